@@ -47,12 +47,14 @@ QLabel* makeStatus(QWidget* parent, const char* name, const Place& p) {
     label->setObjectName(QString::fromLatin1(name));
     place(*label, p);
     QFont font(QStringLiteral("Arial"));
-    font.setPointSize(kStatusPoints);
+    font.setPixelSize(kStatusPoints);  // the layout's points are the screen's pixels
     label->setFont(font);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
-    label->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255)"));
+    // White text as the layout gives it, on a dark field of its own so that it reads on the
+    // window's light default background.
+    label->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255); background-color: rgb(72, 72, 72)"));
     return label;
 }
 

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+#include "access/vims_window.h"
 #include "app/about_window.h"
 #include "app/all_data_loader_opener.h"
 #include "app/app_object.h"
@@ -17,6 +18,7 @@
 #include "app/preferences_window.h"
 #include "app/program_chooser_window.h"
 #include "app/program_librarian_opener.h"
+#include "app/qt_menu_bar.h"
 #include "app/status_line.h"
 #include "app/template_kit_opener.h"
 #include "devtools/developer_windows.h"
@@ -98,6 +100,15 @@ void showMixer() {
     ShowMixer();
 }
 
+// The spoken interface window hands the application the menu items it does not handle itself.
+class VimsApplicationActions : public VIMSApplication {
+public:
+    bool RunMenuAction(const std::string& name) override {
+        chooseMenuItem(name);
+        return true;
+    }
+};
+
 }  // namespace
 
 void QtAppWindows::Show(const std::string& window) {
@@ -146,6 +157,9 @@ void QtAppWindows::Show(const std::string& window) {
         ShowAllDataLoader();
     } else if (window == "TKit") {
         ShowTemplateKit();
+    } else if (window == "VIMS") {
+        static VimsApplicationActions applicationActions;
+        VIMS::ShowMe(&applicationActions);
     } else {
         showStatus(notThereYet(window));
     }

@@ -111,7 +111,7 @@ TEST_F(MenuItemsTest, EveryItemDoesItsRowOrSaysWhatIsMissing) {
     const Row rows[] = {
         {"FileSaveZR5as", {"file dialog Untitled"}},
         {"FileLoadZR5", {"file dialog "}},  // the all-data open dialog; cancelled, no loader window stays
-        {"ZR5forROZ", {"status The spoken list window" + kNotThere}},
+        {"ZR5forROZ", {"window ZR5 for ROZ"}},
         {"FilePreferences", {"window Preferences"}},
         {"ModePROGRAM", {"mode 0"}},
         {"ModeSETUP", {"mode 1"}},
