@@ -1,7 +1,7 @@
 #pragma once
 // What the spoken list interface's engine asks of the rest of the editor: the interface commands,
-// the main window's mode switch and the instrument data requests. The interface window implements
-// it; without one the engine's commands do nothing.
+// the main window's mode switch and the instrument data requests. VIMS_Module::Commands
+// (vims_commands.h) implements it for the run's engine; an engine given none does nothing.
 
 #include <string>
 #include <vector>

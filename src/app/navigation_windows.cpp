@@ -1,10 +1,22 @@
 #include "app/navigation_windows.h"
 
+#include "access/vims_commands.h"
 #include "app/app_windows.h"
 #include "app/effect_chain_editor_opener.h"
+#include "app/main_bar_actions.h"
 #include "model/change_hub.h"
 
 namespace app {
+
+namespace {
+
+// The spoken interface's program and setup pages switch the main window's mode as its mode bar does.
+class SpokenModeBar final : public VIMS_Module::ModeBarView {
+public:
+    void SelectMode(int mode) override { MainBarActions::SelectMode(mode); }
+};
+
+}  // namespace
 
 void NavigationWindows::ShowEditor(CommandModule::EditorWindow window, int channel, int layer) {
     using CommandModule::EditorWindow;
@@ -25,6 +37,8 @@ void NavigationWindows::FXWin_ShowMe(int layer) {
 void attachNavigationWindows() {
     static NavigationWindows navigation;
     changeHub().attach<CommandModule::EditorWindows>(&navigation);
+    static SpokenModeBar modeBar;
+    changeHub().attach<VIMS_Module::ModeBarView>(&modeBar);
 }
 
 }  // namespace app
