@@ -1,5 +1,6 @@
 #include "access/roz_paste_window.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCompleter>
 #include <QEvent>
@@ -165,6 +166,11 @@ bool WinCopyROZ::eventFilter(QObject* watched, QEvent* event) {
 void WinCopyROZ::keyPressEvent(QKeyEvent* event) {
     (void)model_.Event_KeyDown(event->key() == Qt::Key_Escape ? std::string("\x1b") : event->text().toStdString());
     QWidget::keyPressEvent(event);
+}
+
+void WinCopyROZ::closeEvent(QCloseEvent* event) {
+    zoneCopy_.reset();
+    QWidget::closeEvent(event);
 }
 
 WinCopyROZ& WinCopyROZInstance() {

@@ -47,6 +47,8 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The zone display shows arriving zones again from the close on.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void showSources();

@@ -95,6 +95,7 @@ TEST_F(RozPasteWindowTest, OpensWithItsControlsWhereTheyStand) {
     WinCopyROZ& window = RozPaste::WinCopyROZInstance();
     window.ShowMeP("P", kChannel, kLayer);
     EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(changeHub().view<SetupDisplay::ZoneCopyWindow>(), &window.model());
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Paste Layer From..."));
     EXPECT_EQ(window.size(), QSize(515, 133));
     EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "not resizable";
@@ -158,6 +159,7 @@ TEST_F(RozPasteWindowTest, FocusIsSpokenAndOkOrEscapeCloseAfter100Ms) {
     EXPECT_FALSE(gone());
     EXPECT_TRUE(refresh.asked.empty());
     clock.advance(1);
+    EXPECT_EQ(changeHub().view<SetupDisplay::ZoneCopyWindow>(), nullptr) << "zones are shown again once closed";
     EXPECT_TRUE(gone());
     EXPECT_EQ(refresh.asked, std::vector<std::string>{"program"});
 

@@ -104,6 +104,21 @@ TEST(VimFxCompanionTest, EngineRecordsTheChainSlotOfTheParameterShown) {
     EXPECT_EQ(made->FXSelectTitle, "Program Chn: 3  Select FX Chain for Aux 2");
 }
 
+// The recorded slot's chain becomes the chain in edit; the editor is not opened.
+TEST(VimFxCompanionTest, EditFxChainMakesTheSlotsChainTheChainInEdit) {
+    struct Case {
+        int kind, layer, chain;
+    };
+    for (const Case& c : {Case{503, 0, 34}, Case{501, 0, 32}, Case{502, 0, 33}, Case{504, 7, 7}}) {
+        editState().Cur_Chain = 0;
+        VIMFXClass companion;
+        companion.ShowFXSelect(c.kind, 0, c.layer, 1);
+        companion.Edit_FXChain();
+        EXPECT_EQ(editState().Cur_Chain, c.chain) << c.kind;
+        EXPECT_EQ(changeHub().view<EffectChainRack::Rack>(), nullptr) << "no editor opened";
+    }
+}
+
 class VimFxRackTest : public ::testing::Test {
 protected:
     void SetUp() override {
