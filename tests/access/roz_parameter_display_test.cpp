@@ -13,6 +13,7 @@
 #include "access/roz_value_choosers.h"
 #include "access/vims_module.h"
 #include "editing/layer/layer_value_handlers.h"
+#include "editing/setup/setup_page_handlers.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/program_banks.h"
@@ -23,9 +24,11 @@
 #include "params/tables/organ_mode_table.h"
 #include "params/tables/program_common_table.h"
 #include "params/tables/setup_control_table.h"
+#include "params/tables/setup_value_array.h"
 #include "platform/timer.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
+#include "support/setup_in_edit_fixture.h"
 #include "widgets/pickers/picker_list_builders.h"
 
 namespace roz_parameter_display_test {
@@ -218,6 +221,30 @@ TEST_F(RozParameterDisplayTest, OffLineAChosenValueOnlyChangesTheLocalCopy) {
     roz().ValueBoxL.Event_Change(rowOf(roz().ValueBoxL, -15));
     EXPECT_EQ(pan2(), -15);
     EXPECT_TRUE(sent.messages.empty());
+}
+
+TEST_F(RozParameterDisplayTest, AZoneValueChosenInTheListReachesTheCurrentZoneOfTheSetupInEdit) {
+    New_SetupModule::InstallSetupPageHandlers();
+    setup_in_edit_fixture::fill(editState().ZR5SET, "S", {setup_in_edit_fixture::zone(1), setup_in_edit_fixture::zone(2)});
+    editState().CUR_Zone = 1;
+    constexpr int kTranspose = 21;
+    for (const bool onLine : {true, false}) {
+        SCOPED_TRACE(onLine ? "on line" : "off line");
+        editState().offline = onLine;
+        const int value = onLine ? 5 : -7;
+        display("Channel / Program parameter", "Transpose");
+        EXPECT_EQ(roz().VLR, 1);
+        sent.messages.clear();
+        roz().ValueBoxL.Event_Change(rowOf(roz().ValueBoxL, value));
+        EXPECT_EQ(New_SetupModule::SetupValue(1, kTranspose), value);
+        EXPECT_NE(New_SetupModule::SetupValue(0, kTranspose), value);
+        const std::vector<test_support::SentNrpn> changes = test_support::readNrpn(sent.messages);
+        ASSERT_EQ(changes.size(), onLine ? 1u : 0u);
+        if (onLine) {
+            EXPECT_EQ(changes[0].value(), value);
+        }
+    }
+    New_SetupModule::RemoveSetupPageHandlers();
 }
 
 // A value menu of plain numbers -12..12 over Pan 2, with one row past the descriptor's range.
