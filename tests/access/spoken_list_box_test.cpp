@@ -1,0 +1,162 @@
+// The spoken list: what the focus, a selection, a cleared selection, the Blocked flag and ResetMe
+// speak and report, and the list box widget that shows one list and hands it the user's events.
+
+#include "access/spoken_list_box.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "access/roz_lists.h"
+#include "model/edit_state.h"
+#include "platform/speech.h"
+#include "platform/timer.h"
+
+namespace {
+
+class SpokenListTest : public ::testing::Test {
+protected:
+    SpokenListTest() {
+        platform::setTimerFactory(&clock);
+        platform::setSpeech(&speech);
+        editState().SpeachON = true;
+        list.rows = {"Program Mode", "Setup Mode", "Midi Config"};
+        list.Changed = [this](VIMSListClass& l) { reported.push_back(l.ListIndex); };
+    }
+    ~SpokenListTest() override {
+        resetEditState();  // the speech timer goes before its clock
+        platform::setSpeech(nullptr);
+        platform::setTimerFactory(nullptr);
+    }
+
+    // What was spoken once the speech delay has passed.
+    std::vector<std::string> heard() {
+        clock.advance(20);
+        std::vector<std::string> said = speech.spoken;
+        speech.spoken.clear();
+        return said;
+    }
+
+    platform::ManualClock clock;
+    platform::RecordingSpeech speech;
+    VIMSListClass list;
+    std::vector<int> reported;
+};
+
+using Texts = std::vector<std::string>;
+
+TEST_F(SpokenListTest, TheFocusSelectsTheFirstRowOnceAndSpeaksIt) {
+    list.GotFocus();
+    EXPECT_EQ(list.ListIndex, 0);
+    EXPECT_EQ(reported, std::vector<int>{0});
+    EXPECT_EQ(heard(), Texts{"Program Mode"});
+
+    // Focus again on a list with a selected row: spoken, not reported.
+    list.SelectRow(2);
+    EXPECT_EQ(heard(), Texts{"Midi Config"});
+    list.GotFocus();
+    EXPECT_EQ(reported, (std::vector<int>{0, 2}));
+    EXPECT_EQ(editState().SpeakText, "Midi Config");
+
+    VIMSListClass empty;
+    empty.Changed = [this](VIMSListClass&) { reported.push_back(-9); };
+    empty.GotFocus();
+    EXPECT_EQ(empty.ListIndex, -1);
+    EXPECT_EQ(reported.size(), 2u);
+    EXPECT_EQ(heard(), Texts{});
+}
+
+TEST_F(SpokenListTest, EachNewRowIsSpokenThenReportedAndNoRowIsNeither) {
+    struct Step {
+        int row;
+        std::vector<int> reported;
+        Texts heard;
+    };
+    const Step steps[] = {
+        {0, {0}, {"Program Mode"}},
+        {1, {0, 1}, {"Setup Mode"}},
+        {1, {0, 1}, {}},  // the same row again changes nothing
+        {-1, {0, 1}, {}},
+        {7, {0, 1}, {}},  // out of range: no row
+        {2, {0, 1, 2}, {"Midi Config"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.row);
+        list.SelectRow(step.row);
+        EXPECT_EQ(reported, step.reported);
+        EXPECT_EQ(heard(), step.heard);
+    }
+}
+
+TEST_F(SpokenListTest, BlockedSelectsSilentlyButTheFocusStillSpeaks) {
+    list.Blocked = true;
+    list.SelectRow(1);
+    EXPECT_EQ(list.ListIndex, 1);
+    EXPECT_TRUE(reported.empty());
+    EXPECT_EQ(heard(), Texts{});
+    list.GotFocus();
+    EXPECT_EQ(heard(), Texts{"Setup Mode"});
+}
+
+TEST_F(SpokenListTest, ResetMeHidesAndEmptiesTheListButKeepsItsTitle) {
+    list.Visible = true;
+    list.Mode = "Edit Program";
+    list.EditType = "Program Mode";
+    list.SelectRow(1);
+    list.ResetMe();
+    EXPECT_FALSE(list.Visible);
+    EXPECT_TRUE(list.rows.empty());
+    EXPECT_TRUE(list.Mode.empty());
+    EXPECT_EQ(list.ListIndex, -1);
+    EXPECT_EQ(list.EditType, "Program Mode");
+}
+
+TEST_F(SpokenListTest, TheWidgetShowsItsListAndHandsItTheUsersEvents) {
+    QWidget parent;
+    parent.resize(200, 100);
+    parent.show();
+    SpokenListBox box(list, &parent);
+    int afterEvents = 0;
+    box.afterUserEvent = [&] {
+        ++afterEvents;
+        box.syncFromModel();
+    };
+    list.Visible = true;
+    list.Blocked = true;
+    list.SelectRow(1);
+    list.Blocked = false;
+    box.syncFromModel();  // the engine's own selection: shown, not reported again
+    EXPECT_TRUE(box.isVisible());
+    ASSERT_EQ(box.count(), 3);
+    EXPECT_EQ(box.item(2)->text(), "Midi Config");
+    EXPECT_EQ(box.currentRow(), 1);
+    EXPECT_TRUE(reported.empty());
+    EXPECT_EQ(afterEvents, 0);
+
+    box.setCurrentRow(2);  // as a click or an arrow key
+    EXPECT_EQ(list.ListIndex, 2);
+    EXPECT_EQ(reported, std::vector<int>{2});
+    EXPECT_EQ(heard(), Texts{"Midi Config"});
+    EXPECT_EQ(afterEvents, 1);
+
+    list.SelectRow(-1);
+    box.syncFromModel();
+    EXPECT_EQ(box.currentRow(), -1);
+    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(&box, &focus);
+    EXPECT_EQ(list.ListIndex, 0);
+    EXPECT_EQ(box.currentRow(), 0);
+    EXPECT_EQ(reported, (std::vector<int>{2, 0}));
+    EXPECT_EQ(heard(), Texts{"Program Mode"});
+
+    list.ResetMe();
+    box.syncFromModel();
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(box.count(), 0);
+}
+
+}  // namespace
