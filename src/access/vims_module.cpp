@@ -4,6 +4,7 @@
 
 #include "access/roz_class.h"
 #include "access/vims_commands.h"
+#include "model/change_hub.h"
 
 namespace VIMS_Module {
 
@@ -20,6 +21,19 @@ Commands& commands() {
     return made;
 }
 
+// While the engine lives it hears of a zone deleted from the setup in edit.
+Subscription& zoneDeletions() {
+    static Subscription made;
+    return made;
+}
+
+bool setupListOpen(const RozClass& r) {
+    for (const VIMSListClass& list : r.LBOX) {
+        if (list.Visible && list.Mode == "Edit Setup") return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 RozClass& VIMC() {
@@ -27,10 +41,18 @@ RozClass& VIMC() {
     if (!made) {
         made = std::make_unique<RozClass>();
         made->setCommands(&commands());
+        // An open setup page list asks again for the setup whose zones moved.
+        zoneDeletions() = changeHub().subscribe({Subject::SetupZoneDeleted}, [](const Change&) {
+            RozClass& r = *engine();
+            if (setupListOpen(r)) r.Poke_SetupWin();
+        });
     }
     return *made;
 }
 
-void reset() { engine().reset(); }
+void reset() {
+    zoneDeletions().reset();
+    engine().reset();
+}
 
 }  // namespace VIMS_Module

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "access/roz_class.h"
 #include "access/vims_commands.h"
+#include "access/vims_module.h"
 #include "editing/program/stored_object_commands.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/protocol_state.h"
@@ -221,6 +223,17 @@ TEST_F(VimsCommandsTest, LayerInfoReadsTheTilesRecordOrGivesOneEmptyLineForAnOrg
     EXPECT_EQ(lines[4], "Key Zone C-1 to G9");
     editState().QH7_MODE[1] = true;
     EXPECT_EQ(commands.CMD_LAY_LayerInfo(2), Lines{""});
+}
+
+TEST_F(VimsCommandsTest, AZoneDeletedAsksAgainForTheSetupOnlyWhileTheSetupPageListIsOpen) {
+    RozClass& engine = VIMS_Module::VIMC();
+    editState().CUR_Zone = 1;
+    changeHub().notify({Subject::SetupZoneDeleted, kAny, 3});
+    EXPECT_TRUE(sentNow().empty());
+    engine.LBOX[2].Visible = true;
+    engine.LBOX[2].Mode = "Edit Setup";
+    changeHub().notify({Subject::SetupZoneDeleted, kAny, 3});
+    EXPECT_EQ(sentNow(), (Lines{"ask 11 0 0 0 0", "ask 11 0 0 2 1"}));
 }
 
 TEST_F(VimsCommandsTest, TheModeSwitchReachesTheMainWindowsModeBarWhenOneIsAttached) {
