@@ -10,6 +10,7 @@
 #include "access/roz_class.h"
 #include "access/vims_commands.h"
 #include "access/vims_module.h"
+#include "editing/program/navigation_commands.h"
 #include "editing/program/stored_object_commands.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/protocol_state.h"
@@ -18,6 +19,7 @@
 #include "model/layer_summary_view.h"
 #include "model/program_banks.h"
 #include "model/setup_parameter_description.h"
+#include "params/parameter_state.h"
 #include "params/tables/tables_state.h"
 #include "platform/dialogs.h"
 #include "support/sent_midi.h"
@@ -131,6 +133,12 @@ TEST_F(VimsCommandsTest, EditProgramInProgramModeKeepsTheChannel) {
     const Lines sentLines = sentNow();
     ASSERT_FALSE(sentLines.empty());
     EXPECT_EQ(sentLines[0], "ask 2 0 2 3 0");
+}
+
+TEST_F(VimsCommandsTest, EditProgramUnderGeneralMidiShowsTheRefusal) {
+    parameterState().MST_PAR[CommandModule::kGeneralMidiParameter] = 1;
+    commands.CMD_ProgramEdit();
+    EXPECT_EQ(dialogs.messages, Lines{CommandModule::kGeneralMidiRefusal});
 }
 
 TEST_F(VimsCommandsTest, EditSetupAsksForTheBaseThenTheSummaryWithTheFullAddressNext) {
