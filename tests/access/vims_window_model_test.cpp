@@ -287,3 +287,39 @@ TEST_F(VimsWindowModelTest, AfterClosingTheListsReportToNobody) {
 }
 
 }  // namespace
+
+#include "model/object_store.h"
+#include "model/program_banks.h"
+#include "model/program_in_edit.h"
+#include "model/stored_program_fixtures.h"
+#include "support/store_fixtures.h"
+
+namespace {
+
+// The window's search box selects the program on the current channel, or the setup, it lists.
+class VimsWindowSearchTest : public store_fixtures::StoreTest {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        Program_Banks_Module::MakeEditPrograms();
+        store->Program(17).CopyFrom(stored_program_fixtures::wholeProgram({.name = "Grand Piano"}));
+        model.Event_Open();
+    }
+
+    RozClass& engine = VIMS_Module::VIMC();
+    BankSearch::SearchComboModel search;
+    VIMSWindowModel model{engine, MenuBarAppROZ::instance(), search};
+};
+
+TEST_F(VimsWindowSearchTest, APickedProgramBecomesTheCurrentChannelsProgram) {
+    editState().CUR_CHANNEL = 3;
+    engine.Z_SEARCH(-1, "By Program Number");
+    model.syncSearch();
+    ASSERT_EQ(search.rows().size(), 1u);
+    EXPECT_EQ(search.rows()[0].text, "17 Grand Piano");
+    search.Event_Change(0);
+    EXPECT_EQ(editState().ZR5EDIT[3]->ProgramName(), "Grand Piano");
+    EXPECT_NE(editState().ZR5EDIT[0]->ProgramName(), "Grand Piano");
+}
+
+}  // namespace

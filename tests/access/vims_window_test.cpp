@@ -19,7 +19,9 @@
 #include "access/spoken_list_box.h"
 #include "access/vims_menu_bar.h"
 #include "access/vims_module.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
+#include "model/setup_summary_values.h"
 #include "params/tables/setup_control_table.h"
 
 namespace {
@@ -112,6 +114,14 @@ TEST_F(VimsWindowTest, AModeItemAndAClickOnARowReachTheEngine) {
     EXPECT_EQ(w.StatV()->text().toStdString(), engine.StatV);
     EXPECT_TRUE(w.menuItem("MenusSetupMenu")->isVisible());
 
+    // The setup's zone names arrive through the summaries while the window is open.
+    auto* zones = changeHub().view<SetupSummaryViews::SpokenZoneList>();
+    ASSERT_NE(zones, nullptr);
+    SetupSummaryViews::ZoneNames names{};
+    names[0] = "Strings";
+    zones->ADD_ZONES("Duo", names, 0);
+    EXPECT_EQ(w.XList(2)->item(4)->text(), "Zone 1 Strings");
+
     w.grab().save(QStringLiteral("/tmp/shots65/vims.png"));
 
     // Items the window does not handle go to the application.
@@ -127,6 +137,7 @@ TEST_F(VimsWindowTest, ClosingUnbindsTheEngineAndTheNextOpeningStartsAfresh) {
     EXPECT_EQ(VIMS::existing(), nullptr);
     EXPECT_FALSE(static_cast<bool>(engine.LBOX[1].Changed));
     EXPECT_FALSE(engine.LBOX[1].Visible);
+    EXPECT_EQ(changeHub().view<SetupSummaryViews::SpokenZoneList>(), nullptr);
 
     VIMS::ShowMe(&application);
     EXPECT_FALSE(window().XList(1)->isVisible());
