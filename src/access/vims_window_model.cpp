@@ -229,6 +229,9 @@ std::optional<bool> VIMSWindowModel::HandleWindowItem(const std::string& name, i
     for (const ModeItem& item : kModeItems) {
         if (!VimsMenu::sameName(item.name, name)) continue;
         (engine_.*item.change)();
+        // The mode's top page may be a parameter page (the master table), which no later choice in
+        // a tree list leaves open: its Menus items follow the mode change itself.
+        RecomputeMenus();
         return true;
     }
     struct Other {

@@ -14,6 +14,7 @@
 #include "access/vims_module.h"
 #include "editing/banks/search_combo_model.h"
 #include "model/edit_state.h"
+#include "model/program_banks.h"
 #include "params/tables/setup_control_table.h"
 #include "platform/dialogs.h"
 
@@ -42,6 +43,7 @@ class VimsWindowModelTest : public ::testing::Test {
 protected:
     VimsWindowModelTest() {
         New_SetupModule::Initialize_STSSTP();  // the zone pages' controls
+        Program_Banks_Module::MakeEditPrograms();
         engine.setCommands(&commands);
         platform::setDialogs(&dialogs);
         model.setApplication(&application);
@@ -153,6 +155,17 @@ TEST_F(VimsWindowModelTest, TheMenusItemsFollowThePagesTheVisibleListsHold) {
     model.HandleMenuItem("ModeMIDISETTINGS");
     choose(1, engine.LBOX[1].rows.at(0));
     EXPECT_EQ(shownMenus(), std::vector<std::string>{"MenusWriteMasterMIDI"});
+
+    model.HandleMenuItem("ModeMASTER");  // its parameter page opens straight from the mode
+    EXPECT_EQ(shownMenus(), std::vector<std::string>{"MenusWriteMasterTable"});
+
+    model.HandleMenuItem("ModePROGRAM");
+    choose(1, "Edit Program");
+    engine.ADD_LAYERS("", {"Strings"}, 0);
+    choose(2, "Layer 1 Strings");
+    choose(3, "Edit Layer");
+    EXPECT_EQ(shownMenus(), (std::vector<std::string>{"MenusProgramMenu", "MenusProgramInfo", "MenusLayerMenu",
+                                                      "MenusWriteProgram"}));
 }
 
 TEST_F(VimsWindowModelTest, AMenusItemRunsItsCommandThroughTheFirstListAndKeepsTheLists) {
