@@ -16,12 +16,26 @@
 #include "params/tables/master_parameter_table.h"
 #include "params/tables/organ_mode_table.h"
 #include "params/tables/setup_control_table.h"
+#include "params/tables/setup_value_array.h"
+#include "params/control/parameter_domains.h"
 
 namespace {
 
 namespace F = RozResolution;
 
 using Lookup = StSVirPRGCont* (*)(int);
+// The value the editor holds for a parameter number in its context (channel, layer or zone).
+using Reader = std::optional<int> (*)(int number, int channel, int layerOrZone);
+using ParameterDomains::readValue;
+using ParameterDomains::ValueArray;
+
+std::optional<int> layerValue(int n, int channel, int layer) { return readValue(ValueArray::PRG_LAY, channel, layer, n); }
+std::optional<int> commonValue(int n, int channel, int) { return readValue(ValueArray::PRG_COM, channel, n); }
+std::optional<int> organValue(int n, int channel, int) { return readValue(ValueArray::PRG_QH7, channel, n); }
+std::optional<int> masterValue(int n, int, int) { return readValue(ValueArray::MST_PAR, n); }
+std::optional<int> zoneValue(int n, int, int zone) { return New_SetupModule::SetupValue(zone, n); }
+// The setup-wide values (common, effects, EQ and compressor) live in row 0.
+std::optional<int> setupWideValue(int n, int, int) { return New_SetupModule::SetupValue(0, n); }
 
 StSVirPRGCont* commonControl(int number) {
     auto& controls = parameterState().STSCOM;
@@ -32,26 +46,27 @@ StSVirPRGCont* commonControl(int number) {
 struct FamilyTable {
     std::string_view family;
     Lookup lookup;  // nullptr for a number whose slot holds no descriptor
+    Reader value;
 };
 
 // The descriptor table of each family code.
 constexpr FamilyTable kTables[] = {
-    {F::kMasterTable, &New_MasterModule::masterControl},
-    {F::kMasterMidi, &New_MasterModule::masterControl},
-    {F::kMasterEffect, &New_MasterModule::masterControl},
-    {F::kSetupEffect, &New_SetupModule::setupControl},
-    {F::kMasterEq, &New_MasterModule::masterControl},
-    {F::kMasterCompressor, &New_MasterModule::masterControl},
-    {F::kProgramCommon, &commonControl},
-    {F::kLayer, &New_ProgramModule::layerControl},
-    {F::kZone, &New_SetupModule::setupControl},
-    {F::kSetup, &New_SetupModule::setupControl},
-    {F::kOrgan, &New_ProgramModule::organControl},
+    {F::kMasterTable, &New_MasterModule::masterControl, &masterValue},
+    {F::kMasterMidi, &New_MasterModule::masterControl, &masterValue},
+    {F::kMasterEffect, &New_MasterModule::masterControl, &masterValue},
+    {F::kSetupEffect, &New_SetupModule::setupControl, &setupWideValue},
+    {F::kMasterEq, &New_MasterModule::masterControl, &masterValue},
+    {F::kMasterCompressor, &New_MasterModule::masterControl, &masterValue},
+    {F::kProgramCommon, &commonControl, &commonValue},
+    {F::kLayer, &New_ProgramModule::layerControl, &layerValue},
+    {F::kZone, &New_SetupModule::setupControl, &zoneValue},
+    {F::kSetup, &New_SetupModule::setupControl, &setupWideValue},
+    {F::kOrgan, &New_ProgramModule::organControl, &organValue},
 };
 
-Lookup tableOf(std::string_view family) {
+const FamilyTable* tableOf(std::string_view family) {
     for (const FamilyTable& table : kTables) {
-        if (table.family == family) return table.lookup;
+        if (table.family == family) return &table;
     }
     return nullptr;
 }
@@ -63,13 +78,17 @@ Lookup tableOf(std::string_view family) {
 void RozClass::PARAM_DISPLAY(const std::string& label) {
     const std::optional<RozResolution::Target> target = RozResolution::Resolve(*this, label);
     if (!target) return;
-    const Lookup lookup = tableOf(target->family);
+    const FamilyTable* table = tableOf(target->family);
+    const Lookup lookup = table ? table->lookup : nullptr;
     StSVirPRGCont* descriptor = lookup ? lookup(target->number) : nullptr;
     if (!descriptor) return;
 
     // The master families and the setup effects keep the context the last display left.
     VCH = target->channel.value_or(VCH);
     VLR = target->layer.value_or(target->zone.value_or(VLR));
+    // A descriptor holds the value a page showed last; the chooser starts from the value the editor
+    // holds now for this context, so that stepping it moves on from the parameter's real value.
+    if (const std::optional<int> held = table->value(target->number, VCH, VLR)) descriptor->mValue = *held;
     parameterState().STSACT = descriptor;
     parameterState().ACT_READY = true;
     DSPL_STPPAR(*descriptor, VCH, VLR);

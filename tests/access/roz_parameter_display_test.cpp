@@ -23,6 +23,7 @@
 #include "params/tables/master_parameter_table.h"
 #include "params/tables/organ_mode_table.h"
 #include "params/tables/program_common_table.h"
+#include "params/tables/program_value_arrays.h"
 #include "params/tables/setup_control_table.h"
 #include "params/tables/setup_value_array.h"
 #include "platform/timer.h"
@@ -134,6 +135,36 @@ TEST_F(RozParameterDisplayTest, EachFamilyShowsItsTablesDescriptorWithItsChannel
         EXPECT_FALSE(list.DontTalk);
     }
     EXPECT_TRUE(test_support::readNrpn(sent.messages).empty());  // showing sends nothing
+}
+
+// A descriptor keeps the value a page showed last; the chooser starts from the value the editor holds
+// for the row's context, so a step moves on from it (a layer of the current channel, the current
+// zone's row, the setup-wide row 0).
+TEST_F(RozParameterDisplayTest, TheChooserStartsFromTheValueTheEditorHoldsNotTheOneShownLast) {
+    ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays());  // as start-up does
+    parameterState().PRG_LAY[kChannel][kLayer][kPan2] = 11;
+    parameterState().STP_PAR[kZone][440] = 3;
+    parameterState().STP_PAR[0][1025] = 140;
+    struct Case {
+        const char* heading;
+        const char* label;
+        StSVirPRGCont* descriptor;
+        int held;
+    };
+    const Case cases[] = {
+        {kLayerHeading, "Pan 2", layerControl(kPan2), 11},
+        {"Slider A parameter", "Slider A Assign", setupControl(440), 3},
+        {"Setup Tempo Parameter", "Tempo", setupControl(1025), 140},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ASSERT_NE(c.descriptor, nullptr);
+        c.descriptor->mValue = 0;  // as the page that showed it last left it
+        display(c.heading, c.label);
+        EXPECT_EQ(c.descriptor->mValue, c.held);
+        EXPECT_EQ(roz().ValueBoxL.ListIndex, rowOf(roz().ValueBoxL, c.held));
+    }
+    ParameterDomains::setValueArrays(nullptr);
 }
 
 TEST_F(RozParameterDisplayTest, ARowThatNamesNoParameterChangesNothingAndSpeaksNothing) {
