@@ -15,6 +15,7 @@
 #include "model/object_store.h"
 #include "model/program_in_edit.h"
 #include "model/setup_in_edit.h"
+#include "model/stored_object_lookup.h"
 #include "model/stored_program.h"
 #include "model/stored_setup.h"
 
@@ -28,22 +29,8 @@ constexpr int kProgramKind = LayerPasteDialog::kProgramKind;
 constexpr int kSetupKind = ZoneCopyModel::kSetupKind;
 constexpr std::size_t kChannelByte = ZoneCopyModel::kChannelByte;
 
-const ObjProgramClass* storedProgram(int id) {
-    const ZR5Class* store = editState().ZR5OBJ;
-    if (store == nullptr || !store->Program.contains(id)) return nullptr;
-    const ObjProgramClass& program = store->Program[id];
-    return program.OK() ? &program : nullptr;
-}
-
-const ObjSetupClass* storedSetup(int id) {
-    const ZR5Class* store = editState().ZR5OBJ;
-    if (store == nullptr || !store->Setup.contains(id)) return nullptr;
-    const ObjSetupClass& setup = store->Setup[id];
-    return setup.OK() ? &setup : nullptr;
-}
-
 std::string programName(int id) {
-    const ObjProgramClass* program = storedProgram(id);
+    const ObjProgramClass* program = StoredObjects::wholeProgram(id);
     return program != nullptr ? program->Name() : std::string();
 }
 
@@ -123,7 +110,7 @@ void WinCopyROZModel::ButtonGet() {
 }
 
 void WinCopyROZModel::GridActionP(int id) {
-    const ObjProgramClass* program = storedProgram(id);
+    const ObjProgramClass* program = StoredObjects::wholeProgram(id);
     if (id < 1 || program == nullptr) return;
     FromPN = id;
     SearL.clear();
@@ -134,7 +121,7 @@ void WinCopyROZModel::GridActionP(int id) {
 }
 
 void WinCopyROZModel::GridActionS(int id) {
-    const ObjSetupClass* setup = storedSetup(id);
+    const ObjSetupClass* setup = StoredObjects::wholeSetup(id);
     if (id < 1 || setup == nullptr) return;
     FromPN = id;
     SearL.clear();
@@ -148,7 +135,7 @@ platform::Outcome WinCopyROZModel::ButtonApply() {
     if (searLRow < 0 || searLRow >= static_cast<int>(SearL.size())) return {};
     if (ModeTyp == "L") {
         if (FromPN == 0) return platform::Outcome::failed(kSelectProgram);
-        const ObjProgramClass* program = storedProgram(FromPN);
+        const ObjProgramClass* program = StoredObjects::wholeProgram(FromPN);
         if (program == nullptr || searLRow >= LayerPasteDialog::WinCopyLayerModel::OfferedLayers(FromPN)) {
             return platform::Outcome::failed("Program " + std::to_string(FromPN) + " holds no layer " +
                                              std::to_string(searLRow + 1) + "; nothing was pasted.");
@@ -157,7 +144,7 @@ platform::Outcome WinCopyROZModel::ButtonApply() {
     }
     if (ModeTyp == "Z") {
         if (FromPN == 0) return platform::Outcome::failed(kSelectSetup);
-        const ObjSetupClass* setup = storedSetup(FromPN);
+        const ObjSetupClass* setup = StoredObjects::wholeSetup(FromPN);
         if (setup == nullptr || searLRow >= ZoneCopyModel::WinCopyZoneModel::OfferedZones(FromPN)) {
             return platform::Outcome::failed("Setup " + std::to_string(FromPN) + " holds no zone " +
                                              std::to_string(searLRow + 1) + "; nothing was pasted.");

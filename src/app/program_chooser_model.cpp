@@ -10,6 +10,7 @@
 #include "model/edit_state.h"
 #include "model/object_store.h"
 #include "model/program_categories.h"
+#include "model/stored_object_lookup.h"
 #include "params/labels/bank_number_text.h"
 
 namespace ProgramChooser {
@@ -20,12 +21,6 @@ constexpr int kGridTop = 27;
 constexpr int kRowHeight = 20;
 constexpr int kEditBuffer = 0;  // the request addresses the channel's edit buffer
 constexpr int kProgramMode = 0;
-
-const ObjProgramClass* storedProgram(int id) {
-    const ZR5Class* store = editState().ZR5OBJ;
-    if (store == nullptr || !store->Program.contains(id)) return nullptr;
-    return &store->Program[id];
-}
 
 bool validId(int id) { return id >= 1 && id <= kLastProgramId; }
 
@@ -53,7 +48,7 @@ void ProgSelectModel::BBank3_Click() { listing_.ChangeMode(kPlainMode, {0}, kAll
 CommandModule::WorkList ProgSelectModel::presentInView() const {
     CommandModule::WorkList rows;
     const auto take = [&rows](int id) {
-        const ObjProgramClass* program = storedProgram(id);
+        const ObjProgramClass* program = StoredObjects::program(id);
         if (program != nullptr && program->OK()) rows.push_back({id, program->Name()});
     };
     if (listing_.mode == kPlainMode) {
@@ -73,7 +68,7 @@ bool ProgSelectModel::BOrg_Click(int index) {
         searchNames_.clear();
         SC_.clear();
         for (int id = 1; id <= kAllSlots; ++id) {
-            const ObjProgramClass* program = storedProgram(id);
+            const ObjProgramClass* program = StoredObjects::program(id);
             if (program == nullptr || !program->OK()) continue;
             searchNames_.push_back(program->Name());
             SC_.push_back(id);
@@ -112,7 +107,7 @@ void ProgSelectModel::SelectPRG(int id) {
     } else if (typeX_ == "Szone") {
         ZoneProgram::PutProgram(myChan_, id);  // the zone the caller named, not the current one
     }
-    const ObjProgramClass* program = storedProgram(id);
+    const ObjProgramClass* program = StoredObjects::program(id);
     // The bank and number the id is sent as, not the list numbering of the other displays.
     status_ = "ID#: " + Program_Banks_Module::BankNameSM(DumpReq_Module::GET_BANK_N(id)) + ":" +
               DecimalText::padded(DumpReq_Module::GET_PROG_N(id), 3) + "  " +

@@ -9,6 +9,7 @@
 #include "editing/files/stored_object_sending.h"
 #include "files/file_state.h"
 #include "library/program_librarian_layout.h"
+#include "model/stored_object_lookup.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
 #include "model/program_banks.h"
@@ -29,12 +30,8 @@ Lib_Prg_Module::ProgramLibrary& library() { return fileState().Library; }
 
 std::vector<ObjProgramClass>& categoryPrograms(int c) { return library().LIB_PRG.at(static_cast<std::size_t>(c)); }
 
-// The store's program at id, or nullptr for an id the store does not hold.
-const ObjProgramClass* storedProgram(int id) {
-    const ZR5Class* store = editState().ZR5OBJ;
-    if (store == nullptr || id < 1 || !store->Program.contains(id)) return nullptr;
-    return &(*store).Program[id];
-}
+// Ids from 1: id 0 names no program the librarian lists.
+const ObjProgramClass* storedProgram(int id) { return id < 1 ? nullptr : StoredObjects::program(id); }
 
 std::string trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(' ');

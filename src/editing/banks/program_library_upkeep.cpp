@@ -16,6 +16,7 @@
 #include "model/edit_state.h"
 #include "model/program_categories.h"
 #include "model/program_library.h"
+#include "model/stored_object_lookup.h"
 #include "platform/dialogs.h"
 
 namespace LibraryUpkeep {
@@ -38,13 +39,6 @@ void redrawShown() {
 }
 
 bool confirmed(const std::string& text) { return platform::dialogs().question(text, {"OK", "Cancel"}) == 0; }
-
-// The stored program id, none when the store holds no program there.
-const ObjProgramClass* storedProgram(int id) {
-    const ZR5Class* store = editState().ZR5OBJ;
-    if (store == nullptr || !store->Program.contains(id) || !store->Program(id).OK()) return nullptr;
-    return &store->Program(id);
-}
 
 // The program library as the progress and wait windows reach it.
 class TransferredLibrary final : public DeferredSteps::ProgramLibrary {
@@ -113,7 +107,7 @@ platform::Outcome Delete_FromBank(int id) {
     if (Lib_Prg_Module::is_ROM(id)) {
         return platform::Outcome::failed("Factory program ID# " + std::to_string(id) + " cannot be deleted.");
     }
-    const ObjProgramClass* program = storedProgram(id);
+    const ObjProgramClass* program = StoredObjects::wholeProgram(id);
     if (program == nullptr) return {};
     if (!confirmed("Delete program ID# " + std::to_string(id) + "   " + program->Name() + "?")) return {};
     return Master_Module::COM_Delete(ObjectKinds::kTypeProgram, id);
@@ -148,7 +142,7 @@ platform::Outcome Load_LibFromBank(int bank) {
     const bool sorting = answer == 0;
     int leftOut = 0;
     for (int id = bank * kBankSize + 1; id <= bank * kBankSize + kBankSize; ++id) {
-        const ObjProgramClass* program = storedProgram(id);
+        const ObjProgramClass* program = StoredObjects::wholeProgram(id);
         if (program == nullptr) continue;
         const int own = Lib_Prg_Module::isCategory(program->CatM()) ? program->CatM() : 0;
         const int target = sorting ? own : library().Cur_LPrgCat;
@@ -163,7 +157,7 @@ platform::Outcome Load_LibFromBank(int bank) {
 }
 
 platform::Outcome AddStoredProgramToLibrary(int id) {
-    const ObjProgramClass* program = storedProgram(id);
+    const ObjProgramClass* program = StoredObjects::wholeProgram(id);
     if (program == nullptr) return {};
     auto* progress = changeHub().view<Win_Manage_Module::CopyProgressWindow>();
     if (progress != nullptr && MIDI_Module::OnLine()) {

@@ -12,6 +12,7 @@
 #include "model/object_store.h"
 #include "model/program_categories.h"
 #include "model/program_in_edit.h"
+#include "model/stored_object_lookup.h"
 #include "model/stored_program.h"
 #include "params/text/value_lists.h"
 
@@ -25,13 +26,6 @@ constexpr int kReturnOrEnter = 100;
 constexpr int kEscape = 999;
 
 namespace lp = layer_parameters;
-
-const ObjProgramClass* storedProgram(int id) {
-    const ZR5Class* store = editState().ZR5OBJ;
-    if (store == nullptr || !store->Program.contains(id)) return nullptr;
-    const ObjProgramClass& program = store->Program[id];
-    return program.OK() ? &program : nullptr;
-}
 
 ZR5ProgClass* targetProgram(int channel) {
     if (channel < 0 || channel >= static_cast<int>(editState().ZR5EDIT.size())) return nullptr;
@@ -98,7 +92,7 @@ void WinCopyLayerModel::GridShowType(int mode) {
 }
 
 int WinCopyLayerModel::OfferedLayers(int id) {
-    const ObjProgramClass* program = storedProgram(id);
+    const ObjProgramClass* program = StoredObjects::wholeProgram(id);
     if (program == nullptr) return 0;
     const std::size_t size = program->DATA.size();
     const int whole = size < ObjProgramClass::kLeastLength
@@ -116,7 +110,7 @@ void WinCopyLayerModel::GridAction(int id) {
     if (id < 1) return;
     FromPN = id;
     for (LayerButton& button : buttons) button.pressed = false;
-    const ObjProgramClass* program = storedProgram(id);
+    const ObjProgramClass* program = StoredObjects::wholeProgram(id);
     const int shown = OfferedLayers(id);
     for (int k = 0; k < kButtons; ++k) {
         LayerButton& button = buttons[static_cast<std::size_t>(k)];
@@ -133,7 +127,7 @@ platform::Outcome WinCopyLayerModel::ButL_Click(int k) {
     if (FromPN == 0) return platform::Outcome::failed("Select Program!");
     if (k < 0 || k >= kButtons) return {};
     for (int i = 0; i < kButtons; ++i) buttons[static_cast<std::size_t>(i)].pressed = i == k;
-    const ObjProgramClass* program = storedProgram(FromPN);
+    const ObjProgramClass* program = StoredObjects::wholeProgram(FromPN);
     if (program == nullptr || k >= OfferedLayers(FromPN)) return {};
     const platform::ByteBuffer block = program->GET_Layer(k);
     if (block.size() != static_cast<std::size_t>(LayerIntClass::kBlockSize)) return PasteMe(block);

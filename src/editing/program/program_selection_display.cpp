@@ -10,6 +10,7 @@
 #include "model/object_store.h"
 #include "model/program_categories.h"
 #include "model/speech_now.h"
+#include "model/stored_object_lookup.h"
 #include "model/stored_program.h"
 #include "model/stored_setup.h"
 #include "params/labels/bank_number_text.h"
@@ -23,13 +24,6 @@ const std::string kOrganMark = "-QH7-";
 const std::string kOrganTitleMark = "     -QH7-";
 
 bool isProgramId(int id) { return id >= 0 && id <= ZR5Class::lastIdOf(ObjectKinds::Kind::Program); }
-
-// The store's program of id, nullptr when there is no store or it holds none there.
-const ObjProgramClass* storedProgram(int id) {
-    const ZR5Class* store = editState().ZR5OBJ;
-    if (store == nullptr || !store->Program[id].OK()) return nullptr;
-    return &store->Program[id];
-}
 
 // The channel's button and the spoken list interface take the program's title.
 void showOnChannel(int channel, const std::string& title) {
@@ -48,7 +42,7 @@ std::vector<std::string> programCaptions(int id, const ObjProgramClass& program)
 }
 
 ProgramDisplay::LcdCaptions browserLcd(int id) {
-    const ObjProgramClass* program = isProgramId(id) ? storedProgram(id) : nullptr;
+    const ObjProgramClass* program = isProgramId(id) ? StoredObjects::wholeProgram(id) : nullptr;
     if (program == nullptr) return {"", {BANKNOPROGNO(id), "", "", ""}};
     return {program->Name(), programCaptions(id, *program)};
 }
@@ -66,7 +60,7 @@ void Select_Prg_Program(int channel, int id) {
         return;
     }
     editState().CUR_Prg[static_cast<std::size_t>(channel)] = id;
-    const ObjProgramClass* program = storedProgram(id);
+    const ObjProgramClass* program = StoredObjects::wholeProgram(id);
     changeHub().notify({Subject::ProgramBrowserShown, channel, kAny, kAny, id});
     showOnChannel(channel, program ? channelTitle(id, *program) : BANKNOPROGNO(id));
     changeHub().notify({Subject::ProgramSelected, channel, kAny, kAny, id});

@@ -14,6 +14,7 @@
 #include "model/object_store.h"
 #include "model/setup_in_edit.h"
 #include "model/speech_module.h"
+#include "model/stored_object_lookup.h"
 #include "model/stored_program.h"
 #include "model/stored_setup.h"
 
@@ -24,13 +25,6 @@ namespace {
 constexpr int kEditBuffer = 0;  // the request addresses the instrument's edit setup
 constexpr int kEscape = 999;
 constexpr std::size_t kLeastCapture = 10;  // a captured zone gives its channel from this length on
-
-const ObjSetupClass* storedSetup(int id) {
-    const ZR5Class* store = editState().ZR5OBJ;
-    if (store == nullptr || !store->Setup.contains(id)) return nullptr;
-    const ObjSetupClass& setup = store->Setup[id];
-    return setup.OK() ? &setup : nullptr;
-}
 
 std::string programName(int id) {
     const ZR5Class* store = editState().ZR5OBJ;
@@ -98,7 +92,7 @@ void WinCopyZoneModel::GridShowType(int mode) {
 }
 
 int WinCopyZoneModel::OfferedZones(int id) {
-    const ObjSetupClass* setup = storedSetup(id);
+    const ObjSetupClass* setup = StoredObjects::wholeSetup(id);
     if (setup == nullptr) return 0;
     return std::clamp(setup->FUN_Zone_Count(), 0, kButtons);
 }
@@ -114,7 +108,7 @@ void WinCopyZoneModel::GridAction(int id) {
     if (id < 1) return;
     FromPN = id;
     for (ZoneButton& button : buttons) button.pressed = false;
-    const ObjSetupClass* setup = storedSetup(id);
+    const ObjSetupClass* setup = StoredObjects::wholeSetup(id);
     if (setup == nullptr) {
         for (ZoneButton& button : buttons) button.visible = false;
         return;
@@ -137,7 +131,7 @@ platform::Outcome WinCopyZoneModel::ButL_Click(int g) {
     if (FromPN == 0) return platform::Outcome::failed("Select Setup!");
     if (g < 0 || g >= kButtons) return {};
     for (int i = 0; i < kButtons; ++i) buttons[static_cast<std::size_t>(i)].pressed = i == g;
-    const ObjSetupClass* setup = storedSetup(FromPN);
+    const ObjSetupClass* setup = StoredObjects::wholeSetup(FromPN);
     if (setup == nullptr || g >= OfferedZones(FromPN)) return {};
     platform::ByteBuffer copy = setup->GET_ZONE(g);
     if (copy.size() < kLeastZone) return {};

@@ -13,6 +13,7 @@
 #include "model/edit_state.h"
 #include "model/object_store.h"
 #include "model/program_categories.h"
+#include "model/stored_object_lookup.h"
 #include "model/stored_program.h"
 #include "params/control/parameter_control.h"
 #include "params/labels/bank_number_text.h"
@@ -21,12 +22,6 @@
 #include "params/tables/tables_state.h"
 
 namespace {
-
-const ObjProgramClass* storedProgram(int id) {
-    const ZR5Class* store = editState().ZR5OBJ;
-    if (store == nullptr || !store->Program.contains(id)) return nullptr;
-    return &store->Program[id];
-}
 
 // Whether zone `zone` may take program `id`: a zone 0..15 and an id within the Program Assign
 // control's range (1..5120 without the control).
@@ -56,7 +51,7 @@ void PutProgram(int zone, int id) {
 namespace Setup_Menu_Module {
 
 std::array<std::string, 5> ZoneProgramLines(int id, bool currentZone) {
-    const ObjProgramClass* program = storedProgram(id);
+    const ObjProgramClass* program = StoredObjects::program(id);
     const std::string name = program != nullptr ? program->Name() : std::string();
     std::array<std::string, 5> lines{};
     lines[0] = ZR5_Program_Setup_Module::BANKNOPROGNO(id) + name;
@@ -75,7 +70,7 @@ std::string SelectPrgForSetup(int zone, int id) {
     (void)Setup_Module::PutZoneParameter(zone, ZoneProgram::kMidiProgram, DumpReq_Module::GET_PROG_N(id));
     const bool current = zone == editState().CUR_Zone;
     const std::array<std::string, 5> lines = ZoneProgramLines(id, current);
-    const ObjProgramClass* program = storedProgram(id);
+    const ObjProgramClass* program = StoredObjects::program(id);
     const std::string name = program != nullptr ? program->Name() : std::string();
     if (auto* display = changeHub().view<ZoneProgramDisplay>(); display != nullptr && current) {
         display->ShowZoneProgram(name, lines);
