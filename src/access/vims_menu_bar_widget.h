@@ -39,6 +39,6 @@ private:
     int observer_ = 0;
 };
 
-// A shortcut text of the bar ("Cmd+L", "Cmd+,", "F5") as a key sequence: Cmd is the platform's
-// command key (Ctrl off the Mac).
+// A shortcut text of the bar ("Cmd+L", "Cmd+,", "F5") as a key sequence, read as the application's
+// bars read theirs (Widgets::menuShortcut): Cmd is the platform's command key (Ctrl off the Mac).
 QKeySequence vimsShortcut(std::string_view text);
