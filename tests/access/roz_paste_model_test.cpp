@@ -30,6 +30,8 @@ namespace {
 
 using platform::ByteBuffer;
 using RozPaste::WinCopyROZModel;
+using setup_in_edit_fixture::storedSetup;
+using setup_in_edit_fixture::zoneOf;
 
 constexpr int kChannel = 3;
 constexpr int kLayer = 1;
@@ -40,25 +42,6 @@ ByteBuffer programBytes(int seed, int layers, const std::string& name) {
     p.CopyFrom(sim::ProgramMemory(sim::sampleProgram(seed, layers)).bytes());
     p.ReName(ByteBuffer::fromString(name));
     return p.DATA;
-}
-
-// A zone with its MIDI channel (byte 3) and program id set.
-ByteBuffer zoneOf(int seed, int channel, int program) {
-    ByteBuffer zone = setup_in_edit_fixture::zone(seed);
-    zone.setU8(3, static_cast<std::uint8_t>(channel));
-    const std::size_t at = 1128 + 80;
-    zone.setU8(at, static_cast<std::uint8_t>(program >> 8));
-    zone.setU8(at + 1, static_cast<std::uint8_t>(program & 0xFF));
-    zone.setU8(zone.size() - 1, 0);
-    return zone;
-}
-
-ByteBuffer setupBytes(const std::string& name, int zones, int program) {
-    ByteBuffer data = setup_in_edit_fixture::patterned(ObjSetupClass::kFirstZoneAt, 3);
-    for (std::size_t i = 0; i < 20; ++i) data.setU8(i, i < name.size() ? static_cast<std::uint8_t>(name[i]) : 0);
-    data.setU8(ObjSetupClass::kZoneCountByte, static_cast<std::uint8_t>(zones));
-    for (int z = 0; z < zones; ++z) data = test_support::join({data, zoneOf(20 + z, 5, program + z)});
-    return data;
 }
 
 class RozPasteModelTest : public ::testing::Test {
@@ -101,7 +84,7 @@ TEST_F(RozPasteModelTest, SourceListHoldsStoredObjectsByIdUpTo2560) {
     store.Program[300].CopyFrom(programBytes(6, 2, "Alpha"));
     store.Program[5].CopyFrom(programBytes(5, 4, "Zebra"));
     store.Program[3000].CopyFrom(programBytes(7, 1, "Moon"));
-    store.Setup[40].DATA = setupBytes("Wide", 2, 7);
+    store.Setup[40].DATA = storedSetup("Wide", 2, 2, 7);
     model.ShowMeP("A", kChannel, kLayer);
     EXPECT_EQ(model.SearC, (std::vector<std::string>{"5 Zebra", "300 Alpha"}));
     EXPECT_EQ(model.SC, (std::vector<int>{5, 300}));
@@ -206,7 +189,7 @@ TEST_F(RozPasteModelTest, AnotherSourceHidesTheListUntilTabListsItAgain) {
 // in edit stays as it was, nothing is sent, and the answer says why.
 TEST_F(RozPasteModelTest, RefusalsLeaveTheDestinationAndSayWhy) {
     store.Program[5].CopyFrom(programBytes(5, 2, "Zebra"));
-    store.Setup[40].DATA = setupBytes("Wide", 2, 7);
+    store.Setup[40].DATA = storedSetup("Wide", 2, 2, 7);
     model.ShowMeP("P", kChannel, kLayer);
     const ByteBuffer before = destinationLayer();
     test_support::SentMidi sent;
@@ -235,7 +218,7 @@ TEST_F(RozPasteModelTest, RefusalsLeaveTheDestinationAndSayWhy) {
 
 TEST_F(RozPasteModelTest, OffLineAPasteChangesTheEditorsCopyAndSendsNothing) {
     store.Program[5].CopyFrom(programBytes(5, 2, "Zebra"));
-    store.Setup[40].DATA = setupBytes("Wide", 2, 7);
+    store.Setup[40].DATA = storedSetup("Wide", 2, 2, 7);
     editState().offline = false;
     test_support::SentMidi sent;
     model.ShowMeP("A", kChannel, kLayer);
@@ -255,7 +238,7 @@ TEST_F(RozPasteModelTest, OffLineAPasteChangesTheEditorsCopyAndSendsNothing) {
 
 // The zone kind: the chosen zone goes into zone ToL, and the channel continuation names ToL too.
 TEST_F(RozPasteModelTest, ZoneIsPastedIntoTheDestinationAndTheContinuationNamesIt) {
-    store.Setup[40].DATA = setupBytes("Wide", 3, 7);
+    store.Setup[40].DATA = storedSetup("Wide", 3, 3, 7);
     model.ShowMeS("P", kZone);
     model.SearC_Change(0);
     model.SearC_Tab(false);
@@ -278,7 +261,7 @@ TEST_F(RozPasteModelTest, ZoneIsPastedIntoTheDestinationAndTheContinuationNamesI
 
 // Cancel writes back only the reply for the destination zone; before it came, nothing goes back.
 TEST_F(RozPasteModelTest, CancelRestoresTheDestinationZoneOnlyOnceItArrived) {
-    store.Setup[40].DATA = setupBytes("Wide", 2, 7);
+    store.Setup[40].DATA = storedSetup("Wide", 2, 2, 7);
     model.ShowMeS("P", kZone);
     ASSERT_TRUE(choose(0, 0));
     const ByteBuffer pasted = setup().DAT_Z[kZone];

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "model/setup_in_edit.h"
+#include "model/stored_setup.h"
 #include "platform/byte_buffer.h"
+#include "support/byte_literals.h"
 
 namespace setup_in_edit_fixture {
 
@@ -31,6 +33,28 @@ inline ByteBuffer zone(int seed, const std::vector<int>& padTypes = {0, 0, 0, 0,
         at += static_cast<std::size_t>(kLength[type]);
     }
     return block;
+}
+
+// A zone with its MIDI channel (byte 3) and program id (after its eight 10-byte pads) set, no key
+// triggers.
+inline ByteBuffer zoneOf(int seed, int channel, int program) {
+    ByteBuffer block = zone(seed);
+    block.setU8(3, static_cast<std::uint8_t>(channel));
+    const std::size_t at = 1128 + 80;
+    block.setU8(at, static_cast<std::uint8_t>(program >> 8));
+    block.setU8(at + 1, static_cast<std::uint8_t>(program & 0xFF));
+    block.setU8(block.size() - 1, 0);
+    return block;
+}
+
+// A stored setup named `name` whose count byte says `count` and which holds `held` zones of
+// zoneOf(20 + z, 5, program + z).
+inline ByteBuffer storedSetup(const std::string& name, int count, int held, int program = 7) {
+    ByteBuffer data = patterned(ObjSetupClass::kFirstZoneAt, 3);
+    for (std::size_t i = 0; i < 20; ++i) data.setU8(i, i < name.size() ? static_cast<std::uint8_t>(name[i]) : 0);
+    data.setU8(ObjSetupClass::kZoneCountByte, static_cast<std::uint8_t>(count));
+    for (int z = 0; z < held; ++z) data = test_support::join({data, zoneOf(20 + z, 5, program + z)});
+    return data;
 }
 
 // The setup in edit named `name` with the given zones, category 2, a base and an effects block.

@@ -26,30 +26,12 @@ namespace zone_copy_dialog_test {
 
 using platform::ByteBuffer;
 using ZoneCopyModel::WinCopyZoneModel;
+using setup_in_edit_fixture::storedSetup;
+using setup_in_edit_fixture::zoneOf;
 
 constexpr int kTargetZone = 1;
 
 using ZoneListGrid = test_support::RecordingObjectGrid;
-
-// A zone with its channel (byte 3) and program id (after its eight 10-byte pads) set, no key triggers.
-ByteBuffer zoneOf(int seed, int channel, int program) {
-    ByteBuffer zone = setup_in_edit_fixture::zone(seed);
-    zone.setU8(3, static_cast<std::uint8_t>(channel));
-    const std::size_t at = 1128 + 80;
-    zone.setU8(at, static_cast<std::uint8_t>(program >> 8));
-    zone.setU8(at + 1, static_cast<std::uint8_t>(program & 0xFF));
-    zone.setU8(zone.size() - 1, 0);
-    return zone;
-}
-
-// A stored setup named `name` whose count byte says `count` and which holds `held` zones.
-ByteBuffer storedSetup(const std::string& name, int count, int held, int program = 7) {
-    ByteBuffer data = setup_in_edit_fixture::patterned(ObjSetupClass::kFirstZoneAt, 3);
-    for (std::size_t i = 0; i < 20; ++i) data.setU8(i, i < name.size() ? static_cast<std::uint8_t>(name[i]) : 0);
-    data.setU8(ObjSetupClass::kZoneCountByte, static_cast<std::uint8_t>(count));
-    for (int z = 0; z < held; ++z) data = test_support::join({data, zoneOf(20 + z, 5, program + z)});
-    return data;
-}
 
 class ZoneCopyDialogTest : public ::testing::Test {
 protected:
