@@ -1,5 +1,7 @@
 #include "devtools/developer_windows.h"
 
+#include "devtools/developer_window_makers.h"
+
 #include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -14,20 +16,14 @@ namespace {
 
 struct DeveloperWindowRow {
     std::string_view name;
-    std::string_view purpose;
+    QWidget* (*make)();
 };
 
 constexpr DeveloperWindowRow kWindows[] = {
-    {"DebFX", "Effect data as bytes"},
-    {"DebNRPN", "Parameter-change messages sent"},
-    {"NRPNSliders", "Parameter-change test sliders"},
-    {"NRPNORAMA", "Parameter-change messages by channel and address"},
-    {"SOR", "Object request built by hand"},
-    {"SORC", "SysEx command built by hand"},
-    {"Debug", "SysEx and parameter-message monitor"},
-    {"DebMst", "The master object as bytes"},
-    {"DebugIO", "Object request and dump comparison"},
-    {"TestQPN", "Parameter-change timing test"},
+    {"DebFX", &makeDebFX},   {"DebNRPN", &makeDebNRPN}, {"NRPNSliders", &makeNRPNSliders},
+    {"NRPNORAMA", &makeNRPNORAMA}, {"SOR", &makeSOR},   {"SORC", &makeSORC},
+    {"Debug", &makeDebug},   {"DebMst", &makeDebMst},   {"DebugIO", &makeDebugIO},
+    {"TestQPN", &makeTestQPN},
 };
 
 const DeveloperWindowRow* rowOf(const std::string& name) {
@@ -47,17 +43,21 @@ int& sliderMode() {
 }
 
 QWidget* makeWindow(const DeveloperWindowRow& row) {
-    auto* window = new QWidget(nullptr, Qt::Window);
+    QWidget* window = row.make();
     window->setObjectName(QString::fromUtf8(row.name.data(), static_cast<qsizetype>(row.name.size())));
-    window->setWindowTitle(window->objectName());
-    window->resize(400, 240);
-    auto* layout = new QVBoxLayout(window);
-    layout->addWidget(new QLabel(QString::fromUtf8(row.purpose.data(), static_cast<qsizetype>(row.purpose.size())),
-                                 window));
     return window;
 }
 
 }  // namespace
+
+QWidget* placeholderWindow(const std::string& title, const std::string& purpose) {
+    auto* window = new QWidget(nullptr, Qt::Window);
+    window->setWindowTitle(QString::fromStdString(title));
+    window->resize(400, 240);
+    auto* layout = new QVBoxLayout(window);
+    layout->addWidget(new QLabel(QString::fromStdString(purpose), window));
+    return window;
+}
 
 bool isDeveloperWindow(const std::string& name) { return rowOf(name) != nullptr; }
 
