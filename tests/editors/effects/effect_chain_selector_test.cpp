@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QTextEdit>
 
+#include <cstdint>
 #include <memory>
 
 #include "app/program_chooser_window.h"
@@ -129,6 +130,9 @@ TEST_F(EffectChainSelectorTest, OpensForTheSlotWithItsControlsInPlace) {
 // screenshot shows the chooser with a chain chosen.
 TEST_F(EffectChainSelectorTest, ARowClickedAppliesItsChainAndShowsItsBoxes) {
     FXSelectWindow& chooser = FXSelect();
+    // The grid's clock stands still, so that the double click below completes however long the
+    // screenshot between its presses takes.
+    chooser.FXGrid().model().Clock = [] { return std::int64_t{1000}; };
     chooser.ShowMe(501, 1, 0, 0);
     clickRow(chooser.FXGrid(), 0);
     EXPECT_EQ(common.edits, (std::vector<std::vector<int>>{{1, 96, 7}}));
