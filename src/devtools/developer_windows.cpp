@@ -1,6 +1,7 @@
 #include "devtools/developer_windows.h"
 
 #include "devtools/developer_window_makers.h"
+#include "devtools/test_sliders_window.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -78,9 +79,7 @@ void showDeveloperWindow(const std::string& name) {
 
 void NRPNSliders_ShowMe(int mode) {
     sliderMode() = mode;
-    QWidget* window = developerWindow("NRPNSliders");
-    window->setWindowTitle("NRPN Sliders");
-    showDeveloperWindow("NRPNSliders");
+    if (auto* sliders = qobject_cast<TestSliders::TestSlidersWindow*>(developerWindow("NRPNSliders"))) sliders->ShowMe(mode);
 }
 
 int NRPNSliders_SliderMode() { return sliderMode(); }
