@@ -8,7 +8,6 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDir>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -30,6 +29,7 @@
 #include "support/instrument_objects.h"
 #include "support/instrument_samples.h"
 #include "support/sent_midi.h"
+#include "support/window_clicks.h"
 
 namespace roz_paste_window_test {
 namespace {
@@ -115,8 +115,7 @@ TEST_F(RozPasteWindowTest, OpensWithItsControlsWhereTheyStand) {
     key(*window.SearC(), Qt::Key_Tab);
     EXPECT_TRUE(window.SearL()->isVisible());
     EXPECT_EQ(window.SearL()->count(), 3);
-    QDir().mkpath(QStringLiteral("/tmp/shots65"));
-    EXPECT_TRUE(window.grab().save(QStringLiteral("/tmp/shots65/roz_paste_window.png")));
+    EXPECT_TRUE(window.grab().save(window_clicks::shotPath("roz_paste_window.png")));
 
     WinCopyROZ& again = RozPaste::WinCopyROZInstance();
     EXPECT_EQ(&again, &window) << "one window";

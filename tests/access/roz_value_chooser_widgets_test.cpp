@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QDir>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -114,9 +113,8 @@ TEST_F(RozValueChooserWidgetsTest, TheListDrawsTheValuesAndAClickOrArrowKeyAppli
     EXPECT_EQ(pan2(), static_cast<int>(model.Combo.rows.ValInx[static_cast<std::size_t>(row + 1)]));
     EXPECT_EQ(editState().SpeakText, model.rows[static_cast<std::size_t>(row + 1)]);
 
-    QDir().mkpath("/tmp/shots65");
     const QImage shot = window->grab().toImage();
-    shot.save("/tmp/shots65/value_list.png");
+    EXPECT_TRUE(shot.save(window_clicks::shotPath("value_list.png")));
     EXPECT_GT(widget_events::colourCount(shot), 4u);
 }
 

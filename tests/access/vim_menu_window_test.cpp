@@ -76,7 +76,7 @@ TEST_F(VimMenuWindowTest, OpensAsAFramelessBoxWithItsListOverTheWholeBox) {
     EXPECT_EQ(window->ListB()->item(0)->text(), QStringLiteral("Copy Layer 2"));
     EXPECT_EQ(window->ListB()->item(5)->text(), QStringLiteral("Initialize Layer 2"));
     EXPECT_EQ(window->ListB()->selectedItems().size(), 0);
-    EXPECT_TRUE(window->grab().save(QStringLiteral("/tmp/shots65/vim_menu.png")));
+    EXPECT_TRUE(window->grab().save(window_clicks::shotPath("vim_menu.png")));
 
     VIMmenu::ShowMenu("Zone Menu", 0);
     EXPECT_EQ(VIMmenu::existing(), window) << "the one window is reused";

@@ -23,6 +23,7 @@
 #include "model/edit_state.h"
 #include "model/setup_summary_values.h"
 #include "params/tables/setup_control_table.h"
+#include "support/window_clicks.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ TEST_F(VimsWindowTest, AModeItemAndAClickOnARowReachTheEngine) {
     zones->ADD_ZONES("Duo", names, 0);
     EXPECT_EQ(w.XList(2)->item(4)->text(), "Zone 1 Strings");
 
-    w.grab().save(QStringLiteral("/tmp/shots65/vims.png"));
+    EXPECT_TRUE(w.grab().save(window_clicks::shotPath("vims.png")));
 
     // Items the window does not handle go to the application.
     w.menuItem("MIDIMidiSetup")->trigger();
