@@ -28,8 +28,11 @@ struct NamedAddressRows {
     int instances;
 };
 
-// The program frames address their common block, layer, organ-mode section and layer summary by
-// segment 0 to 3 and the layer by the instance; the chain frames their base by segment 0.
+// The domains whose frames these rows name: the program frames (type 2) address their common
+// block, layer, organ-mode section and layer summary by segment 0 to 3 and the layer by the
+// instance; the effect chain frames (type 13) their base by segment 0. Domain 1 carries no frame of
+// the editor's, and 12 is the effect preset's type. The box rows keep their own texts; the
+// editor's own box requests address box b as segment 16 + b.
 const std::array<NamedAddressRows, 2>& namedAddressRows() {
     static const std::array<NamedAddressRows, 2> rows{{
         {DumpFrame::kDomainProgram,
