@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 
 #include "devtools/developer_window_makers.h"
+#include "editing/core/main_status_field.h"
 #include "platform/rect.h"
 
 namespace Devtools {
@@ -84,6 +85,13 @@ QString characters(const std::string& bytes) {
     return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
+// A dump line shows from its first byte.
+void showLine(QLineEdit* field, const QString& text) {
+    if (field->text() == text) return;
+    field->setText(text);
+    field->setCursorPosition(0);
+}
+
 }  // namespace
 
 ObjectIoWindow::ObjectIoWindow()
@@ -92,6 +100,7 @@ ObjectIoWindow::ObjectIoWindow()
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Object IO");
     setFixedSize(kWidth, kHeight);
+    model_.clearMainStatus = &MainStatusField::Clear;
     build();
     connectControls();
     refresh();
@@ -178,12 +187,12 @@ void ObjectIoWindow::refresh() {
     kindBar_->setValue(model_.ScrollBar1);
     stat_->setText(QString::fromStdString(model_.Stat));
     stat1_->setText(QString::fromStdString(model_.Stat1));
-    textO_->setText(QString::fromStdString(model_.O.hex));
-    textO1_->setText(characters(model_.O.chars));
+    showLine(textO_, QString::fromStdString(model_.O.hex));
+    showLine(textO1_, characters(model_.O.chars));
     scrollO_->setValue(model_.O.scroll);
     offsetO_->setText(QString::fromStdString(model_.O.offset));
-    textP_->setText(QString::fromStdString(model_.P.hex));
-    textP1_->setText(characters(model_.P.chars));
+    showLine(textP_, QString::fromStdString(model_.P.hex));
+    showLine(textP1_, characters(model_.P.chars));
     scrollP_->setValue(model_.P.scroll);
     offsetP_->setText(QString::fromStdString(model_.P.offset));
     ok_->setText(QString::fromStdString(model_.OKLab));
