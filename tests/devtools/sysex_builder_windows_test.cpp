@@ -9,7 +9,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <algorithm>
@@ -146,6 +148,28 @@ TEST(SysexRequestBuilderWindow, ADomainChangeRefillsOnlySegmentAndInstance) {
 
     combo(w, "DomBox").setCurrentIndex(-1);
     EXPECT_EQ(combo(w, "SegBox").count(), 128) << "no domain: the fields keep their rows";
+}
+
+// Typing into a field and pressing Return: a text that matches a row selects it (a domain typed so
+// runs the domain change), any other text keeps the row selected before.
+void typeInto(QComboBox& box, const QString& text) {
+    box.lineEdit()->setText(text);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(box.lineEdit(), &press);
+}
+
+TEST(SysexRequestBuilderWindow, TypedTextSelectsOnlyARowItMatches) {
+    test_support::SentMidi sent;
+    QWidget& w = builder("SOR");
+    typeInto(combo(w, "DomBox"), "domain_chain_edit= 13");
+    EXPECT_EQ(combo(w, "DomBox").currentIndex(), 13);
+    EXPECT_EQ(combo(w, "SegBox").itemText(0), "ChainBase = 0");
+    typeInto(combo(w, "ComboBox3"), "bank five");
+    EXPECT_EQ(combo(w, "ComboBox3").currentIndex(), 0);
+    EXPECT_EQ(combo(w, "ComboBox3").count(), 128) << "typing adds no row";
+    window_clicks::click(*w.findChild<QPushButton*>("PushButton1"));
+    ASSERT_EQ(sent.messages.size(), 1U);
+    EXPECT_EQ(sent.messages[0], bytes({0xF0, 0x07, 0x18, 0, 0x0D, 0, 0, 0, 0, 0, 0, 0xF7}));
 }
 
 TEST(SysexRequestBuilderWindow, AFieldWithoutARowIsRefusedByName) {
