@@ -21,6 +21,10 @@
 #include "devtools/object_io_window.h"
 #include "editing/core/main_status_field.h"
 #include "model/change_hub.h"
+#include "model/edit_state.h"
+#include "model/object_store.h"
+#include "model/stored_program_fixtures.h"
+#include "params/dsp_function_fixture.h"
 #include "support/sent_midi.h"
 #include "support/window_clicks.h"
 
@@ -206,6 +210,27 @@ TEST(ObjectIoModelTest, AReceivedObjectShowsAsItArrivedAndARefusalIsFlagged) {
     m.ObjectReceived(ByteBuffer{4}, true);
     EXPECT_EQ(m.O.hex, "04  ");
     EXPECT_EQ(m.Stat1, "-");
+}
+
+// "Untitled" on a program 1 whose first layer uses an algorithm of four single-slot blocks shows
+// the parameter label of each block's function.
+TEST(ObjectIoModelTest, TheDspCaptionCheckShowsTheLabelsOfProgramOnesFirstLayer) {
+    const test_support::DspFunctionFixture catalogue;
+    ZR5Class store;
+    editState().ZR5OBJ = &store;
+    ByteBuffer data = stored_program_fixtures::wholeProgram({.layers = 1});
+    const std::size_t layer = ObjProgramClass::OF_Layer(0);
+    data.setU8(layer + 158, 0);
+    data.setU8(layer + 160, 5);  // algorithm 5
+    const std::pair<std::size_t, std::uint8_t> functions[] = {{163, 70}, {185, 15}, {229, 116}, {251, 22}};
+    for (const auto& [offset, function] : functions) data.setU8(layer + offset, function);
+    store.Program(1).DATA = data;
+    store.Alg(5).DATA = ByteBuffer(ObjAlgClass::kLength);  // block-structure type 0
+    RecordedOpens r;
+    r.model.BevelButton4_Action();
+    EXPECT_EQ(r.model.Cap, (std::array<std::string, 4>{"Sin Pch", "Cutoff", "Gain", "Cutoff"}));
+    EXPECT_EQ(editState().AlgCnt.AlgTypeNo, 0);
+    editState().ZR5OBJ = nullptr;
 }
 
 QScrollBar* barOf(QWidget& w, const char* name) { return w.findChild<QScrollBar*>(name); }
