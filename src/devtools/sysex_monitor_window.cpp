@@ -47,7 +47,7 @@ template <class Control>
 Control* placed(QWidget* parent, Control* control, const char* name, int points) {
     control->setObjectName(name);
     QFont font = control->font();
-    font.setPointSize(points);
+    font.setPixelSize(points);  // the window's text sizes are screen pixels
     control->setFont(font);
     for (const ControlPlace& place : kPlaces) {
         if (std::string_view(place.name) == name) control->setGeometry(place.left, place.top, place.width, place.height);
