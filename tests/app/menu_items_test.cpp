@@ -158,7 +158,7 @@ TEST_F(MenuItemsTest, EveryItemDoesItsRowOrSaysWhatIsMissing) {
          {"status " + std::string(app::kHelpOnLineAddress) + kToBrowser, "address " + std::string(app::kHelpOnLineAddress)}},
         {"HelpVersion", {"window Preferences"}},
         {"DebugDebugFX", {"window DebFX"}},
-        {"DebugNRPNMonitor", {"window DebNRPN"}},
+        {"DebugNRPNMonitor", {"window NRPNs"}},
         {"DebugNRPNSliders", {"window NRPN Sliders"}},
         {"DebugNRPNORama", {"window NRPNORAMA"}},
         {"DebugNRPNStaturONOFF", {}},
