@@ -160,14 +160,14 @@ TEST_F(MenuItemsTest, EveryItemDoesItsRowOrSaysWhatIsMissing) {
         {"DebugDebugFX", {"window DebFX"}},
         {"DebugNRPNMonitor", {"window NRPNs"}},
         {"DebugNRPNSliders", {"window NRPN Sliders"}},
-        {"DebugNRPNORama", {"window NRPNORAMA"}},
+        {"DebugNRPNORama", {"window NRPN-O-RAMA"}},
         {"DebugNRPNStaturONOFF", {}},
         {"DebugSysExORama", {"window SOR"}},
         {"DebugSysExComORama", {"window SORC"}},
         {"DebugToolsMaster", {"window Debug"}},
         {"DebugDebugMaster", {"window DebMst"}},
         {"DebugObjectIO", {"window DebugIO"}},
-        {"DebugQPNIOTest", {"window TestQPN"}},
+        {"DebugQPNIOTest", {"window Test I/O QPN"}},
         {"DebugDebugWindow", {"window Debug"}},
     };
     for (const Row& row : rows) {
