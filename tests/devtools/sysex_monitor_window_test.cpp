@@ -113,6 +113,8 @@ TEST_F(SysexMonitorWindowTest, TrafficIsDrawnOnTheEventLoopAndTheControlsReachTh
 
     list.selectRow(0);
     EXPECT_EQ(window().model().selectedRow(), 0u);
+    drawn();
+    EXPECT_EQ(control<QScrollBar>("SB").maximum(), 12) << "the last data byte of the selected message";
     control<QScrollBar>("SB").setValue(3);
     control<QSlider>("SliderV").setValue(127);
     drawn();
