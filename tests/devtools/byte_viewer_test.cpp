@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -14,6 +13,7 @@
 #include "devtools/byte_viewer_model.h"
 #include "devtools/byte_viewer_windows.h"
 #include "devtools/developer_windows.h"
+#include "support/window_clicks.h"
 
 namespace {
 
@@ -143,8 +143,7 @@ TEST(ByteViewerWindowTest, TheTwinsOpenWithTheirOwnTitleSizeAndPlaces) {
         bar->setValue(3);
         EXPECT_EQ(left->currentRow(), 3);
         EXPECT_EQ(right->currentRow(), 3);
-        QDir().mkpath("/tmp/shots66");
-        w.grab().save(QString("/tmp/shots66/%1.png").arg(c.name));
+        EXPECT_TRUE(w.grab().save(window_clicks::shotPath(QString("%1.png").arg(c.name))));
         // Closing ends the window; the next one starts empty and fills its left list first.
         w.close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

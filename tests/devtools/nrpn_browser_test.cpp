@@ -144,7 +144,7 @@ TEST_F(NrpnBrowserWindowTest, OpensWithItsTitleSizeAndControlsInPlace) {
     EXPECT_EQ(w.BevelButton1()->text(), "Send");
     EXPECT_GT(w.BevelButton1()->y(), w.ScrollP(5)->y());
     EXPECT_TRUE(QRect(0, 0, 530, 232).contains(w.BevelButton1()->geometry()));
-    w.grab().save("/tmp/shots66/NRPNORAMA.png");
+    EXPECT_TRUE(w.grab().save(window_clicks::shotPath("NRPNORAMA.png")));
 }
 
 TEST_F(NrpnBrowserWindowTest, SendGoesOutAsControllersWithRepeatedAddressPartsLeftOut) {

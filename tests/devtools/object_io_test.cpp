@@ -6,7 +6,6 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -264,8 +263,7 @@ TEST_F(ObjectIoWindowTest, OpensWithItsControlsInPlaceAndTakesReceivedObjectsOnl
     view->ObjectReceived(countingBlock(40), false);
     EXPECT_EQ(w.findChild<QLineEdit*>("TextO")->text().size(), 160);
     EXPECT_EQ(w.findChild<QLabel*>("Stat1")->text(), ObjectIoModel::kNotStored);
-    QDir().mkpath("/tmp/shots66");
-    w.grab().save("/tmp/shots66/DebugIO.png");
+    EXPECT_TRUE(w.grab().save(window_clicks::shotPath("DebugIO.png")));
     w.close();
     EXPECT_EQ(changeHub().view<DebugObjectView>(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

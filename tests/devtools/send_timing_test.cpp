@@ -190,7 +190,7 @@ TEST_F(SendTimingTest, TheWindowShowsItsLabelsAndClosingItEndsTheTest) {
     ticks(2);
     EXPECT_EQ(w->NumS()->text(), "64");
     EXPECT_EQ(w->TimeS()->text(), "0.30 sec.");
-    w->grab().save("/tmp/shots66/TestQPN.png");
+    EXPECT_TRUE(w->grab().save(window_clicks::shotPath("TestQPN.png")));
 
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

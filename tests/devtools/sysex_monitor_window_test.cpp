@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -142,8 +141,7 @@ TEST_F(SysexMonitorWindowTest, TrafficIsDrawnOnTheEventLoopAndTheControlsReachTh
     EXPECT_EQ(nrpn.item(0, 7)->text(), "8");
     EXPECT_EQ(nrpn.item(0, 0)->textAlignment(), Qt::AlignCenter);
 
-    QDir().mkpath("/tmp/shots66");
-    window().grab().save("/tmp/shots66/Debug.png");
+    EXPECT_TRUE(window().grab().save(window_clicks::shotPath("Debug.png")));
 
     window_clicks::click(control<QPushButton>("BevelButton3"));
     window_clicks::click(control<QPushButton>("BevelButton2"));

@@ -19,6 +19,7 @@
 #include "model/edit_state.h"
 #include "midi/transport.h"
 #include "support/sent_midi.h"
+#include "support/window_clicks.h"
 #include "widgets/paramcontrols/parameter_any.h"
 
 namespace {
@@ -118,7 +119,7 @@ TEST_F(TestSlidersWindowTest, OpensWithNineSlidersAndTheGroupHiddenUntilShowMe) 
     EXPECT_EQ(w->StaticText4()->text(), "Param No.  5 - 13");
     EXPECT_EQ(w->ParS(6)->Value(), 200);
     EXPECT_TRUE(sent.messages.empty());
-    w->grab().save("/tmp/shots66/NRPNSliders.png");
+    EXPECT_TRUE(w->grab().save(window_clicks::shotPath("NRPNSliders.png")));
 
     Devtools::NRPNSliders_ShowMe(2);  // again: no new sliders, the labels as they were
     EXPECT_EQ(w->findChildren<Widgets::ParameterANY*>().size(), 9);
