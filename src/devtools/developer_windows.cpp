@@ -73,8 +73,11 @@ QWidget* developerWindow(const std::string& name) {
 void showDeveloperWindow(const std::string& name) {
     QWidget* window = developerWindow(name);
     if (!window) return;
+    // Shown, then brought in front of the window the menu was chosen in and made the active one, as
+    // every other window the menus open is.
     window->show();
     window->raise();
+    window->activateWindow();
 }
 
 void NRPNSliders_ShowMe(int mode) {
