@@ -9,13 +9,12 @@
 #include "devtools/developer_window_makers.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QPushButton>
 
 #include <array>
-#include <string>
 
 #include "codec/codec_state.h"
+#include "devtools/sysex_builder_window_parts.h"
 #include "devtools/sysex_command_builder.h"
 #include "devtools/sysex_request_builder_rows.h"
 
@@ -23,27 +22,18 @@ namespace Devtools {
 
 namespace {
 
+using SysexBuilderParts::selectedRow;
+
 constexpr int kWidth = 485;
 constexpr int kHeight = 355;
-constexpr int kLabelLeft = 8;
-constexpr int kLabelWidth = 80;
-constexpr int kFieldLeft = 92;
-constexpr int kNarrow = 90;
-constexpr int kWide = kNarrow * 5 / 2;
+constexpr SysexBuilderParts::FieldColumn kColumn{
+    .labelLeft = 8, .labelWidth = 80, .fieldLeft = 92, .narrow = 90, .top = 12, .rowStep = 37, .rowHeight = 24};
 constexpr int kButtonWidth = 120;
 constexpr int kButtonLeft = kWidth - 8 - kButtonWidth;
-constexpr int kTop = 12;
-constexpr int kRowStep = 37;
-constexpr int kRowHeight = 24;
 constexpr int kDomainRow = 2;
 
-struct FieldRow {
-    const char* field;  // the combo box; "ComboD" members are told apart by their index
-    const char* label;
-    const char* text;
-};
-
-constexpr FieldRow kFieldRows[] = {
+// The "ComboD" members are told apart by their index.
+constexpr SysexBuilderParts::FieldRow kFieldRows[] = {
     {"ComboBox1", "StaticText2", "ZR5 ID"}, {"ComboBox2", "StaticText1", "Device ID"},
     {"DomBox", "StaticText8", "Domain"},    {"ComboD", "StaticText3", "Data 1"},
     {"ComboD", "StaticText4", "Data 2"},    {"ComboD", "StaticText13", "Data 3"},
@@ -51,29 +41,9 @@ constexpr FieldRow kFieldRows[] = {
     {"ComboD", "StaticText16", "Data 6"},
 };
 
-constexpr const char* kHiddenLabels[][2] = {
-    {"StaticText9", "Message Sent:"},
-    {"StaticText10", "-"},
-    {"StaticText11", "Message Received:"},
-    {"StaticText12", "-"},
-};
-
-QStringList texts(const std::vector<std::string>& rows) {
-    QStringList list;
-    for (const std::string& row : rows) list.push_back(QString::fromStdString(row));
-    return list;
-}
-
-std::optional<int> selectedRow(const QComboBox* box) {
-    const int row = box->currentIndex();
-    return row < 0 ? std::nullopt : std::optional<int>(row);
-}
-
-int rowTop(int row) { return kTop + kRowStep * row; }
-
 class SORC : public QWidget {
 public:
-    SORC() : QWidget(nullptr, kWindowFlags) {
+    SORC() : QWidget(nullptr, SysexBuilderParts::kWindowFlags) {
         setWindowTitle("sys-ex-com-o-rama");
         resize(kWidth, kHeight);
         setAttribute(Qt::WA_DeleteOnClose);
@@ -84,29 +54,15 @@ public:
     }
 
 private:
-    static constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint;
-
     // Each field with its rows (the open events): the byte list in the model, device and data
     // fields, the domain list in the domain field; each data field shows row 0.
     void placeFields() {
-        QFont bold = font();
-        bold.setBold(true);
         int row = 0;
         std::size_t data = 0;
-        for (const FieldRow& place : kFieldRows) {
-            auto* label = new QLabel(place.text, this);
-            label->setObjectName(place.label);
-            label->setFont(bold);
-            label->setGeometry(kLabelLeft, rowTop(row), kLabelWidth, kRowHeight);
-            auto* box = new QComboBox(this);
-            box->setObjectName(place.field);
-            box->setEditable(true);
-            box->setInsertPolicy(QComboBox::NoInsert);
+        for (const SysexBuilderParts::FieldRow& place : kFieldRows) {
             const bool domain = row == kDomainRow;
-            box->setGeometry(kFieldLeft, rowTop(row), domain ? kWide : kNarrow, kRowHeight);
-            box->addItems(texts(domain ? SysexBuilderRows::DomainList() : SysexBuilderRows::ByteList()));
-            box->setCurrentIndex(-1);
+            QComboBox* box = SysexBuilderParts::addField(*this, kColumn, row, place, domain);
+            SysexBuilderParts::fill(*box, domain ? SysexBuilderRows::DomainList() : SysexBuilderRows::ByteList());
             if (row > kDomainRow) {
                 box->setProperty("index", static_cast<int>(data));
                 box->setCurrentIndex(0);
@@ -121,20 +77,13 @@ private:
             auto* button = new QPushButton("Send Request", this);
             button->setObjectName("PushB");
             button->setProperty("index", k);
-            button->setGeometry(kButtonLeft, rowTop(kDomainRow + k), kButtonWidth, kRowHeight + 2);
+            button->setGeometry(kButtonLeft, kColumn.rowTop(kDomainRow + k), kButtonWidth, kColumn.rowHeight + 2);
             connect(button, &QPushButton::clicked, this, [this, k] { PushB_Action(k); });
         }
     }
 
     void placeHiddenLabels() {
-        int left = kLabelLeft;
-        for (const auto& [name, text] : kHiddenLabels) {
-            auto* label = new QLabel(text, this);
-            label->setObjectName(name);
-            label->setGeometry(left, kHeight - 20, 100, 16);
-            label->hide();
-            left += 104;
-        }
+        SysexBuilderParts::addHiddenLabels(*this, QRect(kColumn.labelLeft, kHeight - 20, 100, 16), 104);
     }
 
     QComboBox* field(const char* name) const { return findChild<QComboBox*>(name); }

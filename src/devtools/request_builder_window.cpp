@@ -9,12 +9,10 @@
 #include "devtools/developer_window_makers.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QPushButton>
 
-#include <vector>
-
 #include "codec/codec_state.h"
+#include "devtools/sysex_builder_window_parts.h"
 #include "devtools/sysex_request_builder.h"
 #include "devtools/sysex_request_builder_rows.h"
 
@@ -22,61 +20,32 @@ namespace Devtools {
 
 namespace {
 
+using SysexBuilderParts::fill;
+using SysexBuilderParts::selectedRow;
+using SysexBuilderParts::texts;
+
 constexpr int kWidth = 315;
 constexpr int kHeight = 420;
-constexpr int kLabelLeft = 8;
-constexpr int kLabelWidth = 92;
-constexpr int kFieldLeft = 104;
-constexpr int kNarrow = 80;
-constexpr int kWide = kNarrow * 5 / 2;
-constexpr int kTop = 14;
-constexpr int kRowStep = 36;
-constexpr int kRowHeight = 24;
+constexpr SysexBuilderParts::FieldColumn kColumn{
+    .labelLeft = 8, .labelWidth = 92, .fieldLeft = 104, .narrow = 80, .top = 14, .rowStep = 36, .rowHeight = 24};
 
-// A field row: its combo box and label names, the label's text and whether the field is wide.
-struct FieldRow {
-    const char* field;
-    const char* label;
-    const char* text;
+// A field row and whether its field is wide.
+struct RequestFieldRow {
+    SysexBuilderParts::FieldRow row;
     bool wide;
 };
 
-constexpr FieldRow kFieldRows[] = {
-    {"ComboBox1", "StaticText2", "ZR5 ID", false},   {"ComboBox2", "StaticText1", "Device ID", false},
-    {"DomBox", "StaticText8", "Domain", true},       {"ComboBox3", "StaticText3", "Bank No", false},
-    {"ComboBox4", "StaticText4", "Program No", false}, {"ModeBox", "StaticText5", "Mode", true},
-    {"SegBox", "StaticText6", "Segment", true},      {"InstBox", "StaticText7", "Instance", true},
-    {"FunBox", "StaticText13", "Function", true},
+constexpr RequestFieldRow kFieldRows[] = {
+    {{"ComboBox1", "StaticText2", "ZR5 ID"}, false},   {{"ComboBox2", "StaticText1", "Device ID"}, false},
+    {{"DomBox", "StaticText8", "Domain"}, true},       {{"ComboBox3", "StaticText3", "Bank No"}, false},
+    {{"ComboBox4", "StaticText4", "Program No"}, false}, {{"ModeBox", "StaticText5", "Mode"}, true},
+    {{"SegBox", "StaticText6", "Segment"}, true},      {{"InstBox", "StaticText7", "Instance"}, true},
+    {{"FunBox", "StaticText13", "Function"}, true},
 };
-
-// The hidden labels the window carries; nothing shows or changes them.
-constexpr const char* kHiddenLabels[][2] = {
-    {"StaticText9", "Message Sent:"},
-    {"StaticText10", "-"},
-    {"StaticText11", "Message Received:"},
-    {"StaticText12", "-"},
-};
-
-QStringList texts(const std::vector<std::string>& rows) {
-    QStringList list;
-    for (const std::string& row : rows) list.push_back(QString::fromStdString(row));
-    return list;
-}
-
-// Fills a field with rows and selects none.
-void fill(QComboBox& box, const std::vector<std::string>& rows) {
-    box.addItems(texts(rows));
-    box.setCurrentIndex(-1);
-}
-
-std::optional<int> selectedRow(const QComboBox* box) {
-    const int row = box->currentIndex();
-    return row < 0 ? std::nullopt : std::optional<int>(row);
-}
 
 class SOR : public QWidget {
 public:
-    SOR() : QWidget(nullptr, kWindowFlags) {
+    SOR() : QWidget(nullptr, SysexBuilderParts::kWindowFlags) {
         setWindowTitle("sys-ex-o-rama");
         resize(kWidth, kHeight);
         setMinimumSize(64, 64);
@@ -89,25 +58,9 @@ public:
     }
 
 private:
-    static constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint;
-
     void placeFields() {
-        QFont bold = font();
-        bold.setBold(true);
-        int top = kTop;
-        for (const FieldRow& row : kFieldRows) {
-            auto* label = new QLabel(row.text, this);
-            label->setObjectName(row.label);
-            label->setFont(bold);
-            label->setGeometry(kLabelLeft, top, kLabelWidth, kRowHeight);
-            auto* box = new QComboBox(this);
-            box->setObjectName(row.field);
-            box->setEditable(true);
-            box->setInsertPolicy(QComboBox::NoInsert);
-            box->setGeometry(kFieldLeft, top, row.wide ? kWide : kNarrow, kRowHeight);
-            top += kRowStep;
-        }
+        int n = 0;
+        for (const auto& [row, wide] : kFieldRows) SysexBuilderParts::addField(*this, kColumn, n++, row, wide);
         domBox_ = field("DomBox");
         segBox_ = field("SegBox");
         instBox_ = field("InstBox");
@@ -115,19 +68,12 @@ private:
     }
 
     void placeButtonAndHiddenLabels() {
-        const int below = kTop + kRowStep * static_cast<int>(std::size(kFieldRows));
+        const int below = kColumn.rowTop(static_cast<int>(std::size(kFieldRows)));
         auto* send = new QPushButton("Send Request", this);
         send->setObjectName("PushButton1");
-        send->setGeometry(kFieldLeft, below, kNarrow + 40, kRowHeight + 4);
+        send->setGeometry(kColumn.fieldLeft, below, kColumn.narrow + 40, kColumn.rowHeight + 4);
         connect(send, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
-        int left = kLabelLeft;
-        for (const auto& [name, text] : kHiddenLabels) {
-            auto* label = new QLabel(text, this);
-            label->setObjectName(name);
-            label->setGeometry(left, below + 36, 70, 16);
-            label->hide();
-            left += 74;
-        }
+        SysexBuilderParts::addHiddenLabels(*this, QRect(kColumn.labelLeft, below + 36, 70, 16), 74);
     }
 
     QComboBox* field(const char* name) const { return findChild<QComboBox*>(name); }
