@@ -9,20 +9,9 @@ namespace TestSliders {
 
 namespace {
 
-constexpr int kSliderWidth = 42;
-constexpr int kLeft = 20;
-constexpr int kTop = 6;
-constexpr int kSliderHeight = 164;
-constexpr int kLetterOffset = 16;
-constexpr int kBoxHeight = 15;
 constexpr char kEscape = 27;
 
 }  // namespace
-
-platform::Rect SliderPlace(int index) { return {kLeft + kSliderWidth * index, kTop, kSliderWidth, kSliderHeight}; }
-platform::Rect LetterBox(int index) { return {kSliderWidth * index + 1, 0, kSliderWidth - 2, kBoxHeight}; }
-int LetterX(int index) { return kSliderWidth * index + kLetterOffset; }
-char Letter(int index) { return static_cast<char>('A' + index); }
 
 void Send_NRPN_LayerCC(int /*channel*/, int /*layer*/, int /*parameter*/, int /*value*/) {}
 

@@ -11,8 +11,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/rect.h"
+#include "widgets/slider_strip_design.h"
 
 namespace TestSliders {
 
@@ -22,28 +24,20 @@ inline constexpr const char* kTitle = "Controller Sliders";  // the title until 
 inline constexpr const char* kShownTitle = "NRPN Sliders";
 inline constexpr int kWidth = 776;
 inline constexpr int kHeight = 199;
-inline constexpr Rgb kBackground = 0x191A1C;
+inline constexpr Rgb kBackground = SliderStrip::kBackground;
 
 // The nine sliders: side by side from x 20, each 42 wide; their captions are their numbers.
-inline constexpr int kSliders = 9;
+inline constexpr int kSliders = SliderStrip::kSliders;
 inline constexpr std::array<int, kSliders> kCCNumbers{6, 13, 22, 23, 24, 25, 26, 27, 28};
 inline constexpr int kOpenMin = 0;
 inline constexpr int kOpenMax = 127;
 inline constexpr int kShownMax = 255;  // ShowMe widens the sliders to 0..255
-inline constexpr int kSliderSize = 120;
-inline constexpr int kValueLabWidth = 40;
-inline constexpr Rgb kSliderColor = 0x141416;
-[[nodiscard]] platform::Rect SliderPlace(int index);  // 42 x 164 at (20 + 42 x index, 6)
+// 42 x 164 at (20 + 42 x index, 6); letter boxes 40 x 15 at (42 x index + 1, 0), letters at 42 x index + 16
+inline constexpr SliderStrip::SliderRow kRow{20, 6, 42, 164, 16};
 
 // The header strip below the sliders: a box and a letter "A".."I" under each slider.
 inline constexpr platform::Rect kCanH{20, 173, 458, 13};
-inline constexpr Rgb kStripBoxColour = 0x353243;
-inline constexpr Rgb kStripTextColour = 0xB7B3C6;
-inline constexpr int kStripFontSize = 10;  // "Arial", bold and italic
-inline constexpr int kLetterBaseline = 10;
-[[nodiscard]] platform::Rect LetterBox(int index);  // 40 x 15 at (42 x index + 1, 0)
-[[nodiscard]] int LetterX(int index);               // 42 x index + 16
-[[nodiscard]] char Letter(int index);               // 'A' + index
+inline constexpr std::string_view kLetters = "ABCDEFGHI";
 
 // The structure and parameter group, hidden until ShowMe; its places are inside the group.
 inline constexpr platform::Rect kCanvas1{544, 23, 212, 156};

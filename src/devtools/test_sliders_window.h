@@ -5,16 +5,11 @@
 
 #include <QWidget>
 
-#include <array>
-
 #include "devtools/test_sliders_model.h"
+#include "widgets/slider_strip.h"
 
 class QLabel;
 class QSlider;
-
-namespace Widgets {
-class ParameterANY;
-}
 
 namespace TestSliders {
 
@@ -30,14 +25,14 @@ public:
 
     TestSlidersModel& model() { return model_; }
     Widgets::ParameterANY* ParS(int index) const;
-    QWidget* Canvas1() const { return canvas1_; }
-    QWidget* CanH() const { return canH_; }
-    QSlider* Slider1() const { return slider1_; }
-    QSlider* Slider2() const { return slider2_; }
-    QLabel* StaticText1() const { return staticText1_; }
-    QLabel* StaticText2() const { return staticText2_; }
-    QLabel* StaticText4() const { return staticText4_; }
-    QLabel* StaticText5() const { return staticText5_; }
+    QWidget* Canvas1() const { return group_.canvas; }
+    QWidget* CanH() const { return strip_.letters; }
+    QSlider* Slider1() const { return group_.slider1; }
+    QSlider* Slider2() const { return group_.slider2; }
+    QLabel* StaticText1() const { return group_.staticText1; }
+    QLabel* StaticText2() const { return group_.staticText2; }
+    QLabel* StaticText4() const { return group_.staticText4; }
+    QLabel* StaticText5() const { return group_.staticText5; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -46,6 +41,17 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The structure and parameter group: its canvas Canvas1, hidden until ShowMe, and what is on it.
+    struct Group {
+        QWidget* canvas = nullptr;
+        QSlider* slider1 = nullptr;
+        QSlider* slider2 = nullptr;
+        QLabel* staticText1 = nullptr;
+        QLabel* staticText2 = nullptr;
+        QLabel* staticText4 = nullptr;
+        QLabel* staticText5 = nullptr;
+    };
+
     void Event_Open();
     void makeGroup();
     void Slider1_ValueChanged(int value);
@@ -54,15 +60,8 @@ private:
     void showLabels();
 
     TestSlidersModel model_;
-    std::array<Widgets::ParameterANY*, kSliders> parS_{};
-    QWidget* canvas1_ = nullptr;
-    QWidget* canH_ = nullptr;
-    QSlider* slider1_ = nullptr;
-    QSlider* slider2_ = nullptr;
-    QLabel* staticText1_ = nullptr;
-    QLabel* staticText2_ = nullptr;
-    QLabel* staticText4_ = nullptr;
-    QLabel* staticText5_ = nullptr;
+    SliderStrip::Strip strip_;
+    Group group_;
 };
 
 // The letter strip under the sliders, of the strip's size.
