@@ -94,6 +94,7 @@ void TestSlidersWindow::ShowMe(int mode) {
     for (Widgets::ParameterANY* s : strip_.sliders) s->SetMinMax(kOpenMin, model_.sliderMax, true);
     show();
     raise();
+    activateWindow();
 }
 
 void TestSlidersWindow::Slider1_ValueChanged(int value) {
