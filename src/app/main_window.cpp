@@ -144,6 +144,7 @@ MainWindow::MainWindow() {
     resize(MainLayout::kWidth, MainLayout::kHeight);
 
     changeHub().attach<StatusLine>(this);
+    changeHub().attach<MainStatusField::View>(this);
     changeHub().attach<Win_Manage_Module::MainPanels>(this);
     connectionShown_ = changeHub().subscribe({Subject::Connection}, [this](const Change&) {
         const auto& text = Identity_Module::ConnectionText();
@@ -160,6 +161,7 @@ MainWindow::MainWindow() {
 
 MainWindow::~MainWindow() {
     changeHub().detach<Win_Manage_Module::MainPanels>(this);
+    changeHub().detach<MainStatusField::View>(this);
     changeHub().detach<StatusLine>(this);
 }
 

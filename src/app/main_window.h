@@ -20,6 +20,7 @@
 #include "app/mode_change.h"
 #include "app/setup_browser_views.h"
 #include "app/status_line.h"
+#include "editing/core/main_status_field.h"
 #include "editing/core/midi_port_choices.h"
 #include "model/change_hub.h"
 
@@ -35,6 +36,7 @@ class MainBarCon;
 class MainWindow final : public QMainWindow,
                          public WindowMenuHandlers,
                          public StatusLine,
+                         public MainStatusField::View,
                          public Win_Manage_Module::MainPanels {
     Q_OBJECT
 public:
@@ -67,6 +69,7 @@ public:
     std::optional<bool> HandleMenuItem(const std::string& name) override;
     bool _ViewFullScreen_Action();
     void ShowStatus(const std::string& text) override;
+    void ClearStatus() override { ShowStatus(""); }
     void placeForMode(int mode) override;
     // The connection text: "Not Connected", or the instrument's status text.
     void SetOffLine();

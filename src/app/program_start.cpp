@@ -16,6 +16,7 @@
 #include "app/menu_commands.h"
 #include "app/shell_state.h"
 #include "app/splash_window.h"
+#include "devtools/nrpn_status_window.h"
 #include "editing/core/midi_port_choices.h"
 #include "files/file_types.h"
 #include "model/edit_state.h"
@@ -58,6 +59,7 @@ void EarlyStartup(const StartOptions& options) {
     // The drawn controls' pictures are Qt images from here on.
     Widgets::installQtControlPictures();
     PickerWindows::install();  // the value pickers the parameter controls open
+    Devtools::installParameterMonitor();  // the status window the organ-mode edits open while its switch is on
     InitFileTypes();
     app::NewAppInstance(options.developer);
     app::ApplicationAddMenuHandlers();

@@ -1,5 +1,8 @@
 #include "devtools/developer_windows.h"
 
+#include "devtools/developer_window_makers.h"
+#include "devtools/test_sliders_window.h"
+
 #include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -14,20 +17,14 @@ namespace {
 
 struct DeveloperWindowRow {
     std::string_view name;
-    std::string_view purpose;
+    QWidget* (*make)();
 };
 
 constexpr DeveloperWindowRow kWindows[] = {
-    {"DebFX", "Effect data as bytes"},
-    {"DebNRPN", "Parameter-change messages sent"},
-    {"NRPNSliders", "Parameter-change test sliders"},
-    {"NRPNORAMA", "Parameter-change messages by channel and address"},
-    {"SOR", "Object request built by hand"},
-    {"SORC", "SysEx command built by hand"},
-    {"Debug", "SysEx and parameter-message monitor"},
-    {"DebMst", "The master object as bytes"},
-    {"DebugIO", "Object request and dump comparison"},
-    {"TestQPN", "Parameter-change timing test"},
+    {"DebFX", &makeDebFX},   {"DebNRPN", &makeDebNRPN}, {"NRPNSliders", &makeNRPNSliders},
+    {"NRPNORAMA", &makeNRPNORAMA}, {"SOR", &makeSOR},   {"SORC", &makeSORC},
+    {"Debug", &makeDebug},   {"DebMst", &makeDebMst},   {"DebugIO", &makeDebugIO},
+    {"TestQPN", &makeTestQPN},
 };
 
 const DeveloperWindowRow* rowOf(const std::string& name) {
@@ -47,17 +44,21 @@ int& sliderMode() {
 }
 
 QWidget* makeWindow(const DeveloperWindowRow& row) {
-    auto* window = new QWidget(nullptr, Qt::Window);
+    QWidget* window = row.make();
     window->setObjectName(QString::fromUtf8(row.name.data(), static_cast<qsizetype>(row.name.size())));
-    window->setWindowTitle(window->objectName());
-    window->resize(400, 240);
-    auto* layout = new QVBoxLayout(window);
-    layout->addWidget(new QLabel(QString::fromUtf8(row.purpose.data(), static_cast<qsizetype>(row.purpose.size())),
-                                 window));
     return window;
 }
 
 }  // namespace
+
+QWidget* placeholderWindow(const std::string& title, const std::string& purpose) {
+    auto* window = new QWidget(nullptr, Qt::Window);
+    window->setWindowTitle(QString::fromStdString(title));
+    window->resize(400, 240);
+    auto* layout = new QVBoxLayout(window);
+    layout->addWidget(new QLabel(QString::fromStdString(purpose), window));
+    return window;
+}
 
 bool isDeveloperWindow(const std::string& name) { return rowOf(name) != nullptr; }
 
@@ -72,15 +73,16 @@ QWidget* developerWindow(const std::string& name) {
 void showDeveloperWindow(const std::string& name) {
     QWidget* window = developerWindow(name);
     if (!window) return;
+    // Shown, then brought in front of the window the menu was chosen in and made the active one, as
+    // every other window the menus open is.
     window->show();
     window->raise();
+    window->activateWindow();
 }
 
 void NRPNSliders_ShowMe(int mode) {
     sliderMode() = mode;
-    QWidget* window = developerWindow("NRPNSliders");
-    window->setWindowTitle("NRPN Sliders");
-    showDeveloperWindow("NRPNSliders");
+    if (auto* sliders = qobject_cast<TestSliders::TestSlidersWindow*>(developerWindow("NRPNSliders"))) sliders->ShowMe(mode);
 }
 
 int NRPNSliders_SliderMode() { return sliderMode(); }

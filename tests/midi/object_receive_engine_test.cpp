@@ -440,12 +440,13 @@ TEST_F(ObjectReceiveEngineTest, AShortObjectOfAnyKindLeavesTheLocalCopyAndIsRepo
     }
 }
 
-// While the developer object window is open, a received program, setup or chain is shown there as
-// the store holds it, taken or not; other kinds are not shown.
-TEST_F(ObjectReceiveEngineTest, TheDeveloperWindowShowsReceivedProgramsAsStored) {
+// While the developer object window is open, a received program, setup or chain is shown there with
+// the bytes that arrived and whether the store took them (a refused one never as the bytes the store
+// kept); other kinds are not shown.
+TEST_F(ObjectReceiveEngineTest, TheDeveloperWindowShowsReceivedProgramsAsReceived) {
     struct Window : DebugObjectView {
-        std::vector<std::pair<ByteBuffer, int>> shown;
-        void SetOB(const ByteBuffer& block, int first) override { shown.emplace_back(block, first); }
+        std::vector<std::pair<ByteBuffer, bool>> shown;
+        void ObjectReceived(const ByteBuffer& received, bool stored) override { shown.emplace_back(received, stored); }
     } window;
     changeHub().attach<DebugObjectView>(&window);
     store->Program(3).PUT(bytes("old"), bytes("P"));
@@ -458,8 +459,9 @@ TEST_F(ObjectReceiveEngineTest, TheDeveloperWindowShowsReceivedProgramsAsStored)
     io().Receive(data(kSong, 4, 0, bytes("xyz")));
     changeHub().detach<DebugObjectView>(&window);
     ASSERT_EQ(window.shown.size(), 1u);
-    EXPECT_EQ(window.shown[0].first, before);
-    EXPECT_EQ(window.shown[0].second, 0);
+    EXPECT_EQ(window.shown[0].first, bytes("1234567"));
+    EXPECT_FALSE(window.shown[0].second);
+    EXPECT_EQ(store->Program(3).DATA, before);
     EXPECT_EQ(told().size(), 1u);
 }
 

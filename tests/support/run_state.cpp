@@ -18,7 +18,9 @@
 #include "app/shell_state.h"
 #include "app/splash_window.h"
 #include "codec/codec_state.h"
+#include "devtools/control_property_window.h"
 #include "devtools/developer_windows.h"
+#include "devtools/nrpn_status_window.h"
 #include "editing/core/editing_state.h"
 #include "editing/effects/effect_chain_editor_sends.h"
 #include "editing/program/mixer_channel_read.h"
@@ -147,6 +149,8 @@ void resetRunState() {
     releaseWindows();
     Key_Piano_Module::reset();
     Devtools::resetDeveloperWindows();
+    Devtools::resetParameterMonitor();
+    Devtools::releaseControlPropertyWindow();
     app::resetApp();
     app::resetMenuBars();
     MenuBarAppROZ::reset();

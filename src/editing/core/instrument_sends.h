@@ -19,4 +19,9 @@ namespace InstrumentSends {
 // instrument may have been addressed from elsewhere meanwhile).
 void SendFullAddressNext();
 
+// One parameter change with its value already split into its two 7-bit parts, through the
+// parameter-change sender (NRPN_Module::Send_NRPN): a part outside its range sends nothing, and so
+// does every change off line.
+void SendParameterChange(int channel, int object, int sub, int a1, int a2, int a3, int high, int low);
+
 }  // namespace InstrumentSends

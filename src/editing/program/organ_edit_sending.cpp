@@ -4,6 +4,7 @@
 
 #include "midi/protocol/parameter_monitor.h"
 #include "midi/transfer/organ_addresses.h"
+#include "midi/transport.h"
 #include "model/program_common_block.h"
 #include "model/program_in_edit.h"
 
@@ -11,10 +12,10 @@ namespace ZR5ProgEditing {
 
 void SendQH7(const ZR5ProgClass& program, int n, int v) {
     if (!program.EditChannel()) return;
-    if (NRPN_Module::Send_NRPN_QH7(*program.EditChannel(), n, ProgramCommonBlock::OrganCoding(n, v).sent)) {
-        if (Debug_Module::ParameterMonitorView* monitor = Debug_Module::DEBUGNRPN()) {
-            monitor->showParameterMessage("NRPN ", std::to_string(n));
-        }
+    if (!NRPN_Module::Send_NRPN_QH7(*program.EditChannel(), n, ProgramCommonBlock::OrganCoding(n, v).sent)) return;
+    if (!transport().DEBUGNRPN_WIN) return;
+    if (Debug_Module::ParameterMonitorView* monitor = Debug_Module::DEBUGNRPN()) {
+        monitor->showParameterMessage("NRPN ", std::to_string(n));
     }
 }
 

@@ -6,8 +6,8 @@ class ZR5ProgClass;
 namespace ZR5ProgEditing {
 
 // Sends organ-mode parameter n = v, coded as the organ block holds it, through its address on the
-// program's edit channel (a program bound to no channel sends nothing); a message that went out is
-// shown in the open parameter monitor.
+// program's edit channel (a program bound to no channel sends nothing); while the Debug menu's
+// switch DEBUGNRPN_WIN is on, a message that went out is shown in the parameter monitor.
 void SendQH7(const ZR5ProgClass& program, int n, int v);
 
 // Sets organ-mode parameter n to v in the program's organ block (every parameter that has a byte

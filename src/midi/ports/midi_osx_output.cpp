@@ -5,6 +5,7 @@
 
 #include "midi/ports/midi_osx_ports.h"
 #include "midi/ports/port_state.h"
+#include "midi/ports/sysex_traffic_tap.h"
 
 namespace MIDI_OSX_Module {
 
@@ -70,6 +71,7 @@ void MSBMIDIActionOutSYX(bool copy, const platform::ByteBuffer& message) {
     if (message.empty()) return;
     toInstrument(message, copy);
     if (copy && portState().VF_SysexOn) toVirtualOutput(message);
+    MIDI_Module::TapSysexSent(message);
 }
 
 void MSBMIDIActionOutCC(bool copy, int status, int data1, int data2) {

@@ -7,6 +7,7 @@
 #include "midi/protocol/receive_declarations.h"
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/ports/port_state.h"
+#include "midi/ports/sysex_traffic_tap.h"
 #include "midi/protocol/protocol_state.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
@@ -43,6 +44,7 @@ void dispatch(const platform::ByteBuffer& message) {
 void complete() {
     protocolState().MINM = protocolState().MIDImex;
     protocolState().MIDImex.clear();
+    MIDI_Module::TapSysexReceived(protocolState().MINM);
     dispatch(protocolState().MINM);
 }
 

@@ -107,12 +107,12 @@ public:
     virtual void RepaintSetupGrid() {}
 };
 
-// The developer object window, attached while it is open: it keeps a block and lists its bytes
-// from `first` on. A received program, setup or effect chain is shown there.
+// The developer object window, attached while it is open: each program, setup or effect chain
+// received whole is handed to it with the bytes that arrived and whether the store took them.
 class DebugObjectView {
 public:
     virtual ~DebugObjectView() = default;
-    virtual void SetOB(const platform::ByteBuffer& block, int first) = 0;
+    virtual void ObjectReceived(const platform::ByteBuffer& received, bool stored) = 0;
 };
 
 // The object-message engine: the message builders, the queuing of a whole object on the send
@@ -220,8 +220,8 @@ private:
     void objectComplete(const platform::ByteBuffer& data, long shortfall);
     void refuseObject(const std::string& why);
     void continueTransfer();
-    void storeObject(const platform::ByteBuffer& data, long shortfall);
-    void showInDebugWindow() const;
+    bool storeObject(const platform::ByteBuffer& data, long shortfall);
+    void showInDebugWindow(const platform::ByteBuffer& received, bool stored) const;
     void showStatus(const std::string& text);
     // A problem of a received object message, posted to the notice channel: the instrument may
     // send many, and none opens a box.

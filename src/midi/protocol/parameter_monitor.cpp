@@ -7,3 +7,9 @@ namespace Debug_Module {
 ParameterMonitorView* DEBUGNRPN() { return changeHub().view<ParameterMonitorView>(); }
 
 }  // namespace Debug_Module
+
+namespace Declaration_Module {
+
+int DebNRPN_win() { return changeHub().isOpen<ParameterMessageLogView>() ? 1 : 0; }
+
+}  // namespace Declaration_Module

@@ -1,7 +1,13 @@
 #pragma once
-// The developer's parameter-message monitor as the core sees it: a window that, while it is open,
-// shows the kind and number of the last parameter message sent. The window attaches itself to the
-// change hub while it is shown; with none attached, nothing is shown.
+// The developer's two parameter-message windows as the core sees them.
+//
+// The status window ("NRPN Mon") shows the kind and number of the last organ-mode parameter change
+// sent, while the Debug menu's switch DEBUGNRPN_WIN is on. The window attaches itself to the change
+// hub while it is open; the start-up attaches a stand-in that makes the window at the first write,
+// so that a write with the switch on always finds the window, also after the user has closed it.
+//
+// The log window ("NRPNs") attaches its view while it is open; DebNRPN_win() is 1 exactly then.
+// Nothing in the editor hands it a message: ShowMe is the door through which code may feed it.
 
 #include <string>
 
@@ -14,7 +20,24 @@ public:
     virtual void showParameterMessage(const std::string& DatMT, const std::string& DatCI) = 0;
 };
 
-// The monitor while it is open (the one attached to the change hub), else nullptr.
+// The monitor attached to the change hub (the open window, else the start-up's stand-in), else
+// nullptr.
 ParameterMonitorView* DEBUGNRPN();
 
 }  // namespace Debug_Module
+
+namespace Declaration_Module {
+
+class ParameterMessageLogView {
+public:
+    virtual ~ParameterMessageLogView() = default;
+    // Appends the row of one parameter-change message, given as the sender's arguments: the MIDI
+    // channel, object, sub-object, the three address parts and the value's high and low 7 bits.
+    virtual void ShowMe(int channel, int object, int sub, int address1, int address2, int address3, int high,
+                        int low) = 0;
+};
+
+// 1 while the parameter-message log window is open, else 0.
+int DebNRPN_win();
+
+}  // namespace Declaration_Module

@@ -93,49 +93,45 @@ void IOClass::objectComplete(const ByteBuffer& data, long shortfall) {
     Expected_Size = 0;  // a late duplicate reply finds no object being read
     const bool cameShort = shortfall >= kRefusedShortfall;
     if (cameShort) EndProblem = Name(id) + "exp Len " + std::to_string(expected) + " rec size: " + std::to_string(object.size());
-    storeObject(object, shortfall);
-    showInDebugWindow();
+    const bool stored = storeObject(object, shortfall);
+    showInDebugWindow(object, stored);
     continueTransfer();
     if (cameShort) reportProblem(Name(id) + "exp Len " + std::to_string(expected) + " rec size: " + std::to_string(object.size()));
 }
 
-void IOClass::storeObject(const ByteBuffer& data, long shortfall) {
+bool IOClass::storeObject(const ByteBuffer& data, long shortfall) {
     const ByteBuffer name = ByteBuffer::fromString(Name(Ob_ID));
     const ByteBuffer none;
-    if (shortfall >= kRefusedShortfall) return;
+    if (shortfall >= kRefusedShortfall) return false;
     const std::optional<ObjectKinds::Kind> kind = ObjectKinds::kindOfObjectCode(Ob_Type);
-    if (!kind) return;  // a kind the store does not keep
+    if (!kind) return false;  // a kind the store does not keep
     // An algorithm is always 24 bytes: one of any other length is damaged and not taken.
     if (*kind == ObjectKinds::Kind::Alg && data.size() != ObjAlgClass::kLength) {
         EndProblem = "Algorithm ID# " + std::to_string(Ob_ID) + " was not taken: it is damaged (" +
                      std::to_string(data.size()) + " bytes, an algorithm has " + std::to_string(ObjAlgClass::kLength) +
                      ").";
         reportProblem(EndProblem);
-        return;
+        return false;
     }
     // Algorithms are stored without the name of their info reply.
     const platform::Outcome stored = put(*kind, Ob_ID, data, *kind == ObjectKinds::Kind::Alg ? none : name);
     if (!stored) {
         EndProblem = stored.text();
         reportProblem(stored.text());
-        return;
+        return false;
     }
     ++storedCount_;
-    if (Action_Type == OM::kActionReadRange) return;
+    if (Action_Type == OM::kActionReadRange) return true;
     if (Ob_Type == OM::kKindProgram) ObjectModule::objectReceiveView().RepaintProgramGrid();
     if (Ob_Type == OM::kKindSetup) ObjectModule::objectReceiveView().RepaintSetupGrid();
+    return true;
 }
 
-// A program, setup or effect chain, taken or not, is shown as the store now holds it in the
-// developer object window while that window is open.
-void IOClass::showInDebugWindow() const {
+// A program, setup or effect chain received whole is shown in the developer object window while
+// that window is open: the bytes that arrived, and whether the store took them (a refused object
+// is never shown as the bytes the store kept from before).
+void IOClass::showInDebugWindow(const ByteBuffer& received, bool stored) const {
     DebugObjectView* window = changeHub().view<DebugObjectView>();
-    ZR5Class* store = editState().ZR5OBJ;
     const bool shown = Ob_Type == OM::kKindProgram || Ob_Type == OM::kKindSetup || Ob_Type == OM::kKindEffectChain;
-    if (window == nullptr || store == nullptr || !shown) return;
-    const std::optional<ObjectKinds::Kind> kind = ObjectKinds::kindOfObjectCode(Ob_Type);
-    if (!kind) return;
-    visitArray(*store, *kind, [&](auto& cells) {
-        if (cells.contains(Ob_ID)) window->SetOB(cells(Ob_ID).DATA, 0);
-    });
+    if (window != nullptr && shown) window->ObjectReceived(received, stored);
 }

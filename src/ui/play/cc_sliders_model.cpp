@@ -12,15 +12,6 @@ namespace CCSliders {
 
 namespace {
 
-constexpr int kSliderLeft = 20;
-constexpr int kSliderPitch = 50;
-constexpr int kSliderTop = 22;
-constexpr int kSliderWidth = 50;
-constexpr int kSliderHeight = 174;
-constexpr int kLetterBoxWidth = 48;
-constexpr int kLetterBoxHeight = 15;
-constexpr int kLetterOffset = 22;
-
 constexpr int kEscape = 27;
 constexpr int kFirstPrintable = 32;
 
@@ -29,14 +20,6 @@ bool isSlider(int index) { return index >= 0 && index < kSliders; }
 int firstByte(const std::string& key) { return key.empty() ? 0 : static_cast<unsigned char>(key[0]); }
 
 }  // namespace
-
-platform::Rect SliderPlace(int index) {
-    return {kSliderLeft + kSliderPitch * index, kSliderTop, kSliderWidth, kSliderHeight};
-}
-
-platform::Rect LetterBox(int index) { return {kSliderPitch * index + 1, 0, kLetterBoxWidth, kLetterBoxHeight}; }
-
-int LetterX(int index) { return kSliderPitch * index + kLetterOffset; }
 
 std::string ChannelText(int channel) { return "Chn. " + std::to_string(channel + 1); }
 

@@ -18,6 +18,7 @@
 
 #include "platform/rect.h"
 #include "platform/timer.h"
+#include "widgets/slider_strip_design.h"
 
 namespace CCSliders {
 
@@ -26,22 +27,17 @@ using Rgb = std::uint32_t;  // 0xRRGGBB
 inline constexpr const char* kTitle = "Controller Sliders";
 inline constexpr int kWidth = 576;
 inline constexpr int kHeight = 218;
-inline constexpr Rgb kBackground = 0x191A1C;
-inline constexpr int kSliders = 9;
+inline constexpr Rgb kBackground = SliderStrip::kBackground;
+inline constexpr int kSliders = SliderStrip::kSliders;
 inline constexpr int kMin = 0;
 inline constexpr int kMax = 127;
 inline constexpr int kTimCCMs = 10;
 inline constexpr int kControllerStatus = 0xB0;
 
-// The sliders' look.
-inline constexpr int kSliderSize = 120;
-inline constexpr int kValueLabWidth = 40;
-inline constexpr Rgb kSliderColor = 0x141416;
-inline constexpr Rgb kSliderTextColor = 0x000000;
-
 // Places of the controls (left, top, width, height). The footage strip reaches 25 rows above the
-// content area and the hidden key field lies wholly outside it.
-[[nodiscard]] platform::Rect SliderPlace(int index);
+// content area and the hidden key field lies wholly outside it. The sliders: 50 x 174 at
+// (20 + 50 x index, 22); letter boxes 48 x 15 at (50 x index + 1, 0), letters at 50 x index + 22.
+inline constexpr SliderStrip::SliderRow kRow{20, 22, 50, 174, 22};
 inline constexpr platform::Rect kCanH{20, 198, 450, 13};
 inline constexpr platform::Rect kCanH1{20, -25, 450, 44};
 inline constexpr platform::Rect kMIDIbox{496, 22, 50, 13};
@@ -49,15 +45,9 @@ inline constexpr platform::Rect kCloseField{558, -45, 80, 22};
 inline constexpr const char* kMIDIboxTip = "MIDI Channel";
 inline constexpr const char* kMIDIboxStart = "Ch";
 
-// The strips' drawing: letter boxes and the footage line with its breaks under the labels.
-inline constexpr Rgb kStripBoxColour = 0x353243;
-inline constexpr Rgb kStripTextColour = 0xB7B3C6;
-inline constexpr int kStripFontSize = 10;  // "Arial", bold and italic
-inline constexpr int kLetterBaseline = 10;
+// The footage strip's line with its breaks under the labels, in the strips' colours and font.
 inline constexpr int kFootageLineTop = 38;  // two lines: 38 and 39
 inline constexpr int kFootageBaseline = 42;
-[[nodiscard]] platform::Rect LetterBox(int index);  // 48 x 15 at 50 x index + 1, 0
-[[nodiscard]] int LetterX(int index);               // 50 x index + 22
 
 // One drawbar: the controller it sends and keeps, its letter below, its footage above (label x and
 // the break in the line under the label).

@@ -12,7 +12,7 @@
 #include "model/change_hub.h"
 #include "ui/key_piano.h"
 #include "widgets/paramcontrols/parameter_any.h"
-#include "widgets/skin.h"
+#include "widgets/slider_strip.h"
 #include "widgets/window_key_events.h"
 
 namespace CCSliders {
@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kMIDIboxFontSize = 12;
 constexpr int kCloseFieldFontSize = 14;
-constexpr int kNoDomain = -1;
 
 QPointer<CCSlidersWindow>& instance() {
     static QPointer<CCSlidersWindow> window;
@@ -31,80 +30,25 @@ QPointer<CCSlidersWindow>& instance() {
 QRect toQRect(const platform::Rect& r) { return {r.left, r.top, r.width, r.height}; }
 QColor colour(Rgb rgb) { return QColor::fromRgb(rgb); }
 
-QImage stripImage(const platform::Rect& place) {
-    const qreal scale = Skin::screenScale();
-    QImage image(QSize(place.width, place.height) * scale, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(scale);
-    image.fill(colour(kBackground));
-    return image;
-}
+std::string captionOf(int index) { return std::to_string(kDrawbars[static_cast<std::size_t>(index)].controller); }
 
-QFont stripFont() {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(kStripFontSize);
-    font.setBold(true);
-    font.setItalic(true);
-    return font;
-}
-
-// A canvas that shows its backdrop picture.
-class StripCanvas final : public QWidget {
-public:
-    StripCanvas(QWidget* parent, const platform::Rect& place, QImage backdrop) : QWidget(parent), backdrop_(std::move(backdrop)) {
-        setGeometry(toQRect(place));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent* /*event*/) override {
-        QPainter g(this);
-        g.drawImage(QPointF(0, 0), backdrop_);
-    }
-
-private:
-    QImage backdrop_;
-};
-
-Widgets::ParameterANY* makeSlider(QWidget* parent, int index) {
-    auto* s = new Widgets::ParameterANY(parent);
-    s->setObjectName("ParS");
-    s->arrayIndex = index;
-    s->setGeometry(toQRect(SliderPlace(index)));
-    s->setFocusPolicy(Qt::NoFocus);
-    s->CntType = ParamControls::kSliderV;
-    s->Min = kMin;
-    s->Max = kMax;
-    s->SliderSize = kSliderSize;
-    s->ValueLabWidth = kValueLabWidth;
-    s->HasBevel = true;
-    s->SliderColor = kSliderColor;
-    s->LayParLabColor = s->LayParCntColor = s->LayParCaptionColor = kSliderTextColor;
-    s->Domain = kNoDomain;
-    s->caption = std::to_string(kDrawbars[static_cast<std::size_t>(index)].controller);
-    s->Init();
-    return s;
+std::string letters() {
+    std::string text;
+    for (const Drawbar& d : kDrawbars) text += d.letter;
+    return text;
 }
 
 }  // namespace
 
-QImage LetterStrip() {
-    QImage image = stripImage(kCanH);
-    QPainter g(&image);
-    for (int i = 0; i < kSliders; ++i) g.fillRect(toQRect(LetterBox(i)), colour(kStripBoxColour));
-    g.setFont(stripFont());
-    g.setPen(colour(kStripTextColour));
-    for (int i = 0; i < kSliders; ++i)
-        g.drawText(LetterX(i), kLetterBaseline, QString(QChar::fromLatin1(kDrawbars[static_cast<std::size_t>(i)].letter)));
-    return image;
-}
+QImage LetterStrip() { return SliderStrip::LetterStrip(kCanH, kRow, letters()); }
 
 QImage FootageStrip() {
-    QImage image = stripImage(kCanH1);
+    QImage image = SliderStrip::stripPicture(kCanH1);
     QPainter g(&image);
-    g.fillRect(QRect(0, kFootageLineTop, kCanH1.width, 2), colour(kStripBoxColour));
+    g.fillRect(QRect(0, kFootageLineTop, kCanH1.width, 2), colour(SliderStrip::kStripBoxColour));
     for (const Drawbar& d : kDrawbars) g.fillRect(QRect(d.gapLeft, kFootageLineTop, d.gapWidth, 2), colour(kBackground));
-    g.setFont(stripFont());
-    g.setPen(colour(kStripTextColour));
+    g.setFont(SliderStrip::stripFont());
+    g.setPen(colour(SliderStrip::kStripTextColour));
     for (const Drawbar& d : kDrawbars) g.drawText(d.footageX, kFootageBaseline, QString::fromLatin1(d.footage));
     return image;
 }
@@ -116,14 +60,10 @@ CCSlidersWindow::CCSlidersWindow()
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(kWidth, kHeight);
 
-    for (int i = 0; i < kSliders; ++i) {
-        Widgets::ParameterANY* s = makeSlider(this, i);
-        connect(s, &Widgets::ParameterANY::ValueChanged, this, [this, i](int value) { ParS_ValueChanged(i, value); });
-        parS_[static_cast<std::size_t>(i)] = s;
-    }
-    canH_ = new StripCanvas(this, kCanH, LetterStrip());
-    canH_->setObjectName("CanH");
-    canH1_ = new StripCanvas(this, kCanH1, FootageStrip());
+    const std::string stripLetters = letters();
+    strip_ = SliderStrip::makeStrip(this, {kRow, {kMin, kMax, captionOf}, kCanH, stripLetters},
+                                    [this](int index, int value) { ParS_ValueChanged(index, value); });
+    canH1_ = new SliderStrip::StripCanvas(this, kCanH1, FootageStrip());
     canH1_->setObjectName("CanH1");
 
     midiBox_ = new QLabel(QString::fromLatin1(kMIDIboxStart), this);
@@ -152,14 +92,13 @@ CCSlidersWindow::CCSlidersWindow()
 
 CCSlidersWindow::~CCSlidersWindow() { Event_Close(); }
 
-Widgets::ParameterANY* CCSlidersWindow::ParS(int index) const {
-    return index >= 0 && index < kSliders ? parS_[static_cast<std::size_t>(index)] : nullptr;
-}
+Widgets::ParameterANY* CCSlidersWindow::ParS(int index) const { return strip_.slider(index); }
 
-// The value plate of every slider is black; the value shows as a decimal number.
+// Each slider holds the controller it sends; the value shows as a decimal number.
 void CCSlidersWindow::Event_Open() {
-    for (Widgets::ParameterANY* s : parS_) s->LabP = {ParamControls::LabPicture::Black, parS_[0]->LabP.w, parS_[0]->LabP.h};
-    for (std::size_t i = 0; i < parS_.size(); ++i) parS_[i]->CCNumber = model_.ParS[i].CCNumber;
+    for (std::size_t i = 0; i < strip_.sliders.size(); ++i) {
+        strip_.sliders[i]->CCNumber = model_.ParS[i].CCNumber;
+    }
     changeHub().attach<ControllerSliderViews::ControllerViews>(this);
     open_ = true;
 }
@@ -173,7 +112,7 @@ void CCSlidersWindow::Event_Close() {
 
 void CCSlidersWindow::ShowMe() {
     setWindowTitle(kTitle);
-    for (Widgets::ParameterANY* s : parS_) s->SetMinMax(kMin, kMax, true);
+    for (Widgets::ParameterANY* s : strip_.sliders) s->SetMinMax(kMin, kMax, true);
     show();
     raise();
 }
@@ -183,9 +122,9 @@ void CCSlidersWindow::SetSliders() { model_.SetSliders(); }
 // Each slider shows the model's channel and value; SetValue repaints only a value that changed.
 void CCSlidersWindow::showModel() {
     midiBox_->setText(QString::fromStdString(model_.MIDIbox));
-    for (std::size_t i = 0; i < parS_.size(); ++i) {
-        parS_[i]->Channel = model_.ParS[i].Channel;
-        parS_[i]->SetValue(model_.ParS[i].value);
+    for (std::size_t i = 0; i < strip_.sliders.size(); ++i) {
+        strip_.sliders[i]->Channel = model_.ParS[i].Channel;
+        strip_.sliders[i]->SetValue(model_.ParS[i].value);
     }
 }
 

@@ -9,18 +9,13 @@
 #include <QImage>
 #include <QWidget>
 
-#include <array>
-
 #include "editing/core/controller_slider_views.h"
 #include "editing/core/window_keys.h"
 #include "ui/play/cc_sliders_model.h"
+#include "widgets/slider_strip.h"
 
 class QLabel;
 class QLineEdit;
-
-namespace Widgets {
-class ParameterANY;
-}
 
 namespace CCSliders {
 
@@ -40,7 +35,7 @@ public:
 
     Widgets::ParameterANY* ParS(int index) const;
     QLabel* MIDIbox() const { return midiBox_; }
-    QWidget* CanH() const { return canH_; }
+    QWidget* CanH() const { return strip_.letters; }
     QWidget* CanH1() const { return canH1_; }
     QLineEdit* CloseField() const { return closeField_; }
     CCSlidersModel& model() { return model_; }
@@ -71,9 +66,8 @@ private:
     void showModel();
 
     CCSlidersModel model_;
-    std::array<Widgets::ParameterANY*, kSliders> parS_{};
+    SliderStrip::Strip strip_;
     QLabel* midiBox_ = nullptr;
-    QWidget* canH_ = nullptr;
     QWidget* canH1_ = nullptr;
     QLineEdit* closeField_ = nullptr;
     bool open_ = false;

@@ -76,8 +76,14 @@ TEST_F(ProgramOrganBlockTest, SendFlagChannelAndMonitor) {
     RecordingMonitor monitor;
     ScopedView<Debug_Module::ParameterMonitorView> open(monitor);
     ZR5ProgEditing::UpDateQH7(p, 72, 1, true);
-    ZR5ProgEditing::UpDateQH7(p, 90, 1, true);  // no address: nothing shown
-    EXPECT_EQ(monitor.shown, std::vector<std::string>{"NRPN 72"});
+    EXPECT_TRUE(monitor.shown.empty()) << "with the status switch off the monitor is left alone";
+
+    transport().DEBUGNRPN_WIN = true;
+    ZR5ProgEditing::UpDateQH7(p, 72, 1, true);
+    ZR5ProgEditing::UpDateQH7(p, 90, 1, true);   // no address: nothing shown
+    ZR5ProgEditing::UpDateQH7(p, 74, 1, false);  // not sent: nothing shown
+    ZR5ProgEditing::UpDateQH7(p, 73, 1, true);
+    EXPECT_EQ(monitor.shown, (std::vector<std::string>{"NRPN 72", "NRPN 73"}));
 }
 
 TEST_F(ProgramOrganBlockTest, ParametersOutsideTheBlockWriteNothing) {

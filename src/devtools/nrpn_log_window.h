@@ -1,0 +1,57 @@
+#pragma once
+// The parameter message log window DebNRPN, "NRPNs": the list ListN of the rows of NrpnLog::Model,
+// "Clear" (BevelButton2) and "Copy to Clipbd" (BevelButton1), which puts every row on the clipboard.
+// From its open event to its close it is the core's Declaration_Module::ParameterMessageLogView, so
+// DebNRPN_win is 1 exactly while it is open. A message handed to ShowMe only joins the model; the
+// list shows the new rows a moment later, so that a burst of messages costs one redraw.
+// Closing the window discards it with its rows.
+
+#include <QTimer>
+#include <QWidget>
+
+#include <cstddef>
+#include <optional>
+
+#include "devtools/nrpn_log_model.h"
+#include "editing/core/parameter_monitor_door.h"
+#include "model/change_hub.h"
+
+class QListWidget;
+class QPushButton;
+
+namespace Devtools {
+
+class ParameterLogWindow : public QWidget, public Declaration_Module::ParameterMessageLogView {
+public:
+    static constexpr int kWidth = 605;
+    static constexpr int kHeight = 300;
+    static constexpr int kRedrawDelayMs = 30;
+
+    ParameterLogWindow();
+
+    void ShowMe(int channel, int object, int sub, int address1, int address2, int address3, int high,
+                int low) override;
+    void BevelButton2_Action();  // "Clear"
+    void BevelButton1_Action();  // "Copy to Clipbd"
+
+    // Shows the rows the model took since the last redraw (the redraw timer's action).
+    void ShowNewRows();
+
+    const NrpnLog::Model& model() const { return model_; }
+    QListWidget* ListN() const { return list_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    NrpnLog::Model model_;
+    QListWidget* list_;
+    QPushButton* clear_;
+    QPushButton* copy_;
+    QTimer redraw_;
+    std::size_t shownDropped_ = 0;
+    std::optional<ScopedView<Declaration_Module::ParameterMessageLogView>> attached_;
+};
+
+}  // namespace Devtools

@@ -1,0 +1,5 @@
+#pragma once
+// The developer's parameter-message windows reach the core's view of them only through this header:
+// the status window's ParameterMonitorView and the log window's ParameterMessageLogView.
+
+#include "midi/protocol/parameter_monitor.h"

@@ -1,0 +1,25 @@
+#pragma once
+// Watchers of the SysEx traffic with the instrument. A watcher attaches itself to the change hub as
+// a SysexTrafficTap while it watches (the SysEx monitor while it is open) and is told, on the event
+// loop, of each SysEx message as it passes: one call for each message handed to the instrument
+// output, one for each whole message assembled from the instrument input. A watcher only notes the
+// message and returns; it never sends or waits from inside a call, so the MIDI path is not slowed.
+
+#include "platform/byte_buffer.h"
+
+namespace MIDI_Module {
+
+class SysexTrafficTap {
+public:
+    virtual ~SysexTrafficTap() = default;
+    virtual void SysexSent(const platform::ByteBuffer& message) = 0;
+    virtual void SysexReceived(const platform::ByteBuffer& message) = 0;
+};
+
+// Tells every attached watcher of a message sent to the instrument; nothing when none is attached.
+void TapSysexSent(const platform::ByteBuffer& message);
+
+// Tells every attached watcher of a whole message received from the instrument.
+void TapSysexReceived(const platform::ByteBuffer& message);
+
+}  // namespace MIDI_Module
