@@ -28,6 +28,7 @@
 #include "ui/kit/kit_canvas_model.h"
 #include "ui/kit/kit_property_panel.h"
 #include "ui/kit/kit_window.h"
+#include "ui/kit_window_fixture.h"
 #include "widgets/single_window.h"
 #include "widgets/widget_events.h"
 
@@ -278,23 +279,13 @@ TEST_F(PanelModelTest, AddControlAsksTheCanvasAndHideTheScreen) {
 
 using TemplateKit::TKit;
 
-class KitPanelWindowTest : public ::testing::Test {
+class KitPanelWindowTest : public kit_window_fixture::KitAppTest {
 protected:
     void SetUp() override {
-        platform::setDialogs(&dialogs);
-        platform::setFileDialogs(&files);
-        changeHub().attach<app::AppWindows>(&qtWindows);
-        app::NewAppInstance(false);
-        app::ApplicationAddMenuHandlers();
+        KitAppTest::SetUp();
         ASSERT_TRUE(app::App().HandleMenu("DebugTemplateKit"));
         kit = TKit::existing();
         ASSERT_NE(kit, nullptr);
-    }
-    void TearDown() override {
-        Widgets::SingleWindow<TKit>::release();
-        changeHub().detach<app::AppWindows>(&qtWindows);
-        platform::setFileDialogs(nullptr);
-        platform::setDialogs(nullptr);
     }
     template <class W>
     W& child(const char* name) const {
@@ -304,9 +295,6 @@ protected:
     }
     QRect placeOf(const char* name) const { return child<QWidget>(name).geometry(); }
 
-    app::QtAppWindows qtWindows;
-    platform::ScriptedDialogs dialogs;
-    platform::ScriptedFileDialogs files;
     TKit* kit = nullptr;
 };
 

@@ -27,6 +27,7 @@
 #include "ui/kit/kit_canvas.h"
 #include "ui/kit/kit_property_panel.h"
 #include "ui/kit/kit_window.h"
+#include "ui/kit_window_fixture.h"
 #include "widgets/single_window.h"
 #include "widgets/widget_events.h"
 
@@ -36,39 +37,14 @@ using TemplateKit::ParameterKIT;
 using TemplateKit::TKit;
 using TemplateKit::TKitCon;
 
-class KitWindowTest : public ::testing::Test {
+class KitWindowTest : public kit_window_fixture::KitAppTest {
 protected:
-    void SetUp() override {
-        platform::setDialogs(&dialogs);
-        platform::setFileDialogs(&files);
-        changeHub().attach<app::AppWindows>(&qtWindows);
-        app::NewAppInstance(false);
-        app::ApplicationAddMenuHandlers();
-    }
-    void TearDown() override {
-        Widgets::SingleWindow<TKit>::release();
-        changeHub().detach<app::AppWindows>(&qtWindows);
-        platform::setFileDialogs(nullptr);
-        platform::setDialogs(nullptr);
-    }
-
-    // The window as the Options menu's "Template Kit Project" opens it.
-    TKit& openFromMenu() {
-        EXPECT_TRUE(app::App().HandleMenu("DebugTemplateKit"));
-        TKit* kit = TKit::existing();
-        EXPECT_NE(kit, nullptr);
-        return *kit;
-    }
     static void run(TKit& kit, const char* item) {
         QAction* action = kit.menuItem(item);
         ASSERT_NE(action, nullptr) << item;
         action->trigger();
     }
     static QRect placeOf(const TKitCon& canvas, int i) { return canvas.ParK(i)->geometry(); }
-
-    app::QtAppWindows qtWindows;
-    platform::ScriptedDialogs dialogs;
-    platform::ScriptedFileDialogs files;
 };
 
 TEST_F(KitWindowTest, TheMenuCommandOpensOneWindowWithItsMenusAndOneControl) {
