@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "access/vim_menu_model.h"
 #include "access/vim_menu_window.h"
 #include "editing/core/instrument_sends.h"
 #include "editing/program/navigation_commands.h"
@@ -74,10 +75,10 @@ void Commands::CMD_STP_WriteSetup() {
 void Commands::CMD_MST_WriteMasterTable() { writeMasterSettings(); }
 void Commands::CMD_MST_WriteMasterMIDI() { writeMasterSettings(); }
 
-void Commands::CMD_PRG_ProgramMenu() { VIMmenu::ShowMenu("Program Menu", currentProgramId()); }
-void Commands::CMD_LAY_LayerMenu(int layer) { VIMmenu::ShowMenu("Layer Menu", layer); }
-void Commands::CMD_STP_SetupMenu() { VIMmenu::ShowMenu("Setup Menu", editState().CUR_SetNo); }
-void Commands::CMD_ZON_ZoneMenu(int zone) { VIMmenu::ShowMenu("Zone Menu", zone); }
+void Commands::CMD_PRG_ProgramMenu() { VIMmenu::ShowMenu(VIMmenu::kProgramMenu, currentProgramId()); }
+void Commands::CMD_LAY_LayerMenu(int layer) { VIMmenu::ShowMenu(VIMmenu::kLayerMenu, layer); }
+void Commands::CMD_STP_SetupMenu() { VIMmenu::ShowMenu(VIMmenu::kSetupMenu, editState().CUR_SetNo); }
+void Commands::CMD_ZON_ZoneMenu(int zone) { VIMmenu::ShowMenu(VIMmenu::kZoneMenu, zone); }
 
 void Commands::CMD_PRG_SelectChannel(int channel) { CommandModule::Select_ProgramChannel(channel); }
 
