@@ -5,8 +5,10 @@
 #include "midi/transfer/edit_buffer_sends.h"
 #include "midi/transfer/object_writes.h"
 #include "midi/transfer/virtual_parameter_sends.h"
+#include "midi/transfer/write_checks.h"
 #include "model/object_store.h"
 #include "model/program_in_edit.h"
+#include "model/program_sections.h"
 
 namespace InfoWindowSends {
 
@@ -16,27 +18,59 @@ constexpr int kOpSection = 3;  // info pages and table go with op 3, the common 
 constexpr int kOpCommon = 1;
 
 constexpr const char* kOffLine = "The instrument does not answer: nothing was sent. The changes stay in the editor.";
+constexpr const char* kNothingSent = " Nothing was sent; the instrument is unchanged.";
+
+// The three sections as they go out, packed once for the check and the sends alike.
+struct Sections {
+    platform::ByteBuffer info;
+    platform::ByteBuffer table;
+    platform::ByteBuffer common;
+};
+
+Sections sectionsOf(const ZR5ProgClass& program) {
+    return {program.Pack_Info(), program.Pack_VPS(), program.PackCommon()};
+}
+
+// Whether every section can go out whole; the first one that cannot says why, and that nothing went.
+platform::Outcome sendable(const ZR5ProgClass& program, const Sections& sections) {
+    if (!MIDI_Module::OnLine()) return platform::Outcome::failed(kOffLine);
+    if (program.DAT_C.size() < ProgramSections::kCommonBlockLength) {
+        return platform::Outcome::failed("The program's common block holds " + std::to_string(program.DAT_C.size()) +
+                                         " bytes instead of " + std::to_string(ProgramSections::kCommonBlockLength) +
+                                         ": the program cannot be sent." + kNothingSent);
+    }
+    for (const platform::Outcome& checked :
+         {ZR5ProgClass::CheckInfoSection(sections.info), ZR5ProgClass::CheckVPSSection(sections.table)}) {
+        if (!checked.ok()) return platform::Outcome::failed(checked.text() + "." + kNothingSent);
+    }
+    return {};
+}
 
 }  // namespace
 
 bool OnLine() { return MIDI_Module::OnLine(); }
 
+platform::Outcome CheckSendable(const ZR5ProgClass& program) { return sendable(program, sectionsOf(program)); }
+
 platform::Outcome SendToEditBuffer(int channel, const ZR5ProgClass& program) {
-    if (!OnLine()) return platform::Outcome::failed(kOffLine);
     if (channel < 0 || channel >= ObjectKinds::kChannels) {
         return platform::Outcome::failed("No edit buffer on channel " + std::to_string(channel + 1) + ".");
     }
-    Sent_Module::Send_Edit_Prog_Info(channel, program.Pack_Info(), kOpSection, false);
-    Sent_Module::Send_Edit_Prog_VPS(channel, program.Pack_VPS(), kOpSection, false);
-    return Sent_Module::Send_Edit_ProgCom(channel, program.PackCommon(), kOpCommon, false);
+    const Sections sections = sectionsOf(program);
+    if (platform::Outcome checked = sendable(program, sections); !checked) return checked;
+    Sent_Module::Send_Edit_Prog_Info(channel, sections.info, kOpSection, false);
+    Sent_Module::Send_Edit_Prog_VPS(channel, sections.table, kOpSection, false);
+    return Sent_Module::Send_Edit_ProgCom(channel, sections.common, kOpCommon, false);
 }
 
 platform::Outcome WriteToStoredProgram(int id, const ZR5ProgClass& program) {
-    if (!OnLine()) return platform::Outcome::failed(kOffLine);
-    if (platform::Outcome written = Write_Module::Write_Prog_Info(id, program.Pack_Info(), false); !written) {
-        return written;
-    }
-    return Write_Module::Write_Prog_VPS(id, program.Pack_VPS(), false);
+    if (platform::Outcome accepted = WriteChecks::IdAccepted(id, ZR5Class::kLastId); !accepted) return accepted;
+    const Sections sections = sectionsOf(program);
+    if (platform::Outcome checked = sendable(program, sections); !checked) return checked;
+    platform::Outcome written = Write_Module::Write_Prog_Info(id, sections.info, false);
+    written += Write_Module::Write_Prog_VPS(id, sections.table, false);
+    written += Write_Module::Write_ProgCom(id, sections.common, false);
+    return written;
 }
 
 void SendEntryChange(const VP_Module::VPTClass& holder, int channel, int control, int value, int field) {

@@ -1,7 +1,7 @@
 #pragma once
 // What the program info window sends: the info pages, the virtual parameter table and the common
-// block of its program object into a channel's edit buffer, the info pages and the table into a
-// stored program, and a change of one table entry. Windows reach these sends only through here.
+// block of its program object, into a channel's edit buffer or into a stored program, and a change
+// of one table entry. Windows reach these sends only through here.
 
 #include <string>
 
@@ -16,14 +16,19 @@ class VPTClass;
 namespace InfoWindowSends {
 
 // The three edit-buffer sections of `channel` from `program`, in this order: info pages (op 3), the
-// table (op 3), the common section (op 1, not applied locally). Refused, with nothing sent, while
-// no instrument answers or for a channel outside 0..15.
+// table (op 3), the common section (op 1, not applied locally). All three are checked before the
+// first goes out: refused, with nothing sent, while no instrument answers, for a channel outside
+// 0..15, and when one of the sections cannot be sent whole (a common block shorter than the
+// instrument's, a damaged info-page or table block).
 [[nodiscard]] platform::Outcome SendToEditBuffer(int channel, const ZR5ProgClass& program);
 
-// The info pages, then the table, of `program` into stored program `id` (the common block is not
-// written). Refused, with nothing sent, while no instrument answers or for an id the store does not
-// have.
+// The same three sections, in the same order, into stored program `id` (type 2, flag 32). Refused
+// as a whole, with nothing sent, for the same reasons and for an id the store does not have.
 [[nodiscard]] platform::Outcome WriteToStoredProgram(int id, const ZR5ProgClass& program);
+
+// Success when the three sections of `program` can go out whole now; otherwise why not, and that
+// nothing was sent.
+[[nodiscard]] platform::Outcome CheckSendable(const ZR5ProgClass& program);
 
 // A change of field `field` (1 the value, 2 the MIDI controller) of the entry of entry control
 // `control` (200 + entry) of `holder`, the table of `channel`'s program in edit. Nothing goes out

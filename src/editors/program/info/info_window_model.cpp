@@ -1,5 +1,6 @@
 #include "editors/program/info/info_window_model.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 
@@ -41,6 +42,27 @@ std::string trimmed(const std::string& text) {
 int currentChannel() { return editState().CUR_CHANNEL; }
 
 bool validCell(int row) { return row >= 0 && row < VP_Module::kCells; }
+
+// Whether an entry of the table has the control of the page.
+bool describesAnEntry(const VPTClass& h, int page) {
+    const int control = h.ip_Cnt_No[static_cast<std::size_t>(page)];
+    for (int entry = 0; entry < std::min(h.Item_Count_VP, VP_Module::kCells); ++entry) {
+        if (h.vp_control_id[static_cast<std::size_t>(entry)] == control) return true;
+    }
+    return false;
+}
+
+// A page without an entry has no subsystem, controller or value: its row names its control and
+// shows its description.
+std::string loosePageCaption(const VPTClass& h, int page, int column) {
+    const int control = h.ip_Cnt_No[static_cast<std::size_t>(page)];
+    switch (column) {
+        case kColId: return std::to_string(control);
+        case kColDescription: return h.ip_String[static_cast<std::size_t>(page)];
+        case kColAssigned: return VPTClass::Description_Control(control);
+        default: return {};
+    }
+}
 
 void tell(const platform::Outcome& outcome) {
     if (!outcome.ok()) platform::dialogs().message(outcome.text());
@@ -139,7 +161,7 @@ void VinfoPModel::ShowMePrg(int channel, ZR5ProgClass* program) {
     if (program != nullptr) Get_Program_FX_Prg(currentChannel(), *program);
     // The table shows what the holder has until the sections arrive: never rows it does not hold
     // (off line, or with a silent instrument, they would not arrive at all).
-    if (const VPTClass* h = holder()) screen_.SetGridRows(h->MostCount);
+    screen_.SetGridRows(TableRows());
     screen_.ShowModal();
 }
 
@@ -222,7 +244,7 @@ void VinfoPModel::TableFromStored(const platform::ByteBuffer& section) {
 void VinfoPModel::Display_IP_FromDump() { screen_.ReDrawGrid(); }
 
 void VinfoPModel::Display_VP_FromDump() {
-    if (const VPTClass* h = holder()) screen_.SetGridRows(h->MostCount);
+    screen_.SetGridRows(TableRows());
     screen_.ReDrawGrid();
 }
 
@@ -275,9 +297,33 @@ void VinfoPModel::set_LTWH(int left, int top, int width, int height) {
 
 // ---- the table -----------------------------------------------------------------------------------
 
+// The entries' rows first, then one row for each info page that no entry's control has, in page
+// order: a page added for a controller without an entry shows as a row of its own.
+int VinfoPModel::TableRows() const {
+    const VPTClass* h = holder();
+    if (h == nullptr) return 0;
+    int rows = std::clamp(h->Item_Count_VP, 0, VP_Module::kCells);
+    for (int page = 0; page < std::min(h->Item_Count_IP, VP_Module::kCells); ++page) {
+        if (!describesAnEntry(*h, page)) ++rows;
+    }
+    return rows;
+}
+
+int VinfoPModel::loosePage(int row) const {
+    const VPTClass* h = holder();
+    if (h == nullptr || row < std::max(h->Item_Count_VP, 0)) return -1;
+    int wanted = row - h->Item_Count_VP;
+    for (int page = 0; page < std::min(h->Item_Count_IP, VP_Module::kCells); ++page) {
+        if (!describesAnEntry(*h, page) && wanted-- == 0) return page;
+    }
+    return -1;
+}
+
 std::string VinfoPModel::IPT_GetCaption(int row, int column) const {
     const VPTClass* h = holder();
     if (h == nullptr || !validCell(row)) return {};
+    if (const int page = loosePage(row); page >= 0) return loosePageCaption(*h, page, column);
+    if (row >= h->Item_Count_VP) return {};
     const auto r = static_cast<std::size_t>(row);
     switch (column) {
         case kColId: return std::to_string(h->vp_control_id[r]);
@@ -310,6 +356,7 @@ StSVirPRGCont* VinfoPModel::EntryControl(int row) const {
 
 int VinfoPModel::pageOfRow(int row) const {
     const VPTClass* h = holder();
+    if (const int page = loosePage(row); page >= 0) return page;
     if (h == nullptr || entryRow(row) < 0) return -1;
     const int control = h->vp_control_id[static_cast<std::size_t>(row)];
     for (int page = 0; page < h->Item_Count_IP && page < VP_Module::kCells; ++page) {
@@ -329,7 +376,7 @@ void VinfoPModel::IPT_PopCell(int row, int column) {
     VPTClass* h = holder();
     if (h == nullptr || h->Item_Count_IP == 0) return;
     if (column == kColDescription) {
-        if (row < 0 || row >= h->Item_Count_VP) return;
+        if (row < 0 || (row >= h->Item_Count_VP && loosePage(row) < 0)) return;
         Cur_R = row;
         screen_.RenameShowMe(kOverlayKind, RenameText(row), 0, 0, screen_.Width(), screen_.Height(), Cur_R,
                              kRenameBarWidth);
@@ -387,7 +434,7 @@ void VinfoPModel::showAll() {
 // an entry without a page of its own gets one.
 void VinfoPModel::RenameCon_RenameObj(const std::string& kind, int value, const std::string& text) {
     VPTClass* h = holder();
-    if (kind != kOverlayKind || h == nullptr || entryRow(value) < 0) return;
+    if (kind != kOverlayKind || h == nullptr || (entryRow(value) < 0 && loosePage(value) < 0)) return;
     const int page = pageOfRow(value);
     if (page >= 0) {
         h->ip_String[static_cast<std::size_t>(page)] = text;
@@ -397,8 +444,11 @@ void VinfoPModel::RenameCon_RenameObj(const std::string& kind, int value, const 
     screen_.ReDrawGrid();
 }
 
+// The new page shows at once (as its entry's description, or as a row of its own); the sections go
+// to the edit buffer and the instrument is asked for them again.
 void VinfoPModel::VPadd_AddVP(const std::string& text, int control) {
     if (VPTClass* h = holder()) tell(h->Add_Parameter(text, control));
+    Display_VP_FromDump();
     Function_SendBuffer();
     (void)DumpReq_Module::ASK_PROGRAM_COMM(0, CHN);
 }
@@ -449,35 +499,34 @@ bool VinfoPModel::collect() {
     return true;
 }
 
+// The program check, the collect step and the three edit-buffer sections; whether they went out.
 bool VinfoPModel::sendBuffer() {
+    if (!programUsable() || !collect()) return false;
     const platform::Outcome sent = InfoWindowSends::SendToEditBuffer(CHN, *PRGp());
     tell(sent);
     return sent.ok();
 }
 
-void VinfoPModel::Function_SendBuffer() {
-    if (!programUsable() || !collect()) return;
-    (void)sendBuffer();
-}
+void VinfoPModel::Function_SendBuffer() { (void)sendBuffer(); }
 
-// A program in edit goes to its channel's edit buffer; a factory program goes there too and the
-// Write Program dialog opens for it; a user program, once confirmed, takes the edited info pages and
-// table (its common block stays as the instrument has it).
+// A program in edit only takes the edited blocks into the window's program object; a factory
+// program goes to the channel's edit buffer and the Write Program dialog opens for it (a factory id
+// is never written); a user program, once confirmed, takes the info pages, the table and the common
+// block of the window's program.
 void VinfoPModel::Function_Write() {
     if (!programUsable() || !collect()) return;
-    if (PNO < 1) {
-        (void)sendBuffer();
-    } else if (PNO <= kLastFactoryProgram) {
-        Function_SendBuffer();
-        Win_Manage_Module::Write_Program();
+    if (PNO < 1) return;
+    if (PNO <= kLastFactoryProgram) {
+        if (sendBuffer()) Win_Manage_Module::Write_Program();
     } else {
         writeStored();
     }
 }
 
 void VinfoPModel::writeStored() {
-    const std::string question = "Write the info pages and the parameter table into program " + std::to_string(PNO) +
-                                 "? What it holds there now is replaced.";
+    if (platform::Outcome sendable = InfoWindowSends::CheckSendable(*PRGp()); !sendable) return tell(sendable);
+    const std::string question = "Write the info pages, the parameter table and the common block into program " +
+                                 std::to_string(PNO) + "? What it holds there now is replaced.";
     if (platform::dialogs().question(question, {"Cancel", "Write"}) != 1) return;
     tell(InfoWindowSends::WriteToStoredProgram(PNO, *PRGp()));
 }

@@ -11,7 +11,8 @@
 //              takes the sections of that channel only.
 //   ShowMeObj: stored program PNO; the holder takes the program's own info pages and table from the
 //              object store, the window asks the instrument for that program and takes the replies
-//              for that id only, and "Write" stores the info pages and the table into it.
+//              for that id only, and "Write" stores the info pages, the table and the common block
+//              into it.
 
 #include <array>
 #include <memory>
@@ -173,6 +174,8 @@ public:
     bool KeyConsumed() const { return screen_.RenameVisible(); }
 
     // ---- the table
+    // The table's rows: the entries, then the info pages no entry has (see loosePage).
+    int TableRows() const;
     std::string IPT_GetCaption(int row, int column) const;
     // Whether the row's slider cell shows the entry control, and the value text drawn over it.
     bool SliderShown(int row) const;
@@ -230,8 +233,11 @@ private:
     void writeStored();
     // The entry row a slider gesture or a cell editor works on, or -1.
     int entryRow(int row) const;
-    // The info page of the row's entry control, or -1.
+    // The info page of the row: the page of its entry's control, or the page the row shows after
+    // the entries; -1 for none.
     int pageOfRow(int row) const;
+    // The info page a row after the entries shows, or -1.
+    int loosePage(int row) const;
 
     void attachListeners();
     void detachListeners();

@@ -324,11 +324,11 @@ TEST_F(InfoWindowModelTest, EditBufferModeTakesOnlyItsChannelsSections) {
     EXPECT_EQ(model->PRGp()->DAT_VPS, tableOf({{1, 7, 0, 7}}));
     EXPECT_EQ(screen.rows, 1);
 
-    // An empty table still sets the rows from the holder.
+    // An empty table sets the rows to what the holder holds: none, whatever the earlier count.
     (void)holder().Decode_VP(ByteBuffer{});
     screen.rows = -1;
     model->Display_VP_FromDump();
-    EXPECT_EQ(screen.rows, holder().MostCount);
+    EXPECT_EQ(screen.rows, 0);
 }
 
 // Replies that arrive through the receive side reach the open window with the channel or the id
@@ -371,15 +371,16 @@ struct WriteCase {
     std::vector<int> writeProgramDialog;
 };
 
-// Write: a program in edit and a factory program go to the edit buffer (info, table, common); a
-// factory program then opens the Write Program dialog; a user program takes its info pages and
-// table once the user confirms, and not the common block.
+// Write: a program in edit only takes the edited blocks into the window's program object and sends
+// nothing; a factory program goes to the edit buffer (info, table, common) and the Write Program
+// dialog opens; a user program, once the user confirms, takes the info pages, the table and the
+// common block, each the window's program's own section.
 TEST_F(InfoWindowModelTest, WriteSendsByTheShownProgramsId) {
     const std::vector<Frame> buffer{{2, 0, kChannel, 4, 3}, {2, 0, kChannel, 5, 3}, {2, 0, kChannel, 0, 1}};
     const WriteCase cases[] = {
-        {"program in edit", 0, true, buffer, {}},
+        {"program in edit", 0, true, {}, {}},
         {"last factory id", 1023, true, buffer, {1}},
-        {"first user id", 1024, true, {{2, 1024, 32, 4, 3}, {2, 1024, 32, 5, 3}}, {}},
+        {"first user id", 1024, true, {{2, 1024, 32, 4, 3}, {2, 1024, 32, 5, 3}, {2, 1024, 32, 0, 1}}, {}},
         {"user id, not confirmed", 1024, false, {}, {}},
     };
     for (const WriteCase& c : cases) {
@@ -391,6 +392,12 @@ TEST_F(InfoWindowModelTest, WriteSendsByTheShownProgramsId) {
         dialogs.questions.clear();
         dialogs.questionAnswers = {c.confirm ? 1 : 0};
         model->ButF_Click(kButWrite);
+        const ZR5ProgClass& program = *model->PRGp();
+        const std::vector<ByteBuffer> sections{program.Pack_Info(), program.Pack_VPS(), program.PackCommon()};
+        for (std::size_t i = 0; i < sent.messages.size() && i < sections.size(); ++i) {
+            const ByteBuffer& m = sent.messages[i];
+            EXPECT_EQ(m.mid(11, m.size() - 11), sections[i]) << "section " << i << " as the program packs it";
+        }
         EXPECT_EQ(frames(), c.frames);
         EXPECT_EQ(commandWindows.writeProgram.size(), c.writeProgramDialog.size());
         EXPECT_EQ(dialogs.questions.size(), c.pno > kLastFactoryProgram ? 1u : 0u);
@@ -400,21 +407,35 @@ TEST_F(InfoWindowModelTest, WriteSendsByTheShownProgramsId) {
     }
 }
 
+// Under 50 bytes the program object is unusable and the window closes. From 50 bytes on the
+// command goes on, but a common block shorter than the instrument's cannot go out: each command
+// that sends says so before anything is sent, and sends none of its three sections.
 TEST_F(InfoWindowModelTest, AProgramObjectWithoutAWholeCommonBlockIsRefusedAndClosesTheWindow) {
-    for (const int size : {49, 50}) {
-        SCOPED_TRACE(size);
-        openOnProgramInEdit();
-        editState().ZR5EDIT[kChannel]->DAT_C = ByteBuffer(static_cast<std::size_t>(size));
-        screen.closed = 0;
-        dialogs.messages.clear();
-        model->bReqSB_Click();
-        const bool refused = size < kLeastCommonBlock;
-        EXPECT_EQ(screen.closed, refused ? 1 : 0);
-        ASSERT_EQ(dialogs.messages.size(), 1u);
-        // 50 bytes pass; the info pages and the table go out, and the common sender refuses a
-        // block shorter than the instrument's and says so.
-        EXPECT_EQ(dialogs.messages[0] == kCantUpdate, refused);
-        EXPECT_EQ(frames().size(), refused ? 0u : 2u);
+    const std::pair<const char*, int> commands[] = {{"Send Buffer", 0}, {"Write a factory id", 1023},
+                                                    {"Write a user id", 1024}};
+    for (const int size : {49, 50, 132}) {
+        for (const auto& [what, pno] : commands) {
+            SCOPED_TRACE(std::string(what) + ", " + std::to_string(size) + " bytes");
+            openOnProgramInEdit();
+            editState().ZR5EDIT[kChannel]->DAT_C = ByteBuffer(static_cast<std::size_t>(size));
+            model->PNO = pno;
+            screen.closed = 0;
+            dialogs.messages.clear();
+            dialogs.questionAnswers = {1};
+            dialogs.questions.clear();
+            commandWindows.writeProgram.clear();
+            pno == 0 ? model->bReqSB_Click() : model->ButF_Click(kButWrite);
+            const bool unusable = size < kLeastCommonBlock;
+            EXPECT_EQ(screen.closed, unusable ? 1 : 0);
+            ASSERT_EQ(dialogs.messages.size(), 1u);
+            EXPECT_EQ(dialogs.messages[0], unusable ? std::string(kCantUpdate)
+                                                    : "The program's common block holds " + std::to_string(size) +
+                                                          " bytes instead of 133: the program cannot be sent. "
+                                                          "Nothing was sent; the instrument is unchanged.");
+            EXPECT_TRUE(frames().empty());
+            EXPECT_TRUE(commandWindows.writeProgram.empty()) << "no Write Program dialog for what was not sent";
+            EXPECT_TRUE(dialogs.questions.empty()) << "no question about a write that cannot be made";
+        }
     }
     model->ShowMePrg(kChannel, nullptr);
     dialogs.messages.clear();
@@ -426,10 +447,12 @@ TEST_F(InfoWindowModelTest, OffLineAWriteKeepsTheEditedCopyAndSaysNothingWasSent
     openOnProgramInEdit();
     fill({{22, "Slider A text"}}, {{1, 22, 40, 22}});
     editState().offline = false;
+    model->PNO = 1023;
     model->ButF_Click(kButWrite);
     EXPECT_TRUE(frames().empty());
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_NE(dialogs.messages[0].find("nothing was sent"), std::string::npos);
+    EXPECT_TRUE(commandWindows.writeProgram.empty()) << "no Write Program dialog for what was not sent";
     EXPECT_EQ(model->PRGp()->DAT_VPS, holder().Collect_VP().block);
 
     // An entry dragged off line changes the entry and sends nothing.
@@ -557,6 +580,41 @@ TEST_F(InfoWindowModelTest, AddSendsTheBufferAndAsksAgainAlsoWhenNothingWasAdded
         EXPECT_EQ(holder().Item_Count_IP, 2);
         EXPECT_EQ(frames(), sentAndAsked);
     }
+}
+
+// The table's rows are the entries, then the info pages no entry has: a page added for an entry
+// describes that entry's row, one for a controller without an entry is a new row at once, before
+// any reply. Such a row names its control and can be renamed; it has no controller or slider.
+TEST_F(InfoWindowModelTest, APageWithoutAnEntryShowsAsARowOfItsOwn) {
+    openOnProgramInEdit();
+    fill({{1, "Wheel text"}}, {{1, 1, 0, 1}, {1, 2, 0, 2}});
+    model->Display_VP_FromDump();
+    EXPECT_EQ(screen.rows, 2);
+
+    model->VPadd_AddVP("Breath text", 2);
+    EXPECT_EQ(screen.rows, 2);
+    EXPECT_EQ(model->IPT_GetCaption(1, kColDescription), "Breath text");
+
+    model->VPadd_AddVP("Slider C text", 22);
+    EXPECT_EQ(screen.rows, 3);
+    std::vector<std::string> row;
+    for (int c = kColId; c <= kColController; ++c) row.push_back(model->IPT_GetCaption(2, c));
+    EXPECT_EQ(row, (std::vector<std::string>{"22", "Slider C text", "", "Slider C", ""}));
+    EXPECT_FALSE(model->SliderShown(2));
+
+    (void)frames();
+    model->IPT_PopCell(2, kColController);
+    EXPECT_TRUE(dialogs.menus.empty());
+    model->IPT_Mouse_Down(2, kColSlider, 60, 10);
+    model->IPT_Mouse_Drag(2, kColSlider, -300, 10);
+    EXPECT_TRUE(changes().empty());
+
+    model->IPT_PopCell(2, kColDescription);
+    ASSERT_EQ(screen.renames.size(), 1u);
+    EXPECT_EQ(screen.renames[0], "VirDesc|Slider C text|882x580|2|500");
+    model->RenameCon_RenameObj(kOverlayKind, 2, "Cutoff");
+    EXPECT_EQ(holder().ip_String[2], "Cutoff");
+    EXPECT_EQ(model->IPT_GetCaption(2, kColDescription), "Cutoff");
 }
 
 TEST_F(InfoWindowModelTest, OverlaysHideWhatIsUnderThemAndAreLaidOutAgainOnAResize) {
