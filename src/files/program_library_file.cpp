@@ -6,9 +6,11 @@
 #include <system_error>
 #include <utility>
 
+#include "codec/decimal_text.h"
 #include "codec/record_tags.h"
 #include "files/file_manager.h"
 #include "model/change_hub.h"
+#include "model/program_categories.h"
 #include "platform/folders.h"
 
 namespace ProgramLibraryFile {
@@ -112,6 +114,19 @@ void tell(platform::Outcome& problems, int count, const std::string& one, const 
     if (count > 0) problems += platform::Outcome::failed(counted(count, one, many) + ".");
 }
 
+// Why the program cannot be a record of the library file at that index.
+std::string whyLeftOut(const ObjProgramClass& program, int category, std::size_t place, int index) {
+    const std::string which = "The program \"" + program.Name() + "\" (" + Program_Banks_Module::CategoryPrg_M(category) +
+                              ", number " + std::to_string(place + 1) + " there)";
+    if (program.DATA.size() < Lib_Prg_Module::kLeastProgramBytes) {
+        return which + " holds only " + std::to_string(program.DATA.size()) + " bytes, fewer than the " +
+               std::to_string(Lib_Prg_Module::kLeastProgramBytes) + " a library file takes back.";
+    }
+    return which + " holds \"" + std::string(kNewForm.end) + DecimalText::padded(index, kDigits) +
+           "\" in its bytes, the tag that would end its record in the library file early; at another place in "
+           "the library it takes another record number.";
+}
+
 void redrawOpenWindow(const ProgramLibrary& library) {
     if (auto* view = changeHub().view<Lib_Prg_Module::LibraryView>()) {
         view->Libra_DispNumsInCat();
@@ -121,15 +136,24 @@ void redrawOpenWindow(const ProgramLibrary& library) {
 
 }  // namespace
 
-std::string F_Collect_Library_Program(const ProgramLibrary& library) {
-    std::string text;
+CollectedLibrary F_Collect_Library_Program(const ProgramLibrary& library) {
+    CollectedLibrary collected;
     int index = 0;
     for (int category = 0; category < Lib_Prg_Module::kCategories; ++category) {
-        for (const ObjProgramClass& program : library.LIB_PRG[static_cast<std::size_t>(category)]) {
-            text += program.Format_LIB(index++);
+        const std::vector<ObjProgramClass>& programs = library.LIB_PRG[static_cast<std::size_t>(category)];
+        for (std::size_t place = 0; place < programs.size(); ++place) {
+            const ObjProgramClass& program = programs[place];
+            const std::optional<std::string> record =
+                program.DATA.size() < Lib_Prg_Module::kLeastProgramBytes ? std::nullopt : program.Format_LIB(index);
+            if (record) {
+                collected.text += *record;
+                ++index;
+            } else {
+                collected.leftOut += platform::Outcome::failed(whyLeftOut(program, category, place, index));
+            }
         }
     }
-    return text;
+    return collected;
 }
 
 LibraryRead F_Load_Library_Program(ProgramLibrary& library, std::string_view text) {
@@ -214,7 +238,13 @@ std::string saveAutosaveAtQuit(const ProgramLibrary& library) {
     }
     std::error_code error;
     std::filesystem::create_directories(platform::preferencesFolder(), error);
-    return MacModule::Save_File(path, F_Collect_Library_Program(library)).text();
+    const CollectedLibrary collected = F_Collect_Library_Program(library);
+    platform::Outcome saved = MacModule::Save_File(path, collected.text);
+    if (saved.ok() && !collected.leftOut.ok()) {
+        saved = platform::Outcome::failed("The program library was saved to \"" + path + "\" without these programs:\n" +
+                                          collected.leftOut.text());
+    }
+    return saved.text();
 }
 
 platform::Outcome Add_Program_To_Lib(ProgramLibrary& library, const ObjProgramClass& program, int category) {

@@ -19,8 +19,16 @@ namespace ProgramLibraryFile {
 
 inline constexpr std::string_view kAutosaveName = "vz5.5prl";
 
-// The whole library as a file text; empty for an empty library.
-std::string F_Collect_Library_Program(const Lib_Prg_Module::ProgramLibrary& library);
+// The whole library as a file text (empty for an empty library), and the programs it leaves out.
+// Every record written reads back whole: a program whose record would not is left out and takes no
+// index, and leftOut names it, its category and its place there, and why. Those are a program of
+// fewer than 100 bytes, which the reader does not take, and one whose bytes hold the end tag with
+// the index it would get, at which the reader would end its record.
+struct CollectedLibrary {
+    std::string text;
+    platform::Outcome leftOut;
+};
+CollectedLibrary F_Collect_Library_Program(const Lib_Prg_Module::ProgramLibrary& library);
 
 // What a read came to: refused (nothing changed) or taken, with the records it had to leave out
 // or change in the problems. `whole` is false when anything of the text was not read as written.
@@ -50,7 +58,7 @@ platform::Outcome loadAutosaveWhenNeeded(Lib_Prg_Module::ProgramLibrary& library
 
 // At quit: writes the library to the autosave file, atomically, when LIB_PRG_On is set. Answers ""
 // when written or nothing was to be written, otherwise what went wrong (also that a damaged
-// autosave file was kept rather than saved over).
+// autosave file was kept rather than saved over, and which programs the file was written without).
 std::string saveAutosaveAtQuit(const Lib_Prg_Module::ProgramLibrary& library);
 
 // The program library the transfer windows hand a fetched program to: the autosave file is read

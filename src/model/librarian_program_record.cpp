@@ -13,6 +13,13 @@ std::string section(const RecordTags::TagPair& tags, const std::string& data) {
     return ZR5_File_Module::GET_DATA_FROM_FILE(tags.start, tags.end, data);
 }
 
+// Whether the record part of the data, read back as the changes read it and rendered again, is the
+// record written.
+bool readsBack(const std::string& data) {
+    ZR5ProgClass back;
+    return back.U_Format_PRG(data).taken && back.Format_PRG(0) == data.substr(Patch_Obj::kHeadLength);
+}
+
 }  // namespace
 
 std::string Patch_Obj::Name() const {
@@ -28,37 +35,45 @@ std::string Patch_Obj::GetPage() const { return section(RecordTags::kProgramInfo
 
 std::string Patch_Obj::GetVirTable() const { return section(RecordTags::kProgramTable, Data); }
 
-void Patch_Obj::Render(ZR5ProgClass& program) {
+platform::Outcome Patch_Obj::Render(ZR5ProgClass& program) {
     std::string name = program.ProgramName();
     MacModule::NameStrN(name, static_cast<int>(kNameLength));
-    Data = name + static_cast<char>(program.ProgramCatM & 0xFF) + program.Format_PRG(0);
+    std::string data = name + static_cast<char>(program.ProgramCatM & 0xFF) + program.Format_PRG(0);
+    if (!readsBack(data)) {
+        return platform::Outcome::failed("The program \"" + program.ProgramName() +
+                                         "\" cannot be kept as a librarian record: its name or an info page holds "
+                                         "the text of a record tag, at which the record would be cut. The record "
+                                         "is unchanged.");
+    }
+    Data = std::move(data);
+    return {};
 }
 
 template <class Change>
-void Patch_Obj::rebuild(Change change) {
+platform::Outcome Patch_Obj::rebuild(Change change) {
     ZR5ProgClass program;
     // A record without a readable common section is no program: the change builds on an empty one.
     (void)program.U_Format_PRG(Data);
     change(program);
-    Render(program);
+    return Render(program);
 }
 
-void Patch_Obj::Rename(const std::string& name) {
-    rebuild([&](ZR5ProgClass& program) { program.Rename(name); });
+platform::Outcome Patch_Obj::Rename(const std::string& name) {
+    return rebuild([&](ZR5ProgClass& program) { program.Rename(name); });
 }
 
-void Patch_Obj::SetCat(int category) {
-    if (category < 0 || category > kLastCategory) return;
-    rebuild([&](ZR5ProgClass& program) {
+platform::Outcome Patch_Obj::SetCat(int category) {
+    if (category < 0 || category > kLastCategory) return {};
+    return rebuild([&](ZR5ProgClass& program) {
         program.ProgramCatM = category;
         program.CollectCommon();
     });
 }
 
-void Patch_Obj::SetPage(const std::string& text) {
-    rebuild([&](ZR5ProgClass& program) { program.DAT_I = platform::ByteBuffer::fromString(text); });
+platform::Outcome Patch_Obj::SetPage(const std::string& text) {
+    return rebuild([&](ZR5ProgClass& program) { program.DAT_I = platform::ByteBuffer::fromString(text); });
 }
 
-void Patch_Obj::SetVirTable(const std::string& text) {
-    rebuild([&](ZR5ProgClass& program) { program.DAT_VPS = platform::ByteBuffer::fromString(text); });
+platform::Outcome Patch_Obj::SetVirTable(const std::string& text) {
+    return rebuild([&](ZR5ProgClass& program) { program.DAT_VPS = platform::ByteBuffer::fromString(text); });
 }

@@ -182,8 +182,10 @@ public:
     // --- data-file records ---
     // "Prog*Dat*>" id "Prog_Dat*>" DATA "<Prog_Dat*" "<Prog*Dat*" id (id in at least 4 digits).
     std::string Format_PRG(int id) const;
-    // "<ZR5Pr_Lib" index DATA "ZR5Pr_Lib>" index (index in at least 5 digits).
-    std::string Format_LIB(int index) const;
+    // "<ZR5Pr_Lib" index DATA "ZR5Pr_Lib>" index (index in at least 5 digits). Nothing when DATA
+    // holds "ZR5Pr_Lib>" and that index: the library's reader ends a record at the first such tag,
+    // so the record would read back cut there.
+    std::optional<std::string> Format_LIB(int index) const;
     // Reads DATA from the text of a data-file record: the byte form (one "Prog_Dat*>" block, read
     // up to the last "<Prog_Dat*") or the older block form (packed common, organ-mode, layer, info,
     // virtual parameter, arpeggiator and pad sections, built on the template program; the common

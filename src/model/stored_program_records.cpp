@@ -65,9 +65,12 @@ std::string ObjProgramClass::Format_PRG(int id) const {
                              RecordTags::kProgram.end, digits});
 }
 
-std::string ObjProgramClass::Format_LIB(int index) const {
+std::optional<std::string> ObjProgramClass::Format_LIB(int index) const {
     const std::string digits = DecimalText::padded(index, 5);
-    return std::string(RecordTags::kProgramLibrary.start) + digits + DATA.toString() + std::string(RecordTags::kProgramLibrary.end) + digits;
+    const std::string end = std::string(RecordTags::kProgramLibrary.end) + digits;
+    const std::string bytes = DATA.toString();
+    if (bytes.find(end) != std::string::npos) return std::nullopt;
+    return std::string(RecordTags::kProgramLibrary.start) + digits + bytes + end;
 }
 
 bool ObjProgramClass::U_Format_PRG(const ByteBuffer& record) {

@@ -58,14 +58,16 @@ struct CountingView : Lib_Prg_Module::LibraryView {
 
 TEST(ProgramLibraryFile, WritesRecordsInCategoryOrderAndReadsThemBackEqual) {
     ProgramLibrary library;
-    EXPECT_EQ(File::F_Collect_Library_Program(library), "") << "an empty library is an empty text";
+    EXPECT_EQ(File::F_Collect_Library_Program(library).text, "") << "an empty library is an empty text";
     const std::string a = libraryProgram(1, 0), b = libraryProgram(2, 0), c = libraryProgram(3, 3);
     library.LIB_PRG[3].push_back(programWith(c));
     library.LIB_PRG[0].push_back(programWith(a));
     library.LIB_PRG[0].push_back(programWith(b));
     library.LIB_PRG[22].push_back(programWith(libraryProgram(4, 22)));  // a row never written
 
-    const std::string text = File::F_Collect_Library_Program(library);
+    const File::CollectedLibrary collected = File::F_Collect_Library_Program(library);
+    EXPECT_TRUE(collected.leftOut.ok()) << collected.leftOut.text();
+    const std::string text = collected.text;
     EXPECT_EQ(text, record(0, a) + record(1, b) + record(2, c));
 
     ProgramLibrary readBack;
@@ -79,7 +81,46 @@ TEST(ProgramLibraryFile, WritesRecordsInCategoryOrderAndReadsThemBackEqual) {
     EXPECT_EQ(bytesAt(readBack, 0, 0), a);
     EXPECT_EQ(bytesAt(readBack, 0, 1), b);
     EXPECT_EQ(bytesAt(readBack, 3, 0), c);
-    EXPECT_EQ(File::F_Collect_Library_Program(readBack), text);
+    EXPECT_EQ(File::F_Collect_Library_Program(readBack).text, text);
+}
+
+// Program bytes may hold any value, the end tag of a library record included. A program whose
+// record would be cut by its own end tag, or that the reader would not take, is left out, named,
+// and takes no index; every record written reads back whole, the tag of another index included.
+TEST(ProgramLibraryFile, ARecordThatWouldReadBackCutIsLeftOutNamedAndTheRestReadsBackWhole) {
+    const auto holding = [](int seed, int category, std::size_t at, const std::string& bytes) {
+        std::string program = libraryProgram(seed, category);
+        program.replace(at, bytes.size(), bytes);
+        return program;
+    };
+    const std::string plain = libraryProgram(1, 0);
+    const std::string ownTag = holding(2, 0, 150, "ZR5Pr_Lib>00001");          // would be record 1
+    const std::string ownTagInName = holding(3, 0, 0, std::string("ZR5Pr_Lib>00001", 15) + std::string(5, '\0'));  // the name; record 1 again
+    const std::string afterThem = libraryProgram(4, 0);                         // record 1
+    const std::string otherTag = holding(5, 3, 150, "ZR5Pr_Lib>00000<ZR5Pr_Lib00003");  // record 2
+    const std::string short60 = libraryProgram(6, 3, 60);
+    ProgramLibrary library;
+    for (const std::string& bytes : {plain, ownTag, ownTagInName, afterThem}) library.LIB_PRG[0].push_back(programWith(bytes));
+    for (const std::string& bytes : {otherTag, short60}) library.LIB_PRG[3].push_back(programWith(bytes));
+
+    const File::CollectedLibrary collected = File::F_Collect_Library_Program(library);
+    EXPECT_EQ(collected.text, record(0, plain) + record(1, afterThem) + record(2, otherTag));
+    const std::string told = collected.leftOut.text();
+    for (const std::string& named : {"\"" + programWith(ownTag).Name() + "\" (-----------, number 2 there) holds "
+                                     "\"ZR5Pr_Lib>00001\"",
+                                     std::string("\"ZR5Pr_Lib>00001\" (-----------, number 3 there)"),
+                                     "\"" + programWith(short60).Name() + "\" (Clavier, number 2 there) holds only 60 bytes"}) {
+        EXPECT_NE(told.find(named), std::string::npos) << told;
+    }
+
+    ProgramLibrary readBack;
+    const File::LibraryRead read = File::F_Load_Library_Program(readBack, collected.text);
+    EXPECT_TRUE(read.whole) << read.taken.problems.text();
+    ASSERT_EQ(readBack.LIB_PRG_SIZE(0), 2);
+    ASSERT_EQ(readBack.LIB_PRG_SIZE(3), 1);
+    EXPECT_EQ(bytesAt(readBack, 0, 0), plain);
+    EXPECT_EQ(bytesAt(readBack, 0, 1), afterThem);
+    EXPECT_EQ(bytesAt(readBack, 3, 0), otherTag);
 }
 
 TEST(ProgramLibraryFile, ReadingAppendsAndRedrawsTheOpenWindow) {
@@ -218,6 +259,28 @@ TEST_F(LibraryAutosave, ARefusedFileIsKeptToo) {
     library().LIB_PRG_On = true;
     EXPECT_NE(File::saveAutosaveAtQuit(library()), "");
     EXPECT_EQ(platform::readWholeFile(path()), std::string(300, 'z'));
+}
+
+// A program the file cannot hold whole costs only itself: the quit names it, the file holds the
+// others, and the next run reads it whole and goes on saving it.
+TEST_F(LibraryAutosave, AProgramTheFileCannotHoldIsNamedAndTheOthersKeepBeingSaved) {
+    std::string cut = libraryProgram(2, 1);
+    cut.replace(100, 15, "ZR5Pr_Lib>00001");
+    const std::string before = libraryProgram(1, 1), after = libraryProgram(3, 1);
+    for (const std::string& bytes : {before, cut, after}) library().LIB_PRG[1].push_back(programWith(bytes));
+    library().LIB_PRG_On = true;
+    const std::string told = File::saveAutosaveAtQuit(library());
+    EXPECT_NE(told.find("saved to \"" + path() + "\" without these programs"), std::string::npos) << told;
+    EXPECT_NE(told.find("\"" + programWith(cut).Name() + "\""), std::string::npos) << told;
+    EXPECT_EQ(platform::readWholeFile(path()), record(0, before) + record(1, after));
+
+    library() = ProgramLibrary{};  // the next run
+    EXPECT_TRUE(File::loadAutosaveWhenNeeded(library()));
+    EXPECT_FALSE(library().AutosaveDamaged);
+    ASSERT_EQ(library().LIB_PRG_SIZE(1), 2);
+    library().LIB_PRG[1].push_back(programWith(libraryProgram(4, 1)));
+    EXPECT_EQ(File::saveAutosaveAtQuit(library()), "");
+    EXPECT_EQ(platform::readWholeFile(path()), record(0, before) + record(1, after) + record(2, libraryProgram(4, 1)));
 }
 
 TEST_F(LibraryAutosave, AFailedWriteLeavesTheOldFileAndSaysWhy) {

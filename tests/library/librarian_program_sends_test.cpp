@@ -52,7 +52,7 @@ protected:
         ZR5ProgClass program;
         EXPECT_TRUE(program.CopyFrom_Obj(stored));
         Patch_Obj record;
-        record.Render(program);
+        EXPECT_TRUE(record.Render(program));
         return record;
     }
 

@@ -20,7 +20,7 @@ Patch_Obj recordOf(const std::string& name, int category) {
     ZR5ProgClass program;
     EXPECT_TRUE(program.CopyFrom_Obj(programOf(data)).taken);
     Patch_Obj record;
-    record.Render(program);
+    EXPECT_TRUE(record.Render(program));
     return record;
 }
 
@@ -44,21 +44,44 @@ TEST(LibrarianProgramRecord, TheHeadHoldsTheNameAndTheCategory) {
 
 TEST(LibrarianProgramRecord, ChangesAreRenderedAgainAndKeepTheCategory) {
     Patch_Obj record = recordOf("Warm Pad", 6);
-    record.Rename("A name longer than twenty bytes");
+    EXPECT_TRUE(record.Rename("A name longer than twenty bytes"));
     EXPECT_EQ(record.Data.substr(0, 20), "A name longer than t");
     EXPECT_EQ(record.Cat(), 6);
     EXPECT_TRUE(record.Exist());
 
-    record.SetCat(7);
+    EXPECT_TRUE(record.SetCat(7));
     EXPECT_EQ(record.Cat(), 7);
-    record.SetCat(21);
+    EXPECT_TRUE(record.SetCat(21));
     EXPECT_EQ(record.Cat(), 7) << "no category 21";
 
     const std::string page = record.GetPage();
-    record.SetVirTable(record.GetVirTable());
+    const std::string table = record.GetVirTable();
+    EXPECT_FALSE(record.SetVirTable(table)) << "the packed section is no table block: it would not read back";
+    EXPECT_EQ(record.GetVirTable(), table);
+    EXPECT_TRUE(record.SetVirTable(std::string{0, 3, 0, 1, 1, 22, 40, 22}));
+    EXPECT_NE(record.GetVirTable(), table);
     EXPECT_EQ(record.GetPage(), page);
     EXPECT_EQ(record.Cat(), 7);
     EXPECT_EQ(record.Name(), "A name longer th") << "the record carries the instrument's 16 name bytes";
+}
+
+// A name may hold the text of a tag that marks the record's sections (the packed sections cannot:
+// their high-bit bytes break up any tag): a rename whose record would read back cut or empty is
+// refused, says so, and leaves the record whole.
+TEST(LibrarianProgramRecord, ARenameWhoseRecordWouldReadBackCutIsRefused) {
+    for (const char* name : {"<Prog*Comm", "InfoPages>", "x<VirParTab"}) {
+        SCOPED_TRACE(name);
+        Patch_Obj record = recordOf("Warm Pad", 6);
+        const std::string before = record.Data;
+        const platform::Outcome refused = record.Rename(name);
+        EXPECT_FALSE(refused);
+        EXPECT_NE(refused.text().find("cannot be kept as a librarian record"), std::string::npos) << refused.text();
+        EXPECT_EQ(record.Data, before);
+    }
+    Patch_Obj record = recordOf("Warm Pad", 6);
+    EXPECT_TRUE(record.Rename("Prog*Comm")) << "like a tag, but none of the record's";
+    EXPECT_EQ(record.Name(), "Prog*Comm");
+    EXPECT_NE(record.GetPage(), "");
 }
 
 }  // namespace

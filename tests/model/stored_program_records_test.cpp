@@ -44,6 +44,10 @@ TEST_F(StoredProgramRecords, WritersFrameTheBytesUnchanged) {
     EXPECT_EQ(ab.Format_PRG(7).size(), 50u);
     EXPECT_EQ(ab.Format_PRG(12345).substr(10, 5), "12345");
     EXPECT_EQ(ab.Format_LIB(12), "<ZR5Pr_Lib00012ABZR5Pr_Lib>00012");
+    // Bytes that hold the library record's end tag: written under another index, never under its own.
+    const ObjProgramClass tagged = programOf(ByteBuffer::fromString("xZR5Pr_Lib>00012y"));
+    EXPECT_EQ(tagged.Format_LIB(12), std::nullopt);
+    EXPECT_EQ(tagged.Format_LIB(13), "<ZR5Pr_Lib00013xZR5Pr_Lib>00012yZR5Pr_Lib>00013");
     EXPECT_EQ(ObjProgramClass().Format_PRG(1), "Prog*Dat*>0001Prog_Dat*><Prog_Dat*<Prog*Dat*0001");
 }
 

@@ -115,7 +115,12 @@ platform::Outcome Delete_FromBank(int id) {
 
 QSR_FileM_Module::FileDialResult F_Save_Library_As(const std::string& name) {
     if (!Libra_CheckYes()) return {false, platform::Outcome::failed(kNothingInLibrary)};
-    fileState().FILEMANData = ProgramLibraryFile::F_Collect_Library_Program(library());
+    // A file that would read back without a program is not saved: the user can move it and save again.
+    ProgramLibraryFile::CollectedLibrary collected = ProgramLibraryFile::F_Collect_Library_Program(library());
+    if (!collected.leftOut.ok()) {
+        return {false, platform::Outcome::failed(collected.leftOut.text() + "\nThe library file was not saved.")};
+    }
+    fileState().FILEMANData = std::move(collected.text);
     return QSR_FileM_Module::SetFileDial(kLibraryFileKind, QSR_FileM_Module::kModeSave, name);
 }
 

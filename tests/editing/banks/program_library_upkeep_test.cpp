@@ -204,7 +204,7 @@ TEST_F(LibraryUpkeepTest, SavingAndLoadingLibraryFiles) {
     fill(2, 2);
     files.answers = {path("mine.5prl")};
     EXPECT_TRUE(LibraryUpkeep::F_Save_Library_As({}).done);
-    EXPECT_EQ(platform::readWholeFile(path("mine.5prl")), ProgramLibraryFile::F_Collect_Library_Program(library()));
+    EXPECT_EQ(platform::readWholeFile(path("mine.5prl")), ProgramLibraryFile::F_Collect_Library_Program(library()).text);
     EXPECT_FALSE(library().LIB_PRG_On) << "saving is no change";
 
     files.answers = {path("mine.5prl"), path("mine.5prl")};
@@ -217,6 +217,19 @@ TEST_F(LibraryUpkeepTest, SavingAndLoadingLibraryFiles) {
     files.answers = {path("bad.5prl")};
     EXPECT_EQ(LibraryUpkeep::F_Load_Library_As().text(), "The text is not a program library.");
     EXPECT_EQ(library().LIB_PRG_SIZE(2), 6);
+
+    // A program whose record would read back cut is named, and no file is saved: the user can move
+    // it and save again.
+    ObjProgramClass& first = category(2)[0];
+    first.DATA.setStr(200, "ZR5Pr_Lib>00000");
+    files.requests.clear();
+    files.answers = {path("cut.5prl")};
+    const QSR_FileM_Module::FileDialResult refused = LibraryUpkeep::F_Save_Library_As({});
+    EXPECT_FALSE(refused.done);
+    EXPECT_NE(refused.outcome.text().find("\"" + first.Name() + "\""), std::string::npos) << refused.outcome.text();
+    EXPECT_NE(refused.outcome.text().find("was not saved"), std::string::npos) << refused.outcome.text();
+    EXPECT_TRUE(files.requests.empty()) << "no save dialog for a library that cannot be saved whole";
+    EXPECT_FALSE(fs::exists(path("cut.5prl")));
 }
 
 TEST_F(LibraryUpkeepTest, SortingABankVisitsItsIdsAndSkipsWhatTheTargetHolds) {
