@@ -9,7 +9,6 @@
 // instrument sent wins over the local copy of its id.
 
 #include <string>
-#include <vector>
 
 #include "editing/program/program_display.h"
 
