@@ -3,6 +3,7 @@
 #include "app/program_bank_panel.h"
 #include "codec/object_kinds.h"
 #include "editing/program/channel_selection.h"
+#include "editing/program/program_on_channel.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "widgets/grid/sts_grid_control.h"
@@ -12,7 +13,10 @@ namespace app {
 
 ProgramBankDisplay::ProgramBankDisplay(ProgBankCon& panel) : panel_(panel) {
     browser_ = changeHub().subscribe({Subject::ProgramBrowserShown}, [this](const Change& change) {
-        ShowLcd(ZR5_Program_Setup_Module::browserLcd(change.value));
+        ShowLcd(ProgramDisplay::ChannelProgramLcd(change.channel));
+    });
+    programs_ = changeHub().subscribe({Subject::ProgramShown}, [this](const Change& change) {
+        if (change.channel == editState().CUR_CHANNEL) ShowLcd(ProgramDisplay::ChannelProgramLcd(change.channel));
     });
     // The row of the selected program becomes the grid's selected one, without scrolling and
     // without selecting the program again.

@@ -1,10 +1,11 @@
 #pragma once
 // The program bank panel's side of a program selection: its LCD takes the texts and the name of
-// the selected program, its grid selects the program's row and takes the channel's heading. While
-// it exists it is attached to the change hub as the transfer windows' view that runs the selection
-// display; it hears of the programs the browser's display shows, of a new current channel to head
-// the grid, of the repaints of the program grid (loads and deletes) and of the program selections
-// (the grid selects the row).
+// the program on the current channel, its grid selects the program's row and takes the channel's
+// heading. While it exists it is attached to the change hub as the transfer windows' view that runs
+// the selection display; it hears of the programs the browser's display shows, of the current
+// channel's program shown again (a common block that arrived: the LCD shows what came), of a new
+// current channel to head the grid, of the repaints of the program grid (loads and deletes) and of
+// the program selections (the grid selects the row).
 
 #include <string>
 #include <vector>
@@ -36,6 +37,7 @@ private:
     Subscription gridShown_;
     Subscription selections_;
     Subscription browser_;
+    Subscription programs_;
 };
 
 }  // namespace app

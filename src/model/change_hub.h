@@ -81,8 +81,8 @@
 //   LayerPageGlobalRows the layer page shows its program-wide rows again (New_ProgramModule::ShowGlobalRows)
 //   OrganEditorGlobalRows the organ-mode editor shows its program-wide rows again
 //   LayerPageControl  parameter: the open layer page redraws its control of that common parameter
-//   ProgramBrowserShown value: the program browser's display shows stored program `value`
-//                     (ZR5_Program_Setup_Module::browserLcd)
+//   ProgramBrowserShown value: the program browser's display shows program `value`, the one on
+//                     `channel` (ProgramDisplay::ChannelProgramLcd)
 //   SetupZoneDeleted  layer = the zone: a zone of the setup in edit was deleted; the spoken list
 //                     interface's setup list, while open, asks again for the base and the current
 //                     zone (its Poke_SetupWin)

@@ -8,6 +8,7 @@
 
 #include "app/main_window.h"
 #include "app/program_bank_panel.h"
+#include "app/program_bank_panel_model.h"
 #include "jack_app_editor.h"
 #include "main_window_jack_session.h"
 #include "model/edit_state.h"
@@ -58,10 +59,24 @@ bool chooseProgram() {
     return passed;
 }
 
+// EDIT asks for the channel's program in edit: the instrument's program arrives, and the display
+// and the channel's button show it instead of the local copy.
+bool editShowsTheInstrumentsProgram() {
+    auto& panel = *static_cast<app::ProgBankCon*>(app::VMAIN().BANKSPRG());
+    panel.model().BarButPClick(app::kBarEdit, 0, 0);
+    const std::string place = ZR5_Program_Setup_Module::BANKNOPROGNO(kChosenId);
+    LCDClass& lcd = panel.LCD();
+    const bool shown = runUntil([&] { return lcd.Caption[0].toStdString() == place + kInstrumentName; }, 5000);
+    if (!shown) std::printf("editor: the LCD shows \"%s\"\n", lcd.Caption[0].toStdString().c_str());
+    const std::string button = editState().ChanCaption[kChannel];
+    return check(shown && lcd.nameCap.toStdString() == kInstrumentName, "the LCD shows the instrument's program") &&
+           check(button == "01:  " + place + kInstrumentName, "the channel's button shows the instrument's program");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     return jack_app::runEditor(argc, argv, kEditorClient, [] {
-        return jack_app::startConnected() && chooseProgram();
+        return jack_app::startConnected() && chooseProgram() && editShowsTheInstrumentsProgram();
     });
 }

@@ -4,6 +4,8 @@
 // summary. Exits 0 when all came; 1 otherwise or when no Stop came in time.
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "jack_instrument_program.h"
 #include "main_window_jack_session.h"
@@ -33,12 +35,31 @@ bool isSummaryRequest(const sim::Bytes& m) {
            m.u8(10) == 0;
 }
 
+sim::ProgramMemory named(const sim::ProgramParts& parts, const std::string& name) {
+    sim::ProgramMemory program(parts);
+    program.setName(name);
+    return program;
+}
+
+// A program whose layers carry the names given (a layer block holds its name at byte 290).
+sim::ProgramParts withLayerNames(sim::ProgramParts parts, const std::vector<std::string>& names) {
+    for (std::size_t k = 0; k < names.size() && k < parts.layers.size(); ++k) {
+        const sim::Bytes field = sim::nameField(names[k], 20);
+        for (std::size_t i = 0; i < field.size(); ++i) parts.layers[k].setU8(290 + i, field.u8(i));
+    }
+    return parts;
+}
+
 }  // namespace
 
 int main() {
     jack_instrument::Program program;
     if (!program.start()) return 1;
-    program.instrument().store.putProgram(kChosenId, sim::ProgramMemory(sim::sampleProgram(kChosenId, 2)));
+    sim::InstrumentStore& store = program.instrument().store;
+    store.putProgram(kChosenId, named(sim::sampleProgram(kChosenId, 2), kInstrumentName));
+    store.putProgram(kOrganId, named(sim::sampleProgram(kOrganId, 1, true), kOrganName));
+    const int strings = static_cast<int>(kStringsLayers.size());
+    store.putProgram(kStringsId, named(withLayerNames(sim::sampleProgram(kStringsId, strings), kStringsLayers), kStringsName));
     const bool stopped = program.serveUntilStop(std::chrono::seconds(100));
     if (!check(stopped, "the editor said stop")) return 1;
 

@@ -32,6 +32,7 @@ int main() {
     if (!program.start()) return 1;
     for (int channel = 0; channel < kChannels; ++channel)
         program.instrument().store.editPrograms[static_cast<std::size_t>(channel)] = mixer_jack::program(channel);
+    program.instrument().store.master[sim::kMasterVolumePan] = mixer_jack::volumeBlock();
     if (!check(program.serveUntilStop(std::chrono::seconds(100)), "the editor said stop")) return 1;
 
     std::vector<int> asked;

@@ -10,7 +10,8 @@
 // send exactly one parameter change: the gain (program-common parameter 55) of channel 3 with the
 // value under the pointer. The editor ends the instrument with MIDI Stop; the instrument program
 // checks that it was asked for the program-common data of channels 0 to 15, once each and in
-// order, and that the controller messages it received are exactly those of that one change.
+// order, and that the controller messages it received are exactly those of that one change. Its
+// master volume block puts stored program 1 on every channel.
 
 #include <array>
 #include <cstddef>
@@ -65,6 +66,15 @@ inline sim::ProgramMemory program(int channel) {
     parts.common.setU8(kGainByte, static_cast<std::uint8_t>(gain & 0xFF));
     parts.common.setU8(kGainSignByte, gain < 0 ? 0xFF : 0x00);
     return sim::ProgramMemory(parts);
+}
+
+// The master volume block: 16 records of 8 bytes, each channel playing stored program 1 (bytes 2
+// and 3 of its record), which the editor's factory store holds under another name than the
+// programs in edit carry.
+inline sim::Bytes volumeBlock() {
+    sim::Bytes block(8 * kChannels);
+    for (std::size_t channel = 0; channel < kChannels; ++channel) block.setU8(8 * channel + 3, 1);
+    return block;
 }
 
 // A request of the program-common section of the program in edit on the channel.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "editing/program/program_display.h"
+#include "editing/program/program_on_channel.h"
 #include "editing/program/program_selection_display.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
@@ -37,7 +38,7 @@ struct RecordingBrowserLcd {
     explicit RecordingBrowserLcd(Log& l, std::string prefix = "name ") : log(l), namePrefix(std::move(prefix)) {}
     void open() {
         shown = changeHub().subscribe({Subject::ProgramBrowserShown}, [this](const Change& c) {
-            const ProgramDisplay::LcdCaptions lcd = ZR5_Program_Setup_Module::browserLcd(c.value);
+            const ProgramDisplay::LcdCaptions lcd = ProgramDisplay::ChannelProgramLcd(c.channel);
             log.push_back(namePrefix + lcd.nameCap);
             std::string s = "lcd";
             for (const std::string& line : lcd.lines) s += "|" + line;

@@ -6,10 +6,13 @@
 // editingState() reaches the one instance (made on first use); resetEditingState() brings it back to
 // its start-up values and removes the solo and mute views.
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "codec/object_kinds.h"
 #include "editing/core/layer_states.h"
 #include "editing/core/object_copy_buffers.h"
 #include "model/gathered_send.h"
@@ -73,6 +76,10 @@ struct EditingState {
     // The EQ copy buffer of the setup and master EQ menus: a whole effects block, packed as it is
     // sent, or empty until something is copied.
     std::string Copy_SetEQ;
+
+    // ProgramDisplay: per channel, the program id its program in edit was last shown for (its common
+    // block arrived, or a stored program was taken into it); none until then.
+    std::array<std::optional<int>, ObjectKinds::kChannels> ProgramInEditOf{};
 
     // ObjectSelect_Module: the copy buffers of the small object kinds' edit menu.
     ObjectSelect_Module::CopyBuffers objectCopies;

@@ -7,11 +7,11 @@
 #include "editing/core/mixer_views.h"
 #include "editing/program/layer_display.h"
 #include "editing/program/mixer_channel_read.h"
+#include "editing/program/program_on_channel.h"
 #include "editing/setup/master_receive.h"
 #include "midi/protocol/dump_requests.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
-#include "model/object_store.h"
 #include "model/layer_summary_view.h"
 #include "model/program_banks.h"
 #include "model/program_categories.h"
@@ -91,6 +91,7 @@ std::vector<std::string> CommonCaptions(const std::string& name, int mainCategor
 void Display_Common(int channel) {
     ZR5ProgClass* program = editProgram(channel);
     if (program == nullptr) return;
+    ProgramInEditShown(channel);
     const std::string title = programTitle(*program, channel);
     ChanName(channel, title);
     SetChannelCaption(channel, title);
@@ -137,11 +138,9 @@ void Bring_Program(int channel) {
 }
 
 void Display_Channels() {
-    const ZR5Class* store = editState().ZR5OBJ;
     for (int channel = 0; channel < Program_Banks_Module::kEditChannels; ++channel) {
-        const int id = editState().CUR_Prg[static_cast<std::size_t>(channel)];
-        std::string title = ZR5_Program_Setup_Module::BANKNOPROGNO(id);
-        if (store != nullptr && store->Program.contains(id)) title += store->Program[id].Name();
+        const ShownProgram program = ProgramOnChannel(channel);
+        const std::string title = ZR5_Program_Setup_Module::BANKNOPROGNO(program.id) + program.name;
         ChanName(channel, title);
         SetChannelCaption(channel, title);
     }

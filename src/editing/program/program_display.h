@@ -92,16 +92,18 @@ void Bring_Program(int channel);
 
 // The channel block of the master has been taken: each channel 0..15 shows the program the block
 // put on it (editState().CUR_Prg) in the main window's channel bar (two digits of channel + 1,
-// ":  ", the bank and number text and the name of that program in the store) and in the spoken
-// list interface (the bank and number text and the name). Without a store the name is empty.
+// ":  ", the bank and number text and the name of that program, ProgramOnChannel: the channel's
+// program in edit where it was shown for that id, else the store's copy) and in the spoken list
+// interface (the bank and number text and the name). A program known to neither has no name.
 void Display_Channels();
 
 // The common block of stored program `id` has arrived; it serves as a signal only. The program grid
 // repaints; when `id` is the current channel's program, the program browser's display (the main
 // window's VMAIN.BANKSPRG.LCD, told by Subject::ProgramBrowserShown) and the current channel's
-// button show the store's copy of it: the bank and number text with the name, the
-// main and sub category, and "Layers: " with the layer count, or "-QH7-" for an organ-mode program
-// (whose button caption ends in "     -QH7-"). A program the store does not hold shows nothing more.
+// button show the program on the channel (ProgramOnChannel): the bank and number text with the
+// name, the main and sub category, and "Layers: " with the layer count, or "-QH7-" for an
+// organ-mode program (whose button caption ends in "     -QH7-"). A program known to neither the
+// program in edit nor the store shows nothing more.
 void Receive_ROM_Prog_Comm_Cur(int id);
 
 // The receive side's display steps of the programs in edit, bound to the displays above (and to

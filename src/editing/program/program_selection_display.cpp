@@ -5,13 +5,11 @@
 #include "codec/object_kinds.h"
 #include "editing/core/mixer_views.h"
 #include "editing/program/program_display.h"
+#include "editing/program/program_on_channel.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
-#include "model/program_categories.h"
 #include "model/speech_now.h"
-#include "model/stored_object_lookup.h"
-#include "model/stored_program.h"
 #include "model/stored_setup.h"
 #include "params/labels/bank_number_text.h"
 #include "platform/notices.h"
@@ -19,9 +17,6 @@
 namespace ZR5_Program_Setup_Module {
 
 namespace {
-
-const std::string kOrganMark = "-QH7-";
-const std::string kOrganTitleMark = "     -QH7-";
 
 bool isProgramId(int id) { return id >= 0 && id <= ZR5Class::lastIdOf(ObjectKinds::Kind::Program); }
 
@@ -33,24 +28,6 @@ void showOnChannel(int channel, const std::string& title) {
 
 }  // namespace
 
-std::vector<std::string> programCaptions(int id, const ObjProgramClass& program) {
-    std::vector<std::string> captions{BANKNOPROGNO(id) + program.Name(),
-                                      Program_Banks_Module::CategoryPrg_M(program.CatM()),
-                                      Program_Banks_Module::CategoryPrg_S(program.CatM(), program.CatS()), ""};
-    captions[3] = program.QH7on() ? kOrganMark : "Layers: " + std::to_string(program.FUN_Layer_Count());
-    return captions;
-}
-
-ProgramDisplay::LcdCaptions browserLcd(int id) {
-    const ObjProgramClass* program = isProgramId(id) ? StoredObjects::wholeProgram(id) : nullptr;
-    if (program == nullptr) return {"", {BANKNOPROGNO(id), "", "", ""}};
-    return {program->Name(), programCaptions(id, *program)};
-}
-
-std::string channelTitle(int id, const ObjProgramClass& program) {
-    return BANKNOPROGNO(id) + program.Name() + (program.QH7on() ? kOrganTitleMark : "");
-}
-
 void Select_Prg_Program(int channel, int id) {
     if (channel < 0 || channel >= ObjectKinds::kChannels) return;
     if (!isProgramId(id)) {
@@ -60,12 +37,11 @@ void Select_Prg_Program(int channel, int id) {
         return;
     }
     editState().CUR_Prg[static_cast<std::size_t>(channel)] = id;
-    const ObjProgramClass* program = StoredObjects::wholeProgram(id);
     changeHub().notify({Subject::ProgramBrowserShown, channel, kAny, kAny, id});
-    showOnChannel(channel, program ? channelTitle(id, *program) : BANKNOPROGNO(id));
+    showOnChannel(channel, ProgramDisplay::ChannelProgramTitle(channel));
     changeHub().notify({Subject::ProgramSelected, channel, kAny, kAny, id});
     if (auto* mixer = changeHub().view<Mix_Module::MixerView>()) mixer->SetPrgChannel(channel, id);
-    Speech_Module::SpeakNow(std::to_string(id) + (program ? program->Name() : ""));
+    Speech_Module::SpeakNow(std::to_string(id) + ProgramDisplay::ProgramOnChannel(channel).name);
 }
 
 void ProgramSelectionDisplay::Select_Prg_Program(int channel, int id) {

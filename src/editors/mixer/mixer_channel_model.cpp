@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
+#include "editing/program/program_on_channel.h"
 #include "model/edit_state.h"
-#include "model/object_store.h"
 #include "model/program_categories.h"
 #include "model/program_common_description.h"
 #include "model/program_in_edit.h"
@@ -88,11 +88,12 @@ int heldValue(int channel, int parameter) {
     return row[static_cast<std::size_t>(parameter)];
 }
 
-ProgramCaption programCaption(int id) {
-    const ZR5Class* store = editState().ZR5OBJ;
-    if (store == nullptr || id < 1 || id > store->Program.lastId() || !store->Program.made(id)) return {"?", ""};
-    const ObjProgramClass& program = store->Program[id];
-    return {program.Name(), Program_Banks_Module::CategoryPrg_M(program.CatM())};
+ProgramCaption programCaption(int channel, int id) {
+    const bool onChannel = validChannel(channel) && editState().CUR_Prg[static_cast<std::size_t>(channel)] == id;
+    const ProgramDisplay::ShownProgram program =
+        onChannel ? ProgramDisplay::ProgramOnChannel(channel) : ProgramDisplay::StoredProgram(id);
+    if (!program.known) return {"?", ""};
+    return {program.name, Program_Banks_Module::CategoryPrg_M(program.mainCategory)};
 }
 
 StripPlace placeOf(int parameter) {
@@ -134,7 +135,7 @@ std::optional<ChannelShown> refreshChannel(int channel) {
 ChannelProgram programOnChannel(int channel) {
     if (!validChannel(channel)) return {0, {"?", ""}};
     const int id = editState().CUR_Prg[static_cast<std::size_t>(channel)];
-    return {id, programCaption(id)};
+    return {id, programCaption(channel, id)};
 }
 
 }  // namespace MixerChannels

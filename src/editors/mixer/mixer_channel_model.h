@@ -91,15 +91,17 @@ bool applyValue(int channel, int parameter, int value);
 // (parameterState().PRG_COM); 0 outside the arrays.
 int heldValue(int channel, int parameter);
 
-// What a channel's program button and category caption show for stored program `id`: its name and
-// the name of its main category, both from the stored program (SetPrgChannel and UpdateVolp alike).
-// An id the store has no program for (outside its ids, or not made) shows "?" and no category.
+// What a channel's program button and category caption show for program `id` on `channel`: its
+// name and the name of its main category (SetPrgChannel and UpdateVolp alike). The id on the
+// channel shows as the program on the channel (ProgramDisplay::ProgramOnChannel: the program in
+// edit once it was shown for that id, as UpChannel shows it, else the store's copy); another id
+// (a Multi zone's) as the store's copy. A program known to neither shows "?" and no category.
 struct ProgramCaption {
     std::string name;
     std::string category;
     bool operator==(const ProgramCaption&) const = default;
 };
-ProgramCaption programCaption(int id);
+ProgramCaption programCaption(int channel, int id);
 
 // ---- what the panel shows of a channel
 
@@ -141,7 +143,7 @@ struct ChannelShown {
 std::optional<ChannelShown> refreshChannel(int channel);
 
 // The program on a channel's button as the master volume block set it (UpdateVolp): the id on the
-// channel and the stored program's caption ("?" for an id the store lacks).
+// channel and its programCaption.
 struct ChannelProgram {
     int id = 0;
     ProgramCaption caption;

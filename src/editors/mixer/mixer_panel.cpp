@@ -176,7 +176,7 @@ void MixerZR5Class::UpChannel(int channel) {
 }
 
 void MixerZR5Class::SetPrgChannel(int channel, int id) {
-    const MixerChannels::ProgramCaption caption = MixerChannels::programCaption(id);
+    const MixerChannels::ProgramCaption caption = MixerChannels::programCaption(channel, id);
     showProgram(channel, id, caption.name, caption.category);
 }
 

@@ -237,16 +237,20 @@ void LayMix::buildRow(QWidget* content, int r) {
         connect(cell, &LayerTableCell::Pop_Cnt, this, [this, cell] { LayerRowsWindow::popPicker(*cell, this); });
 }
 
-// The rows listen to the layer edits and layers shown again of the current channel, the current
-// channel itself, the solo and mute records and the columns the wait window's read rebuilds.
+// The rows listen to the layer edits and layers shown again of the current channel (a layer that
+// arrived also brings its name to the row's caption), the current channel's program shown again
+// (its layer count decides the rows), the current channel itself, the solo and mute records and
+// the columns the wait window's read rebuilds.
 void LayMix::listen() {
-    listenToRows(listening_, [this](int row) { showRow(row); });
-    ChangeHub& hub = changeHub();
-    listening_.push_back(hub.subscribe({Subject::CurrentChannel}, [this](const Change&) {
-        for (int r = 0; r < kRows; ++r) showRow(r);
-        refreshOnActivation();
+    listenToRows(listening_, [this](int row) {
+        showRow(row);
         rows_->update();
+    });
+    ChangeHub& hub = changeHub();
+    listening_.push_back(hub.subscribe({Subject::ProgramShown}, [this](const Change& c) {
+        if (c.channel == channel()) showProgram();
     }));
+    listening_.push_back(hub.subscribe({Subject::CurrentChannel}, [this](const Change&) { showProgram(); }));
     listening_.push_back(hub.subscribe({Subject::LayerMixerColumn}, [this](const Change& c) {
         if (c.channel == channel() && c.layer >= 0 && c.layer < kColumns) LabP(c.layer)->PutValue(c.parameter);
     }));
@@ -255,16 +259,29 @@ void LayMix::listen() {
 // ---- showing ----------------------------------------------------------------------------------------
 
 void LayMix::ShowMe(int last) {
+    showRows(last);
+    show();
+    raise();
+    activateWindow();
+    refreshOnActivation();
+}
+
+void LayMix::showRows(int last) {
     CCount = std::max(LayerRows::LastRow(channel(), last), 0);
     for (int r = 0; r < kRows; ++r) {
         const bool shown = rowShown(r);
         for (QWidget* w : std::initializer_list<QWidget*>{SoloL(r), MuteL(r), ParS(r), ParK1(r)}) w->setVisible(shown);
         showRow(r);
     }
-    show();
-    raise();
-    activateWindow();
-    refreshOnActivation();
+}
+
+// Every layer of the current channel's program as it stands now: the rows, the scroll range, the
+// LEDs and the captions.
+void LayMix::showProgram() {
+    showRows(kRows - 1);
+    fitRows();
+    for (int r = 0; r < kRows; ++r) showRecords(r);
+    rows_->update();
 }
 
 int LayMix::MostTop() const { return scroll_->verticalScrollBar()->value() / kRowPitch; }

@@ -7,8 +7,10 @@
 // A cell never changes the program itself: an edit goes to the layer parameter's descriptor, which
 // stores, announces and sends it; the cell then shows the stored value again, taken or dropped.
 // While open the window listens to the layer edits and layers shown again of the current channel,
-// the solo and mute records, the current channel and the columns the wait window's read rebuilds,
-// and redraws its rows from the program in edit. The row rules are LayerRows, the active cell,
+// the current channel's program shown again, the solo and mute records, the current channel and
+// the columns the wait window's read rebuilds, and redraws its rows, their captions included, from
+// the program in edit: a program or layer that arrives shows at once, with its layer count and
+// names. The row rules are LayerRows, the active cell,
 // columns, favourites and sends LayerMixer (layer_mixer_model.h), the columns' looks
 // layer_mixer_column_looks.h. The favourites menu's "Organize" opens the favourites organiser
 // (LFAVORG) over this window, on this window's favourites; it closes with the window.
@@ -103,6 +105,8 @@ private:
     void drawRowBackground();
     void paintRows(QWidget& content);
     void listen();
+    void showRows(int last);
+    void showProgram();
     void fitRows();
     void showKeymapRow(int row);
     void showCell(int column, int row);

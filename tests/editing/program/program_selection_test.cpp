@@ -11,6 +11,7 @@
 
 #include "editing/program/channel_selection.h"
 #include "editing/program/program_display.h"
+#include "editing/program/program_on_channel.h"
 #include "editing/program/program_selection_display.h"
 #include "midi/protocol/incoming_controllers.h"
 #include "midi/transport.h"
@@ -32,7 +33,7 @@ struct Windows {
     // The program browser's display shows the program it hears of.
     void openDisplay() {
         display = changeHub().subscribe({Subject::ProgramBrowserShown}, [this](const Change& c) {
-            const ProgramDisplay::LcdCaptions lcd = ZR5_Program_Setup_Module::browserLcd(c.value);
+            const ProgramDisplay::LcdCaptions lcd = ProgramDisplay::ChannelProgramLcd(c.channel);
             log.push_back("name " + lcd.nameCap);
             log.push_back("line0 " + lcd.lines[0] + "|line3 " + lcd.lines[3]);
         });

@@ -123,12 +123,14 @@ ZR5ProgClass& VinfoPModel::freshProgram() {
     return *ownProgram_;
 }
 
-// A received common section becomes the window's program; a section the program refuses is told and
-// the program the window had stays.
+// A received common section becomes the window's program, and the title names the program that
+// arrived; a section the program refuses is told and the program the window had stays.
 void VinfoPModel::takeCommon(const platform::ByteBuffer& section) {
     auto program = std::make_unique<ZR5ProgClass>();
     if (platform::Outcome taken = program->Unpack_Common(section); !taken) return tell(taken);
     ownProgram_ = std::move(program);
+    const std::string name = ownProgram_->ProgramName();
+    screen_.SetTitle(Typex == 1 ? TitleOfStored(PNO, name) : TitleOfProgram(name));
 }
 
 ZR5ProgClass* VinfoPModel::editBufferOf(int channel) const {

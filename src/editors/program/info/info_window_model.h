@@ -152,7 +152,8 @@ public:
     static std::string TitleOfProgram(const std::string& name);
     static std::string TitleOfStored(int id, const std::string& name);
 
-    // ---- what arrives from the instrument (the receive hooks, attached while the window is open)
+    // ---- what arrives from the instrument (the receive hooks, attached while the window is open);
+    // a common block taken becomes the window's program and gives the title its name
     void CommonFromEditBuffer(int channel, const platform::ByteBuffer& section);
     void CommonFromStored(int id, const platform::ByteBuffer& section);
     void InfoFromEditBuffer(int channel);
