@@ -1,10 +1,11 @@
 // Modal loops with their windows held: a held window's deferred deletion is taken back while a
-// loop holds it and asked for again when the last loop that holds it has ended.
+// loop holds it and made once the last loop that holds it has ended.
 
 #include "platform/qt_modal_loop.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QMetaObject>
 
 #include <algorithm>
 #include <vector>
@@ -13,6 +14,8 @@ namespace platform {
 
 namespace {
 
+// Qt takes no second deferred deletion of an object whose first one was held back: a held
+// window's deletion is therefore made here, queued to run once control is back in an event loop.
 class Holds final : public QObject {
 public:
     void hold(QWidget* widget) {
@@ -22,7 +25,7 @@ public:
             ++held->count;
             return;
         }
-        held_.push_back({widget, 1, false, widget->testAttribute(Qt::WA_DeleteOnClose)});
+        held_.push_back({widget, 1, false});
         widget->installEventFilter(this);
     }
 
@@ -32,24 +35,27 @@ public:
         if (held == nullptr || --held->count > 0) return;
         const Held last = *held;
         held_.erase(held_.begin() + (held - held_.data()));
-        if (last.widget.isNull()) return;
-        last.widget->removeEventFilter(this);
-        if (!last.deletionWaits) return;
-        if (last.widget->isVisible()) {
-            // Shown again while held: the window lives on and goes at its next close.
-            if (last.deleteOnClose) last.widget->setAttribute(Qt::WA_DeleteOnClose);
-            return;
-        }
-        last.widget->deleteLater();
+        if (!watched(last.widget)) last.widget->removeEventFilter(this);
+        if (last.deletionWaits) queueDeletion(last.widget);
     }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::DeferredDelete) return false;
-        Held* held = find(watched);
-        if (held == nullptr) return false;
-        held->deletionWaits = true;
-        return true;
+    bool eventFilter(QObject* watchedObject, QEvent* event) override {
+        if (event->type() == QEvent::DeferredDelete) {
+            Held* held = find(watchedObject);
+            if (held == nullptr) return false;
+            held->deletionWaits = true;
+            return true;
+        }
+        if (event->type() == QEvent::Hide) {
+            const auto shownAgain = std::find(shownAgain_.begin(), shownAgain_.end(), watchedObject);
+            if (shownAgain != shownAgain_.end()) {
+                const QPointer<QWidget> widget = *shownAgain;
+                shownAgain_.erase(shownAgain);
+                queueDeletion(widget);
+            }
+        }
+        return false;
     }
 
 private:
@@ -57,12 +63,34 @@ private:
         QPointer<QWidget> widget;
         int count = 0;
         bool deletionWaits = false;
-        bool deleteOnClose = false;
     };
 
-    // A window deleted outright while held (not through a deferred deletion) is let go of.
+    void queueDeletion(const QPointer<QWidget>& widget) {
+        QMetaObject::invokeMethod(this, [this, widget] { deleteUnheld(widget); }, Qt::QueuedConnection);
+    }
+
+    // Held again meanwhile, the window waits anew. Shown again, it lives on until it next hides
+    // (its close).
+    void deleteUnheld(const QPointer<QWidget>& widget) {
+        if (widget.isNull()) return;
+        if (Held* held = find(widget)) {
+            held->deletionWaits = true;
+        } else if (widget->isVisible()) {
+            shownAgain_.push_back(widget);
+            widget->installEventFilter(this);
+        } else {
+            delete widget.data();
+        }
+    }
+
+    bool watched(const QObject* widget) const {
+        return std::find(shownAgain_.begin(), shownAgain_.end(), widget) != shownAgain_.end();
+    }
+
+    // A window deleted outright (not through a deferred deletion) is let go of.
     void forgetDeleted() {
         std::erase_if(held_, [](const Held& h) { return h.widget.isNull(); });
+        std::erase_if(shownAgain_, [](const QPointer<QWidget>& w) { return w.isNull(); });
     }
 
     Held* find(const QObject* object) {
@@ -72,6 +100,7 @@ private:
     }
 
     std::vector<Held> held_;
+    std::vector<QPointer<QWidget>> shownAgain_;
 };
 
 Holds& holds() {

@@ -7,8 +7,7 @@
 // dialog among them) while that code is still on the stack. Every modal loop of the program runs
 // through runModalLoop, which holds those windows while it runs: a window closed meanwhile hides as
 // usual, but its deletion waits until no loop holds it any longer, and then happens once control is
-// back in the event loop. A window shown again meanwhile is kept and deletes itself on its next
-// close, as before.
+// back in the event loop. A window shown again meanwhile is kept until it next hides (closes).
 //
 // ModalDialog<D> makes a dialog on the heap for one modal showing and deletes it at the end of its
 // scope unless it is gone already, so that no dialog lives on the stack of a window that can close
