@@ -28,6 +28,8 @@
 #include "editors/program/layer_page_window.h"
 #include "editors/program/program_common_window.h"
 #include "editors/setup/setup_editor_window.h"
+#include "editors/effects/write_chain_dialog.h"
+#include "loaders/load_all_dialog.h"
 #include "loaders/select_load_dialog.h"
 #include "midi/ports/midi_osx_ports.h"
 #include "midi/ports/midi_settings_file.h"
@@ -124,6 +126,11 @@ TEST_F(ModalWindowClosingTest, AnEditorWindowClosedWhileAModalRunsOverItGoesOnly
     } modals[] = {
         {"Write Program", [] { editCommandWindows().WritePRG_ShowMe(1, Win_Manage_Module::kWriteProgramToInstrument, "Stage", 0); }},
         {"Write Setup", [] { editCommandWindows().WriteSTP_ShowMe(0, Win_Manage_Module::kWriteSetupToInstrument, "Stage", 0); }},
+        {"Write Algorithm", [] { editCommandWindows().WriteAlg_ShowMe(Win_Manage_Module::kWriteAlgToInstrument); }},
+        {"Write FX Chain", [] {
+             (void)WriteChainDialog::ShowMe(7, WriteChainDialog::kKindLoaderDestination, 0, "Hall", std::nullopt);
+         }},
+        {"the load-all chooser", [] { (void)SelectLoadALL::SelectMode(ZR5Class(), "Load?"); }},
         {"a message box", [] { qtDialogs().message("Told."); }},
         {"a question box", [] { (void)qtDialogs().question("Go on?", {"Yes", "No"}); }},
         {"the message window", [] { (void)qtDialogs().messageWindow("Sure?", true); }},
