@@ -13,6 +13,7 @@
 #include "editors/program/info/info_window.h"
 #include "model/change_hub.h"
 #include "platform/problem.h"
+#include "platform/qt_modal_loop.h"
 #include "ui/write_program_dialog.h"
 #include "ui/write_setup_dialog.h"
 #include "widgets/grid/sts_grid_control.h"
@@ -20,16 +21,16 @@
 namespace app {
 
 void EditCommandStandIns::WritePRG_ShowMe(int id, int target, const std::string& name, int category) {
-    WritePRG::Dialog dialog(QApplication::activeWindow());
-    dialog.ShowMe(id, target, name, category);
+    platform::ModalDialog<WritePRG::Dialog> dialog(QApplication::activeWindow());
+    dialog->ShowMe(id, target, name, category);
 }
 
 void EditCommandStandIns::WriteSTP_ShowMe(int id, int target, const std::string& name, int x) {
-    WriteSTP::Dialog dialog(QApplication::activeWindow(), [](int written) {
+    platform::ModalDialog<WriteSTP::Dialog> dialog(QApplication::activeWindow(), [](int written) {
         // The main window's setup grid selects the written setup and scrolls it into view.
         if (auto* panel = dynamic_cast<::SetupBankCon*>(VMAIN().SetupBank())) panel->SpGrid()->SetValue(written, true);
     });
-    dialog.ShowMe(id, target, name, x);
+    dialog->ShowMe(id, target, name, x);
 }
 
 // No id is given: the dialog proposes the layer's own algorithm id or the first free one.

@@ -18,6 +18,7 @@
 #include "widgets/list_window_parts.h"
 #include "widgets/single_window.h"
 #include "widgets/window_key_events.h"
+#include "platform/qt_modal_loop.h"
 
 namespace ProgramProperties {
 
@@ -136,7 +137,7 @@ void ProgPropWindow::Fill(const ProgramPropertyView::ProgramPropertyContent& con
 void ProgPropWindow::ShowModal(const ProgramPropertyView::ProgramPropertyContent& content) {
     Fill(content);
     if (isVisible()) return;
-    exec();
+    platform::execModal(*this);
 }
 
 void ProgPropWindow::ResetB_Click() { ShowStored(lastChecked_); }

@@ -25,9 +25,7 @@ QRect qrect(const platform::Rect& r) { return {r.left, r.top, r.width, r.height}
 QString qtext(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
 std::optional<int> popUpAt(const std::vector<platform::MenuItem>& entries, QPoint at) {
-    QMenu menu;
-    platform::fillMenu(menu, entries);
-    return platform::menuTag(menu.exec(at));
+    return platform::execMenu(entries, at);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "loaders/destination_chooser_layout.h"
 #include "loaders/loader_container_model.h"
 #include "model/edit_state.h"
+#include "platform/qt_modal_loop.h"
 
 namespace {
 
@@ -169,15 +170,15 @@ void ObjSelect::makeList() {
 
 int ObjSelect::ShowMe(const SetupArrangeClass& record, std::string_view tag, int currentId,
                       const std::string& objectText) {
-    ObjSelect dialog(editState().ZR5OBJ, record, tag);
-    dialog.model_.Open(currentId, objectText);
-    dialog.selectModelRow();
-    dialog.showModel();
-    if (const auto row = dialog.model_.SelectedRow())
-        dialog.listB_->scrollTo(dialog.rows_->index(*row, 0), QAbstractItemView::PositionAtCenter);
-    current() = &dialog;
-    dialog.exec();
-    return dialog.model_.NewDest();
+    platform::ModalDialog<ObjSelect> dialog(platform::adoptDialog, new ObjSelect(editState().ZR5OBJ, record, tag));
+    dialog->model_.Open(currentId, objectText);
+    dialog->selectModelRow();
+    dialog->showModel();
+    if (const auto row = dialog->model_.SelectedRow())
+        dialog->listB_->scrollTo(dialog->rows_->index(*row, 0), QAbstractItemView::PositionAtCenter);
+    current() = dialog.get();
+    if (!dialog.exec()) return Arrangement::DestinationChooser::kCancelled;
+    return dialog->model_.NewDest();
 }
 
 ObjSelect* ObjSelect::shown() { return current().data(); }

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "loaders/load_all_dialog_flow.h"
+#include "platform/qt_modal_loop.h"
 
 namespace {
 
@@ -36,10 +37,11 @@ QLabel* label(QWidget* parent, const std::string& name, const char* text, const 
 SelectLoadALL* SelectLoadALL::existing() { return openDialog; }
 
 int SelectLoadALL::SelectMode(const ZR5Class& image, const std::string& status) {
-    SelectLoadALL dialog(image);
-    dialog.StatO().setText(QString::fromStdString(status));
-    dialog.exec();
-    return dialog.model().Value;
+    platform::ModalDialog<SelectLoadALL> dialog(image);
+    dialog->StatO().setText(QString::fromStdString(status));
+    // A dialog gone meanwhile loads nothing.
+    if (!dialog.exec()) return 0;
+    return dialog->model().Value;
 }
 
 SelectLoadALL::SelectLoadALL(const ZR5Class& image) : model_(image) {

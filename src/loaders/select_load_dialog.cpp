@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "loaders/select_load_layout.h"
+#include "platform/qt_modal_loop.h"
 
 namespace {
 
@@ -52,11 +53,11 @@ SelectLoad::SelectLoad() {
 }
 
 int SelectLoad::SelectMode(int /*mode*/, const std::string& caption) {
-    SelectLoad dialog;
-    current() = &dialog;
-    dialog.statO_->setText(QString::fromStdString(caption));
-    dialog.exec();
-    return dialog.Value;
+    platform::ModalDialog<SelectLoad> dialog(platform::adoptDialog, new SelectLoad);
+    current() = dialog.get();
+    dialog->statO_->setText(QString::fromStdString(caption));
+    if (!dialog.exec()) return 0;
+    return dialog->Value;
 }
 
 SelectLoad* SelectLoad::shown() { return current().data(); }

@@ -10,16 +10,18 @@
 //   program asks questions only from user actions and timers, never per incoming message;
 // - popupMenu() answers "dismissed", a choice every caller handles, without opening a menu while
 //   an incoming message is being handled or while another of these menus is open.
+// Every box and menu runs its loop with its windows held (qt_modal_loop.h), each box made anew on
+// the heap.
 
 #include "platform/dialogs.h"
 #include "platform/incoming_data_scope.h"
 #include "platform/notices.h"
 #include "platform/qt_menu.h"
 #include "platform/qt_message_window.h"
+#include "platform/qt_modal_loop.h"
 
 #include <QApplication>
 #include <QCursor>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -82,9 +84,9 @@ public:
             std::cerr << text << '\n';
             return;
         }
-        QMessageBox box(QApplication::activeWindow());
-        prepareBox(box, text);
-        box.setStandardButtons(QMessageBox::Ok);
+        ModalDialog<QMessageBox> box(QApplication::activeWindow());
+        prepareBox(*box, text);
+        box->setStandardButtons(QMessageBox::Ok);
         const OpenCount open(openBoxes_);
         box.exec();
     }
@@ -94,18 +96,19 @@ public:
             std::cerr << text << '\n';
             return 0;
         }
-        QMessageBox box(QApplication::activeWindow());
-        prepareBox(box, text);
+        ModalDialog<QMessageBox> box(QApplication::activeWindow());
+        prepareBox(*box, text);
         std::vector<QAbstractButton*> made;
         for (const std::string& label : buttons) {
-            made.push_back(box.addButton(displayText(label), QMessageBox::ActionRole));
+            made.push_back(box->addButton(displayText(label), QMessageBox::ActionRole));
         }
-        if (made.empty()) made.push_back(box.addButton(QMessageBox::Ok));
-        box.setDefaultButton(qobject_cast<QPushButton*>(made.front()));
-        box.setEscapeButton(escapeChoice(buttons, made));
+        if (made.empty()) made.push_back(box->addButton(QMessageBox::Ok));
+        box->setDefaultButton(qobject_cast<QPushButton*>(made.front()));
+        box->setEscapeButton(escapeChoice(buttons, made));
         const OpenCount open(openBoxes_);
-        box.exec();
-        const auto pressed = std::find(made.begin(), made.end(), box.clickedButton());
+        // A box gone meanwhile answers its default button.
+        if (!box.exec()) return 0;
+        const auto pressed = std::find(made.begin(), made.end(), box->clickedButton());
         return pressed == made.end() ? 0 : static_cast<int>(pressed - made.begin());
     }
 
@@ -117,10 +120,8 @@ public:
 
     std::optional<int> popupMenu(const std::vector<MenuItem>& items) override {
         if (!haveWidgets() || handlingIncomingData() || openMenus_ > 0) return std::nullopt;
-        QMenu menu;
-        fillMenu(menu, items);
         const OpenCount open(openMenus_);
-        return menuTag(menu.exec(QCursor::pos()));
+        return execMenu(items, QCursor::pos());
     }
 
 private:

@@ -3,6 +3,7 @@
 // Without a QApplication no dialog can be made; every request then answers "cancelled".
 
 #include "platform/file_dialogs.h"
+#include "platform/qt_modal_loop.h"
 
 #include <QApplication>
 #include <QFile>
@@ -26,14 +27,14 @@ class QtFileDialogs final : public FileDialogs {
 public:
     std::optional<std::string> choose(const FileDialogRequest& request) override {
         if (!haveWidgets()) return std::nullopt;
-        QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(request.title));
+        ModalDialog<QFileDialog> dialog(QApplication::activeWindow(), QString::fromStdString(request.title));
         const bool save = request.mode == FileDialogMode::Save;
-        dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-        dialog.setNameFilter(nameFilter(request.filter));
-        if (!request.suggestedName.empty()) dialog.selectFile(QString::fromStdString(request.suggestedName));
-        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-        const QStringList chosen = dialog.selectedFiles();
+        dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        dialog->setNameFilter(nameFilter(request.filter));
+        if (!request.suggestedName.empty()) dialog->selectFile(QString::fromStdString(request.suggestedName));
+        if (!dialog.exec() || dialog->result() != QDialog::Accepted) return std::nullopt;
+        const QStringList chosen = dialog->selectedFiles();
         if (chosen.isEmpty()) return std::nullopt;
         // The path in the file system's own encoding, so that any name the system allows works.
         return QFile::encodeName(QFileInfo(chosen.front()).absoluteFilePath()).toStdString();

@@ -1,6 +1,7 @@
 // Qt menus built from MenuItem data.
 
 #include "platform/qt_menu.h"
+#include "platform/qt_modal_loop.h"
 
 #include <QAction>
 #include <QMenu>
@@ -41,6 +42,14 @@ std::optional<int> menuTag(const QAction* action) {
     const QVariant tag = action->data();
     if (!tag.isValid()) return std::nullopt;
     return tag.toInt();
+}
+
+std::optional<int> execMenu(const std::vector<MenuItem>& items, const QPoint& at) {
+    QMenu menu;
+    fillMenu(menu, items);
+    QAction* chosen = nullptr;
+    runModalLoop(menu, [&] { chosen = menu.exec(at); });
+    return menuTag(chosen);
 }
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 
 class QAction;
 class QMenu;
+class QPoint;
 
 namespace platform {
 
@@ -20,5 +21,9 @@ void fillMenu(QMenu& menu, const std::vector<MenuItem>& items);
 
 // The tag carried by an action made by fillMenu; nothing for no action, a separator or a submenu.
 std::optional<int> menuTag(const QAction* action);
+
+// Shows a menu of the items at `at` (screen coordinates) in a modal loop that holds its windows
+// (qt_modal_loop.h); answers the tag chosen, nothing when the menu was dismissed.
+std::optional<int> execMenu(const std::vector<MenuItem>& items, const QPoint& at);
 
 }  // namespace platform

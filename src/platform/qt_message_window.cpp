@@ -1,6 +1,7 @@
 // The message window's Qt dialog.
 
 #include "platform/qt_message_window.h"
+#include "platform/qt_modal_loop.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -86,9 +87,9 @@ void MessageWindowDialog::PushB_Action(int index) {
 
 std::optional<int> showMessageWindow(const std::string& text, bool withNo) {
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return std::nullopt;
-    MessageWindowDialog box(text, withNo, QApplication::activeWindow());
-    box.exec();
-    return box.pressed();
+    ModalDialog<MessageWindowDialog> box(text, withNo, QApplication::activeWindow());
+    if (!box.exec()) return std::nullopt;
+    return box->pressed();
 }
 
 }  // namespace platform

@@ -26,6 +26,12 @@ void Base::SetBarMaximum(int maximum) { PBar->setMaximum(maximum); }
 
 void Base::SetBarValue(int value) { PBar->setValue(value); }
 
+void closeWithEnclosingDialog(QDialog& window, std::function<void()> cancel) {
+    auto* enclosing = qobject_cast<QDialog*>(platform::innermostModalLoop());
+    if (enclosing == nullptr || enclosing == &window) return;
+    QObject::connect(enclosing, &QDialog::finished, &window, [cancel = std::move(cancel)] { cancel(); });
+}
+
 bool Base::startClosing() {
     if (closing_) return false;
     closing_ = true;

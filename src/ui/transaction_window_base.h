@@ -1,16 +1,19 @@
 #pragma once
 // What the progress window and the wait window share: a frameless dialog, deleted when it closes,
 // whose status line (point size 11, reading "-") and progress bar (0 to 100, no text) show what
-// its transaction hands the view; one window of a kind is open at a time.
+// its transaction hands the view; one window of a kind is open at a time. A window run modally
+// closes with the dialog it was opened from.
 
 #include <QDialog>
 #include <QPointer>
 #include <QRect>
 
+#include <functional>
 #include <string>
 
 #include "editing/core/window_transaction.h"
 #include "platform/notices.h"
+#include "platform/qt_modal_loop.h"
 
 class QLabel;
 class QProgressBar;
@@ -53,12 +56,20 @@ W* freshWindow() {
     return window;
 }
 
-// Runs the window modally; its step's problem is shown once, here at the window's end.
+// The window is cancelled when the dialog whose modal loop it runs inside finishes: that loop
+// cannot end while the window's own runs, and the window's transaction belongs to it.
+void closeWithEnclosingDialog(QDialog& window, std::function<void()> cancel);
+
+// Runs the window modally (qt_modal_loop.h); its step's problem is shown once, here at the
+// window's end.
 template <class W>
 void runModal(W* opened) {
     QPointer<W> window = opened;
     if (!window) return;
-    window->exec();
+    closeWithEnclosingDialog(*window, [window] {
+        if (window) window->logic().Cancel();
+    });
+    platform::execModal(*window);
     if (window && !window->logic().StepOutcome()) platform::notices().add(window->logic().StepOutcome().text());
 }
 

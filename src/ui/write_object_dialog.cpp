@@ -1,4 +1,5 @@
 #include "ui/write_object_dialog.h"
+#include "platform/qt_modal_loop.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -40,7 +41,7 @@ WriteObj* WriteObj::openInstance() { return theDialog.data(); }
 void WriteObj::ShowMe(int id, int kind, int target, const platform::ByteBuffer& data, const std::string& name) {
     WriteObj& dialog = instance();
     dialog.fill(id, kind, target, data, name);
-    dialog.exec();
+    platform::execModal(dialog);
 }
 
 WriteObj::WriteObj() : logic_(*this) {

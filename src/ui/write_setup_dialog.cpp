@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "ui/write_dialog_widgets.h"
+#include "platform/qt_modal_loop.h"
 
 namespace WriteSTP {
 
@@ -74,7 +75,7 @@ void Dialog::Open(int id, int type, const std::string& name, int category) {
 
 void Dialog::ShowMe(int id, int type, const std::string& name, int category) {
     fill(id, type, name, category);
-    exec();
+    platform::execModal(*this);
 }
 
 void Dialog::sync() {

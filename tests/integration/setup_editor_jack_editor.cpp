@@ -7,9 +7,15 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
 
 #include <cstddef>
 #include <cstdio>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "app/app_object.h"
@@ -21,6 +27,7 @@
 #include "editing/setup/zone_program.h"
 #include "editors/setup/effects/setup_eq_panels.h"
 #include "editors/setup/effects/setup_eq_window.h"
+#include "editors/setup/setup_editor_layout.h"
 #include "editors/setup/setup_editor_window.h"
 #include "jack_app_editor.h"
 #include "jack_sent_messages.h"
@@ -32,6 +39,8 @@
 #include "params/tables/setup_control_table.h"
 #include "params/tables/setup_value_array.h"
 #include "setup_editor_jack_session.h"
+#include "ui/progress_window.h"
+#include "ui/write_setup_dialog.h"
 #include "widgets/drawn_button.h"
 #include "widgets/grid/sts_grid_control.h"
 #include "widgets/lcd_display.h"
@@ -168,6 +177,80 @@ bool theBrowserShowsTheProgram() {
                  "the setup browser's first zone strip shows the chosen program");
 }
 
+// Printed as jack_app's dialogs print them; the question whether to write over a factory Multi is
+// answered "Write".
+class WritingDialogs final : public platform::Dialogs {
+public:
+    void message(const std::string& text) override { std::printf("editor: message box: %s\n", text.c_str()); }
+    int question(const std::string& text, const std::vector<std::string>& buttons) override {
+        std::printf("editor: question: %s\n", text.c_str());
+        for (std::size_t k = 0; k < buttons.size(); ++k)
+            if (buttons[k] == "Write") return static_cast<int>(k);
+        return 0;
+    }
+    std::optional<int> popupMenu(const std::vector<platform::MenuItem>&) override { return std::nullopt; }
+};
+
+// What the write's modal loops showed, watched from inside them.
+struct WriteWatch {
+    bool written = false;       // Write pressed on the destination row
+    bool refusalShown = false;  // the read-back's progress window says why it failed
+    bool goneWithCancel = false;
+};
+
+// Ends every modal dialog still open.
+void endModals() {
+    while (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) modal->done(QDialog::Rejected);
+}
+
+// Presses Write in the Write Setup dialog on id 5; once the read-back has failed, presses Cancel
+// and closes the Setup window, from inside the loops, which then run on for a while. Ends every
+// modal when the patience runs out.
+void watchTheWrite(QTimer& timer, QElapsedTimer& clock, WriteWatch& seen) {
+    WriteSTP::Dialog* dialog = WriteSTP::openDialog();
+    if (!seen.written && dialog != nullptr && dialog->isVisible()) {
+        dialog->BankList->setCurrentItem(dialog->BankList->topLevelItem(kWrittenId - 1));
+        dialog->WriteB->click();
+        seen.written = true;
+        return;
+    }
+    ProgressWindow::M_BAR_PN* progress = ProgressWindow::openWindow();
+    const bool failed = progress != nullptr && progress->logic().state() == TransactionWindows::State::Failed;
+    if (!failed && clock.elapsed() < jack_app::kPatienceMs) return;
+    timer.stop();
+    seen.refusalShown = failed && progress->Stat->text().contains("was not read");
+    if (dialog != nullptr) dialog->CancelB->click();
+    seen.goneWithCancel = ProgressWindow::openWindow() == nullptr;
+    SetupWin().close();
+    QTimer::singleShot(300, &endModals);
+}
+
+// The Setup window's Write on id 5, "Write" over the factory Multi there: the instrument stores the
+// setup in edit, then refuses the read-back's object open. Cancel on the dialog takes the refusal's
+// progress window with it, and the Setup window, closed while the write's loops still run, goes
+// once they have ended; the program goes on.
+bool writesTheMultiAndClosesTheWindowAfterARefusedReadBack() {
+    SetupWin().activateWindow();
+    if (!check(runUntil([] { return SetupWin().isActiveWindow(); }), "the Setup window is active again")) return false;
+    WritingDialogs answers;
+    platform::Dialogs& before = platform::dialogs();
+    platform::setDialogs(&answers);
+    WriteWatch seen;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] { watchTheWrite(watch, clock, seen); });
+    watch.start(10);
+    click(*SetupWin().ButtM(SetupEditor::kMenuWrite));  // returns once the dialog's loop has ended
+    watch.stop();
+    platform::setDialogs(&before);
+    bool passed = check(seen.written, "the Write button opens the Write Setup dialog and Write goes on id 5");
+    passed = check(seen.refusalShown, "the read-back's progress window shows the refusal") && passed;
+    passed = check(seen.goneWithCancel, "Cancel takes the refusal's progress window with it") && passed;
+    passed = check(runUntil([] { return !SetupWinExists(); }), "the Setup window then goes") && passed;
+    return check(runUntil([] { return app::VMAIN().isVisible(); }), "the program goes on") && passed;
+}
+
 bool screenshot() {
     const QImage shot = SetupEQCOMP().grab().toImage();
     const bool saved = shot.save("/tmp/setup_editor_jack.png");
@@ -181,7 +264,8 @@ int main(int argc, char** argv) {
         argc, argv, kEditorClient,
         [](SentMessages& sent) {
             return opensTheSetupEditor(sent) && choosesTheZonesProgram(sent) && opensTheEqWindow(sent) &&
-                   turnsTheBassGain(sent) && theBrowserShowsTheProgram() && screenshot();
+                   turnsTheBassGain(sent) && theBrowserShowsTheProgram() && screenshot() &&
+                   writesTheMultiAndClosesTheWindowAfterARefusedReadBack();
         },
         releaseSetupEqComp);
 }

@@ -2,11 +2,12 @@
 // serves the setup in edit until the editor sends MIDI Stop, then checks what came: the base, first
 // zone, effect block and summary asked for; exactly the zone's program, MIDI Bank and MIDI Program
 // changes, each once and the bank before the number; one effect section carrying the whole edited
-// block; and that its setup in edit holds them all. Exits 0 when so; 1 otherwise or when no Stop came
-// in time.
+// block; that its setup in edit holds them all; and that the Multi written to id 5 is stored,
+// though it refuses every object open. Exits 0 when so; 1 otherwise or when no Stop came in time.
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "setup_editor_jack_session.h"
@@ -77,6 +78,9 @@ int main() {
     jack_instrument::Program program;
     if (!program.start()) return 1;
     program.instrument().store.editSetup = setup();
+    // Every object open refused: the written Multi's read-back fails.
+    program.instrument().faults.set(sim::MessageKind::ObjectOpen,
+                                    {.action = sim::FaultAction::Refuse, .code = sim::kNackObjectBeingEdited, .times = -1});
     if (!check(program.serveUntilStop(std::chrono::seconds(100)), "the editor said stop")) return 1;
 
     const std::vector<sim::Bytes>& received = program.received();
@@ -87,6 +91,8 @@ int main() {
     passed = checkZoneChanges(program.instrument().parameterChanges) && passed;
     passed = checkEffectBlock(received, held) && passed;
     passed = checkZone(held) && passed;
+    const std::optional<sim::SetupMemory> written = program.instrument().store.setup(kWrittenId);
+    passed = check(written && written->name() == kSetupName, "it holds the Multi written under id 5") && passed;
     std::printf("instrument: %s\n", passed ? "passed" : "FAILED");
     return passed ? 0 : 1;
 }

@@ -11,9 +11,12 @@
 // editor's "EQ + Comp" page button opens the EQ and compressor window, which asks for the effect
 // block; a wheel step down on the Bass "Gain" knob sends nothing at once and, after the 100 ms
 // gather, the whole effect block once, with the gain as a 16-bit pair. The setup browser's first
-// zone strip then shows the chosen program, from the summary the instrument answers. The editor
-// ends the instrument with MIDI Stop; the instrument program checks that exactly those changes
-// and that one effect block came, and that its setup in edit holds them.
+// zone strip then shows the chosen program, from the summary the instrument answers. Last, the
+// Setup window's Write stores the setup in edit under factory id 5; the instrument refuses every
+// object open, so the read-back fails; Cancel and closing the Setup window leave the program
+// running. The editor ends the instrument with MIDI Stop; the instrument program checks that
+// exactly those changes and that one effect block came, that its setup in edit holds them, and that
+// it holds the Multi under id 5.
 
 #include <cstddef>
 #include <cstdint>
@@ -92,5 +95,8 @@ inline bool isSetupFrame(const sim::Bytes& m, int segment, int function) {
 }
 
 inline constexpr int kBaseSegment = 0, kEffectsSegment = 1, kZoneSegment = 2, kSummarySegment = 3;
+
+// The id the Multi is written to: a factory id, so that the editor asks before writing over it.
+inline constexpr int kWrittenId = 5;
 
 }  // namespace setup_editor_jack

@@ -10,6 +10,7 @@
 #include "widgets/grid/sts_grid_control.h"
 #include "widgets/list_window_parts.h"
 #include "widgets/window_key_events.h"
+#include "platform/qt_modal_loop.h"
 
 namespace {
 
@@ -80,10 +81,10 @@ WinCopyFXBox::~WinCopyFXBox() {
 
 void WinCopyFXBox::ShowMe(int kind, int chain, int position, int /*fourth*/) {
     if (shown() != nullptr) return;  // one picker at a time
-    WinCopyFXBox window(kind, chain, position);
-    shown() = &window;
-    window.activateWindow();
-    window.grid_->setFocus();
+    platform::ModalDialog<WinCopyFXBox> window(kind, chain, position);
+    shown() = window.get();
+    window->activateWindow();
+    window->grid_->setFocus();
     window.exec();
     shown() = nullptr;
 }

@@ -12,6 +12,7 @@
 #include "model/change_hub.h"
 #include "platform/problem.h"
 #include "widgets/single_window.h"
+#include "platform/qt_modal_loop.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ RecFXWindow::~RecFXWindow() { transfer_.reset(); }
 
 void RecFXWindow::ShowModal() {
     StatusChanged();
-    exec();
+    platform::execModal(*this);
 }
 
 void RecFXWindow::HideDialog() {

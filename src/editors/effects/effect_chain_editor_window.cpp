@@ -21,6 +21,7 @@
 #include "widgets/single_window.h"
 #include "widgets/skinned_scroll_bar.h"
 #include "widgets/window_key_events.h"
+#include "platform/qt_modal_loop.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ void FXWinWindow::detachViews() {
 
 void FXWinWindow::ShowMe(int value) {
     OpenMe(value);
-    exec();
+    platform::execModal(*this);
 }
 
 void FXWinWindow::OpenMe(int value) {

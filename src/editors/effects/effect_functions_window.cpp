@@ -14,6 +14,7 @@
 #include "widgets/single_window.h"
 #include "widgets/skin.h"
 #include "widgets/thin_slider.h"
+#include "platform/qt_modal_loop.h"
 
 namespace {
 
@@ -107,5 +108,5 @@ void FXFUNWindow::OpenMe() {
 
 void FXFUNWindow::ShowFun() {
     OpenMe();
-    exec();
+    platform::execModal(*this);
 }

@@ -13,6 +13,7 @@
 #include "widgets/panel_painting.h"
 #include "widgets/panel_skin.h"
 #include "widgets/single_window.h"
+#include "platform/qt_modal_loop.h"
 
 namespace {
 
@@ -162,5 +163,5 @@ void FXALFOWindow::OpenMe() {
 
 void FXALFOWindow::ShowMeF() {
     OpenMe();
-    exec();
+    platform::execModal(*this);
 }

@@ -17,6 +17,7 @@
 #include "widgets/qt_control_picture.h"
 #include "widgets/single_window.h"
 #include "widgets/skin_painters.h"
+#include "platform/qt_modal_loop.h"
 
 namespace {
 
@@ -163,7 +164,7 @@ void FXMODWindow::OpenMe() {
 
 void FXMODWindow::ShowMe() {
     OpenMe();
-    exec();
+    platform::execModal(*this);
 }
 
 void FXMODWindow::UpdateMeFM() {

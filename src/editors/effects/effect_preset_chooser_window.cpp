@@ -15,6 +15,7 @@
 #include "widgets/single_window.h"
 #include "widgets/skin_painters.h"
 #include "widgets/window_key_events.h"
+#include "platform/qt_modal_loop.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ void FXSelectPstIDWindow::OpenMe(int chain, int box) {
 
 void FXSelectPstIDWindow::ShowMe(int chain, int box) {
     OpenMe(chain, box);
-    exec();
+    platform::execModal(*this);
 }
 
 void FXSelectPstIDWindow::SelectObject(int id) { logic_->SelectObject(id); }

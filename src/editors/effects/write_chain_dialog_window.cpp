@@ -12,6 +12,7 @@
 
 #include "editors/effects/write_chain_dialog.h"
 #include "widgets/single_window.h"
+#include "platform/qt_modal_loop.h"
 
 namespace {
 
@@ -162,7 +163,7 @@ Result ShowMe(int id, int kind, int layer, const std::string& name, const std::o
     // The dialog may be gone when its loop ends: the pointer then clears.
     QPointer<WriteFXWindow> window = &Single::get([] { return new WriteFXWindow; });
     window->Open(id, kind, layer, name, slot);
-    window->exec();
+    platform::execModal(*window);
     if (window.isNull()) return {};
     return window->model().result();
 }

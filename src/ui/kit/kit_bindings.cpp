@@ -1,4 +1,5 @@
 #include "ui/kit/kit_bindings.h"
+#include "platform/qt_modal_loop.h"
 
 #include <QHeaderView>
 #include <QMenu>
@@ -109,7 +110,8 @@ int KitBindings::layerMenuAt(QPoint at) const {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         menu.addAction(QString::fromStdString(entries[i]))->setData(static_cast<int>(i));
     }
-    const QAction* chosen = menu.exec(at);
+    const QAction* chosen = nullptr;
+    platform::runModalLoop(menu, [&] { chosen = menu.exec(at); });
     return chosen ? chosen->data().toInt() : -1;
 }
 

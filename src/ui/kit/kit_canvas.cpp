@@ -1,6 +1,6 @@
 #include "ui/kit/kit_canvas.h"
 
-#include <QMenu>
+#include <QPoint>
 #include <QMouseEvent>
 
 #include "platform/qt_menu.h"
@@ -57,9 +57,7 @@ ScreenPoint TKitCon::CanvasOrigin() const {
 
 std::optional<int> TKitCon::PopUp(const std::vector<platform::MenuItem>& items, ScreenPoint at) {
     if (popUp) return popUp(items, QPoint(at.x, at.y));
-    QMenu menu;
-    platform::fillMenu(menu, items);
-    return platform::menuTag(menu.exec(QPoint(at.x, at.y)));
+    return platform::execMenu(items, QPoint(at.x, at.y));
 }
 
 // The presses reach the canvas when a control leaves them: on no control, or with Shift or Option.

@@ -1,6 +1,6 @@
 #include "ui/kit/kit_parameter_chooser.h"
 
-#include <QMenu>
+#include <QPoint>
 
 #include "platform/qt_menu.h"
 #include "ui/kit/kit_parameter_chooser_model.h"
@@ -11,9 +11,7 @@ std::int64_t KitParameterChooser::PopLayParInx(std::int64_t x, std::int64_t y) c
     const std::vector<platform::MenuItem> items = layerParameterMenu();
     const QPoint at(static_cast<int>(x), static_cast<int>(y));
     if (popUp) return chooserAnswer(popUp(items, at));
-    QMenu menu;
-    platform::fillMenu(menu, items);
-    return chooserAnswer(platform::menuTag(menu.exec(at)));
+    return chooserAnswer(platform::execMenu(items, at));
 }
 
 }  // namespace TemplateKit

@@ -12,6 +12,7 @@
 #include "widgets/drawn_button.h"
 #include "widgets/edit/progress_bar.h"
 #include "widgets/window_key_events.h"
+#include "platform/qt_modal_loop.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ AlgBank* AlgBank::openInstance() { return theWindow.data(); }
 void AlgBank::ShowMe(int layer) {
     AlgBank& window = instance();
     window.fill(layer);
-    window.exec();
+    platform::execModal(window);
 }
 
 AlgBank::~AlgBank() = default;

@@ -11,6 +11,7 @@
 #include "widgets/algorithm/alg_grid.h"
 #include "widgets/algorithm_picture.h"
 #include "widgets/window_key_events.h"
+#include "platform/qt_modal_loop.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ WriteAlg* WriteAlg::openInstance() { return theDialog.data(); }
 int WriteAlg::ShowMe(int id, int mode) {
     WriteAlg& dialog = instance();
     dialog.fill(id, mode);
-    dialog.exec();
+    platform::execModal(dialog);
     // The dialog deletes itself later; its answer is read before that.
     return theDialog.isNull() ? 0 : dialog.logic().algcID_DST();
 }
