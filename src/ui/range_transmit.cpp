@@ -129,10 +129,11 @@ void Dialog::Cancel() {
         view_.CloseWindow();
         return;
     }
-    CurrentSpool().Finish();
+    CurrentSpool().Cancel();  // ends the transfer, tells what reached the instrument, closes the window
 }
 
 void Dialog::Open(int kind, int maximum) {
+    started_ = true;  // a spool started elsewhere shows here: Cancel and the close box end it
     if (kind == SpoolClass::kStartMixed) Hide_FromTo();
     view_.SetBarMaximum(maximum);
 }
