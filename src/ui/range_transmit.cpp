@@ -126,7 +126,7 @@ void Dialog::Stop() {
 
 void Dialog::Cancel() {
     if (!started_ || !TransferStatus::SpoolSending()) {
-        view_.CloseWindow();
+        closeWindow();
         return;
     }
     CurrentSpool().Cancel();  // ends the transfer, tells what reached the instrument, closes the window
@@ -139,7 +139,15 @@ void Dialog::Open(int kind, int maximum) {
 }
 
 void Dialog::Close() {
-    if (!replacingSpool_) view_.CloseWindow();
+    if (!replacingSpool_) closeWindow();
+}
+
+// The window closes and shows no transfer any more: the next spool finds another progress window,
+// and this one, when it goes, ends no transfer.
+void Dialog::closeWindow() {
+    started_ = false;
+    changeHub().detach<SpoolProgress>(this);
+    view_.CloseWindow();
 }
 
 }  // namespace RangeTransmit

@@ -2,7 +2,8 @@
 // library SEND ends the transfer when the user cancels it (Escape, a press on its status line), and
 // closes when the transfer stops unfinished, the notice telling why, so that no box without a
 // button is left blocking the next SEND; the transmit dialog of a loader send ends the transfer on
-// Cancel and on its close box. After each the next send goes out.
+// Cancel and on its close box, and one on its way out never ends the next. After each the next
+// send goes out.
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -169,6 +170,32 @@ TEST_F(SpoolWindowEndingsTest, TheTransmitDialogOfALoaderSendEndsItsTransferOnCa
         instrument().received.clear();
         instrument().store.objects.clear();
     }
+}
+
+// The transmit dialog the first transfer closed may still be on its way out when the next send
+// starts: the next send shows a fresh one, and the old one going ends nothing.
+TEST_F(SpoolWindowEndingsTest, ALoaderSendRightAfterAnotherGoesWhole) {
+    ZR5Class image;
+    image.Program(1030).CopyFrom(program.DATA);
+    PBarClass bar;
+    (void)LoaderWindow::RunSend(LoaderWindow::kSendAll, image, bar);
+    run();
+    QPointer<RangeDialogs::M_TRN> first = RangeDialogs::openTransmitWindow();
+    ASSERT_FALSE(transport().SendSpoolON);
+
+    const std::size_t before = instrument().received.size();
+    (void)LoaderWindow::RunSend(LoaderWindow::kSendAll, image, bar);
+    const int queued = Write_Module::CurrentSpool().Count();
+    RangeDialogs::M_TRN* second = RangeDialogs::openTransmitWindow();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first.data());
+    EXPECT_TRUE(second->isVisible());
+    settle();  // the first dialog goes now, if it had not
+    EXPECT_TRUE(first.isNull());
+    EXPECT_TRUE(transport().SendSpoolON) << "the second transfer runs on";
+    run();
+    EXPECT_EQ(instrument().received.size() - before, static_cast<std::size_t>(queued));
+    EXPECT_FALSE(transport().SendSpoolON);
 }
 
 }  // namespace
