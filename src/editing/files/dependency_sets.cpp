@@ -90,7 +90,7 @@ public:
     // The program with its chains and algorithms.
     void program(int id, bool refresh) {
         const ObjProgramClass& program = image_.Program[id];
-        if (!program.OK() || program.ROM) return;
+        if (!program.OK() || ObjectQueueing::factory(program)) return;
         queue(program, Kind::Program, id, refresh);
         Dependencies::Ids chains = Dependencies::ProgramChains(program, id);
         for (const int chain : chains.ids) queue(image_.FXXChain[chain], Kind::FXChain, chain, false);
@@ -101,7 +101,7 @@ public:
 
     void setup(int id) {
         const ObjSetupClass& setup = image_.Setup[id];
-        if (!setup.OK() || setup.ROM) return;
+        if (!setup.OK() || ObjectQueueing::factory(setup)) return;
         queue(setup, Kind::Setup, id, false);
         Dependencies::Ids programs = Dependencies::ZonePrograms(setup, id);
         for (const int program : programs.ids) this->program(program, true);
