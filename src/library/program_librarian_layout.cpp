@@ -57,7 +57,7 @@ std::string LibraryCaption(int row, int column, const std::string& name) {
     switch (column) {
         case 0: return std::to_string(row);
         case 1: return name;
-        case 2: return "  SEND";
+        case kLibrarySendColumn: return "  SEND";
         default: return {};
     }
 }

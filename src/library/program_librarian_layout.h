@@ -73,6 +73,8 @@ DropAction ActionOfDrop(DropTarget target, std::string_view text);
 // The grids' cell texts.
 std::string BankCaption(int id, int column, const std::string& name, const std::string& category);
 std::string LibraryCaption(int row, int column, const std::string& name);
+// The library grid's column whose cells read "  SEND": a press there sends the row's program.
+inline constexpr int kLibrarySendColumn = 2;
 
 // The left edge of the rename bar of barWidth in a window of that width: centred, never left of 320.
 int RenameBarLeft(int windowWidth, int barWidth);

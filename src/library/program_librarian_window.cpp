@@ -229,7 +229,19 @@ void Prg_LIB::makeGrids() {
     Widgets::GridModel& lib = libGrid_->model();
     // A click in the third column ("  SEND") auditions the program.
     lib.ValueChanged = [this](int row, int column) {
-        if (row > 0) Change_LibSelection(row - 1, column > 1);
+        if (row > 0) Change_LibSelection(row - 1, column == L::kLibrarySendColumn);
+    };
+    // A press on a selected row starts a drag of the selection, except in the SEND column: there
+    // it is the SEND button, which sends every time it is pressed, the same program again too.
+    lib.StartDrag = [this, drag = lib.StartDrag](int x, int y) {
+        Widgets::GridModel& m = libGrid_->model();
+        if (m.GetCurCol(x) != L::kLibrarySendColumn) {
+            if (drag) drag(x, y);
+            return;
+        }
+        m.setRow(m.GetCurRow(y));
+        m.PaintMe();
+        if (m.ValueChanged) m.ValueChanged(m.GetValue(), L::kLibrarySendColumn);
     };
     lib.Pop = [this](int value, int column, int /*x*/, int /*y*/) { LIBGrid_Pop(value, column); };
     lib.Double_Click = [this] { MenuFunctions_Lib(11, 0); };

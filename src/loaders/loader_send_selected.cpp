@@ -90,18 +90,17 @@ int lastIdOf(int kind) {
     }
 }
 
-// Whether the object goes out at all (Multis: no factory object; Multis and algorithms only when
-// they differ from the editor's store), and whether it then writes over another one.
+// Whether the object goes out at all (not a factory Multi or algorithm: the instrument has it),
+// and whether it then writes over another one. An object equal to the editor's store goes too:
+// the store tells what the editor last sent, not what the instrument holds now.
 struct Plan {
     bool sends = false;
     bool overwrites = false;
 };
 
 template <class Array, class Object>
-Plan plan(const Array* stored, int id, const Object& object, bool skipUnchanged) {
+Plan plan(const Array* stored, int id, const Object& object) {
     if (!object.OK()) return {};
-    if (skipUnchanged && stored && stored->contains(id) && (*stored)[id].OK() && (*stored)[id].DATA == object.DATA)
-        return {};
     return {true, stored != nullptr && overwrites(*stored, id, object)};
 }
 
@@ -110,21 +109,23 @@ Plan planRow(const ZR5Class& image, int kind, int id) {
     switch (kind) {
         case LoaderView::kMulti:
             if (image.Setup[id].ROM) return {};
-            return plan(stored ? &stored->Setup : nullptr, id, image.Setup[id], true);
-        case LoaderView::kPrograms: return plan(stored ? &stored->Program : nullptr, id, image.Program[id], false);
-        case LoaderView::kFXChains: return plan(stored ? &stored->FXXChain : nullptr, id, image.FXXChain[id], false);
-        default: return plan(stored ? &stored->Alg : nullptr, id, image.Alg[id], true);
+            return plan(stored ? &stored->Setup : nullptr, id, image.Setup[id]);
+        case LoaderView::kPrograms: return plan(stored ? &stored->Program : nullptr, id, image.Program[id]);
+        case LoaderView::kFXChains: return plan(stored ? &stored->FXXChain : nullptr, id, image.FXXChain[id]);
+        default:
+            if (image.Alg[id].ROM) return {};
+            return plan(stored ? &stored->Alg : nullptr, id, image.Alg[id]);
     }
 }
 
 Outcome queueRow(const ZR5Class& image, int kind, int id) {
     switch (kind) {
-        case LoaderView::kMulti: return StoredObjectSending::Spool_Object(image.Setup[id], id, true);
+        case LoaderView::kMulti: return StoredObjectSending::Spool_Object(image.Setup[id], id, false);
         case LoaderView::kPrograms: return StoredObjectSending::Spool_Object(image.Program[id], id, false, false);
         case LoaderView::kFXChains: return StoredObjectSending::Spool_Object(image.FXXChain[id], id, false);
         default:
-            // An algorithm is queued or left out (unchanged); it is never refused.
-            (void)StoredObjectSending::Spool_Object(image.Alg[id], id, true);
+            // A present algorithm within the store's ids is always queued; it is never refused.
+            (void)StoredObjectSending::Spool_Object(image.Alg[id], id, false);
             return {};
     }
 }
@@ -248,8 +249,8 @@ Outcome sendAlgorithm(State& state, const ZR5Class& image, Host& host) {
     const ZR5Class* stored = editorStore();
     return sendAlone(stored ? &stored->Alg : nullptr, alg, state.algcID_DST, LoaderView::kAlgorithms,
                      Loader_declar::OBJrange_alg(), "algorithms", [&](int id) {
-                         // An algorithm equal to the store's is left out; it is never refused.
-                         (void)StoredObjectSending::Spool_Object(alg, id, true);
+                         // A present algorithm is always queued; it is never refused.
+                         (void)StoredObjectSending::Spool_Object(alg, id, false);
                          return Outcome();
                      });
 }

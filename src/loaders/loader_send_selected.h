@@ -2,8 +2,8 @@
 // "Send Selected" of the all-data loader: writes objects of the image to the instrument.
 //
 // Several rows selected: each selected object goes to its own id on one new send spool with the
-// small progress window, without its dependencies (Multis and algorithms only when their bytes
-// differ from the editor's store, factory Multis never; programs and FX chains always).
+// small progress window, without its dependencies (factory Multis and algorithms never; an object
+// equal to the editor's store goes too, since the store tells only what the editor last sent).
 //
 // One row or none: the object opened last goes to a destination the user confirms in the write
 // dialog of its kind in the loader's modes (988 for a Multi or a program, 997 for an FX chain or an

@@ -68,7 +68,9 @@ bool IsSend(std::string_view entry) {
 }
 
 platform::Outcome RunSend(std::string_view entry, ZR5Class& image, PBarClass& bar) {
-    constexpr bool kChangedOnly = true;
+    // The editor's store only says what the editor last sent, not what the instrument holds now:
+    // every send puts all of the file's user objects on the instrument, however often it is chosen.
+    constexpr bool kChangedOnly = false;
     if (entry == kSendAll) return Write_Module::Spool_ALL(image, kChangedOnly);
     if (entry == kSendProgramsDeps) return Write_Module::SpoolProgram_ALL_obj(image, bar, kChangedOnly);
     if (entry == kSendPrograms) {

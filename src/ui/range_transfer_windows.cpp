@@ -66,6 +66,8 @@ void SpoolWindowHost::Open(int kind, int maximum) {
         return;
     }
     if (kind != SpoolClass::kStartLarge && kind != SpoolClass::kStartMixed) return;
+    // A dialog closed at the end of an earlier transfer and not yet gone makes way for a fresh one.
+    if (transmitInstance() && !transmitInstance()->isVisible()) delete transmitInstance().data();
     if (!transmitInstance()) transmitInstance() = new M_TRN();
     transmitInstance()->logic().Open(kind, maximum);
     transmitInstance()->showMe();

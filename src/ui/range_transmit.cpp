@@ -126,19 +126,28 @@ void Dialog::Stop() {
 
 void Dialog::Cancel() {
     if (!started_ || !TransferStatus::SpoolSending()) {
-        view_.CloseWindow();
+        closeWindow();
         return;
     }
-    CurrentSpool().Finish();
+    CurrentSpool().Cancel();  // ends the transfer, tells what reached the instrument, closes the window
 }
 
 void Dialog::Open(int kind, int maximum) {
+    started_ = true;  // a spool started elsewhere shows here: Cancel and the close box end it
     if (kind == SpoolClass::kStartMixed) Hide_FromTo();
     view_.SetBarMaximum(maximum);
 }
 
 void Dialog::Close() {
-    if (!replacingSpool_) view_.CloseWindow();
+    if (!replacingSpool_) closeWindow();
+}
+
+// The window closes and shows no transfer any more: the next spool finds another progress window,
+// and this one, when it goes, ends no transfer.
+void Dialog::closeWindow() {
+    started_ = false;
+    changeHub().detach<SpoolProgress>(this);
+    view_.CloseWindow();
 }
 
 }  // namespace RangeTransmit

@@ -66,6 +66,7 @@ public:
 
 private:
     void showFields() { view_.ShowRange(from_, to_); }
+    void closeWindow();
 
     RangeDialogView& view_;
     int trnType_ = 0;

@@ -1,10 +1,11 @@
 // The editor's side of the JACK all-data loader test (see all_data_loader_jack_session.h): the
 // real application (start-up, main window offscreen, MIDI on JACK) opens an all-data file through
 // its load-all-data command, chooses "Custom", opens program 1030 in the loader window and sends it
-// with its ticked chains and algorithm through "Send Selected" and the program write dialog. Exits 0
-// when every step passed. With --probe it only tells, by its exit status, whether a JACK server
+// with its ticked chains and algorithm through "Send Selected" and the program write dialog; then
+// it sends the whole file twice through "Send All User Data". Exits 0 when every step passed. With --probe it only tells, by its exit status, whether a JACK server
 // answers. Every wait is bounded and says what it waited for.
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
@@ -27,6 +28,8 @@
 #include "loaders/load_all_dialog_model.h"
 #include "loaders/loader_container.h"
 #include "loaders/loader_window.h"
+#include "loaders/loader_window_model.h"
+#include "midi/transfer/send_spool.h"
 #include "midi/transport.h"
 #include "model/edit_state.h"
 #include "platform/file_dialogs.h"
@@ -140,11 +143,29 @@ bool sendsProgramWithDependencies(SentMessages& sent) {
            passed;
 }
 
+// After the transfer before it is done, "Send All User Data" sends every object of the file again,
+// those the editor sent already too; each time the transfer runs to its end.
+bool sendsAllUserDataAgain() {
+    bool passed = true;
+    for (int time = 1; time <= kSendAllTimes; ++time) {
+        QAction* entry = ZR5_Loader::instance().entry(std::string(LoaderWindow::kSendAll));
+        if (!check(entry != nullptr, "the loader window has Send All User Data")) return false;
+        entry->trigger();
+        const std::string what = "Send All User Data, time " + std::to_string(time);
+        passed = check(transport().SendSpoolON && Write_Module::CurrentSpool().Count() > 0,
+                       (what + ", queues the file's objects").c_str()) &&
+                 passed;
+        passed = check(runUntil([] { return !transport().SendSpoolON; }, 60000), (what + ", runs to its end").c_str()) &&
+                 passed;
+    }
+    return passed;
+}
+
 bool runsTheLoader(SentMessages& sent) {
     platform::StderrNotices printed;
     platform::setNotices(&printed);
-    const bool passed =
-        jack_arrangement::writesTheFile(kFilePath, allDataFile(), "all-data") && sendsProgramWithDependencies(sent);
+    const bool passed = jack_arrangement::writesTheFile(kFilePath, allDataFile(), "all-data") &&
+                        sendsProgramWithDependencies(sent) && sendsAllUserDataAgain();
     platform::setNotices(nullptr);
     return passed;
 }

@@ -1,10 +1,11 @@
 // The simulated instrument of the JACK all-data loader test (see all_data_loader_jack_session.h).
 // It serves, empty, until the editor sends MIDI Stop, then checks against the records of the file
-// the editor loaded: it stores the program, both chains and the algorithm byte for byte (a named
+// the editor loaded: it stores both programs, both chains and the algorithm byte for byte (a named
 // object's name field and body; an algorithm's whole bytes), nothing else, and the object messages
-// it received wrote them one after the other in the queued order, each object prepared, sent and
-// saved before the next one was prepared; every save's acknowledgement is held back for a second,
-// and nothing further may come in the meantime. Exits 0 when so; 1 otherwise or when no Stop came in time.
+// it received wrote them one after the other in the queued order (Send Selected's four objects,
+// then the whole file twice), each object prepared, sent and saved before the next one was
+// prepared; every save's acknowledgement is held back for a second, and nothing further may come
+// in the meantime. Exits 0 when so; 1 otherwise or when no Stop came in time.
 
 #include <chrono>
 #include <cstdio>
@@ -63,14 +64,16 @@ int main() {
     if (!check(file.has_value(), "the editor's all-data file can be read")) return 1;
 
     sim::SimulatedInstrument& instrument = program.instrument();
-    bool passed = jack_object_writes::holdsEveryObject(instrument.store, *file, expectedOrder(),
+    bool passed = jack_object_writes::holdsEveryObject(instrument.store, *file, sendAllOrder(),
                                                        jack_object_writes::holdsTheFileBytes, "no other object was stored");
     passed = jack_object_writes::writtenOneAfterTheOther(
                  objectSteps(instrument.received), expectedOrder(),
-                 "the program, chain 1100, chain 1101 and algorithm 1200 came in this order") &&
+                 "the program, chain 1100, chain 1101 and algorithm 1200 came in this order, then twice programs "
+                 "1030 and 1031, the two chains and the algorithm") &&
              passed;
     passed = jack_object_writes::noneRefused(instrument) && passed;
-    passed = check(held == 4 && waited, "while each save's acknowledgement was held back, the editor sent nothing more") &&
+    const int saves = static_cast<int>(expectedOrder().size());
+    passed = check(held == saves && waited, "while each save's acknowledgement was held back, the editor sent nothing more") &&
              passed;
     std::printf("instrument: %s\n", passed ? "passed" : "FAILED");
     return passed ? 0 : 1;

@@ -1,8 +1,9 @@
 // The editor's side of the JACK program librarian test (see librarian_jack_session.h): the real
 // application (start-up, main window offscreen, MIDI on JACK) receives bank User A from the
 // simulated instrument in another process, moves a program into the library through the program
-// librarian, renames it there and writes it back to another id of the bank. Exits 0 when every step
-// passed. With --probe it only tells, by its exit status, whether a JACK server answers. Every wait
+// librarian, renames it there and writes it back to another id of the bank; then sends it with the
+// library's SEND into the edit buffer, which the instrument refuses once, and sends it again.
+// Exits 0 when every step passed. With --probe it only tells, by its exit status, whether a JACK server answers. Every wait
 // is bounded and says what it waited for.
 
 #include <QApplication>
@@ -33,9 +34,11 @@
 #include "midi/transport.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
+#include "model/program_in_edit.h"
 #include "model/program_library.h"
 #include "platform/dialogs.h"
 #include "platform/notices.h"
+#include "ui/progress_window.h"
 #include "ui/range_transfer_windows.h"
 #include "widgets/drawn_button.h"
 #include "widgets/grid/sts_grid_control.h"
@@ -51,6 +54,7 @@ namespace {
 using jack_app::SentMessages;
 
 constexpr int kGridTextX = 100;  // inside column 1 (the name) of both grids
+constexpr int kLibrarySendX = 230;  // inside column 2 of the library grid, "  SEND"
 constexpr int kReceivePatienceMs = 60000;
 
 // Answers the questions and pop-up menus of the steps from a script, as the user would: a question
@@ -312,6 +316,32 @@ bool writesItToTheBank(Librarian::Prg_LIB& w, SentMessages& sent) {
     return check(libraryCategory(kCategory).size() == 1, "the library keeps its program") && passed;
 }
 
+// The library program's SEND cell (column 2 of its row) clicked: the program goes into the edit
+// buffer of the current channel. The instrument refuses the first such send: its small progress
+// window closes once the transfer has stopped, no window is left in the way, and the next SEND goes
+// out whole, the channel's program in edit taking it.
+bool sendsAgainAfterARefusal(Librarian::Prg_LIB& w, SentMessages& sent) {
+    Widgets::StsGridControl& grid = *w.LIBGrid();
+    const auto clickSend = [&grid] {
+        const QPoint at(kLibrarySendX, rowPoint(grid, 0).y());
+        widget_events::press(grid, at);
+        widget_events::release(grid, at);
+    };
+    clickSend();
+    bool passed = check(transport().SendSpoolON, "SEND starts a transfer into the edit buffer");
+    passed = check(runUntil([] { return !transport().SendSpoolON; }), "the refused transfer ends") && passed;
+    passed = check(ProgressWindow::openWindow() == nullptr && QApplication::activeModalWidget() == nullptr,
+                   "its progress window has closed and no window is left in the way") &&
+             passed;
+    const std::size_t mark = sent.messages.size();
+    clickSend();
+    passed = check(transport().SendSpoolON, "SEND again starts a transfer") && passed;
+    passed = check(runUntil([] { return !transport().SendSpoolON; }), "it runs to its end") && passed;
+    passed = check(jack_app::settles(sent) && sent.messages.size() > mark, "its exchange settles") && passed;
+    const ZR5ProgClass& edit = *editState().ZR5EDIT[static_cast<std::size_t>(editState().CUR_CHANNEL)];
+    return check(edit.ProgramName() == kNewName, "the channel's program in edit is the library program") && passed;
+}
+
 // The librarian as it stands after the write, saved for a look.
 bool screenshot(Librarian::Prg_LIB& w) {
     const QImage shot = w.grab().toImage();
@@ -328,7 +358,8 @@ bool runsTheLibrarian(SentMessages& sent) {
     bool passed = receivesTheBank(sent) && opensTheLibrarianOnUserA();
     if (passed) {
         Librarian::Prg_LIB& w = *Librarian::Prg_LIB_Existing();
-        passed = movesIntoTheLibrary(w) && renamesInTheLibrary(w, sent) && writesItToTheBank(w, sent);
+        passed = movesIntoTheLibrary(w) && renamesInTheLibrary(w, sent) && writesItToTheBank(w, sent) &&
+                 sendsAgainAfterARefusal(w, sent);
         passed = screenshot(w) && passed;
     }
     passed = check(user().messages.empty(), "no message box came up") && passed;

@@ -214,13 +214,21 @@ TEST_F(LibrarianWindow, TheMoveToBankButtonWritesAfterTheQuestion) {
 }
 
 // A click in the library grid's SEND column auditions the program; off line the user is told.
+// Every click sends, also on the row already selected, where a press elsewhere starts a drag.
 TEST_F(LibrarianWindow, ASendClickInTheLibraryGridAuditionsTheProgram) {
     fileState().Library.LIB_PRG[0].push_back(programOf("Audition"));
     window->Libra_DisplayCat(0);
-    window_clicks::clickAt(*window->LIBGrid(), {40 + 160 + 20, 24 + 10});
+    int drags = 0;
+    window->LIBGrid()->runDrag = [&drags](QDrag&) { ++drags; };
+    // Points a little apart, so that no click completes a double click.
+    for (const int x : {220, 223, 226}) window_clicks::clickAt(*window->LIBGrid(), {x, 24 + 10});
     EXPECT_EQ(window->Cur_InLib, 0);
-    ASSERT_EQ(dialogs.messages.size(), 1U);
-    EXPECT_EQ(dialogs.messages[0], Librarian::ProgramLibrarianModel::kOffLineAudition);
+    EXPECT_EQ(dialogs.messages,
+              std::vector<std::string>(3, Librarian::ProgramLibrarianModel::kOffLineAudition));
+    EXPECT_EQ(drags, 0);
+    window_clicks::clickAt(*window->LIBGrid(), {100, 24 + 10});
+    window_clicks::clickAt(*window->LIBGrid(), {103, 24 + 10});
+    EXPECT_EQ(drags, 1) << "a press on the name of the selected row still starts a drag";
 }
 
 // While open the window is the library's view; Escape closes it, and then it is not.

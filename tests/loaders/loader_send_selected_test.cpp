@@ -110,8 +110,9 @@ TEST_F(LoaderSend, SeveralRowsGoEachToItsOwnIdWithoutADialog) {
         std::vector<std::string> objects;
     };
     const std::vector<Case> cases{
-        {LoaderView::kMulti, {"Setup: 1024 Split"}},  // an unchanged Multi is not queued again
-        {LoaderView::kPrograms, {"Program: 1030 Lead", "Program: 1040 Bass"}},  // programs always are
+        // An object the editor sent before goes again: the instrument may have changed since.
+        {LoaderView::kMulti, {"Setup: 1024 Split", "Setup: 1030 Layered"}},
+        {LoaderView::kPrograms, {"Program: 1030 Lead", "Program: 1040 Bass"}},
         {LoaderView::kFXChains, {"FX Chain: 1100 Hall", "FX Chain: 3000 Wide"}},
     };
     for (const Case& c : cases) {
@@ -256,10 +257,11 @@ TEST_F(LoaderSend, AnFxChainOrAlgorithmGoesAloneToItsChosenId) {
     EXPECT_EQ(state.algcID_DST, 1200);
     acknowledgeAll();
 
-    // The same algorithm to the same id again is unchanged: nothing is queued.
+    // The same algorithm to the same id again goes again, though the editor's store holds it.
     sent.messages.clear();
     EXPECT_TRUE(press());
-    EXPECT_TRUE(sent.messages.empty());
+    EXPECT_EQ(queuedObjects(), (std::vector<std::string>{"Alg 1200"}));
+    EXPECT_FALSE(sent.messages.empty());
     EXPECT_TRUE(host.selected.empty());
 }
 

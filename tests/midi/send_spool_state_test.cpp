@@ -197,8 +197,10 @@ TEST_F(SendSpoolStateTest, AStoppedTransferSaysWhichObjectsReachedTheInstrument)
     platform::setNotices(nullptr);
     std::vector<std::string> told;
     for (const platform::Notice& notice : notices.log.notices()) told.push_back(notice.text);
+    // The silent one's small progress window closes: the notice tells why it stopped first.
     EXPECT_EQ(told, (std::vector<std::string>{
                         "1 of 2 objects reached the instrument before the transfer stopped: Prog 1030.",
+                        "The transfer to the instrument stopped: No answer from the instrument",
                         "None of the 2 objects reached the instrument."}));
 }
 

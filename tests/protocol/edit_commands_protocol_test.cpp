@@ -113,8 +113,9 @@ TEST_F(EditCommandsProtocolTest, ARefusedPasteLeavesTheStoreAsItWasAndSaysWhy) {
     clock.advance(60000);
     deliver();
 
-    EXPECT_EQ(progress.ended(), "halted");
+    EXPECT_EQ(progress.ended(), "close");
     EXPECT_NE(progress.lastStatus(), "");
+    EXPECT_TRUE(notices.log.countOf(Write_Module::kSpoolStoppedText + progress.lastStatus()));
     EXPECT_EQ(store->Program(1300).DATA, target.bytes());
 }
 

@@ -112,8 +112,9 @@ TEST_F(ProgramTransferTest, ARefusedTransferEndsSaysWhyAndLeavesTheChannelAsItWa
     clock.advance(60000);
     deliver();
 
-    EXPECT_EQ(progress.ended(), "halted");
+    EXPECT_EQ(progress.ended(), "close");
     EXPECT_EQ(progress.lastStatus(), "Error  ID#0 D: 2 M: 4 S: 1 I: 0 F: 3");
+    EXPECT_TRUE(notices.log.countOf("The transfer to the instrument stopped: Error  ID#0 D: 2 M: 4 S: 1 I: 0 F: 3"));
     EXPECT_FALSE(Write_Module::CurrentSpool().Running());
     EXPECT_EQ(editProgram(4).DAT_C, commonBefore);
     EXPECT_EQ(layerBlock(editProgram(4), 0), layerBefore);

@@ -28,6 +28,7 @@
 #include "model/layer_object.h"
 #include "model/program_banks.h"
 #include "model/setup_in_edit.h"
+#include "model/stored_program.h"
 #include "platform/dialogs.h"
 #include "platform/notices.h"
 #include "platform/event_loop.h"
@@ -60,6 +61,16 @@ private:
 // The block of layer k of a program in edit.
 inline const platform::ByteBuffer& layerBlock(const ZR5ProgClass& program, int k) {
     return program.LAY_X[static_cast<std::size_t>(k)]->MLbL;
+}
+
+// The simulated instrument's sample program of that seed and layer count, under the name, as the
+// editor stores a program.
+inline ObjProgramClass storedSample(int seed, int layers, const std::string& name) {
+    sim::ProgramParts parts = sim::sampleProgram(seed, layers);
+    parts.name = name;
+    ObjProgramClass program;
+    program.CopyFrom(sim::ProgramMemory(parts).bytes());
+    return program;
 }
 
 // The dump-frame requests the instrument received, each as "domain id mode segment instance".

@@ -62,8 +62,10 @@ TEST_F(SetupTransferTest, ARefusedSectionEndsTheTransferAndTheEditorKeepsItsSetu
     clock.advance(60000);
     deliver();
 
-    EXPECT_EQ(progress.ended(), "halted");
+    // The small progress window closes; the notice says why the transfer stopped.
+    EXPECT_EQ(progress.ended(), "close");
     EXPECT_NE(progress.lastStatus().find("Error"), std::string::npos) << progress.lastStatus();
+    EXPECT_TRUE(notices.log.countOf(Write_Module::kSpoolStoppedText + progress.lastStatus()));
     EXPECT_FALSE(Write_Module::CurrentSpool().Running());
     EXPECT_EQ(edit.DAT_Z[1], zoneBefore);
     EXPECT_EQ(edit.DAT_F, effectsBefore);

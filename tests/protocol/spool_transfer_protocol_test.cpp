@@ -164,8 +164,9 @@ TEST_F(SpoolTransferTest, AnErrorCodeMidSpoolStopsTheTransfer) {
     EXPECT_EQ(progress.lastStatus(), "Error  ID#0 D: 2 M: 1 S: 1 I: 0 F: 5");
     EXPECT_EQ(instrument().received.size(), 2u);
     clock.advance(RequestTransaction::kAnswerTimeoutMs);
-    EXPECT_EQ(progress.ended(), "halted");
+    EXPECT_EQ(progress.ended(), "close");  // the small progress window: the notice keeps why
     EXPECT_EQ(progress.lastStatus(), "Error  ID#0 D: 2 M: 1 S: 1 I: 0 F: 5");
+    EXPECT_TRUE(notices.log.countOf("The transfer to the instrument stopped: Error  ID#0 D: 2 M: 1 S: 1 I: 0 F: 5"));
     EXPECT_EQ(instrument().received.size(), 2u);
     EXPECT_EQ(editProgram(1).DAT_C, program.common());
     EXPECT_NE(layerBlock(editProgram(1), 0), program.layer(0));

@@ -79,6 +79,9 @@ protected:
     bool Completing();
     // The window closes.
     void Close();
+    // The window follows a transfer that runs on no engine of its own (the send spool): a cancel
+    // from now on runs Cancelled.
+    void Follow() { state_ = State::Waiting; }
     // Run when the window is cancelled, before it closes (a step of its own that must always end).
     virtual void Cancelled() {}
     virtual void TimerFired() = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "editing/files/object_queueing.h"
 #include "editing/files/stored_object_sending.h"
 #include "midi/transfer/send_spool.h"
 #include "model/object_store.h"
@@ -38,7 +39,11 @@ platform::Outcome spoolRange(ObjectArray<Object>& objects, int first, int last, 
     if (!outcome) return outcome;
     const int from = std::max(first, 1);
     const int to = std::min(last, objects.lastId());
-    for (int id = from; id <= to; ++id) outcome += spoolOne(objects[id], id, last, changedOnly);
+    for (int id = from; id <= to; ++id) {
+        // A factory object (as a loaded file marks it) is on the instrument already.
+        if (objects.made(id) && ObjectQueueing::factory(objects[id])) continue;
+        outcome += spoolOne(objects[id], id, last, changedOnly);
+    }
     CurrentSpool().Start(SpoolClass::kStartLarge);
     return outcome;
 }

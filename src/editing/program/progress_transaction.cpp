@@ -155,6 +155,7 @@ platform::Outcome Window::ShowRecR(int functionX, int recType, int chanX, int la
 
 void Window::OpenSpool(int maximum) {
     spoolMode_ = true;
+    Follow();  // Escape or a press on the status line cancels the spool
     BarVisible = true;
     SetMaximum(maximum);
     SetValue(0);

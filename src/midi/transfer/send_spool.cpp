@@ -95,8 +95,13 @@ void SpoolClass::messageAnswered(int index) {
 void SpoolClass::timedOut() {
     if (!Running() || !inFlight_) return;
     if (!inFlightRefused_) showStatus(RequestTransaction::kNoAnswerText);
+    const bool small = startedKind_ == kStartSmall;
+    if (small) platform::notices().add(Write_Module::kSpoolStoppedText + status_);
     tellReached();
     end();
+    // The small progress window has no control to close it by: it closes, and the notice keeps
+    // why the transfer stopped. The transmit dialog stays open with the reason in its status line.
+    if (small) return Write_Module::spoolProgress().Close();
     Write_Module::spoolProgress().Halted();
 }
 
@@ -193,6 +198,7 @@ void SpoolClass::Acknowledged(int index) {
 namespace Write_Module {
 
 const char* const kSpoolBusyText = "A transfer to the instrument is still running. Please wait until it has finished.";
+const char* const kSpoolStoppedText = "The transfer to the instrument stopped: ";
 
 namespace {
 

@@ -18,7 +18,10 @@
 // The spool counts as complete only when its last message has been acknowledged. A message that
 // gets no answer within RequestTransaction::kAnswerTimeoutMs ends the transfer with
 // "No answer from the instrument" in the status line (after an error reply for that message the
-// error line stays instead). The user can pause, resume and cancel.
+// error line stays instead). The transmit dialog then stays open (Halted); the small progress
+// window, which has no control to close it by, closes, and the notice channel tells why
+// (kSpoolStoppedText and the status line). Either way the spool is idle again and the next
+// transfer can start. The user can pause, resume and cancel.
 //
 // Acknowledgement work: when message i is acknowledged, the program's model takes the dump it
 // carried (an edit buffer section or a stored effect chain, see spool_model_update.h), and the
@@ -56,7 +59,7 @@ public:
     // The transfer is over (complete or cancelled): the window closes.
     virtual void Close() {}
     // The transfer stopped before it was complete; the status line says why. The window stays open
-    // until the user closes it.
+    // until the user closes it. (A spool started with the small progress window closes it instead.)
     virtual void Halted() {}
 };
 
@@ -175,6 +178,9 @@ SpoolClass& CurrentSpool();
 platform::Outcome NewSpool();
 // The text shown when a new transfer is refused because one is still running.
 extern const char* const kSpoolBusyText;
+// The notice of a transfer with the small progress window that stopped unfinished, before its
+// status line: "The transfer to the instrument stopped: " (then, say, "No answer from the instrument").
+extern const char* const kSpoolStoppedText;
 
 // The replies the receive side hands to the current spool while it is being sent:
 // SpoolAcknowledged, SpoolError and SpoolObjectReply (protocol/spool_reply_entries.h).

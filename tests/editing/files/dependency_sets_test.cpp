@@ -1,5 +1,5 @@
 // Sending programs and setups with their dependencies: the order of the spool, the rules of what
-// is followed, duplicates with and without the changed-only flag, ids from the file that lie
+// is followed, duplicates with and without the changed-only flag, factory objects, ids from the file that lie
 // beyond the image, the bar and its cancel.
 
 #include "editing/files/dependency_sets.h"
@@ -33,15 +33,12 @@ TEST_F(DependencySetsTest, ASetupGoesWithItsZoneProgramsAndTheirDependencies) {
                                                    "Program: 0005 Bass", "FX Chain: 0014 Fx14", "Setup: 0004 Next"}));
     EXPECT_EQ(grids.programs, 4);  // after each present zone program, queued or not
 
-    // Without the flag an object reached twice goes twice.
+    // Without the flag too, an object reached twice goes once in the transfer.
     spool().Cancel();
     ASSERT_EQ(Write_Module::SpoolSetup_ALL_obj(*image, bar, false).text(), "");
     EXPECT_EQ(objects(), (std::vector<std::string>{"Setup: 0003 Split", "Program: 1100 Pad", "FX Chain: 0012 Fx12",
-                                                   "FX Chain: 0013 Fx13", "FX Chain: 0012 Fx12", "FX Chain: 3000 Fx3000",
-                                                   "Alg 1030", "Program: 0005 Bass", "FX Chain: 0014 Fx14",
-                                                   "Program: 1100 Pad", "FX Chain: 0012 Fx12", "FX Chain: 0013 Fx13",
-                                                   "FX Chain: 0012 Fx12", "FX Chain: 3000 Fx3000", "Alg 1030",
-                                                   "Setup: 0004 Next", "Program: 0005 Bass", "FX Chain: 0014 Fx14"}));
+                                                   "FX Chain: 0013 Fx13", "FX Chain: 3000 Fx3000", "Alg 1030",
+                                                   "Program: 0005 Bass", "FX Chain: 0014 Fx14", "Setup: 0004 Next"}));
 }
 
 TEST_F(DependencySetsTest, ProgramsGoInOrderAndTheGridIsRedrawnOnce) {
