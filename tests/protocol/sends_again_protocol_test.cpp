@@ -143,7 +143,7 @@ TEST_F(SendsAgainTest, AProgramSentIntoAnEditBufferCarriesItsOwnLayerCount) {
              ZR5ProgClass program;
              EXPECT_TRUE(program.CopyFrom_Obj(two));
              Patch_Obj record;
-             record.Render(program);
+             EXPECT_TRUE(record.Render(program));
              return LibrarianProgramSends::LibSend_Edit_Patch(record, false).outcome;
          }},
         {"paste of a program in edit",
