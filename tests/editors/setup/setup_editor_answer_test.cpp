@@ -1,11 +1,13 @@
-// The setup editor against the simulated instrument when it stops answering: a zone chosen shows
-// that zone's own values at once, never the zone shown before under the new number, and an edit
-// goes to it; a base or zone that stays unanswered is told in the window's status place after the
-// answer time-out, and its late arrival takes the text back.
+// The setup editor and its Setup FX window against the simulated instrument when it stops
+// answering: a zone chosen shows that zone's own values at once, never the zone shown before under
+// the new number, and an edit goes to it; a base, zone or effect section that stays unanswered is
+// told in the window's status place after the answer time-out, and its late arrival takes the text
+// back.
 
 #include <QApplication>
 
 #include "editing/setup/setup_display.h"
+#include "editors/setup/effects/setup_aux_window.h"
 #include "editors/setup/setup_editor_window.h"
 #include "editors/setup/setup_zone_page.h"
 #include "protocol/protocol_fixture.h"
@@ -46,6 +48,7 @@ protected:
         SetupDisplay::Install();
     }
     void TearDown() override {
+        releaseSetupAuxWindow();
         releaseSetupWin();
         ProtocolTest::TearDown();
     }
@@ -62,10 +65,10 @@ protected:
         const ZoneKeyClass& bar = *static_cast<SetupEditor::SetupZoneCon*>(w.ZonePanel())->ZoneKey();
         return {bar.mValueL, bar.mValueR};
     }
-    static std::string status(SetupEditorWin& w) {
-        const AnswerStatusLabel& line = *w.AnswerStatusLine();
-        return line.isVisibleTo(&w) ? line.text().toStdString() : "";
+    static std::string shown(const AnswerStatusLabel& line) {
+        return line.isVisibleTo(line.parentWidget()) ? line.text().toStdString() : "";
     }
+    static std::string status(SetupEditorWin& w) { return shown(*w.AnswerStatusLine()); }
     void silence() { instrument().faults.set(sim::MessageKind::SectionRequest, {sim::FaultAction::Delay, 2, -1, 0, -1}); }
 };
 
@@ -107,6 +110,21 @@ TEST_F(SetupEditorAnswer, AnActivationUnansweredIsToldUntilBothBaseAndZoneArrive
     run();
     EXPECT_EQ(status(w), "");
     EXPECT_EQ(keysShown(w), std::make_pair(0, 30));
+}
+
+TEST_F(SetupEditorAnswer, SetupFxTellsAnUnansweredEffectSectionUntilItArrives) {
+    silence();
+    SetupAuxWindow& w = Setup_AFX();
+    w.show();
+    w.activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.isActiveWindow());
+    run(RequestTransaction::kAnswerTimeoutMs);
+    EXPECT_EQ(shown(*w.AnswerStatus()), RequestTransaction::kNoAnswerText);
+    instrument().faults.clear();
+    instrument().releaseDelayed();
+    run();
+    EXPECT_EQ(shown(*w.AnswerStatus()), "");
 }
 
 }  // namespace
