@@ -1,4 +1,4 @@
-// The setup editor and its Setup FX window against the simulated instrument when it stops
+// The setup editor and its effect windows against the simulated instrument when it stops
 // answering: a zone chosen shows that zone's own values at once, never the zone shown before under
 // the new number, and an edit goes to it; a base, zone or effect section that stays unanswered is
 // told in the window's status place after the answer time-out, and its late arrival takes the text
@@ -8,6 +8,7 @@
 
 #include "editing/setup/setup_display.h"
 #include "editors/setup/effects/setup_aux_window.h"
+#include "editors/setup/effects/setup_eq_window.h"
 #include "editors/setup/setup_editor_window.h"
 #include "editors/setup/setup_zone_page.h"
 #include "protocol/protocol_fixture.h"
@@ -49,6 +50,7 @@ protected:
     }
     void TearDown() override {
         releaseSetupAuxWindow();
+        releaseSetupEqComp();
         releaseSetupWin();
         ProtocolTest::TearDown();
     }
@@ -112,19 +114,25 @@ TEST_F(SetupEditorAnswer, AnActivationUnansweredIsToldUntilBothBaseAndZoneArrive
     EXPECT_EQ(keysShown(w), std::make_pair(0, 30));
 }
 
-TEST_F(SetupEditorAnswer, SetupFxTellsAnUnansweredEffectSectionUntilItArrives) {
-    silence();
-    SetupAuxWindow& w = Setup_AFX();
-    w.show();
-    w.activateWindow();
-    QApplication::processEvents();
-    ASSERT_TRUE(w.isActiveWindow());
-    run(RequestTransaction::kAnswerTimeoutMs);
-    EXPECT_EQ(shown(*w.AnswerStatus()), RequestTransaction::kNoAnswerText);
-    instrument().faults.clear();
-    instrument().releaseDelayed();
-    run();
-    EXPECT_EQ(shown(*w.AnswerStatus()), "");
+// Setup FX and the setup EQ and compressor window each ask for the effect section on activation.
+TEST_F(SetupEditorAnswer, TheEffectWindowsTellAnUnansweredEffectSectionUntilItArrives) {
+    const auto tells = [this](QWidget& w, const AnswerStatusLabel& line) {
+        silence();
+        w.show();
+        w.activateWindow();
+        QApplication::processEvents();
+        ASSERT_TRUE(w.isActiveWindow()) << w.windowTitle().toStdString();
+        run(RequestTransaction::kAnswerTimeoutMs);
+        EXPECT_EQ(shown(line), RequestTransaction::kNoAnswerText) << w.windowTitle().toStdString();
+        instrument().faults.clear();
+        instrument().releaseDelayed();
+        run();
+        EXPECT_EQ(shown(line), "") << w.windowTitle().toStdString();
+        w.close();
+        QApplication::processEvents();
+    };
+    tells(Setup_AFX(), *Setup_AFX().AnswerStatus());
+    tells(SetupEQCOMP(), *SetupEQCOMP().AnswerStatus());
 }
 
 }  // namespace
