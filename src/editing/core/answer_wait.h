@@ -10,6 +10,7 @@
 // its status place; a window with several waits gives each the same place (the text goes once the
 // last unanswered request is answered: see Waits).
 
+#include <functional>
 #include <memory>
 
 #include "editing/core/transfer_status.h"
@@ -52,6 +53,19 @@ public:
 private:
     StatusLabel& place_;
     int told_ = 0;
+};
+
+// A status place found each time a wait speaks, for a window that makes its place after its logic
+// (or closes before it): `find` answers the place, or nullptr when there is none to say it in.
+class LatePlace final : public StatusLabel {
+public:
+    explicit LatePlace(std::function<StatusLabel*()> find) : find_(std::move(find)) {}
+    void SetText(const std::string& text) override {
+        if (StatusLabel* place = find_()) place->SetText(text);
+    }
+
+private:
+    std::function<StatusLabel*()> find_;
 };
 
 }  // namespace AnswerWait

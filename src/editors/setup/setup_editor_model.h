@@ -70,19 +70,10 @@ private:
     void showLocalSetup();
     void showZone(int zone);
 
-    // The window's status place, reached when a wait speaks (the window makes it after its model).
-    class WindowPlace final : public StatusLabel {
-    public:
-        explicit WindowPlace(EditorTargets& targets) : targets_(targets) {}
-        void SetText(const std::string& text) override { targets_.AnswerStatus().SetText(text); }
-
-    private:
-        EditorTargets& targets_;
-    };
-
     EditorTargets& targets_;
     PageHost pages_;
-    WindowPlace windowPlace_{targets_};
+    // The window's status place, reached when a wait speaks (the window makes it after its model).
+    AnswerWait::LatePlace windowPlace_{[this] { return &targets_.AnswerStatus(); }};
     AnswerWait::SharedPlace place_{windowPlace_};
     AnswerWait::Wait base_{place_};  // the base asked for on activation
     AnswerWait::Wait zone_{place_};  // the current zone asked for
