@@ -281,7 +281,7 @@ void FXWinWindow::resizeEvent(QResizeEvent* event) {
     rack_->resize(rack_->width(), rackHeight);
     scroll_->resize(scroll_->width(), rackHeight);
     exit_->move(exit_->x(), height() - kBottomMargin);
-    answerStatus_->move(answerStatus_->x(), exit_->y());
+    answerStatus_->setPlace(kAnswerStatusPlace.translated(0, exit_->y() - kExitPlace.y()));
 }
 
 void FXWinWindow::keyPressEvent(QKeyEvent* event) { (void)WindowKeyEvents::keyDown(*this, 0, 0, *event); }

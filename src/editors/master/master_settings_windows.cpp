@@ -47,9 +47,8 @@ MasterPageWindow::MasterPageWindow(Page page)
     const QRect place(frame.closeLeft, frame.closeTop, MasterSettings::kCloseWidth, MasterSettings::kCloseHeight);
     exitC_ = makeCloseButton(this, place, QStringLiteral("Close"), [this] { close(); });
     exitC_->setToolTip(QStringLiteral("Esc Key"));
-    constexpr int kInset = 10;
     answerStatus_ = new AnswerStatusLabel(
-        this, QRect(kInset, frame.closeTop, frame.closeLeft - 2 * kInset, MasterSettings::kCloseHeight));
+        this, QRect(frame.statusLeft, frame.statusTop, frame.statusWidth, MasterSettings::kCloseHeight));
 }
 
 void MasterPageWindow::hostPanel(QWidget* panel) {

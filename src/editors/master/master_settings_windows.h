@@ -8,8 +8,8 @@
 // is attached, so the master edit and receive paths redraw it; closing it, by its "Close" button,
 // the title bar, Escape or the close shortcut, destroys it.
 //
-// Left of the close button its status place says when the master MIDI section an activation asks
-// for stays unanswered, until it comes.
+// Its status place (where the frame puts it, clear of the panel's fields) says when the master MIDI
+// section an activation asks for stays unanswered, until it comes.
 //
 // Keys go to the shared window key handler with 0 and 0: Escape and the close shortcut close the
 // window, Return, Enter and the arrows work the active control, other keys play notes.

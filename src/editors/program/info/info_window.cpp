@@ -286,7 +286,7 @@ void VinfoP::ApplyLayout(const Layout& layout) {
     dBar_->setGeometry(rect(layout.dBar));
     fBar_->setGeometry(rect(layout.fBar));
     ipt_->setGeometry(rect(layout.grid));
-    answerStatus_->setGeometry(answerPlace(ipt_->geometry()));
+    answerStatus_->setPlace(answerPlace(ipt_->geometry()));
 }
 
 StatusLabel* VinfoP::AnswerStatus() { return answerStatus_; }
