@@ -270,6 +270,8 @@ void MainWindow::ShowStatus(const std::string& text) {
     showWhole(text);
 }
 
+std::string MainWindow::ShownStatus() const { return statO_->Caption().toStdString(); }
+
 // Where the user looks: with another window of the program in front (an editor page, a dialog)
 // the bottom bar may be hidden behind it, so the message shows whole over that window; a message
 // the bottom bar cuts short shows whole above the bar at once, not only when pointed at.

@@ -69,6 +69,7 @@ public:
     std::optional<bool> HandleMenuItem(const std::string& name) override;
     bool _ViewFullScreen_Action();
     void ShowStatus(const std::string& text) override;
+    std::string ShownStatus() const override;
     void ClearStatus() override { ShowStatus(""); }
     void placeForMode(int mode) override;
     // The connection text: "Not Connected", or the instrument's status text.

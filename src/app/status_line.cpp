@@ -32,7 +32,16 @@ constexpr std::pair<std::string_view, std::string_view> kWindowWords[] = {
 // What the editor pages tell goes to the status line.
 class PageStatus final : public PageAnswer::PageStatusLine {
 public:
-    void SetText(const std::string& text) override { showStatus(text); }
+    void SetText(const std::string& text) override {
+        if (text.empty() && shown() != RequestTransaction::kNoAnswerText) return;
+        showStatus(text);
+    }
+
+private:
+    static std::string shown() {
+        const StatusLine* line = changeHub().view<StatusLine>();
+        return line != nullptr ? line->ShownStatus() : std::string();
+    }
 };
 
 }  // namespace

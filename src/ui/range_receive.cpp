@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "editing/core/instrument_sends.h"
 #include "editing/core/transfer_status.h"
 #include "files/data_folder.h"
 #include "model/change_hub.h"
@@ -130,6 +131,9 @@ void Dialog::ToChanged(const std::string& text) {
 
 void Dialog::Start() {
     if (started_ || closed_) return;
+    // Off line no request can leave, so none is made (and none is offered again): the dialog says so
+    // at once and stays, ready for a start once the instrument is on line.
+    if (!MIDI_Module::OnLine()) return view_.SetStatus(kOffLineText);
     int first = RangeFields::ReadWholeNumber(from_);
     int last = RangeFields::ReadWholeNumber(to_);
     if (last < first) {

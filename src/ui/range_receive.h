@@ -24,6 +24,7 @@ inline constexpr int kCloseDelayMs = 200;
 inline constexpr int kGmBank = 32;
 inline constexpr int kGmFirstId = 4096;
 inline constexpr int kGmLastId = 4223;
+inline constexpr const char* kOffLineText = "Off line: nothing can be received from the instrument.";
 
 // What the closing actions refresh besides saving the kind's file.
 enum class Refresh { None, ProgramGrid, SetupGrid, ReceivedKind };
@@ -64,7 +65,8 @@ public:
     void FromChanged(const std::string& text);
     void ToChanged(const std::string& text);
     // Start: checks the range (refused with "Wrong Range!"), turns a first id above 4095 into the
-    // GM bank, and has the engine receive the range.
+    // GM bank, and has the engine receive the range. Off line it shows kOffLineText in the status
+    // line at once and starts nothing.
     void Start();
     // Cancel, and the window's close box: ends a running receive; the closing actions run 200 ms
     // later. A dialog whose receive stopped unanswered closes at once.

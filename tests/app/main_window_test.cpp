@@ -24,6 +24,8 @@
 #include "app/program_bank_panel.h"
 #include "widgets/grid/sts_grid_control.h"
 #include "app/qt_app_windows.h"
+#include "app/status_line.h"
+#include "editors/program/page_answer_wait.h"
 #include "app_fixture.h"
 #include "editing/core/window_keys.h"
 #include "editors/master/master_settings_windows.h"
@@ -124,6 +126,24 @@ TEST_F(AppTest, ABottomBarMessageTooLongIsCutWithAnEllipsisAndWholeInItsTooltip)
 
     EXPECT_TRUE(window.MidiStat()->ShownCaption().endsWith(QChar(0x2026)));
     EXPECT_FALSE(window.MidiStat()->toolTip().isEmpty());
+}
+
+// An editor page's "No answer from the instrument" in the bottom bar goes when the page's answer
+// comes; a message of another command told meanwhile stays.
+TEST_F(AppTest, APagesNoAnswerLeavesTheBottomBarWithTheAnswerButALaterMessageStays) {
+    app::MainWindow& window = app::VMAIN();
+    window.showMe();
+    app::attachPageStatusLine();
+    StatusLabel& page = PageAnswer::pageStatusPlace();
+    page.SetText(RequestTransaction::kNoAnswerText);
+    EXPECT_EQ(window.StatO()->Caption().toStdString(), RequestTransaction::kNoAnswerText);
+    page.SetText("");
+    EXPECT_EQ(window.StatO()->Caption().toStdString(), "");
+
+    page.SetText(RequestTransaction::kNoAnswerText);
+    window.ShowStatus("Saved.");
+    page.SetText("");
+    EXPECT_EQ(window.StatO()->Caption().toStdString(), "Saved.");
 }
 
 // A message told while another window of the program is in front shows whole over that window,

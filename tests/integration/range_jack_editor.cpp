@@ -107,7 +107,8 @@ int main(int argc, char** argv) {
     auto store = std::make_unique<ZR5Class>();
     editState().ZR5OBJ = store.get();
 
-    bool passed = jack_editor::startMidiOnSavedPorts(session);
+    // A receive starts only once the instrument is identified (on line).
+    bool passed = jack_editor::startMidi(session) && jack_editor::identify(session);
     passed = passed && receiveBank(session, *store);
     passed = passed && transmitBank(session);
     passed = passed && receiveFromSilence(session, *store);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "midi/ports/midi_send.h"
 #include "midi/transfer/clock_win.h"
 #include "midi/protocol/object_messages.h"
 #include "model/change_hub.h"
@@ -34,8 +35,13 @@ TEST(RangeFields, ReadAndCorrection) {
     }
 }
 
+// The instrument is connected and on line unless a test says otherwise.
 class RangeReceiveTest : public RangeDialogTest {
 protected:
+    void SetUp() override {
+        RangeDialogTest::SetUp();
+        MIDI_Module::Set_OnOffLine(true);
+    }
     IOClass& io() { return transport().I_O_I; }
 };
 
@@ -206,6 +212,30 @@ TEST_F(RangeReceiveTest, ASilentInstrumentLeavesTheStoreAndKeepsTheTextOnScreen)
     EXPECT_EQ(store->Song(5).DATA, before);
     EXPECT_EQ(view.closed, 0) << "the text stays until the user closes";
     dialog.Cancel();
+    EXPECT_EQ(view.closed, 1);
+}
+
+// Off line Start says at once that nothing can be received, and neither sends a request nor asks
+// whether to request again, however long the dialog then stays; on line again, Start receives.
+TEST_F(RangeReceiveTest, OffLineStartSaysAtOnceThatNothingCanBeReceived) {
+    keep(kSong, 5, "Live", pattern(30, 9));
+    RangeReceive::Dialog dialog(view);
+    dialog.ShowMe(405, 0);
+    dialog.FromChanged("5");
+    dialog.ToChanged("5");
+    MIDI_Module::Set_OnOffLine(false);
+    dialog.Start();
+    EXPECT_EQ(view.lastStatus(), RangeReceive::kOffLineText);
+    for (int i = 0; i < 4; ++i) run(ClockWin::kTimerRRPeriodMs);
+    EXPECT_TRUE(dialogs.questions.empty()) << dialogs.questions.front();
+    EXPECT_TRUE(asked(0x20).empty());
+    EXPECT_FALSE(dialog.ReceiveStarted());
+    EXPECT_EQ(view.closed, 0);
+
+    MIDI_Module::Set_OnOffLine(true);
+    dialog.Start();
+    run(RangeReceive::kCloseDelayMs);
+    EXPECT_EQ(asked(0x20), std::vector<std::string>{std::to_string(kSong) + " 5"});
     EXPECT_EQ(view.closed, 1);
 }
 

@@ -13,6 +13,7 @@
 
 #include "app/qt_app_windows.h"
 #include "editing/files/range_spooling.h"
+#include "midi/ports/midi_send.h"
 #include "midi/transport.h"
 #include "model/change_hub.h"
 #include "ui/range_dialog_fixture.h"
@@ -79,6 +80,7 @@ TEST_F(RangeWindowsTest, TypingBelowOneTurnsTheFieldIntoOne) {
 }
 
 TEST_F(RangeWindowsTest, TheCloseBoxIsCancel) {
+    MIDI_Module::Set_OnOffLine(true);  // a receive starts only on line
     keep(sim::kKindSong, 1, "One", pattern(30, 1));
     instrument().faults.set(sim::MessageKind::ObjectOpen, {sim::FaultAction::Delay});
     RangeDialogs::M_REC_ShowMe(405, 0);

@@ -89,6 +89,11 @@ void Display_Zone(int zone) {
     changeHub().notify({Subject::SetupInEditZone, kAny, zone});
 }
 
+void TakeOwnZone(int zone) {
+    if (zone < 0 || zone >= ZR5SetupClass::kMaxZones) return;
+    New_SetupModule::APL_Setup_Zone(zone, setup().DAT_Z[static_cast<std::size_t>(zone)]);
+}
+
 void Install() { changeHub().attach<SetupInEditView>(&displayer()); }
 
 void Remove() { changeHub().detach<SetupInEditView>(&displayer()); }

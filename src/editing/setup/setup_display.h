@@ -62,6 +62,10 @@ void Display_Base();
 void Display_FX();
 void Display_Zone(int zone);
 
+// Decodes the setup in edit's own block of zone `zone` into the setup values, telling nobody: what
+// a zone chosen shows until its block from the instrument arrives (no zone-copy window takes it).
+void TakeOwnZone(int zone);
+
 void Install();
 void Remove();
 

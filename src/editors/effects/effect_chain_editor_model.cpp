@@ -54,9 +54,15 @@ void Model::Opened() {
     FXRack[0].InitializeR();
 }
 
-void Model::RequestTimer() { EffectChainEditorSends::RequestChain(); }
+void Model::RequestTimer() { requestChain(); }
+
+void Model::requestChain() {
+    answer_.Expect();  // on line; the chain laid out ends the wait
+    EffectChainEditorSends::RequestChain();
+}
 
 void Model::OrganizeChain(int boxes, ChainMap* map) {
+    answer_.Arrived();
     if (!open) return;
     if (map != nullptr && map->NoOfFX() != boxes) map->setChain(boxes);
     const FXChainClass* chain = chainInEdit();
@@ -121,7 +127,7 @@ void Model::ButC_Click(int index, const std::string& chainName) {
             // Written or cancelled, box editing goes on once the dialog has closed.
             if (write(chainName)) EffectChainEditorSends::EnterBoxEditing(editState().Cur_Chain);
             return;
-        case kReceiveButton: return EffectChainEditorSends::RequestChain();
+        case kReceiveButton: return requestChain();
         default: return;
     }
 }
@@ -154,6 +160,7 @@ bool Model::CancelClose(const std::string& chainName) {
 
 void Model::Closed() {
     open = false;
+    answer_.Cancel();
     CloseMe();
 }
 

@@ -8,6 +8,9 @@
 // dialog through doors that those windows attach (ChainWindows, WriteDialog below); while none is
 // attached a button says the window is not there yet.
 //
+// A chain asked for on line and not come within the answer time-out is told in the window's status
+// place (editing/core/answer_wait.h) until it comes.
+//
 // Closing asks "Save FX Chain? " when the chain changed: "Cancel", and a message window closed
 // with its close box, keep the editor open; "No" closes; "Yes" writes first and closes only when
 // the write dialog wrote the chain (a cancelled write keeps the editor and its changes). However
@@ -18,6 +21,7 @@
 #include <optional>
 #include <string>
 
+#include "editing/core/answer_wait.h"
 #include "editors/effects/effect_box_panel_model.h"
 #include "platform/timer.h"
 
@@ -96,6 +100,7 @@ public:
     virtual int RackHeight() const { return 518; }
     virtual void Tell(const std::string& /*text*/) {}  // a button's window is not there
     virtual void CloseFurther() {}               // the further-parameters window, where open
+    virtual StatusLabel* AnswerStatus() { return nullptr; }  // where no answer is told
 };
 
 class Model {
@@ -137,7 +142,10 @@ private:
     // The write dialog: true when it wrote the chain, false when it was cancelled, nothing when
     // there is no dialog.
     std::optional<bool> write(const std::string& chainName);
+    void requestChain();
     bool left_ = false;
+    AnswerWait::LatePlace place_{[this] { return view != nullptr ? view->AnswerStatus() : nullptr; }};
+    AnswerWait::Wait answer_{place_};  // the chain asked for
 };
 
 }  // namespace EffectChainEditor

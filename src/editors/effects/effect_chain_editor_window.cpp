@@ -14,6 +14,7 @@
 #include "editors/effects/further_parameters_window.h"
 #include "model/change_hub.h"
 #include "platform/problem.h"
+#include "widgets/answer_status_label.h"
 #include "widgets/current_editor_window.h"
 #include "widgets/drawn_button.h"
 #include "widgets/lcd_display.h"
@@ -38,6 +39,7 @@ constexpr QRect kLcdPlace(77, 29, 166, 32);
 constexpr QRect kLabelPlace(13, 29, 52, 20);
 constexpr QRect kMapPlace(469, 4, 513, 60);
 constexpr QRect kExitPlace(916, 592, 52, 18);
+constexpr QRect kAnswerStatusPlace(13, 592, 600, 18);  // on the exit button's row
 constexpr int kBottomMargin = 30;  // the "OK" button's top is the height less this
 constexpr int kRackBottomGap = 6;
 
@@ -112,6 +114,7 @@ FXWinWindow::FXWinWindow() : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint |
     scroll_->Changed = [this](Widgets::LscrollClass& bar) { model_.ManageBoxes(bar.Value); };
     exit_ = makeCloseButton(this, kExitPlace, QStringLiteral("OK"), [this] { close(); });
     exit_->setObjectName("ExitC");
+    answerStatus_ = new AnswerStatusLabel(this, kAnswerStatusPlace);
 }
 
 FXWinWindow::~FXWinWindow() {
@@ -174,6 +177,8 @@ void FXWinWindow::ShowScrollBar(bool shown) { scroll_->setVisible(shown); }
 int FXWinWindow::RackHeight() const { return rack_->height(); }
 
 void FXWinWindow::Tell(const std::string& text) { (void)platform::show(platform::Outcome::failed(text)); }
+
+StatusLabel* FXWinWindow::AnswerStatus() { return answerStatus_; }
 
 void FXWinWindow::CloseFurther() {
     if (FXMoreWindow* more = openFXMore()) more->close();
@@ -277,6 +282,7 @@ void FXWinWindow::resizeEvent(QResizeEvent* event) {
     rack_->resize(rack_->width(), rackHeight);
     scroll_->resize(scroll_->width(), rackHeight);
     exit_->move(exit_->x(), height() - kBottomMargin);
+    answerStatus_->setPlace(kAnswerStatusPlace.translated(0, exit_->y() - kExitPlace.y()));
 }
 
 void FXWinWindow::keyPressEvent(QKeyEvent* event) { (void)WindowKeyEvents::keyDown(*this, 0, 0, *event); }

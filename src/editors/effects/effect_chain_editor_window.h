@@ -15,6 +15,7 @@
 #include "editors/effects/effect_chain_editor_model.h"
 #include "model/effect_chain_model.h"
 
+class AnswerStatusLabel;
 class Button_Class;
 class FXBContainer;
 class FXChainPanel;
@@ -50,6 +51,7 @@ public:
     FXChainPanel* ChainMap() const { return map_; }
     Button_Class* ButC(int index) const;
     Button_Class* ExitC() const { return exit_; }
+    AnswerStatusLabel* AnswerStatusLine() const { return answerStatus_; }
     // The chain's name, as label 0 of the display shows it.
     std::string ChainName() const;
 
@@ -59,6 +61,7 @@ public:
     int RackHeight() const override;
     void Tell(const std::string& text) override;
     void CloseFurther() override;
+    StatusLabel* AnswerStatus() override;
 
     // EffectChainViews::ChainView
     void OrganizeChain(int boxes) override;
@@ -110,6 +113,7 @@ private:
     MapAdapter mapAdapter_{map_};
     std::array<std::pair<int, Button_Class*>, 5> buttons_{};
     Button_Class* exit_ = nullptr;
+    AnswerStatusLabel* answerStatus_ = nullptr;
     bool attached_ = false;
     bool closing_ = false;  // the close prompt allowed this close
     bool resized_ = false;  // the window has had another height than its design's

@@ -7,6 +7,7 @@
 
 #include "editors/master/master_panels.h"
 #include "params/control/parameter_control.h"
+#include "widgets/answer_status_label.h"
 #include "params/tables/master_parameter_table.h"
 #include "widgets/current_editor_window.h"
 #include "widgets/drawn_button.h"
@@ -49,6 +50,7 @@ MasterEqCompWindow::MasterEqCompWindow()
     eq_->setGeometry(qrect(MasterEqWindowModel::kEqPlace));
     comp_ = new MasterPanels::CMN_MSTcompCon(this);
     comp_->setGeometry(qrect(MasterEqWindowModel::kCompressorPlace));
+    answerStatus_ = new AnswerStatusLabel(this, qrect(MasterEqWindowModel::kAnswerStatusPlace));
     attached_ = std::make_unique<ScopedView<New_MasterModule::MasterEqCompView>>(this);
 }
 
@@ -56,7 +58,10 @@ MasterEqCompWindow::~MasterEqCompWindow() = default;
 
 void MasterEqCompWindow::PanelSetValueM(int n) { MasterEqWindowModel::ControlEdited(n, *this); }
 
-void MasterEqCompWindow::UpdateMe() { MasterEqWindowModel::UpdateMe(*this); }
+void MasterEqCompWindow::UpdateMe() {
+    answerStatus_->wait().Arrived();
+    MasterEqWindowModel::UpdateMe(*this);
+}
 
 void MasterEqCompWindow::setValue(Panel panel, int n) {
     switch (panel) {
@@ -95,7 +100,8 @@ void MasterEqCompWindow::init_BUFF() {
 void MasterEqCompWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
-    (void)MasterEqWindowModel::Activated();  // the answer redraws the window through UpdateMe
+    // The answer redraws the window through UpdateMe, which ends the wait.
+    if (MasterEqWindowModel::Activated()) answerStatus_->wait().Expect();
     New_ProgramModule::Cur_Form() = this;
     setFocus();
 }

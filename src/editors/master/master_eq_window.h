@@ -20,6 +20,7 @@
 #include "editors/master/master_eq_window_model.h"
 #include "model/change_hub.h"
 
+class AnswerStatusLabel;
 class Button_Class;
 
 namespace MasterPanels {
@@ -42,6 +43,8 @@ public:
     MasterPanels::CMN_MSTeqCon* CMN_MSTeq() const { return eq_; }
     MasterPanels::CMN_MSTcompCon* CMN_MSTcomp() const { return comp_; }
     const QImage& buffer() const { return BUFF; }
+    // Where the window says that the effects section it asked for stays unanswered.
+    AnswerStatusLabel* AnswerStatus() const { return answerStatus_; }
 
     // MasterEqCompView.
     void PanelSetValueM(int n) override;
@@ -67,6 +70,7 @@ private:
     Button_Class* exitC_ = nullptr;
     MasterPanels::CMN_MSTeqCon* eq_ = nullptr;
     MasterPanels::CMN_MSTcompCon* comp_ = nullptr;
+    AnswerStatusLabel* answerStatus_ = nullptr;
     std::unique_ptr<ScopedView<New_MasterModule::MasterEqCompView>> attached_;
 };
 

@@ -21,6 +21,8 @@ struct Place {
 };
 inline constexpr Place kBarPlace{0, 0, 817, 22};
 inline constexpr Place kExitPlace{793, 409, 52, 18};
+// Where the window says that the instrument did not answer: under the EQ.
+inline constexpr Place kAnswerStatusPlace{10, 430, 560, 16};
 inline constexpr Place kEqPlace{6, 229, 727, 200};
 inline constexpr Place kCompressorPlace{6, 24, 889, 200};
 

@@ -57,6 +57,7 @@ void MasterFxWindow::showProgramChains() {
 }
 
 void MasterFxWindow::UpdateAFX() {
+    answer().Arrived();
     showProgramChains();
     run(MasterFx::WindowModel::UpdateSteps());
 }
@@ -72,8 +73,10 @@ void MasterFxWindow::AllocationSetValueM(int n) {
 
 void MasterFxWindow::allocationSetValue(int n) { allocation_->Par_SetValueM(n); }
 
-// The answer redraws the window through UpdateAFX.
-void MasterFxWindow::activated() { (void)MasterFx::WindowModel::Activate(); }
+// The answer redraws the window through UpdateAFX, which ends the wait.
+void MasterFxWindow::activated() {
+    if (MasterFx::WindowModel::Activate()) answer().Expect();
+}
 
 void MasterFxWindow::closeEvent(QCloseEvent* event) {
     attached_.reset();

@@ -29,7 +29,7 @@ inline constexpr Layout kLayout{
     .aux1Row = {4, 102, 944, 114}, .aux2Row = {4, 250, 944, 114}, .exit = {858, 375, 52, 18},
     .overrideOutput1 = {466, 77, 34, 11}, .overrideOutput2 = {466, 225, 34, 11}, .allocateLabel = {13, 3, 264, 16},
     .aux1Label = {20, 70, 56, 20}, .aux2Label = {20, 218, 56, 20}, .allocationPanel = {4, 20, 944, 48},
-    .pointInCell = 9, .channelOutputTop = 0};
+    .answerStatus = {13, 375, 420, 18}, .pointInCell = 9, .channelOutputTop = 0};
 
 // The window's design: its places, the master tables and groups, the program chains its strips
 // name.

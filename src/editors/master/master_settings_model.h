@@ -36,9 +36,12 @@ struct Frame {
     int height;
     int closeLeft;  // the close button, 52 x 18
     int closeTop;
+    int statusLeft;  // where the window says that the instrument did not answer, 18 high
+    int statusTop;
+    int statusWidth;
 };
-inline constexpr Frame kMidiFrame{"MIDI Settings", kMidiWidth, kMidiHeight, 540, 221};
-inline constexpr Frame kTableFrame{"Master Settings", kTableWidth, kTableHeight, 486, 274};
+inline constexpr Frame kMidiFrame{"MIDI Settings", kMidiWidth, kMidiHeight, 540, 221, 10, 221, 520};
+inline constexpr Frame kTableFrame{"Master Settings", kTableWidth, kTableHeight, 486, 274, 290, 246, 260};
 inline constexpr int kCloseWidth = 52;
 inline constexpr int kCloseHeight = 18;
 inline constexpr unsigned kWindowColour = 0x191A1C;  // under the panel

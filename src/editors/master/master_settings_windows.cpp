@@ -8,6 +8,7 @@
 #include "editors/master/master_panels.h"
 #include "editors/master/master_settings_show.h"
 #include "platform/dialogs.h"
+#include "widgets/answer_status_label.h"
 #include "widgets/current_editor_window.h"
 #include "widgets/drawn_button.h"
 #include "widgets/window_key_events.h"
@@ -46,16 +47,22 @@ MasterPageWindow::MasterPageWindow(Page page)
     const QRect place(frame.closeLeft, frame.closeTop, MasterSettings::kCloseWidth, MasterSettings::kCloseHeight);
     exitC_ = makeCloseButton(this, place, QStringLiteral("Close"), [this] { close(); });
     exitC_->setToolTip(QStringLiteral("Esc Key"));
+    answerStatus_ = new AnswerStatusLabel(
+        this, QRect(frame.statusLeft, frame.statusTop, frame.statusWidth, MasterSettings::kCloseHeight));
 }
 
 void MasterPageWindow::hostPanel(QWidget* panel) {
     panel->move(0, 0);
     exitC_->raise();
+    answerStatus_->raise();
 }
+
+void MasterPageWindow::sectionShown() { answerStatus_->wait().Arrived(); }
 
 void MasterPageWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+    answerStatus_->wait().Expect();  // on line; the section shown ends the wait
     model_.Activated();
     setFocus();
     New_ProgramModule::Cur_Form() = this;
@@ -94,6 +101,7 @@ void MasterMidWindow::detachView() {
 void MasterMidWindow::Par_SetValueM(int n) { panel_->Par_SetValueM(n); }
 
 void MasterMidWindow::DisplayMTR() {
+    sectionShown();
     model().Display([this](int n) { panel_->Par_SetValueM(n); });
 }
 
@@ -111,6 +119,7 @@ void MasterTabWindow::detachView() {
 void MasterTabWindow::Par_SetValueMT(int n) { panel_->Par_SetValueMT(n); }
 
 void MasterTabWindow::DisplayTAB() {
+    sectionShown();
     model().Display([this](int n) { panel_->Par_SetValueMT(n); });
 }
 

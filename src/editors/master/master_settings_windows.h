@@ -8,6 +8,9 @@
 // is attached, so the master edit and receive paths redraw it; closing it, by its "Close" button,
 // the title bar, Escape or the close shortcut, destroys it.
 //
+// Its status place (where the frame puts it, clear of the panel's fields) says when the master MIDI
+// section an activation asks for stays unanswered, until it comes.
+//
 // Keys go to the shared window key handler with 0 and 0: Escape and the close shortcut close the
 // window, Return, Enter and the arrows work the active control, other keys play notes.
 
@@ -20,6 +23,7 @@
 #include "editors/master/master_settings_model.h"
 #include "model/change_hub.h"
 
+class AnswerStatusLabel;
 class Button_Class;
 
 namespace MasterPanels {
@@ -33,12 +37,15 @@ class MasterPageWindow : public QWidget {
 public:
     Button_Class* ExitC() const { return exitC_; }
     MasterSettings::PageModel& model() { return model_; }
+    AnswerStatusLabel* AnswerStatus() const { return answerStatus_; }
 
 protected:
     explicit MasterPageWindow(MasterSettings::Page page);
 
-    // Puts the panel under the close button.
+    // Puts the panel under the close button and the status place.
     void hostPanel(QWidget* panel);
+    // The master MIDI section is shown: the activation's wait for it ends.
+    void sectionShown();
     // The window is closing: its view leaves the change hub and its accessor makes a new window
     // from now on (this one is deleted once the event loop gets to it).
     virtual void detachView() = 0;
@@ -52,6 +59,7 @@ protected:
 private:
     MasterSettings::PageModel model_;
     Button_Class* exitC_ = nullptr;
+    AnswerStatusLabel* answerStatus_ = nullptr;
 };
 
 // MIDI Settings also shows, in a message box with an OK button, the warning the master page handler

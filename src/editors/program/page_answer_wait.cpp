@@ -1,6 +1,5 @@
 #include "editors/program/page_answer_wait.h"
 
-#include "editing/core/instrument_sends.h"
 #include "model/change_hub.h"
 #include "platform/notices.h"
 
@@ -8,22 +7,19 @@ namespace PageAnswer {
 
 namespace {
 
-void tellNoAnswer() {
-    if (auto* line = changeHub().view<PageStatusLine>()) return line->SetText(RequestTransaction::kNoAnswerText);
-    platform::notices().add(RequestTransaction::kNoAnswerText);
-}
+class Place final : public StatusLabel {
+public:
+    void SetText(const std::string& text) override {
+        if (auto* line = changeHub().view<PageStatusLine>()) return line->SetText(text);
+        if (!text.empty()) platform::notices().add(text);
+    }
+};
 
 }  // namespace
 
-Wait::Wait() : timer_(platform::makeTimer()) {
-    timer_->setPeriod(RequestTransaction::kAnswerTimeoutMs);
-    timer_->setAction(&tellNoAnswer);
+StatusLabel& pageStatusPlace() {
+    static Place place;
+    return place;
 }
-
-void Wait::Expect() {
-    if (MIDI_Module::OnLine()) timer_->setMode(platform::Timer::Mode::Single);
-}
-
-void Wait::Arrived() { timer_->setMode(platform::Timer::Mode::Off); }
 
 }  // namespace PageAnswer

@@ -1,34 +1,27 @@
 #pragma once
 // A page's wait for the reply to the request it makes when it becomes active: the program common
 // page asks for the common block of the current channel's program, the layer page for the current
-// layer. On line the wait starts with the request and the reply's display ends it; when no reply
-// comes within RequestTransaction::kAnswerTimeoutMs the page's status line says
-// RequestTransaction::kNoAnswerText, so the user knows that the page shows the editor's own copy.
-// Off line no request leaves and nothing waits.
+// layer. It is the editor windows' answer wait (editing/core/answer_wait.h) on the pages' status
+// place: when no reply comes in time the status line says RequestTransaction::kNoAnswerText, and the
+// reply shown takes it back.
 //
 // The status line is the view attached to the change hub as PageStatusLine (the application's);
-// without one the text goes to the notice channel, as a transfer's without a status label does.
+// without one the text goes to the notice channel, as a transfer's without a status label does, and
+// a text taken back goes nowhere.
 
-#include <memory>
-
-#include "editing/core/transfer_status.h"
-#include "platform/timer.h"
+#include "editing/core/answer_wait.h"
 
 namespace PageAnswer {
 
-// Where a page says that no reply came.
+// Where a page says that no reply came; an empty text takes it back.
 class PageStatusLine : public StatusLabel {};
 
-class Wait {
-public:
-    Wait();
-    // The request has left: on line the wait starts (again) from now.
-    void Expect();
-    // The reply is shown: the wait ends.
-    void Arrived();
+// The pages' status place: the attached PageStatusLine, else the notice channel.
+StatusLabel& pageStatusPlace();
 
-private:
-    std::unique_ptr<platform::Timer> timer_;
+class Wait : public AnswerWait::Wait {
+public:
+    Wait() : AnswerWait::Wait(pageStatusPlace()) {}
 };
 
 }  // namespace PageAnswer

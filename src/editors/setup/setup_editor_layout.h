@@ -73,6 +73,9 @@ inline constexpr int kZoneChooserLabelWidth = 70;
 inline constexpr int kZoneChooserSliderSize = 100;
 inline constexpr std::uint32_t kZoneChooserSlider = 0x141416;
 
+// Where the window says that the instrument did not answer: right of the menu buttons.
+inline constexpr Rect kAnswerStatus{575, 2, 385, 18};
+
 // The zone page ZonePanel.
 inline constexpr Rect kZonePanel{109, 55, 850, 200};
 

@@ -9,6 +9,7 @@
 #include "editing/core/received_notes.h"
 #include "editing/program/navigation_commands.h"
 #include "editing/program/stored_object_commands.h"
+#include "editing/setup/setup_display.h"
 #include "editing/setup/setup_file_menu.h"
 #include "editing/setup/setup_midi_menu.h"
 #include "editing/setup/setup_zone_editing.h"
@@ -44,6 +45,8 @@ void EditorModel::ActivateMe() {
     if (noDump) {
         noDump = false;
     } else if (MIDI_Module::OnLine()) {
+        base_.Expect();  // before the requests, so that however fast the replies come they end the waits
+        zone_.Expect();
         (void)DumpReq_Module::ASK_SETUP_BASE(kEditBuffer);  // the replies fill the window
         (void)DumpReq_Module::ASK_SETUP_ZONE(kEditBuffer, editState().CUR_Zone);
     } else {
@@ -56,7 +59,7 @@ void EditorModel::ActivateMe() {
 
 void EditorModel::showLocalSetup() {
     Display_Base();
-    Display_Zone(editState().CUR_Zone);
+    showZone(editState().CUR_Zone);
 }
 
 void EditorModel::Event_Deactivate() {
@@ -66,6 +69,8 @@ void EditorModel::Event_Deactivate() {
 
 void EditorModel::Event_Close() {
     Setup_Win = 0;
+    base_.Cancel();
+    zone_.Cancel();
     ReceivedNotes::SetNoteDisplay(ReceivedNotes::kNotesNowhere);
 }
 
@@ -98,13 +103,17 @@ void EditorModel::Select_Zone(int zone) {
     }
     const int current = editState().CUR_Zone;
     if (current >= 0 && current < kZoneButtons) targets_.SetZoneButtonPressed(current, true);
+    // The window shows the editor's own copy of the new zone at once, never the zone shown before
+    // under the new number; the block asked for (off line none comes) shows it again.
+    SetupDisplay::TakeOwnZone(current);
+    zone_.Expect();
     pages_.Select_Zone(zone);
     targets_.SetZoneChooserValue(current);
-    // Off line the zone asked for never arrives: the zone page shows the editor's own copy now.
-    if (!MIDI_Module::OnLine()) Display_Zone(current);
+    showZone(current);
 }
 
 void EditorModel::Display_Base() {
+    base_.Arrived();
     targets_.ShowLcd(setup().SetupName(), LcdLine());
     SetNoofZones(setup().NoOfZones);
     const auto showing = [this](SetupDisplay::SetupPage page) { return pages_.showing(page); };
@@ -112,6 +121,11 @@ void EditorModel::Display_Base() {
 }
 
 void EditorModel::Display_Zone(int zone) {
+    if (zone == editState().CUR_Zone) zone_.Arrived();
+    showZone(zone);
+}
+
+void EditorModel::showZone(int zone) {
     const auto showing = [this](SetupDisplay::SetupPage page) { return pages_.showing(page); };
     for (const SetupDisplay::PageUpdate& update : SetupDisplay::PagesAfterZone(zone, showing)) pages_.Refresh(update);
 }

@@ -8,6 +8,11 @@
 //
 // Off line no reply to the window's requests comes, so activating the window shows the setup in
 // edit as the editor holds it at once, and nothing is asked for.
+//
+// A zone chosen is shown at once as the editor holds it, so the values under the zone's number are
+// always that zone's and an edit goes to the zone shown; its block from the instrument shows it
+// again. On line the window waits for the base and the zone it asked for (answer_wait.h): one that
+// stays unanswered is told in the window's status place, and its arrival takes the text back.
 
 #include <string>
 
@@ -51,19 +56,27 @@ public:
     // zones (0 .. NoOfZones - 1), showing the current zone.
     void SetNoofZones(int count);
     // Presses zone `zone`'s button (releasing every other), updates the shown page and puts the
-    // chooser on it; editState().CUR_Zone is already `zone`. Off line the zone page then shows the
-    // zone as the editor holds it.
+    // chooser on it; editState().CUR_Zone is already `zone`. The zone page then shows the zone as
+    // the editor holds it, and on line the window waits for the zone's block.
     void Select_Zone(int zone);
-    // After the setup in edit's base was shown: the LCD, the zone buttons, the common page.
+    // After the setup in edit's base was shown: the LCD, the zone buttons, the common page; the
+    // wait for the base ends.
     void Display_Base();
-    // After zone `zone` was shown: the zone page and the shown page, when it is the current zone.
+    // After zone `zone` was shown: the zone page and the shown page, when it is the current zone,
+    // whose wait then ends.
     void Display_Zone(int zone);
 
 private:
     void showLocalSetup();
+    void showZone(int zone);
 
     EditorTargets& targets_;
     PageHost pages_;
+    // The window's status place, reached when a wait speaks (the window makes it after its model).
+    AnswerWait::LatePlace windowPlace_{[this] { return &targets_.AnswerStatus(); }};
+    AnswerWait::SharedPlace place_{windowPlace_};
+    AnswerWait::Wait base_{place_};  // the base asked for on activation
+    AnswerWait::Wait zone_{place_};  // the current zone asked for
 };
 
 // The LCD's label 0: the current setup id in four digits, three blanks, the setup's name.

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "editing/core/answer_wait.h"
 #include "editors/setup/setup_editor_layout.h"
 
 namespace SetupEditor {
@@ -42,6 +43,8 @@ public:
     // The LCD's name caption and its label 0.
     virtual void ShowLcd(const std::string& name, const std::string& line) = 0;
     virtual void TakeFocus() = 0;
+    // Where the window says that the instrument did not answer (editing/core/answer_wait.h).
+    virtual StatusLabel& AnswerStatus() = 0;
 };
 
 class EditorCommands {

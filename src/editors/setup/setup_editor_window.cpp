@@ -17,6 +17,7 @@
 #include "editors/setup/setup_switches_page.h"
 #include "editors/setup/setup_zone_page.h"
 #include "model/edit_state.h"
+#include "widgets/answer_status_label.h"
 #include "widgets/bevelled_value_control.h"
 #include "widgets/current_editor_window.h"
 #include "widgets/drawn_button.h"
@@ -106,6 +107,8 @@ void SetupEditorWin::buildDisplays() {
     lcd_->setGeometry(rectOf(kLcd));
     lcd_->Add_Label(0, 0, kLcd.width, kLcd.height, false, kLcdFontSize, true, Qt::black);
 
+    answerStatus_ = new AnswerStatusLabel(this, rectOf(kAnswerStatus));
+
     swZones_ = new Widgets::JustCont(this);
     swZones_->setObjectName("SwZones");
     swZones_->setGeometry(rectOf(kZoneChooser));
@@ -190,6 +193,8 @@ void SetupEditorWin::ShowLcd(const std::string& name, const std::string& line) {
 }
 
 void SetupEditorWin::TakeFocus() { setFocus(); }
+
+StatusLabel& SetupEditorWin::AnswerStatus() { return *answerStatus_; }
 
 // ---- what the window hears while open
 void SetupEditorWin::listen() {

@@ -5,7 +5,8 @@
 // in SetupEditor::EditorModel and its page host; this window places the controls, hands the model
 // their events, makes the pages it asks for, and while it is open redraws what the setup display
 // announces (the setup in edit's base and zones shown, the current zone) and is the target of the
-// zone-channel continuation of a zone paste.
+// zone-channel continuation of a zone paste. Right of the menu buttons its status place says when
+// the instrument did not answer what the window asked for.
 
 #include <QWidget>
 
@@ -17,6 +18,7 @@
 #include "editors/setup/setup_editor_model.h"
 #include "model/change_hub.h"
 
+class AnswerStatusLabel;
 class Button_Class;
 class LCDClass;
 namespace Widgets {
@@ -55,6 +57,8 @@ public:
     void SetZoneChooserValue(int zone) override;
     void ShowLcd(const std::string& name, const std::string& line) override;
     void TakeFocus() override;
+    StatusLabel& AnswerStatus() override;
+    AnswerStatusLabel* AnswerStatusLine() const { return answerStatus_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -75,6 +79,7 @@ private:
     std::vector<std::pair<int, Button_Class*>> butt_;
     std::array<Button_Class*, SetupEditor::kZoneButtons> butZ_{};
     LCDClass* lcd_ = nullptr;
+    AnswerStatusLabel* answerStatus_ = nullptr;
     Widgets::JustCont* swZones_ = nullptr;
     SetupEditor::SetupZoneCon* zonePanel_ = nullptr;
     std::vector<Subscription> subscriptions_;

@@ -1,5 +1,7 @@
 #include "widgets/paramcontrols/aux_window.h"
 
+#include "widgets/answer_status_label.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -42,7 +44,10 @@ void AuxEffectsWindow::makeControls() {
     st1_ = makeLabel(l.allocateLabel, "Allocate FX per Channel:", 11, false);
     aux1Label_ = makeLabel(l.aux1Label, "AUX 1", 12, true);
     aux2Label_ = makeLabel(l.aux2Label, "AUX 2", 12, true);
+    answerStatus_ = new AnswerStatusLabel(this, qrect(l.answerStatus));
 }
+
+AnswerWait::Wait& AuxEffectsWindow::answer() { return answerStatus_->wait(); }
 
 void AuxEffectsWindow::finishControls() {
     setTabOrder(parAux2_, parAux1_);

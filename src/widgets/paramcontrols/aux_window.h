@@ -16,9 +16,11 @@
 #include <utility>
 #include <vector>
 
+#include "editing/core/answer_wait.h"
 #include "widgets/drawn_panel_canvas.h"
 #include "widgets/paramcontrols/aux_window_model.h"
 
+class AnswerStatusLabel;
 class Button_Class;
 class ButtonComClass;
 class QLabel;
@@ -44,12 +46,14 @@ public:
     ButtonComClass* ParO(int i) const { return button(AuxWindow::Buttons::OverrideOutput, i); }
     Button_Class* ExitC() const { return exitC_; }
     QLabel* ST1() const { return st1_; }
+    // Where the window says that its section stays unanswered; its wait is the window's.
+    AnswerStatusLabel* AnswerStatus() const { return answerStatus_; }
 
 protected:
     explicit AuxEffectsWindow(const AuxWindow::Design& design);
 
     // Makes, in this order, the Aux 2 row and its send points, the Aux 1 row and its, the exit
-    // button, the override chain outputs and the three labels.
+    // button, the override chain outputs, the three labels and the status place.
     void makeControls();
     // A family's buttons; those inside a send row are placed relative to it.
     void makeButtons(AuxWindow::Buttons family, QWidget* parent, QPoint origin);
@@ -63,6 +67,9 @@ protected:
     // Shows or hides own field n: its descriptor's Visible flag, drawn or blanked at once.
     void showVisible(int n, bool visible);
     void run(const std::vector<AuxWindow::Step>& steps);
+    // The wait for the section an activation asks for: the derived window starts it with the
+    // request and ends it when the section is shown.
+    AnswerWait::Wait& answer();
 
     // The allocation panel's cell n redrawn; what an activation does; the zone the keys play in;
     // what the window paints on its face after the own fields.
@@ -95,6 +102,7 @@ private:
     QLabel* st1_ = nullptr;
     QLabel* aux1Label_ = nullptr;
     QLabel* aux2Label_ = nullptr;
+    AnswerStatusLabel* answerStatus_ = nullptr;
 };
 
 }  // namespace ParamControls

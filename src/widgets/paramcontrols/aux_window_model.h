@@ -76,6 +76,7 @@ struct Layout {
     Rect overrideOutput1, overrideOutput2;
     Rect allocateLabel, aux1Label, aux2Label;
     Rect allocationPanel;
+    Rect answerStatus;      // where the window says that the instrument did not answer
     int pointInCell;        // a send-point (and channel output) button's left inside its knob's cell
     int channelOutputTop;   // the channel output buttons' top
 };

@@ -27,6 +27,8 @@
 #include "model/object_store.h"
 #include "params/fx_definition_fixture.h"
 #include "support/effect_editing_fixture.h"
+#include "platform/notices.h"
+#include "widgets/answer_status_label.h"
 #include "widgets/drawn_button.h"
 #include "widgets/lcd_display.h"
 #include "widgets/qt_control_picture.h"
@@ -296,6 +298,23 @@ TEST_F(EditorWindowTest, ResizingMovesTheRackScrollBarAndOkOnly) {
     EXPECT_EQ(w.ExitC()->geometry(), QRect(916, 790, 52, 18));
     w.resize(1026, 620);
     EXPECT_EQ(w.FXBC()->height(), 516);
+}
+
+// On line the chain the editor asks for after opening is awaited: one that does not come within the
+// answer time-out is told in the window's status place, and the chain's late arrival takes it back.
+TEST_F(EditorWindowTest, AChainThatStaysUnansweredIsToldUntilItArrives) {
+    platform::RecordingNotices notices;
+    platform::setNotices(&notices);
+    FXWinWindow& w = openEditor();
+    const AnswerStatusLabel& line = *w.AnswerStatusLine();
+    clock.advance(EffectChainEditor::kRequestDelayMs + RequestTransaction::kAnswerTimeoutMs - 1);
+    EXPECT_FALSE(line.isVisibleTo(&w));
+    clock.advance(1);
+    EXPECT_TRUE(line.isVisibleTo(&w));
+    EXPECT_EQ(line.text().toStdString(), RequestTransaction::kNoAnswerText);
+    receiveChain();
+    EXPECT_FALSE(line.isVisibleTo(&w));
+    platform::setNotices(nullptr);
 }
 
 TEST_F(EditorWindowTest, EscapeClosesTheUnchangedEditorAndBoxEditingIsLeftOnce) {

@@ -261,7 +261,8 @@ TEST_F(LayerPageModelTest, ActivationTitlesSyncsAndAsksForTheLayerUnlessNoDump) 
 }
 
 // On line the page waits for the layer it asked for: when none comes within the answer time-out its
-// status line says so; the layer shown in time says nothing.
+// status line says so, and the layer shown later takes the text back; the layer shown in time says
+// nothing.
 TEST_F(LayerPageModelTest, AnUnansweredLayerRequestIsToldInTheStatusLine) {
     test_support::RecordingPageStatusLine line;
     platform::ManualClock clock;
@@ -274,6 +275,8 @@ TEST_F(LayerPageModelTest, AnUnansweredLayerRequestIsToldInTheStatusLine) {
         EXPECT_TRUE(line.texts.empty());
         clock.advance(1);
         EXPECT_EQ(line.texts, Log{"No answer from the instrument"});
+        m.LayerArrived();
+        EXPECT_EQ(line.texts, (Log{"No answer from the instrument", ""}));
 
         line.texts.clear();
         EXPECT_EQ(m.Event_Activate(s), Activation::Active);

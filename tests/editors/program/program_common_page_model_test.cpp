@@ -240,7 +240,8 @@ TEST_F(ProgramCommonPageModel, ActivationAsksForTheProgramAfter50msUnlessNoDump)
 }
 
 // On line the page waits for the common block it asked for: when none comes within the answer
-// time-out its status line says so; a reply in time says nothing. Off line nothing waits.
+// time-out its status line says so, and a later reply takes the text back; a reply in time says
+// nothing. Off line nothing waits.
 TEST_F(ProgramCommonPageModel, AnUnansweredRequestIsToldInTheStatusLine) {
     test_support::RecordingPageStatusLine line;
     test_support::SentMidi sent;
@@ -254,6 +255,8 @@ TEST_F(ProgramCommonPageModel, AnUnansweredRequestIsToldInTheStatusLine) {
     EXPECT_TRUE(line.texts.empty());
     clock.advance(1);
     EXPECT_EQ(line.texts, Log{"No answer from the instrument"});
+    page->DisplayProg(0);  // the reply, late
+    EXPECT_EQ(line.texts, (Log{"No answer from the instrument", ""}));
 
     line.texts.clear();
     ASSERT_TRUE(page->Event_Activate());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editors/setup/setup_editor_targets.h"
+#include "support/fakes/transaction_display.h"
 
 namespace setup_editor_fakes {
 
@@ -39,6 +40,7 @@ struct FakeEditor : SetupEditor::EditorTargets {
     void SetZoneChooserValue(int zone) override { chooserValue = zone; }
     void ShowLcd(const std::string& name, const std::string& line) override { lcdName = name, lcdLine = line; }
     void TakeFocus() override { ++focused; }
+    StatusLabel& AnswerStatus() override { return status; }
 
     FakePage* page(int number) const {
         for (const auto& p : pages) {
@@ -56,6 +58,7 @@ struct FakeEditor : SetupEditor::EditorTargets {
     int chooserMin = -1, chooserMax = -1, chooserValue = -1;
     std::string lcdName, lcdLine;
     int focused = 0;
+    test_support::RecordingLabel status;
 };
 
 struct FakeCommands : SetupEditor::EditorCommands {

@@ -47,11 +47,16 @@ void EditorModel::redraw() {
     if (DisplayAlg) DisplayAlg();
 }
 
+void EditorModel::requestAlgorithm() {
+    answer_.Expect();  // on line, before the request, so that however fast the reply comes it ends the wait
+    AlgorithmEditSends::RequestAlgorithm(channel(), layer());
+}
+
 void EditorModel::Event_Open() { AlgorithmEditSends::Enter(channel(), layer()); }
 
 void EditorModel::Event_Activate() {
     InstrumentSends::SendFullAddressNext();
-    AlgorithmEditSends::RequestAlgorithm(channel(), layer());
+    requestAlgorithm();
     Win_Manage_Module::setEditContext(Win_Manage_Module::kContextAlgorithmWindows);
 }
 
@@ -65,7 +70,7 @@ void EditorModel::INNO_ChangeValue(int index, int value) {
     } else {
         AlgorithmEditSends::InputCount(channel(), layer(), index, value);
     }
-    AlgorithmEditSends::RequestAlgorithm(channel(), layer());
+    requestAlgorithm();
 }
 
 void EditorModel::OUTNO_ChangeValue(int index, int value) {
@@ -73,7 +78,7 @@ void EditorModel::OUTNO_ChangeValue(int index, int value) {
     model().NoOuts[static_cast<std::size_t>(index)] = value;
     redraw();
     AlgorithmEditSends::OutputCount(channel(), layer(), index, value);
-    AlgorithmEditSends::RequestAlgorithm(channel(), layer());
+    requestAlgorithm();
 }
 
 void EditorModel::CSS_ValueChanged(int index, bool second, int value) {
@@ -86,7 +91,7 @@ void EditorModel::CSS_ValueChanged(int index, bool second, int value) {
     if (GON) return;
     const int n = second ? index + kSecondInputs : index;
     AlgorithmEditSends::ConnectionSteps(channel(), layer(), n, old, value);
-    AlgorithmEditSends::RequestAlgorithm(channel(), layer());
+    requestAlgorithm();
 }
 
 StageControls EditorModel::BeginSetEvent(bool a, bool b, bool c) {
@@ -107,7 +112,10 @@ platform::Outcome EditorModel::AlgB_MouseUp(int index, int x, int y, int w, int 
     return AlgorithmEditSends::SendTemplate(channel(), layer(), Resource_Texts::AlgTemplate(sSet, index));
 }
 
-void EditorModel::GETdump() { AlgorithmEditSends::RequestLayerAndAlgorithm(channel(), layer()); }
+void EditorModel::GETdump() {
+    answer_.Expect();
+    AlgorithmEditSends::RequestLayerAndAlgorithm(channel(), layer());
+}
 
 void EditorModel::Event_CancelClose() {
     if (!Edited) return;
@@ -115,6 +123,9 @@ void EditorModel::Event_CancelClose() {
         windows->WriteAlg_ShowMe(Win_Manage_Module::kWriteAlgToInstrument);
 }
 
-void EditorModel::Event_Close() { AlgorithmEditSends::Leave(channel(), layer()); }
+void EditorModel::Event_Close() {
+    answer_.Cancel();
+    AlgorithmEditSends::Leave(channel(), layer());
+}
 
 }  // namespace AlgorithmEditor

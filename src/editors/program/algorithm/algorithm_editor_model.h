@@ -9,6 +9,10 @@
 // The stage controls follow the structure: StageControlsFor gives which columns and second
 // connection sliders show and how many sources each column's sliders offer.
 //
+// On line every request of the layer's algorithm is awaited (editing/core/answer_wait.h): one not
+// answered within the time-out is told in the window's status place (answerStatus) until a
+// received algorithm of the layer is shown (AlgorithmShown).
+//
 // While the window is open it is attached as AlgorithmEditor::Window, through which a received
 // algorithm of the current layer refreshes its toggles and diagram and a loaded algorithm bank
 // redraws its grid.
@@ -16,6 +20,7 @@
 #include <array>
 #include <functional>
 
+#include "editing/core/answer_wait.h"
 #include "model/algorithm_model.h"
 #include "platform/problem.h"
 
@@ -63,6 +68,8 @@ public:
 
     // The window's diagram repaint; it reconfigures the stage controls (AlgC_SetEvent).
     std::function<void()> DisplayAlg;
+    // Where the window says that the algorithm asked for did not come.
+    StatusLabel* answerStatus = nullptr;
 
     // Opening: algorithm editing of the current layer starts.
     void Event_Open();
@@ -90,9 +97,15 @@ public:
     void Event_CancelClose();
     // Closed: algorithm editing of the layer ends.
     void Event_Close();
+    // A received algorithm of the layer is shown: the wait for it ends.
+    void AlgorithmShown() { answer_.Arrived(); }
 
 private:
     void redraw();
+    void requestAlgorithm();
+
+    AnswerWait::LatePlace place_{[this] { return answerStatus; }};
+    AnswerWait::Wait answer_{place_};
 };
 
 }  // namespace AlgorithmEditor

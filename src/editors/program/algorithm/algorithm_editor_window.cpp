@@ -21,6 +21,7 @@
 #include "widgets/algorithm/alg_cell.h"
 #include "widgets/algorithm/alg_grid.h"
 #include "widgets/algorithm/alg_in_out_button.h"
+#include "widgets/answer_status_label.h"
 #include "widgets/current_editor_window.h"
 #include "widgets/drawn_button.h"
 #include "widgets/panel_skin.h"
@@ -266,6 +267,8 @@ void AlgWin::buildHidden() {
     butOK_->TextColor = QColor(0xEFEFEF);
     butOK_->setFocusPolicy(Qt::NoFocus);
     butOK_->handlers.Click = [this](Button_Class&) { close(); };
+    answerStatus_ = new AnswerStatusLabel(this, QRect(37, 275, 500, 18));
+    model_.answerStatus = answerStatus_;
 }
 
 void AlgWin::DrawAB(int index, bool refresh) {
@@ -327,6 +330,7 @@ void AlgWin::ShowLayer(const LayerIntClass& layer) {
     for (std::size_t i = 0; i < 4; ++i) outno_[i]->SetValue(layer.NoOuts[i]);
     inno_[4]->SetValue(layer.NoIns[4]);
     algC_->DisplayAlg();
+    model_.AlgorithmShown();
 }
 
 void AlgWin::RedrawGrid() { algGrid_->reDraw(false); }

@@ -21,6 +21,7 @@
 #include "files/bank_files.h"
 #include "model/change_hub.h"
 
+class AnswerStatusLabel;
 class Button_Class;
 class QLabel;
 class QSlider;
@@ -62,6 +63,7 @@ public:
     Button_Class* ButA(int i) const { return at(butA_, i); }
     Widgets::AlgGridClass* AlgGrid() const { return algGrid_; }
     QLabel* StatA() const { return statA_; }
+    AnswerStatusLabel* AnswerStatus() const { return answerStatus_; }
     Button_Class* ButOK() const { return butOK_; }
 
     // Handlers.
@@ -120,6 +122,7 @@ private:
     std::array<Button_Class*, 5> butA_{};
     Widgets::AlgGridClass* algGrid_ = nullptr;
     QLabel* statA_ = nullptr;
+    AnswerStatusLabel* answerStatus_ = nullptr;
     Button_Class* butOK_ = nullptr;
     std::array<QImage, 9> buff_{};
     std::optional<ScopedView<AlgorithmEditor::Window>> open_;

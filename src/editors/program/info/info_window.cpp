@@ -18,6 +18,7 @@
 #include "model/object_store.h"
 #include "model/program_in_edit.h"
 #include "params/control/parameter_control.h"
+#include "widgets/answer_status_label.h"
 #include "widgets/drawn_button.h"
 #include "widgets/grid/vpt_grid_control.h"
 #include "widgets/panel_painting.h"
@@ -43,6 +44,12 @@ constexpr unsigned kGridLines = 0x727272;
 constexpr QRect kDBar{634, 447, 201, 40};
 constexpr QRect kFBar{0, 447, 466, 40};
 constexpr QRect kGrid{10, 23, 860, 397};
+
+// The status place: over the table's lower left corner, where the last rows stand.
+QRect answerPlace(const QRect& grid) {
+    constexpr int kHeight = 20, kWidth = 400, kInset = 4;
+    return {grid.left() + kInset, grid.bottom() - kHeight - kInset, kWidth, kHeight};
+}
 
 struct ButtonPlace {
     const char* caption;
@@ -143,6 +150,7 @@ void VinfoP::CreateControls() {
     ipt_ = new Widgets::VptGridControl(this);
     ipt_->setGeometry(kGrid);
     IPT_Open();
+    answerStatus_ = new AnswerStatusLabel(this, answerPlace(kGrid));
 
     for (const LabelPlace& place : kCaps) {
         auto* label = new QLabel(QString::fromUtf8(place.text), this);
@@ -278,7 +286,10 @@ void VinfoP::ApplyLayout(const Layout& layout) {
     dBar_->setGeometry(rect(layout.dBar));
     fBar_->setGeometry(rect(layout.fBar));
     ipt_->setGeometry(rect(layout.grid));
+    answerStatus_->setPlace(answerPlace(ipt_->geometry()));
 }
+
+StatusLabel* VinfoP::AnswerStatus() { return answerStatus_; }
 
 void VinfoP::SetBarsVisible(bool visible) {
     dBar_->setVisible(visible);

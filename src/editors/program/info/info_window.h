@@ -18,6 +18,7 @@
 
 #include "editors/program/info/info_window_model.h"
 
+class AnswerStatusLabel;
 class Button_Class;
 class ModEditCont;
 class QLabel;
@@ -49,6 +50,7 @@ public:
     Button_Class* ExitC() const { return exitC_; }
     Button_Class* ButF(int index) const;
     Widgets::VptGridControl* IPT() const { return ipt_; }
+    AnswerStatusLabel* AnswerStatusLine() const { return answerStatus_; }
     QLabel* Cap(int index) const;
     Widgets::RenameContainer* RenameCon() const { return renameCon_; }
     VPaddCont* VPadd() const { return vpadd_; }
@@ -77,6 +79,7 @@ public:
     void AddShowMe(const std::string& kind, int left, int top, int width, int height) override;
     bool ModEditVisible() const override;
     void ModEditShowMe(const std::string& kind, int left, int top, int width, int height, int dimmer) override;
+    StatusLabel* AnswerStatus() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -103,6 +106,7 @@ private:
     Button_Class* exitC_ = nullptr;
     std::array<Button_Class*, 6> butF_{};
     Widgets::VptGridControl* ipt_ = nullptr;
+    AnswerStatusLabel* answerStatus_ = nullptr;
     std::array<QLabel*, 6> cap_{};  // no Cap(4)
     Widgets::RenameContainer* renameCon_ = nullptr;
     VPaddCont* vpadd_ = nullptr;

@@ -126,6 +126,7 @@ ZR5ProgClass& VinfoPModel::freshProgram() {
 // A received common section becomes the window's program, and the title names the program that
 // arrived; a section the program refuses is told and the program the window had stays.
 void VinfoPModel::takeCommon(const platform::ByteBuffer& section) {
+    answer_.Arrived();
     auto program = std::make_unique<ZR5ProgClass>();
     if (platform::Outcome taken = program->Unpack_Common(section); !taken) return tell(taken);
     ownProgram_ = std::move(program);
@@ -158,6 +159,7 @@ void VinfoPModel::ShowMePrg(int channel, ZR5ProgClass* program) {
     editProgram_ = program;
     ownProgram_.reset();
     PRGo = nullptr;
+    answer_.Expect();  // on line; the common block taken ends the wait
     (void)DumpReq_Module::ASK_PROGRAM_COMM(0, CHN);
     screen_.SetTitle(TitleOfProgram(program != nullptr ? program->ProgramName() : std::string{}));
     if (program != nullptr) Get_Program_FX_Prg(currentChannel(), *program);
@@ -188,6 +190,7 @@ void VinfoPModel::ShowMeObj(int id, const ObjProgramClass& program) {
         tell(h->Decode_VP(table));
         Display_VP_FromDump();
     }
+    answer_.Expect();
     (void)DumpReq_Module::ASK_PROGRAM_COMM(PNO, 0);
     screen_.SetTitle(TitleOfStored(id, program.Name()));
     Get_Program_FX_obj(currentChannel(), program);
@@ -263,6 +266,7 @@ void VinfoPModel::Event_Open() {
 // (the common page, the organ-mode editor) finds its own entries.
 void VinfoPModel::Event_Close() {
     editingState().VinfoP_Win = 0;
+    answer_.Cancel();
     detachListeners();
     if (Typex != 1 || CHN < 0 || CHN >= VP_Module::kHolders) return;
     const ZR5ProgClass* edit = editBufferOf(CHN);

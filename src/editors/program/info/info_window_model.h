@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "editing/core/answer_wait.h"
 #include "platform/byte_buffer.h"
 #include "platform/rect.h"
 
@@ -126,6 +127,8 @@ public:
     virtual void AddShowMe(const std::string& kind, int left, int top, int width, int height) = 0;
     virtual bool ModEditVisible() const = 0;
     virtual void ModEditShowMe(const std::string& kind, int left, int top, int width, int height, int dimmer) = 0;
+    // Where the window says that the program it asked for did not come (editing/core/answer_wait.h).
+    virtual StatusLabel* AnswerStatus() { return nullptr; }
 };
 
 class VinfoPModel {
@@ -250,6 +253,8 @@ private:
     ZR5ProgClass* editProgram_ = nullptr;  // ShowMePrg's program in edit
     std::unique_ptr<ZR5ProgClass> ownProgram_;
     bool storedRepliesTaken_ = false;  // the last stored common that arrived was PNO's
+    AnswerWait::LatePlace place_{[this] { return screen_.AnswerStatus(); }};
+    AnswerWait::Wait answer_{place_};  // the common block an opening asks for
 };
 
 // What opens and closes the window. The window's side attaches one for the run; the openers of the

@@ -146,6 +146,7 @@ void EditorModel::Event_Open(int screenWidth) {
 
 void EditorModel::Event_Close() {
     QH7Win_win = 0;
+    answer_.Cancel();
     timCC_->setMode(platform::Timer::Mode::Off);
 }
 
@@ -157,6 +158,7 @@ bool EditorModel::Event_Activate() {
     if (NoDump) {
         NoDump = false;
     } else {
+        answer_.Expect();  // on line; the program shown ends the wait
         CommandModule::Request_QH7_COM(state.CUR_CHANNEL);
     }
     InstrumentSends::SendFullAddressNext();

@@ -6,12 +6,15 @@
 // instrument, the ASR envelope editors' parameters, the header buttons and the activation with its
 // request of the program. The window (organ_editor_window.h) places what this holds and draws
 // through OrganEditorTargets; it holds no parameter values: they live in the program value arrays.
+// On line the program an activation asks for is awaited (editing/core/answer_wait.h): one not shown
+// within the time-out is told in the window's status place (answerStatus) until it is.
 
 #include <array>
 #include <memory>
 #include <span>
 #include <string>
 
+#include "editing/core/answer_wait.h"
 #include "platform/timer.h"
 
 namespace QH7Edit {
@@ -87,6 +90,7 @@ public:
     // ---- own state
     bool DrawOn = false;
     bool NoDump = false;
+    StatusLabel* answerStatus = nullptr;  // where the window says that the program did not come
     std::array<bool, kDirtyFlags> Dirty{};
     int QH7Win_win = 0;
     int Fun_Win = 0;
@@ -149,10 +153,14 @@ public:
     void DisplayKB();
     void DisplayLayer();
     void DisplayCOM();
+    // The program of the current channel is shown: the activation's wait for it ends.
+    void ProgramArrived() { answer_.Arrived(); }
 
 private:
     OrganEditorTargets* targets_;
     std::unique_ptr<platform::Timer> timCC_;
+    AnswerWait::LatePlace place_{[this] { return answerStatus; }};
+    AnswerWait::Wait answer_{place_};
 };
 
 // The organ parameters DisplayKB redraws, the layer ones DisplayLayer, the common ones DisplayCOM.

@@ -19,6 +19,7 @@
 #include "editors/program/organ/tone_wheel_panel.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
+#include "widgets/answer_status_label.h"
 #include "widgets/current_editor_window.h"
 #include "widgets/drawn_button.h"
 #include "widgets/envelope_editor.h"
@@ -68,6 +69,7 @@ constexpr SetButtonSpec kButtons[] = {
     {ButtonSet::F, {kButInfo, "INFO", 29, 30, 48, 17, 50, 10, 50}},
 };
 constexpr QRect kLcd{196, 10, 222, 38};
+constexpr QRect kAnswerStatus{605, 10, 330, 17};  // in the header, right of the sound-generator button
 
 struct LcdLabel {
     int left, top, width, height, fontSize;
@@ -210,6 +212,8 @@ void QH7EditWin::buildHeader() {
     lcd_ = new LCDClass(moon_);
     lcd_->setObjectName("LCD");
     lcd_->setGeometry(relative(kLcd, kMoon));
+    answerStatus_ = new AnswerStatusLabel(moon_, relative(kAnswerStatus, kMoon));
+    model_.answerStatus = answerStatus_;
     LCD_Open();
     // A click on the name line renames the program in edit over the display.
     lcd_->handlers.Click = [](LCDClass& lcd, int index) {
@@ -414,6 +418,7 @@ void QH7EditWin::listen() {
     subscriptions_.push_back(hub.subscribe({Subject::ProgramShown}, [this](const Change& c) {
         if (!ProgramDisplay::OrganEditorShows(c.channel)) return;
         ShowLcd(ProgramDisplay::ProgramLcd(c.channel));
+        model_.ProgramArrived();
         model_.DisplayCOM();
     }));
     subscriptions_.push_back(hub.subscribe({Subject::OrganLayerShown}, [this, current](const Change& c) {

@@ -19,6 +19,7 @@
 #include "editors/program/organ_mode_panels.h"
 #include "model/change_hub.h"
 
+class AnswerStatusLabel;
 class Button_Class;
 class CMN_FXCon;
 class EnvASRClass;
@@ -48,6 +49,7 @@ public:
     Button_Class* ButF(int index) const { return member(butF_, index); }
     Button_Class* ButSG(int index) const { return member(butSG_, index); }
     LCDClass* LCD() const { return lcd_; }
+    AnswerStatusLabel* AnswerStatus() const { return answerStatus_; }
     EnvASRClass* EnvASR(int index) const;
     QWidget* GLASR() const { return glasr_; }
     QWidget* ASRCap(int index) const;
@@ -116,6 +118,7 @@ private:
     MoonPanelClass* moon_ = nullptr;
     Set butCT_, butF_, butSG_;
     LCDClass* lcd_ = nullptr;
+    AnswerStatusLabel* answerStatus_ = nullptr;
     std::array<EnvASRClass*, 2> envAsr_{};
     QWidget* glasr_ = nullptr;
     std::array<QWidget*, 2> asrCap_{};  // ASRCap(1), ASRCap(2)

@@ -51,10 +51,17 @@ SetupAuxWindow::~SetupAuxWindow() = default;
 
 void SetupAuxWindow::listen() {
     ChangeHub& hub = changeHub();
-    listening_.push_back(hub.subscribe({Subject::SetupInEditEffects}, [this](const Change&) { UpdateAFX(); }));
+    listening_.push_back(hub.subscribe({Subject::SetupInEditEffects}, [this](const Change&) {
+        answer().Arrived();
+        UpdateAFX();
+    }));
     listening_.push_back(hub.subscribe({Subject::SetupInEditEffectValue}, [this](const Change& c) {
         run(SetupAux::StepsAfterEdit(c.parameter));
     }));
+}
+
+void SetupAuxWindow::activated() {
+    if (SetupAux::WindowModel::Activate()) answer().Expect();
 }
 
 void SetupAuxWindow::allocationSetValue(int n) { allocation_->Par_SetValueS(n); }

@@ -6,7 +6,8 @@
 // window is the shared aux effects window (widgets/paramcontrols/aux_window.h) over the setup's
 // design (setup_aux_window_model.h), with the setup allocation panel and the channel outputs; it
 // redraws what the setup in edit announces while it is open: a received effect block whole, an edit
-// the control that shows it.
+// the control that shows it. An effect section asked for and not come in time is told in its status
+// place at the lower left until it comes.
 //
 // The keys play in zone CUR_Zone.
 
@@ -40,7 +41,7 @@ public:
 
 protected:
     void allocationSetValue(int n) override;
-    void activated() override { SetupAux::WindowModel::Activate(); }
+    void activated() override;
     int keyZone() const override;
     void paintFace(QPainter& g) override;
     void closeEvent(QCloseEvent* event) override;

@@ -45,12 +45,10 @@ std::vector<Step> StepsAfterEdit(int position) {
 
 // The answer comes later through the receive path, which shows the block (UpdateAFX). Off line no
 // answer comes: the editor's own block is shown at once.
-void WindowModel::Activate() {
-    if (MIDI_Module::OnLine()) {
-        (void)DumpReq_Module::ASK_SETUP_FX(kSetupInEdit);
-    } else {
-        SetupDisplay::Display_FX();
-    }
+bool WindowModel::Activate() {
+    if (MIDI_Module::OnLine()) return !DumpReq_Module::ASK_SETUP_FX(kSetupInEdit).empty();
+    SetupDisplay::Display_FX();
+    return false;
 }
 
 }  // namespace SetupAux

@@ -27,7 +27,7 @@ inline constexpr Layout kLayout{
     .aux1Row = {4, 144, 944, 114}, .aux2Row = {4, 292, 944, 114}, .exit = {858, 410, 52, 18},
     .overrideOutput1 = {466, 121, 34, 11}, .overrideOutput2 = {466, 269, 34, 11}, .allocateLabel = {13, 52, 264, 13},
     .aux1Label = {20, 112, 56, 20}, .aux2Label = {20, 260, 56, 20}, .allocationPanel = {4, 65, 944, 45},
-    .pointInCell = 11, .channelOutputTop = 31};
+    .answerStatus = {13, 410, 420, 18}, .pointInCell = 11, .channelOutputTop = 31};
 inline constexpr Rect kOutputsLabel{13, 0, 264, 13};
 
 // The window's design: its places, the setup tables and groups; a strip click selects no chain.
@@ -47,8 +47,8 @@ public:
     using WindowModelOf<kDesign>::WindowModelOf;
 
     // Every activation asks the instrument for the effect section of the setup in edit; off line it
-    // shows the editor's own effect block instead.
-    static void Activate();
+    // shows the editor's own effect block instead. Answers whether it asked.
+    static bool Activate();
 };
 
 }  // namespace SetupAux

@@ -12,6 +12,7 @@
 #include "params/control/parameter_control.h"
 #include "params/tables/setup_control_table.h"
 #include "platform/problem.h"
+#include "widgets/answer_status_label.h"
 #include "widgets/current_editor_window.h"
 #include "widgets/drawn_button.h"
 #include "widgets/panel_painting.h"
@@ -26,6 +27,7 @@ using SetupEqWindowModel::Panel;
 
 constexpr QRect kExitPlace{793, 409, 52, 18};
 constexpr QRect kFunctionsPlace{17, 3, 65, 18};
+constexpr QRect kAnswerStatusPlace{10, 430, 560, 16};  // under the EQ
 constexpr int kFunctionsFont = 10;
 constexpr QRgb kFunctionsText = 0xDDDDDD;
 constexpr int kEqTop = 229;
@@ -70,6 +72,7 @@ SetupEqCompWindow::SetupEqCompWindow()
     bar_ = new SetupEffectPanels::CMN_STPeqBarCon(this);
     bar_->move(0, 0);
     exitC_->raise();
+    answerStatus_ = new AnswerStatusLabel(this, kAnswerStatusPlace);
 }
 
 SetupEqCompWindow::~SetupEqCompWindow() = default;
@@ -77,7 +80,10 @@ SetupEqCompWindow::~SetupEqCompWindow() = default;
 void SetupEqCompWindow::listen() {
     if (!listening_.empty()) return;
     ChangeHub& hub = changeHub();
-    listening_.push_back(hub.subscribe({Subject::SetupInEditEffects}, [this](const Change&) { UpdateSTPEQ(); }));
+    listening_.push_back(hub.subscribe({Subject::SetupInEditEffects}, [this](const Change&) {
+        answerStatus_->wait().Arrived();
+        UpdateSTPEQ();
+    }));
     listening_.push_back(hub.subscribe({Subject::SetupInEditEffectValue}, [this](const Change& c) {
         SetupEqWindowModel::ControlEdited(New_SetupModule::EffectControlAt(c.parameter), *this);
     }));
@@ -124,7 +130,8 @@ void SetupEqCompWindow::Butt_Click() {
 void SetupEqCompWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
-    (void)SetupEqWindowModel::Activated();  // a waiting send's echo brings the block instead
+    // A waiting send's echo brings the block instead; the block shown ends the wait.
+    if (SetupEqWindowModel::Activated()) answerStatus_->wait().Expect();
     New_ProgramModule::Cur_Form() = this;
     setFocus();
 }

@@ -22,6 +22,7 @@
 #include "editors/setup/effects/setup_eq_window_model.h"
 #include "model/change_hub.h"
 
+class AnswerStatusLabel;
 class Button_Class;
 
 namespace SetupEffectPanels {
@@ -42,6 +43,8 @@ public:
     SetupEffectPanels::CMN_STPeqBarCon* CMN_STPeqBar() const { return bar_; }
     Button_Class* ExitC() const { return exitC_; }
     Button_Class* Butt() const { return butt_; }
+    // Where the window says that the effect section it asked for stays unanswered.
+    AnswerStatusLabel* AnswerStatus() const { return answerStatus_; }
 
     // The full refresh from the setup values.
     void UpdateSTPEQ();
@@ -69,6 +72,7 @@ private:
     SetupEffectPanels::CMN_STPeqBarCon* bar_ = nullptr;
     Button_Class* exitC_ = nullptr;
     Button_Class* butt_ = nullptr;
+    AnswerStatusLabel* answerStatus_ = nullptr;
     std::vector<Subscription> listening_;
 };
 

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QSlider>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "editing/core/instrument_sends.h"
@@ -21,7 +23,9 @@
 #include "model/program_banks.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
+#include "platform/timer.h"
 #include "support/store_fixtures.h"
+#include "widgets/answer_status_label.h"
 #include "editing/core/window_keys.h"
 #include "widgets/algorithm/alg_cell.h"
 #include "widgets/algorithm/algorithm_boxes.h"
@@ -200,6 +204,28 @@ TEST_F(AlgorithmEditorWindowTest, AReceivedLayerShowsOnTheTogglesWithoutSending)
     }
     EXPECT_EQ(w.INNO(4)->Value(), 1);
     EXPECT_TRUE(sent.messages.empty());
+}
+
+// On line each request of the layer's algorithm is awaited: an activation and an edit that stay
+// unanswered are told in the window's status place, and the algorithm received takes it back.
+TEST_F(AlgorithmEditorWindowTest, AnUnansweredAlgorithmIsToldUntilOneArrives) {
+    platform::ManualClock clock;
+    platform::setTimerFactory(&clock);
+    AlgWin& w = AlgWinWindow();
+    const AnswerStatusLabel& line = *w.AnswerStatus();
+    const auto told = [&] { return line.isVisibleTo(&w) ? line.text().toStdString() : std::string(); };
+    for (const auto& ask : std::vector<std::function<void()>>{[&] { w.model().Event_Activate(); },
+                                                                [&] { w.model().OUTNO_ChangeValue(1, 1); }}) {
+        ask();
+        clock.advance(RequestTransaction::kAnswerTimeoutMs - 1);
+        EXPECT_EQ(told(), "");
+        clock.advance(1);
+        EXPECT_EQ(told(), RequestTransaction::kNoAnswerText);
+        w.ShowLayer(LayerIntClass{});  // the algorithm received
+        EXPECT_EQ(told(), "");
+    }
+    closeAlgWin();
+    platform::setTimerFactory(nullptr);
 }
 
 TEST_F(AlgorithmEditorWindowTest, EscapeClosesAndEndsEditingTheArrowsDoNothingOtherKeysPlay) {

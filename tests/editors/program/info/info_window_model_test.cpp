@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,8 @@
 #include "params/tables/program_common_table.h"
 #include "platform/dialogs.h"
 #include "platform/notices.h"
+#include "platform/timer.h"
+#include "support/fakes/transaction_display.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 #include "widgets/qt_control_picture.h"
@@ -69,6 +72,7 @@ struct RecordingScreen : InfoWindowScreen {
     void AddShowMe(const std::string& kind, int, int, int w, int h) override {
         adds.push_back(kind + "|" + std::to_string(w) + "x" + std::to_string(h));
     }
+    StatusLabel* AnswerStatus() override { return &status; }
     bool ModEditVisible() const override { return modVisible; }
     void ModEditShowMe(const std::string& kind, int, int, int w, int h, int dimmer) override {
         mods.push_back(kind + "|" + std::to_string(w) + "x" + std::to_string(h) + "|" + std::to_string(dimmer));
@@ -82,6 +86,7 @@ struct RecordingScreen : InfoWindowScreen {
     bool bars = true, grid = true, renameVisible = false, addVisible = false, modVisible = false;
     std::vector<int> cells;
     std::vector<std::string> renames, adds, mods;
+    test_support::RecordingLabel status;  // where the model says that no answer came
 };
 
 // The Write Program dialog's openings.
@@ -306,6 +311,33 @@ TEST_F(InfoWindowModelTest, OnlyTheSectionsOfTheShownProgramReplaceItsProgramObj
     mine.CopyFrom_Common("Soft Pad new", ByteBuffer(133));
     model->CommonFromStored(1500, mine.PackCommon());
     EXPECT_EQ(model->PRGp()->ProgramName(), "Soft Pad new");
+}
+
+// On line the common block an opening asks for is awaited, for a program in edit and for a stored
+// program: one that does not come within the answer time-out is told in the window's status place,
+// and the block taken later takes the text back.
+TEST_F(InfoWindowModelTest, AnOpeningThatStaysUnansweredIsToldUntilItsCommonBlockComes) {
+    platform::ManualClock clock;
+    platform::setTimerFactory(&clock);
+    ZR5ProgClass answer;
+    answer.CopyFrom_Common("Soft Pad", ByteBuffer(133));
+    const ObjProgramClass& stored = storedProgram(1500, "Soft Pad", {}, {});
+    const std::vector<std::pair<std::function<void()>, std::function<void()>>> cases{
+        {[&] { model->ShowMePrg(kChannel, editState().ZR5EDIT[kChannel].get()); },
+         [&] { model->CommonFromEditBuffer(kChannel, answer.PackCommon()); }},
+        {[&] { model->ShowMeObj(1500, stored); }, [&] { model->CommonFromStored(1500, answer.PackCommon()); }},
+    };
+    for (const auto& [open, arrive] : cases) {
+        screen.status.texts.clear();
+        open();
+        clock.advance(RequestTransaction::kAnswerTimeoutMs - 1);
+        EXPECT_TRUE(screen.status.texts.empty());
+        clock.advance(1);
+        EXPECT_EQ(screen.status.texts, std::vector<std::string>{RequestTransaction::kNoAnswerText});
+        arrive();
+        EXPECT_EQ(screen.status.texts, (std::vector<std::string>{RequestTransaction::kNoAnswerText, ""}));
+    }
+    platform::setTimerFactory(nullptr);
 }
 
 TEST_F(InfoWindowModelTest, EditBufferModeTakesOnlyItsChannelsSections) {

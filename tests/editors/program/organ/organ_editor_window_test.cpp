@@ -12,6 +12,10 @@
 #include "editors/program/common_fx_panel.h"
 #include "editors/program/organ/organ_editor_window.h"
 #include "organ_editor_fixture.h"
+#include "midi/ports/midi_send.h"
+#include "midi/protocol/request_transaction.h"
+#include "platform/timer.h"
+#include "widgets/answer_status_label.h"
 #include "widgets/drawn_button.h"
 #include "widgets/envelope_editor.h"
 #include "widgets/lcd_display.h"
@@ -168,6 +172,28 @@ TEST_F(OrganEditorWindowTest, ADrawbarReceivedOnTheCurrentChannelIsFlaggedForRed
     changeHub().notify({Subject::OrganDrawbarReceived, channel, 0, 73, 5});
     EXPECT_TRUE(window.model().Dirty[73]);
     EXPECT_EQ(window.model().TimCC().mode(), platform::Timer::Mode::Single);
+}
+
+// On line the program an activation asks for is awaited: one not shown within the answer time-out
+// is told in the window's status place, and the program shown takes it back.
+TEST_F(OrganEditorWindowTest, AProgramThatStaysUnansweredIsToldUntilItIsShown) {
+    platform::ManualClock clock;
+    platform::setTimerFactory(&clock);
+    MIDI_Module::Set_OnOffLine(true);
+    editState().ZR5EDIT[organ_editor_fixture::kOrganChannel]->QH7on = true;
+    QH7EditWin& window = QH7Win();
+    const AnswerStatusLabel& line = *window.AnswerStatus();
+    ASSERT_TRUE(window.model().Event_Activate());
+    clock.advance(RequestTransaction::kAnswerTimeoutMs - 1);
+    EXPECT_FALSE(line.isVisibleTo(&window));
+    clock.advance(1);
+    EXPECT_TRUE(line.isVisibleTo(&window));
+    EXPECT_EQ(line.text().toStdString(), RequestTransaction::kNoAnswerText);
+    changeHub().notify({Subject::ProgramShown, organ_editor_fixture::kOrganChannel});
+    EXPECT_FALSE(line.isVisibleTo(&window));
+    window.close();
+    MIDI_Module::Set_OnOffLine(false);
+    platform::setTimerFactory(nullptr);
 }
 
 TEST_F(OrganEditorWindowTest, Screenshot) {

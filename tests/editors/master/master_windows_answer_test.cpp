@@ -1,0 +1,87 @@
+// The master windows against the simulated instrument when it stops answering: each says in its
+// status place that the section its activation asked for did not come within the answer time-out,
+// and the section's late arrival takes the text back.
+
+#include <QApplication>
+
+#include <functional>
+
+#include "editing/program/program_display.h"
+#include "editors/master/master_eq_window.h"
+#include "editors/master/master_fx_window.h"
+#include "editors/master/master_settings_windows.h"
+#include "master_effects_fixture.h"
+#include "protocol/protocol_fixture.h"
+#include "widgets/answer_status_label.h"
+
+namespace master_windows_answer_test {
+namespace {
+
+class MasterWindowsAnswer : public protocol_test::ProtocolTest {
+protected:
+    void SetUp() override {
+        ProtocolTest::SetUp();
+        Widgets::installQtControlPictures();
+        LabelDispatchers::installLabelDispatchers();
+        ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays());
+        New_MasterModule::Initialize_MSTPAR();
+        master.Constructor();
+        editState().ZR5MASTER = &master;
+        MIDI_Module::Set_OnOffLine(true);
+        instrument().store.master[sim::kMasterMidi] = sim::Bytes(MasterClass::kMidiBlockLength);
+        instrument().store.master[sim::kMasterEffects] = sim::Bytes(MasterClass::kEffectsBlockLength);
+        changeHub().attach<ReceiveHooks::ReceiveDisplay>(&receiveDisplay);
+    }
+    void TearDown() override {
+        releaseMasterSettingsWindows();
+        releaseMasterFx();
+        releaseMasterEqComp();
+        changeHub().detach<ReceiveHooks::ReceiveDisplay>(&receiveDisplay);
+        editState().ZR5MASTER = nullptr;
+        ProtocolTest::TearDown();
+    }
+    static std::string shown(const AnswerStatusLabel& line) {
+        return line.isVisibleTo(line.parentWidget()) ? line.text().toStdString() : "";
+    }
+
+    MasterClass master;
+    ProgramDisplay::ProgramReceiveDisplay receiveDisplay;
+};
+
+TEST_F(MasterWindowsAnswer, EachTellsItsUnansweredSectionUntilItArrives) {
+    struct Case {
+        const char* name;
+        std::function<QWidget&()> window;
+        std::function<AnswerStatusLabel*()> status;
+    };
+    const Case cases[] = {
+        {"MIDI Settings", []() -> QWidget& { return MasterMid(); }, [] { return MasterMid().AnswerStatus(); }},
+        {"Master Settings", []() -> QWidget& { return MasterTab(); }, [] { return MasterTab().AnswerStatus(); }},
+        {"Master FX", []() -> QWidget& { return Master_AFX(); }, [] { return Master_AFX().AnswerStatus(); }},
+        {"Master EQ", []() -> QWidget& { return MasterEQCOMP(); }, [] { return MasterEQCOMP().AnswerStatus(); }},
+    };
+    for (const Case& c : cases) {
+        instrument().faults.set(sim::MessageKind::SectionRequest, {sim::FaultAction::Delay, 2, -1, 0, -1});
+        QWidget& w = c.window();
+        w.show();
+        w.activateWindow();
+        QApplication::processEvents();
+        ASSERT_TRUE(w.isActiveWindow()) << c.name;
+        deliver();
+        const AnswerStatusLabel& line = *c.status();
+        clock.advance(RequestTransaction::kAnswerTimeoutMs - 1);
+        EXPECT_EQ(shown(line), "") << c.name;
+        clock.advance(1);
+        EXPECT_EQ(shown(line), RequestTransaction::kNoAnswerText) << c.name;
+
+        instrument().faults.clear();
+        instrument().releaseDelayed();
+        deliver();
+        EXPECT_EQ(shown(line), "") << c.name << ": the section came";
+        w.close();
+        QApplication::processEvents();
+    }
+}
+
+}  // namespace
+}  // namespace master_windows_answer_test
