@@ -17,6 +17,7 @@
 #include "app/mode_bar.h"
 #include "app/program_bank_panel.h"
 #include "app/setup_bank_panel.h"
+#include "app/menu_bar_reach.h"
 #include "app/qt_menu_bar.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
@@ -107,7 +108,7 @@ private:
     MainWindow& window_;
 };
 
-MainWindow::MainWindow() {
+MainWindow::MainWindow() : menuPress_(new MenuBarPress(*this, [this] { events_.Event_WorkIn(); })) {
     setWindowTitle("ZR5 Editor");
     canvas_ = new Canvas(*this);
     setCentralWidget(canvas_);
@@ -189,6 +190,7 @@ void MainWindow::Event_Open() {
     keepApplicationColours(*menuBar());
     setWindowTitle(" ZR5N Editor");
     if (appExists()) new QtMenuBar(App().MenuBar(), *menuBar(), &chooseMenuItem);
+    new SharedMenuShortcuts(*menuBar());
     resize(MainLayout::kWidth, MainLayout::kHeight + menuBar()->sizeHint().height());
     showMidiStatus();
     events_.Event_Open();
@@ -198,8 +200,17 @@ void MainWindow::Event_Open() {
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        setFocus();
+    if (event->type() != QEvent::ActivationChange) return;
+    if (!isActiveWindow()) {
+        events_.Event_Deactivate();
+        menuPress_->Watch(false);
+        return;
+    }
+    setFocus();
+    if (menuPress_->PointerOnBar()) {
+        events_.Event_ActivateFromMenuBar();
+        menuPress_->Watch(events_.ActivationWaits());
+    } else {
         events_.Event_Activate();
     }
 }

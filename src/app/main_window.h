@@ -32,6 +32,7 @@ namespace app {
 
 class ChannelCon;
 class MainBarCon;
+class MenuBarPress;
 
 class MainWindow final : public QMainWindow,
                          public WindowMenuHandlers,
@@ -100,6 +101,7 @@ private:
     void ShowChannelChange(int previous, int channel);
 
     MainWindowEvents events_;
+    MenuBarPress* menuPress_;  // whether an activation came by a press on the menu bar
     MainLayout::Panels panels_;
     Subscription channelCaptions_;  // a channel's recorded caption renames its button
     QWidget* canvas_ = nullptr;

@@ -1,6 +1,7 @@
 #include "app/main_window_events.h"
 
 #include "app/menu_commands.h"
+#include "app/shell_state.h"
 #include "editing/core/edit_context.h"
 #include "editing/core/instrument_sends.h"
 #include "editing/core/midi_port_choices.h"
@@ -27,6 +28,18 @@ void MainWindowEvents::Event_Activate() {
     Master_Module::COM_Mode(editState().ZR5_Mode);
     Win_Manage_Module::setEditContext(Win_Manage_Module::kContextMainWindow);
     DumpReq_Module::ASK_MASTER_VOLP();
+}
+
+void MainWindowEvents::Event_ActivateFromMenuBar() {
+    const int context = shellState().FRMcur;
+    activationWaits_ = context != 0 && context != Win_Manage_Module::kContextMainWindow;
+    if (!activationWaits_) Event_Activate();
+}
+
+void MainWindowEvents::Event_WorkIn() {
+    if (!activationWaits_) return;
+    activationWaits_ = false;
+    Event_Activate();
 }
 
 bool MainWindowEvents::Event_CancelClose() {

@@ -34,11 +34,22 @@ public:
     // The window became active: the next parameter change carries its full address; then, unless
     // NoDump, resend the mode, set the Edit menu for the main window and ask for master volume.
     void Event_Activate();
+    // The window became active through a press on its menu bar, which off the Mac is the
+    // application's bar: the user reaches for a menu, not into the window. While an editor holds
+    // the Edit context the activation waits, so that the Edit menu keeps that editor's items, until
+    // the user works in the window (Event_WorkIn); otherwise it runs at once.
+    void Event_ActivateFromMenuBar();
+    // A press or key in the window itself: a waiting activation runs now.
+    void Event_WorkIn();
+    // Another window became active: a waiting activation is dropped.
+    void Event_Deactivate() { activationWaits_ = false; }
+    bool ActivationWaits() const { return activationWaits_; }
     // True cancels the close: asked once (userAgreesToQuit); after a yes the window closes freely.
     bool Event_CancelClose();
 
 private:
     Subscription hold_;
+    bool activationWaits_ = false;
 };
 
 // Holds the main window's next activation (Subject::MainWindowNoDump) before something pops up over it.

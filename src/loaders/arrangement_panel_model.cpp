@@ -17,6 +17,7 @@
 #include "files/file_state.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
+#include "model/name_fields.h"
 #include "model/object_store.h"
 #include "model/program_categories.h"
 #include "platform/folders.h"
@@ -387,7 +388,7 @@ Outcome Model::sendProgram() {
     if (record.SetNo == 0) record.SetNo = 1;
     {
         WriteTarget target(*this);
-        host_.WritePRG_ShowMe(record.SetNo, program.Name(), program.CatM());
+        host_.WritePRG_ShowMe(record.SetNo, MacModule::WithoutFill(program.Name()), program.CatM());
     }
     if (!record.WriteON) return {};
     Arrangement::SendResult sent = Arrangement::SendProgramArr(record, false);
@@ -412,7 +413,7 @@ Outcome Model::sendSetup() {
     record.WriteON = false;
     {
         WriteTarget target(*this);
-        host_.WriteSTP_ShowMe(record.SetNo, record.ObjSet.Name());
+        host_.WriteSTP_ShowMe(record.SetNo, MacModule::WithoutFill(record.ObjSet.Name()));
     }
     if (!record.WriteON) return {};
     return Arrangement::SendSetupArr(record, false).outcome;

@@ -14,6 +14,7 @@
 #include "loaders/loader_object_list_model.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
+#include "model/name_fields.h"
 #include "model/object_store.h"
 #include "platform/message_window.h"
 
@@ -178,7 +179,8 @@ Outcome sendSetup(State& state, const ZR5Class& image, Host& host) {
     if (!state.SAX || !state.SAX->ObjSet.OK()) return {};
     SetupArrangeClass& arrangement = *state.SAX;
     arrangement.WriteON = false;
-    confirmInDialog(state, [&] { host.WriteSetup(arrangement.SetNo, arrangement.ObjSet.Name()); });
+    const std::string name = MacModule::WithoutFill(arrangement.ObjSet.Name());
+    confirmInDialog(state, [&] { host.WriteSetup(arrangement.SetNo, name); });
     if (!arrangement.WriteON) return {};
     const int id = arrangement.SetNo;
     if (Outcome allowed = mayWriteArranged(id); !allowed) return allowed;
@@ -197,7 +199,8 @@ Outcome sendProgram(State& state, const ZR5Class& image, Host& host) {
     ObjProgramClass& program = arrangement.ObjPrg[static_cast<std::size_t>(slot)];
     if (!program.OK()) return {};
     arrangement.WriteON = false;
-    confirmInDialog(state, [&] { host.WriteProgram(arrangement.SetNo, program.Name(), program.CatM()); });
+    const std::string name = MacModule::WithoutFill(program.Name());
+    confirmInDialog(state, [&] { host.WriteProgram(arrangement.SetNo, name, program.CatM()); });
     if (!arrangement.WriteON) return {};
     const int id = arrangement.SetNo;
     if (Outcome allowed = mayWriteArranged(id); !allowed) return allowed;

@@ -20,6 +20,10 @@ std::string FixName(const std::string& name) {
     return fixed;
 }
 
+std::string WithoutFill(const std::string& name) {
+    return name.substr(0, name.find_last_not_of(std::string(" \0", 2)) + 1);  // npos + 1 is 0: all fill
+}
+
 void MidStr(std::string& text, int start, int count, const std::string& replacement) {
     if (start < 1 || count < 0) return;
     const auto from = static_cast<std::size_t>(start - 1);

@@ -445,6 +445,39 @@ TEST_F(ArrangementPanelTest, SendingAProgramConfirmsInTheWriteDialogAndRefusesNo
     EXPECT_EQ(program.ButtFunctions(ArrangementPanel::kSend).text(), Arrangement::OffLineText());
 }
 
+// An object read from the instrument holds its name filled with blanks to 20 bytes. Each loader
+// proposes the name without that fill (the write dialog keeps 16 characters, so a cut fill would
+// leave a blank behind the name), and sends it as its name field has it: the name, then NUL bytes.
+TEST_F(ArrangementPanelTest, ANameFilledWithBlanksIsProposedAndSentWithoutTheFill) {
+    const std::string filled = "Instr Prog 1026     ";
+    store->Program(1030).ReName(ByteBuffer::fromString(filled));
+    store->Setup(1024).ReName(ByteBuffer::fromString(filled));
+    dialogs.questionAnswers = {MsgWin::kYes, MsgWin::kYes};  // over the stored objects
+    const struct {
+        Model* panel;
+        int answer;
+        const char* opened;
+        int kindLow;  // the object kind's low 7-bit group in the prepare message
+    } cases[] = {{&program, 1030, "Program 1030 Instr Prog 1026 4", 138 & 0x7F},
+                 {&multi, 1024, "Multi 0 Instr Prog 1026", 155 & 0x7F}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opened);
+        host.opened.clear();
+        sent.messages.clear();
+        host.answer = c.answer;
+        ASSERT_TRUE(c.panel->Internal_Load(false));
+        ASSERT_TRUE(c.panel->ButtFunctions(ArrangementPanel::kSend));
+        EXPECT_EQ(host.opened, std::vector<std::string>{c.opened});
+        ASSERT_FALSE(sent.messages.empty());
+        const ByteBuffer& prepare = sent.messages.front();
+        ASSERT_EQ(prepare.size(), 33U);
+        EXPECT_EQ(prepare.u8(7), c.kindLow);
+        EXPECT_EQ(prepare.str(14, 18), std::string("Instr Prog 1026\0\0\0", 18));
+        test_support::acknowledgeAll(sent);
+    }
+    EXPECT_EQ(store->Program(1030).DATA.str(0, 20), std::string("Instr Prog 1026\0\0\0\0\0", 20));
+}
+
 TEST_F(ArrangementPanelTest, AuditionPlaysTheProgramInTheEditBufferAndStoresNothing) {
     EXPECT_TRUE(program.ButtFunctions(ArrangementPanel::kAudition)) << "no arrangement: nothing";
     EXPECT_FALSE(transport().SendSpoolON);

@@ -14,6 +14,8 @@
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/dump_requests.h"
 #include "model/change_hub.h"
+#include "model/edit_state.h"
+#include "model/setup_in_edit.h"
 #include "model/setup_effect_description.h"
 #include "model/setup_parameter_description.h"
 #include "params/control/parameter_control.h"
@@ -22,6 +24,7 @@
 #include "params/tables/setup_control_table.h"
 #include "params/tables/setup_value_array.h"
 #include "params/tables/tables_state.h"
+#include "platform/problem.h"
 
 namespace New_SetupModule {
 
@@ -48,10 +51,21 @@ int& storedValue(int parameter) {
 
 bool inRange(const StSVirPRGCont& control, int value) { return value >= control.Min && value <= control.Max; }
 
+// Whether the setup in edit holds its whole effect block; when not, the user is told that the edit
+// was not made: there is no block to write it into, and a block made up here would overwrite the
+// instrument's effects.
+bool effectBlockHeld() {
+    if (editState().ZR5SET.DAT_F.size() >= static_cast<std::size_t>(ZR5SetupClass::kEffectsLength)) return true;
+    (void)platform::notify(platform::Outcome::failed(
+        "The setup's effect data has not come from the instrument yet: the change was not made."));
+    return false;
+}
+
 // An effect parameter's edit: kept in the setup values only when the effect block takes it.
 bool applyEffect(const StSVirPRGCont& control, int /*zone*/, int parameter, int value) {
     const std::optional<EffectOf> effect = effectOf(parameter);
     if (!effect || !fx::written(*effect->row) || !inRange(control, value)) return false;
+    if (!effectBlockHeld()) return false;
     int& stored = storedValue(parameter);
     const int before = stored;
     stored = value;  // before the write announces the change, so that a redraw shows it

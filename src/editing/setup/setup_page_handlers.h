@@ -15,7 +15,7 @@
 //
 // An effect edit is held to the control's range: a value outside it, a number that is no effect
 // parameter, and an edit before the setup's effect block has arrived are refused and change
-// nothing. A taken edit is stored in the setup values (STP_PAR row 0) and written into the effect
+// nothing; the last says so on the notice channel. A taken edit is stored in the setup values (STP_PAR row 0) and written into the effect
 // block at the parameter's position (SetupInEditDispatch::UpdFX, which marks the setup changed,
 // announces Change{Subject::SetupInEditEffectValue} with the position, and sends: the allocation at
 // once, the EQ, compressor and bar through the gathered send). Windows redraw on that change.

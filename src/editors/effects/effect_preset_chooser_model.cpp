@@ -4,6 +4,7 @@
 
 #include "editing/effects/effect_window_sends.h"
 #include "model/edit_state.h"
+#include "model/effect_chain_model.h"
 #include "model/object_store.h"
 #include "platform/timer.h"
 
@@ -66,6 +67,16 @@ Chooser::Chooser() : settle_(platform::makeTimer()) {
 }
 
 Chooser::~Chooser() = default;
+
+void Chooser::Open(int chain, int box) {
+    LayerPlus = chain;
+    Box_pos = box;
+    label_ = kNoPreset;
+    const ObjectArray<FXChainClass>& chains = editState().ZR5Chain;
+    if (!chains.contains(chain) || box < 0 || box >= FXChainClass::kBoxes) return;
+    const ObjFXPresetClass* preset = presetOf(chains(chain).FXID[static_cast<std::size_t>(box)]);
+    if (preset != nullptr && preset->OK()) label_ = preset->AlgName();
+}
 
 std::optional<List> Chooser::GridShowType(int type) {
     const auto mode = std::find_if(std::begin(kModes), std::end(kModes), [type](const Mode& m) { return m.type == type; });

@@ -23,6 +23,7 @@ namespace FXSelectPstIDModel {
 
 inline constexpr int kLastId = 2560;
 inline constexpr int kSettleMs = 300;
+inline constexpr const char* kNoPreset = "---";  // the label before a preset is known
 
 // A list the grid shows: the heading and the ids (mapped mode), or every id 1..kLastId (plain).
 struct List {
@@ -52,6 +53,10 @@ public:
     // Told after every choice, a settled one too: the label text may have changed.
     std::function<void()> Chosen;
 
+    // The dialog opens on box `box` of chain `chain` (LayerPlus, Box_pos): the label names the effect
+    // of the preset the box holds in the chain in edit, as if it had just been chosen; "---" while
+    // the box holds no preset the store has.
+    void Open(int chain, int box);
     // The list of a mode (0 found, 1 or 99 sorted, 2 all); GridMode and the mode button's caption
     // follow. Nothing for any other type.
     std::optional<List> GridShowType(int type);
@@ -72,7 +77,7 @@ private:
     std::unique_ptr<platform::Timer> settle_;
     int pending_ = 0;
     std::string modeCaption_ = "Found";
-    std::string label_ = "---";
+    std::string label_ = kNoPreset;
 };
 
 }  // namespace FXSelectPstIDModel

@@ -64,7 +64,7 @@ FXSelectPstIDWindow::FXSelectPstIDWindow()
     setModal(true);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(kWidth, kHeight);
-    label_ = new QLabel(QStringLiteral("---"), this);
+    label_ = new QLabel(QString::fromLatin1(FXSelectPstIDModel::kNoPreset), this);
     label_->setGeometry(kLabel);
     label_->setAlignment(Qt::AlignCenter);
     QFont font(QStringLiteral("Arial"));
@@ -97,7 +97,7 @@ FXSelectPstIDWindow::FXSelectPstIDWindow()
     mode_ = makeButton(this, "Found", kMode);
     mode_->handlers.Click = [this](Button_Class&) { GridShowType(logic_->GridMode); };
     logic_->MarkChanged = [] { FX_Module::FXCHANGED() = true; };
-    logic_->Chosen = [this] { label_->setText(QString::fromStdString(logic_->Label()).trimmed()); };
+    logic_->Chosen = [this] { showLabel(); };
     GridShowType(0);
 }
 
@@ -112,8 +112,8 @@ FXSelectPstIDWindow* openFXSelectPstID() { return Single::existing(); }
 void releaseFXSelectPstID() { Single::release(); }
 
 void FXSelectPstIDWindow::OpenMe(int chain, int box) {
-    logic_->LayerPlus = chain;
-    logic_->Box_pos = box;
+    logic_->Open(chain, box);
+    showLabel();
     show();
     raise();
     activateWindow();
@@ -126,6 +126,8 @@ void FXSelectPstIDWindow::ShowMe(int chain, int box) {
 }
 
 void FXSelectPstIDWindow::SelectObject(int id) { logic_->SelectObject(id); }
+
+void FXSelectPstIDWindow::showLabel() { label_->setText(QString::fromStdString(logic_->Label()).trimmed()); }
 
 void FXSelectPstIDWindow::GridShowType(int type) {
     if (const auto list = logic_->GridShowType(type)) showList(*list);

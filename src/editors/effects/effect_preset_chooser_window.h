@@ -1,7 +1,8 @@
 #pragma once
 // FXSelectPstID, "FX Preset Select": the effect presets of the store in a grid, and a preset chosen
 // there put into one box of the chain in edit at once (the box-change command) with its effect
-// algorithm's name shown above the list. The box panel's "Select" opens it with ShowMe(chain, box).
+// algorithm's name shown above the list, which opens on the effect of the box's own preset. The box
+// panel's "Select" opens it with ShowMe(chain, box).
 // A selection moved with the arrow keys is sent once it rests, not at every step. "OK", a double
 // click and Escape close it. The logic without Qt is in effect_preset_chooser_model.h.
 
@@ -59,6 +60,7 @@ protected:
 
 private:
     void showList(const FXSelectPstIDModel::List& list);
+    void showLabel();  // the model's label text, without its trailing blanks
     QImage presetFace(int id, bool pressed) const;
 
     std::unique_ptr<FXSelectPstIDModel::Chooser> logic_;

@@ -13,6 +13,10 @@ namespace {
 
 std::string decimal(int value) { return std::to_string(value); }
 
+// A text, or the value as a number where the text is empty: the master pages' fields show a value
+// the instrument holds outside their texts (0 where the texts start at 1) rather than a blank field.
+std::string textOrNumber(std::string text, int value) { return text.empty() ? decimal(value) : text; }
+
 bool isOneOf(int v, std::initializer_list<int> values) {
     for (const int candidate : values) {
         if (v == candidate) return true;
@@ -101,7 +105,7 @@ std::optional<std::string> StSVirPRGCont::valueTextFor(int channel, int layer, i
                 return decimal(Max - value);
             return f.Let_QH7_Label(channel, Param, value);
         case kMaster:
-            if (Group == 30 || Group == 31) return f.Let_MIDI_Label(Param, value);
+            if (Group == 30 || Group == 31) return textOrNumber(f.Let_MIDI_Label(Param, value), value);
             if (isOneOf(Group, {1, 3, 5, 7, 23, 27})) return f.Let_Setup_Label(Param, value);
             if (Group == -1) return decimal(value);
             return std::nullopt;

@@ -238,6 +238,27 @@ TEST_F(PresetChooserTest, DialogOpensWithItsPlacesAndAClickChooses) {
     EXPECT_TRUE(sent.messages.empty());
 }
 
+// Opened on a box, the label names the effect of the preset the box holds in the chain in edit;
+// "---" for a box whose preset the store does not have, or no preset.
+TEST_F(PresetChooserTest, TheLabelOpensOnTheEffectOfTheBoxsPreset) {
+    FXChainClass& chain = editState().ZR5Chain(33);
+    chain.FXID[4] = 300;
+    chain.FXID[5] = 7;  // no such preset in the store
+    const struct {
+        int chain, box;
+        const char* label;
+    } cases[] = {{33, 4, "0300Hall Reverb"}, {33, 5, "---"}, {33, 6, "---"}, {33, 16, "---"}};
+    for (const auto& c : cases) {
+        FXSelectPstIDWindow& dialog = FXSelectPstID();
+        dialog.OpenMe(c.chain, c.box);
+        EXPECT_EQ(dialog.ST()->text(), c.label) << "box " << c.box;
+        dialog.close();
+        releaseFXSelectPstID();
+    }
+    EXPECT_TRUE(sent.messages.empty()) << "opening chooses nothing";
+    chain = FXChainClass();
+}
+
 void pressAt(QWidget* widget, QPoint at) {
     QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);

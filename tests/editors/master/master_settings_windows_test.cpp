@@ -178,6 +178,32 @@ TEST_F(MasterSettingsWindowsTest, AFullRefreshShowsTheMasterValues) {
     EXPECT_EQ(table.buffer().copy(rectOf(control(18))), underGm);
 }
 
+// A value the instrument holds outside the texts of its field (0 where the texts start at 1) shows
+// as its number, never as a blank field; a value with a text shows that text.
+TEST_F(MasterSettingsWindowsTest, AValueWithoutATextShowsItsNumber) {
+    openBoth();
+    const struct {
+        int n;
+        const char* what;
+        const char* one;  // the text of value 1
+    } fields[] = {
+        {43, "Destination", "LOCAL"},       {45, "Velocity Map (transmit)", "1 Linear"},
+        {47, "Pressure Map (transmit)", "1 Linear"}, {51, "MIDI Mode", "OMNI"},
+        {55, "Velocity Map (receive)", "1 Linear"},  {57, "Pressure Map (receive)", "1 Linear"},
+        {59, "Bank Select", "Ctl 0"},        {8, "Velocity Map (master)", "1 Linear"},
+        {10, "Pressure Map (master)", "1 Linear"},
+    };
+    for (const auto& f : fields) {
+        SCOPED_TRACE(f.what);
+        for (const int v : {1, 0}) {
+            masterValue(f.n) = v;
+            changeHub().view<MasterMidView>()->DisplayMTR();
+            changeHub().view<MasterTabView>()->DisplayTAB();
+            EXPECT_EQ(control(f.n).ValueLabel, v == 0 ? std::string("0") : std::string(f.one));
+        }
+    }
+}
+
 // The master page handler arms TimerR: 500 ms later the master MIDI section is asked for again; a
 // window closed meanwhile takes its timer with it.
 TEST_F(MasterSettingsWindowsTest, TimerRAsksAgainHalfASecondAfterItIsArmed) {

@@ -41,6 +41,7 @@ std::vector<Step> UpdateSteps(int mode) {
         if (n >= kFirstBand) steps.push_back(value(Panel::Eq, n));
     }
     steps.push_back(value(Panel::Window, kMode));
+    steps.push_back(value(Panel::Bar, kMode));  // the bar lies over the window's copy and shows its own
     modeSteps(mode, steps);
     steps.push_back(value(Panel::Bar, fx::kBarOrder));
     steps.push_back(value(Panel::Bar, fx::kBarBypass));

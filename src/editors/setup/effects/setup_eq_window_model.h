@@ -48,7 +48,8 @@ struct Step {
 };
 
 // UpdateSTPEQ with Mode `mode`: the EQ's gains, frequencies and widths (2191..2217), the window's
-// own copy of "Mode", the bar's "Order" and "Bypass" shown or hidden and redrawn, the panels placed,
+// own copy of "Mode" and the bar's, which covers it (so that a received Mode shows at once), the
+// bar's "Order" and "Bypass" shown or hidden and redrawn, the panels placed,
 // the EQ's "In/Out", then the compressor (2231, 2233, 2235, 2239, 2237, then 2241..2279).
 std::vector<Step> UpdateSteps(int mode);
 

@@ -32,7 +32,8 @@ TEST(SetupEqWindowModel, TheModeDecidesWhereThePanelsStandAndWhatTheBarShows) {
     for (const int mode : {0, 1}) {
         const std::vector<Step> steps = UpdateSteps(mode);
         const bool shown = mode != 0;
-        EXPECT_EQ(steps.size(), 15U + 25U + 1U + 4U + 1U) << "every control once, Mode on the window, two visibilities";
+        EXPECT_EQ(steps.size(), 15U + 25U + 2U + 4U + 1U) << "every control once, Mode on the window too, two visibilities";
+        EXPECT_EQ(indexOf(steps, {SK::Value, Panel::Bar, 2284, false}), 15U) << "the bar's Mode after the window's";
         EXPECT_LT(indexOf(steps, {SK::Visible, Panel::Bar, 2282, shown}), indexOf(steps, {SK::Value, Panel::Bar, 2282, false}));
         EXPECT_LT(indexOf(steps, {SK::Visible, Panel::Bar, 2283, shown}), steps.size());
         EXPECT_LT(indexOf(steps, {SK::Place, Panel::Window, shown ? 6 : -906, false}), steps.size());

@@ -9,10 +9,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QScreen>
 
 #include "editors/setup/effects/setup_effect_panels_fixture.h"
 #include "editors/setup/effects/setup_eq_panels.h"
 #include "editors/setup/effects/setup_eq_show.h"
+#include "platform/notices.h"
 #include "support/sent_midi.h"
 #include "widgets/drawn_button.h"
 
@@ -103,12 +105,43 @@ TEST_F(SetupEqWindowTest, APanelControlEditsItsOwnParameter) {
     EXPECT_EQ(window().CMN_STPeq()->Cur_Cnt(), 2189);
 }
 
-// A block that arrives is shown whole: the Mode rule follows it.
+// A block that arrives is shown whole: the Mode rule follows it, and the screen shows the bar's
+// "Mode" as it now stands (a whole repaint of the window is what the screen must already show).
 TEST_F(SetupEqWindowTest, AReceivedBlockIsShownWhole) {
     open();
-    showMode(1);
-    EXPECT_EQ(window().CMN_STPeq()->x(), 6);
-    EXPECT_TRUE(New_SetupModule::controlAt(2283).Visible);
+    QApplication::processEvents();
+    for (const int mode : {1, 0}) {
+        showMode(mode);
+        QApplication::processEvents();
+        EXPECT_EQ(window().CMN_STPeq()->x(), mode != 0 ? 6 : -906);
+        EXPECT_EQ(New_SetupModule::controlAt(2283).Visible, mode != 0);
+        const QRect modeField(140, 3, 132, 18);
+        const QImage onScreen = QGuiApplication::primaryScreen()->grabWindow(window().winId()).toImage();
+        const QImage repainted = window().grab().toImage();
+        EXPECT_EQ(onScreen.copy(modeField).convertToFormat(QImage::Format_RGB32),
+                  repainted.copy(modeField).convertToFormat(QImage::Format_RGB32))
+            << "the bar shows Mode " << (mode != 0 ? "SETUP" : "MASTER");
+    }
+}
+
+// Before the setup's effect block has come there is nothing to switch: a press on "Mode" changes
+// nothing, sends nothing and says why.
+TEST_F(SetupEqWindowTest, APressBeforeTheEffectBlockCameSaysSo) {
+    platform::RecordingNotices notices;
+    platform::setNotices(&notices);
+    editState().offline = true;  // on line
+    test_support::SentMidi sent;
+    setup().DAT_F = {};
+    open();
+    click(*window().CMN_STPeqBar(), valueOf(2284));
+    clock.advance(200);
+    EXPECT_EQ(value(2284), 0);
+    EXPECT_EQ(window().CMN_STPeq()->x(), -906);
+    EXPECT_TRUE(sent.messages.empty());
+    EXPECT_EQ(notices.log.countOf("The setup's effect data has not come from the instrument yet: the change was "
+                                  "not made."),
+              1U);
+    platform::setNotices(nullptr);
 }
 
 // On line, closing the window while the EQ's send waits sends it at once; the send never makes the
