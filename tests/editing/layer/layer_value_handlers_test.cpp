@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "midi/protocol/dump_requests.h"
+#include "midi/transfer/object_writes.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/program_banks.h"
@@ -135,6 +136,19 @@ TEST_F(LayerValueHandlersTest, AlgorithmChangeAsksForStoredAlgorithmLayerAndItsA
     LAYR_ValueChanged(kHandlerChannel, kHandlerLayer, kAlgorithmId, 130);
     EXPECT_TRUE(sysex().empty());
     EXPECT_EQ(prgLay(kAlgorithmId), 130);
+}
+
+// Writing the layer's algorithm under an id makes the layer use it: the same three requests as any
+// change of the layer's algorithm, each once, after the save command.
+TEST_F(LayerValueHandlersTest, AnAlgorithmWriteAsksOnceForTheStoredAlgorithmTheLayerAndItsAlgorithm) {
+    ASSERT_TRUE(Write_Module::Write_Alg_As(kHandlerChannel, kHandlerLayer, 1500));
+    const auto asked = sysex();
+    sent.messages.clear();
+    const std::vector<platform::ByteBuffer> expected{
+        DumpReq_Module::ASK_ALG(1500, 0, 0), DumpReq_Module::ASK_PROGRAM_LAYER(0, kHandlerChannel, kHandlerLayer),
+        DumpReq_Module::ASK_ALG(0, kHandlerChannel, kHandlerLayer)};
+    EXPECT_EQ(asked, expected);
+    EXPECT_EQ(prgLay(kAlgorithmId), 1500);
 }
 
 TEST_F(LayerValueHandlersTest, AltInputIsAppliedOnceAndTheShownLayerIsOnlyStored) {
