@@ -118,8 +118,7 @@ bool keepsTheUnplayedDrawbar(SentMessages& sent, const platform::RecordingNotice
     passed = check(organValue(kUnplayedDrawbar) == before && d.mValue == before, "the drawbar stays where it was") &&
              passed;
     const auto& told = notices.log.notices();
-    const bool named = told.size() == 1 && told.front().text.find("The 1' drawbar was not moved") == 0 &&
-                       told.front().text.find("no entry 11") != std::string::npos;
+    const bool named = told.size() == 1 && told.front().text == "The 1' drawbar stays: the parameter table has no entry 11.";
     for (const platform::Notice& n : told) std::printf("editor: notice: %s\n", n.text.c_str());
     return check(named, "a notice names the drawbar and the missing entry") && passed;
 }

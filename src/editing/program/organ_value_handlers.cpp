@@ -132,16 +132,15 @@ void StoreOrganValue(int channel, int parameter, int value) {
 
 platform::Outcome DrawbarPlayable(int channel, int parameter) {
     if (!inside(channel, parameter) || !isDrawbar(parameter) || !MIDI_Module::OnLine()) return {};
-    const std::string drawbar = std::string("The ") + organ_parameters::drawbarFootage(parameter) + " drawbar";
-    const int steps = organValue(channel, kOrganSteps);
+    // Short enough to be read whole in a row of the notice window.
+    const std::string drawbar = std::string("The ") + organ_parameters::drawbarFootage(parameter) + " drawbar stays: ";
     if (!playedValue(channel, parameter, 0)) {
-        return platform::Outcome::failed(drawbar + " was not moved: with Steps at " + std::to_string(steps) +
-                                         " it has no value the instrument plays.");
+        return platform::Outcome::failed(drawbar + "Steps " + std::to_string(organValue(channel, kOrganSteps)) +
+                                         " gives it no value to play.");
     }
     const int slot = QH7_Module::VP_QH7_Map(parameter);
     if (!VP_Module::HasEntry(channel, kSlotControls + slot)) {
-        return platform::Outcome::failed(drawbar + " was not moved: the program's virtual parameter table has no entry " +
-                                         std::to_string(slot) + ", through which the instrument plays it.");
+        return platform::Outcome::failed(drawbar + "the parameter table has no entry " + std::to_string(slot) + ".");
     }
     return {};
 }

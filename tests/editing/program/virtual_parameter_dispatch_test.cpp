@@ -139,13 +139,10 @@ TEST_F(VirtualParameterDispatchTest, ADrawbarWithoutItsEntryStaysWhereItWasAndTh
         return notices.log.notices().front().text;
     };
 
-    EXPECT_EQ(refused(kChannel, 80, 1),
-              "The 1' drawbar was not moved: the program's virtual parameter table has no entry 11, through "
-              "which the instrument plays it.");
+    EXPECT_EQ(refused(kChannel, 80, 1), "The 1' drawbar stays: the parameter table has no entry 11.");
     EXPECT_EQ(refused(kChannel, 79, 1), "") << "slot 10 is the table's last entry";
     EXPECT_NE(refused(kChannel + 1, 72, 1), "") << "that channel's table has not come";
-    EXPECT_EQ(refused(kChannel, 72, 2),
-              "The 16' drawbar was not moved: with Steps at 2 it has no value the instrument plays.");
+    EXPECT_EQ(refused(kChannel, 72, 2), "The 16' drawbar stays: Steps 2 gives it no value to play.");
 
     editState().offline = false;  // off line
     values[kChannel][80] = 2;
