@@ -4,6 +4,7 @@
 #include "app/app_windows.h"
 #include "app/effect_chain_editor_opener.h"
 #include "app/main_bar_actions.h"
+#include "editors/program/organ/organ_editor_window.h"
 #include "model/change_hub.h"
 
 namespace app {
@@ -25,6 +26,9 @@ void NavigationWindows::ShowEditor(CommandModule::EditorWindow window, int chann
         case EditorWindow::LayerPage: return windows().Edit_Layer(channel, layer, true);
         case EditorWindow::SetupEditor: return windows().Edit_Setup(true);
         case EditorWindow::OrganMode: return windows().Show(kOrganEditorWindow);
+        case EditorWindow::OrganModeShown:
+            QH7Win().model().NoDump = true;
+            return windows().Show(kOrganEditorWindow);
     }
 }
 

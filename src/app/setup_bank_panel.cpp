@@ -85,7 +85,7 @@ public:
     explicit DefaultActions(SetupBankCon& panel) : panel_(panel) {}
     void Select_Setup(int id) override { platform::show(CommandModule::Select_Setup(id)); }
     void Edit_Setup(bool open) override { CommandModule::Edit_Setup(open); }
-    void Edit_Zone(int zone) override { CommandModule::Edit_Zone(zone); }
+    void Make_Zone_Current(int zone) override { CommandModule::Make_Zone_Current(zone); }
     void PopUpSetupInBank(int id, int x, int y) override {
         platform::show(Menu_Module::PopUpSetupInBank(id, x, y));
     }
@@ -104,7 +104,7 @@ public:
     SetupBank::Actions* target = nullptr;
     void Select_Setup(int id) override { target->Select_Setup(id); }
     void Edit_Setup(bool open) override { target->Edit_Setup(open); }
-    void Edit_Zone(int zone) override { target->Edit_Zone(zone); }
+    void Make_Zone_Current(int zone) override { target->Make_Zone_Current(zone); }
     void PopUpSetupInBank(int id, int x, int y) override { target->PopUpSetupInBank(id, x, y); }
     void PREPARESEARCH(const std::string& mode) override { target->PREPARESEARCH(mode); }
     void ShowRename(int id, const std::string& name, int x, int y, int width, int height) override {

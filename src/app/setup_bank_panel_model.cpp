@@ -43,10 +43,13 @@ void SetupBankPanelModel::SpGrid_Pop(int value, int column, int x, int y, int gr
 
 void SetupBankPanelModel::SpGrid_Double_Click() { actions_.Edit_Setup(true); }
 
+// The setup editor opens on zone 0 and asks for the setup and its current zone as it becomes
+// active, which comes after this click: the clicked zone, made current once the editor is open, is
+// asked for once, by the editor.
 void SetupBankPanelModel::ZoneSum_Click(int zone) {
     if (zone < 0 || zone >= kZoneStrips) return;
     actions_.Edit_Setup(true);
-    actions_.Edit_Zone(zone);
+    actions_.Make_Zone_Current(zone);
 }
 
 void SetupBankPanelModel::LCD_Click(int box, const std::string& nameCap, int lcdScreenLeft, int lcdScreenTop) {

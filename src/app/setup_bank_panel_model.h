@@ -53,7 +53,8 @@ public:
     virtual ~Actions() = default;
     virtual void Select_Setup(int id) = 0;
     virtual void Edit_Setup(bool open) = 0;
-    virtual void Edit_Zone(int zone) = 0;
+    // Makes the zone current without asking for it (CommandModule::Make_Zone_Current).
+    virtual void Make_Zone_Current(int zone) = 0;
     // The per-setup pop-up menu at a screen position.
     virtual void PopUpSetupInBank(int id, int x, int y) = 0;
     // Fills the search box with the stored setups 1 to 2560 for the mode and gives it the focus.
@@ -80,6 +81,7 @@ public:
     // The grid's contextual click at (x, y) in the grid; gridOnScreen is the grid's screen position.
     void SpGrid_Pop(int value, int column, int x, int y, int gridScreenLeft, int gridScreenTop);
     void SpGrid_Double_Click();
+    // A zone strip: the zone becomes current and the setup editor opens, asking for it once.
     void ZoneSum_Click(int zone);
     // A click on an LCD caption box: box 0 renames the current setup over the LCD.
     void LCD_Click(int box, const std::string& nameCap, int lcdScreenLeft, int lcdScreenTop);

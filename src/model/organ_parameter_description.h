@@ -7,6 +7,7 @@
 // received-section decoder and the organ block's byte coding are built from these rows or read
 // through them.
 
+#include <array>
 #include <cstddef>
 #include <iterator>
 #include <span>
@@ -255,6 +256,14 @@ inline constexpr int kFirstDrawbar = 72;
 inline constexpr int kLastDrawbar = 80;
 
 constexpr bool isDrawbar(int number) { return number >= kFirstDrawbar && number <= kLastDrawbar; }
+
+// The footages the drawbars are named by, 16' to 1' (organ parameters 72 to 80).
+inline constexpr std::array<const char*, kLastDrawbar - kFirstDrawbar + 1> kDrawbarFootages{
+    "16'", "5 1/3'", "8'", "4'", "2 2/3'", "2'", "1 3/5'", "1 1/3'", "1'"};
+// The footage of a drawbar; the empty text for any other number.
+constexpr const char* drawbarFootage(int number) {
+    return isDrawbar(number) ? kDrawbarFootages[static_cast<std::size_t>(number - kFirstDrawbar)] : "";
+}
 
 // The drawbars' highest value: a section byte is read upside down from it, and it is their top
 // while Steps is off. With Steps on their top is their last position, the Max of their rows.

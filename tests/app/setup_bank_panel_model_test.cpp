@@ -37,7 +37,7 @@ struct RecordingGrid : SetupBank::SetupGrid {
 struct RecordingActions : SetupBank::Actions {
     void Select_Setup(int id) override { calls.push_back("select " + std::to_string(id)); }
     void Edit_Setup(bool open) override { calls.push_back(open ? "edit setup open" : "edit setup"); }
-    void Edit_Zone(int zone) override { calls.push_back("zone " + std::to_string(zone)); }
+    void Make_Zone_Current(int zone) override { calls.push_back("zone " + std::to_string(zone)); }
     void PopUpSetupInBank(int id, int x, int y) override {
         calls.push_back("menu " + std::to_string(id) + " at " + std::to_string(x) + "," + std::to_string(y));
     }

@@ -34,7 +34,7 @@ using Calls = std::vector<std::string>;
 struct RecordingPanelWindowActions : SetupBank::Actions {
     void Select_Setup(int id) override { calls.push_back("select " + std::to_string(id)); }
     void Edit_Setup(bool /*open*/) override { calls.push_back("edit setup"); }
-    void Edit_Zone(int zone) override { calls.push_back("zone " + std::to_string(zone)); }
+    void Make_Zone_Current(int zone) override { calls.push_back("zone " + std::to_string(zone)); }
     void PopUpSetupInBank(int id, int /*x*/, int /*y*/) override { calls.push_back("menu " + std::to_string(id)); }
     void PREPARESEARCH(const std::string& mode) override { calls.push_back("search " + mode); }
     void ShowRename(int id, const std::string& name, int x, int y, int, int) override {

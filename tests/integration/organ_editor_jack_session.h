@@ -1,16 +1,19 @@
 #pragma once
 // What the two programs of the JACK organ-mode editor test share: the editor's client name, the
 // organ-mode program in edit the simulated instrument holds on the current channel, its virtual
-// parameter table, the drawbar pulled and the parameter change it sends.
+// parameter table, the drawbars pulled and the parameter change the playable one sends.
 //
 // The editor program starts the real application (main window offscreen) on the instrument's
-// ports, asks for the program in edit, and once it knows the program is organ-mode opens the
-// program editor with the main window's Edit menu command: the organ-mode editor shows, becomes
-// active, asks for the program and fills itself (name, organ block, layer 0, parameter table). It
+// ports and, before anything of the program is known, opens the program editor with the main
+// window's Edit menu command, as a user's first EDIT does: the common page opens, asks for the
+// program, and once the common block shows the program organ-mode the organ-mode editor opens in
+// its place, becomes active and fills itself (name, organ block, layer 0, parameter table). It
 // then drags the 16' drawbar all the way in on the drawbar panel, checks that exactly the
-// drawbar's parameter change went out and that its organ value followed, and ends the instrument
-// with MIDI Stop. The instrument program checks the requests, the controller messages byte for
-// byte, and that its copy's organ block holds the drawbar's new position.
+// drawbar's parameter change went out and that its organ value followed; then it drags the 1'
+// drawbar, whose entry the table lacks: nothing goes out, the drawbar stays, and a notice names it.
+// It ends the instrument with MIDI Stop. The instrument program checks that each section of the
+// program was asked for once, the controller messages byte for byte, and that its copy's organ
+// block holds the 16' drawbar's new position and nothing else new.
 
 #include <array>
 #include <cstdint>
@@ -30,15 +33,16 @@ inline const std::string kProgramName = "Wheel Organ";
 
 inline constexpr int kDrawbar = 72;     // the 16' drawbar: organ parameter and organ-block byte 72
 inline constexpr int kDrawbarSlot = 1;  // the parameter-table entry that plays it
+inline constexpr int kUnplayedDrawbar = 80;  // the 1' drawbar, played by entry 11, which the table lacks
 inline constexpr int kMode = 7;         // organ byte: 255 LIVE (drawbars hidden), else PRESET
 inline constexpr int kSteps = 8;        // organ byte: 255 nine positions, else 0..127
 inline constexpr int kDrawbarTop = 127;  // with Steps off the drawbars run 0..127, the block upside down
 inline constexpr int kPulledIn = kDrawbarTop;  // a drag far up takes the drawbar to its top
 inline constexpr int kHeldPulledIn = kDrawbarTop - kPulledIn;  // as the organ block holds it
 
-// The parameter table: twelve entries (4 bytes each, the subsystem first) after two version bytes
-// and the count.
-inline constexpr int kEntries = 12;
+// The parameter table: eleven entries, 0 to 10 (4 bytes each, the subsystem first), after two
+// version bytes and the count.
+inline constexpr int kEntries = 11;
 inline constexpr int kEntrySubsystem = 3;
 inline sim::Bytes parameterTable() {
     sim::Bytes table;

@@ -5,6 +5,8 @@
 
 #include "parameter_control_fixture.h"
 
+#include "model/organ_parameter_description.h"
+
 namespace parameter_control_test {
 namespace {
 
@@ -145,6 +147,17 @@ TEST_F(ValueLabelsTest, ValueTextRefreshesDynamicRangesAndAnswersTheTextWithoutR
     arrays.set(ValueArray::PRG_QH7, 1, 0, 81);
     (void)organ.ValueText(0, 0);
     EXPECT_EQ(organ.Max, 2);
+
+    // A drawbar reads its top less its value: the same value reads anew against the drawbars' new
+    // top once Steps changed it.
+    StSVirPRGCont drawbar;
+    setUp(drawbar, D::kOrganMode, StSVirPRGCont::kDrawbar, 40, 280, 0, 8, "", 72, 1, 20, true);
+    drawbar.Param = organ_parameters::code(organ_parameters::ValueText::UpsideDown);
+    arrays.set(ValueArray::PRG_QH7_MAX_8, 8, 0);
+    arrays.set(ValueArray::PRG_QH7, 0, 0, 72);
+    EXPECT_EQ(drawbar.ValueText(0, 0), "8");
+    arrays.set(ValueArray::PRG_QH7_MAX_8, 127, 0);
+    EXPECT_EQ(drawbar.ValueText(0, 0), "127");
 
     // A modulation cell of a column code outside 501-505 reads nothing and answers the kept text.
     StSVirPRGCont cell;

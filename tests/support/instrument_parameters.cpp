@@ -72,6 +72,20 @@ struct PlayedDrawbar {
 constexpr PlayedDrawbar kPlayedDrawbars[] = {{1, 72}, {3, 73},  {5, 74},  {6, 75}, {7, 76},
                                               {8, 77}, {9, 78}, {10, 79}, {11, 80}};
 
+// The parameter table: a 4-byte header, then 4 bytes an entry (subsystem, control, value, MIDI
+// controller). An entry's value change is kept in its value byte, as a reading of the table shows it.
+constexpr std::size_t kTableHeaderBytes = 4;
+constexpr std::size_t kTableEntryBytes = 4;
+constexpr std::size_t kEntryValueByte = 2;
+
+void keepEntryValue(ProgramMemory& program, int entry, int value) {
+    Bytes table = program.table();
+    const std::size_t at = kTableHeaderBytes + kTableEntryBytes * static_cast<std::size_t>(entry) + kEntryValueByte;
+    if (entry < 0 || at >= table.size()) return;
+    table.setU8(at, static_cast<std::uint8_t>(value));
+    (void)program.setTable(table);
+}
+
 // The modelled parameter at the address of a change, if any.
 template <std::size_t N>
 const ModelledParameter* modelled(const ModelledParameter (&table)[N], const ParameterChange& change) {
@@ -120,6 +134,7 @@ void SimulatedInstrument::applyParameterChange(const ParameterChange& change) {
     if (change.object == kMasterEffectsObject) return applyMasterEffectsChange(change);
     ProgramMemory& program = store.editPrograms[static_cast<std::size_t>(change.channel)];
     if (change.object == kProgramCommonObject && change.first == kEntryFirst && change.third == kEntryValueField) {
+        keepEntryValue(program, change.second, change.value);
         for (const PlayedDrawbar& d : kPlayedDrawbars) {
             if (d.entry != change.second) continue;
             Bytes organ = program.organ();

@@ -26,7 +26,9 @@
 //   value's high part and 119 its low part, which completes one change (value = 128 high + low
 //   - 8192); parts a change leaves out keep their last value on that channel. Every change is
 //   logged; a program-common change (object 1, sub-object 0) of the parameters it models goes into
-//   the common block of the channel's program in edit, a layer change (object 2, the layer as
+//   the common block of the channel's program in edit, a change of a parameter-table entry's value
+//   (object 1, address 9, entry, 1) into that entry of the table, and for an entry that plays a
+//   drawbar into the organ block too, a layer change (object 2, the layer as
 //   sub-object) of the ones it models into that layer of it, and a zone change (object 5, the zone
 //   as sub-object) of its MIDI Bank, MIDI Program, program, key range or up bend ranges into that
 //   zone of the setup in edit; every zone change's value is also kept by zone and address

@@ -9,7 +9,9 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "codec/object_kinds.h"
@@ -29,6 +31,11 @@ struct EditingState {
     std::unique_ptr<platform::Timer> requestTimer;
     int requestChannel = 0;
     int requestLayer = 0;
+
+    // Layer_Module: the layers of the programs in edit asked for whose answer has not come, as
+    // (channel, layer), and the timer that forgets them after the transfers' time-out.
+    std::set<std::pair<int, int>> layersAskedFor;
+    std::unique_ptr<platform::Timer> layersAskedTimer;
 
     // New_FXModule: a chain request waits for the chain's base block to arrive.
     bool requestWaits = false;

@@ -13,6 +13,9 @@ enum class EditorWindow {
     OrganMode,      // the organ-mode editor (QH7Win)
     LayerPage,      // the layer page (LAYR)
     SetupEditor,    // the setup editor (SetupWin)
+    // The organ-mode editor for a program whose common block has just been shown: it asks for
+    // nothing when it next becomes active, since the rest of the program is already asked for.
+    OrganModeShown,
 };
 
 // Attached by the app for the whole run; with none attached nothing opens.

@@ -7,6 +7,7 @@
 
 #include "editing/layer/dsp_dispatch.h"
 #include "editing/layer/layer_dispatch.h"
+#include "editing/layer/layer_requests.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/dump_requests.h"
 #include "midi/protocol/receive_dispatcher.h"
@@ -68,8 +69,7 @@ int& layerValue(int channel, int layer, int parameter) {
 void requestAfterAlgorithmChange(int channel, int layer, int id) {
     if (!MIDI_Module::OnLine()) return;
     if (transport().FIFO) transport().FIFO->RequestOne(RequestTransaction::kStoredAlgorithm, id);
-    DumpReq_Module::ASK_PROGRAM_LAYER(0, channel, layer);
-    DumpReq_Module::ASK_ALG(0, channel, layer);
+    Layer_Module::AskLayerAndAlgorithm(channel, layer);
 }
 
 std::optional<int> chosen(std::optional<int> v) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "editing/layer/layer_dispatch.h"
+#include "editing/layer/layer_requests.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/dump_requests.h"
 #include "model/change_hub.h"
@@ -51,6 +52,7 @@ void Display_Layer(int channel, int layer) {
     if (layer < 0 || layer >= ZR5ProgClass::kLayerSlots) return;
     ZR5ProgClass* program = editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
     if (program == nullptr) return;
+    Layer_Module::LayerArrived(channel, layer);
     Layer_Module::StoreReceivedLayer(channel, layer);
     const bool current = channel == editState().CUR_CHANNEL;
     if (program->QH7on) {
@@ -70,9 +72,7 @@ void RefreshLayer(int channel, int layer) {
         Display_Layer(channel, layer);
         return;
     }
-    constexpr int kEditBuffer = 0;
-    (void)DumpReq_Module::ASK_PROGRAM_LAYER(kEditBuffer, channel, layer);
-    (void)DumpReq_Module::ASK_ALG(kEditBuffer, channel, layer);
+    Layer_Module::AskLayerAndAlgorithm(channel, layer);
 }
 
 }  // namespace ProgramDisplay

@@ -34,13 +34,15 @@ std::string LayerCaption(int layer, const std::string& name);
 // channel or layer outside these or a channel without a program in edit.
 LcdCaptions LayerPageLcd(int channel, int layer);
 
-// Shows layer 0..32 of the program in edit of channel 0..15; a channel or layer outside these, or a
-// channel without a program in edit, shows nothing.
+// Shows layer 0..32 of the program in edit of channel 0..15, which has arrived (a later request of
+// it goes out again); a channel or layer outside these, or a channel without a program in edit,
+// shows nothing.
 void Display_Layer(int channel, int layer);
 
 // Brings a layer page up to date with a layer of the program in edit: on line the instrument is
-// asked for the layer and its algorithm (their replies show it); off line, where no reply comes,
-// the layer is shown at once from the program in edit.
+// asked for the layer and its algorithm (their replies show it), unless an earlier request of them
+// still waits (Layer_Module::AskLayerAndAlgorithm); off line, where no reply comes, the layer is
+// shown at once from the program in edit.
 void RefreshLayer(int channel, int layer);
 
 }  // namespace ProgramDisplay

@@ -162,7 +162,7 @@ void Edit_Layer(int channel, int layer, bool open) {
     ClockWin::LayerSelected();
 }
 
-void Edit_Zone(int zone) {
+void Make_Zone_Current(int zone) {
     if (!validZone(zone)) return;
     EditState& state = editState();
     if (zone != state.CUR_Zone) {
@@ -171,6 +171,11 @@ void Edit_Zone(int zone) {
         if (left == ZoneStatus::kSolo) ZoneStatus::PutStatus(zone, ZoneStatus::kSolo);
     }
     SetupZoneEditing::MakeZoneCurrent(zone);
+}
+
+void Edit_Zone(int zone) {
+    if (!validZone(zone)) return;
+    Make_Zone_Current(zone);
     ClockWin::ZoneSelected(zone);
 }
 

@@ -46,6 +46,9 @@ void Edit_Layer(int channel, int layer, bool open);
 // zone's Status to "Solo + Muted", leaving one that is "Solo" sets it to "Solo": the solo follows
 // the selection. The zone's request is coalesced (ClockWin::ZoneSelected).
 void Edit_Zone(int zone);
+// Edit_Zone without the zone's request, for a caller that then opens the setup editor, which asks
+// for the setup's base and its current zone as it becomes active: the zone is asked for once.
+void Make_Zone_Current(int zone);
 // open: shows the setup editor; otherwise asks for the setup in edit's base and current zone.
 void Edit_Setup(bool open);
 // Selects stored setup `id` on the instrument and asks for its base and zone summary. The answer is

@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 
 #include "editing/program/organ_edit_sending.h"
+#include "editing/program/virtual_parameter_dispatch.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/dump_requests.h"
 #include "model/change_hub.h"
@@ -17,6 +19,7 @@
 #include "params/tables/organ_virtual_entries.h"
 #include "params/control/parameter_domains.h"
 #include "params/tables/program_value_arrays.h"
+#include "platform/problem.h"
 
 namespace New_ProgramModule {
 
@@ -85,6 +88,11 @@ void send(int channel, int parameter, int value) {
     if (const ZR5ProgClass* program = editProgram(channel)) ZR5ProgEditing::SendQH7(*program, parameter, value);
 }
 
+// Redraws organ parameter `parameter` of `channel` wherever it shows, at its stored value.
+void redraw(int channel, int parameter) {
+    changeHub().notify({Subject::OrganParameter, channel, kAny, parameter, organValue(channel, parameter)});
+}
+
 void requestOrganSection(int channel) {
     if (MIDI_Module::OnLine()) DumpReq_Module::ASK_PROGRAM_QH7(0, channel);
 }
@@ -122,8 +130,27 @@ void StoreOrganValue(int channel, int parameter, int value) {
     }
 }
 
+platform::Outcome DrawbarPlayable(int channel, int parameter) {
+    if (!inside(channel, parameter) || !isDrawbar(parameter) || !MIDI_Module::OnLine()) return {};
+    // Short enough to be read whole in a row of the notice window.
+    const std::string drawbar = std::string("The ") + organ_parameters::drawbarFootage(parameter) + " drawbar stays: ";
+    if (!playedValue(channel, parameter, 0)) {
+        return platform::Outcome::failed(drawbar + "Steps " + std::to_string(organValue(channel, kOrganSteps)) +
+                                         " gives it no value to play.");
+    }
+    const int slot = QH7_Module::VP_QH7_Map(parameter);
+    if (!VP_Module::HasEntry(channel, kSlotControls + slot)) {
+        return platform::Outcome::failed(drawbar + "the parameter table has no entry " + std::to_string(slot) + ".");
+    }
+    return {};
+}
+
 bool ApplyOrganValue(int channel, int parameter, int value) {
     if (!inside(channel, parameter) || !OrganEditRange(parameter).contains(value)) return false;
+    if (!DrawbarPlayable(channel, parameter)) {
+        redraw(channel, parameter);  // the control goes back to where it was
+        return false;
+    }
     StoreOrganValue(channel, parameter, value);
     send(channel, parameter, value);
     // The section is asked for again only once the instrument has the edit.
@@ -131,13 +158,17 @@ bool ApplyOrganValue(int channel, int parameter, int value) {
     return true;
 }
 
-void QH7L_ValueChanged(int channel, int parameter, int value) {
-    (void)ApplyOrganValue(channel, parameter, value);  // a refused edit changes nothing
+bool ApplyOrganEdit(int channel, int parameter, int value) {
+    if (ApplyOrganValue(channel, parameter, value)) return true;
+    (void)platform::notify(DrawbarPlayable(channel, parameter));
+    return false;
 }
+
+void QH7L_ValueChanged(int channel, int parameter, int value) { (void)ApplyOrganEdit(channel, parameter, value); }
 
 bool QH7L_ValueChanged_VPT(int channel, int parameter, int value) {
     if (!inside(channel, parameter) || slotControl(parameter) == nullptr) return false;
-    return ApplyOrganValue(channel, parameter, value);
+    return ApplyOrganEdit(channel, parameter, value);
 }
 
 bool IsPercussionParameter(int parameter) {
@@ -146,9 +177,8 @@ bool IsPercussionParameter(int parameter) {
 }
 
 void QH7L_Update(int channel, int parameter) {
-    const Change redraw{Subject::OrganParameter, channel, kAny, parameter, organValue(channel, parameter)};
     if (IsPercussionParameter(parameter)) {
-        changeHub().notify(redraw);
+        redraw(channel, parameter);
         return;
     }
     if (parameter == kOrganModeSwitch) requestOrganSection(channel);
@@ -160,7 +190,7 @@ void QH7L_Update(int channel, int parameter) {
         }
         requestOrganSection(channel);
     }
-    changeHub().notify(redraw);
+    redraw(channel, parameter);
 }
 
 void QH7L_Par_MouseUp(int /*channel*/, int /*parameter*/, int /*value*/) {}

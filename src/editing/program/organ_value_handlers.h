@@ -11,6 +11,7 @@
 #include "model/organ_parameter_description.h"
 #include "model/parameter_facts.h"
 #include "params/tables/program_common_table.h"
+#include "platform/problem.h"
 
 namespace New_ProgramModule {
 
@@ -32,17 +33,29 @@ parameter_facts::Range OrganEditRange(int parameter);
 // parameter outside the arrays: nothing is written.
 void StoreOrganValue(int channel, int parameter, int value);
 
+// Whether an edit of a drawbar can reach the instrument: on line a drawbar is played through its
+// slot's table entry alone, so an edit is refused, with a text naming the drawbar and the reason,
+// while Steps gives it no slot value or the channel's virtual parameter table has no entry for its
+// slot (HasEntry). Success for every other parameter, and off line, where the program in edit keeps
+// the edit.
+platform::Outcome DrawbarPlayable(int channel, int parameter);
+
 // The one edit path of organ parameter `parameter` of the program in edit on `channel` (0..15): a
-// value outside OrganEditRange is refused (false, nothing changes); else it is stored
+// value outside OrganEditRange is refused (false, nothing changes), and so is a drawbar edit that
+// DrawbarPlayable refuses (false; the drawbar is redrawn where it was); else it is stored
 // (StoreOrganValue), sent (the slot value through the slot's control; every parameter but a
 // drawbar through its own address on the program's edit channel, ZR5ProgEditing::SendQH7), and
 // then announced and followed up (QH7L_Update). False, with nothing changed, for a channel or
 // parameter outside the arrays.
 bool ApplyOrganValue(int channel, int parameter, int value);
 
-// An edit of an organ control: ApplyOrganValue.
+// A user's edit: ApplyOrganValue; the refusal of a drawbar that cannot be played is told on the
+// notice channel, which shows the many edits of one drag as one text.
+bool ApplyOrganEdit(int channel, int parameter, int value);
+
+// An edit of an organ control: ApplyOrganEdit.
 void QH7L_ValueChanged(int channel, int parameter, int value);
-// An edit of an organ parameter that a virtual-parameter slot plays: ApplyOrganValue. False, with
+// An edit of an organ parameter that a virtual-parameter slot plays: ApplyOrganEdit. False, with
 // nothing changed, for a parameter that no slot plays (or an edit the path refused).
 bool QH7L_ValueChanged_VPT(int channel, int parameter, int value);
 void QH7L_ShowMenu(int channel, int parameter, int dx, int dy);

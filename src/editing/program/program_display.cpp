@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
-#include "codec/codec_state.h"
 #include "codec/decimal_text.h"
 #include "editing/core/mixer_views.h"
+#include "editing/core/navigation_views.h"
 #include "editing/program/layer_display.h"
 #include "editing/program/mixer_channel_read.h"
 #include "editing/program/program_on_channel.h"
 #include "editing/setup/master_receive.h"
+#include "midi/ports/midi_send.h"
 #include "midi/protocol/dump_requests.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
@@ -41,6 +42,22 @@ void closeStandardPages() {
     ChangeHub& hub = changeHub();
     if (auto* page = hub.view<CommonPage>()) page->Close();
     if (auto* layerPage = hub.view<LayerPage>()) layerPage->Close();
+}
+
+// An organ-mode program closes the standard pages and asks for its organ-mode section. The common
+// page open on the current channel was the program editor the user asked for before the program
+// was known to be organ-mode: the organ-mode editor opens in its place, and asks for nothing when
+// it becomes active, since this common block and the sections it asks for are the program it shows.
+void showOrganProgram(int channel) {
+    ChangeHub& hub = changeHub();
+    const bool editorAskedFor = channel == editState().CUR_CHANNEL && hub.isOpen<CommonPage>();
+    closeStandardPages();
+    (void)DumpReq_Module::ASK_PROGRAM_QH7(0, channel);  // the request is sent at once; its frame is not needed
+    if (!editorAskedFor) return;
+    editState().CUR_LAYER = 0;
+    if (auto* windows = hub.view<CommandModule::EditorWindows>()) {
+        windows->ShowEditor(CommandModule::EditorWindow::OrganModeShown, channel, 0);
+    }
 }
 
 void showStandardProgram(const ZR5ProgClass& program, int channel) {
@@ -98,8 +115,7 @@ void Display_Common(int channel) {
     editState().QH7_MODE[static_cast<std::size_t>(channel)] = program->QH7on;
     New_ProgramModule::APL_PrgCom(channel, program->CMN_E);
     if (program->QH7on) {
-        closeStandardPages();
-        (void)DumpReq_Module::ASK_PROGRAM_QH7(0, channel);  // the request is sent at once; its frame is not needed
+        showOrganProgram(channel);
     } else {
         showStandardProgram(*program, channel);
     }
@@ -125,7 +141,9 @@ void Display_VPT(int channel) {
 
 void Bring_Program(int channel) {
     const ZR5ProgClass* program = editProgram(channel);
-    if (!codecState().OFF_LINE || program == nullptr) return;
+    // On line the editor that opens asks for the program, and the answers show it: shown from the
+    // program in edit as well, each display would ask for the next section a second time.
+    if (MIDI_Module::OnLine() || program == nullptr) return;
     if (program->DAT_C.size() < static_cast<std::size_t>(kLeastCommonBlock)) return;
     Display_Common(channel);
     if (program->QH7on) {

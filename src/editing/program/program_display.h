@@ -6,9 +6,9 @@
 //
 // The windows listen to the changes announced here and read what they show from the model; the
 // common page and the organ-mode editor also attach an interface below while open, through which
-// they are closed. Nothing here opens a
-// window, and a display sends no edit to the instrument: the only messages are the requests an
-// organ-mode program needs.
+// they are closed. The one window opened here is the organ-mode editor in place of the common page;
+// a display sends no edit to the instrument: the only messages are the requests an organ-mode
+// program needs.
 
 #include <string>
 #include <vector>
@@ -74,7 +74,8 @@ std::vector<std::string> CommonCaptions(const std::string& name, int mainCategor
 // The common part of the program of `channel` (0..15): the channel button caption (channel + 1 in
 // two digits, ":  ", the bank and number text of the channel's program and its name), the spoken
 // title, the channel's organ-mode flag and value array; an organ-mode program closes the common
-// and layer pages and asks the instrument for its organ-mode section; a standard program closes the
+// and layer pages and asks the instrument for its organ-mode section, and on the current channel
+// the organ-mode editor opens in place of an open common page; a standard program closes the
 // organ-mode editor and sets the common page's layer summary rows (current channel only). Then it is
 // announced as a Subject::ProgramShown change: the common page or the organ-mode editor shows the
 // current channel's program, the Write Program dialog shows it again; last, the open mixer
@@ -86,7 +87,8 @@ void Display_QH7(int channel);
 // An organ-mode program takes its parameter table and is announced as a Subject::OrganLayerShown
 // change (the organ-mode editor shows it on the current channel). A standard program shows nothing.
 void Display_VPT(int channel);
-// Off line only, and only for a program that holds a common block (10 bytes or more): the common
+// Only while no instrument is on line (MIDI_Module::OnLine() false), and only for a program that
+// holds a common block (10 bytes or more): the common
 // display, then the organ-mode display and layer 0 for an organ-mode program, else every layer.
 void Bring_Program(int channel);
 

@@ -26,12 +26,15 @@ EntryPage& page() {
 
 }  // namespace
 
-void EntryValueChanged(int channel, int control, int value) {
-    if (editState().GONOT) return;
-    if (channel < 0 || channel >= kHolders) return;
+bool HasEntry(int channel, int control) {
+    if (channel < 0 || channel >= kHolders) return false;
     const auto& holder = parameterState().INFOVP[static_cast<std::size_t>(channel)];
-    if (holder == nullptr) return;
-    Send_NRPN_VPT(*holder, channel, control, value, kEntryValue);
+    return holder != nullptr && holder->vp_subsystem(control - kFirstEntryControl).has_value();
+}
+
+void EntryValueChanged(int channel, int control, int value) {
+    if (editState().GONOT || !HasEntry(channel, control)) return;
+    Send_NRPN_VPT(*parameterState().INFOVP[static_cast<std::size_t>(channel)], channel, control, value, kEntryValue);
 }
 
 void InstallVirtualParameterDispatch() {

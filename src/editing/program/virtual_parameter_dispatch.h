@@ -5,8 +5,13 @@
 
 namespace VP_Module {
 
-// Sends an edit of entry control `control` = `value` on `channel`, unless GONOT is set, the channel
-// is outside 0..15 or it has no table holder.
+// Whether an edit of entry control `control` (200 + entry) on `channel` has a table entry to go out
+// through: false for a channel outside 0..15, one without a table holder, or an entry outside the
+// table the holder decoded (a table not yet received has none).
+bool HasEntry(int channel, int control);
+
+// Sends an edit of entry control `control` = `value` on `channel`, unless GONOT is set or the edit
+// has no entry to go out through (HasEntry).
 void EntryValueChanged(int channel, int control, int value);
 
 // Attaches the page to the change hub at domain 799, so that the entry controls reach it; Remove

@@ -133,10 +133,14 @@ platform::Outcome Write_Alg_As(int channel, int layer, int id) {
         return {};
     }
     Master_Module::COM_ALGSave(channel, layer, id);
-    if (StSVirPRGCont* control = New_ProgramModule::layerControl(kLayerAlgorithmControl)) {
+    // The layer now uses the algorithm under `id`, as after any choice of it: the edit of its
+    // algorithm control stores and sends that and asks once for the stored algorithm, the layer and
+    // the layer's algorithm. A control that does not take the id (none, or one whose range the id
+    // is outside of) leaves the stored algorithm to be asked for here.
+    StSVirPRGCont* control = New_ProgramModule::layerControl(kLayerAlgorithmControl);
+    if (control != nullptr && id >= control->Min && id <= control->Max) {
         control->PutValue(channel, layer, id);
-    }
-    if (protocolState().FIFO) {
+    } else if (protocolState().FIFO) {
         protocolState().FIFO->RequestOne(RequestTransaction::kStoredAlgorithm, id);
     }
     return {};

@@ -45,7 +45,9 @@ platform::Outcome Write_Setup_Obj(const std::string& name, int id);
 // chain is left and the write dialog's request timer starts (it reads the stored chain back).
 platform::Outcome Write_FXChain_Obj(const std::string& name, int id, int chain);
 // The algorithm of `layer` on `channel` stored under `id` (the algorithm save command); the layer's
-// algorithm becomes `id` and the stored algorithm is asked for. Off line the local store takes the
+// algorithm becomes `id` through its control, whose edit asks once for the stored algorithm, the
+// layer and the layer's algorithm (the stored algorithm is asked for here only when the control
+// does not take the id). Off line the local store takes the
 // layer's algorithm under `id` and the layer takes `id`; nothing is sent.
 platform::Outcome Write_Alg_As(int channel, int layer, int id);
 

@@ -87,6 +87,9 @@ void StSVirPRGCont::InitApear(int cntType, int valueLabWidth, int align, bool ha
 }
 
 void StSVirPRGCont::SetMinMax(int min, int max) {
+    // A value shown against another range is shown again: a drawbar's text and position depend on
+    // its top, so the same value reads anew once Steps changed the drawbars' range.
+    if (min != Min || max != Max) nValue = kNoValueShown;
     Min = min;
     Max = max;
     Offset = width / 2 - ValueLabWidth / 2;

@@ -65,9 +65,24 @@ void ValuePickerWindow::place(int left, int top, int width, QWidget& combo) {
     combo.resize(this->width(), kHeight);
 }
 
+void ValuePickerWindow::ownBy(QWidget* owner) {
+    QWidget* window = owner != nullptr ? owner->window() : nullptr;
+    if (window == this || window == owner_) return;
+    if (owner_) owner_->removeEventFilter(this);
+    owner_ = window;
+    setParent(window, windowFlags());  // a child window: destroyed with its editor window
+    if (window != nullptr) window->installEventFilter(this);
+}
+
 bool ValuePickerWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowDeactivate && isVisible()) Event_Deactivate();
     return QWidget::event(event);
+}
+
+bool ValuePickerWindow::eventFilter(QObject* watched, QEvent* event) {
+    const bool ownerGoes = event->type() == QEvent::Close || event->type() == QEvent::Hide;
+    if (watched == owner_ && ownerGoes && isVisible()) close();
+    return QWidget::eventFilter(watched, event);
 }
 
 void ValuePickerWindow::keyPressEvent(QKeyEvent* event) {
@@ -117,6 +132,7 @@ void CntCnt::openForLayerControl(const ParamControls::PickerPlacement& placement
 bool CntCnt::open(int left, int top, int width, QWidget* control, PickerTarget& target, PickerOpener opener, int index,
                   QWidget* host) {
     if (!control || !host) return false;
+    ownBy(host);
     place(left, top, width, *Combo);
     const QPointer<QWidget> guard(control);
     TargetRef ref = [guard, &target]() -> PickerTarget* { return guard ? &target : nullptr; };
@@ -137,7 +153,7 @@ bool CntCnt::Event_KeyDown(int key) {
         return false;
     }
     if (key == PickerComboBox::kKeyEscape) {
-        Combo->core.escape();  // nothing typed is applied
+        Combo->core.escape();  // nothing typed is applied: the value stays as it was at opening
         hide();
         return true;
     }
@@ -170,6 +186,9 @@ bool Cnt_POP::Show_Me(DescriptorRef descriptor, int channel, int layer, int valu
 
 void Cnt_POP::openAtPointer(StSVirPRGCont& descriptor, int channel, int layer, int value, int width) {
     const QPoint pointer = QCursor::pos();
+    QWidget* active = QApplication::activeWindow();
+    ownBy(active != nullptr && !dynamic_cast<ValuePickerWindow*>(active) ? active
+                                                                          : New_ProgramModule::Cur_Form().data());
     DescriptorRef ref = [alive = descriptor.lifetime(), &descriptor]() -> StSVirPRGCont* {
         return alive.expired() ? nullptr : &descriptor;
     };
@@ -183,7 +202,7 @@ bool Cnt_POP::Event_KeyDown(int key) {
         return false;
     }
     if (key == PickerComboBox::kKeyEscape) {
-        Combo->core.escape();
+        Combo->core.escape();  // as in CntCnt
         hide();
         return true;
     }

@@ -12,7 +12,10 @@
 //
 // When the window stops being the active one it hides, and 100 ms later (`Timer1`, one shot) it gives
 // the activation back: `CntCnt` to the host window of its opening, `Cnt_POP` to the editor window
-// activated last. A host that has closed meanwhile is skipped.
+// activated last. A host that has closed meanwhile is skipped. No value is applied by hiding.
+//
+// The editor window a picker opens for owns it: the picker closes when that window closes or hides,
+// and goes with it when it is destroyed; the next opening makes a new one.
 
 #include <QPointer>
 #include <QWidget>
@@ -36,18 +39,23 @@ public:
 
     void Event_Deactivate();
     // Keys that reach the window itself (the combo consumes Return, Enter and Escape while it has
-    // the focus); true when the key is consumed.
+    // the focus): Return and Enter apply the typed text and hide the window (false); Escape applies
+    // nothing, leaving the value as it was at opening, and hides it (true).
     virtual bool Event_KeyDown(int key) = 0;
 
 protected:
     virtual void Timer1_Action() = 0;
     // Places the window and sizes its combo; the height stays 20.
     void place(int left, int top, int width, QWidget& combo);
+    // The editor window the picker opens for (the window of `owner`) owns it from now on.
+    void ownBy(QWidget* owner);
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::unique_ptr<platform::Timer> timer_;
+    QPointer<QWidget> owner_;
 };
 
 // How a control that opens `CntCnt` stores itself in the combo.
@@ -111,7 +119,7 @@ public:
     bool Show_Me(DescriptorRef descriptor, int channel, int layer, int value, int left, int top, int width);
 
     // The opening of a virtual parameter control, at the pointer; once the descriptor is destroyed,
-    // no value reaches it.
+    // no value reaches it. The active window, the control's, owns the picker.
     void openAtPointer(StSVirPRGCont& descriptor, int channel, int layer, int value, int width) override;
 
     bool Event_KeyDown(int key) override;

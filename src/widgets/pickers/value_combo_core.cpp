@@ -21,21 +21,15 @@ std::optional<std::int64_t> ValueComboCore::pickRow(std::int64_t row) {
     return apply(rows.ValInx[static_cast<std::size_t>(row)]);
 }
 
-void ValueComboCore::escape() {
-    NewValue = OldValue;
-    if (applied_ && *applied_ != OldValue) (void)put(OldValue);  // a control that has gone keeps nothing to undo
-    applied_.reset();
-}
+void ValueComboCore::escape() { NewValue = OldValue; }
 
 void ValueComboCore::startOpening() {
     rows = PickerValueList{};
     NewValue = kNothingChosen;
-    applied_.reset();
 }
 
 std::optional<std::int64_t> ValueComboCore::apply(std::int64_t value) {
     if (!put(value)) return std::nullopt;
-    applied_ = value;
     return value;
 }
 

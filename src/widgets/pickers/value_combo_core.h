@@ -7,8 +7,9 @@
 //
 // Targets are held as guarded references, which answer nullptr once the control has gone: an
 // opening without a live target is refused, and a value for a control that has gone is dropped.
-// A value is applied on Return and on a row picked from the drop-down list, never while the user
-// types; Escape applies nothing and takes back a value applied during the opening.
+// A value is applied on Return or Enter and, in Cnt_ComboCore, on a row picked from the drop-down
+// list; never while the user types, since every value applied is sent to the instrument at once.
+// Escape applies nothing and sends nothing.
 
 #include <cstdint>
 #include <functional>
@@ -45,7 +46,7 @@ public:
     std::optional<std::int64_t> ChangeValue(std::string_view text);
     // A row picked from the drop-down list: applies its value.
     std::optional<std::int64_t> pickRow(std::int64_t row);
-    // Escape: nothing more is applied, and a value applied since the opening is taken back.
+    // Escape: NewValue takes OldValue; nothing is applied.
     void escape();
 
 protected:
@@ -57,8 +58,6 @@ protected:
 
 private:
     std::optional<std::int64_t> apply(std::int64_t value);
-
-    std::optional<std::int64_t> applied_;  // the last value applied since the opening
 };
 
 class CntComboCore : public ValueComboCore {

@@ -1,22 +1,36 @@
 #include "widgets/pickers/value_combos.h"
 
-#include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStringList>
+#include <QWheelEvent>
+
+#include <algorithm>
 
 #include "model/speech_module.h"
+#include "widgets/pickers/typed_entry.h"
 
 // ---- the box
+
+namespace {
+
+constexpr int kPageRows = 10;  // rows PageUp and PageDown move
+
+}  // namespace
 
 PickerComboBox::PickerComboBox(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setGeometry(0, 0, 80, 20);
-    completer()->setCompletionMode(QCompleter::InlineCompletion);
-    completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    // The box completes and applies by its own rule: the framework's completer would complete to
+    // another row than Return takes, and its end of editing (Return, or the focus leaving the box)
+    // would pick the row the text names.
+    setCompleter(nullptr);
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+    disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
     lineEdit()->installEventFilter(this);
-    connect(this, &QComboBox::activated, this, [this](int row) { rowPicked(row); });
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) { completeTyped(text); });
+    connect(this, &QComboBox::activated, this, [this](int row) { rowPicked(row); });  // only the drop-down list
 }
 
 void PickerComboBox::showRows(const PickerValueList& rows) {
@@ -37,22 +51,66 @@ void PickerComboBox::openInWindow() {
     picker->activateWindow();
     setFocus();
     setEditText(QString());
+    typed_.clear();
 }
 
 void PickerComboBox::closeWindow(bool standAlone) {
     if (!standAlone && window() != this) window()->close();
 }
 
+bool PickerComboBox::handleKey(const QKeyEvent& event) {
+    switch (event.key()) {
+        case Qt::Key_Return: (void)Event_KeyDown(kKeyReturn); return true;
+        case Qt::Key_Enter: (void)Event_KeyDown(kKeyEnter); return true;
+        case Qt::Key_Escape: (void)Event_KeyDown(kKeyEscape); return true;
+        default: break;
+    }
+    if (event.modifiers() & Qt::AltModifier) return false;  // Alt with an arrow opens the drop-down list
+    switch (event.key()) {
+        case Qt::Key_Up: moveRow(-1); return true;
+        case Qt::Key_Down: moveRow(1); return true;
+        case Qt::Key_PageUp: moveRow(-kPageRows); return true;
+        case Qt::Key_PageDown: moveRow(kPageRows); return true;
+        default: return false;
+    }
+}
+
 bool PickerComboBox::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
-        switch (static_cast<QKeyEvent*>(event)->key()) {
-            case Qt::Key_Return: return (void)Event_KeyDown(kKeyReturn), true;
-            case Qt::Key_Enter: return (void)Event_KeyDown(kKeyEnter), true;
-            case Qt::Key_Escape: return (void)Event_KeyDown(kKeyEscape), true;
-            default: break;
-        }
+    if (watched == lineEdit() && event->type() == QEvent::KeyPress && handleKey(*static_cast<QKeyEvent*>(event))) {
+        return true;
     }
     return QComboBox::eventFilter(watched, event);
+}
+
+void PickerComboBox::keyPressEvent(QKeyEvent* event) {
+    if (handleKey(*event)) {
+        event->accept();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+void PickerComboBox::wheelEvent(QWheelEvent* event) { event->ignore(); }
+
+void PickerComboBox::moveRow(int step) {
+    const PickerValueList& rows = listRows();
+    if (rows.Capt.empty()) return;
+    const std::optional<std::int64_t> at = TypedEntry::findRow(rows, currentText().toStdString());
+    const std::int64_t next = at ? std::clamp<std::int64_t>(*at + step, 0, rows.Count()) : 0;
+    setEditText(QString::fromStdString(rows.Capt[static_cast<std::size_t>(next)]));
+    lineEdit()->selectAll();
+    typed_ = currentText();
+}
+
+void PickerComboBox::completeTyped(const QString& text) {
+    const bool typing = text.size() > typed_.size() && lineEdit()->cursorPosition() == text.size();
+    typed_ = text;
+    if (!typing) return;
+    const std::optional<std::string> caption = TypedEntry::completion(listRows(), text.toStdString());
+    if (!caption) return;
+    const QString completed = QString::fromStdString(*caption);
+    lineEdit()->setText(completed);
+    lineEdit()->setSelection(static_cast<int>(text.size()), static_cast<int>(completed.size() - text.size()));
 }
 
 // ---- by kind

@@ -1,14 +1,19 @@
 #pragma once
 // The value combos as boxes: an editable combo box whose drop-down rows are the list the opening
-// built, completing typed text inline from them, letter case ignored. Return or Enter applies the
-// typed text and Escape applies nothing; in a picker window both then close it, and the keys go no
-// further. `CntCombo` takes a value only on Return; `Cnt_Combo` also takes a row picked from the
-// drop-down list. What they decide is in value_combo_core.h.
+// built. As the user types, the box completes the text inline to the row that Return would take
+// (TypedEntry), letter case ignored; Up and Down move to the row before or after (PageUp and
+// PageDown ten rows), showing it in the box. Return or Enter applies the text and Escape applies
+// nothing; in a picker window both then close it, and the keys go no further. Nothing else applies
+// a value: not typing, not moving in the list, not the focus leaving the box. `CntCombo` takes a value only on Return or Enter; `Cnt_Combo` also takes a row
+// picked from the drop-down list. What they decide is in value_combo_core.h.
 
 #include <QComboBox>
 #include <QPointer>
 
 #include "widgets/pickers/value_combo_core.h"
+
+class QKeyEvent;
+class QWheelEvent;
 
 class PickerComboBox : public QComboBox {
 public:
@@ -22,14 +27,30 @@ public:
     virtual bool Event_KeyDown(int key) = 0;
 
 protected:
+    // The rows of the last opening.
+    virtual const PickerValueList& listRows() const = 0;
     // Replaces the drop-down rows by the list's captions.
     void showRows(const PickerValueList& rows);
     // Sizes the box to its picker window, shows and focuses the window, and empties the text.
     void openInWindow();
     // Closes the picker window unless the combo stands alone.
     void closeWindow(bool standAlone);
+    // Keys that reach the line edit itself, and those that reach the box.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // The wheel does not move in the list: a picker is opened to type or pick.
+    void wheelEvent(QWheelEvent* event) override;
     virtual void rowPicked(int /*row*/) {}
+
+private:
+    // Return, Enter, Escape and the keys that move in the list; true when the key was taken here.
+    bool handleKey(const QKeyEvent& event);
+    void moveRow(int step);
+    // Completes text the user has just typed (not deleted) to the caption Return would take, the
+    // completed part selected.
+    void completeTyped(const QString& text);
+
+    QString typed_;  // the text as the user last left it, to tell typing from deleting
 };
 
 class CntCombo : public PickerComboBox {
@@ -45,6 +66,9 @@ public:
     bool Set_Me(const QString& kind, int index);  // keeps TheForm
     void ChangeValue();                           // typed entry of the box's text
     bool Event_KeyDown(int key) override;
+
+protected:
+    const PickerValueList& listRows() const override { return core.rows; }
 };
 
 class Cnt_Combo : public PickerComboBox {
@@ -60,5 +84,6 @@ public:
     bool Event_KeyDown(int key) override;
 
 protected:
+    const PickerValueList& listRows() const override { return core.rows; }
     void rowPicked(int row) override;
 };

@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "editing/program/layer_display.h"
 #include "midi/protocol/dump_requests.h"
+#include "midi/protocol/request_transaction.h"
+#include "midi/transfer/object_writes.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/program_banks.h"
@@ -135,6 +138,38 @@ TEST_F(LayerValueHandlersTest, AlgorithmChangeAsksForStoredAlgorithmLayerAndItsA
     LAYR_ValueChanged(kHandlerChannel, kHandlerLayer, kAlgorithmId, 130);
     EXPECT_TRUE(sysex().empty());
     EXPECT_EQ(prgLay(kAlgorithmId), 130);
+}
+
+// Writing the layer's algorithm under an id makes the layer use it: the same three requests as any
+// change of the layer's algorithm, each once, after the save command. The layer page that becomes
+// active again as the write dialog closes asks for nothing while the layer is on its way; once the
+// layer has arrived, or the answer is overdue, it asks again.
+TEST_F(LayerValueHandlersTest, AnAlgorithmWriteAsksOnceForTheStoredAlgorithmTheLayerAndItsAlgorithm) {
+    const std::vector<platform::ByteBuffer> layerAndAlgorithm{
+        DumpReq_Module::ASK_PROGRAM_LAYER(0, kHandlerChannel, kHandlerLayer),
+        DumpReq_Module::ASK_ALG(0, kHandlerChannel, kHandlerLayer)};
+    std::vector<platform::ByteBuffer> expected{DumpReq_Module::ASK_ALG(1500, 0, 0)};
+    expected.insert(expected.end(), layerAndAlgorithm.begin(), layerAndAlgorithm.end());
+    const std::vector<platform::ByteBuffer> nextLayerThenWritten{
+        DumpReq_Module::ASK_PROGRAM_LAYER(0, kHandlerChannel, kHandlerLayer + 1),
+        DumpReq_Module::ASK_ALG(0, kHandlerChannel, kHandlerLayer + 1), layerAndAlgorithm[0], layerAndAlgorithm[1]};
+    sent.messages.clear();  // the expected requests were sent as they were made
+
+    ASSERT_TRUE(Write_Module::Write_Alg_As(kHandlerChannel, kHandlerLayer, 1500));
+    ProgramDisplay::RefreshLayer(kHandlerChannel, kHandlerLayer);  // the layer page becomes active again
+    EXPECT_EQ(sysex(), expected);
+    EXPECT_EQ(prgLay(kAlgorithmId), 1500);
+
+    sent.messages.clear();
+    ProgramDisplay::RefreshLayer(kHandlerChannel, kHandlerLayer + 1);  // another layer goes out
+    ProgramDisplay::Display_Layer(kHandlerChannel, kHandlerLayer);     // the written layer arrives
+    ProgramDisplay::RefreshLayer(kHandlerChannel, kHandlerLayer);
+    EXPECT_EQ(sysex(), nextLayerThenWritten);
+
+    sent.messages.clear();
+    clock.advance(RequestTransaction::kAnswerTimeoutMs);  // no answer: the next request goes out
+    ProgramDisplay::RefreshLayer(kHandlerChannel, kHandlerLayer);
+    EXPECT_EQ(sysex(), layerAndAlgorithm);
 }
 
 TEST_F(LayerValueHandlersTest, AltInputIsAppliedOnceAndTheShownLayerIsOnlyStored) {

@@ -20,6 +20,7 @@
 #include "model/edit_state.h"
 #include "model/object_store.h"
 #include "model/program_banks.h"
+#include "model/program_common_block.h"
 #include "model/program_in_edit.h"
 #include "model/stored_program_fixtures.h"
 #include "params/parameter_state.h"
@@ -44,7 +45,7 @@ class RecordingWindows : public CommandModule::EditorWindows,
                          public CommandModule::EffectChainSelector {
 public:
     void ShowEditor(CommandModule::EditorWindow window, int channel, int layer) override {
-        static const char* const kNames[] = {"PrgCOMM", "QH7Win", "LAYR", "SetupWin"};
+        static const char* const kNames[] = {"PrgCOMM", "QH7Win", "LAYR", "SetupWin", "QH7Win shown"};
         log.push_back(std::string("show ") + kNames[static_cast<int>(window)] + " " + std::to_string(channel) + " " +
                       std::to_string(layer));
     }
@@ -199,10 +200,16 @@ TEST_F(NavigationCommands, EditProgramOpensTheCommonPageOrTheOrganEditor) {
     EXPECT_TRUE(sentNow().empty()) << "the window asks for its data when it becomes active";
     EXPECT_TRUE(editState().Loaded_PN);
 
+    // An organ program whose blocks are in edit: on line the window's own request brings the
+    // program, and nothing is asked for before it.
+    ByteBuffer common(133);
+    common.setU8(ProgramCommonBlock::kOrganMarkerByte, ProgramCommonBlock::kOrganMarker);
+    editState().ZR5EDIT[0]->CopyFrom_Common("Drawbars", common);
     editState().QH7_MODE[0] = true;
     EXPECT_TRUE(CommandModule::Edit_Program(0, true));
     EXPECT_EQ(windowsNow(), Log{"show QH7Win 0 0"});
     EXPECT_EQ(editState().CUR_LAYER, 0);
+    EXPECT_TRUE(sentNow().empty());
 }
 
 TEST_F(NavigationCommands, EditProgramInPlaceSetsTheContextAndAsksForTheCommonBlock) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "editing/program/program_display.h"
 #include "midi/protocol/dump_requests.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
@@ -63,6 +64,10 @@ protected:
         Initialize_STSCOM_zr5();
         Initialize_STSLAY();
         Initialize_STSQH7();
+        // The channel's virtual parameter table, through whose entries the slot parameters play.
+        platform::ByteBuffer table{0, 3, 0, 30};
+        for (int entry = 0; entry < 30; ++entry) table.append(platform::ByteBuffer{1, 0, 0, 0});
+        ProgramDisplay::ProgramReceiveDisplay().Decode_VP(kChannel, table);
         InstallOrganValueHandlers();
         editor.calls = &calls;
         percussion.calls = &calls;

@@ -8,9 +8,12 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "codec/midi_codec.h"
+#include "editing/core/navigation_views.h"
+#include "midi/ports/midi_send.h"
 #include "model/master_object.h"
 #include "model/object_store.h"
 #include "model/program_categories.h"
@@ -89,6 +92,50 @@ TEST_F(ProgramDisplayTest, OrganProgramClosesThePagesAndAsksForItsOrganSection) 
     }
 }
 
+// The common page open on the current channel was the program editor the user asked for before
+// the program was known to be organ-mode: the organ-mode editor opens in its place, told that the
+// program is on its way, and shows it. Another channel's program, or no common page open, opens
+// nothing.
+TEST_F(ProgramDisplayTest, OrganProgramOpensTheOrganEditorInPlaceOfTheCommonPage) {
+    struct Windows : CommandModule::EditorWindows {
+        explicit Windows(test_support::RecordingProgramViews& v) : views(v) {}
+        void ShowEditor(CommandModule::EditorWindow window, int channel, int layer) override {
+            shown.push_back({window, channel, layer});
+            changeHub().attach<ProgramDisplay::OrganEditor>(&views.organ);  // the window opens
+            views.organ.listen();
+        }
+        void FXWin_ShowMe(int) override {}
+        test_support::RecordingProgramViews& views;
+        std::vector<std::tuple<CommandModule::EditorWindow, int, int>> shown;
+    } windows(views);
+    changeHub().attach<CommandModule::EditorWindows>(&windows);
+    const auto showsOrgan = [&](int current, bool pageOpen) {
+        views.closeAll();
+        views.open();
+        views.organ.closeQuietly();
+        if (!pageOpen) changeHub().detach<ProgramDisplay::CommonPage>(&views.common);
+        views.calls.clear();
+        windows.shown.clear();
+        editState().CUR_CHANNEL = current;
+        editState().CUR_LAYER = 3;
+        makeProgram(1, "Drawbars", 1, true);
+        ProgramDisplay::Display_Common(1);
+        return !windows.shown.empty();
+    };
+
+    ASSERT_TRUE(showsOrgan(1, true));
+    EXPECT_EQ(windows.shown, (std::vector<std::tuple<CommandModule::EditorWindow, int, int>>{
+                                 {CommandModule::EditorWindow::OrganModeShown, 1, 0}}));
+    EXPECT_EQ(editState().CUR_LAYER, 0);
+    EXPECT_EQ(views.starting("common"), Calls{"common close"});
+    EXPECT_EQ(views.starting("organ DisplayCOM"), Calls{"organ DisplayCOM 1"}) << "the editor shows the program";
+    EXPECT_EQ(requests(), Calls{"1/2/0"}) << "the organ-mode section, asked for once";
+
+    EXPECT_FALSE(showsOrgan(0, true)) << "another channel's program";
+    EXPECT_FALSE(showsOrgan(1, false)) << "no common page open";
+    changeHub().detach<CommandModule::EditorWindows>(&windows);
+}
+
 TEST_F(ProgramDisplayTest, WriteDialogShowsTheCurrentChannelsProgramAndTheMixerTheChannel) {
     editState().CUR_CHANNEL = 0;
     makeProgram(0, "Current", 1).ProgramCatM = 7;
@@ -138,14 +185,21 @@ TEST_F(ProgramDisplayTest, ParameterTableShowsLayerZeroInTheOrganEditorOfAnOrgan
     EXPECT_EQ(views.calls, (Calls{"organ DisplayLayer keymap 42", "organ DisplayKB"}));
 }
 
+// On line the editor's own request brings the program: shown from the program in edit as well,
+// an organ program's displays would ask for each section twice.
 TEST_F(ProgramDisplayTest, BringProgramRunsOnlyOffLine) {
     editState().CUR_CHANNEL = 0;
     makeProgram(0, "Three", 3);
-    codecState().OFF_LINE = false;
-    ProgramDisplay::Bring_Program(0);
-    EXPECT_TRUE(views.calls.empty());
+    for (const bool organ : {false, true}) {
+        makeProgram(0, "Three", 3, organ);
+        MIDI_Module::Set_OnOffLine(true);
+        ProgramDisplay::Bring_Program(0);
+        EXPECT_TRUE(views.calls.empty());
+        EXPECT_TRUE(requests().empty());
+    }
 
-    codecState().OFF_LINE = true;
+    MIDI_Module::Set_OnOffLine(false);
+    makeProgram(0, "Three", 3);
     ProgramDisplay::Bring_Program(0);
     EXPECT_EQ(views.starting("common lcd").size(), 1u);
     EXPECT_EQ(views.starting("tile 0 name"), Calls{"tile 0 name L0"});
@@ -156,7 +210,6 @@ TEST_F(ProgramDisplayTest, BringProgramRunsOnlyOffLine) {
 }
 
 TEST_F(ProgramDisplayTest, BringOrganProgramShowsLayerZeroOnly) {
-    codecState().OFF_LINE = true;
     editState().CUR_CHANNEL = 0;
     makeProgram(0, "Drawbars", 3, true);
     ProgramDisplay::Bring_Program(0);
@@ -167,7 +220,6 @@ TEST_F(ProgramDisplayTest, BringOrganProgramShowsLayerZeroOnly) {
 }
 
 TEST_F(ProgramDisplayTest, BringProgramWithoutACommonBlockShowsNothing) {
-    codecState().OFF_LINE = true;
     edit(0).DAT_C = platform::ByteBuffer(9);
     ProgramDisplay::Bring_Program(0);
     ProgramDisplay::Bring_Program(16);

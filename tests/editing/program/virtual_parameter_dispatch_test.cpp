@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "editing/program/organ_value_handlers.h"
 #include "editing/program/program_display.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/program_banks.h"
 #include "model/program_in_edit.h"
@@ -18,6 +20,7 @@
 #include "params/tables/organ_mode_table.h"
 #include "params/tables/program_common_table.h"
 #include "params/tables/program_value_arrays.h"
+#include "platform/notices.h"
 #include "platform/timer.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
@@ -29,10 +32,11 @@ using test_support::SentNrpn;
 constexpr int kChannel = 6;
 constexpr int kSubsystem = 1;  // the synth
 
-// A table of 30 entries, all in the synth subsystem (as received: version, count, 4 bytes each).
-platform::ByteBuffer synthTable() {
-    platform::ByteBuffer block{0, 3, 0, 30};
-    for (int entry = 0; entry < 30; ++entry) {
+// A table of `entries` entries, all in the synth subsystem (as received: version, count, 4 bytes
+// each).
+platform::ByteBuffer synthTable(int entries = 30) {
+    platform::ByteBuffer block{0, 3, 0, static_cast<std::uint8_t>(entries)};
+    for (int entry = 0; entry < entries; ++entry) {
         for (int byte : {kSubsystem, 0, 0, 0}) block.append(static_cast<std::uint8_t>(byte));
     }
     return block;
@@ -102,6 +106,49 @@ TEST_F(VirtualParameterDispatchTest, NothingIsSentWhileSendingIsHeldOrOffLineOrW
 
     drawbarSlot.PutValue(kChannel, 0, 43);
     EXPECT_EQ(changes().size(), 1u);
+}
+
+// A drawbar is played through its slot's entry alone. On line, without that entry in the channel's
+// table (the 1' drawbar's slot 11 past a table of 11 entries, or a channel whose table has not come),
+// or while Steps gives it no slot value, its edit is refused: nothing is sent or kept, the drawbar
+// is redrawn where it was, and the user reads which drawbar and why. Off line the program in edit
+// keeps the edit.
+TEST_F(VirtualParameterDispatchTest, ADrawbarWithoutItsEntryStaysWhereItWasAndTheUserIsTold) {
+    ProgramDisplay::ProgramReceiveDisplay received;
+    received.Decode_VP(kChannel, synthTable(11));
+    platform::RecordingNotices notices;
+    platform::setNotices(&notices);
+    std::vector<int> redrawn;
+    const Subscription redraws = changeHub().subscribe({Subject::OrganParameter}, [&](const Change& c) {
+        redrawn.push_back(c.value);
+    });
+    auto& values = parameterState().PRG_QH7;
+    const auto refused = [&](int channel, int drawbar, int steps) {
+        values[static_cast<std::size_t>(channel)][New_ProgramModule::kOrganSteps] = steps;
+        values[static_cast<std::size_t>(channel)][static_cast<std::size_t>(drawbar)] = 2;
+        notices.log.clear();
+        redrawn.clear();
+        (void)changes();
+        New_ProgramModule::QH7L_ValueChanged(channel, drawbar, 6);
+        const bool kept = values[static_cast<std::size_t>(channel)][static_cast<std::size_t>(drawbar)] == 6;
+        EXPECT_EQ(redrawn, std::vector<int>{kept ? 6 : 2}) << "the drawbar is drawn at the value kept";
+        const bool sentSomething = !changes().empty();
+        EXPECT_EQ(sentSomething, kept);
+        if (notices.log.notices().empty()) return std::string();
+        EXPECT_FALSE(kept) << "a drawbar that moves is not told";
+        return notices.log.notices().front().text;
+    };
+
+    EXPECT_EQ(refused(kChannel, 80, 1), "The 1' drawbar stays: the parameter table has no entry 11.");
+    EXPECT_EQ(refused(kChannel, 79, 1), "") << "slot 10 is the table's last entry";
+    EXPECT_NE(refused(kChannel + 1, 72, 1), "") << "that channel's table has not come";
+    EXPECT_EQ(refused(kChannel, 72, 2), "The 16' drawbar stays: Steps 2 gives it no value to play.");
+
+    editState().offline = false;  // off line
+    values[kChannel][80] = 2;
+    New_ProgramModule::QH7L_ValueChanged(kChannel, 80, 6);
+    EXPECT_EQ(values[kChannel][80], 6);
+    platform::setNotices(nullptr);
 }
 
 }  // namespace

@@ -195,8 +195,8 @@ TEST_F(DescriptorPickerTest, TheVirtualControlOpensCnt_POPAtThePointerAndAPicked
 
     emit window->Combo->activated(9);
     EXPECT_EQ(descriptor->mValue, 9);
-    typeAndPress(*window->Combo, "1", Qt::Key_Escape);  // takes the picked row back
-    EXPECT_EQ(descriptor->mValue, 2);
+    typeAndPress(*window->Combo, "1", Qt::Key_Escape);  // applies nothing, and the picked row stays
+    EXPECT_EQ(descriptor->mValue, 9);
     EXPECT_FALSE(Cnt_POP::existing()->isVisible());
 
     descriptor->CEXE_PopCnt(3, 1, 18, 2);  // the closed window's replacement opens

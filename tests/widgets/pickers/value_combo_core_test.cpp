@@ -116,7 +116,9 @@ TEST_F(CntComboCoreTest, AGroupedControlOpeningAfterASingleOneGetsTheValue) {
     EXPECT_EQ(grouped.puts, (std::vector<std::int64_t>{7}));
 }
 
-TEST_F(CntComboCoreTest, EscapeTakesBackAPickedValueAndOtherwiseAppliesNothing) {
+// Escape applies nothing and sends nothing: a value taken before it (a picked row, or Return in an
+// earlier opening) stays, and the value at opening is not put back.
+TEST_F(CntComboCoreTest, EscapeAppliesNothingAndTakesNothingBack) {
     RecordingTarget control;
     control.value = 5;
     combo.setLayerControl(refTo(control), false);
@@ -129,8 +131,8 @@ TEST_F(CntComboCoreTest, EscapeTakesBackAPickedValueAndOtherwiseAppliesNothing) 
     EXPECT_EQ(combo.pickRow(9), 9);
     EXPECT_EQ(combo.pickRow(12), std::nullopt);  // beyond the last row
     combo.escape();
-    EXPECT_EQ(control.puts, (std::vector<std::int64_t>{9, 5}));
-    EXPECT_EQ(control.value, 5);
+    EXPECT_EQ(control.puts, (std::vector<std::int64_t>{9}));
+    EXPECT_EQ(control.value, 9);
 }
 
 class Cnt_ComboCoreTest : public ::testing::Test {
@@ -172,7 +174,7 @@ TEST_F(Cnt_ComboCoreTest, BuildsTheDomainListAndPutsTheValueIntoTheDescriptor) {
     EXPECT_EQ(combo.ChangeValue("10"), 10);
     EXPECT_EQ(descriptor.mValue, 10);
     combo.escape();
-    EXPECT_EQ(descriptor.mValue, 3);
+    EXPECT_EQ(descriptor.mValue, 10) << "Escape puts nothing back";
 }
 
 TEST_F(Cnt_ComboCoreTest, RefusesAMissingDescriptorOrDomainAndSkipsADescriptorThatHasGone) {

@@ -41,7 +41,6 @@ constexpr int kEdgePieces = 12;
 constexpr int kLastEdgeOffset = 470;
 constexpr std::array<int, 4> kSideEdgeTops{24, 74, 120, 150};
 
-constexpr std::array<const char*, 9> kFootages{"16'", "5 1/3'", "8'", "4'", "2 2/3'", "2'", "1 3/5'", "1 1/3'", "1'"};
 constexpr int kFootageBaseline = 17;
 constexpr int kDrawbarWidth = 40;
 
@@ -93,9 +92,9 @@ void drawCaptions(QPainter& g) {
     const QFontMetrics metrics(footage);
     g.setFont(footage);
     g.setPen(QColor::fromRgb(kFootageColour));
-    for (int i = 0; i < static_cast<int>(kFootages.size()); ++i) {
-        const QString text = QString::fromLatin1(kFootages[static_cast<std::size_t>(i)]);
-        const int x = leftOf(organ_parameters::kFirstDrawbar + i) + (kDrawbarWidth - metrics.horizontalAdvance(text)) / 2;
+    for (int n = organ_parameters::kFirstDrawbar; n <= organ_parameters::kLastDrawbar; ++n) {
+        const QString text = QString::fromLatin1(organ_parameters::drawbarFootage(n));
+        const int x = leftOf(n) + (kDrawbarWidth - metrics.horizontalAdvance(text)) / 2;
         g.drawText(QPoint(x, kFootageBaseline), text);
     }
 }

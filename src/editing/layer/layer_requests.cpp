@@ -1,0 +1,35 @@
+#include "editing/layer/layer_requests.h"
+
+#include "editing/core/editing_state.h"
+#include "midi/protocol/dump_requests.h"
+#include "midi/protocol/request_transaction.h"
+
+namespace Layer_Module {
+
+namespace {
+
+constexpr int kEditBuffer = 0;
+
+// Forgets every layer asked for once the answers are overdue.
+platform::Timer& forgetTimer() {
+    std::unique_ptr<platform::Timer>& timer = editingState().layersAskedTimer;
+    if (!timer) {
+        timer = platform::makeTimer();
+        timer->setPeriod(RequestTransaction::kAnswerTimeoutMs);
+        timer->setAction([] { editingState().layersAskedFor.clear(); });
+    }
+    return *timer;
+}
+
+}  // namespace
+
+void AskLayerAndAlgorithm(int channel, int layer) {
+    if (!editingState().layersAskedFor.insert({channel, layer}).second) return;
+    forgetTimer().setMode(platform::Timer::Mode::Single);
+    (void)DumpReq_Module::ASK_PROGRAM_LAYER(kEditBuffer, channel, layer);  // sent at once; the frame is not kept
+    (void)DumpReq_Module::ASK_ALG(kEditBuffer, channel, layer);
+}
+
+void LayerArrived(int channel, int layer) { editingState().layersAskedFor.erase({channel, layer}); }
+
+}  // namespace Layer_Module
