@@ -1,6 +1,9 @@
 #pragma once
 // The ports of the RtMidi client. Each owns one RtMidi object (RtMidi connects one port per
 // object). A port whose object could not be opened is made by makeOffline*Port() instead.
+// A sending port hands its messages to the service through a PacedOutput (paced_output.h), at a
+// MIDI cable's rate and in order; a send the service refuses is told to the user. Before the port
+// disconnects or goes, it hands on what is still queued.
 // Once the MIDI service has gone (PortContext::serviceGone()), a port does nothing and calls
 // nothing of the service: it is not connected, connects to nothing and sends nothing.
 
@@ -12,6 +15,7 @@
 #include "platform/jack_watch.h"
 #include "platform/midi_client.h"
 #include "platform/midi_delivery.h"
+#include "platform/paced_output.h"
 
 namespace platform::rtmidi {
 
@@ -35,9 +39,9 @@ public:
 
 private:
     std::unique_ptr<RtMidiOut> midi_;
-    RtMidi::Api api_;
     std::string portName_;
     PortContext context_;
+    PacedOutput paced_;  // after midi_, which it sends through
     bool connected_ = false;
 };
 
@@ -61,12 +65,13 @@ class RtMidiVirtualSource final : public MidiVirtualSource {
 public:
     RtMidiVirtualSource(std::unique_ptr<RtMidiOut> midi, RtMidi::Api api, const std::string& name,
                         PortContext context);
+    ~RtMidiVirtualSource() override;
     void send(const MidiMessage& message) override;
 
 private:
     std::unique_ptr<RtMidiOut> midi_;  // null when the port could not be made
-    RtMidi::Api api_;
     PortContext context_;
+    PacedOutput paced_;  // after midi_, which it sends through
 };
 
 class RtMidiVirtualDestination final : public MidiVirtualDestination {

@@ -38,6 +38,7 @@ bool Program::serveUntilStop(std::chrono::seconds patience) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
     while (!stopped() && std::chrono::steady_clock::now() < deadline) {
         loop_.runPending();
+        timers_.catchUp();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     loop_.runPending();

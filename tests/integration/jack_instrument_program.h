@@ -1,7 +1,7 @@
 #pragma once
 // The simulated instrument as a program of its own on a JACK server, as the JACK tests' instrument
 // programs run it: its ports offered under the instrument's names, served from a manual event loop
-// until the editor sends MIDI Stop or the patience runs out.
+// (with the timers on the wall clock) until the editor sends MIDI Stop or the patience runs out.
 
 #include <chrono>
 #include <memory>
@@ -10,6 +10,7 @@
 #include "platform/event_loop.h"
 #include "platform/midi_client.h"
 #include "support/instrument_ports.h"
+#include "wall_clock_timers.h"
 
 namespace jack_instrument {
 
@@ -41,6 +42,7 @@ private:
     bool stopped() const;
 
     platform::ManualEventLoop loop_;
+    jack_editor::WallClockTimers timers_;
     std::unique_ptr<platform::MidiClient> client_;
     std::unique_ptr<sim::InstrumentPorts> ports_;
 };

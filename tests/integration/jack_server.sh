@@ -49,10 +49,12 @@ answers() {
 # The name reaches jackd through the environment, not -n: jackd1 keeps its metadata database in
 # the folder of the server JACK_DEFAULT_SERVER names, and without one it crashes when a client
 # leaves. -M 8192 gives MIDI port buffers of 64 KiB per cycle; jackd1's default of 2 KiB carries
-# no SysEx message longer than about 2,000 bytes, and RtMidi drops what does not fit.
+# no SysEx message longer than about 2,000 bytes, and RtMidi drops what does not fit. A test that
+# sets midi_events empty before it starts the server runs on that default, as a user's server does.
 # timeout ends the server even if the script is killed before its clean-up runs.
+midi_events=${midi_events-8192}
 start_jackd() {
-    timeout 280 jackd -r -t 5000 -M 8192 -d dummy -p 2048 >"$work/jackd.log" 2>&1 &
+    timeout 280 jackd -r -t 5000 ${midi_events:+-M "$midi_events"} -d dummy -p 2048 >"$work/jackd.log" 2>&1 &
     jack_pid=$!
     for _ in $(seq 100); do
         kill -0 "$jack_pid" 2>/dev/null || break

@@ -8,7 +8,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/event_loop.h"
-#include "platform/timer.h"
+#include "wall_clock_timers.h"
 
 namespace jack_editor {
 
@@ -16,7 +16,6 @@ class ManualLoopSession {
 public:
     explicit ManualLoopSession(std::chrono::seconds patience) : patience_(patience) {
         platform::setEventLoop(&loop_);
-        platform::setTimerFactory(&clock_);
         platform::setDialogs(&dialogs_);
     }
 
@@ -24,12 +23,10 @@ public:
     // when the patience runs out first.
     bool runUntil(const std::function<bool()>& done) {
         const auto start = std::chrono::steady_clock::now();
-        auto last = start;
         for (;;) {
             loop_.runPending();
+            timers_.catchUp();
             const auto now = std::chrono::steady_clock::now();
-            clock_.advance(static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now - last).count()));
-            last = now;
             if (done()) return true;
             if (now - start > patience_) return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -42,7 +39,7 @@ public:
 private:
     std::chrono::seconds patience_;
     platform::ManualEventLoop loop_;
-    platform::ManualClock clock_;
+    WallClockTimers timers_;
     platform::ScriptedDialogs dialogs_;
 };
 

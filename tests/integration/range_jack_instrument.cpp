@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/event_loop.h"
+#include "wall_clock_timers.h"
 #include "range_jack_session.h"
 #include "support/instrument_ports.h"
 
@@ -32,6 +33,7 @@ bool check(bool ok, const char* what) {
 int main() {
     platform::ManualEventLoop loop;
     platform::setEventLoop(&loop);
+    jack_editor::WallClockTimers timers;
     const auto client = platform::makeRtMidiClient(sim::kInstrumentClient, platform::MidiApi::Jack);
     if (!client->available()) {
         std::printf("instrument: FAILED: no JACK MIDI: %s\n", client->status().c_str());
@@ -48,6 +50,7 @@ int main() {
     const auto stopped = [&] { return !received.empty() && received.back() == kStop; };
     while (!stopped() && std::chrono::steady_clock::now() < deadline) {
         loop.runPending();
+        timers.catchUp();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     std::printf("instrument: %zu messages received, %zu answered\n", received.size(), ports.instrument.answers.size());
