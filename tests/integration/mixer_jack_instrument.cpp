@@ -1,9 +1,11 @@
 // The simulated instrument of the JACK mixer test (see mixer_jack_session.h). It serves a program
 // in edit on each of the 16 channels until the editor sends MIDI Stop, then checks that the
-// program-common data were asked for channel by channel, 0 to 15, once each, and that the controller
-// messages it received are exactly the fader's one parameter change. Exits 0 when so; 1 otherwise
+// program-common data were asked for channel by channel, 0 to 15, once each, before the first
+// controller message, that the first controller messages it received are the fader's parameter
+// change, and that the mixer file's gain reached every channel. Exits 0 when so; 1 otherwise
 // or when no Stop came in time.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <vector>
@@ -15,6 +17,8 @@ using namespace mixer_jack;
 using jack_instrument::check;
 
 namespace {
+
+constexpr int kNoGain = 9999;  // no gain change came on the channel
 
 bool isController(const sim::Bytes& m) { return m.size() == 3 && (m.u8(0) & 0xF0) == 0xB0; }
 
@@ -37,7 +41,8 @@ int main() {
     std::vector<int> asked;
     std::vector<sim::Bytes> controllers;
     for (const sim::Bytes& m : program.received()) {
-        if (const int channel = commonRequestChannel(m); channel >= 0) asked.push_back(channel);
+        // The mixer's read, before the fader moves (the file's programs are read again later).
+        if (const int channel = commonRequestChannel(m); channel >= 0 && controllers.empty()) asked.push_back(channel);
         if (isController(m)) controllers.push_back(m);
     }
     std::vector<int> everyChannel;
@@ -47,10 +52,28 @@ int main() {
     if (asked != everyChannel) {
         for (const int channel : asked) std::printf("instrument: asked for channel %d\n", channel);
     }
-    passed = check(controllers == faderChange(), "exactly the fader's parameter change came, byte for byte") && passed;
-    if (controllers != faderChange()) {
-        for (const sim::Bytes& m : controllers) std::printf("instrument: got %02X %02X %02X\n", m.u8(0), m.u8(1), m.u8(2));
+    const std::vector<sim::Bytes> expected = faderChange();
+    const bool faderFirst = controllers.size() >= expected.size() &&
+                            std::equal(expected.begin(), expected.end(), controllers.begin());
+    passed = check(faderFirst, "the fader's parameter change came first, byte for byte") && passed;
+    if (!faderFirst) {
+        for (std::size_t i = 0; i < controllers.size() && i < 2 * expected.size(); ++i)
+            std::printf("instrument: got %02X %02X %02X\n", controllers[i].u8(0), controllers[i].u8(1), controllers[i].u8(2));
     }
+    std::printf("instrument: %zu controller messages came\n", controllers.size());
+
+    // The mixer file's gains reached every channel.
+    std::vector<int> lastGain(kChannels, kNoGain);
+    for (const sim::ParameterChange& change : program.instrument().parameterChanges)
+        if (isGainChange(change)) lastGain[static_cast<std::size_t>(change.channel)] = change.value;
+    bool gainEverywhere = true;
+    for (int channel = 0; channel < kChannels; ++channel) {
+        if (lastGain[static_cast<std::size_t>(channel)] == fileGainOf(channel)) continue;
+        gainEverywhere = false;
+        std::printf("instrument: channel %d's last gain is %d, the file's %d\n", channel,
+                    lastGain[static_cast<std::size_t>(channel)], fileGainOf(channel));
+    }
+    passed = check(gainEverywhere, "the mixer file's gain reached each of the 16 channels") && passed;
     std::printf("instrument: %s\n", passed ? "passed" : "FAILED");
     return passed ? 0 : 1;
 }

@@ -8,9 +8,11 @@
 // program-common data of the 16 channels one after the other, each reply asking for the next, and
 // every strip shows its channel's gain. A press on strip 3's gain slider and one drag down it then
 // send exactly one parameter change: the gain (program-common parameter 55) of channel 3 with the
-// value under the pointer. The editor ends the instrument with MIDI Stop; the instrument program
-// checks that it was asked for the program-common data of channels 0 to 15, once each and in
-// order, and that the controller messages it received are exactly those of that one change.
+// value under the pointer. Then the editor loads a mixer file that gives every channel another
+// gain. The editor ends the instrument with MIDI Stop; the instrument program checks that it was
+// asked for the program-common data of channels 0 to 15, once each and in order, before the
+// first controller message, that the first controller messages it received are exactly those of
+// the fader's change, and that the last gain change on each of the 16 channels is the file's.
 
 #include <array>
 #include <cstddef>
@@ -45,6 +47,15 @@ inline constexpr int kFaderX = 27;
 inline constexpr int kPressY = 400;
 inline constexpr int kDragY = 443;
 inline constexpr int kGainAfter = -27;
+
+// The gain each channel has in the mixer file the editor loads last: all different, and none the
+// gain the channel held before. Loading it hands the output some 1 100 controller messages at once.
+inline constexpr int fileGainOf(int channel) { return -3 - 2 * channel; }
+
+// A parameter change of the program-common gain (object 1, sub-object 0, address 1, 0, 20).
+inline bool isGainChange(const sim::ParameterChange& c) {
+    return c.object == 1 && c.sub == 0 && c.first == 1 && c.second == 0 && c.third == 20;
+}
 
 // The parameter change the drag sends, as it leaves: controllers 110 object 1 (program common),
 // 111 sub-object 0, 112..114 the address (1, 0, 20), 118 and 119 the value -27 + 8192 = 8165 as
