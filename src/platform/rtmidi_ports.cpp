@@ -67,7 +67,14 @@ RtMidiOutputPort::RtMidiOutputPort(std::unique_ptr<RtMidiOut> midi, RtMidi::Api 
     : midi_(std::move(midi)),
       portName_(std::move(portName)),
       context_(std::move(context)),
-      paced_(portName_, largestPiece(api), handTo(midi_, context_)) {}
+      paced_(portName_, largestPiece(api), handTo(midi_, context_)),
+      hook_(context_.watch, [this] { stop(); }) {}
+
+void RtMidiOutputPort::stop() {
+    paced_.clear();
+    connected_ = false;
+    midi_.reset();
+}
 
 RtMidiOutputPort::~RtMidiOutputPort() {
     disconnect();
@@ -75,7 +82,7 @@ RtMidiOutputPort::~RtMidiOutputPort() {
 
 bool RtMidiOutputPort::connect(const MidiEndpoint& destination) {
     disconnect();
-    if (context_.serviceGone()) return false;
+    if (!midi_ || context_.serviceGone()) return false;
     connected_ = openByName(*midi_, destination.id, portName_);
     return connected_;
 }
@@ -94,12 +101,22 @@ void RtMidiOutputPort::send(const MidiMessage& message) {
 
 RtMidiInputPort::RtMidiInputPort(std::unique_ptr<RtMidiIn> midi, std::string portName, MidiHandler handler,
                                  PortContext context)
-    : delivery_(std::move(handler)), midi_(std::move(midi)), portName_(std::move(portName)), context_(std::move(context)) {
+    : delivery_(std::move(handler)),
+      midi_(std::move(midi)),
+      portName_(std::move(portName)),
+      context_(std::move(context)),
+      hook_(context_.watch, [this] { stop(); }) {
     try {
         listen(*midi_, delivery_);
     } catch (...) {
         midi_.reset();
     }
+}
+
+void RtMidiInputPort::stop() {
+    connected_ = false;
+    midi_.reset();
+    delivery_.dropPending();
 }
 
 RtMidiInputPort::~RtMidiInputPort() {
@@ -123,7 +140,13 @@ void RtMidiInputPort::disconnect() {
 
 RtMidiVirtualSource::RtMidiVirtualSource(std::unique_ptr<RtMidiOut> midi, RtMidi::Api api, const std::string& name,
                                          PortContext context)
-    : midi_(std::move(midi)), context_(std::move(context)), paced_(name, largestPiece(api), handTo(midi_, context_)) {
+    : midi_(std::move(midi)),
+      context_(std::move(context)),
+      paced_(name, largestPiece(api), handTo(midi_, context_)),
+      hook_(context_.watch, [this] {
+          paced_.clear();
+          midi_.reset();
+      }) {
     try {
         midi_->openVirtualPort(name);
     } catch (...) {
@@ -141,7 +164,10 @@ void RtMidiVirtualSource::send(const MidiMessage& message) {
 
 RtMidiVirtualDestination::RtMidiVirtualDestination(std::unique_ptr<RtMidiIn> midi, const std::string& name,
                                                    MidiHandler handler, PortContext context)
-    : delivery_(std::move(handler)), midi_(std::move(midi)), context_(std::move(context)) {
+    : delivery_(std::move(handler)),
+      midi_(std::move(midi)),
+      context_(std::move(context)),
+      hook_(context_.watch, [this] { midi_.reset(); }) {
     try {
         listen(*midi_, delivery_);
         midi_->openVirtualPort(name);

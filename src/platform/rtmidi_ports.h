@@ -5,7 +5,9 @@
 // MIDI cable's rate and in order; a send the service refuses is told to the user. Before the port
 // disconnects or goes, it hands on what is still queued.
 // Once the MIDI service has gone (PortContext::serviceGone()), a port does nothing and calls
-// nothing of the service: it is not connected, connects to nothing and sends nothing.
+// nothing of the service: it is not connected, connects to nothing and sends nothing. When the
+// watch finds the server gone, each port drops its queue and its RtMidi object, which ends that
+// object's client of the dead server.
 
 #include <memory>
 #include <string>
@@ -38,11 +40,14 @@ public:
     void send(const MidiMessage& message) override;
 
 private:
+    void stop();
+
     std::unique_ptr<RtMidiOut> midi_;
     std::string portName_;
     PortContext context_;
     PacedOutput paced_;  // after midi_, which it sends through
     bool connected_ = false;
+    JackWatchHook hook_;  // last: taken back first
 };
 
 class RtMidiInputPort final : public MidiInputPort {
@@ -54,11 +59,14 @@ public:
     bool connected() const override { return connected_ && !context_.serviceGone(); }
 
 private:
+    void stop();
+
     MidiDelivery delivery_;  // before midi_: RtMidi's thread stops before the delivery goes
     std::unique_ptr<RtMidiIn> midi_;
     std::string portName_;
     PortContext context_;
     bool connected_ = false;
+    JackWatchHook hook_;  // last: taken back first
 };
 
 class RtMidiVirtualSource final : public MidiVirtualSource {
@@ -69,9 +77,10 @@ public:
     void send(const MidiMessage& message) override;
 
 private:
-    std::unique_ptr<RtMidiOut> midi_;  // null when the port could not be made
+    std::unique_ptr<RtMidiOut> midi_;  // null when the port could not be made, or the server is gone
     PortContext context_;
     PacedOutput paced_;  // after midi_, which it sends through
+    JackWatchHook hook_;  // last: taken back first
 };
 
 class RtMidiVirtualDestination final : public MidiVirtualDestination {
@@ -81,8 +90,9 @@ public:
 
 private:
     MidiDelivery delivery_;
-    std::unique_ptr<RtMidiIn> midi_;  // null when the port could not be made
+    std::unique_ptr<RtMidiIn> midi_;  // null when the port could not be made, or the server is gone
     PortContext context_;
+    JackWatchHook hook_;  // last: taken back first
 };
 
 }  // namespace platform::rtmidi

@@ -11,6 +11,10 @@ work=$(mktemp -d)
 offscreen_desk="offscreen:configfile=$(cd "$(dirname "${BASH_SOURCE[0]}")/../support" && pwd)/screen_1600x1000.json"
 jack_pid=""
 extra_pids=()
+# A server killed hard keeps its place among jackd1's 8 until a server of its name starts again:
+# a script that kills one sets server_killed, and the clean-up starts and stops one of that name
+# unless the script did.
+server_killed=""
 
 stop() {
     local pid=$1
@@ -30,6 +34,10 @@ cleanup() {
     for pid in ${extra_pids[@]+"${extra_pids[@]}"}; do
         [ -n "$pid" ] && stop "$pid"
     done
+    if [ -z "$jack_pid" ] && [ -n "$server_killed" ]; then
+        rm -rf "/dev/shm/jack-$(id -u)/$JACK_DEFAULT_SERVER"
+        start_jackd
+    fi
     if [ -n "$jack_pid" ]; then
         stop "$jack_pid"
         # A server stopped hard leaves its folder behind.
