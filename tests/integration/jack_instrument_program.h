@@ -7,10 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/event_loop.h"
+#include "manual_loop.h"
 #include "platform/midi_client.h"
 #include "support/instrument_ports.h"
-#include "wall_clock_timers.h"
 
 namespace jack_instrument {
 
@@ -41,8 +40,7 @@ public:
 private:
     bool stopped() const;
 
-    platform::ManualEventLoop loop_;
-    jack_editor::WallClockTimers timers_;
+    jack_editor::ManualLoop loop_;
     std::unique_ptr<platform::MidiClient> client_;
     std::unique_ptr<sim::InstrumentPorts> ports_;
 };

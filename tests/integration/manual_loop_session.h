@@ -6,16 +6,14 @@
 #include <functional>
 #include <thread>
 
+#include "manual_loop.h"
 #include "platform/dialogs.h"
-#include "platform/event_loop.h"
-#include "wall_clock_timers.h"
 
 namespace jack_editor {
 
 class ManualLoopSession {
 public:
     explicit ManualLoopSession(std::chrono::seconds patience) : patience_(patience) {
-        platform::setEventLoop(&loop_);
         platform::setDialogs(&dialogs_);
     }
 
@@ -24,8 +22,7 @@ public:
     bool runUntil(const std::function<bool()>& done) {
         const auto start = std::chrono::steady_clock::now();
         for (;;) {
-            loop_.runPending();
-            timers_.catchUp();
+            loop_.turn();
             const auto now = std::chrono::steady_clock::now();
             if (done()) return true;
             if (now - start > patience_) return false;
@@ -33,13 +30,12 @@ public:
         }
     }
 
-    platform::ManualEventLoop& loop() { return loop_; }
+    ManualLoop& loop() { return loop_; }
     platform::ScriptedDialogs& dialogs() { return dialogs_; }
 
 private:
     std::chrono::seconds patience_;
-    platform::ManualEventLoop loop_;
-    WallClockTimers timers_;
+    ManualLoop loop_;
     platform::ScriptedDialogs dialogs_;
 };
 

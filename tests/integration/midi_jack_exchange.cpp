@@ -64,8 +64,7 @@ platform::MidiMessage doneMessage() {
 bool runUntil(Loop& loop, const std::function<bool()>& done) {
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
     for (;;) {
-        loop.events.runPending();
-        loop.timers.catchUp();
+        loop.turn();
         if (done()) return true;
         if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));

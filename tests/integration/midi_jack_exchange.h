@@ -18,7 +18,7 @@
 
 #include "platform/event_loop.h"
 #include "platform/midi_client.h"
-#include "wall_clock_timers.h"
+#include "manual_loop.h"
 
 namespace jack_exchange {
 
@@ -43,17 +43,7 @@ std::vector<platform::MidiMessage> editorMessages();
 std::vector<platform::MidiMessage> peerMessages();
 platform::MidiMessage doneMessage();
 
-// The program's event loop, run by hand, with the timers on the wall clock; installed for the
-// object's life.
-struct Loop {
-    Loop() { platform::setEventLoop(&events); }
-    ~Loop() { platform::setEventLoop(nullptr); }
-    Loop(const Loop&) = delete;
-    Loop& operator=(const Loop&) = delete;
-
-    platform::ManualEventLoop events;
-    jack_editor::WallClockTimers timers;
-};
+using Loop = jack_editor::ManualLoop;
 
 // Runs the event loop until done() holds; false when kPatience runs out first.
 bool runUntil(Loop& loop, const std::function<bool()>& done);
