@@ -107,6 +107,14 @@ void JackWatch::forget(const void* owner) const {
 
 #ifdef ZR5_HAVE_JACK
 
+int JackWatch::cycleMilliseconds() const {
+    auto* client = static_cast<jack_client_t*>(state_->client);
+    if (!client) return 0;
+    const jack_nframes_t rate = jack_get_sample_rate(client);
+    if (rate == 0) return 0;
+    return static_cast<int>((jack_get_buffer_size(client) * 1000 + rate - 1) / rate);
+}
+
 std::unique_ptr<JackWatch> JackWatch::open(const std::string& clientName) {
     jack_set_error_function(&libraryMessage);
     jack_client_t* client = jack_client_open(clientName.c_str(), JackNoStartServer, nullptr);
@@ -133,6 +141,10 @@ JackWatch::~JackWatch() {
 }
 
 #else
+
+int JackWatch::cycleMilliseconds() const {
+    return 0;
+}
 
 std::unique_ptr<JackWatch> JackWatch::open(const std::string&) {
     return nullptr;

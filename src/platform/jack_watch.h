@@ -35,6 +35,8 @@ public:
     JackWatch& operator=(const JackWatch&) = delete;
 
     bool gone() const;
+    // The length of the server's cycle, rounded up; 0 once the watch's client is closed.
+    int cycleMilliseconds() const;
 
     // close runs once, on the event loop, when the server is found gone; forget(owner) takes back
     // what owner registered (an owner calls it before it goes). Both on the event loop's thread.

@@ -1,6 +1,8 @@
 #include "platform/rtmidi_ports.h"
 
+#include <chrono>
 #include <limits>
+#include <thread>
 #include <utility>
 
 #include "platform/rtmidi_open.h"
@@ -21,12 +23,22 @@ std::size_t largestPiece(RtMidi::Api api) {
 }
 
 // Hands one piece to the service; "" when it took it, otherwise why not. Once the service has
-// gone, nothing carries the piece and nothing of the service is called.
-PacedOutput::Hand handTo(const std::unique_ptr<RtMidiOut>& midi, const PortContext& context) {
-    return [&midi, &context](const MidiMessage& piece) {
+// gone, nothing carries the piece and nothing of the service is called. Notes when it handed one.
+PacedOutput::Hand handTo(const std::unique_ptr<RtMidiOut>& midi, const PortContext& context,
+                         SteadyTime& lastHanded) {
+    return [&midi, &context, &lastHanded](const MidiMessage& piece) {
         if (!midi || context.serviceGone()) return std::string();
+        lastHanded = std::chrono::steady_clock::now();
         return firstError(*midi, [&] { midi->sendMessage(piece.data(), piece.size()); });
     };
+}
+
+// The JACK server passes on what a port was handed in its next cycle, and a port closed before
+// then loses it: before closing, a port waits until two cycles have passed since its last piece.
+void letTheServerPassItOn(const PortContext& context, SteadyTime lastHanded) {
+    if (!context.watch) return;
+    const std::chrono::milliseconds cycle(context.watch->cycleMilliseconds());
+    std::this_thread::sleep_until(lastHanded + 2 * cycle + std::chrono::milliseconds(5));
 }
 
 // Called on RtMidi's thread with each whole message.
@@ -67,7 +79,7 @@ RtMidiOutputPort::RtMidiOutputPort(std::unique_ptr<RtMidiOut> midi, RtMidi::Api 
     : midi_(std::move(midi)),
       portName_(std::move(portName)),
       context_(std::move(context)),
-      paced_(portName_, largestPiece(api), handTo(midi_, context_)),
+      paced_(portName_, largestPiece(api), handTo(midi_, context_, lastHanded_)),
       hook_(context_.watch, [this] { stop(); }) {}
 
 void RtMidiOutputPort::stop() {
@@ -92,6 +104,7 @@ void RtMidiOutputPort::disconnect() {
     connected_ = false;
     if (context_.serviceGone()) return paced_.clear();
     paced_.flush();
+    letTheServerPassItOn(context_, lastHanded_);
     closeQuietly(*midi_);
 }
 
@@ -142,7 +155,7 @@ RtMidiVirtualSource::RtMidiVirtualSource(std::unique_ptr<RtMidiOut> midi, RtMidi
                                          PortContext context)
     : midi_(std::move(midi)),
       context_(std::move(context)),
-      paced_(name, largestPiece(api), handTo(midi_, context_)),
+      paced_(name, largestPiece(api), handTo(midi_, context_, lastHanded_)),
       hook_(context_.watch, [this] {
           paced_.clear();
           midi_.reset();
@@ -155,7 +168,9 @@ RtMidiVirtualSource::RtMidiVirtualSource(std::unique_ptr<RtMidiOut> midi, RtMidi
 }
 
 RtMidiVirtualSource::~RtMidiVirtualSource() {
-    if (midi_ && !context_.serviceGone()) paced_.flush();
+    if (!midi_ || context_.serviceGone()) return;
+    paced_.flush();
+    letTheServerPassItOn(context_, lastHanded_);
 }
 
 void RtMidiVirtualSource::send(const MidiMessage& message) {

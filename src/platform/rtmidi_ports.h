@@ -9,6 +9,7 @@
 // watch finds the server gone, each port drops its queue and its RtMidi object, which ends that
 // object's client of the dead server.
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,8 @@ namespace platform::rtmidi {
 
 // What a port shares with its client: the client name its RtMidi object holds, and the watch on
 // the service (null where none is kept).
+using SteadyTime = std::chrono::steady_clock::time_point;
+
 struct PortContext {
     std::shared_ptr<const std::string> clientName;
     std::shared_ptr<const JackWatch> watch;
@@ -45,7 +48,8 @@ private:
     std::unique_ptr<RtMidiOut> midi_;
     std::string portName_;
     PortContext context_;
-    PacedOutput paced_;  // after midi_, which it sends through
+    SteadyTime lastHanded_{};  // when the service was last handed a piece
+    PacedOutput paced_;        // after midi_, which it sends through
     bool connected_ = false;
     JackWatchHook hook_;  // last: taken back first
 };
@@ -79,7 +83,8 @@ public:
 private:
     std::unique_ptr<RtMidiOut> midi_;  // null when the port could not be made, or the server is gone
     PortContext context_;
-    PacedOutput paced_;  // after midi_, which it sends through
+    SteadyTime lastHanded_{};  // when the service was last handed a piece
+    PacedOutput paced_;        // after midi_, which it sends through
     JackWatchHook hook_;  // last: taken back first
 };
 

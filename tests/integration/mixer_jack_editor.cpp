@@ -120,8 +120,8 @@ bool dragsTheFader(SentMessages& sent) {
 bool isController(const platform::ByteBuffer& m) { return m.size() == 3 && (m.u8(0) & 0xF0) == 0xB0; }
 
 // A mixer file that gives every channel the file's gain, saved from the mixer as it stands with
-// those gains held for the moment, is loaded; the instrument program checks that everything the
-// load handed the output arrived.
+// those gains held for the moment, is loaded; the instrument program checks that the program in
+// edit of every channel took it.
 bool loadsAMixerFile(SentMessages& sent) {
     QTemporaryDir folder;
     const std::string path = folder.filePath("all channels.5mix").toStdString();

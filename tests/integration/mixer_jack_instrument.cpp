@@ -18,8 +18,6 @@ using jack_instrument::check;
 
 namespace {
 
-constexpr int kNoGain = 9999;  // no gain change came on the channel
-
 bool isController(const sim::Bytes& m) { return m.size() == 3 && (m.u8(0) & 0xF0) == 0xB0; }
 
 // The channel of a program-common request of a program in edit; -1 for any other message.
@@ -62,16 +60,14 @@ int main() {
     }
     std::printf("instrument: %zu controller messages came\n", controllers.size());
 
-    // The mixer file's gains reached every channel.
-    std::vector<int> lastGain(kChannels, kNoGain);
-    for (const sim::ParameterChange& change : program.instrument().parameterChanges)
-        if (isGainChange(change)) lastGain[static_cast<std::size_t>(change.channel)] = change.value;
+    // The mixer file's gains reached every channel's program in edit.
     bool gainEverywhere = true;
     for (int channel = 0; channel < kChannels; ++channel) {
-        if (lastGain[static_cast<std::size_t>(channel)] == fileGainOf(channel)) continue;
+        const int held = heldGain(program.instrument().store.editPrograms[static_cast<std::size_t>(channel)]);
+        if (held == fileGainOf(channel)) continue;
         gainEverywhere = false;
-        std::printf("instrument: channel %d's last gain is %d, the file's %d\n", channel,
-                    lastGain[static_cast<std::size_t>(channel)], fileGainOf(channel));
+        std::printf("instrument: channel %d's program in edit has gain %d, the file %d\n", channel, held,
+                    fileGainOf(channel));
     }
     passed = check(gainEverywhere, "the mixer file's gain reached each of the 16 channels") && passed;
     std::printf("instrument: %s\n", passed ? "passed" : "FAILED");

@@ -12,7 +12,7 @@
 // gain. The editor ends the instrument with MIDI Stop; the instrument program checks that it was
 // asked for the program-common data of channels 0 to 15, once each and in order, before the
 // first controller message, that the first controller messages it received are exactly those of
-// the fader's change, and that the last gain change on each of the 16 channels is the file's.
+// the fader's change, and that the program in edit of each of the 16 channels holds the file's gain.
 
 #include <array>
 #include <cstddef>
@@ -52,9 +52,10 @@ inline constexpr int kGainAfter = -27;
 // gain the channel held before. Loading it hands the output some 1 100 controller messages at once.
 inline constexpr int fileGainOf(int channel) { return -3 - 2 * channel; }
 
-// A parameter change of the program-common gain (object 1, sub-object 0, address 1, 0, 20).
-inline bool isGainChange(const sim::ParameterChange& c) {
-    return c.object == 1 && c.sub == 0 && c.first == 1 && c.second == 0 && c.third == 20;
+// The gain a program in edit of the instrument holds.
+inline int heldGain(const sim::ProgramMemory& program) {
+    const int low = program.common().u8(kGainByte);
+    return program.common().u8(kGainSignByte) == 0xFF ? low - 256 : low;
 }
 
 // The parameter change the drag sends, as it leaves: controllers 110 object 1 (program common),
