@@ -131,7 +131,8 @@ bool loadsAMixerFile(SentMessages& sent) {
         recordedGain(channel) = fileGainOf(channel);
     }
     const Mix_Module::FileAnswer saved = Mix_Module::SaveMixerFile(false, path);
-    for (int channel = 0; channel < kChannels; ++channel) recordedGain(channel) = before[static_cast<std::size_t>(channel)];
+    for (int channel = 0; channel < kChannels; ++channel)
+        recordedGain(channel) = before[static_cast<std::size_t>(channel)];
     if (!check(saved.done, "the mixer is saved to a file")) return false;
 
     sent.messages.clear();

@@ -56,7 +56,8 @@ int main() {
     passed = check(faderFirst, "the fader's parameter change came first, byte for byte") && passed;
     if (!faderFirst) {
         for (std::size_t i = 0; i < controllers.size() && i < 2 * expected.size(); ++i)
-            std::printf("instrument: got %02X %02X %02X\n", controllers[i].u8(0), controllers[i].u8(1), controllers[i].u8(2));
+            std::printf("instrument: got %02X %02X %02X\n", controllers[i].u8(0), controllers[i].u8(1),
+                        controllers[i].u8(2));
     }
     std::printf("instrument: %zu controller messages came\n", controllers.size());
 

@@ -149,7 +149,8 @@ TEST_F(PacedOutputTest, APortThatKeepsRefusingHasTheQueueDroppedAndTheUserToldHo
 
     refusals = 0;
     output.send(controllerMessage(5));
-    EXPECT_EQ(messagesHanded(), (std::vector<MidiMessage>{controllerMessage(1), controllerMessage(5)})) << "the port is used again";
+    EXPECT_EQ(messagesHanded(), (std::vector<MidiMessage>{controllerMessage(1), controllerMessage(5)}))
+        << "the port is used again";
 }
 
 TEST_F(PacedOutputTest, AFlushBeforeThePortClosesHandsEverythingAtTheCablesPace) {
