@@ -14,7 +14,14 @@ namespace rtmidi {
 
 RtMidiClient::RtMidiClient(RtMidi::Api api, std::shared_ptr<ClientNames> names, Listers listers,
                            std::shared_ptr<const JackWatch> watch)
-    : api_(api), names_(std::move(names)), watch_(std::move(watch)), listers_(std::move(listers)) {}
+    : api_(api),
+      names_(std::move(names)),
+      watch_(std::move(watch)),
+      listers_(std::move(listers)),
+      hook_(watch_, [this] {
+          listers_.sources.reset();
+          listers_.destinations.reset();
+      }) {}
 
 RtMidiClient::~RtMidiClient() = default;
 

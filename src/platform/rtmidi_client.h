@@ -9,7 +9,9 @@
 // program's name with "sources" and "destinations" for the two that list endpoints, the port's
 // name for an output or input port, "virtual out" and "virtual in" for the virtual ports. On
 // JACK the client also keeps a JackWatch under the program's name alone, which tells when the
-// server stops: from then on the client is unavailable and its ports do nothing. The endpoints it
+// server stops: from then on the client is unavailable and its ports do nothing, and the client
+// and its ports close their RtMidi objects, so that nothing of the program reads from the dead
+// server any more. The endpoints it
 // lists are the other programs' and devices': the ports of its own clients are left out.
 
 #include <memory>
@@ -63,7 +65,8 @@ private:
     RtMidi::Api api_;
     std::shared_ptr<ClientNames> names_;
     std::shared_ptr<const JackWatch> watch_;
-    Listers listers_;
+    Listers listers_;  // emptied when the watch finds the server gone
+    JackWatchHook hook_;  // last: taken back first
 };
 
 }  // namespace platform::rtmidi

@@ -31,12 +31,9 @@ void keepFirstError(RtMidiError::Type type, const std::string& text, void* data)
 }
 
 // Asks the object for its port count, which makes a JACK object retry its server and report when
-// there is none. RtMidi's own reporting (printing, throwing) is restored afterwards.
+// there is none.
 bool answers(RtMidi& midi, std::string& why) {
-    std::string error;
-    midi.setErrorCallback(&keepFirstError, &error);
-    midi.getPortCount();
-    midi.setErrorCallback(nullptr, nullptr);
+    const std::string error = firstError(midi, [&midi] { midi.getPortCount(); });
     if (error.empty()) return true;
     why = error;
     return false;
@@ -59,6 +56,22 @@ std::unique_ptr<Midi> openChecked(RtMidi::Api api, const std::string& clientName
 }
 
 }  // namespace
+
+std::string firstError(RtMidi& midi, const std::function<void()>& call) {
+    std::string error;
+    midi.setErrorCallback(&keepFirstError, &error);
+    try {
+        call();
+    } catch (const RtMidiError& thrown) {
+        if (error.empty()) error = plainReason(thrown.getMessage());
+    } catch (const std::exception& thrown) {
+        if (error.empty()) error = thrown.what();
+    } catch (...) {
+        if (error.empty()) error = "unknown error";
+    }
+    midi.setErrorCallback(nullptr, nullptr);
+    return error;
+}
 
 std::vector<RtMidi::Api> usableApis() {
     std::vector<RtMidi::Api> compiled;

@@ -1,29 +1,44 @@
 #include "platform/rtmidi_ports.h"
 
-#include <algorithm>
+#include <chrono>
+#include <limits>
+#include <thread>
 #include <utility>
 
+#include "platform/rtmidi_open.h"
 #include "platform/rtmidi_port_names.h"
 
 namespace platform::rtmidi {
 
 namespace {
 
-// RtMidi's JACK output holds a message in a 16384-byte ring buffer with a 4-byte length before
-// it, and silently drops a longer one. A longer message goes out in consecutive pieces of this
-// size (RtMidi joins SysEx pieces again on input); sending waits for room in the ring between
-// pieces. Each piece must also fit the server's MIDI buffer for one cycle (jackd -M).
-constexpr std::size_t kJackLargestPiece = 16000;
+// RtMidi's JACK output hands each message to the server as one event, which must fit the port's
+// buffer for one cycle: 2048 bytes with jackd1's defaults, less the buffer's header and the
+// events' own. A longer message goes out in consecutive pieces of this size (RtMidi joins SysEx
+// pieces again on input); the paced queue keeps them together and spreads them over cycles.
+constexpr std::size_t kJackLargestPiece = 1024;
 
-void sendBytes(RtMidiOut& midi, RtMidi::Api api, const MidiMessage& message) {
-    const unsigned char* bytes = message.data();
-    const std::size_t piece = api == RtMidi::UNIX_JACK ? kJackLargestPiece : message.size();
-    try {
-        for (std::size_t offset = 0; offset < message.size(); offset += piece)
-            midi.sendMessage(bytes + offset, std::min(piece, message.size() - offset));
-    } catch (...) {
-        // A send the service refuses is lost, as on a wire with nothing at the other end.
-    }
+std::size_t largestPiece(RtMidi::Api api) {
+    return api == RtMidi::UNIX_JACK ? kJackLargestPiece : std::numeric_limits<std::size_t>::max();
+}
+
+// Hands one piece to the service; "" when it took it, otherwise why not. Once the service has
+// gone, nothing carries the piece and nothing of the service is called. Notes when it handed one.
+PacedOutput::Hand handTo(const std::unique_ptr<RtMidiOut>& midi, const PortContext& context,
+                         SteadyTime& lastHanded) {
+    return [&midi, &context, &lastHanded](const MidiMessage& piece) {
+        if (!midi || context.serviceGone()) return std::string();
+        lastHanded = std::chrono::steady_clock::now();
+        return firstError(*midi, [&] { midi->sendMessage(piece.data(), piece.size()); });
+    };
+}
+
+// The JACK server passes on what a port was handed in its next cycle, and a port closed before
+// then loses it: before closing, a port waits until two cycles have passed since its last piece.
+void letTheServerPassItOn(const PortContext& context, SteadyTime lastHanded) {
+    if (!context.watch) return;
+    const std::chrono::milliseconds cycle(context.watch->cycleMilliseconds());
+    std::this_thread::sleep_until(lastHanded + 2 * cycle + std::chrono::milliseconds(5));
 }
 
 // Called on RtMidi's thread with each whole message.
@@ -61,7 +76,17 @@ void closeQuietly(RtMidi& midi) {
 
 RtMidiOutputPort::RtMidiOutputPort(std::unique_ptr<RtMidiOut> midi, RtMidi::Api api, std::string portName,
                                    PortContext context)
-    : midi_(std::move(midi)), api_(api), portName_(std::move(portName)), context_(std::move(context)) {}
+    : midi_(std::move(midi)),
+      portName_(std::move(portName)),
+      context_(std::move(context)),
+      paced_(portName_, largestPiece(api), handTo(midi_, context_, lastHanded_)),
+      hook_(context_.watch, [this] { stop(); }) {}
+
+void RtMidiOutputPort::stop() {
+    paced_.clear();
+    connected_ = false;
+    midi_.reset();
+}
 
 RtMidiOutputPort::~RtMidiOutputPort() {
     disconnect();
@@ -69,7 +94,7 @@ RtMidiOutputPort::~RtMidiOutputPort() {
 
 bool RtMidiOutputPort::connect(const MidiEndpoint& destination) {
     disconnect();
-    if (context_.serviceGone()) return false;
+    if (!midi_ || context_.serviceGone()) return false;
     connected_ = openByName(*midi_, destination.id, portName_);
     return connected_;
 }
@@ -77,21 +102,34 @@ bool RtMidiOutputPort::connect(const MidiEndpoint& destination) {
 void RtMidiOutputPort::disconnect() {
     if (!connected_) return;
     connected_ = false;
-    if (!context_.serviceGone()) closeQuietly(*midi_);
+    if (context_.serviceGone()) return paced_.clear();
+    paced_.flush();
+    letTheServerPassItOn(context_, lastHanded_);
+    closeQuietly(*midi_);
 }
 
 void RtMidiOutputPort::send(const MidiMessage& message) {
-    if (connected()) sendBytes(*midi_, api_, message);
+    if (connected()) paced_.send(message);
 }
 
 RtMidiInputPort::RtMidiInputPort(std::unique_ptr<RtMidiIn> midi, std::string portName, MidiHandler handler,
                                  PortContext context)
-    : delivery_(std::move(handler)), midi_(std::move(midi)), portName_(std::move(portName)), context_(std::move(context)) {
+    : delivery_(std::move(handler)),
+      midi_(std::move(midi)),
+      portName_(std::move(portName)),
+      context_(std::move(context)),
+      hook_(context_.watch, [this] { stop(); }) {
     try {
         listen(*midi_, delivery_);
     } catch (...) {
         midi_.reset();
     }
+}
+
+void RtMidiInputPort::stop() {
+    connected_ = false;
+    midi_.reset();
+    delivery_.dropPending();
 }
 
 RtMidiInputPort::~RtMidiInputPort() {
@@ -115,7 +153,13 @@ void RtMidiInputPort::disconnect() {
 
 RtMidiVirtualSource::RtMidiVirtualSource(std::unique_ptr<RtMidiOut> midi, RtMidi::Api api, const std::string& name,
                                          PortContext context)
-    : midi_(std::move(midi)), api_(api), context_(std::move(context)) {
+    : midi_(std::move(midi)),
+      context_(std::move(context)),
+      paced_(name, largestPiece(api), handTo(midi_, context_, lastHanded_)),
+      hook_(context_.watch, [this] {
+          paced_.clear();
+          midi_.reset();
+      }) {
     try {
         midi_->openVirtualPort(name);
     } catch (...) {
@@ -123,13 +167,22 @@ RtMidiVirtualSource::RtMidiVirtualSource(std::unique_ptr<RtMidiOut> midi, RtMidi
     }
 }
 
+RtMidiVirtualSource::~RtMidiVirtualSource() {
+    if (!midi_ || context_.serviceGone()) return;
+    paced_.flush();
+    letTheServerPassItOn(context_, lastHanded_);
+}
+
 void RtMidiVirtualSource::send(const MidiMessage& message) {
-    if (midi_ && !context_.serviceGone()) sendBytes(*midi_, api_, message);
+    if (midi_ && !context_.serviceGone()) paced_.send(message);
 }
 
 RtMidiVirtualDestination::RtMidiVirtualDestination(std::unique_ptr<RtMidiIn> midi, const std::string& name,
                                                    MidiHandler handler, PortContext context)
-    : delivery_(std::move(handler)), midi_(std::move(midi)), context_(std::move(context)) {
+    : delivery_(std::move(handler)),
+      midi_(std::move(midi)),
+      context_(std::move(context)),
+      hook_(context_.watch, [this] { midi_.reset(); }) {
     try {
         listen(*midi_, delivery_);
         midi_->openVirtualPort(name);

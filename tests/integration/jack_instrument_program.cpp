@@ -14,12 +14,11 @@ bool check(bool ok, const char* what) {
     return ok;
 }
 
-Program::Program() { platform::setEventLoop(&loop_); }
+Program::Program() = default;
 
 Program::~Program() {
     ports_.reset();
     client_.reset();
-    platform::setEventLoop(nullptr);
 }
 
 bool Program::start() {
@@ -37,10 +36,10 @@ bool Program::stopped() const { return !received().empty() && received().back() 
 bool Program::serveUntilStop(std::chrono::seconds patience) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
     while (!stopped() && std::chrono::steady_clock::now() < deadline) {
-        loop_.runPending();
+        loop_.turn();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    loop_.runPending();
+    loop_.events.runPending();
     std::printf("instrument: %zu messages received, %zu answered\n", received().size(),
                 ports_->instrument.answers.size());
     return stopped();

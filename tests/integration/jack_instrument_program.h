@@ -1,13 +1,13 @@
 #pragma once
 // The simulated instrument as a program of its own on a JACK server, as the JACK tests' instrument
 // programs run it: its ports offered under the instrument's names, served from a manual event loop
-// until the editor sends MIDI Stop or the patience runs out.
+// (with the timers on the wall clock) until the editor sends MIDI Stop or the patience runs out.
 
 #include <chrono>
 #include <memory>
 #include <vector>
 
-#include "platform/event_loop.h"
+#include "manual_loop.h"
 #include "platform/midi_client.h"
 #include "support/instrument_ports.h"
 
@@ -40,7 +40,7 @@ public:
 private:
     bool stopped() const;
 
-    platform::ManualEventLoop loop_;
+    jack_editor::ManualLoop loop_;
     std::unique_ptr<platform::MidiClient> client_;
     std::unique_ptr<sim::InstrumentPorts> ports_;
 };

@@ -11,6 +11,10 @@ work=$(mktemp -d)
 offscreen_desk="offscreen:configfile=$(cd "$(dirname "${BASH_SOURCE[0]}")/../support" && pwd)/screen_1600x1000.json"
 jack_pid=""
 extra_pids=()
+# A server killed hard keeps its place among jackd1's 8 until a server of its name starts again:
+# a script that kills one sets server_killed, and the clean-up starts and stops one of that name
+# unless the script did.
+server_killed=""
 
 stop() {
     local pid=$1
@@ -30,6 +34,10 @@ cleanup() {
     for pid in ${extra_pids[@]+"${extra_pids[@]}"}; do
         [ -n "$pid" ] && stop "$pid"
     done
+    if [ -z "$jack_pid" ] && [ -n "$server_killed" ]; then
+        rm -rf "/dev/shm/jack-$(id -u)/$JACK_DEFAULT_SERVER"
+        start_jackd
+    fi
     if [ -n "$jack_pid" ]; then
         stop "$jack_pid"
         # A server stopped hard leaves its folder behind.
@@ -49,10 +57,12 @@ answers() {
 # The name reaches jackd through the environment, not -n: jackd1 keeps its metadata database in
 # the folder of the server JACK_DEFAULT_SERVER names, and without one it crashes when a client
 # leaves. -M 8192 gives MIDI port buffers of 64 KiB per cycle; jackd1's default of 2 KiB carries
-# no SysEx message longer than about 2,000 bytes, and RtMidi drops what does not fit.
+# no SysEx message longer than about 2,000 bytes, and RtMidi drops what does not fit. A test that
+# sets midi_events empty before it starts the server runs on that default, as a user's server does.
 # timeout ends the server even if the script is killed before its clean-up runs.
+midi_events=${midi_events-8192}
 start_jackd() {
-    timeout 280 jackd -r -t 5000 -M 8192 -d dummy -p 2048 >"$work/jackd.log" 2>&1 &
+    timeout 280 jackd -r -t 5000 ${midi_events:+-M "$midi_events"} -d dummy -p 2048 >"$work/jackd.log" 2>&1 &
     jack_pid=$!
     for _ in $(seq 100); do
         kill -0 "$jack_pid" 2>/dev/null || break

@@ -6,17 +6,14 @@
 #include <functional>
 #include <thread>
 
+#include "manual_loop.h"
 #include "platform/dialogs.h"
-#include "platform/event_loop.h"
-#include "platform/timer.h"
 
 namespace jack_editor {
 
 class ManualLoopSession {
 public:
     explicit ManualLoopSession(std::chrono::seconds patience) : patience_(patience) {
-        platform::setEventLoop(&loop_);
-        platform::setTimerFactory(&clock_);
         platform::setDialogs(&dialogs_);
     }
 
@@ -24,25 +21,21 @@ public:
     // when the patience runs out first.
     bool runUntil(const std::function<bool()>& done) {
         const auto start = std::chrono::steady_clock::now();
-        auto last = start;
         for (;;) {
-            loop_.runPending();
+            loop_.turn();
             const auto now = std::chrono::steady_clock::now();
-            clock_.advance(static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now - last).count()));
-            last = now;
             if (done()) return true;
             if (now - start > patience_) return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     }
 
-    platform::ManualEventLoop& loop() { return loop_; }
+    ManualLoop& loop() { return loop_; }
     platform::ScriptedDialogs& dialogs() { return dialogs_; }
 
 private:
     std::chrono::seconds patience_;
-    platform::ManualEventLoop loop_;
-    platform::ManualClock clock_;
+    ManualLoop loop_;
     platform::ScriptedDialogs dialogs_;
 };
 

@@ -23,8 +23,7 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--probe") == 0)
         return platform::makeRtMidiClient("zr5-probe", platform::MidiApi::Jack)->available() ? 0 : 1;
 
-    platform::ManualEventLoop loop;
-    platform::setEventLoop(&loop);
+    Loop loop;
     const auto client = platform::makeRtMidiClient(kEditorClient, platform::MidiApi::Jack);
     if (!client->available()) {
         std::printf("editor: %s\n", client->status().c_str());
@@ -69,7 +68,7 @@ int main(int argc, char** argv) {
         return std::none_of(sources.begin(), sources.end(),
                             [&](const platform::MidiEndpoint& endpoint) { return endpoint.id == peerSource->id; });
     });
-    loop.runPending();
+    loop.events.runPending();
     std::printf("editor: passed\n");
     return 0;
 }

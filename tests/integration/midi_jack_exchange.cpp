@@ -28,11 +28,28 @@ std::string describe(const platform::MidiMessage& message) {
     return text;
 }
 
+// Message i of the burst: every tenth a short SysEx (6 to 25 bytes), the others short messages
+// of each length in turn, their data bytes telling them apart.
+platform::MidiMessage burstMessage(int i) {
+    const auto data = [i](int shift) { return (i >> shift) & 0x7F; };
+    if (i % 10 == 0) return sysex(6 + static_cast<std::size_t>(i / 10 % 20), i);
+    switch (i % 5) {
+        case 0: return bytes({0xF8});
+        case 1: return bytes({0xB0 | i % 16, data(0), data(7)});
+        case 2: return bytes({0xC0 | i % 16, data(0)});
+        case 3: return bytes({0x90 | i % 16, data(0), data(7)});
+        default: return bytes({0xE0 | i % 16, data(7), data(0)});
+    }
+}
+
 }  // namespace
 
 std::vector<platform::MidiMessage> editorMessages() {
-    return {sysex(10000, 1), bytes({0x90, 0x3C, 0x64}), bytes({0xC3, 0x05}), bytes({0xF8}),
-            sysex(20000, 2), bytes({0xD2, 0x33}), bytes({0xB1, 0x63, 0x00}), bytes({0xF8})};
+    std::vector<platform::MidiMessage> messages = {sysex(10000, 1), bytes({0x90, 0x3C, 0x64}), bytes({0xC3, 0x05}),
+                                                   bytes({0xF8}),   sysex(20000, 2),           bytes({0xD2, 0x33}),
+                                                   bytes({0xB1, 0x63, 0x00}), bytes({0xF8})};
+    for (int i = 0; i < kBurstLength; ++i) messages.push_back(burstMessage(i));
+    return messages;
 }
 
 std::vector<platform::MidiMessage> peerMessages() {
@@ -44,17 +61,17 @@ platform::MidiMessage doneMessage() {
     return bytes({0xFC});
 }
 
-bool runUntil(platform::ManualEventLoop& loop, const std::function<bool()>& done) {
+bool runUntil(Loop& loop, const std::function<bool()>& done) {
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
     for (;;) {
-        loop.runPending();
+        loop.turn();
         if (done()) return true;
         if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 }
 
-std::optional<platform::MidiEndpoint> waitForEndpoint(platform::ManualEventLoop& loop,
+std::optional<platform::MidiEndpoint> waitForEndpoint(Loop& loop,
                                                       const std::function<std::vector<platform::MidiEndpoint>()>& list,
                                                       const std::string& client, const std::string& port) {
     std::optional<platform::MidiEndpoint> found;
@@ -70,9 +87,11 @@ bool sameMessages(const std::string& what, const std::vector<platform::MidiMessa
                   const std::vector<platform::MidiMessage>& expected) {
     bool same = received.size() == expected.size();
     if (!same) std::printf("%s: %zu messages, expected %zu\n", what.c_str(), received.size(), expected.size());
+    int told = 0;
     for (std::size_t i = 0; i < received.size() && i < expected.size(); ++i) {
         if (received[i] == expected[i]) continue;
         same = false;
+        if (++told > kDifferencesTold) continue;
         std::printf("%s: message %zu is %s, expected %s\n", what.c_str(), i, describe(received[i]).c_str(),
                     describe(expected[i]).c_str());
     }

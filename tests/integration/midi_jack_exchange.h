@@ -5,7 +5,7 @@
 // each connects an input port and an output port to the other's virtual ports. Then:
 //   1. the peer sends peerMessages() from its output port to the editor's virtual input;
 //   2. the editor checks them, and sends editorMessages() through its virtual output and through
-//      its output port (to the peer's virtual input);
+//      its output port (to the peer's virtual input), in one go;
 //   3. the peer checks both copies and sends peerMessages() through its virtual output, to the
 //      editor's input port; the editor checks them and sends doneMessage() through its virtual
 //      output, which lets the peer end; the editor ends when the peer's ports are gone.
@@ -18,6 +18,7 @@
 
 #include "platform/event_loop.h"
 #include "platform/midi_client.h"
+#include "manual_loop.h"
 
 namespace jack_exchange {
 
@@ -27,20 +28,29 @@ inline constexpr const char* kEditorVirtualOutput = "ZR5 Test Virtual-Output Por
 inline constexpr const char* kEditorVirtualInput = "ZR5 Test Virtual-Input Port";
 inline constexpr const char* kPeerVirtualOutput = "peer-out";
 inline constexpr const char* kPeerVirtualInput = "peer-in";
-inline constexpr std::chrono::seconds kPatience{15};
+// Each side's messages take up to 25 s on their way, at a MIDI cable's rate.
+inline constexpr std::chrono::seconds kPatience{60};
 
-// Long SysEx (one of them longer than one JACK event of RtMidi can hold) and short messages of
-// every length, with different contents for each side.
+// How many messages the editor sends in one burst after its first ones, and how many differing
+// messages a comparison tells at most.
+inline constexpr int kBurstLength = 10000;
+inline constexpr int kDifferencesTold = 10;
+
+// Long SysEx (longer than one JACK event can hold) and short messages of every length, with
+// different contents for each side; the editor's end with a burst of kBurstLength short messages
+// and short SysEx interleaved, all handed to the port at once.
 std::vector<platform::MidiMessage> editorMessages();
 std::vector<platform::MidiMessage> peerMessages();
 platform::MidiMessage doneMessage();
 
+using Loop = jack_editor::ManualLoop;
+
 // Runs the event loop until done() holds; false when kPatience runs out first.
-bool runUntil(platform::ManualEventLoop& loop, const std::function<bool()>& done);
+bool runUntil(Loop& loop, const std::function<bool()>& done);
 
 // Waits for the endpoint named port of a JACK client whose name begins with client (the platform
 // layer adds the port's role to the program's name) to be listed.
-std::optional<platform::MidiEndpoint> waitForEndpoint(platform::ManualEventLoop& loop,
+std::optional<platform::MidiEndpoint> waitForEndpoint(Loop& loop,
                                                       const std::function<std::vector<platform::MidiEndpoint>()>& list,
                                                       const std::string& client, const std::string& port);
 

@@ -1,6 +1,8 @@
-// Run by program_jack_test.sh while it stops the JACK server: the platform's RtMidi client on
-// JACK must then go off line, saying why, list nothing, and take calls on its ports without harm.
-// Prints "ready" once its client and ports are open; exits 0 when all of that held.
+// Run by program_jack_test.sh while it stops the JACK server (or kills it): the platform's RtMidi
+// client on JACK must then go off line, saying why, list nothing, and take calls on its ports
+// without harm; the script checks that it said so in a few lines. Prints "ready" once its client
+// and ports are open; exits 0 when all of that held. It runs its event loop meanwhile, where the
+// platform learns of the loss and closes what talked to the server.
 
 #include <chrono>
 #include <csignal>
@@ -25,8 +27,11 @@ int main() {
     std::fflush(stdout);
 
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (client->available() && std::chrono::steady_clock::now() < deadline)
+    while (client->available() && std::chrono::steady_clock::now() < deadline) {
+        loop.runPending();
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    loop.runPending();
     const bool offLine = !client->available() && client->status() == "the JACK server has stopped" &&
                          client->sources().empty() && client->destinations().empty();
     virtualSource->send(platform::MidiMessage{0x90, 0x40, 0x40});

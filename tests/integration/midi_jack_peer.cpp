@@ -18,8 +18,7 @@ int fail(const char* what) {
 }  // namespace
 
 int main() {
-    platform::ManualEventLoop loop;
-    platform::setEventLoop(&loop);
+    Loop loop;
     const auto client = platform::makeRtMidiClient(kPeerClient, platform::MidiApi::Jack);
     if (!client->available()) {
         std::printf("peer: %s\n", client->status().c_str());

@@ -1,9 +1,14 @@
 // The editor's side of the JACK mixer test (see mixer_jack_session.h): the real application
 // (start-up, main window offscreen, MIDI on JACK) opens the mixer with the mode bar's MIXER button,
-// reads the 16 channels from the simulated instrument in another process and moves channel 3's
-// level fader with the mouse. Exits 0 when every step passed. With --probe it only tells, by its
-// exit status, whether a JACK server answers. Every wait is bounded and says what it waited for.
+// reads the 16 channels from the simulated instrument in another process, moves channel 3's level
+// fader with the mouse and loads a mixer file. Exits 0 when every step passed. With --probe it
+// only tells, by its exit status, whether a JACK server answers. Every wait is bounded and says
+// what it waited for.
 
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdio>
 #include <string>
@@ -11,6 +16,7 @@
 
 #include "app/main_window.h"
 #include "app/mode_bar.h"
+#include "editors/mixer/mixer_commands_model.h"
 #include "editors/mixer/mixer_panel.h"
 #include "editors/mixer/mixer_window.h"
 #include "jack_app_editor.h"
@@ -18,6 +24,7 @@
 #include "mixer_jack_session.h"
 #include "model/edit_state.h"
 #include "model/program_in_edit.h"
+#include "params/parameter_state.h"
 #include "platform/notices.h"
 #include "widgets/drawn_button.h"
 #include "widgets/edit/progress_bar.h"
@@ -38,6 +45,8 @@ constexpr int kGainParameter = 55;
 Widgets::Mixer::MixComp& strip(int channel) { return *MixerP().Mix()->ChnV(channel); }
 int shownGain(int channel) { return strip(channel).strip().Par_Value[kGainSlider]; }
 int heldGain(int channel) { return editState().ZR5EDIT[static_cast<std::size_t>(channel)]->CMN_E[kGainParameter]; }
+// The gain the mixer's records are made of.
+int& recordedGain(int channel) { return parameterState().PRG_COM[static_cast<std::size_t>(channel)][kGainParameter]; }
 
 bool mixerActive() { return MixerP_Win() && MixerP().isVisible() && MixerP().isActiveWindow(); }
 
@@ -108,6 +117,34 @@ bool dragsTheFader(SentMessages& sent) {
            passed;
 }
 
+bool isController(const platform::ByteBuffer& m) { return m.size() == 3 && (m.u8(0) & 0xF0) == 0xB0; }
+
+// A mixer file that gives every channel the file's gain, saved from the mixer as it stands with
+// those gains held for the moment, is loaded; the instrument program checks that the program in
+// edit of every channel took it.
+bool loadsAMixerFile(SentMessages& sent) {
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("all channels.5mix").toStdString();
+    std::array<int, kChannels> before{};
+    for (int channel = 0; channel < kChannels; ++channel) {
+        before[static_cast<std::size_t>(channel)] = recordedGain(channel);
+        recordedGain(channel) = fileGainOf(channel);
+    }
+    const Mix_Module::FileAnswer saved = Mix_Module::SaveMixerFile(false, path);
+    for (int channel = 0; channel < kChannels; ++channel)
+        recordedGain(channel) = before[static_cast<std::size_t>(channel)];
+    if (!check(saved.done, "the mixer is saved to a file")) return false;
+
+    sent.messages.clear();
+    const Mix_Module::FileAnswer loaded = Mix_Module::LoadMixerFile(false, path);
+    bool passed = check(loaded.done, "the mixer file loads");
+    passed = check(jack_app::settles(sent), "the load's exchange settles") && passed;
+    const auto controllers = std::count_if(sent.messages.begin(), sent.messages.end(), isController);
+    std::printf("editor: the load handed the output %zu messages, %td of them controllers\n", sent.messages.size(),
+                controllers);
+    return passed;
+}
+
 bool editsTheMixer(SentMessages& sent) {
     // A notice would take the focus from the window.
     platform::StderrNotices printed;
@@ -117,7 +154,8 @@ bool editsTheMixer(SentMessages& sent) {
     // The fader goes on even when the read falls short, so that a run tells about both.
     if (passed) {
         const bool read = reads(sent, mark);
-        passed = dragsTheFader(sent) && read;
+        const bool dragged = dragsTheFader(sent);
+        passed = loadsAMixerFile(sent) && dragged && read;
     }
     platform::setNotices(nullptr);
     return passed;

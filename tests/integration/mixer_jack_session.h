@@ -8,10 +8,12 @@
 // program-common data of the 16 channels one after the other, each reply asking for the next, and
 // every strip shows its channel's gain. A press on strip 3's gain slider and one drag down it then
 // send exactly one parameter change: the gain (program-common parameter 55) of channel 3 with the
-// value under the pointer. The editor ends the instrument with MIDI Stop; the instrument program
-// checks that it was asked for the program-common data of channels 0 to 15, once each and in
-// order, and that the controller messages it received are exactly those of that one change. Its
-// master volume block puts stored program 1 on every channel.
+// value under the pointer. Then the editor loads a mixer file that gives every channel another
+// gain. The editor ends the instrument with MIDI Stop; the instrument program checks that it was
+// asked for the program-common data of channels 0 to 15, once each and in order, before the
+// first controller message, that the first controller messages it received are exactly those of
+// the fader's change, and that the program in edit of each of the 16 channels holds the file's gain.
+// Its master volume block puts stored program 1 on every channel.
 
 #include <array>
 #include <cstddef>
@@ -46,6 +48,16 @@ inline constexpr int kFaderX = 27;
 inline constexpr int kPressY = 400;
 inline constexpr int kDragY = 443;
 inline constexpr int kGainAfter = -27;
+
+// The gain each channel has in the mixer file the editor loads last: all different, and none the
+// gain the channel held before. Loading it hands the output some 1 100 controller messages at once.
+inline constexpr int fileGainOf(int channel) { return -3 - 2 * channel; }
+
+// The gain a program in edit of the instrument holds.
+inline int heldGain(const sim::ProgramMemory& program) {
+    const int low = program.common().u8(kGainByte);
+    return program.common().u8(kGainSignByte) == 0xFF ? low - 256 : low;
+}
 
 // The parameter change the drag sends, as it leaves: controllers 110 object 1 (program common),
 // 111 sub-object 0, 112..114 the address (1, 0, 20), 118 and 119 the value -27 + 8192 = 8165 as

@@ -4,8 +4,9 @@
 #   - its JACK ports have the same fixed names at every start, and it connects to the saved ports;
 #   - SIGTERM, SIGINT and SIGHUP each end it through the normal shut-down, which saves the
 #     preferences, the MIDI settings and the data folder;
-#   - when the JACK server stops under it, it keeps running and still saves everything at quit,
-#     and the platform's MIDI client (in midi_jack_loss, run meanwhile) goes off line.
+#   - when the JACK server stops under it (killed, or told to stop), it keeps running, says so once
+#     in a few lines and still saves everything at quit, and the platform's MIDI client (in
+#     midi_jack_loss, run meanwhile) goes off line.
 #   usage: program_jack_test.sh <zr5n-editor> <jack_ports_tool> <midi_jack_loss>
 
 set -u
@@ -24,12 +25,22 @@ ZR5N Editor virtual out:Velmarin ZR5 LX Virtual-Output Port"
 
 fail() {
     echo "FAILED: $*" >&2
-    [ -f "$work/program.log" ] && { echo "--- program output" >&2; cat "$work/program.log" >&2; }
+    [ -f "$work/program.log" ] && { echo "--- program output (first 60 lines)" >&2; head -n 60 "$work/program.log" >&2; }
     exit 1
 }
 
-"$tool" device "$device" &
-extra_pids=($!)
+# The outside instrument, first of the pids stopped at the end; its output goes to a file of its own.
+start_device() {
+    [ "${#extra_pids[@]}" -gt 0 ] && stop "${extra_pids[0]}"
+    "$tool" device "$device" >"$work/device.log" 2>&1 &
+    extra_pids=($!)
+    for _ in $(seq 100); do
+        "$tool" list | grep -q "^$device:" && return 0
+        sleep 0.1
+    done
+    fail "the outside instrument's ports did not appear"
+}
+start_device
 
 # The MIDI settings a user chose earlier: the outside instrument for output and input.
 write_midi_settings() {
@@ -104,24 +115,59 @@ $expected_ports"
     echo "SIG$signal: saved everything"
 done
 
+# The JACK server stops under the program: killed (SIGKILL, as a crash ends it, when the clients
+# hear nothing for seconds) or told to stop (SIGTERM). The program keeps running, says once that
+# the server stopped and stops reading from it (under a killed server it printed "cannot read
+# server event" hundreds of thousands of times), and still saves everything at quit; the
+# platform's MIDI client in midi_jack_loss, run meanwhile, goes off line, in a few lines too.
 # In the sanitizer build, what the JACK client library keeps of its dead clients is not counted
 # as the program's leak.
-prefs="$work/prefs-server-stop"
 suppressions="LSAN_OPTIONS=suppressions=$(dirname "$0")/jack_client_leaks.supp"
-PROGRAM_ENV=$suppressions start_program "$prefs"
-env "$suppressions" "$loss" >"$work/loss.log" 2>&1 &
-loss_pid=$!
-for _ in $(seq 100); do
-    grep -q ready "$work/loss.log" && break
-    sleep 0.1
-done
-stop "$jack_pid"
-jack_pid=""
-rm -rf "/dev/shm/jack-$(id -u)/$JACK_DEFAULT_SERVER"
-sleep 3
-kill -0 "$program_pid" 2>/dev/null || fail "the program ended when the JACK server stopped"
-end_program TERM
-check_saved "$prefs" "after the JACK server stopped"
-wait "$loss_pid" || { cat "$work/loss.log" >&2; fail "the MIDI client did not go off line"; }
-grep '^loss:' "$work/loss.log"
+most_lines=12
+
+server_stops_under_the_program() {
+    local signal=$1
+    local prefs="$work/prefs-server-$signal"
+    PROGRAM_ENV=$suppressions start_program "$prefs"
+    env "$suppressions" "$loss" >"$work/loss.log" 2>&1 &
+    loss_pid=$!
+    for _ in $(seq 100); do
+        grep -q ready "$work/loss.log" && break
+        sleep 0.1
+    done
+    local before
+    before=$(wc -l <"$work/program.log")
+    if [ "$signal" = KILL ]; then
+        server_killed=yes
+        kill -KILL "$(pgrep -P "$jack_pid" -x jackd)"
+        wait "$jack_pid" 2>/dev/null
+    else
+        stop "$jack_pid"
+    fi
+    jack_pid=""
+    rm -rf "/dev/shm/jack-$(id -u)/$JACK_DEFAULT_SERVER"
+    # Longer than the clients' time-out (jackd -t 5000), after which a client gives up by itself.
+    sleep 7
+    kill -0 "$program_pid" 2>/dev/null || fail "the program ended when the JACK server stopped (SIG$signal)"
+    local written=$(($(wc -l <"$work/program.log") - before))
+    [ "$written" -le "$most_lines" ] ||
+        fail "after the JACK server stopped (SIG$signal) the program wrote $written lines, most often:
+$(sort "$work/program.log" | uniq -c | sort -rn | head -3)"
+    [ "$(grep -c '^The JACK server has stopped' "$work/program.log")" -eq 1 ] ||
+        fail "the program did not say once that the JACK server stopped (SIG$signal)"
+    end_program TERM
+    check_saved "$prefs" "after the JACK server stopped (SIG$signal)"
+    wait "$loss_pid" || { cat "$work/loss.log" >&2; fail "the MIDI client did not go off line (SIG$signal)"; }
+    [ "$(wc -l <"$work/loss.log")" -le "$most_lines" ] ||
+        fail "the MIDI client wrote $(wc -l <"$work/loss.log") lines when the JACK server stopped (SIG$signal)"
+    grep '^loss:' "$work/loss.log"
+    echo "The JACK server stopped (SIG$signal): the program said so once and saved everything"
+}
+
+server_stops_under_the_program KILL
+# Another run may have taken the free name meanwhile (which frees the killed server's place).
+start_jackd || start_private_server || fail "the JACK server did not start again"
+server_killed=""
+start_device
+server_stops_under_the_program TERM
 echo "Program on JACK: passed"

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <thread>
 
-#include "platform/event_loop.h"
+#include "manual_loop.h"
 #include "range_jack_session.h"
 #include "support/instrument_ports.h"
 
@@ -30,8 +30,7 @@ bool check(bool ok, const char* what) {
 }  // namespace
 
 int main() {
-    platform::ManualEventLoop loop;
-    platform::setEventLoop(&loop);
+    jack_editor::ManualLoop loop;
     const auto client = platform::makeRtMidiClient(sim::kInstrumentClient, platform::MidiApi::Jack);
     if (!client->available()) {
         std::printf("instrument: FAILED: no JACK MIDI: %s\n", client->status().c_str());
@@ -47,7 +46,7 @@ int main() {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(100);
     const auto stopped = [&] { return !received.empty() && received.back() == kStop; };
     while (!stopped() && std::chrono::steady_clock::now() < deadline) {
-        loop.runPending();
+        loop.turn();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     std::printf("instrument: %zu messages received, %zu answered\n", received.size(), ports.instrument.answers.size());

@@ -26,12 +26,14 @@ constexpr int kZoneObject = 5;   // sub-object: the zone of the setup in edit
 constexpr int kMasterEffectsObject = 15;
 
 // A parameter the instrument models: address, the byte of its block that holds the value (a
-// signed value as its two's complement) and the bits of that byte it takes.
+// signed value as its two's complement) and the bits of that byte it takes; with signBefore the
+// byte before holds the value's sign (FF when negative, else 0).
 struct ModelledParameter {
     int first, second, third;
     std::size_t byte;
     int shift = 0;
     int mask = 0xFF;
+    bool signBefore = false;
 };
 // The program-common parameters; the byte is one of the common block's.
 constexpr ModelledParameter kCommonParameters[] = {
@@ -39,6 +41,7 @@ constexpr ModelledParameter kCommonParameters[] = {
     {1, 0, 4, 38},         // portamento rate
     {1, 0, 24, 36, 0, 1},  // monophonic: bit 0 of the play-mode byte
     {1, 0, 25, 36, 1, 1},  // portamento: bit 1
+    {1, 0, 20, 55, 0, 0xFF, true},  // output gain, in dB: signed, its sign in byte 54
 };
 
 // The layer parameters; the byte is one of the layer's 318.
@@ -98,6 +101,7 @@ const ModelledParameter* modelled(const ModelledParameter (&table)[N], const Par
 Bytes withValue(Bytes block, const ModelledParameter& p, int value) {
     const int kept = block.u8(p.byte) & ~(p.mask << p.shift);
     block.setU8(p.byte, static_cast<std::uint8_t>(kept | (value & p.mask) << p.shift));
+    if (p.signBefore) block.setU8(p.byte - 1, value < 0 ? 0xFF : 0x00);
     return block;
 }
 
