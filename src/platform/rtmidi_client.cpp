@@ -37,10 +37,10 @@ MidiApi RtMidiClient::api() const {
     return toMidiApi(api_);
 }
 
-std::vector<MidiEndpoint> RtMidiClient::endpoints(RtMidi& lister) const {
+std::vector<MidiEndpoint> RtMidiClient::endpoints(RtMidi* lister) const {
     std::vector<MidiEndpoint> found;
-    if (!available()) return found;
-    for (const std::string& portName : portNames(lister)) {
+    if (lister == nullptr || !available()) return found;  // the listers close with the server
+    for (const std::string& portName : portNames(*lister)) {
         MidiEndpoint endpoint = endpointFromPortName(portName, api());
         if (!names_->own(endpoint.model)) found.push_back(std::move(endpoint));
     }
@@ -48,11 +48,11 @@ std::vector<MidiEndpoint> RtMidiClient::endpoints(RtMidi& lister) const {
 }
 
 std::vector<MidiEndpoint> RtMidiClient::sources() {
-    return endpoints(*listers_.sources);
+    return endpoints(listers_.sources.get());
 }
 
 std::vector<MidiEndpoint> RtMidiClient::destinations() {
-    return endpoints(*listers_.destinations);
+    return endpoints(listers_.destinations.get());
 }
 
 PortContext RtMidiClient::contextFor(const std::string& role) {

@@ -59,7 +59,7 @@ public:
 
 private:
     MidiApi api() const;
-    std::vector<MidiEndpoint> endpoints(RtMidi& lister) const;
+    std::vector<MidiEndpoint> endpoints(RtMidi* lister) const;
     PortContext contextFor(const std::string& role);
 
     RtMidi::Api api_;
