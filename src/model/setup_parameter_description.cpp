@@ -3,6 +3,7 @@
 
 #include "model/setup_parameter_description.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -77,26 +78,46 @@ constexpr bool rangesAreWellFormed() {
     return true;
 }
 
-constexpr bool sameAddress(const SetupParameter& a, const SetupParameter& b) {
-    return a.isBase() == b.isBase() && a.address == b.address;
-}
+// A row's place among the rows sent with a parameter-change message: its message kind (zone or base),
+// its address and, for rows that share both, its number.
+struct AddressKey {
+    bool base;
+    int s;
+    int i;
+    int p;
+    int number;
+    constexpr bool operator<(const AddressKey& o) const {
+        if (base != o.base) return base < o.base;
+        if (s != o.s) return s < o.s;
+        if (i != o.i) return i < o.i;
+        if (p != o.p) return p < o.p;
+        return number < o.number;
+    }
+    constexpr bool sameAddress(const AddressKey& o) const {
+        return base == o.base && s == o.s && i == o.i && p == o.p;
+    }
+};
 
 // No two parameters of one message kind share an address, but the riff's two tempo rows; the rows
 // without an address are the riff's start and stop rows (their controls carry the zone's Status
-// address, 0, 0, 0) and the tempo rows of the base.
+// address, 0, 0, 0) and the tempo rows of the base. The rows are sorted by address, so that rows
+// sharing one lie side by side: comparing every pair is more than a compiler evaluates at compile time.
 constexpr bool eachAddressHasOneParameter() {
-    for (std::size_t i = 0; i < kSetupParameters.size(); ++i) {
-        const SetupParameter& p = kSetupParameters[i];
+    std::array<AddressKey, kSetupParameters.size()> keys{};
+    std::size_t n = 0;
+    for (const SetupParameter& p : kSetupParameters) {
         if (!p.address.exists() && p.number != kStatus) {
             const bool riffStartStop = p.group == SetupGroup::kRiff && p.number <= kRiffStopFraction;
             if (!riffStartStop && p.group != SetupGroup::kTempoClock) return false;
             continue;
         }
-        for (std::size_t j = i + 1; j < kSetupParameters.size(); ++j) {
-            const SetupParameter& q = kSetupParameters[j];
-            if (!q.address.exists() && q.number != kStatus) continue;
-            if (sameAddress(p, q) && !(p.number == kRiffTempo && q.number == kRiffTempoBpm)) return false;
-        }
+        keys[n++] = {p.isBase(), p.address.s, p.address.i, p.address.p, p.number};
+    }
+    std::sort(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(n));
+    for (std::size_t k = 1; k < n; ++k) {
+        const AddressKey& a = keys[k - 1];
+        const AddressKey& b = keys[k];
+        if (a.sameAddress(b) && !(a.number == kRiffTempo && b.number == kRiffTempoBpm)) return false;
     }
     return true;
 }
