@@ -98,6 +98,20 @@ struct AddressKey {
     }
 };
 
+// A shell sort of the first n keys: std::sort is constexpr only in newer standard libraries (the
+// older libc++ of macOS lacks it), and this stays well inside a compiler's constexpr step limit.
+template <std::size_t N>
+constexpr void sortKeys(std::array<AddressKey, N>& keys, std::size_t n) {
+    for (std::size_t gap = n / 2; gap > 0; gap /= 2) {
+        for (std::size_t k = gap; k < n; ++k) {
+            const AddressKey key = keys[k];
+            std::size_t j = k;
+            for (; j >= gap && key < keys[j - gap]; j -= gap) keys[j] = keys[j - gap];
+            keys[j] = key;
+        }
+    }
+}
+
 // No two parameters of one message kind share an address, but the riff's two tempo rows; the rows
 // without an address are the riff's start and stop rows (their controls carry the zone's Status
 // address, 0, 0, 0) and the tempo rows of the base. The rows are sorted by address, so that rows
@@ -113,7 +127,7 @@ constexpr bool eachAddressHasOneParameter() {
         }
         keys[n++] = {p.isBase(), p.address.s, p.address.i, p.address.p, p.number};
     }
-    std::sort(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(n));
+    sortKeys(keys, n);
     for (std::size_t k = 1; k < n; ++k) {
         const AddressKey& a = keys[k - 1];
         const AddressKey& b = keys[k];
