@@ -63,9 +63,12 @@ void addLeds(std::map<std::string, Painter>& painters) {
 void addButtonSkins(std::map<std::string, Painter>& painters) {
     const std::pair<const char*, int> sets[] = {{"brs_but_", 0}, {"brs_b_but_", 1}};
     const std::pair<const char*, int> pieces[] = {{"L", -1}, {"C", 0}, {"R", 1}};
-    for (const auto& [setName, set] : sets) {
-        for (const auto& [pieceName, piece] : pieces) {
-            const std::string name = std::string(setName) + pieceName;
+    for (const auto& setEntry : sets) {
+        for (const auto& pieceEntry : pieces) {
+            // Plain locals: clang before version 16 cannot capture a structured binding in a lambda.
+            const int set = setEntry.second;
+            const int piece = pieceEntry.second;
+            const std::string name = std::string(setEntry.first) + pieceEntry.first;
             painters[name] = [set, piece](qreal scale) { return Painters::buttonSkinPiece(set, piece, false, scale); };
             painters[name + "_dn"] = [set, piece](qreal scale) {
                 return Painters::buttonSkinPiece(set, piece, true, scale);

@@ -140,8 +140,10 @@ QImage MakeLayer(const ButtonLayerModel& tile, const QImage& bevel, int width, i
     const QImage& back = Skin::picture("LaySumImg_C", Skin::screenScale());
     for (int x = 0; x <= w; x += 40) p.drawImage(QPointF(x, 0), back);
     if (const auto title = tile.title()) drawTextAt(p, 6, 14, 10, true, 0xEFEFEF, text(*title));
-    const int dx = ButtonLayerModel::kMargin;
-    const auto at = [dx](Element e) { const Rect r = elementRect(e); return QPointF(r.x - dx, r.y); };
+    const auto at = [](Element e) {
+        const Rect r = elementRect(e);
+        return QPointF(r.x - ButtonLayerModel::kMargin, r.y);
+    };
     p.drawImage(at(Element::NamePlate), SetNameCap(tile.CapName));
     p.drawImage(at(Element::KeyMap1), SetKeyMap(tile.CapKeyMap[0]));
     p.drawImage(at(Element::KeyMap2), SetKeyMap(tile.CapKeyMap[1]));
