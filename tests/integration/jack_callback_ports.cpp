@@ -65,10 +65,12 @@ void JackCallbackPorts::takeIn(void* buffer) {
     }
 }
 
-// A SysEx message may come in pieces, one event each; real-time bytes are messages of their own.
+// A SysEx message may come in pieces, one event each; real-time bytes are messages of their own,
+// and a new start drops a message that never ended.
 void JackCallbackPorts::take(const unsigned char* bytes, std::size_t size) {
     const sim::Bytes event(std::vector<std::uint8_t>(bytes, bytes + size));
     if (bytes[0] >= kFirstRealTime) return instrument.receive(event);
+    if (bytes[0] == kSysexStart) partial_ = sim::Bytes();
     if (bytes[0] != kSysexStart && partial_.size() == 0) return instrument.receive(event);
     partial_.append(event);
     if (bytes[size - 1] != kSysexEnd) return;

@@ -40,7 +40,8 @@ public:
 
     // Opens the JACK client and the instrument's ports; false (and says why) when JACK has no MIDI.
     bool start();
-    // Before serving and after it, the instrument is the program's alone.
+    // The program sets the instrument up between start() and serving, before the editor has found
+    // its ports, and reads it after serving, when the process callback's ports have closed.
     sim::SimulatedInstrument& instrument();
     const std::vector<sim::Bytes>& received() { return instrument().received; }
 

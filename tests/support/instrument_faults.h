@@ -36,7 +36,7 @@ enum class FaultAction {
     CorruptChecksum, // object data answers carry a checksum one too high
     Late,            // handled at once, but its answers go out lateMs later, on the timers' clock
     Twice,           // each answer goes out two times
-    OtherId,         // each answer names the next id (a program or setup in edit: the next channel)
+    OtherId,         // each answer names the next id (of an object in edit: the next channel)
     Unasked,         // before its answers, the next id's object (section) goes out as data, unasked
     GoAway           // from this message on it answers nothing at all (see SimulatedInstrument::gone)
 };
