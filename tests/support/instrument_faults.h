@@ -46,7 +46,7 @@ constexpr int kPastTheTimeOutMs = RequestTransaction::kAnswerTimeoutMs + 1;
 
 struct Fault {
     FaultAction action = FaultAction::Drop;
-    int code = 2;        // the error status or refusal reason of Refuse
+    int code = 2;        // the error status or refusal reason of Refuse (ObjectMessages::kNackReasons)
     int sizeChange = -1; // bytes added before F7 by WrongSize (removed when negative)
     int skip = 0;        // messages of the kind that pass untouched before the fault applies
     int times = 1;       // messages it applies to then; a negative count: every one
