@@ -90,19 +90,19 @@ void SimulatedInstrument::receive(const Bytes& message) {
     const auto kind = classify(message);
     if (!kind) return;  // not for this instrument
     fault_ = faults.take(*kind);
-    const FaultAction action = fault_ ? fault_->action : FaultAction::Drop;
-    if (fault_ && (action == FaultAction::Drop || action == FaultAction::GoAway)) {
+    const std::optional<FaultAction> action = fault_ ? std::optional(fault_->action) : std::nullopt;
+    if (action == FaultAction::Drop || action == FaultAction::GoAway) {
         fault_ = nullptr;
         if (action == FaultAction::GoAway) goAway();
         return;
     }
-    if (fault_ && action == FaultAction::Unasked) sendUnaskedObject(message, *kind);
-    if (fault_ && action == FaultAction::Refuse) {
+    if (action == FaultAction::Unasked) sendUnaskedObject(message, *kind);
+    if (action == FaultAction::Refuse) {
         refuse(message, *kind, fault_->code);
     } else {
         handle(message, *kind);
     }
-    if (fault_ && action == FaultAction::Late) sendLate(fault_->lateMs);
+    if (action == FaultAction::Late) sendLate(fault_->lateMs);
     fault_ = nullptr;
 }
 
