@@ -1,6 +1,6 @@
 // The editor's side of the JACK protocol test (see protocol_jack_session.h): the editor's own MIDI
 // start-up, identity request, request transactions, receivers and senders, against the simulated
-// instrument in another process. Exits 0 when every step passed. With --probe it only tells, by
+// instrument in another process, which at last goes away. Exits 0 when every step passed. With --probe it only tells, by
 // its exit status, whether a JACK server answers.
 
 #include <chrono>
@@ -84,6 +84,20 @@ bool sendAndReadBack(Session& session) {
     return check(same, "a program sent to an edit buffer is read back as sent");
 }
 
+// Asked for its identity once more, the instrument goes away: no answer, and its ports leave the
+// server.
+bool instrumentGoesAway(Session& session) {
+    MIDI_Module::POLL();
+    platform::MidiClient& client = platform::midiClient();
+    const auto listed = [&] {
+        for (const platform::MidiEndpoint& source : client.sources())
+            if (source.model == sim::kInstrumentClient && source.name == sim::kInstrumentOutput) return true;
+        return false;
+    };
+    session.runUntil([&] { return !listed(); });
+    return check(!listed(), "the instrument goes away at the second identity request and its ports close");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -98,6 +112,7 @@ int main(int argc, char** argv) {
     passed = passed && readProgram(session);
     passed = passed && meetErrorCode(session);
     passed = passed && sendAndReadBack(session);
+    passed = passed && instrumentGoesAway(session);
 
     jack_editor::stopInstrument(session);
     return jack_editor::report(session, passed);

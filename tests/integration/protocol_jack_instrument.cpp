@@ -1,5 +1,6 @@
 // The simulated instrument as a program of its own on a JACK server (see protocol_jack_session.h).
-// It serves until the editor sends MIDI Stop, and exits 0 then; 1 when no Stop came in time.
+// It serves until it goes away at the editor's second identity request, and exits 0 then; 1 when
+// it did not go away in time.
 
 #include <cstdio>
 
@@ -10,8 +11,8 @@ int main() {
     jack_instrument::Program program;
     if (!program.start()) return 1;
     protocol_jack::fill(program.instrument());
-    if (!program.serveUntilStop(std::chrono::seconds(90))) {
-        std::printf("instrument: FAILED: the editor never said stop\n");
+    if (!program.serveUntilStop(std::chrono::seconds(90)) || !program.instrument().gone()) {
+        std::printf("instrument: FAILED: it never went away\n");
         return 1;
     }
     std::printf("instrument: passed\n");

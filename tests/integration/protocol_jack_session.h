@@ -5,7 +5,7 @@
 // The instrument program offers the instrument's ports on the JACK server; the editor program
 // finds them, saves them as its chosen ports and starts its MIDI as at start-up, then identifies
 // the instrument, reads a whole program, meets an error code, sends a program and reads it back,
-// and ends the instrument with a MIDI Stop message.
+// and asks for the identity again, at which the instrument goes away (its ports close).
 
 #include "jack_instrument_program.h"
 #include "support/instrument_samples.h"
@@ -25,6 +25,7 @@ inline sim::ProgramMemory sentProgram() { return sim::ProgramMemory(sim::sampleP
 
 inline void fill(sim::SimulatedInstrument& instrument) {
     instrument.store.editPrograms[kReadChannel] = readProgram();
+    instrument.faults.set(sim::MessageKind::Identity, sim::Fault{sim::FaultAction::GoAway, 2, -1, 1});
 }
 
 }  // namespace protocol_jack

@@ -1,9 +1,14 @@
 #pragma once
 // Faults the simulated instrument can be told to make, per kind of message it receives: lose the
-// message, hold its answer back until released, refuse it, answer with a message of the wrong
-// size, or answer object data with a wrong checksum.
+// message, hold its answer back until released or until the editor has given up waiting, refuse
+// it, answer with a message of the wrong size, answer object data with a wrong checksum, answer
+// twice or about another object, send an object nobody asked for, or go away.
+//
+// Staying silent once is a Drop with times 1; staying silent from then on, a Drop with times -1.
 
 #include <map>
+
+#include "midi/protocol/request_transaction.h"
 
 namespace sim {
 
@@ -28,15 +33,24 @@ enum class FaultAction {
     Delay,           // handled at once, but its answers wait for SimulatedInstrument::releaseDelayed()
     Refuse,          // an error status (dump frames) or a refusal with a reason (object messages)
     WrongSize,       // each answer grows (or shrinks, for a negative sizeChange) before its F7
-    CorruptChecksum  // object data answers carry a checksum one too high
+    CorruptChecksum, // object data answers carry a checksum one too high
+    Late,            // handled at once, but its answers go out lateMs later, on the timers' clock
+    Twice,           // each answer goes out two times
+    OtherId,         // each answer names the next id (of an object in edit: the next channel)
+    Unasked,         // before its answers, the next id's object (section) goes out as data, unasked
+    GoAway           // from this message on it answers nothing at all (see SimulatedInstrument::gone)
 };
+
+// How late a Late answer comes by default: just after the editor stops waiting for it.
+constexpr int kPastTheTimeOutMs = RequestTransaction::kAnswerTimeoutMs + 1;
 
 struct Fault {
     FaultAction action = FaultAction::Drop;
-    int code = 2;        // the error status or refusal reason of Refuse
+    int code = 2;        // the error status or refusal reason of Refuse (ObjectMessages::kNackReasons)
     int sizeChange = -1; // bytes added before F7 by WrongSize (removed when negative)
     int skip = 0;        // messages of the kind that pass untouched before the fault applies
     int times = 1;       // messages it applies to then; a negative count: every one
+    int lateMs = kPastTheTimeOutMs;  // how long Late holds the answers back
 };
 
 class FaultPlan {

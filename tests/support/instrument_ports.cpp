@@ -8,7 +8,14 @@ InstrumentPorts::InstrumentPorts(platform::MidiClient& client)
     : output_(client.makeVirtualSource(kInstrumentOutput)),
       input_(client.makeVirtualDestination(kInstrumentInput,
                                            [this](const platform::MidiMessage& message) { instrument.receive(message); })) {
-    instrument.setOutput([this](const Bytes& message) { output_->send(message); });
+    instrument.setOutput([this](const Bytes& message) {
+        if (output_) output_->send(message);
+    });
+}
+
+void InstrumentPorts::close() {
+    input_.reset();
+    output_.reset();
 }
 
 }  // namespace sim

@@ -28,6 +28,9 @@ public:
     InstrumentPorts(const InstrumentPorts&) = delete;
     InstrumentPorts& operator=(const InstrumentPorts&) = delete;
 
+    // The instrument leaves the network: both ports close.
+    void close();
+
     SimulatedInstrument instrument;
 
 private:

@@ -1,6 +1,5 @@
 #include "support/simulated_instrument.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace sim {
@@ -84,21 +83,26 @@ std::optional<MessageKind> SimulatedInstrument::classify(const Bytes& m) const {
 
 void SimulatedInstrument::receive(const Bytes& message) {
     received.push_back(message);
+    if (gone_) return;
     if (isController(message)) return takeController(message);
     if (isKeyboardCue(message)) return playKeys(message);
     if (takePanelCue(message) || takeMasterPanelCue(message)) return;
     const auto kind = classify(message);
     if (!kind) return;  // not for this instrument
     fault_ = faults.take(*kind);
-    if (fault_ && fault_->action == FaultAction::Drop) {
+    const std::optional<FaultAction> action = fault_ ? std::optional(fault_->action) : std::nullopt;
+    if (action == FaultAction::Drop || action == FaultAction::GoAway) {
         fault_ = nullptr;
+        if (action == FaultAction::GoAway) goAway();
         return;
     }
-    if (fault_ && fault_->action == FaultAction::Refuse) {
+    if (action == FaultAction::Unasked) sendUnaskedObject(message, *kind);
+    if (action == FaultAction::Refuse) {
         refuse(message, *kind, fault_->code);
     } else {
         handle(message, *kind);
     }
+    if (action == FaultAction::Late) sendLate(fault_->lateMs);
     fault_ = nullptr;
 }
 
@@ -137,33 +141,6 @@ void SimulatedInstrument::refuse(const Bytes& message, MessageKind kind, int cod
         break;
     }
     default: refuseObject(code); break;
-    }
-}
-
-void SimulatedInstrument::answer(Bytes message) {
-    if (fault_ && fault_->action == FaultAction::WrongSize && message.size() > 1) {
-        const std::size_t end = message.size() - 1;
-        if (fault_->sizeChange > 0) {
-            message = spliced(message, end, 0, Bytes(static_cast<std::size_t>(fault_->sizeChange)));
-        } else {
-            const std::size_t cut = std::min(end - 1, static_cast<std::size_t>(-fault_->sizeChange));
-            message = spliced(message, end - cut, cut, Bytes());
-        }
-    }
-    if (fault_ && fault_->action == FaultAction::Delay) {
-        delayed_.push_back(std::move(message));
-        return;
-    }
-    answers.push_back(message);
-    if (output_) output_(message);
-}
-
-void SimulatedInstrument::releaseDelayed() {
-    std::vector<Bytes> held;
-    held.swap(delayed_);
-    for (Bytes& message : held) {
-        answers.push_back(message);
-        if (output_) output_(message);
     }
 }
 

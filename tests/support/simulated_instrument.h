@@ -50,6 +50,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,6 +58,7 @@
 #include "support/instrument_effect_chains.h"
 #include "support/instrument_faults.h"
 #include "support/instrument_store.h"
+#include "platform/timer.h"
 
 namespace sim {
 
@@ -183,6 +185,11 @@ public:
     void releaseDelayed();
     std::size_t delayedCount() const { return delayed_.size(); }
 
+    // Once a FaultAction::GoAway has applied it takes no more notice of anything and answers
+    // nothing, not even what was held back; whenGone runs then, once (its ports may close).
+    bool gone() const { return gone_; }
+    std::function<void()> whenGone;
+
     InstrumentStore store;
     FaultPlan faults;
     Identity identity;
@@ -210,6 +217,14 @@ private:
     void handle(const Bytes& message, MessageKind kind);
     void refuse(const Bytes& message, MessageKind kind, int code);
     void answer(Bytes message);
+
+    // How faults change and time the answers (instrument_fault_answers.cpp).
+    Bytes misshapen(Bytes message) const;
+    Bytes namingAnother(Bytes message) const;
+    void sendOut(const Bytes& message);
+    void sendUnaskedObject(const Bytes& message, MessageKind kind);
+    void sendLate(int milliseconds);
+    void goAway();
 
     // Dump frames and commands (instrument_sections.cpp).
     void handleFrame(const Bytes& message);
@@ -255,6 +270,9 @@ private:
     Output output_;
     const Fault* fault_ = nullptr;  // the fault applying to the message being handled
     std::vector<Bytes> delayed_;
+    std::vector<Bytes> late_;  // the answers of the message being handled, under FaultAction::Late
+    std::vector<std::unique_ptr<platform::Timer>> lateTimers_;
+    bool gone_ = false;
     std::optional<Prepared> prepared_;
     std::array<ParameterChange, kChannels> pendingChange_{};  // the parts received so far, by channel
     std::array<int, kChannels> pendingHigh_{};

@@ -10,6 +10,7 @@
 // too large for its groups keeps only the bits the groups can carry, and a name goes out as
 // printable ASCII.
 
+#include <array>
 #include <cstddef>
 #include <map>
 #include <string>
@@ -60,6 +61,21 @@ constexpr int kNackSizeOrOffsetBad = 7;
 constexpr int kNackNoMemToProcess = 8;
 constexpr int kNackObjectBeingEdited = 9;
 constexpr int kNackMismatchedTypeId = 10;
+struct NackReason {
+    int code;
+    const char* name;
+};
+// Every refusal reason, with the name the program shows for it.
+inline constexpr std::array<NackReason, 8> kNackReasons{{
+    {kNackBadChecksum, "Nack_bad_checksum"},
+    {kNackBadTypeOrId, "Nack_bad_type_or_id"},
+    {kNackObjectNotFound, "Nack_object_not_found"},
+    {kNackObjectNotPrepared, "Nack_object_not_prepared"},
+    {kNackSizeOrOffsetBad, "Nack_size_or_offset_bad"},
+    {kNackNoMemToProcess, "Nack_no_mem_to_process"},
+    {kNackObjectBeingEdited, "Nack_object_being_edited"},
+    {kNackMismatchedTypeId, "Nack_mismatched_type_id"},
+}};
 // The name of a refusal reason ("Nack_object_not_found" ...); "Nack_" and the number when unknown.
 std::string NackName(int reason);
 

@@ -2,7 +2,6 @@
 // requests that start a receive transfer, the delete message, and emptying an object of the
 // editor's store.
 
-#include <array>
 #include <cstdio>
 #include <optional>
 #include <utility>
@@ -32,17 +31,7 @@ platform::ByteBuffer openMessage(int kind, int id) {
 namespace ObjectMessages {
 
 std::string NackName(int reason) {
-    static const std::array<std::pair<int, const char*>, 8> names{{
-        {kNackBadChecksum, "Nack_bad_checksum"},
-        {kNackBadTypeOrId, "Nack_bad_type_or_id"},
-        {kNackObjectNotFound, "Nack_object_not_found"},
-        {kNackObjectNotPrepared, "Nack_object_not_prepared"},
-        {kNackSizeOrOffsetBad, "Nack_size_or_offset_bad"},
-        {kNackNoMemToProcess, "Nack_no_mem_to_process"},
-        {kNackObjectBeingEdited, "Nack_object_being_edited"},
-        {kNackMismatchedTypeId, "Nack_mismatched_type_id"},
-    }};
-    for (const auto& [code, name] : names)
+    for (const auto& [code, name] : kNackReasons)
         if (code == reason) return name;
     return "Nack_" + std::to_string(reason);
 }
