@@ -60,7 +60,7 @@ public:
 
     // --- the user bank listing's panel (UserBankListing::Org_User_Prg) ---
     CommandModule::ObjectGrid& Grid() override { return adapter_; }
-    void HideSearchBox();
+    void HideSearchBox() override;
     // The bank and category panels sit in the main window's program bank view.
     std::optional<int> PanelLocation() override { return kPanelInMainWindow; }
 

@@ -137,7 +137,7 @@ void ProgSelect::buildView() {
     frameView_ = new ViewFrame(this);
     frameView_->setGeometry(327, 21, 375, 56);
     // The view buttons lie on the frame; their places are given in window coordinates.
-    const auto place = [this](int left, int top, int width) { return QRect(left - 327, top - 21, width, 18); };
+    const auto place = [](int left, int top, int width) { return QRect(left - 327, top - 21, width, 18); };
     lib_ = addButton(frameView_, place(479, 51, 88), "LIBRARIAN", 10, 0xE9B465, [this] { BLib_Click(); });
     all_ = addButton(frameView_, place(339, 51, 88), "All Programs", 10, kButtonText, [this] {
         model_.BBank3_Click();

@@ -26,7 +26,6 @@ namespace LayerPage {
 namespace {
 
 constexpr int kKeyRangeLow = 106, kKeyRangeHigh = 107;
-constexpr int kKeyZoneRow = 0;
 
 std::size_t cell(int i) { return static_cast<std::size_t>(i); }
 

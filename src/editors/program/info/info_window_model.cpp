@@ -30,7 +30,6 @@ using VP_Module::VPTClass;
 constexpr int kFirstEntryControl = 200;
 constexpr int kNoValue = 255;  // an entry without a value keeps 255
 constexpr int kNothingChosen = 999;
-constexpr int kFieldValue = 1;
 constexpr int kFieldController = 2;
 
 std::string trimmed(const std::string& text) {

@@ -37,6 +37,7 @@ class SetupEqCompWindow final : public QWidget, private SetupEqWindowModel::Targ
 public:
     SetupEqCompWindow();
     ~SetupEqCompWindow() override;
+    using QWidget::setVisible;  // the model's setVisible(n, visible) below is another function
 
     SetupEffectPanels::CMN_STPeqCon* CMN_STPeq() const { return eq_; }
     SetupEffectPanels::CMN_STPcompCon* CMN_STPcomp() const { return comp_; }
