@@ -1,0 +1,82 @@
+// Time to read crafted files of each kind that the program opens: texts full of start tags whose
+// end tags never come. Each reader must stay linear in its input, so the rows run at 1, 2, 4 and
+// 8 MB and the time should only double from one to the next.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "codec/decimal_text.h"
+#include "codec/record_tags.h"
+#include "files/all_data_image.h"
+#include "files/program_library_file.h"
+#include "files/template_kit_file.h"
+#include "model/object_store.h"
+#include "model/program_library.h"
+
+namespace {
+
+constexpr long kMegabyte = 1L << 20;
+
+// `head`, then `unit(i)` for i = 0, 1, 2 ... until the text holds `bytes`, then `tail`.
+template <class Unit>
+std::string crafted(std::size_t bytes, const std::string& head, Unit unit, const std::string& tail) {
+    std::string text = head;
+    for (int i = 0; text.size() < bytes; ++i) text += unit(i);
+    return text + tail;
+}
+
+// Library records with their index and no end tag.
+std::string craftedLibrary(std::size_t bytes) {
+    return crafted(
+        bytes, "", [](int i) { return std::string(RecordTags::kProgramLibrary.start) + DecimalText::padded(i % 100000, 5); },
+        "");
+}
+
+// One program bank whose records start with an id and never end, and the bank's end tag.
+std::string craftedAllData(std::size_t bytes) {
+    return crafted(
+        bytes, std::string(RecordTags::kProgramBank.start),
+        [](int i) { return std::string(RecordTags::kProgram.start) + DecimalText::padded(1024 + i % 1024, 4); },
+        std::string(RecordTags::kProgramBank.end));
+}
+
+// One control that binds the most parameters, whose parameter blocks start and never end.
+std::string craftedTemplateKit(std::size_t bytes) {
+    return crafted(
+        bytes, "<Control000<ParCount401ParCount>",
+        [](int i) { return "<Parameter" + TemplateKitFile::indexText(i % TemplateKitFile::kMaxParameters); },
+        "Control>000");
+}
+
+}  // namespace
+
+static void BM_ReadCraftedLibraryFile(benchmark::State& state) {
+    const std::string text = craftedLibrary(static_cast<std::size_t>(state.range(0) * kMegabyte));
+    for (auto _ : state) {
+        Lib_Prg_Module::ProgramLibrary library;
+        benchmark::DoNotOptimize(ProgramLibraryFile::F_Load_Library_Program(library, text));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ReadCraftedLibraryFile)->RangeMultiplier(2)->Range(1, 8)->Unit(benchmark::kMillisecond);
+
+static void BM_ReadCraftedAllDataFile(benchmark::State& state) {
+    const std::string text = craftedAllData(static_cast<std::size_t>(state.range(0) * kMegabyte));
+    const auto factory = std::make_unique<ZR5Class>();
+    for (auto _ : state) {
+        const auto image = std::make_unique<ZR5Class>();
+        benchmark::DoNotOptimize(Loader_Functions::Load_ALL_User(*image, text, *factory));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ReadCraftedAllDataFile)->RangeMultiplier(2)->Range(1, 8)->Unit(benchmark::kMillisecond);
+
+static void BM_ReadCraftedTemplateKitFile(benchmark::State& state) {
+    const std::string text = craftedTemplateKit(static_cast<std::size_t>(state.range(0) * kMegabyte));
+    const TemplateKitFile::NamesLayerParameter everyElement = [](int) { return true; };
+    for (auto _ : state) benchmark::DoNotOptimize(TemplateKitFile::Kit_GetAll(text, everyElement));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ReadCraftedTemplateKitFile)->RangeMultiplier(2)->Range(1, 8)->Unit(benchmark::kMillisecond);
