@@ -29,9 +29,10 @@ std::string crafted(std::size_t bytes, const std::string& head, Unit unit, const
 
 // Library records with their index and no end tag.
 std::string craftedLibrary(std::size_t bytes) {
-    return crafted(
-        bytes, "", [](int i) { return std::string(RecordTags::kProgramLibrary.start) + DecimalText::padded(i % 100000, 5); },
-        "");
+    const auto startTag = [](int i) {
+        return std::string(RecordTags::kProgramLibrary.start) + DecimalText::padded(i % 100000, 5);
+    };
+    return crafted(bytes, "", startTag, "");
 }
 
 // One program bank whose records start with an id and never end, and the bank's end tag.

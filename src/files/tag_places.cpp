@@ -3,14 +3,13 @@
 #include <algorithm>
 
 TagPlaces::TagPlaces(std::string_view text, std::string_view tag, std::size_t digits) : length_(tag.size() + digits) {
-    if (tag.empty()) return;
     for (std::size_t at = text.find(tag); at != std::string_view::npos; at = text.find(tag, at + 1)) {
-        if (const std::optional<int> number = numberAt(text, at + tag.size(), digits)) places_.emplace_back(*number, at);
+        const std::optional<int> number = numberAt(text, at + tag.size(), digits);
+        if (number) places_.emplace_back(*number, at);
     }
     // Found in text order: only the numbers need sorting, and not at all without digits.
-    if (digits > 0) std::stable_sort(places_.begin(), places_.end(), [](const auto& a, const auto& b) {
-        return a.first < b.first;
-    });
+    const auto byNumber = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (digits > 0) std::stable_sort(places_.begin(), places_.end(), byNumber);
 }
 
 std::optional<int> TagPlaces::numberAt(std::string_view text, std::size_t at, std::size_t digits) {

@@ -46,9 +46,9 @@ constexpr std::array<std::string_view, 24> kTagTexts{
     kParIndex.start, kParIndex.end, kParLayer.start, kParLayer.end, kParMin.start, kParMin.end,
     kParMax.start, kParMax.end, kParAct.start, kParAct.end};
 
-constexpr std::array<const Field*, 14> kFields{&kCaption, &kMin,   &kMax,      &kLeft,     &kTop,
-                                                &kWidth,   &kHeight, &kType,    &kCount,    &kParIndex,
-                                                &kParLayer, &kParMin, &kParMax, &kParAct};
+constexpr std::array<const Field*, 14> kFields{&kCaption, &kMin,      &kMax,    &kLeft,   &kTop,
+                                                &kWidth,   &kHeight,   &kType,   &kCount,  &kParIndex,
+                                                &kParLayer, &kParMin,  &kParMax, &kParAct};
 constexpr std::size_t kIndexDigits = 3;
 constexpr std::size_t kEndSearchFrom = 4;  // a value's end tag is searched for from the fifth byte
 
@@ -58,6 +58,15 @@ struct Stretch {
     std::size_t end = 0;
     bool empty() const { return begin == end; }
 };
+
+// As K_GET_DATA_FROM_FILE within the stretch: from behind the first start tag to the first end tag
+// from the fifth byte on; empty when either is absent or the end tag stands before the value.
+Stretch between(const TagPlaces& start, const TagPlaces& end, Stretch in, int number = 0) {
+    const std::optional<std::size_t> s = start.first(in.begin, in.end, number);
+    const std::optional<std::size_t> e = end.first(in.begin + kEndSearchFrom, in.end, number);
+    if (!s || !e || *e < *s + start.length()) return {in.begin, in.begin};
+    return {*s + start.length(), *e};
+}
 
 // The places of every tag of the format in a text, found once, so that reading a control or a
 // block looks up where its tags stand instead of searching the text again for each of them.
@@ -69,7 +78,9 @@ public:
           controlTails_(text, kControlTail, kIndexDigits),
           parameterHeads_(text, kParameterHead, kIndexDigits),
           parameterTails_(text, kParameterTail, kIndexDigits) {
-        for (const Field* field : kFields) fieldTags_.push_back({TagPlaces(text, field->start), TagPlaces(text, field->end)});
+        for (const Field* field : kFields) {
+            fieldTags_.push_back({TagPlaces(text, field->start), TagPlaces(text, field->end)});
+        }
     }
 
     Stretch whole() const { return {0, text_.size()}; }
@@ -79,22 +90,13 @@ public:
     Stretch block(int p, Stretch record) const { return between(parameterHeads_, parameterTails_, record, p); }
     std::string value(const Field& field, Stretch in) const {
         const auto& [start, end] = fieldTags_[fieldNumber(field)];
-        const Stretch value = between(start, end, in, 0);
+        const Stretch value = between(start, end, in);
         return std::string(text_.substr(value.begin, value.end - value.begin));
     }
 
 private:
     static std::size_t fieldNumber(const Field& field) {
         return static_cast<std::size_t>(std::find(kFields.begin(), kFields.end(), &field) - kFields.begin());
-    }
-
-    // As K_GET_DATA_FROM_FILE within the stretch: from behind the first start tag to the first end
-    // tag from the fifth byte on.
-    static Stretch between(const TagPlaces& start, const TagPlaces& end, Stretch in, int number) {
-        const std::optional<std::size_t> s = start.first(in.begin, in.end, number);
-        const std::optional<std::size_t> e = end.first(in.begin + kEndSearchFrom, in.end, number);
-        if (!s || !e || *e < *s + start.length()) return {in.begin, in.begin};
-        return {*s + start.length(), *e};
     }
 
     std::string_view text_;
@@ -231,12 +233,8 @@ const FileType& ApplicationZr5Z5t() {
 std::string indexText(int index) { return DecimalText::padded(index, 3); }
 
 std::string K_GET_DATA_FROM_FILE(std::string_view startTag, std::string_view endTag, std::string_view text) {
-    const std::size_t s = text.find(startTag);
-    const std::size_t e = text.find(endTag, 4);  // from the fifth byte
-    if (s == std::string_view::npos || e == std::string_view::npos) return {};
-    const std::size_t from = s + startTag.size();
-    if (e < from) return {};
-    return std::string(text.substr(from, e - from));
+    const Stretch value = between(TagPlaces(text, startTag), TagPlaces(text, endTag), {0, text.size()});
+    return std::string(text.substr(value.begin, value.end - value.begin));
 }
 
 std::string CollectTempCntr(int index, const ControlRecord& c) {
