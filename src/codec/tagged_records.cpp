@@ -8,8 +8,6 @@ namespace ZR5_File_Module {
 
 namespace {
 
-constexpr std::size_t kEndTagSearchStart = 14;  // 0-based index of byte 15
-
 bool isSysexFraming(std::string_view start, std::string_view end) {
     return start == std::string_view("\xF0", 1) && end == std::string_view("\xF7", 1);
 }

@@ -6,10 +6,14 @@
 // 10-byte end tag and the same index again. Texts are byte strings: searches compare bytes, and
 // positions are 1-based (0 = not found, or "from the first byte" as a starting point).
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace ZR5_File_Module {
+
+// Where the search for an end tag begins: byte 15 of the text (0-based index 14).
+inline constexpr std::size_t kEndTagSearchStart = 14;
 
 // The bytes between the first start tag of the text and the first end tag found from byte 15 of the
 // text on, when that end tag comes after the start tag; otherwise the empty string. When the start

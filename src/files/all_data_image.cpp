@@ -1,7 +1,6 @@
 #include "files/all_data_image.h"
 
 #include <array>
-#include <cctype>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -13,6 +12,7 @@
 #include "files/file_state.h"
 #include "files/record_readers.h"
 #include "files/single_object_files.h"
+#include "files/tag_places.h"
 #include "model/object_store.h"
 #include "platform/folders.h"
 
@@ -47,23 +47,17 @@ struct BankBlock {
     std::size_t after = 0;
 };
 
-bool digitsAt(std::string_view text, std::size_t at) {
-    if (at + kIdDigits > text.size()) return false;
-    for (std::size_t i = at; i < at + kIdDigits; ++i) {
-        if (std::isdigit(static_cast<unsigned char>(text[i])) == 0) return false;
-    }
-    return true;
-}
-
 // The end of the record whose start tag stands at `at`: behind its end tag and digits; nothing when
-// the tag is no record (no digits, or no end tag with the same digits behind it).
-std::optional<std::size_t> recordEnd(std::string_view text, std::size_t at, const RecordTags::TagPair& tags) {
+// the tag is no record (no digits, or no end tag with the same digits behind it). `ends` holds the
+// places of the kind's record end tags.
+std::optional<std::size_t> recordEnd(std::string_view text, std::size_t at, const RecordTags::TagPair& tags,
+                                     const TagPlaces& ends) {
     const std::size_t digits = at + tags.start.size();
-    if (!digitsAt(text, digits)) return std::nullopt;
-    const std::string end = std::string(tags.end) + std::string(text.substr(digits, kIdDigits));
-    const std::size_t found = text.find(end, digits + kIdDigits);
-    if (found == std::string_view::npos) return std::nullopt;
-    return found + end.size();
+    const std::optional<int> id = TagPlaces::numberAt(text, digits, kIdDigits);
+    if (!id) return std::nullopt;
+    const std::optional<std::size_t> found = ends.first(digits + kIdDigits, text.size(), *id);
+    if (!found) return std::nullopt;
+    return *found + ends.length();
 }
 
 // The bank block of a kind from `from` on. The pass steps over every whole record of the kind, so
@@ -75,6 +69,7 @@ BankBlock bankBlock(std::string_view text, Kind kind, std::size_t from) {
     const std::size_t start = text.find(bank.start, from);
     if (start == std::string_view::npos) return block;
     block.found = true;
+    const TagPlaces recordEnds(text, record.end, kIdDigits);
     const std::size_t begin = start + bank.start.size();
     std::size_t at = begin;
     std::size_t end = text.find(bank.end, at);
@@ -86,7 +81,7 @@ BankBlock bankBlock(std::string_view text, Kind kind, std::size_t from) {
             block.after = end + bank.end.size();
             return block;
         }
-        at = recordEnd(text, next, record).value_or(next + 1);
+        at = recordEnd(text, next, record, recordEnds).value_or(next + 1);
         if (at > end) end = text.find(bank.end, at);
     }
     return block;

@@ -9,6 +9,7 @@
 #include "codec/decimal_text.h"
 #include "codec/record_tags.h"
 #include "files/file_manager.h"
+#include "files/tag_places.h"
 #include "model/change_hub.h"
 #include "model/program_categories.h"
 #include "platform/folders.h"
@@ -43,22 +44,12 @@ struct Scan {
     bool stray = false;  // bytes that belong to no record
 };
 
-std::optional<int> indexAt(std::string_view text, std::size_t at) {
-    if (at + kDigits > text.size()) return std::nullopt;
-    int value = 0;
-    for (std::size_t i = 0; i < kDigits; ++i) {
-        const char c = text[at + i];
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
-
 // One pass from the first byte: each record's body ends at the first end tag with the record's own
 // index behind it, and the next record starts right after; where that fails the scan goes on at the
-// next start tag, so that one damaged record costs only itself.
+// next start tag, so that one damaged record costs only itself. The end tags are all found first.
 Scan scan(std::string_view text, const Form& form) {
     Scan found;
+    const TagPlaces ends(text, form.end, kDigits);
     std::size_t pos = 0;
     while (pos < text.size()) {
         const std::size_t start = text.find(form.start, pos);
@@ -67,23 +58,22 @@ Scan scan(std::string_view text, const Form& form) {
             break;
         }
         if (start != pos) found.stray = true;
-        const std::optional<int> index = indexAt(text, start + kTagLength);
+        const std::optional<int> index = TagPlaces::numberAt(text, start + kTagLength, kDigits);
         if (!index) {
             ++found.damaged;
             pos = start + kTagLength;
             continue;
         }
-        const std::string endMarker = std::string(form.end) + std::string(text.substr(start + kTagLength, kDigits));
-        const std::size_t end = text.find(endMarker, start + kHeadLength);
-        if (end == std::string_view::npos) {
+        const std::optional<std::size_t> end = ends.first(start + kHeadLength, text.size(), *index);
+        if (!end) {
             ++found.damaged;
             pos = start + kHeadLength;
             continue;
         }
-        if (!found.bodies.emplace(*index, text.substr(start + kHeadLength, end - start - kHeadLength)).second) {
+        if (!found.bodies.emplace(*index, text.substr(start + kHeadLength, *end - start - kHeadLength)).second) {
             ++found.twice;
         }
-        pos = end + endMarker.size();
+        pos = *end + ends.length();
     }
     return found;
 }

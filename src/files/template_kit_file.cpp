@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "codec/decimal_text.h"
+#include "files/tag_places.h"
 #include "params/tables/layer_parameter_table.h"
 
 namespace TemplateKitFile {
@@ -45,13 +46,70 @@ constexpr std::array<std::string_view, 24> kTagTexts{
     kParIndex.start, kParIndex.end, kParLayer.start, kParLayer.end, kParMin.start, kParMin.end,
     kParMax.start, kParMax.end, kParAct.start, kParAct.end};
 
+constexpr std::array<const Field*, 14> kFields{&kCaption, &kMin,      &kMax,    &kLeft,   &kTop,
+                                                &kWidth,   &kHeight,   &kType,   &kCount,  &kParIndex,
+                                                &kParLayer, &kParMin,  &kParMax, &kParAct};
+constexpr std::size_t kIndexDigits = 3;
+constexpr std::size_t kEndSearchFrom = 4;  // a value's end tag is searched for from the fifth byte
+
+// A stretch of the text the index was built on.
+struct Stretch {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    bool empty() const { return begin == end; }
+};
+
+// As K_GET_DATA_FROM_FILE within the stretch: from behind the first start tag to the first end tag
+// from the fifth byte on; empty when either is absent or the end tag stands before the value.
+Stretch between(const TagPlaces& start, const TagPlaces& end, Stretch in, int number = 0) {
+    const std::optional<std::size_t> s = start.first(in.begin, in.end, number);
+    const std::optional<std::size_t> e = end.first(in.begin + kEndSearchFrom, in.end, number);
+    if (!s || !e || *e < *s + start.length()) return {in.begin, in.begin};
+    return {*s + start.length(), *e};
+}
+
+// The places of every tag of the format in a text, found once, so that reading a control or a
+// block looks up where its tags stand instead of searching the text again for each of them.
+class KitIndex {
+public:
+    explicit KitIndex(std::string_view text)
+        : text_(text),
+          controlHeads_(text, kControlHead, kIndexDigits),
+          controlTails_(text, kControlTail, kIndexDigits),
+          parameterHeads_(text, kParameterHead, kIndexDigits),
+          parameterTails_(text, kParameterTail, kIndexDigits) {
+        for (const Field* field : kFields) {
+            fieldTags_.push_back({TagPlaces(text, field->start), TagPlaces(text, field->end)});
+        }
+    }
+
+    Stretch whole() const { return {0, text_.size()}; }
+    // The record of control `index` in the text; empty when it has none.
+    Stretch control(int index) const { return between(controlHeads_, controlTails_, whole(), index); }
+    // The block of bound parameter `p` in a record; empty when it has none.
+    Stretch block(int p, Stretch record) const { return between(parameterHeads_, parameterTails_, record, p); }
+    std::string value(const Field& field, Stretch in) const {
+        const auto& [start, end] = fieldTags_[fieldNumber(field)];
+        const Stretch value = between(start, end, in);
+        return std::string(text_.substr(value.begin, value.end - value.begin));
+    }
+
+private:
+    static std::size_t fieldNumber(const Field& field) {
+        return static_cast<std::size_t>(std::find(kFields.begin(), kFields.end(), &field) - kFields.begin());
+    }
+
+    std::string_view text_;
+    TagPlaces controlHeads_;
+    TagPlaces controlTails_;
+    TagPlaces parameterHeads_;
+    TagPlaces parameterTails_;
+    std::vector<std::pair<TagPlaces, TagPlaces>> fieldTags_;  // in the order of kFields
+};
+
 // The field of a value: its start tag, the value, its end tag.
 void append(std::string& out, const Field& field, std::string_view value) {
     out.append(field.start).append(value).append(field.end);
-}
-
-std::string get(const Field& field, std::string_view text) {
-    return K_GET_DATA_FROM_FILE(field.start, field.end, text);
 }
 
 // The whole number of a text, cut toward zero and held to [-limit, limit].
@@ -91,9 +149,9 @@ bool usable(const ParameterEntry& entry, const NamesLayerParameter& names) {
     return namesElement(names, static_cast<int>(index));
 }
 
-ParameterEntry entryOf(std::string_view block) {
-    return {get(kParIndex, block), get(kParLayer, block), get(kParMin, block), get(kParMax, block),
-            get(kParAct, block)};
+ParameterEntry entryOf(const KitIndex& index, Stretch block) {
+    return {index.value(kParIndex, block), index.value(kParLayer, block), index.value(kParMin, block),
+            index.value(kParMax, block), index.value(kParAct, block)};
 }
 
 // The first value of the control that would not read back as written, with the tag text it holds.
@@ -139,22 +197,17 @@ std::string refusal(int index, const ControlRecord& c, std::string_view what) {
 
 // The records read back without the checks of a load, to compare with what was written.
 std::vector<ControlRecord> readAsWritten(std::string_view text, std::size_t upTo) {
+    const KitIndex index(text);
     std::vector<ControlRecord> read;
     for (std::size_t i = 0; i < upTo; ++i) {
-        const std::string tag = indexText(static_cast<int>(i));
-        const std::string record =
-            K_GET_DATA_FROM_FILE(std::string(kControlHead) + tag, std::string(kControlTail) + tag, text);
+        const Stretch record = index.control(static_cast<int>(i));
         ControlRecord c;
-        c.caption = get(kCaption, record);
-        c.min = get(kMin, record);
-        c.max = get(kMax, record);
-        c.type = get(kType, record);
-        c.count = get(kCount, record);
-        for (int p = 0; p < blockCount(c.count); ++p) {
-            const std::string ptag = indexText(p);
-            c.parameters.push_back(entryOf(
-                K_GET_DATA_FROM_FILE(std::string(kParameterHead) + ptag, std::string(kParameterTail) + ptag, record)));
-        }
+        c.caption = index.value(kCaption, record);
+        c.min = index.value(kMin, record);
+        c.max = index.value(kMax, record);
+        c.type = index.value(kType, record);
+        c.count = index.value(kCount, record);
+        for (int p = 0; p < blockCount(c.count); ++p) c.parameters.push_back(entryOf(index, index.block(p, record)));
         read.push_back(std::move(c));
     }
     return read;
@@ -180,12 +233,8 @@ const FileType& ApplicationZr5Z5t() {
 std::string indexText(int index) { return DecimalText::padded(index, 3); }
 
 std::string K_GET_DATA_FROM_FILE(std::string_view startTag, std::string_view endTag, std::string_view text) {
-    const std::size_t s = text.find(startTag);
-    const std::size_t e = text.find(endTag, 4);  // from the fifth byte
-    if (s == std::string_view::npos || e == std::string_view::npos) return {};
-    const std::size_t from = s + startTag.size();
-    if (e < from) return {};
-    return std::string(text.substr(from, e - from));
+    const Stretch value = between(TagPlaces(text, startTag), TagPlaces(text, endTag), {0, text.size()});
+    return std::string(text.substr(value.begin, value.end - value.begin));
 }
 
 std::string CollectTempCntr(int index, const ControlRecord& c) {
@@ -235,27 +284,27 @@ std::optional<std::string> unsavableValue(std::span<const ControlRecord> control
     return std::nullopt;
 }
 
-ControlRecord GetTempCntr(std::string_view record, TemplateReading& reading, const NamesLayerParameter& names) {
+namespace {
+
+ControlRecord controlOf(const KitIndex& index, Stretch record, TemplateReading& reading,
+                        const NamesLayerParameter& names) {
     ControlRecord c;
-    c.caption = get(kCaption, record);
-    c.min = get(kMin, record);
-    c.max = get(kMax, record);
-    c.left = coordinate(get(kLeft, record));
-    c.top = coordinate(get(kTop, record));
-    c.width = coordinate(get(kWidth, record));
-    c.height = coordinate(get(kHeight, record));
-    c.type = get(kType, record);
-    c.count = get(kCount, record);
+    c.caption = index.value(kCaption, record);
+    c.min = index.value(kMin, record);
+    c.max = index.value(kMax, record);
+    c.left = coordinate(index.value(kLeft, record));
+    c.top = coordinate(index.value(kTop, record));
+    c.width = coordinate(index.value(kWidth, record));
+    c.height = coordinate(index.value(kHeight, record));
+    c.type = index.value(kType, record);
+    c.count = index.value(kCount, record);
     if (DecimalText::leadingNumber(c.count) > kMaxParameters) {
         reading.clampedCounts.push_back(static_cast<int>(reading.controls.size()));
         c.count = std::to_string(kMaxParameters);
     }
     const int n = blockCount(c.count);
     for (int p = 0; p < n; ++p) {
-        const std::string tag = indexText(p);
-        const std::string block =
-            K_GET_DATA_FROM_FILE(std::string(kParameterHead) + tag, std::string(kParameterTail) + tag, record);
-        ParameterEntry entry = entryOf(block);
+        ParameterEntry entry = entryOf(index, index.block(p, record));
         // A missing block or one that binds nothing stays empty; one that names what does not exist
         // is left out.
         if (!entry.index.empty() && !usable(entry, names)) {
@@ -267,18 +316,22 @@ ControlRecord GetTempCntr(std::string_view record, TemplateReading& reading, con
     return c;
 }
 
+}  // namespace
+
+ControlRecord GetTempCntr(std::string_view record, TemplateReading& reading, const NamesLayerParameter& names) {
+    const KitIndex index(record);
+    return controlOf(index, index.whole(), reading, names);
+}
+
 TemplateReading Kit_GetAll(std::string_view text, const NamesLayerParameter& names) {
     TemplateReading reading;
-    const auto recordOf = [&](int i) {
-        const std::string tag = indexText(i);
-        return K_GET_DATA_FROM_FILE(std::string(kControlHead) + tag, std::string(kControlTail) + tag, text);
-    };
+    const KitIndex index(text);
     for (int i = 0; i < kMaxRecords; ++i) {
-        const std::string record = recordOf(i);
+        const Stretch record = index.control(i);
         if (record.empty()) return reading;
-        reading.controls.push_back(GetTempCntr(record, reading, names));
+        reading.controls.push_back(controlOf(index, record, reading, names));
     }
-    reading.moreRecords = !recordOf(kMaxRecords).empty();
+    reading.moreRecords = !index.control(kMaxRecords).empty();
     return reading;
 }
 

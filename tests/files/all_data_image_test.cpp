@@ -192,6 +192,36 @@ TEST_F(AllDataImageTest, DamagedRecordsAreToldAndTheRestIsLoaded) {
     EXPECT_FALSE(image.Program[1100].OK());
 }
 
+TEST_F(AllDataImageTest, CraftedRecordTagsAreSteppedOverAsAReaderMeetsThem) {
+    std::string startsOnly;
+    for (int i = 0; i < 200; ++i) startsOnly += "Prog*Dat*>1100";  // record starts whose end tags never come
+    std::string earlyEnd = programBytes("Early end tag");
+    const std::string tag = "<Prog*Dat*1200";  // the end tag of the record that follows
+    earlyEnd.replace(200, tag.size(), tag);
+    struct Case {
+        const char* what;
+        std::string programs;
+        std::vector<int> taken;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"start tags without end tags", startsOnly + programRecord(1200, programBytes("Whole")), {1200},
+         "Some programs were not loaded. Damaged records: 1100."},
+        {"an end tag before its record, which holds the bank's end tag",
+         programRecord(1100, earlyEnd) + programRecord(1200, taggedBody()), {1100, 1200}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ZR5Class loaded;
+        const AllDataLoad load = Loader_Functions::Load_ALL_User(
+            loaded, allData(c.programs, setupRecord(1500, setupBytes("Behind")), "", ""), factory);
+        ASSERT_TRUE(load.loaded);
+        EXPECT_EQ(load.outcome.text(), c.message);
+        EXPECT_EQ(Loader_Functions::PresentUserIds(loaded, Loader_Functions::kPrograms), c.taken);
+        EXPECT_EQ(loaded.Setup[1500].Name(), "Behind") << "the bank behind is found";
+    }
+}
+
 TEST_F(AllDataImageTest, EachLoadStartsFromAFreshImage) {
     ASSERT_TRUE(Loader_Functions::Load_ALL_User(image, sample(), factory).loaded);
     ASSERT_TRUE(image.FXXChain[3].ROM);

@@ -148,6 +148,12 @@ struct DamageCase {
     const char* problem;  // a part of the problem text; "" for none
 };
 
+std::string repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
 std::vector<DamageCase> damageCases() {
     const std::string p0 = libraryProgram(1, 3), p1 = libraryProgram(2, 3), p2 = libraryProgram(3, 7);
     const std::string whole3 = record(0, p0) + record(1, p1) + record(2, p2);
@@ -168,6 +174,13 @@ std::vector<DamageCase> damageCases() {
          "no whole program"},
         {"an index given twice", record(0, p0) + record(0, p1), true, {0, 1, 1}, false, "repeat"},
         {"bytes after the last record", whole3 + "\n", true, {0, 2, 2}, false, "no record"},
+        {"start tags whose end tags never come", record(0, p0) + repeated("<ZR5Pr_Lib00007", 50) + record(1, p1),
+         true, {0, 2, 1}, false, "50 records were cut short"},
+        {"a record's end tag standing before its start", record(0, p0 + "ZR5Pr_Lib>00001") + record(1, p1), true,
+         {0, 2, 1}, true, ""},
+        {"a whole record inside another's body", record(0, p0 + record(1, p1)) + record(1, p2), true, {0, 1, 2},
+         true, ""},
+        {"a start tag cut in its digits", whole3 + "<ZR5Pr_Lib000", true, {0, 2, 2}, false, "1 record was cut short"},
     };
 }
 

@@ -127,6 +127,39 @@ TEST(TemplateKitFileText, ReadsRecordsInIndexOrderUpToTheFirstMissingOne) {
               "The template holds more than 301 controls; only the first 301 were read.");
 }
 
+// Tags that stand in another record, start tags without end tags, a record inside another and an
+// end tag before its start tag: each value is looked for only within its own record and block.
+TEST(TemplateKitFileText, CraftedTagsAreReadOnlyWithinTheirOwnRecordAndBlock) {
+    std::string starts;
+    for (int i = 0; i < 50; ++i) starts += "<Parameter000";
+    const std::string text =
+        "<Control000<ParCount3ParCount>" + starts + "<Parameter001<ParIndex7ParIndex><ParLayer1ParLayer>Parameter>001"
+        "<Parameter002<ParIndex8Control>000"
+        "<Control001<ControlCapBControlCap><ParCount1ParCount>ParIndex>Parameter>002"
+        "<Parameter000<ParIndex9ParIndex>Parameter>000Control>001";
+    const auto anyElement = [](int) { return true; };
+    TemplateReading reading = Kit_GetAll(text, anyElement);
+    ASSERT_EQ(reading.controls.size(), 2U);
+    EXPECT_EQ(reading.controls[0].caption, "");
+    EXPECT_EQ(reading.controls[0].parameters,
+              (std::vector<ParameterEntry>{{}, {"7", "1", "", "", ""}, {}}));
+    EXPECT_EQ(reading.controls[1].caption, "B");
+    EXPECT_EQ(reading.controls[1].parameters, (std::vector<ParameterEntry>{{"9", "", "", "", ""}}));
+    EXPECT_EQ(reading.droppedEntries, 0);
+
+    // The record of control 0 holds the whole record of control 1, whose caption comes first.
+    reading = Kit_GetAll("<Control000<Control001<ControlCapInnerControlCap>Control>001"
+                         "<ControlCapOuterControlCap>Control>000",
+                         anyElement);
+    ASSERT_EQ(reading.controls.size(), 2U);
+    EXPECT_EQ(reading.controls[0].caption, "Inner");
+    EXPECT_EQ(reading.controls[1].caption, "Inner");
+
+    // The first end tag counts even where it stands before its start tag: record 1 is none.
+    reading = Kit_GetAll("<Control000<ControlCapAControlCap>Control>001Control>000<Control001Control>001", anyElement);
+    EXPECT_EQ(reading.controls.size(), 1U);
+}
+
 TEST(TemplateKitFileText, GeometryIsCutTowardZeroAndHeldInRange) {
     struct Case {
         const char* text;

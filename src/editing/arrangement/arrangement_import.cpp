@@ -1,62 +1,64 @@
 #include "editing/arrangement/arrangement_import.h"
 
+#include <optional>
 #include <string>
 
-#include "codec/decimal_text.h"
 #include "codec/record_tags.h"
-#include "codec/tagged_records.h"
 #include "editing/arrangement/setup_arrange.h"
-#include "files/algorithm_files.h"
+#include "files/first_records.h"
 #include "model/object_store.h"
 
 namespace Arrangement {
 
 namespace {
 
-// The body of the record of that kind and id: the bytes between its opening tag with the id and
-// its closing tag with the id, the first such record of the text.
-std::string recordBody(const RecordTags::TagPair& tags, int id, std::string_view text) {
-    const std::string digits = DecimalText::padded(id, 4);
-    return ZR5_File_Module::GET_DATA_FROM_FILE(std::string(tags.start) + digits, std::string(tags.end) + digits, text);
-}
-
 // Whether a file may name this id of a kind: the ids the store holds a cell for.
 bool storable(ObjectKinds::Kind kind, int id) { return id >= 0 && id <= ZR5Class::lastIdOf(kind); }
 
-// The objects of an arrangement file's records.
+// The objects of an arrangement file's records: the body of the first record of the kind and id.
+// The tags of a kind are found in one pass when it is first asked for, so the many ids an
+// arrangement names do not each search the whole text.
 class TextSource final : public ObjectSource {
 public:
     explicit TextSource(std::string_view text) : text_(text) {}
-    ObjProgramClass program(int id) const override { return ProgramRecordOf(text_, id); }
+    ObjProgramClass program(int id) const override {
+        ObjProgramClass program;
+        if (!storable(ObjectKinds::Kind::Program, id)) return program;
+        const std::string_view body = records(programs_, RecordTags::kProgram).body(id);
+        if (!body.empty()) (void)program.U_Format_PRG(body);
+        return program;
+    }
     ObjFXChainClass chain(int id) const override {
         ObjFXChainClass chain;
         if (!storable(ObjectKinds::Kind::FXChain, id)) return chain;
-        const std::string body = recordBody(RecordTags::kFXChain, id, text_);
+        const std::string_view body = records(chains_, RecordTags::kFXChain).body(id);
         // A record that does not read leaves the chain empty.
-        if (!body.empty()) (void)chain.U_Format_FXC(std::string_view(body));
+        if (!body.empty()) (void)chain.U_Format_FXC(body);
         return chain;
     }
     ObjAlgClass alg(int id) const override {
         ObjAlgClass alg;
         if (!storable(ObjectKinds::Kind::Alg, id)) return alg;
         // 24 bytes as they stand, another length as the older packed form; anything else stays empty.
-        (void)alg.CopyFrom(platform::ByteBuffer::fromString(ZR5_File_Module::U_Format_ZR5_Alg_One(text_, id)));
+        (void)alg.CopyFrom(platform::ByteBuffer::fromString(records(algs_, RecordTags::kAlg).body(id)));
         return alg;
     }
 
 private:
+    const FirstRecords& records(std::optional<FirstRecords>& kind, const RecordTags::TagPair& tags) const {
+        if (!kind) kind.emplace(text_, tags);
+        return *kind;
+    }
+
     std::string_view text_;
+    mutable std::optional<FirstRecords> programs_;
+    mutable std::optional<FirstRecords> chains_;
+    mutable std::optional<FirstRecords> algs_;
 };
 
 }  // namespace
 
-ObjProgramClass ProgramRecordOf(std::string_view text, int id) {
-    ObjProgramClass program;
-    if (!storable(ObjectKinds::Kind::Program, id)) return program;
-    const std::string body = recordBody(RecordTags::kProgram, id, text);
-    if (!body.empty()) (void)program.U_Format_PRG(std::string_view(body));
-    return program;
-}
+ObjProgramClass ProgramRecordOf(std::string_view text, int id) { return TextSource(text).program(id); }
 
 void Im__Zone(SetupArrangeClass& record, int zone, int programId) {
     record.Take_Zone(TextSource(record.ArrData), zone, programId);

@@ -1,0 +1,107 @@
+// Time to read crafted files of each kind that the program opens: texts full of start tags whose
+// end tags never come. Each reader must stay linear in its input: the rows run at 64 KB, 512 KB,
+// 4 MB and 8 MB, and the time should grow as the size does.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "codec/decimal_text.h"
+#include "codec/record_tags.h"
+#include "files/all_data_image.h"
+#include "files/program_library_file.h"
+#include "files/template_kit_file.h"
+#include "model/object_store.h"
+#include "model/program_library.h"
+
+namespace {
+
+constexpr long kKilobyte = 1L << 10;
+
+// `head`, then `unit(i)` for i = 0, 1, 2 ... until the text holds `bytes`, then `tail`.
+template <class Unit>
+std::string crafted(std::size_t bytes, const std::string& head, Unit unit, const std::string& tail) {
+    std::string text = head;
+    for (int i = 0; text.size() < bytes; ++i) text += unit(i);
+    return text + tail;
+}
+
+// Library records with their index and no end tag.
+std::string craftedLibrary(std::size_t bytes) {
+    const auto startTag = [](int i) {
+        return std::string(RecordTags::kProgramLibrary.start) + DecimalText::padded(i % 100000, 5);
+    };
+    return crafted(bytes, "", startTag, "");
+}
+
+// One program bank whose records start with an id and never end, and the bank's end tag.
+std::string craftedAllData(std::size_t bytes) {
+    return crafted(
+        bytes, std::string(RecordTags::kProgramBank.start),
+        [](int i) { return std::string(RecordTags::kProgram.start) + DecimalText::padded(1024 + i % 1024, 4); },
+        std::string(RecordTags::kProgramBank.end));
+}
+
+// One control that binds the most parameters, whose parameter blocks start and never end.
+std::string craftedTemplateKit(std::size_t bytes) {
+    return crafted(
+        bytes, "<Control000<ParCount401ParCount>",
+        [](int i) { return "<Parameter" + TemplateKitFile::indexText(i % TemplateKitFile::kMaxParameters); },
+        "Control>000");
+}
+
+// Every control's record, 0 to 300, starts at the front and ends at the back, so that each record
+// spans the whole text; each binds the most parameters, whose blocks start and never end.
+std::string craftedOverlappingTemplateKit(std::size_t bytes) {
+    std::string heads, tails;
+    for (int i = 0; i < TemplateKitFile::kMaxRecords; ++i) {
+        heads += "<Control" + TemplateKitFile::indexText(i) + "<ParCount401ParCount>";
+        tails += "Control>" + TemplateKitFile::indexText(i);
+    }
+    return crafted(
+        bytes, heads,
+        [](int i) { return "<Parameter" + TemplateKitFile::indexText(i % TemplateKitFile::kMaxParameters); }, tails);
+}
+
+}  // namespace
+
+static void BM_ReadCraftedLibraryFile(benchmark::State& state) {
+    const std::string text = craftedLibrary(static_cast<std::size_t>(state.range(0) * kKilobyte));
+    for (auto _ : state) {
+        Lib_Prg_Module::ProgramLibrary library;
+        benchmark::DoNotOptimize(ProgramLibraryFile::F_Load_Library_Program(library, text));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ReadCraftedLibraryFile)->RangeMultiplier(8)->Range(64, 8192)->Unit(benchmark::kMillisecond);
+
+static void BM_ReadCraftedAllDataFile(benchmark::State& state) {
+    const std::string text = craftedAllData(static_cast<std::size_t>(state.range(0) * kKilobyte));
+    const auto factory = std::make_unique<ZR5Class>();
+    for (auto _ : state) {
+        const auto image = std::make_unique<ZR5Class>();
+        benchmark::DoNotOptimize(Loader_Functions::Load_ALL_User(*image, text, *factory));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ReadCraftedAllDataFile)->RangeMultiplier(8)->Range(64, 8192)->Unit(benchmark::kMillisecond);
+
+static void BM_ReadCraftedTemplateKitFile(benchmark::State& state) {
+    const std::string text = craftedTemplateKit(static_cast<std::size_t>(state.range(0) * kKilobyte));
+    const TemplateKitFile::NamesLayerParameter everyElement = [](int) { return true; };
+    for (auto _ : state) benchmark::DoNotOptimize(TemplateKitFile::Kit_GetAll(text, everyElement));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ReadCraftedTemplateKitFile)->RangeMultiplier(8)->Range(64, 8192)->Unit(benchmark::kMillisecond);
+
+static void BM_ReadCraftedOverlappingTemplateKitFile(benchmark::State& state) {
+    const std::string text = craftedOverlappingTemplateKit(static_cast<std::size_t>(state.range(0) * kKilobyte));
+    const TemplateKitFile::NamesLayerParameter everyElement = [](int) { return true; };
+    for (auto _ : state) benchmark::DoNotOptimize(TemplateKitFile::Kit_GetAll(text, everyElement));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ReadCraftedOverlappingTemplateKitFile)
+    ->RangeMultiplier(8)
+    ->Range(64, 8192)
+    ->Unit(benchmark::kMillisecond);
