@@ -33,8 +33,9 @@ struct FakeStates {
     std::vector<Call> calls;
     std::vector<Subscription> listening;
     void open(std::initializer_list<std::pair<Subject, char>> subjects) {
-        for (auto [subject, what] : subjects) {
-            listening.push_back(changeHub().subscribe({subject}, [this, what](const Change& c) {
+        for (const auto& entry : subjects) {
+            const char what = entry.second;
+            listening.push_back(changeHub().subscribe({entry.first}, [this, what](const Change& c) {
                 calls.push_back({what, c.layer, c.value});
             }));
         }

@@ -130,7 +130,7 @@ protected:
     }
     // The instrument takes the insert at `position` and the chain is read with one box more.
     void scriptInsert(int position) {
-        host.script.push_back([this, position] {
+        host.script.push_back([position] {
             receive(answerTo(insertCommand(position)));
             receive(baseReply(5));
             for (int box = 0; box < 5; ++box) receive(boxReply(box));
