@@ -25,6 +25,7 @@
 #include "ui/midi_setup_window.h"
 #include "widgets/drawn_labels.h"
 #include "widgets/edit/button_chan.h"
+#include "widgets/on_mac.h"
 #include "widgets/panel_painting.h"
 #include "widgets/skin.h"
 #include "widgets/window_key_events.h"
@@ -190,7 +191,8 @@ void MainWindow::Event_Open() {
     keepApplicationColours(*menuBar());
     setWindowTitle(" ZR5N Editor");
     if (appExists()) new QtMenuBar(App().MenuBar(), *menuBar(), &chooseMenuItem);
-    new SharedMenuShortcuts(*menuBar());
+    // On the Mac the bar stands over every window already.
+    if (!Widgets::kOnMac) new SharedMenuShortcuts(*menuBar());
     resize(MainLayout::kWidth, MainLayout::kHeight + menuBar()->sizeHint().height());
     showMidiStatus();
     events_.Event_Open();
