@@ -399,6 +399,7 @@ inline constexpr int kChannel = 3;
 inline constexpr int kKeyZoneLow = 17;
 inline constexpr int kKeyZoneHigh = 18;
 inline constexpr int kInputChannel = 40;
+inline constexpr int kMidiProgram = 12;
 inline constexpr int kProgramAssign = 93;
 inline constexpr int kRiffStopFraction = 255;  // the last of the start and stop rows
 inline constexpr int kRiffSong = 260;
@@ -423,6 +424,10 @@ inline constexpr int kRiffTempoScale = 100;
 constexpr int riffTempoUnscaled(int value) {
     return value > kLargestPlainRiffTempo ? value / kRiffTempoScale : value;
 }
+
+// A zone's MIDI Program (0..127) goes to the instrument one lower, and 0 (no program change) as 255.
+inline constexpr int kNoMidiProgramSent = 255;
+constexpr int midiProgramSent(int value) { return value == 0 ? kNoMidiProgramSent : value - 1; }
 
 // The tempo controls edit the base by numbers of their own (no base byte holds the tempo), and the
 // instrument takes the tempo as a parameter of zone 0 (object 5, sub-object 0).

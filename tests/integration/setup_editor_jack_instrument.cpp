@@ -44,7 +44,7 @@ bool checkZoneChanges(const std::vector<sim::ParameterChange>& changes) {
     }
     const int program = placeOf(changes, kProgramThird, kChosenProgram);
     const int bank = placeOf(changes, kMidiBankThird, kChosenBank);
-    const int number = placeOf(changes, kMidiProgramThird, kChosenNumber);
+    const int number = placeOf(changes, kMidiProgramThird, kChosenNumberSent);
     bool passed = check(changes.size() == 3, "three parameter changes came, no more");
     passed = check(program >= 0, "the zone's program change came once, with the chosen id") && passed;
     return check(bank >= 0 && number > bank, "its MIDI Bank and then its MIDI Program came once each") && passed;
@@ -66,7 +66,7 @@ bool checkEffectBlock(const std::vector<sim::Bytes>& received, const sim::SetupM
 bool checkZone(const sim::SetupMemory& held) {
     sim::Bytes expected = zone(1, 0, 59, kChosenProgram);
     expected.setU8(12, static_cast<std::uint8_t>(kChosenBank));
-    expected.setU8(13, static_cast<std::uint8_t>(kChosenNumber));
+    expected.setU8(13, static_cast<std::uint8_t>(kChosenNumberSent));  // the number as it came
     bool passed = check(held.zoneCount() == kZones && held.zone(kZone) == expected,
                         "the zone holds the chosen program, its bank and its number");
     return check(held.zone(1) == zone(2, 60, 127, kOldProgram), "the other zone is as it was") && passed;

@@ -39,6 +39,7 @@ inline constexpr int kChosenProgram = 127;  // bank 0, number 127
 inline const std::string kChosenName = "Glass Choir";
 inline constexpr int kChosenBank = kChosenProgram / 128;
 inline constexpr int kChosenNumber = kChosenProgram % 128;
+inline constexpr int kChosenNumberSent = kChosenNumber - 1;  // a MIDI Program goes out one lower
 
 // Zone parameter changes: object 5, the zone as sub-object, address (0, 0, third).
 inline constexpr int kZoneObject = 5;

@@ -108,8 +108,9 @@ bool Upd_Zone(int zone, int parameter, int value) {
         return changed(validZone(zone) && New_SetupModule::describedSetupControl(parameter) != nullptr);
     }
     if (parameter == sp::kRiffTempo) value = sp::riffTempoUnscaled(value);
-    return changed(NRPN_Module::Send_NRPN_Setup_Zone(NRPN_Module::kSetupChannel, zone, parameter,
-                                                     heldTo(ZoneRange(parameter), value)));
+    int sent = heldTo(ZoneRange(parameter), value);
+    if (parameter == sp::kMidiProgram) sent = sp::midiProgramSent(sent);
+    return changed(NRPN_Module::Send_NRPN_Setup_Zone(NRPN_Module::kSetupChannel, zone, parameter, sent));
 }
 
 bool UpdBase(int parameter, int value) {

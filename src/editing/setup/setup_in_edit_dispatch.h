@@ -39,7 +39,8 @@ std::optional<parameter_facts::Range> ZoneRange(int parameter);
 [[nodiscard]] bool ApplySetupEffectValue(int position, int value);
 
 // The senders. Zone parameter n of zone z, object 5 with the zone as sub-object; nothing is stored
-// here. A riff tempo (276) above 1000 is scaled back by 100 first.
+// here. A riff tempo (276) above 1000 is scaled back by 100 first; a MIDI Program (12), held to
+// its range, goes out as setup_parameters::midiProgramSent of it (the shown value stays).
 [[nodiscard]] bool Upd_Zone(int zone, int parameter, int value);
 // Base parameter p, object 4; the tempo (444, 0..400) and its fraction (445, 0..99) as parameters
 // 24 and 25 of zone 0. Nothing is stored here.

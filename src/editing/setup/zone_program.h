@@ -12,7 +12,7 @@ namespace ZoneProgram {
 
 inline constexpr int kParameter = setup_parameters::kProgramAssign;
 inline constexpr int kMidiBank = 11;
-inline constexpr int kMidiProgram = 12;
+inline constexpr int kMidiProgram = setup_parameters::kMidiProgram;
 
 // STPPAR(93).PutValue(0, zone, id): an id outside the control's range is dropped. With the setup
 // page's handler attached the control hands the id to it; otherwise the id goes into the zone's

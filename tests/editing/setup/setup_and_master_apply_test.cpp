@@ -107,13 +107,13 @@ TEST_F(SetupAndMasterApply, TheStatusAndProgramCommandsStoreThroughTheZonePath) 
     ZoneProgram::PutProgram(0, 300);
     EXPECT_EQ(ZoneStatus::StatusOf(1), ZoneStatus::kSolo);
     EXPECT_EQ(setup().ZoneProgram(0), 300);
-    // The zone's MIDI Bank and MIDI Program (bank 2, number 44) go before the program.
+    // The zone's MIDI Bank and MIDI Program (bank 2, number 44, sent as 43) go before the program.
     EXPECT_EQ(takeChanges(), (std::vector<Heard>{{Subject::SetupInEditZoneValue, 1, 2, 6},
                                                  {Subject::SetupInEditZoneValue, 0, 11, 2},
                                                  {Subject::SetupInEditZoneValue, 0, 12, 44},
                                                  {Subject::SetupInEditZoneValue, 0, 93, 300}}));
     EXPECT_EQ(takeNrpn(), (std::vector<SentNrpn>{nrpn(5, 1, 0, 0, 0, 6), nrpn(5, 0, 0, 0, 8, 2),
-                                                  nrpn(5, 0, 0, 0, 9, 44), nrpn(5, 0, 0, 0, 14, 300)}));
+                                                  nrpn(5, 0, 0, 0, 9, 43), nrpn(5, 0, 0, 0, 14, 300)}));
 }
 
 TEST_F(SetupAndMasterApply, ABaseValueIsHeldStoredInItsByteAnnouncedAndSent) {

@@ -152,11 +152,26 @@ TEST_F(SetupValueRulesTest, ARiffPositionIsSentWholeForItsOwnZoneAndMarksTheSetu
     EXPECT_EQ(takeNrpn(), (std::vector<SentNrpn>{zoneNrpn(3, 285, 0), zoneNrpn(3, 286, 959)}));
 }
 
-// A zone's new program sends its MIDI Bank and MIDI Program once each, ahead of the program.
+// A zone's new program sends its MIDI Bank and MIDI Program once each, ahead of the program (the
+// number 44 goes out one lower).
 TEST_F(SetupValueRulesTest, AProgramAssignSendsItsBankAndProgramOnce) {
     controlAt(93).PutValue(0, 1, 300);
     const std::vector<SentNrpn> out = takeNrpn();
-    EXPECT_EQ(out, (std::vector<SentNrpn>{zoneNrpn(1, 11, 2), zoneNrpn(1, 12, 44), zoneNrpn(1, 93, 300)}));
+    EXPECT_EQ(out, (std::vector<SentNrpn>{zoneNrpn(1, 11, 2), zoneNrpn(1, 12, 43), zoneNrpn(1, 93, 300)}));
+}
+
+// A zone's MIDI Program goes to the instrument one lower, and 0 as 255; the zone keeps the value
+// shown, in its row and in its block.
+TEST_F(SetupValueRulesTest, AMidiProgramIsSentOneLowerAndNoneAs255) {
+    const struct {
+        int value, sent;
+    } kCases[] = {{0, 255}, {1, 0}, {127, 126}};
+    for (const auto& c : kCases) {
+        ASSERT_TRUE(edit(2, 12, c.value)) << c.value;
+        EXPECT_EQ(takeNrpn(), std::vector<SentNrpn>{zoneNrpn(2, 12, c.sent)}) << c.value;
+        EXPECT_EQ(SetupValue(2, 12), c.value);
+        EXPECT_EQ(setup().DAT_Z[2].u8(13), c.value) << "the block's MIDI Program byte";
+    }
 }
 
 TEST_F(SetupValueRulesTest, AValuePressTogglesOrOpensTheValueMenuAndSendsOnce) {

@@ -51,7 +51,8 @@ std::vector<std::string> messageTexts(const std::vector<platform::ByteBuffer>& m
     return out;
 }
 
-// Zone parameter n of a zone, as sent at its control's address.
+// Zone parameter n of a zone, as sent at its control's address (a MIDI Program, 12, goes out one
+// lower than the number it shows).
 std::string zoneText(int zone, int n, int value) {
     const StSVirPRGCont& c = controlAt(n);
     return "5/" + std::to_string(zone) + " (" + std::to_string(c.NRPN_s) + "," + std::to_string(c.NRPN_i) + "," +
@@ -106,16 +107,16 @@ TEST_F(ZoneEditsOrderTest, EachEditSendsItsMessagesInTheFixedOrder) {
     } kCases[] = {
         {"On Control", 0, 0, 1, 300, 740, 64, Texts{zoneText(2, 740, 64), zoneText(2, 741, 64)}},
         {"other switch field", 0, 0, 1, 300, 742, 100, Texts{zoneText(2, 742, 100)}},
-        {"program 130", 0, 0, 1, 300, 93, 130, Texts{zoneText(2, 11, 1), zoneText(2, 12, 2), zoneText(2, 93, 130)}},
+        {"program 130", 0, 0, 1, 300, 93, 130, Texts{zoneText(2, 11, 1), zoneText(2, 12, 1), zoneText(2, 93, 130)}},
         {"channel, AUX FX on another channel", 4, 4, 6, 300, 3, 9,
-         Texts{zoneText(2, 3, 9), zoneText(2, 11, 2), zoneText(2, 12, 44), zoneText(2, 93, 300)}},
+         Texts{zoneText(2, 3, 9), zoneText(2, 11, 2), zoneText(2, 12, 43), zoneText(2, 93, 300)}},
         {"channel, AUX FX on the zone's channel", 4, 0, 5, 300, 3, 9,
-         Texts{zoneText(2, 3, 9), zoneText(2, 11, 2), zoneText(2, 12, 44), zoneText(2, 93, 300), auxText(8), "request"}},
+         Texts{zoneText(2, 3, 9), zoneText(2, 11, 2), zoneText(2, 12, 43), zoneText(2, 93, 300), auxText(8), "request"}},
         {"channel unchanged, AUX FX on it", 4, 4, 5, 129, 3, 5,
-         Texts{zoneText(2, 3, 5), zoneText(2, 11, 1), zoneText(2, 12, 1), zoneText(2, 93, 129), auxText(4), "request"}},
+         Texts{zoneText(2, 3, 5), zoneText(2, 11, 1), zoneText(2, 12, 0), zoneText(2, 93, 129), auxText(4), "request"}},
         // The stored AUX FX Channel decides, not the value its control last showed.
         {"channel, AUX FX control showing the zone's channel", 7, 4, 5, 300, 3, 9,
-         Texts{zoneText(2, 3, 9), zoneText(2, 11, 2), zoneText(2, 12, 44), zoneText(2, 93, 300)}},
+         Texts{zoneText(2, 3, 9), zoneText(2, 11, 2), zoneText(2, 12, 43), zoneText(2, 93, 300)}},
         {"channel of a zone without a program", 5, 5, 1, 0, 3, 2, Texts{zoneText(2, 3, 2)}},
     };
     for (const auto& c : kCases) {
