@@ -91,7 +91,7 @@ constexpr bool entriesAreDistinct() {
             if (p.entry.slot != kNoSlot) return false;
             continue;
         }
-        if (p.entry.slot < 0 || p.entry.slot >= kNoSlot) return false;
+        if (p.entry.slot < 0) return false;
         for (const OrganParameter& q : kOrganParameters) {
             if (&q != &p && q.entry.exists() && q.entry.slot == p.entry.slot) return false;
         }

@@ -94,7 +94,7 @@ struct Entry {
     constexpr bool exists() const { return coding != EntryCoding::None; }
 };
 
-inline constexpr int kNoSlot = 255;  // the slot of a parameter that no entry plays
+inline constexpr int kNoSlot = -1;  // the slot of a parameter that no entry plays
 inline constexpr int kEntrySwitchOn = 127;    // the entry value of a switch that is on
 inline constexpr int kEntrySwitchOnFrom = 64;  // an entry value from which a switch reads as on
 

@@ -92,7 +92,7 @@ TEST(OrganVirtualParameters, MapAndSelectionConversions) {
                                                {78, 9},  {79, 10}, {80, 11}, {43, 19}, {46, 16}, {45, 17},
                                                {44, 18}, {9, 20},  {68, 25}, {69, 26}, {70, 24}, {12, 21}};
     for (const auto& [parameter, control] : map) EXPECT_EQ(QH7_Module::VP_QH7_Map(parameter), control) << parameter;
-    EXPECT_EQ(QH7_Module::VP_QH7_Map(81), QH7_Module::kNoEntry);
+    EXPECT_EQ(QH7_Module::VP_QH7_Map(81), -1);  // Note Attack: no entry plays it
 
     const std::vector<std::pair<int, int>> gets{{0, 0},  {21, 0},  {22, 1},   {42, 1},  {43, 2},  {63, 2},
                                                 {64, 3}, {84, 3},  {85, 4},   {105, 4}, {106, 5}, {127, 5},

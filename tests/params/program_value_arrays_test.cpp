@@ -140,7 +140,7 @@ TEST_F(ProgramValueArraysTest, DrawbarPositionsAndValues) {
 
 TEST_F(ProgramValueArraysTest, OrganEntriesAndVibratoChorusSelector) {
     const std::pair<int, int> entries[] = {{72, 1}, {73, 3}, {74, 5}, {80, 11}, {9, 20}, {12, 21}, {43, 19},
-                                           {46, 16}, {68, 25}, {69, 26}, {70, 24}, {71, 255}, {0, 255}};
+                                           {46, 16}, {68, 25}, {69, 26}, {70, 24}, {71, -1}, {0, -1}, {81, -1}};
     for (const auto& [parameter, entry] : entries) EXPECT_EQ(QH7_Module::VP_QH7_Map(parameter), entry) << parameter;
     const std::pair<int, int> selectors[] = {{-1, 0}, {21, 0}, {22, 1}, {42, 1}, {43, 2}, {63, 2}, {64, 3},
                                              {84, 3}, {85, 4}, {105, 4}, {106, 5}, {127, 5}, {128, 0}};
