@@ -17,7 +17,6 @@ namespace {
 namespace ac = algorithm_connections;
 
 constexpr int kNoSourceByte = 10;  // "no source" in the algorithm bytes
-constexpr int kPackedAlgorithmBytes = 28;
 
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
@@ -84,7 +83,7 @@ platform::ByteBuffer LayerIntClass::PackAlg() {
     }
     for (int i = 0; i < 5; ++i) A[at(15 + i)] = NoIns[at(i)];
     for (int i = 0; i < 4; ++i) A[at(20 + i)] = flags[at(i)];
-    return MIDI_codec_Module::Data_EnCode(std::vector<int>(A.begin(), A.end()), kPackedAlgorithmBytes);
+    return MIDI_codec_Module::Data_EnCode(std::vector<int>(A.begin(), A.end()), kPackedAlgorithmSize);
 }
 
 platform::ByteBuffer LayerIntClass::MakeAlg() {

@@ -39,6 +39,7 @@ public:
     static constexpr int kNameLength = 20;
     static constexpr int kParameterCount = 501;  // DAT_L(0..500)
     static constexpr int kAlgorithmSize = 24;    // an algorithm block
+    static constexpr int kPackedAlgorithmSize = 28;  // its 7-in-8 packed form, without the F7
     static constexpr int kLayerCount = ObjectKinds::kLayerSlots;  // layer slots 0..32
 
     // --- properties, in declared order ---

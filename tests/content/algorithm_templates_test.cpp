@@ -54,6 +54,11 @@ TEST_F(GeneratedContentTest, EachTemplateHoldsAWiredAlgorithmOfItsStructureAndOu
             LayerIntClass layer;
             layer.UnPackAlg(algorithm.DATA);
             EXPECT_EQ(layer.NoIns[4], twoOutputs ? 1 : 0);
+            // A point with one input names no source in its input B byte, as stored algorithms do.
+            for (std::size_t row = 0; row < 5; ++row) {
+                const int b = algorithm.DATA.u8(6 + 2 * row);
+                EXPECT_EQ(b != 0, layer.NoIns[row] != 0) << "row " << row << " input B byte " << b;
+            }
             const std::array<int, 5> available = sourcesAvailable(layer);
             for (std::size_t row = 0; row < 5; ++row) {
                 if (available[row] == 0) continue;

@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "codec/midi_codec.h"
 #include "factory_ids.h"
 #include "model/algorithm_connections.h"
 #include "model/layer_object.h"
@@ -44,6 +46,16 @@ LayerIntClass wired(int structure, bool twoOutputs) {
     return layer;
 }
 
+// The algorithm bytes of the wired working copy. A layer's own bytes name algorithm input 0 (10) in
+// the input B byte of a point that has one input; a stored algorithm names no source there (0),
+// since whoever draws it reads a B byte other than 0 as the point's second input.
+void buildBytes(LayerIntClass& layer) {
+    (void)layer.PackAlg();
+    for (std::size_t j = 0; j < layer.NoIns.size(); ++j) {
+        if (layer.NoIns[j] == 0) layer.A[6 + 2 * j] = 0;
+    }
+}
+
 constexpr char kFunctionStart[] = "AlgFnData>";
 constexpr char kFunctionEnd[] = "<AlgFnData";
 constexpr std::size_t kModulationSources = 4 * 15;
@@ -52,7 +64,7 @@ constexpr std::size_t kModulationSources = 4 * 15;
 
 ByteBuffer algorithmBytes(int structure, bool twoOutputs) {
     LayerIntClass layer = wired(structure, twoOutputs);
-    layer.PackAlg();
+    buildBytes(layer);
     ByteBuffer bytes(static_cast<std::size_t>(LayerIntClass::kAlgorithmSize));
     for (std::size_t i = 0; i < bytes.size(); ++i) bytes.setU8(i, static_cast<std::uint8_t>(layer.A[i]));
     return bytes;
@@ -60,7 +72,9 @@ ByteBuffer algorithmBytes(int structure, bool twoOutputs) {
 
 std::string algorithmTemplate(int structure, bool twoOutputs) {
     LayerIntClass layer = wired(structure, twoOutputs);
-    const ByteBuffer section = layer.PackAlg();
+    buildBytes(layer);
+    const ByteBuffer section = MIDI_codec_Module::Data_EnCode(std::vector<int>(layer.A.begin(), layer.A.end()),
+                                                              LayerIntClass::kPackedAlgorithmSize);
     return SmallObjectRecord::format(kAlgTags, 0, section) + kFunctionStart + std::string(kModulationSources, '\0') +
            kFunctionEnd;
 }

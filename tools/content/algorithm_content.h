@@ -16,7 +16,8 @@
 
 namespace content {
 
-// The 24 algorithm bytes of structure 0 to 7.
+// The 24 algorithm bytes of structure 0 to 7; an input point with one input holds 0 in its input B
+// byte.
 platform::ByteBuffer algorithmBytes(int structure, bool twoOutputs);
 
 // The template file: the algorithm record of id 0 holding the algorithm as the instrument takes it

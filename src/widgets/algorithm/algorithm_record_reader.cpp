@@ -16,7 +16,6 @@ namespace ac = algorithm_connections;
 constexpr std::size_t kRecordSize = 24;
 constexpr std::size_t kGroupingByte = 1;     // bytes 1..3: joins of blocks 1-2, 2-3, 3-4
 constexpr std::size_t kSourceByte = 5;       // bytes 5 + 2j (A) and 6 + 2j (B) of input point j
-constexpr std::size_t kInputCountByte = 15;  // bytes 15..19: input point j has two inputs
 constexpr std::size_t kOutputFlagByte = 20;  // bytes 20..23: blocks 1..4 have two outputs
 constexpr int kInputZeroByte = 10;           // the record's number of algorithm input 0
 constexpr int kBlocks = 4;
@@ -68,12 +67,12 @@ RecordState ReadAlgorithmRecord(const std::string& data, AlgControl& model) {
         }
     }
 
-    // The input counts are those the layer's own algorithm bytes hold (and the program writes), so
-    // a thumbnail shows the inputs the full diagram shows; an input B byte of 10 is no input then.
+    // An input point has a second input where its input B byte names a source (10, algorithm input
+    // 0, among them); a B byte of 0 is none.
     for (int point = 0; point < kInputPoints; ++point) {
         const std::size_t j = at(point);
         model.ConnectIN[j][0] = record.source(point, 0);
-        if (record.byte(kInputCountByte + j) != 0) {
+        if (record.byte(kSourceByte + at(2 * point + 1)) != 0) {
             model.NoIns[j] = 1;
             model.ConnectIN[j][1] = record.source(point, 1);
         }

@@ -116,19 +116,34 @@ TEST(AlgorithmRecordReader, EachBoxTakesBitZeroOfItsLastBlocksOutputFlag) {
     }
 }
 
-TEST(AlgorithmRecordReader, InputCountBytesGiveTwoInputsAndTenNamesAlgorithmInputZero) {
-    AlgControl m = usedModel();
-    // Stage 0: two inputs, A 10, B 1. Stage 1: one input, A 0, an input B byte of 10 that is not read.
-    // Stage 2: two inputs, A 1, B 10. Output: a count byte of 2, A 1, B 0.
-    const std::string data = record({{15, 1}, {5, 10}, {6, 1}, {7, 0}, {8, 10}, {17, 1}, {9, 1}, {10, 10},
-                                     {19, 2}, {13, 1}});
-    ASSERT_EQ(ReadAlgorithmRecord(data, m), RecordState::Read);
-    EXPECT_EQ(m.NoIns, (std::array<int, 5>{1, 0, 1, 0, 1}));
-    EXPECT_EQ(m.ConnectIN[0], (std::array<int, 2>{0, 1}));
-    EXPECT_EQ(m.ConnectIN[1], (std::array<int, 2>{0, 0}));
-    EXPECT_EQ(m.ConnectIN[2], (std::array<int, 2>{1, 0}));
-    EXPECT_EQ(m.ConnectIN[3], (std::array<int, 2>{0, 0})) << "an earlier source is not kept";
-    EXPECT_EQ(m.ConnectIN[4], (std::array<int, 2>{1, 0}));
+// An input B byte other than 0 gives its point a second input (10 names algorithm input 0); a B
+// byte of 0 none. Bytes 15 to 19 are not read.
+TEST(AlgorithmRecordReader, AnInputBByteOtherThanZeroGivesASecondInput) {
+    struct Case {
+        int a, b;       // the point's input A and B bytes
+        int countByte;  // its byte among 15..19
+        int noIns;
+        std::array<int, 2> sources;
+    };
+    const Case cases[] = {
+        {1, 10, 0, 1, {1, 0}},  // B from algorithm input 0
+        {10, 1, 0, 1, {0, 1}},  // A from algorithm input 0, B from input 1
+        {1, 0, 0, 0, {1, 0}},
+        {0, 0, 0, 0, {0, 0}},   // an A byte of 0 reads as input 0 too
+        {1, 0, 1, 0, {1, 0}},   // a count byte does not give a second input
+        {1, 1, 0, 1, {1, 1}},
+    };
+    for (int point = 0; point < 5; ++point) {
+        for (const Case& c : cases) {
+            AlgControl m = usedModel();
+            const std::string data =
+                record({{5 + 2 * point, c.a}, {6 + 2 * point, c.b}, {15 + point, c.countByte}});
+            ASSERT_EQ(ReadAlgorithmRecord(data, m), RecordState::Read);
+            const auto j = static_cast<std::size_t>(point);
+            EXPECT_EQ(m.NoIns[j], c.noIns) << "point " << point << " B " << c.b;
+            EXPECT_EQ(m.ConnectIN[j], c.sources) << "point " << point << " A " << c.a << " B " << c.b;
+        }
+    }
 }
 
 TEST(AlgorithmRecordReader, BlockBasedSourcesBecomeTheDiagramsBoxBasedCount) {
@@ -175,8 +190,7 @@ TEST(AlgorithmRecordReader, BlockBasedSourcesBecomeTheDiagramsBoxBasedCount) {
             AlgControl m;
             const int position = 5 + 2 * c.point + line;
             const std::string data = record({{1, c.b1}, {2, c.b2}, {3, c.b3}, {20, c.flags[0]}, {21, c.flags[1]},
-                                             {22, c.flags[2]}, {23, c.flags[3]}, {15 + c.point, 1},
-                                             {position, c.stored}});
+                                             {22, c.flags[2]}, {23, c.flags[3]}, {position, c.stored}});
             ASSERT_EQ(ReadAlgorithmRecord(data, m), RecordState::Read);
             EXPECT_EQ(m.ConnectIN[static_cast<std::size_t>(c.point)][static_cast<std::size_t>(line)], c.source)
                 << "grouping " << m.AlgTypeNo << " point " << c.point << " line " << line << " stored " << c.stored;

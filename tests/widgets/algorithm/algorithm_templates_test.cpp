@@ -163,7 +163,8 @@ TEST(AlgorithmTemplates, EachTemplateDrawsItsGroupingBoxesAndPipesAtBothSizes) {
                 AlgControl model;
                 ASSERT_EQ(ReadAlgorithmRecord(stored.DATA.toString(), model), RecordState::Read);
                 EXPECT_EQ(model.AlgTypeNo, t.grouping);
-                EXPECT_EQ(model.NoIns[4], sSet ? 1 : 0);
+                EXPECT_EQ(model.NoIns, (std::array<int, 5>{0, 0, 0, 0, sSet ? 1 : 0}))
+                    << "one input at every box; the output's B in set S only";
 
                 RecordingCanvas canvas;
                 AlgDiagramPass(*g, model, canvas).SetAlg();

@@ -149,8 +149,7 @@ TEST(DiagramPictures, Screenshots) {
 
     std::string data(24, '\0');
     data[2] = 2;  // blocks 2 and 3 in one box
-    data[15] = 1;  // block 1 has two inputs, B from the first algorithm input
-    data[6] = 10;
+    data[6] = 10;  // block 1 has two inputs, B from algorithm input 0
     data[13] = 4;  // the diagram output from the first output of block 2
     AlgSmControl compact;
     compact.Constructor();
