@@ -44,7 +44,7 @@ constexpr std::array<FormRow, 15> kForms{{
     {Panel::Env3, {0, 0, PunchForm::Full, false}},
     {Panel::EnvControls, {0, 0, PunchForm::WithoutGlass, false}},
     {Panel::Lfo1, {0, 0, PunchForm::Full, false}},
-    {Panel::Lfo2, {0, 0, PunchForm::Full, false}},
+    {Panel::Lfo2, {0, 0, PunchForm::GlassAfterCaption, false}},
     {Panel::Asr, {0, 0, PunchForm::WithoutGlass, false}},
     {Panel::Fx, {0, 0, PunchForm::Full, false}},
     {Panel::Alg, {0, 0, PunchForm::WithoutGlass, false}},
@@ -67,10 +67,16 @@ bool usesGroupSkin(const PanelForm& form) {
     return form.punch == PunchForm::GroupSkinOnly || (form.style == 0 && form.kolor == 0);
 }
 
-bool givesGlass(const PanelForm& form) { return usesGroupSkin(form) && form.punch != PunchForm::WithoutGlass; }
+bool givesGlass(const PanelForm& form) {
+    return usesGroupSkin(form) && form.punch != PunchForm::WithoutGlass && form.punch != PunchForm::GlassAfterCaption;
+}
 
 std::span<const PanelEntry> DefaultSet(LayerPage::Panel panel) {
     switch (panel) {
+        case Panel::Key: return kKeyMapSet;
+        case Panel::Out: return kOutputSet;
+        case Panel::Env1: return kAmpEnvelopeSet;
+        case Panel::Fx: return kLayerFxSet;
         case Panel::Asr: return kAsrLayerSet;
         case Panel::Lfo1: return kLfo1Set;
         case Panel::Lfo2: return kLfo2LayerSet;

@@ -25,8 +25,10 @@ struct PanelLook {
 const PanelLook& lookOf(LayerPage::Panel panel);
 
 // How a panel builds its picture: the whole group skin with the glass and the caption, the same
-// without the glass, or without the caption, or the group skin whatever the frame choice says.
-enum class PunchForm { Full, WithoutGlass, WithoutCaption, GroupSkinOnly };
+// without the glass, or without the caption, or the group skin whatever the frame choice says; or
+// the frame and caption without glass, after which every listed control, shown or hidden, takes its
+// glass from the finished picture (the panel whose set changes with the Globals switch).
+enum class PunchForm { Full, WithoutGlass, WithoutCaption, GroupSkinOnly, GlassAfterCaption };
 
 // A panel's frame and press feedback. `style` is the frame shape (0 the whole frame, its skin
 // chosen by `kolor`: 0 the group skin, 1 the button skin, any other none; 1 the left piece, 2 the
@@ -43,13 +45,13 @@ struct PanelForm {
 
 // The form of a panel; the default form for a panel that has no row of its own.
 PanelForm formOf(LayerPage::Panel panel);
-// Whether the panel's picture gives the listed visible controls their glass: only the group skin
-// does, and not in the form without glass.
+// Whether the panel's picture gives the listed visible controls their glass before the caption:
+// only the group skin does, and not in the forms without glass or with the glass after the caption.
 bool givesGlass(const PanelForm& form);
 // Whether its frame is the group skin.
 bool usesGroupSkin(const PanelForm& form);
-// The fixed set a panel starts with (LFO 1; ASR, LFO 2 and functions: the layer's own); empty for
-// the panels whose list follows the routing.
+// The fixed set a panel starts with (key map, output, amplitude envelope, layer effects, LFO 1; ASR,
+// LFO 2 and functions: the layer's own); empty for the panels whose list follows the routing.
 std::span<const PanelEntry> DefaultSet(LayerPage::Panel panel);
 
 inline constexpr int kDspPanelWidth = 944;   // the DSP control panel once shown

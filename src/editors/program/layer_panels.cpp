@@ -134,7 +134,11 @@ void LayerPanel::Punch() {
         More(g);
     }
     if (givesGlass(form)) AddGlass();
-    if (form.punch == PunchForm::WithoutCaption) return;
+    if (form.punch != PunchForm::WithoutCaption) drawCaption();
+    if (form.punch == PunchForm::GlassAfterCaption) AddGlass(false);
+}
+
+void LayerPanel::drawCaption() {
     const QString caption = caption_.isEmpty() ? QString::fromLatin1(lookOf(panel_).title) : caption_;
     if (caption.isEmpty()) return;
     QPainter g(&Pic);
@@ -143,10 +147,10 @@ void LayerPanel::Punch() {
     g.drawText(capLeft_, capTop_, caption);
 }
 
-void LayerPanel::AddGlass() {
+void LayerPanel::AddGlass(bool visibleOnly) {
     for (const PanelEntry& e : model_.entries()) {
         StSVirPRGCont* d = ProgramCommonPanels::controlOf(e);
-        if (d && d->Visible) Global_Module::SetParamGlass(Pic, *d);
+        if (d && (d->Visible || !visibleOnly)) Global_Module::SetParamGlass(Pic, *d);
     }
 }
 

@@ -63,10 +63,12 @@ public:
 protected:
     void paintBuffer() override;
     // Builds `Pic` at the panel's size: editor colour, the frame of the panel's form, More, the
-    // glass (group skin only), then the caption (but in the form without it).
+    // glass (group skin only), then the caption (but in the form without it); in the form with the
+    // glass after the caption, every listed control's glass last.
     void Punch();
-    // Gives every visible listed control the panel background under it as its own background.
-    void AddGlass();
+    // Gives every visible listed control (every listed one when not `visibleOnly`) the panel
+    // background under it as its own background.
+    void AddGlass(bool visibleOnly = true);
     // The panel's own fixed drawing under its controls (labels, lines); nothing by default.
     virtual void More(QPainter& /*g*/) {}
     // Switches the list to a fixed set; the picture is built again at the next paint.
@@ -85,6 +87,7 @@ protected:
 
 private:
     void punchFrame(const PanelForm& form);
+    void drawCaption();
 
     LayerPage::Panel panel_;
     bool stale_ = true;

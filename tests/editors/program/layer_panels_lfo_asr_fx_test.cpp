@@ -226,7 +226,7 @@ TEST_F(LfoAsrFxPanelsTest, PanelsHaveTheirCaptionsSizesAndFrames) {
     };
     const Case cases[] = {
         {Panel::Lfo1, "LFO 1", {470, 103}, 26, 21, PunchForm::Full},
-        {Panel::Lfo2, "LFO 2", {470, 103}, 26, 21, PunchForm::Full},
+        {Panel::Lfo2, "LFO 2", {470, 103}, 26, 21, PunchForm::GlassAfterCaption},
         {Panel::Asr, "ASR", {470, 149}, 26, 21, PunchForm::WithoutGlass},
         {Panel::Fx, "LAYER FX", {618, 210}, 48, 21, PunchForm::Full},
         {Panel::Alg, "ALGORITHM", {470, 149}, 26, 21, PunchForm::WithoutGlass},

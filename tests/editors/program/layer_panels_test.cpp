@@ -1,7 +1,9 @@
-// The drawn panels of the layer page: their lists follow the page's routing table, the program-wide
-// rows switch sets, a press reaches the descriptor and the page handler of its table, hiding takes a
-// control out of the hit test and puts the background back, numbers a panel does not list are
-// ignored, the functions and DSP panels' own operations, and a screenshot of two panels.
+// The drawn panels of the layer page: their lists follow the page's routing table or their own
+// order, a row two controls share goes to the upper one, the program-wide rows switch sets and
+// LFO 2 takes its glass after its caption, a press reaches the descriptor and the page
+// handler of its table, hiding takes a control out of the hit test and puts the background back,
+// numbers a panel does not list are ignored, the functions and DSP panels' own operations, and a
+// screenshot of two panels.
 
 #include "editors/program/layer_panels.h"
 
@@ -69,20 +71,13 @@ TEST_F(LayerPanelsTest, RoutedListsAreThePanelsElements) {
         for (int n : range(block * 100, block * 100 + 10)) dsp.push_back(n);
         dsp.push_back(block * 100 + 13);
     }
-    std::vector<int> ampEnvelope = range(28, 43);
-    ampEnvelope.push_back(144);  // the seventh level: routed here, its control lies outside the panel
     const Case cases[] = {
         {Panel::Bar, {10, 11}},
-        {Panel::Key, range(0, 9)},
         {Panel::Com, range(12, 27)},
-        {Panel::Env1, ampEnvelope},
         {Panel::Env2, range(44, 59)},
         {Panel::Env3, range(60, 75)},
         {Panel::EnvControls, range(124, 143)},
-        {Panel::Lfo1, range(96, 100)},
-        {Panel::Out, {79, 80, 83, 84, 85, 302, 320}},
         {Panel::Level, {76}},
-        {Panel::Fx, {275, 277, 278, 279, 280, 281, 282, 283, 290, 291, 292, 293, 323, 325, 326}},
         {Panel::Alg, {300, 301}},
         {Panel::ModAlg, dsp},
     };
@@ -92,14 +87,71 @@ TEST_F(LayerPanelsTest, RoutedListsAreThePanelsElements) {
     }
 }
 
-// A panel's list follows the descriptors' panel codes at each use.
+// The key map, output, amplitude envelope and layer effects panels list their controls in an order
+// of their own, whatever their panel codes; the amplitude envelope's seventh level (144), whose
+// control lies outside the panel, is not among them.
+TEST_F(LayerPanelsTest, FixedPanelsListTheirControlsInTheirOwnOrder) {
+    struct Case {
+        std::unique_ptr<LayerPanel> panel;
+        std::vector<int> numbers;
+    };
+    Case cases[] = {
+        {std::make_unique<LRC_KeyMap>(), {6, 0, 1, 2, 7, 8, 9, 3, 4, 5}},
+        {std::make_unique<LRC_OutPutCon>(), {302, 79, 80, 83, 84, 85, 320}},
+        {std::make_unique<LRC_ENV1P>(), range(28, 43)},
+        {std::make_unique<LRC_FXcon>(), {280, 281, 277, 275, 290, 291, 278, 292, 279, 293, 282, 283, 323, 325, 326}},
+        {std::make_unique<LRC_LFO1P>(), range(96, 100)},
+    };
+    lay(6).Group = 323;  // a layout that gave the Stereo switch another code keeps it on the key map
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.panel->panel()));
+        EXPECT_EQ(c.panel->model().CntP(), c.numbers);
+    }
+}
+
+// A row two controls share belongs to the upper one, whose inside it is (the hit test is strict): on
+// the output panel row 107 of Cross Fade and XFade Sense goes to Cross Fade (83), row 175 of Pan
+// Mode and Pan Table to Pan Mode (320); a press on the left edge of the level slider finds nothing.
+TEST_F(LayerPanelsTest, ASharedRowGoesToTheUpperControl) {
+    LRC_OutPutCon out;
+    for (const int n : {302, 79, 80, 83, 84, 85, 320}) lay(n).Visible = true;
+    const struct {
+        int x, y, found;
+    } kCases[] = {{300, 107, 83}, {300, 108, 85}, {300, 175, 320}, {300, 176, 84},
+                  {82, 100, -1},  {83, 100, 302}, {281, 107, 83}, {450, 175, 320}};
+    for (const auto& c : kCases) EXPECT_EQ(out.model().FindControl(c.x, c.y), c.found) << c.x << ", " << c.y;
+
+    // The seventh level of the amplitude envelope is not drawn by the panel.
+    LRC_ENV1P amp;
+    amp.grab();
+    const QImage before = amp.buffer();
+    amp.Par_SetValueL(144);
+    EXPECT_EQ(amp.buffer(), before);
+}
+
+// The LFO 2 panel builds its frame and caption first and then gives every listed control its glass,
+// a hidden one too; LFO 1 gives it to the visible ones, before its caption.
+TEST_F(LayerPanelsTest, LfoTwoGivesEveryListedControlItsGlassAfterTheCaption) {
+    for (const int n : {98, 103}) {
+        lay(n).Visible = false;
+        lay(n).ImageQ.reset();
+    }
+    LRC_LFO1P lfo1;
+    LRC_LFO2P lfo2;
+    lfo1.grab();
+    lfo2.grab();
+    EXPECT_EQ(lay(98).ImageQ, nullptr) << "LFO 1: no glass for a hidden control";
+    EXPECT_NE(lay(103).ImageQ, nullptr) << "LFO 2: glass for every listed control";
+}
+
+// A routed panel's list follows the descriptors' panel codes at each use.
 TEST_F(LayerPanelsTest, ListFollowsAChangedPanelCode) {
     LRC_LayerCom layer;
-    LRC_KeyMap keys;
+    LRC_ENV2P envelope;
     const int moved = 13;
-    lay(moved).Group = 355;  // the key map's code
+    lay(moved).Group = 337;  // the times of envelope 2
     EXPECT_FALSE(layer.model().lists(layerEntry(moved)));
-    EXPECT_TRUE(keys.model().lists(layerEntry(moved)));
+    EXPECT_TRUE(envelope.model().lists(layerEntry(moved)));
 }
 
 TEST_F(LayerPanelsTest, ProgramWideRowsSwitchSets) {
