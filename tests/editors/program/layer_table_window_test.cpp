@@ -108,6 +108,19 @@ TEST_F(LayerTableWindowTest, EveryRowIsReachableByScrolling) {
     }
 }
 
+// The Controls page's value cell of row r stands at window y 35 + 20 r, nothing between the window
+// and the cells moving it: with 32 layers the last one spans 655 to 696 and the page does not
+// scroll.
+TEST_F(LayerTableWindowTest, TheValueRowsStandAtTheirWindowPlaces) {
+    program().ProgramLayerNo = 32;
+    LRARR& w = open(LayerTable::kControlsPage, 31, kLevel);
+    QApplication::processEvents();
+    for (int row : {0, 1, 2, 15, 30, 31}) EXPECT_EQ(at(*w.ParV(row)), QPoint(170, 35 + 20 * row)) << row;
+    EXPECT_EQ(at(*w.ParV(31)).y() + w.ParV(31)->height(), 696);
+    EXPECT_EQ(w.pageScroll(LayerTable::kControlsPage)->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(w.pageScroll(LayerTable::kControlsPage)->frameWidth(), 0);
+}
+
 TEST_F(LayerTableWindowTest, CellsShowEveryLayersStoredValuesAndRowsFollowTheLayerCount) {
     LRARR& w = open(LayerTable::kControlsPage, 3, kLevel);
     for (int row = 0; row < 32; ++row) {
