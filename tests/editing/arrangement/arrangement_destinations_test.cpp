@@ -1,6 +1,6 @@
 // The destination ids of an arrangement: ids taken from what the editor's store and the factory set
-// leave free in the user range, one id chosen by hand with its refusals, clearing, and the
-// New ID column that shows them.
+// leave free (programs in the user range, chains from 1, algorithms from 2), one id chosen by hand
+// with its refusals, clearing, and the New ID column that shows them.
 
 #include "editing/arrangement/arrangement_destinations.h"
 
