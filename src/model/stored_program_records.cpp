@@ -41,6 +41,18 @@ bool holdsNoProgram(std::string_view text) {
            text.ends_with(inner.end);
 }
 
+// Where the bytes of the byte form begin: the first inner start tag that does not lie in the
+// common part of a block form, whose plain name may hold that tag. npos: the block form.
+std::size_t byteFormAt(std::string_view text) {
+    constexpr auto npos = std::string_view::npos;
+    const std::size_t at = text.find(RecordTags::kProgramBytes.start);
+    const std::size_t common = text.find(RecordTags::kProgramCommon.start);
+    if (at == npos || common == npos || at < common) return at;
+    const std::size_t commonEnd = text.find(RecordTags::kProgramCommon.end, common);
+    if (commonEnd == npos || at > commonEnd) return at;
+    return text.find(RecordTags::kProgramBytes.start, commonEnd);
+}
+
 ByteBuffer unpacked(const std::string& packed) { return PackedPayload::unpack(ByteBuffer::fromString(packed)); }
 
 // The new program (NEW_Program, always whole) cut to its first layer: its head, layer 0 and the
@@ -81,8 +93,9 @@ bool ObjProgramClass::U_Format_PRG(const ByteBuffer& record) {
 // rebuilds the program from its sections, reads a copy).
 bool ObjProgramClass::U_Format_PRG(std::string_view text) {
     if (holdsNoProgram(text)) return true;
-    if (text.find(RecordTags::kProgramBytes.start) == std::string_view::npos) return readBlockForm(std::string(text));
-    return readByteForm(text);
+    const std::size_t bytes = byteFormAt(text);
+    if (bytes == std::string_view::npos) return readBlockForm(std::string(text));
+    return readByteForm(text.substr(bytes));
 }
 
 // The bytes run from the inner start tag to the last inner end tag, so a program whose own bytes
@@ -136,7 +149,7 @@ bool ObjProgramClass::readBlockForm(const std::string& text) {
 
 bool ObjProgramClass::U_Format_PRG_Old(const ByteBuffer& record) {
     const std::string text = record.toString();
-    if (text.find(RecordTags::kProgramBytes.start) != std::string::npos) return true;
+    if (byteFormAt(text) != std::string::npos) return true;
     const std::string common = section(RecordTags::kProgramCommon.start, RecordTags::kProgramCommon.end, text);
     if (common.size() < kLeastCommonSection) return false;
     const ByteBuffer body = unpacked(common.substr(kNameLength));

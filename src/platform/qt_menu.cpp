@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QString>
+#include <QStyle>
 
 namespace platform {
 
@@ -44,9 +45,15 @@ std::optional<int> menuTag(const QAction* action) {
     return tag.toInt();
 }
 
+void scrollWhenTall(QMenu& menu) {
+    if (menu.style()->styleHint(QStyle::SH_Menu_Scrollable, nullptr, &menu) != 0) return;
+    menu.setStyleSheet(QStringLiteral("QMenu { menu-scrollable: 1; }"));
+}
+
 std::optional<int> execMenu(const std::vector<MenuItem>& items, const QPoint& at) {
     QMenu menu;
     fillMenu(menu, items);
+    scrollWhenTall(menu);
     QAction* chosen = nullptr;
     runModalLoop(menu, [&] { chosen = menu.exec(at); });
     return menuTag(chosen);

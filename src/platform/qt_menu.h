@@ -22,8 +22,13 @@ void fillMenu(QMenu& menu, const std::vector<MenuItem>& items);
 // The tag carried by an action made by fillMenu; nothing for no action, a separator or a submenu.
 std::optional<int> menuTag(const QAction* action);
 
+// A menu taller than its screen scrolls, one column as on the Mac, where a style would lay it out
+// in several columns (Qt's own styles off the Mac); its submenus take the same rule.
+void scrollWhenTall(QMenu& menu);
+
 // Shows a menu of the items at `at` (screen coordinates) in a modal loop that holds its windows
-// (qt_modal_loop.h); answers the tag chosen, nothing when the menu was dismissed.
+// (qt_modal_loop.h), scrolling when taller than the screen; answers the tag chosen, nothing when
+// the menu was dismissed.
 std::optional<int> execMenu(const std::vector<MenuItem>& items, const QPoint& at);
 
 }  // namespace platform

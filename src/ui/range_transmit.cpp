@@ -18,16 +18,13 @@ using namespace Loader_declar;
 using namespace Write_Module;
 
 constexpr int kBankSize = 128;
-constexpr int kFirstUserBank = 8;
-constexpr int kLastUserBank = 15;
-constexpr int kUserFirst = kFirstUserBank * kBankSize + 1;
-constexpr int kUserLast = (kLastUserBank + 1) * kBankSize;
 constexpr int kSendBank = 1;
 
+// Programs and Multis propose the user ids, banks 8 to 15 as the messages address them.
 const std::array<KindRow, 11> kKinds{{
-    {1, "USER Programs:", kUserFirst, kUserLast, OBJrange_Prg(), SpoolProgram_ALL},
-    {3, "Programs:", kUserFirst, kUserLast, OBJrange_Prg(), SpoolProgram_ALL},
-    {8, "Multi", kUserFirst, kUserLast, OBJrange_Stp(), SpoolSetup_ALL},
+    {1, "USER Programs:", Bank_USER_Prg_start(), Bank_USER_Prg_end(), OBJrange_Prg(), SpoolProgram_ALL},
+    {3, "Programs:", Bank_USER_Prg_start(), Bank_USER_Prg_end(), OBJrange_Prg(), SpoolProgram_ALL},
+    {8, "Multi", Bank_USER_Mlt_start(), Bank_USER_Mlt_end(), OBJrange_Stp(), SpoolSetup_ALL},
     {13, "FX Chains:", 1, OBJrange_Fxc(), OBJrange_Fxc(), SpoolFXChain_ALL},
     {200, "Algs:", 1, OBJrange_alg(), OBJrange_alg(), SpoolAlg_ALL},
     {405, "Songs:", 1, OBJrange_Song(), OBJrange_Song(), SpoolSong_ALL},

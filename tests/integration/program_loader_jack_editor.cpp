@@ -181,11 +181,11 @@ bool givesNewIds(ProgramLoader& loader, DialogAnswers& answers) {
     passed = showsRows(list,
                        {row(0, kInsertChainId, kNewInsertChainId), row(1, kAux1ChainId, kNewAux1ChainId),
                         row(2, kAlgorithmId, kAssignedAlgorithmId)},
-                       "Assign IDs to Empty Locations gives the chains 1025 and 1026 and the algorithm 1025") &&
+                       "Assign IDs to Empty Locations gives the chains 12 and 13 and the algorithm 17") &&
              passed;
     clickCell(list, 2, 3);
     passed = check(answers.chooserOpenedAt == kAssignedAlgorithmId,
-                   "the algorithm's New ID cell opened the destination chooser on 1025, where 1300 was selected") &&
+                   "the algorithm's New ID cell opened the destination chooser on 17, where 1300 was selected") &&
              passed;
     return showsRows(list,
                      {row(0, kInsertChainId, kNewInsertChainId), row(1, kAux1ChainId, kNewAux1ChainId),
@@ -211,7 +211,7 @@ bool storeHoldsTheNewIds() {
         passed = check(wordAt(bytes, kInsertAt, kInsertAt + 1) == kNewInsertChainId &&
                            wordAt(bytes, kAux1At, kAux1At + 1) == kNewAux1ChainId &&
                            wordAt(bytes, kLayerAlgHighAt, kLayerAlgLowAt) == kNewAlgorithmId,
-                       "its program 1500 names chains 1025 and 1026 and algorithm 1300") &&
+                       "its program 1500 names chains 12 and 13 and algorithm 1300") &&
                  passed;
     }
     passed = check(holds(store->FXXChain, kNewInsertChainId) && holds(store->FXXChain, kNewAux1ChainId) &&

@@ -35,7 +35,7 @@ bool programNamesTheNewIds(const std::string& stored, const std::string& inFile)
     passed = check(wordAt(stored, kInsertAt, kInsertAt + 1) == kNewInsertChainId &&
                        wordAt(stored, kAux1At, kAux1At + 1) == kNewAux1ChainId &&
                        wordAt(stored, kLayerAlgHighAt, kLayerAlgLowAt) == kNewAlgorithmId,
-                   "program 1500 names insert chain 1025, Aux1 chain 1026 and layer algorithm 1300") &&
+                   "program 1500 names insert chain 12, Aux1 chain 13 and layer algorithm 1300") &&
              passed;
     return check(stored == renumberedProgram(inFile), "every other byte of program 1500 is the file's") && passed;
 }
@@ -66,7 +66,7 @@ int main() {
     bool passed = holdsEveryObject(instrument.store, *file);
     passed = jack_object_writes::writtenOneAfterTheOther(
                  jack_object_writes::objectSteps(instrument.received), expectedOrder(),
-                 "program 1500, chain 1025, chain 1026 and algorithm 1300 came in this order") &&
+                 "program 1500, chain 12, chain 13 and algorithm 1300 came in this order") &&
              passed;
     passed = jack_object_writes::noneRefused(instrument) && passed;
     std::printf("instrument: %s\n", passed ? "passed" : "FAILED");

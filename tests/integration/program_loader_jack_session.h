@@ -8,8 +8,9 @@
 // the records of the two chains and the algorithm. It opens the file through the bank menu's
 // "Load/Write Program from File" command (the file dialog answered with its path), chooses
 // "Custom" in the load-mode chooser, gives every dependency a new id with the Options entry
-// "Assign IDs to Empty Locations" (the instrument holds no user object, so the chains go to the
-// first free user ids 1025 and 1026 and the algorithm to 1025), then moves the algorithm to 1300 in
+// "Assign IDs to Empty Locations" (the instrument holds no user object and the factory set holds
+// chains 1 to 11 and algorithms 1 to 16, so the chains go to the first free ids 12 and 13 and the
+// algorithm to 17), then moves the algorithm to 1300 in
 // the destination chooser window (a click in its New ID cell, 1300 typed, Select), presses "Send"
 // and writes to user program 1500 in the program write dialog. The instrument program then checks
 // that it holds program 1500 naming the new ids, the chains and the algorithm at the new ids byte
@@ -34,9 +35,9 @@ inline constexpr int kAlgorithmId = 1200;
 
 // The ids the objects are to be stored under.
 inline constexpr int kNewProgramId = 1500;
-inline constexpr int kNewInsertChainId = 1025;
-inline constexpr int kNewAux1ChainId = 1026;
-inline constexpr int kAssignedAlgorithmId = 1025;  // what "Assign IDs to Empty Locations" gives it
+inline constexpr int kNewInsertChainId = 12;
+inline constexpr int kNewAux1ChainId = 13;
+inline constexpr int kAssignedAlgorithmId = 17;  // what "Assign IDs to Empty Locations" gives it
 inline constexpr int kNewAlgorithmId = 1300;       // where the destination chooser then moves it
 
 using jack_arrangement::Expected;

@@ -1,5 +1,5 @@
-// The setup parameters' value menu (every labelled value of a range, in ascending order, grouped
-// when there are many) and the controller destination menu (every destination number from -1 to
+// The setup parameters' value menu (every labelled value of a range, in ascending order, in one
+// flat menu) and the controller destination menu (every destination number from -1 to
 // 178 but 94), and what both answer when they are closed without a choice.
 
 #include "params/labels/controller_destination_menu.h"
@@ -60,22 +60,17 @@ TEST(SetupValueMenuTest, OnlyLabelledValuesAreOfferedInAscendingOrder) {
     }
 }
 
-// A plain number over -128..127 keeps all 256 values, in order, in sub-menus short enough for a
-// screen; a list that fits stays flat.
-TEST(SetupValueMenuTest, AWideRangeIsSplitIntoRunsOfValues) {
+// A plain number over -128..127 gives one menu of 256 entries, "-128" to "127" in order, with no
+// sub-menu and no separator.
+TEST(SetupValueMenuTest, AWideRangeIsOneFlatMenu) {
     const std::vector<platform::MenuItem> menu = Setup_Module::SetupValueMenu(0, -128, 127);
-    ASSERT_EQ(menu.size(), 7u);
-    EXPECT_EQ(menu[0].text, "-128 - -89");
-    EXPECT_EQ(menu[6].text, "112 - 127");
-    const std::vector<Leaf> all = leaves(menu);
-    ASSERT_EQ(all.size(), 256u);
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        EXPECT_EQ(all[i].tag, static_cast<int>(i) - 128);
-        EXPECT_EQ(all[i].text, std::to_string(all[i].tag));
+    ASSERT_EQ(menu.size(), 256u);
+    for (std::size_t i = 0; i < menu.size(); ++i) {
+        EXPECT_EQ(menu[i].tag, static_cast<int>(i) - 128);
+        EXPECT_EQ(menu[i].text, std::to_string(menu[i].tag));
+        EXPECT_TRUE(menu[i].submenu.empty());
+        EXPECT_NE(menu[i].text, "-");
     }
-    EXPECT_EQ(Setup_Module::SetupValueMenu(0, 1, Setup_Module::kValueMenuRows).size(),
-              static_cast<std::size_t>(Setup_Module::kValueMenuRows));
-    EXPECT_EQ(Setup_Module::SetupValueMenu(0, 0, Setup_Module::kValueMenuRows).size(), 2u);
 }
 
 TEST(SetupValueMenuTest, ThePopUpAnswersTheValueOr999) {

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 namespace platform {
@@ -83,6 +84,28 @@ TEST(QtMenuTest, BuildsActionsSeparatorsAndSubmenusFromData) {
     EXPECT_FALSE(actions[5]->menu()->isEnabled());
 
     EXPECT_EQ(menuTag(nullptr), std::nullopt);
+}
+
+// 256 entries are taller than the 1000-pixel screen: one column that fits the screen, where the
+// style alone lays the same menu out in several columns.
+TEST(QtMenuTest, AMenuTallerThanTheScreenScrollsInOneColumn) {
+    std::vector<MenuItem> values;
+    for (int v = -128; v <= 127; ++v) values.push_back({std::to_string(v), v});
+    QMenu columns;
+    fillMenu(columns, values);
+    QMenu scrolling;
+    fillMenu(scrolling, values);
+    scrollWhenTall(scrolling);
+    QMenu few;
+    fillMenu(few, {{"-128", 1}, {"127", 2}});
+    EXPECT_GT(columns.sizeHint().width(), 2 * few.sizeHint().width()) << "the style alone makes columns";
+    EXPECT_NE(scrolling.style()->styleHint(QStyle::SH_Menu_Scrollable, nullptr, &scrolling), 0);
+    EXPECT_LT(scrolling.sizeHint().width(), 2 * few.sizeHint().width());
+    scrolling.popup(QPoint(400, 300));
+    EXPECT_LE(scrolling.geometry().bottom(), 1000);
+    EXPECT_LT(scrolling.width(), 2 * few.sizeHint().width());
+    scrolling.close();
+    EXPECT_EQ(scrolling.actions().size(), 256);
 }
 
 // Runs act on the modal box or pop-up menu once the dialog under test has opened it.

@@ -33,6 +33,15 @@ using Win_Manage_Module::kContextProgramPage;
 constexpr int kYes = 1;
 constexpr int kCancel = 0;
 
+// A sample program as the instrument keeps one: its common block begins with the stamp, which a
+// program read back from a copied record of a program in edit takes again.
+sim::ProgramMemory stampedSample(int seed, int layers) {
+    ObjProgramClass program;
+    program.CopyFrom(sim::ProgramMemory(sim::sampleProgram(seed, layers)).bytes());
+    program.Stamp_Version();
+    return *sim::ProgramMemory::fromBytes(program.DATA);
+}
+
 class EditCommandsProtocolTest : public ProtocolTest {
 protected:
     void SetUp() override {
@@ -64,7 +73,7 @@ protected:
 
     const sim::StoredObject* held(int kind, int id) { return instrument().store.object(kind, id); }
 
-    const sim::ProgramMemory source{sim::sampleProgram(31, 2)};
+    const sim::ProgramMemory source = stampedSample(31, 2);
     const sim::ProgramMemory target{sim::sampleProgram(32, 3)};
     test_support::RecordingSpoolProgress progress;
     test_support::CountingBankGrids grids;

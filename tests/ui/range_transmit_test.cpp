@@ -48,9 +48,10 @@ TEST_F(RangeTransmitTest, EachKindProposesItsRange) {
         {1, 5, "641", "768", "Transmit USER Programs:"},
         {1, 8, "1025", "1152", "Transmit USER Programs:"},
         {1, 15, "1921", "2048", "Transmit USER Programs:"},
-        {3, 5, "1025", "2048", "Transmit Programs:"},
-        {8, 0, "1025", "2048", "Transmit Multi"},
+        {3, 5, "1024", "2047", "Transmit Programs:"},  // the user ids, whatever the bank
+        {8, 0, "1024", "2047", "Transmit Multi"},
         {13, 0, "1", "7000", "Transmit FX Chains:"},
+        {200, 0, "1", "2560", "Transmit Algs:"},
         {405, 0, "1", "2560", "Transmit Songs:"},
         {481, 0, "1", "5120", "Transmit Sample Setting Data:"},
     };

@@ -21,8 +21,8 @@ namespace {
 
 using Row = DependencyRow;
 
-// The first chain and algorithm id AssignUnused gives: the layer algorithms' user ids begin here.
-constexpr int kFirstFreeChainOrAlg = 1025;
+// The first algorithm id AssignUnused gives: algorithm 1 is never handed out.
+constexpr int kFirstFreeAlg = 2;
 
 // One cell of the id tables: the object's source id and its new id.
 template <class Int>
@@ -282,7 +282,7 @@ void AssignUnused(SetupArrangeClass& record, std::string_view family) {
     for (Row& row : record.DepList.rows) row.cell(Row::kNewId).clear();
     const IdRange range = DestinationRange(family);
     if (range.last != 0) {
-        int candidate = family == kTagProgram ? range.first : kFirstFreeChainOrAlg;
+        int candidate = family == kTagLayerAlg ? std::max(range.first, kFirstFreeAlg) : range.first;
         forEachCell(record, family, [&](Cell cell) {
             *cell.newId = 0;
             if (*cell.source <= 0) return;

@@ -82,9 +82,9 @@ platform::Outcome MakeItSequential(SetupArrangeClass& record, std::string_view t
 // Gives every gathered object of the family (source id above 0) a new id, zone by zone in row
 // order, each above the one given before, taken from the ids where the editor's store (the mirror
 // of the instrument, editState().ZR5OBJ) and the factory set hold no object, within the family's
-// range (programs only user ids; chains and algorithms from 1025, the first user id of the layer
-// algorithms). An object for which no free id is left keeps its source id. Then column 3 is
-// written afresh (Reset_NewIDs). A list without rows changes nothing; a family none of the three
+// range (programs only user ids; chains from 1; algorithms from 2, algorithm 1 never given). An
+// object for which no free id is left keeps its source id. Then column 3 is written afresh
+// (Reset_NewIDs). A list without rows changes nothing; a family none of the three
 // only writes column 3 afresh.
 void AssignUnused(SetupArrangeClass& record, std::string_view family);
 

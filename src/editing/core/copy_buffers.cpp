@@ -49,15 +49,13 @@ std::string programRecord(const ObjProgramClass& program, int id) {
     return blankNameField(program.Name()) + categoryByte(program.CatM()) + program.Format_PRG(id);
 }
 
-// The program in edit in its stored form under id 0, so that every program record has one form;
-// its name and category are the program in edit's own.
+// The program in edit's own record under id 0, one packed part per block; a stored program reads
+// it back whole.
 std::string programInEditRecord(int channel) {
     if (channel < 0 || channel >= ObjectKinds::kChannels) return {};
-    const ZR5ProgClass* program = editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
+    ZR5ProgClass* program = editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
     if (program == nullptr || program->DAT_C.empty()) return {};
-    ObjProgramClass rendered;
-    rendered.CopyFrom(program->Render_Obj());
-    return blankNameField(program->ProgramName()) + categoryByte(program->ProgramCatM) + rendered.Format_PRG(0);
+    return blankNameField(program->ProgramName()) + categoryByte(program->ProgramCatM) + program->Format_PRG(0);
 }
 
 std::string_view after(std::string_view entry, std::size_t header) {

@@ -3,7 +3,8 @@
 // on. Every record begins with the object's name in a 20-byte field (cut to 20 bytes, or padded),
 // which the paste labels show; then:
 //   a program: one byte, its main category, then its data-file record (the stored program's
-//     record under its id, or, for a program in edit, its stored form under id 0); blank padding;
+//     record under its id, or the program in edit's own record, a packed part per block, under
+//     id 0); blank padding;
 //   a setup: the stored setup's data-file record; blank padding;
 //   an effect chain: the chain's data-file record (index 0 for a chain model); blank padding;
 //   a layer or a zone: the block in the copy-buffer wrapper (nothing when the block is 20 bytes

@@ -107,13 +107,17 @@ bool MST_ValueChanged(int parameter, int value) {
     const std::int64_t before = slot;
     slot = value;
     if (parameter == kGeneralMidi) GM_Change();
+    // An allocation is redrawn before it is written and sent; the other effects values after.
+    const bool allocation = control->Group == kAllocationGroup;
+    if (allocation) MST_Update(parameter);
     if (!write(*route, parameter, value)) {
         slot = before;
+        if (allocation) MST_Update(parameter);
         return false;
     }
     // A common or MIDI value is redrawn by its edit path, which the choosers take too.
-    if (route->path == Path::Effects) MST_Update(parameter);
-    if (control->Group == kAllocationGroup && MIDI_Module::OnLine()) (void)DumpReq_Module::ASK_MASTER_FX();
+    if (route->path == Path::Effects && !allocation) MST_Update(parameter);
+    if (allocation && MIDI_Module::OnLine()) (void)DumpReq_Module::ASK_MASTER_FX();
     return true;
 }
 

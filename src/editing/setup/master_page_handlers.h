@@ -12,8 +12,8 @@
 // and 19 at 34 + 2c and 66 + 2c, send points 13 and 21 at 98 + 2c and 130 + 2c, the aux chain
 // settings 23..29 at n - 3000). An effects write the master object refuses (no effects block yet)
 // puts MST_PAR back as it was. Off line the edit is stored and nothing is sent. An allocation edit
-// asks the instrument for the master effects section again. "General MIDI" (18) first runs
-// GM_Change.
+// is redrawn before it is written and sent, then asks the instrument for the master effects section
+// again. "General MIDI" (18) first runs GM_Change.
 
 class StSVirPRGCont;
 

@@ -1,11 +1,9 @@
 #pragma once
-// The value menu of a setup parameter: one entry for every value of its range that has a value
-// text under its formatter code (setup_labels.h), in ascending order of value, each tagged with its
-// value; a value without a text has no entry. No entry is marked as the current value.
-//
-// A range with many labelled values (a plain number over -128..127, say) would make one menu taller
-// than any screen: past kValueMenuRows entries the values are split, in the same order, into
-// sub-menus of kValueMenuRows entries each, headed by the first and last text they hold.
+// The value menu of a setup parameter: one flat menu, one entry for every value of its range that
+// has a value text under its formatter code (setup_labels.h), in ascending order of value, each
+// tagged with its value; a value without a text has no entry. No entry is marked as the current
+// value; there are no separators and no sub-menus. A menu taller than the screen scrolls
+// (platform/qt_menu.h).
 
 #include <vector>
 
@@ -20,7 +18,6 @@ inline constexpr int kDestinationCode = 18;
 
 // The answer when the menu is closed without a choice.
 inline constexpr int kNoValueChosen = 999;
-inline constexpr int kValueMenuRows = 40;
 
 // The menu of formatter code `code` over `min`..`max` (both included); a minimum above the maximum
 // gives an empty menu.

@@ -85,7 +85,7 @@ TEST_F(ChosenDestinations, TheChooserIsShownTheRowAndItsAnswerIsApplied) {
          {"", "3100", "", "", "5000", "", "", "", "5001", ""}},
         // Free ids for every algorithm of the arrangement; the chains keep theirs.
         {6, DestinationChooser::kAssignUnused, "Lr ALG |1201|Layer 2 Alg", "",
-         {"", "3100", "", "", "5000", "1025", "1026", "", "5001", "1027"}},
+         {"", "3100", "", "", "5000", "0002", "0003", "", "5001", "0004"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown + " -> " + std::to_string(c.answer));
@@ -97,7 +97,7 @@ TEST_F(ChosenDestinations, TheChooserIsShownTheRowAndItsAnswerIsApplied) {
     EXPECT_EQ(record.nIDP_Ins[0], 3100);
     EXPECT_EQ(record.nIDL_Ins[0][1], 5000);
     EXPECT_EQ(record.nIDP_Aux2[1], 5001);
-    EXPECT_EQ(record.nIDL_Alg[1][0], 1027);
+    EXPECT_EQ(record.nIDL_Alg[1][0], 4);
 }
 
 TEST_F(ChosenDestinations, NoChooserNoTagOrNoIdShowsNothingAndChangesNothing) {

@@ -1,6 +1,6 @@
 // The destination ids of an arrangement: ids taken from what the editor's store and the factory set
-// leave free in the user range, one id chosen by hand with its refusals, clearing, and the
-// New ID column that shows them.
+// leave free (programs in the user range, chains from 1, algorithms from 2), one id chosen by hand
+// with its refusals, clearing, and the New ID column that shows them.
 
 #include "editing/arrangement/arrangement_destinations.h"
 
@@ -35,14 +35,14 @@ protected:
 
 // Rows: PROG_1 1100, INSRT 3000, AUX1 1100, Lr INS 1 1100, Lr ALG 1 1200, PROG_2 1101, Lr ALG 1 1200.
 TEST_F(Destinations, AssignUnusedTakesIdsTheEditorsStoreAndTheFactorySetLeaveFree) {
-    // Used in the editor's store: programs 1024 and 1025, chain 1025, algorithm 1026. Factory:
-    // chain 1026 and algorithm 1025. The image's own objects (1100, 1101, ...) do not count, and
-    // neither do factory program ids.
+    // Used in the editor's store: programs 1024 and 1025, chain 1, algorithm 3. Factory: chain 2
+    // and algorithm 2. The image's own objects (1100, 1101, ...) do not count, and neither do
+    // factory program ids. Algorithm 1 is free but never given.
     for (const int id : {1024, 1025}) store->Program(id).CopyFrom(programBytes({.name = "Used"}));
-    store->FXXChain(1025).CopyFrom(chainBytes("Used", 'u'));
-    store->Alg(1026).DATA = algBytes(1);
-    factory().FXXChain(1026).CopyFrom(chainBytes("Factory", 'f'));
-    factory().Alg(1025).DATA = algBytes(2);
+    store->FXXChain(1).CopyFrom(chainBytes("Used", 'u'));
+    store->Alg(3).DATA = algBytes(1);
+    factory().FXXChain(2).CopyFrom(chainBytes("Factory", 'f'));
+    factory().Alg(2).DATA = algBytes(2);
     image->Program(1026).CopyFrom(programBytes({.name = "Image only"}));
 
     Arrangement::AssignUnused(record, "PROG_");
@@ -52,9 +52,9 @@ TEST_F(Destinations, AssignUnusedTakesIdsTheEditorsStoreAndTheFactorySetLeaveFre
 
     Arrangement::AssignUnused(record, "INSRT");
     Arrangement::AssignUnused(record, "Lr ALG ");
-    EXPECT_EQ(newIdColumn(record), (std::vector<std::string>{"1026", "1027", "1028", "1029", "1027", "1027", "1028"}));
-    EXPECT_EQ(record.nIDL_Ins[0][0], 1029);
-    EXPECT_EQ(record.nIDL_Alg[1][0], 1028);
+    EXPECT_EQ(newIdColumn(record), (std::vector<std::string>{"1026", "0003", "0004", "0005", "0004", "1027", "0005"}));
+    EXPECT_EQ(record.nIDL_Ins[0][0], 5);
+    EXPECT_EQ(record.nIDL_Alg[1][0], 5);
 
     // Assigning a family again starts afresh; clearing empties every table and the column.
     Arrangement::AssignUnused(record, "PROG_");
@@ -64,6 +64,32 @@ TEST_F(Destinations, AssignUnusedTakesIdsTheEditorsStoreAndTheFactorySetLeaveFre
     EXPECT_EQ(record.nIDP_PN[0] + record.nIDP_Ins[0] + record.nIDL_Ins[0][0] + record.nIDL_Alg[1][0], 0);
 }
 
+// Chains 1 to 10 in use: zone 1's insert, Aux2 and two layer chains take 11 to 14 in row order,
+// and the same chain used again in zone 2 takes 15. Algorithms start at 2.
+TEST_F(Destinations, AssignUnusedGivesChainsFromOneAndAlgorithmsFromTwo) {
+    image->Program(1200).CopyFrom(programBytes({.name = "Lead", .insert = 500, .aux2 = 501,
+                                                .layers = {{.fxMode = 1, .chain = 502, .alg = 600},
+                                                           {.fxMode = 1, .chain = 503, .alg = 601}}}));
+    image->Program(1201).CopyFrom(programBytes({.name = "Echo", .insert = 500}));
+    for (const int id : {500, 501, 502, 503}) image->FXXChain(id).CopyFrom(chainBytes("Chain", 'c'));
+    for (const int id : {600, 601}) image->Alg(id).DATA = algBytes(4);
+    gatherMulti(1031, {1200, 1201});
+    for (int id = 1; id <= 10; ++id) store->FXXChain(id).CopyFrom(chainBytes("Used", 'u'));
+
+    Arrangement::AssignUnused(record, "INSRT");
+    Arrangement::AssignUnused(record, "Lr ALG ");
+    struct Expected {
+        const char* what;
+        int got, id;
+    } const cases[] = {
+        {"zone 1 insert", record.nIDP_Ins[0], 11},     {"zone 1 Aux2", record.nIDP_Aux2[0], 12},
+        {"layer 1 chain", record.nIDL_Ins[0][0], 13},  {"layer 2 chain", record.nIDL_Ins[0][1], 14},
+        {"zone 2 insert", record.nIDP_Ins[1], 15},     {"zone 1 Aux1 (none)", record.nIDP_Aux1[0], 0},
+        {"layer 1 algorithm", record.nIDL_Alg[0][0], 2}, {"layer 2 algorithm", record.nIDL_Alg[0][1], 3},
+    };
+    for (const Expected& c : cases) EXPECT_EQ(c.got, c.id) << c.what;
+}
+
 TEST_F(Destinations, AssignUnusedSearchesEachFamilysWholeRange) {
     for (int id = 1024; id <= 2046; ++id) store->Program(id).CopyFrom(ByteBuffer(1));
     Arrangement::AssignUnused(record, "PROG_");
@@ -71,7 +97,7 @@ TEST_F(Destinations, AssignUnusedSearchesEachFamilysWholeRange) {
     EXPECT_EQ(record.nIDP_PN[1], 0) << "no free user id is left: the program keeps its own";
 
     // Chains run to 7000, beyond the 2560 of the other kinds.
-    for (int id = 1025; id <= 2560; ++id) store->FXXChain(id).CopyFrom(ByteBuffer(1));
+    for (int id = 1; id <= 2560; ++id) store->FXXChain(id).CopyFrom(ByteBuffer(1));
     for (int id = 2562; id <= 6999; ++id) store->FXXChain(id).CopyFrom(ByteBuffer(1));
     Arrangement::AssignUnused(record, "INSRT");
     EXPECT_EQ(record.nIDP_Ins[0], 2561);

@@ -58,9 +58,11 @@ protected:
         return bytes;
     }
     ZR5ProgClass& programInEdit(int channel) { return *editState().ZR5EDIT[static_cast<std::size_t>(channel)]; }
+    // A program in edit as the instrument sends one: its common block begins with its stamp.
     void editProgram(int channel, const std::string& name, int category) {
         ObjProgramClass stored;
         stored.CopyFrom(programBytes("x", 0, channel + 1));
+        stored.Stamp_Version();
         ASSERT_TRUE(programInEdit(channel).CopyFrom_Obj(stored));
         programInEdit(channel).Rename(name);
         programInEdit(channel).ProgramCatM = category;
@@ -120,8 +122,8 @@ TEST_F(CopyBuffersTest, EachRecordHoldsTheNameFieldThenTheObjectsRecord) {
     EXPECT_EQ(ZR5_File_Module::U_Format_DATA(Copy_Module::Format_Block_Fun("Strings", repeated(20, 0x41))), "");
 }
 
-// A program in edit is taken from the channel asked for, under its own name and main category, in
-// its stored form under id 0; a name longer than 20 bytes is cut.
+// A program in edit is taken from the channel asked for, under its own name and main category, as
+// its own record under id 0; a name longer than 20 bytes is cut.
 TEST_F(CopyBuffersTest, AProgramInEditIsTakenFromItsChannelWithItsCategory) {
     editProgram(kChannel, "Brass", 10);
     editProgram(kOtherChannel, "Other", 2);
@@ -129,9 +131,8 @@ TEST_F(CopyBuffersTest, AProgramInEditIsTakenFromItsChannelWithItsCategory) {
     ASSERT_EQ(editingState().Copy_Program.size(), 1u);
     const std::string& record = editingState().Copy_Program[0];
     EXPECT_EQ(record.substr(0, 21), "Brass" + blanks(15) + "\x0A");
-    EXPECT_EQ(record.substr(21, 24), "Prog*Dat*>0000Prog_Dat*>");
-    const std::string rendered = programInEdit(kChannel).Render_Obj().toString();
-    EXPECT_EQ(record.substr(45, rendered.size()), rendered);
+    EXPECT_EQ(record.substr(21, 24), "Prog*Dat*>0000Prog*Comm>");
+    EXPECT_EQ(record.substr(21), programInEdit(kChannel).Format_PRG(0));
     EXPECT_EQ(Copy_Module::BufferLabel(record), "Brass") << "the blank padding is not shown";
 
     programInEdit(kChannel).Rename("A Very Long Program Name");
@@ -238,26 +239,31 @@ TEST_F(CopyBuffersTest, APasteOverAFactoryProgramIsRefused) {
     EXPECT_EQ(store.Program(1024).DATA, store.Program(1300).DATA);
 }
 
-// The program in edit of one channel copied and pasted off line on another: the record holds the
-// stored form byte for byte, and the other channel's program in edit takes the common block and
-// every layer.
-TEST_F(CopyBuffersTest, AProgramInEditPastedOnAnotherChannelIsTheSameProgram) {
-    editProgram(kChannel, "Brass", 10);
-    editProgram(kOtherChannel, "Other", 2);
-    Program_Menu_Module::CopyProgram(kChannel);
-    ASSERT_EQ(editingState().Copy_Program.size(), 1u);
-    ObjProgramClass read;
-    ASSERT_TRUE(read.U_Format_PRG(Copy_Module::ProgramRecordText(editingState().Copy_Program[0])));
-    EXPECT_EQ(read.DATA, programInEdit(kChannel).Render_Obj());
+// The program in edit of one channel copied, then pasted off line on another channel and over a
+// stored program: both take the program whole, also when its name holds the stored form's tag.
+TEST_F(CopyBuffersTest, AProgramInEditPastedOnAnotherChannelOrOverAStoredOneIsTheSameProgram) {
+    using Win_Manage_Module::Editor_ROM_Functions;
+    for (const std::string name : {"Brass", "Prog_Dat*>Tricky"}) {
+        SCOPED_TRACE(name);
+        editProgram(kChannel, name, 10);
+        editProgram(kOtherChannel, "Other", 2);
+        Program_Menu_Module::CopyProgram(kChannel);
+        ASSERT_EQ(editingState().Copy_Program.size(), 1u);
+        const ZR5ProgClass& source = programInEdit(kChannel);
 
-    ASSERT_TRUE(Program_Menu_Module::PasteProgram(kOtherChannel));
-    const ZR5ProgClass& source = programInEdit(kChannel);
-    const ZR5ProgClass& target = programInEdit(kOtherChannel);
-    EXPECT_EQ(target.ProgramName(), "Brass");
-    EXPECT_EQ(target.DAT_C, source.DAT_C);
-    ASSERT_EQ(target.ProgramLayerNo, source.ProgramLayerNo);
-    for (int k = 0; k < source.ProgramLayerNo; ++k) {
-        EXPECT_EQ(target.LAY_X[static_cast<std::size_t>(k)]->MLbL, source.LAY_X[static_cast<std::size_t>(k)]->MLbL) << k;
+        ASSERT_TRUE(Program_Menu_Module::PasteProgram(kOtherChannel));
+        const ZR5ProgClass& target = programInEdit(kOtherChannel);
+        EXPECT_EQ(target.ProgramName(), name);
+        EXPECT_EQ(target.DAT_C, source.DAT_C);
+        ASSERT_EQ(target.ProgramLayerNo, source.ProgramLayerNo);
+        for (int k = 0; k < source.ProgramLayerNo; ++k) {
+            EXPECT_EQ(target.LAY_X[static_cast<std::size_t>(k)]->MLbL, source.LAY_X[static_cast<std::size_t>(k)]->MLbL) << k;
+        }
+
+        store.Program(1500).CopyFrom(programBytes("Target", 1, 9));
+        dialogs.questionAnswers = {kYes};
+        ASSERT_TRUE(Editor_ROM_Functions(Win_Manage_Module::kKindProgram, Win_Manage_Module::kOpPaste, 1500));
+        EXPECT_EQ(store.Program(1500).DATA, source.Render_Obj());
     }
     EXPECT_TRUE(sent.messages.empty());
 }

@@ -69,9 +69,12 @@ protected:
         SpoolTest::TearDown();
     }
     ZR5ProgClass& program(int channel = kChannel) { return *editState().ZR5EDIT[static_cast<std::size_t>(channel)]; }
+    // A program as the instrument sends one: its common block begins with its stamp, which a
+    // copied program's record sets again when it is read.
     void load(int channel, int seed, int layers, bool organ = false) {
         ObjProgramClass stored;
         stored.CopyFrom(sim::ProgramMemory(sim::sampleProgram(seed, layers, organ)).bytes());
+        stored.Stamp_Version();
         ASSERT_TRUE(program(channel).CopyFrom_Obj(stored));
     }
     RecordingTargets targets;

@@ -34,6 +34,8 @@ namespace mm = New_MasterModule;
 // Every master window, open, recording what it is asked to redraw.
 struct MasterWindowsSeen final : mm::MasterMidView, mm::MasterTabView, mm::MasterEqCompView, mm::MasterFxView {
     std::vector<std::string> seen;
+    const std::vector<platform::ByteBuffer>* sent = nullptr;  // what had gone out at an allocation's redraw
+    std::size_t sentAtAllocationRedraw = 0;
     void note(const std::string& what, int n) { seen.push_back(what + " " + std::to_string(n)); }
     void Par_SetValueM(int n) override { note("midi-or-fx", n); }
     void DisplayMTR() override { seen.emplace_back("DisplayMTR"); }
@@ -43,7 +45,10 @@ struct MasterWindowsSeen final : mm::MasterMidView, mm::MasterTabView, mm::Maste
     void PanelSetValueM(int n) override { note("eq", n); }
     void UpdateMe() override { seen.emplace_back("UpdateMe"); }
     void Par_SetVisibleM(int n, bool visible) override { note(visible ? "show" : "hide", n); }
-    void AllocationSetValueM(int n) override { note("alloc", n); }
+    void AllocationSetValueM(int n) override {
+        note("alloc", n);
+        if (sent != nullptr) sentAtAllocationRedraw = sent->size();
+    }
     void UpdateAFX() override { seen.emplace_back("UpdateAFX"); }
 };
 
@@ -191,16 +196,28 @@ TEST_F(MasterPageHandlers, AnEditIsStoredWrittenAtItsGroupsPositionSentOnceAndRe
     }
 }
 
-TEST_F(MasterPageHandlers, AnAllocationEditWritesItsChannelsByteAndAsksForTheEffectsSectionAgain) {
+// An allocation is redrawn first, then written and sent, then the effects section is asked for.
+TEST_F(MasterPageHandlers, AnAllocationEditIsRedrawnThenSentThenAsksForTheEffectsSectionAgain) {
+    windows.sent = &sent.messages;
+    windows.sentAtAllocationRedraw = 99;
     ASSERT_TRUE(mm::MST_ValueChanged(3005, 1));
     EXPECT_EQ(fx(7, 1), std::vector<int>{1});
     EXPECT_EQ(takeSeen(), std::vector<std::string>{"alloc 3005"});
+    EXPECT_EQ(windows.sentAtAllocationRedraw, 0u) << "nothing had gone out when it was redrawn";
     const std::vector<platform::ByteBuffer> requests = sysex();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].size(), 12u);
     EXPECT_EQ(requests[0].u8(4), 4);  // the master object
     EXPECT_EQ(requests[0].u8(8), 1);  // section 1: its effects
+    ASSERT_FALSE(sent.messages.empty());
+    EXPECT_EQ(sent.messages.back(), requests[0]) << "the request goes after the value";
     EXPECT_EQ(takeNrpn(), (std::vector<Nrpn>{{15, 1, 5, 0, 1}}));
+    // Without an effects block to write into, the stored value goes back and is shown again.
+    editState().ZR5MASTER = nullptr;
+    EXPECT_FALSE(mm::MST_ValueChanged(3005, 0));
+    EXPECT_EQ(value(3005), 1);
+    EXPECT_EQ(takeSeen(), (std::vector<std::string>{"alloc 3005", "alloc 3005"}));
+    windows.sent = nullptr;
 }
 
 TEST_F(MasterPageHandlers, RefusedEditsChangeNothingTheInstrumentOrAWindowCouldShow) {
