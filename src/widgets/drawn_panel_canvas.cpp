@@ -1,6 +1,7 @@
 #include "widgets/drawn_panel_canvas.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -165,6 +166,24 @@ bool CommonPanelCanvas::focusNextPrevChild(bool next) {
     if (!model_.TabFocus(next)) return QWidget::focusNextPrevChild(next);
     showFocusMove(before);
     return true;
+}
+
+void CommonPanelCanvas::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
+            const auto before = model_.Focused();
+            model_.KeyFocus();
+            showFocusMove(before);
+            break;
+        }
+        default: break;
+    }
+    event->ignore();
 }
 
 void CommonPanelCanvas::showFocusMove(std::optional<PanelEntry> before) {

@@ -64,6 +64,9 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    // A step key for one of the panel's controls (the one under the pointer) gives it the focus;
+    // the key goes on to the window, which steps it.
+    void keyPressEvent(QKeyEvent* event) override;
 
     CommonPanelModel model_;
     QImage BUFF;

@@ -189,6 +189,13 @@ std::optional<PanelEntry> CommonPanelModel::TabFocus(bool forward) {
     return *at;
 }
 
+void CommonPanelModel::KeyFocus() {
+    if (!parameterState().ACT_READY) return;
+    for (const PanelEntry& e : entries()) {
+        if (controlOf(e) == parameterState().STSACT) return TakeFocus(e);
+    }
+}
+
 void CommonPanelModel::LoseFocus() {
     ControlFocus::release(this);
     focused_.reset();

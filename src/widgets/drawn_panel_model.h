@@ -132,6 +132,8 @@ public:
     // the first (last) when none of this panel's has it, takes the focus and becomes the active
     // control, so that the step keys go to it. Answers it, or nothing past the end of the list.
     std::optional<PanelEntry> TabFocus(bool forward);
+    // A key: the active control, when it is one of this panel's, takes the focus.
+    void KeyFocus();
     // The panel loses the platform's focus (its focused control loses it), or goes away.
     void LoseFocus();
     void ForgetFocus();

@@ -51,7 +51,7 @@ bool Win_Key_Down(KeyWindow& window, int a, int b, const std::string& key, bool 
             StSVirPRGCont* active = parameterState().STSACT;
             if (active == nullptr) return true;
             // A key that goes to a control gives it the focus, as a press would.
-            if (parameterState().ACT_READY) ControlFocus::focus(*active, a, b, active);
+            if (parameterState().ACT_READY) ControlFocus::focus(*active, a, b, nullptr);
             return active->EH_KeyDown(a, b, code);
         }
     }

@@ -22,10 +22,7 @@ Holder& holder() {
 
 void focus(StSVirPRGCont& control, int channel, int layer, const void* owner) {
     Holder& h = holder();
-    if (h.control == &control && h.channel == channel && h.layer == layer) {
-        h.owner = owner;
-        return;
-    }
+    if (h.control == &control) return;
     const Holder before = h;
     h = {&control, channel, layer, owner};
     if (before.control) before.control->EH_LostFocus(before.channel, before.layer);

@@ -12,7 +12,8 @@ class StSVirPRGCont;
 
 namespace ControlFocus {
 
-// Gives the focus to control, drawn and edited for channel and layer; nothing when it has it.
+// Gives the focus to control, drawn and edited for channel and layer; nothing when it has it (its
+// owner stays). A null owner: no holder will release it; the next control to take the focus does.
 void focus(StSVirPRGCont& control, int channel, int layer, const void* owner);
 // The control that has the focus loses it, when owner gave it.
 void release(const void* owner);
