@@ -59,7 +59,7 @@ public:
         while (!reason.empty() && (reason.back() == '.' || reason.back() == ' ')) reason.pop_back();
         if (reason.empty()) reason = "an unknown error";
         if (engine->errorReason() == QTextToSpeech::ErrorReason::Playback)
-            return "Speech has no audio output, so nothing is heard: " + reason + ".";
+            return "Speech has no audio output (" + reason + ").";
         return "Speech is silent because the text-to-speech engine failed: " + reason + ".";
     }
 

@@ -189,8 +189,22 @@ void CommonPanelCanvas::keyPressEvent(QKeyEvent* event) {
 void CommonPanelCanvas::showFocusMove(std::optional<PanelEntry> before) {
     const auto now = model_.Focused();
     if (before == now || BUFF.isNull()) return;
-    if (before) redrawValue(*before);
-    if (now) redrawValue(*now);
+    if (before && !underFocus_.isNull()) {
+        QPainter bgh(&BUFF);
+        bgh.setCompositionMode(QPainter::CompositionMode_Source);
+        bgh.drawImage(QRectF(focusArea_), underFocus_, QRectF(underFocus_.rect()));
+    }
+    underFocus_ = QImage();
+    if (before) {
+        redrawValue(*before);
+        update(focusArea_);
+    }
+    const StSVirPRGCont* d = now ? controlOf(*now) : nullptr;
+    if (!d) return;
+    focusArea_ = QRect(d->Left, d->Top, d->width, d->Height);
+    const qreal scale = BUFF.devicePixelRatio();
+    underFocus_ = BUFF.copy(QRectF(QPointF(focusArea_.topLeft()) * scale, QSizeF(focusArea_.size()) * scale).toRect());
+    redrawValue(*now);
 }
 
 }  // namespace ProgramCommonPanels

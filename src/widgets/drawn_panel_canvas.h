@@ -74,10 +74,14 @@ protected:
     int gHeight = 0;
 
 private:
-    // Redraws the control that had the focus before and the one that has it now, when they differ.
+    // Redraws the control that had the focus before and the one that has it now, when they differ:
+    // the panel's pixels under the control in focus are kept when it takes the focus and put back
+    // when it loses it, so that its focus frame goes with it whatever lies behind the control.
     void showFocusMove(std::optional<ProgramCommonPanels::PanelEntry> before);
 
     bool pressTaken_ = false;
+    QRect focusArea_;
+    QImage underFocus_;
 };
 
 }  // namespace ProgramCommonPanels

@@ -39,6 +39,14 @@ std::string spokenForm(std::string text) {
     return text;
 }
 
+// Whether the panel's picture shows the focus frame (#00FFFF) at the control's top-left corner.
+bool framed(const CommonPanelCanvas& panel, const StSVirPRGCont& d) {
+    (void)const_cast<CommonPanelCanvas&>(panel).grab();
+    const qreal scale = panel.buffer().devicePixelRatio();
+    const QPoint corner = (QPointF(d.Left, d.Top) * scale).toPoint();
+    return panel.buffer().pixelColor(corner) == QColor(0x00FFFF);
+}
+
 // A point on the control's caption line, inside its borders, where a press opens no menu.
 QPoint onCaption(const StSVirPRGCont& d) { return {d.Left + 3, d.Top + 3}; }
 
@@ -105,6 +113,9 @@ TEST_F(ControlFocusSpeech, EachWayOfReachingAPanelControlAnnouncesIt) {
     EXPECT_TRUE(panel.hasFocus());
     EXPECT_EQ(ControlFocus::focused(), controls[2]);
     EXPECT_EQ(editState().SpeakText, announcement(*controls[2]));
+    EXPECT_TRUE(framed(panel, *controls[2]));
+    EXPECT_FALSE(framed(panel, second));
+    EXPECT_FALSE(framed(panel, first));
     QTest::keyClick(&panel, Qt::Key_Backtab);
     EXPECT_EQ(ControlFocus::focused(), &second);
 
@@ -115,9 +126,10 @@ TEST_F(ControlFocusSpeech, EachWayOfReachingAPanelControlAnnouncesIt) {
     EXPECT_EQ(ControlFocus::focused(), &first);
     EXPECT_EQ(editState().SpeakText, before);
 
-    // Leaving the panel takes the focus from its control.
+    // Leaving the panel takes the focus from its control, and its frame.
     panel.clearFocus();
     EXPECT_EQ(ControlFocus::focused(), nullptr);
+    EXPECT_FALSE(framed(panel, first));
 }
 
 TEST_F(ControlFocusSpeech, WithSpeechOffNothingIsHeard) {
