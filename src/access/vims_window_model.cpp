@@ -6,8 +6,10 @@
 #include "access/roz_class.h"
 #include "access/roz_text.h"
 #include "access/vims_menu_bar.h"
+#include "editing/banks/bank_grid_rows.h"
 #include "editing/banks/search_combo_model.h"
 #include "editing/program/navigation_commands.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/speech_module.h"
 #include "platform/dialogs.h"
@@ -77,6 +79,15 @@ VIMSWindowModel::VIMSWindowModel(RozClass& engine, MenuBarAppROZ& bar, BankSearc
         platform::show(CommandModule::Select_Program(editState().CUR_CHANNEL, id, false));
     };
     search_.hooks.selectSetup = [](int id) { platform::show(CommandModule::Select_Setup(id)); };
+    // The pick selects its row in the main window's grid too, where the app has one.
+    search_.hooks.selectInGrid = [this](int id, bool scroll) {
+        auto* grids = changeHub().view<BankSearch::BankGridRows>();
+        if (!grids) return;
+        if (search_.setupMode())
+            grids->SelectSetupRow(id, scroll);
+        else
+            grids->SelectProgramRow(id, scroll);
+    };
 }
 
 VIMSWindowModel::~VIMSWindowModel() {

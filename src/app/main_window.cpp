@@ -132,6 +132,7 @@ MainWindow::MainWindow() : menuPress_(new MenuBarPress(*this, [this] { events_.E
     };
     setupPanel_ = setups;
     setupViews_ = std::make_unique<SetupBrowserViews>(*setups);
+    bankGridRows_ = std::make_unique<BankGridRowsDoor>(*programs, *setups);
     bottomBar_ = new BottomBarCanvas(canvas_);
     bottomBar_->setObjectName("BottomBar");
     statC_ = statusCaption(bottomBar_, "StatC", 160, 56);

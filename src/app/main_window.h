@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/app_object.h"
+#include "app/bank_grid_rows_door.h"
 #include "app/main_window_events.h"
 #include "app/main_window_layout.h"
 #include "app/mode_change.h"
@@ -107,6 +108,7 @@ private:
     QWidget* canvas_ = nullptr;
     QWidget* programPanel_ = nullptr;
     std::unique_ptr<SetupBrowserViews> setupViews_;  // the setup panel as the core sees it
+    std::unique_ptr<BankGridRowsDoor> bankGridRows_;  // the grids a search box elsewhere selects in
     MainBarCon* modeBar_ = nullptr;
     QWidget* setupPanel_ = nullptr;
     QWidget* bottomBar_ = nullptr;

@@ -5,6 +5,8 @@
 
 #include "platform/qt_speech.h"
 
+#include "platform/notices.h"
+
 #include <QCoreApplication>
 
 #ifdef ZR5_HAVE_SPEECH
@@ -29,7 +31,10 @@ public:
 
     void speak(const std::string& text) override {
         QTextToSpeech* engine = usableEngine();
-        if (!engine) return;
+        if (!engine) {
+            tellSilence();
+            return;
+        }
         engine->stop(QTextToSpeech::BoundaryHint::Immediate);
         engine->say(QString::fromStdString(text));
     }
@@ -53,6 +58,8 @@ public:
         std::string reason = engine->errorString().toStdString();
         while (!reason.empty() && (reason.back() == '.' || reason.back() == ' ')) reason.pop_back();
         if (reason.empty()) reason = "an unknown error";
+        if (engine->errorReason() == QTextToSpeech::ErrorReason::Playback)
+            return "Speech has no audio output (" + reason + ").";
         return "Speech is silent because the text-to-speech engine failed: " + reason + ".";
     }
 
@@ -62,6 +69,9 @@ private:
         if (!engine_ && QCoreApplication::instance()) {
             engine_ = new QTextToSpeech(QString::fromStdString(engineName_),
                                         QCoreApplication::instance());
+            // An engine without a sound device fails only once it speaks, after say() returned.
+            QObject::connect(engine_.data(), &QTextToSpeech::errorOccurred, engine_.data(),
+                             [this] { tellSilence(); });
         }
         return engine_.data();
     }
@@ -76,8 +86,18 @@ private:
         return broken ? nullptr : found;
     }
 
+    // Tells the user once per run why nothing is heard: each utterance would fail the same way.
+    void tellSilence() const {
+        if (toldSilence_) return;
+        const std::string why = status();
+        if (why.empty()) return;
+        toldSilence_ = true;
+        notices().add(why);
+    }
+
     std::string engineName_;
     mutable QPointer<QTextToSpeech> engine_;
+    mutable bool toldSilence_ = false;
 };
 
 #else
@@ -85,12 +105,19 @@ private:
 class QtSpeech final : public Speech {
 public:
     explicit QtSpeech(const std::string&) {}
-    void speak(const std::string&) override {}
+    void speak(const std::string&) override {
+        if (told_) return;
+        told_ = true;
+        notices().add(status());
+    }
     void stop() override {}
     bool available() const override { return false; }
     std::string status() const override {
         return "Speech is silent because this program was built without text-to-speech.";
     }
+
+private:
+    bool told_ = false;
 };
 
 #endif

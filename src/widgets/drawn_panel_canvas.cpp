@@ -1,5 +1,7 @@
 #include "widgets/drawn_panel_canvas.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -16,7 +18,10 @@ namespace ProgramCommonPanels {
 CommonPanelCanvas::CommonPanelCanvas(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::WheelFocus);
 }
+
+CommonPanelCanvas::~CommonPanelCanvas() { model_.ForgetFocus(); }
 
 void CommonPanelCanvas::reDrawRect(int x, int y, int w, int h, bool /*erase*/) {
     update(x, y, w, h);
@@ -97,8 +102,10 @@ void CommonPanelCanvas::paintEvent(QPaintEvent* /*event*/) {
 
 void CommonPanelCanvas::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
+    const auto before = model_.Focused();
     const Press press = model_.MouseDown(at.x(), at.y(), Widgets::isContextualClick(*event));
     pressTaken_ = press.taken;
+    showFocusMove(before);
     if (!press.redrawNow || BUFF.isNull()) return;
     // An LED or picture button has redrawn its picture on the press: show it at once.
     const StSVirPRGCont& d = *controlOf(*model_.current());
@@ -132,7 +139,72 @@ void CommonPanelCanvas::mouseReleaseEvent(QMouseEvent* event) {
 // descriptor says so (it never does), so an enclosing view may still use it.
 void CommonPanelCanvas::wheelEvent(QWheelEvent* event) {
     const QPoint at = event->position().toPoint();
+    const auto before = model_.Focused();
     event->setAccepted(model_.MouseWheel(at.x(), at.y(), Widgets::controlWheelDelta(*event)));
+    showFocusMove(before);
+}
+
+void CommonPanelCanvas::focusInEvent(QFocusEvent* event) {
+    const bool byTab = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    if (byTab) {
+        const auto before = model_.Focused();
+        model_.TabFocus(event->reason() == Qt::TabFocusReason);
+        showFocusMove(before);
+    }
+    QWidget::focusInEvent(event);
+}
+
+void CommonPanelCanvas::focusOutEvent(QFocusEvent* event) {
+    const auto before = model_.Focused();
+    model_.LoseFocus();
+    showFocusMove(before);
+    QWidget::focusOutEvent(event);
+}
+
+bool CommonPanelCanvas::focusNextPrevChild(bool next) {
+    const auto before = model_.Focused();
+    if (!model_.TabFocus(next)) return QWidget::focusNextPrevChild(next);
+    showFocusMove(before);
+    return true;
+}
+
+void CommonPanelCanvas::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
+            const auto before = model_.Focused();
+            model_.KeyFocus();
+            showFocusMove(before);
+            break;
+        }
+        default: break;
+    }
+    event->ignore();
+}
+
+void CommonPanelCanvas::showFocusMove(std::optional<PanelEntry> before) {
+    const auto now = model_.Focused();
+    if (before == now || BUFF.isNull()) return;
+    if (before && !underFocus_.isNull()) {
+        QPainter bgh(&BUFF);
+        bgh.setCompositionMode(QPainter::CompositionMode_Source);
+        bgh.drawImage(QRectF(focusArea_), underFocus_, QRectF(underFocus_.rect()));
+    }
+    underFocus_ = QImage();
+    if (before) {
+        redrawValue(*before);
+        update(focusArea_);
+    }
+    const StSVirPRGCont* d = now ? controlOf(*now) : nullptr;
+    if (!d) return;
+    focusArea_ = QRect(d->Left, d->Top, d->width, d->Height);
+    const qreal scale = BUFF.devicePixelRatio();
+    underFocus_ = BUFF.copy(QRectF(QPointF(focusArea_.topLeft()) * scale, QSizeF(focusArea_.size()) * scale).toRect());
+    redrawValue(*now);
 }
 
 }  // namespace ProgramCommonPanels

@@ -19,6 +19,9 @@ class CommonPanelCanvas : public QWidget {
 
 public:
     explicit CommonPanelCanvas(QWidget* parent = nullptr);
+    ~CommonPanelCanvas() override;
+    CommonPanelCanvas(const CommonPanelCanvas&) = delete;
+    CommonPanelCanvas& operator=(const CommonPanelCanvas&) = delete;
 
     const CommonPanelModel& model() const { return model_; }
     const QImage& buffer() const { return BUFF; }
@@ -56,6 +59,14 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    // The panel takes the platform's focus by a click, a wheel turn or Tab; its controls take it
+    // in turn (the one pressed or turned, or by Tab the first, then each next one).
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    // A step key for one of the panel's controls (the one under the pointer) gives it the focus;
+    // the key goes on to the window, which steps it.
+    void keyPressEvent(QKeyEvent* event) override;
 
     CommonPanelModel model_;
     QImage BUFF;
@@ -63,7 +74,14 @@ protected:
     int gHeight = 0;
 
 private:
+    // Redraws the control that had the focus before and the one that has it now, when they differ:
+    // the panel's pixels under the control in focus are kept when it takes the focus and put back
+    // when it loses it, so that its focus frame goes with it whatever lies behind the control.
+    void showFocusMove(std::optional<ProgramCommonPanels::PanelEntry> before);
+
     bool pressTaken_ = false;
+    QRect focusArea_;
+    QImage underFocus_;
 };
 
 }  // namespace ProgramCommonPanels

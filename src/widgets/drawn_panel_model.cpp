@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/edit_state.h"
+#include "params/control/control_focus.h"
 #include "params/control/parameter_control.h"
 #include "params/effects/effects_state.h"
 #include "params/parameter_state.h"
@@ -120,6 +121,7 @@ Press CommonPanelModel::MouseDown(int x, int y, bool contextual) {
     current_ = FindEntry(x, y);
     Cur_Cnt = current_ ? current_->number : -1;
     if (!current_) return {};
+    TakeFocus(*current_);
     StSVirPRGCont& d = *controlOf(*current_);
     if (!d.EH_MouseDown(channelOf(*current_), editedLayer(*current_), x, y, contextual)) return {};
     const bool drawnOnPress = d.CntType == StSVirPRGCont::kLed || d.CntType == StSVirPRGCont::kPictureButton;
@@ -147,14 +149,61 @@ void CommonPanelModel::MouseMove(int x, int y) {
     controlOf(*found)->EH_MouseMove(channelOf(*found), editedLayer(*found), x, y);
 }
 
-bool CommonPanelModel::MouseWheel(int x, int y, int deltaY) const {
+bool CommonPanelModel::MouseWheel(int x, int y, int deltaY) {
     if (wheelAtLastMove) {
         x = msX;
         y = msY;
     }
     const auto found = FindEntry(x, y);
     if (!found) return wheelOverNothing;
+    TakeFocus(*found);
     return controlOf(*found)->EH_MouseWheel(channelOf(*found), editedLayer(*found), x, y, deltaY);
+}
+
+std::optional<PanelEntry> CommonPanelModel::Focused() const {
+    if (!focused_ || ControlFocus::focused() != controlOf(*focused_)) return std::nullopt;
+    return focused_;
+}
+
+void CommonPanelModel::TakeFocus(PanelEntry entry) {
+    StSVirPRGCont* d = controlOf(entry);
+    if (!d) return;
+    focused_ = entry;
+    ControlFocus::focus(*d, channelOf(entry), editedLayer(entry), this);
+}
+
+std::optional<PanelEntry> CommonPanelModel::TabFocus(bool forward) {
+    std::vector<PanelEntry> shown;
+    for (const PanelEntry& e : entries()) {
+        const StSVirPRGCont* d = controlOf(e);
+        if (d && d->Visible) shown.push_back(e);
+    }
+    if (!forward) std::reverse(shown.begin(), shown.end());
+    const auto from = Focused();
+    auto at = from ? std::find(shown.begin(), shown.end(), *from) : shown.end();
+    at = at == shown.end() ? shown.begin() : at + 1;
+    if (at == shown.end()) return std::nullopt;
+    TakeFocus(*at);
+    parameterState().STSACT = controlOf(*at);
+    parameterState().ACT_READY = true;
+    return *at;
+}
+
+void CommonPanelModel::KeyFocus() {
+    if (!parameterState().ACT_READY) return;
+    for (const PanelEntry& e : entries()) {
+        if (controlOf(e) == parameterState().STSACT) return TakeFocus(e);
+    }
+}
+
+void CommonPanelModel::LoseFocus() {
+    ControlFocus::release(this);
+    focused_.reset();
+}
+
+void CommonPanelModel::ForgetFocus() {
+    ControlFocus::forget(this);
+    focused_.reset();
 }
 
 }  // namespace ProgramCommonPanels

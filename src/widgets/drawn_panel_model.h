@@ -122,7 +122,21 @@ public:
     // Acts on the control under the wheel event's own position (the panel may have moved under a
     // still pointer since the last move), or under the last move's with wheelAtLastMove; answers
     // wheelOverNothing when there is none.
-    bool MouseWheel(int x, int y, int deltaY) const;
+    bool MouseWheel(int x, int y, int deltaY);
+
+    // The listed control that has the focus, if it is this panel's (see params/control/control_focus.h).
+    std::optional<PanelEntry> Focused() const;
+    // The entry's control takes the focus.
+    void TakeFocus(PanelEntry entry);
+    // Tab: the next (or, backwards, the previous) visible listed control after the focused one, or
+    // the first (last) when none of this panel's has it, takes the focus and becomes the active
+    // control, so that the step keys go to it. Answers it, or nothing past the end of the list.
+    std::optional<PanelEntry> TabFocus(bool forward);
+    // A key: the active control, when it is one of this panel's, takes the focus.
+    void KeyFocus();
+    // The panel loses the platform's focus (its focused control loses it), or goes away.
+    void LoseFocus();
+    void ForgetFocus();
 
 private:
     void refresh() const;
@@ -130,6 +144,7 @@ private:
     mutable std::vector<PanelEntry> entries_;
     std::function<std::vector<PanelEntry>()> source_;
     std::optional<PanelEntry> current_;
+    std::optional<PanelEntry> focused_;
 };
 
 }  // namespace ProgramCommonPanels

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include "params/control/control_focus.h"
 #include "params/control/parameter_control.h"
 #include "params/parameter_state.h"
 #include "params/control/program_page_controls.h"
@@ -15,10 +16,12 @@ namespace Widgets {
 
 ParameterWidget::ParameterWidget(StSVirPRGCont& control, int channel, int layer, QWidget* parent)
     : QWidget(parent), control_(control), channel_(channel), layer_(layer) {
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::WheelFocus);
     setMouseTracking(true);
     refresh();
 }
+
+ParameterWidget::~ParameterWidget() { ControlFocus::forget(this); }
 
 void ParameterWidget::refresh() {
     setGeometry(control_.Left, control_.Top, control_.width, control_.Height);
@@ -90,12 +93,12 @@ void ParameterWidget::keyPressEvent(QKeyEvent* event) {
 }
 
 void ParameterWidget::focusInEvent(QFocusEvent* /*event*/) {
-    control_.EH_GotFocus(channel_, layer_);
+    ControlFocus::focus(control_, channel_, layer_, this);
     update();
 }
 
 void ParameterWidget::focusOutEvent(QFocusEvent* /*event*/) {
-    control_.EH_LostFocus(channel_, layer_);
+    ControlFocus::release(this);
     update();
 }
 

@@ -16,6 +16,9 @@ class ParameterWidget : public QWidget {
 
 public:
     ParameterWidget(StSVirPRGCont& control, int channel, int layer, QWidget* parent = nullptr);
+    ~ParameterWidget() override;
+    ParameterWidget(const ParameterWidget&) = delete;
+    ParameterWidget& operator=(const ParameterWidget&) = delete;
 
     StSVirPRGCont& control() const { return control_; }
     // Takes the control's place, size and visibility again and repaints.

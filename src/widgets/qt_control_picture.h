@@ -31,6 +31,9 @@ public:
     void setTransparency(int x, int y, int w, int h, int level) override;
     void drawText(const std::string& text, double x, double baseline, const ControlPictures::TextStyle& style) override;
     double textWidth(const std::string& text, const ControlPictures::TextStyle& style) const override;
+    std::unique_ptr<ControlPictures::ControlPicture> copy() const override {
+        return std::make_unique<QtControlPicture>(image_);
+    }
 
 private:
     QImage image_;

@@ -301,6 +301,8 @@ TEST_F(VimsWindowModelTest, AfterClosingTheListsReportToNobody) {
 
 }  // namespace
 
+#include "editing/banks/bank_grid_rows.h"
+#include "model/change_hub.h"
 #include "model/object_store.h"
 #include "model/program_banks.h"
 #include "model/program_in_edit.h"
@@ -333,6 +335,45 @@ TEST_F(VimsWindowSearchTest, APickedProgramBecomesTheCurrentChannelsProgram) {
     search.Event_Change(0);
     EXPECT_EQ(editState().ZR5EDIT[3]->ProgramName(), "Grand Piano");
     EXPECT_NE(editState().ZR5EDIT[0]->ProgramName(), "Grand Piano");
+}
+
+// The main window's grids as the app attaches them: the rows a pick selects there.
+class RecordingGridRows final : public BankSearch::BankGridRows {
+public:
+    void SelectProgramRow(int id, bool scroll) override { rows.push_back({"program", id, scroll}); }
+    void SelectSetupRow(int id, bool scroll) override { rows.push_back({"setup", id, scroll}); }
+    struct Row {
+        std::string grid;
+        int id;
+        bool scroll;
+        bool operator==(const Row&) const = default;
+    };
+    std::vector<Row> rows;
+};
+
+// A pick selects the program's row of the main window's program grid without scrolling, and a
+// setup's row of its setup grid, scrolled into view; with no main window nothing else happens.
+TEST_F(VimsWindowSearchTest, APickSelectsItsRowInTheMainWindowsGrid) {
+    engine.Z_SEARCH(-1, "By Program Number");
+    model.syncSearch();
+    search.Event_Change(0);  // no grid attached: the program is still chosen
+    EXPECT_EQ(editState().ZR5EDIT[static_cast<std::size_t>(editState().CUR_CHANNEL)]->ProgramName(), "Grand Piano");
+
+    RecordingGridRows grids;
+    changeHub().attach<BankSearch::BankGridRows>(&grids);
+    engine.Z_SEARCH(-1, "By Program Number");
+    model.syncSearch();
+    search.Event_Change(0);
+    platform::ByteBuffer setup(600);
+    for (std::size_t i = 0; i < 4; ++i) setup.setU8(i, static_cast<std::uint8_t>("Duet"[i]));
+    store->Setup(42).CopyFrom(setup);
+    engine.Z_SEARCH(-1, "By Setup Number");
+    model.syncSearch();
+    ASSERT_EQ(search.rows().size(), 1u);
+    search.Event_Change(0);
+    changeHub().detach<BankSearch::BankGridRows>(&grids);
+    using Row = RecordingGridRows::Row;
+    EXPECT_EQ(grids.rows, (std::vector<Row>{{"program", 17, false}, {"setup", 42, true}}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The bank views' panels in the main window: the channel bar disables the bank, category and view
-// panels of the program view but never its function bar.
+// panels of the program view but never its function bar; the grids are the rows a search box of
+// another window selects in, while the window exists.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 #include "app/setup_bank_panel.h"
 #include "app/view_panels.h"
 #include "app_fixture.h"
+#include "editing/banks/bank_grid_rows.h"
+#include "widgets/grid/sts_grid_control.h"
 #include "widgets/drawn_button.h"
 #include "widgets/widget_events.h"
 
@@ -51,6 +54,20 @@ TEST_F(AppTest, TheChannelBarDisablesTheProgramViewsPanelsButNotItsFunctionBar) 
     const QImage setupShot = setups.grab().toImage();
     setupShot.save("/tmp/main_window_setup_panels.png");
     EXPECT_GT(widget_events::colourCount(setupShot), 10u);
+}
+
+TEST_F(AppTest, TheMainWindowsGridsAreTheRowsSearchBoxesElsewhereSelect) {
+    app::MainWindow& window = app::VMAIN();
+    window.showMe();
+    auto* rows = changeHub().view<BankSearch::BankGridRows>();
+    ASSERT_NE(rows, nullptr);
+    auto& programs = *static_cast<app::ProgBankCon*>(window.BANKSPRG());
+    auto& setups = *static_cast<SetupBankCon*>(window.SetupBank());
+    programs.model().BBankClick(0);  // the program grid lists the ids 1 to 128
+    rows->SelectProgramRow(5, false);
+    EXPECT_EQ(programs.PRGGrid().GetValue(), 5);
+    rows->SelectSetupRow(3, true);
+    EXPECT_EQ(setups.SpGrid()->GetValue(), 3);
 }
 
 }  // namespace

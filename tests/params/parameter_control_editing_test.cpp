@@ -330,6 +330,10 @@ TEST_F(ParameterControlEditingTest, FocusAnnouncesTheControlWhenSpeechIsOnAndDra
 
     led.EH_LostFocus(0, 0);  // drawn again without the frame
     EXPECT_EQ(pictures.opsOf(led.ImageQ.get()).back(), "named iLedR_0 at 30,15");
+
+    // The picture it is drawn into again is the one from before the frame, which never had one.
+    for (const std::string& op : pictures.opsOf(led.ImageQ.get())) EXPECT_EQ(op.find("#00FFFF"), std::string::npos) << op;
+    EXPECT_EQ(pictures.opsOf(led.ImageQ.get()).front().rfind("copy of #", 0), 0U);
 }
 
 }  // namespace

@@ -80,6 +80,12 @@ public:
                 (style.bold ? " bold " : " ") + colour(style.color));
         }
 
+        std::unique_ptr<ControlPicture> copy() const override {
+            ++recorder_.lastId;
+            recorder_.log.push_back({recorder_.lastId, "copy of #" + std::to_string(id_)});
+            return std::make_unique<Picture>(recorder_, recorder_.lastId, w_, h_);
+        }
+
     private:
         void log(const std::string& op) { recorder_.log.push_back({id_, op}); }
         PictureRecorder& recorder_;

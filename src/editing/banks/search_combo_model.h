@@ -61,10 +61,11 @@ public:
     int ListUBound() const { return static_cast<int>(rows_.size()) - 1; }
     bool visible() const { return visible_; }
     void hide();
+    // Whether the rows are setups (a setup mode) rather than programs.
+    bool setupMode() const;
 
 private:
     bool programMode() const;
-    bool setupMode() const;
     enum class Input { kPick, kText, kKey };
     void searchAndReport(int row);
     // Whether this search repeats the one the other input just ran for the same row.

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "model/change_hub.h"
+#include "params/control/control_focus.h"
 #include "params/control/control_keys.h"
 #include "params/control/parameter_control.h"
 #include "params/parameter_state.h"
@@ -48,7 +49,10 @@ bool Win_Key_Down(KeyWindow& window, int a, int b, const std::string& key, bool 
             return true;
         default: {
             StSVirPRGCont* active = parameterState().STSACT;
-            return active == nullptr || active->EH_KeyDown(a, b, code);
+            if (active == nullptr) return true;
+            // A key that goes to a control gives it the focus, as a press would.
+            if (parameterState().ACT_READY) ControlFocus::focus(*active, a, b, nullptr);
+            return active->EH_KeyDown(a, b, code);
         }
     }
 }

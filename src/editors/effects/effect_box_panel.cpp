@@ -1,5 +1,6 @@
 #include "editors/effects/effect_box_panel.h"
 
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -8,6 +9,7 @@
 #include "editing/effects/effect_chain_editor_sends.h"
 #include "editors/effects/effect_chain_editor_model.h"
 #include "model/edit_state.h"
+#include "params/control/control_focus.h"
 #include "params/control/parameter_control.h"
 #include "widgets/contextual_click.h"
 #include "widgets/drawn_button.h"
@@ -255,4 +257,10 @@ void FXRackCon::mouseReleaseEvent(QMouseEvent* event) {
 
 void FXRackCon::wheelEvent(QWheelEvent* event) {
     event->setAccepted(panel_.MouseWheel(Widgets::controlWheelDelta(*event)));
+}
+
+// The control pressed or turned has the focus (see the model); leaving the box takes it away.
+void FXRackCon::focusOutEvent(QFocusEvent* event) {
+    ControlFocus::release(&panel_);
+    CommonPanelCanvas::focusOutEvent(event);
 }

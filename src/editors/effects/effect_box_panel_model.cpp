@@ -5,6 +5,7 @@
 #include "model/effect_chain_model.h"
 #include "model/effect_names.h"
 #include "model/effect_preset_names.h"
+#include "params/control/control_focus.h"
 #include "params/control/parameter_control.h"
 #include "params/effects/effect_model_tables.h"
 #include "params/parameter_state.h"
@@ -100,6 +101,7 @@ Press BoxPanelModel::MouseDown(int x, int y, bool contextual) {
     Cur_Cnt = FindControl(x, y);
     if (Cur_Cnt < 0) return {};
     StSVirPRGCont& d = *descriptor(Cur_Cnt);
+    ControlFocus::focus(d, 0, 0, this);
     if (!d.EH_MouseDown(0, 0, x, y, contextual)) return {};
     FX_Module::FXCHANGED() = true;
     const bool drawnOnPress = d.CntType == StSVirPRGCont::kLed || d.CntType == StSVirPRGCont::kPictureButton;
@@ -133,6 +135,7 @@ bool BoxPanelModel::MouseWheel(int deltaY) const {
     const int i = FindControl(msX, msY);
     if (i < 0) return false;
     FX_Module::FXCHANGED() = true;
+    ControlFocus::focus(*descriptor(i), 0, 0, this);
     return descriptor(i)->EH_MouseWheel(0, 0, msX, msY, deltaY);
 }
 

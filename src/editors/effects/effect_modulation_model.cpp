@@ -4,6 +4,7 @@
 
 #include "model/edit_state.h"
 #include "model/effect_chain_model.h"
+#include "params/control/control_focus.h"
 #include "params/control/parameter_control.h"
 #include "params/effects/effect_model_tables.h"
 #include "params/parameter_state.h"
@@ -70,6 +71,7 @@ int PanelModel::FindControl(int x, int y) const {
 bool PanelModel::MouseDown(int x, int y, bool contextual) {
     Cur_Cnt = FindControl(x, y);
     if (Cur_Cnt < 0) return false;
+    ControlFocus::focus(*cellControl(Cur_Cnt), kChannel, kLayer, this);
     return cellControl(Cur_Cnt)->EH_MouseDown(kChannel, kLayer, x, y, contextual);
 }
 
@@ -95,6 +97,7 @@ void PanelModel::MouseMove(int x, int y) {
 bool PanelModel::MouseWheel(int deltaY) const {
     const int cell = FindControl(msX, msY);
     if (cell < 0) return false;
+    ControlFocus::focus(*cellControl(cell), kChannel, kLayer, this);
     return cellControl(cell)->EH_MouseWheel(kChannel, kLayer, msX, msY, deltaY);
 }
 

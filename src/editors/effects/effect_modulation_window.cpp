@@ -1,5 +1,6 @@
 #include "editors/effects/effect_modulation_window.h"
 
+#include <QFocusEvent>
 #include <QFont>
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,6 +9,7 @@
 #include <cstddef>
 
 #include "model/edit_state.h"
+#include "params/control/control_focus.h"
 #include "params/control/parameter_control.h"
 #include "params/effects/effect_model_tables.h"
 #include "params/parameter_state.h"
@@ -33,8 +35,17 @@ StSVirPRGCont* cellControl(int index) { return New_FXModule::modulationControl(i
 }  // namespace
 
 FXMODCon::FXMODCon(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::WheelFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+FXMODCon::~FXMODCon() { ControlFocus::forget(&model_); }
+
+// The cell pressed or turned has the focus (see the model); leaving the panel takes it away.
+void FXMODCon::focusOutEvent(QFocusEvent* event) {
+    ControlFocus::release(&model_);
+    QWidget::focusOutEvent(event);
 }
 
 void FXMODCon::PaintBack(QImage& picture) const {

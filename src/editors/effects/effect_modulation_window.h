@@ -27,6 +27,9 @@ class FXMODCon : public QWidget {
 
 public:
     explicit FXMODCon(QWidget* parent = nullptr);
+    ~FXMODCon() override;
+    FXMODCon(const FXMODCon&) = delete;
+    FXMODCon& operator=(const FXMODCon&) = delete;
 
     const FXMODModel::PanelModel& model() const { return model_; }
     const QImage& buffer() const { return BUFF; }
@@ -47,6 +50,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void drawCell(int index);

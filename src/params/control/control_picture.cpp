@@ -23,6 +23,7 @@ public:
     void drawRect(int, int, int, int, Rgb) override {}
     void setTransparency(int, int, int, int, int) override {}
     void drawText(const std::string&, double, double, const TextStyle&) override {}
+    std::unique_ptr<ControlPicture> copy() const override { return std::make_unique<SizeOnlyPicture>(*this); }
 
 private:
     int width_;

@@ -43,6 +43,8 @@ public:
     virtual void setTransparency(int x, int y, int w, int h, int level) = 0;
     // Text without wrapping, starting at x with its baseline at `baseline`.
     virtual void drawText(const std::string& text, double x, double baseline, const TextStyle& style) = 0;
+    // A new picture with the same size and pixels.
+    virtual std::unique_ptr<ControlPicture> copy() const = 0;
     // The width the text would take, drawn in that style. Pictures that draw no text estimate it at
     // 6 pixels a byte.
     virtual double textWidth(const std::string& text, const TextStyle& style) const {

@@ -260,6 +260,7 @@ private:
         bool arrow = false;
     };
     std::unique_ptr<Picture> LabP;  // background picture of the value box, once drawn
+    std::unique_ptr<Picture> underFocus_;  // ImageQ as it was before the focus frame, while framed
     std::optional<PendingBevel> pendingBevel_;
     LifetimeToken lifetime_;
 };

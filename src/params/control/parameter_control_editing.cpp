@@ -264,10 +264,16 @@ void StSVirPRGCont::InFocus() {
         }
         Speech_Module::Talk(text);
     }
+    if (!underFocus_) underFocus_ = image().copy();
     image().drawRect(0, 0, width - 1, Height - 1, kFocusColor);
 }
 
-void StSVirPRGCont::Outfocus() { Repaint(); }
+// The picture as it was before the focus frame comes back, then the control is redrawn over it:
+// the frame goes with the focus, whatever lay under it.
+void StSVirPRGCont::Outfocus() {
+    if (underFocus_) ImageQ = std::move(underFocus_);
+    Repaint();
+}
 
 // Whether stepping this control skips values that have no name in its value list.
 bool StSVirPRGCont::skipsUnnamedValues() const {

@@ -9,7 +9,8 @@
 #include "model/speech_module.h"
 #include "widgets/edit/bevel_button_painting.h"
 
-LayButtonClass::LayButtonClass(QWidget* parent) : BevelButtonBase(parent) {}
+// The layer and zone buttons take the focus by a click and by Tab, and speak when they do.
+LayButtonClass::LayButtonClass(QWidget* parent) : BevelButtonBase(parent) { setFocusPolicy(Qt::StrongFocus); }
 
 void LayButtonClass::setCaption(const std::string& caption) {
     mCaption = caption;
