@@ -25,7 +25,6 @@ using VP_Module::VPTClass;
 
 constexpr int kKinds = 6;
 constexpr std::size_t kStoredTextBytes = 128;  // what a rebuilt block keeps of a page's text
-constexpr std::size_t kShortestPages = 20;     // a shorter info-page block reads as no pages
 constexpr unsigned char kLowestTextByte = 15;  // a last text byte below it reads as the text's end
 constexpr std::size_t kShortestTable = 6;      // a shorter table reads as no entries
 
@@ -62,8 +61,6 @@ void checkPagesRebuild(VPTClass& h) {
         fuzz::check(collected.block.empty() && h.Item_Count_IP == count, "a refused rebuild gave a block");
         return;
     }
-    // The format's least block with pages: a rebuilt block of fewer bytes reads back as none.
-    if (collected.block.size() < kShortestPages) return;
     auto again = std::make_unique<VPTClass>();
     const platform::Outcome decoded = again->Decode_IP(collected.block);
     fuzz::check(decoded.ok(), "a rebuilt info-page block was refused: " + decoded.text());
