@@ -69,8 +69,8 @@ std::size_t decodePage(const ByteBuffer& block, std::size_t at, const PageFields
 Outcome decodePages(const ByteBuffer& block, const PageFields& f) {
     f.data = block;
     f.count = 0;
-    // Any block that holds its head is read: the block rebuilt of one page with a short text (as a
-    // page whose text ends in a terminator becomes) is shorter than 20 bytes, and must read back.
+    // Any block that holds its head is read: the rebuilt block of one page whose text has at most
+    // 7 bytes is shorter than 20 bytes, and must read back.
     if (block.size() < kHeaderBytes) return {};
     f.version = word(block, 0);
     const int announced = word(block, 2);
