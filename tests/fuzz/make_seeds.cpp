@@ -6,6 +6,9 @@
 // - stored_record and data_file: objects of every kind in every record form, and bank texts;
 // - settings: the MIDI settings and preferences files as the program writes them, and a
 //   recent-files list.
+// - info_blocks, info_window and section_replies: the sections the simulated instrument answers
+//   to the editor's requests of stored programs, programs in edit and master sections, their
+//   blocks, and info pages the holder rebuilds.
 
 #include <cstdio>
 #include <deque>
@@ -23,11 +26,14 @@
 #include "fuzz_support.h"
 #include "midi/ports/midi_osx_output.h"
 #include "midi/ports/midi_settings_file.h"
+#include "midi/protocol/dump_requests.h"
 #include "midi/transport.h"
 #include "midi_session.h"
 #include "model/edit_state.h"
+#include "model/program_in_edit.h"
 #include "model/stored_setup_fixture.h"
 #include "platform/folders.h"
+#include "params/tables/info_page_holders.h"
 #include "record_forms.h"
 #include "support/instrument_samples.h"
 #include "support/simulated_instrument.h"
@@ -107,6 +113,84 @@ void midiSeeds(const fs::path& folder) {
     fuzz::appendPacket(play, ByteBuffer{0x90, 0x3C, 0x40, 0xF0, 0x07, 0x18});
     fuzz::appendPacket(play, ByteBuffer{0x00, 0xF8, 0x21, 0xF7, 0xB0, 0x01, 0x10, 0xC0, 0x05});
     writeSeed(folder, "unasked-play", play);
+}
+
+// --- reply blocks --------------------------------------------------------------------------------
+
+constexpr int kShownProgram = 5;  // the stored program the info window target opens
+
+// The section of the instrument's first answer to a request the editor makes.
+ByteBuffer answeredSection(sim::SimulatedInstrument& instrument, const ByteBuffer& request) {
+    std::vector<sim::Bytes> answers;
+    instrument.setOutput([&](const sim::Bytes& message) { answers.push_back(message); });
+    instrument.receive(request);
+    instrument.setOutput(nullptr);
+    if (answers.empty()) throw std::runtime_error("the simulated instrument did not answer");
+    return DumpFrame::SectionText(answers.front());
+}
+
+std::string withPacket(std::string seed, const ByteBuffer& packet) {
+    fuzz::appendPacket(seed, packet);
+    return seed;
+}
+
+void replySeeds(const fs::path& out) {
+    sim::SimulatedInstrument instrument;
+    fillInstrument(instrument);
+    instrument.store.putProgram(kShownProgram, sim::ProgramMemory(sim::sampleProgram(11, 2)));
+    instrument.store.putProgram(kShownProgram + 1, sim::ProgramMemory(sim::sampleProgram(12, 1)));
+    instrument.store.editPrograms[4] = sim::ProgramMemory(sim::sampleProgram(13, 1, true));
+    // The volume and pan block: on channel c program c + 1, enabled, centred, at volume 100.
+    sim::Bytes& volumes = instrument.store.master[3];
+    volumes = sim::Bytes(128);
+    for (std::size_t c = 0; c < 16; ++c) {
+        for (const auto& [at, value] : {std::pair{3, c + 1}, {4, 1}, {5, 64}, {6, 100}}) {
+            volumes.setU8(8 * c + at, static_cast<std::uint8_t>(value));
+        }
+    }
+    const auto ask = [&](const ByteBuffer& request) { return answeredSection(instrument, request); };
+    const ByteBuffer common = ask(DumpReq_Module::ASK_PROGRAM_COMM(kShownProgram, 0));
+    const ByteBuffer info = ask(DumpReq_Module::ASK_PROGRAM_INFO(kShownProgram, 0));
+    const ByteBuffer table = ask(DumpReq_Module::ASK_PROGRAM_VPT(kShownProgram, 0));
+
+    ZR5ProgClass program;
+    if (!program.Unpack_Info(info) || !program.Unpack_VPTB(table)) throw std::runtime_error("a section was refused");
+    const fs::path blocks = out / "info_blocks";
+    writeSeed(blocks, "program-pages", std::string(1, 0) + program.DAT_I.toString());
+    writeSeed(blocks, "chain-pages", std::string(1, 1) + program.DAT_I.toString());
+    writeSeed(blocks, "table", std::string(1, 4) + program.DAT_VPS.toString());
+    writeSeed(blocks, "pages-and-table",
+              withPacket(withPacket(std::string(1, 5), program.DAT_I), program.DAT_I) + program.DAT_VPS.toString());
+    VP_Module::VPTClass holder;
+    holder.Constructor();
+    (void)holder.Add_Parameter("Brightness", 6);
+    (void)holder.Add_Parameter(std::string(140, 'w'), 200);
+    writeSeed(blocks, "rebuilt-pages", std::string(1, 0) + holder.Collect_IP().block.toString());
+
+    const fs::path window = out / "info_window";
+    const std::string replies = withPacket(withPacket(withPacket(std::string(1, 0), common) + '\2', info) + '\3', table);
+    writeSeed(window, "stored", std::string(1, 0) + replies);
+    writeSeed(window, "program-in-edit", std::string(1, 1) + replies);
+    writeSeed(window, "another-program",
+              withPacket(withPacket(std::string{0, 1}, ask(DumpReq_Module::ASK_PROGRAM_COMM(kShownProgram + 1, 0))) + '\2',
+                         info));
+
+    const fs::path sections = out / "section_replies";
+    for (int channel : {2, 4}) {
+        writeSeed(sections, "channel-" + std::to_string(channel),
+                  std::string{0, static_cast<char>(channel)} + ask(DumpReq_Module::ASK_PROGRAM_COMM(0, channel)).toString());
+    }
+    writeSeed(sections, "volume-pan", std::string(1, 1) + ask(DumpReq_Module::ASK_MASTER_VOLP()).toString());
+    writeSeed(sections, "master-midi", std::string(1, 2) + ask(DumpReq_Module::ASK_MASTER_MIDI()).toString());
+    writeSeed(sections, "master-effects", std::string(1, 3) + ask(DumpReq_Module::ASK_MASTER_FX()).toString());
+    std::vector<sim::Bytes> answers;
+    instrument.setOutput([&](const sim::Bytes& message) { answers.push_back(message); });
+    instrument.receive(DumpReq_Module::ASK_PROGRAM_LAYER(0, 1, 0));
+    instrument.receive(DumpReq_Module::ASK_MASTER_FX());
+    instrument.setOutput(nullptr);
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        writeSeed(sections, "monitor-" + std::to_string(i), std::string(1, 4) + answers[i].toString());
+    }
 }
 
 // --- stored records and data files ---------------------------------------------------------------
@@ -232,6 +316,7 @@ int main(int argc, char** argv) {
     const fs::path out = argv[1];
     fuzz::usePrivateFolders();
     midiSeeds(out / "midi_input");
+    replySeeds(out);
 
     platform::ScriptedDialogs dialogs;
     platform::setDialogs(&dialogs);

@@ -117,6 +117,20 @@ TEST(InfoPageHoldersTest, PagesDecodeAndRebuildByteForByte) {
     EXPECT_EQ(out.block, bytes(rebuilt));
 }
 
+TEST(InfoPageHoldersTest, APageWithAShortTextReadsBackAfterItsRebuild) {
+    VPTClass h;
+    ASSERT_TRUE(h.Decode_IP(bytes({0, 2, 0, 1, 0, 0, 0, 6, 0, 9, 0, 4, 'C', 'u', 't', 0})).ok());
+    const VPTClass::Collected out = h.Collect_IP();
+    ASSERT_TRUE(out.outcome.ok());
+    EXPECT_EQ(out.block.size(), 15U) << "the terminator is not written back";
+    VPTClass again;
+    ASSERT_TRUE(again.Decode_IP(out.block).ok());
+    ASSERT_EQ(again.Item_Count_IP, 1);
+    EXPECT_EQ(again.ip_Cnt_No[0], 6);
+    EXPECT_EQ(again.ip_Cnt_Val[0], 9);
+    EXPECT_EQ(again.ip_String[0], "Cut");
+}
+
 // One page for control 1 with the value bytes and text given.
 ByteBuffer onePage(std::uint8_t valueHigh, std::uint8_t valueLow, const std::string& text) {
     std::vector<std::uint8_t> b = {0, 1, 0, 1, 0, 0, 0, 1, valueHigh, valueLow, 0,
@@ -135,7 +149,8 @@ TEST(InfoPageHoldersTest, PageValuesTextsAndTheShortestBlock) {
     };
     const std::string twoNuls("abcdef\0\0", 8);
     const Case cases[] = {
-        {"19 bytes: no pages", onePage(0, 3, "1234567"), 0, 0, ""},
+        {"3 bytes: no pages", bytes({0, 1, 0}), 0, 0, ""},
+        {"19 bytes: one page, as a page with a short text is rebuilt", onePage(0, 3, "1234567"), 1, 3, "1234567"},
         {"20 bytes: one page", onePage(0, 3, "12345678"), 1, 3, "12345678"},
         {"two trailing NULs keep one", onePage(0, 3, twoNuls), 1, 3, std::string("abcdef\0", 7)},
         {"byte 15 is kept", onePage(0, 3, "abcdefg\x0f"), 1, 3, "abcdefg\x0f"},

@@ -16,7 +16,6 @@ using platform::ByteBuffer;
 using platform::Outcome;
 
 constexpr std::size_t kShortestTable = 6;
-constexpr std::size_t kShortestPages = 20;
 constexpr std::size_t kHeaderBytes = 4;
 constexpr std::size_t kEntryBytes = 4;
 constexpr std::size_t kPageHeaderBytes = 8;
@@ -70,7 +69,9 @@ std::size_t decodePage(const ByteBuffer& block, std::size_t at, const PageFields
 Outcome decodePages(const ByteBuffer& block, const PageFields& f) {
     f.data = block;
     f.count = 0;
-    if (block.size() < kShortestPages) return {};
+    // Any block that holds its head is read: the rebuilt block of one page whose text has at most
+    // 7 bytes is shorter than 20 bytes, and must read back.
+    if (block.size() < kHeaderBytes) return {};
     f.version = word(block, 0);
     const int announced = word(block, 2);
     const int limit = std::min(announced, kCells);

@@ -37,9 +37,10 @@ public:
     // Gives the holder an empty info-page block; nothing else changes.
     void Constructor();
 
-    // Decode a block into the program's info pages or an effect chain's. A block of fewer than 20
-    // bytes has no pages. Pages whose header the block or the arrays cannot hold are not decoded and
-    // a text cut short by the block's end keeps the bytes that came; the outcome tells either.
+    // Decode a block into the program's info pages or an effect chain's. A block shorter than its
+    // 4-byte head has no pages. Pages whose header the block or the arrays cannot hold are not
+    // decoded and a text cut short by the block's end keeps the bytes that came; the outcome tells
+    // either.
     platform::Outcome Decode_IP(const platform::ByteBuffer& block);
     platform::Outcome Decode_FX_INS(const platform::ByteBuffer& block);
     platform::Outcome Decode_FX_AUX1(const platform::ByteBuffer& block);
