@@ -1,5 +1,5 @@
 // Every transfer the user starts from a window, against an instrument that misbehaves in each way
-// it can: the range receive and transmit dialogs, a loader's send, the library SEND into an edit
+// it can: the range receive and transmit dialogs, the progress window's read of a stored Multi, a loader's send, the library SEND into an edit
 // buffer, the send of all user data, and the requests an editor window makes when it opens. Each
 // cell also closes the window that started the transfer while it runs, or quits the program.
 //
@@ -32,6 +32,7 @@
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/protocol/request_transaction.h"
+#include "midi/protocol/transfer_windows.h"
 #include "midi/transfer/send_spool.h"
 #include "midi/transport.h"
 #include "model/change_hub.h"
@@ -273,6 +274,19 @@ const Transfer kTransfers[] = {
      [](TransferFaultTest& f) { (void)Loader_Functions::Spool_USER_ALL(f.image); },
      transmitWindow, transmitStatus, [](TransferFaultTest& f) { return programs(f, {1024, 1030}); },
      [](TransferFaultTest& f) { return instrumentHolds(f, kProgram, {1024, 1030}); }},
+    {"ReadStoredMulti", Family::Objects, true, MessageKind::ObjectOpen,
+     [](TransferFaultTest& f) {
+         sim::SetupParts parts;
+         parts.name = "Stored Trio";
+         parts.zones = {keyZone(1, 0, 30), keyZone(2, 40, 70)};
+         f.instrument().store.putSetup(5, sim::SetupMemory(parts));
+         f.store->Setup(5).DATA = test_support::bytes(padded("Mine"));
+     },
+     [](TransferFaultTest&) { (void)ProgressWindow::Begin(TransferWindows::kReadSetup, 10, 0, 0, 5); },
+     [] { return static_cast<QWidget*>(ProgressWindow::openWindow()); },
+     [] { return ProgressWindow::openWindow()->Stat; },
+     [](TransferFaultTest& f) { return std::vector<std::string>{hex(f.store->Setup(5).DATA)}; },
+     [](TransferFaultTest& f) { return f.store->Setup(5).DATA.size() > 100; }},
     {"SetupEditorOpens", Family::Sections, true, MessageKind::SectionRequest,
      [](TransferFaultTest& f) {
          sim::SetupParts parts;
