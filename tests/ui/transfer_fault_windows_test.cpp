@@ -92,6 +92,8 @@ struct Cell {
     // The refusal says the instrument holds no such object: a receive takes the slot as empty,
     // which needs no word to the user.
     bool noSuchObject = false;
+    // Every answer comes whole, if twice or after a while: the transfer reaches its end all the same.
+    bool stillArrives = false;
 };
 
 void PrintTo(const Cell& c, std::ostream* out) { *out << c.transfer->name << "_" << c.fault; }
@@ -150,10 +152,10 @@ public:
         QApplication::processEvents();
     }
     // Lets the transfer run to its end, whichever: past every answer time-out and repeat, the
-    // answers held back released meanwhile.
+    // answers held back released a quarter of a second later, before any repeat or time-out.
     void runOut() {
-        for (int i = 0; i < 12; ++i) {
-            run(RequestTransaction::kAnswerTimeoutMs / 2);
+        for (int i = 0; i < 60; ++i) {
+            run(RequestTransaction::kAnswerTimeoutMs / 16);
             instrument().releaseDelayed();
             settle();
         }
@@ -323,11 +325,13 @@ std::vector<Cell> cells() {
         add("SilentOnce", {FaultAction::Drop});
         add("SilentFromNowOn", {.action = FaultAction::Drop, .times = -1});
         add("HeldBackAWhile", {.action = FaultAction::Delay});
+        all.back().stillArrives = true;
         add("ShortAnswer", {.action = FaultAction::WrongSize, .sizeChange = -1});
         add("LongAnswer", {.action = FaultAction::WrongSize, .sizeChange = 2});
         add("BadChecksum", {.action = FaultAction::CorruptChecksum, .times = -1});
         add("AfterTheTimeOut", {.action = FaultAction::Late});
-        add("Twice", {.action = FaultAction::Twice});
+        add("Twice", {.action = FaultAction::Twice, .times = -1});
+        all.back().stillArrives = true;
         add("AboutAnotherObject", {.action = FaultAction::OtherId, .times = -1});
         add("UnaskedObjectFirst", {.action = FaultAction::Unasked});
         add("GoesAwayHalfWay", {.action = FaultAction::GoAway});
@@ -373,6 +377,9 @@ TEST_P(TransferFaultTest, KeepsWhatDidNotArriveTellsWhyAndTheNextOneGoes) {
     runOut();
     EXPECT_FALSE(busy()) << "a transfer is left running";
     const bool arrived = t.arrived(*this);
+    if (cell.stillArrives) {
+        EXPECT_TRUE(arrived) << "answers that all came whole did not make the transfer";
+    }
     const std::vector<std::string> told = this->told(t);
     for (const std::string& text : told) EXPECT_TRUE(saysInWords(text)) << text;
     if (QLabel* line = t.window() ? t.statusLine() : nullptr) {
