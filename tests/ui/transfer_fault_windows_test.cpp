@@ -98,13 +98,13 @@ struct Cell {
 
 void PrintTo(const Cell& c, std::ostream* out) { *out << c.transfer->name << "_" << c.fault; }
 
-std::string hex(const platform::ByteBuffer& bytes) {
+std::string bytesText(const platform::ByteBuffer& bytes) {
     std::string out;
     for (std::size_t i = 0; i < bytes.size(); ++i) out += std::to_string(bytes.u8(i)) + " ";
     return out;
 }
 
-std::string hex(const std::optional<platform::ByteBuffer>& bytes) { return bytes ? hex(*bytes) : "none"; }
+std::string bytesText(const std::optional<platform::ByteBuffer>& bytes) { return bytes ? bytesText(*bytes) : "none"; }
 
 // A text is shown whole: the label's width holds it, on one line or wrapped within its height.
 bool showsWhole(const QLabel& label) {
@@ -114,7 +114,7 @@ bool showsWhole(const QLabel& label) {
     return metrics.horizontalAdvance(label.text()) <= room.width();
 }
 
-// The text of the program's own instead of words: a number where a reason belongs, or a text cut.
+// A text in words: no number where a reason's name belongs, and not cut short.
 bool saysInWords(const std::string& text) {
     static const std::regex numbered(R"((reason|Reason|Nack_)\s*[0-9])");
     const bool cut = text.find("\xE2\x80\xA6") != std::string::npos ||
@@ -191,11 +191,11 @@ QLabel* receiveStatus() { return RangeDialogs::openReceiveWindow()->Stat; }
 QLabel* transmitStatus() { return RangeDialogs::openTransmitWindow()->Stat; }
 
 std::vector<std::string> songs(TransferFaultTest& f) {
-    return {hex(f.store->Song(1).DATA), hex(f.store->Song(2).DATA)};
+    return {bytesText(f.store->Song(1).DATA), bytesText(f.store->Song(2).DATA)};
 }
 std::vector<std::string> programs(TransferFaultTest& f, std::vector<int> ids) {
     std::vector<std::string> out;
-    for (const int id : ids) out.push_back(hex(f.store->Program(id).DATA) + "/" + hex(f.store->Program(id).mDATA));
+    for (const int id : ids) out.push_back(bytesText(f.store->Program(id).DATA) + "/" + bytesText(f.store->Program(id).mDATA));
     return out;
 }
 bool instrumentHolds(TransferFaultTest& f, int kind, std::vector<int> ids) {
@@ -263,8 +263,8 @@ const Transfer kTransfers[] = {
      [] { return ProgressWindow::openWindow()->Stat; },
      [](TransferFaultTest& f) {
          ZR5ProgClass& p = f.editProgram(0);
-         return std::vector<std::string>{hex(p.DAT_C), hex(protocol_test::layerBlock(p, 0)),
-                                         hex(protocol_test::layerBlock(p, 1))};
+         return std::vector<std::string>{bytesText(p.DAT_C), bytesText(protocol_test::layerBlock(p, 0)),
+                                         bytesText(protocol_test::layerBlock(p, 1))};
      },
      [](TransferFaultTest& f) { return f.instrument().store.editPrograms[0].name() == "Library Pad"; }},
     {"SendAll", Family::Objects, false, MessageKind::ObjectPrepare,
@@ -287,7 +287,7 @@ const Transfer kTransfers[] = {
      [](TransferFaultTest&) { (void)ProgressWindow::Begin(TransferWindows::kReadSetup, 10, 0, 0, 5); },
      [] { return static_cast<QWidget*>(ProgressWindow::openWindow()); },
      [] { return ProgressWindow::openWindow()->Stat; },
-     [](TransferFaultTest& f) { return std::vector<std::string>{hex(f.store->Setup(5).DATA)}; },
+     [](TransferFaultTest& f) { return std::vector<std::string>{bytesText(f.store->Setup(5).DATA)}; },
      [](TransferFaultTest& f) { return f.store->Setup(5).DATA.size() > 100; }},
     {"SetupEditorOpens", Family::Sections, true, MessageKind::SectionRequest,
      [](TransferFaultTest& f) {
@@ -306,7 +306,7 @@ const Transfer kTransfers[] = {
      [] { return static_cast<QLabel*>(SetupWin().AnswerStatusLine()); },
      [](TransferFaultTest&) {
          const ZR5SetupClass& s = editState().ZR5SET;
-         return std::vector<std::string>{s.SetupName(), hex(s.DAT_Z[0]), hex(s.DAT_Z[1]), hex(s.DAT_Z[2])};
+         return std::vector<std::string>{s.SetupName(), bytesText(s.DAT_Z[0]), bytesText(s.DAT_Z[1]), bytesText(s.DAT_Z[2])};
      },
      [](TransferFaultTest&) {
          const ZR5SetupClass& s = editState().ZR5SET;
