@@ -1,7 +1,8 @@
 // Every transfer the user starts from a window, against an instrument that misbehaves in each way
-// it can: the range receive and transmit dialogs, the progress window's read of a stored Multi, a loader's send, the library SEND into an edit
-// buffer, the send of all user data, and the requests an editor window makes when it opens. Each
-// cell also closes the window that started the transfer while it runs, or quits the program.
+// it can: the range receive and transmit dialogs, the progress window's read of a stored Multi, a
+// loader's send, the library SEND into an edit buffer, the send of all user data, and the requests
+// the setup editor and the master MIDI settings window make when they open. Each cell also closes
+// the window that started the transfer while it runs, or quits the program.
 //
 // For every cell: whatever did not reach its end keeps what it had (each item of the editor's
 // state is what it was before or what a clean transfer makes of it); when the transfer did not
@@ -26,7 +27,9 @@
 #include "editing/banks/all_data_send.h"
 #include "editing/banks/librarian_sends.h"
 #include "editing/core/walk_progress.h"
+#include "editing/program/program_display.h"
 #include "editing/setup/setup_display.h"
+#include "editors/master/master_settings_windows.h"
 #include "editors/setup/setup_editor_window.h"
 #include "loaders/loader_window_model.h"
 #include "midi/ports/midi_send.h"
@@ -36,11 +39,17 @@
 #include "midi/transfer/send_spool.h"
 #include "midi/transport.h"
 #include "model/change_hub.h"
+#include "model/master_object.h"
+#include "params/control/parameter_domains.h"
+#include "params/labels/label_dispatchers.h"
+#include "params/tables/master_parameter_table.h"
+#include "params/tables/program_value_arrays.h"
 #include "support/setup_in_edit_fixture.h"
 #include "ui/progress_window.h"
 #include "ui/range_dialog_fixture.h"
 #include "ui/range_transfer_windows.h"
 #include "widgets/answer_status_label.h"
+#include "widgets/qt_control_picture.h"
 
 namespace range_dialog_test {
 namespace {
@@ -74,6 +83,9 @@ struct Transfer {
     const char* name;
     Family family;
     bool receives;        // the editor takes objects from the instrument
+    // A block of another size is taken as it came, as long as it holds every byte the editor reads
+    // (the master's blocks, which differ between the instrument's versions).
+    bool takesAnySize;
     MessageKind faulted;  // the messages of the transfer that misbehave
     std::function<void(TransferFaultTest&)> prepare;
     std::function<void(TransferFaultTest&)> start;
@@ -94,6 +106,8 @@ struct Cell {
     bool noSuchObject = false;
     // Every answer comes whole, if twice or after a while: the transfer reaches its end all the same.
     bool stillArrives = false;
+    // The answer of another size is taken as it came (Transfer::takesAnySize).
+    bool takenAsItCame = false;
 };
 
 void PrintTo(const Cell& c, std::ostream* out) { *out << c.transfer->name << "_" << c.fault; }
@@ -135,12 +149,16 @@ public:
         MIDI_Module::Set_OnOffLine(true);
         editState().offline = true;  // on line
         changeHub().attach<SpoolProgress>(&host);
+        changeHub().attach<ReceiveHooks::ReceiveDisplay>(&receiveDisplay);
     }
     void TearDown() override {
         delete ProgressWindow::openWindow();
         RangeDialogs::releaseRangeDialogs();
         releaseSetupWin();
+        releaseMasterSettingsWindows();
         settle();
+        editState().ZR5MASTER = nullptr;
+        changeHub().detach<ReceiveHooks::ReceiveDisplay>(&receiveDisplay);
         changeHub().detach<SpoolProgress>(&host);
         editState().offline = false;
         platform::setDialogs(&dialogs);
@@ -178,6 +196,8 @@ public:
 
     SecondButtonDialogs answers;
     RangeDialogs::SpoolWindowHost host;
+    ProgramDisplay::ProgramReceiveDisplay receiveDisplay;  // where received sections are shown
+    MasterClass master;
     ZR5Class image;  // what the loader and the send of all data send from
     PBarClass bar;
     const ObjProgramClass library = protocol_test::storedSample(51, 2, "Library Pad");
@@ -195,7 +215,9 @@ std::vector<std::string> songs(TransferFaultTest& f) {
 }
 std::vector<std::string> programs(TransferFaultTest& f, std::vector<int> ids) {
     std::vector<std::string> out;
-    for (const int id : ids) out.push_back(bytesText(f.store->Program(id).DATA) + "/" + bytesText(f.store->Program(id).mDATA));
+    for (const int id : ids) {
+        out.push_back(bytesText(f.store->Program(id).DATA) + "/" + bytesText(f.store->Program(id).mDATA));
+    }
     return out;
 }
 bool instrumentHolds(TransferFaultTest& f, int kind, std::vector<int> ids) {
@@ -218,8 +240,15 @@ sim::Bytes keyZone(int channel, int low, int high) {
     return z;
 }
 
+// The master MIDI block as the instrument holds it: every byte different from the editor's.
+sim::Bytes instrumentMidiBlock() {
+    sim::Bytes block(MasterClass::kMidiBlockLength);
+    for (std::size_t i = 0; i < block.size(); ++i) block.setU8(i, static_cast<std::uint8_t>(i % 100 + 1));
+    return block;
+}
+
 const Transfer kTransfers[] = {
-    {"RangeReceive", Family::Objects, true, MessageKind::ObjectRead,
+    {"RangeReceive", Family::Objects, true, false, MessageKind::ObjectRead,
      [](TransferFaultTest& f) {
          f.keep(kSong, 1, "One", pattern(30, 1));
          f.keep(kSong, 2, "Two", pattern(30, 2));
@@ -234,7 +263,7 @@ const Transfer kTransfers[] = {
      [](TransferFaultTest& f) {
          return f.store->Song(1).DATA.size() >= 30 && f.store->Song(2).DATA.size() >= 30;
      }},
-    {"RangeTransmit", Family::Objects, false, MessageKind::ObjectData,
+    {"RangeTransmit", Family::Objects, false, false, MessageKind::ObjectData,
      [](TransferFaultTest& f) {
          f.instrument().store.objects.clear();
          f.store->Song(1).PUT(pattern(150, 1), test_support::bytes(padded("One")));
@@ -245,7 +274,7 @@ const Transfer kTransfers[] = {
          startRange(*RangeDialogs::openTransmitWindow());
      },
      transmitWindow, transmitStatus, songs, [](TransferFaultTest& f) { return instrumentHolds(f, kSong, {1, 2}); }},
-    {"LoaderSend", Family::Objects, false, MessageKind::ObjectSave,
+    {"LoaderSend", Family::Objects, false, false, MessageKind::ObjectSave,
      [](TransferFaultTest& f) {
          f.instrument().store.objects.clear();
          f.image.Program(1030).CopyFrom(f.library.DATA);
@@ -254,7 +283,7 @@ const Transfer kTransfers[] = {
      [](TransferFaultTest& f) { (void)LoaderWindow::RunSend(LoaderWindow::kSendAll, f.image, f.bar); },
      transmitWindow, transmitStatus, [](TransferFaultTest& f) { return programs(f, {1030, 1031}); },
      [](TransferFaultTest& f) { return instrumentHolds(f, kProgram, {1030, 1031}); }},
-    {"LibrarySend", Family::Sections, false, MessageKind::SectionData,
+    {"LibrarySend", Family::Sections, false, false, MessageKind::SectionData,
      [](TransferFaultTest& f) {
          f.instrument().store.editPrograms[0] = sim::ProgramMemory(sim::sampleProgram(30, 1));
      },
@@ -267,7 +296,7 @@ const Transfer kTransfers[] = {
                                          bytesText(protocol_test::layerBlock(p, 1))};
      },
      [](TransferFaultTest& f) { return f.instrument().store.editPrograms[0].name() == "Library Pad"; }},
-    {"SendAll", Family::Objects, false, MessageKind::ObjectPrepare,
+    {"SendAll", Family::Objects, false, false, MessageKind::ObjectPrepare,
      [](TransferFaultTest& f) {
          f.instrument().store.objects.clear();
          f.image.Program(1024).CopyFrom(protocol_test::storedSample(53, 1, "All One").DATA);
@@ -276,7 +305,7 @@ const Transfer kTransfers[] = {
      [](TransferFaultTest& f) { (void)Loader_Functions::Spool_USER_ALL(f.image); },
      transmitWindow, transmitStatus, [](TransferFaultTest& f) { return programs(f, {1024, 1030}); },
      [](TransferFaultTest& f) { return instrumentHolds(f, kProgram, {1024, 1030}); }},
-    {"ReadStoredMulti", Family::Objects, true, MessageKind::ObjectOpen,
+    {"ReadStoredMulti", Family::Objects, true, false, MessageKind::ObjectOpen,
      [](TransferFaultTest& f) {
          sim::SetupParts parts;
          parts.name = "Stored Trio";
@@ -289,7 +318,7 @@ const Transfer kTransfers[] = {
      [] { return ProgressWindow::openWindow()->Stat; },
      [](TransferFaultTest& f) { return std::vector<std::string>{bytesText(f.store->Setup(5).DATA)}; },
      [](TransferFaultTest& f) { return f.store->Setup(5).DATA.size() > 100; }},
-    {"SetupEditorOpens", Family::Sections, true, MessageKind::SectionRequest,
+    {"SetupEditorOpens", Family::Sections, true, false, MessageKind::SectionRequest,
      [](TransferFaultTest& f) {
          sim::SetupParts parts;
          parts.name = "Trio";
@@ -306,12 +335,34 @@ const Transfer kTransfers[] = {
      [] { return static_cast<QLabel*>(SetupWin().AnswerStatusLine()); },
      [](TransferFaultTest&) {
          const ZR5SetupClass& s = editState().ZR5SET;
-         return std::vector<std::string>{s.SetupName(), bytesText(s.DAT_Z[0]), bytesText(s.DAT_Z[1]), bytesText(s.DAT_Z[2])};
+         return std::vector<std::string>{s.SetupName(), bytesText(s.DAT_Z[0]), bytesText(s.DAT_Z[1]),
+                                         bytesText(s.DAT_Z[2])};
      },
      [](TransferFaultTest&) {
          const ZR5SetupClass& s = editState().ZR5SET;
          return s.SetupName() == "Trio" && s.DAT_Z[0].size() > 19 && s.DAT_Z[0].u8(19) == 30;
      }},
+    {"MasterMidiSettingsOpens", Family::Sections, true, true, MessageKind::SectionRequest,
+     [](TransferFaultTest& f) {
+         Widgets::installQtControlPictures();
+         LabelDispatchers::installLabelDispatchers();
+         ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays());
+         New_MasterModule::Initialize_MSTPAR();
+         f.master.Constructor();
+         editState().ZR5MASTER = &f.master;
+         f.instrument().store.master[sim::kMasterMidi] = instrumentMidiBlock();
+         f.instrument().store.master[sim::kMasterEffects] = sim::Bytes(MasterClass::kEffectsBlockLength);
+     },
+     [](TransferFaultTest&) {
+         MasterMidWindow& w = MasterMid();
+         w.show();
+         w.activateWindow();
+         QApplication::processEvents();
+     },
+     [] { return static_cast<QWidget*>(&MasterMid()); },
+     [] { return static_cast<QLabel*>(MasterMid().AnswerStatus()); },
+     [](TransferFaultTest& f) { return std::vector<std::string>{bytesText(f.master.DAT_M)}; },
+     [](TransferFaultTest& f) { return f.master.DAT_M == instrumentMidiBlock(); }},
 };
 
 // --- the cells -----------------------------------------------------------------------------------
@@ -319,7 +370,8 @@ const Transfer kTransfers[] = {
 std::vector<Cell> cells() {
     std::vector<Cell> all;
     for (const Transfer& t : kTransfers) {
-        const auto add = [&](std::string name, Fault plan, std::string refusal = "", Meanwhile meanwhile = Meanwhile::Nothing) {
+        const auto add = [&](std::string name, Fault plan, std::string refusal = "",
+                             Meanwhile meanwhile = Meanwhile::Nothing) {
             all.push_back({&t, std::move(name), plan, std::move(refusal), meanwhile});
         };
         add("SilentOnce", {FaultAction::Drop});
@@ -327,7 +379,9 @@ std::vector<Cell> cells() {
         add("HeldBackAWhile", {.action = FaultAction::Delay});
         all.back().stillArrives = true;
         add("ShortAnswer", {.action = FaultAction::WrongSize, .sizeChange = -1});
+        all.back().takenAsItCame = t.takesAnySize;
         add("LongAnswer", {.action = FaultAction::WrongSize, .sizeChange = 2});
+        all.back().takenAsItCame = t.takesAnySize;
         add("BadChecksum", {.action = FaultAction::CorruptChecksum, .times = -1});
         add("AfterTheTimeOut", {.action = FaultAction::Late});
         add("Twice", {.action = FaultAction::Twice, .times = -1});
@@ -337,15 +391,16 @@ std::vector<Cell> cells() {
         add("GoesAwayHalfWay", {.action = FaultAction::GoAway});
         if (t.family == Family::Objects) {
             for (const auto& reason : ObjectMessages::kNackReasons) {
-                add(std::string("Refuses_") + reason.name, {.action = FaultAction::Refuse, .code = reason.code, .times = -1},
-                    reason.name);
+                add(std::string("Refuses_") + reason.name,
+                    {.action = FaultAction::Refuse, .code = reason.code, .times = -1}, reason.name);
                 all.back().noSuchObject = t.receives && (reason.code == ObjectMessages::kNackObjectNotFound ||
                                                          reason.code == ObjectMessages::kNackBadTypeOrId);
                 if (all.back().noSuchObject) all.back().refusal.clear();
             }
         } else {
             for (const int status : {sim::kErrorNoObject, sim::kErrorBadSection, sim::kErrorNotServed})
-                add("ErrorStatus" + std::to_string(status), {.action = FaultAction::Refuse, .code = status, .times = -1});
+                add("ErrorStatus" + std::to_string(status),
+                    {.action = FaultAction::Refuse, .code = status, .times = -1});
         }
         add("WindowClosedMeanwhile", {.action = FaultAction::Delay, .times = -1}, "", Meanwhile::CloseTheWindow);
         add("QuitMeanwhile", {.action = FaultAction::Delay, .times = -1}, "", Meanwhile::Quit);
@@ -385,7 +440,7 @@ TEST_P(TransferFaultTest, KeepsWhatDidNotArriveTellsWhyAndTheNextOneGoes) {
     if (QLabel* line = t.window() ? t.statusLine() : nullptr) {
         EXPECT_TRUE(showsWhole(*line)) << "the status line cuts " << line->text().toStdString();
     }
-    if (!arrived && cell.meanwhile == Meanwhile::Nothing && !cell.noSuchObject) {
+    if (!arrived && cell.meanwhile == Meanwhile::Nothing && !cell.noSuchObject && !cell.takenAsItCame) {
         EXPECT_FALSE(told.empty()) << "nothing said why it stopped";
     }
     if (!cell.refusal.empty()) {
@@ -415,7 +470,7 @@ TEST_P(TransferFaultTest, KeepsWhatDidNotArriveTellsWhyAndTheNextOneGoes) {
     ASSERT_EQ(during.size(), before.size());
     for (std::size_t i = 0; i < during.size(); ++i) {
         const bool emptied = cell.noSuchObject && during[i].empty();
-        EXPECT_TRUE(during[i] == before[i] || during[i] == after[i] || emptied)
+        EXPECT_TRUE(during[i] == before[i] || during[i] == after[i] || emptied || cell.takenAsItCame)
             << "item " << i << " holds something else: " << during[i];
     }
 }
