@@ -1,5 +1,5 @@
 // The notice window: one non-modal window that lists each distinct notice with its count, the
-// latest first; and the installed notices.
+// latest first, each shown whole (wrapped within its row); and the installed notices.
 //
 // The window is made with the first notice and then only updated and raised, never reopened, so a
 // flood of notices costs one row update each. Without a QApplication notices go to the standard
@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -27,6 +28,21 @@ QString rowText(const std::string& text) {
     return shown;
 }
 
+// Measures a row with its column's width, so that a wrapped text gets the height of all its lines
+// (the tree view itself measures rows as if the text stood on one line).
+class WrappedRows final : public QStyledItemDelegate {
+public:
+    explicit WrappedRows(QTreeWidget& list) : QStyledItemDelegate(&list), list_(list) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem sized = option;
+        sized.rect = QRect(0, 0, list_.header()->sectionSize(index.column()), 1);
+        return QStyledItemDelegate::sizeHint(sized, index);
+    }
+
+private:
+    QTreeWidget& list_;
+};
+
 class NoticeWindow final : public QWidget {
 public:
     NoticeWindow() {
@@ -37,7 +53,15 @@ public:
         list_->setColumnCount(2);
         list_->setHeaderLabels({QStringLiteral("Times"), QStringLiteral("Message")});
         list_->setRootIsDecorated(false);
+        // A long notice wraps within its row, never cut with "…" nor running out of sight.
+        list_->setWordWrap(true);
+        list_->setTextElideMode(Qt::ElideNone);
+        list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list_->header()->setStretchLastSection(true);
+        list_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+        list_->setItemDelegate(new WrappedRows(*list_));
+        // Rows are measured again when the message column changes width (the window resized).
+        connect(list_->header(), &QHeaderView::sectionResized, list_, [this] { list_->doItemsLayout(); });
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(list_);
         resize(520, 240);

@@ -3,13 +3,17 @@
 #include <QLabel>
 #include <QProgressBar>
 
+#include <algorithm>
+
 namespace TransactionWindowBase {
 
-Base::Base(QSize size, QRect statAt, QRect barAt) : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
+Base::Base(QSize size, QRect statAt, QRect barAt)
+    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), size_(size), statAt_(statAt), barAt_(barAt) {
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(size);
     Stat = new QLabel("-", this);
     Stat->setGeometry(statAt);
+    Stat->setWordWrap(true);
     QFont font = Stat->font();
     font.setPointSize(11);
     Stat->setFont(font);
@@ -20,7 +24,20 @@ Base::Base(QSize size, QRect statAt, QRect barAt) : QDialog(nullptr, Qt::Dialog 
     PBar->setTextVisible(false);
 }
 
-void Base::SetStatusText(const std::string& text) { Stat->setText(QString::fromStdString(text)); }
+void Base::SetStatusText(const std::string& text) {
+    Stat->setText(QString::fromStdString(text));
+    fitStatus();
+}
+
+// A text longer than the status line wraps onto more lines, and the window grows downwards (the
+// bar moving down with it) until it shows the text whole; a short text gives the window its own
+// size back.
+void Base::fitStatus() {
+    const int grow = std::max(0, Stat->heightForWidth(statAt_.width()) - statAt_.height());
+    Stat->setGeometry(statAt_.adjusted(0, 0, 0, grow));
+    PBar->setGeometry(barAt_.translated(0, grow));
+    setFixedSize(size_ + QSize(0, grow));
+}
 
 void Base::SetBarMaximum(int maximum) { PBar->setMaximum(maximum); }
 

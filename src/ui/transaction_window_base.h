@@ -1,7 +1,8 @@
 #pragma once
 // What the progress window and the wait window share: a frameless dialog, deleted when it closes,
 // whose status line (point size 11, reading "-") and progress bar (0 to 100, no text) show what
-// its transaction hands the view; one window of a kind is open at a time. A window run modally
+// its transaction hands the view (a text too long for the line wraps, and the window grows down to
+// show it whole); one window of a kind is open at a time. A window run modally
 // closes with the dialog it was opened from.
 
 #include <QDialog>
@@ -36,6 +37,10 @@ protected:
     bool startClosing();
 
 private:
+    void fitStatus();
+
+    QSize size_;
+    QRect statAt_, barAt_;
     bool closing_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -154,6 +155,33 @@ TEST(QtNoticeWindowTest, ListsEachTextOnceWithItsCountAndIsRaisedNotReopened) {
     EXPECT_EQ(rows.front(), (std::pair<QString, QString>{"Distinct 9999", "1"}));
     EXPECT_EQ(rows.back(), (std::pair<QString, QString>{"Distinct 9900", "1"}));
     EXPECT_EQ(watch.opened, 0);
+    window->hide();
+}
+
+// A notice longer than the window is wide wraps within its row, which is as tall as its lines: it is
+// never cut with "…" nor runs out of sight to the right.
+TEST(QtNoticeWindowTest, ALongNoticeIsShownWholeInItsRow) {
+    const IncomingDataScope incoming;
+    const std::string text = "The transfer to the instrument stopped: Refused by the instrument: Nack_object_being_edited"
+                             " (Object ID# 1024 was not read: Nack_no_mem_to_process, and more words after that)";
+    dialogs().message(text);
+    QWidget* window = noticeWindow();
+    ASSERT_NE(window, nullptr);
+    QApplication::processEvents();
+    auto* list = window->findChild<QTreeWidget*>();
+    ASSERT_NE(list, nullptr);
+    QTreeWidgetItem* row = list->topLevelItem(0);
+    ASSERT_EQ(row->text(1).toStdString(), text);
+    const QRect cell = list->visualItemRect(row).intersected(QRect(list->header()->sectionPosition(1), 0,
+                                                                   list->header()->sectionSize(1), 100000));
+    EXPECT_LE(list->header()->sectionPosition(1) + list->header()->sectionSize(1), list->viewport()->width())
+        << "the message column runs out of sight";
+    const QRect needed = list->fontMetrics().boundingRect(QRect(0, 0, cell.width() - 8, 100000), Qt::TextWordWrap,
+                                                          row->text(1));
+    EXPECT_GE(cell.height(), needed.height()) << "the row is too low for the text's lines";
+    EXPECT_GT(needed.height(), list->fontMetrics().height()) << "the text takes more than one line here";
+    EXPECT_TRUE(list->wordWrap());
+    EXPECT_EQ(list->textElideMode(), Qt::ElideNone);
     window->hide();
 }
 

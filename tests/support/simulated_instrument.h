@@ -188,6 +188,8 @@ public:
     // Once a FaultAction::GoAway has applied it takes no more notice of anything and answers
     // nothing, not even what was held back; whenGone runs then, once (its ports may close).
     bool gone() const { return gone_; }
+    // It is there again (switched on anew), with the faults a test plans from now on.
+    void comeBack() { gone_ = false; }
     std::function<void()> whenGone;
 
     InstrumentStore store;

@@ -44,6 +44,12 @@ void renameSong(int id, const std::string& name) {
 }  // namespace
 
 void IOClass::Resp_Info(const ByteBuffer& message) {
+    // An info that no open still waits for (the instrument answered an open twice) changes
+    // nothing, lest the read start over while its stretches are on their way; the answer to an
+    // open sent again after a silence does start the read over.
+    const bool reading = Action_Type == OM::kActionReadRange || Action_Type == OM::kActionReadOne;
+    if (reading && !openUnanswered_) return;
+    openUnanswered_ = false;
     Ob_Type = static_cast<int>(OM::readGroups(message, OM::kKindByte, 2));
     Ob_ID = static_cast<int>(OM::readGroups(message, OM::kIdByte, 2));
     Ob_Len = OM::readGroups(message, OM::kOffsetByte, 3);

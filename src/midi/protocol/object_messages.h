@@ -244,6 +244,7 @@ private:
     static void reportProblem(const std::string& text);
 
     int openedId_ = -1;        // the id of the last open sent
+    bool openUnanswered_ = false;  // that open's info reply has not come yet
     int deletedKind_ = -1;     // the object of the last delete message built, whose info reply
     int deletedId_ = -1;       // has it read again
     std::string statusText_;   // the text last shown in the attached status label

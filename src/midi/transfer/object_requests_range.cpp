@@ -54,6 +54,7 @@ std::string IOClass::Open_Object(int kind, int id) {
     mOb_Type = Ob_Type;
     mOb_ID = Ob_ID;
     openedId_ = id;
+    openUnanswered_ = true;
     MIDI_Module::Send_sysex(true, openMessage(kind, id));
     return "";
 }
