@@ -35,11 +35,12 @@ QPushButton* defaultButton(const QWidget& window) {
 }
 
 // What the window does with a close key or Return once it had it: true when it did something. The
-// close shortcut closes whatever the window did with it (no window gives it another use), Escape
-// only when the window left it unused; neither closes a window that was asked to close meanwhile.
+// close shortcut closes whatever the window did with it (no window gives it another use; a dialog
+// closed is a dialog cancelled), Escape only when the window left it unused; neither closes a
+// window that was asked to close meanwhile.
 bool answerKey(QWidget& window, const QKeyEvent& key, bool used, bool closeAsked) {
     if (closeKey(key)) {
-        if (closeAsked || !window.isVisible() || window.isModal() || window.property(kKeepsCloseKeys).toBool()) return used;
+        if (closeAsked || !window.isVisible() || window.property(kKeepsCloseKeys).toBool()) return used;
         if (used && !key.matches(QKeySequence::Close)) return true;
         window.close();
         return true;
@@ -98,7 +99,9 @@ protected:
 private:
     void place() {
         if (target_.isNull() || !target_->isVisible()) return hide();
-        setGeometry(target_->geometry().adjusted(-kRingWidth, -kRingWidth, kRingWidth, kRingWidth));
+        // Around the part, or along its own edges where its parent leaves no room outside it.
+        const QRect around = target_->geometry().adjusted(-kRingWidth, -kRingWidth, kRingWidth, kRingWidth);
+        setGeometry(around.intersected(parentWidget()->rect()));
         setMask(QRegion(rect()) - QRegion(rect().adjusted(kRingWidth, kRingWidth, -kRingWidth, -kRingWidth)));
         raise();
         show();

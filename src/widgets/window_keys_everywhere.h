@@ -1,7 +1,7 @@
 #pragma once
 // The keys every window of the program answers, whatever it is made of:
-// - the close shortcut (Ctrl+W; Command+W on the Mac) and Escape close a window that is not modal
-//   once the window itself has had the key: the shortcut whatever the window did with it, Escape
+// - the close shortcut (Ctrl+W; Command+W on the Mac) and Escape close a window (a dialog, modal
+//   or not, is cancelled) once the window itself has had the key: the shortcut whatever the window did with it, Escape
 //   only when the window left it unused (a window whose keys give Escape a use of its own keeps
 //   it); a window that was asked to close meanwhile (and may have refused) is asked no more;
 // - Return and Enter press the default button of a window that is not a dialog (a dialog presses

@@ -1,5 +1,4 @@
-// The keys every window answers: the close keys close a window that is not modal and leaves them
-// unused, Return presses the default button, and Tab shows where the focus went.
+// The keys every window answers: the close keys close a window that leaves them unused, Return presses the default button, and Tab shows where the focus went.
 
 #include "widgets/window_keys_everywhere.h"
 
@@ -72,7 +71,7 @@ TEST_F(WindowKeysEverywhereTest, AWindowThatRefusedToCloseIsAskedOnce) {
     EXPECT_TRUE(window.isVisible());
 }
 
-TEST_F(WindowKeysEverywhereTest, TheCloseKeysCloseEveryWindowThatIsNotModalAndLeavesThemUnused) {
+TEST_F(WindowKeysEverywhereTest, TheCloseKeysCloseEveryWindowThatLeavesThemUnused) {
     struct WindowCase {
         const char* window;
         std::function<std::unique_ptr<QWidget>()> make;
@@ -84,14 +83,14 @@ TEST_F(WindowKeysEverywhereTest, TheCloseKeysCloseEveryWindowThatIsNotModalAndLe
         {"a dialog shown without a modal loop", [] { return std::make_unique<QDialog>(); }, true, true},
         {"a window with a menu bar", [] { return std::make_unique<QMainWindow>(); }, true, true},
         {"a window using Escape", [] { return std::make_unique<EscapeUser>(); }, false, true},
-        // Escape is its Cancel; the close shortcut is not a modal dialog's.
+        // Both cancel it.
         {"a modal dialog",
          [] {
              auto dialog = std::make_unique<QDialog>();
              dialog->setModal(true);
              return dialog;
          },
-         true, false},
+         true, true},
         {"a window keeping its close keys",
          [] {
              auto window = std::make_unique<QWidget>(nullptr, Qt::Window);
@@ -162,6 +161,8 @@ TEST_F(WindowKeysEverywhereTest, TheFocusShowsWhereTabMovesItAndNotWhereAClickPu
 
     second->move(150, 100);
     EXPECT_TRUE(Widgets::focusRing()->geometry().contains(second->geometry())) << "the ring follows its part";
+    second->setGeometry(150, 0, 60, 200);
+    EXPECT_EQ(Widgets::focusRing()->geometry(), QRect(148, 0, 64, 200)) << "inside the window where it has no room";
     first->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(Widgets::focusRing(), nullptr);
 }
