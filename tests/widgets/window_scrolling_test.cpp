@@ -59,6 +59,8 @@ TEST_F(WindowScrollingTest, AWindowLargerThanTheScreenScrollsOverItsWholeLayoutA
     EXPECT_GE(reach.width(), 1500);
     EXPECT_GE(reach.height(), 1300);
     EXPECT_TRUE(scrolledIntoView(*scroll, *last)) << "the far corner";
+    EXPECT_EQ(last->mapTo(&window, QPoint(0, 0)) + Widgets::scrolledBy(window), last->pos())
+        << "what the window paints itself moves back by as much";
     EXPECT_TRUE(scrolledIntoView(*scroll, *first)) << "and back";
     EXPECT_EQ(last->geometry(), QRect(1420, 1270, 80, 30)) << "the parts keep their places in the content";
     EXPECT_TRUE(hidden->isHidden()) << "a hidden part stays hidden";

@@ -236,6 +236,7 @@ bool FXSelectWindow::event(QEvent* event) {
 void FXSelectWindow::paintEvent(QPaintEvent* /*event*/) {
     QPainter g(this);
     g.fillRect(rect(), QColor::fromRgb(kBackground));
+    g.translate(-Widgets::scrolledBy(*this));  // the frame moves with the control it holds
     if (sendLevel_->isVisible()) {
         const QRect frame = sendLevel_->geometry().adjusted(-10, -10, 10, 10);
         g.setRenderHint(QPainter::Antialiasing);

@@ -383,6 +383,7 @@ void VinfoP::paintEvent(QPaintEvent* /*event*/) {
     QPainter g(this);
     g.fillRect(rect(), QColor(kBackground));
     init_BUFF();
+    g.translate(-Widgets::scrolledBy(*this));  // the picture moves with the controls over it
     g.drawImage(0, 0, BUFF);
 }
 
