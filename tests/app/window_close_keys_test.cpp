@@ -11,8 +11,6 @@
 #include <functional>
 #include <set>
 
-#include "app/menu_commands.h"
-#include "app/qt_app_windows.h"
 #include "app_fixture.h"
 #include "loaders/loader_window.h"
 #include "ui/range_transfer_windows.h"
@@ -20,21 +18,15 @@
 
 namespace {
 
-class WindowCloseKeysTest : public app_test::AppTest {
+class WindowCloseKeysTest : public app_test::QtWindowsTest<true> {
 protected:
     void SetUp() override {
-        AppTest::SetUp();
-        changeHub().detach<app::AppWindows>(&windows);
-        changeHub().attach<app::AppWindows>(&qtWindows);
-        app::NewAppInstance(true);
-        app::ApplicationAddMenuHandlers();
+        QtWindowsTest::SetUp();
         Widgets::answerKeysInEveryWindow();
     }
     void TearDown() override {
         delete QCoreApplication::instance()->findChild<QObject*>("keysInEveryWindow", Qt::FindDirectChildrenOnly);
-        changeHub().detach<app::AppWindows>(&qtWindows);
-        changeHub().attach<app::AppWindows>(&windows);
-        AppTest::TearDown();
+        QtWindowsTest::TearDown();
     }
 
     // The window that opening shows, which was not shown before.
@@ -63,8 +55,6 @@ protected:
     }
 
     static constexpr int kClosingMs = 2000;
-
-    app::QtAppWindows qtWindows;
 };
 
 TEST_F(WindowCloseKeysTest, EscapeAndTheCloseShortcutCloseEveryWindowTheMenusOpen) {
