@@ -17,6 +17,7 @@ namespace {
 
 constexpr const char* kLaidOut = "laidOutSize";
 constexpr const char* kReflows = "reflowsToItsSize";
+constexpr const char* kOpening = "openingSize";
 constexpr const char* kScrollName = "windowScroll";
 constexpr const char* kContentName = "windowContent";
 constexpr const char* kOwnLeast = "ownLeastSize";
@@ -44,8 +45,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
 };
 
-QSize sizeProperty(const QWidget& window) {
-    const QVariant value = window.property(kLaidOut);
+QSize sizeProperty(const QWidget& window, const char* name) {
+    const QVariant value = window.property(name);
     return value.isValid() ? value.toSize() : QSize(0, 0);
 }
 
@@ -130,20 +131,23 @@ bool mayScroll(const QWidget& window) {
 }  // namespace
 
 QSize laidOutSize(const QWidget& window) {
-    return window.minimumSize().expandedTo(sizeProperty(window)).boundedTo(window.maximumSize());
+    const QSize least = window.minimumSize().expandedTo(sizeProperty(window, kLaidOut));
+    return least.expandedTo(sizeProperty(window, kOpening)).boundedTo(window.maximumSize());
 }
 
 void setLaidOutSize(QWidget& window, const QSize& size) {
-    window.setProperty(kLaidOut, size.expandedTo(sizeProperty(window)));
+    window.setProperty(kLaidOut, size.expandedTo(sizeProperty(window, kLaidOut)));
     scrollWhenCut(window);
 }
 
 void reflowsToItsSize(QWidget& window) { window.setProperty(kReflows, true); }
 
+// The least size the program gave the window, whenever it shows; the size it opened at, once.
 void rememberLaidOutSize(QWidget& window) {
-    QSize least = sizeProperty(window).expandedTo(window.minimumSize());
-    if (!window.property(kReflows).toBool()) least = least.expandedTo(window.size());
-    window.setProperty(kLaidOut, least);
+    window.setProperty(kLaidOut, sizeProperty(window, kLaidOut).expandedTo(window.minimumSize()));
+    if (!window.property(kReflows).toBool() && !window.property(kOpening).isValid()) {
+        window.setProperty(kOpening, window.size());
+    }
 }
 
 void scrollWhenCut(QWidget& window) {

@@ -119,6 +119,19 @@ TEST_F(WindowScrollingTest, AWindowMadeSmallerByHandScrollsBelowTheSizeItsPartsN
         EXPECT_GE(scrollReach(*scroll).height(), 500);
         EXPECT_TRUE(scrolledIntoView(*scroll, *corner));
     }
+
+    // Made larger by hand and shown again, a window still scrolls only below the size it opened at.
+    QWidget window(nullptr, Qt::Window);
+    window.setMinimumSize(64, 64);
+    window.resize(700, 500);
+    window.show();
+    window.resize(900, 700);
+    window.hide();
+    window.show();
+    window.resize(750, 550);
+    QApplication::processEvents();
+    EXPECT_EQ(Widgets::windowScroll(window), nullptr);
+    EXPECT_EQ(Widgets::laidOutSize(window), QSize(700, 500));
 }
 
 // A main window made smaller by hand than the size its panels are laid out for scrolls its
