@@ -9,6 +9,7 @@
 #include "app/splash_window.h"
 #include "widgets/window_key_events.h"
 #include "widgets/window_placement.h"
+#include "widgets/window_scrolling.h"
 
 namespace app {
 
@@ -90,9 +91,9 @@ void AboutWindow::Timer2_Action() {
 
 void AboutWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (backdrop_.isNull()) {
-        painter.fillRect(rect(), kPlainBackdrop);
-    } else {
+    if (backdrop_.isNull()) painter.fillRect(rect(), kPlainBackdrop);
+    painter.translate(-Widgets::scrolledBy(*this));  // the pictures move with the parts over them
+    if (!backdrop_.isNull()) {
         painter.drawImage(0, 0, backdrop_);
     }
     if (!pic_.isNull()) painter.drawImage(credlab_.topLeft(), pic_);

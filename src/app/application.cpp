@@ -13,6 +13,7 @@
 #include "platform/dialogs.h"
 #include "ui/progress_window.h"
 #include "ui/range_transfer_windows.h"
+#include "widgets/window_keys_everywhere.h"
 #include "widgets/window_placement.h"
 
 namespace app {
@@ -33,6 +34,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     attachProgramChooser();
     ProgressWindow::attachProgressWindow();
     Widgets::keepEveryWindowOnScreen();
+    Widgets::answerKeysInEveryWindow();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

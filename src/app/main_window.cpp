@@ -29,7 +29,9 @@
 #include "widgets/panel_painting.h"
 #include "widgets/skin.h"
 #include "widgets/window_key_events.h"
+#include "widgets/window_keys_everywhere.h"
 #include "widgets/window_placement.h"
+#include "widgets/window_scrolling.h"
 
 namespace app {
 
@@ -114,6 +116,8 @@ MainWindow::MainWindow() : menuPress_(new MenuBarPress(*this, [this] { events_.E
     canvas_ = new Canvas(*this);
     setCentralWidget(canvas_);
     setMinimumSize(MainLayout::kMinWidth, MainLayout::kMinHeight);
+    // Escape leaves full screen here, and closing this window ends the program.
+    Widgets::keepCloseKeys(*this);
 
     auto* programs = new ProgBankCon(canvas_);
     programs->setObjectName("BANKSPRG");
@@ -195,6 +199,8 @@ void MainWindow::Event_Open() {
     // On the Mac the bar stands over every window already.
     if (!Widgets::kOnMac) new SharedMenuShortcuts(*menuBar());
     resize(MainLayout::kWidth, MainLayout::kHeight + menuBar()->sizeHint().height());
+    // Made smaller than it opens, the window scrolls: narrower, its panels would cut their parts.
+    Widgets::setLaidOutSize(*this, size());
     showMidiStatus();
     events_.Event_Open();
     // The search for the instrument's ports runs once, a second after the window opened.

@@ -24,6 +24,7 @@
 #include "widgets/grid/sts_grid_control.h"
 #include "widgets/list_window_parts.h"
 #include "widgets/single_window.h"
+#include "widgets/window_scrolling.h"
 
 namespace app {
 
@@ -84,6 +85,7 @@ ProgSelect::ProgSelect()
     setWindowTitle("Program Select");
     resize(kWidth, kHeight);
     setMinimumSize(320, 64);
+    Widgets::reflowsToItsSize(*this);
     setMaximumSize(kWidth, 32000);
 
     buildView();

@@ -12,6 +12,7 @@
 
 #include "devtools/developer_window_makers.h"
 #include "model/change_hub.h"
+#include "widgets/window_scrolling.h"
 
 namespace Devtools {
 
@@ -92,6 +93,7 @@ SysexMonitorWindow::SysexMonitorWindow() : QWidget(nullptr, Qt::Window) {
                    Qt::WindowMaximizeButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(565, 427);
+    Widgets::reflowsToItsSize(*this);
     resize(930, 442);
     buildControls();
     connectControls();

@@ -28,6 +28,7 @@
 #include "widgets/list_window_parts.h"
 #include "widgets/rename/rename_container.h"
 #include "widgets/window_key_events.h"
+#include "widgets/window_scrolling.h"
 
 namespace Librarian {
 
@@ -105,6 +106,7 @@ void Prg_LIB::Layout() {
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     const int barHeight = bar->sizeHint().height();
     setMinimumSize(L::kMinWidth, L::kMinHeight + barHeight);
+    Widgets::reflowsToItsSize(*this);
     setMaximumSize(L::kMaxWidth, L::kMaxHeight + barHeight);
     resize(L::kWidth, L::kHeight + barHeight);
     setWindowTitle(QString::fromLatin1(L::kTitle));

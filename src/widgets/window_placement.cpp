@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+#include "widgets/window_scrolling.h"
+
 namespace Widgets {
 
 namespace {
@@ -36,9 +38,11 @@ QRect innerArea(const QWidget& window, const QScreen& screen) {
     return screen.availableGeometry().marginsRemoved(frameOf(window));
 }
 
-// The window's size made no larger than the area, its least size lowered to fit.
+// The window's size made no larger than the area, its least size lowered to fit (what its layout
+// needs kept, so that a window cut by the area scrolls).
 void fitSize(QWidget& window, const QRect& area) {
     const QSize most = area.size().expandedTo(QSize(1, 1));
+    rememberLaidOutSize(window);
     window.setMinimumSize(window.minimumSize().boundedTo(most));
     const QSize fitted = window.size().boundedTo(most);
     if (fitted != window.size()) window.resize(fitted);
@@ -108,12 +112,6 @@ private:
     QWidget& window_;
 };
 
-bool ordinaryWindow(const QObject& object) {
-    if (!object.isWidgetType()) return false;
-    const auto& widget = static_cast<const QWidget&>(object);
-    return widget.isWindow() && (widget.windowType() == Qt::Window || widget.windowType() == Qt::Dialog);
-}
-
 // Watches every object of the application for a window that shows.
 class EveryWindowOnScreen final : public QObject {
 public:
@@ -126,12 +124,30 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && ordinaryWindow(*watched)) keepOnScreen(*static_cast<QWidget*>(watched));
+        if (!isOrdinaryWindow(*watched)) return false;
+        auto& window = *static_cast<QWidget*>(watched);
+        switch (event->type()) {
+            case QEvent::Show: keepOnScreen(window); break;
+            case QEvent::Resize: scrollWhenCut(window); break;
+            // A part made on a scrolling window joins its content once it is made whole.
+            case QEvent::ChildAdded:
+                if (windowScroll(window) != nullptr) {
+                    QTimer::singleShot(0, &window, [&window] { scrollWhenCut(window); });
+                }
+                break;
+            default: break;
+        }
         return false;
     }
 };
 
 }  // namespace
+
+bool isOrdinaryWindow(const QObject& object) {
+    if (!object.isWidgetType()) return false;
+    const auto& widget = static_cast<const QWidget&>(object);
+    return widget.isWindow() && (widget.windowType() == Qt::Window || widget.windowType() == Qt::Dialog);
+}
 
 void keepEveryWindowOnScreen() {
     QCoreApplication* application = QCoreApplication::instance();
@@ -151,6 +167,7 @@ void keepOnScreen(QWidget& window) {
     if (window.findChild<QObject*>(PlacementCheck::kName, Qt::FindDirectChildrenOnly) == nullptr) {
         new PlacementCheck(window);
     }
+    scrollWhenCut(window);
 }
 
 void centreOnScreen(QWidget& window) {

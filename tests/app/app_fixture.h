@@ -14,6 +14,8 @@
 #include "app/editor_objects.h"
 #include "app/main_window.h"
 #include "app/menu_bar_model.h"
+#include "app/menu_commands.h"
+#include "app/qt_app_windows.h"
 #include "app/shell_state.h"
 #include "app/splash_window.h"
 #include "app/system_folders.h"
@@ -115,6 +117,27 @@ protected:
     platform::RecordingSpeech speech;
     platform::ManualClock clock;
     RecordingWindows windows;
+};
+
+// The application as the user meets it: the windows Qt makes and the menu commands in place, on
+// the application's bar or the developer's.
+template <bool kDeveloperBar>
+class QtWindowsTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        changeHub().detach<app::AppWindows>(&windows);
+        changeHub().attach<app::AppWindows>(&qtWindows);
+        app::NewAppInstance(kDeveloperBar);
+        app::ApplicationAddMenuHandlers();
+    }
+    void TearDown() override {
+        changeHub().detach<app::AppWindows>(&qtWindows);
+        changeHub().attach<app::AppWindows>(&windows);
+        AppTest::TearDown();
+    }
+
+    app::QtAppWindows qtWindows;
 };
 
 }  // namespace app_test

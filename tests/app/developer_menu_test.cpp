@@ -12,28 +12,13 @@
 
 namespace {
 
-class DeveloperMenuTest : public app_test::AppTest {
+class DeveloperMenuTest : public app_test::QtWindowsTest<true> {
 protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        changeHub().detach<app::AppWindows>(&windows);
-        changeHub().attach<app::AppWindows>(&qtWindows);
-        app::NewAppInstance(true);
-        app::ApplicationAddMenuHandlers();
-    }
-    void TearDown() override {
-        changeHub().detach<app::AppWindows>(&qtWindows);
-        changeHub().attach<app::AppWindows>(&windows);
-        AppTest::TearDown();
-    }
-
     static bool choose(const char* name) { return app::App().HandleMenu(name); }
     static bool shown(const char* window) {
         const QWidget* made = Devtools::developerWindow(window);
         return made && made->isVisible();
     }
-
-    app::QtAppWindows qtWindows;
 };
 
 TEST_F(DeveloperMenuTest, EachDebugItemShowsItsWindowOnce) {

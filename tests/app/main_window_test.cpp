@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QScreen>
+#include <QScrollArea>
 #include <QToolTip>
 
 #include <algorithm>
@@ -45,6 +46,8 @@
 #include "widgets/drawn_labels.h"
 #include "widgets/edit/button_chan.h"
 #include "widgets/widget_events.h"
+#include "widgets/window_placement.h"
+#include "widgets/window_scrolling.h"
 
 namespace {
 
@@ -260,6 +263,33 @@ TEST_F(AppTest, TheMainWindowOpensInsideTheScreenAtAnyScale) {
         << window.frameGeometry().x() << "," << window.frameGeometry().y() << " "
         << window.frameGeometry().width() << "x" << window.frameGeometry().height() << " in " << area.width() << "x"
         << area.height();
+}
+
+// Where the screen has room for it, the window has no scroll area; given less room than it opens
+// at (a screen shown at twice the size, the window made smaller by hand), it scrolls over the
+// whole of its panels and bottom bar.
+TEST_F(AppTest, TheMainWindowScrollsOverItsPanelsWhenSmallerThanItOpensAtAnyScale) {
+    Widgets::keepEveryWindowOnScreen();
+    app::MainWindow& window = app::VMAIN();
+    window.showMe();
+    QApplication::processEvents();
+    const bool fits = window.screen()->availableGeometry().height() > 700;
+    EXPECT_EQ(Widgets::windowScroll(window) == nullptr, fits);
+    if (fits) {
+        EXPECT_EQ(window.canvas()->mapTo(&window, QPoint(0, 0)), QPoint(0, window.menuBar()->height()));
+    }
+
+    window.resize(600, 400);
+    QApplication::processEvents();
+    QScrollArea* scroll = Widgets::windowScroll(window);
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->widget(), window.canvas());
+    EXPECT_GE(window.canvas()->width(), 1009);
+    EXPECT_GE(window.canvas()->height(), 640);
+    scroll->ensureWidgetVisible(window.StatO(), 0, 0);
+    const QRect status(window.StatO()->mapTo(&window, QPoint(0, 0)), window.StatO()->size());
+    EXPECT_TRUE(scroll->geometry().contains(status)) << "the status text is reachable";
+    delete QCoreApplication::instance()->findChild<QObject*>("everyWindowOnScreen", Qt::FindDirectChildrenOnly);
 }
 
 TEST_F(AppTest, ClosingTheMainWindowAsksOnceUntilTheUserAgrees) {

@@ -22,6 +22,7 @@
 #include "app/qt_app_windows.h"
 #include "app/qt_menu_bar.h"
 #include "app_fixture.h"
+#include "widgets/window_keys_everywhere.h"
 
 namespace {
 
@@ -194,13 +195,17 @@ TEST_F(PreferencesWindowTest, UserChoicesReachTheEntriesAndActivationShowsThemAn
     EXPECT_EQ(editState().Pref_StartUp[1], 3);
 }
 
-TEST_F(PreferencesWindowTest, ReturnDoesNotPressOkAndEscapeClosesKeepingTheChanges) {
+// OK is the default button: Return presses it wherever the focus is, as it does in every window.
+TEST_F(PreferencesWindowTest, ReturnPressesOkAndEscapeClosesKeepingTheChanges) {
+    Widgets::answerKeysInEveryWindow();
     app::PrefWin().showMe();
     app::PrefWin().ECcom(2)->setCurrentIndex(1);
-    EXPECT_FALSE(app::PrefWin().PushButton1()->isDefault());
-    press(app::PrefWin(), Qt::Key_Return);
-    ASSERT_TRUE(app::prefWinExists());
-    EXPECT_TRUE(app::PrefWin().isVisible());
+    EXPECT_TRUE(app::PrefWin().PushButton1()->isDefault());
+    press(*app::PrefWin().ECcom(2), Qt::Key_Return);
+    EXPECT_FALSE(app::prefWinExists()) << "OK closed it";
+    EXPECT_EQ(editState().Pref_Control[2], 1);
+
+    app::PrefWin().showMe();
     press(app::PrefWin(), Qt::Key_Escape);
     EXPECT_FALSE(app::prefWinExists()) << "a closed window is gone";
     EXPECT_EQ(editState().Pref_Control[2], 1);
@@ -209,6 +214,7 @@ TEST_F(PreferencesWindowTest, ReturnDoesNotPressOkAndEscapeClosesKeepingTheChang
     app::PrefWin().PushButton1()->click();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(app::prefWinExists());
+    delete QCoreApplication::instance()->findChild<QObject*>("keysInEveryWindow", Qt::FindDirectChildrenOnly);
 }
 
 TEST_F(PreferencesWindowTest, ChoicesAreSavedWithThePreferencesFileAndReadAtTheNextStart) {

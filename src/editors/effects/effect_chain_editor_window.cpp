@@ -22,6 +22,7 @@
 #include "widgets/single_window.h"
 #include "widgets/skinned_scroll_bar.h"
 #include "widgets/window_key_events.h"
+#include "widgets/window_scrolling.h"
 #include "platform/qt_modal_loop.h"
 
 namespace {
@@ -69,6 +70,7 @@ FXWinWindow::FXWinWindow() : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint |
     setModal(true);
     resize(kWidth, kHeight);
     setMinimumSize(kMinWidth, kMinHeight);
+    Widgets::reflowsToItsSize(*this);
     setMaximumSize(kWidth, kMaxHeight);
     model_.view = this;
 

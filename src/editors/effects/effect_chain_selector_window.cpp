@@ -19,6 +19,7 @@
 #include "widgets/parameter_host_canvas.h"
 #include "widgets/single_window.h"
 #include "widgets/window_key_events.h"
+#include "widgets/window_scrolling.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ FXSelectWindow::FXSelectWindow()
     setWindowModality(Qt::ApplicationModal);  // movable and modal; ShowMe still returns at once
     setWindowTitle(QString::fromStdString(model_.title));
     setMinimumSize(FXSelectModel::kMinWidth, FXSelectModel::kMinHeight);
+    Widgets::reflowsToItsSize(*this);
     setMaximumWidth(FXSelectModel::kMaxWidth);
     resize(FXSelectModel::kWidth, FXSelectModel::kHeight);
 
@@ -234,6 +236,7 @@ bool FXSelectWindow::event(QEvent* event) {
 void FXSelectWindow::paintEvent(QPaintEvent* /*event*/) {
     QPainter g(this);
     g.fillRect(rect(), QColor::fromRgb(kBackground));
+    g.translate(-Widgets::scrolledBy(*this));  // the frame moves with the control it holds
     if (sendLevel_->isVisible()) {
         const QRect frame = sendLevel_->geometry().adjusted(-10, -10, 10, 10);
         g.setRenderHint(QPainter::Antialiasing);

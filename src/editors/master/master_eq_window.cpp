@@ -16,6 +16,7 @@
 #include "widgets/skin.h"
 #include "widgets/skin_painters.h"
 #include "widgets/window_key_events.h"
+#include "widgets/window_scrolling.h"
 
 namespace {
 
@@ -121,6 +122,7 @@ void MasterEqCompWindow::paintEvent(QPaintEvent* /*event*/) {
     QPainter g(this);
     g.fillRect(rect(), QColor(20, 22, 24));
     init_BUFF();
+    g.translate(-Widgets::scrolledBy(*this));  // the picture moves with the controls over it
     g.drawImage(0, 0, BUFF);
 }
 

@@ -11,6 +11,7 @@
 #include "widgets/list_window_parts.h"
 #include "widgets/single_window.h"
 #include "widgets/window_key_events.h"
+#include "widgets/window_scrolling.h"
 
 namespace Patterns {
 
@@ -50,6 +51,7 @@ PatternChooserWindow::PatternChooserWindow(const Design& design)
     setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
     setWindowTitle(design.title);
     setMinimumSize(PatternChooser::kMinWidth, design.minHeight);
+    Widgets::reflowsToItsSize(*this);
     setMaximumSize(PatternChooser::kMaxSize, PatternChooser::kMaxSize);
     resize(design.width, design.height);
 

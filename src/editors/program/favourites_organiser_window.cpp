@@ -1,4 +1,5 @@
 #include "editors/program/favourites_organiser_window.h"
+#include "widgets/window_scrolling.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -39,6 +40,7 @@ LFAVORG::LFAVORG(QWidget* mixer, LayerMixer::Favourites& store, ApplyFavourite a
     setAttribute(Qt::WA_DeleteOnClose);
     resize(kWidth, kHeight);
     setMinimumSize(kMinimum, kMinimum);
+    Widgets::reflowsToItsSize(*this);
     setMaximumSize(32000, 32000);
 
     listF_ = new QListWidget(this);

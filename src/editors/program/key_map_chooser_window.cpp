@@ -10,6 +10,7 @@
 #include "widgets/list_window_parts.h"
 #include "widgets/single_window.h"
 #include "widgets/window_key_events.h"
+#include "widgets/window_scrolling.h"
 
 namespace ProgramEditor {
 
@@ -90,6 +91,7 @@ KeyMSel::KeyMSel() : QWidget(nullptr, Qt::Window) {
                    Qt::WindowTitleHint);
     setWindowTitle(QString::fromStdString(model_.title));
     setMinimumSize(kWidth, kHeight);
+    Widgets::reflowsToItsSize(*this);
     setMaximumSize(kMaxWidth, 32000);
     resize(kWidth, kHeight);
 

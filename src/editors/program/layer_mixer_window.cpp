@@ -30,6 +30,7 @@
 #include "widgets/led_toggle.h"
 #include "widgets/panel_skin.h"
 #include "widgets/window_key_events.h"
+#include "widgets/window_scrolling.h"
 
 namespace {
 
@@ -100,6 +101,7 @@ LayMix::LayMix() : QWidget(nullptr, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
     resize(kWidth, kHeight);
     setMinimumSize(kWidth, kMinimumHeight);
+    Widgets::reflowsToItsSize(*this);
     setMaximumSize(32000, 32000);
     setFocusPolicy(Qt::StrongFocus);
     GEN_StrLayer_Module::LoadVLYRLabels();

@@ -21,6 +21,7 @@
 #include "widgets/skin.h"
 #include "widgets/window_key_events.h"
 #include "widgets/window_placement.h"
+#include "widgets/window_scrolling.h"
 
 using namespace ProgramCommonPage;
 
@@ -47,6 +48,7 @@ ProgCommonWindow::ProgCommonWindow(QWidget* parent) : QWidget(parent, Qt::Window
     setAttribute(Qt::WA_DeleteOnClose);
     resize(kWidth, kHeight);
     setMinimumSize(kMinWidth, kMinHeight);
+    Widgets::reflowsToItsSize(*this);
     setMaximumSize(32000, 32000);
     setFocusPolicy(Qt::StrongFocus);
 

@@ -9,6 +9,7 @@
 #include "widgets/list_window_parts.h"
 #include "widgets/single_window.h"
 #include "widgets/window_key_events.h"
+#include "widgets/window_scrolling.h"
 
 namespace SetupEditor {
 
@@ -40,6 +41,7 @@ SongSelect::SongSelect()
     setWindowTitle(QString::fromStdString(model_.title));
     setWindowModality(Qt::ApplicationModal);  // movable and modal; ShowMe still returns at once
     setMinimumSize(kWidth, kHeight);
+    Widgets::reflowsToItsSize(*this);
     setMaximumSize(kMaxWidth, 32000);
     resize(kWidth, kHeight);
 

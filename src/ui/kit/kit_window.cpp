@@ -21,6 +21,7 @@
 #include "widgets/panel_painting.h"
 #include "widgets/single_window.h"
 #include "widgets/window_key_events.h"
+#include "widgets/window_scrolling.h"
 
 namespace TemplateKit {
 
@@ -112,6 +113,7 @@ TKit::TKit() {
     setWindowTitle(QString::fromLatin1(kTitle));
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(64, 64);
+    Widgets::reflowsToItsSize(*this);
     setMaximumSize(32000, 32000);
     buildMenus();
     buildContent();

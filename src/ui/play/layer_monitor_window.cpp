@@ -9,6 +9,7 @@
 #include "model/change_hub.h"
 #include "widgets/skin.h"
 #include "widgets/window_key_events.h"
+#include "widgets/window_scrolling.h"
 
 namespace LayerMonitor {
 
@@ -94,6 +95,7 @@ void WhatPlay::keyReleaseEvent(QKeyEvent* event) { WindowKeyEvents::keyUp(*event
 void WhatPlay::paintEvent(QPaintEvent* /*event*/) {
     QPainter g(this);
     g.fillRect(rect(), colour(kBackground));
+    g.translate(-Widgets::scrolledBy(*this));  // the drawing moves with the parts over it
     g.drawImage(QPointF(0, 0), ggg_);
     if (model_.stripColour != kBackground) g.fillRect(toQRect(kStrip), colour(model_.stripColour));
     for (const int note : model_.ticks) g.fillRect(toQRect(Tick(note)), colour(kTickColour));

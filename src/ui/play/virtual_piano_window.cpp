@@ -19,6 +19,7 @@
 #include "widgets/single_window.h"
 #include "widgets/wheel_control.h"
 #include "widgets/window_key_events.h"
+#include "widgets/window_scrolling.h"
 
 namespace VirtualPiano {
 
@@ -61,6 +62,7 @@ VirtualPianoWindow::VirtualPianoWindow()
     setWindowTitle(QStringLiteral("Piano"));
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(kMinWidth, kHeight);
+    Widgets::reflowsToItsSize(*this);
     setMaximumSize(kMaxWidth, kHeight);
     resize(kWidth, kHeight);
     makeControls();

@@ -25,6 +25,7 @@
 #include "widgets/qt_control_picture.h"
 #include "widgets/rename/rename_container.h"
 #include "widgets/window_key_events.h"
+#include "widgets/window_scrolling.h"
 
 namespace {
 
@@ -108,6 +109,7 @@ VinfoP::VinfoP()
     setWindowTitle("0.");
     resize(kDesignWidth, kDesignHeight);
     setMinimumSize(kMinWidth, kMinHeight);
+    Widgets::reflowsToItsSize(*this);
     setMaximumSize(kMaxSize, kMaxSize);
     setFocusPolicy(Qt::StrongFocus);
     CreateControls();
@@ -381,6 +383,7 @@ void VinfoP::paintEvent(QPaintEvent* /*event*/) {
     QPainter g(this);
     g.fillRect(rect(), QColor(kBackground));
     init_BUFF();
+    g.translate(-Widgets::scrolledBy(*this));  // the picture moves with the controls over it
     g.drawImage(0, 0, BUFF);
 }
 

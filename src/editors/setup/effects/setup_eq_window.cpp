@@ -20,6 +20,7 @@
 #include "widgets/skin.h"
 #include "widgets/skin_painters.h"
 #include "widgets/window_key_events.h"
+#include "widgets/window_scrolling.h"
 
 namespace {
 
@@ -153,6 +154,7 @@ void SetupEqCompWindow::keyReleaseEvent(QKeyEvent* event) { WindowKeyEvents::key
 
 void SetupEqCompWindow::paintEvent(QPaintEvent* /*event*/) {
     QPainter g(this);
+    g.translate(-Widgets::scrolledBy(*this));  // the picture moves with the controls over it
     g.drawImage(0, 0, BUFF);
 }
 

@@ -1,0 +1,48 @@
+#pragma once
+// A window smaller than its layout scrolls: when a window is given less room than the least size
+// its layout was made for (a screen smaller than the window, the window made smaller by hand), its
+// content goes into a scroll area and keeps its own size, so that every part of it can be reached.
+//
+// The scroll area has no frame and holds the content at (0, 0): while the window has room, its parts
+// stand where they stood without it, and the window's own painting shows through. A main window
+// scrolls its central widget, under its bars. A window laid out by a QLayout keeps to its layout's
+// least size already and is left alone.
+
+class QPoint;
+class QScrollArea;
+class QSize;
+class QWidget;
+
+namespace Widgets {
+
+// The least size the window's layout needs, within the window's largest size: the size the window
+// opened at (its parts stand at fixed places of it), or for a window that lays its parts out again
+// at any size, the least size the program gave it (both as they were before the window was fitted
+// into a smaller screen); and at least the size set by setLaidOutSize().
+QSize laidOutSize(const QWidget& window);
+
+// Sets the least size the window's parts need where it is larger than the one above (a window that
+// lays its panels out at any size down to a size that cuts some of them).
+void setLaidOutSize(QWidget& window, const QSize& size);
+
+// The window lays its parts out again whenever its size changes, at any size down to its least
+// size: only below that does it scroll. Called as the window is made.
+void reflowsToItsSize(QWidget& window);
+
+// Keeps the window's laid-out size before the window is fitted into a screen smaller than that
+// (window_placement.h calls it whenever the window shows).
+void rememberLaidOutSize(QWidget& window);
+
+// Gives the window its scroll area once it is smaller than its layout, and keeps the content at its
+// layout's size; called whenever the window shows or changes size. A window already scrolling
+// takes in the parts made on it since.
+void scrollWhenCut(QWidget& window);
+
+// The scroll area of a window that scrolls, else null.
+QScrollArea* windowScroll(const QWidget& window);
+
+// How far the window's content is scrolled (0, 0 for a window that does not scroll): a window that
+// paints parts of its content itself paints them moved back by this much.
+QPoint scrolledBy(const QWidget& window);
+
+}  // namespace Widgets
