@@ -41,7 +41,7 @@ PreferencesWindow::PreferencesWindow()
     ok_->setGeometry(369, 286, 80, 18);
     ok_->setFont(sized(ok_->font(), 12));
     ok_->setAutoDefault(false);
-    ok_->setDefault(true);  // Return presses it wherever the focus is
+    ok_->setDefault(false);
     connect(ok_, &QPushButton::clicked, this, &PreferencesWindow::PushButton1_Action);
 
     label("Mouse wheel value adjustment:", 26, 60, 201, 12);

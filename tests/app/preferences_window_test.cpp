@@ -22,7 +22,6 @@
 #include "app/qt_app_windows.h"
 #include "app/qt_menu_bar.h"
 #include "app_fixture.h"
-#include "widgets/window_keys_everywhere.h"
 
 namespace {
 
@@ -195,17 +194,13 @@ TEST_F(PreferencesWindowTest, UserChoicesReachTheEntriesAndActivationShowsThemAn
     EXPECT_EQ(editState().Pref_StartUp[1], 3);
 }
 
-// OK is the default button: Return presses it wherever the focus is, as it does in every window.
-TEST_F(PreferencesWindowTest, ReturnPressesOkAndEscapeClosesKeepingTheChanges) {
-    Widgets::answerKeysInEveryWindow();
+TEST_F(PreferencesWindowTest, ReturnDoesNotPressOkAndEscapeClosesKeepingTheChanges) {
     app::PrefWin().showMe();
     app::PrefWin().ECcom(2)->setCurrentIndex(1);
-    EXPECT_TRUE(app::PrefWin().PushButton1()->isDefault());
-    press(*app::PrefWin().ECcom(2), Qt::Key_Return);
-    EXPECT_FALSE(app::prefWinExists()) << "OK closed it";
-    EXPECT_EQ(editState().Pref_Control[2], 1);
-
-    app::PrefWin().showMe();
+    EXPECT_FALSE(app::PrefWin().PushButton1()->isDefault());
+    press(app::PrefWin(), Qt::Key_Return);
+    ASSERT_TRUE(app::prefWinExists());
+    EXPECT_TRUE(app::PrefWin().isVisible());
     press(app::PrefWin(), Qt::Key_Escape);
     EXPECT_FALSE(app::prefWinExists()) << "a closed window is gone";
     EXPECT_EQ(editState().Pref_Control[2], 1);
@@ -214,7 +209,6 @@ TEST_F(PreferencesWindowTest, ReturnPressesOkAndEscapeClosesKeepingTheChanges) {
     app::PrefWin().PushButton1()->click();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(app::prefWinExists());
-    delete QCoreApplication::instance()->findChild<QObject*>("keysInEveryWindow", Qt::FindDirectChildrenOnly);
 }
 
 TEST_F(PreferencesWindowTest, ChoicesAreSavedWithThePreferencesFileAndReadAtTheNextStart) {
