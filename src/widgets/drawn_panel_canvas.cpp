@@ -12,6 +12,7 @@
 #include "widgets/qt_control_picture.h"
 #include "widgets/skin.h"
 #include "widgets/skin_painters.h"
+#include "widgets/window_keys_everywhere.h"
 
 namespace ProgramCommonPanels {
 
@@ -19,6 +20,7 @@ CommonPanelCanvas::CommonPanelCanvas(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::WheelFocus);
+    Widgets::drawsItsOwnFocus(*this);  // the control in focus wears the frame
 }
 
 CommonPanelCanvas::~CommonPanelCanvas() { model_.ForgetFocus(); }

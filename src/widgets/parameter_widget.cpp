@@ -11,12 +11,14 @@
 #include "params/control/program_page_controls.h"
 #include "widgets/contextual_click.h"
 #include "widgets/qt_control_picture.h"
+#include "widgets/window_keys_everywhere.h"
 
 namespace Widgets {
 
 ParameterWidget::ParameterWidget(StSVirPRGCont& control, int channel, int layer, QWidget* parent)
     : QWidget(parent), control_(control), channel_(channel), layer_(layer) {
     setFocusPolicy(Qt::WheelFocus);
+    drawsItsOwnFocus(*this);  // the control wears the focus frame
     setMouseTracking(true);
     refresh();
 }

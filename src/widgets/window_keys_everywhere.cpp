@@ -16,6 +16,7 @@ namespace Widgets {
 namespace {
 
 constexpr const char* kWatchName = "keysInEveryWindow";
+constexpr const char* kOwnFocusLook = "drawsItsOwnFocus";  // a part's property: it shows its focus
 constexpr const char* kKeepsCloseKeys = "keepsCloseKeys";
 constexpr int kRingWidth = 2;
 constexpr QRgb kRingColour = 0xffffc040;
@@ -128,7 +129,7 @@ bool byKeyboard(Qt::FocusReason reason) { return reason == Qt::TabFocusReason ||
 // by other means. A window coming back to the front gives the focus back where the ring stood.
 void focusMoved(QWidget& part, Qt::FocusReason reason) {
     if (part.isWindow()) return;
-    if (byKeyboard(reason)) return ringAround(part);
+    if (byKeyboard(reason) && !part.property(kOwnFocusLook).toBool()) return ringAround(part);
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
     if (!ring().isNull() && ring()->target() != &part) ring()->follow(nullptr);
 }
@@ -181,5 +182,7 @@ const QWidget* focusRing() {
     const FocusRing* shown = ring().data();
     return shown != nullptr && shown->isVisible() ? shown : nullptr;
 }
+
+void drawsItsOwnFocus(QWidget& part) { part.setProperty(kOwnFocusLook, true); }
 
 }  // namespace Widgets

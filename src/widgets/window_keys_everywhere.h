@@ -23,4 +23,7 @@ void keepCloseKeys(QWidget& window);
 // The ring that shows the focus after Tab, while it shows (for tests), else null.
 const QWidget* focusRing();
 
+// The part shows the focus itself (a drawn panel frames the control in focus): it gets no ring.
+void drawsItsOwnFocus(QWidget& part);
+
 }  // namespace Widgets

@@ -165,6 +165,18 @@ TEST_F(WindowKeysEverywhereTest, TheFocusShowsWhereTabMovesItAndNotWhereAClickPu
     EXPECT_EQ(Widgets::focusRing()->geometry(), QRect(148, 0, 64, 200)) << "inside the window where it has no room";
     first->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(Widgets::focusRing(), nullptr);
+
+    // A part that frames its own control in focus (a drawn panel) gets no ring of its own, and Tab
+    // to it takes the ring from the part before.
+    Widgets::drawsItsOwnFocus(*second);
+    pressOnPart(*first, Qt::Key_Backtab);
+    ASSERT_TRUE(second->hasFocus());
+    EXPECT_EQ(Widgets::focusRing(), nullptr);
+    pressOnPart(*second, Qt::Key_Tab);
+    ASSERT_TRUE(first->hasFocus());
+    ASSERT_NE(Widgets::focusRing(), nullptr);
+    pressOnPart(*first, Qt::Key_Tab);
+    EXPECT_EQ(Widgets::focusRing(), nullptr);
 }
 
 }  // namespace
