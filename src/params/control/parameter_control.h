@@ -182,6 +182,17 @@ public:
     void ValueLabPRG();
     void ValueLabFXR();
     std::string ValueText(int channel, int layer);  // reads and sets the value as ImageX, answers ValueLabel
+    // Where a value box's text goes in a box `boxWidth` wide: centred in the box, moved left where
+    // it would run under the menu arrow, and in a smaller size where it is wider than the room
+    // left of the arrow, so that it reads whole. `left` counts from the box's left edge.
+    struct BoxText {
+        double left = 0.0;
+        int size = 0;
+        double width = 0.0;
+    };
+    BoxText valueBoxText(int boxWidth, bool bold);
+    // The pixels a value box's text may take from the box's left edge: up to the menu arrow, if any.
+    int valueBoxRoomRight(int boxWidth) const;
 
     // ---- value menus and value entry
     void Show_Menu(int channel, int layer, int x, int y);
@@ -230,7 +241,8 @@ private:
     void refreshRangeFromArrays(int channel, int layer);
     void showArrayValue(int channel, int layer);
     void drawCommonLabel(bool drawbarLabelled);
-    void drawValueBoxText(double x, double baseline, bool bold, Rgb color);
+    // The value text in a box whose left edge is at `boxLeft`, placed by valueBoxText.
+    void drawValueBoxText(double boxLeft, int boxWidth, double baseline, bool bold, Rgb color);
     void drawSmallLabel(double x, double baseline);
     void drawLabelSurface(double x, double y);
     void readDefinition(int fxid, int parameter);
@@ -261,5 +273,6 @@ private:
     };
     std::unique_ptr<Picture> LabP;  // background picture of the value box, once drawn
     std::optional<PendingBevel> pendingBevel_;
+    bool boxArrow_ = false;  // the value box has the menu arrow at its right end
     LifetimeToken lifetime_;
 };

@@ -1,0 +1,182 @@
+// Every message and caption reads whole on the tests' 1600 x 1000 screen: for each place a text is
+// shown, the width (or height) the text needs in the font it is drawn in against the room its place
+// gives it. The places are those where texts were found cut short: the main window's bottom bar,
+// the Write Algorithm dialog's destination, the effect chain write dialog's status, the effect box
+// display, the QH7 Edit heading and the MIDI Settings window's value boxes.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/main_window.h"
+#include "app_fixture.h"
+#include "editors/effects/effect_box_panel.h"
+#include "editors/effects/effect_box_panel_model.h"
+#include "editors/effects/write_chain_dialog_window.h"
+#include "editors/master/master_panels.h"
+#include "editors/master/master_settings_show.h"
+#include "editors/master/master_settings_windows.h"
+#include "editors/program/algorithm/write_algorithm_dialog.h"
+#include "editors/program/organ/organ_editor_window.h"
+#include "model/effect_names.h"
+#include "params/control/parameter_control.h"
+#include "params/tables/master_parameter_table.h"
+#include "widgets/drawn_button.h"
+#include "widgets/drawn_labels.h"
+#include "widgets/lcd_display.h"
+#include "widgets/punched_panel.h"
+
+namespace {
+
+using app_test::AppTest;
+
+constexpr int kReadablePoints = 7;  // a caption drawn smaller to fit is never drawn smaller than this
+
+// One text at one place: what it needs and what it has, in pixels.
+struct Fit {
+    std::string text;
+    int needed = 0;
+    int room = 0;
+};
+using Fits = std::vector<Fit>;
+
+Fit labelWidth(const QLabel& label) {
+    return {label.text().toStdString(), label.fontMetrics().horizontalAdvance(label.text()),
+            label.contentsRect().width()};
+}
+
+// Each line of a wrapped caption within the caption's width, its lines within the bar's height.
+Fits bottomBarCaption(const QWidget& bar, const StatClass& caption) {
+    Fits fits;
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(caption.FontSize);
+    for (const QString& line : caption.ShownLines()) {
+        fits.push_back({line.toStdString(), QFontMetrics(font).horizontalAdvance(line), caption.width() - 4});
+    }
+    fits.push_back({"(lines of) " + caption.Caption().toStdString(), caption.y() + caption.neededHeight(), bar.height()});
+    return fits;
+}
+
+Fits mainWindowBottomBar() {
+    app::MainWindow& window = app::VMAIN();
+    window.showMe();
+    window.ShowStatus("No web browser could open https://www.velmarin.example/zr5/manual/index.html.");
+    Fits fits = bottomBarCaption(*window.BottomBar(), *window.StatO());
+    for (const Fit& fit : bottomBarCaption(*window.BottomBar(), *window.MidiStat())) fits.push_back(fit);
+    return fits;
+}
+
+Fits writeAlgorithmDestination() {
+    WriteAlg& dialog = WriteAlg::instance();
+    dialog.fill(2559, WriteAlgorithm::kWriteMode);
+    dialog.show();
+    Fits fits = {labelWidth(*dialog.DestCap), labelWidth(*dialog.DestID)};
+    dialog.hide();
+    return fits;
+}
+
+// The status takes the lines it needs; the bar and the name field stay below it, above the buttons.
+Fits writeChainStatus() {
+    WriteFXWindow window;
+    window.Open(25, WriteChainDialog::kKindWriteChainInEdit, 0, "Warm Hall", std::nullopt);
+    window.show();
+    window.SetStatusText(WriteChainDialog::kNotConnected);
+    const QLabel& status = *window.Stat;
+    return {
+        {status.text().toStdString(), status.heightForWidth(status.width()), status.height()},
+        {"bar below the status", status.geometry().bottom(), window.PBar->y()},
+        {"name below the bar", window.PBar->geometry().bottom(), window.NameCap->y()},
+        {"name field above the buttons", window.NameText->geometry().bottom(), window.CancelB->y()},
+        {"status inside the dialog", status.geometry().right(), window.width()},
+    };
+}
+
+// Every effect of the name table on the second line of a box display, and the longest preset line.
+Fits effectBoxDisplay() {
+    EffectBoxPanel::BoxPanelModel model;
+    FXRackCon panel(model);
+    panel.show();
+    LCDClass& lcd = *panel.LCD();
+    Fits fits;
+    auto measure = [&](int index) {
+        const QString& caption = lcd.Caption[static_cast<std::size_t>(index)];
+        const QFont font = lcd.captionFont(index);
+        fits.push_back({caption.toStdString(), QFontMetrics(font).horizontalAdvance(caption), lcd.captionRoom(index)});
+        fits.push_back({"readable size of " + caption.toStdString(), kReadablePoints, static_cast<int>(font.pointSizeF())});
+    };
+    for (const auto& [id, entry] : FX_Module::effectNameTable()) {
+        model.lcdLabel[1] = EffectBoxPanel::EffectCaption(static_cast<int>(id), FX_Module::categoryCaption(entry.category));
+        panel.LcdChanged();
+        measure(1);
+    }
+    model.lcdLabel[0] = "1023  WWWWWWWWWWWWWWWW";
+    panel.LcdChanged();
+    measure(0);
+    return fits;
+}
+
+// The heading's letters inside its band and under no button of it.
+Fits organHeading() {
+    QH7EditWin window(1600);
+    window.show();
+    const MoonPanelClass& band = *window.MoonC1();
+    const QRect heading = band.captionRect();
+    Fits fits = {{"QH7 inside its band", band.rect().contains(heading) ? 0 : 1, 0}};
+    for (const Button_Class* button : band.findChildren<Button_Class*>()) {
+        if (!button->isVisible()) continue;
+        fits.push_back({"QH7 clear of " + button->Caption.toStdString(), button->geometry().intersects(heading) ? 1 : 0, 0});
+    }
+    return fits;
+}
+
+// Every value text of every value box on the MIDI Settings page, from the box's left edge, within
+// the room left of its menu arrow.
+Fits midiSettingsValues() {
+    ShowMasterMid();
+    Fits fits;
+    for (int number : MasterMid().CMN_MSTmidi()->CntP()) {
+        StSVirPRGCont* control = New_MasterModule::masterControl(number);
+        if (control == nullptr || control->CntType != StSVirPRGCont::kValueBox) continue;
+        for (int value = control->Min; value <= control->Max && value <= control->Min + 300; ++value) {
+            const std::optional<std::string> text = control->valueTextFor(0, 0, value);
+            if (!text) continue;
+            control->ValueLab(*text);
+            const int boxWidth = control->labWidth();
+            const StSVirPRGCont::BoxText at = control->valueBoxText(boxWidth, false);
+            fits.push_back({*text, static_cast<int>(std::ceil(at.left + at.width)), control->valueBoxRoomRight(boxWidth)});
+        }
+    }
+    return fits;
+}
+
+TEST_F(AppTest, EveryMessageAndCaptionHasTheRoomItsTextNeeds) {
+    const struct {
+        const char* place;
+        std::function<Fits()> measure;
+    } places[] = {
+        {"main window's bottom bar", mainWindowBottomBar},
+        {"Write Algorithm destination", writeAlgorithmDestination},
+        {"effect chain write status", writeChainStatus},
+        {"effect box display", effectBoxDisplay},
+        {"QH7 Edit heading", organHeading},
+        {"MIDI Settings value boxes", midiSettingsValues},
+    };
+    for (const auto& place : places) {
+        const Fits fits = place.measure();
+        EXPECT_FALSE(fits.empty()) << place.place;
+        for (const Fit& fit : fits) EXPECT_LE(fit.needed, fit.room) << place.place << ": " << fit.text;
+    }
+}
+
+}  // namespace
