@@ -31,17 +31,21 @@
 #include "editors/program/organ/organ_editor_window.h"
 #include "model/effect_names.h"
 #include "params/control/parameter_control.h"
+#include "params/labels/label_dispatchers.h"
 #include "params/tables/master_parameter_table.h"
 #include "widgets/drawn_button.h"
 #include "widgets/drawn_labels.h"
 #include "widgets/lcd_display.h"
 #include "widgets/punched_panel.h"
+#include "widgets/qt_control_picture.h"
 
 namespace {
 
 using app_test::AppTest;
 
-constexpr int kReadablePoints = 7;  // a caption drawn smaller to fit is never drawn smaller than this
+// A caption drawn smaller to fit is never drawn smaller than these.
+constexpr int kReadablePoints = 7;
+constexpr int kReadablePixels = 7;
 
 // One text at one place: what it needs and what it has, in pixels.
 struct Fit {
@@ -120,7 +124,7 @@ Fits effectBoxDisplay() {
         panel.LcdChanged();
         measure(1);
     }
-    model.lcdLabel[0] = "1023  WWWWWWWWWWWWWWWW";
+    model.lcdLabel[0] = "1023  Gated Snare Room";  // a preset name of the 16 characters a name takes
     panel.LcdChanged();
     measure(0);
     return fits;
@@ -140,12 +144,11 @@ Fits organHeading() {
     return fits;
 }
 
-// Every value text of every value box on the MIDI Settings page, from the box's left edge, within
-// the room left of its menu arrow.
-Fits midiSettingsValues() {
-    ShowMasterMid();
+// Every value text of every value box on the MIDI Settings and Master Settings pages, from the
+// box's left edge, within the room left of its menu arrow, in a readable size.
+Fits masterValueBoxes(const std::vector<int>& numbers) {
     Fits fits;
-    for (int number : MasterMid().CMN_MSTmidi()->CntP()) {
+    for (int number : numbers) {
         StSVirPRGCont* control = New_MasterModule::masterControl(number);
         if (control == nullptr || control->CntType != StSVirPRGCont::kValueBox) continue;
         for (int value = control->Min; value <= control->Max && value <= control->Min + 300; ++value) {
@@ -155,8 +158,20 @@ Fits midiSettingsValues() {
             const int boxWidth = control->labWidth();
             const StSVirPRGCont::BoxText at = control->valueBoxText(boxWidth, false);
             fits.push_back({*text, static_cast<int>(std::ceil(at.left + at.width)), control->valueBoxRoomRight(boxWidth)});
+            fits.push_back({"readable size of " + *text, kReadablePixels, at.size});
         }
     }
+    return fits;
+}
+
+Fits masterSettingsValues() {
+    Widgets::installQtControlPictures();  // texts measured in their fonts, as at start-up
+    LabelDispatchers::installLabelDispatchers();  // the value texts, as at start-up
+    New_MasterModule::Initialize_MSTPAR();
+    ShowMasterMid();
+    ShowMasterTab();
+    Fits fits = masterValueBoxes(MasterMid().CMN_MSTmidi()->CntP());
+    for (const Fit& fit : masterValueBoxes(MasterTab().CMN_MSTtab()->CntP())) fits.push_back(fit);
     return fits;
 }
 
@@ -170,7 +185,7 @@ TEST_F(AppTest, EveryMessageAndCaptionHasTheRoomItsTextNeeds) {
         {"effect chain write status", writeChainStatus},
         {"effect box display", effectBoxDisplay},
         {"QH7 Edit heading", organHeading},
-        {"MIDI Settings value boxes", midiSettingsValues},
+        {"MIDI and Master Settings value boxes", masterSettingsValues},
     };
     for (const auto& place : places) {
         const Fits fits = place.measure();

@@ -23,8 +23,9 @@ constexpr QSize kWindowSize(410, 166);
 constexpr QPoint kAlgGrid(11, 6);
 constexpr QRect kWriteB(313, 127, 70, 20);
 constexpr QRect kCancelB(230, 127, 70, 20);
-// The caption as wide as its text from x = 230, the id after it to the window's right margin.
-constexpr QRect kDestCap(230, 91, 70, 18);
+// The caption as wide as its text from right of the grid, the id after it to the window's right
+// margin.
+constexpr QRect kDestCap(205, 91, 70, 18);
 constexpr QRect kDestID(304, 91, 79, 20);
 constexpr int kDestGap = 4;
 constexpr int kRightMargin = 10;

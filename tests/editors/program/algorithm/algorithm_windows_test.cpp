@@ -71,7 +71,7 @@ TEST_F(AlgorithmWindowsOnScreen, TheWriteDialogShowsItsControlsInPlaceAndWriteSe
     EXPECT_TRUE(d.WriteB->isDefault());
     EXPECT_EQ(d.CancelB->geometry(), QRect(230, 127, 70, 20));
     EXPECT_EQ(d.CancelB->text(), "Cancel");
-    EXPECT_EQ(d.DestCap->geometry().topLeft(), QPoint(230, 91));
+    EXPECT_EQ(d.DestCap->geometry().topLeft(), QPoint(205, 91));
     EXPECT_EQ(d.DestCap->text(), "Save alg as:");
     EXPECT_EQ(d.DestID->geometry().top(), 91);
     EXPECT_GT(d.DestID->x(), d.DestCap->geometry().right()) << "the id after the caption, not over it";
