@@ -283,8 +283,7 @@ void MainWindow::placeForMode(int mode) {
 
 void MainWindow::PaintLogo(QPainter& g) const {
     const QImage& logo = Skin::picture("zr5n_kbd_logo", g.device() != nullptr ? g.device()->devicePixelRatioF() : 1.0);
-    // Above the bottom bar however high the bar has grown.
-    g.drawImage(canvas_->width() - 320, bottomBar_->y() + MainLayout::kBottomBarHeight - 135, logo);
+    g.drawImage(canvas_->width() - 320, canvas_->height() - 135, logo);
 }
 
 void MainWindow::ShowStatus(const std::string& text) {

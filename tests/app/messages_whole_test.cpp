@@ -20,7 +20,9 @@
 #include <vector>
 
 #include "app/main_window.h"
-#include "app_fixture.h"
+#include "files/data_folder_fixture.h"
+#include "platform/dialogs.h"
+#include "platform/timer.h"
 #include "editors/effects/effect_box_panel.h"
 #include "editors/effects/effect_box_panel_model.h"
 #include "editors/effects/write_chain_dialog_window.h"
@@ -31,6 +33,8 @@
 #include "editors/program/organ/organ_editor_window.h"
 #include "model/effect_names.h"
 #include "params/control/parameter_control.h"
+#include "params/effects/effect_model_tables.h"
+#include "params/effects/effects_state.h"
 #include "params/labels/label_dispatchers.h"
 #include "params/tables/master_parameter_table.h"
 #include "widgets/drawn_button.h"
@@ -41,11 +45,27 @@
 
 namespace {
 
-using app_test::AppTest;
+// Windows on the program's own resources (ZR5_RESOURCES as the tests run), with scripted boxes
+// and a manual clock.
+class MessagesWholeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::setDialogs(&dialogs);
+        platform::setTimerFactory(&clock);
+    }
+    void TearDown() override {
+        platform::setTimerFactory(nullptr);
+        platform::setDialogs(nullptr);
+    }
+    data_folder_test::PreferencesFolder preferences;
+    platform::ScriptedDialogs dialogs;
+    platform::ManualClock clock;
+};
 
 // A caption drawn smaller to fit is never drawn smaller than these.
 constexpr int kReadablePoints = 7;
 constexpr int kReadablePixels = 7;
+constexpr int kRackCaptionPixels = 11;
 
 // One text at one place: what it needs and what it has, in pixels.
 struct Fit {
@@ -130,6 +150,25 @@ Fits effectBoxDisplay() {
     return fits;
 }
 
+// Every parameter caption of every effect on a rack control, within the control's width.
+Fits effectRackCaptions() {
+    New_FXModule::Initialize_STSFX();
+    Fits fits;
+    for (const auto& entry : FX_Module::effectNameTable()) {
+        const std::int64_t id = entry.first;
+        for (std::size_t index = 0; index < effectsState().STSFXR[0].size(); ++index) {
+            StSVirPRGCont& control = *effectsState().STSFXR[0][index];
+            control.caption.clear();
+            control.InitializeFX(static_cast<int>(id), static_cast<int>(index));
+            if (control.caption.empty()) continue;  // the effect has no such parameter
+            const StSVirPRGCont::BoxText at = control.rackCaptionText(kRackCaptionPixels);
+            fits.push_back({control.caption, static_cast<int>(std::ceil(at.left + at.width)), control.width});
+            fits.push_back({"readable size of " + control.caption, kReadablePixels, at.size});
+        }
+    }
+    return fits;
+}
+
 // The heading's letters inside its band and under no button of it.
 Fits organHeading() {
     QH7EditWin window(1600);
@@ -165,7 +204,6 @@ Fits masterValueBoxes(const std::vector<int>& numbers) {
 }
 
 Fits masterSettingsValues() {
-    Widgets::installQtControlPictures();  // texts measured in their fonts, as at start-up
     LabelDispatchers::installLabelDispatchers();  // the value texts, as at start-up
     New_MasterModule::Initialize_MSTPAR();
     ShowMasterMid();
@@ -175,7 +213,8 @@ Fits masterSettingsValues() {
     return fits;
 }
 
-TEST_F(AppTest, EveryMessageAndCaptionHasTheRoomItsTextNeeds) {
+TEST_F(MessagesWholeTest, EveryMessageAndCaptionHasTheRoomItsTextNeeds) {
+    Widgets::installQtControlPictures();  // the controls' texts measured in their fonts, as at start-up
     const struct {
         const char* place;
         std::function<Fits()> measure;
@@ -184,6 +223,7 @@ TEST_F(AppTest, EveryMessageAndCaptionHasTheRoomItsTextNeeds) {
         {"Write Algorithm destination", writeAlgorithmDestination},
         {"effect chain write status", writeChainStatus},
         {"effect box display", effectBoxDisplay},
+        {"effect rack captions", effectRackCaptions},
         {"QH7 Edit heading", organHeading},
         {"MIDI and Master Settings value boxes", masterSettingsValues},
     };

@@ -182,15 +182,23 @@ public:
     void ValueLabPRG();
     void ValueLabFXR();
     std::string ValueText(int channel, int layer);  // reads and sets the value as ImageX, answers ValueLabel
-    // Where a value box's text goes in a box `boxWidth` wide: centred in the box, moved left where
-    // it would run under the menu arrow, and in a smaller size where it is wider than the room
-    // left of the arrow, so that it reads whole. `left` counts from the box's left edge.
+    // Where a text goes in its place: its size, made smaller (down to kSmallestTextSize) where the
+    // text is wider than the room, its left end and its width in that size.
     struct BoxText {
         double left = 0.0;
         int size = 0;
         double width = 0.0;
     };
+    static constexpr int kSmallestTextSize = 7;
+    // `text` at `size` made to fit in `room` pixels, centred in it.
+    BoxText fittedText(const std::string& text, int room, int size, bool bold);
+    // A value box's text in a box `boxWidth` wide: centred in the box, moved left where it would
+    // run under the menu arrow, smaller where it is wider than the room left of the arrow, so that
+    // it reads whole. `left` counts from the box's left edge.
     BoxText valueBoxText(int boxWidth, bool bold);
+    // A rack control's caption: where the layout put it when it fits the control's width, else
+    // smaller and centred.
+    BoxText rackCaptionText(int size);
     // The pixels a value box's text may take from the box's left edge: up to the menu arrow, if any.
     int valueBoxRoomRight(int boxWidth) const;
 

@@ -18,7 +18,6 @@ using namespace ParameterDomains;
 namespace {
 
 constexpr int kValueBoxFontSize = 11;
-constexpr int kSmallestBoxFontSize = 7;
 constexpr int kBoxInset = 2;       // between a value box's edge and its text
 constexpr int kArrowRoom = 14;     // the menu arrow at a value box's right end
 constexpr ControlPictures::Rgb kHeadlineColor = 0xFFFF00;  // a layer or effect-panel value box at the top
@@ -134,13 +133,19 @@ void StSVirPRGCont::drawCommonLabel(bool drawbarLabelled) {
 
 int StSVirPRGCont::valueBoxRoomRight(int boxWidth) const { return boxWidth - (boxArrow_ ? kArrowRoom : kBoxInset); }
 
+StSVirPRGCont::BoxText StSVirPRGCont::fittedText(const std::string& text, int room, int size, bool bold) {
+    BoxText fit{0.0, size, image().textWidth(text, {size, bold, 0})};
+    while (fit.width > room && fit.size > kSmallestTextSize) {
+        --fit.size;
+        fit.width = image().textWidth(text, {fit.size, bold, 0});
+    }
+    fit.left = std::max(0.0, (room - fit.width) / 2.0);
+    return fit;
+}
+
 StSVirPRGCont::BoxText StSVirPRGCont::valueBoxText(int boxWidth, bool bold) {
     const int right = valueBoxRoomRight(boxWidth);
-    BoxText text{0.0, kValueBoxFontSize, image().textWidth(ValueLabel, {kValueBoxFontSize, bold, 0})};
-    while (text.width > right - kBoxInset && text.size > kSmallestBoxFontSize) {
-        --text.size;
-        text.width = image().textWidth(ValueLabel, {text.size, bold, 0});
-    }
+    BoxText text = fittedText(ValueLabel, right - kBoxInset, kValueBoxFontSize, bold);
     text.left = std::max<double>(kBoxInset, std::min((boxWidth - text.width) / 2.0, right - text.width));
     return text;
 }
