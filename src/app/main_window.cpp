@@ -44,18 +44,13 @@ constexpr int kCaptionBelow = 2;  // room under the last line of a caption of se
 constexpr int kMidiStatusLeft = 600;
 constexpr int kTipInset = 12;  // of a message shown over another window, from its bottom left
 
-// The bottom bar's picture tiled every 40 pixels from x = 0 to at least its right edge, drawn as
-// high as the bar (a bar of several lines stretches it).
+// The bottom bar's picture tiled every 40 pixels from x = 0 to at least its right edge, stretched
+// to the bar's height where the bar has grown to several lines.
 void BottomBar_Paint(const QWidget& canvas, QPainter& g) {
     const QImage& tile = Skin::picture("BankBarPicHB", canvas.devicePixelRatioF());
-    const int tileHeight = Skin::naturalSize(tile).height();
-    for (int x = 0; x <= canvas.width(); x += kTileWidth) {
-        if (canvas.height() <= tileHeight) {
-            g.drawImage(x, 0, tile);
-        } else {
-            g.drawImage(QRect(x, 0, Skin::naturalSize(tile).width(), canvas.height()), tile);
-        }
-    }
+    const QSize natural = Skin::naturalSize(tile);
+    const int height = std::max(natural.height(), canvas.height());
+    for (int x = 0; x <= canvas.width(); x += kTileWidth) g.drawImage(QRect(x, 0, natural.width(), height), tile);
 }
 
 class BottomBarCanvas final : public QWidget {

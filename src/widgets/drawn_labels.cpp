@@ -117,11 +117,14 @@ void StatClass::reDraw(bool /*erase*/) {
 namespace {
 
 constexpr int kStatLeft = 4;
+// A caption squeezed narrower than this (a window made very narrow) is not broken into lines: it
+// would take a line for every few letters.
+constexpr int kNarrowestWrap = 80;
 
 }  // namespace
 
 QStringList StatClass::ShownLines() const {
-    if (!Wrap) return mCaption.isEmpty() ? QStringList() : QStringList{mCaption};
+    if (!Wrap || width() < kNarrowestWrap) return mCaption.isEmpty() ? QStringList() : QStringList{mCaption};
     return Widgets::wrappedLines(mCaption, arial(FontSize, false), width() - kStatLeft);
 }
 

@@ -78,7 +78,7 @@ public:
 
     QString Caption() const { return mCaption; }
     // The lines drawn: the caption as one, or with Wrap broken to the label's width (its line breaks
-    // kept), none when empty.
+    // kept) unless the label is too narrow to hold a few words, none when empty.
     QStringList ShownLines() const;
     // The height the lines drawn take; the owner makes the label as high.
     int neededHeight() const;

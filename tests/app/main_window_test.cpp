@@ -129,6 +129,12 @@ TEST_F(AppTest, ABottomBarMessageTooLongWrapsWholeAndTheBarGrowsToHoldIt) {
     EXPECT_EQ(window.MidiStat()->ShownLines().join(' ').remove(' '),
               window.MidiStat()->Caption().remove(' '));
     EXPECT_GE(window.BottomBar()->height(), window.MidiStat()->y() + window.MidiStat()->neededHeight());
+
+    // Made as narrow as it goes, the window leaves the MIDI status no room to wrap into: the bar
+    // does not grow a line for every few letters.
+    window.resize(window.minimumWidth(), window.height());
+    window.ShowStatus("Saved.");
+    EXPECT_LE(window.BottomBar()->height(), 3 * oneLine);
 }
 
 // An editor page's "No answer from the instrument" in the bottom bar goes when the page's answer

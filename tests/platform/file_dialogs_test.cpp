@@ -94,7 +94,11 @@ TEST_F(QtFileDialogsTest, OpensInTheFolderLastUsedForItsKindElseTheHomeFolder) {
     const std::filesystem::path banks = folder / "banks";
     std::filesystem::create_directories(programs);
     std::filesystem::create_directories(banks);
-    const std::filesystem::path started = std::filesystem::current_path();
+    // Started from a folder of its own, which no dialog may open in.
+    struct WorkingFolder {
+        std::filesystem::path started = std::filesystem::current_path();
+        ~WorkingFolder() { std::filesystem::current_path(started); }
+    } const working;
     std::filesystem::current_path(folder);
     const FileFilter program{"ZR5 Program", ".5pr"};
     const FileFilter bank{"ZR5 Program Bank", ".5pb"};
@@ -120,7 +124,6 @@ TEST_F(QtFileDialogsTest, OpensInTheFolderLastUsedForItsKindElseTheHomeFolder) {
     EXPECT_NE(kept->find(".5pb\t" + banks.string() + "\n"), std::string::npos) << *kept;
     std::filesystem::remove_all(banks);
     EXPECT_EQ(openedIn(bank, {}), home);
-    std::filesystem::current_path(started);
 }
 
 }  // namespace
