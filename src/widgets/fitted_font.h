@@ -9,7 +9,7 @@
 
 namespace Widgets {
 
-inline constexpr qreal kSmallestPointSize = 6.0;
+inline constexpr qreal kSmallestPointSize = 7.0;
 inline constexpr int kSmallestPixelSize = 7;
 
 QFont fittedFont(QFont font, const QString& text, int room);
