@@ -41,13 +41,18 @@ constexpr QColor kOpenBackground{19, 19, 22};
 constexpr QColor kCaptionColour{218, 218, 218};
 constexpr int kTileWidth = 40;
 constexpr int kCaptionTop = 3;  // on the bottom bar
+constexpr int kCaptionHeight = 15;
+constexpr int kCaptionBelow = 2;  // room under the last line of a caption of several
 constexpr int kMidiStatusLeft = 600;
 constexpr int kTipInset = 12;  // of a message shown over another window, from its bottom left
 
-// The bottom bar's picture tiled every 40 pixels from x = 0 to at least its right edge.
+// The bottom bar's picture tiled every 40 pixels from x = 0 to at least its right edge, stretched
+// to the bar's height where the bar has grown to several lines.
 void BottomBar_Paint(const QWidget& canvas, QPainter& g) {
     const QImage& tile = Skin::picture("BankBarPicHB", canvas.devicePixelRatioF());
-    for (int x = 0; x <= canvas.width(); x += kTileWidth) g.drawImage(x, 0, tile);
+    const QSize natural = Skin::naturalSize(tile);
+    const int height = std::max(natural.height(), canvas.height());
+    for (int x = 0; x <= canvas.width(); x += kTileWidth) g.drawImage(QRect(x, 0, natural.width(), height), tile);
 }
 
 class BottomBarCanvas final : public QWidget {
@@ -64,7 +69,7 @@ protected:
 StatClass* statusCaption(QWidget* bar, const char* name, int left, int width) {
     auto* caption = new StatClass(bar);
     caption->setObjectName(name);
-    caption->setGeometry(left, kCaptionTop, width, 15);
+    caption->setGeometry(left, kCaptionTop, width, kCaptionHeight);
     caption->TextColor = kCaptionColour;
     caption->FontSize = 12;
     return caption;
@@ -144,8 +149,8 @@ MainWindow::MainWindow() : menuPress_(new MenuBarPress(*this, [this] { events_.E
     statP_ = statusCaption(bottomBar_, "StatP", 222, 55);
     statO_ = statusCaption(bottomBar_, "StatO", 289, 293);
     midiStat_ = statusCaption(bottomBar_, "MidiStat", kMidiStatusLeft, 0);
-    statO_->Elide = true;
-    midiStat_->Elide = true;
+    statO_->Wrap = true;
+    midiStat_->Wrap = true;
     channelBar_ = new ChannelCon(canvas_, [this](bool on) { setProgramFramesEnabled(on); });
     applyPlaces();
     resize(MainLayout::kWidth, MainLayout::kHeight);
@@ -283,38 +288,45 @@ void MainWindow::PaintLogo(QPainter& g) const {
     g.drawImage(canvas_->width() - 320, canvas_->height() - 135, logo);
 }
 
-// A message cut short to the bar holds its whole text in the tooltip.
 void MainWindow::ShowStatus(const std::string& text) {
     statO_->setCaption(QString::fromStdString(text));
-    tipWholeStatus();
+    fitBottomBar();
     showWhole(text);
 }
 
 std::string MainWindow::ShownStatus() const { return statO_->Caption().toStdString(); }
 
 // Where the user looks: with another window of the program in front (an editor page, a dialog)
-// the bottom bar may be hidden behind it, so the message shows whole over that window; a message
-// the bottom bar cuts short shows whole above the bar at once, not only when pointed at.
+// the bottom bar may be hidden behind it, so the message shows whole over that window.
 void MainWindow::showWhole(const std::string& text) {
     QWidget* active = QApplication::activeWindow();
-    const QString whole = QString::fromStdString(text);
     if (active != nullptr && active != window() && !text.empty()) {
-        QToolTip::showText(active->mapToGlobal(QPoint(kTipInset, active->height() - kTipInset)), whole, active);
-    } else if (!statO_->toolTip().isEmpty()) {
-        QToolTip::showText(statO_->mapToGlobal(QPoint(0, 0)), whole, statO_);
+        QToolTip::showText(active->mapToGlobal(QPoint(kTipInset, active->height() - kTipInset)),
+                           QString::fromStdString(text), active);
     } else {
         QToolTip::hideText();
     }
 }
 
-void MainWindow::tipWholeStatus() {
-    statO_->setToolTip(statO_->ShownCaption() == statO_->Caption() ? QString() : statO_->Caption());
+// The captions take the lines their texts need at their widths, and the bar grows to hold the
+// tallest; the panels above give it the room (a bar of one line keeps its own height).
+void MainWindow::fitBottomBar() {
+    int needed = MainLayout::kBottomBarHeight;
+    for (StatClass* caption : {statO_, midiStat_}) {
+        const int height = std::max(kCaptionHeight, caption->neededHeight());
+        caption->resize(caption->width(), height);
+        needed = std::max(needed, kCaptionTop + height + kCaptionBelow);
+    }
+    if (needed == panels_.BottomBar.height) return;
+    panels_.BottomBar.height = needed;
+    ResizeMe();
 }
 
 void MainWindow::showMidiStatus() {
     const QString status = connection_.trimmed() + "\n" + QString::fromStdString(MIDI_OSX_Module::midiStatus());
     midiStat_->setToolTip(status);
     midiStat_->setCaption(QString(status).replace('\n', "  ·  "));
+    fitBottomBar();
 }
 
 void MainWindow::SetOffLine() {
@@ -354,7 +366,7 @@ void MainWindow::applyPlaces() {
     place(bottomBar_, panels_.BottomBar);
     place(channelBar_, panels_.SETCH);
     midiStat_->resize(std::max(0, bottomBar_->width() - kMidiStatusLeft - 10), midiStat_->height());
-    tipWholeStatus();
+    fitBottomBar();
     channelBar_->raise();
 }
 

@@ -2,7 +2,7 @@
 // The main window VMAIN: the mode bar along the top, the program and setup bank panels below it
 // (one in view at a time, by the editor mode), the bottom bar with its status captions and the
 // MIDI status, and the channel bar overlay. A message or MIDI status wider than its place in the
-// bottom bar is drawn cut short with "…" and its tooltip holds the whole text. Places come from
+// bottom bar goes on over further lines, and the bar grows to show it whole. Places come from
 // main_window_layout.h; what the window tells the instrument when it opens and becomes active,
 // and the question before it closes, from main_window_events.h. The bottom bar's right end shows
 // the instrument's connection and the MIDI ports in use. The bank panels' contents are built into
@@ -89,10 +89,9 @@ private:
     class Canvas;
     void Event_Open();
     void showMidiStatus();
-    // The message line's tooltip: its whole text while the line shows it cut short, else none.
-    void tipWholeStatus();
-    // The whole message over another window of the program in front, or above a bottom bar that
-    // cuts it short.
+    // The bottom bar as high as its message and MIDI status need.
+    void fitBottomBar();
+    // The whole message over another window of the program in front.
     void showWhole(const std::string& text);
     void setProgramFramesEnabled(bool on);
     // Applies the layout's places to the widgets; the channel bar's own place is read back first.

@@ -3,7 +3,7 @@
 namespace app::MainLayout {
 
 void Resizing(Panels& panels, int width, int height) {
-    panels.BottomBar.top = height - kBottomBarHeight;
+    panels.BottomBar.top = height - panels.BottomBar.height;
     panels.BottomBar.width = width;
 }
 

@@ -9,7 +9,7 @@ inline constexpr int kWidth = 1009;  // the window's size when it opens
 inline constexpr int kHeight = 640;
 inline constexpr int kMinWidth = 560;
 inline constexpr int kMinHeight = 590;
-inline constexpr int kBottomBarHeight = 20;
+inline constexpr int kBottomBarHeight = 20;  // one line; the window makes it higher for longer texts
 
 struct Place {
     int left = 0;

@@ -39,6 +39,7 @@
 #include "files/single_object_files.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
+#include "platform/dialogs.h"
 #include "platform/problem.h"
 #include "ui/layer_paste_dialog.h"
 #include "ui/midi_setup_window.h"
@@ -218,13 +219,15 @@ void QtAppWindows::Save_All_As(bool ask, const std::string& name) {
 }
 
 // Says where the address went: to the web browser, or, with none to take it, that it could not be
-// opened, with the address for the user to open by hand.
+// opened, in the bottom bar and in a box whose text holds the address to copy and open by hand.
 void QtAppWindows::OpenURL(const std::string& url) {
     if (QDesktopServices::openUrl(QUrl(QString::fromStdString(url)))) {
         showStatus(url + " was handed to the web browser.");
-    } else {
-        showStatus("No web browser could open " + url + ".");
+        return;
     }
+    showStatus("No web browser could open " + url + ".");
+    platform::dialogs().message("No web browser could open this address. It can be copied from here and opened by hand:"
+                                "\r\r" + url);
 }
 
 void QtAppWindows::Quit(int code) { QCoreApplication::exit(code); }

@@ -4,6 +4,9 @@
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+#include <numeric>
+
 #include "editing/arrangement/dependency_rows.h"
 #include "loaders/loader_container_model.h"
 
@@ -72,7 +75,7 @@ DependencyListView::DependencyListView(QWidget* parent, const platform::Rect& at
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setVerticalScrollBarPolicy(design.verticalBarAlways ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setShowGrid(design.grid);
     setWordWrap(false);
     if (design.fontPixels > 0) {
@@ -97,8 +100,22 @@ DependencyListView::DependencyListView(QWidget* parent, const platform::Rect& at
     });
 }
 
+// Each column at least its design width and as wide as its widest entry and heading; what the
+// others grew is taken back from the name column's room to spare, and a list still too wide for
+// its place scrolls sideways, so that no entry is cut.
 void DependencyListView::applyWidths() {
-    for (int c = 0; c < kColumns; ++c) setColumnWidth(c, widths_[static_cast<std::size_t>(c)]);
+    std::array<int, kColumns> widths = widths_;
+    std::array<int, kColumns> needed{};
+    for (int c = 0; c < kColumns; ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        needed[i] = std::max(sizeHintForColumn(c), horizontalHeader()->sectionSizeHint(c));
+        widths[i] = std::max(widths[i], needed[i]);
+    }
+    const auto name = static_cast<std::size_t>(Arrangement::DependencyRow::kName);
+    const int total = std::accumulate(widths.begin(), widths.end(), 0);
+    const int over = total - std::accumulate(widths_.begin(), widths_.end(), 0);
+    widths[name] -= std::clamp(over, 0, std::max(0, widths[name] - needed[name]));
+    for (int c = 0; c < kColumns; ++c) setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
 }
 
 void DependencyListView::setSendBoxRight(bool right) {

@@ -1,8 +1,9 @@
 #pragma once
 // The dependency list of an arrangement as the loaders show it: one row per object, a Send box in
 // column 0, the kind, the current and the new id centred, the name (bold on program rows) and the
-// origin, rows striped light blue and white from the first. A heading press sorts nothing, the
-// columns keep their widths and there is no horizontal scroll bar.
+// origin, rows striped light blue and white from the first. A heading press sorts nothing. A column
+// is as wide as its widest entry, at least its design width; the name column gives back what the
+// others grew where it has room to spare, and a list wider than its place scrolls sideways.
 //
 // The list only shows and tells: a Send box ticked or cleared (by a click anywhere in column 0, by
 // the space key, or in code) raises CellAction; every click raises CellClick after the list's own

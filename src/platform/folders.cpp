@@ -1,6 +1,7 @@
 #include "platform/folders.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,11 +24,6 @@ namespace {
 fs::path& executableFolderSetting() {
     static fs::path folder;
     return folder;
-}
-
-fs::path homeFolder() {
-    const char* home = std::getenv("HOME");
-    return home && *home ? fs::path(home) : fs::current_path();
 }
 
 fs::path runningExecutableFolder() {
@@ -64,6 +60,14 @@ bool writeAll(int fd, std::string_view bytes) {
 }
 
 }  // namespace
+
+// $HOME, else the account's home folder from the user database.
+fs::path homeFolder() {
+    const char* home = std::getenv("HOME");
+    if (home && *home) return fs::path(home);
+    const passwd* account = ::getpwuid(::getuid());
+    return account && account->pw_dir && *account->pw_dir ? fs::path(account->pw_dir) : fs::path("/");
+}
 
 fs::path preferencesFolder() {
 #ifdef __APPLE__

@@ -13,6 +13,7 @@
 
 namespace platform {
 
+std::filesystem::path homeFolder();
 std::filesystem::path preferencesFolder();
 std::filesystem::path resourcesFolder();
 // Called once at start with the executable's folder; resourcesFolder() is "<folder>/resources".

@@ -44,11 +44,13 @@ QString displayText(const std::string& text) {
     return shown;
 }
 
-// A box whose text is never read as rich text: it may hold names that came from outside.
+// A box whose text is never read as rich text: it may hold names that came from outside. Its text
+// can be selected and copied (an address to open by hand, a file's path, a message to pass on).
 void prepareBox(QMessageBox& box, const std::string& text) {
     box.setIcon(QMessageBox::NoIcon);
     box.setTextFormat(Qt::PlainText);
     box.setText(displayText(text));
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 // The button Escape presses: the box's "Cancel", else its "No", else its only button; none when the

@@ -1,8 +1,10 @@
-// Open and save file dialogs shown with Qt's QFileDialog, and the installed file dialogs.
+// Open and save file dialogs shown with Qt's QFileDialog, and the installed file dialogs. A dialog
+// opens in the folder last used for its kind of file, else the home folder.
 //
 // Without a QApplication no dialog can be made; every request then answers "cancelled".
 
 #include "platform/file_dialogs.h"
+#include "platform/file_dialog_folders.h"
 #include "platform/qt_modal_loop.h"
 
 #include <QApplication>
@@ -32,12 +34,15 @@ public:
         dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         dialog->setNameFilter(nameFilter(request.filter));
+        dialog->setDirectory(QString::fromStdString(fileDialogFolder(request.filter.extension).string()));
         if (!request.suggestedName.empty()) dialog->selectFile(QString::fromStdString(request.suggestedName));
         if (!dialog.exec() || dialog->result() != QDialog::Accepted) return std::nullopt;
         const QStringList chosen = dialog->selectedFiles();
         if (chosen.isEmpty()) return std::nullopt;
         // The path in the file system's own encoding, so that any name the system allows works.
-        return QFile::encodeName(QFileInfo(chosen.front()).absoluteFilePath()).toStdString();
+        const std::string path = QFile::encodeName(QFileInfo(chosen.front()).absoluteFilePath()).toStdString();
+        rememberFileDialogChoice(request.filter.extension, path);
+        return path;
     }
 };
 

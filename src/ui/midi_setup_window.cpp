@@ -11,6 +11,8 @@
 #include <QSlider>
 #include <QTableWidget>
 
+#include <algorithm>
+
 #include "ui/midi_setup_button.h"
 #include "ui/midi_setup_controls.h"
 
@@ -43,13 +45,15 @@ QLabel* label(QWidget* parent, const char* text, QRect place, int fontSize = 12,
     return l;
 }
 
+constexpr int kNameColumnWidth = 300;
+
 QTableWidget* portList(QWidget* parent) {
     auto* list = new QTableWidget(0, 2, parent);
     list->horizontalHeader()->hide();
     list->verticalHeader()->hide();
     list->verticalHeader()->setDefaultSectionSize(20);
     list->setColumnWidth(0, 20);
-    list->setColumnWidth(1, 300);
+    list->setColumnWidth(1, kNameColumnWidth);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -191,6 +195,8 @@ void MidiSetupWindow::fillList(QTableWidget* list, const std::vector<PortRow>& r
             list->setItem(r, c, item);
         }
     }
+    // A port's whole name: the name column as wide as the longest, the list scrolling sideways.
+    list->setColumnWidth(1, std::max(kNameColumnWidth, static_cast<QAbstractItemView*>(list)->sizeHintForColumn(1)));
     list->clearSelection();
     if (selected && *selected < list->rowCount()) list->selectRow(*selected);
 }

@@ -4,9 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <algorithm>
-
 #include "widgets/skin.h"
+#include "widgets/wrapped_lines.h"
 
 namespace {
 
@@ -115,15 +114,37 @@ void StatClass::reDraw(bool /*erase*/) {
     update();
 }
 
-QString StatClass::ShownCaption() const {
-    if (!Elide) return mCaption;
-    return QFontMetrics(arial(FontSize, false)).elidedText(mCaption, Qt::ElideRight, std::max(0, width() - 4));
+namespace {
+
+constexpr int kStatLeft = 4;
+// A caption squeezed narrower than this (a window made very narrow) is not broken into lines: it
+// would take a line for every few letters.
+constexpr int kNarrowestWrap = 80;
+
+}  // namespace
+
+QStringList StatClass::ShownLines() const {
+    if (!Wrap || width() < kNarrowestWrap) return mCaption.isEmpty() ? QStringList() : QStringList{mCaption};
+    return Widgets::wrappedLines(mCaption, arial(FontSize, false), width() - kStatLeft);
+}
+
+// The first line's baseline where a one-line caption has it, the others a line spacing apart.
+int StatClass::neededHeight() const {
+    const auto count = static_cast<int>(ShownLines().size());
+    if (count == 0) return 0;
+    const QFontMetrics metrics(arial(FontSize, false));
+    return FontSize + 1 + metrics.descent() + metrics.lineSpacing() * (count - 1);
 }
 
 void StatClass::PaintMe(QPainter& g) {
     g.setFont(arial(FontSize, false));
     g.setPen(TextColor);
-    g.drawText(QPoint(4, FontSize + 1), ShownCaption());
+    const int spacing = QFontMetrics(g.font()).lineSpacing();
+    int baseline = FontSize + 1;
+    for (const QString& line : ShownLines()) {
+        g.drawText(QPoint(kStatLeft, baseline), line);
+        baseline += spacing;
+    }
 }
 
 void StatClass::paintEvent(QPaintEvent* /*event*/) {

@@ -2,7 +2,8 @@
 // Three drawn one-line captions in "Arial":
 // - LabelClass: a label on a colour fill, the LCD picture, a bordered box with cut corners, or a
 //   cleared background, optionally centred, raising Click on a release inside it (edges included);
-// - StatClass: a see-through status caption, text at x = 4, optionally cut short with "…" to fit;
+// - StatClass: a see-through status caption, text at x = 4, optionally wrapped onto as many lines
+//   as it needs, so that a message wider than its place still reads whole;
 // - MixCatClass: the mixer's category caption, centred on the MixCat plate.
 // Text sits at its left x and its baseline (size + 1, or 11 for the mixer caption).
 //
@@ -73,11 +74,14 @@ public:
     QColor TextColor{Qt::black};
     int FontSize = 0;
     bool Centered = false;  // kept for the window; the caption always starts at x = 4
-    bool Elide = false;     // a caption wider than the label is drawn cut short with "…"
+    bool Wrap = false;      // a caption wider than the label goes on over further lines
 
     QString Caption() const { return mCaption; }
-    // The text drawn: the caption, or with Elide one cut to the label's width and ended by "…".
-    QString ShownCaption() const;
+    // The lines drawn: the caption as one, or with Wrap broken to the label's width (its line breaks
+    // kept) unless the label is too narrow to hold a few words, none when empty.
+    QStringList ShownLines() const;
+    // The height the lines drawn take; the owner makes the label as high.
+    int neededHeight() const;
     void setCaption(const QString& text);
     void reDraw(bool erase);
     void PaintMe(QPainter& g);

@@ -3,7 +3,15 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "widgets/fitted_font.h"
 #include "widgets/skin.h"
+
+namespace {
+
+constexpr int kTextInset = 4;  // from the label's left edge
+constexpr int kRightEdge = 2;  // the light edge and a pixel before it
+
+}  // namespace
 
 LCDClass::LCDClass(QWidget* parent) : QWidget(parent) {}
 
@@ -50,18 +58,28 @@ std::optional<int> LCDClass::labelAt(int x, int y) const {
     return std::nullopt;
 }
 
+int LCDClass::captionRoom(int index) const {
+    return width() - kRightEdge - CapLeft[static_cast<std::size_t>(index)] - kTextInset;
+}
+
+// The label's font, made smaller for a caption that would run past the display's right edge.
+QFont LCDClass::captionFont(int index) const {
+    const auto s = static_cast<std::size_t>(index);
+    QFont font(QStringLiteral("Arial"));
+    if (FontSize[s] > 0) font.setPointSize(FontSize[s]);
+    font.setBold(Bold[s]);
+    return Widgets::fittedFont(font, Caption[s], captionRoom(index));
+}
+
 void LCDClass::PaintMe(QPainter& g) {
     const QImage& panel = Skin::picture("LCD_pic", Skin::screenScale());
     const qreal ratio = panel.devicePixelRatio();
     g.drawImage(QRectF(0, 0, width(), height()), panel, QRectF(0, 0, 160 * ratio, 38 * ratio));
-    QFont font(QStringLiteral("Arial"));
     for (int i = 0; i < Count; ++i) {
         const auto s = static_cast<std::size_t>(i);
-        if (FontSize[s] > 0) font.setPointSize(FontSize[s]);
-        font.setBold(Bold[s]);
-        g.setFont(font);
+        g.setFont(captionFont(i));
         g.setPen(TextColors[s]);
-        g.drawText(QPoint(CapLeft[s] + 4, capTop[s] + FontSize[s] + 1), Caption[s]);
+        g.drawText(QPoint(CapLeft[s] + kTextInset, capTop[s] + FontSize[s] + 1), Caption[s]);
     }
     g.setPen(QColor(0xD3D3D3));
     g.drawLine(width() - 1, 0, width() - 1, height());

@@ -6,7 +6,8 @@
 //
 // The window adds its labels once, when it opens, and then only sets captions. Every text starts
 // 4 pixels right of its label's left edge, at the baseline top + size + 1; the centred flag and the
-// label's box size do not move it (the box is for the hit test only).
+// label's box size do not move it (the box is for the hit test only). A caption that would run past
+// the display's right edge is drawn in a smaller font, so that it reads whole.
 
 #include <QColor>
 #include <QString>
@@ -57,6 +58,10 @@ public:
     std::optional<int> labelAt(int x, int y) const;
 
     void PaintMe(QPainter& g);
+    // The pixels a caption has from its start to the display's right edge, and the font it is
+    // drawn in: the label's, made smaller for a caption longer than that, so it reads whole.
+    int captionRoom(int index) const;
+    QFont captionFont(int index) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
@@ -43,13 +44,22 @@ void MoonPanelClass::punchSkin() {
     }
 }
 
-void MoonPanelClass::drawCaption() {
-    if (Gg.isNull() || Caption.isEmpty()) return;
-    QPainter p(&Gg);
+QFont MoonPanelClass::captionFont() const {
     QFont font(QStringLiteral("Arial"));
     if (Textsize > 0) font.setPointSize(Textsize);
     font.setBold(true);
-    p.setFont(font);
+    return font;
+}
+
+QRect MoonPanelClass::captionRect() const {
+    if (Caption.isEmpty()) return {};
+    return QFontMetrics(captionFont()).tightBoundingRect(Caption).translated(CapLeft, CapTop);
+}
+
+void MoonPanelClass::drawCaption() {
+    if (Gg.isNull() || Caption.isEmpty()) return;
+    QPainter p(&Gg);
+    p.setFont(captionFont());
     p.setPen(QColor(static_cast<QRgb>(Global_Module::GetGrpCaptionColor())));
     p.drawText(QPoint(CapLeft, CapTop), Caption);
 }

@@ -4,7 +4,9 @@
 // a picture of its own size: the panel skin chosen by Style and Kolor, then the caption. Every paint
 // copies Gg. A window that wants more on the band sets PaintMore and paints into Gg from OpenME.
 
+#include <QFont>
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -38,6 +40,8 @@ public:
     // Replaces Gg with a new width x height picture holding the skin and the caption. `flag` has no
     // effect. Does not repaint.
     void Punch(int width, int height, bool flag);
+    // Where the caption's letters lie in the panel; the window keeps its buttons off it.
+    QRect captionRect() const;
 
 protected:
     bool event(QEvent* event) override;
@@ -46,6 +50,7 @@ protected:
 private:
     void punchSkin();
     void drawCaption();
+    QFont captionFont() const;
 
     bool opened_ = false;
 };

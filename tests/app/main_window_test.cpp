@@ -107,28 +107,37 @@ TEST_F(AppTest, TheConnectedTextGoesWhenTheInstrumentsPortGoesAway) {
     EXPECT_EQ(status->toolTip().toStdString().rfind("Not Connected\n", 0), 0u);
 }
 
-// A message longer than its place in the bottom bar is drawn cut short with "…", and its tooltip
-// holds it whole; a short one is drawn whole and needs no tooltip. The MIDI status is cut alike.
-TEST_F(AppTest, ABottomBarMessageTooLongIsCutWithAnEllipsisAndWholeInItsTooltip) {
+// A message longer than its place in the bottom bar goes on over further lines, every word of it
+// drawn, and the bar grows to hold it while the bank panel above gives the room; a short message
+// takes the bar back to one line. The MIDI status wraps alike.
+TEST_F(AppTest, ABottomBarMessageTooLongWrapsWholeAndTheBarGrowsToHoldIt) {
     app::MainWindow& window = app::VMAIN();
     window.showMe();
     QApplication::setActiveWindow(&window);
+    window.SetOffLine();
+    window.ShowStatus("Saved.");
+    const int oneLine = window.BottomBar()->height();
     const std::string whole = "Reading all channels into the mixer is not there yet, and this says more besides.";
     window.ShowStatus(whole);
-    EXPECT_EQ(window.StatO()->Caption().toStdString(), whole);
-    const QString shown = window.StatO()->ShownCaption();
-    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
-    EXPECT_LT(shown.size(), static_cast<qsizetype>(whole.size()));
-    EXPECT_EQ(window.StatO()->toolTip().toStdString(), whole);
-    EXPECT_TRUE(QToolTip::isVisible()) << "shown whole at once, not only when pointed at";
-    EXPECT_EQ(QToolTip::text().toStdString(), whole);
+    const QStringList lines = window.StatO()->ShownLines();
+    EXPECT_GT(lines.size(), 1);
+    EXPECT_EQ(lines.join(' ').toStdString(), whole);
+    EXPECT_GE(window.StatO()->height(), window.StatO()->neededHeight());
+    EXPECT_GE(window.BottomBar()->height(), window.StatO()->y() + window.StatO()->height());
+    EXPECT_GT(window.BottomBar()->height(), oneLine);
+    EXPECT_EQ(window.BottomBar()->y() + window.BottomBar()->height(), window.canvas()->height());
+    EXPECT_EQ(window.BANKSPRG()->y() + window.BANKSPRG()->height(), window.BottomBar()->y());
+    EXPECT_FALSE(QToolTip::isVisible()) << "nothing hidden to show in a tooltip";
 
+    EXPECT_EQ(window.MidiStat()->ShownLines().join(' ').remove(' '),
+              window.MidiStat()->Caption().remove(' '));
+    EXPECT_GE(window.BottomBar()->height(), window.MidiStat()->y() + window.MidiStat()->neededHeight());
+
+    // Made as narrow as it goes, the window leaves the MIDI status no room to wrap into: the bar
+    // does not grow a line for every few letters.
+    window.resize(window.minimumWidth(), window.height());
     window.ShowStatus("Saved.");
-    EXPECT_EQ(window.StatO()->ShownCaption().toStdString(), "Saved.");
-    EXPECT_TRUE(window.StatO()->toolTip().isEmpty());
-
-    EXPECT_TRUE(window.MidiStat()->ShownCaption().endsWith(QChar(0x2026)));
-    EXPECT_FALSE(window.MidiStat()->toolTip().isEmpty());
+    EXPECT_LE(window.BottomBar()->height(), 3 * oneLine);
 }
 
 // An editor page's "No answer from the instrument" in the bottom bar goes when the page's answer
@@ -310,9 +319,12 @@ TEST_F(AppTest, TheWindowOpensAtItsSizeWithItsBarsInPlaceAndTheModeSwitchMovesTh
     EXPECT_EQ(window.windowTitle().toStdString(), " ZR5N Editor");
     EXPECT_EQ(window.canvas()->size(), QSize(1009, 640));
     EXPECT_EQ(placeOf(window.MainBar()), QRect(0, 0, 1009, 22));
-    EXPECT_EQ(placeOf(window.BANKSPRG()), QRect(0, 20, 1009, 600));
+    // The bar is as high as the MIDI status needs (one line or more); the panels end on it.
+    const int bar = window.BottomBar()->height();
+    EXPECT_GE(bar, 20);
+    EXPECT_EQ(placeOf(window.BANKSPRG()), QRect(0, 20, 1009, 620 - bar));
     EXPECT_EQ(placeOf(window.SetupBank()), QRect(-400, 20, 400, 600));
-    EXPECT_EQ(placeOf(window.BottomBar()), QRect(0, 620, 1009, 20));
+    EXPECT_EQ(placeOf(window.BottomBar()), QRect(0, 640 - bar, 1009, bar));
     EXPECT_EQ(placeOf(window.StatO()), QRect(289, 3, 293, 15));
     EXPECT_FALSE(window.SETCH()->isVisibleTo(&window));
     EXPECT_EQ(window.MainBar()->ButM(0)->Caption.toStdString(), "SETUP");
@@ -331,7 +343,7 @@ TEST_F(AppTest, TheWindowOpensAtItsSizeWithItsBarsInPlaceAndTheModeSwitchMovesTh
 
     window.MainBar()->SelectMode(1);
     EXPECT_EQ(editState().ZR5_Mode, 0);
-    EXPECT_EQ(placeOf(window.BANKSPRG()), QRect(0, 20, 1009, 600));
+    EXPECT_EQ(placeOf(window.BANKSPRG()), QRect(0, 20, 1009, 620 - bar));
     EXPECT_TRUE(window.BANKSPRG()->isVisibleTo(&window));
     EXPECT_EQ(window.SetupBank()->x(), -1009);
 

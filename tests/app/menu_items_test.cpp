@@ -177,10 +177,14 @@ TEST_F(MenuItemsTest, EveryItemDoesItsRowOrSaysWhatIsMissing) {
     }
 }
 
-// Without a web browser for its address a Help link says so, with the address.
+// Without a web browser for its address a Help link says so, in the bottom bar and in a box that
+// holds the address to copy.
 TEST_F(MenuItemsTest, ALinkNoBrowserOpensSaysSoWithItsAddress) {
     qtWindows.OpenURL("zr5-nowhere:guide");
     EXPECT_EQ(status.texts, Traces{"No web browser could open zr5-nowhere:guide."});
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_NE(dialogs.messages[0].find("No web browser could open"), std::string::npos);
+    EXPECT_EQ(dialogs.messages[0].substr(dialogs.messages[0].size() - 17), "zr5-nowhere:guide");
 }
 
 // The about window may be there or say that it is not; Exit asks first (and is cancelled here, so

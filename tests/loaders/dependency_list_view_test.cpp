@@ -63,9 +63,8 @@ protected:
 TEST_F(DependencyListViewTest, ShowsEachRowWithItsBoxTintsAlignmentAndBoldName) {
     ASSERT_EQ(list.rowCount(), 3);
     EXPECT_EQ(list.horizontalHeaderItem(5)->text(), "Data - Reload");
-    for (int c = 0; c < 6; ++c) EXPECT_EQ(list.columnWidth(c), (std::array{50, 60, 50, 50, 200, 100})[static_cast<std::size_t>(c)]);
+    for (int c : {0, 1, 2, 3, 5}) EXPECT_GE(list.columnWidth(c), (std::array{50, 60, 50, 50, 200, 100})[static_cast<std::size_t>(c)]);
     EXPECT_EQ(list.rowHeight(1), 20);
-    EXPECT_EQ(list.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     const QColor blue(0xF1, 0xF6, 0xFE);
     const QColor white(0xFF, 0xFF, 0xFF);
     for (int c : {0, 3, 5}) {
@@ -97,6 +96,27 @@ TEST_F(DependencyListViewTest, AClickInTheSendColumnTogglesTheBoxThenRaisesTheAc
     clickCell(0, 5);
     EXPECT_EQ(events, (std::vector<std::string>{"click 0 5"})) << "another column toggles nothing";
     EXPECT_EQ(list.item(0, 0)->checkState(), Qt::Unchecked);
+}
+
+// A column is as wide as its widest entry and heading, whatever its design width; what the others
+// grew comes out of the name column while its names still fit, and the list scrolls sideways only
+// when nothing is left to take.
+TEST_F(DependencyListViewTest, EachColumnIsAsWideAsItsWidestEntryAndTheNameColumnGivesBackTheRoom) {
+    DependencyListView narrow{nullptr, {0, 0, 500, 200},
+                              {.widths = {20, 20, 20, 20, 400, 20},
+                               .headings = {"Send ", "Kind", "Curr ID", "New ID", "Object", "Data - Reload"}}};
+    DependencyList wide = rowsOf(3);
+    wide.rows[1].cells[1] = "Lr ALG ";
+    narrow.showList(&wide);
+    const QAbstractItemView& view = narrow;
+    int total = 0;
+    for (int c = 0; c < 6; ++c) {
+        EXPECT_GE(narrow.columnWidth(c), view.sizeHintForColumn(c)) << c;
+        EXPECT_GE(narrow.columnWidth(c), narrow.horizontalHeader()->sectionSizeHint(c)) << c;
+        total += narrow.columnWidth(c);
+    }
+    EXPECT_EQ(total, 500) << "the name column gave back what the others grew";
+    EXPECT_EQ(narrow.horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
 }
 
 TEST_F(DependencyListViewTest, AHeadingPressSortsNothing) {

@@ -255,7 +255,10 @@ TEST_F(LoaderWindowTest, TheDependencyListShowsItsBoxesAndTintsAndATickReachesTh
     EXPECT_EQ(list.item(0, 1)->background().color(), QColor(0xF1, 0xF6, 0xFE));
     EXPECT_EQ(list.item(1, 1)->background().color(), QColor(0xFF, 0xFF, 0xFF));
     EXPECT_EQ(list.item(2, 4)->background().color(), QColor(0xF1, 0xF6, 0xFE));
-    EXPECT_EQ(list.columnWidth(4), 190);
+    const QAbstractItemView& view = list;
+    for (int column = 0; column < list.columnCount(); ++column) {
+        EXPECT_GE(list.columnWidth(column), view.sizeHintForColumn(column)) << "every entry whole, column " << column;
+    }
     EXPECT_EQ(list.item(0, 0)->checkState(), Qt::Unchecked);
 
     c.ZR5mOBJ().Program[1024].CopyFrom(named("Grand"));

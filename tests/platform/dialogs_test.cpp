@@ -124,9 +124,11 @@ TEST(QtDialogsTest, QuestionShowsTheButtonsAndAnswersTheOnePressed) {
     QStringList shownButtons;
     QString defaultButton;
     Qt::TextFormat format = Qt::RichText;
+    Qt::TextInteractionFlags interaction;
     whenShown<QMessageBox>([&](QMessageBox& box) {
         shownText = box.text();
         format = box.textFormat();
+        interaction = box.textInteractionFlags();
         for (QAbstractButton* button : box.buttons()) shownButtons << button->text();
         if (box.defaultButton()) defaultButton = box.defaultButton()->text();
         for (QAbstractButton* button : box.buttons()) {
@@ -138,6 +140,7 @@ TEST(QtDialogsTest, QuestionShowsTheButtonsAndAnswersTheOnePressed) {
     EXPECT_EQ(answer, 1);
     EXPECT_EQ(shownText, "Replace <b>A</b>?\nIt changed.");
     EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_TRUE(interaction.testFlag(Qt::TextSelectableByMouse)) << "a text to copy, an address or a path";
     EXPECT_EQ(defaultButton, "Replace");
     shownButtons.sort();
     EXPECT_EQ(shownButtons, (QStringList{"Cancel", "Keep", "Replace"}));

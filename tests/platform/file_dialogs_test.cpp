@@ -1,11 +1,14 @@
 // File dialogs: the scripted stand-in of tests, and the Qt dialogs driven offscreen.
 
 #include "platform/file_dialogs.h"
+#include "platform/file_dialog_folders.h"
+#include "platform/folders.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QTimer>
 
@@ -80,6 +83,47 @@ TEST_F(QtFileDialogsTest, CancelledOpenAnswersNothing) {
     EXPECT_EQ(fileDialogs().choose({FileDialogMode::Open, "Load ZR5 Program", {"ZR5 Program", ".5pr"}, ""}),
               std::nullopt);
     EXPECT_EQ(mode, QFileDialog::AcceptOpen);
+}
+
+// Each kind of file opens where a file of that kind was last chosen, kept in the settings for the
+// next run; a kind never used, or whose folder is gone, opens in the home folder and never in the
+// folder the program was started from.
+TEST_F(QtFileDialogsTest, OpensInTheFolderLastUsedForItsKindElseTheHomeFolder) {
+    std::filesystem::remove(fileDialogFoldersFile());
+    const std::filesystem::path programs = folder / "programs";
+    const std::filesystem::path banks = folder / "banks";
+    std::filesystem::create_directories(programs);
+    std::filesystem::create_directories(banks);
+    // Started from a folder of its own, which no dialog may open in.
+    struct WorkingFolder {
+        std::filesystem::path started = std::filesystem::current_path();
+        ~WorkingFolder() { std::filesystem::current_path(started); }
+    } const working;
+    std::filesystem::current_path(folder);
+    const FileFilter program{"ZR5 Program", ".5pr"};
+    const FileFilter bank{"ZR5 Program Bank", ".5pb"};
+    auto openedIn = [](const FileFilter& filter, const std::filesystem::path& choice) {
+        QString shown;
+        whenDialogShown([&shown, choice](QFileDialog& dialog) {
+            shown = dialog.directory().absolutePath();
+            if (choice.empty()) return dialog.reject();
+            dialog.selectFile(QString::fromStdString(choice.string()));
+            QMetaObject::invokeMethod(&dialog, "accept");
+        });
+        (void)fileDialogs().choose({FileDialogMode::Save, "Save", filter, "x"});
+        return shown.toStdString();
+    };
+    const std::string home = QDir(QString::fromStdString(homeFolder().string())).absolutePath().toStdString();
+    EXPECT_EQ(openedIn(program, programs / "a.5pr"), home);
+    EXPECT_EQ(openedIn(program, {}), programs.string());
+    EXPECT_EQ(openedIn(bank, banks / "b.5pb"), home);  // a kind of its own
+    EXPECT_EQ(openedIn(program, {}), programs.string());
+    EXPECT_EQ(openedIn(bank, {}), banks.string());
+    const auto kept = readWholeFile(fileDialogFoldersFile());
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_NE(kept->find(".5pb\t" + banks.string() + "\n"), std::string::npos) << *kept;
+    std::filesystem::remove_all(banks);
+    EXPECT_EQ(openedIn(bank, {}), home);
 }
 
 }  // namespace

@@ -136,6 +136,18 @@ TEST_F(MidiSetupWindowTest, AClickOnTheChosenRowConnectsItsPortAgain) {
     EXPECT_TRUE(transport().MIDIOSXPortIN->connected());
 }
 
+// A port's name is shown whole however long: the name column is as wide as the longest name.
+TEST_F(MidiSetupWindowTest, APortsLongNameIsShownWhole) {
+    auto longPort = addSource("A USB MIDI Interface With A Long Name [24]", "Capture Port Of The First Of Its Many Cables");
+    MidiSetupWindow& w = MIDI_IO();
+    w.showMe();
+    w.model().DisplayDevices();
+    const auto row = rowOf(w.model().cbi, "A USB MIDI Interface With A Long Name [24]:Capture Port Of The First Of Its Many Cables");
+    ASSERT_TRUE(row);
+    const QString name = w.cbi->item(*row, 1)->text();
+    EXPECT_GT(w.cbi->columnWidth(1), w.cbi->fontMetrics().horizontalAdvance(name));
+}
+
 // The program's timers run through the model, which outlives the window: a closed window leaves the
 // connection watch running and the speech and key-release timers in place.
 TEST_F(MidiSetupWindowTest, ClosingTheWindowKeepsTheProgramsTimersRunning) {

@@ -18,8 +18,8 @@ constexpr int kRowPitch = 92;
 constexpr int kFurtherBase = 100;
 constexpr int kOkOffset = 5;
 constexpr int kTopParameter = 65000;  // a target above this counts as parameter 0
-constexpr std::size_t kEffectTextFrom = 1;  // label 1 takes the name entry from its second byte
-constexpr std::size_t kEffectTextLength = 24;
+constexpr std::size_t kEffectIdFrom = 1;  // label 1 shows the entry's id without its first digit
+constexpr std::size_t kEffectIdLength = 4;
 
 struct RowBand {
     int lastIndex;  // count - 1 up to this
@@ -38,6 +38,15 @@ const FXChainClass* chainInEdit() {
 bool OnLed(int x, int y) { return x >= kLedLeft && x <= kLedRight && y >= kLedTop && y <= kLedBottom; }
 
 std::string Heading(int box) { return "FX " + std::to_string(box + 1); }
+
+// "GRvb 0004  Gated Reverb": the type code, the id and the name apart, the name's padding gone.
+std::string EffectCaption(int effect, const std::string& type) {
+    const std::optional<FX_Module::EffectNameEntry> entry = FX_Module::effectNameEntry(effect);
+    if (!entry) return type + " ";
+    std::string name = entry->name;
+    name.erase(name.find_last_not_of(' ') + 1);
+    return type + " " + entry->text.substr(kEffectIdFrom, kEffectIdLength) + "  " + name;
+}
 
 int FurtherRows(int count, int previous) {
     const int n = count - 1;
@@ -188,8 +197,7 @@ void BoxPanelModel::Select_FX(int effect, int count, const std::string& type) {
         if (view) view->FurtherLaidOut(layout);
     }
     RACKID = effect;
-    const std::string entry = FX_Module::GETFXNAME(effect);
-    lcdLabel[1] = type + " " + (entry.size() > kEffectTextFrom ? entry.substr(kEffectTextFrom, kEffectTextLength) : std::string());
+    lcdLabel[1] = EffectCaption(effect, type);
     if (view) {
         view->LcdChanged();
         view->MadeVisible();

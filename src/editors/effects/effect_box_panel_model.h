@@ -37,6 +37,9 @@ bool OnLed(int x, int y);
 
 // The heading "FX n", n the box counted from 1.
 std::string Heading(int box);
+// The display's second line for effect `effect` of type code `type`: the code, the effect's id and
+// its name apart ("GRvb 0004  Gated Reverb"); the code alone for an effect the name table lacks.
+std::string EffectCaption(int effect, const std::string& type);
 
 // The further-parameter rows of an effect of `count` parameters (the row table over count - 1:
 // 0..9 -> 0, 10..22 -> 1, 23..35 -> 2, 36..48 -> 3, 49..61 -> 4, 62..72 -> 5); nothing outside.

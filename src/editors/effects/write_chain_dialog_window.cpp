@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 
 #include "editors/effects/write_chain_dialog.h"
+#include "widgets/message_label.h"
 #include "widgets/single_window.h"
 #include "platform/qt_modal_loop.h"
 
@@ -19,6 +20,10 @@ namespace {
 constexpr int kListPoints = 11;
 constexpr int kRowHeight = 16;
 constexpr int kBarMaximum = 100;
+// The status line's first line; a longer status takes more lines, and the bar and the name below
+// it move down by as much.
+constexpr QRect kStatPlace(361, 2, 222, 13);
+constexpr int kBelowStatus = 3;
 
 using Single = Widgets::SingleWindow<WriteFXWindow>;
 
@@ -71,14 +76,16 @@ WriteFXWindow::WriteFXWindow() : model_(std::make_unique<WriteChainDialog::Model
     BankList->setFont(listFont);
     BankList->setStyleSheet(QString("QTreeWidget::item { height: %1px; }").arg(kRowHeight));
 
-    Stat = label(this, "Stat", "-", {361, 2, 222, 13});
+    Stat = new Widgets::MessageLabel(this, kStatPlace);
+    Stat->setObjectName("Stat");
     QFont statFont = Stat->font();
     statFont.setPointSize(kListPoints);
     Stat->setFont(statFont);
+    Stat->setText("-");
     Stat->hide();
     PBar = new QProgressBar(this);
     PBar->setObjectName("PBar");
-    PBar->setGeometry(361, 18, 222, 13);
+    PBar->setGeometry(kStatPlace.left(), kStatPlace.bottom() + kBelowStatus, kStatPlace.width(), kStatPlace.height());
     PBar->setRange(0, kBarMaximum);
     PBar->setTextVisible(false);
     PBar->hide();
@@ -106,6 +113,8 @@ WriteFXWindow::~WriteFXWindow() = default;
 void WriteFXWindow::Open(int id, int kind, int layer, const std::string& name,
                          const std::optional<WriteChainDialog::SlotContext>& slot) {
     Stat->hide();
+    Stat->resize(kStatPlace.size());
+    placeBelowStatus();
     PBar->hide();
     PBar->setValue(0);
     model_ = std::make_unique<WriteChainDialog::Model>(*this);
@@ -146,7 +155,16 @@ void WriteFXWindow::Refresh() {
     PBar->setVisible(model_->statusShown);
 }
 
-void WriteFXWindow::SetStatusText(const std::string& text) { Stat->setText(QString::fromStdString(text)); }
+void WriteFXWindow::SetStatusText(const std::string& text) {
+    Stat->setMessage(QString::fromStdString(text));
+    placeBelowStatus();
+}
+
+void WriteFXWindow::placeBelowStatus() {
+    PBar->move(PBar->x(), Stat->grownBottom() + 1 + kBelowStatus);
+    NameCap->move(NameCap->x(), PBar->geometry().bottom() + 1 + kBelowStatus);
+    NameText->move(NameText->x(), NameCap->geometry().bottom() + 1);
+}
 
 void WriteFXWindow::SetBarMaximum(int maximum) { PBar->setMaximum(maximum > 0 ? maximum : kBarMaximum); }
 

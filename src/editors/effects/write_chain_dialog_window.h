@@ -9,6 +9,7 @@
 #include <string>
 
 #include "editors/effects/write_chain_dialog_model.h"
+#include "widgets/message_label.h"
 
 class QLabel;
 class QLineEdit;
@@ -32,7 +33,7 @@ public:
     QLabel* DestID = nullptr;
     QLineEdit* EFT = nullptr;
     QTreeWidget* BankList = nullptr;
-    QLabel* Stat = nullptr;
+    Widgets::MessageLabel* Stat = nullptr;
     QProgressBar* PBar = nullptr;
     QLabel* NameCap = nullptr;
     QLineEdit* NameText = nullptr;
@@ -51,6 +52,8 @@ protected:
 
 private:
     void fillList();
+    // The bar and the name field under a status of one line or more.
+    void placeBelowStatus();
 
     std::unique_ptr<WriteChainDialog::Model> model_;
     bool filling_ = false;

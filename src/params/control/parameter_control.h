@@ -182,6 +182,25 @@ public:
     void ValueLabPRG();
     void ValueLabFXR();
     std::string ValueText(int channel, int layer);  // reads and sets the value as ImageX, answers ValueLabel
+    // Where a text goes in its place: its size, made smaller (down to kSmallestTextSize) where the
+    // text is wider than the room, its left end and its width in that size.
+    struct BoxText {
+        double left = 0.0;
+        int size = 0;
+        double width = 0.0;
+    };
+    static constexpr int kSmallestTextSize = 7;
+    // `text` at `size` made to fit in `room` pixels, centred in it.
+    BoxText fittedText(const std::string& text, int room, int size, bool bold);
+    // A value box's text in a box `boxWidth` wide: centred in the box, moved left where it would
+    // run under the menu arrow, smaller where it is wider than the room left of the arrow, so that
+    // it reads whole. `left` counts from the box's left edge.
+    BoxText valueBoxText(int boxWidth, bool bold);
+    // A rack control's caption: where the layout put it when it fits the control's width, else
+    // smaller and centred.
+    BoxText rackCaptionText(int size);
+    // The pixels a value box's text may take from the box's left edge: up to the menu arrow, if any.
+    int valueBoxRoomRight(int boxWidth) const;
 
     // ---- value menus and value entry
     void Show_Menu(int channel, int layer, int x, int y);
@@ -230,7 +249,8 @@ private:
     void refreshRangeFromArrays(int channel, int layer);
     void showArrayValue(int channel, int layer);
     void drawCommonLabel(bool drawbarLabelled);
-    void drawValueBoxText(double x, double baseline, bool bold, Rgb color);
+    // The value text in a box whose left edge is at `boxLeft`, placed by valueBoxText.
+    void drawValueBoxText(double boxLeft, int boxWidth, double baseline, bool bold, Rgb color);
     void drawSmallLabel(double x, double baseline);
     void drawLabelSurface(double x, double y);
     void readDefinition(int fxid, int parameter);
@@ -262,5 +282,6 @@ private:
     std::unique_ptr<Picture> LabP;  // background picture of the value box, once drawn
     std::unique_ptr<Picture> underFocus_;  // ImageQ as it was before the focus frame, while framed
     std::optional<PendingBevel> pendingBevel_;
+    bool boxArrow_ = false;  // the value box has the menu arrow at its right end
     LifetimeToken lifetime_;
 };

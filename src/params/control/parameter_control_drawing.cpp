@@ -218,6 +218,7 @@ std::unique_ptr<StSVirPRGCont::Picture> StSVirPRGCont::AddShadow(int w, int h, i
 void StSVirPRGCont::DrawBevel(int w, int h) {
     LabP.reset();
     pendingBevel_ = PendingBevel{w, h, false};
+    boxArrow_ = false;
 }
 
 StSVirPRGCont::Picture* StSVirPRGCont::valueBox() {
@@ -231,6 +232,7 @@ StSVirPRGCont::Picture* StSVirPRGCont::valueBox() {
 
 void StSVirPRGCont::setValueBox(std::unique_ptr<Picture> picture) {
     pendingBevel_.reset();
+    boxArrow_ = false;
     LabP = std::move(picture);
 }
 

@@ -43,6 +43,7 @@ void StSVirPRGCont::layOut(bool withArrow) {
 void StSVirPRGCont::layOutValueBox(bool withArrow) {
     DrawBevel(ValueLabWidth, 18);
     pendingBevel_->arrow = withArrow;
+    boxArrow_ = withArrow;
     const auto L = static_cast<double>(caption.size());
     CapLeft = truncInt(width - 5.5 * L) / 2;
 }

@@ -2,9 +2,12 @@
 // it, into the control's picture in the style of the control's domain. The family clears nothing,
 // never clips the text and draws nothing for LEDs, picture buttons and the modulation form.
 //
-// Positions: a value box centres its text by the measured width; sliders, knobs and drawbars centre
-// it by an estimate of 6 pixels a byte of text (a character of two UTF-8 bytes counts twice).
+// Positions: a value box centres its text by the measured width, left of its menu arrow where the
+// centred text would run under it, and in a smaller size where it is wider than the room (never
+// cut); sliders, knobs and drawbars centre it by an estimate of 6 pixels a byte of text (a
+// character of two UTF-8 bytes counts twice).
 
+#include <algorithm>
 #include <cmath>
 
 #include "params/control/parameter_control.h"
@@ -15,6 +18,8 @@ using namespace ParameterDomains;
 namespace {
 
 constexpr int kValueBoxFontSize = 11;
+constexpr int kBoxInset = 2;       // between a value box's edge and its text
+constexpr int kArrowRoom = 14;     // the menu arrow at a value box's right end
 constexpr ControlPictures::Rgb kHeadlineColor = 0xFFFF00;  // a layer or effect-panel value box at the top
 
 double byteEstimate(const std::string& text) { return 6.0 * static_cast<double>(text.size()); }
@@ -49,22 +54,18 @@ void StSVirPRGCont::ValueLabPRG() {
     if (!box) return;
     const int boxWidth = box->width();
     const int centred = (width - boxWidth) / 2;
-    const double t = image().textWidth(ValueLabel, {kValueBoxFontSize, false, 0});
     switch (Align) {
         case 0:
             image().drawPicture(*box, centred, 14);
-            drawValueBoxText(centred + (boxWidth - t) / 2.0, 27, false, LayParLabColor);
+            drawValueBoxText(centred, boxWidth, 27, false, LayParLabColor);
             break;
-        case 1: {
-            const bool bold = xIndex < 2;
-            const double tb = image().textWidth(ValueLabel, {kValueBoxFontSize, bold, 0});
+        case 1:
             image().drawPicture(*box, width - boxWidth, 0);
-            drawValueBoxText((width - boxWidth) + (boxWidth - tb) / 2.0, 13, bold, LayParLabColor);
+            drawValueBoxText(width - boxWidth, boxWidth, 13, xIndex < 2, LayParLabColor);
             break;
-        }
         case 2:
             image().drawPicture(*box, centred, 0);
-            drawValueBoxText(centred + 5, 13, true, kHeadlineColor);
+            image().drawText(ValueLabel, centred + 5, 13, {kValueBoxFontSize, true, kHeadlineColor});
             break;
         default: break;
     }
@@ -92,13 +93,12 @@ void StSVirPRGCont::drawCommonLabel(bool drawbarLabelled) {
         case kValueBox: {
             if (!box) return;
             const int boxWidth = box->width();
-            const double t = image().textWidth(ValueLabel, {kValueBoxFontSize, false, 0});
             if (Align == 0) {
                 image().drawPicture(*box, 0, 14);
-                drawValueBoxText((boxWidth - t) / 2.0, 27, false, LayParLabColor);
+                drawValueBoxText(0, boxWidth, 27, false, LayParLabColor);
             } else if (Align == 1) {
                 image().drawPicture(*box, width - boxWidth, 0);
-                drawValueBoxText((width - boxWidth) + (boxWidth - t) / 2.0, 13, false, LayParLabColor);
+                drawValueBoxText(width - boxWidth, boxWidth, 13, false, LayParLabColor);
             }
             break;
         }
@@ -131,8 +131,28 @@ void StSVirPRGCont::drawCommonLabel(bool drawbarLabelled) {
     }
 }
 
-void StSVirPRGCont::drawValueBoxText(double x, double baseline, bool bold, Rgb color) {
-    image().drawText(ValueLabel, x, baseline, {kValueBoxFontSize, bold, color});
+int StSVirPRGCont::valueBoxRoomRight(int boxWidth) const { return boxWidth - (boxArrow_ ? kArrowRoom : kBoxInset); }
+
+StSVirPRGCont::BoxText StSVirPRGCont::fittedText(const std::string& text, int room, int size, bool bold) {
+    BoxText fit{0.0, size, image().textWidth(text, {size, bold, 0})};
+    while (fit.width > room && fit.size > kSmallestTextSize) {
+        --fit.size;
+        fit.width = image().textWidth(text, {fit.size, bold, 0});
+    }
+    fit.left = std::max(0.0, (room - fit.width) / 2.0);
+    return fit;
+}
+
+StSVirPRGCont::BoxText StSVirPRGCont::valueBoxText(int boxWidth, bool bold) {
+    const int right = valueBoxRoomRight(boxWidth);
+    BoxText text = fittedText(ValueLabel, right - kBoxInset, kValueBoxFontSize, bold);
+    text.left = std::max<double>(kBoxInset, std::min((boxWidth - text.width) / 2.0, right - text.width));
+    return text;
+}
+
+void StSVirPRGCont::drawValueBoxText(double boxLeft, int boxWidth, double baseline, bool bold, Rgb color) {
+    const BoxText text = valueBoxText(boxWidth, bold);
+    image().drawText(ValueLabel, boxLeft + text.left, baseline, {text.size, bold, color});
 }
 
 void StSVirPRGCont::drawSmallLabel(double x, double baseline) {

@@ -3,6 +3,7 @@
 // or the modulation form), taking the range and formats of a modulation row's adjust and depth cells
 // from a definition record, and showing the values of rack and effect panel controls.
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -88,7 +89,8 @@ void StSVirPRGCont::SetParamFXC(int fxid, int parameter) {
     drawRackCaption();
 }
 
-// The caption in the rack's colour at baseline 8; a knob first clears the caption strip.
+// The caption in the rack's colour at baseline 8, smaller where it is wider than the control; a
+// knob first clears the caption strip.
 void StSVirPRGCont::drawRackCaption() {
     switch (CntType) {
         case kKnob: image().drawNamedPart("MVPanelM_100", 0, 0, width, 15, 0, 0); break;
@@ -98,7 +100,14 @@ void StSVirPRGCont::drawRackCaption() {
         case kModulation: break;
         default: return;
     }
-    image().drawText(caption, CapLeft, 8, {kCaptionFontSize, false, kRackCaptionTextColor});
+    const BoxText fit = rackCaptionText(kCaptionFontSize);
+    image().drawText(caption, fit.left, 8, {fit.size, false, kRackCaptionTextColor});
+}
+
+StSVirPRGCont::BoxText StSVirPRGCont::rackCaptionText(int size) {
+    BoxText fit = fittedText(caption, width, size, false);
+    if (fit.size == size) fit.left = std::clamp(static_cast<double>(CapLeft), 0.0, std::max(0.0, width - fit.width));
+    return fit;
 }
 
 // The range gives the look (effect_parameters::boxParameterLook: a drag field or a knob); in the

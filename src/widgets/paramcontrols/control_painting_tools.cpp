@@ -56,12 +56,20 @@ void drawText(QPainter& g, const std::string& text, double x, double baseline) {
     g.drawText(QPointF(x, baseline), QString::fromStdString(text));
 }
 
+int valueTextRoom(int boxWidth, bool arrow) {
+    return boxWidth - kValueTextInset - (arrow ? kValueArrowRoom : kValueTextInset);
+}
+
+void drawValueText(QPainter& g, const std::string& text, double boxLeft, double baseline) {
+    drawText(g, text, boxLeft + kValueTextInset, baseline);
+}
+
 QImage valueBoxWithArrow(int w, int h) {
     QImage box = Widgets::valueBoxBevel(w, h);
     if (box.isNull()) return box;
     QPainter p(&box);
     const QImage& arrow = Skin::picture("SmallArr");
-    p.drawImage(QRectF(QPointF(box.width() - 14, 5), QSizeF(Skin::naturalSize(arrow))), arrow);
+    p.drawImage(QRectF(QPointF(box.width() - kValueArrowRoom + 1, 5), QSizeF(Skin::naturalSize(arrow))), arrow);
     return box;
 }
 

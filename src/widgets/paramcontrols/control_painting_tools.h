@@ -27,6 +27,14 @@ void drawText(QPainter& g, const std::string& text, double x, double baseline);
 // The value field's box: the bevelled value box of w x h with the pop-up arrow at its right end.
 QImage valueBoxWithArrow(int w, int h);
 
+// A value field's text starts kValueTextInset pixels into its box and ends as far from its right
+// end, or before the pop-up arrow's room.
+inline constexpr int kValueTextInset = 5;
+inline constexpr int kValueArrowRoom = 15;
+int valueTextRoom(int boxWidth, bool arrow);
+// The value text in the painter's font, in a box whose left edge is at `boxLeft`.
+void drawValueText(QPainter& g, const std::string& text, double boxLeft, double baseline);
+
 // Frame `frame` of the film strip of knob type 0, 1 or 2 with its top-left corner at (x, y); nothing
 // for another type.
 void drawKnobFrame(QPainter& g, int knobType, int frame, double x, double y);

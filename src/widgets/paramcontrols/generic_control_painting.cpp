@@ -18,7 +18,6 @@ using namespace PaintingTools;
 namespace {
 
 constexpr int kCaptionFontSize = 11;
-constexpr int kValueFieldFontSize = 11;
 constexpr int kKnobBoxTop = 63;
 constexpr int kKnobTextBaseline = 74;
 constexpr int kFootBox = 14;  // the value box at a vertical slider's foot
@@ -65,14 +64,14 @@ void LayerControlCanvas::paintGenericValue(QPainter& g, const QImage& lab) const
     const int centred = CA::truncToInt((v - 6 * m) / 2);  // the value text centred in its box
     if (CntType == kValueField) {
         const bool bold = look().boldFirstRows && Align == 1 && arrayIndex.value_or(0) < 2;
-        g.setFont(arial(kValueFieldFontSize, bold));
+        g.setFont(valueTextFont(bold));
         g.setPen(colour(LayParLabColor));
         if (Align == 0) {
             drawPicture(g, lab, 0, 14);
-            drawText(g, ValueLabel, 5, 27);
+            drawValueText(g, ValueLabel, 0, 27);
         } else if (Align == 1) {
             drawPicture(g, lab, w - LabP.w, 0);
-            drawText(g, ValueLabel, w - LabP.w + 5, 13);
+            drawValueText(g, ValueLabel, w - LabP.w, 13);
         }
         return;
     }

@@ -7,6 +7,7 @@
 
 #include "model/change_hub.h"
 #include "widgets/drawn_control_input.h"
+#include "widgets/fitted_font.h"
 #include "widgets/paramcontrols/layer_value_picker.h"
 #include "widgets/on_mac.h"
 #include "widgets/paramcontrols/control_painting_tools.h"
@@ -18,6 +19,12 @@
 namespace ParamControls {
 
 using Widgets::kOnMac;
+
+namespace {
+
+constexpr int kValueFieldFontSize = 11;
+
+}  // namespace
 
 LayerControlCanvas::LayerControlCanvas(const Look& look, QWidget* parent) : QWidget(parent), LayerControlModel(look) {}
 
@@ -54,6 +61,15 @@ void LayerControlCanvas::repaintNow() {
 }
 
 // The value box: the bevelled frame (with the pop-up arrow of the value field), or a black box.
+int LayerControlCanvas::valueTextRoom() const {
+    return PaintingTools::valueTextRoom(LabP.w, LabP.kind == LabPicture::BevelWithArrow);
+}
+
+QFont LayerControlCanvas::valueTextFont(bool bold) const {
+    return Widgets::fittedFont(PaintingTools::arial(kValueFieldFontSize, bold), QString::fromStdString(ValueLabel),
+                               valueTextRoom());
+}
+
 QImage LayerControlCanvas::labPicture() const {
     if (LabP.w <= 0 || LabP.h <= 0) return {};
     switch (LabP.kind) {

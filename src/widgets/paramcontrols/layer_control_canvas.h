@@ -43,6 +43,10 @@ public:
 
     // The value background of the control type, as Init or DrawBevel set it up.
     QImage labPicture() const;
+    // The pixels the value text has in its value box, and the font a value field draws it in: 11
+    // points, smaller for a text longer than the room, so that it reads whole.
+    int valueTextRoom() const;
+    QFont valueTextFont(bool bold) const;
     // Draws the whole control.
     void Repaint(QPainter& g) const;
     // The parts every kind of control shares.

@@ -17,7 +17,6 @@ using namespace PaintingTools;
 namespace {
 
 constexpr int kCaptionFontSize = 11;
-constexpr int kValueFieldFontSize = 11;
 constexpr QRgb kLayoutTwoTextColor = 0xFFFF00;
 constexpr int kKnobTop = 14;
 constexpr int kKnobBoxTop = 63;
@@ -44,7 +43,7 @@ void LayerControlCanvas::Repaint(QPainter& g) const {
         case kValueField: {
             int x0 = 0;
             int top = 0;
-            g.setFont(arial(kValueFieldFontSize, Align == 2));
+            g.setFont(valueTextFont(Align == 2));
             g.setPen(Align == 2 ? QColor(kLayoutTwoTextColor) : colour(LayParLabColor));
             if (Align == 0) {
                 x0 = (w - LabP.w) / 2;
@@ -57,7 +56,7 @@ void LayerControlCanvas::Repaint(QPainter& g) const {
                 break;
             }
             drawPicture(g, lab, x0, top);
-            drawText(g, ValueLabel, x0 + 5, top + 13);
+            drawValueText(g, ValueLabel, x0, top + 13);
             break;
         }
         case kLed: paintLed(g); break;

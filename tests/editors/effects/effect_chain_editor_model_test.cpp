@@ -83,8 +83,8 @@ TEST_F(EditorModelTest, SelectFxBindsTheFirstRowAndShowsOnlyTheEffectsParameters
     for (int i = 0; i < 10; ++i) EXPECT_EQ(rack(2, i).Visible, i < 4) << i;
     EXPECT_FALSE(rack(2, 10).Visible) << "a rack panel leaves the further parameters alone";
     EXPECT_EQ(panel.RACKID, 10);
-    // Type code, a blank, then 24 bytes of the name entry from its second byte.
-    EXPECT_EQ(panel.lcdLabel[1], "REVB 0010Reverb              ");
+    // Type code, id and name apart, the name without its padding.
+    EXPECT_EQ(panel.lcdLabel[1], "REVB 0010  Reverb");
     EXPECT_EQ(panel.height, kRackHeight);
     EXPECT_EQ(panel.Xlines, 0);
 

@@ -154,7 +154,7 @@ TEST_F(EditorWindowTest, ItOpensWithItsControlsInPlaceAndTheRackLaidOutForTheCha
     EXPECT_EQ(editState().ChainMapCaption[1], "CHOR");
     FXRackCon& panel = *w.FXRack(1);
     EXPECT_EQ(panel.LCD()->Caption[0], "101  Warm Chorus");
-    EXPECT_EQ(panel.LCD()->Caption[1], "CHOR 0011Chorus              ");
+    EXPECT_EQ(panel.LCD()->Caption[1], "CHOR 0011  Chorus");
     EXPECT_EQ(panel.LCD()->geometry(), QRect(19, 28, 165, 32));
     const std::vector<std::pair<QString, QRect>> buttons = {
         {"Select", {19, 65, 55, 18}}, {"Edit", {74, 65, 55, 18}}, {"More", {129, 65, 55, 18}}};

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+
 #include <string>
 #include <vector>
 
@@ -64,6 +66,21 @@ TEST(ParameterLAY, EveryTypePaintsItsElement) {
         shot.save(QString("/tmp/parameter_lay_%1.png").arg(s.type));
         EXPECT_EQ(shot.size(), s.size * shot.devicePixelRatio()) << s.type;
         EXPECT_GT(widget_events::colourCount(shot), 2U) << s.type;
+    }
+}
+
+// A value field's text reads whole: a value longer than its box is drawn in a smaller font that
+// fits the room left of the box's arrow; a short one keeps the field's own size.
+TEST(ParameterLAY, AValueFieldsTextFitsItsBox) {
+    ParameterLAY c;
+    configure(c, {kValueField, {80, 34}});
+    const QFont own = c.valueTextFont(false);
+    for (const char* text : {"90", "OFF", "Normal"}) {
+        c.ValueLabel = text;
+        const QFont font = c.valueTextFont(false);
+        EXPECT_LE(QFontMetrics(font).horizontalAdvance(QString(text)), c.valueTextRoom()) << text;
+        const bool fitsAsItIs = QFontMetrics(own).horizontalAdvance(QString(text)) <= c.valueTextRoom();
+        EXPECT_EQ(font.pixelSize() == own.pixelSize(), fitsAsItIs) << text;
     }
 }
 

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "platform/problem.h"
 #include "widgets/algorithm/alg_grid.h"
 #include "widgets/algorithm_picture.h"
@@ -21,8 +23,12 @@ constexpr QSize kWindowSize(410, 166);
 constexpr QPoint kAlgGrid(11, 6);
 constexpr QRect kWriteB(313, 127, 70, 20);
 constexpr QRect kCancelB(230, 127, 70, 20);
-constexpr QRect kDestCap(230, 91, 70, 18);
+// The caption as wide as its text from right of the grid, the id after it to the window's right
+// margin.
+constexpr QRect kDestCap(205, 91, 70, 18);
 constexpr QRect kDestID(304, 91, 79, 20);
+constexpr int kDestGap = 4;
+constexpr int kRightMargin = 10;
 constexpr QRect kAlgPic(242, 49, 127, 30);
 constexpr int kFontSize = 12;
 // One row per id, row r is id r.
@@ -77,6 +83,7 @@ WriteAlg::WriteAlg() : logic_(*this) {
     DestCap = placed(new QLabel("Save alg as:", this), kDestCap);
     DestID = placed(new QLabel(this), kDestID);
     DestID->setFont(systemFont(true));
+    placeDestination();
     AlgPic = new QLabel(this);
     AlgPic->setGeometry(kAlgPic);
     AlgPic->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -84,6 +91,12 @@ WriteAlg::WriteAlg() : logic_(*this) {
     AlgGrid->ValueChanged = [this](Widgets::AlgGridClass&, int row) { logic_.AlgGrid_ValueChanged(row); };
     connect(WriteB, &QPushButton::clicked, this, [this] { (void)platform::show(logic_.WriteB_Action()); });
     connect(CancelB, &QPushButton::clicked, this, [this] { logic_.CancelB_Action(); });
+}
+
+void WriteAlg::placeDestination() {
+    DestCap->resize(std::max(kDestCap.width(), DestCap->sizeHint().width()), kDestCap.height());
+    const int left = DestCap->geometry().right() + 1 + kDestGap;
+    DestID->setGeometry(left, kDestID.top(), kWindowSize.width() - kRightMargin - left, kDestID.height());
 }
 
 void WriteAlg::fill(int id, int mode) {

@@ -53,6 +53,8 @@ protected:
 private:
     WriteAlg();
     void showPreview();
+    // "Save alg as:" as wide as its text, the id after it as wide as the row leaves.
+    void placeDestination();
 
     WriteAlgorithm::Dialog logic_;
 };

@@ -177,10 +177,11 @@ void QH7EditWin::buildHeader() {
     moon_ = new MoonPanelClass(this);
     moon_->setObjectName("MoonC1");
     moon_->setGeometry(kMoon);
+    // The heading stands right of INFO, where no button covers it.
     moon_->Caption = "QH7";
     moon_->Textsize = 16;
-    moon_->CapLeft = 26;
-    moon_->CapTop = 21;
+    moon_->CapLeft = 86;
+    moon_->CapTop = 43;
     for (const SetButtonSpec& entry : kButtons) {
         const ButtonSpec& spec = entry.spec;
         auto* b = new Button_Class(moon_);

@@ -71,9 +71,11 @@ TEST_F(AlgorithmWindowsOnScreen, TheWriteDialogShowsItsControlsInPlaceAndWriteSe
     EXPECT_TRUE(d.WriteB->isDefault());
     EXPECT_EQ(d.CancelB->geometry(), QRect(230, 127, 70, 20));
     EXPECT_EQ(d.CancelB->text(), "Cancel");
-    EXPECT_EQ(d.DestCap->geometry(), QRect(230, 91, 70, 18));
+    EXPECT_EQ(d.DestCap->geometry().topLeft(), QPoint(205, 91));
     EXPECT_EQ(d.DestCap->text(), "Save alg as:");
-    EXPECT_EQ(d.DestID->geometry(), QRect(304, 91, 79, 20));
+    EXPECT_EQ(d.DestID->geometry().top(), 91);
+    EXPECT_GT(d.DestID->x(), d.DestCap->geometry().right()) << "the id after the caption, not over it";
+    EXPECT_EQ(d.DestID->geometry().right(), 399);
     EXPECT_TRUE(d.DestID->font().bold());
     EXPECT_EQ(d.AlgPic->geometry(), QRect(242, 49, 127, 30));
     EXPECT_TRUE(d.AlgPic->isVisible());
