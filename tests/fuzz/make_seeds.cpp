@@ -6,6 +6,7 @@
 // - stored_record and data_file: objects of every kind in every record form, and bank texts;
 // - settings: the MIDI settings and preferences files as the program writes them, and a
 //   recent-files list.
+// - library_file, bank_file, object_file and window_file: see file_seeds.h.
 
 #include <cstdio>
 #include <deque>
@@ -19,6 +20,7 @@
 #include "codec/object_kinds.h"
 #include "codec/sysex_frame.h"
 #include "editing/preferences/preferences_file.h"
+#include "file_seeds.h"
 #include "files/bank_texts.h"
 #include "fuzz_support.h"
 #include "midi/ports/midi_osx_output.h"
@@ -242,6 +244,7 @@ int main(int argc, char** argv) {
     recordSeeds(out / "stored_record", *store);
     dataFileSeeds(out / "data_file");
     settingsSeeds(out / "settings");
+    fuzz::fileSeeds(out);
     editState().ZR5OBJ = nullptr;
     platform::setDialogs(nullptr);
     return 0;

@@ -22,6 +22,11 @@ namespace Arrangement {
 
 // The program of the text's program record of `id`; empty when there is none or it does not read.
 ObjProgramClass ProgramRecordOf(std::string_view text, int id);
+// The program of a program arrangement file: read from the text's first program record alone, so
+// that the records behind it are no part of it whatever their bytes hold; a text without a whole
+// program record is read as it stands when it holds no start tag of a program, chain, algorithm or
+// Multi record either (the program's bytes between their own tags). Empty when it does not read.
+ObjProgramClass FirstProgramRecordOf(std::string_view text);
 
 // Zone `zone` (0-15) of a Multi arrangement, whose program has id `programId`: the program from
 // its record, its "PROG_" row, then its chains' and layers' objects and rows.

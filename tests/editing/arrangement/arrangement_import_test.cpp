@@ -80,8 +80,7 @@ protected:
         into.Reset();
         into.mCHAN = slot;
         into.ArrData = text;
-        into.ObjPrg[static_cast<std::size_t>(slot)] =
-            Arrangement::ProgramRecordOf(text, ZR5_File_Module::Get_ID_Nu_File(text, "Prog*Dat*>"));
+        into.ObjPrg[static_cast<std::size_t>(slot)] = Arrangement::FirstProgramRecordOf(text);
         Arrangement::Im__ProgramEdit(into, slot);
         into.DepList.visible = true;
         into.EditSelectAll(true);
@@ -132,6 +131,25 @@ TEST_F(ArrangementImport, ARenderedProgramArrangementReadsBackAsGathered) {
     EXPECT_EQ(imported.ObjFXins[5].DATA, record.ObjFXins[5].DATA);
     EXPECT_EQ(imported.DepList.rows[0].cell(Arrangement::DependencyRow::kOrigin), "USER");
     EXPECT_EQ(imported.Obj_Alg[5][1].DATA, record.Obj_Alg[5][1].DATA);
+}
+
+// Each record is read from its own bytes: the program of a program file is its record alone,
+// whatever the records behind it hold, and bytes of the program that read as a record are no record.
+TEST_F(ArrangementImport, EachRecordIsReadFromItsOwnBytesAlone) {
+    putProgram(1100, {.name = "Pad", .insert = 1030});
+    const std::string program = image->Program(1100).DATA.toString();
+    const std::string real = chainBytes("Real", 'r').toString();
+    const std::string behind = programRecord(1100, program) + chainRecord(1030, real + "<Prog_Dat*");
+    EXPECT_EQ(Arrangement::FirstProgramRecordOf(behind).DATA.toString(), program);
+
+    const std::string inner = chainRecord(1030, chainBytes("Inner", 'i').toString());
+    importProgram(imported, programRecord(1100, program + inner) + chainRecord(1030, real), 5);
+    EXPECT_EQ(imported.ObjPrg[5].DATA.toString(), program + inner);
+    EXPECT_EQ(imported.ObjFXins[5].DATA.toString(), real);
+
+    EXPECT_FALSE(Arrangement::FirstProgramRecordOf("Prog*Dat*>00x1Prog_Dat*>" + program + "<Prog_Dat*").OK())
+        << "a record's start tag without its record is damaged, not bare bytes";
+    EXPECT_EQ(Arrangement::FirstProgramRecordOf("Prog_Dat*>" + program + "<Prog_Dat*").DATA.toString(), program);
 }
 
 // A Multi of three zones: program 1100 and program 1200 sharing chain 1030, and the user program
