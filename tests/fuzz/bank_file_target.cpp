@@ -18,6 +18,7 @@
 #include <string>
 #include <utility>
 
+#include "codec/object_kinds.h"
 #include "files/all_data_image.h"
 #include "files/bank_files.h"
 #include "files/bank_texts.h"
@@ -115,13 +116,17 @@ void runBankFile(Session& s, const BankFile& file, const std::string& bytes) {
     fuzz::check(bankText(s, file) == saved, "a saved bank file loaded again gives another bank text");
 }
 
-// The image as an all-data text: the bank text of each kind over the ids its user objects hold.
+// The image as an all-data text: the bank text of each kind over the ids its user objects hold, in
+// the order the all-data writer gives them; a kind without any is its bank's tags alone, as that
+// writer writes every bank.
 std::string allDataText(Session& s) {
     editState().ZR5OBJ = &s.image;
     std::string text;
     for (const auto& [kind, code] : kImageKinds) {
         const std::vector<int> ids = Loader_Functions::PresentUserIds(s.image, code);
-        if (!ids.empty()) text += Files::BankTextOfIds(kind, ids.front(), ids.back()).text;
+        const RecordTags::TagPair& bank = ObjectKinds::row(kind).bank;
+        text += ids.empty() ? std::string(bank.start) + std::string(bank.end)
+                            : Files::BankTextOfIds(kind, ids.front(), ids.back()).text;
     }
     editState().ZR5OBJ = &s.store;
     return text;
