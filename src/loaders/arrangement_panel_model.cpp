@@ -256,7 +256,7 @@ FileResult Model::externalFill(std::unique_ptr<SetupArrangeClass> fresh) {
         return {true, {}};
     }
     ObjSetupClass read;
-    Taken taken = read.U_Format_STP(std::string_view(text));
+    Taken taken = Arrangement::FirstMultiRecordOf(text, read);
     if (!taken || !read.OK()) {
         Outcome why = Outcome::failed(std::string(panel.noRecordText));
         why += taken.problems;

@@ -103,7 +103,7 @@ void readChain(const std::string& text) {
 // text; none when the file holds no Multi (or program) record.
 std::unique_ptr<SetupArrangeClass> importedMulti(const std::string& text) {
     ObjSetupClass multi;
-    if (!multi.U_Format_STP(std::string_view(text)).taken || !multi.OK()) return nullptr;
+    if (!Arrangement::FirstMultiRecordOf(text, multi).taken || !multi.OK()) return nullptr;
     auto record = std::make_unique<SetupArrangeClass>();
     record->ArrData = text;
     record->SetID = kMultiId;

@@ -21,7 +21,7 @@ bool storable(ObjectKinds::Kind kind, int id) { return id >= 0 && id <= ZR5Class
 // is walked over too, so that nothing in its bytes is taken for a record.
 constexpr RecordTags::TagPair kRecordKinds[] = {RecordTags::kProgram, RecordTags::kFXChain, RecordTags::kAlg,
                                                 RecordTags::kSetup};
-enum RecordKind : std::size_t { kPrograms, kChains, kAlgs };
+enum RecordKind : std::size_t { kPrograms, kChains, kAlgs, kMultis };
 
 // The objects of an arrangement file's records: the body of the first record of the kind and id,
 // walking the records one after another, so that a record's bytes that read as another record
@@ -45,7 +45,6 @@ public:
         if (!body.empty()) (void)chain.U_Format_FXC(body);
         return chain;
     }
-    std::optional<int> firstId(RecordKind kind) const { return records().firstId(kind); }
     ObjAlgClass alg(int id) const override {
         ObjAlgClass alg;
         if (!storable(ObjectKinds::Kind::Alg, id)) return alg;
@@ -64,21 +63,33 @@ private:
     mutable std::optional<RecordSequence> records_;
 };
 
+// What the first record of a kind is read from: that record's body alone, so that the records
+// behind it are no part of it whatever their bytes hold. A text that holds no whole record of the
+// kind is read as it stands when it holds no record's start tag at all (the object's bytes between
+// their own tags); one that does is a text of records, damaged where the record should stand.
+std::optional<std::string_view> firstRecordBody(std::string_view text, RecordKind kind) {
+    const RecordSequence records(text, kRecordKinds);
+    if (const std::optional<int> id = records.firstId(kind)) return records.body(kind, *id);
+    const auto holds = [text](const RecordTags::TagPair& tags) { return text.find(tags.start) != std::string_view::npos; };
+    if (std::any_of(std::begin(kRecordKinds), std::end(kRecordKinds), holds)) return std::nullopt;
+    return text;
+}
+
 }  // namespace
 
 ObjProgramClass ProgramRecordOf(std::string_view text, int id) { return TextSource(text).program(id); }
 
 ObjProgramClass FirstProgramRecordOf(std::string_view text) {
-    const TextSource source(text);
-    if (const std::optional<int> id = source.firstId(kPrograms)) return source.program(*id);
     ObjProgramClass program;
-    // A text that holds a record's start tag is one of records, damaged where no whole program
-    // record stands; only a text of none is the program's bytes alone.
-    const auto holds = [text](const RecordTags::TagPair& tags) { return text.find(tags.start) != std::string_view::npos; };
-    if (std::any_of(std::begin(kRecordKinds), std::end(kRecordKinds), holds) || !program.U_Format_PRG(text)) {
-        return ObjProgramClass();
-    }
+    const std::optional<std::string_view> body = firstRecordBody(text, kPrograms);
+    if (!body || !program.U_Format_PRG(*body)) return ObjProgramClass();
     return program;
+}
+
+Taken FirstMultiRecordOf(std::string_view text, ObjSetupClass& multi) {
+    const std::optional<std::string_view> body = firstRecordBody(text, kMultis);
+    if (!body) return Taken::refused();
+    return multi.U_Format_STP(*body);
 }
 
 void Im__Zone(SetupArrangeClass& record, int zone, int programId) {

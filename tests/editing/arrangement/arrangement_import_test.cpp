@@ -89,7 +89,7 @@ protected:
     void importMulti(SetupArrangeClass& into, const std::string& text) {
         into.Reset();
         into.ArrData = text;
-        (void)into.ObjSet.U_Format_STP(std::string_view(text));
+        (void)Arrangement::FirstMultiRecordOf(text, into.ObjSet);
         for (int zone = 0; zone < std::min(into.ObjSet.FUN_Zone_Count(), SetupArrangeClass::kZones); ++zone) {
             Arrangement::Im__Zone(into, zone, into.ObjSet.FUN_Zone_Program(zone));
         }
@@ -150,6 +150,15 @@ TEST_F(ArrangementImport, EachRecordIsReadFromItsOwnBytesAlone) {
     EXPECT_FALSE(Arrangement::FirstProgramRecordOf("Prog*Dat*>00x1Prog_Dat*>" + program + "<Prog_Dat*").OK())
         << "a record's start tag without its record is damaged, not bare bytes";
     EXPECT_EQ(Arrangement::FirstProgramRecordOf("Prog_Dat*>" + program + "<Prog_Dat*").DATA.toString(), program);
+
+    const std::string multi = "Set*-Dat*>" + stored_setup_fixture::makeSetup("Bare", {}).toString() + "<Set*-Dat*";
+    ObjSetupClass read;
+    EXPECT_TRUE(Arrangement::FirstMultiRecordOf(multi, read).taken);
+    EXPECT_EQ(read.Name(), "Bare");
+    ObjSetupClass damaged;
+    EXPECT_FALSE(Arrangement::FirstMultiRecordOf(multi + programRecord(1100, program), damaged).taken)
+        << "bare bytes followed by records";
+    EXPECT_FALSE(damaged.OK());
 }
 
 // A Multi of three zones: program 1100 and program 1200 sharing chain 1030, and the user program
