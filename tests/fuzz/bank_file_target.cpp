@@ -5,7 +5,8 @@
 // all-data file), then the file's bytes. A bank file is written into the private folder and loaded
 // through its file door into an empty main store (a program bank into bank kBank). A loaded bank
 // is saved again, as a bank file of the ids it gave objects (the lowest to the highest; a program
-// bank whole), the store emptied and the saved file loaded: it must load and save the same text.
+// bank whole), the store emptied and the saved file loaded: it must load and save the same text
+// (unless the saved text had to leave a record out, which it tells).
 // A refused bank leaves the store empty.
 //
 // The all-data file is read into an image against an empty factory set. An image read without
@@ -89,15 +90,15 @@ Files::FileResult load(Session& s, const BankFile& file, const std::string& path
     }
 }
 
-// The bank text of what the store holds of the file's kind.
-std::string bankText(const Session& s, const BankFile& file) {
-    if (file.kind == RecordKind::Program) return Files::S_Format_ZR5_Program_Bank(kBank).text;
+// The bank text of what the store holds of the file's kind, and the records it had to leave out.
+Files::BankTextResult bankText(const Session& s, const BankFile& file) {
+    if (file.kind == RecordKind::Program) return Files::S_Format_ZR5_Program_Bank(kBank);
     const auto [first, last] = fuzz::madeIds(s.store, file.kind);
-    return Files::BankTextOfIds(file.kind, first, last).text;
+    return Files::BankTextOfIds(file.kind, first, last);
 }
 
 bool storeIsEmpty(const Session& s, const BankFile& file) {
-    if (file.kind == RecordKind::Program) return bankText(s, file) == s.emptyProgramBank;
+    if (file.kind == RecordKind::Program) return bankText(s, file).text == s.emptyProgramBank;
     return fuzz::madeIds(s.store, file.kind).second == 0;
 }
 
@@ -109,11 +110,14 @@ void runBankFile(Session& s, const BankFile& file, const std::string& bytes) {
         fuzz::check(storeIsEmpty(s, file), "a refused bank file changed the store");
         return;
     }
-    const std::string saved = bankText(s, file);
-    fuzz::check(MacModule::Save_File(path, saved).ok(), "the bank text was not saved");
+    // A bank text that leaves out a record (its bytes hold the record's end tag and id) tells it and
+    // is not compared: the loaded bank lacks that object.
+    const Files::BankTextResult saved = bankText(s, file);
+    if (!saved.refused.ok()) return;
+    fuzz::check(MacModule::Save_File(path, saved.text).ok(), "the bank text was not saved");
     const Files::FileResult second = load(s, file, path);
     fuzz::check(second.done, "a saved bank file was not loaded: " + second.outcome.text());
-    fuzz::check(bankText(s, file) == saved, "a saved bank file loaded again gives another bank text");
+    fuzz::check(bankText(s, file).text == saved.text, "a saved bank file loaded again gives another bank text");
 }
 
 // The image as an all-data text: the bank text of each kind over the ids its user objects hold, in
