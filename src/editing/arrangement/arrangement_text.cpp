@@ -64,11 +64,13 @@ RenderedText RenderSTP(const SetupArrangeClass& record, int setupId) {
     Verification verified = Verify_Me(record);
     if (!verified.ok) return {{}, std::move(verified.problem)};
     const SetupArrangeClass work = Renumbered(record);
-    TextBeingWritten text{work.ObjSet.Format_STP(setupId)};
-    if (text.text.empty()) {
+    const std::string multi = work.ObjSet.Format_STP(setupId);
+    if (multi.empty()) {
         return {{}, platform::Outcome::failed("The Multi's bytes hold the end of its record: it cannot be saved "
                                               "as an arrangement.")};
     }
+    TextBeingWritten text;
+    text.add(multi, RecordTags::kSetup);
     for (int z = 0; z < SetupArrangeClass::kZones; ++z) {
         const auto zone = static_cast<std::size_t>(z);
         if (work.IDP_PN[zone] <= 0) continue;

@@ -110,6 +110,18 @@ TEST_F(ArrangementText, MissingObjectsStopTheTextOnlyWhenTicked) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
+// A Multi whose bytes hold its record's end tag with the id the text gives it would end its record
+// early in the file: the text is not written.
+TEST_F(ArrangementText, AMultiWhoseBytesEndItsRecordIsNotWritten) {
+    gatherMulti(1030, {1025});
+    record.ObjSet.DATA.append("<Set**Dat*1030");
+    const Arrangement::RenderedText rendered = RenderSTP(record, 1030);
+    EXPECT_EQ(rendered.text, "");
+    EXPECT_EQ(rendered.outcome.text(), "The bytes of an object of the arrangement hold the end of its record: the "
+                                       "arrangement cannot be saved.");
+    EXPECT_FALSE(RenderSTP(record, 1031).text.empty()) << "under another id the record reads back";
+}
+
 }  // namespace
 }  // namespace arrangement_send_test
 
