@@ -40,6 +40,17 @@ void readSources(std::string_view block, std::size_t part, ModSources& sources) 
 
 std::string concat(std::string_view a, std::string_view b) { return std::string(a) + std::string(b); }
 
+// The function block: the bytes between its first start tag and the first end tag behind it. The
+// block's end is looked for behind its start, wherever the block lies: a block at the front of a
+// text must not run on over its own end tag to a later one, and take the tag's bytes as sources.
+std::string_view functionBlock(std::string_view text) {
+    const std::size_t start = text.find(kFunStart);
+    if (start == std::string_view::npos) return {};
+    const std::size_t body = start + kFunStart.size();
+    const std::size_t end = text.find(kFunEnd, body);
+    return end == std::string_view::npos ? std::string_view() : text.substr(body, end - body);
+}
+
 }  // namespace
 
 std::string S_Format_zR5_AlgFun(const ByteBuffer& section, const ModSources& A, const ModSources& B,
@@ -54,7 +65,7 @@ void U_Format_ZR5_AlgFun(std::string_view text, ByteBuffer& section, ModSources&
     std::string_view payload = dataIn(kAlgStart, kAlgEnd, text);
     payload.remove_prefix(std::min(payload.size(), kIdDigits));
     section = ByteBuffer::fromString(payload);
-    const std::string_view block = dataIn(kFunStart, kFunEnd, text);
+    const std::string_view block = functionBlock(text);
     std::size_t part = 0;
     for (ModSources* sources : {&A, &B, &C, &D}) readSources(block, part++, *sources);
 }

@@ -1,8 +1,10 @@
 #include "files/all_data_image.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "codec/decimal_text.h"
@@ -44,6 +46,7 @@ struct BankBlock {
     bool found = false;
     bool whole = false;
     std::string_view records;
+    std::size_t start = 0;
     std::size_t after = 0;
 };
 
@@ -69,6 +72,7 @@ BankBlock bankBlock(std::string_view text, Kind kind, std::size_t from) {
     const std::size_t start = text.find(bank.start, from);
     if (start == std::string_view::npos) return block;
     block.found = true;
+    block.start = start;
     const TagPlaces recordEnds(text, record.end, kIdDigits);
     const std::size_t begin = start + bank.start.size();
     std::size_t at = begin;
@@ -87,10 +91,19 @@ BankBlock bankBlock(std::string_view text, Kind kind, std::size_t from) {
     return block;
 }
 
-// The bank block of a kind: behind the bank before it, else anywhere in the text.
-BankBlock findBank(std::string_view text, Kind kind, std::size_t from) {
+// The bank block of a kind: behind the bank before it, else anywhere in the text but inside the
+// banks already read, whose records' bytes may read as the start of another bank.
+BankBlock findBank(std::string_view text, Kind kind, std::size_t from, std::span<const BankBlock> read) {
     BankBlock block = bankBlock(text, kind, from);
-    if (!block.found && from > 0) block = bankBlock(text, kind, 0);
+    for (std::size_t at = 0; !block.found && from > 0;) {
+        block = bankBlock(text, kind, at);
+        const auto inside = std::find_if(read.begin(), read.end(), [&block](const BankBlock& bank) {
+            return bank.found && block.found && block.start >= bank.start && block.start < bank.after;
+        });
+        if (inside == read.end()) break;
+        at = inside->after;
+        block = {};
+    }
     return block;
 }
 
@@ -124,7 +137,7 @@ AllDataLoad Load_ALL_User(ZR5Class& image, std::string_view text, const ZR5Class
     std::size_t from = 0;
     bool any = false;
     for (std::size_t k = 0; k < kKindsRead.size(); ++k) {
-        blocks[k] = findBank(text, kKindsRead[k].kind, from);
+        blocks[k] = findBank(text, kKindsRead[k].kind, from, std::span<const BankBlock>(blocks.data(), k));
         if (!blocks[k].found) continue;
         any = true;
         if (!blocks[k].whole) {

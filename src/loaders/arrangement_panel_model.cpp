@@ -238,10 +238,10 @@ FileResult Model::externalFill(std::unique_ptr<SetupArrangeClass> fresh) {
     const Differences& panel = DifferencesOf(kind_);
     if (kind_ == Kind::Program) {
         if (mCHAN < 0 || mCHAN >= kChannels) return {false, noChannel(mCHAN)};
-        ObjProgramClass read;
         // Text that is no program record is damaged or no record at all: to the user, no program.
-        if (!read.U_Format_PRG(std::string_view(text)) || !read.OK())
-            return {false, Outcome::failed(std::string(panel.noRecordText))};
+        // The program is its record alone: the chain and algorithm records behind it are no part of it.
+        const ObjProgramClass read = Arrangement::FirstProgramRecordOf(text);
+        if (!read.OK()) return {false, Outcome::failed(std::string(panel.noRecordText))};
         fresh->SetNo = std::max(0, mPrgID);
         fresh->PrgId = mPrgID;
         fresh->mCHAN = mCHAN;
@@ -256,7 +256,7 @@ FileResult Model::externalFill(std::unique_ptr<SetupArrangeClass> fresh) {
         return {true, {}};
     }
     ObjSetupClass read;
-    Taken taken = read.U_Format_STP(std::string_view(text));
+    Taken taken = Arrangement::FirstMultiRecordOf(text, read);
     if (!taken || !read.OK()) {
         Outcome why = Outcome::failed(std::string(panel.noRecordText));
         why += taken.problems;

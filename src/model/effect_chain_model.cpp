@@ -1,8 +1,10 @@
 #include "model/effect_chain_model.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "codec/decimal_text.h"
@@ -224,16 +226,37 @@ std::string FXChainClass::Format_FXC(int id) const {
     return record + kRecordEnd + digits;
 }
 
+namespace {
+
+// The bytes between `start` and the first `end` behind it, both looked for from `from` on; `from`
+// moves behind the end tag. Empty, with `from` kept, when either tag is not there.
+std::string_view sectionFrom(std::string_view text, const std::string& start, const std::string& end,
+                             std::size_t& from) {
+    const std::size_t at = text.find(start, from);
+    if (at == std::string_view::npos) return {};
+    const std::size_t body = at + start.size();
+    const std::size_t stop = text.find(end, body);
+    if (stop == std::string_view::npos) return {};
+    from = stop + end.size();
+    return text.substr(body, stop - body);
+}
+
+}  // namespace
+
 Taken FXChainClass::U_Format_FXC(const std::string& text) {
-    if (text.find(kBaseStart) == std::string::npos) return Taken::accepted();
+    const std::size_t baseAt = text.find(kBaseStart);
+    if (baseAt == std::string::npos) return Taken::accepted();
     const std::string base = ZR5_File_Module::GET_DATA_FROM_FILE(kBaseStart, kBaseEnd, text);
     if (base.empty()) return Taken::refused(damaged());
     Taken read = SetChain(ByteBuffer::fromString(base), editState().Cur_Chain);
     if (!read) return read;
+    // The boxes follow the base, each behind the one before: their tags are looked for there, never
+    // in the bytes of the base or of an earlier box, which may hold the same text.
+    std::size_t from = baseAt + std::strlen(kBaseStart) + base.size() + std::strlen(kBaseEnd);
     bool whole = true;
     for (int i = 0; i < NoOfBoxes(); ++i) {
         const std::string box = DecimalText::padded(i, 2);
-        const std::string segment = ZR5_File_Module::GET_DATA_FROM_FILE(kBoxStart + box, kBoxEnd + box, text);
+        const std::string segment(sectionFrom(text, kBoxStart + box, kBoxEnd + box, from));
         if (segment.empty() || !SetChainBox(ByteBuffer::fromString(segment), i)) {
             // Saved without a segment, or damaged: the box is left out as the record has it.
             ChainBox[static_cast<std::size_t>(i)].clear();

@@ -63,6 +63,16 @@ TEST_F(AlgorithmFiles, MissingPartsReadAsZerosOrAnEmptySection) {
     EXPECT_TRUE(s.empty());
 }
 
+// A function block at the front of a file ends at its own end tag, also before the file's byte 15,
+// and never takes the bytes of that tag as sources from a later end tag.
+TEST_F(AlgorithmFiles, TheFunctionBlockEndsAtItsOwnEndTag) {
+    ByteBuffer s;
+    Files::ModSources a{}, b{}, c{}, d{};
+    Files::U_Format_ZR5_AlgFun("AlgFnData>\x01\x02\x03<AlgFnData\x04\x05<AlgFnData", s, a, b, c, d);
+    const Files::ModSources expected{1, 2, 3};
+    EXPECT_EQ(a, expected);
+}
+
 TEST_F(AlgorithmFiles, SectionFormsAreTakenByTheirLength) {
     struct Case {
         std::size_t payload;

@@ -222,6 +222,19 @@ TEST_F(AllDataImageTest, CraftedRecordTagsAreSteppedOverAsAReaderMeetsThem) {
     }
 }
 
+// A bank missing behind the one before it is looked for in the rest of the text, never inside the
+// banks read: a program's bytes that hold a Multi bank's start are no Multi bank.
+TEST_F(AllDataImageTest, AMissingBankIsNotLookedForInsideTheBanksRead) {
+    const std::string text = bank(RecordTags::kProgramBank, programRecord(1030, taggedBody())) +
+                             bank(RecordTags::kFXChainBank, chainRecord(5, chainBytes("Plate", 'p')));
+    const AllDataLoad load = Loader_Functions::Load_ALL_User(image, text, factory);
+    ASSERT_TRUE(load.loaded) << load.outcome.text();
+    EXPECT_EQ(load.outcome.text(), "");
+    EXPECT_EQ(Loader_Functions::PresentUserIds(image, Loader_Functions::kPrograms), std::vector<int>{1030});
+    EXPECT_EQ(Loader_Functions::CountPresentUser(image, Loader_Functions::kMultis), 0);
+    EXPECT_EQ(Loader_Functions::PresentUserIds(image, Loader_Functions::kChains), std::vector<int>{5});
+}
+
 TEST_F(AllDataImageTest, EachLoadStartsFromAFreshImage) {
     ASSERT_TRUE(Loader_Functions::Load_ALL_User(image, sample(), factory).loaded);
     ASSERT_TRUE(image.FXXChain[3].ROM);

@@ -82,20 +82,6 @@ bool load(Session& s, RecordKind kind) {
     return fileState().FailedFiles.count(kind) == 0;
 }
 
-// The lowest and highest id of the kind that holds a made object, or {1, 0} when none does.
-std::pair<int, int> madeIds(const ZR5Class& store, RecordKind kind) {
-    std::pair<int, int> ids{1, 0};
-    const int last = ZR5_File_Module::BankTextLastId(kind);
-    visitArray(store, kind, [&](const auto& cells) {
-        for (int id = 1; id <= last; ++id) {
-            if (!cells.made(id)) continue;
-            if (ids.second == 0) ids.first = id;
-            ids.second = id;
-        }
-    });
-    return ids;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -116,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool whole = load(s, kind);
     std::string saved;
     if (whole) {
-        const auto [first, last] = madeIds(s.store, kind);
+        const auto [first, last] = fuzz::madeIds(s.store, kind);
         saved = ZR5_File_Module::BankTextOfIds(kind, first, last).text;
         fuzz::check(MacModule::SaveIntoFolder(folder, name, saved).empty(), "the bank text was not saved");
         fuzz::check(load(s, kind), "a saved file was not read completely: " +

@@ -9,6 +9,7 @@
 // - info_blocks, info_window and section_replies: the sections the simulated instrument answers
 //   to the editor's requests of stored programs, programs in edit and master sections, their
 //   blocks, and info pages the holder rebuilds.
+// - library_file, bank_file, object_file and window_file: see file_seeds.h.
 
 #include <cstdio>
 #include <deque>
@@ -22,6 +23,7 @@
 #include "codec/object_kinds.h"
 #include "codec/sysex_frame.h"
 #include "editing/preferences/preferences_file.h"
+#include "file_seeds.h"
 #include "files/bank_texts.h"
 #include "fuzz_support.h"
 #include "midi/ports/midi_osx_output.h"
@@ -327,6 +329,7 @@ int main(int argc, char** argv) {
     recordSeeds(out / "stored_record", *store);
     dataFileSeeds(out / "data_file");
     settingsSeeds(out / "settings");
+    fuzz::fileSeeds(out);
     editState().ZR5OBJ = nullptr;
     platform::setDialogs(nullptr);
     return 0;

@@ -4,9 +4,11 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "codec/decimal_text.h"
 #include "codec/record_tags.h"
+#include "files/bank_texts.h"
 #include "files/record_readers.h"
 #include "model/object_store.h"
 
@@ -43,6 +45,21 @@ inline bool readsBack(RecordKind kind, std::string_view record, int id) {
 // The bytes of the object of a kind and id.
 inline platform::ByteBuffer dataOf(ZR5Class& store, RecordKind kind, int id) {
     return visitArray(store, kind, [id](auto& cells) { return cells[id].DATA; });
+}
+
+// The lowest and highest id of the kind's bank text range that holds a made object, or {1, 0} when
+// none does.
+inline std::pair<int, int> madeIds(const ZR5Class& store, RecordKind kind) {
+    std::pair<int, int> ids{1, 0};
+    const int last = ZR5_File_Module::BankTextLastId(kind);
+    visitArray(store, kind, [&](const auto& cells) {
+        for (int id = 1; id <= last; ++id) {
+            if (!cells.made(id)) continue;
+            if (ids.second == 0) ids.first = id;
+            ids.second = id;
+        }
+    });
+    return ids;
 }
 
 inline std::string writtenRecord(ZR5Class& store, RecordKind kind, int id) {

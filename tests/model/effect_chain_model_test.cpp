@@ -383,6 +383,24 @@ TEST_F(EffectChainModelTest, RecordHoldsTheSegmentsOfTheCountedBoxes) {
     EXPECT_EQ(loaded.Format_FXC(7), record);
 }
 
+// The boxes are looked for behind the base, each behind the one before: a name or a segment that
+// holds a box's tag text does not stand for that box.
+TEST_F(EffectChainModelTest, BoxTagsInsideTheBaseOrAnEarlierBoxAreNoBoxes) {
+    FXChainClass model;
+    ASSERT_TRUE(model.SetChain(baseSegment("FXBX*Data>01", chainBlock({10, 11})), 1));
+    ByteBuffer box0 = boxSegment(42, {1, 2});
+    box0.append(ByteBuffer::fromString("FXBX*Data>01"));
+    ASSERT_TRUE(model.SetChainBox(box0, 0));
+    ASSERT_TRUE(model.SetChainBox(boxSegment(43, {4}), 1));
+    const std::string record = model.Format_FXC(3);
+
+    FXChainClass loaded;
+    ASSERT_TRUE(loaded.U_Format_FXC(record));
+    EXPECT_EQ(loaded.ChainBox[0], box0);
+    EXPECT_EQ(loaded.ChainBox[1], model.ChainBox[1]);
+    EXPECT_EQ(loaded.Format_FXC(3), record);
+}
+
 TEST_F(EffectChainModelTest, RecordsThatAreNotChainsOrDamagedLeaveTheModel) {
     FXChainClass model;
     ASSERT_TRUE(model.SetChain(baseSegment("Kept", chainBlock({})), 1));

@@ -15,6 +15,8 @@
 #include <string_view>
 
 #include "model/stored_program.h"
+#include "model/stored_setup.h"
+#include "model/taken.h"
 
 class SetupArrangeClass;
 
@@ -22,6 +24,14 @@ namespace Arrangement {
 
 // The program of the text's program record of `id`; empty when there is none or it does not read.
 ObjProgramClass ProgramRecordOf(std::string_view text, int id);
+// The program of a program arrangement file and the Multi of a Multi arrangement file: read from
+// the text's first record of the kind alone, so that the records behind it are no part of it
+// whatever their bytes hold. A text without a whole record of the kind is read as it stands when it
+// holds no start tag of a program, chain, algorithm or Multi record either (the object's bytes
+// between their own tags), and is damaged otherwise. The program is empty when it does not read;
+// the Multi is read as U_Format_STP reads a record, and refused (unchanged) for a damaged text.
+ObjProgramClass FirstProgramRecordOf(std::string_view text);
+Taken FirstMultiRecordOf(std::string_view text, ObjSetupClass& multi);
 
 // Zone `zone` (0-15) of a Multi arrangement, whose program has id `programId`: the program from
 // its record, its "PROG_" row, then its chains' and layers' objects and rows.

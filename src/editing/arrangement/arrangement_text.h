@@ -35,7 +35,7 @@ struct RenderedText {
 
 // The text of the arrangement with `setupId` as the Multi record's id (the hosts pass the id of the
 // Multi being arranged). Empty when Verify_Me refuses (its problem in `outcome`), and when the
-// Multi's bytes cannot be written as a record that reads back (told).
+// Multi's bytes, or any object's, cannot be written as a record that reads back (told).
 [[nodiscard]] RenderedText RenderSTP(const SetupArrangeClass& record, int setupId);
 
 // The program arrangement text (".5prg") of the program in slot mCHAN: its record under
@@ -45,8 +45,9 @@ struct RenderedText {
 // RenderSTP, on a throw-away copy.
 // A program without a chain or an algorithm gives its program record alone. Empty when the list is
 // hidden or mCHAN names no slot (quietly), and, told in `outcome`, when the slot holds no program,
-// when a ticked row's object is missing (Verify_Me's problem) and when `programId` is outside 0 to
-// 9999 (the record's four digits).
+// when a ticked row's object is missing (Verify_Me's problem), when `programId` is outside 0 to
+// 9999 (the record's four digits) and when an object's bytes cannot be written as a record that
+// reads back.
 [[nodiscard]] RenderedText RenderPRG(const SetupArrangeClass& record, int programId);
 
 // The object kind code a dependency row's kind text (column 1, or its tag) stands for, by its first

@@ -80,8 +80,7 @@ protected:
         into.Reset();
         into.mCHAN = slot;
         into.ArrData = text;
-        into.ObjPrg[static_cast<std::size_t>(slot)] =
-            Arrangement::ProgramRecordOf(text, ZR5_File_Module::Get_ID_Nu_File(text, "Prog*Dat*>"));
+        into.ObjPrg[static_cast<std::size_t>(slot)] = Arrangement::FirstProgramRecordOf(text);
         Arrangement::Im__ProgramEdit(into, slot);
         into.DepList.visible = true;
         into.EditSelectAll(true);
@@ -90,7 +89,7 @@ protected:
     void importMulti(SetupArrangeClass& into, const std::string& text) {
         into.Reset();
         into.ArrData = text;
-        (void)into.ObjSet.U_Format_STP(std::string_view(text));
+        (void)Arrangement::FirstMultiRecordOf(text, into.ObjSet);
         for (int zone = 0; zone < std::min(into.ObjSet.FUN_Zone_Count(), SetupArrangeClass::kZones); ++zone) {
             Arrangement::Im__Zone(into, zone, into.ObjSet.FUN_Zone_Program(zone));
         }
@@ -132,6 +131,34 @@ TEST_F(ArrangementImport, ARenderedProgramArrangementReadsBackAsGathered) {
     EXPECT_EQ(imported.ObjFXins[5].DATA, record.ObjFXins[5].DATA);
     EXPECT_EQ(imported.DepList.rows[0].cell(Arrangement::DependencyRow::kOrigin), "USER");
     EXPECT_EQ(imported.Obj_Alg[5][1].DATA, record.Obj_Alg[5][1].DATA);
+}
+
+// Each record is read from its own bytes: the program of a program file is its record alone,
+// whatever the records behind it hold, and bytes of the program that read as a record are no record.
+TEST_F(ArrangementImport, EachRecordIsReadFromItsOwnBytesAlone) {
+    putProgram(1100, {.name = "Pad", .insert = 1030});
+    const std::string program = image->Program(1100).DATA.toString();
+    const std::string real = chainBytes("Real", 'r').toString();
+    const std::string behind = programRecord(1100, program) + chainRecord(1030, real + "<Prog_Dat*");
+    EXPECT_EQ(Arrangement::FirstProgramRecordOf(behind).DATA.toString(), program);
+
+    const std::string inner = chainRecord(1030, chainBytes("Inner", 'i').toString());
+    importProgram(imported, programRecord(1100, program + inner) + chainRecord(1030, real), 5);
+    EXPECT_EQ(imported.ObjPrg[5].DATA.toString(), program + inner);
+    EXPECT_EQ(imported.ObjFXins[5].DATA.toString(), real);
+
+    EXPECT_FALSE(Arrangement::FirstProgramRecordOf("Prog*Dat*>00x1Prog_Dat*>" + program + "<Prog_Dat*").OK())
+        << "a record's start tag without its record is damaged, not bare bytes";
+    EXPECT_EQ(Arrangement::FirstProgramRecordOf("Prog_Dat*>" + program + "<Prog_Dat*").DATA.toString(), program);
+
+    const std::string multi = "Set*-Dat*>" + stored_setup_fixture::makeSetup("Bare", {}).toString() + "<Set*-Dat*";
+    ObjSetupClass read;
+    EXPECT_TRUE(Arrangement::FirstMultiRecordOf(multi, read).taken);
+    EXPECT_EQ(read.Name(), "Bare");
+    ObjSetupClass damaged;
+    EXPECT_FALSE(Arrangement::FirstMultiRecordOf(multi + programRecord(1100, program), damaged).taken)
+        << "bare bytes followed by records";
+    EXPECT_FALSE(damaged.OK());
 }
 
 // A Multi of three zones: program 1100 and program 1200 sharing chain 1030, and the user program

@@ -110,6 +110,18 @@ TEST_F(ArrangementText, MissingObjectsStopTheTextOnlyWhenTicked) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
+// A Multi whose bytes hold its record's end tag with the id the text gives it would end its record
+// early in the file: the text is not written.
+TEST_F(ArrangementText, AMultiWhoseBytesEndItsRecordIsNotWritten) {
+    gatherMulti(1030, {1025});
+    record.ObjSet.DATA.append("<Set**Dat*1030");
+    const Arrangement::RenderedText rendered = RenderSTP(record, 1030);
+    EXPECT_EQ(rendered.text, "");
+    EXPECT_EQ(rendered.outcome.text(), "The bytes of an object of the arrangement hold the end of its record: the "
+                                       "arrangement cannot be saved.");
+    EXPECT_FALSE(RenderSTP(record, 1031).text.empty()) << "under another id the record reads back";
+}
+
 }  // namespace
 }  // namespace arrangement_send_test
 
@@ -171,6 +183,9 @@ TEST_F(ProgramArrangementText, RecordsInOrderUnderTheirTargetIds) {
     EXPECT_EQ(record.ObjPrg[2].DATA, image->Program(1025).DATA);
 }
 
+constexpr const char* kSpoilt =
+    "The bytes of an object of the arrangement hold the end of its record: the arrangement cannot be saved.";
+
 TEST_F(ProgramArrangementText, APlainProgramIsItsRecordAloneAndTheRefusalsSayWhy) {
     image->Program(1040).CopyFrom(programBytes({.name = "Plain", .layers = {{}}}));
     gatherProgram(1040, 0);
@@ -189,6 +204,10 @@ TEST_F(ProgramArrangementText, APlainProgramIsItsRecordAloneAndTheRefusalsSayWhy
          "The arrangement holds no program."},
         {"a ticked missing row", [](SetupArrangeClass& r) { r.DepList.rows[1].checked = true; },
          "Missing object data: AUX2 1200 "},
+        {"a chain whose bytes end its record", [](SetupArrangeClass& r) { r.ObjFXins[2].DATA.append("<FX***Data1100"); },
+         kSpoilt},
+        {"a program whose bytes end its record", [](SetupArrangeClass& r) { r.ObjPrg[2].DATA.append("<Prog*Dat*1025"); },
+         kSpoilt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,0 +1,178 @@
+// Fuzz target: the files that hold banks of object records: the bank files of every kind and the
+// all-data file.
+//
+// Input: the file's form (byte 0, modulo 11: the ten bank file kinds of kBankFiles, then the
+// all-data file), then the file's bytes. A bank file is written into the private folder and loaded
+// through its file door into an empty main store (a program bank into bank kBank). A loaded bank
+// is saved again, as a bank file of the ids it gave objects (the lowest to the highest; a program
+// bank whole), the store emptied and the saved file loaded: it must load and save the same text
+// (unless the saved text had to leave a record out, which it tells).
+// A refused bank leaves the store empty.
+//
+// The all-data file is read into an image against an empty factory set. An image read without
+// problems is written back as the bank texts of its four kinds over the ids its user objects hold,
+// and that text read again: it must be read without problems and give the same text.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "codec/object_kinds.h"
+#include "files/all_data_image.h"
+#include "files/bank_files.h"
+#include "files/bank_texts.h"
+#include "files/file_state.h"
+#include "fuzz_support.h"
+#include "model/edit_state.h"
+#include "platform/dialogs.h"
+#include "record_forms.h"
+#include "store_cleaning.h"
+
+namespace {
+
+using fuzz::RecordKind;
+namespace Files = ZR5_File_Module;
+
+constexpr int kBank = 8;  // the first user bank
+
+struct BankFile {
+    int fileKind;
+    RecordKind kind;
+};
+constexpr std::array<BankFile, 10> kBankFiles{{
+    {Files::kAlgBankFile, RecordKind::Alg},
+    {Files::kChainBankFile, RecordKind::FXChain},
+    {Files::kProgramBankFile, RecordKind::Program},
+    {Files::kSetupBankFile, RecordKind::Setup},
+    {Files::kKeyMapBankFile, RecordKind::KeyMap},
+    {Files::kIntonationBankFile, RecordKind::PatInt},
+    {Files::kShiftPatternBankFile, RecordKind::PatShift},
+    {Files::kVelocityPatternBankFile, RecordKind::PatVel},
+    {Files::kSongBankFile, RecordKind::Song},
+    {Files::kSampleBankFile, RecordKind::Sample},
+}};
+
+// The kinds of the all-data image, by kind and by the code the image's lists take.
+constexpr std::array<std::pair<RecordKind, int>, 4> kImageKinds{{
+    {RecordKind::Program, Loader_Functions::kPrograms},
+    {RecordKind::Setup, Loader_Functions::kMultis},
+    {RecordKind::FXChain, Loader_Functions::kChains},
+    {RecordKind::Alg, Loader_Functions::kAlgorithms},
+}};
+
+struct Session {
+    Session() {
+        platform::setDialogs(&dialogs);
+        editState().ZR5OBJ = &store;
+        emptyProgramBank = Files::S_Format_ZR5_Program_Bank(kBank).text;
+    }
+    platform::ScriptedDialogs dialogs;
+    ZR5Class store;
+    ZR5Class image;
+    ZR5Class factory;
+    std::string emptyProgramBank;
+};
+
+Session& session() {
+    static Session made;
+    return made;
+}
+
+Files::FileResult load(Session& s, const BankFile& file, const std::string& path) {
+    fuzz::clearStore(s.store);
+    switch (file.fileKind) {
+        case Files::kProgramBankFile: return Files::LoadTo_Bank_Program(kBank, false, path, false);
+        case Files::kSetupBankFile: return Files::LoadTo_Bank_Setup(false, path, false);
+        case Files::kAlgBankFile: return Files::LoadTo_Bank_Alg_File(false, path);
+        default: return Files::LoadTo_Bank_Obj(file.fileKind, s.store, false, path);
+    }
+}
+
+// The bank text of what the store holds of the file's kind, and the records it had to leave out.
+Files::BankTextResult bankText(const Session& s, const BankFile& file) {
+    if (file.kind == RecordKind::Program) return Files::S_Format_ZR5_Program_Bank(kBank);
+    const auto [first, last] = fuzz::madeIds(s.store, file.kind);
+    return Files::BankTextOfIds(file.kind, first, last);
+}
+
+bool storeIsEmpty(const Session& s, const BankFile& file) {
+    if (file.kind == RecordKind::Program) return bankText(s, file).text == s.emptyProgramBank;
+    return fuzz::madeIds(s.store, file.kind).second == 0;
+}
+
+void runBankFile(Session& s, const BankFile& file, const std::string& bytes) {
+    const std::string path = (fuzz::privateFolder() / "bank").string();
+    fuzz::check(MacModule::Save_File(path, bytes).ok(), "the input file was not written");
+    const Files::FileResult first = load(s, file, path);
+    if (!first.done) {
+        fuzz::check(storeIsEmpty(s, file), "a refused bank file changed the store");
+        return;
+    }
+    // A bank text that leaves out a record (its bytes hold the record's end tag and id) tells it and
+    // is not compared: the loaded bank lacks that object.
+    const Files::BankTextResult saved = bankText(s, file);
+    if (!saved.refused.ok()) return;
+    fuzz::check(MacModule::Save_File(path, saved.text).ok(), "the bank text was not saved");
+    const Files::FileResult second = load(s, file, path);
+    fuzz::check(second.done, "a saved bank file was not loaded: " + second.outcome.text());
+    fuzz::check(bankText(s, file).text == saved.text, "a saved bank file loaded again gives another bank text");
+}
+
+// The image as an all-data text: the bank text of each kind over the ids its user objects hold, in
+// the order the all-data writer gives them; a kind without any is its bank's tags alone, as that
+// writer writes every bank.
+std::string allDataText(Session& s) {
+    editState().ZR5OBJ = &s.image;
+    std::string text;
+    for (const auto& [kind, code] : kImageKinds) {
+        const std::vector<int> ids = Loader_Functions::PresentUserIds(s.image, code);
+        const RecordTags::TagPair& bank = ObjectKinds::row(kind).bank;
+        text += ids.empty() ? std::string(bank.start) + std::string(bank.end)
+                            : Files::BankTextOfIds(kind, ids.front(), ids.back()).text;
+    }
+    editState().ZR5OBJ = &s.store;
+    return text;
+}
+
+void runAllData(Session& s, const std::string& bytes) {
+    // A file read with problems is not written back: its records that could not be taken may stand
+    // inside the bytes of the records that were, where the second read meets them again.
+    const Loader_Functions::AllDataLoad first = Loader_Functions::Load_ALL_User(s.image, bytes, s.factory);
+    if (!first.loaded || !first.outcome.ok()) return;
+    const std::string written = allDataText(s);
+    if (written.size() <= Loader_Functions::kLeastFileBytes) return;  // too short to be taken
+    const Loader_Functions::AllDataLoad second = Loader_Functions::Load_ALL_User(s.image, written, s.factory);
+    fuzz::check(second.loaded && second.outcome.ok(), "a written all-data text was not read whole: " +
+                                                          second.outcome.text());
+    fuzz::check(allDataText(s) == written, "a written all-data text read again gives another text");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::usePrivateFolders();
+    session();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::Input input(data, size);
+    Session& s = session();
+    const std::size_t form = input.byte() % (kBankFiles.size() + 1);
+    if (form < kBankFiles.size()) {
+        runBankFile(s, kBankFiles[form], input.rest());
+    } else {
+        runAllData(s, input.rest());
+    }
+    // Emptied after the input, not before the next: what an input made is freed within it, so the
+    // fuzzer's leak check only runs when an input really leaks.
+    fuzz::clearStore(s.store);
+    fuzz::clearStore(s.image);
+    resetFileState();
+    s.dialogs.messages.clear();
+    s.dialogs.questions.clear();
+    s.dialogs.questionAnswers.clear();
+    return 0;
+}
