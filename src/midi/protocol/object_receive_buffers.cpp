@@ -169,6 +169,8 @@ void FIFOClass::wholeProgramNext(const Header& header) {
 void FIFOClass::ReceiveBUFR_Setup(const ByteBuffer& message, int mode, int domain, int segment, int instance,
                                   int status) {
     const Header header = headerOf(mode, domain, segment, instance, status);
+    // The one setup in edit travels with mode 0; a section with another mode is none of it.
+    if (mode != 0) return ReportProblem(RequestTransaction::OutOfRangeText("setup mode", mode));
     const ByteBuffer section = SectionText(message);
     platform::Outcome taken;
     switch (segment) {

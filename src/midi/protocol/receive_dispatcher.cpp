@@ -47,6 +47,7 @@ void FIFOClass::receiveFrame(const ByteBuffer& message) {
         ReportProblem("Reply of the instrument too short: " + std::to_string(message.size()) + " bytes");
         return;
     }
+    if (header->status != kStatusAcknowledge && lateAnswer(*header)) return;
     if (AwaitingReply()) startAnswerTimer();  // the instrument is answering
     if (header->domain == kDomainChannelQuery) {
         receiveChannelReport(*header);
