@@ -46,6 +46,7 @@ struct Bench {
     // What a read's clean run of each version left in the editor, and what sat next to its target.
     std::map<int, platform::ByteBuffer> versions;
     platform::ByteBuffer neighbour;
+    std::shared_ptr<void> running;  // what a transfer keeps while it runs (a dialog), gone with the bench
 };
 
 // Which answers a transfer's refusals carry: dump-frame error statuses or object-message reasons.
@@ -69,6 +70,7 @@ struct Transfer {
 
 std::vector<Transfer> readTransfers();
 std::vector<Transfer> writeTransfers();
+std::vector<Transfer> writeBackTransfers();
 
 // The end a request transaction told its waiting caller.
 std::optional<Ending> resultEnding(const Bench& bench);

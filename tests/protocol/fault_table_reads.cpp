@@ -14,6 +14,7 @@
 #include "model/program_in_edit.h"
 #include "model/setup_in_edit.h"
 #include "protocol/fault_table.h"
+#include "support/instrument_samples.h"
 
 namespace protocol_test::fault_table {
 namespace reads {

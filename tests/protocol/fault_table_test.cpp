@@ -73,7 +73,8 @@ void PrintTo(const Cell& c, std::ostream* out) { *out << c.transfer.name << " x 
 
 std::vector<Cell> cells() {
     std::vector<Transfer> transfers = readTransfers();
-    for (Transfer& t : writeTransfers()) transfers.push_back(std::move(t));
+    for (auto* more : {&writeTransfers, &writeBackTransfers})
+        for (Transfer& t : (*more)()) transfers.push_back(std::move(t));
     std::vector<Cell> out;
     for (const Transfer& t : transfers) {
         std::vector<FaultRow> faults = commonFaults();
@@ -105,7 +106,7 @@ protected:
         MIDI_Module::Set_OnOffLine(true);
         editState().ZR5OBJ = store.get();
         bench = std::make_unique<Bench>(Bench{instrument(), *store, dialogs, notices, progress, {}, {}, {}, completion(), {}, 0,
-                                              [this](int ms) { advance(ms); }, {}, {}});
+                                              [this](int ms) { advance(ms); }, {}, {}, {}});
         changeHub().attach<SpoolProgress>(&progress);
     }
     void TearDown() override {

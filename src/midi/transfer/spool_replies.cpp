@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "codec/sysex_frame.h"
+#include "midi/protocol/object_messages.h"
 
 namespace SpoolReplies {
 
@@ -53,7 +54,7 @@ bool AnswersObject(const platform::ByteBuffer& sent, const platform::ByteBuffer&
 bool IsRefusal(const platform::ByteBuffer& message) { return objectFamily(message) && byteAt(message, kOpByte) == kOpRefusal; }
 
 std::string RefusalText(const platform::ByteBuffer& refusal) {
-    return "Refused by the instrument, reason " + std::to_string(std::max(0, byteAt(refusal, kReasonByte)));
+    return "Refused by the instrument: " + ObjectMessages::NackName(std::max(0, byteAt(refusal, kReasonByte)));
 }
 
 }  // namespace SpoolReplies

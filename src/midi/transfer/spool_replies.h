@@ -20,7 +20,8 @@ bool AnswersFrame(const platform::ByteBuffer& sent, const platform::ByteBuffer& 
 bool AnswersObject(const platform::ByteBuffer& sent, const platform::ByteBuffer& reply);
 // True for a refusal of the object-message family.
 bool IsRefusal(const platform::ByteBuffer& message);
-// The status line of a refusal: "Refused by the instrument, reason " and the reason number.
+// The status line of a refusal: "Refused by the instrument: " and the reason's name
+// ("Nack_no_mem_to_process").
 std::string RefusalText(const platform::ByteBuffer& refusal);
 
 }  // namespace SpoolReplies
