@@ -71,6 +71,7 @@ struct Transfer {
 std::vector<Transfer> readTransfers();
 std::vector<Transfer> writeTransfers();
 std::vector<Transfer> writeBackTransfers();
+std::vector<Transfer> boxTransfers();
 
 // The end a request transaction told its waiting caller.
 std::optional<Ending> resultEnding(const Bench& bench);

@@ -73,7 +73,7 @@ void PrintTo(const Cell& c, std::ostream* out) { *out << c.transfer.name << " x 
 
 std::vector<Cell> cells() {
     std::vector<Transfer> transfers = readTransfers();
-    for (auto* more : {&writeTransfers, &writeBackTransfers})
+    for (auto* more : {&writeTransfers, &writeBackTransfers, &boxTransfers})
         for (Transfer& t : (*more)()) transfers.push_back(std::move(t));
     std::vector<Cell> out;
     for (const Transfer& t : transfers) {

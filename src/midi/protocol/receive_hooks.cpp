@@ -13,6 +13,18 @@
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 
+namespace {
+
+// An error reply about the chain in edit of the current channel (its base or a box).
+bool refusesChainInEdit(const platform::ByteBuffer& reply) {
+    const auto header = DumpFrame::ReadHeader(reply);
+    const EditState& state = editState();
+    return header && header->domain == DumpFrame::kDomainEffectChain && header->id == 0 &&
+           header->mode == state.CUR_CHANNEL && header->instance == state.Cur_Chain;
+}
+
+}  // namespace
+
 namespace ReceiveHooks {
 
 void ReplyReceivers::DeviceInq(const ByteBuffer& message) { Identity_Module::DeviceInq(message); }
@@ -101,6 +113,9 @@ bool AcknowledgementHandlers::EffectTransferRefused(const platform::ByteBuffer& 
     const int operation = dialog->FlagX;
     if (operation != EffectTransfer::kMoveBoxes && operation != EffectTransfer::kPasteBoxSent &&
         operation != EffectTransfer::kPasteBaseSent) {
+        // The other operations only ask for the chain in edit: a refusal of it ends their wait
+        // (and goes on to a transaction that may wait for it too).
+        if (refusesChainInEdit(reply)) dialog->Refused(why);
         return false;
     }
     const Error_Handlers::BoxBuffer& steps =
