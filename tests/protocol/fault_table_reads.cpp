@@ -109,11 +109,13 @@ ByteBuffer storedData(Bench& b, ObjectKinds::Kind kind, int id) {
     return visitArray(b.store, kind, [id](const auto& objects) { return objects[id].DATA; });
 }
 
-Read objectRead(const ObjectKinds::KindRow& row) {
+// One stored object read by its open (answered with its size and name) and its reads; the fault
+// falls on the answer of `faulted`.
+Read objectRead(const ObjectKinds::KindRow& row, MessageKind faulted, const std::string& suffix) {
     const ObjectKinds::Kind kind = row.kind;
     const int code = row.objectCode;
     const std::string name = kind == ObjectKinds::Kind::Alg ? "" : "Stored";
-    return {std::string("Stored") + std::string(row.storeMember), MessageKind::ObjectRead, Family::ObjectMessage,
+    return {std::string("Stored") + std::string(row.storeMember) + suffix, faulted, Family::ObjectMessage,
             [kind, code, name](Bench& b, int v) {
                 b.instrument.store.objects[{code, kId}] = sim::StoredObject{name + std::to_string(v), body(kind, v)};
                 b.instrument.store.objects[{code, kId + 1}] = sim::StoredObject{name + "Next", body(kind, 9)};
@@ -177,7 +179,10 @@ Transfer transferOf(const Read& r) {
 std::vector<Transfer> readTransfers() {
     using namespace reads;
     std::vector<Read> reads = sectionReads();
-    for (const ObjectKinds::KindRow& row : ObjectKinds::kRows) reads.push_back(objectRead(row));
+    for (const ObjectKinds::KindRow& row : ObjectKinds::kRows) reads.push_back(objectRead(row, MessageKind::ObjectRead, ""));
+    // The open's answer is the same for every kind: two kinds stand for them.
+    for (const ObjectKinds::Kind kind : {ObjectKinds::Kind::Program, ObjectKinds::Kind::KeyMap})
+        reads.push_back(objectRead(ObjectKinds::row(kind), MessageKind::ObjectOpen, "Open"));
     std::vector<Transfer> out;
     std::transform(reads.begin(), reads.end(), std::back_inserter(out), transferOf);
     return out;

@@ -10,12 +10,10 @@
 #include "midi/protocol/transfer_windows.h"
 #include "model/master_object.h"
 #include "model/object_store.h"
-#include "model/packed_payload.h"
 #include "model/program_banks.h"
 #include "model/program_in_edit.h"
 #include "model/setup_in_edit.h"
 #include "model/setup_eq_send_hold.h"
-#include "model/setup_zone_layout.h"
 #include "model/edit_state.h"
 
 using platform::ByteBuffer;
@@ -96,18 +94,7 @@ Outcome FIFOClass::Receive_Edit_Setup_Base(const ByteBuffer& text) {
 
 Outcome FIFOClass::Receive_Edit_Setup_Zone(int zone, const ByteBuffer& text) {
     if (zone < 0 || zone >= kZones) return Outcome::failed(RequestTransaction::OutOfRangeText("zone", zone));
-    ZR5SetupClass& setup = editState().ZR5SET;
-    // A zone record from the instrument has the length its own pads and key triggers give it; one
-    // that arrived shorter or longer is damaged.
-    const ByteBuffer block = PackedPayload::unpack(text);
-    const std::size_t expected = setup_zone_layout::recordLengthAt(block, 0);
-    if (block.size() != expected) {
-        const bool shorter = block.size() < expected;
-        return Outcome::failed("The data of setup " + setup.ZoneName(zone) + (shorter ? " is too short (" : " is too long (") +
-                               std::to_string(block.size()) + " bytes, " + std::to_string(expected) +
-                               (shorter ? " needed" : " expected") + ") and was not taken.");
-    }
-    if (Outcome taken = setup.Unpack_Zone(zone, text); !taken) return taken;
+    if (Outcome taken = editState().ZR5SET.Unpack_Zone(zone, text); !taken) return taken;
     editState().ZR5SET.Display_Zone(zone);
     return {};
 }
