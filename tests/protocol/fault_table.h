@@ -17,6 +17,7 @@
 #include "platform/notices.h"
 #include "support/fakes/spool_progress.h"
 #include "support/fakes/transaction_display.h"
+#include "support/instrument_effect_chains.h"
 #include "support/simulated_instrument.h"
 
 namespace protocol_test::fault_table {
@@ -72,6 +73,11 @@ std::vector<Transfer> readTransfers();
 std::vector<Transfer> writeTransfers();
 std::vector<Transfer> writeBackTransfers();
 std::vector<Transfer> boxTransfers();
+
+// Version v of the chain in edit the box operations act on: three boxes, each marked by v.
+sim::EffectChain rackChain(int v);
+constexpr int kRackChannel = 0;  // the channel whose chains the simulated instrument keeps in edit
+constexpr int kRackChain = 33;   // the program's Aux 2 chain
 
 // The end a request transaction told its waiting caller.
 std::optional<Ending> resultEnding(const Bench& bench);

@@ -22,8 +22,8 @@ namespace {
 using platform::ByteBuffer;
 using sim::MessageKind;
 
-constexpr int kChannel = 0;  // the channel whose chains the instrument keeps in edit
-constexpr int kChain = 33;  // the program's Aux 2 chain
+constexpr int kChannel = kRackChannel;
+constexpr int kChain = kRackChain;
 constexpr int kBoxes = 3;
 constexpr int kCompared = 2;  // the boxes the operations act on: 0 and 1
 
@@ -41,20 +41,6 @@ struct Dialog {
     RecordingHost host;
     BoxTransfer::Transfer transfer{host};
 };
-
-sim::EffectChain chainOf(int v) {
-    sim::EffectChain chain;
-    chain.name = "Rack " + std::to_string(v);
-    chain.block = sim::Bytes(sim::kChainBlockLength);
-    chain.block.setU8(sim::kChainBoxCountByte, kBoxes);
-    for (int n = 0; n < kBoxes; ++n) {
-        chain.block.setU16(static_cast<std::size_t>(sim::kChainPresetByte + 2 * n), static_cast<std::uint16_t>(100 + n));
-        sim::Bytes box(40);
-        box.setU8(0, static_cast<std::uint8_t>(10 * v + n));
-        chain.boxes.push_back(box);
-    }
-    return chain;
-}
 
 // The boxes acted on of the chain in edit, the editor's or the instrument's, one after another.
 ByteBuffer editorBoxes() {
@@ -105,7 +91,7 @@ Transfer boxOperation(const std::string& name, MessageKind faulted, int mode, bo
             [](Bench& b) {
                 editState().CUR_CHANNEL = kChannel;
                 editState().Cur_Chain = kChain;
-                sim::putEditChain(b.instrument.store, kChain, chainOf(0));
+                sim::putEditChain(b.instrument.store, kChain, rackChain(0));
                 // The editor reads the chain in edit first.
                 transport().FIFO->StartRec(RequestTransaction::kEditChainBase, 0, 0, &b.label, &b.bar, b.done.get(), &b.result);
                 b.advance(10);
@@ -116,7 +102,7 @@ Transfer boxOperation(const std::string& name, MessageKind faulted, int mode, bo
                 b.result.ends.clear();
             },
             [isRead](Bench& b, int v) {
-                if (isRead) sim::putEditChain(b.instrument.store, kChain, chainOf(v));
+                if (isRead) sim::putEditChain(b.instrument.store, kChain, rackChain(v));
             },
             [mode](Bench& b) { startDialog(b, mode, 0, 1); },
             dialogEnding,
@@ -125,6 +111,21 @@ Transfer boxOperation(const std::string& name, MessageKind faulted, int mode, bo
 
 }  // namespace
 }  // namespace boxes
+
+sim::EffectChain rackChain(int v) {
+    using boxes::kBoxes;
+    sim::EffectChain chain;
+    chain.name = "Rack " + std::to_string(v);
+    chain.block = sim::Bytes(sim::kChainBlockLength);
+    chain.block.setU8(sim::kChainBoxCountByte, kBoxes);
+    for (int n = 0; n < kBoxes; ++n) {
+        chain.block.setU16(static_cast<std::size_t>(sim::kChainPresetByte + 2 * n), static_cast<std::uint16_t>(100 + n));
+        sim::Bytes box(40);
+        box.setU8(0, static_cast<std::uint8_t>(10 * v + n));
+        chain.boxes.push_back(box);
+    }
+    return chain;
+}
 
 std::vector<Transfer> boxTransfers() {
     using namespace boxes;

@@ -11,6 +11,7 @@
 #include "midi/protocol/request_transaction.h"
 #include "midi/transport.h"
 #include "model/edit_state.h"
+#include "model/effect_chain_model.h"
 #include "model/program_in_edit.h"
 #include "model/setup_in_edit.h"
 #include "protocol/fault_table.h"
@@ -77,6 +78,19 @@ ByteBuffer wholeSetup() {
     return all;
 }
 
+void holdChains(Bench& b, int v) {
+    editState().CUR_CHANNEL = kRackChannel;
+    editState().Cur_Chain = kRackChain;
+    sim::putEditChain(b.instrument.store, kRackChain, rackChain(v));
+}
+
+ByteBuffer wholeChain() {
+    const FXChainClass& chain = editState().ZR5Chain(kRackChain);
+    ByteBuffer all = chain.DAT_C;
+    for (int n = 0; n < 3; ++n) all.append(chain.DAT_X[static_cast<std::size_t>(n)]);
+    return all;
+}
+
 std::vector<Read> sectionReads() {
     return {
         {"ProgramInEdit", MessageKind::SectionRequest, Family::DumpFrame, holdPrograms,
@@ -88,6 +102,9 @@ std::vector<Read> sectionReads() {
         {"SetupInEdit", MessageKind::SectionRequest, Family::DumpFrame, holdSetups,
          [](Bench& b) { startTransaction(b, RequestTransaction::kWholeSetup, 0, 0); },
          [](Bench&) { return wholeSetup(); }},
+        {"ChainInEdit", MessageKind::SectionRequest, Family::DumpFrame, holdChains,
+         [](Bench& b) { startTransaction(b, RequestTransaction::kEditChainBase, 0, 0); },
+         [](Bench&) { return wholeChain(); }},
         {"SetupZone", MessageKind::SectionRequest, Family::DumpFrame, holdSetups,
          [](Bench& b) { startTransaction(b, RequestTransaction::kSetupZone, 0, kZone); },
          [](Bench&) { return editState().ZR5SET.DAT_Z[kZone]; }},

@@ -33,7 +33,7 @@ namespace {
 constexpr int kScanProgressMaximum = kScanLastId + 1;
 
 // Whether a reply names the section a request asked for.
-bool answers(const platform::ByteBuffer& request, const Header& header) {
+bool answersRequest(const platform::ByteBuffer& request, const Header& header) {
     const auto asked = ReadHeader(request);
     return asked && asked->domain == header.domain && asked->id == header.id && asked->mode == header.mode &&
            asked->segment == header.segment && asked->instance == header.instance;
@@ -199,7 +199,7 @@ bool FIFOClass::isScan() const {
     return RecType == kSetupScan || RecType == kChainScan || RecType == kAlgorithmScan;
 }
 
-bool FIFOClass::answersLastRequest(const Header& header) const { return answers(lastRequest_, header); }
+bool FIFOClass::answersLastRequest(const Header& header) const { return answersRequest(lastRequest_, header); }
 
 // The answer of a request that timed out may still come, and nothing in it tells it from the
 // answer of the same request asked again. While that request is awaited again, the first reply
@@ -207,7 +207,7 @@ bool FIFOClass::answersLastRequest(const Header& header) const { return answers(
 // The instrument answers in order, so the next such reply answers a request sent after the
 // time-out. A reply while the request is not awaited only ends the watch.
 bool FIFOClass::lateAnswer(const Header& header) {
-    if (!overdue_ || !answers(*overdue_, header)) return false;
+    if (!overdue_ || !answersRequest(*overdue_, header)) return false;
     overdue_.reset();
     if (!AwaitingReply() || !answersLastRequest(header)) return false;
     MIDI_Module::Send_sysex(true, lastRequest_);
