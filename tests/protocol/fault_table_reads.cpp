@@ -12,6 +12,7 @@
 #include "midi/transport.h"
 #include "model/edit_state.h"
 #include "model/effect_chain_model.h"
+#include "model/layer_object.h"
 #include "model/program_in_edit.h"
 #include "model/setup_in_edit.h"
 #include "protocol/fault_table.h"

@@ -26,6 +26,7 @@ constexpr int kChannel = 3;
 constexpr int kChain = 12;
 constexpr int kId = 1100;  // beyond the factory ids: a delete asks nothing
 constexpr int kKeyMapId = 140;
+constexpr int kKeyMapCode = ObjectKinds::row(ObjectKinds::Kind::KeyMap).objectCode;
 
 std::string storedName(int v) { return "Stored " + std::to_string(v); }
 
@@ -166,12 +167,11 @@ std::optional<Ending> spoolEnding(Bench& b) {
 
 // A key map sent whole: its prepare, data and save messages, the fault on one of them.
 Transfer objectSend(const std::string& name, MessageKind faulted) {
-    const int code = ObjectKinds::row(ObjectKinds::Kind::KeyMap).objectCode;
     auto image = std::make_shared<ZR5Class>();
     return {name, faulted, Family::ObjectMessage,
-            [code](Bench& b) {
+            [](Bench& b) {
                 b.versions[0] = named("Keys 0", 60);
-                b.instrument.store.objects[{code, kKeyMapId}] = sim::StoredObject{"Keys 0", sim::slice(b.versions[0], sim::kNameLength)};
+                b.instrument.store.objects[{kKeyMapCode, kKeyMapId}] = sim::StoredObject{"Keys 0", sim::slice(b.versions[0], sim::kNameLength)};
                 entry(b, ObjectKinds::Kind::KeyMap, kKeyMapId) = b.versions[0];
             },
             [image](Bench& b, int v) {
@@ -187,9 +187,9 @@ Transfer objectSend(const std::string& name, MessageKind faulted) {
                 if (!queued) b.ended = Ending{false, queued.text()};
             },
             spoolEnding,
-            [code](Bench& b, const Ending& end, int before, int v) -> std::string {
+            [](Bench& b, const Ending& end, int before, int v) -> std::string {
                 const ByteBuffer& held = entry(b, ObjectKinds::Kind::KeyMap, kKeyMapId);
-                const sim::StoredObject* sent = b.instrument.store.object(code, kKeyMapId);
+                const sim::StoredObject* sent = b.instrument.store.object(kKeyMapCode, kKeyMapId);
                 if (end.succeeded && (!sent || sent->body != sim::slice(b.versions.at(v), sim::kNameLength)))
                     return "told sent, but the instrument does not hold version " + std::to_string(v);
                 return expectVersion(held == b.versions.at(end.succeeded ? v : before), "the editor's store",
