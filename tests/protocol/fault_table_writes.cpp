@@ -30,15 +30,12 @@ constexpr int kKeyMapCode = ObjectKinds::row(ObjectKinds::Kind::KeyMap).objectCo
 
 std::string storedName(int v) { return "Stored " + std::to_string(v); }
 
-// The store command's wait, as a write dialog keeps it.
-StoreAnswer::StoreWait& storeWait() {
-    static StoreAnswer::StoreWait wait;
-    return wait;
-}
-
+// Waits for the store command's answer as a write dialog does; the wait lives with the bench.
 void waitForStore(Bench& b, int type, int c, const std::string& what, int e) {
+    auto wait = std::make_shared<StoreAnswer::StoreWait>();
+    b.running = wait;
     Bench* bench = &b;
-    storeWait().Start(type, kId, c, what, [bench](const platform::Outcome& stored) {
+    wait->Start(type, kId, c, what, [bench](const platform::Outcome& stored) {
         bench->ended = Ending{stored.ok(), stored.text(), bench->ended ? bench->ended->told + 1 : 1};
     }, e);
 }
