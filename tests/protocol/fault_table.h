@@ -81,7 +81,5 @@ constexpr int kRackChain = 33;   // the program's Aux 2 chain
 
 // The end a request transaction told its waiting caller.
 std::optional<Ending> resultEnding(const Bench& bench);
-// "" when `holds`, else the description of what the editor holds instead of version v.
-std::string expectVersion(bool holds, const std::string& what, int v);
 
 }  // namespace protocol_test::fault_table

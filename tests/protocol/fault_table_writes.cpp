@@ -42,6 +42,11 @@ void waitForStore(Bench& b, int type, int c, const std::string& what, int e) {
 
 std::optional<Ending> callbackEnding(Bench& b) { return b.ended; }
 
+// "" when `holds`, else that `what` does not hold version v.
+std::string expectVersion(bool holds, const std::string& what, int v) {
+    return holds ? "" : what + " does not hold version " + std::to_string(v);
+}
+
 std::string instrumentKeeps(bool holds, const Ending& end, int v) {
     if (end.succeeded && !holds) return "told stored, but the instrument holds no version " + std::to_string(v);
     return "";
@@ -207,10 +212,6 @@ std::vector<Transfer> writeTransfers() {
     for (auto* more : {&writes::deletions, &writes::objectSends})
         for (Transfer& t : (*more)()) all.push_back(std::move(t));
     return all;
-}
-
-std::string expectVersion(bool holds, const std::string& what, int v) {
-    return holds ? "" : what + " does not hold version " + std::to_string(v);
 }
 
 }  // namespace protocol_test::fault_table
