@@ -67,6 +67,9 @@ struct Transfer {
     // What is wrong with the editor's (or the instrument's) data after an end; "" when they agree
     // with it: `before` is the version held before the transfer, `v` the one it moved.
     std::function<std::string(Bench&, const Ending&, int before, int v)> dataProblem;
+    // Faults (by their row's name) whose cell shows a fault not mended yet, with why: the cell is
+    // skipped with that text.
+    std::map<std::string, std::string> knownGaps = {};
 };
 
 std::vector<Transfer> readTransfers();

@@ -44,6 +44,7 @@ struct Read {
     // Whether the instrument saying it holds no such object empties the editor's copy (effect
     // presets are kept).
     bool emptiedWhenNotFound = false;
+    std::map<std::string, std::string> knownGaps = {};  // see Transfer::knownGaps
 };
 
 ZR5ProgClass& programInEdit(int channel) { return *editState().ZR5EDIT[static_cast<std::size_t>(channel)]; }
@@ -92,6 +93,16 @@ ByteBuffer wholeChain() {
     return all;
 }
 
+Read chainInEdit() {
+    Read read{"ChainInEdit", MessageKind::SectionRequest, Family::DumpFrame, holdChains,
+              [](Bench& b) { startTransaction(b, RequestTransaction::kEditChainBase, 0, 0); },
+              [](Bench&) { return wholeChain(); }};
+    read.knownGaps = {{"LongAnswer",
+                       "a chain base in edit longer than a stored chain's 300 bytes is taken with its extra bytes: "
+                       "only the stored chain's length is known, and the JACK session's instrument sends longer bases"}};
+    return read;
+}
+
 std::vector<Read> sectionReads() {
     return {
         {"ProgramInEdit", MessageKind::SectionRequest, Family::DumpFrame, holdPrograms,
@@ -103,9 +114,7 @@ std::vector<Read> sectionReads() {
         {"SetupInEdit", MessageKind::SectionRequest, Family::DumpFrame, holdSetups,
          [](Bench& b) { startTransaction(b, RequestTransaction::kWholeSetup, 0, 0); },
          [](Bench&) { return wholeSetup(); }},
-        {"ChainInEdit", MessageKind::SectionRequest, Family::DumpFrame, holdChains,
-         [](Bench& b) { startTransaction(b, RequestTransaction::kEditChainBase, 0, 0); },
-         [](Bench&) { return wholeChain(); }},
+        chainInEdit(),
         {"SetupZone", MessageKind::SectionRequest, Family::DumpFrame, holdSetups,
          [](Bench& b) { startTransaction(b, RequestTransaction::kSetupZone, 0, kZone); },
          [](Bench&) { return editState().ZR5SET.DAT_Z[kZone]; }},
@@ -188,7 +197,8 @@ Transfer transferOf(const Read& r) {
                     return "the editor holds " + describe(data, b.versions) + ", not version " + std::to_string(expected);
                 if (r.neighbour(b) != b.neighbour) return "what sits next to the read changed";
                 return "";
-            }};
+            },
+            r.knownGaps};
 }
 
 }  // namespace

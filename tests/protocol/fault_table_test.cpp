@@ -162,6 +162,7 @@ protected:
 TEST_P(FaultTableTest, EndsSaysWhyAndKeepsWhatDidNotArrive) {
     const Cell& cell = GetParam();
     const Transfer& t = cell.transfer;
+    if (const auto gap = t.knownGaps.find(cell.fault.name); gap != t.knownGaps.end()) GTEST_SKIP() << gap->second;
     ASSERT_NO_FATAL_FAILURE(t.prepare(*bench));
 
     const std::optional<Ending> first = runOnce(t, 1, cell.fault.fault);

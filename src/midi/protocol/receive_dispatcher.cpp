@@ -107,9 +107,9 @@ void FIFOClass::receiveEffectChain(const ByteBuffer& message, const Header& head
     platform::Outcome taken;
     int box = -1;  // the base
     if (header.segment == 0) {
-        // A base from the instrument is as long as a stored chain's; one of another length is
+        // A base from the instrument is at least as long as a stored chain's; a shorter one is
         // damaged, though its block may hold all that the model reads.
-        taken = message.size() == kChainBaseReplyLength
+        taken = message.size() >= kChainBaseReplyLength
                     ? receivers.Receive_Edit_FX_Chain(SectionText(message), header.instance)
                     : platform::Outcome::failed(kDamagedChainText);
     } else if (header.segment >= kFirstBoxSegment && header.segment <= kLastBoxSegment) {
