@@ -15,12 +15,24 @@
 
 namespace {
 
-// An error reply about the chain in edit of the current channel (its base or a box).
-bool refusesChainInEdit(const platform::ByteBuffer& reply) {
+// An error reply to a request of the dialog's own in the chain in edit of the current channel:
+// box A of a copy; the base, then box A of a re-read of one box, or box A or B of a re-read of two.
+bool refusesOwnBoxRequest(const platform::ByteBuffer& reply, const EffectTransfer::RecFX& dialog) {
+    constexpr int kFirstBoxSegment = 16;
     const auto header = DumpFrame::ReadHeader(reply);
     const EditState& state = editState();
-    return header && header->domain == DumpFrame::kDomainEffectChain && header->id == 0 &&
-           header->mode == state.CUR_CHANNEL && header->instance == state.Cur_Chain;
+    if (!header || header->domain != DumpFrame::kDomainEffectChain || header->id != 0 ||
+        header->mode != state.CUR_CHANNEL || header->instance != state.Cur_Chain) {
+        return false;
+    }
+    const bool base = header->segment == 0;
+    const int box = header->segment - kFirstBoxSegment;
+    switch (dialog.FlagX) {
+    case EffectTransfer::kCopyBox: return box == dialog.Exchange_A;
+    case EffectTransfer::kRequestOneBox: return base || box == dialog.Exchange_A;
+    case EffectTransfer::kRequestTwoBoxes: return base || box == dialog.Exchange_A || box == dialog.Exchange_B;
+    default: return false;
+    }
 }
 
 }  // namespace
@@ -113,9 +125,9 @@ bool AcknowledgementHandlers::EffectTransferRefused(const platform::ByteBuffer& 
     const int operation = dialog->FlagX;
     if (operation != EffectTransfer::kMoveBoxes && operation != EffectTransfer::kPasteBoxSent &&
         operation != EffectTransfer::kPasteBaseSent) {
-        // The other operations only ask for the chain in edit: a refusal of it ends their wait
-        // (and goes on to a transaction that may wait for it too).
-        if (refusesChainInEdit(reply)) dialog->Refused(why);
+        // A refused box request of a copy or a re-read ends its wait (and goes on to a transaction
+        // that may wait for it too).
+        if (refusesOwnBoxRequest(reply, *dialog)) dialog->Refused(why);
         return false;
     }
     const Error_Handlers::BoxBuffer& steps =
