@@ -23,6 +23,13 @@ int padLengthAt(const platform::ByteBuffer& block, std::size_t firstTypeByte) {
 
 int zoneLength(const platform::ByteBuffer& zone) { return kFixedLength + padLength(zone); }
 
+std::size_t recordLengthAt(const platform::ByteBuffer& block, std::size_t offset) {
+    const auto pads = static_cast<std::size_t>(padLengthAt(block, offset + kPadStart));
+    const std::size_t countAt = offset + kFixedLength - 1 + pads;
+    const std::size_t triggers = countAt < block.size() ? block.u8(countAt) : 0;
+    return kFixedLength + pads + kKeyTriggerLength * triggers;
+}
+
 int programPosition(const platform::ByteBuffer& zone) { return zoneLength(zone) - kProgramFromEnd; }
 
 bool isComplete(const platform::ByteBuffer& zone) {

@@ -40,6 +40,7 @@ constexpr int kProgramAt = kRiffAt + kRiffLength;  // 1128
 constexpr int kProgramLength = 8;                  // program id to trigger count; the entries follow
 
 constexpr int kFixedLength = kProgramAt + kProgramLength;  // 1136: zone length without its pad entries
+constexpr int kKeyTriggerLength = 4;                       // one key-trigger entry after the program group
 constexpr int kProgramFromEnd = kProgramLength;            // the program id's high byte is this far before the end
 
 // Length of a pad entry, type byte included, by its type byte 0..4; other types have length 0.
@@ -56,6 +57,10 @@ int padLength(const platform::ByteBuffer& zone);
 int padLengthAt(const platform::ByteBuffer& block, std::size_t firstTypeByte);
 // 1136 + P: how long the zone block must be.
 int zoneLength(const platform::ByteBuffer& zone);
+// The whole record of the zone that starts at `offset` in `block`: 1136 + P and its N key-trigger
+// entries of kKeyTriggerLength bytes, N being the last byte of the program group. Bytes past the
+// end read as 0, so a zone that does not fit always measures longer than the bytes that are there.
+std::size_t recordLengthAt(const platform::ByteBuffer& block, std::size_t offset);
 // 1128 + P: the position of the high byte of the zone's program id.
 int programPosition(const platform::ByteBuffer& zone);
 // True when the block reaches as far as its own layout says (its tail included).

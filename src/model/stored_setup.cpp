@@ -28,18 +28,8 @@ ByteBuffer tailOf(const ByteBuffer& block, std::size_t from) {
     return from < block.size() ? block.mid(from, block.size() - from) : ByteBuffer();
 }
 
-std::uint8_t byteIn(const ByteBuffer& block, std::size_t offset) {
-    return offset < block.size() ? block.u8(offset) : 0;
-}
-
-// The length of the zone that starts at offset in block, from its pad types and key-trigger count.
-// Bytes past the end read as 0 (a pad type past the end as an unknown type), so a zone that does not
-// fit always measures longer than the bytes that are there.
 std::size_t zoneLengthIn(const ByteBuffer& block, std::size_t offset) {
-    const auto pads = static_cast<std::size_t>(
-        setup_zone_layout::padLengthAt(block, offset + ObjSetupClass::kZonePadsAt + ObjSetupClass::kPadTypeByte));
-    const std::size_t triggers = byteIn(block, offset + ObjSetupClass::kZoneFixedLength - 1 + pads);
-    return ObjSetupClass::kZoneFixedLength + pads + ObjSetupClass::kKeyTriggerLength * triggers;
+    return setup_zone_layout::recordLengthAt(block, offset);
 }
 
 void stamp(ByteBuffer& data, std::size_t at, const std::uint8_t* bytes, std::size_t count) {

@@ -27,6 +27,7 @@
 
 #include "codec/object_kinds.h"
 #include "model/gathered_send.h"
+#include "model/setup_zone_layout.h"
 #include "model/taken.h"
 #include "platform/byte_buffer.h"
 #include "platform/problem.h"
@@ -52,7 +53,7 @@ public:
     static constexpr std::size_t kPadTypeByte = 5;      // the type byte within a pad entry
     static constexpr std::size_t kZoneFixedLength = 1136;
     static constexpr std::size_t kZoneProgramAt = 1128;  // + L
-    static constexpr std::size_t kKeyTriggerLength = 4;
+    static constexpr std::size_t kKeyTriggerLength = setup_zone_layout::kKeyTriggerLength;
     static constexpr int kEQSendDelayMs = 100;
 
     platform::ByteBuffer DATA;                  // the setup bytes; empty = no setup

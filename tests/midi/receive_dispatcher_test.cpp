@@ -5,6 +5,7 @@
 #include "midi/transport.h"
 #include "receive_fixture.h"
 #include "model/edit_state.h"
+#include "model/effect_chain_model.h"
 
 namespace {
 
@@ -48,7 +49,8 @@ const std::vector<RouteCase> kRoutes = {
      "Reply of the instrument out of range: channel 16"},
     {"layer algorithm for layer 32", replyOfLength(5, 0, 1, 32, 40), false, {},
      "Reply of the instrument out of range: layer 32"},
-    {"chain base in edit", reply(13, 0, 2, 0, 4, 1, kData), false, {"Receive_Edit_FX_Chain 4"}, ""},
+    {"chain base in edit", replyOfLength(13, 2, 0, 4, 300), false, {"Receive_Edit_FX_Chain 4"}, ""},
+    {"chain base in edit of 299 bytes", replyOfLength(13, 2, 0, 4, 299), false, {}, kDamagedChainText},
     {"chain box 0", reply(13, 0, 2, 16, 4, 1, kData), false, {"Receive_Edit_FX_ChainBox 0"}, ""},
     {"chain box 15", reply(13, 0, 2, 31, 4, 1, kData), false, {"Receive_Edit_FX_ChainBox 15"}, ""},
     {"chain box 16 does not exist", reply(13, 0, 2, 32, 4, 1, kData), false, {},

@@ -106,6 +106,13 @@ void Transfer::Event_KeyDown(int key) {
     if (key == kEscape) Close();
 }
 
+void Transfer::Refused(const std::string& why) {
+    if (!running_) return;
+    endWait();
+    stat_ = why;
+    host_.StatusChanged();
+}
+
 void Transfer::TimedOut() {
     if (!running_) return;
     endWait();

@@ -16,7 +16,8 @@
 // or a reply, the transfer ends with kNoAnswer in the status line, the chain in edit is asked for
 // once more as a plain request (its reply still reaches the chain model), and the dialog stays
 // shown with the text until the user closes it. A refused step ends the same way through the
-// refusal's text and a re-read (receive_hooks.cpp). The dialog leaves the receive object and its
+// refusal's text and a re-read (receive_hooks.cpp); a refused request of a box a copy or a re-read
+// asked for ends the wait with the refusal's text. The dialog leaves the receive object and its
 // pending transactions alone.
 //
 // The object lives for the run; the box clipboard and the exchange clipboard live in it.
@@ -67,6 +68,7 @@ public:
     void SetStat(const std::string& text) override;
     void Action() override;
     void Close() override;
+    void Refused(const std::string& why) override;
     EffectTransfer::FXBoxObjClass& Exchange_FXBox() override;
     EffectTransfer::FXBoxObjClass& Copy_FXBox() override;
 

@@ -80,6 +80,9 @@ public:
     virtual void Action() {}
     // Closes the dialog.
     virtual void Close() {}
+    // The instrument refused a box the dialog asked for (a copy, a re-read): the wait ends and the
+    // dialog shows why.
+    virtual void Refused(const std::string& /*why*/) {}
     // The box buffers of a move and of the copied box (FX_menu_Module::Exchange_FXBox, Copy_FXBox).
     virtual FXBoxObjClass& Exchange_FXBox() = 0;
     virtual FXBoxObjClass& Copy_FXBox() = 0;

@@ -8,7 +8,9 @@
 #include "midi/protocol/receive_hooks.h"
 #include "model/program_banks.h"
 #include "model/program_in_edit.h"
+#include "model/packed_payload.h"
 #include "model/setup_in_edit.h"
+#include "model/setup_zone_layout.h"
 #include "model/edit_state.h"
 
 using platform::ByteBuffer;
@@ -29,6 +31,19 @@ Header headerOf(int mode, int domain, int segment, int instance, int status) {
 }
 
 bool inRange(int value, int count) { return value >= 0 && value < count; }
+
+// A zone record from the instrument has the length its own pads and key triggers give it; one that
+// arrived shorter or longer is damaged.
+platform::Outcome wholeZone(int zone, const ByteBuffer& section) {
+    const ByteBuffer block = PackedPayload::unpack(section);
+    const std::size_t expected = setup_zone_layout::recordLengthAt(block, 0);
+    if (block.size() == expected) return {};
+    const bool shorter = block.size() < expected;
+    return platform::Outcome::failed("The data of setup " + editState().ZR5SET.ZoneName(zone) +
+                                     (shorter ? " is too short (" : " is too long (") + std::to_string(block.size()) +
+                                     " bytes, " + std::to_string(expected) + (shorter ? " needed" : " expected") +
+                                     ") and was not taken.");
+}
 
 }  // namespace
 
@@ -169,6 +184,8 @@ void FIFOClass::wholeProgramNext(const Header& header) {
 void FIFOClass::ReceiveBUFR_Setup(const ByteBuffer& message, int mode, int domain, int segment, int instance,
                                   int status) {
     const Header header = headerOf(mode, domain, segment, instance, status);
+    // The one setup in edit travels with mode 0; a section with another mode is none of it.
+    if (mode != 0) return ReportProblem(RequestTransaction::OutOfRangeText("setup mode", mode));
     const ByteBuffer section = SectionText(message);
     platform::Outcome taken;
     switch (segment) {
@@ -185,7 +202,8 @@ void FIFOClass::ReceiveBUFR_Setup(const ByteBuffer& message, int mode, int domai
     case kZone:
         if (!inRange(instance, kZones)) return ReportProblem(OutOfRangeText("zone", instance));
         CheckSize = 0;
-        taken = Receive_Edit_Setup_Zone(instance, section);
+        taken = wholeZone(instance, section);
+        if (taken) taken = Receive_Edit_Setup_Zone(instance, section);
         break;
     case kZoneSummary: ReceiveHooks::replyReceivers().Receive_Edit_SetupSumary(section); return;
     default: return;

@@ -47,6 +47,7 @@ void FIFOClass::receiveFrame(const ByteBuffer& message) {
         ReportProblem("Reply of the instrument too short: " + std::to_string(message.size()) + " bytes");
         return;
     }
+    if (header->status != kStatusAcknowledge && lateAnswer(*header)) return;
     if (AwaitingReply()) startAnswerTimer();  // the instrument is answering
     if (header->domain == kDomainChannelQuery) {
         receiveChannelReport(*header);
@@ -106,7 +107,11 @@ void FIFOClass::receiveEffectChain(const ByteBuffer& message, const Header& head
     platform::Outcome taken;
     int box = -1;  // the base
     if (header.segment == 0) {
-        taken = receivers.Receive_Edit_FX_Chain(SectionText(message), header.instance);
+        // A base from the instrument is at least as long as a stored chain's; a shorter one is
+        // damaged, though its block may hold all that the model reads.
+        taken = message.size() >= kChainBaseReplyLength
+                    ? receivers.Receive_Edit_FX_Chain(SectionText(message), header.instance)
+                    : platform::Outcome::failed(kDamagedChainText);
     } else if (header.segment >= kFirstBoxSegment && header.segment <= kLastBoxSegment) {
         box = header.segment - kFirstBoxSegment;
         if (!inRange(box, kBoxes)) return ReportProblem(OutOfRangeText("effect box", box));

@@ -206,6 +206,8 @@ private:
     void acknowledge(const platform::ByteBuffer& reply, const DumpFrame::Header& header);
     void errorCode(const platform::ByteBuffer& reply, const DumpFrame::Header& header);
     bool answersLastRequest(const DumpFrame::Header& header) const;
+    bool lateAnswer(const DumpFrame::Header& header);
+    void answerTimedOut();
     bool isScan() const;
     bool sizeIs(const ByteBuffer& message, std::size_t required, const DumpFrame::Header& header);
     bool answersTransaction(const DumpFrame::Header& header) const;
@@ -219,6 +221,8 @@ private:
     void stopAnswerTimer();
 
     platform::ByteBuffer lastRequest_;
+    // The request that last went unanswered within the time-out: its answer may still come.
+    std::optional<platform::ByteBuffer> overdue_;
     std::pair<int, std::string> receivedChain_{0, {}};  // id and name of the last stored chain base
     std::unique_ptr<platform::Timer> answerTimer_;
 };

@@ -13,6 +13,30 @@
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 
+namespace {
+
+// An error reply to a request of the dialog's own in the chain in edit of the current channel:
+// box A of a copy; the base, then box A of a re-read of one box, or box A or B of a re-read of two.
+bool refusesOwnBoxRequest(const platform::ByteBuffer& reply, const EffectTransfer::RecFX& dialog) {
+    constexpr int kFirstBoxSegment = 16;
+    const auto header = DumpFrame::ReadHeader(reply);
+    const EditState& state = editState();
+    if (!header || header->domain != DumpFrame::kDomainEffectChain || header->id != 0 ||
+        header->mode != state.CUR_CHANNEL || header->instance != state.Cur_Chain) {
+        return false;
+    }
+    const bool base = header->segment == 0;
+    const int box = header->segment - kFirstBoxSegment;
+    switch (dialog.FlagX) {
+    case EffectTransfer::kCopyBox: return box == dialog.Exchange_A;
+    case EffectTransfer::kRequestOneBox: return base || box == dialog.Exchange_A;
+    case EffectTransfer::kRequestTwoBoxes: return base || box == dialog.Exchange_A || box == dialog.Exchange_B;
+    default: return false;
+    }
+}
+
+}  // namespace
+
 namespace ReceiveHooks {
 
 void ReplyReceivers::DeviceInq(const ByteBuffer& message) { Identity_Module::DeviceInq(message); }
@@ -101,6 +125,9 @@ bool AcknowledgementHandlers::EffectTransferRefused(const platform::ByteBuffer& 
     const int operation = dialog->FlagX;
     if (operation != EffectTransfer::kMoveBoxes && operation != EffectTransfer::kPasteBoxSent &&
         operation != EffectTransfer::kPasteBaseSent) {
+        // A refused box request of a copy or a re-read ends its wait (and goes on to a transaction
+        // that may wait for it too).
+        if (refusesOwnBoxRequest(reply, *dialog)) dialog->Refused(why);
         return false;
     }
     const Error_Handlers::BoxBuffer& steps =

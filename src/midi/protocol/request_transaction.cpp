@@ -32,6 +32,13 @@ namespace {
 
 constexpr int kScanProgressMaximum = kScanLastId + 1;
 
+// Whether a reply names the section a request asked for.
+bool answersRequest(const platform::ByteBuffer& request, const Header& header) {
+    const auto asked = ReadHeader(request);
+    return asked && asked->domain == header.domain && asked->id == header.id && asked->mode == header.mode &&
+           asked->segment == header.segment && asked->instance == header.instance;
+}
+
 }  // namespace
 
 void FIFOClass::StartRec(int recType, int a, int b, StatusLabel* label, ProgressBar* bar, platform::Timer* timer,
@@ -192,10 +199,25 @@ bool FIFOClass::isScan() const {
     return RecType == kSetupScan || RecType == kChainScan || RecType == kAlgorithmScan;
 }
 
-bool FIFOClass::answersLastRequest(const Header& header) const {
-    const auto asked = ReadHeader(lastRequest_);
-    return asked && asked->domain == header.domain && asked->id == header.id && asked->mode == header.mode &&
-           asked->segment == header.segment && asked->instance == header.instance;
+bool FIFOClass::answersLastRequest(const Header& header) const { return answersRequest(lastRequest_, header); }
+
+// The answer of a request that timed out may still come, and nothing in it tells it from the
+// answer of the same request asked again. While that request is awaited again, the first reply
+// that answers it is taken for the late one: it is dropped and the request goes out once more.
+// The instrument answers in order, so the next such reply answers a request sent after the
+// time-out. A reply while the request is not awaited only ends the watch.
+bool FIFOClass::lateAnswer(const Header& header) {
+    if (!overdue_ || !answersRequest(*overdue_, header)) return false;
+    overdue_.reset();
+    if (!AwaitingReply() || !answersLastRequest(header)) return false;
+    MIDI_Module::Send_sysex(true, lastRequest_);
+    startAnswerTimer();
+    return true;
+}
+
+void FIFOClass::answerTimedOut() {
+    overdue_ = lastRequest_;
+    FailTransaction(kNoAnswerText);
 }
 
 void FIFOClass::Ask(const platform::ByteBuffer& frame) {
@@ -254,8 +276,8 @@ void FIFOClass::startAnswerTimer() {
         std::weak_ptr<FIFOClass> weak = weak_from_this();
         const bool shared = !weak.expired();
         answerTimer_->setAction([weak, shared, raw = this] {
-            if (!shared) return raw->FailTransaction(kNoAnswerText);
-            if (auto self = weak.lock()) self->FailTransaction(kNoAnswerText);
+            if (!shared) return raw->answerTimedOut();
+            if (auto self = weak.lock()) self->answerTimedOut();
         });
     }
     answerTimer_->setMode(platform::Timer::Mode::Single);

@@ -5,7 +5,8 @@
 // Every request a transaction sends starts the answer time-out, and every reply that arrives while
 // it waits starts it again. When the instrument stays silent for kAnswerTimeoutMs the transaction
 // ends with kNoAnswerText in the caller's status label (or on the notice channel when it has none),
-// and the caller's timer is not armed.
+// and the caller's timer is not armed. The answer of that request may still come late: the first
+// reply to it while it is asked again is dropped, and the request goes out once more.
 
 #include <string>
 
