@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QToolTip>
 
+#include <algorithm>
+
 #include "app/app_windows.h"
 #include "app/bank_button_panel.h"
 #include "app/category_button_panel.h"
@@ -303,8 +305,19 @@ void MainWindow::showWhole(const std::string& text) {
     if (active != nullptr && active != window() && !text.empty()) {
         QToolTip::showText(active->mapToGlobal(QPoint(kTipInset, active->height() - kTipInset)),
                            QString::fromStdString(text), active);
+        keepTipInside(*active);
     } else {
         QToolTip::hideText();
+    }
+}
+
+// The tip shows below and right of the point it is given: it is moved up so that its bottom edge
+// lies inside the window, over the window's bottom left.
+void MainWindow::keepTipInside(const QWidget& active) {
+    for (QWidget* tip : QApplication::topLevelWidgets()) {
+        if (!tip->inherits("QTipLabel") || !tip->isVisible()) continue;
+        const int top = std::max(0, active.height() - kTipInset - tip->height());
+        tip->move(active.mapToGlobal(QPoint(kTipInset, top)));
     }
 }
 

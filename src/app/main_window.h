@@ -93,6 +93,7 @@ private:
     void fitBottomBar();
     // The whole message over another window of the program in front.
     void showWhole(const std::string& text);
+    static void keepTipInside(const QWidget& active);
     void setProgramFramesEnabled(bool on);
     // Applies the layout's places to the widgets; the channel bar's own place is read back first.
     void readChannelBar();

@@ -29,15 +29,19 @@ constexpr std::pair<std::string_view, std::string_view> kWindowWords[] = {
     {"VinfoP", "The program info window"},
 };
 
-// What the editor pages tell goes to the status line.
+// What the editor pages tell goes to the status line; taking it back clears the line only while it
+// still shows what the pages said (no answer, or the instrument's refusal).
 class PageStatus final : public PageAnswer::PageStatusLine {
 public:
     void SetText(const std::string& text) override {
-        if (text.empty() && shown() != RequestTransaction::kNoAnswerText) return;
+        if (text.empty() && shown() != said_) return;
+        said_ = text;
         showStatus(text);
     }
 
 private:
+    std::string said_;
+
     static std::string shown() {
         const StatusLine* line = changeHub().view<StatusLine>();
         return line != nullptr ? line->ShownStatus() : std::string();

@@ -20,8 +20,8 @@ public:
 // Shows the text in the attached status line, else on the notice channel.
 void showStatus(const std::string& text);
 // The editor pages' status line (PageAnswer::PageStatusLine) is this one: attached when the
-// application object is made. A page's empty text takes back only the no-answer text, so that a
-// later message of another command stays.
+// application object is made. A page's empty text takes back only what the pages said (no answer,
+// or the instrument's refusal), so that a later message of another command stays.
 void attachPageStatusLine();
 
 // "The master table window is not there yet." for a window known by its short name; an unknown

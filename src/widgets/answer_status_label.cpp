@@ -36,7 +36,12 @@ void AnswerStatusLabel::setPlace(const QRect& place) {
     fit();
 }
 
+// A text wider than the place breaks into lines, and the label grows down to hold them all.
 void AnswerStatusLabel::fit() {
     const int needed = fontMetrics().horizontalAdvance(text()) + kPadding;
-    setGeometry(place_.left(), place_.top(), std::min(place_.width(), needed), place_.height());
+    const bool wraps = needed > place_.width();
+    setWordWrap(wraps);
+    const int width = std::min(place_.width(), needed);
+    const int height = wraps ? std::max(place_.height(), heightForWidth(width)) : place_.height();
+    setGeometry(place_.left(), place_.top(), width, height);
 }

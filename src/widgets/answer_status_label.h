@@ -4,7 +4,7 @@
 // answer came. It shows while it holds a text and hides when the text is taken back; clicks pass
 // through it to the window. The window names its place, in its own coordinates, where nothing of
 // its face lies; the text shows on a dark ground as wide as it needs within that place, so that it
-// stays legible over whatever lies under it. A window whose logic keeps no wait of its own uses the
+// stays legible over whatever lies under it, and whole: a text wider than the place takes more lines. A window whose logic keeps no wait of its own uses the
 // label's wait().
 
 #include <QLabel>

@@ -152,6 +152,10 @@ TEST_F(AppTest, APagesNoAnswerLeavesTheBottomBarWithTheAnswerButALaterMessageSta
     page.SetText("");
     EXPECT_EQ(window.StatO()->Caption().toStdString(), "");
 
+    page.SetText("The instrument refused the request (error status 8)");
+    page.SetText("");
+    EXPECT_EQ(window.StatO()->Caption().toStdString(), "") << "a refusal is taken back too";
+
     page.SetText(RequestTransaction::kNoAnswerText);
     window.ShowStatus("Saved.");
     page.SetText("");
@@ -171,6 +175,11 @@ TEST_F(AppTest, AMessageToldWhileAnotherWindowIsInFrontShowsWholeOverIt) {
     window.ShowStatus("Saved.");  // short enough for the bottom bar, but the bar is behind the page
     EXPECT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text().toStdString(), "Saved.");
+    for (QWidget* tip : QApplication::topLevelWidgets()) {
+        if (tip->inherits("QTipLabel") && tip->isVisible()) {
+            EXPECT_TRUE(page.frameGeometry().contains(tip->frameGeometry())) << "over the page, not below it";
+        }
+    }
 }
 
 // The instrument's answer to the identity request shows in the main window, and in the MIDI set-up

@@ -1,5 +1,6 @@
 // The wait for the answer to a store command: only the frame that repeats the store's header ends
-// it, with success on status 0 and the refusal's reason otherwise; silence ends it at the time-out.
+// it, with success on status 0 and the refusal's reason otherwise (told just after the reply is
+// handled); silence ends it at the time-out.
 
 #include <gtest/gtest.h>
 
@@ -48,8 +49,18 @@ TEST_F(StoreAnswerTest, OnlyTheAnswerToTheStoreEndsTheWait) {
 TEST_F(StoreAnswerTest, ARefusalOrSilenceIsAFailure) {
     start();
     EXPECT_TRUE(StoreAnswer::FrameAnswer({2, 1100, 3, 0, 0, 2}));
-    ASSERT_TRUE(result.has_value());
-    EXPECT_EQ(result->rfind("Program not stored under ID# 1100: ", 0), 0U);
+    EXPECT_FALSE(wait.Waiting());
+    EXPECT_FALSE(result.has_value()) << "told after the reply's handling, not inside it";
+    clock.advance(1);
+    EXPECT_EQ(result, "Program not stored under ID# 1100: The instrument refused the request (error status 2)");
+
+    // A dialog that closes meanwhile hears nothing.
+    result.reset();
+    start();
+    EXPECT_TRUE(StoreAnswer::FrameAnswer({2, 1100, 3, 0, 0, 8}));
+    wait.Cancel();
+    clock.advance(RequestTransaction::kAnswerTimeoutMs);
+    EXPECT_FALSE(result.has_value());
 
     result.reset();
     start();

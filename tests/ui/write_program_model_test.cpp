@@ -172,7 +172,8 @@ TEST_F(WriteProgramTest, RefusedOrUnansweredWriteIsAFailureAndGoesNoFurther) {
         int waitMs;  // the refusal is told as it arrives
         std::string says;
     };
-    for (const Case& c : {Case{sim::FaultAction::Refuse, 1, "Program not stored under ID# 1030: "},
+    for (const Case& c : {Case{sim::FaultAction::Refuse, 1,
+                               "Program not stored under ID# 1030: The instrument refused the request (error status 2)"},
                           Case{sim::FaultAction::Drop, RequestTransaction::kAnswerTimeoutMs,
                                "Program not stored under ID# 1030: No answer from the instrument"}}) {
         WritePRG::Model fresh({{}, [this] { ++closes; }});
@@ -181,9 +182,11 @@ TEST_F(WriteProgramTest, RefusedOrUnansweredWriteIsAFailureAndGoesNoFurther) {
         ports->instrument.received.clear();
         dialogs.messages.clear();
         fresh.WriteB_Action();
+        deliver();
+        // Not while the reply is handled, where the message box would not open over the dialog.
+        EXPECT_TRUE(dialogs.messages.empty());
         run(c.waitMs);
-        ASSERT_EQ(dialogs.messages.size(), 1U);
-        EXPECT_EQ(dialogs.messages[0].substr(0, c.says.size()), c.says);
+        EXPECT_EQ(dialogs.messages, Strings{c.says});
         EXPECT_EQ(received(), (Strings{"store 2 1030 0"}));
         EXPECT_TRUE(readBack.reads.empty());
         EXPECT_FALSE(fresh.writing);

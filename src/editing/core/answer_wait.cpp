@@ -1,21 +1,54 @@
 #include "editing/core/answer_wait.h"
 
 #include "editing/core/instrument_sends.h"
+#include "midi/protocol/request_refusal.h"
+#include "model/change_hub.h"
 
 namespace AnswerWait {
 
-struct Wait::State {
+// While a request is out the state hears the instrument's refusals: one ends the wait at once
+// with its reason in place of the no-answer text.
+struct Wait::State final : RequestRefusal::RefusalHearer {
     explicit State(StatusLabel& p) : place(p) {}
+    ~State() override { stop(); }
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+
     void timedOut() {
+        stopHearing();
+        tell(RequestTransaction::kNoAnswerText);
+    }
+    void Refused(const std::string& why) override {
+        if (!waiting) return;
+        stop();
+        tell(why);
+    }
+    void tell(const std::string& text) {
         if (told) return;
         told = true;
-        place.SetText(RequestTransaction::kNoAnswerText);
+        place.SetText(text);
+    }
+    void stop() {
+        waiting = false;
+        stopHearing();
+        if (timer) timer->setMode(platform::Timer::Mode::Off);
+    }
+    void hear() {
+        if (hearing) return;
+        hearing = true;
+        changeHub().attach<RequestRefusal::RefusalHearer>(this);
+    }
+    void stopHearing() {
+        if (!hearing) return;
+        hearing = false;
+        changeHub().detach<RequestRefusal::RefusalHearer>(this);
     }
 
     StatusLabel& place;
     std::unique_ptr<platform::Timer> timer;  // made at the first request, on the clock of that time
     bool waiting = false;
     bool told = false;
+    bool hearing = false;  // attached to the change hub as a refusal hearer
 };
 
 Wait::Wait(StatusLabel& place) : state_(std::make_unique<State>(place)) {}
@@ -32,6 +65,7 @@ void Wait::Expect() {
         s.timer->setAction([state = &s] { state->timedOut(); });
     }
     s.waiting = true;
+    s.hear();
     s.timer->setMode(platform::Timer::Mode::Single);
 }
 
@@ -42,10 +76,7 @@ void Wait::Arrived() {
     state_->place.SetText("");
 }
 
-void Wait::Cancel() {
-    state_->waiting = false;
-    if (state_->timer) state_->timer->setMode(platform::Timer::Mode::Off);
-}
+void Wait::Cancel() { state_->stop(); }
 
 bool Wait::Waiting() const { return state_->waiting; }
 

@@ -8,6 +8,7 @@
 #include "midi/protocol/object_messages.h"
 #include "midi/protocol/request_transaction.h"
 #include "midi/protocol/pending_delete.h"
+#include "midi/protocol/request_refusal.h"
 #include "midi/protocol/spool_reply_entries.h"
 #include "midi/protocol/protocol_state.h"
 #include "model/change_hub.h"
@@ -48,15 +49,16 @@ void IOClass::Receive(const ByteBuffer& message) {
         if (PendingDelete::ObjectAnswer(message)) return;
         return Resp_Dack(message);
     case OM::kOpRefusal: {
-        if (protocolState().SendSpoolON) Write_Module::SpoolObjectReply(message);
+        const bool spool = protocolState().SendSpoolON;
+        if (spool) Write_Module::SpoolObjectReply(message);
+        const int reason = message.size() >= kRefusalLength ? message.u8(OM::kReasonByte) : -1;
         if (!Receive_ON) {
-            // Outside a receive transfer a refusal may answer a delete.
-            (void)PendingDelete::ObjectAnswer(message);
+            // Outside a receive transfer a refusal may answer a delete, else a window's own request.
+            if (!PendingDelete::ObjectAnswer(message) && !spool) RequestRefusal::Tell(OM::NackName(reason));
             return;
         }
         RepeatReqestCancel();
-        const bool whole = message.size() >= kRefusalLength;
-        return Resp_Nack(whole ? message.u8(OM::kReasonByte) : -1);
+        return Resp_Nack(reason);
     }
     case OM::kOpInfo:
         if (!answersReceive(message)) return;

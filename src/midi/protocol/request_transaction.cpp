@@ -8,6 +8,7 @@
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/protocol/receive_hooks.h"
 #include "midi/protocol/pending_delete.h"
+#include "midi/protocol/request_refusal.h"
 #include "midi/protocol/store_answer.h"
 #include "midi/protocol/protocol_state.h"
 #include "model/edit_state.h"
@@ -180,6 +181,9 @@ void FIFOClass::errorCode(const platform::ByteBuffer& reply, const Header& heade
     } else if (AwaitingReply() && !isScan() && answersLastRequest(header)) {
         // A scan passes over ids the instrument does not hold; any other request is answered.
         FailTransaction(ErrorReplyText(header));
+    } else if (!(AwaitingReply() && isScan())) {
+        // A window's own request (an editor page's section) was refused: its wait ends.
+        RequestRefusal::Tell(RequestRefusal::ErrorStatusText(header.status));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "midi/protocol/request_refusal.h"
 #include "midi/protocol/request_transaction.h"
 #include "model/change_hub.h"
 
@@ -26,11 +27,11 @@ void StoreWait::Start(int type, int id, int c, const std::string& what, Done don
 }
 
 void StoreWait::Cancel() {
+    if (timer_) timer_->setMode(platform::Timer::Mode::Off);
+    done_ = nullptr;
     if (!waiting_) return;
     waiting_ = false;
     changeHub().detach<StoreWait>(this);
-    if (timer_) timer_->setMode(platform::Timer::Mode::Off);
-    done_ = nullptr;
 }
 
 bool StoreWait::Take(const DumpFrame::Header& header) {
@@ -41,9 +42,19 @@ bool StoreWait::Take(const DumpFrame::Header& header) {
     if (header.status == DumpFrame::kStatusAcknowledge) {
         end({});
     } else {
-        end(platform::Problem{NotStoredText(what_, id_, DumpFrame::ErrorReplyText(header))});
+        endSoon(platform::Problem{NotStoredText(what_, id_, RequestRefusal::ErrorStatusText(header.status))});
     }
     return true;
+}
+
+// The refusal is taken inside the handling of incoming data, where a message box does not open:
+// the wait ends now and its outcome is told a moment later, over the dialog that waited.
+void StoreWait::endSoon(const platform::Outcome& outcome) {
+    waiting_ = false;
+    changeHub().detach<StoreWait>(this);
+    timer_->setAction([this, outcome] { end(outcome); });
+    timer_->setPeriod(kTellDelayMs);
+    timer_->setMode(platform::Timer::Mode::Single);
 }
 
 void StoreWait::end(const platform::Outcome& outcome) {

@@ -33,7 +33,7 @@ public:
     // of an effect chain store, else 0). `what` names the object in the failure text ("Program",
     // "Multi"). A wait still running is given up first, silently.
     void Start(int type, int id, int c, const std::string& what, Done done, int e = 0);
-    // Gives the wait up: its Done never runs.
+    // Gives the wait up: its Done never runs (not even for a refusal taken but not yet told).
     void Cancel();
     bool Waiting() const { return waiting_; }
 
@@ -41,7 +41,10 @@ public:
     bool Take(const DumpFrame::Header& header);
 
 private:
+    static constexpr int kTellDelayMs = 1;
+
     void end(const platform::Outcome& outcome);
+    void endSoon(const platform::Outcome& outcome);
 
     bool waiting_ = false;
     int type_ = 0;

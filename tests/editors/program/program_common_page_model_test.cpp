@@ -9,6 +9,7 @@
 
 #include "editors/program/program_common_page_model.h"
 #include "midi/ports/midi_send.h"
+#include "midi/protocol/request_refusal.h"
 #include "midi/protocol/request_transaction.h"
 #include "midi/transport.h"
 #include "model/change_hub.h"
@@ -269,6 +270,23 @@ TEST_F(ProgramCommonPageModel, AnUnansweredRequestIsToldInTheStatusLine) {
     ASSERT_TRUE(page->Event_Activate());
     clock.advance(kRequestDelay + timeout);
     EXPECT_TRUE(line.texts.empty());
+}
+
+// The instrument's refusal of the request is told at once, and the time-out adds nothing.
+TEST_F(ProgramCommonPageModel, ARefusedRequestIsToldAtOnceWithItsReason) {
+    test_support::RecordingPageStatusLine line;
+    test_support::SentMidi sent;
+    page->Event_Open();
+    MIDI_Module::Set_OnOffLine(true);
+    ASSERT_TRUE(page->Event_Activate());
+    clock.advance(50);  // the request leaves
+    RequestRefusal::Tell(RequestRefusal::ErrorStatusText(8));
+    EXPECT_EQ(line.texts, Log{"The instrument refused the request (error status 8)"});
+    clock.advance(RequestTransaction::kAnswerTimeoutMs);
+    EXPECT_EQ(line.texts, Log{"The instrument refused the request (error status 8)"});
+    page->DisplayProg(0);  // a later reply takes it back
+    EXPECT_EQ(line.texts.back(), "");
+    MIDI_Module::Set_OnOffLine(false);
 }
 
 TEST_F(ProgramCommonPageModel, AnOrganProgramHidesThePageWithoutARequest) {

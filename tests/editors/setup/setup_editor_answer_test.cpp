@@ -114,6 +114,20 @@ TEST_F(SetupEditorAnswer, AnActivationUnansweredIsToldUntilBothBaseAndZoneArrive
     EXPECT_EQ(keysShown(w), std::make_pair(0, 30));
 }
 
+// A refused base or zone request ends the wait at once with the reason; the time-out adds nothing.
+TEST_F(SetupEditorAnswer, ARefusedActivationIsToldAtOnceWithTheErrorStatus) {
+    instrument().faults.set(sim::MessageKind::SectionRequest, {sim::FaultAction::Refuse, 8, -1, 0, 1});
+    SetupEditorWin& w = SetupWin();
+    w.model().ActivateMe();
+    run(100);
+    EXPECT_EQ(status(w), "The instrument refused the request (error status 8)");
+    run(RequestTransaction::kAnswerTimeoutMs);
+    EXPECT_EQ(status(w), "The instrument refused the request (error status 8)");
+    const AnswerStatusLabel& line = *w.AnswerStatusLine();
+    EXPECT_GE(line.width(), line.fontMetrics().horizontalAdvance(line.text())) << "the text shows whole";
+    EXPECT_TRUE(w.rect().contains(line.geometry())) << "inside the window";
+}
+
 // Setup FX and the setup EQ and compressor window each ask for the effect section on activation.
 TEST_F(SetupEditorAnswer, TheEffectWindowsTellAnUnansweredEffectSectionUntilItArrives) {
     const auto tells = [this](QWidget& w, const AnswerStatusLabel& line) {

@@ -1,0 +1,24 @@
+#pragma once
+// The instrument's refusal of a request that no transfer of its own takes: a dump frame answered
+// with an error status, or an object message answered with a refusal. The receive side tells every
+// attached RefusalHearer the reason in words, so that a window waiting for what it asked for stops
+// waiting at once and says why nothing came.
+
+#include <string>
+
+namespace RequestRefusal {
+
+// A listener attached to the change hub while it waits for an answer.
+class RefusalHearer {
+public:
+    virtual ~RefusalHearer() = default;
+    virtual void Refused(const std::string& why) = 0;
+};
+
+// The words for a dump frame's error status: "The instrument refused the request (error status N)".
+std::string ErrorStatusText(int status);
+
+// Tells each attached hearer the reason.
+void Tell(const std::string& why);
+
+}  // namespace RequestRefusal
