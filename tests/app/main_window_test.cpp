@@ -152,7 +152,7 @@ TEST_F(AppTest, APagesNoAnswerLeavesTheBottomBarWithTheAnswerButALaterMessageSta
     page.SetText("");
     EXPECT_EQ(window.StatO()->Caption().toStdString(), "");
 
-    page.SetText("The instrument refused the request (error status 8)");
+    page.SetText("Error  ID#0 D: 2 M: 0 S: 0 I: 0 F: 8");
     page.SetText("");
     EXPECT_EQ(window.StatO()->Caption().toStdString(), "") << "a refusal is taken back too";
 

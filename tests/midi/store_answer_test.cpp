@@ -52,7 +52,7 @@ TEST_F(StoreAnswerTest, ARefusalOrSilenceIsAFailure) {
     EXPECT_FALSE(wait.Waiting());
     EXPECT_FALSE(result.has_value()) << "told after the reply's handling, not inside it";
     clock.advance(1);
-    EXPECT_EQ(result, "Program not stored under ID# 1100: The instrument refused the request (error status 2)");
+    EXPECT_EQ(result, "Program not stored under ID# 1100: Error  ID#1100 D: 2 M: 3 S: 0 I: 0 F: 2");
 
     // A dialog that closes meanwhile hears nothing.
     result.reset();

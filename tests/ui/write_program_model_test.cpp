@@ -173,7 +173,7 @@ TEST_F(WriteProgramTest, RefusedOrUnansweredWriteIsAFailureAndGoesNoFurther) {
         std::string says;
     };
     for (const Case& c : {Case{sim::FaultAction::Refuse, 1,
-                               "Program not stored under ID# 1030: The instrument refused the request (error status 2)"},
+                               "Program not stored under ID# 1030: Error  ID#1030 D: 2 M: 0 S: 0 I: 0 F: 2"},
                           Case{sim::FaultAction::Drop, RequestTransaction::kAnswerTimeoutMs,
                                "Program not stored under ID# 1030: No answer from the instrument"}}) {
         WritePRG::Model fresh({{}, [this] { ++closes; }});

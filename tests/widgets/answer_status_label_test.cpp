@@ -29,8 +29,8 @@ TEST(AnswerStatusLabel, ATextShowsWholeWithinThePlaceWidth) {
     };
     const Case cases[] = {
         {"No answer from the instrument", 500, true},
-        {"The instrument refused the request (error status 33)", 500, true},
-        {"The instrument refused the request (error status 33)", 180, false},
+        {"Error  ID#5 D: 2 M: 0 S: 0 I: 0 F: 33", 500, true},
+        {"Error  ID#5 D: 2 M: 0 S: 0 I: 0 F: 33", 180, false},
         {"Object ID# 1100 was not read: Nack_mismatched_type_id", 220, false},
     };
     for (const Case& c : cases) {

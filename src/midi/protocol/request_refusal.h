@@ -1,8 +1,9 @@
 #pragma once
 // The instrument's refusal of a request that no transfer of its own takes: a dump frame answered
 // with an error status, or an object message answered with a refusal. The receive side tells every
-// attached RefusalHearer the reason in words, so that a window waiting for what it asked for stops
-// waiting at once and says why nothing came.
+// attached RefusalHearer the reason (the refusal's name, or a dump error's status line
+// "Error  ID#..."), so that a window waiting for what it asked for stops waiting at once and says
+// why nothing came.
 
 #include <string>
 
@@ -14,9 +15,6 @@ public:
     virtual ~RefusalHearer() = default;
     virtual void Refused(const std::string& why) = 0;
 };
-
-// The words for a dump frame's error status: "The instrument refused the request (error status N)".
-std::string ErrorStatusText(int status);
 
 // Tells each attached hearer the reason.
 void Tell(const std::string& why);

@@ -183,7 +183,7 @@ void FIFOClass::errorCode(const platform::ByteBuffer& reply, const Header& heade
         FailTransaction(ErrorReplyText(header));
     } else if (!(AwaitingReply() && isScan())) {
         // A window's own request (an editor page's section) was refused: its wait ends.
-        RequestRefusal::Tell(RequestRefusal::ErrorStatusText(header.status));
+        RequestRefusal::Tell(ErrorReplyText(header));
     }
 }
 

@@ -42,7 +42,7 @@ bool StoreWait::Take(const DumpFrame::Header& header) {
     if (header.status == DumpFrame::kStatusAcknowledge) {
         end({});
     } else {
-        endSoon(platform::Problem{NotStoredText(what_, id_, RequestRefusal::ErrorStatusText(header.status))});
+        endSoon(platform::Problem{NotStoredText(what_, id_, DumpFrame::ErrorReplyText(header))});
     }
     return true;
 }

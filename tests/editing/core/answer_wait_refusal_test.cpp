@@ -41,7 +41,7 @@ TEST_F(AnswerWaitRefusal, ARefusalEndsTheWaitAtOnceWithItsReason) {
     const auto openObject = [] { (void)ObjectIoDoor::OpenObjectTest(ObjectMessages::kKindProgram, 5); };
     const Case cases[] = {
         {"error status", sim::MessageKind::SectionRequest, sim::FaultAction::Refuse, 33, askSection,
-         {"The instrument refused the request (error status 33)"}},
+         {"Error  ID#5 D: 2 M: 0 S: 0 I: 0 F: 33"}},
         {"object refusal", sim::MessageKind::ObjectOpen, sim::FaultAction::Refuse, ObjectMessages::kNackNoMemToProcess,
          openObject, {"Nack_no_mem_to_process"}},
         {"silence", sim::MessageKind::SectionRequest, sim::FaultAction::Drop, 0, askSection,

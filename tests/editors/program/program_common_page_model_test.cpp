@@ -280,10 +280,10 @@ TEST_F(ProgramCommonPageModel, ARefusedRequestIsToldAtOnceWithItsReason) {
     MIDI_Module::Set_OnOffLine(true);
     ASSERT_TRUE(page->Event_Activate());
     clock.advance(50);  // the request leaves
-    RequestRefusal::Tell(RequestRefusal::ErrorStatusText(8));
-    EXPECT_EQ(line.texts, Log{"The instrument refused the request (error status 8)"});
+    RequestRefusal::Tell("Error  ID#1 D: 2 M: 0 S: 0 I: 0 F: 8");
+    EXPECT_EQ(line.texts, Log{"Error  ID#1 D: 2 M: 0 S: 0 I: 0 F: 8"});
     clock.advance(RequestTransaction::kAnswerTimeoutMs);
-    EXPECT_EQ(line.texts, Log{"The instrument refused the request (error status 8)"});
+    EXPECT_EQ(line.texts, Log{"Error  ID#1 D: 2 M: 0 S: 0 I: 0 F: 8"});
     page->DisplayProg(0);  // a later reply takes it back
     EXPECT_EQ(line.texts.back(), "");
     MIDI_Module::Set_OnOffLine(false);

@@ -120,9 +120,9 @@ TEST_F(SetupEditorAnswer, ARefusedActivationIsToldAtOnceWithTheErrorStatus) {
     SetupEditorWin& w = SetupWin();
     w.model().ActivateMe();
     run(100);
-    EXPECT_EQ(status(w), "The instrument refused the request (error status 8)");
+    EXPECT_EQ(status(w), "Error  ID#0 D: 11 M: 0 S: 0 I: 0 F: 8");
     run(RequestTransaction::kAnswerTimeoutMs);
-    EXPECT_EQ(status(w), "The instrument refused the request (error status 8)");
+    EXPECT_EQ(status(w), "Error  ID#0 D: 11 M: 0 S: 0 I: 0 F: 8");
     const AnswerStatusLabel& line = *w.AnswerStatusLine();
     EXPECT_GE(line.width(), line.fontMetrics().horizontalAdvance(line.text())) << "the text shows whole";
     EXPECT_TRUE(w.rect().contains(line.geometry())) << "inside the window";
