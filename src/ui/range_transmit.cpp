@@ -149,6 +149,8 @@ void Dialog::Open(int kind, int maximum) {
     view_.SetBarMaximum(maximum);
 }
 
+void Dialog::Halted() { view_.SetStatus(CurrentSpool().HaltedText()); }
+
 void Dialog::Close() {
     if (!replacingSpool_) closeWindow();
 }

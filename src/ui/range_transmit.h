@@ -63,6 +63,8 @@ public:
     void SetStatus(const std::string& text) override { view_.SetStatus(text); }
     void SetValue(int value) override { view_.SetBarValue(value); }
     void Close() override;
+    // The send stopped unfinished: the status line says the whole outcome, and the dialog stays.
+    void Halted() override;
 
 private:
     void showFields() { view_.ShowRange(from_, to_); }
