@@ -1,8 +1,10 @@
 #pragma once
-// The main window's bank grids, attached as the rows a search box elsewhere selects
-// (editing/banks/bank_grid_rows.h) for as long as the door exists.
+// The main window's bank grids, attached for as long as the door exists as the rows a search box
+// elsewhere selects (editing/banks/bank_grid_rows.h) and as the grids a receive of programs or
+// setups repaints once the store has taken them (midi/protocol/object_messages.h).
 
 #include "editing/banks/bank_grid_rows.h"
+#include "midi/protocol/object_messages.h"
 
 class SetupBankCon;
 
@@ -10,7 +12,7 @@ namespace app {
 
 class ProgBankCon;
 
-class BankGridRowsDoor final : public BankSearch::BankGridRows {
+class BankGridRowsDoor final : public BankSearch::BankGridRows, public ObjectReceiveView {
 public:
     BankGridRowsDoor(ProgBankCon& programs, SetupBankCon& setups);
     ~BankGridRowsDoor() override;
@@ -19,6 +21,8 @@ public:
 
     void SelectProgramRow(int id, bool scroll) override;
     void SelectSetupRow(int id, bool scroll) override;
+    void RepaintProgramGrid() override;
+    void RepaintSetupGrid() override;
 
 private:
     ProgBankCon& programs_;

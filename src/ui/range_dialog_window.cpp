@@ -6,6 +6,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <algorithm>
+#include <utility>
+
 namespace RangeDialogs {
 
 namespace {
@@ -43,7 +46,7 @@ QPushButton* button(QWidget* parent, const QString& text, const QRect& place) {
 
 }  // namespace
 
-RangeDialogWindow::RangeDialogWindow(const WindowLayout& layout) {
+RangeDialogWindow::RangeDialogWindow(const WindowLayout& layout) : layout_(layout) {
     setWindowTitle(layout.windowTitle);
     setFixedSize(layout.size);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -57,6 +60,7 @@ RangeDialogWindow::RangeDialogWindow(const WindowLayout& layout) {
     QPalette palette = Stat->palette();
     palette.setColor(QPalette::WindowText, kStatusColour);
     Stat->setPalette(palette);
+    Stat->setWordWrap(true);
     PBar = new QProgressBar(this);
     PBar->setGeometry(layout.bar);
     PBar->setRange(0, 100);
@@ -88,7 +92,27 @@ void RangeDialogWindow::ShowRange(const std::string& from, const std::string& to
     if (E_To->text() != t) E_To->setText(t);
 }
 
-void RangeDialogWindow::SetStatus(const std::string& text) { Stat->setText(QString::fromStdString(text)); }
+void RangeDialogWindow::SetStatus(const std::string& text) {
+    Stat->setText(QString::fromStdString(text));
+    fitStatus();
+}
+
+void RangeDialogWindow::fitStatus() {
+    const QRect& line = layout_.status;
+    const int growth = std::max(0, Stat->heightForWidth(line.width()) - line.height());
+    if (growth == statusGrowth_) return;
+    statusGrowth_ = growth;
+    Stat->setGeometry(line.adjusted(0, 0, 0, growth));
+    const std::pair<QWidget*, QRect> below[] = {
+        {StartCom, layout_.start}, {StopCom, layout_.stop}, {CancelCom, layout_.cancel},
+        {E_From, layout_.from},    {E_To, layout_.to},      {E_From_lab, layout_.fromLabel},
+        {E_To_Lab, layout_.toLabel},
+    };
+    for (const auto& [widget, place] : below) {
+        if (widget != nullptr) widget->setGeometry(place.translated(0, growth));
+    }
+    setFixedSize(layout_.size + QSize(0, growth));
+}
 
 void RangeDialogWindow::SetBarMaximum(int maximum) { PBar->setMaximum(std::max(maximum, 0)); }
 

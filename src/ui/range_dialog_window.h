@@ -74,6 +74,12 @@ protected:
     void reject() override;  // Escape: as Cancel
 
 private:
+    // A status text longer than its line wraps: the line grows, and the window with the controls
+    // below it, until the whole text shows.
+    void fitStatus();
+
+    WindowLayout layout_;
+    int statusGrowth_ = 0;
     bool closing_ = false;
 };
 

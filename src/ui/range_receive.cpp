@@ -130,7 +130,7 @@ void Dialog::ToChanged(const std::string& text) {
 }
 
 void Dialog::Start() {
-    if (started_ || closed_) return;
+    if (started_ || (closed_ && !unanswered_)) return;
     // Off line no request can leave, so none is made (and none is offered again): the dialog says so
     // at once and stays, ready for a start once the instrument is on line.
     if (!MIDI_Module::OnLine()) return view_.SetStatus(kOffLineText);
@@ -148,6 +148,8 @@ void Dialog::Start() {
     to_ = std::to_string(last);
     showFields();
     started_ = true;
+    closed_ = false;
+    unanswered_ = false;
     view_.SetStartEnabled(false);
     first_ = first;
     last_ = last;
@@ -184,8 +186,14 @@ void Dialog::CloseActions() {
             case Refresh::None: break;
         }
     }
-    // A receive the instrument left unanswered keeps its text on screen until the user closes.
-    if (status_ == RequestTransaction::kNoAnswerText) return;
+    // A receive the instrument left unanswered keeps its text on screen until the user closes, and
+    // Start is offered again for a retry.
+    if (status_ == RequestTransaction::kNoAnswerText) {
+        unanswered_ = true;
+        started_ = false;
+        view_.SetStartEnabled(true);
+        return;
+    }
     view_.CloseWindow();
 }
 

@@ -9,7 +9,8 @@
 // The dialog hands the engine controls it owns. When the dialog goes (or closes early) it takes
 // them back and stops a receive that still runs, so the engine never writes into a dialog that is
 // gone. When the instrument stops answering the engine ends the receive with its status text; the
-// closing actions then run but the window stays open with that text until the user closes it.
+// closing actions then run but the window stays open with that text until the user closes it, and
+// Start receives the range again.
 
 #include <memory>
 #include <string>
@@ -66,7 +67,7 @@ public:
     void ToChanged(const std::string& text);
     // Start: checks the range (refused with "Wrong Range!"), turns a first id above 4095 into the
     // GM bank, and has the engine receive the range. Off line it shows kOffLineText in the status
-    // line at once and starts nothing.
+    // line at once and starts nothing. After a receive left unanswered it starts the receive again.
     void Start();
     // Cancel, and the window's close box: ends a running receive; the closing actions run 200 ms
     // later. A dialog whose receive stopped unanswered closes at once.
@@ -103,7 +104,8 @@ private:
     int last_ = 0;
     int requestLength_ = 0;
     bool started_ = false;
-    bool closed_ = false;
+    bool closed_ = false;      // the closing actions have run
+    bool unanswered_ = false;  // the last receive ended unanswered: the window stays for a retry
     std::string from_ = "1";
     std::string to_ = "2560";
     std::string status_ = "-";

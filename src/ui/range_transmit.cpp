@@ -16,23 +16,24 @@ namespace {
 
 using namespace Loader_declar;
 using namespace Write_Module;
+using ObjectKinds::Kind;
 
 constexpr int kBankSize = 128;
 constexpr int kSendBank = 1;
 
 // Programs and Multis propose the user ids, banks 8 to 15 as the messages address them.
 const std::array<KindRow, 11> kKinds{{
-    {1, "USER Programs:", Bank_USER_Prg_start(), Bank_USER_Prg_end(), OBJrange_Prg(), SpoolProgram_ALL},
-    {3, "Programs:", Bank_USER_Prg_start(), Bank_USER_Prg_end(), OBJrange_Prg(), SpoolProgram_ALL},
-    {8, "Multi", Bank_USER_Mlt_start(), Bank_USER_Mlt_end(), OBJrange_Stp(), SpoolSetup_ALL},
-    {13, "FX Chains:", 1, OBJrange_Fxc(), OBJrange_Fxc(), SpoolFXChain_ALL},
-    {200, "Algs:", 1, OBJrange_alg(), OBJrange_alg(), SpoolAlg_ALL},
-    {405, "Songs:", 1, OBJrange_Song(), OBJrange_Song(), SpoolSong_ALL},
-    {455, "Shift Pattern Data:", 1, OBJrange_PatShift(), OBJrange_PatShift(), SpoolPattShift_ALL},
-    {465, "Velocity Pattern Data:", 1, OBJrange_PatVel(), OBJrange_PatVel(), SpoolPattVel_ALL},
-    {475, "Intonation Table Data:", 1, OBJrange_PatInt(), OBJrange_PatInt(), SpoolPattInt_ALL},
-    {480, "Keymap Data:", 1, OBJrange_KeyM(), OBJrange_KeyM(), SpoolKeyMap_ALL},
-    {481, "Sample Setting Data:", 1, OBJrange_Sample(), OBJrange_Sample(), SpoolSample_ALL},
+    {1, "USER Programs:", Bank_USER_Prg_start(), Bank_USER_Prg_end(), OBJrange_Prg(), Kind::Program},
+    {3, "Programs:", Bank_USER_Prg_start(), Bank_USER_Prg_end(), OBJrange_Prg(), Kind::Program},
+    {8, "Multi", Bank_USER_Mlt_start(), Bank_USER_Mlt_end(), OBJrange_Stp(), Kind::Setup},
+    {13, "FX Chains:", 1, OBJrange_Fxc(), OBJrange_Fxc(), Kind::FXChain},
+    {200, "Algs:", 1, OBJrange_alg(), OBJrange_alg(), Kind::Alg},
+    {405, "Songs:", 1, OBJrange_Song(), OBJrange_Song(), Kind::Song},
+    {455, "Shift Pattern Data:", 1, OBJrange_PatShift(), OBJrange_PatShift(), Kind::PatShift},
+    {465, "Velocity Pattern Data:", 1, OBJrange_PatVel(), OBJrange_PatVel(), Kind::PatVel},
+    {475, "Intonation Table Data:", 1, OBJrange_PatInt(), OBJrange_PatInt(), Kind::PatInt},
+    {480, "Keymap Data:", 1, OBJrange_KeyM(), OBJrange_KeyM(), Kind::KeyMap},
+    {481, "Sample Setting Data:", 1, OBJrange_Sample(), OBJrange_Sample(), Kind::Sample},
 }};
 
 const std::vector<std::string> kOverwriteButtons{"Cancel", "Transmit"};
@@ -101,20 +102,33 @@ void Dialog::StartSending() {
         return;
     }
     last = std::min(last, row->highest);
-    if (platform::dialogs().question(OverwriteQuestion(caption_, first, last), kOverwriteButtons) !=
-        kOverwriteAnswer) {
-        return;
-    }
-    // A paused or running spool of this dialog gives way to the new send of the whole range.
-    if (CurrentSpool().Running()) {
+    if (editState().ZR5OBJ == nullptr) return;
+    // A paused or running spool of this dialog gives way to the new send of the whole range, once
+    // the user has agreed to the send.
+    const bool replacing = CurrentSpool().Running();
+    if (replacing) {
+        if (!overwriteAgreed(first, last)) return;
         replacingSpool_ = true;
         CurrentSpool().Finish();
         replacingSpool_ = false;
     }
-    if (editState().ZR5OBJ == nullptr) return;
-    const platform::Outcome queued = row->spool(*editState().ZR5OBJ, first, last, false);
+    // The range is queued before the question, so that a range without data says so and asks nothing.
+    const platform::Outcome queued = QueueKind_ALL(*editState().ZR5OBJ, row->kind, first, last, false);
     platform::show(queued);
-    if (queued && !CurrentSpool().Running()) view_.SetStatus(NothingToSend(first, last));
+    if (CurrentSpool().Count() == 0) {
+        if (queued) view_.SetStatus(NothingToSend(first, last));
+        return;
+    }
+    if (!replacing && !overwriteAgreed(first, last)) {
+        CurrentSpool().Clear();
+        return;
+    }
+    CurrentSpool().Start(SpoolClass::kStartLarge);
+}
+
+bool Dialog::overwriteAgreed(int first, int last) const {
+    return platform::dialogs().question(OverwriteQuestion(caption_, first, last), kOverwriteButtons) ==
+           kOverwriteAnswer;
 }
 
 void Dialog::Stop() {
@@ -134,6 +148,8 @@ void Dialog::Open(int kind, int maximum) {
     if (kind == SpoolClass::kStartMixed) Hide_FromTo();
     view_.SetBarMaximum(maximum);
 }
+
+void Dialog::Halted() { view_.SetStatus(CurrentSpool().HaltedText()); }
 
 void Dialog::Close() {
     if (!replacingSpool_) closeWindow();

@@ -1,11 +1,12 @@
 #pragma once
 // The transmit range dialog without Qt: sends the stored objects of one kind, from a first to a
-// last id, from the object store to the instrument. Start asks before anything is overwritten on
-// the instrument, then has the kind's range spooler (editing/files/range_spooling.h) queue every
-// object of the range that holds data and start the send spool; while the dialog is open it is the
-// spool's progress window (attached to the change hub), and the spool closes it at the end.
+// last id, from the object store to the instrument. Start has the kind's range spooler
+// (editing/files/range_spooling.h) queue every object of the range that holds data, asks before
+// anything is overwritten on the instrument, and starts the send spool; while the dialog is open it
+// is the spool's progress window (attached to the change hub), and the spool closes it at the end.
 //
-// A range that holds nothing to send says so in the dialog's status line, and the dialog stays open.
+// A range that holds nothing to send says so in the dialog's status line without asking, and the
+// dialog stays open.
 //
 // Kind 1 ("Send Bank") proposes the ids of the bank the caller names; kinds 3 and 8 the user
 // banks 8 to 15. Stop pauses the spool; Start sends the whole range anew; Cancel and the close box
@@ -17,7 +18,6 @@
 #include "editing/core/transfer_status.h"
 #include "ui/range_dialog_view.h"
 
-class ZR5Class;
 
 namespace RangeTransmit {
 
@@ -27,7 +27,7 @@ struct KindRow {
     int first;            // the proposed range (kind 1: from the bank)
     int last;
     int highest;          // no id above this is sent
-    platform::Outcome (*spool)(ZR5Class& image, int first, int last, bool changedOnly);
+    ObjectKinds::Kind kind;  // the stored objects sent
 };
 
 // The row of a kind code; nullptr for a code without one.
@@ -63,10 +63,13 @@ public:
     void SetStatus(const std::string& text) override { view_.SetStatus(text); }
     void SetValue(int value) override { view_.SetBarValue(value); }
     void Close() override;
+    // The send stopped unfinished: the status line says the whole outcome, and the dialog stays.
+    void Halted() override;
 
 private:
     void showFields() { view_.ShowRange(from_, to_); }
     void closeWindow();
+    bool overwriteAgreed(int first, int last) const;
 
     RangeDialogView& view_;
     int trnType_ = 0;

@@ -26,6 +26,7 @@
 #include "platform/folders.h"
 #include "ui/range_transfer_windows.h"
 
+namespace menu_items_test {
 namespace {
 
 using Traces = std::vector<std::string>;
@@ -241,3 +242,4 @@ TEST_F(MenuItemsTest, TheFrontmostWindowsOwnActionRunsInsteadOfTheApplications) 
 }
 
 }  // namespace
+}  // namespace menu_items_test

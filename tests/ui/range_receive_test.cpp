@@ -215,6 +215,33 @@ TEST_F(RangeReceiveTest, ASilentInstrumentLeavesTheStoreAndKeepsTheTextOnScreen)
     EXPECT_EQ(view.closed, 1);
 }
 
+// A receive left unanswered leaves Start usable: the retry, with the instrument answering again,
+// fills the store and closes the dialog as a receive does.
+TEST_F(RangeReceiveTest, StartRetriesAReceiveLeftUnanswered) {
+    keep(kSong, 5, "Live", pattern(30, 9));
+    instrument().faults.set(sim::MessageKind::ObjectOpen, {sim::FaultAction::Drop, 2, -1, 0, -1});
+    dialogs.questionAnswers = {1};  // do not ask once more
+    RangeReceive::Dialog dialog(view);
+    dialog.ShowMe(405, 0);
+    dialog.FromChanged("5");
+    dialog.ToChanged("5");
+    dialog.Start();
+    for (int i = 0; i < 4; ++i) run(ClockWin::kTimerRRPeriodMs);
+    clock.advance(RangeReceive::kCloseDelayMs);
+    ASSERT_EQ(view.lastStatus(), "No answer from the instrument");
+    EXPECT_TRUE(view.startEnabled);
+    EXPECT_FALSE(dialog.ReceiveStarted());
+
+    instrument().faults.clear();
+    instrument().received.clear();
+    dialog.Start();
+    EXPECT_FALSE(view.startEnabled);
+    run(RangeReceive::kCloseDelayMs);
+    EXPECT_EQ(asked(0x20), std::vector<std::string>{std::to_string(kSong) + " 5"});
+    EXPECT_FALSE(store->Song(5).DATA.empty());
+    EXPECT_EQ(view.closed, 1);
+}
+
 // Off line Start says at once that nothing can be received, and neither sends a request nor asks
 // whether to request again, however long the dialog then stays; on line again, Start receives.
 TEST_F(RangeReceiveTest, OffLineStartSaysAtOnceThatNothingCanBeReceived) {

@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QKeyEvent>
 
+#include <string>
+#include <vector>
+
 #include "app/qt_app_windows.h"
 #include "editing/files/range_spooling.h"
 #include "midi/ports/midi_send.h"
@@ -142,6 +145,52 @@ TEST_F(RangeWindowsTest, ASpoolStartedElsewhereShowsTheTransmitDialog) {
     EXPECT_FALSE(window->E_To_Lab->isVisibleTo(window));
     host.Open(SpoolClass::kStartSmall, 4);  // the small window is another one
     EXPECT_EQ(window->PBar->maximum(), 4);
+}
+
+// A send the instrument leaves unanswered, or refuses, ends with its whole outcome in the status
+// line, the text the notices get: the line grows, and the window with it, to show it all.
+TEST_F(RangeWindowsTest, AStoppedSendSaysItsWholeOutcomeInTheStatusLine) {
+    struct Case {
+        int songs;
+        sim::Fault fault;
+        std::string outcome;
+    };
+    const std::vector<Case> cases{
+        {3, {sim::FaultAction::Drop, 2, -1, 0, -1},
+         "No answer from the instrument. None of the 3 objects reached the instrument."},
+        {20, {sim::FaultAction::Drop, 2, -1, 0, -1},
+         "No answer from the instrument. None of the 20 objects reached the instrument."},
+        {20, {sim::FaultAction::Refuse, 8, -1, 0, -1},
+         "Refused by the instrument: Nack_no_mem_to_process. None of the 20 objects reached the instrument."},
+        {3, {sim::FaultAction::Drop, 2, -1, 1, -1},
+         "No answer from the instrument. 1 of 3 objects reached the instrument before the transfer stopped: "
+         "Song: 0001 S1."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.outcome);
+        notices.log.clear();
+        for (int id = 1; id <= c.songs; ++id) {
+            store->Song(id).PUT(pattern(150, id), test_support::bytes(padded("S" + std::to_string(id))));
+        }
+        instrument().faults.set(sim::MessageKind::ObjectPrepare, c.fault);
+        RangeDialogs::M_TRN_ShowMe(405, 0);
+        QPointer<RangeDialogs::M_TRN> window = RangeDialogs::openTransmitWindow();
+        window->logic().ToChanged(std::to_string(c.songs));
+        dialogs.questionAnswers = {1};
+        window->StartCom->click();
+        for (int i = 0; i < 4; ++i) run(RequestTransaction::kAnswerTimeoutMs);
+        ASSERT_FALSE(transport().SendSpoolON);
+        EXPECT_EQ(window->Stat->text().toStdString(), c.outcome);
+        EXPECT_TRUE(notices.log.countOf(c.outcome));
+        const QRect line = window->Stat->geometry();
+        EXPECT_GE(line.height(), window->Stat->heightForWidth(line.width())) << "the whole text shows";
+        EXPECT_GE(window->StartCom->y(), line.bottom()) << "the buttons stay below the line";
+        EXPECT_LE(window->StartCom->geometry().bottom(), window->height());
+        grab(*window, "range-transmit-stopped.png");
+        window->CancelCom->click();
+        settle();
+        instrument().faults.clear();
+    }
 }
 
 }  // namespace

@@ -115,18 +115,22 @@ TEST_F(RangeTransmitTest, NothingIsSentWithoutConsent) {
 }
 
 TEST_F(RangeTransmitTest, ALastIdAboveTheKindIsCutButTheFieldKeepsIt) {
+    putSong(7, "Mine");
     RangeTransmit::Dialog dialog(view);
-    dialog.ShowMe(13, 0);
+    dialog.ShowMe(405, 0);
     startWith(dialog, "1", "9000");
-    EXPECT_EQ(dialogs.questions.front(), RangeTransmit::OverwriteQuestion("FX Chains:", 1, 7000));
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(dialogs.questions.front(), RangeTransmit::OverwriteQuestion("Songs:", 1, 2560));
     EXPECT_EQ(dialog.To(), "9000");
 }
 
+// An empty range says so at once, without asking first whether to overwrite.
 TEST_F(RangeTransmitTest, AnEmptyRangeSendsNothingAndStaysOpen) {
     RangeTransmit::Dialog dialog(view);
     dialog.ShowMe(405, 0);
     startWith(dialog, "1", "50");
     run();
+    EXPECT_TRUE(dialogs.questions.empty()) << dialogs.questions.front();
     EXPECT_TRUE(asked(kPrepare).empty());
     EXPECT_EQ(view.closed, 0);
     EXPECT_EQ(view.lastStatus(), "Nothing was sent: there is no data from 1 to 50.");

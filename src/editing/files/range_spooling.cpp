@@ -32,9 +32,9 @@ platform::Outcome spoolOne(const Object& object, int id, int /*last*/, bool chan
     return {};
 }
 
-// Queues the objects of one array from `first` to `last`, then starts; answers the refusals.
+// Queues the objects of one array from `first` to `last` on a new spool; answers the refusals.
 template <class Object>
-platform::Outcome spoolRange(ObjectArray<Object>& objects, int first, int last, bool changedOnly) {
+platform::Outcome queueRange(ObjectArray<Object>& objects, int first, int last, bool changedOnly) {
     platform::Outcome outcome = NewSpool();
     if (!outcome) return outcome;
     const int from = std::max(first, 1);
@@ -44,20 +44,25 @@ platform::Outcome spoolRange(ObjectArray<Object>& objects, int first, int last, 
         if (objects.made(id) && ObjectQueueing::factory(objects[id])) continue;
         outcome += spoolOne(objects[id], id, last, changedOnly);
     }
-    CurrentSpool().Start(SpoolClass::kStartLarge);
     return outcome;
 }
 
 }  // namespace
 
-platform::Outcome SpoolKind_ALL(ZR5Class& image, Kind kind, int first, int last, bool changedOnly) {
+platform::Outcome QueueKind_ALL(ZR5Class& image, Kind kind, int first, int last, bool changedOnly) {
     platform::Outcome outcome;
     visitArray(image, kind, [&](auto& objects) {
         if constexpr (requires { StoredObjectSending::Spool_Object(objects[0], 0, changedOnly); } ||
                       std::is_same_v<std::remove_cvref_t<decltype(objects[0])>, ObjProgramClass>) {
-            outcome = spoolRange(objects, first, last, changedOnly);
+            outcome = queueRange(objects, first, last, changedOnly);
         }
     });
+    return outcome;
+}
+
+platform::Outcome SpoolKind_ALL(ZR5Class& image, Kind kind, int first, int last, bool changedOnly) {
+    const platform::Outcome outcome = QueueKind_ALL(image, kind, first, last, changedOnly);
+    CurrentSpool().Start(SpoolClass::kStartLarge);  // nothing when the spool is busy or empty
     return outcome;
 }
 

@@ -19,6 +19,9 @@ namespace Write_Module {
 // The spooler of any kind, on the kind's store array; each Spool*_ALL below is this call for its
 // kind. Effect presets have no range send: nothing is queued and no window opens.
 platform::Outcome SpoolKind_ALL(ZR5Class& image, ObjectKinds::Kind kind, int first, int last, bool changedOnly);
+// The queueing of SpoolKind_ALL without the start: the new spool (Write_Module::CurrentSpool()) holds
+// the range's messages, for the caller to start or to drop.
+platform::Outcome QueueKind_ALL(ZR5Class& image, ObjectKinds::Kind kind, int first, int last, bool changedOnly);
 
 platform::Outcome SpoolAlg_ALL(ZR5Class& image, int first, int last, bool changedOnly);
 platform::Outcome SpoolFXChain_ALL(ZR5Class& image, int first, int last, bool changedOnly);

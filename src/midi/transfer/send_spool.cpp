@@ -23,6 +23,7 @@ void SpoolClass::Start(int kind) {
     if (items_.empty() || kind < kStartLarge || kind > kStartMixed) return;
     if (Running()) return;
     startedKind_ = kind;
+    haltedText_.clear();
     pointer_ = 0;
     pause_ = false;
     paused_ = false;
@@ -94,14 +95,23 @@ void SpoolClass::messageAnswered(int index) {
 
 void SpoolClass::timedOut() {
     if (!Running() || !inFlight_) return;
-    if (!inFlightRefused_) showStatus(RequestTransaction::kNoAnswerText);
-    const bool small = startedKind_ == kStartSmall;
-    if (small) platform::notices().add(Write_Module::kSpoolStoppedText + status_);
-    tellReached();
+    const std::string reason = inFlightRefused_ ? status_ : RequestTransaction::kNoAnswerText;
+    if (startedKind_ == kStartSmall) {
+        // The small progress window has no control to close it by: it closes, and the notice keeps
+        // why the transfer stopped.
+        showStatus(reason);
+        platform::notices().add(Write_Module::kSpoolStoppedText + reason);
+        tellReached();
+        end();
+        return Write_Module::spoolProgress().Close();
+    }
+    // The transmit dialog stays open and says the whole outcome: why the transfer stopped and what
+    // reached the instrument. The notices keep the same text.
+    showStatus(reason);
+    const std::string reached = ReachedText();
+    haltedText_ = reached.empty() ? reason : reason + ". " + reached;
+    platform::notices().add(haltedText_);
     end();
-    // The small progress window has no control to close it by: it closes, and the notice keeps
-    // why the transfer stopped. The transmit dialog stays open with the reason in its status line.
-    if (small) return Write_Module::spoolProgress().Close();
     Write_Module::spoolProgress().Halted();
 }
 
@@ -125,6 +135,8 @@ std::string SpoolClass::ReachedText() const {
             ++last;
             if (caption.empty()) caption = ItemDesc(last);
         }
+        // A caption ends with the object's name padded with blanks: the list names it without them.
+        caption.erase(caption.find_last_not_of(' ') + 1);
         if (last < acknowledged) reached.push_back(caption);
     }
     if (objects == 0) return {};

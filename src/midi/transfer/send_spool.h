@@ -18,8 +18,9 @@
 // The spool counts as complete only when its last message has been acknowledged. A message that
 // gets no answer within RequestTransaction::kAnswerTimeoutMs ends the transfer with
 // "No answer from the instrument" in the status line (after an error reply for that message the
-// error line stays instead). The transmit dialog then stays open (Halted); the small progress
-// window, which has no control to close it by, closes, and the notice channel tells why
+// error line stays instead). The transmit dialog then stays open (Halted) and says, as the notice
+// channel does, that reason and which whole objects reached the instrument (HaltedText); the small
+// progress window, which has no control to close it by, closes, and the notice channel tells why
 // (kSpoolStoppedText and the status line). Either way the spool is idle again and the next
 // transfer can start. The user can pause, resume and cancel.
 //
@@ -101,6 +102,9 @@ public:
     std::optional<int> InFlight() const { return inFlight_; }
     // The last status line shown.
     const std::string& Status() const { return status_; }
+    // Once the transfer has stopped unfinished in the transmit dialog: why, and which whole objects
+    // reached the instrument, in one text (the notice channel has it too). Empty before.
+    const std::string& HaltedText() const { return haltedText_; }
 
     // --- replies of the instrument -----------------------------------------------------------------
     // An acknowledgement of the dump family (status 0). When it answers the message in flight, that
@@ -165,6 +169,7 @@ private:
     bool paused_ = false;           // pause in force
     bool inFlightRefused_ = false;  // the message in flight got an error reply or a refusal
     std::string status_;
+    std::string haltedText_;
     std::unique_ptr<platform::Timer> answerTimer_;
     std::map<int, std::vector<std::function<void()>>> onAcknowledged_;
 };
