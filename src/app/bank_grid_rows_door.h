@@ -1,10 +1,10 @@
 #pragma once
 // The main window's bank grids, attached for as long as the door exists as the rows a search box
 // elsewhere selects (editing/banks/bank_grid_rows.h) and as the grids a receive of programs or
-// setups repaints once the store has taken them (midi/protocol/object_messages.h).
+// setups repaints once the store has taken them (model/object_receive_view.h).
 
 #include "editing/banks/bank_grid_rows.h"
-#include "midi/protocol/object_messages.h"
+#include "model/object_receive_view.h"
 
 class SetupBankCon;
 

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "codec/object_kinds.h"
+#include "model/object_receive_view.h"
 #include "platform/byte_buffer.h"
 
 class ProgressBar;
@@ -113,15 +114,6 @@ void appendThreeGroups(platform::ByteBuffer& message, long value);
 long readGroups(const platform::ByteBuffer& message, std::size_t position, int count);
 
 }  // namespace ObjectMessages
-
-// What a receive transfer shows beyond its attached controls.
-class ObjectReceiveView {
-public:
-    virtual ~ObjectReceiveView() = default;
-    // A stored program or setup has been taken: the main window repaints its grid.
-    virtual void RepaintProgramGrid() {}
-    virtual void RepaintSetupGrid() {}
-};
 
 // The developer object window, attached while it is open: each program, setup or effect chain
 // received whole is handed to it with the bytes that arrived and whether the store took them.
