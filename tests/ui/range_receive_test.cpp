@@ -43,6 +43,19 @@ protected:
         MIDI_Module::Set_OnOffLine(true);
     }
     IOClass& io() { return transport().I_O_I; }
+
+    // Song 5 asked for with every open lost and the offer to ask again declined, until the dialog
+    // has said why nothing came.
+    void receiveSongFiveUnanswered(RangeReceive::Dialog& dialog) {
+        instrument().faults.set(sim::MessageKind::ObjectOpen, {sim::FaultAction::Drop, 2, -1, 0, -1});
+        dialogs.questionAnswers = {1};  // do not ask once more
+        dialog.ShowMe(405, 0);
+        dialog.FromChanged("5");
+        dialog.ToChanged("5");
+        dialog.Start();
+        for (int i = 0; i < 4; ++i) run(ClockWin::kTimerRRPeriodMs);
+        clock.advance(RangeReceive::kCloseDelayMs);
+    }
 };
 
 TEST_F(RangeReceiveTest, EachKindProposesItsRange) {
@@ -199,15 +212,8 @@ TEST_F(RangeReceiveTest, ASilentInstrumentLeavesTheStoreAndKeepsTheTextOnScreen)
     keep(kSong, 5, "Live", pattern(30, 9));
     store->Song(5).PUT(test_support::bytes("old"), test_support::bytes(padded("Mine")));
     const platform::ByteBuffer before = store->Song(5).DATA;
-    instrument().faults.set(sim::MessageKind::ObjectOpen, {sim::FaultAction::Drop, 2, -1, 0, -1});
-    dialogs.questionAnswers = {1};  // do not ask once more
     RangeReceive::Dialog dialog(view);
-    dialog.ShowMe(405, 0);
-    dialog.FromChanged("5");
-    dialog.ToChanged("5");
-    dialog.Start();
-    for (int i = 0; i < 4; ++i) run(ClockWin::kTimerRRPeriodMs);
-    clock.advance(RangeReceive::kCloseDelayMs);
+    receiveSongFiveUnanswered(dialog);
     EXPECT_EQ(view.lastStatus(), "No answer from the instrument");
     EXPECT_EQ(store->Song(5).DATA, before);
     EXPECT_EQ(view.closed, 0) << "the text stays until the user closes";
@@ -219,15 +225,8 @@ TEST_F(RangeReceiveTest, ASilentInstrumentLeavesTheStoreAndKeepsTheTextOnScreen)
 // fills the store and closes the dialog as a receive does.
 TEST_F(RangeReceiveTest, StartRetriesAReceiveLeftUnanswered) {
     keep(kSong, 5, "Live", pattern(30, 9));
-    instrument().faults.set(sim::MessageKind::ObjectOpen, {sim::FaultAction::Drop, 2, -1, 0, -1});
-    dialogs.questionAnswers = {1};  // do not ask once more
     RangeReceive::Dialog dialog(view);
-    dialog.ShowMe(405, 0);
-    dialog.FromChanged("5");
-    dialog.ToChanged("5");
-    dialog.Start();
-    for (int i = 0; i < 4; ++i) run(ClockWin::kTimerRRPeriodMs);
-    clock.advance(RangeReceive::kCloseDelayMs);
+    receiveSongFiveUnanswered(dialog);
     ASSERT_EQ(view.lastStatus(), "No answer from the instrument");
     EXPECT_TRUE(view.startEnabled);
     EXPECT_FALSE(dialog.ReceiveStarted());
