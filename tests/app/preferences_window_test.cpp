@@ -82,27 +82,13 @@ TEST_F(AppTest, AChoiceIsStoredAtOnceAndNoSelectionStoresNothing) {
 }
 
 // The window through the menu command, with the Qt windows answering.
-class PreferencesWindowTest : public AppTest {
+class PreferencesWindowTest : public app_test::QtWindowsTest<false> {
 protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        changeHub().detach<app::AppWindows>(&windows);
-        changeHub().attach<app::AppWindows>(&qtWindows);
-        app::NewAppInstance(false);
-        app::ApplicationAddMenuHandlers();
-    }
-    void TearDown() override {
-        changeHub().detach<app::AppWindows>(&qtWindows);
-        changeHub().attach<app::AppWindows>(&windows);
-        AppTest::TearDown();
-    }
     static void press(QWidget& target, int key) {
         QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
         QApplication::sendEvent(&target, &down);
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-
-    app::QtAppWindows qtWindows;
 };
 
 TEST_F(PreferencesWindowTest, TheMenuCommandOpensOneWindowWithItsControlsInPlace) {
