@@ -1,0 +1,91 @@
+#include "model/parameters/parameter_store.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace parameter_store {
+
+Listening::Listening(Listening&& other) noexcept : store_(std::exchange(other.store_, nullptr)), id_(other.id_) {}
+
+Listening& Listening::operator=(Listening&& other) noexcept {
+    if (this != &other) {
+        reset();
+        store_ = std::exchange(other.store_, nullptr);
+        id_ = other.id_;
+    }
+    return *this;
+}
+
+void Listening::reset() {
+    if (store_ != nullptr) std::exchange(store_, nullptr)->unlisten(id_);
+}
+
+void ParameterStore::bind(int domain, DomainValues* values) {
+    std::erase_if(bound_, [&](const Bound& b) { return b.domain == domain; });
+    if (values != nullptr) bound_.push_back({domain, values});
+}
+
+DomainValues* ParameterStore::bound(int domain) const {
+    for (const Bound& b : bound_) {
+        if (b.domain == domain) return b.values;
+    }
+    return nullptr;
+}
+
+std::optional<int> ParameterStore::value(const Key& key) const {
+    const DomainValues* values = bound(key.domain);
+    return values != nullptr ? values->read(key) : std::nullopt;
+}
+
+std::optional<parameter_facts::Range> ParameterStore::range(const Key& key) const {
+    const DomainValues* values = bound(key.domain);
+    return values != nullptr ? values->range(key) : std::nullopt;
+}
+
+Stored ParameterStore::set(const Key& key, int value, Origin origin) {
+    DomainValues* values = bound(key.domain);
+    if (values == nullptr) return Stored::NoDomain;
+    ++counts_.checked;
+    const std::optional<parameter_facts::Range> r = values->range(key);
+    if (!r || !r->contains(value)) return Stored::OutOfRange;
+    if (!values->write(key, value)) return Stored::NoPlace;
+    ++counts_.written;
+    changeHub().notify(values->changeOf(key, value));
+    if (origin == Origin::Instrument) return Stored::Taken;
+    // A snapshot: a listener may end its own or another's listening meanwhile.
+    const std::vector<Heard> heard = listeners_;
+    for (const Heard& each : heard) {
+        const bool still = std::any_of(listeners_.begin(), listeners_.end(), [&](const Heard& h) { return h.id == each.id; });
+        if (still && each.domain == key.domain) (*each.listener)(key, value);
+    }
+    return Stored::Taken;
+}
+
+void ParameterStore::announce(const Key& key) const {
+    const DomainValues* values = bound(key.domain);
+    if (values == nullptr) return;
+    if (const std::optional<int> v = values->read(key)) changeHub().notify(values->changeOf(key, *v));
+}
+
+Listening ParameterStore::listen(int domain, Listener listener) {
+    const std::uint64_t id = nextId_++;
+    listeners_.push_back({id, domain, std::make_shared<Listener>(std::move(listener))});
+    return Listening(this, id);
+}
+
+void ParameterStore::unlisten(std::uint64_t id) {
+    std::erase_if(listeners_, [&](const Heard& h) { return h.id == id; });
+}
+
+void ParameterStore::reset() {
+    bound_.clear();
+    listeners_.clear();
+    counts_ = {};
+}
+
+ParameterStore& parameterStore() {
+    static ParameterStore store;
+    return store;
+}
+
+}  // namespace parameter_store
