@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "params/control/control_keys.h"
+#include "params/control/control_model.h"
 #include "widgets/drawn_control_input.h"
 
 namespace Widgets {
@@ -28,9 +29,9 @@ void SmallSliderModel::SetValue(int v) {
 }
 
 void SmallSliderModel::Increment(int step) {
-    const std::int64_t n = static_cast<std::int64_t>(mValue) + step;
-    if (n < Min || n > Max || n == mValue) return;
-    SetValue(static_cast<int>(n));
+    const std::optional<std::int64_t> next = ControlModel::stepped(mValue, step, Min, Max);
+    if (!next) return;
+    SetValue(static_cast<int>(*next));
     if (Change) Change(mValue);
 }
 
