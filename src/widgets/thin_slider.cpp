@@ -19,7 +19,7 @@ constexpr int kReference = 6;     // the thumb's reference point, right of its l
 HSlider::HSlider(QWidget* parent) : QWidget(parent) {}
 
 void HSlider::computeRange() {
-    Range = static_cast<float>(static_cast<double>(mMax - mMin) / (width() - kTrackMargin));
+    Range = ControlModel::scaleOver(mMin, mMax, width() - kTrackMargin);
 }
 
 void HSlider::setMin(int v) {

@@ -37,7 +37,7 @@ void ParameterP::SetMinMax(int min, int max) {
     Max = max;
     Offset = width() / 2 - ValueLabWidth / 2;
     if (!isWheel()) return;
-    Range = static_cast<float>(static_cast<double>(Max - Min) / (height() - thumbHeight()));
+    Range = ControlModel::scaleOver(Min, Max, height() - thumbHeight());
     if (CntType == kPitch) SetValue(kPitchCentre);
 }
 

@@ -2,13 +2,15 @@
 
 namespace ControlModel {
 
-float sliderScale(std::int64_t min, std::int64_t max, int zone, ShortStrip shortStrip) {
-    int travel = zone - kSliderDeadLength;
-    if (travel <= 0) {
-        if (shortStrip == ShortStrip::NoScale) return 0.0F;
-        travel = 1;
-    }
+float scaleOver(std::int64_t min, std::int64_t max, int travel) {
+    if (travel <= 0) return 0.0F;
     return static_cast<float>((static_cast<double>(max) - static_cast<double>(min)) / travel);
+}
+
+float sliderScale(std::int64_t min, std::int64_t max, int zone, ShortStrip shortStrip) {
+    const int travel = zone - kSliderDeadLength;
+    if (travel <= 0 && shortStrip == ShortStrip::OnePixel) return scaleOver(min, max, 1);
+    return scaleOver(min, max, travel);
 }
 
 Scale scaleOf(Shape shape, std::int64_t min, std::int64_t max, const Geometry& geometry, ShortStrip shortStrip) {

@@ -66,6 +66,9 @@ struct ScaleFields {
 };
 void setScale(ScaleFields fields, const Scale& scale);
 
+// Value units per pixel of `travel` pixels of a strip; 0 when the strip has no travel.
+float scaleOver(std::int64_t min, std::int64_t max, int travel);
+
 // Value units per pixel of a slider strip `zone` pixels long (43 of them are no travel).
 float sliderScale(std::int64_t min, std::int64_t max, int zone, ShortStrip shortStrip = ShortStrip::NoScale);
 

@@ -18,9 +18,7 @@ void SmallSliderModel::SetMinMax(int lo, int hi) {
     Max = hi;
     const int travel = trackLength() - kTrackMargin;
     // Equal or crossed bounds, or no travel, leave no scale to compute positions through.
-    Range = travel > 0 && hi > lo
-                ? static_cast<float>((static_cast<double>(hi) - static_cast<double>(lo)) / travel)
-                : 0.0f;
+    Range = hi > lo ? ControlModel::scaleOver(lo, hi, travel) : 0.0f;
 }
 
 void SmallSliderModel::SetValue(int v) {
