@@ -3,11 +3,10 @@
 #include <QFont>
 #include <QPainter>
 
-#include <cmath>
-
 #include "model/edit_state.h"
 #include "model/layer_zone_popups.h"
 #include "model/program_banks.h"
+#include "params/control/control_arithmetic.h"
 #include "params/control/control_model.h"
 #include "widgets/control_support_pictures.h"
 #include "widgets/drawn_control_input.h"
@@ -200,7 +199,7 @@ void JustCont::SetMenus(int /*dx*/, int /*dy*/) {
 }
 
 int JustCont::GetValueV(int y) const {
-    return truncToInt(Max - std::floor(std::trunc(y - 20.5) * static_cast<double>(Range)));
+    return ControlArithmetic::sliderValueV(y, Max, Range);
 }
 
 void JustCont::reDraw(bool /*eraseBackground*/) {
