@@ -78,9 +78,7 @@ bool SmallSliderModel::MouseDown(int x, int y) {
 
 void SmallSliderModel::MouseDrag(int x, int y) {
     if (!scaleUsable(Range)) return;
-    int v = vertical() ? GetValueV(y) : GetValueH(x);
-    if (v > Max) v = Max;
-    if (v < Min) v = Min;
+    const int v = static_cast<int>(ControlModel::heldTo(vertical() ? GetValueV(y) : GetValueH(x), Min, Max));
     if (v == nValue) return;
     nValue = v;
     SetValue(v);
