@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include "app/splash_window.h"
+#include "widgets/single_window.h"
 #include "widgets/window_key_events.h"
 #include "widgets/window_placement.h"
 #include "widgets/window_scrolling.h"
@@ -127,24 +128,19 @@ void AboutWindow::changeEvent(QEvent* event) {
 
 namespace {
 
-QPointer<AboutWindow>& instance() {
-    static QPointer<AboutWindow> window;
-    return window;
-}
+using Single = Widgets::SingleWindow<AboutWindow>;
 
 }  // namespace
 
 void showAboutWindow(const std::string& longVersion) {
-    QPointer<AboutWindow>& window = instance();
-    if (!window) {
-        window = new AboutWindow;
-        window->open(longVersion);
-    }
-    window->show();
-    window->raise();
-    window->activateWindow();
+    const bool fresh = !Single::exists();
+    AboutWindow& window = Single::get();
+    if (fresh) window.open(longVersion);
+    window.show();
+    window.raise();
+    window.activateWindow();
 }
 
-AboutWindow* aboutWindow() { return instance().data(); }
+AboutWindow* aboutWindow() { return Single::existing(); }
 
 }  // namespace app

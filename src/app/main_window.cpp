@@ -29,6 +29,7 @@
 #include "widgets/edit/button_chan.h"
 #include "widgets/on_mac.h"
 #include "widgets/panel_painting.h"
+#include "widgets/single_window.h"
 #include "widgets/skin.h"
 #include "widgets/window_key_events.h"
 #include "widgets/window_keys_everywhere.h"
@@ -385,18 +386,12 @@ void MainWindow::applyPlaces() {
 
 namespace {
 
-QPointer<MainWindow>& mainWindow() {
-    static QPointer<MainWindow> window;
-    return window;
-}
+using Single = Widgets::SingleWindow<MainWindow>;
 
 }  // namespace
 
-MainWindow& VMAIN() {
-    if (!mainWindow()) mainWindow() = new MainWindow();
-    return *mainWindow();
-}
+MainWindow& VMAIN() { return Single::get(); }
 
-void releaseVMAIN() { delete mainWindow().data(); }
+void releaseVMAIN() { Single::release(); }
 
 }  // namespace app

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "app/preference_choices.h"
+#include "widgets/single_window.h"
 
 namespace app {
 
@@ -127,18 +128,12 @@ void PreferencesWindow::keyPressEvent(QKeyEvent* event) {
 
 namespace {
 
-QPointer<PreferencesWindow>& instance() {
-    static QPointer<PreferencesWindow> window;
-    return window;
-}
+using Single = Widgets::SingleWindow<PreferencesWindow>;
 
 }  // namespace
 
-PreferencesWindow& PrefWin() {
-    if (!instance()) instance() = new PreferencesWindow();
-    return *instance();
-}
+PreferencesWindow& PrefWin() { return Single::get(); }
 
-bool prefWinExists() { return !instance().isNull(); }
+bool prefWinExists() { return Single::exists(); }
 
 }  // namespace app

@@ -27,6 +27,7 @@
 #include "widgets/grid/sts_grid_control.h"
 #include "widgets/list_window_parts.h"
 #include "widgets/rename/rename_container.h"
+#include "widgets/single_window.h"
 #include "widgets/window_key_events.h"
 #include "widgets/window_scrolling.h"
 
@@ -41,10 +42,7 @@ QRect rectOf(const L::Rect& r) { return {r.left, r.top, r.width, r.height}; }
 
 Lib_Prg_Module::ProgramLibrary& library() { return fileState().Library; }
 
-QPointer<Prg_LIB>& instance() {
-    static QPointer<Prg_LIB> window;
-    return window;
-}
+using Single = Widgets::SingleWindow<Prg_LIB>;
 
 }  // namespace
 
@@ -441,15 +439,13 @@ void Prg_LIB::showBankChooser(int last) {
 void Prg_LIB::ButBankF_Click() { showBankChooser(L::kButtonChooserLast); }
 
 Prg_LIB& Prg_LIB_Instance(LibrarianCalls calls) {
-    QPointer<Prg_LIB>& window = instance();
-    if (window.isNull()) window = new Prg_LIB(std::move(calls));
-    return *window;
+    return Single::get([&calls] { return new Prg_LIB(std::move(calls)); });
 }
 
-Prg_LIB* Prg_LIB_Existing() { return instance().data(); }
+Prg_LIB* Prg_LIB_Existing() { return Single::existing(); }
 
 void ShowPrg_LIB(LibrarianCalls calls) {
-    const bool fresh = instance().isNull();
+    const bool fresh = !Single::exists();
     Prg_LIB& window = Prg_LIB_Instance(std::move(calls));
     Widgets::bringToFront(window);
     // Made now: it opens; already open: it shows its bank again, as the store may have changed.

@@ -17,15 +17,13 @@
 #include "loaders/loader_container_model.h"
 #include "model/edit_state.h"
 #include "platform/qt_modal_loop.h"
+#include "widgets/single_window.h"
 
 namespace {
 
 namespace L = DestinationChooserLayout;
 
-QPointer<ObjSelect>& current() {
-    static QPointer<ObjSelect> dialog;
-    return dialog;
-}
+using Single = Widgets::SingleWindow<ObjSelect>;
 
 QRect qrect(const platform::Rect& r) { return {r.left, r.top, r.width, r.height}; }
 
@@ -176,12 +174,12 @@ int ObjSelect::ShowMe(const SetupArrangeClass& record, std::string_view tag, int
     dialog->showModel();
     if (const auto row = dialog->model_.SelectedRow())
         dialog->listB_->scrollTo(dialog->rows_->index(*row, 0), QAbstractItemView::PositionAtCenter);
-    current() = dialog.get();
+    Single::adopt(dialog.get());
     if (!dialog.exec()) return Arrangement::DestinationChooser::kCancelled;
     return dialog->model_.NewDest();
 }
 
-ObjSelect* ObjSelect::shown() { return current().data(); }
+ObjSelect* ObjSelect::shown() { return Single::existing(); }
 
 void ObjSelect::ListB_Change() {
     if (selecting_) return;

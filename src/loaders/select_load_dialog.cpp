@@ -7,13 +7,11 @@
 
 #include "loaders/select_load_layout.h"
 #include "platform/qt_modal_loop.h"
+#include "widgets/single_window.h"
 
 namespace {
 
-QPointer<SelectLoad>& current() {
-    static QPointer<SelectLoad> dialog;
-    return dialog;
-}
+using Single = Widgets::SingleWindow<SelectLoad>;
 
 QRect qrect(const platform::Rect& r) { return {r.left, r.top, r.width, r.height}; }
 
@@ -54,13 +52,13 @@ SelectLoad::SelectLoad() {
 
 int SelectLoad::SelectMode(int /*mode*/, const std::string& caption) {
     platform::ModalDialog<SelectLoad> dialog(platform::adoptDialog, new SelectLoad);
-    current() = dialog.get();
+    Single::adopt(dialog.get());
     dialog->statO_->setText(QString::fromStdString(caption));
     if (!dialog.exec()) return 0;
     return dialog->Value;
 }
 
-SelectLoad* SelectLoad::shown() { return current().data(); }
+SelectLoad* SelectLoad::shown() { return Single::existing(); }
 
 QPushButton* SelectLoad::PushB(int index) const {
     return index >= 0 && index < 4 ? buttons_[index] : nullptr;

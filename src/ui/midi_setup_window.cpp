@@ -15,6 +15,7 @@
 
 #include "ui/midi_setup_button.h"
 #include "ui/midi_setup_controls.h"
+#include "widgets/single_window.h"
 
 namespace MidiSetup {
 
@@ -23,10 +24,7 @@ namespace {
 const QColor kBackground(65, 65, 65);
 const QColor kRowText(205, 226, 252);
 
-QPointer<MidiSetupWindow>& instance() {
-    static QPointer<MidiSetupWindow> window;
-    return window;
-}
+using Single = Widgets::SingleWindow<MidiSetupWindow>;
 
 std::unique_ptr<MIDI_IO_Model>& modelInstance() {
     static std::unique_ptr<MIDI_IO_Model> model;
@@ -260,10 +258,7 @@ void MidiSetupWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-MidiSetupWindow& MIDI_IO() {
-    if (!instance()) instance() = new MidiSetupWindow();
-    return *instance();
-}
+MidiSetupWindow& MIDI_IO() { return Single::get(); }
 
 MIDI_IO_Model& MIDI_IO_model() {
     if (!modelInstance()) modelInstance() = std::make_unique<MIDI_IO_Model>();
@@ -271,7 +266,7 @@ MIDI_IO_Model& MIDI_IO_model() {
 }
 
 void releaseMIDI_IO() {
-    delete instance().data();
+    Single::release();
     modelInstance().reset();
 }
 

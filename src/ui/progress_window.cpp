@@ -12,7 +12,7 @@ namespace ProgressWindow {
 
 namespace {
 
-QPointer<M_BAR_PN>& instance() { return TransactionWindowBase::openWindow<M_BAR_PN>(); }
+using Single = Widgets::SingleWindow<M_BAR_PN>;
 
 }  // namespace
 
@@ -23,7 +23,7 @@ M_BAR_PN::M_BAR_PN() : Base({kWidth, kHeight}, {4, 2, 292, 20}, {4, 23, 292, 10}
 
 M_BAR_PN::~M_BAR_PN() {
     if (spoolAttached_) changeHub().detach<SpoolProgress>(this);
-    if (instance() == this) instance() = nullptr;
+    Single::forget(this);
 }
 
 void M_BAR_PN::TakeSpoolProgress() {
@@ -37,7 +37,7 @@ void M_BAR_PN::CloseWindow() {
         changeHub().detach<SpoolProgress>(this);
         spoolAttached_ = false;
     }
-    if (instance() == this) instance() = nullptr;
+    Single::forget(this);
     done(QDialog::Rejected);
     close();
 }
@@ -95,7 +95,7 @@ M_BAR_PN* OpenSpool(int maximum) {
     return window;
 }
 
-M_BAR_PN* openWindow() { return instance(); }
+M_BAR_PN* openWindow() { return Single::existing(); }
 
 void ProgressWindowHost::ShowRecR(int code, int kind, int a, int b, int c) {
     ::ProgressWindow::ShowRecR(code, kind, a, b, c);

@@ -1,6 +1,7 @@
 #include "ui/range_transfer_windows.h"
 
 #include "ui/progress_window.h"
+#include "widgets/single_window.h"
 
 namespace RangeDialogs {
 
@@ -22,14 +23,15 @@ const WindowLayout kTransmitLayout{
     12, 12,
 };
 
-QPointer<M_REC>& receiveInstance() {
-    static QPointer<M_REC> window;
-    return window;
-}
+using ReceiveSingle = Widgets::SingleWindow<M_REC>;
+using TransmitSingle = Widgets::SingleWindow<M_TRN>;
 
-QPointer<M_TRN>& transmitInstance() {
-    static QPointer<M_TRN> window;
-    return window;
+// A dialog left hidden is done with: it goes, so that a fresh one takes its place (its logic lets go
+// of the engine).
+template <class W>
+void dropHidden() {
+    const W* window = Widgets::SingleWindow<W>::existing();
+    if (window != nullptr && !window->isVisible()) Widgets::SingleWindow<W>::release();
 }
 
 }  // namespace
@@ -38,27 +40,24 @@ M_REC::M_REC() : RangeDialogWindow(kReceiveLayout), logic_(*this) {}
 
 M_TRN::M_TRN() : RangeDialogWindow(kTransmitLayout), logic_(*this) {}
 
-// A dialog left hidden is done with: a fresh one takes its place (its logic lets go of the engine).
 void M_REC_ShowMe(int kind, int bank) {
-    if (receiveInstance() && !receiveInstance()->isVisible()) delete receiveInstance().data();
-    if (!receiveInstance()) {
-        receiveInstance() = new M_REC();
-        receiveInstance()->logic().ShowMe(kind, bank);
-    }
-    receiveInstance()->showMe();
+    dropHidden<M_REC>();
+    const bool fresh = !ReceiveSingle::exists();
+    M_REC& window = ReceiveSingle::get();
+    if (fresh) window.logic().ShowMe(kind, bank);
+    window.showMe();
 }
 
 void M_TRN_ShowMe(int kind, int bank) {
-    if (transmitInstance() && !transmitInstance()->isVisible()) delete transmitInstance().data();
-    if (!transmitInstance()) {
-        transmitInstance() = new M_TRN();
-        transmitInstance()->logic().ShowMe(kind, bank);
-    }
-    transmitInstance()->showMe();
+    dropHidden<M_TRN>();
+    const bool fresh = !TransmitSingle::exists();
+    M_TRN& window = TransmitSingle::get();
+    if (fresh) window.logic().ShowMe(kind, bank);
+    window.showMe();
 }
 
-M_REC* openReceiveWindow() { return receiveInstance().data(); }
-M_TRN* openTransmitWindow() { return transmitInstance().data(); }
+M_REC* openReceiveWindow() { return ReceiveSingle::existing(); }
+M_TRN* openTransmitWindow() { return TransmitSingle::existing(); }
 
 void SpoolWindowHost::Open(int kind, int maximum) {
     if (kind == SpoolClass::kStartSmall) {
@@ -67,15 +66,15 @@ void SpoolWindowHost::Open(int kind, int maximum) {
     }
     if (kind != SpoolClass::kStartLarge && kind != SpoolClass::kStartMixed) return;
     // A dialog closed at the end of an earlier transfer and not yet gone makes way for a fresh one.
-    if (transmitInstance() && !transmitInstance()->isVisible()) delete transmitInstance().data();
-    if (!transmitInstance()) transmitInstance() = new M_TRN();
-    transmitInstance()->logic().Open(kind, maximum);
-    transmitInstance()->showMe();
+    dropHidden<M_TRN>();
+    M_TRN& window = TransmitSingle::get();
+    window.logic().Open(kind, maximum);
+    window.showMe();
 }
 
 void releaseRangeDialogs() {
-    delete receiveInstance().data();
-    delete transmitInstance().data();
+    ReceiveSingle::release();
+    TransmitSingle::release();
 }
 
 }  // namespace RangeDialogs

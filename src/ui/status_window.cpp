@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include "editing/core/instrument_sends.h"
+#include "widgets/single_window.h"
 #include "widgets/window_key_events.h"
 #include "widgets/window_placement.h"
 
@@ -17,10 +18,7 @@ namespace {
 
 const QColor kBackground(0x19, 0x1A, 0x1C);
 
-QPointer<StatWin>& instance() {
-    static QPointer<StatWin> window;
-    return window;
-}
+using Single = Widgets::SingleWindow<StatWin>;
 
 }  // namespace
 
@@ -67,7 +65,7 @@ void StatWin::changeEvent(QEvent* event) {
 // A closed window is gone at once for the openers, though Qt deletes it later: a message that
 // comes before the deletion makes a fresh window instead of showing the dying one.
 void StatWin::closeEvent(QCloseEvent* event) {
-    if (instance() == this) instance() = nullptr;
+    Single::forget(this);
     timer1_->setMode(platform::Timer::Mode::Off);
     QWidget::closeEvent(event);
 }
@@ -79,10 +77,7 @@ void StatWin::keyReleaseEvent(QKeyEvent* event) {
     QWidget::keyReleaseEvent(event);
 }
 
-StatWin& statWin() {
-    if (!instance()) instance() = new StatWin();
-    return *instance();
-}
+StatWin& statWin() { return Single::get(); }
 
 void ShowStatus(const std::string& text) {
     statWin().Stat->setText(QString::fromStdString(text));
@@ -94,6 +89,6 @@ void ShowStatus(const std::string& text) {
     window.activateWindow();
 }
 
-StatWin* openStatWin() { return instance().data(); }
+StatWin* openStatWin() { return Single::existing(); }
 
 }  // namespace StatusWindow

@@ -15,6 +15,7 @@
 #include "editing/core/window_transaction.h"
 #include "platform/notices.h"
 #include "platform/qt_modal_loop.h"
+#include "widgets/single_window.h"
 
 class QLabel;
 class QProgressBar;
@@ -44,21 +45,12 @@ private:
     bool closing_ = false;
 };
 
-// The open window of kind W, or nullptr.
-template <class W>
-QPointer<W>& openWindow() {
-    static QPointer<W> window;
-    return window;
-}
-
 // A window still open from an earlier use (showing why it failed) makes way for a new one, which
-// becomes the open window.
+// becomes the open window of its kind (Widgets::SingleWindow<W>).
 template <class W>
 W* freshWindow() {
-    if (W* old = openWindow<W>()) old->logic().Cancel();
-    auto* window = new W;
-    openWindow<W>() = window;
-    return window;
+    if (W* old = Widgets::SingleWindow<W>::existing()) old->logic().Cancel();
+    return &Widgets::SingleWindow<W>::adopt(new W);
 }
 
 // The window is cancelled when the dialog whose modal loop it runs inside finishes: that loop

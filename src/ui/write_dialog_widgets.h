@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "widgets/single_window.h"
+
 class QComboBox;
 class QDialog;
 class QLabel;
@@ -36,25 +38,19 @@ void setText(QLineEdit* field, const std::string& text);
 // The dialog's frame: the title, a close box only, and `closed` run whenever the dialog finishes.
 void frame(QDialog* dialog, const std::string& title, std::function<void()> closed);
 
-// Keeps the one open dialog of kind D: a member of the dialog, declared after its model, so it is
-// set once the model is made and cleared before the model goes.
+// Keeps the one open dialog of kind D (Widgets::SingleWindow<D>): a member of the dialog, declared
+// after its model, so it is set once the model is made and cleared before the model goes.
 template <class D>
 class OpenDialog {
 public:
-    explicit OpenDialog(D* dialog) : dialog_(dialog) { slot() = dialog; }
-    ~OpenDialog() {
-        if (slot() == dialog_) slot() = nullptr;
-    }
+    explicit OpenDialog(D* dialog) : dialog_(dialog) { Widgets::SingleWindow<D>::adopt(dialog); }
+    ~OpenDialog() { Widgets::SingleWindow<D>::forget(dialog_); }
     OpenDialog(const OpenDialog&) = delete;
     OpenDialog& operator=(const OpenDialog&) = delete;
     // The open dialog, or nullptr.
-    static D* current() { return slot(); }
+    static D* current() { return Widgets::SingleWindow<D>::existing(); }
 
 private:
-    static D*& slot() {
-        static D* open = nullptr;
-        return open;
-    }
     D* dialog_;
 };
 

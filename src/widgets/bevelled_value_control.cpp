@@ -3,11 +3,11 @@
 #include <QFont>
 #include <QPainter>
 
-#include <cmath>
-
 #include "model/edit_state.h"
 #include "model/layer_zone_popups.h"
 #include "model/program_banks.h"
+#include "params/control/control_arithmetic.h"
+#include "params/control/control_model.h"
 #include "widgets/control_support_pictures.h"
 #include "widgets/drawn_control_input.h"
 #include "widgets/skin.h"
@@ -140,28 +140,9 @@ void JustCont::Init() {
 }
 
 void JustCont::SetMinMax(int min, int max) {
-    Min = min;
-    Max = max;
-    Offset = width() / 2 - ValueLabWidth / 2;
-    switch (CntType) {
-        case Led:
-            Min = 0;
-            Max = 1;
-            break;
-        case Knob:
-            Range = static_cast<float>(Max - Min);
-            break;
-        case VerticalSlider:
-            SliderZone = height() - KnTop - 16;
-            Range = static_cast<float>(static_cast<double>(Max - Min) / (height() - KnTop - 59));
-            break;
-        case HorizontalSlider:
-            SliderZone = SliderSize;
-            Range = static_cast<float>(static_cast<double>(Max - Min) / (SliderSize - 43));
-            break;
-        default:
-            break;
-    }
+    const ControlModel::Geometry geometry{width(), height(), KnTop, SliderSize, ValueLabWidth};
+    ControlModel::setScale({Min, Max, Range, Offset, SliderZone},
+                           ControlModel::scaleOf(ControlModel::shapeOf(CntType), min, max, geometry));
 }
 
 void JustCont::SetValue(int v) {
@@ -174,15 +155,16 @@ void JustCont::SetValue(int v) {
 }
 
 void JustCont::Increment(int step) {
-    const int t = mValue + step;
-    if (t < Min || t > Max || t == mValue) return;
+    const std::optional<std::int64_t> next = ControlModel::stepped(mValue, step, Min, Max);
+    if (!next) return;
+    const int t = static_cast<int>(*next);
     mValue = t;
     if (ValueChanged) ValueChanged(*this, t);
     reDraw(false);
 }
 
 void JustCont::PutValue(int v) {
-    if (v >= Min && v <= Max && ValueChanged) ValueChanged(*this, v);
+    if (ControlModel::accepts(v, Min, Max) && ValueChanged) ValueChanged(*this, v);
 }
 
 void JustCont::ValueLab(const QString& text) {
@@ -217,7 +199,7 @@ void JustCont::SetMenus(int /*dx*/, int /*dy*/) {
 }
 
 int JustCont::GetValueV(int y) const {
-    return truncToInt(Max - std::floor(std::trunc(y - 20.5) * static_cast<double>(Range)));
+    return ControlArithmetic::sliderValueV(y, Max, Range);
 }
 
 void JustCont::reDraw(bool /*eraseBackground*/) {

@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "model/edit_state.h"
+#include "widgets/single_window.h"
 
 namespace Widgets {
 
@@ -20,9 +21,7 @@ constexpr int kHeight = 35;
 }  // namespace
 
 TransWin& TransWin::instance() {
-    static QPointer<TransWin> popup;
-    if (popup.isNull()) popup = new TransWin();
-    return *popup;
+    return Widgets::SingleWindow<TransWin>::get([] { return new TransWin(); });
 }
 
 TransWin::TransWin() : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "params/control/control_model.h"
 #include "widgets/drawn_control_input.h"
 #include "widgets/skin.h"
 
@@ -18,7 +19,7 @@ constexpr int kReference = 6;     // the thumb's reference point, right of its l
 HSlider::HSlider(QWidget* parent) : QWidget(parent) {}
 
 void HSlider::computeRange() {
-    Range = static_cast<float>(static_cast<double>(mMax - mMin) / (width() - kTrackMargin));
+    Range = ControlModel::scaleOver(mMin, mMax, width() - kTrackMargin);
 }
 
 void HSlider::setMin(int v) {
@@ -41,9 +42,9 @@ void HSlider::SetValue(int v) {
 }
 
 void HSlider::Increment(int step) {
-    const int t = mValue + step;
-    if (t < mMin || t > mMax || t == mValue) return;
-    setValue(t);
+    const std::optional<std::int64_t> next = ControlModel::stepped(mValue, step, mMin, mMax);
+    if (!next) return;
+    setValue(static_cast<int>(*next));
     if (Change) Change(*this, mValue);
 }
 
@@ -64,9 +65,7 @@ bool HSlider::Event_MouseDown(int x, bool contextual) {
 
 void HSlider::Event_MouseDrag(int x) {
     if (!scaleUsable(Range)) return;
-    int v = GetValueS(x);
-    if (v > mMax) v = mMax;
-    if (v < mMin) v = mMin;
+    const int v = static_cast<int>(ControlModel::heldTo(GetValueS(x), mMin, mMax));
     if (v == nValue) return;
     nValue = v;
     if (Change) Change(*this, v);

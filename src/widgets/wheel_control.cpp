@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "params/control/control_keys.h"
+#include "params/control/control_model.h"
 #include "widgets/drawn_control_input.h"
 #include "widgets/skin.h"
 
@@ -36,7 +37,7 @@ void ParameterP::SetMinMax(int min, int max) {
     Max = max;
     Offset = width() / 2 - ValueLabWidth / 2;
     if (!isWheel()) return;
-    Range = static_cast<float>(static_cast<double>(Max - Min) / (height() - thumbHeight()));
+    Range = ControlModel::scaleOver(Min, Max, height() - thumbHeight());
     if (CntType == kPitch) SetValue(kPitchCentre);
 }
 
@@ -51,9 +52,9 @@ void ParameterP::SetValue(int v) {
 }
 
 void ParameterP::Increment(int step) {
-    const int t = Value + step;
-    if (t < Min || t > Max || t == mValue) return;
-    Value = t;
+    const std::optional<std::int64_t> next = ControlModel::stepped(Value, step, Min, Max);
+    if (!next) return;
+    Value = static_cast<int>(*next);
     if (ValueChanged) ValueChanged(*this);
     if (isWheel()) SetValue(Value);
 }
@@ -70,8 +71,7 @@ bool ParameterP::Event_MouseDown() const {
 void ParameterP::Event_MouseDrag(int y) {
     if (!isWheel() || !scaleUsable(Range)) return;
     int v = truncToInt(Max + Min - std::floor(std::max(y - kHalfThumb, 0) * static_cast<double>(Range)));
-    if (v > Max) v = Max;
-    if (v < Min) v = Min;
+    v = static_cast<int>(ControlModel::heldTo(v, Min, Max));
     if (v == mValue) return;
     SetValue(v);
     if (ValueChanged) ValueChanged(*this);

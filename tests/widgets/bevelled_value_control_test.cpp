@@ -100,6 +100,22 @@ TEST_F(JustContTest, IncrementAndValueQRaiseOnlyAsTheyShould) {
     EXPECT_EQ(c.Value(), 1);
 }
 
+// A vertical slider too short for travel has no scale: the value under the pointer is the top of
+// the range, never a value outside it.
+TEST_F(JustContTest, ASliderWithoutTravelFindsNoValueOutsideItsRange) {
+    for (const int height : {73, 60, 30}) {  // 73: strip top 14 + the 59 pixels that are no travel
+        SCOPED_TRACE(height);
+        JustCont c;
+        c.resize(40, height);
+        c.CntType = JustCont::VerticalSlider;
+        c.Min = 0;
+        c.Max = 127;
+        c.Init();
+        EXPECT_EQ(c.Range, 0.0F);
+        for (const int y : {0, 20, 50, 200}) EXPECT_EQ(c.GetValueV(y), 127);
+    }
+}
+
 TEST_F(JustContTest, PressOnTheValueBoxOpensTheLayerPopup) {
     editState().ZR5EDIT[0]->ProgramLayerNo = 4;
     JustCont c;

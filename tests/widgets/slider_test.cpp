@@ -191,6 +191,23 @@ TEST_F(SliderTest, WheelControlSetValueAndKeys) {
     EXPECT_EQ(p.thumbTop(), 0);
 }
 
+// A step is judged by the value, not by the one last shown: after a foreign value below the range
+// that the wheel did not show, a step up to the shown value still takes place.
+TEST_F(SliderTest, WheelStepsFromAValueItDidNotShow) {
+    ParameterP p;
+    p.CntType = ParameterP::kModulation;
+    p.Max = 127;
+    int events = 0;
+    p.ValueChanged = [&](ParameterP&) { ++events; };
+    p.Event_Open();
+    p.SetValue(0);
+    p.SetValue(-1);
+    EXPECT_EQ(p.mValue, 0);
+    EXPECT_TRUE(p.Event_KeyDown(30));
+    EXPECT_EQ(p.Value, 0);
+    EXPECT_EQ(events, 1);
+}
+
 TEST_F(SliderTest, WheelWithEqualBoundsIgnoresDrags) {
     ParameterP p;
     p.CntType = ParameterP::kModulation;

@@ -9,6 +9,7 @@
 #include "widgets/effect_box_button.h"
 #include "widgets/grid/sts_grid_control.h"
 #include "widgets/list_window_parts.h"
+#include "widgets/single_window.h"
 #include "widgets/window_key_events.h"
 #include "platform/qt_modal_loop.h"
 
@@ -26,10 +27,7 @@ constexpr int kBoxesPerGroup = 4;
 constexpr QRect kClosePlace(334, 396, 52, 18);
 constexpr int kCloseFontSize = 11;
 
-WinCopyFXBox*& shown() {
-    static WinCopyFXBox* window = nullptr;
-    return window;
-}
+using Single = Widgets::SingleWindow<WinCopyFXBox>;
 
 // The box menu's "Paste FX Box from other FX Chains" opens the picker through this door.
 class PickerDoor final : public FX_menu_Module::BoxPicker {
@@ -76,20 +74,20 @@ WinCopyFXBox::WinCopyFXBox(int kind, int chain, int position) : grid_(new Widget
 }
 
 WinCopyFXBox::~WinCopyFXBox() {
-    if (shown() == this) shown() = nullptr;
+    Single::forget(this);
 }
 
 void WinCopyFXBox::ShowMe(int kind, int chain, int position, int /*fourth*/) {
-    if (shown() != nullptr) return;  // one picker at a time
+    if (Single::exists()) return;  // one picker at a time
     platform::ModalDialog<WinCopyFXBox> window(kind, chain, position);
-    shown() = window.get();
+    Single::adopt(window.get());
     window->activateWindow();
     window->grid_->setFocus();
     window.exec();
-    shown() = nullptr;
+    Single::forget(window.get());
 }
 
-WinCopyFXBox* WinCopyFXBox::existing() { return shown(); }
+WinCopyFXBox* WinCopyFXBox::existing() { return Single::existing(); }
 
 QString WinCopyFXBox::GetCaption(int value, int column) {
     return QString::fromStdString(BoxPickerModel::WinCopyFXBoxModel::FXGrid_GetCaption(value, column));

@@ -13,6 +13,7 @@
 #include "widgets/drawn_button.h"
 #include "widgets/panel_painting.h"
 #include "widgets/qt_control_picture.h"
+#include "widgets/single_window.h"
 #include "widgets/skin.h"
 #include "widgets/skin_painters.h"
 #include "widgets/window_key_events.h"
@@ -23,10 +24,7 @@ namespace {
 using MasterEqWindowModel::Panel;
 using MasterEqWindowModel::Place;
 
-QPointer<MasterEqCompWindow>& instance() {
-    static QPointer<MasterEqCompWindow> window;
-    return window;
-}
+using Single = Widgets::SingleWindow<MasterEqCompWindow>;
 
 QRect qrect(const Place& p) { return {p.left, p.top, p.width, p.height}; }
 
@@ -110,7 +108,7 @@ void MasterEqCompWindow::changeEvent(QEvent* event) {
 void MasterEqCompWindow::closeEvent(QCloseEvent* event) {
     attached_.reset();
     // The window goes once the event loop deletes it: an opener called before then makes a new one.
-    if (instance() == this) instance() = nullptr;
+    Single::forget(this);
     QWidget::closeEvent(event);
 }
 
@@ -126,11 +124,7 @@ void MasterEqCompWindow::paintEvent(QPaintEvent* /*event*/) {
     g.drawImage(0, 0, BUFF);
 }
 
-MasterEqCompWindow& MasterEQCOMP() {
-    QPointer<MasterEqCompWindow>& window = instance();
-    if (window.isNull()) window = new MasterEqCompWindow;
-    return *window;
-}
+MasterEqCompWindow& MasterEQCOMP() { return Single::get(); }
 
 bool MasterEQCOMP_Win() { return changeHub().view<New_MasterModule::MasterEqCompView>() != nullptr; }
 
@@ -141,4 +135,4 @@ void ShowMasterEqComp() {
     window.activateWindow();
 }
 
-void releaseMasterEqComp() { delete instance().data(); }
+void releaseMasterEqComp() { Single::release(); }

@@ -5,15 +5,13 @@
 
 #include "editors/master/master_panels.h"
 #include "widgets/paramcontrols/par_control_row.h"
+#include "widgets/single_window.h"
 
 namespace {
 
 using MasterFx::SendRow;
 
-QPointer<MasterFxWindow>& instance() {
-    static QPointer<MasterFxWindow> window;
-    return window;
-}
+using Single = Widgets::SingleWindow<MasterFxWindow>;
 
 }  // namespace
 
@@ -81,16 +79,12 @@ void MasterFxWindow::activated() {
 void MasterFxWindow::closeEvent(QCloseEvent* event) {
     attached_.reset();
     // The window goes once the event loop deletes it: an opener called before then makes a new one.
-    if (instance() == this) instance() = nullptr;
+    Single::forget(this);
     programChains_.clear();
     AuxEffectsWindow::closeEvent(event);
 }
 
-MasterFxWindow& Master_AFX() {
-    QPointer<MasterFxWindow>& window = instance();
-    if (window.isNull()) window = new MasterFxWindow;
-    return *window;
-}
+MasterFxWindow& Master_AFX() { return Single::get(); }
 
 bool Master_AFX_win() { return changeHub().view<New_MasterModule::MasterFxView>() != nullptr; }
 
@@ -101,4 +95,4 @@ void ShowMasterFx() {
     window.activateWindow();
 }
 
-void releaseMasterFx() { delete instance().data(); }
+void releaseMasterFx() { Single::release(); }

@@ -11,21 +11,15 @@
 #include "widgets/answer_status_label.h"
 #include "widgets/current_editor_window.h"
 #include "widgets/drawn_button.h"
+#include "widgets/single_window.h"
 #include "widgets/window_key_events.h"
 
 namespace {
 
 using MasterSettings::Page;
 
-QPointer<MasterMidWindow>& midInstance() {
-    static QPointer<MasterMidWindow> window;
-    return window;
-}
-
-QPointer<MasterTabWindow>& tabInstance() {
-    static QPointer<MasterTabWindow> window;
-    return window;
-}
+using MidSingle = Widgets::SingleWindow<MasterMidWindow>;
+using TabSingle = Widgets::SingleWindow<MasterTabWindow>;
 
 void bringToFront(QWidget& window) {
     window.show();
@@ -95,7 +89,7 @@ void MasterMidWindow::ShowWarning(const char* text) { platform::dialogs().messag
 void MasterMidWindow::detachView() {
     view_.reset();
     warning_.reset();
-    if (midInstance() == this) midInstance().clear();
+    MidSingle::forget(this);
 }
 
 void MasterMidWindow::Par_SetValueM(int n) { panel_->Par_SetValueM(n); }
@@ -113,7 +107,7 @@ MasterTabWindow::MasterTabWindow() : MasterPageWindow(Page::Table) {
 
 void MasterTabWindow::detachView() {
     view_.reset();
-    if (tabInstance() == this) tabInstance().clear();
+    TabSingle::forget(this);
 }
 
 void MasterTabWindow::Par_SetValueMT(int n) { panel_->Par_SetValueMT(n); }
@@ -123,24 +117,16 @@ void MasterTabWindow::DisplayTAB() {
     model().Display([this](int n) { panel_->Par_SetValueMT(n); });
 }
 
-MasterMidWindow& MasterMid() {
-    QPointer<MasterMidWindow>& window = midInstance();
-    if (window.isNull()) window = new MasterMidWindow;
-    return *window;
-}
+MasterMidWindow& MasterMid() { return MidSingle::get(); }
 
-MasterTabWindow& MasterTab() {
-    QPointer<MasterTabWindow>& window = tabInstance();
-    if (window.isNull()) window = new MasterTabWindow;
-    return *window;
-}
+MasterTabWindow& MasterTab() { return TabSingle::get(); }
 
 bool MasterMid_Win() { return changeHub().isOpen<New_MasterModule::MasterMidView>(); }
 bool MasterTab_Win() { return changeHub().isOpen<New_MasterModule::MasterTabView>(); }
 
 void releaseMasterSettingsWindows() {
-    delete midInstance().data();
-    delete tabInstance().data();
+    MidSingle::release();
+    TabSingle::release();
 }
 
 void ShowMasterMid() { bringToFront(MasterMid()); }

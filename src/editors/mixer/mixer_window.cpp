@@ -12,14 +12,12 @@
 #include "model/change_hub.h"
 #include "platform/problem.h"
 #include "widgets/edit/progress_bar.h"
+#include "widgets/single_window.h"
 #include "widgets/window_key_events.h"
 
 namespace {
 
-QPointer<MixerWindow>& instance() {
-    static QPointer<MixerWindow> window;
-    return window;
-}
+using Single = Widgets::SingleWindow<MixerWindow>;
 
 Mix_Module::PanelServices& services() {
     static Mix_Module::PanelServices given;
@@ -52,7 +50,7 @@ MixerWindow::MixerWindow()
 
 MixerWindow::~MixerWindow() {
     detachView();
-    if (instance() == this) instance() = nullptr;
+    Single::forget(this);
 }
 
 void MixerWindow::detachView() {
@@ -100,7 +98,7 @@ void MixerWindow::changeEvent(QEvent* event) {
 void MixerWindow::closeEvent(QCloseEvent* event) {
     // Closed is closed at once: outside updates stop before the event loop deletes the window.
     detachView();
-    if (instance() == this) instance() = nullptr;
+    Single::forget(this);
     QWidget::closeEvent(event);
 }
 
@@ -127,14 +125,10 @@ void MixerWindow::paintEvent(QPaintEvent* /*event*/) {
 
 void installMixerServices(Mix_Module::PanelServices given) { services() = std::move(given); }
 
-MixerWindow& MixerP() {
-    QPointer<MixerWindow>& window = instance();
-    if (window.isNull()) window = new MixerWindow;
-    return *window;
-}
+MixerWindow& MixerP() { return Single::get(); }
 
 bool MixerP_Win() { return changeHub().isOpen<Mix_Module::MixerView>(); }
 
 void ShowMixer() { MixerP().showMe(); }
 
-void releaseMixer() { delete instance().data(); }
+void releaseMixer() { Single::release(); }

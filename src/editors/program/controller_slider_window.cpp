@@ -12,6 +12,7 @@
 #include "params/control/program_page_controls.h"
 #include "widgets/current_editor_window.h"
 #include "widgets/drawn_button.h"
+#include "widgets/single_window.h"
 #include "widgets/window_key_events.h"
 
 namespace {
@@ -20,10 +21,7 @@ constexpr QRgb kBackground = 0x191A1C;
 constexpr QRect kExitPlace{634, 193, 52, 18};
 constexpr int kExitFont = 10;
 
-QPointer<ControllerSliderWindow>& instance() {
-    static QPointer<ControllerSliderWindow> window;
-    return window;
-}
+using Single = Widgets::SingleWindow<ControllerSliderWindow>;
 
 bool isControllerParameter(int id) {
     if (id < 0 || id >= New_ProgramModule::kProgramCommonControls) return false;
@@ -116,12 +114,11 @@ void ControllerSliderWindow::paintEvent(QPaintEvent* /*event*/) {
 }
 
 ControllerSliderWindow& SlidWin() {
-    QPointer<ControllerSliderWindow>& window = instance();
-    if (window.isNull()) window = new ControllerSliderWindow;
-    window->show();
-    return *window;
+    ControllerSliderWindow& window = Single::get();
+    window.show();
+    return window;
 }
 
-bool SlidWinExists() { return !instance().isNull(); }
+bool SlidWinExists() { return Single::exists(); }
 
-void releaseSlidWin() { delete instance().data(); }
+void releaseSlidWin() { Single::release(); }

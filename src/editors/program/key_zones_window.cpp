@@ -11,6 +11,7 @@
 #include "widgets/drawn_button.h"
 #include "widgets/edit/layer_summary_tile.h"
 #include "widgets/keyboard/keyboard_range_editor.h"
+#include "widgets/single_window.h"
 #include "widgets/window_key_events.h"
 
 namespace {
@@ -24,10 +25,7 @@ constexpr int kHighKeyElement = 107;
 constexpr QRgb kBackground = 0x191A1C;
 constexpr QRgb kNumberColour = 0xB6B6B6;
 
-QPointer<KeyZones>& instance() {
-    static QPointer<KeyZones> window;
-    return window;
-}
+using Single = Widgets::SingleWindow<KeyZones>;
 
 void putKey(int element, int row, std::int64_t key) {
     StSVirPRGCont* control = New_ProgramModule::layerControl(element);
@@ -121,14 +119,10 @@ void KeyZones::paintEvent(QPaintEvent* /*event*/) {
     g.fillRect(rect(), QColor(kBackground));
 }
 
-KeyZones& keyZonesWindow() {
-    QPointer<KeyZones>& window = instance();
-    if (window.isNull()) window = new KeyZones;
-    return *window;
-}
+KeyZones& keyZonesWindow() { return Single::get(); }
 
-bool keyZonesOpen() { return !instance().isNull() && instance()->isVisible(); }
+bool keyZonesOpen() { return Single::exists() && Single::existing()->isVisible(); }
 
 void closeKeyZones() {
-    if (!instance().isNull()) instance()->close();
+    if (Single::exists()) Single::existing()->close();
 }

@@ -11,16 +11,14 @@
 #include "params/tables/layer_parameter_catalogue.h"
 #include "widgets/drawn_button.h"
 #include "widgets/paramcontrols/parameter_laym.h"
+#include "widgets/single_window.h"
 #include "widgets/window_key_events.h"
 
 using namespace LayerMaker;
 
 namespace {
 
-QPointer<LRMAKE>& instance() {
-    static QPointer<LRMAKE> window;
-    return window;
-}
+using Single = Widgets::SingleWindow<LRMAKE>;
 
 }  // namespace
 
@@ -133,14 +131,10 @@ void LRMAKE::paintEvent(QPaintEvent* /*event*/) {
     g.fillRect(rect(), QColor(QRgb(kBackground)));
 }
 
-LRMAKE& LRMAKEWindow() {
-    QPointer<LRMAKE>& window = instance();
-    if (window.isNull()) window = new LRMAKE;
-    return *window;
-}
+LRMAKE& LRMAKEWindow() { return Single::get(); }
 
-bool LRMakeOpen() { return !instance().isNull() && instance()->isOpen(); }
+bool LRMakeOpen() { return Single::exists() && Single::existing()->isOpen(); }
 
 void closeLRMAKE() {
-    if (!instance().isNull()) instance()->close();
+    if (Single::exists()) Single::existing()->close();
 }

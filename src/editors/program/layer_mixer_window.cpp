@@ -29,6 +29,7 @@
 #include "widgets/drawn_button.h"
 #include "widgets/led_toggle.h"
 #include "widgets/panel_skin.h"
+#include "widgets/single_window.h"
 #include "widgets/window_key_events.h"
 #include "widgets/window_scrolling.h"
 
@@ -65,10 +66,7 @@ constexpr int kButReceive = 0;
 constexpr int kButWrite = 2;
 constexpr int kButFavourites = 3;
 
-QPointer<LayMix>& instance() {
-    static QPointer<LayMix> window;
-    return window;
-}
+using Single = Widgets::SingleWindow<LayMix>;
 
 int channel() { return editState().CUR_CHANNEL; }
 
@@ -149,7 +147,7 @@ LayMix::LayMix() : QWidget(nullptr, Qt::Window) {
 }
 
 LayMix::~LayMix() {
-    if (instance() == this) instance() = nullptr;
+    Single::forget(this);
 }
 
 void LayMix::drawRowBackground() {
@@ -522,17 +520,15 @@ void LayMix::closeEvent(QCloseEvent* event) {
 // ---- the instance -----------------------------------------------------------------------------------
 
 LayMix& LayMixWindow() {
-    QPointer<LayMix>& window = instance();
-    if (window.isNull() || !window->isOpen()) window = new LayMix;
-    return *window;
+    return Single::get([] { return new LayMix; }, [](const LayMix& window) { return window.isOpen(); });
 }
 
-bool LayMix_Win() { return !instance().isNull() && instance()->isOpen(); }
+bool LayMix_Win() { return Single::exists() && Single::existing()->isOpen(); }
 
 void ShowLayerMixer(int lastLayer) { LayMixWindow().ShowMe(lastLayer); }
 
 void closeLayMix() {
-    if (LayMix_Win()) instance()->close();
+    if (LayMix_Win()) Single::existing()->close();
 }
 
-void releaseLayMix() { delete instance().data(); }
+void releaseLayMix() { Single::release(); }

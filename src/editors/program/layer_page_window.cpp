@@ -25,6 +25,7 @@
 #include "widgets/lcd_display.h"
 #include "widgets/led_toggle.h"
 #include "widgets/on_mac.h"
+#include "widgets/single_window.h"
 #include "widgets/window_placement.h"
 #include "widgets/panel_painting.h"
 #include "widgets/window_key_events.h"
@@ -33,10 +34,7 @@ using namespace LayerPage;
 
 namespace {
 
-QPointer<LayerPageWin>& instance() {
-    static QPointer<LayerPageWin> page;
-    return page;
-}
+using Single = Widgets::SingleWindow<LayerPageWin>;
 
 int primaryScreenWidth() {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -312,13 +310,11 @@ void LayerPageWin::paintEvent(QPaintEvent* /*event*/) {
 QPoint LayerPageWin::belowLeft(const QWidget& control) { return control.mapToGlobal(QPoint(0, control.height())); }
 
 LayerPageWin& LAYR() {
-    QPointer<LayerPageWin>& page = instance();
-    if (page.isNull()) page = new LayerPageWin(screenWidth()());
-    return *page;
+    return Single::get([] { return new LayerPageWin(screenWidth()()); });
 }
 
-bool LAYRExists() { return !instance().isNull(); }
+bool LAYRExists() { return Single::exists(); }
 
 void setLayerPageScreenWidth(std::function<int()> width) { screenWidth() = width ? std::move(width) : primaryScreenWidth; }
 
-void releaseLAYR() { delete instance().data(); }
+void releaseLAYR() { Single::release(); }

@@ -21,6 +21,7 @@
 #include "params/tables/layer_parameter_table.h"
 #include "widgets/drawn_button.h"
 #include "widgets/led_toggle.h"
+#include "widgets/single_window.h"
 #include "widgets/window_key_events.h"
 
 namespace {
@@ -40,10 +41,7 @@ constexpr int kValueCellTop = 35;
 using LayerRowsWindow::kKeyMapRange;
 using LayerRowsWindow::kLastParameterNumber;
 
-QPointer<LRARR>& instance() {
-    static QPointer<LRARR> window;
-    return window;
-}
+using Single = Widgets::SingleWindow<LRARR>;
 
 int channel() { return editState().CUR_CHANNEL; }
 
@@ -97,7 +95,7 @@ LRARR::LRARR() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
 }
 
 LRARR::~LRARR() {
-    if (instance() == this) instance() = nullptr;
+    Single::forget(this);
 }
 
 void LRARR::buildButtons() {
@@ -366,12 +364,10 @@ void LRARR::closeEvent(QCloseEvent* event) {
 // ---- the instance -----------------------------------------------------------------------------------
 
 LRARR& LayerTableWindow() {
-    QPointer<LRARR>& window = instance();
-    if (window.isNull() || !window->isOpen()) window = new LRARR;
-    return *window;
+    return Single::get([] { return new LRARR; }, [](const LRARR& window) { return window.isOpen(); });
 }
 
-bool LRARR_Win() { return !instance().isNull() && instance()->isOpen(); }
+bool LRARR_Win() { return Single::exists() && Single::existing()->isOpen(); }
 
 void ShowLayerTable(int page, int count, int param) {
     LRARR& table = LayerTableWindow();
@@ -386,4 +382,4 @@ void ShowLayerTable() {
     table.ShowMe(LayerRows::LayerCount(channel()) - 1, parameter);
 }
 
-void releaseLRARR() { delete instance().data(); }
+void releaseLRARR() { Single::release(); }

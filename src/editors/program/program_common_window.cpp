@@ -18,6 +18,7 @@
 #include "widgets/lcd_display.h"
 #include "widgets/panel_painting.h"
 #include "widgets/punched_panel.h"
+#include "widgets/single_window.h"
 #include "widgets/skin.h"
 #include "widgets/window_key_events.h"
 #include "widgets/window_placement.h"
@@ -31,10 +32,7 @@ constexpr int kButtonStyle = 3;
 constexpr int kButtonFont = 10;
 constexpr int kBandEndInset = 22;
 
-QPointer<ProgCommonWindow>& instance() {
-    static QPointer<ProgCommonWindow> page;
-    return page;
-}
+using Single = Widgets::SingleWindow<ProgCommonWindow>;
 
 void place(QWidget& widget, const Place& at) {
     widget.setGeometry(at.left, at.top, at.width, at.height);
@@ -252,12 +250,8 @@ void ProgCommonWindow::paintEvent(QPaintEvent* /*event*/) {
     Global_Module::PaintBackground_EDIT(g, 0, 0, width(), height());
 }
 
-ProgCommonWindow& PrgCOMM() {
-    QPointer<ProgCommonWindow>& page = instance();
-    if (page.isNull()) page = new ProgCommonWindow;
-    return *page;
-}
+ProgCommonWindow& PrgCOMM() { return Single::get(); }
 
-bool PrgCOMMExists() { return !instance().isNull(); }
+bool PrgCOMMExists() { return Single::exists(); }
 
-void releasePrgCOMM() { delete instance().data(); }
+void releasePrgCOMM() { Single::release(); }

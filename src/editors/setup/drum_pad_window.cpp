@@ -12,6 +12,7 @@
 #include "widgets/current_editor_window.h"
 #include "widgets/drawn_button.h"
 #include "widgets/paramcontrols/parameter_any.h"
+#include "widgets/single_window.h"
 #include "widgets/window_key_events.h"
 
 namespace SetupEditor {
@@ -58,10 +59,7 @@ QFont noticeFont(QFont font) {
     return font;
 }
 
-QPointer<DrumPad>& instance() {
-    static QPointer<DrumPad> window;
-    return window;
-}
+using Single = Widgets::SingleWindow<DrumPad>;
 
 }  // namespace
 
@@ -209,13 +207,9 @@ void DrumPad::paintEvent(QPaintEvent*) {
     g.fillRect(0, 0, width(), height(), QColor(QRgb(dp::kWindowColour)));
 }
 
-DrumPad& DrumPadWin() {
-    QPointer<DrumPad>& window = instance();
-    if (window.isNull()) window = new DrumPad;
-    return *window;
-}
+DrumPad& DrumPadWin() { return Single::get(); }
 
-bool DrumPadWinExists() { return !instance().isNull(); }
+bool DrumPadWinExists() { return Single::exists(); }
 
 void ShowDrumPad() {
     DrumPad& w = DrumPadWin();

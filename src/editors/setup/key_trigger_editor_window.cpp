@@ -13,16 +13,14 @@
 #include "widgets/grid/sts_grid_control.h"
 #include "widgets/paramcontrols/parameter_any.h"
 #include "widgets/paramcontrols/parameter_stp_control.h"
+#include "widgets/single_window.h"
 #include "widgets/window_key_events.h"
 
 namespace {
 
 constexpr QRgb kBackground = 0x191A1C;
 
-QPointer<KeyTrigWindow>& instance() {
-    static QPointer<KeyTrigWindow> window;
-    return window;
-}
+using Single = Widgets::SingleWindow<KeyTrigWindow>;
 
 }  // namespace
 
@@ -151,12 +149,8 @@ void KeyTrigWindow::paintEvent(QPaintEvent* /*event*/) {
     g.fillRect(rect(), QColor(kBackground));
 }
 
-KeyTrigWindow& KeyTrigW() {
-    QPointer<KeyTrigWindow>& window = instance();
-    if (window.isNull()) window = new KeyTrigWindow();
-    return *window;
-}
+KeyTrigWindow& KeyTrigW() { return Single::get(); }
 
-bool KeyTrigWExists() { return !instance().isNull(); }
+bool KeyTrigWExists() { return Single::exists(); }
 
-void releaseKeyTrigW() { delete instance().data(); }
+void releaseKeyTrigW() { Single::release(); }

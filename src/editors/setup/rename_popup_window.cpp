@@ -8,16 +8,14 @@
 
 #include "platform/problem.h"
 #include "widgets/drawn_button.h"
+#include "widgets/single_window.h"
 #include "widgets/window_key_events.h"
 
 namespace SetupEditor {
 
 namespace {
 
-QPointer<RenWin>& single() {
-    static QPointer<RenWin> window;
-    return window;
-}
+using Single = Widgets::SingleWindow<RenWin>;
 
 QRect toQt(const RenamePopup::Rect& r) { return {r.left, r.top, r.width, r.height}; }
 
@@ -29,11 +27,10 @@ int firstByte(const QKeyEvent& event) {
 }  // namespace
 
 RenWin& RenWin::instance() {
-    if (single().isNull()) single() = new RenWin();
-    return *single();
+    return Single::get([] { return new RenWin(); });
 }
 
-RenWin* RenWin::existing() { return single().data(); }
+RenWin* RenWin::existing() { return Single::existing(); }
 
 void RenWin::ShowMe(const std::string& mode, int number, const std::string& text, int textSize,
                     const QColor& backColor, const QColor& textColor, int left, int top, int width, int height) {

@@ -23,16 +23,14 @@
 #include "widgets/drawn_button.h"
 #include "widgets/lcd_display.h"
 #include "widgets/panel_painting.h"
+#include "widgets/single_window.h"
 #include "widgets/window_key_events.h"
 
 using namespace SetupEditor;
 
 namespace {
 
-QPointer<SetupEditorWin>& instance() {
-    static QPointer<SetupEditorWin> window;
-    return window;
-}
+using Single = Widgets::SingleWindow<SetupEditorWin>;
 
 QRect rectOf(const Rect& r) { return {r.left, r.top, r.width, r.height}; }
 
@@ -241,12 +239,8 @@ void SetupEditorWin::paintEvent(QPaintEvent*) {
     Global_Module::PaintBackground_EDIT(g, 0, 0, width(), height());
 }
 
-SetupEditorWin& SetupWin() {
-    QPointer<SetupEditorWin>& window = instance();
-    if (window.isNull()) window = new SetupEditorWin;
-    return *window;
-}
+SetupEditorWin& SetupWin() { return Single::get(); }
 
-bool SetupWinExists() { return !instance().isNull(); }
+bool SetupWinExists() { return Single::exists(); }
 
-void releaseSetupWin() { delete instance().data(); }
+void releaseSetupWin() { Single::release(); }

@@ -9,11 +9,7 @@
 
 namespace ControlArithmetic {
 
-int clampToRange(int v, int min, int max) {
-    if (v > max) v = max;
-    if (v < min) v = min;
-    return v;
-}
+int clampToRange(int v, int min, int max) { return static_cast<int>(ControlModel::heldTo(v, min, max)); }
 
 int truncToInt(double v) {
     if (std::isnan(v)) return 0;
@@ -24,11 +20,7 @@ int truncToInt(double v) {
     return static_cast<int>(std::trunc(v));
 }
 
-float sliderRange(int min, int max, int zone) {
-    const int travel = zone - kSliderDeadLength;
-    if (travel <= 0) return 0.0F;
-    return static_cast<float>((static_cast<double>(max) - min) / travel);
-}
+float sliderRange(int min, int max, int zone) { return ControlModel::sliderScale(min, max, zone); }
 
 int knobFrame(int value, int min, float range) {
     const double offset = static_cast<double>(value) - min;

@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "params/control/control_model.h"
+
 namespace ControlArithmetic {
 
 inline constexpr int kKnobFrames = 65;      // frames 0..64 of a knob film strip
 inline constexpr int kKnobFrameSize = 50;   // each frame is 50 x 50 pixels ...
 inline constexpr int kKnobFramePitch = 51;  // ... with a one-pixel gap
 inline constexpr int kKnobSweep = 290;      // degrees from the lowest to the highest value
-inline constexpr int kSliderDeadLength = 43;  // pixels of a slider strip that are no travel
 
 // v within min..max (min wins when the range is inverted).
 int clampToRange(int v, int min, int max);

@@ -8,6 +8,7 @@
 #include "model/layer_parameter_description.h"
 #include "model/program_common_description.h"
 #include "params/control/control_arithmetic.h"
+#include "params/control/control_model.h"
 #include "params/control/parameter_control.h"
 #include "params/control/control_state.h"
 #include "params/control/parameter_domains.h"
@@ -288,8 +289,9 @@ bool StSVirPRGCont::skipsUnnamedValues() const {
 }
 
 void StSVirPRGCont::Increment(int channel, int layer, int step) {
-    const int v = mValue + step;
-    if (step == 0 || v < Min || v > Max) return;
+    const std::optional<std::int64_t> next = ControlModel::stepped(mValue, step, Min, Max);
+    if (!next) return;
+    const int v = static_cast<int>(*next);
     const int before = mValue;
     mValue = v;
     switch (DomainType) {

@@ -3,6 +3,7 @@
 #include "model/edit_state.h"
 #include "model/global_state.h"
 #include "params/control/control_arithmetic.h"
+#include "params/control/control_model.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
 
@@ -90,30 +91,13 @@ void StSVirPRGCont::SetMinMax(int min, int max) {
     // A value shown against another range is shown again: a drawbar's text and position depend on
     // its top, so the same value reads anew once Steps changed the drawbars' range.
     if (min != Min || max != Max) nValue = kNoValueShown;
-    Min = min;
-    Max = max;
-    Offset = width / 2 - ValueLabWidth / 2;
-    switch (CntType) {
-        case kLed:
-            Min = 0;
-            Max = 1;
-            break;
-        case kKnob: Range = static_cast<float>(static_cast<double>(Max) - Min); break;
-        case kSliderV:
-        case kDrawbar:
-            SliderZone = Height - KnTop - 16;
-            Range = ControlArithmetic::sliderRange(Min, Max, SliderZone);
-            break;
-        case kSliderH:
-            SliderZone = SliderSize;
-            Range = ControlArithmetic::sliderRange(Min, Max, SliderZone);
-            break;
-        default: break;
-    }
+    const ControlModel::Geometry geometry{width, Height, KnTop, SliderSize, ValueLabWidth};
+    ControlModel::setScale({Min, Max, Range, Offset, SliderZone},
+                           ControlModel::scaleOf(ControlModel::shapeOf(CntType), min, max, geometry));
 }
 
 void StSVirPRGCont::PutValue(int channel, int layer, int value) {
-    if (value < Min || value > Max) return;
+    if (!ControlModel::accepts(value, Min, Max)) return;
     mValue = value;
     CEXE_ValueChanged(channel, layer, xIndex, value);
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "model/edit_state.h"
+#include "params/control/control_model.h"
 #include "params/tables/layer_parameter_table.h"
 
 namespace TemplateKit {
@@ -24,7 +25,6 @@ constexpr Rgb kPanelValueColour = 0xBBF3FD;
 constexpr int kKnobStripY = 64;      // knob: presses from here down lie in the value strip
 constexpr int kKnobStripBottom = 76;
 constexpr int kSliderVLabel = 14;    // vertical slider: the value label's height at the bottom
-constexpr int kThumbTravelLoss = 43; // a slider's thumb runs over SliderZone - 43 pixels
 constexpr float kKnobTravel = 290.0F;
 
 // trunc(x) held to the int range; NaN gives 0.
@@ -184,29 +184,17 @@ void KitControlModel::layOut(bool onMac) {
     }
 }
 
+// A slider shorter than its thumb's margins keeps a travel of one pixel, so that the scale stays
+// finite.
 void KitControlModel::SetMinMax(std::int64_t min, std::int64_t max) {
-    Min = min;
-    Max = max;
-    Offset = Width / 2 - ValueLabWidth / 2;
-    // A slider shorter than its thumb's margins keeps a travel of one pixel, so that the scale
-    // stays finite.
-    const auto travel = [this] { return static_cast<float>(std::max(SliderZone - kThumbTravelLoss, 1)); };
-    switch (type()) {
-        case kLed:
-            Min = 0;
-            Max = 1;
-            break;
-        case kKnob: Range = span(); break;
-        case kSliderV:
-            SliderZone = Height - KnTop - 16;
-            Range = span() / travel();
-            break;
-        case kSliderH:
-            SliderZone = SliderSize;
-            Range = span() / travel();
-            break;
-        default: break;
-    }
+    const ControlModel::Geometry geometry{Width, Height, KnTop, SliderSize, ValueLabWidth};
+    const ControlModel::Scale scale = ControlModel::scaleOf(ControlModel::shapeOf(type()), min, max, geometry,
+                                                            ControlModel::ShortStrip::OnePixel);
+    Min = scale.min;
+    Max = scale.max;
+    Offset = scale.offset;
+    if (scale.range) Range = *scale.range;
+    if (scale.sliderZone) SliderZone = *scale.sliderZone;
     mValue = clampToRange(mValue);
 }
 
@@ -232,13 +220,13 @@ void KitControlModel::SetValue(std::int64_t v) {
 }
 
 void KitControlModel::PutValue(std::int64_t v) {
-    if (v >= minValue() && v <= maxValue()) ValueChanged(v);
+    if (ControlModel::accepts(v, minValue(), maxValue())) ValueChanged(v);
 }
 
 void KitControlModel::Increment(std::int64_t n) {
-    const Wide wide = static_cast<Wide>(mValue) + n;
-    if (wide < minValue() || wide > maxValue() || n == 0) return;
-    const auto v = static_cast<std::int64_t>(wide);
+    const std::optional<std::int64_t> next = ControlModel::stepped(mValue, n, minValue(), maxValue());
+    if (!next) return;
+    const std::int64_t v = *next;
     mValue = v;
     ValueChanged(v);
     reDraw(false);
@@ -328,10 +316,6 @@ bool KitControlModel::inLed(int x, int y) const {
 
 std::int64_t KitControlModel::clampToRange(std::int64_t v) const {
     return std::clamp(v, std::min(minValue(), maxValue()), std::max(minValue(), maxValue()));
-}
-
-float KitControlModel::span() const {
-    return static_cast<float>(static_cast<double>(maxValue()) - static_cast<double>(minValue()));
 }
 
 void KitControlModel::take(std::int64_t v) {

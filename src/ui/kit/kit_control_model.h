@@ -208,7 +208,6 @@ private:
     std::int64_t minValue() const { return Min.number(); }
     std::int64_t maxValue() const { return Max.number(); }
     std::int64_t clampToRange(std::int64_t v) const;  // into Min..Max, whichever way round
-    float span() const;                                // Max - Min
     bool inLed(int x, int y) const;
     void take(std::int64_t v);
     void dragKnob(int x, int y);

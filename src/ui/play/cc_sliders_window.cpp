@@ -12,6 +12,7 @@
 #include "model/change_hub.h"
 #include "ui/key_piano.h"
 #include "widgets/paramcontrols/parameter_any.h"
+#include "widgets/single_window.h"
 #include "widgets/slider_strip.h"
 #include "widgets/window_key_events.h"
 
@@ -22,10 +23,7 @@ namespace {
 constexpr int kMIDIboxFontSize = 12;
 constexpr int kCloseFieldFontSize = 14;
 
-QPointer<CCSlidersWindow>& instance() {
-    static QPointer<CCSlidersWindow> window;
-    return window;
-}
+using Single = Widgets::SingleWindow<CCSlidersWindow>;
 
 QRect toQRect(const platform::Rect& r) { return {r.left, r.top, r.width, r.height}; }
 QColor colour(Rgb rgb) { return QColor::fromRgb(rgb); }
@@ -189,19 +187,19 @@ void CCSlidersWindow::paintEvent(QPaintEvent* /*event*/) {
 }
 
 CCSlidersWindow& ShowCCSliders() {
-    QPointer<CCSlidersWindow>& window = instance();
     // A closed window is deleted only on a later turn of the event loop: it is not shown again.
-    if (window.isNull() || !window->SlidersOpen()) window = new CCSlidersWindow;
-    window->ShowMe();
-    return *window;
+    CCSlidersWindow& window =
+        Single::get([] { return new CCSlidersWindow; }, [](const CCSlidersWindow& w) { return w.SlidersOpen(); });
+    window.ShowMe();
+    return window;
 }
 
-bool CCSlidersOpen() { return !instance().isNull() && instance()->SlidersOpen(); }
+bool CCSlidersOpen() { return Single::exists() && Single::existing()->SlidersOpen(); }
 
 void CloseCCSliders() {
-    if (CCSlidersOpen()) instance()->close();
+    if (CCSlidersOpen()) Single::existing()->close();
 }
 
-void releaseCCSliders() { delete instance().data(); }
+void releaseCCSliders() { Single::release(); }
 
 }  // namespace CCSliders

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include "model/change_hub.h"
+#include "widgets/single_window.h"
 #include "widgets/skin.h"
 #include "widgets/window_key_events.h"
 #include "widgets/window_scrolling.h"
@@ -15,10 +16,7 @@ namespace LayerMonitor {
 
 namespace {
 
-QPointer<WhatPlay>& instance() {
-    static QPointer<WhatPlay> window;
-    return window;
-}
+using Single = Widgets::SingleWindow<WhatPlay>;
 
 QRect toQRect(const platform::Rect& r) { return {r.left, r.top, r.width, r.height}; }
 QColor colour(Rgb rgb) { return QColor::fromRgb(rgb); }
@@ -103,20 +101,19 @@ void WhatPlay::paintEvent(QPaintEvent* /*event*/) {
 }
 
 WhatPlay& ShowWhatPlay() {
-    QPointer<WhatPlay>& window = instance();
     // A closed window is deleted only on a later turn of the event loop: it is not shown again.
-    if (window.isNull() || !WhatPlayOpen()) window = new WhatPlay;
-    window->show();
-    window->raise();
-    return *window;
+    WhatPlay& window = Single::get([] { return new WhatPlay; }, [](const WhatPlay&) { return WhatPlayOpen(); });
+    window.show();
+    window.raise();
+    return window;
 }
 
 bool WhatPlayOpen() { return changeHub().isOpen<LayerMonitorViews::WhatPlayWindow>(); }
 
 void CloseWhatPlay() {
-    if (!instance().isNull() && WhatPlayOpen()) instance()->close();
+    if (Single::exists() && WhatPlayOpen()) Single::existing()->close();
 }
 
-void releaseWhatPlay() { delete instance().data(); }
+void releaseWhatPlay() { Single::release(); }
 
 }  // namespace LayerMonitor

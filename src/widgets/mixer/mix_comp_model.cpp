@@ -6,6 +6,7 @@
 
 #include "model/edit_state.h"
 #include "model/object_store.h"
+#include "params/control/control_model.h"
 #include "params/control/parameter_control.h"
 #include "params/parameter_state.h"
 
@@ -88,7 +89,7 @@ void MixCompModel::SetMinMax(int index, int min, int max) {
     if (CntType[at(index)] == kKindSlider) {
         THUMBSize = kThumbSize;
         SliderZone = Par_Height[at(index)];
-        SliderRange = static_cast<float>(static_cast<double>(max - min) / (Par_Height[at(index)] - kThumbSize));
+        SliderRange = ControlModel::scaleOver(min, max, Par_Height[at(index)] - kThumbSize);
         MoveSlider(index, min);
     }
 }

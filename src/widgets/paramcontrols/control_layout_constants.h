@@ -10,6 +10,5 @@ inline constexpr Rgb kValueFieldTextColor = 0xBBF3FD;  // value text of a value 
 inline constexpr Rgb kCaptionColor = 0xCBCBCB;
 inline constexpr int kValueFieldBoxHeight = 18;
 inline constexpr int kSmallBoxHeight = 14;             // the value box under a knob or slider
-inline constexpr int kSliderVFoot = 16;                // pixels of a vertical slider below its track
 
 }  // namespace ParamControls

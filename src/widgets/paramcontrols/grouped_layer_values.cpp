@@ -1,5 +1,7 @@
 #include "widgets/paramcontrols/grouped_layer_values.h"
 
+#include "params/control/control_model.h"
+
 namespace {
 
 bool isCell(int layer) { return layer >= 0 && layer < GroupedLayerValues::kCells; }
@@ -32,10 +34,7 @@ GroupedLayerValues::Group GroupedLayerValues::GroupChange(std::int64_t mValue, s
     const std::int64_t distance = mValue - HSMemX_;
     for (int i = 0; i < kLayers; ++i) {
         if (!snapHeld_[i]) continue;
-        std::int64_t v = HSMem_[i] + distance;
-        if (v > max) v = max;
-        if (v < min) v = min;
-        moved[i] = v;
+        moved[i] = ControlModel::heldTo(HSMem_[i] + distance, min, max);
     }
     return moved;
 }

@@ -4,6 +4,7 @@
 // for travel gives frame 0 and a thumb at the start of its travel.
 
 #include "params/control/control_arithmetic.h"
+#include "params/control/control_model.h"
 #include "widgets/paramcontrols/control_layout_constants.h"
 #include "widgets/paramcontrols/layer_control_model.h"
 
@@ -64,25 +65,9 @@ void LayerControlModel::Init(bool onMac) {
 }
 
 void LayerControlModel::SetMinMax(int min, int max) {
-    Min = min;
-    Max = max;
-    Offset = controlWidth() / 2 - ValueLabWidth / 2;
-    switch (CntType) {
-        case kLed:
-            Min = 0;
-            Max = 1;
-            break;
-        case kKnob: Range = static_cast<float>(static_cast<double>(Max) - Min); break;
-        case kSliderV:
-            SliderZone = controlHeight() - KnTop - kSliderVFoot;
-            Range = CA::sliderRange(Min, Max, SliderZone);
-            break;
-        case kSliderH:
-            SliderZone = SliderSize;
-            Range = CA::sliderRange(Min, Max, SliderSize);
-            break;
-        default: break;
-    }
+    const ControlModel::Geometry geometry{controlWidth(), controlHeight(), KnTop, SliderSize, ValueLabWidth};
+    ControlModel::setScale({Min, Max, Range, Offset, SliderZone},
+                           ControlModel::scaleOf(ControlModel::shapeOf(CntType), min, max, geometry));
 }
 
 void LayerControlModel::DrawBevel(int w, int h) {

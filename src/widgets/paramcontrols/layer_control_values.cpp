@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/edit_state.h"
+#include "params/control/control_model.h"
 #include "params/labels/layer_value_labels.h"
 #include "params/tables/layer_parameter_catalogue.h"
 #include "widgets/paramcontrols/control_source_steps.h"
@@ -47,15 +48,14 @@ void LayerControlModel::setValue(int v) {
 // limited to Max, then to Min, not refused: the host applies what the event carries to the layers
 // and sends it to the instrument, so it never gets a value outside the range.
 void LayerControlModel::setValueQ(int v) {
-    if (v > Max) v = Max;
-    if (v < Min) v = Min;
+    v = static_cast<int>(ControlModel::heldTo(v, Min, Max));
     mValue = v;
     SetValue(v);
     raiseValueChanged(mValue);
 }
 
 void LayerControlModel::PutValue(int v) {
-    if (v < Min || v > Max) return;
+    if (!ControlModel::accepts(v, Min, Max)) return;
     if (look_.family == Family::Generic) {  // the host stores the value with SetValue
         raiseValueChanged(v);
         reDraw(false);
@@ -71,13 +71,13 @@ void LayerControlModel::report(int v) {
 }
 
 void LayerControlModel::Increment(int n) {
-    const std::int64_t wide = static_cast<std::int64_t>(mValue) + n;
-    if (wide < Min || wide > Max || wide == mValue) return;
-    int v = static_cast<int>(wide);
+    const std::optional<std::int64_t> next = ControlModel::stepped(mValue, n, Min, Max);
+    if (!next) return;
+    int v = static_cast<int>(*next);
     const bool layer = look_.family == Family::Layer;
     if (layer && Domain == kDomainLayerValues && isControlSource(ParamType)) {
         v = skipUnnamedSources(v, signOf(n));
-        if (v < Min || v > Max || v == mValue) return;  // the jump would leave the range
+        if (!ControlModel::accepts(v, Min, Max) || v == mValue) return;  // the jump would leave the range
     }
     mValue = v;
     if (layer && Domain == kDomainLayerValues && ParamType == kSilentParamType) return;

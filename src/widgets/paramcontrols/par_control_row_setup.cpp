@@ -8,6 +8,7 @@
 #include "model/edit_state.h"
 #include "model/object_store.h"
 #include "params/control/control_arithmetic.h"
+#include "params/control/control_model.h"
 #include "widgets/paramcontrols/control_layout_constants.h"
 #include "widgets/paramcontrols/par_control_row_model.h"
 
@@ -91,21 +92,9 @@ void ParControlRowModel::boxOrEraser(int w, int h) {
 }
 
 void ParControlRowModel::SetMinMax(int min, int max, bool redraw) {
-    Min = min;
-    Max = max;
-    Offset = CWidth / 2 - ValueLabWidth / 2;
-    switch (CntType) {
-        case kLed:
-            Min = 0;
-            Max = 1;
-            break;
-        case kKnob: Range = static_cast<float>(static_cast<double>(Max) - Min); break;
-        case kSliderV:
-            SliderZone = controlHeight() - KnTop - kSliderVFoot;
-            Range = CA::sliderRange(min, max, SliderZone);
-            break;
-        default: break;
-    }
+    const ControlModel::Geometry geometry{CWidth, controlHeight(), KnTop, SliderSize, ValueLabWidth};
+    ControlModel::setScale({Min, Max, Range, Offset, SliderZone},
+                           ControlModel::scaleOf(ControlModel::shapeOf(CntType), min, max, geometry));
     if (redraw) reDraw(false);
 }
 

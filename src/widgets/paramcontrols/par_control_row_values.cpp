@@ -5,6 +5,7 @@
 
 #include "model/edit_state.h"
 #include "params/control/control_keys.h"
+#include "params/control/control_model.h"
 #include "params/text/label_formatting.h"
 #include "params/labels/setup_labels.h"
 #include "widgets/paramcontrols/par_control_row_model.h"
@@ -45,7 +46,7 @@ void ParControlRowModel::SetValue(int i, int v) {
 }
 
 void ParControlRowModel::PutValue(int i, std::int64_t v) {
-    if (!isControl(i) || v < Min || v > Max) return;
+    if (!isControl(i) || !ControlModel::accepts(v, Min, Max)) return;
     raiseValueChanged(i, static_cast<int>(v));
     redrawStrip(i);
 }
@@ -60,9 +61,9 @@ void ParControlRowModel::Increment(int i, int step) {
     const bool percent = dBt[at] == 1;
     const std::int64_t low = percent ? 0 : Min;
     const std::int64_t high = percent ? 100 : Max;
-    const std::int64_t candidate = static_cast<std::int64_t>(mValue[at]) + step;
-    if (candidate < low || candidate > high || candidate == mValue[at]) return;
-    mValue[at] = static_cast<int>(candidate);
+    const std::optional<std::int64_t> next = ControlModel::stepped(mValue[at], step, low, high);
+    if (!next) return;
+    mValue[at] = static_cast<int>(*next);
     if (CntType != -1) raiseValueChanged(i, mValue[at]);
     reDraw(false);
 }

@@ -9,20 +9,14 @@
 #include "widgets/current_editor_window.h"
 #include "widgets/pickers/picker_list_builders.h"
 #include "widgets/pickers/picker_placement.h"
+#include "widgets/single_window.h"
 
 namespace {
 
 constexpr int kDesignWidth = 292;
 
-QPointer<CntCnt>& sharedCntCnt() {
-    static QPointer<CntCnt> window;
-    return window;
-}
-
-QPointer<Cnt_POP>& sharedCnt_POP() {
-    static QPointer<Cnt_POP> window;
-    return window;
-}
+using CntCntSingle = Widgets::SingleWindow<CntCnt>;
+using PopSingle = Widgets::SingleWindow<Cnt_POP>;
 
 void bringBack(QWidget* window) {
     if (!window) return;
@@ -93,12 +87,9 @@ void ValuePickerWindow::keyPressEvent(QKeyEvent* event) {
 
 CntCnt::CntCnt() : Combo(new CntCombo(this)) {}
 
-CntCnt& CntCnt::instance() {
-    if (!sharedCntCnt()) sharedCntCnt() = new CntCnt;
-    return *sharedCntCnt();
-}
+CntCnt& CntCnt::instance() { return CntCntSingle::get(); }
 
-CntCnt* CntCnt::existing() { return sharedCntCnt(); }
+CntCnt* CntCnt::existing() { return CntCntSingle::existing(); }
 
 bool CntCnt::ShowMe(const QString& kind, int index, QWidget* host) {
     (void)Combo->SetMe(kind, index, host);  // the combo shows the window itself (it is not standalone)
@@ -164,19 +155,16 @@ void CntCnt::Timer1_Action() { bringBack(Combo->TheForm); }
 
 void CntCnt::closeEvent(QCloseEvent* event) {
     ValuePickerWindow::closeEvent(event);
-    if (event->isAccepted() && sharedCntCnt() == this) sharedCntCnt() = new CntCnt;
+    if (event->isAccepted() && CntCntSingle::existing() == this) CntCntSingle::adopt(new CntCnt);
 }
 
 // ---- for the virtual parameter control
 
 Cnt_POP::Cnt_POP() : Combo(new Cnt_Combo(this)) {}
 
-Cnt_POP& Cnt_POP::instance() {
-    if (!sharedCnt_POP()) sharedCnt_POP() = new Cnt_POP;
-    return *sharedCnt_POP();
-}
+Cnt_POP& Cnt_POP::instance() { return PopSingle::get(); }
 
-Cnt_POP* Cnt_POP::existing() { return sharedCnt_POP(); }
+Cnt_POP* Cnt_POP::existing() { return PopSingle::existing(); }
 
 bool Cnt_POP::Show_Me(DescriptorRef descriptor, int channel, int layer, int value, int left, int top, int width) {
     if (!Combo->Set_Me(std::move(descriptor), channel, layer, value)) return false;
@@ -213,7 +201,7 @@ void Cnt_POP::Timer1_Action() { bringBack(New_ProgramModule::Cur_Form()); }
 
 void Cnt_POP::closeEvent(QCloseEvent* event) {
     ValuePickerWindow::closeEvent(event);
-    if (event->isAccepted() && sharedCnt_POP() == this) sharedCnt_POP() = new Cnt_POP;
+    if (event->isAccepted() && PopSingle::existing() == this) PopSingle::adopt(new Cnt_POP);
 }
 
 namespace PickerWindows {
@@ -262,8 +250,8 @@ void install() {
 
 void reset() {
     detachDoors();
-    delete sharedCntCnt().data();
-    delete sharedCnt_POP().data();
+    CntCntSingle::release();
+    PopSingle::release();
     New_ProgramModule::Cur_Form() = nullptr;
     PickerLists::reset();
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "params/control/control_keys.h"
+#include "params/control/control_model.h"
 #include "widgets/drawn_control_input.h"
 
 namespace Widgets {
@@ -17,9 +18,7 @@ void SmallSliderModel::SetMinMax(int lo, int hi) {
     Max = hi;
     const int travel = trackLength() - kTrackMargin;
     // Equal or crossed bounds, or no travel, leave no scale to compute positions through.
-    Range = travel > 0 && hi > lo
-                ? static_cast<float>((static_cast<double>(hi) - static_cast<double>(lo)) / travel)
-                : 0.0f;
+    Range = hi > lo ? ControlModel::scaleOver(lo, hi, travel) : 0.0f;
 }
 
 void SmallSliderModel::SetValue(int v) {
@@ -28,9 +27,9 @@ void SmallSliderModel::SetValue(int v) {
 }
 
 void SmallSliderModel::Increment(int step) {
-    const std::int64_t n = static_cast<std::int64_t>(mValue) + step;
-    if (n < Min || n > Max || n == mValue) return;
-    SetValue(static_cast<int>(n));
+    const std::optional<std::int64_t> next = ControlModel::stepped(mValue, step, Min, Max);
+    if (!next) return;
+    SetValue(static_cast<int>(*next));
     if (Change) Change(mValue);
 }
 
@@ -79,9 +78,7 @@ bool SmallSliderModel::MouseDown(int x, int y) {
 
 void SmallSliderModel::MouseDrag(int x, int y) {
     if (!scaleUsable(Range)) return;
-    int v = vertical() ? GetValueV(y) : GetValueH(x);
-    if (v > Max) v = Max;
-    if (v < Min) v = Min;
+    const int v = static_cast<int>(ControlModel::heldTo(vertical() ? GetValueV(y) : GetValueH(x), Min, Max));
     if (v == nValue) return;
     nValue = v;
     SetValue(v);

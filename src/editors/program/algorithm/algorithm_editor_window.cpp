@@ -25,6 +25,7 @@
 #include "widgets/current_editor_window.h"
 #include "widgets/drawn_button.h"
 #include "widgets/panel_skin.h"
+#include "widgets/single_window.h"
 #include "widgets/skin.h"
 #include "widgets/window_key_events.h"
 
@@ -50,10 +51,7 @@ struct HiddenButton {
 constexpr std::array<HiddenButton, 5> kHiddenButtons = {
     {{1, 239, "Edit"}, {2, 293, "MIDI"}, {3, 401, "Write"}, {0, 185, "File"}, {4, 347, "Receive"}}};
 
-QPointer<AlgWin>& instance() {
-    static QPointer<AlgWin> window;
-    return window;
-}
+using Single = Widgets::SingleWindow<AlgWin>;
 
 // A canvas of the window whose paint and mouse events go to the window's handlers.
 class HandlerCanvas final : public QWidget {
@@ -380,16 +378,14 @@ void AlgWin::paintEvent(QPaintEvent* /*event*/) {
 }
 
 AlgWin& AlgWinWindow() {
-    QPointer<AlgWin>& window = instance();
-    if (window.isNull()) {
-        window = new AlgWin;
-        window->show();
-    }
-    return *window;
+    const bool fresh = !Single::exists();
+    AlgWin& window = Single::get();
+    if (fresh) window.show();
+    return window;
 }
 
-bool AlgWinOpen() { return !instance().isNull() && AlgorithmEditor::OpenWindow() != nullptr; }
+bool AlgWinOpen() { return Single::exists() && AlgorithmEditor::OpenWindow() != nullptr; }
 
 void closeAlgWin() {
-    if (!instance().isNull()) instance()->close();
+    if (Single::exists()) Single::existing()->close();
 }

@@ -24,6 +24,7 @@
 #include "widgets/panel_painting.h"
 #include "widgets/qt_control_picture.h"
 #include "widgets/rename/rename_container.h"
+#include "widgets/single_window.h"
 #include "widgets/window_key_events.h"
 #include "widgets/window_scrolling.h"
 
@@ -86,21 +87,17 @@ constexpr std::array<LabelPlace, 5> kCaps{{
     {5, "Entry Value", {649, 3, 186, 18}},
 }};
 
-VinfoP*& current() {
-    static VinfoP* window = nullptr;
-    return window;
-}
+using Single = Widgets::SingleWindow<VinfoP>;
 
 QColor rgb(unsigned colour) { return QColor(static_cast<QRgb>(colour)); }
 
 }  // namespace
 
 VinfoP& VinfoP::instance() {
-    if (current() == nullptr) current() = new VinfoP();
-    return *current();
+    return Single::get([] { return new VinfoP(); });
 }
 
-VinfoP* VinfoP::openInstance() { return current(); }
+VinfoP* VinfoP::openInstance() { return Single::existing(); }
 
 VinfoP::VinfoP()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -118,7 +115,7 @@ VinfoP::VinfoP()
 // A closed window is deleted later, possibly after the next one has opened: it leaves the open flag
 // to that one (its close has cleared it already).
 VinfoP::~VinfoP() {
-    if (current() == this) current() = nullptr;
+    Single::forget(this);
 }
 
 Button_Class* VinfoP::makeButton(QWidget* parent, const char* caption, int style, QRect at) {
@@ -336,7 +333,7 @@ void VinfoP::showEvent(QShowEvent* event) {
 }
 
 void VinfoP::closeEvent(QCloseEvent* event) {
-    if (current() == this) current() = nullptr;
+    Single::forget(this);
     model_->Event_Close();
     QWidget::closeEvent(event);
 }

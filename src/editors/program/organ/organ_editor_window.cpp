@@ -26,16 +26,14 @@
 #include "widgets/lcd_display.h"
 #include "widgets/panel_painting.h"
 #include "widgets/punched_panel.h"
+#include "widgets/single_window.h"
 #include "widgets/window_key_events.h"
 
 using namespace QH7Edit;
 
 namespace {
 
-QPointer<QH7EditWin>& instance() {
-    static QPointer<QH7EditWin> window;
-    return window;
-}
+using Single = Widgets::SingleWindow<QH7EditWin>;
 
 // ---- the header strip
 constexpr QRect kMoon{4, 2, 938, 56};
@@ -468,12 +466,8 @@ void QH7EditWin::paintEvent(QPaintEvent*) {
     Global_Module::PaintBackground_EDIT(g, 0, 0, width(), height());
 }
 
-QH7EditWin& QH7Win() {
-    QPointer<QH7EditWin>& window = instance();
-    if (window.isNull()) window = new QH7EditWin;
-    return *window;
-}
+QH7EditWin& QH7Win() { return Single::get(); }
 
-bool QH7Win_win() { return !instance().isNull() && instance()->model().QH7Win_win != 0; }
+bool QH7Win_win() { return Single::exists() && Single::existing()->model().QH7Win_win != 0; }
 
-void releaseQH7Win() { delete instance().data(); }
+void releaseQH7Win() { Single::release(); }

@@ -13,6 +13,7 @@
 #include "widgets/current_editor_window.h"
 #include "widgets/drawn_button.h"
 #include "widgets/panel_painting.h"
+#include "widgets/single_window.h"
 #include "widgets/window_key_events.h"
 
 namespace {
@@ -21,10 +22,7 @@ using PercussionWindowModel::Follow;
 
 constexpr QRect kExitPlace{608, 313, 52, 18};
 
-QPointer<PercWin>& instance() {
-    static QPointer<PercWin> window;
-    return window;
-}
+using Single = Widgets::SingleWindow<PercWin>;
 
 bool isOpen(const PercWin* window) { return window != nullptr && window->isVisible(); }
 
@@ -110,13 +108,12 @@ void PercWin::paintEvent(QPaintEvent* /*event*/) {
 }
 
 PercWin& PercWinWindow() {
-    QPointer<PercWin>& window = instance();
-    if (window.isNull()) window = new PercWin;
-    window->show();
-    return *window;
+    PercWin& window = Single::get();
+    window.show();
+    return window;
 }
 
-bool PercWin_Win() { return isOpen(instance().data()); }
+bool PercWin_Win() { return isOpen(Single::existing()); }
 
 void ShowPercussionWindow() {
     PercWin& window = PercWinWindow();
@@ -127,7 +124,7 @@ void ShowPercussionWindow() {
 }
 
 void ClosePercussionWindow() {
-    if (!instance().isNull()) instance()->close();
+    if (Single::exists()) Single::existing()->close();
 }
 
-void releasePercWin() { delete instance().data(); }
+void releasePercWin() { Single::release(); }

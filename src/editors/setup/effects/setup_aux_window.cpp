@@ -7,6 +7,7 @@
 #include "editors/setup/effects/setup_aux_show.h"
 #include "editors/setup/effects/setup_effect_allocation_panel.h"
 #include "model/edit_state.h"
+#include "widgets/single_window.h"
 
 namespace {
 
@@ -20,10 +21,7 @@ constexpr int kOutFrameTop = 17;
 constexpr int kOutFrameWidth = 57;
 constexpr int kOutFrameHeight = 30;
 
-QPointer<SetupAuxWindow>& instance() {
-    static QPointer<SetupAuxWindow> window;
-    return window;
-}
+using Single = Widgets::SingleWindow<SetupAuxWindow>;
 
 // "Out 1" to "Out 9" and "Out 10" start two pixels further right than the two-digit ones.
 int outLabelLeft(int k) { return SetupAux::kPitch * k + (k <= 9 ? 16 : 14); }
@@ -89,13 +87,9 @@ void SetupAuxWindow::closeEvent(QCloseEvent* event) {
     AuxEffectsWindow::closeEvent(event);
 }
 
-SetupAuxWindow& Setup_AFX() {
-    QPointer<SetupAuxWindow>& window = instance();
-    if (window.isNull()) window = new SetupAuxWindow;
-    return *window;
-}
+SetupAuxWindow& Setup_AFX() { return Single::get(); }
 
-bool Setup_AFX_win() { return !instance().isNull() && instance()->isVisible(); }
+bool Setup_AFX_win() { return Single::exists() && Single::existing()->isVisible(); }
 
 void ShowSetupAuxEffects() {
     SetupAuxWindow& window = Setup_AFX();
@@ -104,4 +98,4 @@ void ShowSetupAuxEffects() {
     window.activateWindow();
 }
 
-void releaseSetupAuxWindow() { delete instance().data(); }
+void releaseSetupAuxWindow() { Single::release(); }

@@ -17,6 +17,7 @@
 #include "widgets/drawn_button.h"
 #include "widgets/panel_painting.h"
 #include "widgets/qt_control_picture.h"
+#include "widgets/single_window.h"
 #include "widgets/skin.h"
 #include "widgets/skin_painters.h"
 #include "widgets/window_key_events.h"
@@ -34,10 +35,7 @@ constexpr QRgb kFunctionsText = 0xDDDDDD;
 constexpr int kEqTop = 229;
 constexpr int kCompressorTop = 24;
 
-QPointer<SetupEqCompWindow>& instance() {
-    static QPointer<SetupEqCompWindow> window;
-    return window;
-}
+using Single = Widgets::SingleWindow<SetupEqCompWindow>;
 
 }  // namespace
 
@@ -158,13 +156,9 @@ void SetupEqCompWindow::paintEvent(QPaintEvent* /*event*/) {
     g.drawImage(0, 0, BUFF);
 }
 
-SetupEqCompWindow& SetupEQCOMP() {
-    QPointer<SetupEqCompWindow>& window = instance();
-    if (window.isNull()) window = new SetupEqCompWindow;
-    return *window;
-}
+SetupEqCompWindow& SetupEQCOMP() { return Single::get(); }
 
-bool SetupEQCOMP_Win() { return !instance().isNull() && instance()->isVisible(); }
+bool SetupEQCOMP_Win() { return Single::exists() && Single::existing()->isVisible(); }
 
 void ShowSetupEqComp() {
     SetupEqCompWindow& window = SetupEQCOMP();
@@ -174,4 +168,4 @@ void ShowSetupEqComp() {
     window.activateWindow();
 }
 
-void releaseSetupEqComp() { delete instance().data(); }
+void releaseSetupEqComp() { Single::release(); }
