@@ -61,8 +61,9 @@ figure "folders with more than 40 files directly" "$(printf '%s\n' "$crowded" | 
 circles=$(python3 "$here/design_figures/folders.py" src circles)
 figure "include circles between folders" "$(printf '%s\n' "$circles" | sed '/^$/d' | wc -l)$(printf '%s\n' "$circles" | sed '/^$/d' | awk '{printf "; %s", $0}')"
 # Undefined symbols of an object file defined only in a library (or subfolder) above it or beside it.
-if [[ -x "$here/check-link-layers.sh" ]] && compgen -G "$build/src/libzr5_*.a" >/dev/null; then
-  figure "link-level climbs ($build)" "$("$here/check-link-layers.sh" --count "$build/src")"
+if compgen -G "$build/src/libzr5_*.a" >/dev/null; then
+  read -r climbs tolerated < <("$here/check-link-layers.sh" --count "$build" "$here/link-layers-tolerated.txt")
+  figure "link-level climbs ($build): uses / of tolerated symbols" "$climbs / $tolerated"
 else
   figure "link-level climbs" "no built libraries in $build"
 fi

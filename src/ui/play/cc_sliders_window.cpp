@@ -12,7 +12,7 @@
 #include "model/change_hub.h"
 #include "ui/key_piano.h"
 #include "widgets/paramcontrols/parameter_any.h"
-#include "widgets/slider_strip.h"
+#include "widgets/slider/slider_strip.h"
 #include "widgets/window_key_events.h"
 
 namespace CCSliders {
