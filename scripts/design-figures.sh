@@ -48,11 +48,15 @@ figure "window-level writes of core state" "$(cd src && grep -rhE "\b($states)\(
 read -r members users < <(python3 "$here/design_figures/folders.py" src editstate)
 figure "EditState members / files using it" "$members / $users"
 
-# Definitions of SetMinMax: a line naming SetMinMax( that opens a body (not a call, not a declaration).
-figure "definitions of SetMinMax" "$(cd src && grep -rhE '^\s*(void|bool|int)\s+([A-Za-z_]\w*::)?SetMinMax\s*\(' . | grep -vE ';\s*$' | wc -l)"
+# Definitions of SetMinMax: a line declaring SetMinMax( that opens a body (not a call, not a mere
+# declaration), one that only hands the call on to another SetMinMax left out.
+figure "definitions of SetMinMax" "$(cd src && grep -rhE '^\s*(void|bool|int)\s+([A-Za-z_]\w*::)?SetMinMax\s*\(' . |
+  grep -vE ';\s*$' | grep -vE 'SetMinMax\(.*SetMinMax\(' | wc -l)"
 # Hand-made single-window accessors: a static QPointer<T> or static T* (nullptr) variable in a
-# window-level file, each holding the one window of its kind (widgets/single_window.h left out).
-figure "hand-made single-window accessors" "$(cd src && grep -rhE '^\s+static\s+(QPointer<[A-Za-z_:]+>|[A-Za-z_:]+\s*\*)\s*[A-Za-z_]\w*\s*(=\s*nullptr\s*)?;' "${windows[@]}" --exclude=single_window.h | wc -l)"
+# window-level file, each holding the one window of its kind (widgets/single_window.h, the idiom
+# itself, and QPointer<QWidget>, which follows whichever window is current, left out).
+figure "hand-made single-window accessors" "$(cd src && grep -rhE '^\s+static\s+(QPointer<[A-Za-z_:]+>|[A-Za-z_:]+\s*\*)\s*[A-Za-z_]\w*\s*(=\s*nullptr\s*)?;' "${windows[@]}" --exclude=single_window.h |
+  grep -v 'QPointer<QWidget>' | wc -l)"
 
 # Folders of src/ holding more than 40 files directly.
 crowded=$(python3 "$here/design_figures/folders.py" src crowded)

@@ -87,7 +87,10 @@ def editstate(src):
     body = re.sub(r'//[^\n]*', '', body)
     members = 0
     for statement in body.split(';'):
-        statement = re.sub(r'\{[^{}]*\}|=[^,]*', '', ' '.join(statement.split()))
+        statement = ' '.join(statement.split())
+        while re.search(r'<[^<>]*>', statement):  # template arguments hold commas of their own
+            statement = re.sub(r'<[^<>]*>', '', statement)
+        statement = re.sub(r'\{[^{}]*\}|=[^,]*', '', statement)
         if statement and '(' not in statement:
             members += len(statement.split(','))
     users = 0
