@@ -15,7 +15,10 @@
 # Within these folders an include fails the same way: up that order, across to a sibling, or into a
 # subfolder the order does not name. A circle between subfolders always holds such an include.
 #
-# Headers include no circle of each other, in one folder or across folders.
+# Headers include no circle of each other, in one folder or across folders; and no two folders
+# include each other in a circle, at any depth (a folder is the directory of a file: widgets/ and
+# widgets/grid are two folders, so a file directly in widgets/ that includes a header of
+# widgets/grid, while widgets/grid includes one of widgets/, fails).
 #
 # Usage: check-layers.sh [SRC_DIR] [TOLERATED_FILE]
 # TOLERATED_FILE lists "including-file -> included-header" lines that are accepted for now; a listed
@@ -104,6 +107,21 @@ circles=$(cd "$src" && grep -rE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"'
   tsort 2>&1 >/dev/null || true)
 if [[ -n "$circles" ]]; then
   echo "Headers that include each other in a circle:"; echo "$circles"; status=1
+fi
+# Include circles between folders: an edge from the folder of each file to the folder of each
+# header of src/ it includes; tsort names the folders of each circle it finds.
+folder_circles=$(cd "$src" && grep -rE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"' --include='*.h' --include='*.cpp' . |
+  sed -E 's|^\./([^:]*):[^"]*"([^"]*)".*|\1 \2|' |
+  while read -r file header; do [[ -f "$header" ]] && echo "$file $header"; done |
+  awk 'function dir(p) { return sub(/\/[^\/]*$/, "", p) ? p : "." }
+       { from = dir($1); to = dir($2); print from, from; if (from != to) print from, to }' |
+  LC_ALL=C sort -u | tsort 2>&1 >/dev/null |
+  sed -E 's/^tsort: //; s/^-: input contains a loop:$/circle:/' | awk '
+    /^circle:$/ { if (line != "") print line; line = ""; next }
+    { line = line == "" ? $0 : line ", " $0 }
+    END { if (line != "") print line }' || true)
+if [[ -n "$folder_circles" ]]; then
+  echo "Folders that include each other in a circle (each line: the folders of one circle):"; echo "$folder_circles"; status=1
 fi
 if (( status == 0 )); then
   echo "layers: no include goes up a layer beyond the $(printf '%s\n' "$listed" | sed '/^$/d' | wc -l) tolerated"

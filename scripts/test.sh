@@ -10,4 +10,6 @@ cmake --build --preset test
 # accepts does not pass.
 cmake --preset clang >/dev/null
 cmake --build --preset clang
+# The libraries clang made keep to the layers at link level too.
+scripts/check-link-layers.sh build/clang scripts/link-layers-tolerated.txt
 ctest --preset test -j "$(nproc 2>/dev/null || sysctl -n hw.ncpu)"

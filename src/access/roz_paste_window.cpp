@@ -11,7 +11,7 @@
 
 #include "model/speech_module.h"
 #include "platform/problem.h"
-#include "widgets/list_window_parts.h"
+#include "widgets/grid/list_window_parts.h"
 #include "widgets/single_window.h"
 
 namespace RozPaste {

@@ -10,7 +10,7 @@
 
 #include "devtools/developer_window_makers.h"
 #include "widgets/paramcontrols/parameter_any.h"
-#include "widgets/slider_strip.h"
+#include "widgets/slider/slider_strip.h"
 #include "widgets/window_key_events.h"
 
 namespace TestSliders {

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "devtools/test_sliders_model.h"
-#include "widgets/slider_strip.h"
+#include "widgets/slider/slider_strip.h"
 
 class QLabel;
 class QSlider;

@@ -14,7 +14,7 @@
 #include "widgets/drawn_button.h"
 #include "widgets/grid/grid_host.h"
 #include "widgets/grid/sts_grid_control.h"
-#include "widgets/list_window_parts.h"
+#include "widgets/grid/list_window_parts.h"
 #include "widgets/skin.h"
 
 namespace Librarian {

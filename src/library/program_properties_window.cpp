@@ -15,7 +15,7 @@
 #include "widgets/drawn_button.h"
 #include "widgets/edit/progress_bar.h"
 #include "widgets/lcd_display.h"
-#include "widgets/list_window_parts.h"
+#include "widgets/grid/list_window_parts.h"
 #include "widgets/single_window.h"
 #include "widgets/window_key_events.h"
 #include "platform/qt_modal_loop.h"

@@ -13,7 +13,7 @@
 #include "platform/dialogs.h"
 #include "platform/qt_menu.h"
 #include "widgets/drawn_button.h"
-#include "widgets/list_window_parts.h"
+#include "widgets/grid/list_window_parts.h"
 #include "widgets/single_window.h"
 #include "widgets/window_key_events.h"
 

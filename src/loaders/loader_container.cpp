@@ -19,7 +19,7 @@
 #include "widgets/lcd_display.h"
 #include "widgets/list_cell_colours.h"
 #include "widgets/list_cells.h"
-#include "widgets/list_window_parts.h"
+#include "widgets/grid/list_window_parts.h"
 
 namespace {
 

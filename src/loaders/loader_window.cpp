@@ -13,7 +13,7 @@
 #include "loaders/loader_window_model.h"
 #include "platform/problem.h"
 #include "widgets/edit/progress_bar.h"
-#include "widgets/list_window_parts.h"
+#include "widgets/grid/list_window_parts.h"
 #include "widgets/single_window.h"
 
 namespace {

@@ -3,6 +3,16 @@
 #include "midi/ports/port_search.h"
 #include "codec/codec_state.h"
 #include "midi/ports/midi_osx_ports.h"
+#include "midi/protocol/identity.h"
+#include "midi/protocol/inbound_router.h"
+#include "midi/transfer/send_spool.h"
+
+// The parts are value-initialised: the members without an initialiser start as zeros.
+Transport::Transport() : PortState(), ProtocolState(), TransferState() {
+    routeInbound = &ZR5_MIDI_Module::RouteInbound;
+    askIdentity = &MIDI_Module::POLL;
+    spoolReplies = {&Write_Module::SpoolAcknowledged, &Write_Module::SpoolError, &Write_Module::SpoolObjectReply};
+}
 
 Transport& transport() {
     static Transport state;

@@ -14,7 +14,12 @@
 #include "midi/protocol/protocol_state.h"
 #include "midi/transfer/transfer_state.h"
 
-struct Transport : PortState, ProtocolState, TransferState {};
+// Made, it joins the subfolders where a lower one calls a higher one: the ports hand the input to
+// the protocol's inbound router and ask for the identity, the receive side hands the spool's replies
+// to the send spool.
+struct Transport : PortState, ProtocolState, TransferState {
+    Transport();
+};
 
 Transport& transport();
 // Closes the ports, stops the connection checks and the transfer timers, and brings the transport

@@ -11,7 +11,7 @@
 // What the algorithm's picture shows: the compact algorithm diagram of its bytes, on a picture of
 // 110 x 22 pixels (the diagram's 120 x 30 less its margins of 10 and 8). The diagram parses the bytes
 // and draws the blocks and their connections; with no bytes it draws nothing and the picture stays
-// as the diagram prepared it. The widgets layer paints it (widgets/algorithm_picture.h).
+// as the diagram prepared it. The widgets layer paints it (widgets/algorithm/algorithm_picture.h).
 struct AlgorithmPicture {
     static constexpr int kDiagramWidth = 120;
     static constexpr int kDiagramHeight = 30;

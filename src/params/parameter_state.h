@@ -18,7 +18,11 @@
 #include "params/effects/effects_state.h"
 #include "params/tables/tables_state.h"
 
-struct ParameterState : ControlState, TablesState, DspState, EffectsState {};
+// Made, it joins the subfolders where a lower one calls a higher one: the controls show the effect
+// domains' values with the effects' texts.
+struct ParameterState : ControlState, TablesState, DspState, EffectsState {
+    ParameterState();
+};
 
 // The one instance of the run, created on first use.
 ParameterState& parameterState();

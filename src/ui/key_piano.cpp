@@ -10,7 +10,7 @@
 #include "model/edit_state.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
-#include "ui/play/chord_player.h"
+#include "ui/chord_player.h"
 
 namespace Key_Piano_Module {
 

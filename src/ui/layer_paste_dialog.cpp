@@ -10,7 +10,7 @@
 #include "widgets/edit/lay_button.h"
 #include "widgets/edit/layer_summary_tile.h"
 #include "widgets/grid/sts_grid_control.h"
-#include "widgets/list_window_parts.h"
+#include "widgets/grid/list_window_parts.h"
 #include "widgets/single_window.h"
 #include "widgets/window_key_events.h"
 

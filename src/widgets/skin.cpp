@@ -8,7 +8,7 @@
 #include <map>
 #include <utility>
 
-#include "widgets/mixer/mixer_pictures.h"
+#include "widgets/skin_mixer_pictures.h"
 #include "widgets/skin_algorithm_buttons.h"
 #include "widgets/skin_key_pictures.h"
 #include "widgets/skin_learn_button_pictures.h"

@@ -9,8 +9,8 @@ check="$1"
 failures=0
 
 # expect PASS|FAIL "file -> header" ...: a tree holding only these includes passes or fails the check.
-expect() {
-  local want="$1"; shift
+# make_tree "file -> header" ...: a new tree in which each file includes its header; prints its path.
+make_tree() {
   local tree; tree=$(mktemp -d)
   local pair file header
   for pair in "$@"; do
@@ -19,6 +19,12 @@ expect() {
     touch "$tree/$header"
     printf '#include "%s"\n' "$header" >> "$tree/$file"
   done
+  echo "$tree"
+}
+
+expect() {
+  local want="$1"; shift
+  local tree; tree=$(make_tree "$@")
   local out got
   out=$(bash "$check" "$tree" /dev/null 2>&1); got=$([[ $? -eq 0 ]] && echo PASS || echo FAIL)
   if [[ "$got" != "$want" ]]; then
@@ -68,5 +74,23 @@ circle() {
 circle FAIL "a.h>b.h" "b.h>a.h"
 circle FAIL "a.h>b.h" "b.h>c.h" "c.h>a.h"
 circle PASS "a.h>b.h" "b.h>c.h" "a.h>c.h"
+
+# Folders, at any depth, that include each other in a circle: the failure names them. A chain of
+# folders passes.
+folders() {
+  local want="$1" named="$2"; shift 2
+  local tree; tree=$(make_tree "$@")
+  local out got
+  out=$(bash "$check" "$tree" /dev/null 2>&1); got=$([[ $? -eq 0 ]] && echo PASS || echo FAIL)
+  if [[ "$got" != "$want" || ( "$want" == FAIL && "$out" != *"$named"* ) ]]; then
+    echo "expected $want naming '$named' for $*, got $got:"; echo "$out"; failures=$((failures + 1))
+  fi
+  rm -rf "$tree"
+}
+folders FAIL "widgets/grid" "widgets/a.cpp -> widgets/grid/b.h" "widgets/grid/c.cpp -> widgets/d.h"
+folders FAIL "ui/play" "ui/a.cpp -> ui/play/b.h" "ui/play/c.cpp -> ui/kit/d.h" "ui/kit/e.cpp -> ui/f.h"
+folders FAIL "model/parts" "model/parts/a.h -> model/b.h" "model/b.h -> model/parts/c.h"
+folders PASS "" "widgets/grid/a.cpp -> widgets/b.h" "widgets/edit/c.cpp -> widgets/grid/d.h" \
+                "ui/play/e.cpp -> ui/f.h"
 
 exit $(( failures > 0 ))

@@ -14,7 +14,7 @@
 #include "platform/byte_buffer.h"
 #include "platform/dialogs.h"
 #include "ui/key_piano.h"
-#include "ui/play/chord_player.h"
+#include "ui/chord_player.h"
 
 namespace chord_player_test {
 namespace {

@@ -23,7 +23,7 @@
 #include "support/scripted_menus.h"
 #include "support/sent_midi.h"
 #include "ui/key_piano.h"
-#include "ui/play/chord_player.h"
+#include "ui/chord_player.h"
 #include "ui/play/virtual_piano_window.h"
 #include "widgets/drawn_button.h"
 #include "widgets/drawn_labels.h"

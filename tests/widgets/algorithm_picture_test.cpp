@@ -1,6 +1,6 @@
 // The picture of a stored algorithm: the compact diagram's surface, and the bytes it is given.
 
-#include "widgets/algorithm_picture.h"
+#include "widgets/algorithm/algorithm_picture.h"
 
 #include <gtest/gtest.h>
 

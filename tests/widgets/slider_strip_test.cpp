@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "widgets/paramcontrols/parameter_any.h"
-#include "widgets/slider_strip.h"
+#include "widgets/slider/slider_strip.h"
 
 namespace slider_strip_test {
 namespace {

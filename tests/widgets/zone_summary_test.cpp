@@ -10,7 +10,7 @@
 #include "model/program_categories.h"
 #include "platform/byte_buffer.h"
 #include "widgets/skin.h"
-#include "widgets/zone_summary.h"
+#include "widgets/keyboard/zone_summary.h"
 #include "widget_events.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "editing/core/navigation_views.h"
 #include "editing/effects/stored_chain_in_edit.h"
 #include "editing/program/program_display.h"
+#include "editing/setup/setup_selection.h"
 #include "editing/setup/setup_zone_editing.h"
 #include "editing/program/stored_program_edit.h"
 #include "editing/setup/zone_status.h"
@@ -190,13 +191,7 @@ void Edit_Setup(bool open) {
     Win_Manage_Module::setEditContext(Win_Manage_Module::kContextSetupEditor);
 }
 
-platform::Outcome Select_Setup(int id) {
-    if (!validId(id)) return {};
-    platform::Outcome copied = Master_Module::COM_ChangeSetup(id);
-    (void)DumpReq_Module::ASK_SETUP_BASE(id);
-    (void)DumpReq_Module::ASK_SUMMARY_SETUP(id);
-    return copied;
-}
+platform::Outcome Select_Setup(int id) { return SetupSelection::SelectSetup(id); }
 
 void Edit_FXChain(int kind, int layer, bool open) {
     EditState& state = editState();

@@ -1,7 +1,8 @@
 #pragma once
-// The setup change the setup menus ask for, made by the navigation commands above this folder
-// (CommandModule::Select_Setup, defined in editing/program/setup_selection.cpp): the instrument is
-// told to change to stored setup `id` and asked for its base and zone summary.
+// The setup change the setup menus and the navigation commands (CommandModule::Select_Setup) ask
+// for: the instrument is told to change to stored setup `id` (1 up to the last stored id; any other
+// id does nothing) and asked for its base and zone summary. The answer is the problem of an off-line
+// copy into the setup in edit that could not be taken whole.
 
 #include "platform/problem.h"
 

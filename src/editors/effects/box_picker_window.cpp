@@ -8,7 +8,7 @@
 #include "widgets/drawn_button.h"
 #include "widgets/effect_box_button.h"
 #include "widgets/grid/sts_grid_control.h"
-#include "widgets/list_window_parts.h"
+#include "widgets/grid/list_window_parts.h"
 #include "widgets/single_window.h"
 #include "widgets/window_key_events.h"
 #include "platform/qt_modal_loop.h"

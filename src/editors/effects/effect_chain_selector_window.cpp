@@ -15,7 +15,7 @@
 #include "widgets/effect_box_button.h"
 #include "widgets/grid/sts_grid_control.h"
 #include "widgets/lcd_display.h"
-#include "widgets/list_window_parts.h"
+#include "widgets/grid/list_window_parts.h"
 #include "widgets/parameter_host_canvas.h"
 #include "widgets/single_window.h"
 #include "widgets/window_key_events.h"

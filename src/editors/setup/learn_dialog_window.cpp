@@ -9,7 +9,7 @@
 #include "editors/setup/learn_dialog_parts.h"
 #include "editors/setup/velocity_learn_model.h"
 #include "widgets/drawn_button.h"
-#include "widgets/list_window_parts.h"
+#include "widgets/grid/list_window_parts.h"
 #include "widgets/window_key_events.h"
 #include "widgets/window_placement.h"
 

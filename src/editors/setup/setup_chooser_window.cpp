@@ -4,7 +4,7 @@
 
 #include "widgets/drawn_button.h"
 #include "widgets/grid/sts_grid_control.h"
-#include "widgets/list_window_parts.h"
+#include "widgets/grid/list_window_parts.h"
 #include "widgets/single_window.h"
 #include "widgets/window_key_events.h"
 

@@ -10,10 +10,10 @@
 #include "widgets/drawn_button.h"
 #include "widgets/edit/lay_button.h"
 #include "widgets/grid/sts_grid_control.h"
-#include "widgets/list_window_parts.h"
+#include "widgets/grid/list_window_parts.h"
 #include "widgets/single_window.h"
 #include "widgets/window_key_events.h"
-#include "widgets/zone_summary.h"
+#include "widgets/keyboard/zone_summary.h"
 
 namespace SetupEditor {
 

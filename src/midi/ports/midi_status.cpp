@@ -10,7 +10,6 @@
 #include "midi/ports/midi_send.h"
 #include "midi/ports/midi_settings_file.h"
 #include "midi/ports/connection_status.h"
-#include "midi/ports/identity_request.h"
 #include "midi/ports/port_state.h"
 #include "model/change_hub.h"
 #include "platform/timer.h"
@@ -98,7 +97,8 @@ void checkConnections() {
             connection.goneId = (*connection.current)->id;
             instrumentGone = instrumentGone || connection.instrument;
         }
-        if (instrumentBack) MIDI_Module::POLL();  // who is there now, as at start-up
+        // who is there now, as at start-up
+        if (instrumentBack && portState().askIdentity) portState().askIdentity();
     }
     // The connected text no longer stands once a port of the instrument has gone, and an edit from
     // now on changes only the editor's copy.

@@ -84,6 +84,13 @@ struct PortState {
     // they told the listener last.
     std::unique_ptr<platform::Timer> connectionChecks;
     std::string lastMidiStatus;
+
+    // The calls the ports make into the protocol above them, set by the transport (midi/transport.cpp)
+    // when it is made: the inbound router, which reads every unit of the instrument input
+    // (ZR5_MIDI_Module::RouteInbound), and the identity request the connection checks send when a
+    // port of the instrument comes back (MIDI_Module::POLL). Empty: nothing is done.
+    void (*routeInbound)(const platform::ByteBuffer& data) = nullptr;
+    void (*askIdentity)() = nullptr;
     // Identity_Module: the connection text the windows show, none while off line.
     std::optional<std::string> connectionText;
 };

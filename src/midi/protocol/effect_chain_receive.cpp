@@ -18,7 +18,7 @@ using namespace EffectTransfer;
 
 namespace EffectTransfer {
 
-void FillEntry(FXBoxObjClass& buffer, int entry, int box) {
+void FillEntry(BoxEntries& buffer, int entry, int box) {
     if (entry < 0 || entry > 1 || box < 0 || box >= FXChainClass::kBoxes) return;
     if (!editState().ZR5Chain.contains(editState().Cur_Chain)) return;
     const FXChainClass& chain = editState().ZR5Chain(editState().Cur_Chain);
@@ -34,15 +34,15 @@ void FillEntry(FXBoxObjClass& buffer, int entry, int box) {
 
 namespace Copy_Module {
 
+// The buffer is reached through its parts declared here (BoxEntries, Error_Handlers::BoxBuffer).
 void Copy_FXBox_Fun(FXBoxObjClass& copy, int box) {
-    copy.FromBX = {};
-    copy.FID = {};
-    copy.NameX = {};
-    copy.DATAX = {};
-    copy.Err_Mess_A.reset();
-    copy.Err_Mess_B.reset();
-    copy.Err_Mess_Base.reset();
-    FillEntry(copy, 0, box);
+    BoxEntries& entries = copy;
+    Error_Handlers::BoxBuffer& kept = copy;
+    entries = {};
+    kept.Err_Mess_A.reset();
+    kept.Err_Mess_B.reset();
+    kept.Err_Mess_Base.reset();
+    FillEntry(entries, 0, box);
 }
 
 }  // namespace Copy_Module
@@ -81,10 +81,12 @@ Outcome FIFOClass::Receive_Edit_FX_Chain(const ByteBuffer& data, int chain) {
     case kMoveBoxes:
     case kRequestTwoBoxes:
     case kRequestOneBox: askBox(dialog->Exchange_A); break;
-    case kPaste:
+    case kPaste: {
         dialog->FlagX = kPasteBoxSent;
-        dialog->Copy_FXBox().Paste_Send_Box();
+        Error_Handlers::BoxBuffer& steps = dialog->Copy_FXBox();  // its steps are defined with the sends
+        steps.Paste_Send_Box();
         break;
+    }
     default: break;  // a plain receive only shows the base
     }
     return taken.problems;

@@ -21,6 +21,7 @@ public:
     int ToBX_B = 0;
     virtual void Exchange_Send_Box_B() {}
     virtual void Exchange_Send_Base() {}
+    virtual void Paste_Send_Box() {}
     virtual void Paste_Send_Base() {}
 };
 

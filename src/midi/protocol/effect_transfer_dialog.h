@@ -23,20 +23,25 @@ constexpr int kRequestOneBox = 115;   // request box A again
 constexpr int kPasteBaseSent = 116;   // paste: the chain base was sent, its acknowledgement is awaited
 constexpr int kPaste = 117;           // paste the copy buffer's box into the chain in edit
 
-// A box buffer: entry 0 (box A) and entry 1 (box B) of a move, or entry 0 alone of a copy; and the
-// steps it sends (Error_Handlers::BoxBuffer).
-class FXBoxObjClass : public Error_Handlers::BoxBuffer {
-public:
+// The entries of a box buffer: entry 0 (box A) and entry 1 (box B) of a move, or entry 0 alone of a
+// copy. The receive side fills them through this part alone: the buffer's steps are defined with
+// the sends (midi/transfer/effect_box_clipboard.cpp).
+struct BoxEntries {
     std::array<int, 2> FromBX{};                 // box numbers
     std::array<int, 2> FID{};                    // effect ids
     std::array<std::string, 2> NameX;            // effect preset names
     std::array<platform::ByteBuffer, 2> DATAX;   // box blocks
+};
+
+// A box buffer: its entries, and the steps it sends (Error_Handlers::BoxBuffer).
+class FXBoxObjClass : public Error_Handlers::BoxBuffer, public BoxEntries {
+public:
     platform::ByteBuffer Base;                   // the chain base the next base message sends
 
     // Paste: takes the base of the chain in edit, empties the modulation rows aimed at ToBX_A and,
     // when entry 0 holds a box, sends it into ToBX_A (the chain model takes it) and keeps the
     // message in Err_Mess_A.
-    virtual void Paste_Send_Box();
+    void Paste_Send_Box() override;
     // Paste: gives ToBX_A the effect id of entry 0 in Base and sends Base alone, keeping the
     // message in Err_Mess_Base.
     void Paste_Send_Base() override;
@@ -66,7 +71,7 @@ public:
 
 // Fills entry 0 or 1 of a box buffer from box `box` of the chain in edit: its number, effect id,
 // the effect preset's name and a copy of its block. A box outside the chain's slots fills nothing.
-void FillEntry(FXBoxObjClass& buffer, int entry, int box);
+void FillEntry(BoxEntries& buffer, int entry, int box);
 
 // The effect transfer dialog (RecFX) while it is shown.
 class RecFX : public Error_Handlers::TransferDialog {

@@ -17,11 +17,18 @@
 #include <string>
 
 #include "midi/ports/connection_status.h"
-#include "midi/ports/identity_request.h"
 #include "platform/byte_buffer.h"
 #include "platform/problem.h"
 
-// MIDI_Module::POLL, the identity request: ports/identity_request.h.
+namespace MIDI_Module {
+
+// The set-up window shows "Not Connected", the connection flag goes off, and the identity request
+// F0 7E 7F 06 01 F7 is sent (with the copy to the virtual output asked for); the request is
+// outstanding from now. The connection checks of the ports ask again through the ports' state
+// (PortState::askIdentity) when a port of the instrument comes back.
+void POLL();
+
+}  // namespace MIDI_Module
 
 namespace Identity_Module {
 

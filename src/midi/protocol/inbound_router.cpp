@@ -121,7 +121,7 @@ void routeShortMessage(const platform::ByteBuffer& data) {
 
 }  // namespace
 
-void SysexFilter(const platform::ByteBuffer& data) {
+void RouteInbound(const platform::ByteBuffer& data) {
     platform::ByteBuffer shortMessage;  // the short message being read from this unit; empty: none
     for (const std::uint8_t byte : data) {
         if (byte >= kFirstRealTime) continue;  // real-time bytes may sit anywhere

@@ -22,7 +22,9 @@ namespace ZR5_MIDI_Module {
 // The longest SysEx message taken, F0 and F7 included.
 constexpr std::size_t kMaxSysexLength = 65536;
 
-// One unit from the instrument input: SysexFilter (ports/inbound_entry.h).
+// One unit from the instrument input, which the ports hand over (ports/inbound_entry.h).
+void RouteInbound(const platform::ByteBuffer& data);
+
 // A complete message the program sent itself, to be applied as if the instrument had sent it. It
 // goes straight to the receive object and leaves an incoming message being assembled untouched.
 void ReceiveLocalEcho(const platform::ByteBuffer& message);

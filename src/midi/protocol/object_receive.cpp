@@ -9,7 +9,6 @@
 #include "midi/protocol/request_transaction.h"
 #include "midi/protocol/pending_delete.h"
 #include "midi/protocol/request_refusal.h"
-#include "midi/protocol/spool_reply_entries.h"
 #include "midi/protocol/protocol_state.h"
 #include "model/change_hub.h"
 #include "platform/notices.h"
@@ -22,6 +21,11 @@ namespace {
 
 constexpr std::size_t kRefusalLength = 9;  // F0 07 model device 5A 03 00 reason F7
 constexpr std::size_t kInfoLength = OM::kInfoNameByte + OM::kInfoNameLength + 1;
+
+// A data acknowledge or refusal, for the spool being sent.
+void handToSpool(const ByteBuffer& message) {
+    if (const auto entry = protocolState().spoolReplies.objectReply) entry(message);
+}
 
 }  // namespace
 
@@ -50,7 +54,7 @@ void IOClass::Receive(const ByteBuffer& message) {
         return Resp_Dack(message);
     case OM::kOpRefusal: {
         const bool spool = protocolState().SendSpoolON;
-        if (spool) Write_Module::SpoolObjectReply(message);
+        if (spool) handToSpool(message);
         const int reason = message.size() >= kRefusalLength ? message.u8(OM::kReasonByte) : -1;
         if (!Receive_ON) {
             // Outside a receive transfer a refusal may answer a delete, else a window's own request.
@@ -90,7 +94,7 @@ bool IOClass::answersReceive(const ByteBuffer& message) const {
 
 void IOClass::Resp_Dack(const ByteBuffer& message) {
     // The spool takes the acknowledge only when it answers the message in flight.
-    if (protocolState().SendSpoolON) Write_Module::SpoolObjectReply(message);
+    if (protocolState().SendSpoolON) handToSpool(message);
 }
 
 // A refused request of the receive transfer. The refused object is skipped and the transfer goes

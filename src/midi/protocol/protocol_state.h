@@ -15,6 +15,7 @@
 #include "midi/protocol/object_messages.h"
 #include "midi/protocol/pending_delete.h"
 #include "midi/protocol/receive_dispatcher.h"
+#include "midi/protocol/spool_reply_entries.h"
 #include "platform/byte_buffer.h"
 #include "platform/timer.h"
 
@@ -57,6 +58,7 @@ struct ProtocolState {
     // Write_Module: true from the start of a send spool until it ends; while true the receive side
     // hands the spool its replies (spool_reply_entries.h).
     bool SendSpoolON = false;
+    Write_Module::SpoolReplyEntries spoolReplies;  // the running spool's entries, set by the transport
 
     // NRPN_Module, last-sent registers: channel, object, sub-object and the three address parts of
     // the last parameter-change message. Writing 0 into NRPN_1 forces the next message to carry its

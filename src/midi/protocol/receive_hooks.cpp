@@ -8,7 +8,6 @@
 #include "midi/protocol/identity.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/protocol/receive_dispatcher.h"
-#include "midi/protocol/spool_reply_entries.h"
 #include "midi/protocol/protocol_state.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
@@ -143,9 +142,13 @@ bool AcknowledgementHandlers::EffectTransferRefused(const platform::ByteBuffer& 
 
 bool AcknowledgementHandlers::SendSpoolON() const { return protocolState().SendSpoolON; }
 
-void AcknowledgementHandlers::SpoolAcknowledged(const platform::ByteBuffer& reply) { Write_Module::SpoolAcknowledged(reply); }
+void AcknowledgementHandlers::SpoolAcknowledged(const platform::ByteBuffer& reply) {
+    if (const auto entry = protocolState().spoolReplies.acknowledged) entry(reply);
+}
 
-void AcknowledgementHandlers::SpoolError(const platform::ByteBuffer& reply) { Write_Module::SpoolError(reply); }
+void AcknowledgementHandlers::SpoolError(const platform::ByteBuffer& reply) {
+    if (const auto entry = protocolState().spoolReplies.error) entry(reply);
+}
 
 void AcknowledgementHandlers::ACK_ACTION(int id, int domain, int mode, int segment, int instance, int status) {
     Opcode_Module::ACK_ACTION(id, domain, mode, segment, instance, status);

@@ -40,7 +40,6 @@
 #include <string>
 #include <vector>
 
-#include "midi/protocol/spool_reply_entries.h"
 #include "platform/byte_buffer.h"
 #include "platform/problem.h"
 
@@ -187,8 +186,12 @@ extern const char* const kSpoolBusyText;
 // status line: "The transfer to the instrument stopped: " (then, say, "No answer from the instrument").
 extern const char* const kSpoolStoppedText;
 
-// The replies the receive side hands to the current spool while it is being sent:
-// SpoolAcknowledged, SpoolError and SpoolObjectReply (protocol/spool_reply_entries.h).
+// The replies the receive side hands to the current spool while it is being sent (through the
+// entries of protocol/spool_reply_entries.h); anything else changes nothing. A dump-family
+// acknowledgement, error code, and an object message.
+void SpoolAcknowledged(const platform::ByteBuffer& reply);
+void SpoolError(const platform::ByteBuffer& reply);
+void SpoolObjectReply(const platform::ByteBuffer& message);
 
 // The progress window that running spools show: the one attached to the change hub, else one that
 // shows nothing.

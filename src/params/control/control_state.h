@@ -13,6 +13,13 @@ struct ControlState {
     std::array<StSVirPRGCont, New_ProgramModule::kProgramCommonControls> STSCOM{};
     StSVirPRGCont* STSACT = nullptr;  // the active control; valid while ACT_READY
     bool ACT_READY = false;
+
+    // How a control of the effect panels and of the effect rack shows its value
+    // (StSVirPRGCont::SetValueFXF, SetValueFXR): the effects' texts lie above this folder
+    // (params/effects), and the params layer's state sets these when it is made. Empty: nothing
+    // is shown.
+    void (StSVirPRGCont::*showEffectPanelValue)() = nullptr;
+    void (StSVirPRGCont::*showEffectRackValue)() = nullptr;
 };
 
 // The controls' part of parameterState().

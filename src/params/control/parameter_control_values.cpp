@@ -24,6 +24,11 @@ bool isOneOf(int v, std::initializer_list<int> values) {
     return false;
 }
 
+// The effect domains' way of showing a value, which the params layer's state sets.
+void showWith(StSVirPRGCont& control, void (StSVirPRGCont::*show)()) {
+    if (show) (control.*show)();
+}
+
 }  // namespace
 
 void StSVirPRGCont::SetValue(int channel, int layer, int value) {
@@ -35,8 +40,8 @@ void StSVirPRGCont::SetValue(int channel, int layer, int value) {
         case kSetup: SetValueSTP(); break;
         case kLayer: SetValueLAY(channel, layer); break;
         case kInfoPage: SetValueVIR(channel); break;
-        case kEffectPanels: SetValueFXF(); break;
-        case kEffectRack: SetValueFXR(); break;
+        case kEffectPanels: showWith(*this, controlState().showEffectPanelValue); break;
+        case kEffectRack: showWith(*this, controlState().showEffectRackValue); break;
         default: break;
     }
 }

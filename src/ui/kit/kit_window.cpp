@@ -17,7 +17,7 @@
 #include "ui/kit/kit_bindings.h"
 #include "ui/kit/kit_canvas.h"
 #include "ui/kit/kit_property_panel.h"
-#include "widgets/list_window_parts.h"
+#include "widgets/grid/list_window_parts.h"
 #include "widgets/panel_painting.h"
 #include "widgets/single_window.h"
 #include "widgets/window_key_events.h"

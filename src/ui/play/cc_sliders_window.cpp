@@ -13,7 +13,7 @@
 #include "ui/key_piano.h"
 #include "widgets/paramcontrols/parameter_any.h"
 #include "widgets/single_window.h"
-#include "widgets/slider_strip.h"
+#include "widgets/slider/slider_strip.h"
 #include "widgets/window_key_events.h"
 
 namespace CCSliders {

@@ -12,7 +12,7 @@
 #include "editing/core/controller_slider_views.h"
 #include "editing/core/window_keys.h"
 #include "ui/play/cc_sliders_model.h"
-#include "widgets/slider_strip.h"
+#include "widgets/slider/slider_strip.h"
 
 class QLabel;
 class QLineEdit;

@@ -6,7 +6,7 @@
 #include "model/edit_state.h"
 #include "params/text/key_names.h"
 #include "ui/key_piano.h"
-#include "ui/play/chord_player.h"
+#include "ui/chord_player.h"
 
 namespace VirtualPiano {
 

@@ -10,7 +10,7 @@
 
 #include "model/change_hub.h"
 #include "model/edit_state.h"
-#include "ui/play/chord_player.h"
+#include "ui/chord_player.h"
 #include "widgets/drawn_button.h"
 #include "widgets/drawn_labels.h"
 #include "widgets/keyboard/grand_piano.h"

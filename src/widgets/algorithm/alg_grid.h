@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "widgets/algorithm/alg_grid_model.h"
-#include "widgets/algorithm_picture.h"
+#include "widgets/algorithm/algorithm_picture.h"
 
 namespace Widgets {
 

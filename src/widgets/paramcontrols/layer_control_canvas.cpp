@@ -8,7 +8,7 @@
 #include "model/change_hub.h"
 #include "widgets/drawn_control_input.h"
 #include "widgets/fitted_font.h"
-#include "widgets/paramcontrols/layer_value_picker.h"
+#include "widgets/pickers/layer_value_picker.h"
 #include "widgets/on_mac.h"
 #include "widgets/paramcontrols/control_painting_tools.h"
 #include "widgets/skin.h"

@@ -12,15 +12,14 @@
 #include <optional>
 #include <string>
 
+#include "widgets/pickers/layer_value_picker.h"
+
 namespace ParamControls {
 
 using Rgb = std::uint32_t;  // 0xRRGGBB
 
 // The control types.
 enum CntTypes { kValueField = 0, kLed = 1, kSliderH = 2, kKnob = 3, kSliderV = 4, kDragField = 5, kSilent = 6 };
-
-// Which picker slot a control takes when it opens the value picker.
-enum class PickerSlot { SingleLayer, Grouped };
 
 // The controls built on this model: the layer controls, and the generic and setup controls, which
 // lay out, draw, press and step by their own rules.
@@ -47,13 +46,6 @@ struct LabPicture {
     Kind kind = None;
     int w = 0;
     int h = 0;
-};
-
-// The placement of the value picker window on the screen.
-struct PickerPlacement {
-    int width = 0;
-    int left = 0;
-    int top = 0;
 };
 
 struct Size {

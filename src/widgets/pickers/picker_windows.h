@@ -25,7 +25,7 @@
 #include "model/change_hub.h"
 #include "params/control/descriptor_value_picker.h"
 #include "platform/timer.h"
-#include "widgets/paramcontrols/layer_value_picker.h"
+#include "widgets/pickers/layer_value_picker.h"
 #include "widgets/pickers/value_combos.h"
 
 class ValuePickerWindow : public QWidget {

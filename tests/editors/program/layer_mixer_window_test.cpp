@@ -40,7 +40,7 @@
 #include "support/sent_nrpn.h"
 #include "widgets/control_support_pictures.h"
 #include "widgets/drawn_button.h"
-#include "widgets/paramcontrols/layer_value_picker.h"
+#include "widgets/pickers/layer_value_picker.h"
 #include "widgets/pickers/picker_target.h"
 #include "widgets/led_toggle.h"
 #include "widgets/qt_control_picture.h"

@@ -35,7 +35,7 @@
 #include "widgets/drawn_button.h"
 #include "widgets/edit/lay_button.h"
 #include "widgets/grid/sts_grid_control.h"
-#include "widgets/zone_summary.h"
+#include "widgets/keyboard/zone_summary.h"
 
 namespace setup_dialogs_window_test {
 

@@ -8,7 +8,7 @@
 
 #include "model/edit_state.h"
 #include "widgets/algorithm/algorithm_diagram.h"
-#include "widgets/algorithm_picture.h"
+#include "widgets/algorithm/algorithm_picture.h"
 #include "widgets/skin.h"
 
 namespace {

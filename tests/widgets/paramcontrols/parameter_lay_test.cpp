@@ -12,7 +12,7 @@
 #include "model/change_hub.h"
 #include "widgets/widget_events.h"
 #include "widgets/control_support_pictures.h"
-#include "widgets/paramcontrols/layer_value_picker.h"
+#include "widgets/pickers/layer_value_picker.h"
 #include "widgets/paramcontrols/parameter_lay.h"
 
 namespace parameter_lay_test {

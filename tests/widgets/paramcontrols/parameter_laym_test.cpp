@@ -12,7 +12,7 @@
 #include "model/program_banks.h"
 #include "params/tables/layer_parameter_catalogue.h"
 #include "widgets/control_support_pictures.h"
-#include "widgets/paramcontrols/layer_value_picker.h"
+#include "widgets/pickers/layer_value_picker.h"
 #include "widgets/paramcontrols/parameter_lay.h"
 #include "widgets/paramcontrols/parameter_laym.h"
 #include "widgets/widget_events.h"

@@ -11,7 +11,7 @@
 
 #include "platform/problem.h"
 #include "widgets/algorithm/alg_grid.h"
-#include "widgets/algorithm_picture.h"
+#include "widgets/algorithm/algorithm_picture.h"
 #include "widgets/window_key_events.h"
 #include "platform/qt_modal_loop.h"
 

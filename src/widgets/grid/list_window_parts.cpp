@@ -1,4 +1,4 @@
-#include "widgets/list_window_parts.h"
+#include "widgets/grid/list_window_parts.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "widgets/algorithm_picture.h"
+#include "widgets/algorithm/algorithm_picture.h"
 
 #include "model/algorithm_model.h"
 #include "widgets/algorithm/algorithm_record_reader.h"

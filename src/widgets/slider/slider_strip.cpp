@@ -1,4 +1,4 @@
-#include "widgets/slider_strip.h"
+#include "widgets/slider/slider_strip.h"
 
 #include <QPainter>
 

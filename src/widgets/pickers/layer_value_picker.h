@@ -3,12 +3,20 @@
 // itself to the change hub as this kind of view while it exists; a control whose picker is not
 // there opens nothing.
 
-#include "widgets/paramcontrols/layer_control_model.h"
-
 class PickerTarget;
 class QWidget;
 
 namespace ParamControls {
+
+// Which picker slot a control takes when it opens the value picker.
+enum class PickerSlot { SingleLayer, Grouped };
+
+// The placement of the value picker window on the screen.
+struct PickerPlacement {
+    int width = 0;
+    int left = 0;
+    int top = 0;
+};
 
 class LayerValuePicker {
 public:

@@ -1,4 +1,4 @@
-#include "ui/play/chord_player.h"
+#include "ui/chord_player.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "widgets/zone_summary.h"
+#include "widgets/keyboard/zone_summary.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,0 +1,120 @@
+#!/usr/bin/env python3
+"""Figures of the folders, the state object and the design document.
+
+Usage: folders.py SRC crowded           folders holding more than 40 files directly: "count folder"
+       folders.py SRC circles           include circles between folders (a folder is the directory of
+                                        a file): one line per circle, its folders joined by " "
+       folders.py SRC editstate         "members files": the members of EditState, the files naming it
+       folders.py DOC document          "lines longest-paragraph longest-table-cell" in characters
+"""
+import os
+import re
+import sys
+from collections import defaultdict
+
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+
+
+def sources(src):
+    for root, dirs, files in os.walk(src):
+        dirs.sort()
+        for name in sorted(files):
+            if name.endswith(('.h', '.cpp')):
+                yield os.path.relpath(os.path.join(root, name), src)
+
+
+def folder(path):
+    return os.path.dirname(path) or '.'
+
+
+def crowded(src):
+    count = defaultdict(int)
+    for root, _, files in os.walk(src):
+        count[os.path.relpath(root, src)] = len(files)
+    for name, n in sorted(count.items(), key=lambda kv: -kv[1]):
+        if n > 40:
+            print(n, name)
+
+
+def strongly_connected(graph):
+    """Tarjan's components of more than one node, each sorted."""
+    index, low, stack, on, found, counter = {}, {}, [], set(), [], [0]
+
+    def visit(v):
+        index[v] = low[v] = counter[0]
+        counter[0] += 1
+        stack.append(v)
+        on.add(v)
+        for w in graph.get(v, ()):
+            if w not in index:
+                visit(w)
+                low[v] = min(low[v], low[w])
+            elif w in on:
+                low[v] = min(low[v], index[w])
+        if low[v] == index[v]:
+            part = []
+            while True:
+                w = stack.pop()
+                on.discard(w)
+                part.append(w)
+                if w == v:
+                    break
+            if len(part) > 1:
+                found.append(sorted(part))
+
+    sys.setrecursionlimit(10000)
+    for v in sorted(graph):
+        if v not in index:
+            visit(v)
+    return sorted(found)
+
+
+def circles(src):
+    graph = defaultdict(set)
+    for path in sources(src):
+        with open(os.path.join(src, path), encoding='utf-8', errors='replace') as f:
+            for header in INCLUDE.findall(f.read()):
+                if os.path.isfile(os.path.join(src, header)) and folder(header) != folder(path):
+                    graph[folder(path)].add(folder(header))
+    for part in strongly_connected(graph):
+        print(' '.join(part))
+
+
+def editstate(src):
+    with open(os.path.join(src, 'model/edit_state.h'), encoding='utf-8') as f:
+        text = f.read()
+    body = re.search(r'\nstruct EditState \{(.*?)\n\};', text, re.S).group(1)
+    body = re.sub(r'//[^\n]*', '', body)
+    members = 0
+    for statement in body.split(';'):
+        statement = ' '.join(statement.split())
+        while re.search(r'<[^<>]*>', statement):  # template arguments hold commas of their own
+            statement = re.sub(r'<[^<>]*>', '', statement)
+        statement = re.sub(r'\{[^{}]*\}|=[^,]*', '', statement)
+        if statement and '(' not in statement:
+            members += len(statement.split(','))
+    users = 0
+    for path in sources(src):
+        with open(os.path.join(src, path), encoding='utf-8', errors='replace') as f:
+            users += bool(re.search(r'\b(?:EditState|editState\s*\()', f.read()))
+    print(members, users)
+
+
+def document(doc):
+    with open(doc, encoding='utf-8') as f:
+        lines = f.read().split('\n')
+    paragraphs, current = [], []
+    cells = [0]
+    for line in lines + ['']:
+        if line.lstrip().startswith('|'):
+            cells += [len(cell.strip()) for cell in line.strip().strip('|').split('|')]
+            line = ''
+        if line.strip():
+            current.append(line.strip())
+        elif current:
+            paragraphs.append(len(' '.join(current)))
+            current = []
+    print(len(lines) - (lines[-1] == ''), max(paragraphs or [0]), max(cells))
+
+
+{'crowded': crowded, 'circles': circles, 'editstate': editstate, 'document': document}[sys.argv[2]](sys.argv[1])
