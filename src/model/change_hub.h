@@ -102,6 +102,11 @@
 //                     activation sends nothing (VMAIN.NoDump)
 //   LayerMixerColumn  channel, layer = the column (0..4), parameter = the layer parameter it shows:
 //                     the open layer mixer rebuilds that column from the channel's program in edit
+// windows that only show what the core did (each window subscribes while it is open):
+//   PlayedNote        channel, parameter = the note: a queued note on reached the layer monitor's
+//                     display; the router queues every note on while the monitor listens
+//   LayerMakerOpen    never notified: the layer maker listens while it is open, and the layer table's
+//                     rows show a layer edit only then (Layer_Module::TableShowsEdit)
 enum class Subject {
     Any,
     Layer,
@@ -167,6 +172,9 @@ enum class Subject {
     LayerMixerColumn,
     LayerPageNoDump,
     MainWindowNoDump,
+    // windows that only show what the core did
+    PlayedNote,
+    LayerMakerOpen,
 };
 
 inline constexpr int kAny = -1;

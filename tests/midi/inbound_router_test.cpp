@@ -230,9 +230,7 @@ TEST_F(InboundRouterChannelMessages, NotesAreQueuedOnlyWhileAWindowWantsThem) {
     EXPECT_EQ(events.list, (std::vector<std::string>{"learn note 60", "learn velocity 64"}));
 
     events.list.clear();
-    struct WhatPlay : ZR5_MIDI_Module::WhatPlayWindow {
-    } whatPlay;
-    ScopedView<ZR5_MIDI_Module::WhatPlayWindow> open(whatPlay);
+    Subscription open = changeHub().subscribe({Subject::PlayedNote}, [](const Change&) {});
     receive(bytes({0x92, 0x3C, 0x40}));
     addQueuedNotes(events);
     EXPECT_EQ(events.list, (std::vector<std::string>{"learn note 60", "learn velocity 64", "queue 26064"}));

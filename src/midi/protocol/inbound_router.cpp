@@ -88,7 +88,7 @@ void noteOn(int channel, int note, int velocity) {
         if (auto* noteCatch = hub.view<NoteCatchView>()) noteCatch->SetValue(note);
         if (auto* veloCatch = hub.view<VeloCatchView>()) veloCatch->SetValue(velocity);
     }
-    if (protocolState().Accept_Note > 0 || hub.isOpen<WhatPlayWindow>()) Accept_NT(channel, note, velocity);
+    if (protocolState().Accept_Note > 0 || hub.isSubscribed(Subject::PlayedNote)) Accept_NT(channel, note, velocity);
     if (auto* piano = pianoOn(channel)) piano->NoteON(note);
     auto* shiftSteps = hub.view<StepKeysView>();
     if (shiftSteps && shiftSteps->AcceptArpKey()) shiftSteps->SetByKey(note);

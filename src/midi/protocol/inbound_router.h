@@ -49,12 +49,6 @@ public:
 class NoteCatchView : public LearnDialogView {};
 class VeloCatchView : public LearnDialogView {};
 
-// The what-is-playing window: while it is open every note-on is taken (Accept_NT).
-class WhatPlayWindow {
-public:
-    virtual ~WhatPlayWindow() = default;
-};
-
 // The on-screen keyboard (VPiano).
 class KeyboardView {
 public:

@@ -16,7 +16,6 @@
 #include <string>
 
 #include "codec/object_kinds.h"
-#include "model/object_receive_view.h"
 #include "platform/byte_buffer.h"
 
 class ProgressBar;
@@ -250,9 +249,9 @@ constexpr int kDefaultChunkSizeIn = 2048;
 
 // A fresh engine replaces the current one (its repeat time-out disarmed).
 void Reset_IOI();
-// The view that receive transfers repaint: the one attached to the change hub, else one that shows
-// nothing.
-ObjectReceiveView& objectReceiveView();
+// The grids that list `kind` show the store again once a receive transfer stored into it
+// (Subject::BankGridShown).
+void ShowGridOf(int kind);
 
 // A fresh engine, the repeat timer dropped (part of resetTransport()).
 void resetObjectMessages();

@@ -27,11 +27,7 @@ constexpr std::size_t kInfoLength = OM::kInfoNameByte + OM::kInfoNameLength + 1;
 
 namespace ObjectModule {
 
-ObjectReceiveView& objectReceiveView() {
-    static ObjectReceiveView noView;
-    if (auto* view = changeHub().view<ObjectReceiveView>()) return *view;
-    return noView;
-}
+void ShowGridOf(int kind) { changeHub().notify({Subject::BankGridShown, kAny, kAny, kind}); }
 
 }  // namespace ObjectModule
 

@@ -122,8 +122,7 @@ bool IOClass::storeObject(const ByteBuffer& data, long shortfall) {
     }
     ++storedCount_;
     if (Action_Type == OM::kActionReadRange) return true;
-    if (Ob_Type == OM::kKindProgram) ObjectModule::objectReceiveView().RepaintProgramGrid();
-    if (Ob_Type == OM::kKindSetup) ObjectModule::objectReceiveView().RepaintSetupGrid();
+    if (Ob_Type == OM::kKindProgram || Ob_Type == OM::kKindSetup) ObjectModule::ShowGridOf(Ob_Type);
     return true;
 }
 
