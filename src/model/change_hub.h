@@ -105,6 +105,44 @@
 // windows that only show what the core did (each window subscribes while it is open):
 //   PlayedNote        channel, parameter = the note: a queued note on reached the layer monitor's
 //                     display; the router queues every note on while the monitor listens
+//   LibraryCounts     the librarian window shows the number of programs of each category again
+//   LibraryCategory   value = the category: the librarian window lists that category's programs again
+//   MixerStrip        channel: the open mixer refreshes the channel's strip from its program in edit
+//   MixerProgram      channel, value = a stored program id: the mixer shows it on the channel's button
+//   MixerPrograms     the mixer refreshes every program button from the programs on the channels
+//   EffectChainOrganized value = the box count: the chain windows lay out a chain of that many boxes
+//   EffectChainCaption layer = the box: the chain windows show the box's chain map caption
+//                     (editState().ChainMapCaption)
+//   EffectChainBoxShown layer = the box: a rack slot shows the box (EffectChainViews::shownBox)
+//   EffectChainName   value = the chain slot: the chain editor shows the name of that chain model
+//   EffectChainModulation the open modulation window shows the rows of the chain in edit again; while
+//                     it listens, a received chain base shows nothing else
+//   RackOrganized     value = the box count: the open chain editor has laid its rack out; the spoken
+//                     interface's effect chain companion lays it out again
+//   RackCaption       layer = the box: the open chain editor's chain map shows the box's caption
+//   MainStatusCleared the main window empties its status field
+//   CommonReRequest   an edit the instrument answers by changing other common values: the open
+//                     program common page arms its re-request of the common section
+//   WriteEffectChainStored a chain store was sent: the open write-effect-chain dialog starts its
+//                     request timer and then reads the stored chain back
+//   LearnNote         value = the key: a key struck, for the open key learn dialog (NoteCatch)
+//   LearnVelocity     value = the velocity: a key struck, for the open velocity learn dialog
+//   PianoNote         channel, parameter = the note, value = 1 on, 0 off: a note received, for the
+//                     on-screen keyboard while it shows that channel
+//   PianoWheel        channel, parameter = the wheel (ZR5_MIDI_Module::kPitchWheel or
+//                     kModulationWheel), value: a wheel received, for the on-screen keyboard
+//   StepKey           value = the key: a key struck, for the shift-pattern step control while it
+//                     accepts one
+//   ReceivedController channel, parameter = the controller, value: a received controller was kept
+//                     (CC_DATA); the controller sliders move while they show that channel
+//   AlgorithmEditorGrid the open algorithm editor redraws its grid (an algorithm bank was loaded)
+//   AlgorithmBankGrid the open algorithm bank window redraws its grid; a bank load offers to send
+//                     the user algorithms only while it listens
+//   ZoneChannelAcknowledged layer = the zone, value = the channel: the instrument acknowledged a zone
+//                     pasted into the setup in edit; the open setup editor applies the zone's channel
+//   SetupEditorPage   value = the page: the open setup editor shows that page (0 the Common page)
+//   CommunicationWarning the open MIDI Settings window shows the warning that a setting may end
+//                     the communication with the instrument; with none listening it is a notice
 //   LayerMakerOpen    never notified: the layer maker listens while it is open, and the layer table's
 //                     rows show a layer edit only then (Layer_Module::TableShowsEdit)
 enum class Subject {
@@ -175,6 +213,32 @@ enum class Subject {
     // windows that only show what the core did
     PlayedNote,
     LayerMakerOpen,
+    LibraryCounts,
+    LibraryCategory,
+    MixerStrip,
+    MixerProgram,
+    MixerPrograms,
+    EffectChainOrganized,
+    EffectChainCaption,
+    EffectChainBoxShown,
+    EffectChainName,
+    EffectChainModulation,
+    RackOrganized,
+    RackCaption,
+    MainStatusCleared,
+    CommonReRequest,
+    WriteEffectChainStored,
+    LearnNote,
+    LearnVelocity,
+    PianoNote,
+    PianoWheel,
+    StepKey,
+    ReceivedController,
+    AlgorithmEditorGrid,
+    AlgorithmBankGrid,
+    ZoneChannelAcknowledged,
+    SetupEditorPage,
+    CommunicationWarning,
 };
 
 inline constexpr int kAny = -1;

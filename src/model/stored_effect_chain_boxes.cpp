@@ -75,7 +75,5 @@ void ObjFXChainClass::SetChainBox(const ByteBuffer& /*block*/, int box, bool /*f
     if (!changeHub().isOpen<EffectChainViews::EditorWindow>()) {
         if (auto* maker = changeHub().view<EffectChainViews::EditorWindowMaker>()) maker->MakeFXWin();
     }
-    changeHub().forEach<EffectChainViews::ChainView>([&](EffectChainViews::ChainView& view) {
-        view.Select_FX(box, FXAlg(box), NoOfBoxParam(box), AlgCat(box));
-    });
+    EffectChainViews::TellBoxShown(box, FXAlg(box), NoOfBoxParam(box), AlgCat(box));
 }

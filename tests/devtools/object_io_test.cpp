@@ -272,11 +272,11 @@ TEST_F(ObjectIoWindowTest, OpensWithItsControlsInPlaceAndTakesReceivedObjectsOnl
 
 TEST_F(ObjectIoWindowTest, OpenObjAndTheKindScrollBarSendOncePerChoice) {
     test_support::SentMidi sent;
-    struct MainStatus : MainStatusField::View {
+    struct MainStatus {
         int cleared = 0;
-        void ClearStatus() override { ++cleared; }
     } mainStatus;
-    const ScopedView<MainStatusField::View> attached(mainStatus);
+    const Subscription attached =
+        changeHub().subscribe({Subject::MainStatusCleared}, [&mainStatus](const Change&) { ++mainStatus.cleared; });
     QWidget& w = window();
     w.findChild<QComboBox*>("EType")->setEditText("138");
     window_clicks::click(*w.findChild<QPushButton*>("BevelButton1"));

@@ -127,18 +127,18 @@ FXWinWindow::~FXWinWindow() {
 void FXWinWindow::attachViews() {
     if (attached_) return;
     attached_ = true;
-    changeHub().attach<EffectChainViews::ChainView>(this);
+    chainShown_ = EffectChainViews::Listen(static_cast<EffectChainViews::ChainView&>(*this));
     changeHub().attach<EffectChainViews::EditorWindow>(this);
-    changeHub().attach<EffectChainEditorSends::ChainEditorDisplay>(this);
+    nameShown_ = EffectChainEditorSends::Listen(static_cast<EffectChainEditorSends::ChainEditorDisplay&>(*this));
     changeHub().attach<EffectChainRack::Rack>(this);
 }
 
 void FXWinWindow::detachViews() {
     if (!attached_) return;
     attached_ = false;
-    changeHub().detach<EffectChainViews::ChainView>(this);
+    chainShown_ = {};
     changeHub().detach<EffectChainViews::EditorWindow>(this);
-    changeHub().detach<EffectChainEditorSends::ChainEditorDisplay>(this);
+    nameShown_.reset();
     changeHub().detach<EffectChainRack::Rack>(this);
 }
 

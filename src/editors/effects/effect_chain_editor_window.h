@@ -115,6 +115,8 @@ private:
     Button_Class* exit_ = nullptr;
     AnswerStatusLabel* answerStatus_ = nullptr;
     bool attached_ = false;
+    EffectChainViews::ChainListening chainShown_;  // while attached
+    Subscription nameShown_;
     bool closing_ = false;  // the close prompt allowed this close
     bool resized_ = false;  // the window has had another height than its design's
 };

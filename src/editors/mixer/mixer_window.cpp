@@ -46,8 +46,7 @@ MixerWindow::MixerWindow()
     own.loadMixer = [this] { LoadMIXER(); };
     own.beforeOtherWindow = [this] { flags_.LoadON = true; };
     Mix_Module::installPanelCommands(*mix_, std::move(own));
-    changeHub().attach<Mix_Module::MixerView>(this);
-    attached_ = true;
+    listening_ = Mix_Module::Listen(*this);
 }
 
 MixerWindow::~MixerWindow() {
@@ -55,11 +54,7 @@ MixerWindow::~MixerWindow() {
     if (instance() == this) instance() = nullptr;
 }
 
-void MixerWindow::detachView() {
-    if (!attached_) return;
-    changeHub().detach<Mix_Module::MixerView>(this);
-    attached_ = false;
-}
+void MixerWindow::detachView() { listening_ = {}; }
 
 void MixerWindow::UpChannel(int channel) { mix_->UpChannel(channel); }
 
@@ -133,7 +128,7 @@ MixerWindow& MixerP() {
     return *window;
 }
 
-bool MixerP_Win() { return changeHub().isOpen<Mix_Module::MixerView>(); }
+bool MixerP_Win() { return Mix_Module::MixerListens(); }
 
 void ShowMixer() { MixerP().showMe(); }
 
