@@ -41,39 +41,42 @@ void AttachProcessViews() {
     static ObjectTransferDialogs objectTransferDialogs;
     changeHub().attach<ObjectSelect_Module::TransferDialogs>(&objectTransferDialogs);
     static ComputerKeyPiano keyPiano;
-    keyPiano.attach();
+    keyPiano.attach();  // Key_Piano_Module::KeyPiano, Key_Piano_Module::StatusText
     static RangeDialogs::SpoolWindowHost spoolWindow;
     changeHub().attach<SpoolProgress>(&spoolWindow);
-    attachProgramChooser();
-    ProgressWindow::attachProgressWindow();
+    attachProgramChooser();  // ParameterDomains::ValueChoosers
+    ProgressWindow::attachProgressWindow();  // TransferWindows::ProgressWindow, Win_Manage_Module::CopyProgressWindow
 }
 
 void AttachStartupViews() {
-    PickerWindows::install();  // the value pickers the parameter controls open
-    Devtools::installParameterMonitor();  // the status window the organ-mode edits open while its switch is on
-    attachEditMenuContext();  // the core sets the Edit menu's context through it
-    attachEditCommandWindows();  // the windows the Edit commands open
-    attachBankMenuWindows();  // the windows the bank menus open
-    attachProgramLoaderImport();  // the wait window's step that hands a program to the loader
-    attachDestinationChooser();  // the window an arrangement row's destination is chosen in
-    attachLayerChooserWindows();  // the windows a layer's algorithm or key map cell opens
+    PickerWindows::install();  // the value pickers: ParamControls::LayerValuePicker, ParameterControls::DescriptorValuePicker
+    Devtools::installParameterMonitor();  // listens: the status window organ-mode edits open while its switch is on
+    attachEditMenuContext();  // listens: the Edit menu's context and copies
+    attachEditCommandWindows();  // Win_Manage_Module::EditCommandWindows: the windows the Edit commands open
+    attachBankMenuWindows();  // Menu_Module::BankMenuTargets: the windows the bank menus open
+    attachProgramLoaderImport();  // DeferredSteps::ProgramLoaderImport, Arrangement::ProgramInEditReader
+    attachDestinationChooser();  // Arrangement::DestinationChooser
+    // New_ProgramModule::LayerChoosers, New_SetupModule::PatternChoosers, ObjectLibrarian::LibControl,
+    // RangeReceive::ReceivedKindView
+    attachLayerChooserWindows();
 }
 
 void AttachEditorViews() {
-    attachNavigationWindows();
-    attachObjectWriteDialog();
-    attachProgramCommonCommands();
-    attachLayerPageCommands();
-    attachSetupEditorCommands();
+    attachNavigationWindows();  // CommandModule::EditorWindows, VIMS_Module::ModeBarView
+    attachObjectWriteDialog();  // ObjectWrite::WriteDialog
+    attachProgramCommonCommands();  // ProgramCommonPage::ProgramCommonCommands
+    attachLayerPageCommands();  // OrganEditor::OrganRename, LayerPage::LayerPageCommands
+    attachSetupEditorCommands();  // SetupEditor::EditorCommands
+    // Setup_Menu_Module::ZoneCopyDialog, New_ProgramModule::SongChooser, New_SetupModule::SetupChoosers
     SetupEditor::attachSetupDialogs();
-    SetupPages::attachPageRefreshView();
-    BoxTransferDialog::install();
-    BoxPickerWindow::install();
-    ProgramProperties::attach();
-    attachGeneralMidiSteps();
-    attachAlgorithmViews();
-    attachPageStatusLine();
-    LibraryUpkeep::attachProgramLibrary();
+    SetupPages::attachPageRefreshView();  // SetupPageRefresh::Pages
+    BoxTransferDialog::install();  // EffectChainEditor::BoxMenu, EffectChainEditor::WriteDialog
+    BoxPickerWindow::install();  // FX_menu_Module::BoxPicker
+    ProgramProperties::attach();  // ProgramPropertyView::ProgProp
+    attachGeneralMidiSteps();  // New_MasterModule::GeneralMidiSteps
+    attachAlgorithmViews();  // AlgorithmViews::View, and it listens to the algorithms received
+    attachPageStatusLine();  // PageAnswer::PageStatusLine
+    LibraryUpkeep::attachProgramLibrary();  // DeferredSteps::ProgramLibrary
 }
 
 }  // namespace app

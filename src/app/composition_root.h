@@ -19,6 +19,17 @@
 //                        setup dialogs and page refresh, the effect box dialogs, the properties
 //                        window, the General MIDI steps, the algorithm views, the page status line,
 //                        the program library's steps
+//
+// Not windows, and attached elsewhere on purpose: the core's own handlers (each parameter domain's
+// page, the setup in edit's display, the EQ send hold, the layer value menus, the chain base
+// application) are steps of the editor start-up (editor_startup.cpp), whose order they need; the
+// drawn controls' pictures (ControlPictures::PictureMaker) come first of all (program_start.cpp).
+// Windows that attach themselves while open: the pages the core closes (ProgramDisplay::CommonPage,
+// OrganEditor, LayerPage, CommandModule::LayerPageWindow), the effect chain editor and selector
+// (EffectChainViews::EditorWindow, CommandModule::EffectChainSelector), the box transfer
+// (EffectTransfer::RecFX, EffectViews::TransferWindow), the zone copy dialog
+// (SetupDisplay::ZoneCopyWindow), the setup bank's strips (SetupSummaryViews::ZoneStrips), the
+// master pages and the setup pages' refresh (their value redraws), the transfers' waits.
 
 namespace app {
 

@@ -143,6 +143,27 @@
 //   SetupEditorPage   value = the page: the open setup editor shows that page (0 the Common page)
 //   CommunicationWarning the open MIDI Settings window shows the warning that a setting may end
 //                     the communication with the instrument; with none listening it is a notice
+//   AlgorithmPreview  channel, layer: an algorithm arrived for the layer; the open write-algorithm
+//                     dialog previews it
+//   AlgorithmLayerShown channel, layer: the current layer's algorithm arrived; the open algorithm
+//                     window shows its inputs and outputs
+//   AlgorithmPageShown channel, layer: the same for the current channel; the open layer page shows
+//                     the DSP functions and repaints its diagram
+//   AlgorithmGridShown a stored algorithm was applied; the open algorithm window redraws its grid
+//   ParameterMessageSent parameter: an organ-mode parameter change was sent; the developer's status
+//                     window shows it while its switch is on
+//   ParameterMessageLog never notified: the developer's parameter-message log listens while it is
+//                     open (DebNRPN_win)
+//   DebugObjectReceived value = 1 when the store took it: a program, setup or chain received whole,
+//                     for the developer object window (its Listen hands it the bytes received)
+//   SysexSent         a SysEx message goes to the instrument; the traffic taps read it while they
+//                     hear it (MIDI_Module::Listen)
+//   SysexReceived     a whole SysEx message came from the instrument, the same way
+//   RequestRefused    the instrument refused a request no transfer takes; the answer waits that
+//                     listen read the reason while they hear it (RequestRefusal::Listen)
+//   SpokenZones       the spoken list interface shows the zone rows the announcement carries
+//                     (SetupSummaryViews::ZoneRows)
+//   SpokenLayers      the spoken list interface shows the layer rows it carries (LayerSummary::LayerRows)
 //   LayerMakerOpen    never notified: the layer maker listens while it is open, and the layer table's
 //                     rows show a layer edit only then (Layer_Module::TableShowsEdit)
 enum class Subject {
@@ -239,6 +260,18 @@ enum class Subject {
     ZoneChannelAcknowledged,
     SetupEditorPage,
     CommunicationWarning,
+    AlgorithmPreview,
+    AlgorithmLayerShown,
+    AlgorithmPageShown,
+    AlgorithmGridShown,
+    ParameterMessageSent,
+    ParameterMessageLog,
+    DebugObjectReceived,
+    SysexSent,
+    SysexReceived,
+    RequestRefused,
+    SpokenZones,
+    SpokenLayers,
 };
 
 inline constexpr int kAny = -1;
@@ -351,6 +384,28 @@ private:
     std::map<Kind, std::vector<void*>> views_;
     std::vector<Subscriber> subscribers_;
     std::uint64_t nextId_ = 1;  // never restarts, so a token outliving a reset ends nothing new
+};
+
+// What an announcement carries beyond the numbers of its Change (a message's bytes, a text, a list
+// of names): the announcer holds it for as long as the listeners hear the change, and a listener
+// reads it only then (nullptr at any other time). Holds nest: an announcement made while another is
+// heard gives its own payload and hands the first one back when it ends.
+template <class Payload>
+class Passing {
+public:
+    explicit Passing(const Payload& payload) : before_(held()) { held() = &payload; }
+    ~Passing() { held() = before_; }
+    Passing(const Passing&) = delete;
+    Passing& operator=(const Passing&) = delete;
+
+    static const Payload* current() { return held(); }
+
+private:
+    static const Payload*& held() {
+        static const Payload* payload = nullptr;
+        return payload;
+    }
+    const Payload* before_;
 };
 
 // The run's hub (made on first use).
