@@ -164,6 +164,8 @@
 //   SpokenZones       the spoken list interface shows the zone rows the announcement carries
 //                     (SetupSummaryViews::ZoneRows)
 //   SpokenLayers      the spoken list interface shows the layer rows it carries (LayerSummary::LayerRows)
+//   EffectChainEditorOpen never notified: the effect chain editor listens while it exists, and a
+//                     stored chain's box shown makes it only when none does
 //   LayerMakerOpen    never notified: the layer maker listens while it is open, and the layer table's
 //                     rows show a layer edit only then (Layer_Module::TableShowsEdit)
 enum class Subject {
@@ -272,6 +274,7 @@ enum class Subject {
     RequestRefused,
     SpokenZones,
     SpokenLayers,
+    EffectChainEditorOpen,
 };
 
 inline constexpr int kAny = -1;

@@ -53,6 +53,10 @@ const ShownBox& shownBox(int box) {
     return shownBoxes()[static_cast<std::size_t>(box)];
 }
 
+Subscription ListenAsEditorWindow() { return changeHub().subscribe({Subject::EffectChainEditorOpen}, [](const Change&) {}); }
+
+bool EditorWindowOpen() { return changeHub().isSubscribed(Subject::EffectChainEditorOpen); }
+
 void TellOrganized(int boxes) { changeHub().notify({Subject::EffectChainOrganized, kAny, kAny, kAny, boxes}); }
 
 void TellCaption(int box) { changeHub().notify({Subject::EffectChainCaption, kAny, box}); }

@@ -146,11 +146,10 @@ void TellCaption(int box);
 // Records what the rack slot of `box` shows and announces it.
 void TellBoxShown(int box, int algorithm, int parameterCount, const std::string& category);
 
-// The effect chain editor window (FXWin) while it exists; it shows boxes as a ChainView too.
-class EditorWindow {
-public:
-    virtual ~EditorWindow() = default;
-};
+// The effect chain editor window (FXWin) listens to Subject::EffectChainEditorOpen while it exists
+// (EditorWindowOpen); it shows boxes as a ChainView too.
+[[nodiscard]] Subscription ListenAsEditorWindow();
+[[nodiscard]] bool EditorWindowOpen();
 
 // Makes the effect chain editor window, which then attaches itself (its single instance is made on
 // first use). The app attaches the maker; with none attached no window is made.

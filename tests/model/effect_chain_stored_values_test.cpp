@@ -126,11 +126,13 @@ TEST_F(StoredChainBoxes, RackShowsTheDecodedBox) {
 
 // The editor window is made on the first box shown and only then; its rack shows the box.
 TEST_F(StoredChainBoxes, RackOfTheEditorMadeOnFirstUseShowsTheBox) {
-    struct Editor : RackViews, EffectChainViews::EditorWindow {};
+    struct Editor : RackViews {
+        Subscription open;
+    };
     struct Maker : EffectChainViews::EditorWindowMaker {
         void MakeFXWin() override {
             ++made;
-            changeHub().attach<EffectChainViews::EditorWindow>(&editor);
+            editor.open = EffectChainViews::ListenAsEditorWindow();
             editorShown = EffectChainViews::Listen(editor);
         }
         Editor editor;

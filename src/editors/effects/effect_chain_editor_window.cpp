@@ -128,7 +128,7 @@ void FXWinWindow::attachViews() {
     if (attached_) return;
     attached_ = true;
     chainShown_ = EffectChainViews::Listen(static_cast<EffectChainViews::ChainView&>(*this));
-    changeHub().attach<EffectChainViews::EditorWindow>(this);
+    editorOpen_ = EffectChainViews::ListenAsEditorWindow();
     nameShown_ = EffectChainEditorSends::Listen(static_cast<EffectChainEditorSends::ChainEditorDisplay&>(*this));
     changeHub().attach<EffectChainRack::Rack>(this);
 }
@@ -137,7 +137,7 @@ void FXWinWindow::detachViews() {
     if (!attached_) return;
     attached_ = false;
     chainShown_ = {};
-    changeHub().detach<EffectChainViews::EditorWindow>(this);
+    editorOpen_.reset();
     nameShown_.reset();
     changeHub().detach<EffectChainRack::Rack>(this);
 }
