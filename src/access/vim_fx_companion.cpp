@@ -118,16 +118,22 @@ VIMFXClass*& kept() {
     return companion;
 }
 
+// The companion's subscriptions, kept as long as it is (never destroyed: the hub may go first).
+EffectChainRack::FollowerListening& following() {
+    static auto* listening = new EffectChainRack::FollowerListening;
+    return *listening;
+}
+
 }  // namespace
 
 VIMFXClass& Make() {
     VIMFXClass*& companion = kept();
     if (companion != nullptr) {
-        changeHub().detach<EffectChainRack::Follower>(companion);
+        following() = {};
         delete companion;
     }
     companion = new VIMFXClass;
-    changeHub().attach<EffectChainRack::Follower>(companion);
+    following() = EffectChainRack::Listen(*companion);
     return *companion;
 }
 

@@ -64,14 +64,11 @@ QLabel* makeStatus(QWidget* parent, const char* name, const Place& p) {
 // the refilled lists.
 class VIMS::SummaryLists : public LayerSummary::SpokenLayerList, public SetupSummaryViews::SpokenZoneList {
 public:
-    SummaryLists(RozClass& engine, VIMS& window) : lists_(engine), window_(window) {
-        changeHub().attach<LayerSummary::SpokenLayerList>(this);
-        changeHub().attach<SetupSummaryViews::SpokenZoneList>(this);
-    }
-    ~SummaryLists() override {
-        changeHub().detach<LayerSummary::SpokenLayerList>(this);
-        changeHub().detach<SetupSummaryViews::SpokenZoneList>(this);
-    }
+    SummaryLists(RozClass& engine, VIMS& window)
+        : lists_(engine),
+          window_(window),
+          layers_(LayerSummary::Listen(static_cast<LayerSummary::SpokenLayerList&>(*this))),
+          zones_(SetupSummaryViews::Listen(static_cast<SetupSummaryViews::SpokenZoneList&>(*this))) {}
     SummaryLists(const SummaryLists&) = delete;
     SummaryLists& operator=(const SummaryLists&) = delete;
 
@@ -88,6 +85,8 @@ public:
 private:
     RozSummaryLists lists_;
     VIMS& window_;
+    Subscription layers_;
+    Subscription zones_;
 };
 
 VIMS& VIMS::instance() {

@@ -34,6 +34,8 @@ void AlgorithmViewsApp::WriteAlgSetAlg(const platform::ByteBuffer& packed) {
 void attachAlgorithmViews() {
     static AlgorithmViewsApp views;
     changeHub().attach<AlgorithmViews::View>(&views);
+    static auto* listening = new AlgorithmViews::Listening;  // for the run; never destroyed after the hub
+    *listening = AlgorithmViews::Listen(views);
 }
 
 }  // namespace app

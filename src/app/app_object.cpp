@@ -6,22 +6,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "app/algorithm_views_app.h"
+#include "app/composition_root.h"
 #include "app/editor_shutdown.h"
 #include "app/editor_startup.h"
-#include "app/general_midi_steps.h"
-#include "app/navigation_windows.h"
-#include "app/object_write_door.h"
-#include "app/layer_page_commands.h"
-#include "app/program_common_commands.h"
-#include "app/setup_editor_commands.h"
-#include "app/status_line.h"
-#include "editing/banks/program_library_upkeep.h"
-#include "editors/effects/box_picker_window.h"
-#include "editors/effects/box_transfer_dialog.h"
-#include "editors/setup/setup_dialog_openers.h"
-#include "editors/setup/setup_page_refresh_view.h"
-#include "library/program_properties_window.h"
 
 namespace app {
 
@@ -80,20 +67,7 @@ void NewAppInstance(bool developerMode) {
         QCoreApplication::setApplicationVersion(QString::fromStdString(object->version.shortVersion));
     }
     theApp() = std::move(object);
-    attachNavigationWindows();
-    attachObjectWriteDialog();
-    attachProgramCommonCommands();
-    attachLayerPageCommands();
-    attachSetupEditorCommands();
-    SetupEditor::attachSetupDialogs();
-    SetupPages::attachPageRefreshView();
-    BoxTransferDialog::install();
-    BoxPickerWindow::install();
-    ProgramProperties::attach();
-    attachGeneralMidiSteps();
-    attachAlgorithmViews();
-    attachPageStatusLine();
-    LibraryUpkeep::attachProgramLibrary();
+    AttachEditorViews();
 }
 
 void resetApp() { theApp().reset(); }

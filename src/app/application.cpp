@@ -3,16 +3,9 @@
 #include <exception>
 #include <string>
 
-#include "app/computer_key_piano.h"
-#include "app/exit_on_refusal.h"
-#include "app/object_transfer_dialogs.h"
-#include "app/program_chooser_window.h"
+#include "app/composition_root.h"
 #include "editing/core/midi_port_choices.h"
-#include "editing/program/program_display.h"
-#include "model/change_hub.h"
 #include "platform/dialogs.h"
-#include "ui/progress_window.h"
-#include "ui/range_transfer_windows.h"
 #include "widgets/window_keys_everywhere.h"
 #include "widgets/window_placement.h"
 
@@ -21,18 +14,7 @@ namespace app {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("ZR5N Editor");
     setOrganizationName("ZR5N Editor");
-    static ExitOnRefusal exitOnRefusal;
-    changeHub().attach<Identity_Module::ApplicationQuit>(&exitOnRefusal);
-    static ProgramDisplay::ProgramReceiveDisplay programDisplay;
-    changeHub().attach<ReceiveHooks::ReceiveDisplay>(&programDisplay);
-    static ObjectTransferDialogs objectTransferDialogs;
-    changeHub().attach<ObjectSelect_Module::TransferDialogs>(&objectTransferDialogs);
-    static ComputerKeyPiano keyPiano;
-    keyPiano.attach();
-    static RangeDialogs::SpoolWindowHost spoolWindow;
-    changeHub().attach<SpoolProgress>(&spoolWindow);
-    attachProgramChooser();
-    ProgressWindow::attachProgressWindow();
+    AttachProcessViews();
     Widgets::keepEveryWindowOnScreen();
     Widgets::answerKeysInEveryWindow();
 }

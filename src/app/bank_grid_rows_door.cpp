@@ -10,11 +10,9 @@ namespace app {
 BankGridRowsDoor::BankGridRowsDoor(ProgBankCon& programs, SetupBankCon& setups)
     : programs_(programs), setups_(setups) {
     changeHub().attach<BankSearch::BankGridRows>(this);
-    changeHub().attach<ObjectReceiveView>(this);
 }
 
 BankGridRowsDoor::~BankGridRowsDoor() {
-    changeHub().detach<ObjectReceiveView>(this);
     changeHub().detach<BankSearch::BankGridRows>(this);
 }
 
@@ -22,8 +20,5 @@ void BankGridRowsDoor::SelectProgramRow(int id, bool scroll) { programs_.PRGGrid
 
 void BankGridRowsDoor::SelectSetupRow(int id, bool scroll) { setups_.SpGrid()->SetValue(id, scroll); }
 
-void BankGridRowsDoor::RepaintProgramGrid() { programs_.PRGGrid().PaintMe(); }
-
-void BankGridRowsDoor::RepaintSetupGrid() { setups_.SpGrid()->PaintMe(); }
 
 }  // namespace app

@@ -1,10 +1,9 @@
 #pragma once
 // The main window's bank grids, attached for as long as the door exists as the rows a search box
-// elsewhere selects (editing/banks/bank_grid_rows.h) and as the grids a receive of programs or
-// setups repaints once the store has taken them (model/object_receive_view.h).
+// elsewhere selects (editing/banks/bank_grid_rows.h). A receive of programs or setups repaints them
+// through Subject::BankGridShown, which the bank displays hear.
 
 #include "editing/banks/bank_grid_rows.h"
-#include "model/object_receive_view.h"
 
 class SetupBankCon;
 
@@ -12,7 +11,7 @@ namespace app {
 
 class ProgBankCon;
 
-class BankGridRowsDoor final : public BankSearch::BankGridRows, public ObjectReceiveView {
+class BankGridRowsDoor final : public BankSearch::BankGridRows {
 public:
     BankGridRowsDoor(ProgBankCon& programs, SetupBankCon& setups);
     ~BankGridRowsDoor() override;
@@ -21,8 +20,6 @@ public:
 
     void SelectProgramRow(int id, bool scroll) override;
     void SelectSetupRow(int id, bool scroll) override;
-    void RepaintProgramGrid() override;
-    void RepaintSetupGrid() override;
 
 private:
     ProgBankCon& programs_;

@@ -159,7 +159,7 @@ MainWindow::MainWindow() : menuPress_(new MenuBarPress(*this, [this] { events_.E
     resize(MainLayout::kWidth, MainLayout::kHeight);
 
     changeHub().attach<StatusLine>(this);
-    changeHub().attach<MainStatusField::View>(this);
+    statusCleared_ = changeHub().subscribe({Subject::MainStatusCleared}, [this](const Change&) { ClearStatus(); });
     changeHub().attach<Win_Manage_Module::MainPanels>(this);
     connectionShown_ = changeHub().subscribe({Subject::Connection}, [this](const Change&) {
         const auto& text = Identity_Module::ConnectionText();
@@ -176,7 +176,7 @@ MainWindow::MainWindow() : menuPress_(new MenuBarPress(*this, [this] { events_.E
 
 MainWindow::~MainWindow() {
     changeHub().detach<Win_Manage_Module::MainPanels>(this);
-    changeHub().detach<MainStatusField::View>(this);
+    statusCleared_.reset();
     changeHub().detach<StatusLine>(this);
 }
 

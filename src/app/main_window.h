@@ -38,7 +38,6 @@ class MenuBarPress;
 class MainWindow final : public QMainWindow,
                          public WindowMenuHandlers,
                          public StatusLine,
-                         public MainStatusField::View,
                          public Win_Manage_Module::MainPanels {
     Q_OBJECT
 public:
@@ -72,7 +71,7 @@ public:
     bool _ViewFullScreen_Action();
     void ShowStatus(const std::string& text) override;
     std::string ShownStatus() const override;
-    void ClearStatus() override { ShowStatus(""); }
+    void ClearStatus() { ShowStatus(""); }
     void placeForMode(int mode) override;
     // The connection text: "Not Connected", or the instrument's status text.
     void SetOffLine();
@@ -121,6 +120,7 @@ private:
     QString connection_ = "Not Connected";
     bool opened_ = false;
     Subscription channelChange_;
+    Subscription statusCleared_;  // a window below the application empties the status field
     Subscription connectionShown_;  // the connection text with the instrument
     Subscription midiStatusShown_;  // the MIDI status line
 };

@@ -7,21 +7,14 @@
 #include <string_view>
 
 #include "app/app_object.h"
-#include "app/arrangement_loader_opener.h"
-#include "app/bank_menu_windows.h"
-#include "app/destination_chooser_door.h"
-#include "app/edit_command_windows.h"
-#include "app/layer_chooser_windows.h"
-#include "app/edit_menu_context.h"
+#include "app/composition_root.h"
 #include "app/menu_commands.h"
 #include "app/shell_state.h"
 #include "app/splash_window.h"
-#include "devtools/nrpn_status_window.h"
 #include "editing/core/midi_port_choices.h"
 #include "files/file_types.h"
 #include "model/edit_state.h"
 #include "platform/dialogs.h"
-#include "widgets/pickers/picker_windows.h"
 #include "widgets/qt_control_picture.h"
 
 namespace AppStart {
@@ -58,17 +51,10 @@ void InitFileTypes() {
 void EarlyStartup(const StartOptions& options) {
     // The drawn controls' pictures are Qt images from here on.
     Widgets::installQtControlPictures();
-    PickerWindows::install();  // the value pickers the parameter controls open
-    Devtools::installParameterMonitor();  // the status window the organ-mode edits open while its switch is on
     InitFileTypes();
     app::NewAppInstance(options.developer);
     app::ApplicationAddMenuHandlers();
-    app::attachEditMenuContext();  // the core sets the Edit menu's context through it
-    app::attachEditCommandWindows();  // the windows the Edit commands open
-    app::attachBankMenuWindows();     // the windows the bank menus open
-    app::attachProgramLoaderImport(); // the wait window's step that hands a program to the loader
-    app::attachDestinationChooser();  // the window an arrangement row's destination is chosen in
-    app::attachLayerChooserWindows(); // the windows a layer's algorithm or key map cell opens
+    app::AttachStartupViews();
 }
 
 void LateStartup() { MakeDefaultView(); }

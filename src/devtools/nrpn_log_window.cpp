@@ -87,7 +87,7 @@ void ParameterLogWindow::BevelButton1_Action() {
 }
 
 void ParameterLogWindow::showEvent(QShowEvent* event) {
-    if (!attached_) attached_.emplace(static_cast<Declaration_Module::ParameterMessageLogView*>(this));
+    attached_ = changeHub().subscribe({Subject::ParameterMessageLog}, [](const Change&) {});
     QWidget::showEvent(event);
 }
 

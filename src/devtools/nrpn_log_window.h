@@ -51,7 +51,7 @@ private:
     QPushButton* copy_;
     QTimer redraw_;
     std::size_t shownDropped_ = 0;
-    std::optional<ScopedView<Declaration_Module::ParameterMessageLogView>> attached_;
+    Subscription attached_;  // while open: DebNRPN_win() is 1
 };
 
 }  // namespace Devtools

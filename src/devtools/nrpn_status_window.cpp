@@ -85,13 +85,16 @@ ParameterStatusWindow& DEBUGNRPN() {
     return window;
 }
 
-void installParameterMonitor() {
-    changeHub().detach<Debug_Module::ParameterMonitorView>(&door());
-    changeHub().attach<Debug_Module::ParameterMonitorView>(&door());
+// The stand-in's subscription, kept for the run (never destroyed: the hub may go first).
+Subscription& doorListening() {
+    static auto* listening = new Subscription;
+    return *listening;
 }
 
+void installParameterMonitor() { doorListening() = Debug_Module::Listen(door()); }
+
 void resetParameterMonitor() {
-    changeHub().detach<Debug_Module::ParameterMonitorView>(&door());
+    doorListening().reset();
     StatusWindow::release();
 }
 

@@ -40,8 +40,6 @@ private:
 
     NrpnStatus::Model model_;
     std::map<std::string, QLabel*> labels_;
-    ScopedView<Debug_Module::ParameterMonitorView> attached_{
-        static_cast<Debug_Module::ParameterMonitorView*>(this)};
 };
 
 // DEBUGNRPN.DEBUGNRPN: the window's single instance; when none exists it makes one with every label

@@ -205,7 +205,7 @@ void ObjectIoWindow::ObjectReceived(const platform::ByteBuffer& received, bool s
 }
 
 void ObjectIoWindow::showEvent(QShowEvent* event) {
-    if (!attached_) attached_ = std::make_unique<ScopedView<DebugObjectView>>(this);
+    if (!attached_) attached_.emplace(Listen(static_cast<DebugObjectView&>(*this)));
     QWidget::showEvent(event);
 }
 

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 #include "devtools/object_io_model.h"
 #include "editing/core/object_io_door.h"
@@ -40,7 +41,7 @@ private:
     void run(void (ObjectIoModel::*handler)());
 
     ObjectIoModel model_;
-    std::unique_ptr<ScopedView<DebugObjectView>> attached_;
+    std::optional<Subscription> attached_;  // while shown
     QScrollBar* kindBar_ = nullptr;
     QComboBox* type_ = nullptr;
     QLineEdit* id_ = nullptr;

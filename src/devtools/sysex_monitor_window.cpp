@@ -160,13 +160,13 @@ void SysexMonitorWindow::connectControls() {
 
 void SysexMonitorWindow::attach() {
     if (attached_) return;
-    changeHub().attach<Debug_Module::Debug_Win>(&model_);
+    listening_ = Debug_Module::Listen(static_cast<Debug_Module::Debug_Win&>(model_));
     attached_ = true;
 }
 
 void SysexMonitorWindow::detach() {
     if (!attached_) return;
-    changeHub().detach<Debug_Module::Debug_Win>(&model_);
+    listening_ = {};
     attached_ = false;
 }
 

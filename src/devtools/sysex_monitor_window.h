@@ -46,6 +46,7 @@ private:
 
     SysexMonitor model_;
     bool attached_ = false;
+    Debug_Module::DebugWinListening listening_;  // while open
     bool redrawPending_ = false;
     QTableWidget* ListSysex_ = nullptr;
     QTableWidget* ListNRPN_ = nullptr;

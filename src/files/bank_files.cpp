@@ -136,13 +136,20 @@ FileResult LoadTo_Bank_Setup(bool withDialog, const std::string& name, bool ask)
     return loaded;
 }
 
+Subscription Listen(AlgEditorGridView& grid) {
+    return changeHub().subscribe({Subject::AlgorithmEditorGrid}, [&grid](const Change&) { grid.reDraw(false); });
+}
+
+Subscription Listen(AlgBankGridView& grid) {
+    return changeHub().subscribe({Subject::AlgorithmBankGrid}, [&grid](const Change&) { grid.reDraw(false); });
+}
+
 FileResult LoadTo_Bank_Alg_File(bool withDialog, const std::string& name) {
     FileResult loaded = openAndLoad(kAlgBankFile, RecordKind::Alg, withDialog, name, *editState().ZR5OBJ);
     if (!loaded.done) return loaded;
-    if (AlgGridView* editor = changeHub().view<AlgEditorGridView>()) editor->reDraw(false);
-    AlgGridView* bank = changeHub().view<AlgBankGridView>();
-    if (!bank) return loaded;
-    bank->reDraw(false);
+    changeHub().notify({Subject::AlgorithmEditorGrid});
+    if (!changeHub().isSubscribed(Subject::AlgorithmBankGrid)) return loaded;
+    changeHub().notify({Subject::AlgorithmBankGrid});
     offerTransmit("Transmit Alg User Data?" + editState().NL + "This may replace existing User Algs.", kTransmitUserAlgs,
                   0);
     return loaded;

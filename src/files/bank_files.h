@@ -15,6 +15,7 @@
 #include <string>
 
 #include "files/file_open_save.h"
+#include "model/change_hub.h"
 
 class ZR5Class;
 
@@ -51,7 +52,8 @@ inline constexpr int kTransmitSetups = 8;
 inline constexpr int kTransmitUserAlgs = 200;
 
 // The algorithm windows whose grids an algorithm bank load redraws: the algorithm editor and the
-// algorithm bank window, each attached while it is open.
+// algorithm bank window, each listening while it is open (Subject::AlgorithmEditorGrid,
+// Subject::AlgorithmBankGrid).
 class AlgGridView {
 public:
     virtual ~AlgGridView() = default;
@@ -59,6 +61,8 @@ public:
 };
 class AlgEditorGridView : public AlgGridView {};
 class AlgBankGridView : public AlgGridView {};
+[[nodiscard]] Subscription Listen(AlgEditorGridView& grid);
+[[nodiscard]] Subscription Listen(AlgBankGridView& grid);
 
 // Program bank 32 is never saved (refused without a dialog).
 FileResult Save_Bank_Program(int bank, bool withDialog, const std::string& name);

@@ -58,10 +58,8 @@ FileResult LoadTo_Bank_Program_Data_To_Lib() {
         if (!sorting || *row != program.CatM()) program.ReCatM(*row);
         library.LIB_PRG[static_cast<std::size_t>(*row)].push_back(std::move(program));
     }
-    if (Lib_Prg_Module::LibraryView* view = changeHub().view<Lib_Prg_Module::LibraryView>()) {
-        if (sorting) view->Libra_DispNumsInCat();
-        view->Libra_DisplayCat(library.Cur_LPrgCat);
-    }
+    if (sorting) Lib_Prg_Module::ShowLibraryCounts();
+    Lib_Prg_Module::ShowLibraryCategory(library.Cur_LPrgCat);
     platform::Outcome outcome = std::move(read.outcome);
     if (!leftOut.empty()) {
         outcome += platform::Outcome::failed("The library is full: the programs of slots " +

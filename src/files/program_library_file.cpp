@@ -118,10 +118,8 @@ std::string whyLeftOut(const ObjProgramClass& program, int category, std::size_t
 }
 
 void redrawOpenWindow(const ProgramLibrary& library) {
-    if (auto* view = changeHub().view<Lib_Prg_Module::LibraryView>()) {
-        view->Libra_DispNumsInCat();
-        view->Libra_DisplayCat(library.Cur_LPrgCat);
-    }
+    Lib_Prg_Module::ShowLibraryCounts();
+    Lib_Prg_Module::ShowLibraryCategory(library.Cur_LPrgCat);
 }
 
 }  // namespace

@@ -284,9 +284,11 @@ void Prg_LIB::Event_Open() {
     Bank_DisplayAll(LibCur_Bank);
     for (int i = 0; i < L::kCategories; ++i) catN_[static_cast<std::size_t>(i)]->setText(QString::fromStdString(Program_Banks_Module::CategoryPrg_M(i)));
     // The library is read from its autosave file the first time it is needed; the window is not
-    // its view yet, so the read redraws nothing.
+    // listening yet, so the read redraws nothing.
     platform::show(ProgramLibraryFile::loadAutosaveWhenNeeded(library()));
-    libraryView_ = std::make_unique<ScopedView<Lib_Prg_Module::LibraryView>>(this);
+    counts_ = changeHub().subscribe({Subject::LibraryCounts}, [this](const Change&) { Libra_DispNumsInCat(); });
+    category_ = changeHub().subscribe({Subject::LibraryCategory},
+                                      [this](const Change& c) { Libra_DisplayCat(c.value); });
     Libra_DispNumsInCat();
     Libra_DisplayCat(library().Cur_LPrgCat);
     ResizeGrids();
@@ -364,7 +366,8 @@ void Prg_LIB::changeEvent(QEvent* event) {
 }
 
 void Prg_LIB::closeEvent(QCloseEvent* event) {
-    libraryView_.reset();
+    counts_.reset();
+    category_.reset();
     QMainWindow::closeEvent(event);
 }
 

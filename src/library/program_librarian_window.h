@@ -44,7 +44,7 @@ struct LibrarianCalls {
     std::function<void()> HelpOnLine;
 };
 
-class Prg_LIB : public QMainWindow, public Lib_Prg_Module::LibraryView {
+class Prg_LIB : public QMainWindow {
     Q_OBJECT
 
     // First, so that the state the names below refer to exists before them.
@@ -85,8 +85,8 @@ public:
 
     // The window's own handlers, as the controls and menus reach them.
     void Event_Open();
-    void Libra_DisplayCat(int category) override;
-    void Libra_DispNumsInCat() override;
+    void Libra_DisplayCat(int category);
+    void Libra_DispNumsInCat();
     void Bank_DisplayAll(int bank);
     // The moves and copies (the model's, then the window shows the result).
     void Move_BankToLib() { model_.Move_BankToLib(); }
@@ -175,7 +175,8 @@ private:
     std::unique_ptr<LibraryGridHost> libHost_;
     std::map<std::string, QAction*> items_;
     std::map<std::string, std::function<void()>> handlers_;
-    std::unique_ptr<ScopedView<Lib_Prg_Module::LibraryView>> libraryView_;  // while open
+    Subscription counts_;  // while open
+    Subscription category_;
 };
 
 // The window's single instance, made on first use.

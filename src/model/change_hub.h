@@ -102,6 +102,72 @@
 //                     activation sends nothing (VMAIN.NoDump)
 //   LayerMixerColumn  channel, layer = the column (0..4), parameter = the layer parameter it shows:
 //                     the open layer mixer rebuilds that column from the channel's program in edit
+// windows that only show what the core did (each window subscribes while it is open):
+//   PlayedNote        channel, parameter = the note: a queued note on reached the layer monitor's
+//                     display; the router queues every note on while the monitor listens
+//   LibraryCounts     the librarian window shows the number of programs of each category again
+//   LibraryCategory   value = the category: the librarian window lists that category's programs again
+//   MixerStrip        channel: the open mixer refreshes the channel's strip from its program in edit
+//   MixerProgram      channel, value = a stored program id: the mixer shows it on the channel's button
+//   MixerPrograms     the mixer refreshes every program button from the programs on the channels
+//   EffectChainOrganized value = the box count: the chain windows lay out a chain of that many boxes
+//   EffectChainCaption layer = the box: the chain windows show the box's chain map caption
+//                     (editState().ChainMapCaption)
+//   EffectChainBoxShown layer = the box: a rack slot shows the box (EffectChainViews::shownBox)
+//   EffectChainName   value = the chain slot: the chain editor shows the name of that chain model
+//   EffectChainModulation the open modulation window shows the rows of the chain in edit again; while
+//                     it listens, a received chain base shows nothing else
+//   RackOrganized     value = the box count: the open chain editor has laid its rack out; the spoken
+//                     interface's effect chain companion lays it out again
+//   RackCaption       layer = the box: the open chain editor's chain map shows the box's caption
+//   MainStatusCleared the main window empties its status field
+//   CommonReRequest   an edit the instrument answers by changing other common values: the open
+//                     program common page arms its re-request of the common section
+//   WriteEffectChainStored a chain store was sent: the open write-effect-chain dialog starts its
+//                     request timer and then reads the stored chain back
+//   LearnNote         value = the key: a key struck, for the open key learn dialog (NoteCatch)
+//   LearnVelocity     value = the velocity: a key struck, for the open velocity learn dialog
+//   PianoNote         channel, parameter = the note, value = 1 on, 0 off: a note received, for the
+//                     on-screen keyboard while it shows that channel
+//   PianoWheel        channel, parameter = the wheel (ZR5_MIDI_Module::kPitchWheel or
+//                     kModulationWheel), value: a wheel received, for the on-screen keyboard
+//   StepKey           value = the key: a key struck, for the shift-pattern step control while it
+//                     accepts one
+//   ReceivedController channel, parameter = the controller, value: a received controller was kept
+//                     (CC_DATA); the controller sliders move while they show that channel
+//   AlgorithmEditorGrid the open algorithm editor redraws its grid (an algorithm bank was loaded)
+//   AlgorithmBankGrid the open algorithm bank window redraws its grid; a bank load offers to send
+//                     the user algorithms only while it listens
+//   ZoneChannelAcknowledged layer = the zone, value = the channel: the instrument acknowledged a zone
+//                     pasted into the setup in edit; the open setup editor applies the zone's channel
+//   SetupEditorPage   value = the page: the open setup editor shows that page (0 the Common page)
+//   CommunicationWarning the open MIDI Settings window shows the warning that a setting may end
+//                     the communication with the instrument; with none listening it is a notice
+//   AlgorithmPreview  channel, layer: an algorithm arrived for the layer; the open write-algorithm
+//                     dialog previews it
+//   AlgorithmLayerShown channel, layer: the current layer's algorithm arrived; the open algorithm
+//                     window shows its inputs and outputs
+//   AlgorithmPageShown channel, layer: the same for the current channel; the open layer page shows
+//                     the DSP functions and repaints its diagram
+//   AlgorithmGridShown a stored algorithm was applied; the open algorithm window redraws its grid
+//   ParameterMessageSent parameter: an organ-mode parameter change was sent; the developer's status
+//                     window shows it while its switch is on
+//   ParameterMessageLog never notified: the developer's parameter-message log listens while it is
+//                     open (DebNRPN_win)
+//   DebugObjectReceived value = 1 when the store took it: a program, setup or chain received whole,
+//                     for the developer object window (its Listen hands it the bytes received)
+//   SysexSent         a SysEx message goes to the instrument; the traffic taps read it while they
+//                     hear it (MIDI_Module::Listen)
+//   SysexReceived     a whole SysEx message came from the instrument, the same way
+//   RequestRefused    the instrument refused a request no transfer takes; the answer waits that
+//                     listen read the reason while they hear it (RequestRefusal::Listen)
+//   SpokenZones       the spoken list interface shows the zone rows the announcement carries
+//                     (SetupSummaryViews::ZoneRows)
+//   SpokenLayers      the spoken list interface shows the layer rows it carries (LayerSummary::LayerRows)
+//   EffectChainEditorOpen never notified: the effect chain editor listens while it exists, and a
+//                     stored chain's box shown makes it only when none does
+//   LayerMakerOpen    never notified: the layer maker listens while it is open, and the layer table's
+//                     rows show a layer edit only then (Layer_Module::TableShowsEdit)
 enum class Subject {
     Any,
     Layer,
@@ -167,6 +233,48 @@ enum class Subject {
     LayerMixerColumn,
     LayerPageNoDump,
     MainWindowNoDump,
+    // windows that only show what the core did
+    PlayedNote,
+    LayerMakerOpen,
+    LibraryCounts,
+    LibraryCategory,
+    MixerStrip,
+    MixerProgram,
+    MixerPrograms,
+    EffectChainOrganized,
+    EffectChainCaption,
+    EffectChainBoxShown,
+    EffectChainName,
+    EffectChainModulation,
+    RackOrganized,
+    RackCaption,
+    MainStatusCleared,
+    CommonReRequest,
+    WriteEffectChainStored,
+    LearnNote,
+    LearnVelocity,
+    PianoNote,
+    PianoWheel,
+    StepKey,
+    ReceivedController,
+    AlgorithmEditorGrid,
+    AlgorithmBankGrid,
+    ZoneChannelAcknowledged,
+    SetupEditorPage,
+    CommunicationWarning,
+    AlgorithmPreview,
+    AlgorithmLayerShown,
+    AlgorithmPageShown,
+    AlgorithmGridShown,
+    ParameterMessageSent,
+    ParameterMessageLog,
+    DebugObjectReceived,
+    SysexSent,
+    SysexReceived,
+    RequestRefused,
+    SpokenZones,
+    SpokenLayers,
+    EffectChainEditorOpen,
 };
 
 inline constexpr int kAny = -1;
@@ -279,6 +387,28 @@ private:
     std::map<Kind, std::vector<void*>> views_;
     std::vector<Subscriber> subscribers_;
     std::uint64_t nextId_ = 1;  // never restarts, so a token outliving a reset ends nothing new
+};
+
+// What an announcement carries beyond the numbers of its Change (a message's bytes, a text, a list
+// of names): the announcer holds it for as long as the listeners hear the change, and a listener
+// reads it only then (nullptr at any other time). Holds nest: an announcement made while another is
+// heard gives its own payload and hands the first one back when it ends.
+template <class Payload>
+class Passing {
+public:
+    explicit Passing(const Payload& payload) : before_(held()) { held() = &payload; }
+    ~Passing() { held() = before_; }
+    Passing(const Passing&) = delete;
+    Passing& operator=(const Passing&) = delete;
+
+    static const Payload* current() { return held(); }
+
+private:
+    static const Payload*& held() {
+        static const Payload* payload = nullptr;
+        return payload;
+    }
+    const Payload* before_;
 };
 
 // The run's hub (made on first use).

@@ -1,6 +1,7 @@
 #include "model/effect_chain_model.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <iterator>
 #include <optional>
@@ -24,9 +25,46 @@ const char* const kDamagedChainText = "The effect chain data is damaged and was 
 
 namespace EffectChainViews {
 
-template <class Call>
-void tellViews(Call call) {
-    changeHub().forEach<ChainView>(call);
+namespace {
+
+constexpr std::size_t kShownBoxes = 17;  // the chain map's positions
+
+std::array<ShownBox, kShownBoxes>& shownBoxes() {
+    static std::array<ShownBox, kShownBoxes> boxes{};
+    return boxes;
+}
+
+}  // namespace
+
+ChainListening Listen(ChainView& view) {
+    ChangeHub& hub = changeHub();
+    return {hub.subscribe({Subject::EffectChainOrganized},
+                          [&view](const Change& c) { view.OrganizeChain(c.value); }),
+            hub.subscribe({Subject::EffectChainCaption}, [&view](const Change& c) { view.ChainMapSetCaption(c.layer); }),
+            hub.subscribe({Subject::EffectChainBoxShown}, [&view](const Change& c) {
+                const ShownBox& box = shownBox(c.layer);
+                view.Select_FX(c.layer, box.algorithm, box.parameterCount, box.category);
+            })};
+}
+
+const ShownBox& shownBox(int box) {
+    static const ShownBox none{};
+    if (box < 0 || box >= static_cast<int>(kShownBoxes)) return none;
+    return shownBoxes()[static_cast<std::size_t>(box)];
+}
+
+Subscription ListenAsEditorWindow() { return changeHub().subscribe({Subject::EffectChainEditorOpen}, [](const Change&) {}); }
+
+bool EditorWindowOpen() { return changeHub().isSubscribed(Subject::EffectChainEditorOpen); }
+
+void TellOrganized(int boxes) { changeHub().notify({Subject::EffectChainOrganized, kAny, kAny, kAny, boxes}); }
+
+void TellCaption(int box) { changeHub().notify({Subject::EffectChainCaption, kAny, box}); }
+
+void TellBoxShown(int box, int algorithm, int parameterCount, const std::string& category) {
+    if (box >= 0 && box < static_cast<int>(kShownBoxes))
+        shownBoxes()[static_cast<std::size_t>(box)] = {algorithm, parameterCount, category};
+    changeHub().notify({Subject::EffectChainBoxShown, kAny, box});
 }
 
 }  // namespace EffectChainViews
@@ -92,10 +130,9 @@ Taken FXChainClass::SetChain(const ByteBuffer& segment, int chainSlot) {
     }
     const int boxes = NoOfBoxes();
     platform::Outcome shown;
-    EffectChainViews::tellViews([&](EffectChainViews::ChainView& view) {
-        shown += view.APL_FXMOD(DAT_C);
-        view.OrganizeChain(boxes);
-    });
+    changeHub().forEach<EffectChainViews::BaseApplier>(
+        [&](EffectChainViews::BaseApplier& applier) { shown += applier.APL_FXMOD(DAT_C); });
+    EffectChainViews::TellOrganized(boxes);
     return Taken::accepted(shown);
 }
 
@@ -183,10 +220,8 @@ platform::Outcome FXChainClass::SetChainBox(const ByteBuffer& segment, int box) 
     for (int k = 0; k < New_FXModule::kRackParameters && j + 3 <= block.size(); ++k, j += 2) {
         New_FXModule::StoreRackValue(this, box, k, ep::boxParameterValue(block.u16(j)));
     }
-    EffectChainViews::tellViews([&](EffectChainViews::ChainView& view) {
-        view.ChainMapSetCaption(box);
-        view.Select_FX(box, FXAlg[b], NoOfBoxParam[b], AlgCat[b]);
-    });
+    EffectChainViews::TellCaption(box);
+    EffectChainViews::TellBoxShown(box, FXAlg[b], NoOfBoxParam[b], AlgCat[b]);
     return {};
 }
 

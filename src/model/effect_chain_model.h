@@ -25,6 +25,7 @@
 #include <string>
 
 #include "codec/object_kinds.h"
+#include "model/change_hub.h"
 #include "model/effect_parameter_description.h"
 #include "model/taken.h"
 #include "platform/byte_buffer.h"
@@ -103,15 +104,22 @@ extern const char* const kDamagedChainText;
 
 namespace EffectChainViews {
 
-// What shows an effect chain model: the modulation panel, the effect chain editor window with its
-// rack and chain map, the more-parameters window, and the spoken list interface's chain list.
-// Each view attached to the change hub is told; with none attached nothing is shown.
+// What takes a chain block the model has applied: the modulation rows (the editing layer's base
+// application, attached to the change hub at start-up). Answers the problems it met (rows naming
+// boxes the chain does not have), which the chain model passes to its caller.
+class BaseApplier {
+public:
+    virtual ~BaseApplier() = default;
+    virtual platform::Outcome APL_FXMOD(const platform::ByteBuffer& block) = 0;
+};
+
+// What shows an effect chain model: the effect chain editor window with its rack and chain map, the
+// more-parameters window, and the spoken list interface's chain list. The model announces each
+// step on the change hub (Subject::EffectChainOrganized, EffectChainCaption, EffectChainBoxShown);
+// a window listens while it is open (Listen), so with none listening nothing is shown.
 class ChainView {
 public:
     virtual ~ChainView() = default;
-    // A chain block has been applied: the modulation panel takes its rows. Answers the problems it
-    // met (rows naming boxes the chain does not have), which the chain model passes to its caller.
-    virtual platform::Outcome APL_FXMOD(const platform::ByteBuffer& /*block*/) { return {}; }
     // The chain now counts this many boxes.
     virtual void OrganizeChain(int /*boxes*/) {}
     // The chain map caption of a box (editState().ChainMapCaption) has changed.
@@ -120,11 +128,28 @@ public:
     virtual void Select_FX(int /*box*/, int /*algorithm*/, int /*parameterCount*/, const std::string& /*category*/) {}
 };
 
-// The effect chain editor window (FXWin) while it exists; it shows boxes as a ChainView too.
-class EditorWindow {
-public:
-    virtual ~EditorWindow() = default;
+struct ChainListening {
+    Subscription organized, caption, shown;
 };
+[[nodiscard]] ChainListening Listen(ChainView& view);
+
+// The box a rack slot was last told to show (Select_FX's arguments).
+struct ShownBox {
+    int algorithm = 0;
+    int parameterCount = 0;
+    std::string category;
+};
+const ShownBox& shownBox(int box);
+
+void TellOrganized(int boxes);
+void TellCaption(int box);
+// Records what the rack slot of `box` shows and announces it.
+void TellBoxShown(int box, int algorithm, int parameterCount, const std::string& category);
+
+// The effect chain editor window (FXWin) listens to Subject::EffectChainEditorOpen while it exists
+// (EditorWindowOpen); it shows boxes as a ChainView too.
+[[nodiscard]] Subscription ListenAsEditorWindow();
+[[nodiscard]] bool EditorWindowOpen();
 
 // Makes the effect chain editor window, which then attaches itself (its single instance is made on
 // first use). The app attaches the maker; with none attached no window is made.

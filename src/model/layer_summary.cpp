@@ -38,3 +38,23 @@ void ZR5ProgClass::Set_Summary(int channel, int layer) {
     for (std::size_t i = 0; i < envelope.size(); ++i) envelope[i] = v(kAsrThumbnail[i]);
     LayerSummary::Set_ASR(channel, layer, envelope);
 }
+
+namespace LayerSummary {
+
+Subscription Listen(SpokenLayerList& list) {
+    return changeHub().subscribe({Subject::SpokenLayers}, [&list](const Change&) {
+        const LayerRows* rows = Passing<LayerRows>::current();
+        if (rows == nullptr) return;
+        list.ADD_LAYERS(rows->heading, rows->names, rows->last);
+        list.SetControlFocus();
+    });
+}
+
+void ShowSpokenLayers(const std::string& heading, const std::vector<std::string>& names, int last) {
+    if (!changeHub().isSubscribed(Subject::SpokenLayers)) return;
+    const LayerRows rows{heading, names, last};
+    const Passing<LayerRows> held(rows);
+    changeHub().notify({Subject::SpokenLayers});
+}
+
+}  // namespace LayerSummary

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "model/change_hub.h"
+
 namespace LayerSummary {
 
 class View {
@@ -66,12 +68,23 @@ void ShowTileField(Sink& sink, int layer, int field) {
 namespace LayerSummary {
 
 // The spoken list interface's layer rows of the "Edit Program" page: one row per layer, "Layer "
-// j + 1, a blank and name j, for j from 0 to `last` (-1 for none). Attached while it runs.
+// j + 1, a blank and name j, for j from 0 to `last` (-1 for none). It listens while it runs
+// (Subject::SpokenLayers).
 class SpokenLayerList {
 public:
     virtual ~SpokenLayerList() = default;
     virtual void ADD_LAYERS(const std::string& heading, const std::vector<std::string>& names, int last) = 0;
     virtual void SetControlFocus() {}
 };
+
+// The layer rows Subject::SpokenLayers carries.
+struct LayerRows {
+    std::string heading;
+    std::vector<std::string> names;
+    int last = -1;
+};
+// The list hears the rows (ADD_LAYERS), then takes the focus.
+[[nodiscard]] Subscription Listen(SpokenLayerList& list);
+void ShowSpokenLayers(const std::string& heading, const std::vector<std::string>& names, int last);
 
 }  // namespace LayerSummary

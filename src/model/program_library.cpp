@@ -78,14 +78,16 @@ Added addFetchedProgram(ProgramLibrary& library, const ObjProgramClass& program,
 }
 
 void showAdded(const ProgramLibrary& library, int category) {
-    LibraryView* view = changeHub().view<LibraryView>();
-    if (view == nullptr) return;
     if (category == library.Cur_LPrgCat) {
-        view->Libra_DisplayCat(category);
+        ShowLibraryCategory(category);
     } else {
-        view->Libra_DispNumsInCat();
+        ShowLibraryCounts();
     }
 }
+
+void ShowLibraryCounts() { changeHub().notify({Subject::LibraryCounts}); }
+
+void ShowLibraryCategory(int category) { changeHub().notify({Subject::LibraryCategory, kAny, kAny, kAny, category}); }
 
 bool is_ROM(int id) { return id >= 1 && id <= kLastFactoryProgram; }
 

@@ -37,13 +37,10 @@ struct ProgramLibrary {
     int programCount() const;
 };
 
-// The librarian window's refreshes, while it is open (attached to the change hub).
-class LibraryView {
-public:
-    virtual ~LibraryView() = default;
-    virtual void Libra_DispNumsInCat() = 0;
-    virtual void Libra_DisplayCat(int category) = 0;
-};
+// The librarian window's refreshes, heard while it is open: the counts of the categories
+// (Subject::LibraryCounts) and the programs of a category (Subject::LibraryCategory).
+void ShowLibraryCounts();
+void ShowLibraryCategory(int category);
 
 // A category the library shows (0 to 20).
 bool isCategory(int category);

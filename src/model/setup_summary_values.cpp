@@ -9,6 +9,22 @@
 using SetupSummaryViews::SpokenZoneList;
 using SetupSummaryViews::ZoneStrips;
 
+Subscription SetupSummaryViews::Listen(SpokenZoneList& list) {
+    return changeHub().subscribe({Subject::SpokenZones}, [&list](const Change&) {
+        const ZoneRows* rows = Passing<ZoneRows>::current();
+        if (rows == nullptr) return;
+        list.ADD_ZONES(rows->setupName, rows->names, rows->last);
+        list.SetControlFocus();
+    });
+}
+
+void SetupSummaryViews::ShowSpokenZones(const std::string& setupName, const ZoneNames& names, int last) {
+    if (!changeHub().isSubscribed(Subject::SpokenZones)) return;
+    const ZoneRows rows{setupName, names, last};
+    const Passing<ZoneRows> held(rows);
+    changeHub().notify({Subject::SpokenZones});
+}
+
 void SetupSummaryViews::ShowZones(const std::string& setupName, int count,
                                   const std::function<std::array<int, 5>(int)>& zoneSumValues) {
     SetupSummaryViews::ZoneNames names;
@@ -22,10 +38,7 @@ void SetupSummaryViews::ShowZones(const std::string& setupName, int count,
         }
         for (int j = last + 1; j < SetupSummaryViews::kStrips; ++j) strips->setVisible(j, false);
     }
-    if (auto* spoken = changeHub().view<SpokenZoneList>()) {
-        spoken->ADD_ZONES(setupName, names, last);
-        spoken->SetControlFocus();
-    }
+    ShowSpokenZones(setupName, names, last);
 }
 
 void ObjSetupClass::SetV_SetupSum() const {

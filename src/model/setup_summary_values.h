@@ -1,13 +1,15 @@
 #pragma once
 // The views that show the zones of a stored setup chosen in the setup browser: the browser's sixteen
 // zone summary strips and the spoken list's zone rows. ObjSetupClass::SetV_SetupSum fills them from
-// the setup; windows attach these views to the change hub while they are open.
+// the setup; the browser attaches its strips to the change hub while it is open (the strips answer
+// the program names), and the spoken list listens (Listen) while it is open.
 
 #include <array>
 #include <functional>
 #include <string>
 
 #include "codec/object_kinds.h"
+#include "model/change_hub.h"
 
 namespace SetupSummaryViews {
 
@@ -34,6 +36,16 @@ public:
     virtual void ADD_ZONES(const std::string& setupName, const ZoneNames& zoneNames, int last) = 0;
     virtual void SetControlFocus() {}
 };
+
+// The zone rows Subject::SpokenZones carries.
+struct ZoneRows {
+    std::string setupName;
+    ZoneNames names;
+    int last = -1;
+};
+// The list hears the rows (ADD_ZONES), then takes the focus.
+[[nodiscard]] Subscription Listen(SpokenZoneList& list);
+void ShowSpokenZones(const std::string& setupName, const ZoneNames& names, int last);
 
 // Shows zones 0..count - 1 (at most 16) of a setup named `setupName` in the open strips, from the
 // zones' summary values, hides the other strips, and hands the spoken list the zone names.

@@ -72,10 +72,8 @@ int ObjFXChainClass::FBX_PAR(int box, int parameter) const {
 
 void ObjFXChainClass::SetChainBox(const ByteBuffer& /*block*/, int box, bool /*flag*/) const {
     if (!boxIndex(box)) return;
-    if (!changeHub().isOpen<EffectChainViews::EditorWindow>()) {
+    if (!EffectChainViews::EditorWindowOpen()) {
         if (auto* maker = changeHub().view<EffectChainViews::EditorWindowMaker>()) maker->MakeFXWin();
     }
-    changeHub().forEach<EffectChainViews::ChainView>([&](EffectChainViews::ChainView& view) {
-        view.Select_FX(box, FXAlg(box), NoOfBoxParam(box), AlgCat(box));
-    });
+    EffectChainViews::TellBoxShown(box, FXAlg(box), NoOfBoxParam(box), AlgCat(box));
 }

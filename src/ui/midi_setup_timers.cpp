@@ -67,7 +67,7 @@ void MIDI_IO_Model::TimerNTO_Action() {
             default:
                 break;
         }
-        if (auto* played = changeHub().view<ZR5_MIDI_Module::PlayedNoteView>()) played->SetKeyNoteSm(ch, note);
+        changeHub().notify({Subject::PlayedNote, ch, kAny, note});
     }
 }
 

@@ -5,6 +5,7 @@
 #include "editing/core/instrument_sends.h"
 #include "editing/core/transfer_status.h"
 #include "files/data_folder.h"
+#include "codec/object_kinds.h"
 #include "model/change_hub.h"
 #include "platform/dialogs.h"
 #include "platform/problem.h"
@@ -13,6 +14,9 @@
 namespace RangeReceive {
 
 namespace {
+
+// The grids that list the kind show the store again.
+void showGridOf(int kind) { changeHub().notify({Subject::BankGridShown, kAny, kAny, kind}); }
 
 constexpr std::array<KindRow, 12> kKinds{{
     {1, "Programs:", 138, 1, 128, 0, 0, Refresh::None},
@@ -178,8 +182,8 @@ void Dialog::CloseActions() {
     if (row != nullptr) {
         if (row->savedFile != 0) platform::show(ZR5_File_Module::FILE_OBJ_SAVE(row->savedFile));
         switch (row->refresh) {
-            case Refresh::ProgramGrid: ObjectModule::objectReceiveView().RepaintProgramGrid(); break;
-            case Refresh::SetupGrid: ObjectModule::objectReceiveView().RepaintSetupGrid(); break;
+            case Refresh::ProgramGrid: showGridOf(ObjectKinds::kKindProgram); break;
+            case Refresh::SetupGrid: showGridOf(ObjectKinds::kKindSetup); break;
             case Refresh::ReceivedKind:
                 changeHub().forEach<ReceivedKindView>([&](ReceivedKindView& v) { v.KindReceived(row->objectKind); });
                 break;

@@ -29,11 +29,4 @@ public:
     virtual void ResetKeys(int zone) = 0;
 };
 
-// The played-note window: shows every received note, whatever the display mode.
-class PlayedNoteView {
-public:
-    virtual ~PlayedNoteView() = default;
-    virtual void SetKeyNoteSm(int channel, int note) = 0;
-};
-
 }  // namespace ZR5_MIDI_Module

@@ -158,7 +158,7 @@ TEST_F(LayerZoneLists, SummaryDisplaysReachTheEngineThroughTheAttachedView) {
     open(2, engine.STP_SETUP(), "Edit Setup");
     RozSummaryLists lists(engine);
     {
-        ScopedView<SetupSummaryViews::SpokenZoneList> attached(lists);
+        const Subscription attached = SetupSummaryViews::Listen(lists);
         SetupSummaryViews::ShowZones("Trio", 2, [](int) { return std::array<int, 5>{}; });
     }
     EXPECT_EQ(list(2).rows[0], "Trio");
@@ -167,8 +167,8 @@ TEST_F(LayerZoneLists, SummaryDisplaysReachTheEngineThroughTheAttachedView) {
     EXPECT_EQ(list(2).rows[6], "");
 
     open(3, engine.PRG_PROGRAMCOM(), "Edit Program");
-    ScopedView<LayerSummary::SpokenLayerList> attached(lists);
-    changeHub().view<LayerSummary::SpokenLayerList>()->ADD_LAYERS("", {"Strings"}, 0);
+    const Subscription attached = LayerSummary::Listen(lists);
+    LayerSummary::ShowSpokenLayers("", {"Strings"}, 0);
     EXPECT_EQ(list(3).rows[4], "Layer 1 Strings");
 }
 

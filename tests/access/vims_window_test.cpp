@@ -116,11 +116,10 @@ TEST_F(VimsWindowTest, AModeItemAndAClickOnARowReachTheEngine) {
     EXPECT_TRUE(w.menuItem("MenusSetupMenu")->isVisible());
 
     // The setup's zone names arrive through the summaries while the window is open.
-    auto* zones = changeHub().view<SetupSummaryViews::SpokenZoneList>();
-    ASSERT_NE(zones, nullptr);
+    ASSERT_TRUE(changeHub().isSubscribed(Subject::SpokenZones));
     SetupSummaryViews::ZoneNames names{};
     names[0] = "Strings";
-    zones->ADD_ZONES("Duo", names, 0);
+    SetupSummaryViews::ShowSpokenZones("Duo", names, 0);
     EXPECT_EQ(w.XList(2)->item(4)->text(), "Zone 1 Strings");
 
     EXPECT_TRUE(w.grab().save(window_clicks::shotPath("vims.png")));
@@ -138,7 +137,7 @@ TEST_F(VimsWindowTest, ClosingUnbindsTheEngineAndTheNextOpeningStartsAfresh) {
     EXPECT_EQ(VIMS::existing(), nullptr);
     EXPECT_FALSE(static_cast<bool>(engine.LBOX[1].Changed));
     EXPECT_FALSE(engine.LBOX[1].Visible);
-    EXPECT_EQ(changeHub().view<SetupSummaryViews::SpokenZoneList>(), nullptr);
+    EXPECT_FALSE(changeHub().isSubscribed(Subject::SpokenZones));
 
     VIMS::ShowMe(&application);
     EXPECT_FALSE(window().XList(1)->isVisible());

@@ -60,9 +60,7 @@ protected:
         Devtools::showDeveloperWindow("DebNRPN");
         return *dynamic_cast<Devtools::ParameterLogWindow*>(Devtools::developerWindow("DebNRPN"));
     }
-    static Declaration_Module::ParameterMessageLogView* logView() {
-        return changeHub().view<Declaration_Module::ParameterMessageLogView>();
-    }
+    static bool logListens() { return changeHub().isSubscribed(Subject::ParameterMessageLog); }
     static QPushButton* button(QWidget& window, const char* name) { return window.findChild<QPushButton*>(name); }
 };
 
@@ -70,8 +68,8 @@ TEST_F(ParameterLogWindowTest, OpenSwitchFollowsTheWindow) {
     EXPECT_EQ(Declaration_Module::DebNRPN_win(), 0);
     Devtools::ParameterLogWindow& window = open();
     EXPECT_EQ(Declaration_Module::DebNRPN_win(), 1);
-    ASSERT_EQ(logView(), &window);
-    logView()->ShowMe(0, 2, 1, 0, 5, 17, 64, 100);
+    ASSERT_TRUE(logListens());
+    window.ShowMe(0, 2, 1, 0, 5, 17, 64, 100);
     window.ShowNewRows();
     EXPECT_EQ(window.ListN()->count(), 1);
 

@@ -240,7 +240,7 @@ protected:
 };
 
 TEST_F(ObjectIoWindowTest, OpensWithItsControlsInPlaceAndTakesReceivedObjectsOnlyWhileOpen) {
-    EXPECT_EQ(changeHub().view<DebugObjectView>(), nullptr);
+    EXPECT_FALSE(changeHub().isSubscribed(Subject::DebugObjectReceived));
     Devtools::showDeveloperWindow("DebugIO");
     QWidget& w = window();
     EXPECT_EQ(w.windowTitle(), "Object IO");
@@ -258,25 +258,24 @@ TEST_F(ObjectIoWindowTest, OpensWithItsControlsInPlaceAndTakesReceivedObjectsOnl
         EXPECT_GT(control->y(), w.findChild<QWidget*>("ScrollP")->y()) << name;
         left = control->x();
     }
-    auto* view = dynamic_cast<DebugObjectView*>(&w);
-    ASSERT_EQ(changeHub().view<DebugObjectView>(), view);
-    view->ObjectReceived(countingBlock(40), false);
+    ASSERT_TRUE(changeHub().isSubscribed(Subject::DebugObjectReceived));
+    dynamic_cast<DebugObjectView&>(w).ObjectReceived(countingBlock(40), false);
     EXPECT_EQ(w.findChild<QLineEdit*>("TextO")->text().size(), 160);
     EXPECT_EQ(w.findChild<QLabel*>("Stat1")->text(), ObjectIoModel::kNotStored);
     EXPECT_TRUE(w.grab().save(window_clicks::shotPath("DebugIO.png")));
     w.close();
-    EXPECT_EQ(changeHub().view<DebugObjectView>(), nullptr);
+    EXPECT_FALSE(changeHub().isSubscribed(Subject::DebugObjectReceived));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(Devtools::developerWindow("DebugIO")->findChild<QLineEdit*>("TextO")->text().isEmpty());
 }
 
 TEST_F(ObjectIoWindowTest, OpenObjAndTheKindScrollBarSendOncePerChoice) {
     test_support::SentMidi sent;
-    struct MainStatus : MainStatusField::View {
+    struct MainStatus {
         int cleared = 0;
-        void ClearStatus() override { ++cleared; }
     } mainStatus;
-    const ScopedView<MainStatusField::View> attached(mainStatus);
+    const Subscription attached =
+        changeHub().subscribe({Subject::MainStatusCleared}, [&mainStatus](const Change&) { ++mainStatus.cleared; });
     QWidget& w = window();
     w.findChild<QComboBox*>("EType")->setEditText("138");
     window_clicks::click(*w.findChild<QPushButton*>("BevelButton1"));

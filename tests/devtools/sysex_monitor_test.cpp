@@ -180,8 +180,8 @@ TEST(SysexMonitorTraffic, HearsWhatIsSentAndReceivedOnlyWhileAttached) {
     Devtools::SysexMonitor monitor;
     const ByteBuffer foreign = bytes({0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0x01, 0xF7});
     {
-        ScopedView<Debug_Module::Debug_Win> open(monitor);
-        EXPECT_TRUE(changeHub().isOpen<Debug_Module::Debug_Win>());
+        const Debug_Module::DebugWinListening open = Debug_Module::Listen(monitor);
+        EXPECT_TRUE(Debug_Module::Listening());
         Debug_Module::SendSysexAgain(kProgramCommon);
         ZR5_MIDI_Module::SysexFilter(foreign);
         ASSERT_EQ(monitor.sysexRows().size(), 2u);
@@ -194,7 +194,7 @@ TEST(SysexMonitorTraffic, HearsWhatIsSentAndReceivedOnlyWhileAttached) {
         EXPECT_EQ(sent.messages[1], foreign);
         EXPECT_EQ(monitor.sysexRows().size(), 3u) << "its send is listed too";
     }
-    EXPECT_FALSE(changeHub().isOpen<Debug_Module::Debug_Win>());
+    EXPECT_FALSE(Debug_Module::Listening());
     Debug_Module::SendSysexAgain(kProgramCommon);
     EXPECT_EQ(monitor.sysexRows().size(), 3u);
 }

@@ -80,19 +80,19 @@ TEST_F(SysexMonitorWindowTest, OpensWithItsSizeAndEveryControlInsideIt) {
 }
 
 TEST_F(SysexMonitorWindowTest, TheSwitchIsOnWhileOpenAndClosingDiscardsTheWindow) {
-    EXPECT_FALSE(changeHub().isOpen<Debug_Module::Debug_Win>());
+    EXPECT_FALSE(Debug_Module::Listening());
     Devtools::showDeveloperWindow("Debug");
-    EXPECT_TRUE(changeHub().isOpen<Debug_Module::Debug_Win>());
+    EXPECT_TRUE(Debug_Module::Listening());
     window().model().RecSysex(kSetupZone);
     QPointer<QWidget> first = &window();
     first->close();
-    EXPECT_FALSE(changeHub().isOpen<Debug_Module::Debug_Win>());
+    EXPECT_FALSE(Debug_Module::Listening());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(first.isNull());
 
     ZR5_MIDI_Module::SysexFilter(kSetupZone);  // closed: heard by nobody
     Devtools::showDeveloperWindow("Debug");
-    EXPECT_TRUE(changeHub().isOpen<Debug_Module::Debug_Win>());
+    EXPECT_TRUE(Debug_Module::Listening());
     EXPECT_TRUE(window().model().sysexRows().empty());
 }
 

@@ -199,13 +199,13 @@ TEST_F(BankFiles, AlgorithmBankRedrawsOpenWindowsAndAsksOnlyWithTheBankWindow) {
 
     CountingAlgGrid<Files::AlgEditorGridView> editor;
     CountingAlgGrid<Files::AlgBankGridView> bankWindow;
-    changeHub().attach<Files::AlgEditorGridView>(&editor);
+    const Subscription editorOpen = Files::Listen(editor);
     EXPECT_TRUE(Files::LoadTo_Bank_Alg_File(false, path("a.5ab")).done);
     for (int id = 1; id <= 10; ++id) EXPECT_EQ(store->Alg[id].DATA.toString(), bytesFor(id, 24)) << id;
     EXPECT_EQ(editor.draws, 1);
     EXPECT_TRUE(dialogs.questions.empty());
 
-    changeHub().attach<Files::AlgBankGridView>(&bankWindow);
+    const Subscription bankWindowOpen = Files::Listen(bankWindow);
     dialogs.questionAnswers = {MsgWin::kCancel};
     EXPECT_TRUE(Files::LoadTo_Bank_Alg_File(false, path("a.5ab")).done);
     EXPECT_EQ(bankWindow.draws, 1);

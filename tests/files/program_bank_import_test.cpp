@@ -16,10 +16,16 @@ using namespace store_fixtures;
 using platform::ByteBuffer;
 namespace Files = ZR5_File_Module;
 
-struct RecordingLibrary : Lib_Prg_Module::LibraryView {
-    void Libra_DispNumsInCat() override { calls.push_back("counts"); }
-    void Libra_DisplayCat(int category) override { calls.push_back("show " + std::to_string(category)); }
+struct RecordingLibrary {
+    // Listens as the open librarian window does.
+    void listen() {
+        counts = changeHub().subscribe({Subject::LibraryCounts}, [this](const Change&) { Libra_DispNumsInCat(); });
+        shown = changeHub().subscribe({Subject::LibraryCategory}, [this](const Change& c) { Libra_DisplayCat(c.value); });
+    }
+    void Libra_DispNumsInCat() { calls.push_back("counts"); }
+    void Libra_DisplayCat(int category) { calls.push_back("show " + std::to_string(category)); }
     std::vector<std::string> calls;
+    Subscription counts, shown;
 };
 
 // A program of the bank's slot whose main category byte (30) is `category`.
@@ -33,7 +39,7 @@ class ProgramBankImport : public StoreTest {
 protected:
     void SetUp() override {
         StoreTest::SetUp();
-        changeHub().attach<Lib_Prg_Module::LibraryView>(&view);
+        view.listen();
     }
     Files::FileResult import(const std::string& records, int bank = 9) {
         const std::string digits = DecimalText::padded(bank, 3);

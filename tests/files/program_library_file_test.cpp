@@ -49,11 +49,15 @@ std::string bytesAt(const ProgramLibrary& library, int category, int row) {
     return library.LIB_PRG[static_cast<std::size_t>(category)][static_cast<std::size_t>(row)].DATA.toString();
 }
 
-struct CountingView : Lib_Prg_Module::LibraryView {
-    void Libra_DispNumsInCat() override { ++counts; }
-    void Libra_DisplayCat(int category) override { shown.push_back(category); }
+// Listens as the open librarian window does.
+struct CountingView {
+    CountingView()
+        : countsHeard(changeHub().subscribe({Subject::LibraryCounts}, [this](const Change&) { ++counts; })),
+          shownHeard(changeHub().subscribe({Subject::LibraryCategory},
+                                           [this](const Change& c) { shown.push_back(c.value); })) {}
     int counts = 0;
     std::vector<int> shown;
+    Subscription countsHeard, shownHeard;
 };
 
 TEST(ProgramLibraryFile, WritesRecordsInCategoryOrderAndReadsThemBackEqual) {
@@ -128,7 +132,6 @@ TEST(ProgramLibraryFile, ReadingAppendsAndRedrawsTheOpenWindow) {
     library.Cur_LPrgCat = 3;
     library.LIB_PRG[3].push_back(programWith(libraryProgram(9, 3)));
     CountingView view;
-    ScopedView<Lib_Prg_Module::LibraryView> attached(&view);
     const std::string text = record(0, libraryProgram(1, 3));
     ASSERT_TRUE(File::F_Load_Library_Program(library, text).taken.taken);
     ASSERT_TRUE(File::F_Load_Library_Program(library, text).taken.taken);

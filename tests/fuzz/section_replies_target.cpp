@@ -139,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Session& s = session();
     OpenMixer mixer;
     changeHub().attach<ReceiveHooks::ReceiveDisplay>(&s.display);
-    changeHub().attach<Mix_Module::MixerView>(&mixer);
+    const Mix_Module::MixerListening open = Mix_Module::Listen(mixer);
     switch (input.byte() % kKinds) {
         case 0: {
             const int channel = input.byte() % MixerChannels::kChannels;

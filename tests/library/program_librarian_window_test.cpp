@@ -231,13 +231,13 @@ TEST_F(LibrarianWindow, ASendClickInTheLibraryGridAuditionsTheProgram) {
     EXPECT_EQ(drags, 1) << "a press on the name of the selected row still starts a drag";
 }
 
-// While open the window is the library's view; Escape closes it, and then it is not.
+// While open the window listens to the library; Escape closes it, and then it does not.
 TEST_F(LibrarianWindow, EscapeClosesTheWindowAndItStopsBeingTheLibrarysView) {
-    EXPECT_EQ(changeHub().view<Lib_Prg_Module::LibraryView>(), window);
+    EXPECT_TRUE(changeHub().isSubscribed(Subject::LibraryCategory));
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
     QCoreApplication::sendEvent(window, &escape);
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(changeHub().view<Lib_Prg_Module::LibraryView>(), nullptr);
+    EXPECT_FALSE(changeHub().isSubscribed(Subject::LibraryCategory));
 }
 
 // The move-to-library button copies each selected bank program into its own main category.

@@ -48,13 +48,13 @@ protected:
     void SetUp() override {
         ReceiveTest::SetUp();
         editState().ZR5OBJ = store.get();
-        changeHub().attach<AlgorithmViews::View>(&views);
+        viewsOpen = AlgorithmViews::Listen(views);
         for (int channel : {0, 3}) {
             for (int layer : {0, 1, 2}) editState().ZR5EDIT[static_cast<std::size_t>(channel)]->LAY_X[static_cast<std::size_t>(layer)] = std::make_unique<LayerIntClass>();
         }
     }
     void TearDown() override {
-        changeHub().detach<AlgorithmViews::View>(&views);
+        viewsOpen = {};
         editState().ZR5OBJ = nullptr;
         ReceiveTest::TearDown();
     }
@@ -65,6 +65,7 @@ protected:
 
     std::unique_ptr<ZR5Class> store = std::make_unique<ZR5Class>();
     RecordingAlgorithmViews views;
+    AlgorithmViews::Listening viewsOpen;
 };
 
 TEST_F(AlgorithmReceiveTest, EditAlgorithmSetsLayerAndDrawingModelAndRefreshesOnlyTheWindowsOfItsTarget) {

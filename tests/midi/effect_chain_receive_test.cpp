@@ -123,17 +123,17 @@ TEST_F(EffectChainReceiveTest, DamagedBaseChangesNothingAndIsTold) {
 TEST_F(EffectChainReceiveTest, OpenModulationWindowAloneIsToldOfABase) {
     RecordingModulation modulation;
     RecordingChainDisplay display;
-    changeHub().attach<ChainEditorDisplay>(&display);
+    const Subscription displayOpen = Listen(display);
     showDialog(kMoveBoxes, 0, 1);
 
-    changeHub().attach<ModulationWindow>(&modulation);
+    Subscription modulationOpen = Listen(modulation);
     receive(editReply(0, 4, baseSection("Hall", 2)));
     EXPECT_EQ(modulation.updates, 1);
     EXPECT_TRUE(display.captions.empty());
     EXPECT_TRUE(dialog.stat.empty());
     EXPECT_TRUE(sent.messages.empty());
 
-    changeHub().detach<ModulationWindow>(&modulation);
+    modulationOpen.reset();
     receive(editReply(0, 4, baseSection("Hall", 2)));
     EXPECT_EQ(display.captions, (std::vector<std::string>{"-1 Hall", "0 Hall"}));
     EXPECT_EQ(dialog.stat, std::vector<std::string>{"Base: Hall"});

@@ -170,10 +170,10 @@ protected:
     void SetUp() override {
         ReceiveTest::SetUp();
         ChangeHub& hub = changeHub();
-        hub.attach<ZR5_MIDI_Module::NoteCatchView>(&noteCatch);
-        hub.attach<ZR5_MIDI_Module::VeloCatchView>(&veloCatch);
-        hub.attach<ZR5_MIDI_Module::KeyboardView>(&piano);
-        hub.attach<ZR5_MIDI_Module::StepKeysView>(&steps);
+        noteCatchOpen = ZR5_MIDI_Module::Listen(noteCatch);
+        veloCatchOpen = ZR5_MIDI_Module::Listen(veloCatch);
+        pianoOpen = ZR5_MIDI_Module::Listen(piano);
+        stepsOpen = ZR5_MIDI_Module::Listen(steps);
         hub.attach<ZR5_MIDI_Module::PlayMessageHandlers>(&play);
         transport().Accept_Note = 1;
     }
@@ -184,6 +184,8 @@ protected:
     Piano piano{events};
     Steps steps{events};
     Play play{events};
+    Subscription noteCatchOpen, veloCatchOpen, stepsOpen;
+    ZR5_MIDI_Module::KeyboardListening pianoOpen;
 };
 
 TEST_F(InboundRouterChannelMessages, EachKindGoesWhereItsTableSays) {
@@ -230,9 +232,7 @@ TEST_F(InboundRouterChannelMessages, NotesAreQueuedOnlyWhileAWindowWantsThem) {
     EXPECT_EQ(events.list, (std::vector<std::string>{"learn note 60", "learn velocity 64"}));
 
     events.list.clear();
-    struct WhatPlay : ZR5_MIDI_Module::WhatPlayWindow {
-    } whatPlay;
-    ScopedView<ZR5_MIDI_Module::WhatPlayWindow> open(whatPlay);
+    Subscription open = changeHub().subscribe({Subject::PlayedNote}, [](const Change&) {});
     receive(bytes({0x92, 0x3C, 0x40}));
     addQueuedNotes(events);
     EXPECT_EQ(events.list, (std::vector<std::string>{"learn note 60", "learn velocity 64", "queue 26064"}));

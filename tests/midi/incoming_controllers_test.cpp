@@ -39,7 +39,7 @@ struct MasterValues : ParameterDomains::ValueArrays {
 class IncomingControllersTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        changeHub().attach<ZR5_MIDI_Module::ControllerViews>(&views);
+        viewsOpen = ZR5_MIDI_Module::Listen(views);
         changeHub().attach<TransferWindows::View>(&windows);
         ParameterDomains::setValueArrays(&master);
         editState().CUR_CHANNEL = 3;
@@ -47,11 +47,12 @@ protected:
     void TearDown() override {
         ParameterDomains::setValueArrays(nullptr);
         changeHub().detach<TransferWindows::View>(&windows);
-        changeHub().detach<ZR5_MIDI_Module::ControllerViews>(&views);
+        viewsOpen.reset();
     }
     void play(const ByteBuffer& message) { ZR5_MIDI_Module::SysexFilter(message); }
 
     RecordingControllerViews views;
+    Subscription viewsOpen;
     test_support::RecordingTransferWindows windows;
     MasterValues master;
 };

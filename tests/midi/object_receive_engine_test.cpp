@@ -448,7 +448,7 @@ TEST_F(ObjectReceiveEngineTest, TheDeveloperWindowShowsReceivedProgramsAsReceive
         std::vector<std::pair<ByteBuffer, bool>> shown;
         void ObjectReceived(const ByteBuffer& received, bool stored) override { shown.emplace_back(received, stored); }
     } window;
-    changeHub().attach<DebugObjectView>(&window);
+    Subscription windowOpen = Listen(window);
     store->Program(3).PUT(bytes("old"), bytes("P"));
     const ByteBuffer before = store->Program(3).DATA;
     io().REQUEST_ROM_ONE(138, 3, 3, 0, 0);
@@ -457,7 +457,7 @@ TEST_F(ObjectReceiveEngineTest, TheDeveloperWindowShowsReceivedProgramsAsReceive
     io().REQUEST_ROM_ONE(kSong, 4, 4, 0, 0);
     io().Receive(info(kSong, 4, 3, "S"));
     io().Receive(data(kSong, 4, 0, bytes("xyz")));
-    changeHub().detach<DebugObjectView>(&window);
+    windowOpen.reset();
     ASSERT_EQ(window.shown.size(), 1u);
     EXPECT_EQ(window.shown[0].first, bytes("1234567"));
     EXPECT_FALSE(window.shown[0].second);

@@ -126,15 +126,14 @@ TEST_F(ProgramCommonSendingTest, EditsWithoutAnAddressSendNothing) {
 }
 
 // The program common page's re-request while it is open: counts the times it is armed.
-struct CountingReRequest final : NRPN_Module::CommonReRequest {
-    void ArmReRequest() override { ++armed; }
+struct CountingReRequest {
     int armed = 0;
+    Subscription page = changeHub().subscribe({Subject::CommonReRequest}, [this](const Change&) { ++armed; });
 };
 
 TEST_F(ProgramCommonSendingTest, MonophonicAndPortamentoArmTheCommonReRequest) {
     load({});
     CountingReRequest reRequest;
-    const ScopedView<NRPN_Module::CommonReRequest> page(&reRequest);
     std::vector<int> armed;
     for (int n : {102, 103, 104, 105, 38}) {
         const int before = reRequest.armed;
@@ -148,7 +147,6 @@ TEST_F(ProgramCommonSendingTest, OffLineAnEditSendsNothingAndArmsNoReRequest) {
     load({});
     editState().offline = false;
     CountingReRequest reRequest;
-    const ScopedView<NRPN_Module::CommonReRequest> page(&reRequest);
     EXPECT_TRUE(NRPN_Module::Send_NRPN_Prg(kCommonChannel, 0, 102, 1));
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_EQ(reRequest.armed, 0);

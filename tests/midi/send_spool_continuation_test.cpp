@@ -37,17 +37,18 @@ protected:
     void SetUp() override {
         SpoolTest::SetUp();
         changeHub().attach<TransferWindows::View>(&targets);
-        changeHub().attach<Opcode_Module::ContinuationTargets>(&targets);
+        targetsOpen = Opcode_Module::Listen(targets);
     }
     void TearDown() override {
         changeHub().detach<TransferWindows::View>(&targets);
-        changeHub().detach<Opcode_Module::ContinuationTargets>(&targets);
+        targetsOpen.reset();
         SpoolTest::TearDown();
     }
     void receive(const ByteBuffer& message) {
         transport().FIFO->Receive(message);
     }
     Targets targets;
+    Subscription targetsOpen;
 };
 
 TEST_F(SendSpoolContinuationTest, ADeleteContinuationWaitsForItsOwnAcknowledgement) {

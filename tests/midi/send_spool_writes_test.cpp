@@ -29,9 +29,10 @@ ByteBuffer baseSection(const std::string& name, std::uint8_t fill) {
     return join({field, MIDI_codec_Module::Data_Pack(base)});
 }
 
-struct Dialogs : Write_Module::WriteDialogs {
-    void StartWriteFXRequestTimer() override { ++timers; }
+// The write-effect-chain dialog while it listens: counts the request timers it starts.
+struct Dialogs {
     int timers = 0;
+    Subscription listening;
 };
 
 class SendSpoolWritesTest : public SpoolTest {
@@ -41,10 +42,11 @@ protected:
         editState().offline = true;  // on line: writes are sent
         store = std::make_unique<ZR5Class>();
         editState().ZR5OBJ = store.get();
-        changeHub().attach<Write_Module::WriteDialogs>(&writeDialogs);
+        writeDialogs.listening =
+            changeHub().subscribe({Subject::WriteEffectChainStored}, [this](const Change&) { ++writeDialogs.timers; });
     }
     void TearDown() override {
-        changeHub().detach<Write_Module::WriteDialogs>(&writeDialogs);
+        writeDialogs.listening.reset();
         SpoolTest::TearDown();
     }
     std::unique_ptr<ZR5Class> store;

@@ -75,9 +75,9 @@ protected:
     void SetUp() override {
         ReceiveTest::SetUp();
         changeHub().attach<ReceiveHooks::ReplyReceivers>(&defaults);  // the receive object's own summaries
-        changeHub().attach<LayerSummary::SpokenLayerList>(&spokenLayers);
+        spokenLayersOpen = LayerSummary::Listen(spokenLayers);
         changeHub().attach<SetupSummaryViews::ZoneStrips>(&strips);
-        changeHub().attach<SetupSummaryViews::SpokenZoneList>(&spokenZones);
+        spokenZonesOpen = SetupSummaryViews::Listen(spokenZones);
     }
     void layerSummary(int channel, const ByteBuffer& section) { receive(reply(2, 0, channel, 3, 0, 1, section)); }
     void zoneSummary(const ByteBuffer& section, int id = 0) { receive(reply(11, id, id ? 32 : 0, 3, 0, 1, section)); }
@@ -92,6 +92,7 @@ protected:
     SpokenLayers spokenLayers;
     Strips strips;
     SpokenZones spokenZones;
+    Subscription spokenLayersOpen, spokenZonesOpen;
 };
 
 TEST_F(SummaryReceive, LayerSummaryFillsTheTilesOfTheCurrentChannelInOrder) {

@@ -81,7 +81,8 @@ protected:
         StoreTest::SetUp();
         resources.write("FXAlgNameCDat.dat", effectEntry("00042", "03", "01", "dely") +
                                                  effectEntry("00043", "02", "00", "0005"));
-        changeHub().attach<EffectChainViews::ChainView>(&view);
+        changeHub().attach<EffectChainViews::BaseApplier>(&view);
+        viewShown = EffectChainViews::Listen(view);
         editState().offline = true;  // on line: edits are sent
     }
 
@@ -104,7 +105,7 @@ protected:
                       controllers[118] * 128 + controllers[119] - 8192};
     }
 
-    struct RecordingView : EffectChainViews::ChainView {
+    struct RecordingView : EffectChainViews::BaseApplier, EffectChainViews::ChainView {
         platform::Outcome APL_FXMOD(const ByteBuffer& block) override {
             modulationBlocks.push_back(block);
             return problem;
@@ -125,6 +126,7 @@ protected:
     store_fixtures::ResourceFolder resources;
     test_support::SentMidi sent;
     RecordingView view;
+    EffectChainViews::ChainListening viewShown;
 };
 
 TEST_F(EffectChainModelTest, NewModelIsEmpty) {

@@ -111,8 +111,8 @@ struct RackViews : EffectChainViews::ChainView {
 TEST_F(StoredChainBoxes, RackShowsTheDecodedBox) {
     RackViews editor;
     RackViews more;
-    changeHub().attach<EffectChainViews::ChainView>(&editor);
-    changeHub().attach<EffectChainViews::ChainView>(&more);
+    EffectChainViews::ChainListening editorOpen = EffectChainViews::Listen(editor);
+    EffectChainViews::ChainListening moreOpen = EffectChainViews::Listen(more);
     ObjFXChainClass chain;
     chain.CopyFrom(chainWith({boxBlock(300, {})}));
     ASSERT_TRUE(chain.Set_Par_Box(0));
@@ -120,20 +120,23 @@ TEST_F(StoredChainBoxes, RackShowsTheDecodedBox) {
     chain.SetChainBox(ByteBuffer(), 16, true);
     EXPECT_EQ(editor.shown, std::vector<std::string>{"0:300/10/Rvrb"});
     EXPECT_EQ(more.shown, editor.shown);
-    changeHub().detach<EffectChainViews::ChainView>(&more);
-    changeHub().detach<EffectChainViews::ChainView>(&editor);
+    moreOpen = {};
+    editorOpen = {};
 }
 
 // The editor window is made on the first box shown and only then; its rack shows the box.
 TEST_F(StoredChainBoxes, RackOfTheEditorMadeOnFirstUseShowsTheBox) {
-    struct Editor : RackViews, EffectChainViews::EditorWindow {};
+    struct Editor : RackViews {
+        Subscription open;
+    };
     struct Maker : EffectChainViews::EditorWindowMaker {
         void MakeFXWin() override {
             ++made;
-            changeHub().attach<EffectChainViews::EditorWindow>(&editor);
-            changeHub().attach<EffectChainViews::ChainView>(&editor);
+            editor.open = EffectChainViews::ListenAsEditorWindow();
+            editorShown = EffectChainViews::Listen(editor);
         }
         Editor editor;
+        EffectChainViews::ChainListening editorShown;
         int made = 0;
     } maker;
     changeHub().attach<EffectChainViews::EditorWindowMaker>(&maker);

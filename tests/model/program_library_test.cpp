@@ -21,10 +21,16 @@ ObjProgramClass libraryCandidate(int category, std::size_t length = 300, char fi
     return program;
 }
 
-struct AddView : LibraryView {
-    void Libra_DispNumsInCat() override { calls.push_back("counts"); }
-    void Libra_DisplayCat(int category) override { calls.push_back("show " + std::to_string(category)); }
+struct AddView {
+    // Listens as the open librarian window does.
+    void listen() {
+        counts = changeHub().subscribe({Subject::LibraryCounts}, [this](const Change&) { Libra_DispNumsInCat(); });
+        shown = changeHub().subscribe({Subject::LibraryCategory}, [this](const Change& c) { Libra_DisplayCat(c.value); });
+    }
+    void Libra_DispNumsInCat() { calls.push_back("counts"); }
+    void Libra_DisplayCat(int category) { calls.push_back("show " + std::to_string(category)); }
     std::vector<std::string> calls;
+    Subscription counts, shown;
 };
 
 using Adder = Added (*)(ProgramLibrary&, const ObjProgramClass&, int);
@@ -83,7 +89,7 @@ TEST(ProgramLibraryAdders, OnlyTheFetchedAndMenuAddersMarkTheLibraryAndTellTheWi
     ProgramLibrary library;
     library.Cur_LPrgCat = 2;
     AddView view;
-    ScopedView<LibraryView> attached(&view);
+    view.listen();
     EXPECT_EQ(AddPresetToLibLg(library, libraryCandidate(2, 300, 'a'), 2), Added::Added);
     EXPECT_FALSE(library.LIB_PRG_On);
     EXPECT_TRUE(view.calls.empty()) << "the moves redraw for themselves";

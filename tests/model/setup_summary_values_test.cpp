@@ -31,8 +31,7 @@ public:
 
 class RecordingSpokenList : public SetupSummaryViews::SpokenZoneList {
 public:
-    RecordingSpokenList() { changeHub().attach<SpokenZoneList>(this); }
-    ~RecordingSpokenList() override { changeHub().detach<SpokenZoneList>(this); }
+    RecordingSpokenList() : open_(Listen(static_cast<SpokenZoneList&>(*this))) {}
     void ADD_ZONES(const std::string& name, const ZoneNames& zones, int lastZone) override {
         setupName = name;
         zoneNames = zones;
@@ -43,6 +42,9 @@ public:
     ZoneNames zoneNames;
     int last = -99;
     int calls = 0;
+
+private:
+    Subscription open_;
 };
 
 ObjSetupClass setupWithZones(int zones, int count = -1) {

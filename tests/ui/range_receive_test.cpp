@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "codec/object_kinds.h"
 #include "midi/ports/midi_send.h"
 #include "midi/transfer/clock_win.h"
 #include "midi/protocol/object_messages.h"
@@ -157,12 +158,14 @@ TEST_F(RangeReceiveTest, ABankOfProgramsFillsTheStoreWithProgress) {
 }
 
 TEST_F(RangeReceiveTest, AReceiveOfSetupsRepaintsTheSetupGridAsItCloses) {
-    struct Grids : ObjectReceiveView {
-        void RepaintProgramGrid() override { ++programs; }
-        void RepaintSetupGrid() override { ++setups; }
+    struct Grids {
         int programs = 0, setups = 0;
     } grids;
-    ScopedView<ObjectReceiveView> attached(&grids);
+    const auto repaints = [](int& count) { return [&count](const Change&) { ++count; }; };
+    Subscription programGrid =
+        changeHub().subscribe({Subject::BankGridShown, kAny, kAny, ObjectKinds::kKindProgram}, repaints(grids.programs));
+    Subscription setupGrid =
+        changeHub().subscribe({Subject::BankGridShown, kAny, kAny, ObjectKinds::kKindSetup}, repaints(grids.setups));
     RangeReceive::Dialog dialog(view);
     dialog.ShowMe(8, 0);
     dialog.FromChanged("1");

@@ -12,7 +12,6 @@
 #include "files/record_readers.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/acknowledge_continuation.h"
-#include "midi/protocol/algorithm_views.h"
 #include "midi/protocol/pending_delete.h"
 #include "midi/transfer/send_spool.h"
 #include "midi/transport.h"
@@ -73,7 +72,7 @@ const Deletable* byCode(int code) {
 void refresh(Kind kind) {
     switch (kind) {
         case Kind::Alg:
-            if (AlgorithmViews::view().AlgWindowOpen()) AlgorithmViews::view().AlgGridRedraw();
+            changeHub().notify({Subject::AlgorithmGridShown});
             break;
         case Kind::Program:
         case Kind::Setup:

@@ -30,13 +30,9 @@ constexpr int kBankSize = 128;
 
 ProgramLibrary& library() { return fileState().Library; }
 
-void redrawCounts() {
-    if (auto* view = changeHub().view<Lib_Prg_Module::LibraryView>()) view->Libra_DispNumsInCat();
-}
+void redrawCounts() { Lib_Prg_Module::ShowLibraryCounts(); }
 
-void redrawShown() {
-    if (auto* view = changeHub().view<Lib_Prg_Module::LibraryView>()) view->Libra_DisplayCat(library().Cur_LPrgCat);
-}
+void redrawShown() { Lib_Prg_Module::ShowLibraryCategory(library().Cur_LPrgCat); }
 
 bool confirmed(const std::string& text) { return platform::dialogs().question(text, {"OK", "Cancel"}) == 0; }
 

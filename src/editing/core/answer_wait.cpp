@@ -36,19 +36,20 @@ struct Wait::State final : RequestRefusal::RefusalHearer {
     void hear() {
         if (hearing) return;
         hearing = true;
-        changeHub().attach<RequestRefusal::RefusalHearer>(this);
+        heard = RequestRefusal::Listen(*this);
     }
     void stopHearing() {
         if (!hearing) return;
         hearing = false;
-        changeHub().detach<RequestRefusal::RefusalHearer>(this);
+        heard.reset();
     }
 
     StatusLabel& place;
     std::unique_ptr<platform::Timer> timer;  // made at the first request, on the clock of that time
     bool waiting = false;
     bool told = false;
-    bool hearing = false;  // attached to the change hub as a refusal hearer
+    bool hearing = false;  // listening as a refusal hearer
+    Subscription heard;
 };
 
 Wait::Wait(StatusLabel& place) : state_(std::make_unique<State>(place)) {}

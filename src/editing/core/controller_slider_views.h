@@ -1,7 +1,7 @@
 #pragma once
 // The controller sliders' doors to the MIDI side: the last value of each controller per channel
 // (ZR5_MIDI_Module::CC_DATA), which the sliders write when moved and read when they change channel,
-// and the view through which received controllers move them (attached while the window is open;
+// and the view through which received controllers move them (listening while the window is open;
 // the incoming controllers reach no window when none is).
 
 #include "midi/protocol/incoming_controllers.h"
@@ -9,6 +9,7 @@
 namespace ControllerSliderViews {
 
 using ControllerViews = ZR5_MIDI_Module::ControllerViews;
+using ZR5_MIDI_Module::Listen;
 
 // CC_DATA(channel, controller); 0 for a channel outside 0..15 or a controller outside 0..127.
 [[nodiscard]] int CC_DATA(int channel, int controller);

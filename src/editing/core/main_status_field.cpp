@@ -4,8 +4,6 @@
 
 namespace MainStatusField {
 
-void Clear() {
-    if (View* field = changeHub().view<View>()) field->ClearStatus();
-}
+void Clear() { changeHub().notify({Subject::MainStatusCleared}); }
 
 }  // namespace MainStatusField

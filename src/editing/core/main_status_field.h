@@ -1,14 +1,9 @@
 #pragma once
-// The main window's status field as the windows below the application reach it: the main window
-// attaches itself as this view while it is open. Without one, clearing does nothing.
+// The main window's status field as the windows below the application reach it: clearing it is
+// announced (Subject::MainStatusCleared), which the main window hears while it is open. With no
+// one listening, clearing does nothing.
 
 namespace MainStatusField {
-
-class View {
-public:
-    virtual ~View() = default;
-    virtual void ClearStatus() = 0;
-};
 
 // Empties the main window's status field.
 void Clear();

@@ -1,10 +1,14 @@
 #pragma once
-// The mixer panel as the program displays and the program selections see it: attached to the
-// change hub by the mixer window while it is open, so that "only while the mixer is open" is "only
-// while this view is attached" and nothing outside the mixer ever makes the window by asking.
+// The mixer panel as the program displays and the program selections reach it: they announce what
+// to show on the change hub, and the mixer window, while it is open, listens (Listen), so that
+// "only while the mixer is open" is "only while someone listens to Subject::MixerStrip" and nothing
+// outside the mixer ever makes the window by asking.
+
+#include "model/change_hub.h"
 
 namespace Mix_Module {
 
+// What the open mixer does on each of its changes.
 class MixerView {
 public:
     virtual ~MixerView() = default;
@@ -18,5 +22,17 @@ public:
     // on the channels; no strip value changes.
     virtual void UpdateVolp() = 0;
 };
+
+// The mixer's subscriptions: `view` hears each change below while the value lives.
+struct MixerListening {
+    Subscription strip, program, programs;
+};
+[[nodiscard]] MixerListening Listen(MixerView& view);
+[[nodiscard]] bool MixerListens();
+
+// The announcements: Subject::MixerStrip, Subject::MixerProgram and Subject::MixerPrograms.
+void ShowStrip(int channel);
+void ShowProgram(int channel, int id);
+void ShowPrograms();
 
 }  // namespace Mix_Module

@@ -1,8 +1,8 @@
 #pragma once
 // The SysEx traffic with the instrument as the SysEx monitor window sees it. The monitor's switch
-// Debug_Win is a view of that kind: attached to the change hub while the window is open, it is told
-// of every SysEx message sent to the instrument and of every whole one received from it (the
-// transport's traffic tap). Windows reach the tap and the raw SysEx send only through this header.
+// Debug_Win is a tap of that kind: listening (Listen) while the window is open, it is told of every
+// SysEx message sent to the instrument and of every whole one received from it (the transport's
+// traffic tap); Listening() is the switch. Windows reach the tap and the raw SysEx send only through this header.
 
 #include "midi/ports/midi_send.h"
 #include "midi/ports/sysex_traffic_tap.h"
@@ -11,6 +11,9 @@
 namespace Debug_Module {
 
 using Debug_Win = MIDI_Module::SysexTrafficTap;
+using MIDI_Module::Listen;
+using DebugWinListening = MIDI_Module::TapListening;
+inline bool Listening() { return changeHub().isSubscribed(Subject::SysexSent); }
 
 // Sends a whole SysEx message to the instrument as it stands, with a copy at the virtual output
 // when the SysEx copy switch is on (MIDI_Module::Send_sysex with the copy flag).

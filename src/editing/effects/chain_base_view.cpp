@@ -11,7 +11,7 @@ namespace New_FXModule {
 namespace {
 
 // Runs APL_FXMOD for every base block the chain model applies.
-class BaseApplication : public EffectChainViews::ChainView {
+class BaseApplication : public EffectChainViews::BaseApplier {
 public:
     // The chain model has taken the block either way; what APL_FXMOD met goes back to its caller.
     platform::Outcome APL_FXMOD(const platform::ByteBuffer& block) override {
@@ -28,8 +28,8 @@ BaseApplication& application() {
 
 }  // namespace
 
-void InstallBaseApplication() { changeHub().attach<EffectChainViews::ChainView>(&application()); }
+void InstallBaseApplication() { changeHub().attach<EffectChainViews::BaseApplier>(&application()); }
 
-void RemoveBaseApplication() { changeHub().detach<EffectChainViews::ChainView>(&application()); }
+void RemoveBaseApplication() { changeHub().detach<EffectChainViews::BaseApplier>(&application()); }
 
 }  // namespace New_FXModule

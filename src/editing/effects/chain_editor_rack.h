@@ -3,7 +3,8 @@
 // interface's effect chain companion re-lays the rack after the editor's own layout of a loaded
 // chain. The editor attaches its Rack to the change hub while it is open (none attached: no editor
 // is open, and nothing is laid out, made or asked for); at the end of its own layout of a chain,
-// and after it has shown a box caption in its chain map, it tells the attached Followers.
+// and after it has shown a box caption in its chain map, it announces it (Subject::RackOrganized,
+// Subject::RackCaption), which the Followers hear while they listen (Listen).
 
 #include "model/change_hub.h"
 
@@ -34,12 +35,19 @@ public:
     virtual void ChainMapSetCaption(int box) = 0;
 };
 
-inline void TellOrganized(int boxes) {
-    changeHub().forEach<Follower>([boxes](Follower& follower) { follower.OrganizeChain(boxes); });
+struct FollowerListening {
+    Subscription organized, caption;
+};
+
+[[nodiscard]] inline FollowerListening Listen(Follower& follower) {
+    return {changeHub().subscribe({Subject::RackOrganized},
+                                  [&follower](const Change& c) { follower.OrganizeChain(c.value); }),
+            changeHub().subscribe({Subject::RackCaption},
+                                  [&follower](const Change& c) { follower.ChainMapSetCaption(c.layer); })};
 }
 
-inline void TellCaption(int box) {
-    changeHub().forEach<Follower>([box](Follower& follower) { follower.ChainMapSetCaption(box); });
-}
+inline void TellOrganized(int boxes) { changeHub().notify({Subject::RackOrganized, kAny, kAny, kAny, boxes}); }
+
+inline void TellCaption(int box) { changeHub().notify({Subject::RackCaption, kAny, box}); }
 
 }  // namespace EffectChainRack

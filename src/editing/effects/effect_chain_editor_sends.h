@@ -20,6 +20,7 @@ namespace EffectChainEditorSends {
 
 // The display of the chain editor, which the chain receive names the chain on.
 using ChainEditorDisplay = EffectTransfer::ChainEditorDisplay;
+using EffectTransfer::Listen;
 
 // A chain number names a chain in edit: 0..31 a layer's, 32..34 the program's.
 bool IsChainInEdit(int chain);

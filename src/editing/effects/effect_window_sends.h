@@ -10,6 +10,7 @@ namespace EffectWindowSends {
 
 // The open modulation window, as the chain receive reaches it.
 using ModulationWindow = EffectTransfer::ModulationWindow;
+using EffectTransfer::Listen;
 
 // Asks for the base of the chain in edit (0..31 a layer's, 32..34 the program's) as a plain request:
 // the reply fills the chain model when it comes, and nothing waits for it. Off line, or for another

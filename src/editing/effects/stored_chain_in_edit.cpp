@@ -91,19 +91,14 @@ void ShowChainInEdit() {
     if (!editState().ZR5Chain.contains(slot)) return;
     const FXChainClass& chain = std::as_const(editState().ZR5Chain)[slot];
     if (chain.Chain.empty()) return;
-    if (auto* display = changeHub().view<EffectTransfer::ChainEditorDisplay>()) {
-        display->SetCaption(-1, chain.ChainName());
-        display->SetCaption(0, chain.ChainName());
-    }
+    EffectTransfer::ShowChainName(slot);
     const int boxes = chain.NoOfBoxes();
-    changeHub().forEach<EffectChainViews::ChainView>([&](EffectChainViews::ChainView& view) {
-        view.OrganizeChain(boxes);
-        for (int box = 0; box < boxes; ++box) {
-            const auto b = at(box);
-            view.ChainMapSetCaption(box);
-            view.Select_FX(box, chain.FXAlg[b], chain.NoOfBoxParam[b], chain.AlgCat[b]);
-        }
-    });
+    EffectChainViews::TellOrganized(boxes);
+    for (int box = 0; box < boxes; ++box) {
+        const auto b = at(box);
+        EffectChainViews::TellCaption(box);
+        EffectChainViews::TellBoxShown(box, chain.FXAlg[b], chain.NoOfBoxParam[b], chain.AlgCat[b]);
+    }
 }
 
 }  // namespace StoredChainInEdit

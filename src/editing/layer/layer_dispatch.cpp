@@ -161,7 +161,7 @@ bool MixerShowsEdit(const Change& change) {
            !editState().QH7_MODE[static_cast<std::size_t>(change.channel)];
 }
 
-bool TableShowsEdit(const Change& change) { return MixerShowsEdit(change) && changeHub().isOpen<LRMakeWindow>(); }
+bool TableShowsEdit(const Change& change) { return MixerShowsEdit(change) && changeHub().isSubscribed(Subject::LayerMakerOpen); }
 
 std::optional<int> MixerColumnParameter(int column) {
     if (column < 0 || column >= kMixerColumns) return std::nullopt;

@@ -68,13 +68,9 @@ void ShowRow(Cells& cells, int layer, const std::array<int, LayerIntClass::kPara
 // nothing for a column naming no layer parameter.
 std::optional<int> MixerColumnParameter(int column);
 
-// The layer maker window, attached while it is open: the layer table shows an edit only while this
-// window is open too. The maker refreshes its controls of a layer from the current channel's
-// program in edit when that layer is shown again (Subject::LayerShown).
-class LRMakeWindow {
-public:
-    virtual ~LRMakeWindow() = default;
-};
+// The layer table shows an edit only while the layer maker is open too: the maker listens to
+// Subject::LayerMakerOpen while it is open. The maker refreshes its controls of a layer from the
+// current channel's program in edit when that layer is shown again (Subject::LayerShown).
 
 // The sender of organ-mode layer edits. Organ-mode edits are sent through the one attached to the
 // change hub; while none is attached they are stored but not sent.

@@ -14,9 +14,7 @@ void SendQH7(const ZR5ProgClass& program, int n, int v) {
     if (!program.EditChannel()) return;
     if (!NRPN_Module::Send_NRPN_QH7(*program.EditChannel(), n, ProgramCommonBlock::OrganCoding(n, v).sent)) return;
     if (!transport().DEBUGNRPN_WIN) return;
-    if (Debug_Module::ParameterMonitorView* monitor = Debug_Module::DEBUGNRPN()) {
-        monitor->showParameterMessage("NRPN ", std::to_string(n));
-    }
+    Debug_Module::ShowParameterMessage(n);
 }
 
 void UpDateQH7(ZR5ProgClass& program, int n, int v, bool send) {

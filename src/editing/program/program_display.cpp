@@ -120,7 +120,7 @@ void Display_Common(int channel) {
         showStandardProgram(*program, channel);
     }
     changeHub().notify({Subject::ProgramShown, channel});
-    if (auto* mixer = changeHub().view<Mix_Module::MixerView>()) mixer->UpChannel(channel);
+    Mix_Module::ShowStrip(channel);
 }
 
 void Display_QH7(int channel) {
@@ -184,7 +184,7 @@ void ProgramReceiveDisplay::Master_MIDI_Taken() { New_MasterModule::MasterMidiSe
 void ProgramReceiveDisplay::Master_FX_Taken() { New_MasterModule::MasterEffectsSectionTaken(); }
 void ProgramReceiveDisplay::Master_VOLP_Taken() {
     Display_Channels();
-    if (auto* mixer = changeHub().view<Mix_Module::MixerView>()) mixer->UpdateVolp();
+    Mix_Module::ShowPrograms();
 }
 void ProgramReceiveDisplay::Request_Mixer(int channel) { Mix_Module::Request_Mixer(channel); }
 void ProgramReceiveDisplay::Receive_ROM_Prog_Comm_Cur(int id, const platform::ByteBuffer& /*section*/) {

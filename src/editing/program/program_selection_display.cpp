@@ -40,7 +40,7 @@ void Select_Prg_Program(int channel, int id) {
     changeHub().notify({Subject::ProgramBrowserShown, channel, kAny, kAny, id});
     showOnChannel(channel, ProgramDisplay::ChannelProgramTitle(channel));
     changeHub().notify({Subject::ProgramSelected, channel, kAny, kAny, id});
-    if (auto* mixer = changeHub().view<Mix_Module::MixerView>()) mixer->SetPrgChannel(channel, id);
+    Mix_Module::ShowProgram(channel, id);
     Speech_Module::SpeakNow(std::to_string(id) + ProgramDisplay::ProgramOnChannel(channel).name);
 }
 

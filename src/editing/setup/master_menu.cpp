@@ -71,12 +71,21 @@ void valueMenu(StSVirPRGCont& control, int dx, int dy) {
     apply(control, ZR5_MIDI_MODE_Module::PopUPMidModes(control.Param, control.Min, control.Max, dx, dy));
 }
 
+}  // namespace
+
+Subscription Listen(CommunicationWarningView& view) {
+    return changeHub().subscribe({Subject::CommunicationWarning},
+                                 [&view](const Change&) { view.ShowWarning(kCommunicationWarning); });
+}
+
+namespace {
+
 // True when this press only showed the warning.
 bool warnedFirst(bool& shown) {
     if (shown) return false;
     shown = true;
-    if (auto* view = changeHub().view<CommunicationWarningView>()) {
-        view->ShowWarning(kCommunicationWarning);
+    if (changeHub().isSubscribed(Subject::CommunicationWarning)) {
+        changeHub().notify({Subject::CommunicationWarning});
     } else {
         platform::notices().add(kCommunicationWarning);
     }

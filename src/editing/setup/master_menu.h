@@ -14,6 +14,8 @@
 // "General MIDI" (18) also arms the Master Settings window's timer, which reads the master MIDI-mode
 // section back. The send-level, send-point and override-output fields open nothing.
 
+#include "model/change_hub.h"
+
 class StSVirPRGCont;
 
 namespace New_MasterModule {
@@ -27,13 +29,15 @@ inline constexpr int kSysexId = 58;
 inline constexpr const char* kCommunicationWarning =
     "Changing this setting may cause a loss of communication with the ZR5N!";
 
-// Where the warning is shown: the MIDI Settings window attaches one to the change hub (a modal box
-// with an OK button); with none attached the warning goes to the notice channel.
+// Where the warning is shown: the MIDI Settings window listens while open
+// (Subject::CommunicationWarning; a modal box with an OK button); with none listening the warning
+// goes to the notice channel.
 class CommunicationWarningView {
 public:
     virtual ~CommunicationWarningView() = default;
     virtual void ShowWarning(const char* text) = 0;
 };
+[[nodiscard]] Subscription Listen(CommunicationWarningView& view);
 
 // Whether the parameter has a chooser (and it was asked to open).
 bool MST_ShowMenu(int parameter);

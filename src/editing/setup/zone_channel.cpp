@@ -37,7 +37,7 @@ void resendProgram(int zone) {
 
 // The AUX FX Channel moves to `channel` (counted from 0) with the zone it followed.
 void moveAuxChannel(int channel) {
-    if (auto* editor = changeHub().view<SetupEditorPages>()) editor->DisplayCon(kCommonPage);
+    changeHub().notify({Subject::SetupEditorPage, kAny, kAny, kAny, kCommonPage});
     storedValue(0, kAuxFxChannel) = channel;
     (void)SetupInEditDispatch::ApplySetupBaseValue(kAuxFxChannel - setup_parameters::kFirstBaseNumber, channel);  // base 22 is always taken
     if (const StSVirPRGCont* aux = setupControl(kAuxFxChannel)) SetupPageRefresh::STP_Update(*aux, 0, kAuxFxChannel);
@@ -45,6 +45,10 @@ void moveAuxChannel(int channel) {
 }
 
 }  // namespace
+
+Subscription Listen(SetupEditorPages& pages) {
+    return changeHub().subscribe({Subject::SetupEditorPage}, [&pages](const Change& c) { pages.DisplayCon(c.value); });
+}
 
 bool Multi_Channel_ValueChanged(const StSVirPRGCont& control, int zone, int parameter, int value) {
     if (zone < 0 || zone >= ObjectKinds::kZones || value < control.Min || value > control.Max) return false;

@@ -13,13 +13,15 @@ namespace New_SetupModule {
 // The setup base parameter "AUX FX Channel" (counted from 0), kept in the setup values' row 0.
 inline constexpr int kAuxFxChannel = 1022;
 
-// The setup editor's page area, attached while the setup editor is open: DisplayCon shows the page
-// of that number (0 the Common page) in place of the page shown. A closed editor is not opened.
+// The setup editor's page area, listening while the setup editor is open
+// (Subject::SetupEditorPage): DisplayCon shows the page of that number (0 the Common page) in place
+// of the page shown. A closed editor is not opened.
 class SetupEditorPages {
 public:
     virtual ~SetupEditorPages() = default;
     virtual void DisplayCon(int page) = 0;
 };
+[[nodiscard]] Subscription Listen(SetupEditorPages& pages);
 
 // The edit of zone `zone`'s channel (parameter 3) to `value` from `control`, in this order:
 // refused (nothing changes, nothing is sent) for a zone outside 0..15 or a value outside the
@@ -48,11 +50,12 @@ bool HandlerTakesZoneEdit(int parameter);
 void Set_Zone_Channel(int zone, int channel);
 
 // The target of the acknowledgement continuation that follows a zone pasted into the setup in
-// edit: it hands the zone and channel to Set_Zone_Channel. Attached to the change hub while the
-// setup editor is open.
+// edit: it hands the zone and channel to Set_Zone_Channel. Listening (Opcode_Module::Listen) while
+// the setup editor is open.
 class ZoneChannelTarget final : public Opcode_Module::ContinuationTargets {
 public:
     void Set_Zone_Channel(int zone, int channel) override { Setup_Module::Set_Zone_Channel(zone, channel); }
 };
+using Opcode_Module::Listen;
 
 }  // namespace Setup_Module

@@ -76,8 +76,7 @@ std::string SelectPrgForSetup(int zone, int id) {
         display->ShowZoneProgram(name, lines);
     }
     // The mixer shows a zone on the strip of the channel with the zone's number.
-    auto* mixer = changeHub().view<Mix_Module::MixerView>();
-    if (mixer != nullptr && zone >= 0 && zone < ObjectKinds::kZones) mixer->SetPrgChannel(zone, id);
+    if (zone >= 0 && zone < ObjectKinds::kZones) Mix_Module::ShowProgram(zone, id);
     return lines[0];
 }
 

@@ -127,18 +127,18 @@ FXWinWindow::~FXWinWindow() {
 void FXWinWindow::attachViews() {
     if (attached_) return;
     attached_ = true;
-    changeHub().attach<EffectChainViews::ChainView>(this);
-    changeHub().attach<EffectChainViews::EditorWindow>(this);
-    changeHub().attach<EffectChainEditorSends::ChainEditorDisplay>(this);
+    chainShown_ = EffectChainViews::Listen(static_cast<EffectChainViews::ChainView&>(*this));
+    editorOpen_ = EffectChainViews::ListenAsEditorWindow();
+    nameShown_ = EffectChainEditorSends::Listen(static_cast<EffectChainEditorSends::ChainEditorDisplay&>(*this));
     changeHub().attach<EffectChainRack::Rack>(this);
 }
 
 void FXWinWindow::detachViews() {
     if (!attached_) return;
     attached_ = false;
-    changeHub().detach<EffectChainViews::ChainView>(this);
-    changeHub().detach<EffectChainViews::EditorWindow>(this);
-    changeHub().detach<EffectChainEditorSends::ChainEditorDisplay>(this);
+    chainShown_ = {};
+    editorOpen_.reset();
+    nameShown_.reset();
     changeHub().detach<EffectChainRack::Rack>(this);
 }
 

@@ -29,7 +29,6 @@ class QLabel;
 class FXWinWindow final : public QDialog,
                           public EffectChainEditor::View,
                           public EffectChainViews::ChainView,
-                          public EffectChainViews::EditorWindow,
                           public EffectChainEditorSends::ChainEditorDisplay,
                           public EffectChainRack::Rack {
     Q_OBJECT
@@ -115,6 +114,9 @@ private:
     Button_Class* exit_ = nullptr;
     AnswerStatusLabel* answerStatus_ = nullptr;
     bool attached_ = false;
+    EffectChainViews::ChainListening chainShown_;  // while attached
+    Subscription editorOpen_;
+    Subscription nameShown_;
     bool closing_ = false;  // the close prompt allowed this close
     bool resized_ = false;  // the window has had another height than its design's
 };

@@ -148,7 +148,7 @@ void releaseFXMODWin() { Single::release(); }
 void FXMODWindow::attach() {
     if (attached_) return;
     attached_ = true;
-    changeHub().attach<EffectWindowSends::ModulationWindow>(this);
+    heard_.push_back(EffectWindowSends::Listen(static_cast<EffectWindowSends::ModulationWindow&>(*this)));
     heard_.push_back(changeHub().subscribe({Subject::EffectModulationShown},
                                            [this](const Change& c) { panel_->Par_SetValueF(c.parameter); }));
     heard_.push_back(changeHub().subscribe({Subject::EffectModulationRowShown}, [this](const Change& c) {
@@ -164,7 +164,6 @@ void FXMODWindow::detach() {
     if (!attached_) return;
     attached_ = false;
     heard_.clear();
-    changeHub().detach<EffectWindowSends::ModulationWindow>(this);
 }
 
 void FXMODWindow::OpenMe() {

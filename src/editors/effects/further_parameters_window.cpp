@@ -42,7 +42,7 @@ FXMoreWindow::FXMoreWindow()
 }
 
 FXMoreWindow::~FXMoreWindow() {
-    changeHub().detach<EffectChainViews::ChainView>(this);
+    shown_ = {};
     delete panel_;  // it shows model_: gone before it
 }
 
@@ -81,7 +81,7 @@ bool FXMoreWindow::event(QEvent* event) {
 void FXMoreWindow::showEvent(QShowEvent* event) {
     if (!open_) {
         open_ = true;
-        changeHub().attach<EffectChainViews::ChainView>(this);
+        shown_ = EffectChainViews::Listen(*this);
         panel_->InitializeMoreR();
     }
     QWidget::showEvent(event);
@@ -89,7 +89,7 @@ void FXMoreWindow::showEvent(QShowEvent* event) {
 
 void FXMoreWindow::closeEvent(QCloseEvent* event) {
     open_ = false;
-    changeHub().detach<EffectChainViews::ChainView>(this);
+    shown_ = {};
     QWidget::closeEvent(event);
 }
 

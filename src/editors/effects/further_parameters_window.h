@@ -46,6 +46,7 @@ private:
     FXRackCon* panel_ = nullptr;
     Button_Class* exit_ = nullptr;
     bool open_ = false;  // FXMore_Win
+    EffectChainViews::ChainListening shown_;  // while open
 };
 
 // The single window, made on first use (not shown).

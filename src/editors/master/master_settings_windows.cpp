@@ -81,7 +81,7 @@ MasterMidWindow::MasterMidWindow() : MasterPageWindow(Page::Midi) {
     panel_ = new MasterPanels::CMN_MSTmidiCon(this);
     hostPanel(panel_);
     view_.emplace(static_cast<New_MasterModule::MasterMidView*>(this));
-    warning_.emplace(static_cast<New_MasterModule::CommunicationWarningView*>(this));
+    warning_.emplace(New_MasterModule::Listen(static_cast<New_MasterModule::CommunicationWarningView&>(*this)));
 }
 
 void MasterMidWindow::ShowWarning(const char* text) { platform::dialogs().message(text); }

@@ -82,7 +82,7 @@ private:
 
     MasterPanels::CMN_MSTmidiCon* panel_ = nullptr;
     std::optional<ScopedView<New_MasterModule::MasterMidView>> view_;
-    std::optional<ScopedView<New_MasterModule::CommunicationWarningView>> warning_;
+    std::optional<Subscription> warning_;
 };
 
 class MasterTabWindow final : public MasterPageWindow, private New_MasterModule::MasterTabView {

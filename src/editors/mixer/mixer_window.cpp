@@ -44,8 +44,7 @@ MixerWindow::MixerWindow()
     own.loadMixer = [this] { LoadMIXER(); };
     own.beforeOtherWindow = [this] { flags_.LoadON = true; };
     Mix_Module::installPanelCommands(*mix_, std::move(own));
-    changeHub().attach<Mix_Module::MixerView>(this);
-    attached_ = true;
+    listening_ = Mix_Module::Listen(*this);
 }
 
 MixerWindow::~MixerWindow() {
@@ -53,11 +52,7 @@ MixerWindow::~MixerWindow() {
     Single::forget(this);
 }
 
-void MixerWindow::detachView() {
-    if (!attached_) return;
-    changeHub().detach<Mix_Module::MixerView>(this);
-    attached_ = false;
-}
+void MixerWindow::detachView() { listening_ = {}; }
 
 void MixerWindow::UpChannel(int channel) { mix_->UpChannel(channel); }
 
@@ -127,7 +122,7 @@ void installMixerServices(Mix_Module::PanelServices given) { services() = std::m
 
 MixerWindow& MixerP() { return Single::get(); }
 
-bool MixerP_Win() { return changeHub().isOpen<Mix_Module::MixerView>(); }
+bool MixerP_Win() { return Mix_Module::MixerListens(); }
 
 void ShowMixer() { MixerP().showMe(); }
 

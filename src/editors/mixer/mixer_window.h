@@ -59,7 +59,7 @@ private:
 
     MixerZR5Class* mix_ = nullptr;
     MixerWindowModel::Flags flags_;
-    bool attached_ = false;
+    Mix_Module::MixerListening listening_;  // while open
 };
 
 // What the panel's commands open in other windows (the master windows, the slider window, the

@@ -211,7 +211,7 @@ void PattShiftControl::connectStrips() {
 void PattShiftControl::SetPatType(int kind) {
     model_.SetPatType(kind);
     if (kind == StepPattern::kShiftKind) {
-        if (!keysDoor_) keysDoor_.emplace(static_cast<PatternEditors::StepKeysView*>(this));
+        if (!keysDoor_) keysDoor_.emplace(PatternEditors::Listen(static_cast<PatternEditors::StepKeysView&>(*this)));
     } else {
         keysDoor_.reset();
     }

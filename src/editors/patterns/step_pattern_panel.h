@@ -140,7 +140,7 @@ private:
     std::unique_ptr<platform::Timer> Timer2_;
     int Ort_ = 0;      // the running repeat: 1 down, 0 up
     int StepCur_ = 0;  // the step whose arrow was pressed last
-    std::optional<ScopedView<PatternEditors::StepKeysView>> keysDoor_;
+    std::optional<Subscription> keysDoor_;
 };
 
 }  // namespace Patterns

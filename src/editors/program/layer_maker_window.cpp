@@ -66,7 +66,7 @@ LRMAKE::LRMAKE(QWidget* parent)
     // The open event: the window is the layer maker from now until it closes.
     open_ = true;
     GEN_StrLayer_Module::LoadVLYRLabels();
-    changeHub().attach<Layer_Module::LRMakeWindow>(this);
+    listening_ = changeHub().subscribe({Subject::LayerMakerOpen}, [](const Change&) {});
     shown_ = changeHub().subscribe({Subject::LayerShown}, [this](const Change& c) {
         if (c.channel == kAny || c.channel == editState().CUR_CHANNEL) UpdateControls(c.layer);
     });
@@ -105,7 +105,7 @@ void LRMAKE::Event_Close() {
     if (!open_) return;
     open_ = false;
     shown_.reset();
-    changeHub().detach<Layer_Module::LRMakeWindow>(this);
+    listening_.reset();
 }
 
 void LRMAKE::closeEvent(QCloseEvent* event) {

@@ -2,8 +2,8 @@
 // LRMAKE, the layer maker: four buttons ("Receive", "Write", "Keymaps", "Control") and one grouped
 // knob, ParLM(0), that moves the level of every layer of the current channel's program in edit by
 // one offset. The logic lives in LayerMaker::Model; this window places the controls, hands the
-// model their events and, while it is open, is the layer maker the layer table's rows ask about
-// (Layer_Module::LRMakeWindow) and hears every layer shown again (Subject::LayerShown), on which the
+// model their events and, while it is open, listens as the layer maker the layer table's rows ask
+// about (Subject::LayerMakerOpen) and hears every layer shown again (Subject::LayerShown), on which the
 // knob takes a new snapshot. Keys go to the shared window key handler with the current channel and
 // layer, so that the arrows and Return act on the control the user sees. Closing destroys it.
 
@@ -20,7 +20,7 @@ namespace Widgets {
 class ParameterLAYM;
 }
 
-class LRMAKE final : public QWidget, public Layer_Module::LRMakeWindow, private LayerMaker::Knob {
+class LRMAKE final : public QWidget, private LayerMaker::Knob {
     Q_OBJECT
 
 public:
@@ -60,6 +60,7 @@ private:
     std::array<Button_Class*, 4> buttons_{};
     Widgets::ParameterLAYM* knob_ = nullptr;
     Subscription shown_;
+    Subscription listening_;  // while open: the layer table follows layer edits
     bool open_ = false;
 };
 

@@ -81,14 +81,12 @@ PageModel::PageModel(CommonPanelTargets* panels) : panels_(panels), dreq_(platfo
     dreq_->setAction([this] { Dreq_Action(); });
 }
 
-PageModel::~PageModel() {
-    if (PrgCOMM_Win != 0) changeHub().detach<NRPN_Module::CommonReRequest>(this);
-}
+PageModel::~PageModel() = default;
 
 void PageModel::Event_Open() {
     PrgCOMM_Win = 1;
     HideCom(true);
-    changeHub().attach<NRPN_Module::CommonReRequest>(this);
+    reRequest_ = changeHub().subscribe({Subject::CommonReRequest}, [this](const Change&) { ArmReRequest(); });
 }
 
 bool PageModel::Event_Activate() {
@@ -111,7 +109,7 @@ void PageModel::Event_Deactivate() { ReceivedNotes::SetNoteDisplay(ReceivedNotes
 void PageModel::Event_Close() {
     PrgCOMM_Win = 0;
     ReceivedNotes::SetNoteDisplay(ReceivedNotes::kNotesNowhere);
-    changeHub().detach<NRPN_Module::CommonReRequest>(this);
+    reRequest_.reset();
     dreq_->setMode(platform::Timer::Mode::Off);
     if (ProgramCommonCommands* c = commands()) c->CloseLayerTools();
 }

@@ -15,6 +15,7 @@
 #include "editors/program/page_answer_wait.h"
 #include "editors/program/program_common_page_targets.h"
 #include "editing/core/instrument_sends.h"
+#include "model/change_hub.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
 
@@ -91,13 +92,13 @@ struct Place {
     bool operator==(const Place&) const = default;
 };
 
-class PageModel : public NRPN_Module::CommonReRequest {
+class PageModel {
 public:
     explicit PageModel(CommonPanelTargets* panels = nullptr);
-    ~PageModel() override;
-    // Attached while the page is open: an edit of "Monophonic" or "Portamento" arms Dreq, which
-    // re-reads the common section a moment later.
-    void ArmReRequest() override { dreq_->setMode(platform::Timer::Mode::Single); }
+    ~PageModel();
+    // Heard while the page is open (Subject::CommonReRequest): an edit of "Monophonic" or
+    // "Portamento" arms Dreq, which re-reads the common section a moment later.
+    void ArmReRequest() { dreq_->setMode(platform::Timer::Mode::Single); }
     PageModel(const PageModel&) = delete;
     PageModel& operator=(const PageModel&) = delete;
 
@@ -154,6 +155,7 @@ private:
 
     CommonPanelTargets* panels_;
     std::unique_ptr<platform::Timer> dreq_;
+    Subscription reRequest_;  // while open
     PageAnswer::Wait answer_;  // the request's reply, told when it never comes
 };
 

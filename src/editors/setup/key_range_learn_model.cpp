@@ -70,7 +70,7 @@ template <class RouterView>
 void LearnDialogBase<RouterView>::Event_Activate() {
     timer_->setMode(platform::Timer::Mode::Off);
     InstrumentSends::SendFullAddressNext();
-    if (!attached_) changeHub().attach<RouterView>(this);
+    if (!attached_) listening_ = LearnDialogViews::Listen(static_cast<RouterView&>(*this));
     attached_ = true;
 }
 
@@ -82,7 +82,7 @@ void LearnDialogBase<RouterView>::Event_Deactivate() {
 template <class RouterView>
 void LearnDialogBase<RouterView>::Event_Close() {
     timer_->setMode(platform::Timer::Mode::Off);
-    if (attached_) changeHub().detach<RouterView>(this);
+    listening_.reset();
     attached_ = false;
 }
 

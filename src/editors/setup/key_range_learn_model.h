@@ -102,6 +102,7 @@ protected:
 private:
     std::unique_ptr<platform::Timer> timer_;
     bool attached_ = false;
+    Subscription listening_;  // while active
 };
 
 using NoteCatchBase = LearnDialogBase<LearnDialogViews::NoteCatchView>;

@@ -197,8 +197,8 @@ StatusLabel& SetupEditorWin::AnswerStatus() { return *answerStatus_; }
 // ---- what the window hears while open
 void SetupEditorWin::listen() {
     ChangeHub& hub = changeHub();
-    hub.attach<Opcode_Module::ContinuationTargets>(&zoneChannel_);
-    hub.attach<New_SetupModule::SetupEditorPages>(&pageDoor_);
+    subscriptions_.push_back(Setup_Module::Listen(zoneChannel_));
+    subscriptions_.push_back(New_SetupModule::Listen(pageDoor_));
     listening_ = true;
     subscriptions_.push_back(hub.subscribe({Subject::SetupInEditBase}, [this](const Change&) { model_.Display_Base(); }));
     subscriptions_.push_back(
@@ -208,10 +208,6 @@ void SetupEditorWin::listen() {
 
 void SetupEditorWin::stopListening() {
     subscriptions_.clear();
-    if (listening_) {
-        changeHub().detach<Opcode_Module::ContinuationTargets>(&zoneChannel_);
-        changeHub().detach<New_SetupModule::SetupEditorPages>(&pageDoor_);
-    }
     listening_ = false;
 }
 

@@ -1,15 +1,32 @@
 #include "midi/ports/sysex_traffic_tap.h"
 
-#include "model/change_hub.h"
-
 namespace MIDI_Module {
 
-void TapSysexSent(const platform::ByteBuffer& message) {
-    changeHub().forEach<SysexTrafficTap>([&message](SysexTrafficTap& tap) { tap.SysexSent(message); });
+namespace {
+
+using Message = Passing<platform::ByteBuffer>;
+
+void announce(Subject subject, const platform::ByteBuffer& message) {
+    if (!changeHub().isSubscribed(subject)) return;
+    const Message held(message);
+    changeHub().notify({subject});
 }
 
-void TapSysexReceived(const platform::ByteBuffer& message) {
-    changeHub().forEach<SysexTrafficTap>([&message](SysexTrafficTap& tap) { tap.SysexReceived(message); });
+}  // namespace
+
+TapListening Listen(SysexTrafficTap& tap) {
+    ChangeHub& hub = changeHub();
+    return {hub.subscribe({Subject::SysexSent},
+                          [&tap](const Change&) {
+                              if (const platform::ByteBuffer* message = Message::current()) tap.SysexSent(*message);
+                          }),
+            hub.subscribe({Subject::SysexReceived}, [&tap](const Change&) {
+                if (const platform::ByteBuffer* message = Message::current()) tap.SysexReceived(*message);
+            })};
 }
+
+void TapSysexSent(const platform::ByteBuffer& message) { announce(Subject::SysexSent, message); }
+
+void TapSysexReceived(const platform::ByteBuffer& message) { announce(Subject::SysexReceived, message); }
 
 }  // namespace MIDI_Module

@@ -1,10 +1,11 @@
 #pragma once
-// Watchers of the SysEx traffic with the instrument. A watcher attaches itself to the change hub as
-// a SysexTrafficTap while it watches (the SysEx monitor while it is open) and is told, on the event
-// loop, of each SysEx message as it passes: one call for each message handed to the instrument
-// output, one for each whole message assembled from the instrument input. A watcher only notes the
+// Watchers of the SysEx traffic with the instrument. A watcher listens as a SysexTrafficTap while it
+// watches (Listen; the SysEx monitor while it is open) and is told, on the event loop, of each SysEx
+// message as it passes (Subject::SysexSent, Subject::SysexReceived): one call for each message
+// handed to the instrument output, one for each whole message assembled from the instrument input. A watcher only notes the
 // message and returns; it never sends or waits from inside a call, so the MIDI path is not slowed.
 
+#include "model/change_hub.h"
 #include "platform/byte_buffer.h"
 
 namespace MIDI_Module {
@@ -15,11 +16,15 @@ public:
     virtual void SysexSent(const platform::ByteBuffer& message) = 0;
     virtual void SysexReceived(const platform::ByteBuffer& message) = 0;
 };
+struct TapListening {
+    Subscription sent, received;
+};
+[[nodiscard]] TapListening Listen(SysexTrafficTap& tap);
 
-// Tells every attached watcher of a message sent to the instrument; nothing when none is attached.
+// Tells every watcher of a message sent to the instrument; nothing when none listens.
 void TapSysexSent(const platform::ByteBuffer& message);
 
-// Tells every attached watcher of a whole message received from the instrument.
+// Tells every watcher of a whole message received from the instrument.
 void TapSysexReceived(const platform::ByteBuffer& message);
 
 }  // namespace MIDI_Module

@@ -15,6 +15,11 @@
 
 namespace Opcode_Module {
 
+Subscription Listen(ContinuationTargets& targets) {
+    return changeHub().subscribe({Subject::ZoneChannelAcknowledged},
+                                 [&targets](const Change& c) { targets.Set_Zone_Channel(c.layer, c.value); });
+}
+
 namespace {
 
 constexpr std::size_t kFirstHeaderByte = 4;
@@ -28,12 +33,6 @@ constexpr int kSetupZoneSection = 2;
 // The command the armed code waits for (a code written directly afterwards carries no command) and
 // its time-out live in the transport: protocolState().expected, protocolState().expiry.
 
-// The targets attached to the change hub, else ones that do nothing.
-ContinuationTargets& continuationTargets() {
-    static ContinuationTargets noTargets;
-    if (auto* targets = changeHub().view<ContinuationTargets>()) return *targets;
-    return noTargets;
-}
 
 void disarm() {
     protocolState().expected.reset();
@@ -55,7 +54,8 @@ void zoneChannel(int type, int d) {
     if (type != kTypeSetup || d == kSetupBaseSection) return disarm();
     if (d == kSetupZoneSection) {
         disarm();
-        continuationTargets().Set_Zone_Channel(protocolState().ACK_VALUE[0], protocolState().ACK_VALUE[1]);
+        changeHub().notify(
+            {Subject::ZoneChannelAcknowledged, kAny, protocolState().ACK_VALUE[0], kAny, protocolState().ACK_VALUE[1]});
         return;
     }
     protocolState().ACK_OPCODE = kZoneChannel;  // waits on for the zone section

@@ -22,6 +22,7 @@
 #include <array>
 #include <string>
 
+#include "model/change_hub.h"
 #include "platform/byte_buffer.h"
 
 namespace Opcode_Module {
@@ -55,6 +56,8 @@ public:
     // applied as a change of that parameter (Setup_Module.Set_Zone_Channel).
     virtual void Set_Zone_Channel(int /*zone*/, int /*channel*/) {}
 };
-// The setup editor attaches its targets to the change hub; with none attached nothing happens.
+// The continuation announces the zone and channel (Subject::ZoneChannelAcknowledged); the setup
+// editor's targets listen while it is open, and with none listening nothing happens.
+[[nodiscard]] Subscription Listen(ContinuationTargets& targets);
 
 }  // namespace Opcode_Module

@@ -27,6 +27,36 @@ View& view() {
     return closed;
 }
 
+// The layer a change names, of a channel's program in edit, or nullptr.
+LayerIntClass* layerOf(const Change& c) {
+    if (c.channel < 0 || c.channel >= FIFOClass::kChannels || c.layer < 0 || c.layer >= ZR5ProgClass::kLayerSlots) {
+        return nullptr;
+    }
+    ZR5ProgClass* program = editState().ZR5EDIT[static_cast<std::size_t>(c.channel)].get();
+    return program ? program->LAY_X[static_cast<std::size_t>(c.layer)].get() : nullptr;
+}
+
+Listening Listen(View& view) {
+    ChangeHub& hub = changeHub();
+    return {hub.subscribe({Subject::AlgorithmPreview},
+                          [&view](const Change& c) {
+                              LayerIntClass* layer = layerOf(c);
+                              if (layer && view.WriteAlgOpen()) view.WriteAlgSetAlg(layer->MakeAlg());
+                          }),
+            hub.subscribe({Subject::AlgorithmLayerShown},
+                          [&view](const Change& c) {
+                              LayerIntClass* layer = layerOf(c);
+                              if (layer && view.AlgWindowOpen()) view.AlgWindowShowLayer(*layer);
+                          }),
+            hub.subscribe({Subject::AlgorithmPageShown},
+                          [&view](const Change& c) {
+                              if (view.LayerPageOpen()) view.LayerPageShowAlgorithm(c.channel, c.layer);
+                          }),
+            hub.subscribe({Subject::AlgorithmGridShown}, [&view](const Change&) {
+                if (view.AlgWindowOpen()) view.AlgGridRedraw();
+            })};
+}
+
 }  // namespace AlgorithmViews
 
 namespace {
@@ -67,16 +97,13 @@ Outcome FIFOClass::Receive_Edit_Alg(int channel, int layer, const ByteBuffer& da
     target->UnPackAlg(unpacked);
     copyIntoDrawingModel(*target);
 
-    AlgorithmViews::View& views = AlgorithmViews::view();
-    if (views.WriteAlgOpen()) views.WriteAlgSetAlg(target->MakeAlg());
+    changeHub().notify({Subject::AlgorithmPreview, channel, layer});
     using namespace ModToVP_module;
     Alg_Fun_Module::ALGTYPECONFIG(Mod_A_Box(channel, layer, kFunctionSlot), Mod_B_Box(channel, layer, kFunctionSlot),
                                   Mod_C_Box(channel, layer, kFunctionSlot), Mod_D_Box(channel, layer, kFunctionSlot));
     const bool currentLayer = layer == editState().CUR_LAYER;
-    if (views.AlgWindowOpen() && currentLayer) views.AlgWindowShowLayer(*target);
-    if (currentLayer && channel == editState().CUR_CHANNEL && views.LayerPageOpen()) {
-        views.LayerPageShowAlgorithm(channel, layer);
-    }
+    if (currentLayer) changeHub().notify({Subject::AlgorithmLayerShown, channel, layer});
+    if (currentLayer && channel == editState().CUR_CHANNEL) changeHub().notify({Subject::AlgorithmPageShown, channel, layer});
     return {};
 }
 
@@ -111,6 +138,6 @@ std::string FIFOClass::Receive_ROM_Alg(int id, const ByteBuffer& data, bool appl
     if (Outcome applied = Receive_Edit_Alg(AlgTargetChannel, AlgTargetLayer, data); !applied) {
         ReportProblem(applied.text());
     }
-    if (AlgorithmViews::view().AlgWindowOpen()) AlgorithmViews::view().AlgGridRedraw();
+    changeHub().notify({Subject::AlgorithmGridShown});
     return "";
 }

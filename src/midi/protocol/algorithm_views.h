@@ -3,9 +3,13 @@
 // window (its input and output buttons, its diagram and its grid of stored algorithms) and the
 // layer page's DSP panel and diagram.
 //
-// Windows implement the interface and attach it to the change hub; with none attached no window is
-// open and nothing is shown. Tests attach a recording fake.
+// The receive announces what it took (Subject::AlgorithmPreview, AlgorithmLayerShown,
+// AlgorithmPageShown, AlgorithmGridShown); the application's view listens for the run (Listen) and
+// reaches the windows that are open. With none listening nothing is shown. The editing layer asks
+// the view attached to the change hub whether the algorithm window is open (view()). Tests listen
+// or attach a recording fake.
 
+#include "model/change_hub.h"
 #include "platform/byte_buffer.h"
 
 class LayerIntClass;
@@ -28,6 +32,11 @@ public:
     virtual bool LayerPageOpen() const { return false; }
     virtual void LayerPageShowAlgorithm(int /*channel*/, int /*layer*/) {}
 };
+
+struct Listening {
+    Subscription preview, layer, page, grid;
+};
+[[nodiscard]] Listening Listen(View& view);
 
 // The view attached to the change hub, else one with every window closed.
 View& view();

@@ -66,14 +66,11 @@ Outcome FIFOClass::Receive_Edit_FX_Chain(const ByteBuffer& data, int chain) {
     Taken taken = model.SetChain(data, chain);
     if (!taken) return taken.problems;
     const std::string name = model.ChainName();
-    if (auto* modulation = changeHub().view<ModulationWindow>()) {
-        modulation->UpdateMeFM();
+    if (ModulationWindowListens()) {
+        ShowModulationRows();
         return taken.problems;
     }
-    if (auto* display = changeHub().view<ChainEditorDisplay>()) {
-        display->SetCaption(-1, name);
-        display->SetCaption(0, name);
-    }
+    ShowChainName(chain);
     RecFX* dialog = shownDialog();
     if (!dialog) return taken.problems;
     dialog->SetStat("Base: " + name);

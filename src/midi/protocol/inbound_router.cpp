@@ -27,10 +27,10 @@ PlayMessageHandlers& play() {
     return noHandlers;
 }
 
-// The on-screen keyboard while it is open and plays `channel`, else nullptr.
-KeyboardView* pianoOn(int channel) {
-    KeyboardView* piano = changeHub().view<KeyboardView>();
-    return piano && piano->MIDI_CH() == channel ? piano : nullptr;
+// What the on-screen keyboard of `channel` shows of a key or a wheel.
+void tellPianoNote(int channel, int note, bool on) { changeHub().notify({Subject::PianoNote, channel, kAny, note, on ? 1 : 0}); }
+void tellPianoWheel(int channel, int wheel, int value) {
+    changeHub().notify({Subject::PianoWheel, channel, kAny, wheel, value});
 }
 
 std::uint8_t byteAt(const platform::ByteBuffer& data, std::size_t i) { return data.u8(i); }
@@ -85,13 +85,12 @@ void noteOn(int channel, int note, int velocity) {
     // A note-on of velocity 0 is a key let go: the learn dialogs take only keys struck, so that
     // releasing the first key of a range does not count as its second.
     if (velocity > 0) {
-        if (auto* noteCatch = hub.view<NoteCatchView>()) noteCatch->SetValue(note);
-        if (auto* veloCatch = hub.view<VeloCatchView>()) veloCatch->SetValue(velocity);
+        hub.notify({Subject::LearnNote, kAny, kAny, kAny, note});
+        hub.notify({Subject::LearnVelocity, kAny, kAny, kAny, velocity});
     }
-    if (protocolState().Accept_Note > 0 || hub.isOpen<WhatPlayWindow>()) Accept_NT(channel, note, velocity);
-    if (auto* piano = pianoOn(channel)) piano->NoteON(note);
-    auto* shiftSteps = hub.view<StepKeysView>();
-    if (shiftSteps && shiftSteps->AcceptArpKey()) shiftSteps->SetByKey(note);
+    if (protocolState().Accept_Note > 0 || hub.isSubscribed(Subject::PlayedNote)) Accept_NT(channel, note, velocity);
+    tellPianoNote(channel, note, true);
+    hub.notify({Subject::StepKey, kAny, kAny, kAny, note});
 }
 
 // One complete short message; system common messages are not used.
@@ -105,15 +104,15 @@ void routeShortMessage(const platform::ByteBuffer& data) {
     switch (kind) {
     case 0x90: noteOn(channel, n, v); break;
     case 0x80:
-        if (auto* piano = pianoOn(channel)) piano->NoteOFF(n);
+        tellPianoNote(channel, n, false);
         break;
     case 0xB0:
         play().Accept_CC(data);
-        if (auto* piano = pianoOn(channel); piano && n == 1) piano->SetModWheel(v);
+        if (n == 1) tellPianoWheel(channel, kModulationWheel, v);
         break;
     case 0xC0: play().Accept_PC(data); break;
     case 0xE0:
-        if (auto* piano = pianoOn(channel)) piano->SetPitchWheel(v);  // the 7-bit high byte
+        tellPianoWheel(channel, kPitchWheel, v);  // the 7-bit high byte
         break;
     default: break;  // key and channel pressure
     }

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "midi/ports/inbound_entry.h"
+#include "model/change_hub.h"
 #include "platform/byte_buffer.h"
 
 namespace ZR5_MIDI_Module {
@@ -29,8 +30,10 @@ void RouteInbound(const platform::ByteBuffer& data);
 // goes straight to the receive object and leaves an incoming message being assembled untouched.
 void ReceiveLocalEcho(const platform::ByteBuffer& message);
 
-// The windows and handlers below attach themselves to the change hub while they are open; with none
-// attached nothing is shown (the play handlers do nothing).
+// The play handlers attach themselves to the change hub (with none attached they do nothing). The
+// windows below listen while they are open (Listen): the router announces what was played
+// (Subject::LearnNote, LearnVelocity, PianoNote, PianoWheel, StepKey), and with none listening
+// nothing is shown.
 
 // The controller, program-change and note handlers.
 class PlayMessageHandlers {
@@ -50,12 +53,12 @@ public:
 // The two learn dialogs, each its own kind: NoteCatch takes the played key, VeloCatch its velocity.
 class NoteCatchView : public LearnDialogView {};
 class VeloCatchView : public LearnDialogView {};
+[[nodiscard]] Subscription Listen(NoteCatchView& dialog);
+[[nodiscard]] Subscription Listen(VeloCatchView& dialog);
 
-// The what-is-playing window: while it is open every note-on is taken (Accept_NT).
-class WhatPlayWindow {
-public:
-    virtual ~WhatPlayWindow() = default;
-};
+// The wheels a PianoWheel change names (its parameter).
+inline constexpr int kPitchWheel = 0;
+inline constexpr int kModulationWheel = 1;
 
 // The on-screen keyboard (VPiano).
 class KeyboardView {
@@ -67,6 +70,11 @@ public:
     virtual void SetModWheel(int value) = 0;
     virtual void SetPitchWheel(int value) = 0;
 };
+// The keyboard hears what is received on its channel only.
+struct KeyboardListening {
+    Subscription notes, wheels;
+};
+[[nodiscard]] KeyboardListening Listen(KeyboardView& keyboard);
 
 // The shift-pattern editor's step control (PatShiftEdit).
 class StepKeysView {
@@ -75,5 +83,7 @@ public:
     virtual bool AcceptArpKey() const = 0;
     virtual void SetByKey(int note) = 0;
 };
+// The step control takes a played key only while it accepts one.
+[[nodiscard]] Subscription Listen(StepKeysView& steps);
 
 }  // namespace ZR5_MIDI_Module

@@ -14,11 +14,6 @@ namespace ZR5_MIDI_Module {
 
 namespace {
 
-ControllerViews& views() {
-    static ControllerViews closed;
-    if (auto* attached = changeHub().view<ControllerViews>()) return *attached;
-    return closed;
-}
 
 bool generalMidiOn() {
     return ParameterDomains::readValue(ParameterDomains::ValueArray::MST_PAR, kGeneralMidiParameter).value_or(0) == 1;
@@ -42,6 +37,12 @@ int dataByte(const platform::ByteBuffer& message, std::size_t i) {
 }
 
 }  // namespace
+
+Subscription Listen(ControllerViews& views) {
+    return changeHub().subscribe({Subject::ReceivedController}, [&views](const Change& c) {
+        if (views.SlidersOpen() && views.SlidersChannel() == c.channel) views.UpdateSliders(c.parameter, c.value);
+    });
+}
 
 void Accept_CC(const platform::ByteBuffer& message) {
     if (message.empty()) return;
@@ -70,8 +71,7 @@ void Accept_PC(const platform::ByteBuffer& message) {
 
 void UpdateCCcontrols(int channel, int controller, int value) {
     protocolState().CC_DATA[static_cast<std::size_t>(channel)][static_cast<std::size_t>(controller)] = value;
-    ControllerViews& windows = views();
-    if (windows.SlidersOpen() && windows.SlidersChannel() == channel) windows.UpdateSliders(controller, value);
+    changeHub().notify({Subject::ReceivedController, channel, kAny, controller, value});
     const auto c = static_cast<std::size_t>(channel);
     if (channel == editState().CUR_CHANNEL && editState().QH7_MODE[c]) UpdateQH7win(controller, value);
 }

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "model/change_hub.h"
 #include "model/master_parameter_description.h"
 #include "platform/byte_buffer.h"
 
@@ -14,8 +15,9 @@ constexpr int kBankSelectMsb = 0;
 constexpr int kBankSelectLsb = 32;
 constexpr int kGeneralMidiParameter = master_parameters::kGeneralMidi;
 
-// The windows that show controller values. They attach to the change hub while open; with none
-// attached nothing is shown.
+// The windows that show controller values. A received controller is announced
+// (Subject::ReceivedController); the windows listen while open (Listen), and with none listening
+// nothing is shown.
 class ControllerViews {
 public:
     virtual ~ControllerViews() = default;
@@ -25,6 +27,7 @@ public:
     virtual int SlidersChannel() const { return 0; }
     virtual void UpdateSliders(int /*controller*/, int /*value*/) {}
 };
+[[nodiscard]] Subscription Listen(ControllerViews& views);
 
 // A control change: bytes 0, 1, 2 are status, controller and value.
 void Accept_CC(const platform::ByteBuffer& message);

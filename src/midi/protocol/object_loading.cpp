@@ -122,16 +122,22 @@ bool IOClass::storeObject(const ByteBuffer& data, long shortfall) {
     }
     ++storedCount_;
     if (Action_Type == OM::kActionReadRange) return true;
-    if (Ob_Type == OM::kKindProgram) ObjectModule::objectReceiveView().RepaintProgramGrid();
-    if (Ob_Type == OM::kKindSetup) ObjectModule::objectReceiveView().RepaintSetupGrid();
+    if (Ob_Type == OM::kKindProgram || Ob_Type == OM::kKindSetup) ObjectModule::ShowGridOf(Ob_Type);
     return true;
 }
 
 // A program, setup or effect chain received whole is shown in the developer object window while
 // that window is open: the bytes that arrived, and whether the store took them (a refused object
 // is never shown as the bytes the store kept from before).
+Subscription Listen(DebugObjectView& window) {
+    return changeHub().subscribe({Subject::DebugObjectReceived}, [&window](const Change& c) {
+        if (const ByteBuffer* received = Passing<ByteBuffer>::current()) window.ObjectReceived(*received, c.value != 0);
+    });
+}
+
 void IOClass::showInDebugWindow(const ByteBuffer& received, bool stored) const {
-    DebugObjectView* window = changeHub().view<DebugObjectView>();
     const bool shown = Ob_Type == OM::kKindProgram || Ob_Type == OM::kKindSetup || Ob_Type == OM::kKindEffectChain;
-    if (window != nullptr && shown) window->ObjectReceived(received, stored);
+    if (!shown || !changeHub().isSubscribed(Subject::DebugObjectReceived)) return;
+    const Passing<ByteBuffer> held(received);
+    changeHub().notify({Subject::DebugObjectReceived, kAny, kAny, kAny, stored ? 1 : 0});
 }

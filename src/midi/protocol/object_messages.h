@@ -16,7 +16,7 @@
 #include <string>
 
 #include "codec/object_kinds.h"
-#include "model/object_receive_view.h"
+#include "model/change_hub.h"
 #include "platform/byte_buffer.h"
 
 class ProgressBar;
@@ -115,13 +115,15 @@ long readGroups(const platform::ByteBuffer& message, std::size_t position, int c
 
 }  // namespace ObjectMessages
 
-// The developer object window, attached while it is open: each program, setup or effect chain
-// received whole is handed to it with the bytes that arrived and whether the store took them.
+// The developer object window, listening while it is open (Subject::DebugObjectReceived): each
+// program, setup or effect chain received whole is handed to it with the bytes that arrived and
+// whether the store took them.
 class DebugObjectView {
 public:
     virtual ~DebugObjectView() = default;
     virtual void ObjectReceived(const platform::ByteBuffer& received, bool stored) = 0;
 };
+[[nodiscard]] Subscription Listen(DebugObjectView& window);
 
 // The object-message engine: the message builders, the queuing of a whole object on the send
 // spool, and the receiving side.
@@ -250,9 +252,9 @@ constexpr int kDefaultChunkSizeIn = 2048;
 
 // A fresh engine replaces the current one (its repeat time-out disarmed).
 void Reset_IOI();
-// The view that receive transfers repaint: the one attached to the change hub, else one that shows
-// nothing.
-ObjectReceiveView& objectReceiveView();
+// The grids that list `kind` show the store again once a receive transfer stored into it
+// (Subject::BankGridShown).
+void ShowGridOf(int kind);
 
 // A fresh engine, the repeat timer dropped (part of resetTransport()).
 void resetObjectMessages();

@@ -31,11 +31,7 @@ void handToSpool(const ByteBuffer& message) {
 
 namespace ObjectModule {
 
-ObjectReceiveView& objectReceiveView() {
-    static ObjectReceiveView noView;
-    if (auto* view = changeHub().view<ObjectReceiveView>()) return *view;
-    return noView;
-}
+void ShowGridOf(int kind) { changeHub().notify({Subject::BankGridShown, kAny, kAny, kind}); }
 
 }  // namespace ObjectModule
 

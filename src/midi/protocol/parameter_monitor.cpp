@@ -1,15 +1,23 @@
 #include "midi/protocol/parameter_monitor.h"
 
+#include <string>
+
 #include "model/change_hub.h"
 
 namespace Debug_Module {
 
-ParameterMonitorView* DEBUGNRPN() { return changeHub().view<ParameterMonitorView>(); }
+Subscription Listen(ParameterMonitorView& monitor) {
+    return changeHub().subscribe({Subject::ParameterMessageSent}, [&monitor](const Change& c) {
+        monitor.showParameterMessage("NRPN ", std::to_string(c.parameter));
+    });
+}
+
+void ShowParameterMessage(int parameter) { changeHub().notify({Subject::ParameterMessageSent, kAny, kAny, parameter}); }
 
 }  // namespace Debug_Module
 
 namespace Declaration_Module {
 
-int DebNRPN_win() { return changeHub().isOpen<ParameterMessageLogView>() ? 1 : 0; }
+int DebNRPN_win() { return changeHub().isSubscribed(Subject::ParameterMessageLog) ? 1 : 0; }
 
 }  // namespace Declaration_Module

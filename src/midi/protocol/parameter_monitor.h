@@ -2,14 +2,18 @@
 // The developer's two parameter-message windows as the core sees them.
 //
 // The status window ("NRPN Mon") shows the kind and number of the last organ-mode parameter change
-// sent, while the Debug menu's switch DEBUGNRPN_WIN is on. The window attaches itself to the change
-// hub while it is open; the start-up attaches a stand-in that makes the window at the first write,
-// so that a write with the switch on always finds the window, also after the user has closed it.
+// sent, while the Debug menu's switch DEBUGNRPN_WIN is on. The change is announced
+// (Subject::ParameterMessageSent, parameter = the number); the start-up's stand-in listens for the
+// run and makes the window at the first write, so that a write with the switch on always finds the
+// window, also after the user has closed it.
 //
-// The log window ("NRPNs") attaches its view while it is open; DebNRPN_win() is 1 exactly then.
-// Nothing in the editor hands it a message: ShowMe is the door through which code may feed it.
+// The log window ("NRPNs") listens to Subject::ParameterMessageLog while it is open; DebNRPN_win()
+// is 1 exactly then. Nothing in the editor hands it a message: ShowMe is the door through which
+// code may feed it.
 
 #include <string>
+
+#include "model/change_hub.h"
 
 namespace Debug_Module {
 
@@ -20,9 +24,10 @@ public:
     virtual void showParameterMessage(const std::string& DatMT, const std::string& DatCI) = 0;
 };
 
-// The monitor attached to the change hub (the open window, else the start-up's stand-in), else
-// nullptr.
-ParameterMonitorView* DEBUGNRPN();
+// The monitor hears each organ-mode parameter change sent as "NRPN " and its number.
+[[nodiscard]] Subscription Listen(ParameterMonitorView& monitor);
+// Announces the organ-mode parameter change of number `parameter` sent.
+void ShowParameterMessage(int parameter);
 
 }  // namespace Debug_Module
 

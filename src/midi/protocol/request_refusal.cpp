@@ -1,11 +1,16 @@
 #include "midi/protocol/request_refusal.h"
 
-#include "model/change_hub.h"
-
 namespace RequestRefusal {
 
+Subscription Listen(RefusalHearer& hearer) {
+    return changeHub().subscribe({Subject::RequestRefused}, [&hearer](const Change&) {
+        if (const std::string* why = Passing<std::string>::current()) hearer.Refused(*why);
+    });
+}
+
 void Tell(const std::string& why) {
-    changeHub().forEach<RefusalHearer>([&why](RefusalHearer& hearer) { hearer.Refused(why); });
+    const Passing<std::string> held(why);
+    changeHub().notify({Subject::RequestRefused});
 }
 
 }  // namespace RequestRefusal

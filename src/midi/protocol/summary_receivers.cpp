@@ -94,10 +94,7 @@ void showZones(const Records& records) {
         }
         for (int m = last + 1; m < kStrips; ++m) strips->setVisible(m, false);
     }
-    if (auto* spoken = changeHub().view<SpokenZoneList>()) {
-        spoken->ADD_ZONES("", names, last);
-        spoken->SetControlFocus();
-    }
+    ShowSpokenZones("", names, last);
 }
 
 }  // namespace
@@ -120,10 +117,7 @@ Outcome FIFOClass::Receive_Edit_LayerSumary(int channel, const ByteBuffer& secti
                      names[static_cast<std::size_t>(i)]);
         }
     }
-    if (auto* spoken = changeHub().view<LayerSummary::SpokenLayerList>()) {
-        spoken->ADD_LAYERS("", names, records.count - 1);
-        spoken->SetControlFocus();
-    }
+    LayerSummary::ShowSpokenLayers("", names, records.count - 1);
     return {};
 }
 

@@ -54,12 +54,6 @@ void storeLayerAlgorithm(int channel, int layer, int id) {
 
 constexpr std::size_t kNameField = 20;  // the name field in front of a common or base section
 
-// The dialog attached to the change hub, else one that does nothing.
-WriteDialogs& writeDialogs() {
-    static WriteDialogs noDialogs;
-    if (auto* dialogs = changeHub().view<WriteDialogs>()) return *dialogs;
-    return noDialogs;
-}
 
 // The store-command payload: the name cut to 16 bytes and padded with NUL to 18, then F7.
 platform::ByteBuffer storePayload(const std::string& name) {
@@ -122,7 +116,7 @@ platform::Outcome Write_FXChain_Obj(const std::string& name, int id, int chain) 
     if (auto accepted = WriteChecks::IdAccepted(id, Loader_declar::OBJrange_Fxc()); !accepted) return accepted;
     Model_Module::Dump_Send(id, kTypeEffectChain, 0, 0, chain, storePayload(name), kOpStore);
     Master_Module::COM_FXBOXleave(editState().Cur_Chain);
-    writeDialogs().StartWriteFXRequestTimer();
+    changeHub().notify({Subject::WriteEffectChainStored});
     return {};
 }
 

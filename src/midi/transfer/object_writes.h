@@ -74,14 +74,8 @@ platform::Outcome Change_SetupNameRom(int id, const std::string& name);
 // The 4-byte head of an info-page or virtual-parameter-table block: 0, 0, size div 256, size mod 256.
 platform::ByteBuffer IPVP_Header(const platform::ByteBuffer& block);
 
-// The write-effect-chain dialog, as far as a chain store reaches it; attached to the change hub while
-// it is open.
-class WriteDialogs {
-public:
-    virtual ~WriteDialogs() = default;
-    // Starts the dialog's one-shot request timer (WriteFX.TimerReq), after which the dialog reads
-    // the stored chain back from the instrument.
-    virtual void StartWriteFXRequestTimer() {}
-};
+// A chain store announces Subject::WriteEffectChainStored: the write-effect-chain dialog, while it
+// listens, starts its one-shot request timer (WriteFX.TimerReq), after which it reads the stored
+// chain back from the instrument.
 
 }  // namespace Write_Module

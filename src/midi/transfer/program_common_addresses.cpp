@@ -68,7 +68,7 @@ bool Send_NRPN_Prg(int channel, int sub, int n, int v) {
     const ValueParts parts = SplitValue(f.value);
     Send_NRPN(channel, kProgramCommonObject, sub, a[0], a[1], a[2], parts.high, parts.low);
     if ((n == pc::kMonophonic || n == pc::kPortamento) && MIDI_Module::OnLine()) {
-        if (CommonReRequest* reRequest = changeHub().view<CommonReRequest>()) reRequest->ArmReRequest();
+        changeHub().notify({Subject::CommonReRequest});
     }
     return true;
 }

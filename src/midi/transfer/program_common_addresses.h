@@ -11,15 +11,6 @@
 
 namespace NRPN_Module {
 
-// The program common page's re-request of the common section (PrgCOMM.Dreq), attached to the change
-// hub while that page is open: armed after an edit the instrument answers by changing other common
-// values.
-class CommonReRequest {
-public:
-    virtual ~CommonReRequest() = default;
-    virtual void ArmReRequest() = 0;
-};
-
 constexpr int kProgramCommonObject = 1;
 
 // (first, second, third) address part of common parameter n; (0, 0, 0) when n has no address.
@@ -30,7 +21,8 @@ std::array<int, 3> Get_Prog_NRPN(int n);
 // True when the message was sent (off line: when it would have been). False, nothing sent, when
 // that number has no address, the channel lies outside 0..15 or has no program in edit. An edit of
 // "Monophonic" (102) or "Portamento" (104) also arms the common page's re-request of the common
-// section (CommonReRequest), as the instrument changes other common values with them.
+// section (Subject::CommonReRequest, heard while the page is open), as the instrument changes other
+// common values with them.
 [[nodiscard]] bool Send_NRPN_Prg(int channel, int sub, int n, int v);
 
 }  // namespace NRPN_Module

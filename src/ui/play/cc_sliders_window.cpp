@@ -97,13 +97,13 @@ void CCSlidersWindow::Event_Open() {
     for (std::size_t i = 0; i < strip_.sliders.size(); ++i) {
         strip_.sliders[i]->CCNumber = model_.ParS[i].CCNumber;
     }
-    changeHub().attach<ControllerSliderViews::ControllerViews>(this);
+    received_ = ControllerSliderViews::Listen(static_cast<ControllerSliderViews::ControllerViews&>(*this));
     open_ = true;
 }
 
 void CCSlidersWindow::Event_Close() {
     if (!open_) return;
-    changeHub().detach<ControllerSliderViews::ControllerViews>(this);
+    received_.reset();
     model_.TimCC().setMode(platform::Timer::Mode::Off);
     open_ = false;
 }

@@ -71,6 +71,7 @@ private:
     QWidget* canH1_ = nullptr;
     QLineEdit* closeField_ = nullptr;
     bool open_ = false;
+    Subscription received_;  // while open: the controllers received
 };
 
 // The one instance, made and opened on first use; ShowMe shows it.

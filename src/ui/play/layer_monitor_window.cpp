@@ -64,15 +64,14 @@ WhatPlay::~WhatPlay() { Event_Close(); }
 
 void WhatPlay::Event_Open() {
     ggg_ = background();
-    changeHub().attach<LayerMonitorViews::WhatPlayWindow>(this);
-    changeHub().attach<ZR5_MIDI_Module::PlayedNoteView>(this);
+    played_ = changeHub().subscribe({Subject::PlayedNote},
+                                    [this](const Change& c) { SetKeyNoteSm(c.channel, c.parameter); });
     open_ = true;
 }
 
 void WhatPlay::Event_Close() {
     if (!open_) return;
-    changeHub().detach<ZR5_MIDI_Module::PlayedNoteView>(this);
-    changeHub().detach<LayerMonitorViews::WhatPlayWindow>(this);
+    played_.reset();
     model_.TimerNT().setMode(platform::Timer::Mode::Off);
     open_ = false;
 }
@@ -108,7 +107,7 @@ WhatPlay& ShowWhatPlay() {
     return window;
 }
 
-bool WhatPlayOpen() { return changeHub().isOpen<LayerMonitorViews::WhatPlayWindow>(); }
+bool WhatPlayOpen() { return changeHub().isSubscribed(Subject::PlayedNote); }
 
 void CloseWhatPlay() {
     if (Single::exists() && WhatPlayOpen()) Single::existing()->close();

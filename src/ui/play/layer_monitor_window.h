@@ -1,33 +1,30 @@
 #pragma once
 // WhatPlay, the "Layer Monitor": a small floating window, always in front, that shows for every
 // note received from the MIDI input a tick above a 128-note keyboard and which layers of the
-// current program the note sounds on (layer_monitor_model.h). While it is open it is the router's
-// WhatPlayWindow (every note-on is queued) and the MIDI set-up window's played-note view (the
-// queued notes come here); closing it detaches both and deletes it, so a note received while it is
-// closed makes no window. Keys go to the shared window key handler.
+// current program the note sounds on (layer_monitor_model.h). While it is open it listens to
+// Subject::PlayedNote: the router queues every note-on while someone listens, and the MIDI set-up
+// window's note timer announces each queued note; closing it ends the subscription and deletes it,
+// so a note received while it is closed makes no window. Keys go to the shared window key handler.
 
 #include <QImage>
 #include <QWidget>
 
-#include "editing/core/layer_monitor_views.h"
 #include "editing/core/window_keys.h"
 #include "ui/play/layer_monitor_model.h"
-#include "ui/received_note_views.h"
+#include "model/change_hub.h"
 
 namespace LayerMonitor {
 
 class WhatPlay final : public QWidget,
-                       public Win_Manage_Module::KeyWindow,
-                       public LayerMonitorViews::WhatPlayWindow,
-                       public ZR5_MIDI_Module::PlayedNoteView {
+                       public Win_Manage_Module::KeyWindow {
     Q_OBJECT
 
 public:
     WhatPlay();
     ~WhatPlay() override;
 
-    // PlayedNoteView: shows one received note.
-    void SetKeyNoteSm(int channel, int note) override;
+    // Shows one received note.
+    void SetKeyNoteSm(int channel, int note);
     // Repaints the whole window.
     void reDraw(bool erase);
 
@@ -50,6 +47,7 @@ private:
     QImage ggg_;  // the keyboard picture, the layer numbers and the bar outlines
     WhatPlayModel model_;
     bool open_ = false;
+    Subscription played_;  // while open
 };
 
 // The one instance, made and opened on first use, shown in front.

@@ -314,13 +314,13 @@ void VirtualPianoWindow::resizeEvent(QResizeEvent* event) {
 void VirtualPianoWindow::attachView() {
     Key_Piano_Module::keyPiano().VPiano_Win = 1;
     SusBut_->SetValue(Key_Piano_Module::keyPiano().SUS_ON);
-    changeHub().attach<KeyboardView>(this);  // attaching twice keeps one
+    if (!keyboardShown_) keyboardShown_.emplace(VirtualPiano::Listen(static_cast<KeyboardView&>(*this)));
     changeHub().attach<Key_Piano_Module::SustainButton>(this);
 }
 
 void VirtualPianoWindow::detachView() {
     Key_Piano_Module::keyPiano().VPiano_Win = 0;
-    changeHub().detach<KeyboardView>(this);
+    keyboardShown_.reset();
     changeHub().detach<Key_Piano_Module::SustainButton>(this);
 }
 

@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 #include "editing/core/keyboard_view.h"
 #include "ui/key_piano.h"
 #include "ui/play/virtual_piano_layout.h"
@@ -105,6 +107,7 @@ private:
     LabelClass* LabChord_ = nullptr;
     QWidget* CTrans_ = nullptr;
     QSlider* Slid_ = nullptr;
+    std::optional<KeyboardListening> keyboardShown_;  // while shown: what the router hears played
 };
 
 // The window's single instance, made on first use.

@@ -38,7 +38,7 @@ class PanelRequests : public ::testing::Test {
 protected:
     PanelRequests() {
         changeHub().attach<TransferWindows::View>(&windows);
-        changeHub().attach<SetupSummaryViews::SpokenZoneList>(&summary);
+        summaryOpen = SetupSummaryViews::Listen(summary);
         changeHub().attach<Arrangement::ProgramInEditReader>(&waitWindow);
         editState().ZR5SET.Rename("Live");
         MIDI_Module::Set_OnOffLine(true);
@@ -46,6 +46,7 @@ protected:
 
     test_support::RecordingTransferWindows windows;
     SummaryRecorder summary;
+    Subscription summaryOpen;
     WaitWindowRecorder waitWindow;
 };
 

@@ -47,10 +47,16 @@ ObjProgramClass upkeepObject(int seed, int category) {
     return program;
 }
 
-struct UpkeepView : Lib_Prg_Module::LibraryView {
-    void Libra_DispNumsInCat() override { calls.push_back("counts"); }
-    void Libra_DisplayCat(int category) override { calls.push_back("show " + std::to_string(category)); }
+struct UpkeepView {
+    // Listens as the open librarian window does.
+    void listen() {
+        counts = changeHub().subscribe({Subject::LibraryCounts}, [this](const Change&) { Libra_DispNumsInCat(); });
+        shown = changeHub().subscribe({Subject::LibraryCategory}, [this](const Change& c) { Libra_DisplayCat(c.value); });
+    }
+    void Libra_DispNumsInCat() { calls.push_back("counts"); }
+    void Libra_DisplayCat(int category) { calls.push_back("show " + std::to_string(category)); }
     std::vector<std::string> calls;
+    Subscription counts, shown;
 };
 
 class LibraryUpkeepTest : public ::testing::Test {
@@ -64,7 +70,7 @@ protected:
         editState().ZR5OBJ = store.get();
         platform::setDialogs(&dialogs);
         platform::setFileDialogs(&files);
-        changeHub().attach<Lib_Prg_Module::LibraryView>(&view);
+        view.listen();
     }
     void TearDown() override {
         platform::setDialogs(nullptr);

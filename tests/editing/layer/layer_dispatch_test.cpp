@@ -82,7 +82,6 @@ struct OrganSender : Layer_Module::OrganLayerSender {
         return true;
     }
 };
-struct LayerMaker : Layer_Module::LRMakeWindow {};
 
 class LayerDispatchTest : public ::testing::Test {
 protected:
@@ -108,11 +107,11 @@ protected:
         ChangeHub& hub = changeHub();
         summaryPage.reset();
         mixerRows.reset();
-        hub.detach<Layer_Module::LRMakeWindow>(&maker);
+        maker.reset();
         tableRows.reset();
         if (prgComm) summaryPage = test_support::listenToTiles(summary);
         if (layMix) mixerRows = mixer.listen(true);
-        if (lrMake) hub.attach<Layer_Module::LRMakeWindow>(&maker);
+        if (lrMake) maker = hub.subscribe({Subject::LayerMakerOpen}, [](const Change&) {});
         if (lrArr) tableRows = table.listen(false);
     }
     void openAll() { open(true, true, true, true); }
@@ -129,7 +128,7 @@ protected:
     Subscription summaryPage;
     Subscription mixerRows;
     Subscription tableRows;
-    LayerMaker maker;
+    Subscription maker;
     OrganSender organSender;
     std::vector<OrganCall>& organ = organSender.calls;
 };

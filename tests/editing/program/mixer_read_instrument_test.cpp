@@ -52,16 +52,17 @@ protected:
             instrument().store.editPrograms[static_cast<std::size_t>(c)].setName("Channel " + std::to_string(c));
         }
         changeHub().attach<ReceiveHooks::ReceiveDisplay>(&receiveDisplay);
-        changeHub().attach<Mix_Module::MixerView>(&strips);
+        open = Mix_Module::Listen(strips);
     }
     void TearDown() override {
-        changeHub().detach<Mix_Module::MixerView>(&strips);
+        open = {};
         changeHub().detach<ReceiveHooks::ReceiveDisplay>(&receiveDisplay);
         ProtocolTest::TearDown();
     }
 
     ProgramDisplay::ProgramReceiveDisplay receiveDisplay;
     StripRefreshes strips;
+    Mix_Module::MixerListening open;
 };
 
 TEST_F(MixerReadInstrument, AsksEachChannelOnceInOrderAndStopsAfterChannel15) {

@@ -87,7 +87,7 @@ TEST_F(MixerViewCallers, EachCallerReachesTheOpenMixerOnlyAndWithItsChannelAndId
         c.call(receiveDisplay);
         EXPECT_TRUE(log.empty()) << "the mixer is closed";
         {
-            ScopedView<Mix_Module::MixerView> open(mixer);
+            const Mix_Module::MixerListening open = Mix_Module::Listen(mixer);
             c.call(receiveDisplay);
         }
         EXPECT_EQ(log, c.whileOpen);
@@ -99,7 +99,7 @@ TEST_F(MixerViewCallers, EachCallerReachesTheOpenMixerOnlyAndWithItsChannelAndId
 TEST_F(MixerViewCallers, TheStripIsRefreshedAfterTheProgramWasAnnounced) {
     Subscription shown = changeHub().subscribe(
         {Subject::ProgramShown}, [this](const Change& change) { log.push_back("shown " + std::to_string(change.channel)); });
-    ScopedView<Mix_Module::MixerView> open(mixer);
+    const Mix_Module::MixerListening open = Mix_Module::Listen(mixer);
     ProgramDisplay::Display_Common(0);
     EXPECT_EQ(log, (Log{"shown 0", "UpChannel 0"}));
 }

@@ -299,7 +299,7 @@ TEST_F(MasterPageHandlers, TheDefaultSequenceAChooserPicksIsStoredRedrawnAndSent
 TEST_F(MasterPageHandlers, DestinationAndSysexIdWarnOnceEachThenOpenTheirMenuAndSendTheChoice) {
     test_support::ScriptedMenus menus;
     WarningsSeen warnings;
-    changeHub().attach<mm::CommunicationWarningView>(&warnings);
+    Subscription warningsOpen = mm::Listen(warnings);
     for (auto [parameter, choice] : {std::pair{mm::kDestination, 3}, std::pair{mm::kSysexId, 17}}) {
         SCOPED_TRACE(parameter);
         warnings.shown.clear();
@@ -319,7 +319,7 @@ TEST_F(MasterPageHandlers, DestinationAndSysexIdWarnOnceEachThenOpenTheirMenuAnd
     }
     EXPECT_TRUE(mm::WarnA());
     EXPECT_TRUE(mm::WarnB());
-    changeHub().detach<mm::CommunicationWarningView>(&warnings);
+    warningsOpen.reset();
 }
 
 TEST_F(MasterPageHandlers, SwitchFieldsToggleOrCycleAndSendOncePerPress) {

@@ -74,11 +74,11 @@ protected:
     void SetUp() override {
         baseRequest = DumpReq_Module::ASK_SETUP_BASE(0);
         SetupPagesTest::SetUp();
-        changeHub().attach<New_SetupModule::SetupEditorPages>(&editor);
+        editorOpen = New_SetupModule::Listen(editor);
         editState().CUR_Zone = 2;
     }
     void TearDown() override {
-        changeHub().detach<New_SetupModule::SetupEditorPages>(&editor);
+        editorOpen.reset();
         SetupPagesTest::TearDown();
     }
     // The messages sent since the last take (read over the whole log: a parameter change carries
@@ -92,6 +92,7 @@ protected:
 
     platform::ByteBuffer baseRequest;
     EditorPages editor;
+    Subscription editorOpen;
 };
 
 TEST_F(ZoneEditsOrderTest, EachEditSendsItsMessagesInTheFixedOrder) {
@@ -180,7 +181,7 @@ TEST_F(ZoneEditsOrderTest, RefusedEditsAndOffLineEditsSendNothing) {
 }
 
 TEST_F(ZoneEditsOrderTest, WithTheSetupEditorClosedTheAuxFxChannelStillFollows) {
-    changeHub().detach<New_SetupModule::SetupEditorPages>(&editor);
+    editorOpen.reset();
     stored(0, New_SetupModule::kAuxFxChannel) = 0;
     stored(2, 3) = 1;
     stored(2, 93) = 300;
@@ -188,7 +189,7 @@ TEST_F(ZoneEditsOrderTest, WithTheSetupEditorClosedTheAuxFxChannelStillFollows) 
     EXPECT_EQ(taken().back(), "request");
     EXPECT_EQ(SetupValue(0, New_SetupModule::kAuxFxChannel), 15);
     EXPECT_TRUE(editor.shown.empty());
-    changeHub().attach<New_SetupModule::SetupEditorPages>(&editor);
+    editorOpen = New_SetupModule::Listen(editor);
 }
 
 }  // namespace zone_edits_order_test

@@ -107,10 +107,11 @@ TEST_F(ZoneProgramTest, TheCurrentZonesDisplayShowsIdNameAndCategories) {
     EXPECT_EQ(Setup_Menu_Module::ZoneProgramLines(129, false), (Lines{"BS2: 001   Strings", "", "", "", ""}));
 
     // The mixer's strip follows while the mixer is open.
-    changeHub().attach<Mix_Module::MixerView>(&mixer);
-    (void)Setup_Menu_Module::SelectPrgForSetup(0, 129);
-    EXPECT_EQ(mixer.strips, (std::vector<std::string>{"0 129"}));
-    changeHub().detach<Mix_Module::MixerView>(&mixer);
+    {
+        const Mix_Module::MixerListening open = Mix_Module::Listen(mixer);
+        (void)Setup_Menu_Module::SelectPrgForSetup(0, 129);
+        EXPECT_EQ(mixer.strips, (std::vector<std::string>{"0 129"}));
+    }
     changeHub().detach<Setup_Menu_Module::ZoneProgramDisplay>(&page);
 }
 

@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_F(ChainEditorRackTest, TheOpenEditorLendsItsRackAndTellsItsFollowers) {
-    ScopedView<EffectChainRack::Follower> following(follower);
+    const EffectChainRack::FollowerListening following = EffectChainRack::Listen(follower);
     FXWinWindow& w = FXWin();
     w.OpenMe(0);
     QApplication::processEvents();

@@ -138,7 +138,7 @@ TEST_F(EditorWindowTest, ItOpensWithItsControlsInPlaceAndTheRackLaidOutForTheCha
     EXPECT_EQ(w.ExitC()->Caption, "OK");
     EXPECT_TRUE(w.FXRack(0)->isVisible());
     EXPECT_FALSE(w.FXRack(1)->isVisible());
-    EXPECT_TRUE(changeHub().isOpen<EffectChainViews::EditorWindow>());
+    EXPECT_TRUE(EffectChainViews::EditorWindowOpen());
 
     clock.advance(100);
     EXPECT_EQ(sent.messages, std::vector<ByteBuffer>{bytes({0xF0, 0x07, 0x18, 0x00, 0x0D, 0, 0, 4, 0, kChain, 0, 0xF7})});
@@ -324,7 +324,7 @@ TEST_F(EditorWindowTest, EscapeClosesTheUnchangedEditorAndBoxEditingIsLeftOnce) 
     QApplication::sendEvent(&w, &escape);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(openFXWin(), nullptr);
-    EXPECT_FALSE(changeHub().isOpen<EffectChainViews::EditorWindow>());
+    EXPECT_FALSE(EffectChainViews::EditorWindowOpen());
     EXPECT_EQ(sent.messages, std::vector<ByteBuffer>{leaveCommand()});
 }
 

@@ -87,13 +87,13 @@ protected:
         store->FXXChain[6].CopyFrom(storedChain("Short", {{21, 300}}, 2));  // counts a box it lacks
         platform::setNotices(&notices);
         changeHub().attach<CommandModule::EditorWindows>(&editor);
-        changeHub().attach<EffectChainViews::ChainView>(&editor);
-        changeHub().attach<EffectChainEditorSends::ChainEditorDisplay>(&editor);
+        chainShown = EffectChainViews::Listen(static_cast<EffectChainViews::ChainView&>(editor));
+        nameShown = EffectChainEditorSends::Listen(static_cast<EffectChainEditorSends::ChainEditorDisplay&>(editor));
         forgetRecorded();
     }
     ~OfflineChainEditor() override {
-        changeHub().detach<EffectChainEditorSends::ChainEditorDisplay>(&editor);
-        changeHub().detach<EffectChainViews::ChainView>(&editor);
+        nameShown.reset();
+        chainShown = {};
         changeHub().detach<CommandModule::EditorWindows>(&editor);
         platform::setNotices(nullptr);
         editState().ZR5OBJ = nullptr;
@@ -112,6 +112,8 @@ protected:
     std::unique_ptr<ZR5Class> store;
     platform::RecordingNotices notices;
     EditorStandIn editor;
+    EffectChainViews::ChainListening chainShown;
+    Subscription nameShown;
 };
 
 TEST_F(OfflineChainEditor, OpeningShowsTheStoredChainTheSlotNamesAndSendsNothing) {

@@ -282,7 +282,7 @@ TEST_F(MasterSettingsWindowsTest, MidiSettingsShowsTheCommunicationWarning) {
     EXPECT_EQ(masterValue(43), 0);
     EXPECT_TRUE(sent.messages.empty() || test_support::takeNrpn(sent.messages).empty());
     MasterMid().close();
-    EXPECT_EQ(changeHub().view<New_MasterModule::CommunicationWarningView>(), nullptr);
+    EXPECT_FALSE(changeHub().isSubscribed(Subject::CommunicationWarning));
     platform::setDialogs(nullptr);
 }
 

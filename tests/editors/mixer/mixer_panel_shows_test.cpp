@@ -210,28 +210,27 @@ protected:
 
 TEST_F(MixerWindowView, TheOpenWindowIsTheMixersViewAndHandsItsCallsToThePanel) {
     EXPECT_FALSE(MixerP_Win());
-    EXPECT_EQ(changeHub().view<Mix_Module::MixerView>(), nullptr);
+    EXPECT_FALSE(Mix_Module::MixerListens());
     ShowMixer();
     QApplication::processEvents();
     EXPECT_TRUE(MixerP_Win());
-    Mix_Module::MixerView* view = changeHub().view<Mix_Module::MixerView>();
-    ASSERT_EQ(view, &MixerP());
+    ASSERT_TRUE(Mix_Module::MixerListens());
     MixerZR5Class& mix = *MixerP().Mix();
 
     storeProgram(1030, "Big Brass", 10);
-    view->SetPrgChannel(2, 1030);
+    Mix_Module::ShowProgram(2, 1030);
     EXPECT_EQ(mix.ChanBut(2)->button().nCaption, "Big Brass");
     inEdit(2, 1030, "Big Brass", 10).CMN_E[58] = 20;
-    view->UpChannel(2);
+    Mix_Module::ShowStrip(2);
     EXPECT_EQ(mix.ChnV(2)->strip().Par_Value[11], 20);
     EXPECT_EQ(mix.pbAR()->VAlue(), 3);
     editState().CUR_Prg[9] = 1030;
-    view->UpdateVolp();
+    Mix_Module::ShowPrograms();
     EXPECT_EQ(mix.MixCat(9)->CatCap, "Brass");
 
     MixerP().close();
     EXPECT_FALSE(MixerP_Win());
-    EXPECT_EQ(changeHub().view<Mix_Module::MixerView>(), nullptr);
+    EXPECT_FALSE(Mix_Module::MixerListens());
     QApplication::processEvents();
 }
 

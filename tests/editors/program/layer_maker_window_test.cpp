@@ -101,7 +101,7 @@ protected:
 TEST_F(LayerMakerWindowTest, OpensAsTheLayerMakerWithItsControlsAtTheirPlaces) {
     LRMAKE& w = LRMAKEWindow();
     EXPECT_TRUE(LRMakeOpen());
-    EXPECT_TRUE(changeHub().isOpen<Layer_Module::LRMakeWindow>());
+    EXPECT_TRUE(changeHub().isSubscribed(Subject::LayerMakerOpen));
     w.ShowSelf(2);
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.windowTitle(), "Untitled");
@@ -151,7 +151,7 @@ TEST_F(LayerMakerWindowTest, OpensAsTheLayerMakerWithItsControlsAtTheirPlaces) {
     w.close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(LRMakeOpen());
-    EXPECT_FALSE(changeHub().isOpen<Layer_Module::LRMakeWindow>());
+    EXPECT_FALSE(changeHub().isSubscribed(Subject::LayerMakerOpen));
 }
 
 TEST_F(LayerMakerWindowTest, AClickOnAButtonReachesItsHandler) {

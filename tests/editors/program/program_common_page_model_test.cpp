@@ -308,14 +308,14 @@ TEST_F(ProgramCommonPageModel, AddingALayerReReadsTheProgramAndAnEditOfMonophoni
     EXPECT_EQ(sent.messages.size(), 2u);
 
     sent.messages.clear();
-    ASSERT_TRUE(changeHub().isOpen<NRPN_Module::CommonReRequest>());
-    changeHub().view<NRPN_Module::CommonReRequest>()->ArmReRequest();
+    ASSERT_TRUE(changeHub().isSubscribed(Subject::CommonReRequest));
+    changeHub().notify({Subject::CommonReRequest});
     clock.advance(50);
     EXPECT_EQ(sent.messages.size(), 2u);
 
     page->Event_Close();
     EXPECT_EQ(page->PrgCOMM_Win, 0);
-    EXPECT_FALSE(changeHub().isOpen<NRPN_Module::CommonReRequest>()) << "the closed page re-reads nothing";
+    EXPECT_FALSE(changeHub().isSubscribed(Subject::CommonReRequest)) << "the closed page re-reads nothing";
     EXPECT_EQ(commands.log.back(), "close tools");
 }
 

@@ -191,13 +191,13 @@ TEST_F(LearnDialogsTest, ADraggedWidgetRangeReplacesThePlayedOne) {
 TEST_F(LearnDialogsTest, TheRouterReachesADialogOnlyWhileItIsActive) {
     KeyRangeLearn learn(window);
     learn.ShowMe("S463", 0, 0, 0, 0);
-    EXPECT_EQ(changeHub().view<LearnDialogViews::NoteCatchView>(), nullptr);
+    EXPECT_FALSE(changeHub().isSubscribed(Subject::LearnNote));
     learn.Event_Activate();
-    ASSERT_NE(changeHub().view<LearnDialogViews::NoteCatchView>(), nullptr);
-    changeHub().view<LearnDialogViews::NoteCatchView>()->SetValue(55);
+    ASSERT_TRUE(changeHub().isSubscribed(Subject::LearnNote));
+    changeHub().notify({Subject::LearnNote, kAny, kAny, kAny, 55});
     EXPECT_EQ(learn.ValueL, 55);
     learn.Event_Close();
-    EXPECT_EQ(changeHub().view<LearnDialogViews::NoteCatchView>(), nullptr);
+    EXPECT_FALSE(changeHub().isSubscribed(Subject::LearnNote));
 }
 
 TEST_F(LearnDialogsTest, LeavingClosesAfter200MsUnlessTheDialogIsActiveAgain) {

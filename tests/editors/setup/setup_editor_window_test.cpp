@@ -133,13 +133,12 @@ TEST_F(SetupEditorWindowTest, TheZoneChannelHandlerShowsItsPageOnlyWhileTheWindo
     w.show();
     QApplication::processEvents();
     click(*w.Butt(1));
-    auto* pages = changeHub().view<New_SetupModule::SetupEditorPages>();
-    ASSERT_NE(pages, nullptr);
-    pages->DisplayCon(0);
+    ASSERT_TRUE(changeHub().isSubscribed(Subject::SetupEditorPage));
+    changeHub().notify({Subject::SetupEditorPage, kAny, kAny, kAny, 0});
     EXPECT_TRUE(w.model().pages().shown(0));
     EXPECT_FALSE(w.model().pages().shown(1));
     w.close();
-    EXPECT_EQ(changeHub().view<New_SetupModule::SetupEditorPages>(), nullptr);
+    EXPECT_FALSE(changeHub().isSubscribed(Subject::SetupEditorPage));
 }
 
 TEST_F(SetupEditorWindowTest, MenuButtonsPopTheirMenusUnderTheButton) {
@@ -156,14 +155,14 @@ TEST_F(SetupEditorWindowTest, MenuButtonsPopTheirMenusUnderTheButton) {
 // open; closing it ends the instance.
 TEST_F(SetupEditorWindowTest, RedrawsTheBaseShownAndClosesForGood) {
     SetupEditorWin& w = window();
-    EXPECT_NE(changeHub().view<Opcode_Module::ContinuationTargets>(), nullptr);
+    EXPECT_TRUE(changeHub().isSubscribed(Subject::ZoneChannelAcknowledged));
     editState().ZR5SET.pName = "Organ Layer";
     changeHub().notify({Subject::SetupInEditBase});
     EXPECT_EQ(w.LCD()->Caption[0], "0130   Organ Layer");
     w.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(SetupWinExists());
-    EXPECT_EQ(changeHub().view<Opcode_Module::ContinuationTargets>(), nullptr);
+    EXPECT_FALSE(changeHub().isSubscribed(Subject::ZoneChannelAcknowledged));
     SetupEditorWin& again = SetupWin();
     EXPECT_EQ(again.model().pages().slot(0), nullptr);
 }

@@ -124,8 +124,8 @@ public:
     };
     // The Write Program dialog ("write name category": the current channel's program) and the mixer
     // ("mixer UpChannel c"), listening to the programs shown; the layer maker ("maker UpdateControls
-    // l"), attached and listening to the layers shown.
-    struct Others : Layer_Module::LRMakeWindow {
+    // l"), open (listening to Subject::LayerMakerOpen) and listening to the layers shown.
+    struct Others {
         explicit Others(Log& l) : log(l) {}
         void listen() {
             write = changeHub().subscribe({Subject::ProgramShown}, [this](const Change&) {
@@ -138,16 +138,19 @@ public:
             maker = changeHub().subscribe({Subject::LayerShown}, [this](const Change& c) {
                 log.push_back("maker UpdateControls " + n(c.layer));
             });
+            makerOpen = changeHub().subscribe({Subject::LayerMakerOpen}, [](const Change&) {});
         }
         void close() {
             write.reset();
             mixer.reset();
             maker.reset();
+            makerOpen.reset();
         }
         Log& log;
         Subscription write;
         Subscription mixer;
         Subscription maker;  // the layer maker refreshes its controls of a layer shown again
+        Subscription makerOpen;
     };
     // The layer page: attached while open (the core closes it), listening to the layers it shows.
     struct Page : ProgramDisplay::LayerPage {
@@ -230,7 +233,6 @@ public:
         mixer.listen();
         table.listen();
         others.listen();
-        hub.attach<Layer_Module::LRMakeWindow>(&others);
         page.open();
     }
     void closeAll() {
@@ -242,7 +244,6 @@ public:
         common.programs.reset();
         organ.closeQuietly();
         others.close();
-        hub.detach<Layer_Module::LRMakeWindow>(&others);
         page.close();
         mixer.close();
         table.close();

@@ -79,7 +79,7 @@ Button_Class* AlgBank::makeButton(const char* caption, QRect at, int style) {
     return button;
 }
 
-AlgBank::AlgBank() : logic_(*this), gridView_(static_cast<ZR5_File_Module::AlgBankGridView*>(this)) {
+AlgBank::AlgBank() : logic_(*this), gridView_(ZR5_File_Module::Listen(static_cast<ZR5_File_Module::AlgBankGridView&>(*this))) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);

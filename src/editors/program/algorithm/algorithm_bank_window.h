@@ -68,5 +68,5 @@ private:
     AlgorithmBank::Model logic_;
     std::array<Button_Class*, 3> butA_{};
     std::unique_ptr<Bar> bar_;
-    ScopedView<ZR5_File_Module::AlgBankGridView> gridView_;
+    Subscription gridView_;
 };

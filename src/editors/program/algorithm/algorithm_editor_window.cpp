@@ -129,7 +129,7 @@ AlgWin::AlgWin()
     for (int i = 0; i < AlgorithmEditor::kStructures; ++i) DrawAB(i, false);
     model_.Event_Open();
     open_.emplace(static_cast<AlgorithmEditor::Window*>(this));
-    gridView_.emplace(static_cast<ZR5_File_Module::AlgEditorGridView*>(this));
+    gridView_.emplace(ZR5_File_Module::Listen(static_cast<ZR5_File_Module::AlgEditorGridView&>(*this)));
     diagramShown_ = changeHub().subscribe({Subject::DspDiagramShown}, [this](const Change&) { algC_->reDraw(false); });
     showShared();
 }

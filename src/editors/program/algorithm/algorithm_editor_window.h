@@ -126,7 +126,7 @@ private:
     Button_Class* butOK_ = nullptr;
     std::array<QImage, 9> buff_{};
     std::optional<ScopedView<AlgorithmEditor::Window>> open_;
-    std::optional<ScopedView<ZR5_File_Module::AlgEditorGridView>> gridView_;
+    std::optional<Subscription> gridView_;
     Subscription diagramShown_;
     bool closed_ = false;
 };

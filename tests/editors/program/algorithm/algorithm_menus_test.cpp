@@ -34,10 +34,9 @@ struct RecordingAlgTransfers : ObjectSelect_Module::TransferDialogs {
 };
 
 struct CountingEditorGrid : ZR5_File_Module::AlgEditorGridView {
-    CountingEditorGrid() { changeHub().attach<ZR5_File_Module::AlgEditorGridView>(this); }
-    ~CountingEditorGrid() override { changeHub().detach<ZR5_File_Module::AlgEditorGridView>(this); }
     void reDraw(bool) override { ++draws; }
     int draws = 0;
+    Subscription open = ZR5_File_Module::Listen(*this);
 };
 
 class AlgorithmMenusTest : public file_fixtures::FileFolderTest {};

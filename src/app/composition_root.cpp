@@ -1,0 +1,82 @@
+#include "app/composition_root.h"
+
+#include "app/algorithm_views_app.h"
+#include "app/arrangement_loader_opener.h"
+#include "app/bank_menu_windows.h"
+#include "app/computer_key_piano.h"
+#include "app/destination_chooser_door.h"
+#include "app/edit_command_windows.h"
+#include "app/edit_menu_context.h"
+#include "app/exit_on_refusal.h"
+#include "app/general_midi_steps.h"
+#include "app/layer_chooser_windows.h"
+#include "app/layer_page_commands.h"
+#include "app/navigation_windows.h"
+#include "app/object_transfer_dialogs.h"
+#include "app/object_write_door.h"
+#include "app/program_chooser_window.h"
+#include "app/program_common_commands.h"
+#include "app/setup_editor_commands.h"
+#include "app/status_line.h"
+#include "devtools/nrpn_status_window.h"
+#include "editing/banks/program_library_upkeep.h"
+#include "editing/program/program_display.h"
+#include "editors/effects/box_picker_window.h"
+#include "editors/effects/box_transfer_dialog.h"
+#include "editors/setup/setup_dialog_openers.h"
+#include "editors/setup/setup_page_refresh_view.h"
+#include "library/program_properties_window.h"
+#include "model/change_hub.h"
+#include "ui/progress_window.h"
+#include "ui/range_transfer_windows.h"
+#include "widgets/pickers/picker_windows.h"
+
+namespace app {
+
+void AttachProcessViews() {
+    static ExitOnRefusal exitOnRefusal;
+    changeHub().attach<Identity_Module::ApplicationQuit>(&exitOnRefusal);
+    static ProgramDisplay::ProgramReceiveDisplay programDisplay;
+    changeHub().attach<ReceiveHooks::ReceiveDisplay>(&programDisplay);
+    static ObjectTransferDialogs objectTransferDialogs;
+    changeHub().attach<ObjectSelect_Module::TransferDialogs>(&objectTransferDialogs);
+    static ComputerKeyPiano keyPiano;
+    keyPiano.attach();  // Key_Piano_Module::KeyPiano, Key_Piano_Module::StatusText
+    static RangeDialogs::SpoolWindowHost spoolWindow;
+    changeHub().attach<SpoolProgress>(&spoolWindow);
+    attachProgramChooser();  // ParameterDomains::ValueChoosers
+    ProgressWindow::attachProgressWindow();  // TransferWindows::ProgressWindow, Win_Manage_Module::CopyProgressWindow
+}
+
+void AttachStartupViews() {
+    PickerWindows::install();  // the value pickers: ParamControls::LayerValuePicker, ParameterControls::DescriptorValuePicker
+    Devtools::installParameterMonitor();  // listens: the status window organ-mode edits open while its switch is on
+    attachEditMenuContext();  // listens: the Edit menu's context and copies
+    attachEditCommandWindows();  // Win_Manage_Module::EditCommandWindows: the windows the Edit commands open
+    attachBankMenuWindows();  // Menu_Module::BankMenuTargets: the windows the bank menus open
+    attachProgramLoaderImport();  // DeferredSteps::ProgramLoaderImport, Arrangement::ProgramInEditReader
+    attachDestinationChooser();  // Arrangement::DestinationChooser
+    // New_ProgramModule::LayerChoosers, New_SetupModule::PatternChoosers, ObjectLibrarian::LibControl,
+    // RangeReceive::ReceivedKindView
+    attachLayerChooserWindows();
+}
+
+void AttachEditorViews() {
+    attachNavigationWindows();  // CommandModule::EditorWindows, VIMS_Module::ModeBarView
+    attachObjectWriteDialog();  // ObjectWrite::WriteDialog
+    attachProgramCommonCommands();  // ProgramCommonPage::ProgramCommonCommands
+    attachLayerPageCommands();  // OrganEditor::OrganRename, LayerPage::LayerPageCommands
+    attachSetupEditorCommands();  // SetupEditor::EditorCommands
+    // Setup_Menu_Module::ZoneCopyDialog, New_ProgramModule::SongChooser, New_SetupModule::SetupChoosers
+    SetupEditor::attachSetupDialogs();
+    SetupPages::attachPageRefreshView();  // SetupPageRefresh::Pages
+    BoxTransferDialog::install();  // EffectChainEditor::BoxMenu, EffectChainEditor::WriteDialog
+    BoxPickerWindow::install();  // FX_menu_Module::BoxPicker
+    ProgramProperties::attach();  // ProgramPropertyView::ProgProp
+    attachGeneralMidiSteps();  // New_MasterModule::GeneralMidiSteps
+    attachAlgorithmViews();  // AlgorithmViews::View, and it listens to the algorithms received
+    attachPageStatusLine();  // PageAnswer::PageStatusLine
+    LibraryUpkeep::attachProgramLibrary();  // DeferredSteps::ProgramLibrary
+}
+
+}  // namespace app

@@ -1,0 +1,40 @@
+#pragma once
+// Where the run's objects are built and the views the core asks for are attached: the one file to
+// read for "where is X attached". The core only notifies; it asks a window for something only to
+// open or close it, to ask the user, or to run a transfer's progress or transaction window. The
+// stand-ins made here answer those asks for the whole run (most open their window on the first
+// ask); a window that is itself the answer while it is open (a page the core closes, a transfer
+// dialog, a chooser waiting for its pick) attaches itself when it opens and detaches when it
+// closes. A window's own change subscriptions stay with the window: a subscription is no view.
+//
+// Three steps, in the order of the start-up:
+//   AttachProcessViews   with the Qt application: the quit on a refusal, the receive display,
+//                        the range dialogs, the computer keyboard, the spool and transfer progress
+//                        windows, the program chooser
+//   AttachStartupViews   before the application object: the value pickers, the parameter monitor,
+//                        the Edit menu's context, the windows of the Edit commands and bank menus,
+//                        the loader's import step, the destination chooser, the layer choosers
+//   AttachEditorViews    with the application object: the navigation windows, the write dialog,
+//                        the commands of the common page, the layer page and the setup editor, the
+//                        setup dialogs and page refresh, the effect box dialogs, the properties
+//                        window, the General MIDI steps, the algorithm views, the page status line,
+//                        the program library's steps
+//
+// Not windows, and attached elsewhere on purpose: the core's own handlers (each parameter domain's
+// page, the setup in edit's display, the EQ send hold, the layer value menus, the chain base
+// application) are steps of the editor start-up (editor_startup.cpp), whose order they need; the
+// drawn controls' pictures (ControlPictures::PictureMaker) come first of all (program_start.cpp).
+// Windows that attach themselves while open: the pages the core closes (ProgramDisplay::CommonPage,
+// OrganEditor, LayerPage, CommandModule::LayerPageWindow), the effect chain editor and selector
+// (EffectChainViews::EditorWindow, CommandModule::EffectChainSelector), the box transfer
+// (EffectTransfer::RecFX, EffectViews::TransferWindow), the zone copy dialog
+// (SetupDisplay::ZoneCopyWindow), the setup bank's strips (SetupSummaryViews::ZoneStrips), the
+// master pages and the setup pages' refresh (their value redraws), the transfers' waits.
+
+namespace app {
+
+void AttachProcessViews();
+void AttachStartupViews();
+void AttachEditorViews();
+
+}  // namespace app
