@@ -118,6 +118,9 @@ public:
     // with nothing written, for a zone outside 0..15, a number without a place in the zone block
     // or a block that does not reach the place.
     bool StoreZoneValue(int zone, int parameter, int value);
+    // The value of zone parameter n as zone z's block holds it (a SignedNotNegative byte below 0
+    // reads as 0); nothing where StoreZoneValue would write nothing.
+    std::optional<int> ZoneValue(int zone, int parameter) const;
     // Base parameter p's value, held to 0..255, into its base byte; the value stored, or nothing
     // (nothing written) for a number without a base byte or a base block that does not reach it.
     std::optional<int> StoreBaseValue(int parameter, int value);

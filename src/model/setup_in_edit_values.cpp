@@ -1,7 +1,9 @@
 // One edited value of the setup in edit written into its block, where the setup parameter and
 // effect descriptions place it.
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "model/setup_in_edit.h"
 #include "model/setup_parameter_description.h"
@@ -18,25 +20,53 @@ std::uint16_t low16(int value) { return static_cast<std::uint16_t>(value & 0xFFF
 
 }  // namespace
 
-bool ZR5SetupClass::StoreZoneValue(int zone, int parameter, int value) {
+namespace {
+
+// Where a zone parameter's value lies in a zone block: its first byte and whether it is a word.
+struct ZonePlace {
+    std::size_t at;
+    bool word;
+    sp::Encoding encoding;
+};
+
+// The place of zone parameter n in `block`; nothing for a number without a place in the zone block or
+// a block that does not reach the place.
+std::optional<ZonePlace> zonePlace(const platform::ByteBuffer& block, int parameter) {
     const sp::SetupParameter* row = sp::find(parameter);
-    if (zone < 0 || zone >= kMaxZones || row == nullptr || row->isBase() || !row->block.exists()) return false;
+    if (row == nullptr || row->isBase() || !row->block.exists()) return std::nullopt;
+    const sp::Encoding encoding = row->block.encoding;
+    const bool word = encoding == sp::Encoding::ProgramId || encoding == sp::Encoding::SignedWord;
+    const int at = encoding == sp::Encoding::ProgramId ? setup_zone_layout::programPosition(block) : row->block.byte;
+    if (at < 0 || block.size() < static_cast<std::size_t>(at) + (word ? 2U : 1U)) return std::nullopt;
+    return ZonePlace{static_cast<std::size_t>(at), word, encoding};
+}
+
+}  // namespace
+
+bool ZR5SetupClass::StoreZoneValue(int zone, int parameter, int value) {
+    if (zone < 0 || zone >= kMaxZones) return false;
     platform::ByteBuffer& block = DAT_Z[static_cast<std::size_t>(zone)];
-    if (row->block.encoding == sp::Encoding::ProgramId) {
-        const auto program = static_cast<std::size_t>(setup_zone_layout::programPosition(block));
-        if (block.size() < program + 2) return false;
-        block.setU16(program, low16(value));
-        return true;
+    const std::optional<ZonePlace> place = zonePlace(block, parameter);
+    if (!place) return false;
+    if (place->word) {
+        block.setU16(place->at, low16(value));
+    } else {
+        block.setU8(place->at, low8(value));  // a signed byte in two's complement
     }
-    const auto at = static_cast<std::size_t>(row->block.byte);
-    if (row->block.encoding == sp::Encoding::SignedWord) {
-        if (block.size() < at + 2) return false;
-        block.setU16(at, low16(value));
-        return true;
-    }
-    if (block.size() <= at) return false;
-    block.setU8(at, low8(value));  // a signed byte in two's complement
     return true;
+}
+
+std::optional<int> ZR5SetupClass::ZoneValue(int zone, int parameter) const {
+    if (zone < 0 || zone >= kMaxZones) return std::nullopt;
+    const platform::ByteBuffer& block = DAT_Z[static_cast<std::size_t>(zone)];
+    const std::optional<ZonePlace> place = zonePlace(block, parameter);
+    if (!place) return std::nullopt;
+    if (place->word) return block.s16(place->at);
+    switch (place->encoding) {
+        case sp::Encoding::Unsigned: return block.u8(place->at);
+        case sp::Encoding::SignedNotNegative: return std::max<int>(block.s8(place->at), 0);
+        default: return block.s8(place->at);
+    }
 }
 
 std::optional<int> ZR5SetupClass::StoreBaseValue(int parameter, int value) {

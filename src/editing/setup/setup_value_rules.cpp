@@ -36,8 +36,8 @@ constexpr int kRiffTempoFraction = 277, kRiffBpm = 292;
 constexpr int kRiffTempoBpm = 1, kRiffTempoScale = 100;
 constexpr int kLeastRiffBpm = 20, kLargestRiffBpm = 400;
 
-int& cell(int zone, int parameter) {
-    return tablesState().STP_PAR[static_cast<std::size_t>(zone)][static_cast<std::size_t>(parameter)];
+New_SetupModule::SetupValueTable::Value cell(int zone, int parameter) {
+    return tablesState().STP_PAR(zone, parameter);
 }
 
 int heldTo(int parameter, int value) {
@@ -126,7 +126,7 @@ bool ApplyStatus(int zone, int value) {
 
 int LeastStopBar(int zone) {
     if (zone < 0 || zone >= New_SetupModule::kSetupValueRows) return 1;
-    return std::max(1, cell(zone, kStartBar));
+    return std::max<int>(1, cell(zone, kStartBar));
 }
 
 bool ApplyRiff(int zone, int parameter, int value) {
@@ -165,7 +165,7 @@ namespace New_SetupModule {
 
 bool Multi_Switch_ValueChanged(const StSVirPRGCont& control, int zone, int parameter, int value) {
     if (zone < 0 || zone >= kSetupValueRows) return false;
-    int& stored = SetupValueRules::cell(zone, parameter);
+    auto stored = SetupValueRules::cell(zone, parameter);
     const int before = stored;
     stored = value;  // before the edit is announced, so that a redraw shows it
     if (!SetupInEditDispatch::ApplySetupZoneValue(zone, parameter, value)) {

@@ -125,7 +125,7 @@ TEST_F(SetupParameterDescription, TheDecodersReadEachRowsByte) {
         } else if (p.isBase()) {
             expected = 0xF6;
         }
-        tablesState().STP_PAR[0][static_cast<std::size_t>(p.number)] = 77;
+        tablesState().STP_PAR(0, p.number) = 77;
         if (p.isBase()) {
             APL_SetupBase(block);
         } else {

@@ -1,0 +1,31 @@
+#pragma once
+// The zone values of the setup in edit bound to the parameter store: a zone parameter that the setup
+// description places in the zone block (setup_parameter_description.h, its BytePlace) is read from
+// and written to zone z's block in editState().ZR5SET, under the key {kSetup, z, 0, n}; its range is
+// its row's. Setting one announces Change{Subject::SetupInEditZoneValue, kAny, z, n, value}.
+//
+// The zone parameters without a place of their own (controllers, switches, arpeggiator, riff, drum
+// pads) are not bound: their values stay cells of the setup values (setup_value_array.h).
+
+#include <optional>
+
+#include "model/parameters/parameter_store.h"
+
+namespace setup_zone_store {
+
+parameter_store::Key keyOf(int zone, int parameter);
+
+// Whether n is a zone parameter that the description places in the zone block.
+bool placed(int parameter);
+
+// The run's store with the zone values bound (bound on first use).
+parameter_store::ParameterStore& store();
+
+// The value zone z's block holds for n; nothing when n has no place or the block does not reach it.
+std::optional<int> held(int zone, int parameter);
+
+// Writes a value into zone z's block without a check or an announcement (a decoded or restored
+// value); false where `held` would answer nothing.
+bool put(int zone, int parameter, int value);
+
+}  // namespace setup_zone_store
