@@ -16,16 +16,15 @@ namespace sp = setup_parameters;
 namespace fields = setup_parameter_fields;
 
 std::uint8_t low8(int value) { return static_cast<std::uint8_t>(value & 0xFF); }
-std::uint16_t low16(int value) { return static_cast<std::uint16_t>(value & 0xFFFF); }
 
 }  // namespace
 
 namespace {
 
-// Where a zone parameter's value lies in a zone block: its first byte and whether it is a word.
+// Where a zone parameter's value lies in a zone block: its first byte, its width and encoding.
 struct ZonePlace {
     std::size_t at;
-    bool word;
+    int width;
     sp::Encoding encoding;
 };
 
@@ -34,11 +33,15 @@ struct ZonePlace {
 std::optional<ZonePlace> zonePlace(const platform::ByteBuffer& block, int parameter) {
     const sp::SetupParameter* row = sp::find(parameter);
     if (row == nullptr || row->isBase() || !row->block.exists()) return std::nullopt;
-    const sp::Encoding encoding = row->block.encoding;
-    const bool word = encoding == sp::Encoding::ProgramId || encoding == sp::Encoding::SignedWord;
-    const int at = encoding == sp::Encoding::ProgramId ? setup_zone_layout::programPosition(block) : row->block.byte;
-    if (at < 0 || block.size() < static_cast<std::size_t>(at) + (word ? 2U : 1U)) return std::nullopt;
-    return ZonePlace{static_cast<std::size_t>(at), word, encoding};
+    const sp::BytePlace& place = row->block;
+    int at = place.byte;
+    if (place.encoding == sp::Encoding::ProgramId) {
+        at = setup_zone_layout::programPosition(block);
+    } else if (place.afterPads) {
+        at += setup_zone_layout::padLength(block);
+    }
+    if (at < 0 || block.size() < static_cast<std::size_t>(at + place.width())) return std::nullopt;
+    return ZonePlace{static_cast<std::size_t>(at), place.width(), place.encoding};
 }
 
 }  // namespace
@@ -48,10 +51,9 @@ bool ZR5SetupClass::StoreZoneValue(int zone, int parameter, int value) {
     platform::ByteBuffer& block = DAT_Z[static_cast<std::size_t>(zone)];
     const std::optional<ZonePlace> place = zonePlace(block, parameter);
     if (!place) return false;
-    if (place->word) {
-        block.setU16(place->at, low16(value));
-    } else {
-        block.setU8(place->at, low8(value));  // a signed byte in two's complement
+    // High byte first; a signed value in two's complement.
+    for (int b = place->width - 1, shift = 0; b >= 0; --b, shift += 8) {
+        block.setU8(place->at + static_cast<std::size_t>(b), low8(value >> shift));
     }
     return true;
 }
@@ -61,10 +63,13 @@ std::optional<int> ZR5SetupClass::ZoneValue(int zone, int parameter) const {
     const platform::ByteBuffer& block = DAT_Z[static_cast<std::size_t>(zone)];
     const std::optional<ZonePlace> place = zonePlace(block, parameter);
     if (!place) return std::nullopt;
-    if (place->word) return block.s16(place->at);
     switch (place->encoding) {
         case sp::Encoding::Unsigned: return block.u8(place->at);
         case sp::Encoding::SignedNotNegative: return std::max<int>(block.s8(place->at), 0);
+        case sp::Encoding::SignedWord:
+        case sp::Encoding::ProgramId: return block.s16(place->at);
+        case sp::Encoding::UnsignedTriple:
+            return (block.u8(place->at) << 16) | (block.u8(place->at + 1) << 8) | block.u8(place->at + 2);
         default: return block.s8(place->at);
     }
 }

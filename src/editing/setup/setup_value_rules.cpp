@@ -165,18 +165,11 @@ namespace New_SetupModule {
 
 bool Multi_Switch_ValueChanged(const StSVirPRGCont& control, int zone, int parameter, int value) {
     if (zone < 0 || zone >= kSetupValueRows) return false;
-    auto stored = SetupValueRules::cell(zone, parameter);
-    const int before = stored;
-    stored = value;  // before the edit is announced, so that a redraw shows it
-    if (!SetupInEditDispatch::ApplySetupZoneValue(zone, parameter, value)) {
-        stored = before;
-        return false;
-    }
+    if (!SetupInEditDispatch::EditZoneValue(zone, parameter, value)) return false;
     if (control.NRPN_p != 0) return true;
-    // The instrument sets the OFF Control with the On Control; the editor's copy follows it.
-    const int off = SetupValueRules::heldTo(parameter + 1, value);
-    SetupValueRules::cell(zone, parameter + 1) = off;
-    (void)SetupInEditDispatch::ApplySetupZoneValue(zone, parameter + 1, off);
+    // The instrument sets the OFF Control with the On Control; the editor's copy follows it, held to
+    // the OFF Control's range.
+    (void)SetupInEditDispatch::ApplySetupZoneValue(zone, parameter + 1, value);
     return true;
 }
 

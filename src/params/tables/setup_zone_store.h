@@ -4,8 +4,11 @@
 // and written to zone z's block in editState().ZR5SET, under the key {kSetup, z, 0, n}; its range is
 // its row's. Setting one announces Change{Subject::SetupInEditZoneValue, kAny, z, n, value}.
 //
-// The zone parameters without a place of their own (controllers, switches, arpeggiator, riff, drum
-// pads) are not bound: their values stay cells of the setup values (setup_value_array.h).
+// The zone rows without a place of their own are not bound and stay cells of the setup values
+// (setup_value_array.h): the riff's start and stop as bar, beat and tick and the halves they are
+// sent as (made from the riff's two tick positions), its tempo, tempo fraction and beats per minute
+// (made from one tempo field), the last switch row (no block in the zone), and the drum pads, which
+// have no rows.
 
 #include <optional>
 

@@ -101,7 +101,8 @@ TEST_F(LearnAndTriggerWindows, TheKeyRangeDialogOpensFromTheZonePageAndOkWritesT
 
 TEST_F(LearnAndTriggerWindows, EscapeAndCancelCloseTheLearnDialogsWithoutWriting) {
     New_SetupModule::SetupValueTable& values = parameterState().STP_PAR;
-    values(1, 34) = 0;  // zone 2's block holds its Velocity Low
+    values(1, 34) = 0;  // zone 2's block holds its Velocity Low and arpeggiator Key Zone Low
+    values(1, 1032) = 0;
     NoteCatch().ShowMe("S432", 0, 1, 10, 20);
     EXPECT_FALSE(NoteCatch().StatUse()->isHidden());
     NoteCatch().model().SetValue(30);
