@@ -55,6 +55,15 @@ void announce(Subject subject, int layer, int parameter, int value) {
     changeHub().notify({subject, kAny, layer, parameter, value});
 }
 
+// A zone value already held to its range, sent under its control's address (nothing off line).
+bool sendZone(int zone, int parameter, int value) {
+    if (!MIDI_Module::OnLine()) {
+        return changed(validZone(zone) && New_SetupModule::describedSetupControl(parameter) != nullptr);
+    }
+    const int sent = parameter == sp::kMidiProgram ? sp::midiProgramSent(value) : value;
+    return changed(NRPN_Module::Send_NRPN_Setup_Zone(NRPN_Module::kSetupChannel, zone, parameter, sent));
+}
+
 // The sender of the zone values the store takes: one parameter change under the row's address, or
 // nothing off line; either way the setup is marked changed. As for every zone value, a parameter
 // whose control the setup control table has not described (before the start-up builds it) is not sent.
@@ -81,7 +90,7 @@ bool applyUnplacedZone(int zone, int parameter, int value) {
     tablesState().STP_PAR(zone, parameter) = held;
     changed(true);
     announce(Subject::SetupInEditZoneValue, zone, parameter, held);
-    (void)Upd_Zone(zone, parameter, held);  // a zone parameter the tables do not describe sends nothing
+    (void)sendZone(zone, parameter, held);  // a zone parameter the tables do not describe sends nothing
     return true;
 }
 
@@ -146,13 +155,8 @@ bool ApplySetupEffectValue(int position, int value) {
 }
 
 bool Upd_Zone(int zone, int parameter, int value) {
-    if (!MIDI_Module::OnLine()) {
-        return changed(validZone(zone) && New_SetupModule::describedSetupControl(parameter) != nullptr);
-    }
     if (parameter == sp::kRiffTempo) value = sp::riffTempoUnscaled(value);
-    int sent = heldTo(ZoneRange(parameter), value);
-    if (parameter == sp::kMidiProgram) sent = sp::midiProgramSent(sent);
-    return changed(NRPN_Module::Send_NRPN_Setup_Zone(NRPN_Module::kSetupChannel, zone, parameter, sent));
+    return sendZone(zone, parameter, heldTo(ZoneRange(parameter), value));
 }
 
 bool UpdBase(int parameter, int value) {

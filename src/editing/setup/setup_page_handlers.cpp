@@ -83,21 +83,10 @@ bool applyAllocation(const StSVirPRGCont& control, int zone, int parameter, int 
     return true;
 }
 
-// A zone parameter's edit (zone value pages), applied as the zone's value: a value the zone block
-// holds is range-checked and stored by the parameter store; one without a place of its own is held
-// to the control's range and kept in the zone's row of the setup values.
-bool applyZone(const StSVirPRGCont& control, int zone, int parameter, int value) {
-    if (zone < 0 || zone >= kSetupValueRows) return false;
-    if (setup_zone_store::placed(parameter)) return SetupInEditDispatch::ApplySetupZoneValue(zone, parameter, value);
-    if (!inRange(control, value)) return false;
-    auto stored = tablesState().STP_PAR(zone, parameter);
-    const int before = stored;
-    stored = value;
-    if (!SetupInEditDispatch::ApplySetupZoneValue(zone, parameter, value)) {
-        stored = before;
-        return false;
-    }
-    return true;
+// A zone parameter's edit (zone value pages), applied as the zone's value: the zone edit checks it
+// against its row's range once (SetupInEditDispatch::EditZoneValue).
+bool applyZone(const StSVirPRGCont& /*control*/, int zone, int parameter, int value) {
+    return SetupInEditDispatch::EditZoneValue(zone, parameter, value);
 }
 
 // A setup-wide base parameter's edit (the common page): control kFirstBaseNumber + p is base
