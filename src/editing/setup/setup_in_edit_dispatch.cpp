@@ -114,6 +114,10 @@ bool applyZone(int zone, int parameter, int value, Fit fit) {
 }  // namespace
 
 std::optional<parameter_facts::Range> ZoneRange(int parameter) {
+    if (const sp::SetupParameter* row = sp::find(parameter)) {
+        if (!row->hasRange() || row->range.max <= row->range.min) return std::nullopt;
+        return row->range;
+    }
     const StSVirPRGCont* d = New_SetupModule::describedSetupControl(parameter);
     if (d == nullptr || d->Max <= d->Min) return std::nullopt;
     return parameter_facts::Range{d->Min, d->Max};

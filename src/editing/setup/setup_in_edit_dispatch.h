@@ -16,8 +16,10 @@
 
 namespace SetupInEditDispatch {
 
-// The range a zone parameter's edit is held to: its control's, as the setup control table describes
-// it; nothing for a number without a described control (its value is taken as given).
+// The range a zone value that reaches the sender outside the parameter store is held to (the riff
+// rules' positions and tempo, the drum pads): its row's, or for a number without a row (a drum pad)
+// its control's as the setup control table describes it; nothing for a single-valued row or a
+// number without either (its value is taken as given).
 std::optional<parameter_facts::Range> ZoneRange(int parameter);
 
 // Zone parameter n (a setup control number) of zone z (0..15): refused for a zone outside 0..15 and
@@ -27,7 +29,7 @@ std::optional<parameter_facts::Range> ZoneRange(int parameter);
 // announced as Change{Subject::SetupInEditZoneValue, kAny, zone, n, value}, and sent by the store's
 // listener under the row's address (nothing off line), which marks the setup changed. Any other zone
 // value (no place of its own, or a block that does not reach the place) is held to ZoneRange, kept
-// in the setup values, announced the same way and sent by Upd_Zone.
+// in the setup values, announced the same way and sent as Upd_Zone sends.
 [[nodiscard]] bool ApplySetupZoneValue(int zone, int parameter, int value);
 // The same for an edit from a zone control: a placed value outside its row's range is refused
 // (nothing changes, nothing is sent) rather than held.
