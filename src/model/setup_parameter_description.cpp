@@ -43,7 +43,7 @@ constexpr bool eachByteHasOneParameter() {
     std::array<bool, layout::kFixedLength> zone{};
     int programIds = 0;
     for (const SetupParameter& p : kSetupParameters) {
-        if (!p.block.exists()) continue;
+        if (!p.block.exists() || p.block.derived()) continue;  // a part of a position claims no byte
         if (p.block.encoding == Encoding::ProgramId) {
             ++programIds;
             continue;

@@ -69,6 +69,10 @@ enum class Encoding {
     SignedNotNegative,  // two's complement byte, a negative one read as 0
     SignedWord,         // 16 bits, high byte first, two's complement
     UnsignedTriple,     // 24 bits, high byte first
+    Unsigned32,         // 32 bits, high byte first: a riff position in ticks
+    RiffBar,            // the bar (from 1) of the riff position in ticks at `byte`
+    RiffBeat,           // its beat within the bar (from 1)
+    RiffTick,           // its tick within the beat
     ProgramId,          // 16 bits after the zone's pad entries (`byte` unused)
     WriteOnly,          // a base byte that an edit writes and a base read never answers
 };
@@ -82,10 +86,15 @@ struct BytePlace {
     Encoding encoding;
     bool afterPads = false;
     constexpr bool exists() const { return byte >= 0 || encoding == Encoding::ProgramId; }
-    // How many bytes the value takes.
+    // How many bytes the value takes (a bar, beat or tick the whole position it is part of).
     constexpr int width() const {
         if (encoding == Encoding::SignedWord || encoding == Encoding::ProgramId) return 2;
-        return encoding == Encoding::UnsignedTriple ? 3 : 1;
+        if (encoding == Encoding::UnsignedTriple) return 3;
+        return encoding == Encoding::Unsigned32 || derived() ? 4 : 1;
+    }
+    // A part of a value that other rows share the bytes of.
+    constexpr bool derived() const {
+        return encoding == Encoding::RiffBar || encoding == Encoding::RiffBeat || encoding == Encoding::RiffTick;
     }
 };
 
@@ -112,6 +121,10 @@ struct SetupParameter {
     constexpr bool shown() const { return name[0] != '\0'; }
     constexpr bool hasRange() const { return range.min != parameter_facts::kNoRange; }
 };
+
+// A riff position counts ticks: 960 to a beat, four beats to a bar.
+inline constexpr int kTicksPerBeat = 960;
+inline constexpr int kTicksPerBar = 4 * kTicksPerBeat;
 
 // The last pattern id that pattern files and transfers carry; both pattern rows stop there.
 inline constexpr int kLastPatternId = 2560;
@@ -206,12 +219,12 @@ inline constexpr SetupParameter kZoneAndRiff[] = {
     {93, "Program Assign", {1, 5120}, G::kZone, {kZ, 0, 14}, 1, L::Field, {-1, E::ProgramId}},
     {95, "Bend Range Dn ST", {-1, 127}, G::kControls, {kZ, 0, 34}, 17, L::Drag, programGroup(2)},
     {96, "Bend Range Dn CT", {-1, 100}, G::kControls, {kZ, 0, 35}, 36, L::Drag, programGroup(3)},
-    {250, "Riff Start MS", {1, 100}, G::kRiff, kNoAddress, 0, L::Field, kNoPlace},
-    {251, "Riff Start LS", {1, 4}, G::kRiff, kNoAddress, 0, L::Field, kNoPlace},
-    {252, "Riff Start Fraction", {0, 959}, G::kRiff, kNoAddress, 0, L::Field, kNoPlace},
-    {253, "Riff Stop MS", {1, 100}, G::kRiff, kNoAddress, 0, L::Field, kNoPlace},
-    {254, "Riff Stop LS", {1, 4}, G::kRiff, kNoAddress, 0, L::Field, kNoPlace},
-    {255, "Riff Stop Fraction", {0, 959}, G::kRiff, kNoAddress, 0, L::Field, kNoPlace},
+    {250, "Riff Start MS", {1, 100}, G::kRiff, kNoAddress, 0, L::Field, riff(24, E::RiffBar)},
+    {251, "Riff Start LS", {1, 4}, G::kRiff, kNoAddress, 0, L::Field, riff(24, E::RiffBeat)},
+    {252, "Riff Start Fraction", {0, 959}, G::kRiff, kNoAddress, 0, L::Field, riff(24, E::RiffTick)},
+    {253, "Riff Stop MS", {1, 100}, G::kRiff, kNoAddress, 0, L::Field, riff(28, E::RiffBar)},
+    {254, "Riff Stop LS", {1, 4}, G::kRiff, kNoAddress, 0, L::Field, riff(28, E::RiffBeat)},
+    {255, "Riff Stop Fraction", {0, 959}, G::kRiff, kNoAddress, 0, L::Field, riff(28, E::RiffTick)},
     {257, "Active", {0, 1}, G::kRiff, {kR, 0, 0}, 9, L::Led, riff(2)},
     {260, "Song", {1, 5120}, G::kRiff, {kR, 0, 1}, 71, L::Field, riff(4, E::UnsignedTriple)},
     {262, "Loop", {1, 2}, G::kRiff, {kR, 0, 2}, 70, L::Field, riff(7)},
@@ -231,9 +244,9 @@ inline constexpr SetupParameter kZoneAndRiff[] = {
     {276, "Tempo", {-2, 1}, G::kRiff, {kR, 0, 14}, 43, L::Field, kNoPlace},
     {277, "Tempo Fractional", {0, 99}, G::kRiff, {kR, 0, 15}, 0, L::Field, kNoPlace},
     {278, "Src Track", {-1, 127}, G::kRiff, {kR, 0, 16}, 42, L::Drag, riff(23)},
-    {281, "Start", {0, 0}, G::kRiff, {kR, 0, 17}, 0, L::Field, kNoPlace},
+    {281, "Start", {0, 0}, G::kRiff, {kR, 0, 17}, 0, L::Field, riff(24, E::Unsigned32)},
     {282, "Start", {0, 0}, G::kRiff, {kR, 0, 18}, 0, L::Field, kNoPlace},
-    {285, "Stop", {0, 0}, G::kRiff, {kR, 0, 19}, 0, L::Field, kNoPlace},
+    {285, "Stop", {0, 0}, G::kRiff, {kR, 0, 19}, 0, L::Field, riff(28, E::Unsigned32)},
     {286, "Stop", {0, 0}, G::kRiff, {kR, 0, 20}, 0, L::Field, kNoPlace},
     {288, "Velocity", {0, 255}, G::kRiff, {kR, 0, 21}, 12, L::SliderH, riff(33, E::Unsigned)},
     {290, "Duration", {1, 1000}, G::kRiff, {kR, 0, 22}, 12, L::SliderH, riff(34, E::SignedWord)},

@@ -30,7 +30,8 @@ constexpr int kDefaultTempo = 120, kLeastTempo = 30;
 constexpr int kStartBar = 250, kStartTick = 252, kStopBar = 253, kStopTick = 255;
 constexpr int kStartPosition = 281, kStopPosition = 285;
 constexpr int kPositionSplit = 8192;
-constexpr int kTicksPerBeat = 960, kTicksPerBar = 3840;
+using setup_parameters::kTicksPerBar;
+using setup_parameters::kTicksPerBeat;
 
 constexpr int kRiffTempoFraction = 277, kRiffBpm = 292;
 constexpr int kRiffTempoBpm = 1, kRiffTempoScale = 100;
@@ -132,12 +133,12 @@ int LeastStopBar(int zone) {
 bool ApplyRiff(int zone, int parameter, int value) {
     if (parameter == kStopBar && value < LeastStopBar(zone)) return false;
     markChanged();  // every riff edit is one the user may want to save
-    if (parameter >= kStartBar && parameter <= kStartTick) {
-        New_SetupModule::Change_Riff_Start(zone, cell(zone, kStartBar), cell(zone, kStartBar + 1), cell(zone, kStartTick));
-        return true;
-    }
-    if (parameter >= kStopBar && parameter <= kStopTick) {
-        New_SetupModule::Change_Riff_Stop(zone, cell(zone, kStopBar), cell(zone, kStopBar + 1), cell(zone, kStopTick));
+    // A position's bar, beat or tick: the position as stored with the edited field's new value.
+    if (parameter >= kStartBar && parameter <= kStopTick) {
+        const PositionFields& fields = parameter <= kStartTick ? kStart : kStop;
+        int v[3] = {cell(zone, fields.bar), cell(zone, fields.bar + 1), cell(zone, fields.bar + 2)};
+        v[parameter - fields.bar] = value;
+        changePosition(zone, fields, v[0], v[1], v[2]);
         return true;
     }
     if (parameter == sp::kRiffTempo) {

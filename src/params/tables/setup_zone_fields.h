@@ -36,9 +36,10 @@ constexpr ZoneField u32(int cell, int offset) { return {cell, offset, 4, false};
 // The field of a setup row that the description places in a group starting at zone byte `groupAt`
 // (as the zone lies when the pads take no bytes), read into cell `cell`.
 constexpr ZoneField fieldOfRow(const setup_parameters::SetupParameter& p, int groupAt, int cell) {
-    const setup_parameters::Encoding e = p.block.encoding;
-    return {cell, p.block.byte - groupAt, p.block.width(),
-            e != setup_parameters::Encoding::Unsigned && e != setup_parameters::Encoding::UnsignedTriple};
+    using E = setup_parameters::Encoding;
+    const E e = p.block.encoding;
+    const bool isSigned = e == E::Signed || e == E::SignedNotNegative || e == E::SignedWord || e == E::ProgramId;
+    return {cell, p.block.byte - groupAt, p.block.width(), isSigned};
 }
 
 // The fields of the rows `belongs` picks, in number order, as fieldOfRow places them (cell: the row's

@@ -25,19 +25,24 @@ constexpr int kRiffStart = 281;
 constexpr int kRiffStop = 285;
 constexpr int kRiffStartBar = 250;  // then beat and tick; the stop's three follow
 
-// The riff rows at the places the description gives them, then the start and stop positions (which
-// the bar, beat and tick rows are made from). Bytes 0-1, 3 and 32 are not read; the tempo field
-// (bytes 19-22) is read apart.
+// The riff rows at the places the description gives them, the start and stop positions among them
+// (the bar, beat and tick rows are read from those apart). Bytes 0-1, 3 and 32 are not read; the
+// tempo field (bytes 19-22) is read apart.
 constexpr bool inRiff(const sp::SetupParameter& p) {
-    return p.group == sp::SetupGroup::kRiff && p.block.afterPads && p.block.byte >= layout::kRiffAt &&
-           p.block.byte < layout::kProgramAt;
+    return p.group == sp::SetupGroup::kRiff && p.block.afterPads && !p.block.derived() &&
+           p.block.byte >= layout::kRiffAt && p.block.byte < layout::kProgramAt;
 }
-constexpr ZoneField kRiffPositionFields[] = {u32(kRiffStart, 24), u32(kRiffStop, 28)};
-constexpr auto kRiffFields =
-    rowFields<countRows(inRiff) + std::size(kRiffPositionFields)>(inRiff, layout::kRiffAt, 0, kRiffPositionFields);
+constexpr auto kRiffFields = rowFields<countRows(inRiff)>(inRiff, layout::kRiffAt, 0);
 
-constexpr ZoneField kRiffStartField = kRiffPositionFields[0];
-constexpr ZoneField kRiffStopField = kRiffPositionFields[1];
+constexpr ZoneField fieldOfCell(int cell) {
+    for (const ZoneField& f : kRiffFields) {
+        if (f.cell == cell) return f;
+    }
+    throw "no riff field of this cell";
+}
+constexpr ZoneField kRiffStartField = fieldOfCell(kRiffStart);
+constexpr ZoneField kRiffStopField = fieldOfCell(kRiffStop);
+static_assert(kRiffStartField.width == 4 && kRiffStopField.width == 4);
 
 // Every cell is a row of its page.
 constexpr bool cellsAreRowsOf(std::span<const ZoneField> fields, int group) {

@@ -4,11 +4,11 @@
 // and written to zone z's block in editState().ZR5SET, under the key {kSetup, z, 0, n}; its range is
 // its row's. Setting one announces Change{Subject::SetupInEditZoneValue, kAny, z, n, value}.
 //
-// The zone rows without a place of their own are not bound and stay cells of the setup values
-// (setup_value_array.h): the riff's start and stop as bar, beat and tick and the halves they are
-// sent as (made from the riff's two tick positions), its tempo, tempo fraction and beats per minute
-// (made from one tempo field), the last switch row (no block in the zone), and the drum pads, which
-// have no rows.
+// The riff's start and stop are bound as their tick positions and as bar, beat and tick read from
+// and written into those. The zone rows without a place of their own are not bound and stay cells
+// of the setup values (setup_value_array.h): the low halves the positions are sent as, the riff's
+// tempo, tempo fraction and beats per minute (made from one tempo field by the riff rules), the last
+// switch row (no block in the zone), and the drum pads, which have no rows.
 
 #include <optional>
 

@@ -139,6 +139,8 @@ TEST_F(SetupValueRulesTest, TheRiffTempoIsSentInBeatsPerMinute) {
 
 TEST_F(SetupValueRulesTest, ARiffPositionIsSentWholeForItsOwnZoneAndMarksTheSetupChanged) {
     editState().CUR_Zone = 0;
+    tablesState().STP_PAR(3, 281) = 0;  // zone 4's start and stop at the very beginning, as unset
+    tablesState().STP_PAR(3, 285) = 0;
     tablesState().STP_PAR(3, 250) = 3;
     tablesState().STP_PAR(3, 252) = 100;
     editState().SetupHasChanged = 0;

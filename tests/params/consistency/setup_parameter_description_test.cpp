@@ -127,6 +127,17 @@ TEST_F(SetupParameterDescription, TheDecodersReadEachRowsByte) {
             block.setU8(byte + 1, 0x02);
             block.setU8(byte + 2, 0x03);
             expected = 0xF60203;
+        } else if (p.block.encoding == sp::Encoding::Unsigned32 || p.block.derived()) {
+            // A riff position in ticks, and its bar, beat and tick.
+            constexpr int kTicks = 0x01F602;
+            block.setU8(byte, 0x00);
+            block.setU8(byte + 1, 0x01);
+            block.setU8(byte + 2, 0xF6);
+            block.setU8(byte + 3, 0x02);
+            expected = kTicks;
+            if (p.block.encoding == sp::Encoding::RiffBar) expected = kTicks / sp::kTicksPerBar + 1;
+            if (p.block.encoding == sp::Encoding::RiffBeat) expected = kTicks % sp::kTicksPerBar / sp::kTicksPerBeat + 1;
+            if (p.block.encoding == sp::Encoding::RiffTick) expected = kTicks % sp::kTicksPerBeat;
         } else if (p.block.encoding == sp::Encoding::SignedNotNegative) {
             expected = 0;
         } else if (p.isBase() || p.block.encoding == sp::Encoding::Unsigned) {
