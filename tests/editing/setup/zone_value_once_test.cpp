@@ -68,6 +68,25 @@ TEST_F(ZoneValueOnce, AnEditFromTheControlIsStoredCheckedRedrawnAndSentOnce) {
     }
 }
 
+// The edits of the controllers, switches, arpeggiator and riff reach the zone's block, which a
+// saved, copied or sent-back setup carries: controller 3's Scale (a signed word at 39 + 2 x 21 + 10),
+// switch 2's On Control, the arpeggiator's Velocity and the riff's Trigger Low behind the pads, and
+// the riff's start bar (in its tick position).
+TEST_F(ZoneValueOnce, EveryPlacedGroupsEditLandsInTheZoneBlock) {
+    const struct {
+        int parameter, value;
+    } kCases[] = {{sp::controllerControl(2, 2), -250}, {sp::switchControl(1, 0), 7}, {1046, 5}, {266, 30}, {250, 4}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.parameter);
+        const platform::ByteBuffer before = block();
+        controlAt(c.parameter).PutValue(0, kZone, c.value);
+        EXPECT_NE(block(), before);
+        EXPECT_EQ(setup().ZoneValue(kZone, c.parameter), c.value);
+        EXPECT_EQ(SetupValue(kZone, c.parameter), c.value);
+    }
+    EXPECT_EQ(block().s16(39 + 2 * 21 + 10), -250);
+}
+
 // No second copy can disagree: bytes changed under the setup values are what STP_PAR and the control
 // read.
 TEST_F(ZoneValueOnce, TheBytesAreTheOneCopy) {
