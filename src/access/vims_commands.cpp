@@ -39,7 +39,7 @@ int currentProgramId() {
 // holds 1..16. A zone or a value outside those has no channel.
 int zoneChannel(int zone) {
     if (zone < 0 || zone >= kZones) return -1;
-    const int value = tablesState().STP_PAR[static_cast<std::size_t>(zone)][setup_parameters::kChannel];
+    const int value = tablesState().STP_PAR(zone, setup_parameters::kChannel);
     return value >= 1 && value <= 16 ? value - 1 : -1;
 }
 

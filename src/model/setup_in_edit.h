@@ -113,11 +113,14 @@ public:
     [[nodiscard]] platform::Outcome RemoveZone(int zone);
 
     // --- one edited value into its block, where the setup descriptions place it ---
-    // The value of zone parameter n (held by the caller to its range) into zone z's block: its
-    // byte or word in the zone's common part, or the program id behind the pad entries. False,
-    // with nothing written, for a zone outside 0..15, a number without a place in the zone block
-    // or a block that does not reach the place.
+    // The value of zone parameter n (held by the caller to its range) into zone z's block, at the
+    // place and in the encoding its row gives (a place behind the pad entries moved by the zone's
+    // pad length). False, with nothing written, for a zone outside 0..15, a number without a place
+    // in the zone block or a block that does not reach the place.
     bool StoreZoneValue(int zone, int parameter, int value);
+    // The value of zone parameter n as zone z's block holds it (a SignedNotNegative byte below 0
+    // reads as 0); nothing where StoreZoneValue would write nothing.
+    std::optional<int> ZoneValue(int zone, int parameter) const;
     // Base parameter p's value, held to 0..255, into its base byte; the value stored, or nothing
     // (nothing written) for a number without a base byte or a base block that does not reach it.
     std::optional<int> StoreBaseValue(int parameter, int value);

@@ -14,7 +14,6 @@ namespace setup_parameters {
 
 namespace {
 
-constexpr int kZoneCommonPart = 39;  // bytes 0..38 of a zone block hold its common part
 constexpr int kFirstArpeggiatorRow = 1032;
 
 constexpr bool numbersAscend() {
@@ -23,8 +22,6 @@ constexpr bool numbersAscend() {
     }
     return true;
 }
-
-constexpr int width(Encoding e) { return e == Encoding::SignedWord ? 2 : 1; }
 
 // Every row has a group; the base rows are the rows from 1000 up to the arpeggiator's, and a row
 // without a caption is a base row.
@@ -38,19 +35,21 @@ constexpr bool groupsAreGiven() {
 }
 
 // Base bytes lie in the base block, never on the category or the zone count; zone bytes in the
-// zone's common part; no two parameters share a byte of one block.
+// zone's fixed layout, those behind the pads in the groups behind them and the others before the
+// pads; no two parameters share a byte of one block.
 constexpr bool eachByteHasOneParameter() {
+    namespace layout = setup_zone_layout;
     std::array<bool, ZR5SetupClass::kBaseLength> base{};
-    std::array<bool, kZoneCommonPart> zone{};
+    std::array<bool, layout::kFixedLength> zone{};
     int programIds = 0;
     for (const SetupParameter& p : kSetupParameters) {
-        if (!p.block.exists()) continue;
+        if (!p.block.exists() || p.block.derived()) continue;  // a part of a position claims no byte
         if (p.block.encoding == Encoding::ProgramId) {
             ++programIds;
             continue;
         }
         const int first = p.block.byte;
-        const int last = first + width(p.block.encoding) - 1;
+        const int last = first + p.block.width() - 1;
         if (p.isBase()) {
             if (last >= ZR5SetupClass::kBaseLength || first == ZR5SetupClass::kCategoryByte ||
                 first == ZR5SetupClass::kZoneCountByte || p.block.encoding == Encoding::SignedWord) {
@@ -60,7 +59,8 @@ constexpr bool eachByteHasOneParameter() {
             base[static_cast<std::size_t>(first)] = true;
             continue;
         }
-        if (last >= kZoneCommonPart || p.block.encoding == Encoding::WriteOnly) return false;
+        if (last >= layout::kFixedLength || p.block.encoding == Encoding::WriteOnly) return false;
+        if (p.block.afterPads ? first < layout::kArpeggiatorAt : last >= layout::kPadsAt) return false;
         for (int b = first; b <= last; ++b) {
             if (zone[static_cast<std::size_t>(b)]) return false;
             zone[static_cast<std::size_t>(b)] = true;

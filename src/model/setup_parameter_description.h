@@ -16,6 +16,7 @@
 #include <span>
 
 #include "model/parameter_facts.h"
+#include "model/setup_zone_layout.h"
 
 namespace setup_parameters {
 
@@ -67,16 +68,34 @@ enum class Encoding {
     Signed,             // two's complement byte
     SignedNotNegative,  // two's complement byte, a negative one read as 0
     SignedWord,         // 16 bits, high byte first, two's complement
+    UnsignedTriple,     // 24 bits, high byte first
+    Unsigned32,         // 32 bits, high byte first: a riff position in ticks
+    RiffBar,            // the bar (from 1) of the riff position in ticks at `byte`
+    RiffBeat,           // its beat within the bar (from 1)
+    RiffTick,           // its tick within the beat
     ProgramId,          // 16 bits after the zone's pad entries (`byte` unused)
     WriteOnly,          // a base byte that an edit writes and a base read never answers
 };
 
 // The byte of a value in the zone block (zone parameters) or the base block (base parameters);
-// byte -1 for a parameter the decoded blocks do not hold.
+// byte -1 for a parameter the decoded blocks do not hold. A zone value behind the drum-pad entries
+// (arpeggiator, riff, program group) has its byte as it lies when the pads take no bytes: the
+// zone's pad length is added to it.
 struct BytePlace {
     int byte;
     Encoding encoding;
+    bool afterPads = false;
     constexpr bool exists() const { return byte >= 0 || encoding == Encoding::ProgramId; }
+    // How many bytes the value takes (a bar, beat or tick the whole position it is part of).
+    constexpr int width() const {
+        if (encoding == Encoding::SignedWord || encoding == Encoding::ProgramId) return 2;
+        if (encoding == Encoding::UnsignedTriple) return 3;
+        return encoding == Encoding::Unsigned32 || derived() ? 4 : 1;
+    }
+    // A part of a value that other rows share the bytes of.
+    constexpr bool derived() const {
+        return encoding == Encoding::RiffBar || encoding == Encoding::RiffBeat || encoding == Encoding::RiffTick;
+    }
 };
 
 inline constexpr BytePlace kNoPlace{-1, Encoding::Unsigned};
@@ -102,6 +121,10 @@ struct SetupParameter {
     constexpr bool shown() const { return name[0] != '\0'; }
     constexpr bool hasRange() const { return range.min != parameter_facts::kNoRange; }
 };
+
+// A riff position counts ticks: 960 to a beat, four beats to a bar.
+inline constexpr int kTicksPerBeat = 960;
+inline constexpr int kTicksPerBar = 4 * kTicksPerBeat;
 
 // The last pattern id that pattern files and transfers carry; both pattern rows stop there.
 inline constexpr int kLastPatternId = 2560;
@@ -147,6 +170,14 @@ namespace G = SetupGroup;
 
 constexpr BytePlace zone(int byte, E encoding = E::Signed) { return {byte, encoding}; }
 constexpr BytePlace base(int byte) { return {byte, E::Unsigned}; }
+// A byte of the arpeggiator, riff or program group, counted from the group's start.
+constexpr BytePlace arp(int offset, E encoding = E::Signed) {
+    return {setup_zone_layout::kArpeggiatorAt + offset, encoding, true};
+}
+constexpr BytePlace riff(int offset, E encoding = E::Signed) {
+    return {setup_zone_layout::kRiffAt + offset, encoding, true};
+}
+constexpr BytePlace programGroup(int offset) { return {setup_zone_layout::kProgramAt + offset, E::Signed, true}; }
 
 constexpr int kZ = kZoneCommonSection;
 constexpr int kV = kZoneVelocitySection;
@@ -186,74 +217,77 @@ inline constexpr SetupParameter kZoneAndRiff[] = {
     {36, "Vel Curve", {1, 9}, G::kZone, {kV, 0, 4}, 14, L::Field, zone(37)},
     {40, "Input Channel.", {0, 34}, G::kZone, {kZ, 0, 36}, 167, L::Field, zone(4, E::SignedNotNegative)},
     {93, "Program Assign", {1, 5120}, G::kZone, {kZ, 0, 14}, 1, L::Field, {-1, E::ProgramId}},
-    {95, "Bend Range Dn ST", {-1, 127}, G::kControls, {kZ, 0, 34}, 17, L::Drag, kNoPlace},
-    {96, "Bend Range Dn CT", {-1, 100}, G::kControls, {kZ, 0, 35}, 36, L::Drag, kNoPlace},
-    {250, "Riff Start MS", {1, 100}, G::kRiff, kNoAddress, 0, L::Field, kNoPlace},
-    {251, "Riff Start LS", {1, 4}, G::kRiff, kNoAddress, 0, L::Field, kNoPlace},
-    {252, "Riff Start Fraction", {0, 959}, G::kRiff, kNoAddress, 0, L::Field, kNoPlace},
-    {253, "Riff Stop MS", {1, 100}, G::kRiff, kNoAddress, 0, L::Field, kNoPlace},
-    {254, "Riff Stop LS", {1, 4}, G::kRiff, kNoAddress, 0, L::Field, kNoPlace},
-    {255, "Riff Stop Fraction", {0, 959}, G::kRiff, kNoAddress, 0, L::Field, kNoPlace},
-    {257, "Active", {0, 1}, G::kRiff, {kR, 0, 0}, 9, L::Led, kNoPlace},
-    {260, "Song", {1, 5120}, G::kRiff, {kR, 0, 1}, 71, L::Field, kNoPlace},
-    {262, "Loop", {1, 2}, G::kRiff, {kR, 0, 2}, 70, L::Field, kNoPlace},
-    {263, "Rec Channel", {0, 1}, G::kRiff, {kR, 0, 3}, 9, L::Led, kNoPlace},
-    {264, "Transpose", {0, 1}, G::kRiff, {kR, 0, 4}, 9, L::Led, kNoPlace},
-    {265, "Root Note", {0, 127}, G::kRiff, {kR, 0, 5}, 1000, L::Drag, kNoPlace},
-    {266, "Trigger Low", {0, 127}, G::kRiff, {kR, 0, 6}, 1000, L::Drag, kNoPlace},
-    {267, "Trigger High", {0, 127}, G::kRiff, {kR, 0, 7}, 1000, L::Drag, kNoPlace},
-    {268, "Release Low", {0, 127}, G::kRiff, {kR, 0, 8}, 1000, L::Drag, kNoPlace},
-    {269, "Release High", {0, 127}, G::kRiff, {kR, 0, 9}, 1000, L::Drag, kNoPlace},
-    {270, "Cond Rel", {0, 1}, G::kRiff, {kR, 0, 10}, 9, L::Led, kNoPlace},
-    {271, "Local", {0, 1}, G::kRiff, {kR, 0, 11}, 9, L::Led, kNoPlace},
-    {272, "Sync Zone", {0, 35}, G::kRiff, {kR, 0, 12}, 40, L::Field, kNoPlace},
-    {273, "Sync Type", {0, 10}, G::kRiff, {kR, 0, 13}, 41, L::Field, kNoPlace},
-    {274, "Rel Sync Zone", {0, 35}, G::kRiff, {kR, 0, 24}, 40, L::Field, kNoPlace},
-    {275, "Rel Sync Type", {0, 10}, G::kRiff, {kR, 0, 25}, 41, L::Field, kNoPlace},
+    {95, "Bend Range Dn ST", {-1, 127}, G::kControls, {kZ, 0, 34}, 17, L::Drag, programGroup(2)},
+    {96, "Bend Range Dn CT", {-1, 100}, G::kControls, {kZ, 0, 35}, 36, L::Drag, programGroup(3)},
+    {250, "Riff Start MS", {1, 100}, G::kRiff, kNoAddress, 0, L::Field, riff(24, E::RiffBar)},
+    {251, "Riff Start LS", {1, 4}, G::kRiff, kNoAddress, 0, L::Field, riff(24, E::RiffBeat)},
+    {252, "Riff Start Fraction", {0, 959}, G::kRiff, kNoAddress, 0, L::Field, riff(24, E::RiffTick)},
+    {253, "Riff Stop MS", {1, 100}, G::kRiff, kNoAddress, 0, L::Field, riff(28, E::RiffBar)},
+    {254, "Riff Stop LS", {1, 4}, G::kRiff, kNoAddress, 0, L::Field, riff(28, E::RiffBeat)},
+    {255, "Riff Stop Fraction", {0, 959}, G::kRiff, kNoAddress, 0, L::Field, riff(28, E::RiffTick)},
+    {257, "Active", {0, 1}, G::kRiff, {kR, 0, 0}, 9, L::Led, riff(2)},
+    {260, "Song", {1, 5120}, G::kRiff, {kR, 0, 1}, 71, L::Field, riff(4, E::UnsignedTriple)},
+    {262, "Loop", {1, 2}, G::kRiff, {kR, 0, 2}, 70, L::Field, riff(7)},
+    {263, "Rec Channel", {0, 1}, G::kRiff, {kR, 0, 3}, 9, L::Led, riff(8)},
+    {264, "Transpose", {0, 1}, G::kRiff, {kR, 0, 4}, 9, L::Led, riff(9)},
+    {265, "Root Note", {0, 127}, G::kRiff, {kR, 0, 5}, 1000, L::Drag, riff(10)},
+    {266, "Trigger Low", {0, 127}, G::kRiff, {kR, 0, 6}, 1000, L::Drag, riff(11)},
+    {267, "Trigger High", {0, 127}, G::kRiff, {kR, 0, 7}, 1000, L::Drag, riff(12)},
+    {268, "Release Low", {0, 127}, G::kRiff, {kR, 0, 8}, 1000, L::Drag, riff(13)},
+    {269, "Release High", {0, 127}, G::kRiff, {kR, 0, 9}, 1000, L::Drag, riff(14)},
+    {270, "Cond Rel", {0, 1}, G::kRiff, {kR, 0, 10}, 9, L::Led, riff(15)},
+    {271, "Local", {0, 1}, G::kRiff, {kR, 0, 11}, 9, L::Led, riff(16)},
+    {272, "Sync Zone", {0, 35}, G::kRiff, {kR, 0, 12}, 40, L::Field, riff(17)},
+    {273, "Sync Type", {0, 10}, G::kRiff, {kR, 0, 13}, 41, L::Field, riff(18)},
+    {274, "Rel Sync Zone", {0, 35}, G::kRiff, {kR, 0, 24}, 40, L::Field, riff(38)},
+    {275, "Rel Sync Type", {0, 10}, G::kRiff, {kR, 0, 25}, 41, L::Field, riff(39)},
     {276, "Tempo", {-2, 1}, G::kRiff, {kR, 0, 14}, 43, L::Field, kNoPlace},
     {277, "Tempo Fractional", {0, 99}, G::kRiff, {kR, 0, 15}, 0, L::Field, kNoPlace},
-    {278, "Src Track", {-1, 127}, G::kRiff, {kR, 0, 16}, 42, L::Drag, kNoPlace},
-    {281, "Start", {0, 0}, G::kRiff, {kR, 0, 17}, 0, L::Field, kNoPlace},
+    {278, "Src Track", {-1, 127}, G::kRiff, {kR, 0, 16}, 42, L::Drag, riff(23)},
+    {281, "Start", {0, 0}, G::kRiff, {kR, 0, 17}, 0, L::Field, riff(24, E::Unsigned32)},
     {282, "Start", {0, 0}, G::kRiff, {kR, 0, 18}, 0, L::Field, kNoPlace},
-    {285, "Stop", {0, 0}, G::kRiff, {kR, 0, 19}, 0, L::Field, kNoPlace},
+    {285, "Stop", {0, 0}, G::kRiff, {kR, 0, 19}, 0, L::Field, riff(28, E::Unsigned32)},
     {286, "Stop", {0, 0}, G::kRiff, {kR, 0, 20}, 0, L::Field, kNoPlace},
-    {288, "Velocity", {0, 255}, G::kRiff, {kR, 0, 21}, 12, L::SliderH, kNoPlace},
-    {290, "Duration", {1, 1000}, G::kRiff, {kR, 0, 22}, 12, L::SliderH, kNoPlace},
-    {291, "Tick Offset", kTickOffsets, G::kRiff, {kR, 0, 23}, 0, L::Drag, kNoPlace},
+    {288, "Velocity", {0, 255}, G::kRiff, {kR, 0, 21}, 12, L::SliderH, riff(33, E::Unsigned)},
+    {290, "Duration", {1, 1000}, G::kRiff, {kR, 0, 22}, 12, L::SliderH, riff(34, E::SignedWord)},
+    {291, "Tick Offset", kTickOffsets, G::kRiff, {kR, 0, 23}, 0, L::Drag, riff(36, E::SignedWord)},
     {292, "Tempo BPM", {20, 400}, G::kRiff, {kR, 0, 14}, 27, L::Field, kNoPlace},
 };
 
 // One member row of every controller or switch block: caption, range, third address part,
-// value-label code and look. The second address part is the block's number.
+// value-label code, look, and its first byte within the block with its encoding. The second address
+// part is the block's number.
 struct MemberRow {
     const char* name;
     Range range;
     int p;
     int text;
     Look look;
+    int at;
+    Encoding encoding;
 };
 
 // Row r of every controller block.
 inline constexpr MemberRow kControllerForm[] = {
-    {"Destination", {-1, kLastControllerDestination}, 0, 18, L::Field},
-    {"Destin. Type", {0, 1}, 11, 67, L::Field},
-    {"Scale", {-300, 300}, 1, 19, L::Drag},
-    {"Offset", {-128, 127}, 2, 0, L::Drag},
-    {"Entry", {-1, 127}, 5, 37, L::Drag},
-    {"Exit", {-1, 127}, 6, 37, L::Drag},
-    {"Curve", {1, 3}, 7, 14, L::Field},
+    {"Destination", {-1, kLastControllerDestination}, 0, 18, L::Field, 0, E::SignedWord},
+    {"Destin. Type", {0, 1}, 11, 67, L::Field, 20, E::Signed},
+    {"Scale", {-300, 300}, 1, 19, L::Drag, 10, E::SignedWord},
+    {"Offset", {-128, 127}, 2, 0, L::Drag, 12, E::SignedWord},
+    {"Entry", {-1, 127}, 5, 37, L::Drag, 16, E::Signed},
+    {"Exit", {-1, 127}, 6, 37, L::Drag, 17, E::Signed},
+    {"Curve", {1, 3}, 7, 14, L::Field, 18, E::Signed},
 };
 
 // Row r of every switch block. The control rows admit every destination the destination menu offers.
 inline constexpr MemberRow kSwitchForm[] = {
-    {"On Control", {-1, kLastControllerDestination}, 0, 18, L::Field},
-    {"OFF Control", {-1, kLastControllerDestination}, 1, 18, L::Field},
-    {"ON Value", {-1, 127}, 2, 37, L::Drag},
-    {"OFF Value", {-1, 127}, 3, 37, L::Drag},
-    {"Entry State", {-1, 1}, 4, 26, L::Field},
-    {"Exit State", {-1, 1}, 5, 26, L::Field},
-    {"Type", {0, 1}, 6, 25, L::Field},
-    {"Dest. Type", {0, 1}, 14, 67, L::Field},
+    {"On Control", {-1, kLastControllerDestination}, 0, 18, L::Field, 0, E::SignedWord},
+    {"OFF Control", {-1, kLastControllerDestination}, 1, 18, L::Field, 10, E::SignedWord},
+    {"ON Value", {-1, 127}, 2, 37, L::Drag, 20, E::Signed},
+    {"OFF Value", {-1, 127}, 3, 37, L::Drag, 21, E::Signed},
+    {"Entry State", {-1, 1}, 4, 26, L::Field, 22, E::Signed},
+    {"Exit State", {-1, 1}, 5, 26, L::Field, 23, E::Signed},
+    {"Type", {0, 1}, 6, 25, L::Field, 24, E::Signed},
+    {"Dest. Type", {0, 1}, 14, 67, L::Field, 26, E::Signed},
 };
 
 // The rows from 1000, in number order: the setup base parameters (base byte and address of the setup
@@ -281,26 +315,26 @@ inline constexpr SetupParameter kBaseAndArpeggiator[] = {
     {1025, "Tempo", {20, 400}, G::kTempoClock, kNoAddress, 27, L::Drag, kNoPlace},
     {1026, "Clock source", {0, 1}, G::kTempoClock, kNoAddress, 216, L::Field, kNoPlace},
     {1027, ": ", {0, 99}, G::kTempoClock, kNoAddress, 999, L::Drag, kNoPlace},
-    {1032, "Key Zone Low", {0, 127}, G::kArpeggiator, {kA, 0, 0}, 1000, L::Drag, kNoPlace},
-    {1033, "Key Zone High", {0, 127}, G::kArpeggiator, {kA, 0, 1}, 1000, L::Drag, kNoPlace},
-    {1034, "Active", {0, 1}, G::kArpeggiator, {kA, 0, 2}, 30, L::Led, kNoPlace},
-    {1035, "Latch", {0, 9}, G::kArpeggiator, {kA, 0, 3}, 31, L::Field, kNoPlace},
-    {1036, "Play Order", {0, 8}, G::kArpeggiator, {kA, 0, 4}, 32, L::Field, kNoPlace},
-    {1037, "Glissando", {0, 1}, G::kArpeggiator, {kA, 0, 5}, 9, L::Led, kNoPlace},
-    {1039, "Velocity Pattern", {0, kLastPatternId}, G::kArpeggiator, {kA, 0, 7}, 82, L::Field, kNoPlace},
-    {1041, "Beats", {1, 384}, G::kArpeggiator, {kA, 0, 8}, 63, L::Drag, kNoPlace},
-    {1043, "Duration", {1, 100}, G::kArpeggiator, {kA, 0, 9}, 12, L::SliderH, kNoPlace},
-    {1046, "Velocity", {0, 23}, G::kArpeggiator, {kA, 0, 11}, 35, L::Field, kNoPlace},
-    {1047, "Fixed Velocity", {1, 127}, G::kArpeggiator, {kA, 0, 12}, 0, L::SliderH, kNoPlace},
-    {1049, "Shift Amount", {-88, 88}, G::kArpeggiator, {kA, 0, 14}, 10, L::Drag, kNoPlace},
-    {1050, "Shift Limit", {0, 60}, G::kArpeggiator, {kA, 0, 15}, 0, L::SliderH, kNoPlace},
-    {1051, "Limit Option", {0, 6}, G::kArpeggiator, {kA, 0, 16}, 34, L::Field, kNoPlace},
+    {1032, "Key Zone Low", {0, 127}, G::kArpeggiator, {kA, 0, 0}, 1000, L::Drag, arp(2)},
+    {1033, "Key Zone High", {0, 127}, G::kArpeggiator, {kA, 0, 1}, 1000, L::Drag, arp(3)},
+    {1034, "Active", {0, 1}, G::kArpeggiator, {kA, 0, 2}, 30, L::Led, arp(4)},
+    {1035, "Latch", {0, 9}, G::kArpeggiator, {kA, 0, 3}, 31, L::Field, arp(5)},
+    {1036, "Play Order", {0, 8}, G::kArpeggiator, {kA, 0, 4}, 32, L::Field, arp(6)},
+    {1037, "Glissando", {0, 1}, G::kArpeggiator, {kA, 0, 5}, 9, L::Led, arp(7)},
+    {1039, "Velocity Pattern", {0, kLastPatternId}, G::kArpeggiator, {kA, 0, 7}, 82, L::Field, arp(8, E::SignedWord)},
+    {1041, "Beats", {1, 384}, G::kArpeggiator, {kA, 0, 8}, 63, L::Drag, arp(10, E::SignedWord)},
+    {1043, "Duration", {1, 100}, G::kArpeggiator, {kA, 0, 9}, 12, L::SliderH, arp(12, E::SignedWord)},
+    {1046, "Velocity", {0, 23}, G::kArpeggiator, {kA, 0, 11}, 35, L::Field, arp(16)},
+    {1047, "Fixed Velocity", {1, 127}, G::kArpeggiator, {kA, 0, 12}, 0, L::SliderH, arp(17)},
+    {1049, "Shift Amount", {-88, 88}, G::kArpeggiator, {kA, 0, 14}, 10, L::Drag, arp(19)},
+    {1050, "Shift Limit", {0, 60}, G::kArpeggiator, {kA, 0, 15}, 0, L::SliderH, arp(20)},
+    {1051, "Limit Option", {0, 6}, G::kArpeggiator, {kA, 0, 16}, 34, L::Field, arp(21, E::Unsigned)},
     // Pattern ids above 2560 are never saved or sent, so the shift pattern ends where the velocity
     // pattern does.
-    {1054, "Shift Pattern", {0, kLastPatternId}, G::kArpeggiator, {kA, 0, 18}, 81, L::Field, kNoPlace},
-    {1055, "Sync To", {0, 35}, G::kArpeggiator, {kA, 0, 20}, 40, L::Field, kNoPlace},
-    {1056, "Num Beats", {1, 32}, G::kArpeggiator, {kA, 0, 21}, 0, L::Drag, kNoPlace},
-    {1058, "Sync Type", {0, 10}, G::kArpeggiator, {kA, 0, 19}, 41, L::Field, kNoPlace},
+    {1054, "Shift Pattern", {0, kLastPatternId}, G::kArpeggiator, {kA, 0, 18}, 81, L::Field, arp(23, E::SignedWord)},
+    {1055, "Sync To", {0, 35}, G::kArpeggiator, {kA, 0, 20}, 40, L::Field, arp(27, E::SignedWord)},
+    {1056, "Num Beats", {1, 32}, G::kArpeggiator, {kA, 0, 21}, 0, L::Drag, arp(29)},
+    {1058, "Sync Type", {0, 10}, G::kArpeggiator, {kA, 0, 19}, 41, L::Field, arp(25, E::SignedWord)},
 };
 
 // The page group of controller n's row r: the sliders page's group for the rows it shows.
@@ -310,6 +344,16 @@ constexpr int controllerGroup(int n, int r) {
         if (slider == n) return G::kSliders;
     }
     return G::kControls;
+}
+
+// Where controller n's and switch n's member rows lie in the zone block; the last switch row has no
+// block of the zone's own.
+constexpr BytePlace controllerPlace(int n, const MemberRow& m) {
+    return {setup_zone_layout::kControllersAt + setup_zone_layout::kControllerLength * n + m.at, m.encoding};
+}
+constexpr BytePlace switchPlace(int n, const MemberRow& m) {
+    if (n >= setup_zone_layout::kSwitchBlocks) return kNoPlace;
+    return {setup_zone_layout::kSwitchesAt + setup_zone_layout::kSwitchLength * n + m.at, m.encoding};
 }
 
 constexpr int switchGroup(int n) {
@@ -332,14 +376,14 @@ constexpr Table build() {
         for (int r = 0; r < kControllerRows; ++r) {
             const MemberRow& m = kControllerForm[static_cast<std::size_t>(r)];
             t.row[k++] = {controllerControl(n, r), m.name, m.range, controllerGroup(n, r),
-                          {kControllerSection, n, m.p}, m.text, m.look, kNoPlace};
+                          {kControllerSection, n, m.p}, m.text, m.look, controllerPlace(n, m)};
         }
     }
     for (int n = 0; n < kSwitches; ++n) {
         for (int r = 0; r < kSwitchRows; ++r) {
             const MemberRow& m = kSwitchForm[static_cast<std::size_t>(r)];
             t.row[k++] = {switchControl(n, r), m.name, m.range, switchGroup(n), {kSwitchSection, n, m.p}, m.text,
-                          m.look, kNoPlace};
+                          m.look, switchPlace(n, m)};
         }
     }
     for (const SetupParameter& p : kBaseAndArpeggiator) t.row[k++] = p;
@@ -376,7 +420,7 @@ constexpr const SetupParameter& at(int number) {
 // its own when evaluated so).
 constexpr std::size_t zoneByte(int number) {
     const SetupParameter& p = at(number);
-    if (p.isBase() || p.block.byte < 0) throw "no byte of its own in the zone block";
+    if (p.isBase() || p.block.byte < 0 || p.block.afterPads) throw "no byte of its own in the zone block";
     return static_cast<std::size_t>(p.block.byte);
 }
 

@@ -143,8 +143,8 @@ TEST_F(RozParameterDisplayTest, EachFamilyShowsItsTablesDescriptorWithItsChannel
 TEST_F(RozParameterDisplayTest, TheChooserStartsFromTheValueTheEditorHoldsNotTheOneShownLast) {
     ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays());  // as start-up does
     parameterState().PRG_LAY[kChannel][kLayer][kPan2] = 11;
-    parameterState().STP_PAR[kZone][440] = 3;
-    parameterState().STP_PAR[0][1025] = 140;
+    parameterState().STP_PAR(kZone, 440) = 3;
+    parameterState().STP_PAR(0, 1025) = 140;
     struct Case {
         const char* heading;
         const char* label;

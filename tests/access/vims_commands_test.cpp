@@ -103,7 +103,7 @@ protected:
         return out;
     }
     static void setZoneChannel(int zone, int value) {
-        tablesState().STP_PAR[static_cast<std::size_t>(zone)][setup_parameters::kChannel] = value;
+        tablesState().STP_PAR(zone, setup_parameters::kChannel) = value;
     }
 
     VIMS_Module::Commands commands;

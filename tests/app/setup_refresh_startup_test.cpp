@@ -31,7 +31,7 @@ TEST_F(SetupRefreshStartupTest, TheEqWindowOpenedByNameFollowsARefreshWithTheSet
     New_SetupModule::Initialize_STSSTP();
     app::QtAppWindows().Show("SetupEQCOMP");
     ASSERT_TRUE(SetupEQCOMP_Win());
-    tablesState().STP_PAR[0][static_cast<std::size_t>(kMode)] = 1;  // SETUP, without any notice
+    tablesState().STP_PAR(0, kMode) = 1;  // SETUP, without any notice
     SetupPageRefresh::STP_Update(New_SetupModule::controlAt(kMode), 0, kMode);
     EXPECT_EQ(SetupEQCOMP().CMN_STPeq()->x(), 6);
     EXPECT_FALSE(SetupWinExists());

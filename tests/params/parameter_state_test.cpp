@@ -11,7 +11,7 @@ namespace {
 TEST(ParameterStateTest, ResetBringsEveryPartBackInPlace) {
     ParameterState& state = parameterState();
     state.PRG_LAY[3][2][7] = 5;
-    state.STP_PAR[15][10000] = -3;
+    state.STP_PAR(15, 10000) = -3;
     state.PRG_COM_MAX_87[15] = 127;
     state.STSCOM[10].xIndex = 10;
     state.STSACT = &state.STSCOM[10];
@@ -35,7 +35,7 @@ TEST(ParameterStateTest, ResetBringsEveryPartBackInPlace) {
 
     EXPECT_EQ(&parameterState(), &state);
     EXPECT_EQ(state.PRG_LAY[3][2][7], 0);
-    EXPECT_EQ(state.STP_PAR[15][10000], 0);
+    EXPECT_EQ(state.STP_PAR(15, 10000), 0);
     EXPECT_EQ(state.PRG_COM_MAX_87[15], 0);
     EXPECT_EQ(state.STSCOM[10].xIndex, StSVirPRGCont{}.xIndex);
     EXPECT_EQ(state.STSACT, nullptr);

@@ -87,7 +87,7 @@ TEST_F(ProgramValueArraysTest, IndicesOutsideTheArraysAreRefusedAndReadAsNothing
     EXPECT_EQ(arrays.read(ValueArray::PRG_COM_MAX_86, 16), std::nullopt);
     EXPECT_EQ(arrays.read(ValueArray::PRG_LAY_MAX_2, -1, 0), std::nullopt);
     EXPECT_EQ(arrays.read(ValueArray::MST_PAR, 4001), std::nullopt);
-    parameterState().STP_PAR[15][10000] = -12;  // the setup values, by zone and parameter
+    parameterState().STP_PAR(15, 10000) = -12;  // the setup values, by zone and parameter
     EXPECT_EQ(arrays.read(ValueArray::STP_PAR, 15, 10000), -12);
     EXPECT_EQ(arrays.read(ValueArray::STP_PAR, 16, 0), std::nullopt);
     EXPECT_EQ(arrays.read(ValueArray::STP_PAR, 0, 10001), std::nullopt);

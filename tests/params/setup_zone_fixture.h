@@ -48,8 +48,8 @@ struct ZoneBytes {
     ByteBuffer cut(int length) const { return block.mid(0, static_cast<std::size_t>(length)); }
 };
 
-inline int& cell(int zone, int parameter) {
-    return parameterState().STP_PAR[static_cast<std::size_t>(zone)][static_cast<std::size_t>(parameter)];
+inline New_SetupModule::SetupValueTable::Value cell(int zone, int parameter) {
+    return parameterState().STP_PAR(zone, parameter);
 }
 
 // A field case: bytes at a zone byte, and the (cell, value) pairs the decoded row then holds.

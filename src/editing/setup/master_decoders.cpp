@@ -43,7 +43,7 @@ std::optional<int> read(const ByteBuffer& b, const MidiModeField& f) {
 
 std::int64_t& heldValue(int parameter) { return parameterState().MST_PAR[static_cast<std::size_t>(parameter)]; }
 
-int& setupValue(int parameter) { return parameterState().STP_PAR[0][static_cast<std::size_t>(parameter)]; }
+New_SetupModule::SetupValueTable::Value setupValue(int parameter) { return parameterState().STP_PAR(0, parameter); }
 
 platform::Outcome missing(int fields, const char* section) {
     if (fields == 0) return {};

@@ -19,8 +19,8 @@ namespace fx = setup_effects;
 
 constexpr int kSetupInEdit = 0;
 
-int& setupValue(int parameter) {
-    return tablesState().STP_PAR[0][static_cast<std::size_t>(parameter)];
+New_SetupModule::SetupValueTable::Value setupValue(int parameter) {
+    return tablesState().STP_PAR(0, parameter);
 }
 
 // A channel output is sent and the effect block asked for again; the instrument's answer is what
@@ -45,7 +45,7 @@ bool applyChannelOutput(const Place& place, int parameter, int value) {
 // A written parameter takes its value in the setup values before the edit is announced, so that a
 // window redrawing on the announcement shows it; a refused edit leaves the old value.
 bool applyWritten(const Place& place, int parameter, int value) {
-    int& cell = setupValue(parameter);
+    auto cell = setupValue(parameter);
     const int before = cell;
     cell = value;
     if (SetupInEditDispatch::ApplySetupEffectValue(*place.item, value)) return true;

@@ -13,6 +13,8 @@
 #include "model/setup_parameter_description.h"
 #include "model/setup_parameter_fields.h"
 #include "params/tables/setup_control_table.h"
+#include "params/tables/setup_zone_store.h"
+#include "params/tables/tables_state.h"
 
 namespace SetupInEditDispatch {
 
@@ -20,6 +22,7 @@ namespace {
 
 namespace fields = setup_parameter_fields;
 namespace sp = setup_parameters;
+using parameter_store::Fit;
 
 ZR5SetupClass& setup() { return editState().ZR5SET; }
 
@@ -52,25 +55,77 @@ void announce(Subject subject, int layer, int parameter, int value) {
     changeHub().notify({subject, kAny, layer, parameter, value});
 }
 
+// A zone value already held to its range, sent under its control's address (nothing off line).
+bool sendZone(int zone, int parameter, int value) {
+    if (!MIDI_Module::OnLine()) {
+        return changed(validZone(zone) && New_SetupModule::describedSetupControl(parameter) != nullptr);
+    }
+    const int sent = parameter == sp::kMidiProgram ? sp::midiProgramSent(value) : value;
+    return changed(NRPN_Module::Send_NRPN_Setup_Zone(NRPN_Module::kSetupChannel, zone, parameter, sent));
+}
+
+// The sender of the zone values the store takes: one parameter change under the row's address, or
+// nothing off line; either way the setup is marked changed. As for every zone value, a parameter
+// whose control the setup control table has not described (before the start-up builds it) is not sent.
+void sendStoredZoneValue(const parameter_store::Key& key, int value) {
+    changed(true);
+    if (!MIDI_Module::OnLine() || New_SetupModule::describedSetupControl(key.parameter) == nullptr) return;
+    const sp::SetupParameter& row = sp::at(key.parameter);
+    const int sent = key.parameter == sp::kMidiProgram ? sp::midiProgramSent(value) : value;
+    NRPN_Module::Send_NRPN_Any(NRPN_Module::kSetupChannel, NRPN_Module::kSetupZoneObject, key.unit, row.address.s,
+                               row.address.i, row.address.p, sent);
+}
+
+// The store of the zone values, with the sender listening.
+parameter_store::ParameterStore& zoneStore() {
+    static const parameter_store::Listening sender =
+        setup_zone_store::store().listen(setup_zone_store::keyOf(0, 0).domain, &sendStoredZoneValue);
+    return setup_zone_store::store();
+}
+
+// A zone value the zone block does not hold (no place of its own, or a block that does not reach
+// it): held to its control's range, kept in the setup values, announced and sent.
+bool applyUnplacedZone(int zone, int parameter, int value) {
+    const int held = heldTo(ZoneRange(parameter), value);
+    tablesState().STP_PAR(zone, parameter) = held;
+    changed(true);
+    announce(Subject::SetupInEditZoneValue, zone, parameter, held);
+    (void)sendZone(zone, parameter, held);  // a zone parameter the tables do not describe sends nothing
+    return true;
+}
+
+bool applyZone(int zone, int parameter, int value, Fit fit) {
+    if (!validZone(zone) || !isZoneParameter(parameter)) return false;
+    if (parameter == sp::kRiffTempo) value = sp::riffTempoUnscaled(value);
+    if (!setup_zone_store::placed(parameter)) return applyUnplacedZone(zone, parameter, value);
+    parameter_store::ParameterStore& store = zoneStore();
+    const parameter_store::Key key = setup_zone_store::keyOf(zone, parameter);
+    switch (store.set(key, value, parameter_store::Origin::Edit, fit)) {
+        case parameter_store::Stored::Taken: return true;  // announced and sent by the store's listener
+        case parameter_store::Stored::NoPlace: {
+            // Before the zone's block has arrived the value is only kept and sent.
+            const std::optional<parameter_facts::Range> range = store.range(key);
+            return applyUnplacedZone(zone, parameter, range ? std::clamp(value, range->min, range->max) : value);
+        }
+        default: return false;
+    }
+}
+
 }  // namespace
 
 std::optional<parameter_facts::Range> ZoneRange(int parameter) {
+    if (const sp::SetupParameter* row = sp::find(parameter)) {
+        if (!row->hasRange() || row->range.max <= row->range.min) return std::nullopt;
+        return row->range;
+    }
     const StSVirPRGCont* d = New_SetupModule::describedSetupControl(parameter);
     if (d == nullptr || d->Max <= d->Min) return std::nullopt;
     return parameter_facts::Range{d->Min, d->Max};
 }
 
-bool ApplySetupZoneValue(int zone, int parameter, int value) {
-    if (!validZone(zone) || !isZoneParameter(parameter)) return false;
-    if (parameter == sp::kRiffTempo) value = sp::riffTempoUnscaled(value);
-    const int held = heldTo(ZoneRange(parameter), value);
-    (void)setup().StoreZoneValue(zone, parameter, held);  // a value the block does not hold is only sent
-    changed(true);
-    announce(Subject::SetupInEditZoneValue, zone, parameter, held);
-    // A zone parameter the tables do not describe sends nothing; the block keeps the value.
-    (void)Upd_Zone(zone, parameter, held);
-    return true;
-}
+bool ApplySetupZoneValue(int zone, int parameter, int value) { return applyZone(zone, parameter, value, Fit::Hold); }
+
+bool EditZoneValue(int zone, int parameter, int value) { return applyZone(zone, parameter, value, Fit::Refuse); }
 
 bool ApplySetupBaseValue(int parameter, int value) {
     int held = 0;
@@ -104,13 +159,8 @@ bool ApplySetupEffectValue(int position, int value) {
 }
 
 bool Upd_Zone(int zone, int parameter, int value) {
-    if (!MIDI_Module::OnLine()) {
-        return changed(validZone(zone) && New_SetupModule::describedSetupControl(parameter) != nullptr);
-    }
     if (parameter == sp::kRiffTempo) value = sp::riffTempoUnscaled(value);
-    int sent = heldTo(ZoneRange(parameter), value);
-    if (parameter == sp::kMidiProgram) sent = sp::midiProgramSent(sent);
-    return changed(NRPN_Module::Send_NRPN_Setup_Zone(NRPN_Module::kSetupChannel, zone, parameter, sent));
+    return sendZone(zone, parameter, heldTo(ZoneRange(parameter), value));
 }
 
 bool UpdBase(int parameter, int value) {

@@ -16,17 +16,24 @@
 
 namespace SetupInEditDispatch {
 
-// The range a zone parameter's edit is held to: its control's, as the setup control table describes
-// it; nothing for a number without a described control (its value is taken as given).
+// The range a zone value that reaches the sender outside the parameter store is held to (the riff
+// rules' positions and tempo, the drum pads): its row's, or for a number without a row (a drum pad)
+// its control's as the setup control table describes it; nothing for a single-valued row or a
+// number without either (its value is taken as given).
 std::optional<parameter_facts::Range> ZoneRange(int parameter);
 
 // Zone parameter n (a setup control number) of zone z (0..15): refused for a zone outside 0..15 and
 // for a number that is no zone parameter (a base or effect number among them). A riff tempo above
-// 1000 is scaled back by 100, the value is held to ZoneRange, written into the zone's block where
-// its row places it (a block that does not reach the place, or a parameter the block does not hold,
-// keeps its bytes), announced as Change{Subject::SetupInEditZoneValue, kAny, zone, n, value} and
-// sent by Upd_Zone.
+// 1000 is scaled back by 100. A parameter that the description places in the zone block is set in
+// the parameter store (setup_zone_store.h), held to its row's range: written into the zone's block,
+// announced as Change{Subject::SetupInEditZoneValue, kAny, zone, n, value}, and sent by the store's
+// listener under the row's address (nothing off line), which marks the setup changed. Any other zone
+// value (no place of its own, or a block that does not reach the place) is held to ZoneRange, kept
+// in the setup values, announced the same way and sent as Upd_Zone sends.
 [[nodiscard]] bool ApplySetupZoneValue(int zone, int parameter, int value);
+// The same for an edit from a zone control: a placed value outside its row's range is refused
+// (nothing changes, nothing is sent) rather than held.
+[[nodiscard]] bool EditZoneValue(int zone, int parameter, int value);
 // Base parameter p (3-5, 7-9, 11-13, 15, 16-21, 22, 24; held to its control's range and to 0..255
 // and written into its base byte when the base block holds it) or a tempo edit (444 the tempo,
 // 0..400, 445 its fraction, 0..99: no byte holds them), announced as

@@ -23,6 +23,7 @@
 #include "params/labels/setup_value_menu.h"
 #include "params/tables/setup_control_table.h"
 #include "params/tables/setup_value_array.h"
+#include "params/tables/setup_zone_store.h"
 #include "params/tables/tables_state.h"
 #include "platform/problem.h"
 
@@ -45,8 +46,8 @@ std::optional<EffectOf> effectOf(int parameter) {
     return std::nullopt;
 }
 
-int& storedValue(int parameter) {
-    return tablesState().STP_PAR[0][static_cast<std::size_t>(parameter)];
+New_SetupModule::SetupValueTable::Value storedValue(int parameter) {
+    return tablesState().STP_PAR(0, parameter);
 }
 
 bool inRange(const StSVirPRGCont& control, int value) { return value >= control.Min && value <= control.Max; }
@@ -66,7 +67,7 @@ bool applyEffect(const StSVirPRGCont& control, int /*zone*/, int parameter, int 
     const std::optional<EffectOf> effect = effectOf(parameter);
     if (!effect || !fx::written(*effect->row) || !inRange(control, value)) return false;
     if (!effectBlockHeld()) return false;
-    int& stored = storedValue(parameter);
+    auto stored = storedValue(parameter);
     const int before = stored;
     stored = value;  // before the write announces the change, so that a redraw shows it
     if (SetupInEditDispatch::UpdFX(fx::positionOf(*effect->row, effect->channel), value)) return true;
@@ -82,25 +83,17 @@ bool applyAllocation(const StSVirPRGCont& control, int zone, int parameter, int 
     return true;
 }
 
-// A zone parameter's edit (zone value pages): held to the control's range, stored in the zone's row
-// of the setup values and applied as the zone's value.
-bool applyZone(const StSVirPRGCont& control, int zone, int parameter, int value) {
-    if (zone < 0 || zone >= kSetupValueRows || !inRange(control, value)) return false;
-    int& stored = tablesState().STP_PAR[static_cast<std::size_t>(zone)][static_cast<std::size_t>(parameter)];
-    const int before = stored;
-    stored = value;
-    if (!SetupInEditDispatch::ApplySetupZoneValue(zone, parameter, value)) {
-        stored = before;
-        return false;
-    }
-    return true;
+// A zone parameter's edit (zone value pages), applied as the zone's value: the zone edit checks it
+// against its row's range once (SetupInEditDispatch::EditZoneValue).
+bool applyZone(const StSVirPRGCont& /*control*/, int zone, int parameter, int value) {
+    return SetupInEditDispatch::EditZoneValue(zone, parameter, value);
 }
 
 // A setup-wide base parameter's edit (the common page): control kFirstBaseNumber + p is base
 // parameter p.
 bool applyBase(const StSVirPRGCont& control, int /*zone*/, int parameter, int value) {
     if (!inRange(control, value)) return false;
-    int& stored = storedValue(parameter);
+    auto stored = storedValue(parameter);
     const int before = stored;
     stored = value;
     if (SetupInEditDispatch::ApplySetupBaseValue(parameter - setup_parameters::kFirstBaseNumber, value)) return true;
@@ -115,12 +108,15 @@ bool applyTempo(const StSVirPRGCont& control, int /*zone*/, int parameter, int v
     return SetupValueRules::ApplyTempoClock(parameter, value);
 }
 
-// A zone value stored in its zone's row, then applied by `rule`; the row keeps its old value when
-// the rule refuses it.
+// A zone value applied by `rule`. One without a place in the zone block is held to the control's
+// range and kept in its zone's row first, which keeps its old value when the rule refuses it; a
+// placed one is checked and stored by the rule's zone edit.
 template <class Rule>
 bool applyZoneBy(const StSVirPRGCont& control, int zone, int parameter, int value, Rule rule) {
-    if (zone < 0 || zone >= kSetupValueRows || !inRange(control, value)) return false;
-    int& stored = tablesState().STP_PAR[static_cast<std::size_t>(zone)][static_cast<std::size_t>(parameter)];
+    if (zone < 0 || zone >= kSetupValueRows) return false;
+    if (setup_zone_store::placed(parameter)) return rule();
+    if (!inRange(control, value)) return false;
+    auto stored = tablesState().STP_PAR(zone, parameter);
     const int before = stored;
     stored = value;
     if (rule()) return true;
@@ -216,11 +212,11 @@ void refresh(const StSVirPRGCont& control, int zone, int parameter) {
         const bool common = control.Group == SetupGroup::kCommon || control.Group == SetupGroup::kTempoClock;
         return SetupPageRefresh::STP_Update(control, common ? 0 : zone, parameter);
     }
-    SetupPageRefresh::STP_UpdateZones(control, zone, parameter);
+    SetupPageRefresh::STP_ZoneRules(control, zone, parameter);
     const bool switchGroup = control.Group == SetupGroup::kSwitches || control.Group == SetupGroup::kProgramSwitches;
     if (switchGroup && control.NRPN_p == 0) {
         if (const StSVirPRGCont* off = describedSetupControl(parameter + 1)) {
-            SetupPageRefresh::STP_UpdateZones(*off, zone, parameter + 1);
+            SetupPageRefresh::STP_ZoneRules(*off, zone, parameter + 1);
         }
     }
 }

@@ -182,19 +182,31 @@ void STP_Update(const StSVirPRGCont& control, int zone, int parameter) {
     }
 }
 
-void STP_UpdateZones(const StSVirPRGCont& control, int zone, int parameter) {
+namespace {
+
+void updateZone(const StSVirPRGCont& control, int zone, int parameter, bool redrawValue) {
     Pages* p = pages();
     if (p == nullptr || !p->IsOpen(Window::SetupEditor) || zone != editState().CUR_Zone) return;
     for (const ZonePanel& g : kZonePanels) {
         if (g.group != control.Group) continue;
         if (!p->Exists(g.panel)) return;  // drawn from the stored values when first shown
         if (g.layoutHooks) layoutHook(*p, control, parameter);
-        p->Par_SetValueS(g.panel, parameter);
+        if (redrawValue) p->Par_SetValueS(g.panel, parameter);
         if (g.panel == Panel::Zone) return zonePageRule(*p, zone, parameter);
         if (g.panel == Panel::Arp) return arpRule(*p, zone, parameter);
         if (g.panel == Panel::Riff) return riffRule(*p, zone, parameter);
         return;
     }
+}
+
+}  // namespace
+
+void STP_UpdateZones(const StSVirPRGCont& control, int zone, int parameter) {
+    updateZone(control, zone, parameter, true);
+}
+
+void STP_ZoneRules(const StSVirPRGCont& control, int zone, int parameter) {
+    updateZone(control, zone, parameter, false);
 }
 
 }  // namespace SetupPageRefresh

@@ -70,5 +70,9 @@ void STP_Update(const StSVirPRGCont& control, int zone, int parameter);
 // After an edit of zone `zone`'s `parameter`: nothing unless the setup editor is open and shows
 // that zone (editState().CUR_Zone).
 void STP_UpdateZones(const StSVirPRGCont& control, int zone, int parameter);
+// The same but for the edited control itself: a zone edit's value is redrawn by the pages that
+// follow the change hub (Subject::SetupInEditZoneValue), its one route; this applies the layout
+// hooks and the rules that tie other controls to the value.
+void STP_ZoneRules(const StSVirPRGCont& control, int zone, int parameter);
 
 }  // namespace SetupPageRefresh

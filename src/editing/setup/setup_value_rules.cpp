@@ -30,14 +30,15 @@ constexpr int kDefaultTempo = 120, kLeastTempo = 30;
 constexpr int kStartBar = 250, kStartTick = 252, kStopBar = 253, kStopTick = 255;
 constexpr int kStartPosition = 281, kStopPosition = 285;
 constexpr int kPositionSplit = 8192;
-constexpr int kTicksPerBeat = 960, kTicksPerBar = 3840;
+using setup_parameters::kTicksPerBar;
+using setup_parameters::kTicksPerBeat;
 
 constexpr int kRiffTempoFraction = 277, kRiffBpm = 292;
 constexpr int kRiffTempoBpm = 1, kRiffTempoScale = 100;
 constexpr int kLeastRiffBpm = 20, kLargestRiffBpm = 400;
 
-int& cell(int zone, int parameter) {
-    return tablesState().STP_PAR[static_cast<std::size_t>(zone)][static_cast<std::size_t>(parameter)];
+New_SetupModule::SetupValueTable::Value cell(int zone, int parameter) {
+    return tablesState().STP_PAR(zone, parameter);
 }
 
 int heldTo(int parameter, int value) {
@@ -126,18 +127,18 @@ bool ApplyStatus(int zone, int value) {
 
 int LeastStopBar(int zone) {
     if (zone < 0 || zone >= New_SetupModule::kSetupValueRows) return 1;
-    return std::max(1, cell(zone, kStartBar));
+    return std::max<int>(1, cell(zone, kStartBar));
 }
 
 bool ApplyRiff(int zone, int parameter, int value) {
     if (parameter == kStopBar && value < LeastStopBar(zone)) return false;
     markChanged();  // every riff edit is one the user may want to save
-    if (parameter >= kStartBar && parameter <= kStartTick) {
-        New_SetupModule::Change_Riff_Start(zone, cell(zone, kStartBar), cell(zone, kStartBar + 1), cell(zone, kStartTick));
-        return true;
-    }
-    if (parameter >= kStopBar && parameter <= kStopTick) {
-        New_SetupModule::Change_Riff_Stop(zone, cell(zone, kStopBar), cell(zone, kStopBar + 1), cell(zone, kStopTick));
+    // A position's bar, beat or tick: the position as stored with the edited field's new value.
+    if (parameter >= kStartBar && parameter <= kStopTick) {
+        const PositionFields& fields = parameter <= kStartTick ? kStart : kStop;
+        int v[3] = {cell(zone, fields.bar), cell(zone, fields.bar + 1), cell(zone, fields.bar + 2)};
+        v[parameter - fields.bar] = value;
+        changePosition(zone, fields, v[0], v[1], v[2]);
         return true;
     }
     if (parameter == sp::kRiffTempo) {
@@ -165,18 +166,11 @@ namespace New_SetupModule {
 
 bool Multi_Switch_ValueChanged(const StSVirPRGCont& control, int zone, int parameter, int value) {
     if (zone < 0 || zone >= kSetupValueRows) return false;
-    int& stored = SetupValueRules::cell(zone, parameter);
-    const int before = stored;
-    stored = value;  // before the edit is announced, so that a redraw shows it
-    if (!SetupInEditDispatch::ApplySetupZoneValue(zone, parameter, value)) {
-        stored = before;
-        return false;
-    }
+    if (!SetupInEditDispatch::EditZoneValue(zone, parameter, value)) return false;
     if (control.NRPN_p != 0) return true;
-    // The instrument sets the OFF Control with the On Control; the editor's copy follows it.
-    const int off = SetupValueRules::heldTo(parameter + 1, value);
-    SetupValueRules::cell(zone, parameter + 1) = off;
-    (void)SetupInEditDispatch::ApplySetupZoneValue(zone, parameter + 1, off);
+    // The instrument sets the OFF Control with the On Control; the editor's copy follows it, held to
+    // the OFF Control's range.
+    (void)SetupInEditDispatch::ApplySetupZoneValue(zone, parameter + 1, value);
     return true;
 }
 

@@ -23,8 +23,8 @@ namespace {
 constexpr int kCommonPage = 0;
 constexpr int kSetupInEdit = 0;
 
-int& storedValue(int zone, int parameter) {
-    return tablesState().STP_PAR[static_cast<std::size_t>(zone)][static_cast<std::size_t>(parameter)];
+New_SetupModule::SetupValueTable::Value storedValue(int zone, int parameter) {
+    return tablesState().STP_PAR(zone, parameter);
 }
 
 // The zone's program goes out again on its new channel, when the zone holds a program id.
@@ -51,18 +51,12 @@ Subscription Listen(SetupEditorPages& pages) {
 }
 
 bool Multi_Channel_ValueChanged(const StSVirPRGCont& control, int zone, int parameter, int value) {
-    if (zone < 0 || zone >= ObjectKinds::kZones || value < control.Min || value > control.Max) return false;
+    if (zone < 0 || zone >= ObjectKinds::kZones) return false;
     // The AUX FX Channel counts from 0, the zone's channel from 1; the stored value, not a control's
     // last shown one, says which channel it is.
-    int& stored = storedValue(zone, parameter);
-    const bool auxFollows = storedValue(0, kAuxFxChannel) == stored - 1;
-    const int before = stored;
-    stored = value;
-    if (!SetupInEditDispatch::ApplySetupZoneValue(zone, parameter, value)) {
-        stored = before;
-        return false;
-    }
-    SetupPageRefresh::STP_UpdateZones(control, zone, parameter);
+    const bool auxFollows = storedValue(0, kAuxFxChannel) == storedValue(zone, parameter) - 1;
+    if (!SetupInEditDispatch::EditZoneValue(zone, parameter, value)) return false;
+    SetupPageRefresh::STP_ZoneRules(control, zone, parameter);
     resendProgram(zone);
     if (auxFollows) moveAuxChannel(value - 1);
     return true;

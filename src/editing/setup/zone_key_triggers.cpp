@@ -19,7 +19,7 @@ bool validPlace(int zone, int key) {
 }
 
 bool store(int zone, int key, int base, int part, int value) {
-    tablesState().STP_PAR[static_cast<std::size_t>(zone)][static_cast<std::size_t>(base + key)] = value;
+    tablesState().STP_PAR(zone, base + key) = value;
     editState().SetupHasChanged = 1;
     NRPN_Module::Send_NRPN_Any(0, kObject, zone, kAddress, key, part, value);
     return true;

@@ -272,7 +272,7 @@ void SetupRiffCon::ParW_ValueChanged(int index, int value) {
     if (index != 2 || value < 0 || value > 99) return;
     showIn(*tempo_[1], value);
     // Kept in the zone's values, so that the next tempo edit sends these hundredths.
-    tablesState().STP_PAR[static_cast<std::size_t>(Zone())][rp::kTempoFraction] = value;
+    tablesState().STP_PAR(Zone(), rp::kTempoFraction) = value;
     (void)SetupInEditDispatch::Upd_Zone(Zone(), rp::kTempoFraction, value);
 }
 

@@ -42,11 +42,12 @@ std::optional<parameter_facts::Range> ParameterStore::range(const Key& key) cons
     return values != nullptr ? values->range(key) : std::nullopt;
 }
 
-Stored ParameterStore::set(const Key& key, int value, Origin origin) {
+Stored ParameterStore::set(const Key& key, int value, Origin origin, Fit fit) {
     DomainValues* values = bound(key.domain);
     if (values == nullptr) return Stored::NoDomain;
     ++counts_.checked;
     const std::optional<parameter_facts::Range> r = values->range(key);
+    if (r && fit == Fit::Hold) value = std::clamp(value, r->min, r->max);
     if (!r || !r->contains(value)) return Stored::OutOfRange;
     if (!values->write(key, value)) return Stored::NoPlace;
     ++counts_.written;

@@ -32,6 +32,10 @@ struct Key {
 // Where a value comes from: a user's edit (sent to the instrument) or the instrument (not sent back).
 enum class Origin { Edit, Instrument };
 
+// What a set does with a value outside the range: refuses it, or holds it to the nearer end (an edit
+// that arrives from elsewhere than a control, whose value the range bounds).
+enum class Fit { Refuse, Hold };
+
 // What became of a set.
 enum class Stored {
     Taken,       // written into the object's bytes and announced
@@ -84,7 +88,7 @@ public:
     std::optional<parameter_facts::Range> range(const Key& key) const;
 
     // The one place where a value is range-checked and stored.
-    Stored set(const Key& key, int value, Origin origin = Origin::Edit);
+    Stored set(const Key& key, int value, Origin origin = Origin::Edit, Fit fit = Fit::Refuse);
 
     // Announces keys whose bytes changed as a whole (a block received or loaded), without sending.
     void announce(const Key& key) const;

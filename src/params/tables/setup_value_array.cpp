@@ -20,7 +20,7 @@ namespace {
 bool isZone(int zone) { return zone >= 0 && zone < kSetupValueRows; }
 
 void store(int zone, int parameter, std::optional<int> value) {
-    if (value) tablesState().STP_PAR[static_cast<std::size_t>(zone)][static_cast<std::size_t>(parameter)] = *value;
+    if (value) tablesState().STP_PAR.decoded(zone, parameter, *value);
 }
 
 // A block byte; nothing when the block does not hold it.
@@ -40,7 +40,7 @@ bool takenFromBase(const sp::SetupParameter& p) {
 
 int SetupValue(int zone, int parameter) {
     if (!isZone(zone) || parameter < 0 || parameter >= kSetupValueCells) return 0;
-    return tablesState().STP_PAR[static_cast<std::size_t>(zone)][static_cast<std::size_t>(parameter)];
+    return tablesState().STP_PAR.get(zone, parameter);
 }
 
 void APL_SetupBase(const ByteBuffer& block) {

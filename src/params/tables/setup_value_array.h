@@ -17,6 +17,47 @@ inline constexpr int kSetupValueRows = ObjectKinds::kZones;  // zones 0..15
 inline constexpr int kSetupValueCells = 10001;               // parameters 0..10000
 using SetupValues = std::array<std::array<int, kSetupValueCells>, kSetupValueRows>;
 
+// STP_PAR: the values of the setup in edit by (zone, parameter). A zone parameter that the setup
+// description places in the zone block is read from and written to zone z's block, through the
+// parameter store's zone domain (setup_zone_store.h), whenever that block reaches its place: the
+// bytes are its one copy. Every other value (the setup-wide row 0, the zone values without a place
+// of their own, and a placed one while its zone holds no block yet) is a cell of this table. A zone
+// or parameter outside the table reads as 0 and takes no value.
+class SetupValueTable {
+public:
+    // One value, read and written where it lives.
+    class Value {
+    public:
+        Value(SetupValueTable& table, int zone, int parameter) : table_(table), zone_(zone), parameter_(parameter) {}
+        operator int() const { return table_.get(zone_, parameter_); }  // NOLINT: reads as the int it is
+        Value& operator=(int value) {
+            table_.set(zone_, parameter_, value);
+            return *this;
+        }
+        Value& operator=(const Value& other) { return *this = static_cast<int>(other); }
+        Value(const Value&) = default;
+
+    private:
+        SetupValueTable& table_;
+        int zone_;
+        int parameter_;
+    };
+
+    Value operator()(int zone, int parameter) { return {*this, zone, parameter}; }
+    int operator()(int zone, int parameter) const { return get(zone, parameter); }
+
+    int get(int zone, int parameter) const;
+    void set(int zone, int parameter, int value);
+    // A value a decoder read from a block: a cell of its own, unless the zone in edit holds the bytes
+    // (then they already say it).
+    void decoded(int zone, int parameter, int value);
+
+private:
+    static bool inside(int zone, int parameter);
+    int& cell(int zone, int parameter);
+    SetupValues cells_;
+};
+
 // The value of a cell; 0 for a zone or parameter outside the array.
 int SetupValue(int zone, int parameter);
 

@@ -14,15 +14,15 @@ namespace {
 
 namespace sp = setup_parameters;
 
-// The common group's fields are the rows' own places: every zone row with a byte of its own.
+namespace layout = setup_zone_layout;
+
+// The common group's fields are the rows' own places: every zone row with a byte in the common part.
 constexpr bool inCommonGroup(const sp::SetupParameter& p) {
-    return !p.isBase() && p.block.byte >= 0 && p.block.encoding != sp::Encoding::ProgramId;
+    return !p.isBase() && p.block.byte >= 0 && !p.block.afterPads && p.block.byte < layout::kCommonLength &&
+           p.block.encoding != sp::Encoding::ProgramId;
 }
 
-constexpr ZoneField fieldOf(const sp::SetupParameter& p) {
-    const int width = p.block.encoding == sp::Encoding::SignedWord ? 2 : 1;
-    return {p.number, p.block.byte, width, p.block.encoding != sp::Encoding::Unsigned};
-}
+constexpr ZoneField fieldOf(const sp::SetupParameter& p) { return fieldOfRow(p, 0, p.number); }
 
 constexpr std::size_t countCommon() {
     std::size_t n = 0;
@@ -51,12 +51,12 @@ static_assert(fitsGroup(kCommon.field, setup_zone_layout::kCommonLength));
 
 // Bytes 4-6 are not read; the key-trigger entries follow the count.
 constexpr int kTriggerCount = 39;  // no control of its own
-constexpr ZoneField kProgramFields[] = {
-    s16(sp::kProgramAssign, 0),
-    s8(95, 2),  // Bend Range Dn ST
-    s8(96, 3),  // Bend Range Dn CT
-    u8(kTriggerCount, 7),
-};
+constexpr bool inProgramGroup(const sp::SetupParameter& p) {
+    return !p.isBase() && p.block.afterPads && p.block.byte >= layout::kProgramAt;
+}
+constexpr ZoneField kProgramExtra[] = {s16(sp::kProgramAssign, 0), u8(kTriggerCount, 7)};
+constexpr auto kProgramFields =
+    rowFields<countRows(inProgramGroup) + std::size(kProgramExtra)>(inProgramGroup, layout::kProgramAt, 0, kProgramExtra);
 static_assert(fitsGroup(kProgramFields, setup_zone_layout::kProgramLength));
 static_assert(sp::at(sp::kProgramAssign).block.encoding == sp::Encoding::ProgramId);
 static_assert(!sp::isParameter(kTriggerCount));

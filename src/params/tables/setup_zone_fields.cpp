@@ -26,7 +26,7 @@ void storeCell(int zone, int cell, std::int64_t value) {
     if (zone < 0 || zone >= kSetupValueRows || cell < 0 || cell >= kSetupValueCells) return;
     using Cell = std::numeric_limits<int>;
     const std::int64_t held = std::clamp<std::int64_t>(value, Cell::min(), Cell::max());
-    tablesState().STP_PAR[static_cast<std::size_t>(zone)][static_cast<std::size_t>(cell)] = static_cast<int>(held);
+    tablesState().STP_PAR.decoded(zone, cell, static_cast<int>(held));
 }
 
 void storeFields(int zone, int base, const ByteBuffer& group, std::span<const ZoneField> fields) {

@@ -6,9 +6,13 @@
 // A field whose bytes do not all lie inside the group is not read, and its cell keeps its value; a
 // zone outside 0..15 changes nothing.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
+
+#include "model/setup_parameter_description.h"
 
 #include "platform/byte_buffer.h"
 
@@ -28,6 +32,37 @@ constexpr ZoneField u8(int cell, int offset) { return {cell, offset, 1, false}; 
 constexpr ZoneField u16(int cell, int offset) { return {cell, offset, 2, false}; }
 constexpr ZoneField u24(int cell, int offset) { return {cell, offset, 3, false}; }
 constexpr ZoneField u32(int cell, int offset) { return {cell, offset, 4, false}; }
+
+// The field of a setup row that the description places in a group starting at zone byte `groupAt`
+// (as the zone lies when the pads take no bytes), read into cell `cell`.
+constexpr ZoneField fieldOfRow(const setup_parameters::SetupParameter& p, int groupAt, int cell) {
+    using E = setup_parameters::Encoding;
+    const E e = p.block.encoding;
+    const bool isSigned = e == E::Signed || e == E::SignedNotNegative || e == E::SignedWord || e == E::ProgramId;
+    return {cell, p.block.byte - groupAt, p.block.width(), isSigned};
+}
+
+// The fields of the rows `belongs` picks, in number order, as fieldOfRow places them (cell: the row's
+// number less `cellBase`), followed by `extra`, the fields of a group that are no row's.
+template <std::size_t N, class Belongs>
+constexpr std::array<ZoneField, N> rowFields(Belongs belongs, int groupAt, int cellBase,
+                                             std::span<const ZoneField> extra = {}) {
+    std::array<ZoneField, N> out{};
+    std::size_t k = 0;
+    for (const setup_parameters::SetupParameter& p : setup_parameters::kSetupParameters) {
+        if (belongs(p)) out[k++] = fieldOfRow(p, groupAt, p.number - cellBase);
+    }
+    for (const ZoneField& f : extra) out[k++] = f;
+    if (k != N) throw "the group's field count is not the rows it picks and its extra fields";
+    return out;
+}
+
+template <class Belongs>
+constexpr std::size_t countRows(Belongs belongs) {
+    std::size_t n = 0;
+    for (const setup_parameters::SetupParameter& p : setup_parameters::kSetupParameters) n += belongs(p) ? 1 : 0;
+    return n;
+}
 
 // Whether every field lies inside a group of `length` bytes and is of a width it can be read with.
 constexpr bool fitsGroup(std::span<const ZoneField> fields, int length) {

@@ -10,32 +10,22 @@ namespace {
 
 namespace sp = setup_parameters;
 
-// Cells count from the block's base. The cells do not follow the byte order: the destination type
-// comes from the last byte, and bytes 14 and 15 (no control of their own) go behind the curve.
-// Bytes 2-9 and 19 are not read.
-constexpr ZoneField kControllerFields[] = {
-    s16(0, 0),   // Destination
-    s16(2, 10),  // Scale
-    s16(3, 12),  // Offset
-    s8(7, 14),
-    s8(8, 15),
-    s8(4, 16),  // Entry
-    s8(5, 17),  // Exit
-    s8(6, 18),  // Curve
-    s8(1, 20),  // Destin. Type
-};
+namespace layout = setup_zone_layout;
 
+// Cells count from the block's base: each member row of the first block at the place the description
+// gives it; bytes 14 and 15 (no control of their own) go behind the curve. Bytes 2-9 and 19 are not read.
+constexpr bool inFirstController(const sp::SetupParameter& p) {
+    return p.number >= sp::controllerControl(0, 0) && p.number < sp::controllerControl(0, sp::kControllerRows);
+}
+constexpr bool inFirstSwitch(const sp::SetupParameter& p) {
+    return p.number >= sp::switchControl(0, 0) && p.number < sp::switchControl(0, sp::kSwitchRows);
+}
+constexpr ZoneField kControllerExtra[] = {s8(7, 14), s8(8, 15)};
+constexpr auto kControllerFields = rowFields<countRows(inFirstController) + std::size(kControllerExtra)>(
+    inFirstController, layout::kControllersAt, sp::controllerControl(0, 0), kControllerExtra);
 // Bytes 2-9, 12-19 and 25 are not read.
-constexpr ZoneField kSwitchFields[] = {
-    s16(0, 0),   // On Control
-    s16(1, 10),  // OFF Control
-    s8(2, 20),   // ON Value
-    s8(3, 21),   // OFF Value
-    s8(4, 22),   // Entry State
-    s8(5, 23),   // Exit State
-    s8(6, 24),   // Type
-    s8(7, 26),   // Dest. Type
-};
+constexpr auto kSwitchFields =
+    rowFields<countRows(inFirstSwitch)>(inFirstSwitch, layout::kSwitchesAt, sp::switchControl(0, 0));
 
 static_assert(fitsGroup(kControllerFields, setup_zone_layout::kControllerLength));
 static_assert(fitsGroup(kSwitchFields, setup_zone_layout::kSwitchLength));

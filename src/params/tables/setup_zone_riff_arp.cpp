@@ -13,61 +13,36 @@ namespace {
 namespace sp = setup_parameters;
 namespace layout = setup_zone_layout;
 
-// In the order of the parameters' third address part. Bytes 0-1, 14-15, 18, 22 and 30-33 are not read.
-constexpr ZoneField kArpeggiatorFields[] = {
-    s8(1032, 2),    // Key Zone Low
-    s8(1033, 3),    // Key Zone High
-    s8(1034, 4),    // Active
-    s8(1035, 5),    // Latch
-    s8(1036, 6),    // Play Order
-    s8(1037, 7),    // Glissando
-    s16(1039, 8),   // Velocity Pattern
-    s16(1041, 10),  // Beats
-    s16(1043, 12),  // Duration
-    s8(1046, 16),   // Velocity
-    s8(1047, 17),   // Fixed Velocity
-    s8(1049, 19),   // Shift Amount
-    s8(1050, 20),   // Shift Limit
-    u8(1051, 21),   // Limit Option
-    s16(1054, 23),  // Shift Pattern
-    s16(1058, 25),  // Sync Type
-    s16(1055, 27),  // Sync To
-    s8(1056, 29),   // Num Beats
-};
+// The arpeggiator rows at the places the description gives them. Bytes 0-1, 14-15, 18, 22 and 30-33
+// are not read.
+constexpr bool inArpeggiator(const sp::SetupParameter& p) {
+    return p.group == sp::SetupGroup::kArpeggiator && p.block.afterPads && p.block.byte >= layout::kArpeggiatorAt &&
+           p.block.byte < layout::kRiffAt;
+}
+constexpr auto kArpeggiatorFields = rowFields<countRows(inArpeggiator)>(inArpeggiator, layout::kArpeggiatorAt, 0);
 
 constexpr int kRiffStart = 281;
 constexpr int kRiffStop = 285;
 constexpr int kRiffStartBar = 250;  // then beat and tick; the stop's three follow
 
-// Bytes 0-1, 3 and 32 are not read; the tempo field (bytes 19-22) is read apart.
-constexpr ZoneField kRiffFields[] = {
-    s8(257, 2),         // Active
-    u24(260, 4),        // Song
-    s8(262, 7),         // Loop
-    s8(263, 8),         // Rec Channel
-    s8(264, 9),         // Transpose
-    s8(265, 10),        // Root Note
-    s8(266, 11),        // Trigger Low
-    s8(267, 12),        // Trigger High
-    s8(268, 13),        // Release Low
-    s8(269, 14),        // Release High
-    s8(270, 15),        // Cond Rel
-    s8(271, 16),        // Local
-    s8(272, 17),        // Sync Zone
-    s8(273, 18),        // Sync Type
-    s8(278, 23),        // Src Track
-    u32(kRiffStart, 24),
-    u32(kRiffStop, 28),
-    u8(288, 33),   // Velocity
-    s16(290, 34),  // Duration
-    s16(291, 36),  // Tick Offset
-    s8(274, 38),   // Rel Sync Zone
-    s8(275, 39),   // Rel Sync Type
-};
+// The riff rows at the places the description gives them, the start and stop positions among them
+// (the bar, beat and tick rows are read from those apart). Bytes 0-1, 3 and 32 are not read; the
+// tempo field (bytes 19-22) is read apart.
+constexpr bool inRiff(const sp::SetupParameter& p) {
+    return p.group == sp::SetupGroup::kRiff && p.block.afterPads && !p.block.derived() &&
+           p.block.byte >= layout::kRiffAt && p.block.byte < layout::kProgramAt;
+}
+constexpr auto kRiffFields = rowFields<countRows(inRiff)>(inRiff, layout::kRiffAt, 0);
 
-constexpr ZoneField kRiffStartField = kRiffFields[15];
-constexpr ZoneField kRiffStopField = kRiffFields[16];
-static_assert(kRiffStartField.cell == kRiffStart && kRiffStopField.cell == kRiffStop);
+constexpr ZoneField fieldOfCell(int cell) {
+    for (const ZoneField& f : kRiffFields) {
+        if (f.cell == cell) return f;
+    }
+    throw "no riff field of this cell";
+}
+constexpr ZoneField kRiffStartField = fieldOfCell(kRiffStart);
+constexpr ZoneField kRiffStopField = fieldOfCell(kRiffStop);
+static_assert(kRiffStartField.width == 4 && kRiffStopField.width == 4);
 
 // Every cell is a row of its page.
 constexpr bool cellsAreRowsOf(std::span<const ZoneField> fields, int group) {

@@ -6,12 +6,13 @@
 #include <cstdint>
 #include <optional>
 
+#include "model/setup_parameter_description.h"
 #include "platform/byte_buffer.h"
 
 namespace New_SetupModule {
 
-inline constexpr int kTicksPerBeat = 960;
-inline constexpr int kTicksPerBar = 3840;
+inline constexpr int kTicksPerBeat = setup_parameters::kTicksPerBeat;
+inline constexpr int kTicksPerBar = setup_parameters::kTicksPerBar;
 
 // The riff start and stop in ticks as the riff group holds them (unsigned 32 bits, so wider than a
 // cell); nothing for a position the group does not hold.

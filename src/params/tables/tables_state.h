@@ -54,7 +54,7 @@ struct TablesState {
     std::array<std::unique_ptr<VP_Module::VPTClass>, VP_Module::kHolders> INFOVP{};
 
     // ---- the values of the setup in edit (New_SetupModule), (zone, parameter); see setup_value_array.h
-    New_SetupModule::SetupValues STP_PAR;
+    New_SetupModule::SetupValueTable STP_PAR;
     // ---- master controls and their values (New_MasterModule), by master parameter number; see
     // master_parameter_table.h
     New_MasterModule::MasterControls MSTPAR{};

@@ -258,7 +258,7 @@ TEST_F(EditCommandsTest, APastedZoneKeepsTheChannelOfTheZoneItReplaces) {
     editState().CUR_Zone = 0;
     ASSERT_TRUE(FRM_Function(kContextSetupEditor, "c"));
     editState().CUR_Zone = 1;
-    parameterState().STP_PAR[1][3] = 3;
+    parameterState().STP_PAR(1, 3) = 3;
     ASSERT_TRUE(FRM_Function(kContextSetupEditor, "p"));
     const platform::ByteBuffer& pasted = editState().ZR5SET.DAT_Z[1];
     EXPECT_EQ(pasted.u8(3), 3);

@@ -85,6 +85,7 @@ TEST_F(RiffPositionTest, TheRiffPageShowsTheStoredPositionOnlyWhileShown) {
 // A zone not yet received holds 0 in its bar and beat: they count as 1, a negative tick as 0, so
 // no negative position is stored or sent.
 TEST_F(RiffPositionTest, BarsAndBeatsBelowOneCountAsOne) {
+    editState().ZR5SET.DAT_Z[1] = {};  // zone 2 not received yet
     ASSERT_TRUE(edit(1, 252, 480));
     EXPECT_EQ(SetupValue(1, 250), 1);
     EXPECT_EQ(SetupValue(1, 251), 1);
@@ -99,6 +100,8 @@ TEST_F(RiffPositionTest, BarsAndBeatsBelowOneCountAsOne) {
 
 // One rule for the lowest stop bar: the zone's start bar. The shared descriptor keeps its range.
 TEST_F(RiffPositionTest, AStopBarBelowTheZonesStartBarIsRefused) {
+    stored(3, 250) = 1;  // zone 4 starts in the first bar
+    stored(2, 281) = 0;  // zone 3 starts at the very beginning
     stored(2, 253) = 9;
     ASSERT_TRUE(edit(2, 250, 8));
     EXPECT_EQ(SetupValue(2, 253), 9);  // a start edit leaves the stop as it is

@@ -23,7 +23,7 @@ using Log = std::vector<std::string>;
 ZR5SetupClass& setup() { return editState().ZR5SET; }
 
 void setValue(int zone, int parameter, int value) {
-    parameterState().STP_PAR[static_cast<std::size_t>(zone)][static_cast<std::size_t>(parameter)] = value;
+    parameterState().STP_PAR(zone, parameter) = value;
 }
 
 class SetupDisplayTest : public ::testing::Test {
@@ -91,11 +91,13 @@ TEST_F(SetupDisplayTest, ZoneRefreshesTheEditorOnlyForTheCurrentZoneWithEverySho
     };
     for (const Case& c : cases) {
         log.clear();
-        setValue(c.zone, 3, -99);
         editState().CUR_Zone = c.current;
         setup().Display_Zone(c.zone);
         EXPECT_EQ(log, c.shown) << "zone " << c.zone;
-        EXPECT_EQ(SetupValue(c.zone, 3), c.zone + 1) << "zone " << c.zone << " is decoded into its row";
+        // The zone's row reads the zone's own block: there is no copy that could show another channel.
+        EXPECT_EQ(SetupValue(c.zone, 3), c.zone + 1) << "zone " << c.zone << " reads its block";
+        setup().DAT_Z[static_cast<std::size_t>(c.zone)].setU8(3, 9);
+        EXPECT_EQ(SetupValue(c.zone, 3), 9) << "zone " << c.zone << " reads its block";
     }
 }
 

@@ -60,7 +60,7 @@ struct RecordingPages final : Pages {
 };
 
 void setValue(int zone, int n, int v) {
-    tablesState().STP_PAR[static_cast<std::size_t>(zone)][static_cast<std::size_t>(n)] = v;
+    tablesState().STP_PAR(zone, n) = v;
 }
 
 StSVirPRGCont control(int group, int formatter = 0) {

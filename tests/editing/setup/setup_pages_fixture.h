@@ -24,8 +24,15 @@ namespace setup_pages_fixture {
 
 using Panel = SetupPageRefresh::Panel;
 
-// Setup pages that record each redraw; open while `open`, a panel shown as `shown` says.
+// Setup pages that record each redraw; open while `open`, a panel shown as `shown` says. As the
+// setup editor's pages do, they follow the zone edits the change hub announces: an edit of the zone
+// shown redraws its control on the page of its group.
 struct RecordedPages final : SetupPageRefresh::Pages {
+    Subscription zoneEdits = changeHub().subscribe({Subject::SetupInEditZoneValue}, [this](const Change& c) {
+        const StSVirPRGCont* control = New_SetupModule::describedSetupControl(c.parameter);
+        if (!open || c.layer != editState().CUR_Zone || control == nullptr) return;
+        if (const auto panel = SetupPageRefresh::PanelOfGroup(control->Group)) redrawn.emplace_back(*panel, c.parameter);
+    });
     std::vector<std::pair<Panel, int>> redrawn;
     bool open = true;
     std::function<bool(Panel)> shown = [](Panel) { return false; };
@@ -62,8 +69,8 @@ protected:
     }
     void TearDown() override { changeHub().detach<SetupPageRefresh::Pages>(&pages); }
 
-    static int& stored(int zone, int n) {
-        return tablesState().STP_PAR[static_cast<std::size_t>(zone)][static_cast<std::size_t>(n)];
+    static New_SetupModule::SetupValueTable::Value stored(int zone, int n) {
+        return tablesState().STP_PAR(zone, n);
     }
     static bool edit(int zone, int n, int value) {
         return New_SetupModule::STP_ValueChanged(New_SetupModule::controlAt(n), zone, n, value);

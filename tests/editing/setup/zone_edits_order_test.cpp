@@ -138,6 +138,7 @@ TEST_F(ZoneEditsOrderTest, EachEditSendsItsMessagesInTheFixedOrder) {
 
 TEST_F(ZoneEditsOrderTest, AnOnControlStoresAndRedrawsTheOffControlToo) {
     stored(2, 741) = 3;
+    stored(2, 743) = 0;
     ASSERT_TRUE(edit(2, 740, 64));
     EXPECT_EQ(SetupValue(2, 740), 64);
     EXPECT_EQ(SetupValue(2, 741), 64);

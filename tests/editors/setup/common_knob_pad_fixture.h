@@ -41,8 +41,8 @@ protected:
     ~SetupPagesTest() override { New_SetupModule::RemoveSetupPageHandlers(); }
 
     static StSVirPRGCont& control(int n) { return New_SetupModule::controlAt(n); }
-    static int& stored(int zone, int n) {
-        return tablesState().STP_PAR[static_cast<std::size_t>(zone)][static_cast<std::size_t>(n)];
+    static New_SetupModule::SetupValueTable::Value stored(int zone, int n) {
+        return tablesState().STP_PAR(zone, n);
     }
     // Inside control n, near its right end (its value field).
     static QPoint valueOf(int n) {

@@ -14,6 +14,7 @@
 #include "editors/setup/setup_zone_page_calls.h"
 #include "editors/setup/velocity_learn_window.h"
 #include "model/edit_state.h"
+#include "params/parameter_state.h"
 #include "params/tables/setup_control_table.h"
 #include "params/tables/setup_key_trigger_values.h"
 #include "params/tables/setup_value_array.h"
@@ -99,6 +100,9 @@ TEST_F(LearnAndTriggerWindows, TheKeyRangeDialogOpensFromTheZonePageAndOkWritesT
 }
 
 TEST_F(LearnAndTriggerWindows, EscapeAndCancelCloseTheLearnDialogsWithoutWriting) {
+    New_SetupModule::SetupValueTable& values = parameterState().STP_PAR;
+    values(1, 34) = 0;  // zone 2's block holds its Velocity Low and arpeggiator Key Zone Low
+    values(1, 1032) = 0;
     NoteCatch().ShowMe("S432", 0, 1, 10, 20);
     EXPECT_FALSE(NoteCatch().StatUse()->isHidden());
     NoteCatch().model().SetValue(30);

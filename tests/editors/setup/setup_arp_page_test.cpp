@@ -156,6 +156,7 @@ TEST_F(SetupArpPageTest, AShiftPatternHidesShiftAmountAndPlayOrderUntilItIsNone)
 TEST_F(SetupArpPageTest, TheKeyRangeBarShowsAndEditsTheZonesRange) {
     stored(1, 1032) = 36;
     stored(1, 1033) = 84;
+    stored(0, 1032) = 0;  // the first zone's block holds it
     SetupArpCon page;
     shown(page, 1);
     ZoneKeyClass& bar = *page.ParKZ();

@@ -106,6 +106,7 @@ TEST_F(SetupControlsPageTest, AnEditReachesTheHandlerAndUnlistedNumbersAreLeftAl
     test_support::SentMidi sent;
     editState().CUR_Zone = 2;
     stored(2, 493) = 0;
+    stored(0, 493) = 0;  // the first zone's block holds it
     SetupControlsCon page;
     shown(page, page);
     const StSVirPRGCont& d = control(493);

@@ -42,7 +42,7 @@ protected:
     SetupPageFrameTest() { editState().CUR_Zone = 0; }
     static int zoneValue(int zone, int n) { return New_SetupModule::SetupValue(zone, n); }
     static void setZoneValue(int zone, int n, int v) {
-        tablesState().STP_PAR[static_cast<std::size_t>(zone)][static_cast<std::size_t>(n)] = v;
+        tablesState().STP_PAR(zone, n) = v;
     }
 };
 
@@ -68,6 +68,7 @@ TEST_F(SetupPageFrameTest, TheHitTestIsStrictInSlotOrderAndSkipsHiddenControls) 
 // its control for the whole gesture.
 TEST_F(SetupPageFrameTest, APressOnNothingIsNotTakenAndAPressedControlKeepsTheGesture) {
     FramePage page(kZoneForm);
+    setZoneValue(0, 21, 0);  // the zone's block holds the value
     (void)page.grab();
     widget_events::press(page, {300, 5});
     EXPECT_EQ(page.Cur_Cnt(), -1);
@@ -91,6 +92,8 @@ TEST_F(SetupPageFrameTest, AnLedPressEditsTheCurrentZoneAndShowsAtOnce) {
     FramePage page(kZoneForm);
     (void)page.grab();
     editState().CUR_Zone = 4;
+    setZoneValue(4, 13, 0);
+    setZoneValue(0, 13, 0);
     const StSVirPRGCont& led = control(13);
     const QImage before = page.buffer().copy(led.Left, led.Top, led.width, led.Height);
     const QPoint at(led.Left + led.KnLeft + 4, led.Top + led.KnTop + 4);
@@ -105,6 +108,7 @@ TEST_F(SetupPageFrameTest, AnLedPressEditsTheCurrentZoneAndShowsAtOnce) {
 // is not taken. A move off every control leaves no control active for the keys.
 TEST_F(SetupPageFrameTest, TheWheelFollowsTheLastMoveAndAMoveOffClearsTheActiveControl) {
     FramePage page(kZoneForm);
+    setZoneValue(0, 21, 0);
     (void)page.grab();
     const StSVirPRGCont& t = control(21);
     widget_events::hover(page, {t.Left + 20, t.Top + 10});

@@ -56,7 +56,7 @@ protected:
     // Stores a value other than the current one for the common control, without any notice.
     void storeAnotherValue() {
         const StSVirPRGCont& d = control(kCommonControl);
-        int& value = stored(0, kCommonControl);
+        auto value = stored(0, kCommonControl);
         value = value == d.Min ? d.Max : d.Min;
     }
     template <class Page>
@@ -263,7 +263,7 @@ TEST_F(SetupPageRefreshViewTest, ADestinationTypeEditHoldsTheSwitchPadsControlsT
 class SetupEqRefreshTest : public setup_effect_panels_fixture::SetupEffectPanelsTest {
 protected:
     SetupEqRefreshTest() { SetupPages::attachPageRefreshView(); }
-    static int& stored(int n) { return tablesState().STP_PAR[0][static_cast<std::size_t>(n)]; }
+    static New_SetupModule::SetupValueTable::Value stored(int n) { return tablesState().STP_PAR(0, n); }
 };
 
 TEST_F(SetupEqRefreshTest, AnEqEditRedrawsTheOpenEqWindowWithTheSetupEditorClosed) {

@@ -94,6 +94,8 @@ TEST_F(SetupSlidersPageTest, LabelsAndCaptionsStandAtTheirPlaces) {
 TEST_F(SetupSlidersPageTest, OnlyListedVisibleControlsAreDrawnAndAnEditReachesTheHandler) {
     test_support::SentMidi sent;
     editState().CUR_Zone = 1;
+    stored(1, 553) = 0;  // the zones' blocks hold the values
+    stored(0, 553) = 0;
     SetupSlidersCon page;
     shown(page, page);
     const QImage start = page.buffer().copy();

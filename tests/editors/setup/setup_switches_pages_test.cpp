@@ -96,6 +96,7 @@ TEST_F(SetupSwitchPagesTest, AnEditOnTheSwitchesPageShowsAtOnceForTheZoneShown) 
     editState().CUR_Zone = 1;
     stored(1, 762) = 10;
     stored(2, 762) = 100;
+    stored(0, 762) = 0;  // the first zone's block holds it
     SetupSwitchesSWCon page;
     shown(page);
     const QRect area = pixels(page.buffer(), rectOf(762));

@@ -69,7 +69,7 @@ protected:
 
     static int zoneValue(int zone, int n) { return New_SetupModule::SetupValue(zone, n); }
     static void setZoneValue(int zone, int n, int v) {
-        tablesState().STP_PAR[static_cast<std::size_t>(zone)][static_cast<std::size_t>(n)] = v;
+        tablesState().STP_PAR(zone, n) = v;
     }
 
     SetupEditorWin* window = nullptr;

@@ -3,6 +3,7 @@
 // sender each show the description row's facts, and the tables' sources hold no copy of a fact.
 
 #include "model/setup_parameter_description.h"
+#include "model/setup_zone_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -113,19 +114,36 @@ TEST_F(SetupParameterDescription, TheDecodersReadEachRowsByte) {
     for (const sp::SetupParameter& p : sp::kSetupParameters) {
         if (!p.block.exists() || p.block.encoding == sp::Encoding::ProgramId) continue;
         SCOPED_TRACE(p.number);
-        platform::ByteBuffer block(p.isBase() ? 27 : 1055);
-        const auto byte = static_cast<std::size_t>(p.block.byte);
+        // A whole zone of zeros: eight pad entries of type 0 lie before the groups behind the pads.
+        constexpr int kPads = setup_zone_layout::kPadEntries * setup_zone_layout::kPadEntryLength[0];
+        platform::ByteBuffer block(p.isBase() ? 27 : setup_zone_layout::kFixedLength + kPads);
+        const auto byte = static_cast<std::size_t>(p.block.byte + (p.block.afterPads ? kPads : 0));
         int expected = 0xF6 - 256;  // a signed byte
         block.setU8(byte, 0xF6);
         if (p.block.encoding == sp::Encoding::SignedWord) {
             block.setU8(byte + 1, 0x02);
             expected = 0xF602 - 65536;
+        } else if (p.block.encoding == sp::Encoding::UnsignedTriple) {
+            block.setU8(byte + 1, 0x02);
+            block.setU8(byte + 2, 0x03);
+            expected = 0xF60203;
+        } else if (p.block.encoding == sp::Encoding::Unsigned32 || p.block.derived()) {
+            // A riff position in ticks, and its bar, beat and tick.
+            constexpr int kTicks = 0x01F602;
+            block.setU8(byte, 0x00);
+            block.setU8(byte + 1, 0x01);
+            block.setU8(byte + 2, 0xF6);
+            block.setU8(byte + 3, 0x02);
+            expected = kTicks;
+            if (p.block.encoding == sp::Encoding::RiffBar) expected = kTicks / sp::kTicksPerBar + 1;
+            if (p.block.encoding == sp::Encoding::RiffBeat) expected = kTicks % sp::kTicksPerBar / sp::kTicksPerBeat + 1;
+            if (p.block.encoding == sp::Encoding::RiffTick) expected = kTicks % sp::kTicksPerBeat;
         } else if (p.block.encoding == sp::Encoding::SignedNotNegative) {
             expected = 0;
-        } else if (p.isBase()) {
+        } else if (p.isBase() || p.block.encoding == sp::Encoding::Unsigned) {
             expected = 0xF6;
         }
-        tablesState().STP_PAR[0][static_cast<std::size_t>(p.number)] = 77;
+        tablesState().STP_PAR(0, p.number) = 77;
         if (p.isBase()) {
             APL_SetupBase(block);
         } else {

@@ -41,7 +41,7 @@ protected:
         editState().offline = false;  // off line: the editor's copy takes the edits
         setup_in_edit_fixture::fill(editState().ZR5SET, "S", {setup_in_edit_fixture::zone(1)});
     }
-    static void setValue(int n, int v) { tablesState().STP_PAR[0][static_cast<std::size_t>(n)] = v; }
+    static void setValue(int n, int v) { tablesState().STP_PAR(0, n) = v; }
     static int value(int n) { return New_SetupModule::SetupValue(0, n); }
     static StSVirPRGCont& control(int n) { return New_SetupModule::controlAt(n); }
     ProgramCommonPanels::CommonPanelModel panel;

@@ -107,7 +107,7 @@ TEST_F(SetupEqPanelsTest, TheBarsHiddenControlsTakeNothingAndDrawNothing) {
     widget_events::press(bar, valueOf(2282));
     EXPECT_EQ(bar.Cur_Cnt(), -1);
     EXPECT_EQ(value(2282), 0);
-    parameterState().STP_PAR[0][2282] = 1;
+    parameterState().STP_PAR(0, 2282) = 1;
     bar.Par_SetValueS(2282);
     EXPECT_EQ(bar.buffer().copy(area), blank);
 

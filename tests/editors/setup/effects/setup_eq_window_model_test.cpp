@@ -70,7 +70,7 @@ TEST(SetupEqWindowModel, AnEditIsRedrawnByItsPanelAndModeMovesThePanels) {
         {-1, 1, {}},
     };
     for (const Case& c : cases) {
-        tablesState().STP_PAR[0][2284] = c.mode;
+        tablesState().STP_PAR(0, 2284) = c.mode;
         RecordingTargets targets;
         ControlEdited(c.n, targets);
         EXPECT_EQ(targets.steps, c.expected) << c.n << " at mode " << c.mode;

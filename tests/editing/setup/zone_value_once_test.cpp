@@ -1,0 +1,138 @@
+// A zone value edited from its control lives in one place (the zone's block), is range-checked once
+// (by the parameter store), redrawn by one route (the hub change the pages follow) and sent once.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#include "editing/setup/setup_display.h"
+#include "editing/setup/setup_in_edit_dispatch.h"
+#include "editing/setup/setup_pages_fixture.h"
+#include "model/change_hub.h"
+#include "model/edit_state.h"
+#include "model/parameters/parameter_store.h"
+#include "model/setup_in_edit.h"
+#include "model/setup_parameter_description.h"
+#include "params/tables/setup_control_table.h"
+#include "params/tables/setup_value_array.h"
+#include "params/tables/tables_state.h"
+
+namespace zone_value_once_test {
+
+namespace sp = setup_parameters;
+using New_SetupModule::controlAt;
+using New_SetupModule::SetupValue;
+using SetupPageRefresh::Panel;
+
+constexpr int kZone = 1;
+
+class ZoneValueOnce : public setup_pages_fixture::SetupPagesTest {
+protected:
+    ZoneValueOnce() : SetupPagesTest(3) {}
+    void SetUp() override {
+        SetupPagesTest::SetUp();
+        editState().CUR_Zone = kZone;
+    }
+    static ZR5SetupClass& setup() { return editState().ZR5SET; }
+    static platform::ByteBuffer& block() { return setup().DAT_Z[static_cast<std::size_t>(kZone)]; }
+    static parameter_store::ParameterStore::Counts counts() { return parameter_store::parameterStore().counts(); }
+    long redraws(Panel panel, int n) const {
+        return std::count(pages.redrawn.begin(), pages.redrawn.end(), std::make_pair(panel, n));
+    }
+};
+
+// Key Zone Low (byte 18), Transpose (a signed word at 21) and Entry Vol (a signed byte at 27), each
+// edited from its control.
+TEST_F(ZoneValueOnce, AnEditFromTheControlIsStoredCheckedRedrawnAndSentOnce) {
+    const struct {
+        int parameter, value;
+    } kCases[] = {{sp::kKeyZoneLow, 40}, {21, -3}, {26, -1}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.parameter);
+        pages.redrawn.clear();
+        (void)takeNrpn();
+        const parameter_store::ParameterStore::Counts before = counts();
+        const platform::ByteBuffer bytesBefore = block();
+
+        controlAt(c.parameter).PutValue(0, kZone, c.value);
+
+        EXPECT_EQ(counts().checked - before.checked, 1U) << "range-checked once";
+        EXPECT_EQ(counts().written - before.written, 1U) << "written once";
+        EXPECT_NE(block(), bytesBefore) << "the zone's block holds the value";
+        EXPECT_EQ(setup().ZoneValue(kZone, c.parameter), c.value);
+        EXPECT_EQ(SetupValue(kZone, c.parameter), c.value);
+        EXPECT_EQ(redraws(Panel::Zone, c.parameter), 1) << "redrawn by one route";
+        EXPECT_EQ(takeNrpn(), std::vector<test_support::SentNrpn>{zoneNrpn(kZone, c.parameter, c.value)})
+            << "sent once";
+    }
+}
+
+// The edits of the controllers, switches, arpeggiator and riff reach the zone's block, which a
+// saved, copied or sent-back setup carries: controller 3's Scale (a signed word at 39 + 2 x 21 + 10),
+// switch 2's On Control, the arpeggiator's Velocity and the riff's Trigger Low behind the pads, and
+// the riff's start bar (in its tick position).
+TEST_F(ZoneValueOnce, EveryPlacedGroupsEditLandsInTheZoneBlock) {
+    const struct {
+        int parameter, value;
+    } kCases[] = {{sp::controllerControl(2, 2), -250}, {sp::switchControl(1, 0), 7}, {1046, 5}, {266, 30}, {250, 4}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.parameter);
+        const platform::ByteBuffer before = block();
+        controlAt(c.parameter).PutValue(0, kZone, c.value);
+        EXPECT_NE(block(), before);
+        EXPECT_EQ(setup().ZoneValue(kZone, c.parameter), c.value);
+        EXPECT_EQ(SetupValue(kZone, c.parameter), c.value);
+    }
+    EXPECT_EQ(block().s16(39 + 2 * 21 + 10), -250);
+}
+
+// No second copy can disagree: bytes changed under the setup values are what STP_PAR and the control
+// read.
+TEST_F(ZoneValueOnce, TheBytesAreTheOneCopy) {
+    controlAt(sp::kKeyZoneLow).PutValue(0, kZone, 40);
+    block().setU8(sp::zoneByte(sp::kKeyZoneLow), 55);
+    EXPECT_EQ(SetupValue(kZone, sp::kKeyZoneLow), 55);
+    EXPECT_EQ(static_cast<int>(tablesState().STP_PAR(kZone, sp::kKeyZoneLow)), 55);
+    // A write through STP_PAR is a write of the bytes.
+    tablesState().STP_PAR(kZone, sp::kKeyZoneLow) = 12;
+    EXPECT_EQ(block().u8(sp::zoneByte(sp::kKeyZoneLow)), 12);
+}
+
+// A value outside the row's range: refused once from the control's edit path, held once on the
+// command path (ApplySetupZoneValue); either way the range is checked once.
+TEST_F(ZoneValueOnce, AnOutOfRangeValueIsCheckedOnceAndRefusedOrHeld) {
+    const parameter_store::ParameterStore::Counts before = counts();
+    const platform::ByteBuffer bytesBefore = block();
+    EXPECT_FALSE(SetupInEditDispatch::EditZoneValue(kZone, sp::kChannel, 17));
+    EXPECT_EQ(counts().checked - before.checked, 1U);
+    EXPECT_EQ(counts().written, before.written);
+    EXPECT_EQ(block(), bytesBefore);
+    EXPECT_TRUE(pages.redrawn.empty());
+    EXPECT_TRUE(takeNrpn().empty());
+
+    ASSERT_TRUE(SetupInEditDispatch::ApplySetupZoneValue(kZone, sp::kChannel, 17));
+    EXPECT_EQ(counts().checked - before.checked, 2U);
+    EXPECT_EQ(SetupValue(kZone, sp::kChannel), 16);
+    EXPECT_EQ(takeNrpn(), std::vector<test_support::SentNrpn>{zoneNrpn(kZone, sp::kChannel, 16)});
+}
+
+// A zone block that arrives announces the zone and sends nothing; its values are read from it.
+TEST_F(ZoneValueOnce, AReceivedZoneIsAnnouncedAndNotSent) {
+    SetupDisplay::Install();
+    std::vector<int> zones;
+    const Subscription heard =
+        changeHub().subscribe({Subject::SetupInEditZone}, [&](const Change& c) { zones.push_back(c.layer); });
+    const parameter_store::ParameterStore::Counts before = counts();
+    platform::ByteBuffer arrived = block();
+    arrived.setU8(sp::zoneByte(sp::kKeyZoneLow), 70);
+    ASSERT_TRUE(setup().Set_Zone(kZone, arrived).ok());
+    setup().Display_Zone(kZone);
+    EXPECT_EQ(zones, std::vector<int>{kZone});
+    EXPECT_EQ(SetupValue(kZone, sp::kKeyZoneLow), 70);
+    EXPECT_EQ(counts().checked, before.checked);
+    EXPECT_TRUE(takeNrpn().empty());
+    SetupDisplay::Remove();
+}
+
+}  // namespace zone_value_once_test
