@@ -79,7 +79,7 @@ found=$(cd "$src" && grep -rE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"' -
       if (from == to || level(to) < 0) next
       if (level(from) < 0 || level(to) >= level(from)) print file " -> " header
       else if (to == "midi" && level(from) > level("editing")) print file " -> " header
-    }' | LC_ALL=C sort -u)
+    }' | LC_ALL=C sort -u || true)
 
 listed=$(grep -v '^#' "$tolerated" | sed '/^[[:space:]]*$/d' | LC_ALL=C sort -u || true)
 new=$(LC_ALL=C comm -23 <(printf '%s\n' "$found" | sed '/^$/d') <(printf '%s\n' "$listed" | sed '/^$/d'))
@@ -104,6 +104,20 @@ circles=$(cd "$src" && grep -rE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"'
   tsort 2>&1 >/dev/null || true)
 if [[ -n "$circles" ]]; then
   echo "Headers that include each other in a circle:"; echo "$circles"; status=1
+fi
+# Windows reach the instrument through editing/ only: no window-level file names a name that a midi/
+# header declares in a namespace (midi-names.awk lists them), nor opens such a namespace whole.
+scripts=$(cd "$(dirname "$0")" && pwd)
+midinames=$(cd "$src" && find midi -name '*.h' 2>/dev/null | LC_ALL=C sort | xargs -r awk -f "$scripts/midi-names.awk" | LC_ALL=C sort -u || true)
+named=""
+if [[ -n "$midinames" ]]; then
+  windows=(widgets editors library loaders ui access devtools app main.cpp)
+  spaces=$(printf '%s\n' "$midinames" | sed 's/::.*//' | LC_ALL=C sort -u | paste -sd'|' -)
+  named=$(cd "$src" && { grep -rsnwF -f <(printf '%s\n' "$midinames") "${windows[@]}";
+    grep -rsnE "using namespace ($spaces)[[:space:]]*;" "${windows[@]}"; } || true)
+fi
+if [[ -n "$named" ]]; then
+  echo "Window-level files that name midi/ (call an editing/ function instead):"; echo "$named"; status=1
 fi
 if (( status == 0 )); then
   echo "layers: no include goes up a layer beyond the $(printf '%s\n' "$listed" | sed '/^$/d' | wc -l) tolerated"

@@ -10,6 +10,7 @@
 #include "editing/core/midi_port_choices.h"
 #include "editing/program/program_display.h"
 #include "model/change_hub.h"
+#include "model/views/application_quit.h"
 #include "platform/dialogs.h"
 #include "ui/progress_window.h"
 #include "ui/range_transfer_windows.h"
@@ -22,9 +23,9 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("ZR5N Editor");
     setOrganizationName("ZR5N Editor");
     static ExitOnRefusal exitOnRefusal;
-    changeHub().attach<Identity_Module::ApplicationQuit>(&exitOnRefusal);
+    changeHub().attach<ApplicationQuit>(&exitOnRefusal);
     static ProgramDisplay::ProgramReceiveDisplay programDisplay;
-    changeHub().attach<ReceiveHooks::ReceiveDisplay>(&programDisplay);
+    ProgramDisplay::AttachReceiveDisplay(programDisplay);
     static ObjectTransferDialogs objectTransferDialogs;
     changeHub().attach<ObjectSelect_Module::TransferDialogs>(&objectTransferDialogs);
     static ComputerKeyPiano keyPiano;

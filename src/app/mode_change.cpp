@@ -5,7 +5,9 @@
 #include "app/app_windows.h"
 #include "app/shell_state.h"
 #include "editing/core/edit_context.h"
+#include "editing/core/instrument_commands.h"
 #include "editing/core/instrument_sends.h"
+#include "editing/core/section_requests.h"
 #include "editing/setup/master_dispatch.h"
 #include "editing/program/navigation_commands.h"
 #include "editing/core/received_notes.h"
@@ -30,9 +32,9 @@ void switchMode(int mode) {
     if (auto* panels = changeHub().view<MainPanels>()) panels->placeForMode(mode);
     if (mode == 0 && editState().SetupHasChanged != 0) AskToSaveSetup();
     setEditContext(kContextMainWindow);
-    Master_Module::COM_Mode(mode);
-    if (mode == 0) Master_Module::COM_GetChannel();
-    DumpReq_Module::ASK_MASTER_VOLP();
+    InstrumentCommands::ChangeMode(mode);
+    if (mode == 0) InstrumentCommands::AskChannel();
+    SectionRequests::AskMasterVolumes();
 }
 
 // Turns General MIDI off and switches to setup mode half a second later, on a timer rather than a

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "devtools/developer_window_makers.h"
+#include "model/views/parameter_message_views.h"
 
 namespace Devtools {
 
@@ -87,7 +88,7 @@ void ParameterLogWindow::BevelButton1_Action() {
 }
 
 void ParameterLogWindow::showEvent(QShowEvent* event) {
-    if (!attached_) attached_.emplace(static_cast<Declaration_Module::ParameterMessageLogView*>(this));
+    if (!attached_) attached_.emplace(static_cast<ParameterMessageLogView*>(this));
     QWidget::showEvent(event);
 }
 

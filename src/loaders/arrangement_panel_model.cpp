@@ -53,7 +53,7 @@ int leadingNumber(std::string_view text) {
 
 // Runs `action` once the instrument has acknowledged the last message of the current transfer.
 void whenAllSaved(std::function<void()> action) {
-    SpoolClass& spool = Write_Module::CurrentSpool();
+    SpoolClass& spool = TransferStatus::CurrentSpool();
     if (spool.Count() > 0) spool.OnAcknowledged(spool.Count() - 1, std::move(action));
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "editing/core/instrument_link.h"
 #include "editing/core/instrument_sends.h"
 #include "editing/core/transfer_status.h"
 #include "files/data_folder.h"
@@ -100,7 +101,7 @@ void Dialog::showFields() { view_.ShowRange(from_, to_); }
 
 void Dialog::ShowMe(int kind, int bank) {
     recType_ = kind;
-    ZR5_MIDI_Declarations_Module::Reset_IOI();
+    InstrumentLink::ResetReceiveObjectMessages();
     if (const KindRow* row = FindKind(kind)) {
         caption_ = row->RTT;
         ioType_ = row->objectKind;
@@ -133,7 +134,7 @@ void Dialog::Start() {
     if (started_ || (closed_ && !unanswered_)) return;
     // Off line no request can leave, so none is made (and none is offered again): the dialog says so
     // at once and stays, ready for a start once the instrument is on line.
-    if (!MIDI_Module::OnLine()) return view_.SetStatus(kOffLineText);
+    if (!InstrumentLink::OnLine()) return view_.SetStatus(kOffLineText);
     int first = RangeFields::ReadWholeNumber(from_);
     int last = RangeFields::ReadWholeNumber(to_);
     if (last < first) {
@@ -178,8 +179,8 @@ void Dialog::CloseActions() {
     if (row != nullptr) {
         if (row->savedFile != 0) platform::show(ZR5_File_Module::FILE_OBJ_SAVE(row->savedFile));
         switch (row->refresh) {
-            case Refresh::ProgramGrid: ObjectModule::objectReceiveView().RepaintProgramGrid(); break;
-            case Refresh::SetupGrid: ObjectModule::objectReceiveView().RepaintSetupGrid(); break;
+            case Refresh::ProgramGrid: TransferStatus::ReceiveGridView().RepaintProgramGrid(); break;
+            case Refresh::SetupGrid: TransferStatus::ReceiveGridView().RepaintSetupGrid(); break;
             case Refresh::ReceivedKind:
                 changeHub().forEach<ReceivedKindView>([&](ReceivedKindView& v) { v.KindReceived(row->objectKind); });
                 break;
@@ -188,7 +189,7 @@ void Dialog::CloseActions() {
     }
     // A receive the instrument left unanswered keeps its text on screen until the user closes, and
     // Start is offered again for a retry.
-    if (status_ == RequestTransaction::kNoAnswerText) {
+    if (status_ == TransferStatus::NoAnswerText()) {
         unanswered_ = true;
         started_ = false;
         view_.SetStartEnabled(true);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "editing/core/transfer_status.h"
 #include "editing/files/range_spooling.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
@@ -15,7 +16,8 @@ namespace RangeTransmit {
 namespace {
 
 using namespace Loader_declar;
-using namespace Write_Module;
+using TransferStatus::CurrentSpool;
+using Write_Module::QueueKind_ALL;
 using ObjectKinds::Kind;
 
 constexpr int kBankSize = 128;

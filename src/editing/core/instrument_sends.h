@@ -3,7 +3,7 @@
 // connection flag, requests of sections and whole stored objects, the short commands that drive the
 // instrument's state (mode, program, setup, channel), the object writes and renames with their
 // name checks, and the parameter-change register that makes the next change carry its full address.
-// The program common page's re-request of its section (NRPN_Module::CommonReRequest) is armed from
+// The program common page's re-request of its section (CommonReRequest) is armed from
 // here too. Windows reach these sends only through this header.
 
 #include "midi/ports/midi_send.h"

@@ -2,10 +2,10 @@
 // The view through which the MIDI router hands the on-screen keyboard window the notes, the
 // modulation and the pitch bend received on its channel. The window attaches it while it is shown.
 
-#include "midi/protocol/inbound_router.h"
+#include "model/views/played_input_views.h"
 
 namespace VirtualPiano {
 
-using KeyboardView = ZR5_MIDI_Module::KeyboardView;
+using KeyboardView = PlayedInput::KeyboardView;
 
 }  // namespace VirtualPiano

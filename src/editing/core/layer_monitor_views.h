@@ -3,10 +3,10 @@
 // the router queues every received note-on (Accept_NT), whose channel and note the MIDI set-up
 // window's note timer then hands to the monitor's played-note view.
 
-#include "midi/protocol/inbound_router.h"
+#include "model/views/played_input_views.h"
 
 namespace LayerMonitorViews {
 
-using WhatPlayWindow = ZR5_MIDI_Module::WhatPlayWindow;
+using WhatPlayWindow = PlayedInput::WhatPlayWindow;
 
 }  // namespace LayerMonitorViews

@@ -3,11 +3,11 @@
 // incoming note-on to the key-range learn dialog, its velocity to the velocity-range learn dialog.
 // A dialog attaches its view while it is open (its open flag is "a view is attached").
 
-#include "midi/protocol/inbound_router.h"
+#include "model/views/played_input_views.h"
 
 namespace LearnDialogViews {
 
-using NoteCatchView = ZR5_MIDI_Module::NoteCatchView;
-using VeloCatchView = ZR5_MIDI_Module::VeloCatchView;
+using NoteCatchView = PlayedInput::NoteCatchView;
+using VeloCatchView = PlayedInput::VeloCatchView;
 
 }  // namespace LearnDialogViews

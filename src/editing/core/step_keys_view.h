@@ -3,10 +3,10 @@
 // each incoming note-on while its key entry is on. The panel attaches it while it edits shift
 // patterns; the velocity-pattern panel never does.
 
-#include "midi/protocol/inbound_router.h"
+#include "model/views/played_input_views.h"
 
 namespace PatternEditors {
 
-using StepKeysView = ZR5_MIDI_Module::StepKeysView;
+using StepKeysView = PlayedInput::StepKeysView;
 
 }  // namespace PatternEditors

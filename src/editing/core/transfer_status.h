@@ -13,11 +13,27 @@
 #include "midi/transfer/send_spool.h"
 #include "midi/protocol/store_answer.h"
 #include "midi/protocol/transfer_windows.h"
+#include "platform/problem.h"
+
+class ObjectReceiveView;
+class SpoolClass;
 
 namespace TransferStatus {
 
 // True from the start of a send spool until it ends.
 [[nodiscard]] bool SpoolSending();
+// A fresh, empty send spool replaces the current one; refused while one is being sent.
+platform::Outcome NewSpool();
+// The send spool the windows fill and start.
+SpoolClass& CurrentSpool();
+// What a status line says when a request went unanswered.
+[[nodiscard]] const std::string& NoAnswerText();
+// Opens the progress window of a transfer for the operation of `code` with its kind and values.
+void ShowProgress(int code, int kind, int a, int b, int c);
+// Whether the algorithm window is open.
+[[nodiscard]] bool AlgorithmWindowOpen();
+// The main window's grids of stored objects, repainted after a receive.
+ObjectReceiveView& ReceiveGridView();
 // The object-message engine that receive transfers run on.
 IOClass& ObjectEngine();
 // Switches the listing of every parameter-change message sent in the developer's message window

@@ -7,6 +7,7 @@
 #include "midi/transport.h"
 #include "model/program_common_block.h"
 #include "model/program_in_edit.h"
+#include "model/views/parameter_message_views.h"
 
 namespace ZR5ProgEditing {
 
@@ -14,7 +15,7 @@ void SendQH7(const ZR5ProgClass& program, int n, int v) {
     if (!program.EditChannel()) return;
     if (!NRPN_Module::Send_NRPN_QH7(*program.EditChannel(), n, ProgramCommonBlock::OrganCoding(n, v).sent)) return;
     if (!transport().DEBUGNRPN_WIN) return;
-    if (Debug_Module::ParameterMonitorView* monitor = Debug_Module::DEBUGNRPN()) {
+    if (ParameterMonitorView* monitor = Debug_Module::DEBUGNRPN()) {
         monitor->showParameterMessage("NRPN ", std::to_string(n));
     }
 }

@@ -133,4 +133,8 @@ public:
     void Receive_ROM_Prog_Comm_Cur(int id, const platform::ByteBuffer& section) override;
 };
 
+// The receive side shows what it takes in `display` from now on; detached, it no longer does.
+void AttachReceiveDisplay(ProgramReceiveDisplay& display);
+void DetachReceiveDisplay(ProgramReceiveDisplay& display);
+
 }  // namespace ProgramDisplay

@@ -90,7 +90,7 @@ SliderGroup sliderGroup(int index, bool levels) {
 }
 
 Activation PageModel::Event_Activate(CommandModule::LayerPageSelection& selection) {
-    if (AlgorithmViews::view().AlgWindowOpen()) return Activation::Ignored;
+    if (TransferStatus::AlgorithmWindowOpen()) return Activation::Ignored;
     EditState& state = editState();
     if (state.CUR_CHANNEL < 0) state.CUR_CHANNEL = 0;
     if (state.QH7_MODE[cell(state.CUR_CHANNEL)]) return Activation::Hide;

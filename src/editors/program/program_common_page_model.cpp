@@ -10,6 +10,7 @@
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/program_common_description.h"
+#include "model/views/common_re_request.h"
 #include "params/parameter_state.h"
 
 namespace ProgramCommonPage {
@@ -82,13 +83,13 @@ PageModel::PageModel(CommonPanelTargets* panels) : panels_(panels), dreq_(platfo
 }
 
 PageModel::~PageModel() {
-    if (PrgCOMM_Win != 0) changeHub().detach<NRPN_Module::CommonReRequest>(this);
+    if (PrgCOMM_Win != 0) changeHub().detach<CommonReRequest>(this);
 }
 
 void PageModel::Event_Open() {
     PrgCOMM_Win = 1;
     HideCom(true);
-    changeHub().attach<NRPN_Module::CommonReRequest>(this);
+    changeHub().attach<CommonReRequest>(this);
 }
 
 bool PageModel::Event_Activate() {
@@ -111,7 +112,7 @@ void PageModel::Event_Deactivate() { ReceivedNotes::SetNoteDisplay(ReceivedNotes
 void PageModel::Event_Close() {
     PrgCOMM_Win = 0;
     ReceivedNotes::SetNoteDisplay(ReceivedNotes::kNotesNowhere);
-    changeHub().detach<NRPN_Module::CommonReRequest>(this);
+    changeHub().detach<CommonReRequest>(this);
     dreq_->setMode(platform::Timer::Mode::Off);
     if (ProgramCommonCommands* c = commands()) c->CloseLayerTools();
 }

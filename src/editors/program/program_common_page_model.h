@@ -15,6 +15,7 @@
 #include "editors/program/page_answer_wait.h"
 #include "editors/program/program_common_page_targets.h"
 #include "editing/core/instrument_sends.h"
+#include "model/views/common_re_request.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
 
@@ -91,7 +92,7 @@ struct Place {
     bool operator==(const Place&) const = default;
 };
 
-class PageModel : public NRPN_Module::CommonReRequest {
+class PageModel : public CommonReRequest {
 public:
     explicit PageModel(CommonPanelTargets* panels = nullptr);
     ~PageModel() override;

@@ -17,6 +17,7 @@
 #include "editors/setup/setup_switches_page.h"
 #include "editors/setup/setup_zone_page.h"
 #include "model/edit_state.h"
+#include "model/views/continuation_targets.h"
 #include "widgets/answer_status_label.h"
 #include "widgets/bevelled_value_control.h"
 #include "widgets/current_editor_window.h"
@@ -199,7 +200,7 @@ StatusLabel& SetupEditorWin::AnswerStatus() { return *answerStatus_; }
 // ---- what the window hears while open
 void SetupEditorWin::listen() {
     ChangeHub& hub = changeHub();
-    hub.attach<Opcode_Module::ContinuationTargets>(&zoneChannel_);
+    hub.attach<ContinuationTargets>(&zoneChannel_);
     hub.attach<New_SetupModule::SetupEditorPages>(&pageDoor_);
     listening_ = true;
     subscriptions_.push_back(hub.subscribe({Subject::SetupInEditBase}, [this](const Change&) { model_.Display_Base(); }));
@@ -211,7 +212,7 @@ void SetupEditorWin::listen() {
 void SetupEditorWin::stopListening() {
     subscriptions_.clear();
     if (listening_) {
-        changeHub().detach<Opcode_Module::ContinuationTargets>(&zoneChannel_);
+        changeHub().detach<ContinuationTargets>(&zoneChannel_);
         changeHub().detach<New_SetupModule::SetupEditorPages>(&pageDoor_);
     }
     listening_ = false;

@@ -5,16 +5,12 @@
 // output, one for each whole message assembled from the instrument input. A watcher only notes the
 // message and returns; it never sends or waits from inside a call, so the MIDI path is not slowed.
 
+#include "model/views/sysex_traffic_view.h"
 #include "platform/byte_buffer.h"
 
 namespace MIDI_Module {
 
-class SysexTrafficTap {
-public:
-    virtual ~SysexTrafficTap() = default;
-    virtual void SysexSent(const platform::ByteBuffer& message) = 0;
-    virtual void SysexReceived(const platform::ByteBuffer& message) = 0;
-};
+using SysexTrafficTap = ::SysexTrafficTap;
 
 // Tells every attached watcher of a message sent to the instrument; nothing when none is attached.
 void TapSysexSent(const platform::ByteBuffer& message);

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "midi/ports/inbound_entry.h"
+#include "model/views/played_input_views.h"
 #include "platform/byte_buffer.h"
 
 namespace ZR5_MIDI_Module {
@@ -39,39 +40,11 @@ public:
     virtual void Accept_PC(const platform::ByteBuffer& message);
 };
 
-// A learn dialog (played key, or played velocity).
-class LearnDialogView {
-public:
-    virtual ~LearnDialogView() = default;
-    virtual void SetValue(int value) = 0;
-};
-// The two learn dialogs, each its own kind: NoteCatch takes the played key, VeloCatch its velocity.
-class NoteCatchView : public LearnDialogView {};
-class VeloCatchView : public LearnDialogView {};
-
-// The what-is-playing window: while it is open every note-on is taken (Accept_NT).
-class WhatPlayWindow {
-public:
-    virtual ~WhatPlayWindow() = default;
-};
-
-// The on-screen keyboard (VPiano).
-class KeyboardView {
-public:
-    virtual ~KeyboardView() = default;
-    virtual int MIDI_CH() const = 0;  // the keyboard's channel 0..15
-    virtual void NoteON(int note) = 0;
-    virtual void NoteOFF(int note) = 0;
-    virtual void SetModWheel(int value) = 0;
-    virtual void SetPitchWheel(int value) = 0;
-};
-
-// The shift-pattern editor's step control (PatShiftEdit).
-class StepKeysView {
-public:
-    virtual ~StepKeysView() = default;
-    virtual bool AcceptArpKey() const = 0;
-    virtual void SetByKey(int note) = 0;
-};
+using LearnDialogView = PlayedInput::LearnDialogView;
+using NoteCatchView = PlayedInput::NoteCatchView;
+using VeloCatchView = PlayedInput::VeloCatchView;
+using WhatPlayWindow = PlayedInput::WhatPlayWindow;
+using KeyboardView = PlayedInput::KeyboardView;
+using StepKeysView = PlayedInput::StepKeysView;
 
 }  // namespace ZR5_MIDI_Module

@@ -17,6 +17,7 @@
 
 #include "codec/object_kinds.h"
 #include "model/object_receive_view.h"
+#include "model/views/debug_object_view.h"
 #include "platform/byte_buffer.h"
 
 class ProgressBar;
@@ -114,14 +115,6 @@ void appendThreeGroups(platform::ByteBuffer& message, long value);
 long readGroups(const platform::ByteBuffer& message, std::size_t position, int count);
 
 }  // namespace ObjectMessages
-
-// The developer object window, attached while it is open: each program, setup or effect chain
-// received whole is handed to it with the bytes that arrived and whether the store took them.
-class DebugObjectView {
-public:
-    virtual ~DebugObjectView() = default;
-    virtual void ObjectReceived(const platform::ByteBuffer& received, bool stored) = 0;
-};
 
 // The object-message engine: the message builders, the queuing of a whole object on the send
 // spool, and the receiving side.

@@ -67,13 +67,13 @@ WhatPlay::~WhatPlay() { Event_Close(); }
 void WhatPlay::Event_Open() {
     ggg_ = background();
     changeHub().attach<LayerMonitorViews::WhatPlayWindow>(this);
-    changeHub().attach<ZR5_MIDI_Module::PlayedNoteView>(this);
+    changeHub().attach<ReceivedNoteViews::PlayedNoteView>(this);
     open_ = true;
 }
 
 void WhatPlay::Event_Close() {
     if (!open_) return;
-    changeHub().detach<ZR5_MIDI_Module::PlayedNoteView>(this);
+    changeHub().detach<ReceivedNoteViews::PlayedNoteView>(this);
     changeHub().detach<LayerMonitorViews::WhatPlayWindow>(this);
     model_.TimerNT().setMode(platform::Timer::Mode::Off);
     open_ = false;

@@ -19,7 +19,7 @@ namespace LayerMonitor {
 class WhatPlay final : public QWidget,
                        public Win_Manage_Module::KeyWindow,
                        public LayerMonitorViews::WhatPlayWindow,
-                       public ZR5_MIDI_Module::PlayedNoteView {
+                       public ReceivedNoteViews::PlayedNoteView {
     Q_OBJECT
 
 public:

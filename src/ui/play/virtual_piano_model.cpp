@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "editing/core/channel_messages.h"
+#include "editing/core/instrument_link.h"
 #include "editing/core/instrument_sends.h"
 #include "model/edit_state.h"
 #include "params/text/key_names.h"
@@ -28,13 +30,13 @@ int dataByte(int value) { return std::clamp(value, 0, 127); }
 
 // Off line nothing goes out.
 void send(bool copy, int status, int data1, int data2) {
-    if (MIDI_Module::OnLine()) MIDI_Module::Send_CC(copy, status, data1, data2);
+    if (InstrumentLink::OnLine()) ChannelMessages::Send(copy, status, data1, data2);
 }
 
 }  // namespace
 
 std::string Model::Key_ON(int key) {
-    if (key < 0 || key >= kKeys || !MIDI_Module::OnLine()) return {};
+    if (key < 0 || key >= kKeys || !InstrumentLink::OnLine()) return {};
     Started& started = started_[static_cast<std::size_t>(key)];
     const int note = key + Transp;
     if (!started.on) {
