@@ -7,6 +7,7 @@
 #include "editing/arrangement/arrangement_send.h"
 #include "editing/core/instrument_link.h"
 #include "editing/core/instrument_sends.h"
+#include "editing/core/spool_control.h"
 #include "editing/core/transfer_status.h"
 #include "editing/files/stored_object_sending.h"
 #include "editing/program/navigation_commands.h"
@@ -17,6 +18,7 @@
 #include "model/edit_state.h"
 #include "model/name_fields.h"
 #include "model/object_store.h"
+#include "model/views/spool_progress.h"
 #include "platform/message_window.h"
 
 namespace LoaderSendSelected {
@@ -75,10 +77,7 @@ Outcome refusedRange(int id, int last, const char* objects) {
 }
 
 // Runs `action` once the instrument has acknowledged the last message of the current transfer.
-void whenAllSaved(std::function<void()> action) {
-    SpoolClass& spool = TransferStatus::CurrentSpool();
-    if (spool.Count() > 0) spool.OnAcknowledged(spool.Count() - 1, std::move(action));
-}
+void whenAllSaved(std::function<void()> action) { SpoolControl::WhenAllAcknowledged(std::move(action)); }
 
 // --- several rows: each object to its own id ---
 
@@ -149,10 +148,10 @@ Outcome sendRows(const State& state, const ZR5Class& image, const std::vector<in
     if (ids.empty()) return {};
     if (!InstrumentLink::OnLine()) return Outcome::failed(kOffLineText);
     if (!mayWriteOver(occupied)) return {};
-    Outcome outcome = TransferStatus::NewSpool();
+    Outcome outcome = SpoolControl::New();
     if (!outcome) return outcome;
     for (const int id : ids) outcome += queueRow(image, kind, id);
-    TransferStatus::CurrentSpool().Start(SpoolClass::kStartSmall);
+    SpoolControl::Start(SpoolStart::kSmall);
     if (kind == LoaderView::kPrograms)
         whenAllSaved([] { Load_Obj_from_File_Module::RepaintBankGrid(ObjectKinds::kKindProgram); });
     return outcome;
@@ -225,10 +224,10 @@ Outcome sendAlone(const Array* stored, const Object& object, std::optional<int> 
         return Outcome::failed("ID# " + IdText(id) + " is a factory object: nothing was sent.");
     if (!InstrumentLink::OnLine()) return Outcome::failed(kOffLineText);
     if (stored && overwrites(*stored, id, object) && !mayWriteOver(occupiedEntry(kind, id))) return {};
-    Outcome outcome = TransferStatus::NewSpool();
+    Outcome outcome = SpoolControl::New();
     if (!outcome) return outcome;
     outcome += queue(id);
-    TransferStatus::CurrentSpool().Start(SpoolClass::kStartSmall);
+    SpoolControl::Start(SpoolStart::kSmall);
     return outcome;
 }
 

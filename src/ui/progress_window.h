@@ -8,6 +8,7 @@
 #include "editing/program/progress_transaction.h"
 #include "editing/program/stored_object_commands.h"
 #include "editing/core/transfer_status.h"
+#include "model/views/spool_progress.h"
 #include "model/views/transfer_views.h"
 #include "ui/transaction_window_base.h"
 

@@ -4,9 +4,12 @@
 
 #include "editing/core/instrument_link.h"
 #include "editing/core/instrument_sends.h"
+#include "editing/core/range_receive_engine.h"
 #include "editing/core/transfer_status.h"
 #include "files/data_folder.h"
 #include "model/change_hub.h"
+#include "model/object_receive_view.h"
+#include "model/views/transaction_views.h"
 #include "platform/dialogs.h"
 #include "platform/problem.h"
 #include "ui/range_fields.h"
@@ -32,8 +35,6 @@ constexpr std::array<KindRow, 12> kKinds{{
 
 constexpr int kBankSize = 128;
 constexpr int kKindOneBank = 1;
-
-IOClass& engine() { return TransferStatus::ObjectEngine(); }
 
 }  // namespace
 
@@ -79,22 +80,17 @@ Dialog::Dialog(RangeDialogView& view)
 Dialog::~Dialog() {
     if (controlsAttached()) {
         detachFromEngine();
-        engine().STOP_RECEIVE();
+        RangeReceiveEngine::StopReceive();
     }
 }
 
 bool Dialog::controlsAttached() const {
-    const IOClass& io = engine();
-    return io.PBar == bar_.get() || io.StatLab == label_.get() || io.TimerTM == closeTimer_.get();
+    return RangeReceiveEngine::HoldsAny(bar_.get(), label_.get(), closeTimer_.get());
 }
 
 void Dialog::detachFromEngine() {
     if (!controlsAttached()) return;
-    IOClass& io = engine();
-    io.Controls_ON = false;
-    io.PBar = nullptr;
-    io.StatLab = nullptr;
-    io.TimerTM = nullptr;
+    RangeReceiveEngine::LetGoOfControls();
 }
 
 void Dialog::showFields() { view_.ShowRange(from_, to_); }
@@ -154,8 +150,7 @@ void Dialog::Start() {
     view_.SetStartEnabled(false);
     first_ = first;
     last_ = last;
-    engine().PREPARE_CONTROLS(bar_.get(), label_.get(), closeTimer_.get());
-    engine().REQUEST_ROM_BANK(ioType_, first, last, 0, requestLength_);
+    RangeReceiveEngine::ReceiveRange(bar_.get(), label_.get(), closeTimer_.get(), ioType_, first, last, requestLength_);
 }
 
 void Dialog::Cancel() {
@@ -163,8 +158,8 @@ void Dialog::Cancel() {
         view_.CloseWindow();
         return;
     }
-    if (started_ && controlsAttached() && engine().Controls_ON) {
-        engine().STOP_RECEIVE();
+    if (started_ && controlsAttached() && RangeReceiveEngine::ControlsOn()) {
+        RangeReceiveEngine::StopReceive();
     } else {
         closeTimer_->setMode(platform::Timer::Mode::Single);
     }
@@ -173,7 +168,7 @@ void Dialog::Cancel() {
 void Dialog::CloseActions() {
     if (closed_) return;
     detachFromEngine();
-    engine().STOP_RECEIVE();
+    RangeReceiveEngine::StopReceive();
     closed_ = true;
     const KindRow* row = FindKind(recType_);
     if (row != nullptr) {

@@ -9,11 +9,13 @@
 #include "editing/core/instrument_sends.h"
 #include "editing/core/object_saves.h"
 #include "editing/core/pattern_editor_views.h"
+#include "editing/core/spool_control.h"
 #include "editing/files/stored_object_sending.h"
 #include "editing/core/transfer_status.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
+#include "model/views/spool_progress.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
 
@@ -66,13 +68,12 @@ platform::Outcome send(const Object& object, ObjectArray<Object> ZR5Class::*arra
         if (refresh != nullptr) refresh(id);
         return {};
     }
-    if (auto fresh = TransferStatus::NewSpool(); !fresh) return fresh;
+    if (auto fresh = SpoolControl::New(); !fresh) return fresh;
     if (!StoredObjectSending::Spool_Object(object, id, false)) {
         return platform::Outcome::failed("Cannot send an object to ID# " + std::to_string(id) + "!");
     }
-    SpoolClass& spool = TransferStatus::CurrentSpool();
-    if (refresh != nullptr) spool.OnAcknowledged(spool.Count() - 1, [refresh, id] { refresh(id); });
-    spool.Start(SpoolClass::kStartSmall);
+    if (refresh != nullptr) SpoolControl::WhenAllAcknowledged([refresh, id] { refresh(id); });
+    SpoolControl::Start(SpoolStart::kSmall);
     return {};
 }
 

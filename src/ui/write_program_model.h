@@ -23,6 +23,7 @@
 #include "editing/core/store_answer_wait.h"
 #include "editing/core/transfer_status.h"
 #include "model/change_hub.h"
+#include "model/views/transaction_views.h"
 
 namespace WritePRG {
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/exit_on_refusal.h"
+#include "midi/ports/identity_request.h"
 #include "midi/protocol/identity.h"
 #include "model/change_hub.h"
 #include "platform/dialogs.h"

@@ -2,7 +2,9 @@
 
 #include "midi/protocol/algorithm_views.h"
 #include "midi/protocol/object_messages.h"
+#include "midi/protocol/receive_declarations.h"
 #include "midi/protocol/request_transaction.h"
+#include "midi/protocol/store_answer.h"
 #include "midi/protocol/transfer_windows.h"
 #include "midi/transfer/send_spool.h"
 #include "midi/transport.h"
@@ -11,10 +13,6 @@ namespace TransferStatus {
 
 bool SpoolSending() { return transport().SendSpoolON; }
 
-platform::Outcome NewSpool() { return Write_Module::NewSpool(); }
-
-SpoolClass& CurrentSpool() { return Write_Module::CurrentSpool(); }
-
 const std::string& NoAnswerText() { return RequestTransaction::kNoAnswerText; }
 
 void ShowProgress(int code, int kind, int a, int b, int c) { TransferWindows::view().ShowRecR(code, kind, a, b, c); }
@@ -22,8 +20,6 @@ void ShowProgress(int code, int kind, int a, int b, int c) { TransferWindows::vi
 bool AlgorithmWindowOpen() { return AlgorithmViews::view().AlgWindowOpen(); }
 
 ObjectReceiveView& ReceiveGridView() { return ObjectModule::objectReceiveView(); }
-
-IOClass& ObjectEngine() { return transport().I_O_I; }
 
 void ToggleParameterMonitor() { transport().DEBUGNRPN_WIN = !transport().DEBUGNRPN_WIN; }
 

@@ -10,6 +10,7 @@
 // a text taken back goes nowhere.
 
 #include "editing/core/answer_wait.h"
+#include "model/views/transaction_views.h"
 
 namespace PageAnswer {
 

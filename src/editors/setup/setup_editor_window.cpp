@@ -18,6 +18,7 @@
 #include "editors/setup/setup_zone_page.h"
 #include "model/edit_state.h"
 #include "model/views/continuation_targets.h"
+#include "model/views/transaction_views.h"
 #include "widgets/answer_status_label.h"
 #include "widgets/bevelled_value_control.h"
 #include "widgets/current_editor_window.h"
