@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "editing/effects/box_transfer.h"
+#include "editing/effects/effect_chain_editor_sends.h"
 #include "midi/protocol/effect_transfer_dialog.h"
 
 namespace BoxPaste {
@@ -28,6 +29,7 @@ void putEntry(FXBoxObjClass& buffer, Box box) {
 void PasteOnLine(Box box, int target) {
     BoxTransfer::Transfer* transfer = BoxTransfer::installed();
     if (transfer == nullptr) return;
+    FX_Module::FXCHANGED() = true;
     const bool hadClipboard = transfer->CopyBuffer() != nullptr;
     FXBoxObjClass& clipboard = transfer->Copy_FXBox();
     Box kept = takeEntry(clipboard);
@@ -37,6 +39,7 @@ void PasteOnLine(Box box, int target) {
 }
 
 void PasteOffLine(Box box, int target) {
+    FX_Module::FXCHANGED() = true;
     FXBoxObjClass local;
     putEntry(local, std::move(box));
     local.SendBox(target);

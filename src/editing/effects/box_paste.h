@@ -18,9 +18,10 @@ struct Box {
     platform::ByteBuffer block;
 };
 
-// On line the clipboard carries the box while the paste runs and gets back what it held; a
-// clipboard that held nothing keeps the box, so that a later paste of it sends a whole box. Returns
-// once the transfer dialog has closed; without a transfer dialog nothing happens.
+// Either way the chain in edit counts as changed. On line the clipboard carries the box while the
+// paste runs and gets back what it held; a clipboard that held nothing keeps the box, so that a
+// later paste of it sends a whole box. Returns once the transfer dialog has closed; without a
+// transfer dialog nothing happens.
 void PasteOnLine(Box box, int target);
 // Off line: the chain model takes the box at the target position.
 void PasteOffLine(Box box, int target);

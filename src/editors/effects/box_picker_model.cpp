@@ -6,7 +6,6 @@
 #include "editing/core/instrument_sends.h"
 #include "editing/effects/box_operations.h"
 #include "editing/effects/box_paste.h"
-#include "editing/effects/box_transfer.h"
 #include "editing/effects/effect_chain_editor_sends.h"
 #include "model/edit_state.h"
 #include "model/effect_chain_model.h"
@@ -30,13 +29,6 @@ const ObjFXChainClass* storedChain(int id) {
 int boxesInEdit() {
     const int chain = editState().Cur_Chain;
     return editState().ZR5Chain.contains(chain) ? std::as_const(editState().ZR5Chain)[chain].NoOfBoxes() : 0;
-}
-
-// On line the box goes through the transfer dialog's clipboard; the chain has changed either way.
-void pasteOnLine(BoxPaste::Box box, int target) {
-    if (BoxTransfer::installed() == nullptr) return;
-    FX_Module::FXCHANGED() = true;
-    BoxPaste::PasteOnLine(std::move(box), target);
 }
 
 }  // namespace
@@ -120,10 +112,9 @@ Outcome WinCopyFXBoxModel::sendBox(int n) {
     BoxPaste::Box box{n, chain.Box_IDno(n), chain.FXBOXNAME(n), chain.GET_BOX(n)};
     if (box.block.empty()) return {};
     if (InstrumentLink::OnLine()) {
-        pasteOnLine(std::move(box), BoxNo);
+        BoxPaste::PasteOnLine(std::move(box), BoxNo);
         return {};
     }
-    FX_Module::FXCHANGED() = true;
     BoxPaste::PasteOffLine(std::move(box), BoxNo);  // the chain model takes box and base, nothing leaves
     if (toldOffLine_) return {};
     toldOffLine_ = true;

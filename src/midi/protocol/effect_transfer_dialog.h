@@ -10,6 +10,7 @@
 #include <string>
 
 #include "midi/protocol/effect_transfer_acks.h"
+#include "model/views/effect_chain_views.h"
 #include "platform/byte_buffer.h"
 
 namespace EffectTransfer {
@@ -88,21 +89,8 @@ public:
     virtual FXBoxObjClass& Copy_FXBox() = 0;
 };
 
-// The effect modulation window while it is open.
-class ModulationWindow {
-public:
-    virtual ~ModulationWindow() = default;
-    // Shows the modulation rows of the chain in edit.
-    virtual void UpdateMeFM() {}
-};
-
-// The display of the effect chain editor while the editor is open.
-class ChainEditorDisplay {
-public:
-    virtual ~ChainEditorDisplay() = default;
-    // Caption -1 is the name caption; caption 0 is label 0 (which repaints).
-    virtual void SetCaption(int /*index*/, const std::string& /*text*/) {}
-};
+using ModulationWindow = ::ModulationWindow;
+using ChainEditorDisplay = ::ChainEditorDisplay;
 
 }  // namespace EffectTransfer
 
