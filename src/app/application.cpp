@@ -11,6 +11,7 @@
 #include "editing/program/program_display.h"
 #include "model/change_hub.h"
 #include "model/views/application_quit.h"
+#include "model/views/receive_display.h"
 #include "platform/dialogs.h"
 #include "ui/progress_window.h"
 #include "ui/range_transfer_windows.h"
@@ -25,7 +26,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     static ExitOnRefusal exitOnRefusal;
     changeHub().attach<ApplicationQuit>(&exitOnRefusal);
     static ProgramDisplay::ProgramReceiveDisplay programDisplay;
-    ProgramDisplay::AttachReceiveDisplay(programDisplay);
+    changeHub().attach<ReceiveDisplay>(&programDisplay);
     static ObjectTransferDialogs objectTransferDialogs;
     changeHub().attach<ObjectSelect_Module::TransferDialogs>(&objectTransferDialogs);
     static ComputerKeyPiano keyPiano;

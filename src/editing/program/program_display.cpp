@@ -191,8 +191,4 @@ void ProgramReceiveDisplay::Receive_ROM_Prog_Comm_Cur(int id, const platform::By
     ProgramDisplay::Receive_ROM_Prog_Comm_Cur(id);
 }
 
-void AttachReceiveDisplay(ProgramReceiveDisplay& display) { changeHub().attach<ReceiveHooks::ReceiveDisplay>(&display); }
-
-void DetachReceiveDisplay(ProgramReceiveDisplay& display) { changeHub().detach<ReceiveHooks::ReceiveDisplay>(&display); }
-
 }  // namespace ProgramDisplay

@@ -15,6 +15,7 @@
 #include "model/object_store.h"
 #include "model/program_in_edit.h"
 #include "model/stored_program.h"
+#include "model/views/receive_display.h"
 #include "params/control/parameter_control.h"
 #include "params/labels/virtual_parameter_choosers.h"
 #include "params/parameter_state.h"
@@ -98,14 +99,14 @@ VinfoPModel::~VinfoPModel() { detachListeners(); }
 
 void VinfoPModel::attachListeners() {
     if (listening_) return;
-    ProgramDisplay::AttachReceiveDisplay(*receive_);
+    changeHub().attach<ReceiveDisplay>(receive_.get());
     changeHub().attach<ParameterDomains::DomainPage>(entryPage_.get(), ParameterDomains::kInfoPage);
     listening_ = true;
 }
 
 void VinfoPModel::detachListeners() {
     if (!listening_) return;
-    ProgramDisplay::DetachReceiveDisplay(*receive_);
+    changeHub().detach<ReceiveDisplay>(receive_.get());
     changeHub().detach<ParameterDomains::DomainPage>(entryPage_.get(), ParameterDomains::kInfoPage);
     listening_ = false;
 }
