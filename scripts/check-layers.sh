@@ -110,14 +110,30 @@ fi
 scripts=$(cd "$(dirname "$0")" && pwd)
 midinames=$(cd "$src" && find midi -name '*.h' 2>/dev/null | LC_ALL=C sort | xargs -r awk -f "$scripts/midi-names.awk" | LC_ALL=C sort -u || true)
 named=""
+windows=(widgets editors library loaders ui access devtools app main.cpp)
 if [[ -n "$midinames" ]]; then
-  windows=(widgets editors library loaders ui access devtools app main.cpp)
   spaces=$(printf '%s\n' "$midinames" | sed 's/::.*//' | LC_ALL=C sort -u | paste -sd'|' -)
   named=$(cd "$src" && { grep -rsnwF -f <(printf '%s\n' "$midinames") "${windows[@]}";
     grep -rsnE "using namespace ($spaces)[[:space:]]*;" "${windows[@]}"; } || true)
 fi
 if [[ -n "$named" ]]; then
   echo "Window-level files that name midi/ (call an editing/ function instead):"; echo "$named"; status=1
+fi
+# Nor do they reach midi/ through an editing/ header: the editing headers that include a midi/
+# header, directly or through other editing headers, are carriers, and no window includes one.
+carriers=$(cd "$src" && grep -rlsE '^#include "midi/' --include='*.h' editing | LC_ALL=C sort -u || true)
+while [[ -n "$carriers" ]]; do
+  more=$(cd "$src" && grep -rlsF -f <(sed 's/.*/#include "&"/' <<<"$carriers") --include='*.h' editing || true)
+  grown=$(printf '%s\n%s\n' "$carriers" "$more" | sed '/^$/d' | LC_ALL=C sort -u)
+  [[ "$grown" == "$carriers" ]] && break
+  carriers=$grown
+done
+carried=""
+if [[ -n "$carriers" ]]; then
+  carried=$(cd "$src" && grep -rsnF -f <(sed 's/.*/#include "&"/' <<<"$carriers") "${windows[@]}" || true)
+fi
+if [[ -n "$carried" ]]; then
+  echo "Window-level files that include an editing/ header carrying midi/:"; echo "$carried"; status=1
 fi
 if (( status == 0 )); then
   echo "layers: no include goes up a layer beyond the $(printf '%s\n' "$listed" | sed '/^$/d' | wc -l) tolerated"

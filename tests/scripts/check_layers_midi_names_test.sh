@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The layer check on a small source tree: a window-level file that names what a midi/ header
-# declares in a namespace fails it; names of the same namespace declared elsewhere, forward
-# declarations and the files below the windows pass.
+# declares in a namespace, or includes an editing/ header that carries a midi/ header, fails it;
+# names of the same namespace declared elsewhere, forward declarations and the files below the
+# windows pass.
 # Usage: check_layers_midi_names_test.sh CHECK_LAYERS_SCRIPT
 set -uo pipefail
 check="$1"
@@ -30,6 +31,8 @@ int hidden();
 }  // namespace Send_Module
 HEADER
 printf 'namespace Send_Module {\nint Local();\n}\n' >"$work/src/editing/local.h"
+printf '#include "midi/ports/send.h"\n' >"$work/src/editing/carrier.h"
+printf '#include "editing/carrier.h"\n' >"$work/src/editing/outer.h"
 
 # file | text | accepted
 cases=(
@@ -46,6 +49,9 @@ cases=(
   "ui/a.cpp|bool on = Other_Module::OnLine();|yes"
   "ui/a.cpp|bool on = Send_Module::OnLineNow();|yes"
   "editing/a.cpp|bool on = Send_Module::OnLine();|yes"
+  "ui/a.cpp|#include \"editing/local.h\"|yes"
+  "ui/a.cpp|#include \"editing/carrier.h\"|no"
+  "app/a.cpp|#include \"editing/outer.h\"|no"
 )
 
 failures=0
