@@ -10,6 +10,7 @@
 #include "editing/core/section_requests.h"
 #include "editing/core/window_keys.h"
 #include "editing/layer/layer_menu_actions.h"
+#include "editing/setup/setup_changes.h"
 #include "editing/setup/zone_edit_menu.h"
 #include "model/edit_state.h"
 #include "model/speech_module.h"
@@ -37,7 +38,7 @@ platform::Outcome runEntry(const std::string& kind, int object, int code) {
     if (isKind(kind, kZoneMenu)) {
         platform::Outcome outcome = Setup_Menu_Module::HandlerPopUpEdit(object, code);
         // A refused command has changed nothing; the handler marks what it changed itself.
-        if (outcome) editState().SetupHasChanged = 1;
+        if (outcome) SetupChanges::Mark();
         return outcome;
     }
     return {};

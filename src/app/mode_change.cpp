@@ -11,6 +11,7 @@
 #include "editing/setup/master_dispatch.h"
 #include "editing/program/navigation_commands.h"
 #include "editing/core/received_notes.h"
+#include "editing/setup/setup_changes.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "params/parameter_state.h"
@@ -54,7 +55,7 @@ void AskToSaveSetup() {
     if (platform::dialogs().question(kSaveSetupQuestion, {"Yes", "No"}) == 0) {
         app::windows().Show(kWriteSetupDialog);
     } else {
-        editState().SetupHasChanged = 0;
+        SetupChanges::Clear();
     }
 }
 

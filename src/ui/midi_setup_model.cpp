@@ -4,6 +4,7 @@
 
 #include "editing/core/instrument_link.h"
 #include "editing/core/midi_port_choices.h"
+#include "editing/core/play_settings.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/speech_window_timer.h"
@@ -215,7 +216,7 @@ void MIDI_IO_Model::MSButBuff_Changed() {
 void MIDI_IO_Model::SliderVol_ValueChanged(int value) {
     if (value < 0 || value > 127) return;
     sliderVol = value;
-    editState().MIDIVolume = value;
+    PlaySettings::SetVelocity(value);
     LabVol = std::to_string(value);
     tell();
 }
@@ -223,7 +224,7 @@ void MIDI_IO_Model::SliderVol_ValueChanged(int value) {
 void MIDI_IO_Model::MChannel_Changed(int ch) {
     if (ch < 0 || ch > 15) return;
     channel = ch;
-    editState().MIDI_CH = ch;
+    PlaySettings::SetChannel(ch);
     tell();
 }
 

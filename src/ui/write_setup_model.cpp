@@ -10,6 +10,7 @@
 #include "editing/core/object_saves.h"
 #include "editing/core/section_requests.h"
 #include "editing/program/stored_object_commands.h"
+#include "editing/setup/setup_changes.h"
 #include "files/loader_write_targets.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
@@ -91,7 +92,7 @@ void Model::writeToInstrument(int id, const std::string& name) {
     writing = true;
     wait_.Start(ObjectKinds::kTypeSetup, id, 0, "Multi", [this, id, unsaved](const platform::Outcome& stored) {
         writing = false;
-        if (!stored) editState().SetupHasChanged = unsaved;
+        if (!stored) SetupChanges::Restore(unsaved);
         if (!platform::show(stored)) {
             notify();
             return;

@@ -5,6 +5,7 @@
 #include "editing/core/channel_messages.h"
 #include "editing/core/instrument_link.h"
 #include "editing/core/instrument_sends.h"
+#include "editing/core/play_settings.h"
 #include "model/edit_state.h"
 #include "params/text/key_names.h"
 #include "ui/key_piano.h"
@@ -98,8 +99,8 @@ Model::SliderRange Model::OpenSlider(Adjust what) {
 
 void Model::SliderMoved(int value) {
     switch (Adj) {
-    case kChannel: editState().MIDI_CH = std::clamp(value, 0, kLastChannel); break;
-    case kVelocity: editState().MIDIVolume = std::clamp(value, 1, 127); break;
+    case kChannel: PlaySettings::SetChannel(std::clamp(value, 0, kLastChannel)); break;
+    case kVelocity: PlaySettings::SetVelocity(std::clamp(value, 1, 127)); break;
     case kOctave: Transp = 12 * std::clamp(value, 0, kLastOctave); break;
     default: break;
     }
@@ -108,7 +109,7 @@ void Model::SliderMoved(int value) {
 void Model::ChannelWheel(int deltaY, int step) {
     if (deltaY == 0) return;
     const int next = editState().MIDI_CH + (deltaY < 0 ? -step : step);
-    if (next >= 0 && next <= kLastChannel) editState().MIDI_CH = next;
+    if (next >= 0 && next <= kLastChannel) PlaySettings::SetChannel(next);
 }
 
 int Model::keyOf(int note) const {

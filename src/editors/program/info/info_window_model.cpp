@@ -7,6 +7,7 @@
 #include "editing/core/editing_state.h"
 #include "editing/core/instrument_sends.h"
 #include "editing/core/section_requests.h"
+#include "editing/program/info_window_place.h"
 #include "editing/program/info_window_sends.h"
 #include "editing/program/stored_object_commands.h"
 #include "editors/program/info/info_window_receive.h"
@@ -257,7 +258,7 @@ void VinfoPModel::Display_VP_FromDump() {
 // ---- window events -------------------------------------------------------------------------------
 
 void VinfoPModel::Event_Open() {
-    editingState().VinfoP_Win = 1;
+    InfoWindowPlace::SetOpen(true);
     attachListeners();
     ResizeMe();
 }
@@ -266,7 +267,7 @@ void VinfoPModel::Event_Open() {
 // takes the program in edit's own blocks again, so that what shows and plays that program's table
 // (the common page, the organ-mode editor) finds its own entries.
 void VinfoPModel::Event_Close() {
-    editingState().VinfoP_Win = 0;
+    InfoWindowPlace::SetOpen(false);
     answer_.Cancel();
     detachListeners();
     if (Typex != 1 || CHN < 0 || CHN >= VP_Module::kHolders) return;
@@ -295,11 +296,7 @@ void VinfoPModel::ResizeMe() {
 }
 
 void VinfoPModel::set_LTWH(int left, int top, int width, int height) {
-    EditingState& state = editingState();
-    state.VinfoP_L = left;
-    state.VinfoP_T = top;
-    state.VinfoP_W = width;
-    state.VinfoP_H = height;
+    InfoWindowPlace::Remember(left, top, width, height);
 }
 
 // ---- the table -----------------------------------------------------------------------------------
