@@ -82,7 +82,7 @@ found=$(cd "$src" && grep -rE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"' -
       if (from == to || level(to) < 0) next
       if (level(from) < 0 || level(to) >= level(from)) print file " -> " header
       else if (to == "midi" && level(from) > level("editing")) print file " -> " header
-    }' | LC_ALL=C sort -u)
+    }' | LC_ALL=C sort -u || true)
 
 listed=$(grep -v '^#' "$tolerated" | sed '/^[[:space:]]*$/d' | LC_ALL=C sort -u || true)
 new=$(LC_ALL=C comm -23 <(printf '%s\n' "$found" | sed '/^$/d') <(printf '%s\n' "$listed" | sed '/^$/d'))
@@ -122,6 +122,36 @@ folder_circles=$(cd "$src" && grep -rE '^[[:space:]]*#[[:space:]]*include[[:spac
     END { if (line != "") print line }' || true)
 if [[ -n "$folder_circles" ]]; then
   echo "Folders that include each other in a circle (each line: the folders of one circle):"; echo "$folder_circles"; status=1
+fi
+# Windows reach the instrument through editing/ only: no window-level file names a name that a midi/
+# header declares in a namespace (midi-names.awk lists them), nor opens such a namespace whole.
+scripts=$(cd "$(dirname "$0")" && pwd)
+midinames=$(cd "$src" && find midi -name '*.h' 2>/dev/null | LC_ALL=C sort | xargs -r awk -f "$scripts/midi-names.awk" | LC_ALL=C sort -u || true)
+named=""
+windows=(widgets editors library loaders ui access devtools app main.cpp)
+if [[ -n "$midinames" ]]; then
+  spaces=$(printf '%s\n' "$midinames" | sed 's/::.*//' | LC_ALL=C sort -u | paste -sd'|' -)
+  named=$(cd "$src" && { grep -rsnwF -f <(printf '%s\n' "$midinames") "${windows[@]}";
+    grep -rsnE "using namespace ($spaces)[[:space:]]*;" "${windows[@]}"; } || true)
+fi
+if [[ -n "$named" ]]; then
+  echo "Window-level files that name midi/ (call an editing/ function instead):"; echo "$named"; status=1
+fi
+# Nor do they reach midi/ through an editing/ header: the editing headers that include a midi/
+# header, directly or through other editing headers, are carriers, and no window includes one.
+carriers=$(cd "$src" && grep -rlsE '^#include "midi/' --include='*.h' editing | LC_ALL=C sort -u || true)
+while [[ -n "$carriers" ]]; do
+  more=$(cd "$src" && grep -rlsF -f <(sed 's/.*/#include "&"/' <<<"$carriers") --include='*.h' editing || true)
+  grown=$(printf '%s\n%s\n' "$carriers" "$more" | sed '/^$/d' | LC_ALL=C sort -u)
+  [[ "$grown" == "$carriers" ]] && break
+  carriers=$grown
+done
+carried=""
+if [[ -n "$carriers" ]]; then
+  carried=$(cd "$src" && grep -rsnF -f <(sed 's/.*/#include "&"/' <<<"$carriers") "${windows[@]}" || true)
+fi
+if [[ -n "$carried" ]]; then
+  echo "Window-level files that include an editing/ header carrying midi/:"; echo "$carried"; status=1
 fi
 if (( status == 0 )); then
   echo "layers: no include goes up a layer beyond the $(printf '%s\n' "$listed" | sed '/^$/d' | wc -l) tolerated"

@@ -8,6 +8,7 @@
 
 #include "access/roz_class.h"
 #include "access/roz_parameter_resolution.h"
+#include "editing/core/active_control.h"
 #include "model/edit_state.h"
 #include "model/speech_module.h"
 #include "params/control/parameter_control.h"
@@ -89,8 +90,7 @@ void RozClass::PARAM_DISPLAY(const std::string& label) {
     // A descriptor holds the value a page showed last; the chooser starts from the value the editor
     // holds now for this context, so that stepping it moves on from the parameter's real value.
     if (const std::optional<int> held = table->value(target->number, VCH, VLR)) descriptor->mValue = *held;
-    parameterState().STSACT = descriptor;
-    parameterState().ACT_READY = true;
+    ActiveControl::Take(descriptor);
     DSPL_STPPAR(*descriptor, VCH, VLR);
 
     // The choosers keep the table's slot rather than the descriptor itself, so a value chosen after

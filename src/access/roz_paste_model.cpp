@@ -5,6 +5,7 @@
 #include "access/roz_class.h"
 #include "access/vims_module.h"
 #include "editing/core/instrument_sends.h"
+#include "editing/core/section_requests.h"
 #include "editing/files/object_lists.h"
 #include "editing/layer/layer_paste.h"
 #include "editing/layer/layer_paste_dialog.h"
@@ -63,7 +64,7 @@ void WinCopyROZModel::ShowMeP(const std::string& mode, int channel, int layer) {
     if (mode == "P") {
         title = "Paste Layer From...";
         getback = true;
-        (void)DumpReq_Module::ASK_PROGRAM_LAYER(kEditBuffer, ToC, ToL);  // sent at once; the frame is not kept
+        (void)SectionRequests::AskProgramLayer(kEditBuffer, ToC, ToL);  // sent at once; the frame is not kept
     } else if (mode == "A") {
         title = "Import Layer From...";
         cancelVisible = false;
@@ -80,7 +81,7 @@ void WinCopyROZModel::ShowMeS(const std::string& mode, int zone) {
     if (mode == "P") {
         title = "Paste Zone From...";
         getback = true;
-        (void)DumpReq_Module::ASK_SETUP_ZONE(kEditBuffer, ToL);  // sent at once; the frame is not kept
+        (void)SectionRequests::AskSetupZone(kEditBuffer, ToL);  // sent at once; the frame is not kept
     } else if (mode == "A") {
         title = "Import Zone From...";
         cancelVisible = false;

@@ -5,6 +5,7 @@
 
 #include "access/roz_class.h"
 #include "access/roz_lists.h"
+#include "editing/effects/effect_chain_choice.h"
 #include "editing/program/navigation_commands.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
@@ -44,7 +45,7 @@ std::string VIMFXClass::SlotTitle(int kind, int channel, int layer) {
 }
 
 void VIMFXClass::ShowFXSelect(int kind, int channel, int layer, int chain) {
-    editState().Cur_FXChain = chain;
+    FX_Module::SetLastChosenChain(chain);
     Cur_FXChannel = channel;
     C_Layer = layer;
     Cur_LayerPlus = kind;

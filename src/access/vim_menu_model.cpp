@@ -5,9 +5,12 @@
 #include "editing/banks/bank_menu_support.h"
 #include "editing/banks/program_bank_menus.h"
 #include "editing/banks/setup_bank_menus.h"
+#include "editing/core/instrument_link.h"
 #include "editing/core/instrument_sends.h"
+#include "editing/core/section_requests.h"
 #include "editing/core/window_keys.h"
 #include "editing/layer/layer_menu_actions.h"
+#include "editing/setup/setup_changes.h"
 #include "editing/setup/zone_edit_menu.h"
 #include "model/edit_state.h"
 #include "model/speech_module.h"
@@ -35,7 +38,7 @@ platform::Outcome runEntry(const std::string& kind, int object, int code) {
     if (isKind(kind, kZoneMenu)) {
         platform::Outcome outcome = Setup_Menu_Module::HandlerPopUpEdit(object, code);
         // A refused command has changed nothing; the handler marks what it changed itself.
-        if (outcome) editState().SetupHasChanged = 1;
+        if (outcome) SetupChanges::Mark();
         return outcome;
     }
     return {};
@@ -57,7 +60,7 @@ void MenuModel::ShowMenu(const std::string& kind, int number) {
     TypeX = kind;
     PNN = number;
     window_.ShowRows({});
-    if (isKind(kind, kZoneMenu) && MIDI_Module::OnLine()) (void)DumpReq_Module::ASK_SUMMARY_SETUP(kEditSetup);
+    if (isKind(kind, kZoneMenu) && InstrumentLink::OnLine()) (void)SectionRequests::AskSetupSummary(kEditSetup);
     for (const MenuEntry& entry : MenuEntries(kind, number)) AddMenu(entry.text, entry.code);
     if (isKind(kind, kProgramMenu) || isKind(kind, kSetupMenu)) Menu_Module::SetMainNoDump();
     window_.ShowRows(Rows());

@@ -4,7 +4,10 @@
 
 #include "access/vim_menu_model.h"
 #include "access/vim_menu_window.h"
+#include "editing/core/instrument_commands.h"
+#include "editing/core/instrument_link.h"
 #include "editing/core/instrument_sends.h"
+#include "editing/core/section_requests.h"
 #include "editing/program/navigation_commands.h"
 #include "editing/program/stored_object_commands.h"
 #include "model/change_hub.h"
@@ -47,8 +50,8 @@ int zoneChannel(int zone) {
 // the master table and the master MIDI settings alike. The store command goes out only on line.
 void writeMasterSettings() {
     if (platform::dialogs().question(kWriteMasterQuestion, kYesNoCancel) != kYes) return;
-    if (!MIDI_Module::OnLine()) return;
-    (void)DumpReq_Module::WRITE_MASTER();
+    if (!InstrumentLink::OnLine()) return;
+    (void)InstrumentCommands::StoreMaster();
 }
 
 }  // namespace
@@ -92,14 +95,14 @@ void Commands::CMD_ProgramEdit() {
         const int channel = zoneChannel(state.CUR_Zone);
         if (channel >= 0) CommandModule::Select_ProgramChannel(channel);
     }
-    (void)DumpReq_Module::ASK_SUMMARY_PROGRAM(kEditBuffer, state.CUR_CHANNEL);
+    (void)SectionRequests::AskProgramSummary(kEditBuffer, state.CUR_CHANNEL);
     platform::show(CommandModule::Edit_Program(state.CUR_CHANNEL, false));
 }
 
 void Commands::CMD_SetupEdit() {
     InstrumentSends::SendFullAddressNext();
-    (void)DumpReq_Module::ASK_SETUP_BASE(kEditBuffer);
-    (void)DumpReq_Module::ASK_SUMMARY_SETUP(kEditBuffer);
+    (void)SectionRequests::AskSetupBase(kEditBuffer);
+    (void)SectionRequests::AskSetupSummary(kEditBuffer);
 }
 
 void Commands::CMD_LAY_Change(int layer) { CommandModule::Edit_Layer(editState().CUR_CHANNEL, layer, false); }
@@ -128,17 +131,17 @@ void Commands::SelectMode(int mode) {
 }
 
 void Commands::RequestMasterMidi() {
-    (void)DumpReq_Module::ASK_MASTER_MIDI();
+    (void)SectionRequests::AskMasterMidi();
     InstrumentSends::SendFullAddressNext();
 }
 
 void Commands::RequestMasterFx() {
-    (void)DumpReq_Module::ASK_MASTER_FX();
+    (void)SectionRequests::AskMasterEffects();
     InstrumentSends::SendFullAddressNext();
 }
 
 void Commands::RequestSetupFx() {
-    (void)DumpReq_Module::ASK_SETUP_FX(kEditBuffer);
+    (void)SectionRequests::AskSetupEffects(kEditBuffer);
     InstrumentSends::SendFullAddressNext();
 }
 

@@ -8,6 +8,7 @@
 #include "access/vims_menu_bar.h"
 #include "editing/banks/bank_grid_rows.h"
 #include "editing/banks/search_combo_model.h"
+#include "editing/preferences/preference_settings.h"
 #include "editing/program/navigation_commands.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
@@ -183,7 +184,7 @@ bool VIMSWindowModel::Event_KeyDown(const std::string& key, bool shift) {
 }
 
 bool VIMSWindowModel::_OptionsPrefVB_Action(int index) {
-    editState().Pref_Control[kStyleElement] = index;
+    PreferenceSettings::SetControlPreference(static_cast<int>(kStyleElement), index);
     bar_.setChecked(VimsMenu::kPrefVB, true, index);
     VIMSListClass& parameters = engine_.PARBOX;
     if (parameters.Visible) {

@@ -4,6 +4,7 @@
 #include "editors/program/algorithm/algorithm_editor_model.h"
 #include "editors/program/algorithm/write_algorithm_dialog.h"
 #include "model/change_hub.h"
+#include "model/views/algorithm_view.h"
 
 namespace app {
 
@@ -33,9 +34,9 @@ void AlgorithmViewsApp::WriteAlgSetAlg(const platform::ByteBuffer& packed) {
 
 void attachAlgorithmViews() {
     static AlgorithmViewsApp views;
-    changeHub().attach<AlgorithmViews::View>(&views);
-    static auto* listening = new AlgorithmViews::Listening;  // for the run; never destroyed after the hub
-    *listening = AlgorithmViews::Listen(views);
+    changeHub().attach<AlgorithmView>(&views);
+    static auto* listening = new AlgorithmListening;  // for the run; never destroyed after the hub
+    *listening = Listen(views);
 }
 
 }  // namespace app

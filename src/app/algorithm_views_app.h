@@ -1,4 +1,5 @@
 #include "editing/core/transfer_status.h"
+#include "model/views/algorithm_view.h"
 #pragma once
 // The windows that show a received algorithm, as the run has them: while the layer page is open,
 // a received algorithm of its channel's current layer refills its DSP control panel and repaints
@@ -9,7 +10,7 @@
 
 namespace app {
 
-class AlgorithmViewsApp final : public AlgorithmViews::View {
+class AlgorithmViewsApp final : public AlgorithmView {
 public:
     bool AlgWindowOpen() const override;
     void AlgWindowShowLayer(const LayerIntClass& layer) override;

@@ -27,6 +27,8 @@
 #include "editors/setup/setup_page_refresh_view.h"
 #include "library/program_properties_window.h"
 #include "model/change_hub.h"
+#include "model/views/application_quit.h"
+#include "model/views/receive_display.h"
 #include "ui/progress_window.h"
 #include "ui/range_transfer_windows.h"
 #include "widgets/pickers/picker_windows.h"
@@ -35,9 +37,9 @@ namespace app {
 
 void AttachProcessViews() {
     static ExitOnRefusal exitOnRefusal;
-    changeHub().attach<Identity_Module::ApplicationQuit>(&exitOnRefusal);
+    changeHub().attach<ApplicationQuit>(&exitOnRefusal);
     static ProgramDisplay::ProgramReceiveDisplay programDisplay;
-    changeHub().attach<ReceiveHooks::ReceiveDisplay>(&programDisplay);
+    changeHub().attach<ReceiveDisplay>(&programDisplay);
     static ObjectTransferDialogs objectTransferDialogs;
     changeHub().attach<ObjectSelect_Module::TransferDialogs>(&objectTransferDialogs);
     static ComputerKeyPiano keyPiano;
@@ -45,7 +47,7 @@ void AttachProcessViews() {
     static RangeDialogs::SpoolWindowHost spoolWindow;
     changeHub().attach<SpoolProgress>(&spoolWindow);
     attachProgramChooser();  // ParameterDomains::ValueChoosers
-    ProgressWindow::attachProgressWindow();  // TransferWindows::ProgressWindow, Win_Manage_Module::CopyProgressWindow
+    ProgressWindow::attachProgressWindow();  // the progress and copy-progress windows
 }
 
 void AttachStartupViews() {
@@ -74,7 +76,7 @@ void AttachEditorViews() {
     BoxPickerWindow::install();  // FX_menu_Module::BoxPicker
     ProgramProperties::attach();  // ProgramPropertyView::ProgProp
     attachGeneralMidiSteps();  // New_MasterModule::GeneralMidiSteps
-    attachAlgorithmViews();  // AlgorithmViews::View, and it listens to the algorithms received
+    attachAlgorithmViews();  // the algorithm windows' view, and it listens to the algorithms received
     attachPageStatusLine();  // PageAnswer::PageStatusLine
     LibraryUpkeep::attachProgramLibrary();  // DeferredSteps::ProgramLibrary
 }

@@ -27,7 +27,7 @@
 // Windows that attach themselves while open: the pages the core closes (ProgramDisplay::CommonPage,
 // OrganEditor, LayerPage, CommandModule::LayerPageWindow), the effect chain editor and selector
 // (EffectChainViews::EditorWindow, CommandModule::EffectChainSelector), the box transfer
-// (EffectTransfer::RecFX, EffectViews::TransferWindow), the zone copy dialog
+// (its dialog and its transfer window), the zone copy dialog
 // (SetupDisplay::ZoneCopyWindow), the setup bank's strips (SetupSummaryViews::ZoneStrips), the
 // master pages and the setup pages' refresh (their value redraws), the transfers' waits.
 

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app/data_folder_load.h"
+#include "editing/core/instrument_link.h"
 #include "editing/core/midi_port_choices.h"
 #include "files/data_folder.h"
 #include "files/file_state.h"
@@ -33,7 +34,7 @@ private:
     platform::Dialogs& user_;
 };
 
-std::string closeMidi() { return MIDI_OSX_Module::KillMIDI_OSX(); }
+std::string closeMidi() { return InstrumentLink::CloseMidi(); }
 
 std::string writePreferences() { return MacModule::ReadWriteIni("W"); }
 

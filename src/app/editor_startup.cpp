@@ -12,6 +12,7 @@
 #include "app/system_folders.h"
 #include "codec/codec_state.h"
 #include "codec/sysex_frame.h"
+#include "editing/core/instrument_link.h"
 #include "editing/effects/effect_value_dispatch.h"
 #include "editing/core/midi_port_choices.h"
 #include "editing/preferences/preferences_file.h"
@@ -83,7 +84,7 @@ void modelCode() { codecState().Model_ID = Model_Module::kModelCodeZR5N; }
 void preferences() { tellProblem(MacModule::ReadWriteIni("R")); }
 
 void objectMessageEngine() {
-    ObjectModule::Reset_IOI();
+    InstrumentLink::ResetObjectMessages();
     codecState().OFF_LINE = true;
 }
 
@@ -118,7 +119,7 @@ void undoRedoItems() {
 void speechItem() { app::App().MenuBar().setChecked("OptionsSpeachEnable", editState().SpeachON); }
 
 // MIDI opens off line when it must; the start-up goes on and the user is told why, once.
-void midi() { platform::show(MIDI_OSX_Module::Initialize_MIDI_OSX()); }
+void midi() { platform::show(InstrumentLink::OpenMidi()); }
 
 constexpr Step kSteps[] = {
     {1, "play and wheel defaults", &playAndWheelDefaults},
@@ -130,7 +131,7 @@ constexpr Step kSteps[] = {
     {7, "system folders", &MacModule::GetSystemFolders},
     {8, "instrument model code", &modelCode},
     {9, "preferences", &preferences},
-    {10, "receive engine", &ZR5_MIDI_Declarations_Module::Reset_FIFO},
+    {10, "receive engine", &InstrumentLink::ResetReceive},
     {11, "object-message engine", &objectMessageEngine},
     {12, "spoken list engine", &nothingYet},
     {12, "platform flag", &platformFlag},

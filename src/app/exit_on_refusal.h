@@ -1,4 +1,5 @@
 #include "editing/core/midi_port_choices.h"
+#include "model/views/application_quit.h"
 #pragma once
 // What the application does when the instrument on the other end is a refused model: it tells the
 // user the refusal, once, in a message box, then ends the program with exit code 0.
@@ -6,7 +7,7 @@
 
 namespace app {
 
-class ExitOnRefusal : public Identity_Module::ApplicationQuit {
+class ExitOnRefusal : public ApplicationQuit {
 public:
     void QuitApplication(const platform::Problem& refusal) override;
 };

@@ -21,6 +21,7 @@
 #include "app/setup_bank_panel.h"
 #include "app/menu_bar_reach.h"
 #include "app/qt_menu_bar.h"
+#include "editing/core/instrument_link.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "platform/timer.h"
@@ -162,7 +163,7 @@ MainWindow::MainWindow() : menuPress_(new MenuBarPress(*this, [this] { events_.E
     statusCleared_ = changeHub().subscribe({Subject::MainStatusCleared}, [this](const Change&) { ClearStatus(); });
     changeHub().attach<Win_Manage_Module::MainPanels>(this);
     connectionShown_ = changeHub().subscribe({Subject::Connection}, [this](const Change&) {
-        const auto& text = Identity_Module::ConnectionText();
+        const auto& text = InstrumentLink::ConnectionText();
         text ? SetOnLine(*text) : SetOffLine();
     });
     midiStatusShown_ = changeHub().subscribe({Subject::MidiStatus}, [this](const Change&) { showMidiStatus(); });
@@ -337,7 +338,7 @@ void MainWindow::fitBottomBar() {
 }
 
 void MainWindow::showMidiStatus() {
-    const QString status = connection_.trimmed() + "\n" + QString::fromStdString(MIDI_OSX_Module::midiStatus());
+    const QString status = connection_.trimmed() + "\n" + QString::fromStdString(InstrumentLink::MidiStatus());
     midiStat_->setToolTip(status);
     midiStat_->setCaption(QString(status).replace('\n', "  ·  "));
     fitBottomBar();

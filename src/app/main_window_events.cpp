@@ -3,8 +3,10 @@
 #include "app/menu_commands.h"
 #include "app/shell_state.h"
 #include "editing/core/edit_context.h"
+#include "editing/core/instrument_commands.h"
 #include "editing/core/instrument_sends.h"
 #include "editing/core/midi_port_choices.h"
+#include "editing/core/section_requests.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 
@@ -25,9 +27,9 @@ void MainWindowEvents::Event_Activate() {
         NoDump = false;
         return;
     }
-    Master_Module::COM_Mode(editState().ZR5_Mode);
+    InstrumentCommands::ChangeMode(editState().ZR5_Mode);
     Win_Manage_Module::setEditContext(Win_Manage_Module::kContextMainWindow);
-    DumpReq_Module::ASK_MASTER_VOLP();
+    SectionRequests::AskMasterVolumes();
 }
 
 void MainWindowEvents::Event_ActivateFromMenuBar() {

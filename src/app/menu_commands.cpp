@@ -4,6 +4,7 @@
 
 #include "app/app_object.h"
 #include "app/app_windows.h"
+#include "editing/preferences/preference_settings.h"
 #include "editing/program/navigation_commands.h"
 #include "editing/core/transfer_status.h"
 #include "model/edit_state.h"
@@ -79,7 +80,7 @@ bool _FileExit_Action() {
 // The spoken announcement is made also when speech has just been switched off: it is the last
 // thing said until speech is switched on again.
 bool _OptionsSpeachEnable_Action() {
-    editState().SpeachON = !editState().SpeachON;
+    PreferenceSettings::ToggleSpeech();
     App().MenuBar().setChecked("OptionsSpeachEnable", editState().SpeachON);
     platform::speech().speak(editState().SpeachON ? "Speach enabled" : "Speach disabled");
     return true;

@@ -5,10 +5,13 @@
 #include "app/app_windows.h"
 #include "app/shell_state.h"
 #include "editing/core/edit_context.h"
+#include "editing/core/instrument_commands.h"
 #include "editing/core/instrument_sends.h"
+#include "editing/core/section_requests.h"
 #include "editing/setup/master_dispatch.h"
 #include "editing/program/navigation_commands.h"
 #include "editing/core/received_notes.h"
+#include "editing/setup/setup_changes.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "params/parameter_state.h"
@@ -30,9 +33,9 @@ void switchMode(int mode) {
     if (auto* panels = changeHub().view<MainPanels>()) panels->placeForMode(mode);
     if (mode == 0 && editState().SetupHasChanged != 0) AskToSaveSetup();
     setEditContext(kContextMainWindow);
-    Master_Module::COM_Mode(mode);
-    if (mode == 0) Master_Module::COM_GetChannel();
-    DumpReq_Module::ASK_MASTER_VOLP();
+    InstrumentCommands::ChangeMode(mode);
+    if (mode == 0) InstrumentCommands::AskChannel();
+    SectionRequests::AskMasterVolumes();
 }
 
 // Turns General MIDI off and switches to setup mode half a second later, on a timer rather than a
@@ -52,7 +55,7 @@ void AskToSaveSetup() {
     if (platform::dialogs().question(kSaveSetupQuestion, {"Yes", "No"}) == 0) {
         app::windows().Show(kWriteSetupDialog);
     } else {
-        editState().SetupHasChanged = 0;
+        SetupChanges::Clear();
     }
 }
 

@@ -38,10 +38,10 @@ public:
 }  // namespace
 
 void attachNoteStrips() {
-    static StripNotes<ZR5_MIDI_Module::LayerSummaryNotes, &layerSummaryStrip> layerSummary;
-    static StripNotes<ZR5_MIDI_Module::ZonePanelNotes, &zonePanelStrip> zonePanel;
-    changeHub().attach<ZR5_MIDI_Module::LayerSummaryNotes>(&layerSummary);
-    changeHub().attach<ZR5_MIDI_Module::ZonePanelNotes>(&zonePanel);
+    static StripNotes<ReceivedNoteViews::LayerSummaryNotes, &layerSummaryStrip> layerSummary;
+    static StripNotes<ReceivedNoteViews::ZonePanelNotes, &zonePanelStrip> zonePanel;
+    changeHub().attach<ReceivedNoteViews::LayerSummaryNotes>(&layerSummary);
+    changeHub().attach<ReceivedNoteViews::ZonePanelNotes>(&zonePanel);
 }
 
 }  // namespace app

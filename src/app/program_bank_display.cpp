@@ -6,6 +6,7 @@
 #include "editing/program/program_on_channel.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
+#include "model/views/transfer_views.h"
 #include "widgets/grid/sts_grid_control.h"
 #include "widgets/lcd_display.h"
 
@@ -23,7 +24,7 @@ ProgramBankDisplay::ProgramBankDisplay(ProgBankCon& panel) : panel_(panel) {
     selections_ = changeHub().subscribe({Subject::ProgramSelected}, [this](const Change& change) {
         panel_.PRGGrid().SetValue(editState().CUR_Prg[static_cast<std::size_t>(change.channel)], false);
     });
-    changeHub().attach<TransferWindows::View>(&selection_);
+    changeHub().attach<TransferView>(&selection_);
     channelChange_ = changeHub().subscribe({Subject::CurrentChannel}, [this](const Change& change) {
         SetGridHeading(ZR5_Program_Setup_Module::channelHeading(change.channel));
     });
@@ -32,7 +33,7 @@ ProgramBankDisplay::ProgramBankDisplay(ProgBankCon& panel) : panel_(panel) {
 }
 
 ProgramBankDisplay::~ProgramBankDisplay() {
-    changeHub().detach<TransferWindows::View>(&selection_);
+    changeHub().detach<TransferView>(&selection_);
 }
 
 void ProgramBankDisplay::ShowLcd(const ProgramDisplay::LcdCaptions& lcd) {

@@ -7,7 +7,10 @@
 #include "app/status_line.h"
 #include "codec/object_kinds.h"
 #include "editing/core/editing_state.h"
+#include "editing/core/instrument_link.h"
 #include "editing/core/instrument_sends.h"
+#include "editing/core/object_ids.h"
+#include "editing/core/object_saves.h"
 #include "editing/program/navigation_commands.h"
 #include "editing/banks/program_bank_menus.h"
 #include "editing/program/program_category_change.h"
@@ -126,7 +129,7 @@ void ProgramBankPanelModel::PRGGridPop(int value, int column, int x, int y) {
     const ObjProgramClass* program = storedProgram(value);
     const std::optional<int> category = chooseMainCategory(program != nullptr && program->OK() ? program->CatM() : 0);
     if (!category || *category < 0 || program == nullptr || !program->OK()) return;
-    if (MIDI_Module::OnLine() && !confirmCategoryWrite(value, *program)) return;
+    if (InstrumentLink::OnLine() && !confirmCategoryWrite(value, *program)) return;
     platform::show(Write_Module::Change_ProgCatMRom(value, *category));
     grid_.PaintMe();
 }
@@ -187,7 +190,7 @@ void ProgramBankPanelModel::BBankClick(int bank) {
 }
 
 void ProgramBankPanelModel::BarButPClick(int n, int x, int y) {
-    const int bank = DumpReq_Module::GET_BANK_N(editState().CUR_Prg[static_cast<std::size_t>(currentChannel())]);
+    const int bank = ObjectIds::Bank(editState().CUR_Prg[static_cast<std::size_t>(currentChannel())]);
     switch (n) {
         case kBarFile: platform::show(Menu_Module::PopUpPrgFile(bank, x, y)); break;
         case kBarMidi: platform::show(Menu_Module::PopUpPrgMIDI(bank, x, y)); break;
@@ -214,7 +217,7 @@ RenameOffer ProgramBankPanelModel::RenameOfferFor(int id) const {
 
 void ProgramBankPanelModel::CommitRename(int id, const std::string& typed) {
     if (id <= 0) return;
-    platform::show(Write_Module::Change_ProgNameRom(id, RenamePopup::NameBytes(typed)));
+    platform::show(ObjectSaves::RenameStoredProgram(id, RenamePopup::NameBytes(typed)));
     grid_.PaintMe();
 }
 

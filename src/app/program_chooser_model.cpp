@@ -4,7 +4,10 @@
 
 #include "codec/decimal_text.h"
 #include "codec/object_kinds.h"
+#include "editing/core/instrument_commands.h"
 #include "editing/core/instrument_sends.h"
+#include "editing/core/object_ids.h"
+#include "editing/core/section_requests.h"
 #include "editing/program/navigation_commands.h"
 #include "editing/setup/zone_program.h"
 #include "model/edit_state.h"
@@ -97,9 +100,9 @@ void ProgSelectModel::SelectPRG(int id) {
     if (!validId(id)) return;
     if (typeX_ == "CMix") {
         if (editState().ZR5_Mode == kProgramMode) {
-            Master_Module::COM_ChangeProgram(myChan_, id);
+            InstrumentCommands::ChangeProgram(myChan_, id);
             if (myChan_ >= 0 && myChan_ < ObjectKinds::kChannels) {
-                (void)DumpReq_Module::ASK_PROGRAM_COMM(kEditBuffer, myChan_);
+                (void)SectionRequests::AskProgramCommon(kEditBuffer, myChan_);
             }
         } else {
             ZoneProgram::PutProgram(myChan_, id);
@@ -109,8 +112,8 @@ void ProgSelectModel::SelectPRG(int id) {
     }
     const ObjProgramClass* program = StoredObjects::program(id);
     // The bank and number the id is sent as, not the list numbering of the other displays.
-    status_ = "ID#: " + Program_Banks_Module::BankNameSM(DumpReq_Module::GET_BANK_N(id)) + ":" +
-              DecimalText::padded(DumpReq_Module::GET_PROG_N(id), 3) + "  " +
+    status_ = "ID#: " + Program_Banks_Module::BankNameSM(ObjectIds::Bank(id)) + ":" +
+              DecimalText::padded(ObjectIds::NumberInBank(id), 3) + "  " +
               (program != nullptr ? program->Name() : "");
 }
 

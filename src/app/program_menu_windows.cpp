@@ -29,7 +29,7 @@ void ProgramMenuWindowsApp::ShowImport(int channel, int layer) { showLayerPaste(
 void ProgramMenuWindowsApp::ShowPasteFrom(int channel, int layer) { showLayerPaste("P", channel, layer); }
 
 void ProgramMenuWindowsApp::CALL_Layer_Copy(int channel, int layer) {
-    TransferWindows::view().ShowRecR(kCopyLayer, kOneLayer, channel, layer, 0);
+    TransferStatus::ShowProgress(kCopyLayer, kOneLayer, channel, layer, 0);
 }
 
 void attachProgramMenuWindows() {

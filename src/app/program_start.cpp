@@ -11,6 +11,8 @@
 #include "app/menu_commands.h"
 #include "app/shell_state.h"
 #include "app/splash_window.h"
+#include "devtools/nrpn_status_window.h"
+#include "editing/core/instrument_link.h"
 #include "editing/core/midi_port_choices.h"
 #include "files/file_types.h"
 #include "model/edit_state.h"
@@ -72,7 +74,7 @@ bool startProgram(const StartOptions& options) {
     } catch (...) {
         tellStartupFailure("An unknown error occurred.");
     }
-    MIDI_OSX_Module::reset();
+    InstrumentLink::ResetMidi();
     return false;
 }
 

@@ -5,6 +5,7 @@
 
 #include "codec/object_kinds.h"
 #include "editing/core/instrument_sends.h"
+#include "editing/core/object_saves.h"
 #include "editing/files/object_lists.h"
 #include "editors/setup/rename_popup_model.h"
 #include "model/edit_state.h"
@@ -101,7 +102,7 @@ void SetupBankPanelModel::SearchBox_LostFocus() { veskVisible_ = editState().VES
 
 platform::Outcome SetupBankPanelModel::CommitRename(int id, const std::string& typed) {
     if (id < 1) return {};
-    return Write_Module::Change_SetupNameRom(id, RenamePopup::NameBytes(typed));
+    return ObjectSaves::RenameStoredSetup(id, RenamePopup::NameBytes(typed));
 }
 
 }  // namespace SetupBank

@@ -7,11 +7,11 @@ namespace app {
 
 SetupBankZoneStrips::SetupBankZoneStrips(const Strips& strips) : strips_(strips) {
     changeHub().attach<SetupSummaryViews::ZoneStrips>(this);
-    changeHub().attach<ZR5_MIDI_Module::ZoneSummaryNotes>(this);
+    changeHub().attach<ReceivedNoteViews::ZoneSummaryNotes>(this);
 }
 
 SetupBankZoneStrips::~SetupBankZoneStrips() {
-    changeHub().detach<ZR5_MIDI_Module::ZoneSummaryNotes>(this);
+    changeHub().detach<ReceivedNoteViews::ZoneSummaryNotes>(this);
     changeHub().detach<SetupSummaryViews::ZoneStrips>(this);
 }
 

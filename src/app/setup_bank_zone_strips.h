@@ -14,7 +14,7 @@ class ZoneSummaryClass;
 
 namespace app {
 
-class SetupBankZoneStrips final : public SetupSummaryViews::ZoneStrips, public ZR5_MIDI_Module::ZoneSummaryNotes {
+class SetupBankZoneStrips final : public SetupSummaryViews::ZoneStrips, public ReceivedNoteViews::ZoneSummaryNotes {
 public:
     using Strips = std::array<ZoneSummaryClass*, SetupSummaryViews::kStrips>;
     explicit SetupBankZoneStrips(const Strips& strips);
@@ -27,7 +27,7 @@ public:
     std::string mProgName(int strip) const override;
     void setVisible(int strip, bool visible) override;
 
-    // ZR5_MIDI_Module::ZoneSummaryNotes; a strip that is hidden has no channel (-1).
+    // ReceivedNoteViews::ZoneSummaryNotes; a strip that is hidden has no channel (-1).
     int Chan(int zone) const override;
     void SetKeyNoteSm(int zone, int note, bool on) override;
     void ResetKeys(int zone) override;

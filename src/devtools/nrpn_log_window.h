@@ -1,7 +1,7 @@
 #pragma once
 // The parameter message log window DebNRPN, "NRPNs": the list ListN of the rows of NrpnLog::Model,
 // "Clear" (BevelButton2) and "Copy to Clipbd" (BevelButton1), which puts every row on the clipboard.
-// From its open event to its close it is the core's Declaration_Module::ParameterMessageLogView, so
+// From its open event to its close it is the core's ParameterMessageLogView, so
 // DebNRPN_win is 1 exactly while it is open. A message handed to ShowMe only joins the model; the
 // list shows the new rows a moment later, so that a burst of messages costs one redraw.
 // Closing the window discards it with its rows.
@@ -15,13 +15,14 @@
 #include "devtools/nrpn_log_model.h"
 #include "editing/core/parameter_monitor_door.h"
 #include "model/change_hub.h"
+#include "model/views/parameter_message_views.h"
 
 class QListWidget;
 class QPushButton;
 
 namespace Devtools {
 
-class ParameterLogWindow : public QWidget, public Declaration_Module::ParameterMessageLogView {
+class ParameterLogWindow : public QWidget, public ParameterMessageLogView {
 public:
     static constexpr int kWidth = 605;
     static constexpr int kHeight = 300;

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QLabel>
 
+#include "model/views/parameter_message_views.h"
 #include "widgets/single_window.h"
 
 namespace Devtools {
@@ -13,7 +14,7 @@ using StatusWindow = Widgets::SingleWindow<ParameterStatusWindow>;
 
 // Stands in for the window until a write makes it; once made, the window is the latest monitor
 // attached and is written to directly.
-class MonitorDoor : public Debug_Module::ParameterMonitorView {
+class MonitorDoor : public ParameterMonitorView {
 public:
     void showParameterMessage(const std::string& DatMT, const std::string& DatCI) override {
         DEBUGNRPN().showParameterMessage(DatMT, DatCI);
@@ -91,7 +92,7 @@ Subscription& doorListening() {
     return *listening;
 }
 
-void installParameterMonitor() { doorListening() = Debug_Module::Listen(door()); }
+void installParameterMonitor() { doorListening() = Listen(door()); }
 
 void resetParameterMonitor() {
     doorListening().reset();

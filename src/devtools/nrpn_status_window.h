@@ -1,7 +1,7 @@
 #pragma once
 // The parameter message status window DEBUGNRPN, "NRPN Mon": 17 labels that show the kind and the
 // number of the last organ-mode parameter change sent while the Debug menu's status switch is on.
-// It is the core's Debug_Module::ParameterMonitorView while it exists. One instance at most; closing
+// It is the core's ParameterMonitorView while it exists. One instance at most; closing
 // it discards it and its texts.
 //
 // Nothing opens it directly: the start-up attaches a stand-in monitor (installParameterMonitor)
@@ -16,12 +16,13 @@
 #include "devtools/nrpn_status_model.h"
 #include "editing/core/parameter_monitor_door.h"
 #include "model/change_hub.h"
+#include "model/views/parameter_message_views.h"
 
 class QLabel;
 
 namespace Devtools {
 
-class ParameterStatusWindow : public QWidget, public Debug_Module::ParameterMonitorView {
+class ParameterStatusWindow : public QWidget, public ParameterMonitorView {
 public:
     ParameterStatusWindow();
 

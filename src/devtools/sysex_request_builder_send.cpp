@@ -1,6 +1,7 @@
 #include "devtools/sysex_request_builder_send.h"
 
 #include "codec/sysex_frame.h"
+#include "editing/core/channel_messages.h"
 #include "editing/core/instrument_sends.h"
 #include "platform/dialogs.h"
 
@@ -15,7 +16,7 @@ bool SendOrRefuse(const platform::ByteBuffer& message, const std::string& refusa
         platform::dialogs().message(refusal);
         return false;
     }
-    MIDI_Module::Send_sysex(true, message);
+    ChannelMessages::SendSysex(true, message);
     return true;
 }
 

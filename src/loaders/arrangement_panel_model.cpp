@@ -10,6 +10,7 @@
 #include "editing/arrangement/arrangement_requests.h"
 #include "editing/arrangement/arrangement_send.h"
 #include "editing/arrangement/arrangement_text.h"
+#include "editing/core/spool_control.h"
 #include "editing/core/transfer_status.h"
 #include "editing/program/navigation_commands.h"
 #include "editing/program/stored_object_commands.h"
@@ -52,10 +53,7 @@ int leadingNumber(std::string_view text) {
 }
 
 // Runs `action` once the instrument has acknowledged the last message of the current transfer.
-void whenAllSaved(std::function<void()> action) {
-    SpoolClass& spool = Write_Module::CurrentSpool();
-    if (spool.Count() > 0) spool.OnAcknowledged(spool.Count() - 1, std::move(action));
-}
+void whenAllSaved(std::function<void()> action) { SpoolControl::WhenAllAcknowledged(std::move(action)); }
 
 Outcome noChannel(int channel) {
     return Outcome::failed("There is no MIDI channel " + std::to_string(channel + 1) + ".");

@@ -5,7 +5,9 @@
 #include <set>
 
 #include "editing/arrangement/arrangement_send.h"
+#include "editing/core/instrument_link.h"
 #include "editing/core/instrument_sends.h"
+#include "editing/core/spool_control.h"
 #include "editing/core/transfer_status.h"
 #include "editing/files/stored_object_sending.h"
 #include "editing/program/navigation_commands.h"
@@ -16,6 +18,7 @@
 #include "model/edit_state.h"
 #include "model/name_fields.h"
 #include "model/object_store.h"
+#include "model/views/spool_progress.h"
 #include "platform/message_window.h"
 
 namespace LoaderSendSelected {
@@ -74,10 +77,7 @@ Outcome refusedRange(int id, int last, const char* objects) {
 }
 
 // Runs `action` once the instrument has acknowledged the last message of the current transfer.
-void whenAllSaved(std::function<void()> action) {
-    SpoolClass& spool = Write_Module::CurrentSpool();
-    if (spool.Count() > 0) spool.OnAcknowledged(spool.Count() - 1, std::move(action));
-}
+void whenAllSaved(std::function<void()> action) { SpoolControl::WhenAllAcknowledged(std::move(action)); }
 
 // --- several rows: each object to its own id ---
 
@@ -146,12 +146,12 @@ Outcome sendRows(const State& state, const ZR5Class& image, const std::vector<in
         if (each.overwrites) occupied += (occupied.empty() ? "" : ", ") + occupiedEntry(kind, *id);
     }
     if (ids.empty()) return {};
-    if (!MIDI_Module::OnLine()) return Outcome::failed(kOffLineText);
+    if (!InstrumentLink::OnLine()) return Outcome::failed(kOffLineText);
     if (!mayWriteOver(occupied)) return {};
-    Outcome outcome = Write_Module::NewSpool();
+    Outcome outcome = SpoolControl::New();
     if (!outcome) return outcome;
     for (const int id : ids) outcome += queueRow(image, kind, id);
-    Write_Module::CurrentSpool().Start(SpoolClass::kStartSmall);
+    SpoolControl::Start(SpoolStart::kSmall);
     if (kind == LoaderView::kPrograms)
         whenAllSaved([] { Load_Obj_from_File_Module::RepaintBankGrid(ObjectKinds::kKindProgram); });
     return outcome;
@@ -222,12 +222,12 @@ Outcome sendAlone(const Array* stored, const Object& object, std::optional<int> 
     if (id > last) return refusedRange(id, last, objects);
     if (stored && factoryAt(*stored, id))
         return Outcome::failed("ID# " + IdText(id) + " is a factory object: nothing was sent.");
-    if (!MIDI_Module::OnLine()) return Outcome::failed(kOffLineText);
+    if (!InstrumentLink::OnLine()) return Outcome::failed(kOffLineText);
     if (stored && overwrites(*stored, id, object) && !mayWriteOver(occupiedEntry(kind, id))) return {};
-    Outcome outcome = Write_Module::NewSpool();
+    Outcome outcome = SpoolControl::New();
     if (!outcome) return outcome;
     outcome += queue(id);
-    Write_Module::CurrentSpool().Start(SpoolClass::kStartSmall);
+    SpoolControl::Start(SpoolStart::kSmall);
     return outcome;
 }
 

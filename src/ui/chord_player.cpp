@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "editing/core/channel_messages.h"
+#include "editing/core/instrument_link.h"
 #include "editing/core/instrument_sends.h"
 #include "model/edit_state.h"
 #include "platform/dialogs.h"
@@ -60,16 +62,16 @@ std::vector<int> ChordClass::Notes(int note) const {
 }
 
 std::vector<int> ChordClass::PlayChord(int note) {
-    if (!MIDI_Module::OnLine()) return {};
+    if (!InstrumentLink::OnLine()) return {};
     const std::vector<int> notes = Notes(note);
-    for (const int each : notes) MIDI_Module::Send_CC(true, kNoteOn + playChannel(), each, Key_Piano_Module::NoteVelocity());
+    for (const int each : notes) ChannelMessages::Send(true, kNoteOn + playChannel(), each, Key_Piano_Module::NoteVelocity());
     return notes;
 }
 
 void ChordClass::EndChord(int note) {
-    if (!MIDI_Module::OnLine()) return;
+    if (!InstrumentLink::OnLine()) return;
     const int velocity = std::clamp(editState().MIDIVolume, 0, Key_Piano_Module::kMaxVelocity);
-    for (const int each : Notes(note)) MIDI_Module::Send_CC(true, kNoteOff + playChannel(), each, velocity);
+    for (const int each : Notes(note)) ChannelMessages::Send(true, kNoteOff + playChannel(), each, velocity);
 }
 
 std::string ChordClass::ChordName(int n) {

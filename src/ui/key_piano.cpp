@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "editing/core/channel_messages.h"
+#include "editing/core/instrument_link.h"
 #include "editing/core/instrument_sends.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
@@ -48,14 +50,14 @@ void showStatus(const std::string& text) {
 
 // A single note-on; answers whether it went out.
 bool sendNoteOn(int channel, int note) {
-    if (!isNote(note) || !MIDI_Module::OnLine()) return false;
-    MIDI_Module::Send_CC(true, kNoteOn + channel, note, NoteVelocity());
+    if (!isNote(note) || !InstrumentLink::OnLine()) return false;
+    ChannelMessages::Send(true, kNoteOn + channel, note, NoteVelocity());
     return true;
 }
 
 void sendNotesOff(const StartedNotes& started) {
     for (const int note : started.notes)
-        if (isNote(note)) MIDI_Module::Send_CC(true, kNoteOff + (started.channel & 0x0F), note, releaseVelocity());
+        if (isNote(note)) ChannelMessages::Send(true, kNoteOff + (started.channel & 0x0F), note, releaseVelocity());
 }
 
 void stepVelocity(int direction) {
@@ -96,7 +98,7 @@ void reset() {
 void PlayNoteON(const std::string& key) {
     const int c = codeOf(key);
     if (c == ' ') {
-        if (MIDI_Module::OnLine()) MIDI_Module::Set_Silence();
+        if (InstrumentLink::OnLine()) ChannelMessages::Silence();
         return;
     }
     if (const std::optional<int> code = noteKeyCode(static_cast<char>(c))) {
@@ -161,15 +163,15 @@ std::optional<int> noteKeyCode(char character) {
 }
 
 void FirePiano(int note, int velocity) {
-    if (!isNote(note) || !MIDI_Module::OnLine()) return;
-    MIDI_Module::Send_CC(true, kNoteOn + playChannel(), note, std::clamp(velocity, kMinVelocity, kMaxVelocity));
+    if (!isNote(note) || !InstrumentLink::OnLine()) return;
+    ChannelMessages::Send(true, kNoteOn + playChannel(), note, std::clamp(velocity, kMinVelocity, kMaxVelocity));
 }
 
 int NoteVelocity() { return std::clamp(editState().MIDIVolume, kMinVelocity, kMaxVelocity); }
 
 void SetSustain(bool on) {
     state.SUS_ON = on;
-    if (MIDI_Module::OnLine()) MIDI_Module::Send_CC(true, kController + playChannel(), kSustainPedal, on ? 127 : 0);
+    if (InstrumentLink::OnLine()) ChannelMessages::Send(true, kController + playChannel(), kSustainPedal, on ? 127 : 0);
 }
 
 std::optional<int> Popchannel() {

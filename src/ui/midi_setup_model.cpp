@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "editing/core/instrument_link.h"
 #include "editing/core/midi_port_choices.h"
+#include "editing/core/play_settings.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/speech_window_timer.h"
@@ -57,7 +59,7 @@ MIDI_IO_Model::MIDI_IO_Model()
     StatC_Open();
     timerConn_->setMode(platform::Timer::Mode::Multiple);
     connectionShown_ = changeHub().subscribe({Subject::Connection}, [this](const Change&) {
-        const auto& text = Identity_Module::ConnectionText();
+        const auto& text = InstrumentLink::ConnectionText();
         text ? SetOnLine(*text) : SetOffLine();
     });
     notesQueued_ = changeHub().subscribe({Subject::ReceivedNote}, [this](const Change&) { NoteQueued(); });
@@ -123,7 +125,7 @@ void MIDI_IO_Model::DisplayDevices() {
         MidiPortChoices::MarkChosen(cbiRow.value_or(-1), cbkRow, CboRow.value_or(-1));
     }
     tell();
-    MIDI_Module::POLL();
+    InstrumentLink::AskIdentity();
 }
 
 bool MIDI_IO_Model::DeviceList_Changed() const { return MidiPortChoices::PortListChanged(); }
@@ -154,7 +156,7 @@ void MIDI_IO_Model::cbi_Change(std::optional<int> row) {
     }
     MidiPortChoices::ChooseInput(*row);
     tell();
-    MIDI_Module::POLL();
+    InstrumentLink::AskIdentity();
 }
 
 void MIDI_IO_Model::Cbo_Change(std::optional<int> row) {
@@ -162,7 +164,7 @@ void MIDI_IO_Model::Cbo_Change(std::optional<int> row) {
     CboRow = row;
     MidiPortChoices::ChooseOutput(*row);
     tell();
-    MIDI_Module::POLL();
+    InstrumentLink::AskIdentity();
 }
 
 void MIDI_IO_Model::cbk_Change(std::optional<int> row) {
@@ -214,7 +216,7 @@ void MIDI_IO_Model::MSButBuff_Changed() {
 void MIDI_IO_Model::SliderVol_ValueChanged(int value) {
     if (value < 0 || value > 127) return;
     sliderVol = value;
-    editState().MIDIVolume = value;
+    PlaySettings::SetVelocity(value);
     LabVol = std::to_string(value);
     tell();
 }
@@ -222,7 +224,7 @@ void MIDI_IO_Model::SliderVol_ValueChanged(int value) {
 void MIDI_IO_Model::MChannel_Changed(int ch) {
     if (ch < 0 || ch > 15) return;
     channel = ch;
-    editState().MIDI_CH = ch;
+    PlaySettings::SetChannel(ch);
     tell();
 }
 

@@ -50,16 +50,16 @@ void MIDI_IO_Model::TimerNTO_Action() {
         switch (NoteDisplay()) {
             case kNotesOnLayerSummary:
                 if (ch == editState().CUR_CHANNEL) {
-                    stripNote<ZR5_MIDI_Module::LayerSummaryNotes>(note);
+                    stripNote<ReceivedNoteViews::LayerSummaryNotes>(note);
                     timerNT_->setMode(platform::Timer::Mode::Single);
                 }
                 break;
             case kNotesOnZonePanel:
-                stripNote<ZR5_MIDI_Module::ZonePanelNotes>(note);
+                stripNote<ReceivedNoteViews::ZonePanelNotes>(note);
                 timerNT_->setMode(platform::Timer::Mode::Single);
                 break;
             case kNotesOnSetupBrowser:
-                if (auto* strips = changeHub().view<ZR5_MIDI_Module::ZoneSummaryNotes>())
+                if (auto* strips = changeHub().view<ReceivedNoteViews::ZoneSummaryNotes>())
                     for (int zone = 0; zone < 16; ++zone)
                         if (strips->Chan(zone) == ch) strips->SetKeyNoteSm(zone, note, true);
                 timerNT_->setMode(platform::Timer::Mode::Single);
@@ -74,10 +74,10 @@ void MIDI_IO_Model::TimerNTO_Action() {
 void MIDI_IO_Model::TimerNT_Action() {
     using namespace ReceivedNotes;
     switch (NoteDisplay()) {
-        case kNotesOnLayerSummary: stripReset<ZR5_MIDI_Module::LayerSummaryNotes>(); break;
-        case kNotesOnZonePanel: stripReset<ZR5_MIDI_Module::ZonePanelNotes>(); break;
+        case kNotesOnLayerSummary: stripReset<ReceivedNoteViews::LayerSummaryNotes>(); break;
+        case kNotesOnZonePanel: stripReset<ReceivedNoteViews::ZonePanelNotes>(); break;
         case kNotesOnSetupBrowser:
-            if (auto* strips = changeHub().view<ZR5_MIDI_Module::ZoneSummaryNotes>())
+            if (auto* strips = changeHub().view<ReceivedNoteViews::ZoneSummaryNotes>())
                 for (int zone = 0; zone < 16; ++zone) strips->ResetKeys(zone);
             break;
         default: break;

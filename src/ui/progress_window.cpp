@@ -6,6 +6,7 @@
 #include <QProgressBar>
 
 #include "model/change_hub.h"
+#include "model/views/transfer_views.h"
 #include "platform/notices.h"
 
 namespace ProgressWindow {
@@ -103,7 +104,7 @@ void ProgressWindowHost::ShowRecR(int code, int kind, int a, int b, int c) {
 
 void attachProgressWindow() {
     static ProgressWindowHost host;
-    changeHub().attach<TransferWindows::ProgressWindow>(&host);
+    changeHub().attach<TransferProgressWindow>(&host);
     changeHub().attach<Win_Manage_Module::CopyProgressWindow>(&host);
 }
 

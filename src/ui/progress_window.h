@@ -8,6 +8,8 @@
 #include "editing/program/progress_transaction.h"
 #include "editing/program/stored_object_commands.h"
 #include "editing/core/transfer_status.h"
+#include "model/views/spool_progress.h"
+#include "model/views/transfer_views.h"
 #include "ui/transaction_window_base.h"
 
 namespace ProgressWindow {
@@ -55,7 +57,7 @@ M_BAR_PN* OpenSpool(int maximum);
 M_BAR_PN* openWindow();
 
 // What the core reaches: the transfer windows' progress window and the copy progress window.
-class ProgressWindowHost : public TransferWindows::ProgressWindow, public Win_Manage_Module::CopyProgressWindow {
+class ProgressWindowHost : public TransferProgressWindow, public Win_Manage_Module::CopyProgressWindow {
 public:
     void ShowRecR(int code, int kind, int a, int b, int c) override;
 };

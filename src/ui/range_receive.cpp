@@ -2,11 +2,14 @@
 
 #include <array>
 
+#include "editing/core/instrument_link.h"
 #include "editing/core/instrument_sends.h"
+#include "editing/core/range_receive_engine.h"
 #include "editing/core/transfer_status.h"
 #include "files/data_folder.h"
 #include "codec/object_kinds.h"
 #include "model/change_hub.h"
+#include "model/views/transaction_views.h"
 #include "platform/dialogs.h"
 #include "platform/problem.h"
 #include "ui/range_fields.h"
@@ -35,8 +38,6 @@ constexpr std::array<KindRow, 12> kKinds{{
 
 constexpr int kBankSize = 128;
 constexpr int kKindOneBank = 1;
-
-IOClass& engine() { return TransferStatus::ObjectEngine(); }
 
 }  // namespace
 
@@ -82,29 +83,24 @@ Dialog::Dialog(RangeDialogView& view)
 Dialog::~Dialog() {
     if (controlsAttached()) {
         detachFromEngine();
-        engine().STOP_RECEIVE();
+        RangeReceiveEngine::StopReceive();
     }
 }
 
 bool Dialog::controlsAttached() const {
-    const IOClass& io = engine();
-    return io.PBar == bar_.get() || io.StatLab == label_.get() || io.TimerTM == closeTimer_.get();
+    return RangeReceiveEngine::HoldsAny(bar_.get(), label_.get(), closeTimer_.get());
 }
 
 void Dialog::detachFromEngine() {
     if (!controlsAttached()) return;
-    IOClass& io = engine();
-    io.Controls_ON = false;
-    io.PBar = nullptr;
-    io.StatLab = nullptr;
-    io.TimerTM = nullptr;
+    RangeReceiveEngine::LetGoOfControls();
 }
 
 void Dialog::showFields() { view_.ShowRange(from_, to_); }
 
 void Dialog::ShowMe(int kind, int bank) {
     recType_ = kind;
-    ZR5_MIDI_Declarations_Module::Reset_IOI();
+    InstrumentLink::ResetReceiveObjectMessages();
     if (const KindRow* row = FindKind(kind)) {
         caption_ = row->RTT;
         ioType_ = row->objectKind;
@@ -137,7 +133,7 @@ void Dialog::Start() {
     if (started_ || (closed_ && !unanswered_)) return;
     // Off line no request can leave, so none is made (and none is offered again): the dialog says so
     // at once and stays, ready for a start once the instrument is on line.
-    if (!MIDI_Module::OnLine()) return view_.SetStatus(kOffLineText);
+    if (!InstrumentLink::OnLine()) return view_.SetStatus(kOffLineText);
     int first = RangeFields::ReadWholeNumber(from_);
     int last = RangeFields::ReadWholeNumber(to_);
     if (last < first) {
@@ -157,8 +153,7 @@ void Dialog::Start() {
     view_.SetStartEnabled(false);
     first_ = first;
     last_ = last;
-    engine().PREPARE_CONTROLS(bar_.get(), label_.get(), closeTimer_.get());
-    engine().REQUEST_ROM_BANK(ioType_, first, last, 0, requestLength_);
+    RangeReceiveEngine::ReceiveRange(bar_.get(), label_.get(), closeTimer_.get(), ioType_, first, last, requestLength_);
 }
 
 void Dialog::Cancel() {
@@ -166,8 +161,8 @@ void Dialog::Cancel() {
         view_.CloseWindow();
         return;
     }
-    if (started_ && controlsAttached() && engine().Controls_ON) {
-        engine().STOP_RECEIVE();
+    if (started_ && controlsAttached() && RangeReceiveEngine::ControlsOn()) {
+        RangeReceiveEngine::StopReceive();
     } else {
         closeTimer_->setMode(platform::Timer::Mode::Single);
     }
@@ -176,7 +171,7 @@ void Dialog::Cancel() {
 void Dialog::CloseActions() {
     if (closed_) return;
     detachFromEngine();
-    engine().STOP_RECEIVE();
+    RangeReceiveEngine::StopReceive();
     closed_ = true;
     const KindRow* row = FindKind(recType_);
     if (row != nullptr) {
@@ -192,7 +187,7 @@ void Dialog::CloseActions() {
     }
     // A receive the instrument left unanswered keeps its text on screen until the user closes, and
     // Start is offered again for a retry.
-    if (status_ == RequestTransaction::kNoAnswerText) {
+    if (status_ == TransferStatus::NoAnswerText()) {
         unanswered_ = true;
         started_ = false;
         view_.SetStartEnabled(true);

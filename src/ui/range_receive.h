@@ -1,7 +1,7 @@
 #pragma once
 // The receive range dialog without Qt: fetches the stored objects of one kind, from a first to a
 // last id, from the instrument into the object store through the object-message engine
-// (TransferStatus::ObjectEngine()), which writes its progress into the dialog's bar and status
+// (editing/core/range_receive_engine.h), which writes its progress into the dialog's bar and status
 // line and, at the end of the range, starts the dialog's 200 ms close timer. The close timer runs
 // the closing actions: the kind's data file is saved where it has one, the windows that show the
 // kind are refreshed, and the window closes.

@@ -1,5 +1,6 @@
 #include "ui/range_transfer_windows.h"
 
+#include "model/views/spool_progress.h"
 #include "ui/progress_window.h"
 #include "widgets/single_window.h"
 
@@ -60,11 +61,11 @@ M_REC* openReceiveWindow() { return ReceiveSingle::existing(); }
 M_TRN* openTransmitWindow() { return TransmitSingle::existing(); }
 
 void SpoolWindowHost::Open(int kind, int maximum) {
-    if (kind == SpoolClass::kStartSmall) {
+    if (kind == SpoolStart::kSmall) {
         ProgressWindow::OpenSpool(maximum);
         return;
     }
-    if (kind != SpoolClass::kStartLarge && kind != SpoolClass::kStartMixed) return;
+    if (kind != SpoolStart::kLarge && kind != SpoolStart::kMixed) return;
     // A dialog closed at the end of an earlier transfer and not yet gone makes way for a fresh one.
     dropHidden<M_TRN>();
     M_TRN& window = TransmitSingle::get();

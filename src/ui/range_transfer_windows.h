@@ -6,6 +6,7 @@
 
 #include <QPointer>
 
+#include "model/views/spool_progress.h"
 #include "ui/range_dialog_window.h"
 #include "ui/range_receive.h"
 #include "ui/range_transmit.h"

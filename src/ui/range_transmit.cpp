@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 
+#include "editing/core/spool_control.h"
+#include "editing/core/transfer_status.h"
 #include "editing/files/range_spooling.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
+#include "model/views/spool_progress.h"
 #include "platform/dialogs.h"
 #include "platform/problem.h"
 #include "ui/range_fields.h"
@@ -15,7 +18,7 @@ namespace RangeTransmit {
 namespace {
 
 using namespace Loader_declar;
-using namespace Write_Module;
+using Write_Module::QueueKind_ALL;
 using ObjectKinds::Kind;
 
 constexpr int kBankSize = 128;
@@ -61,7 +64,7 @@ Dialog::Dialog(RangeDialogView& view) : view_(view) { changeHub().attach<SpoolPr
 
 Dialog::~Dialog() {
     changeHub().detach<SpoolProgress>(this);
-    if (started_ && CurrentSpool().Running()) CurrentSpool().Finish();
+    if (started_ && SpoolControl::Running()) SpoolControl::Finish();
 }
 
 void Dialog::ShowMe(int kind, int bank) {
@@ -105,25 +108,25 @@ void Dialog::StartSending() {
     if (editState().ZR5OBJ == nullptr) return;
     // A paused or running spool of this dialog gives way to the new send of the whole range, once
     // the user has agreed to the send.
-    const bool replacing = CurrentSpool().Running();
+    const bool replacing = SpoolControl::Running();
     if (replacing) {
         if (!overwriteAgreed(first, last)) return;
         replacingSpool_ = true;
-        CurrentSpool().Finish();
+        SpoolControl::Finish();
         replacingSpool_ = false;
     }
     // The range is queued before the question, so that a range without data says so and asks nothing.
     const platform::Outcome queued = QueueKind_ALL(*editState().ZR5OBJ, row->kind, first, last, false);
     platform::show(queued);
-    if (CurrentSpool().Count() == 0) {
+    if (SpoolControl::Count() == 0) {
         if (queued) view_.SetStatus(NothingToSend(first, last));
         return;
     }
     if (!replacing && !overwriteAgreed(first, last)) {
-        CurrentSpool().Clear();
+        SpoolControl::Clear();
         return;
     }
-    CurrentSpool().Start(SpoolClass::kStartLarge);
+    SpoolControl::Start(SpoolStart::kLarge);
 }
 
 bool Dialog::overwriteAgreed(int first, int last) const {
@@ -132,7 +135,7 @@ bool Dialog::overwriteAgreed(int first, int last) const {
 }
 
 void Dialog::Stop() {
-    if (TransferStatus::SpoolSending()) CurrentSpool().Stop();
+    if (TransferStatus::SpoolSending()) SpoolControl::Stop();
 }
 
 void Dialog::Cancel() {
@@ -140,16 +143,16 @@ void Dialog::Cancel() {
         closeWindow();
         return;
     }
-    CurrentSpool().Cancel();  // ends the transfer, tells what reached the instrument, closes the window
+    SpoolControl::Cancel();  // ends the transfer, tells what reached the instrument, closes the window
 }
 
 void Dialog::Open(int kind, int maximum) {
     started_ = true;  // a spool started elsewhere shows here: Cancel and the close box end it
-    if (kind == SpoolClass::kStartMixed) Hide_FromTo();
+    if (kind == SpoolStart::kMixed) Hide_FromTo();
     view_.SetBarMaximum(maximum);
 }
 
-void Dialog::Halted() { view_.SetStatus(CurrentSpool().HaltedText()); }
+void Dialog::Halted() { view_.SetStatus(SpoolControl::HaltedText()); }
 
 void Dialog::Close() {
     if (!replacingSpool_) closeWindow();

@@ -16,6 +16,7 @@
 
 #include "codec/object_kinds.h"
 #include "editing/core/transfer_status.h"
+#include "model/views/spool_progress.h"
 #include "ui/range_dialog_view.h"
 
 

@@ -5,7 +5,7 @@
 // summary strips of the main window's setup bank (3). Each window attaches its view to the change
 // hub while it is open.
 
-namespace ZR5_MIDI_Module {
+namespace ReceivedNoteViews {
 
 // A note strip: shows a note, or clears every note shown.
 class NoteStripView {

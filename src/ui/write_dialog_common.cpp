@@ -2,6 +2,7 @@
 
 #include "codec/decimal_text.h"
 #include "editing/core/instrument_sends.h"
+#include "editing/core/object_saves.h"
 #include "model/name_fields.h"
 #include "params/labels/bank_number_text.h"
 #include "platform/dialogs.h"
@@ -28,7 +29,7 @@ std::optional<int> TypedId(const std::string& text, int last) {
 }
 
 std::string StoredName(const std::string& typed) {
-    std::string name = WriteChecks::TypedName(typed);
+    std::string name = ObjectSaves::TypedName(typed);
     MacModule::NameStrN(name, kNameBytes);
     return name;
 }

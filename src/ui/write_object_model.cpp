@@ -5,13 +5,17 @@
 
 #include "codec/decimal_text.h"
 #include "codec/object_kinds.h"
+#include "editing/core/instrument_link.h"
 #include "editing/core/instrument_sends.h"
+#include "editing/core/object_saves.h"
 #include "editing/core/pattern_editor_views.h"
+#include "editing/core/spool_control.h"
 #include "editing/files/stored_object_sending.h"
 #include "editing/core/transfer_status.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
+#include "model/views/spool_progress.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
 
@@ -57,20 +61,19 @@ bool holdsData(const Object& object) {
 template <class Object>
 platform::Outcome send(const Object& object, ObjectArray<Object> ZR5Class::*array, int id, Refresh refresh) {
     if (!holdsData(object)) return {};
-    if (!MIDI_Module::OnLine()) {
+    if (!InstrumentLink::OnLine()) {
         if (ZR5Class* store = editState().ZR5OBJ; store != nullptr && (store->*array).contains(id)) {
             (store->*array)(id).CopyFrom(object.DATA);
         }
         if (refresh != nullptr) refresh(id);
         return {};
     }
-    if (auto fresh = Write_Module::NewSpool(); !fresh) return fresh;
+    if (auto fresh = SpoolControl::New(); !fresh) return fresh;
     if (!StoredObjectSending::Spool_Object(object, id, false)) {
         return platform::Outcome::failed("Cannot send an object to ID# " + std::to_string(id) + "!");
     }
-    SpoolClass& spool = Write_Module::CurrentSpool();
-    if (refresh != nullptr) spool.OnAcknowledged(spool.Count() - 1, [refresh, id] { refresh(id); });
-    spool.Start(SpoolClass::kStartSmall);
+    if (refresh != nullptr) SpoolControl::WhenAllAcknowledged([refresh, id] { refresh(id); });
+    SpoolControl::Start(SpoolStart::kSmall);
     return {};
 }
 
@@ -130,7 +133,7 @@ std::string ObjectName(const std::string& text) {
         if ((byte & 0xC0) == 0x80) continue;  // the rest of a character already counted
         name += byte < 0x80 ? c : '?';
     }
-    name = WriteChecks::PrintableName(name);
+    name = ObjectSaves::PrintableName(name);
     for (char& c : name) {
         if (c == '\0') c = '?';
     }

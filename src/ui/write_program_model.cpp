@@ -5,7 +5,11 @@
 
 #include "codec/decimal_text.h"
 #include "codec/object_kinds.h"
+#include "editing/core/instrument_commands.h"
+#include "editing/core/instrument_link.h"
 #include "editing/core/instrument_sends.h"
+#include "editing/core/object_saves.h"
+#include "editing/core/section_requests.h"
 #include "editing/program/stored_object_commands.h"
 #include "editing/program/program_in_setups.h"
 #include "files/loader_write_targets.h"
@@ -71,7 +75,7 @@ void Model::ShowMe(int id, int type, const std::string& name, int category) {
     Prog_Edit();
     gon = false;
     if (TypeX == Win_Manage_Module::kWriteProgramToInstrument) {
-        (void)DumpReq_Module::ASK_PROGRAM_COMM(0, editState().CUR_CHANNEL);
+        (void)SectionRequests::AskProgramCommon(0, editState().CUR_CHANNEL);
     }
 }
 
@@ -145,7 +149,7 @@ void Model::CatMainMenu_Change(int index) {
     if (Loader_Targets::IsLoaderTarget(TypeX)) {
         if (auto* arrangements = loaders()) arrangements->ProgramCategory(TypeX, index);
     } else {
-        Write_Module::Change_ProgCatMEdit(editState().CUR_CHANNEL, index);
+        ObjectSaves::ChangeProgramCategoryInEdit(editState().CUR_CHANNEL, index);
     }
     NameText = kept;
 }
@@ -201,12 +205,12 @@ void Model::Write_Action() {
 }
 
 void Model::writeToInstrument(int id, const std::string& name) {
-    if (!MIDI_Module::OnLine()) {
+    if (!InstrumentLink::OnLine()) {
         platform::show(platform::Outcome::failed(kNotConnected));
         return;
     }
     const int channel = editState().CUR_CHANNEL;
-    if (!platform::show(Write_Module::Write_Prog_Obj(name, channel, id))) return;
+    if (!platform::show(ObjectSaves::WriteProgram(name, channel, id))) return;
     writing = true;
     wait_.Start(ObjectKinds::kTypeProgram, id, channel, "Program", [this, id, channel](const platform::Outcome& stored) {
         writing = false;
@@ -214,8 +218,8 @@ void Model::writeToInstrument(int id, const std::string& name) {
             notify();
             return;
         }
-        Master_Module::COM_ChangeProgram(channel, id);
-        DumpReq_Module::ASK_ROM_PROGRAM(id);
+        InstrumentCommands::ChangeProgram(channel, id);
+        SectionRequests::ReadStoredProgram(id);
         if (hooks_.close) hooks_.close();
     });
     notify();

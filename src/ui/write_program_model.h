@@ -20,8 +20,10 @@
 #include <vector>
 
 #include "editing/program/program_display.h"
+#include "editing/core/store_answer_wait.h"
 #include "editing/core/transfer_status.h"
 #include "model/change_hub.h"
+#include "model/views/transaction_views.h"
 
 namespace WritePRG {
 
@@ -110,7 +112,7 @@ private:
     bool gonX = false;
     bool listening_ = false;
     Subscription programs_;
-    StoreAnswer::StoreWait wait_;
+    StoreAnswerWait wait_;
 };
 
 }  // namespace WritePRG

@@ -4,8 +4,13 @@
 #include <utility>
 
 #include "codec/object_kinds.h"
+#include "editing/core/instrument_commands.h"
+#include "editing/core/instrument_link.h"
 #include "editing/core/instrument_sends.h"
+#include "editing/core/object_saves.h"
+#include "editing/core/section_requests.h"
 #include "editing/program/stored_object_commands.h"
+#include "editing/setup/setup_changes.h"
 #include "files/loader_write_targets.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
@@ -77,26 +82,26 @@ void Model::WriteB_Action() {
 }
 
 void Model::writeToInstrument(int id, const std::string& name) {
-    if (!MIDI_Module::OnLine()) {
+    if (!InstrumentLink::OnLine()) {
         platform::show(platform::Outcome::failed(kNotConnected));
         return;
     }
     // The store command marks the edits saved; they are not when the instrument does not store.
     const int unsaved = editState().SetupHasChanged;
-    if (!platform::show(Write_Module::Write_Setup_Obj(name, id))) return;
+    if (!platform::show(ObjectSaves::WriteSetup(name, id))) return;
     writing = true;
     wait_.Start(ObjectKinds::kTypeSetup, id, 0, "Multi", [this, id, unsaved](const platform::Outcome& stored) {
         writing = false;
-        if (!stored) editState().SetupHasChanged = unsaved;
+        if (!stored) SetupChanges::Restore(unsaved);
         if (!platform::show(stored)) {
             notify();
             return;
         }
-        if (!platform::show(Master_Module::COM_ChangeSetup(id))) {
+        if (!platform::show(InstrumentCommands::ChangeSetup(id))) {
             notify();
             return;
         }
-        DumpReq_Module::ASK_ROM_SETUP(id);
+        SectionRequests::ReadStoredSetup(id);
         if (hooks_.selectInGrid) hooks_.selectInGrid(id);
         if (hooks_.close) hooks_.close();
     });

@@ -1,4 +1,3 @@
-#include "editing/core/transfer_status.h"
 #pragma once
 // What the Write Setup dialog ("Write Setup") shows and does, without Qt: one list of the setup
 // (Multi) ids 1 to 2560 with the names the object store holds, the typed destination id, the name,
@@ -17,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "editing/core/store_answer_wait.h"
 
 namespace WriteSTP {
 
@@ -64,7 +64,7 @@ private:
 
     Hooks hooks_;
     bool gonX = false;
-    StoreAnswer::StoreWait wait_;
+    StoreAnswerWait wait_;
 };
 
 }  // namespace WriteSTP

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "editing/core/answer_wait.h"
+#include "model/views/transaction_views.h"
 
 class AnswerStatusLabel final : public QLabel, public StatusLabel {
 public:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editing/core/active_control.h"
 #include "model/edit_state.h"
 #include "params/control/control_focus.h"
 #include "params/control/parameter_control.h"
@@ -143,7 +144,7 @@ void CommonPanelModel::MouseMove(int x, int y) {
     msY = y;
     const auto found = FindEntry(x, y);
     if (!found) {
-        parameterState().ACT_READY = false;
+        ActiveControl::Release();
         return;
     }
     controlOf(*found)->EH_MouseMove(channelOf(*found), editedLayer(*found), x, y);
@@ -184,8 +185,7 @@ std::optional<PanelEntry> CommonPanelModel::TabFocus(bool forward) {
     at = at == shown.end() ? shown.begin() : at + 1;
     if (at == shown.end()) return std::nullopt;
     TakeFocus(*at);
-    parameterState().STSACT = controlOf(*at);
-    parameterState().ACT_READY = true;
+    ActiveControl::Take(controlOf(*at));
     return *at;
 }
 

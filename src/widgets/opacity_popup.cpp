@@ -6,6 +6,7 @@
 
 #include <cstddef>
 
+#include "editing/preferences/preference_settings.h"
 #include "model/edit_state.h"
 #include "widgets/single_window.h"
 
@@ -60,7 +61,7 @@ void TransWin::ShowMe(QWidget* target, int index) {
 void TransWin::Slider1_ValueChanged(int value) {
     showValue(value);
     if (FFF) FFF->setWindowOpacity(value / 100.0);
-    editState().TransPar[static_cast<std::size_t>(PIndex)] = value;
+    PreferenceSettings::SetOpacity(PIndex, value);
 }
 
 void TransWin::showValue(int value) { label_->setText(QString::number(value) + " %"); }

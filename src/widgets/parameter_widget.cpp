@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include "editing/core/active_control.h"
 #include "params/control/control_focus.h"
 #include "params/control/parameter_control.h"
 #include "params/parameter_state.h"
@@ -105,6 +106,6 @@ void ParameterWidget::focusOutEvent(QFocusEvent* /*event*/) {
 }
 
 // Over no control, keys have no active control to go to.
-void ParameterWidget::leaveEvent(QEvent* /*event*/) { parameterState().ACT_READY = false; }
+void ParameterWidget::leaveEvent(QEvent* /*event*/) { ActiveControl::Release(); }
 
 }  // namespace Widgets

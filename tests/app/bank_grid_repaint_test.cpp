@@ -11,6 +11,7 @@
 #include "app/main_window.h"
 #include "app/program_bank_panel.h"
 #include "app/setup_bank_panel.h"
+#include "midi/ports/midi_send.h"
 #include "midi/transport.h"
 #include "ui/range_dialog_fixture.h"
 #include "ui/range_receive.h"

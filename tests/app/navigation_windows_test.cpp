@@ -181,7 +181,7 @@ TEST_F(NavigationWindowsTest, TheCommonPagesLayerToolButtonsOpenTheirWindowsAndT
 }
 
 TEST_F(NavigationWindowsTest, ReceivedNotesReachTheLayerSummaryStripWhileThePageIsOpen) {
-    auto* notes = changeHub().view<ZR5_MIDI_Module::LayerSummaryNotes>();
+    auto* notes = changeHub().view<ReceivedNoteViews::LayerSummaryNotes>();
     ASSERT_NE(notes, nullptr);
     notes->set_Left(60);  // no page: nothing to show, nothing made
     EXPECT_FALSE(PrgCOMMExists());
@@ -192,7 +192,7 @@ TEST_F(NavigationWindowsTest, ReceivedNotesReachTheLayerSummaryStripWhileThePage
 }
 
 TEST_F(NavigationWindowsTest, ReceivedNotesReachTheZonePanelStripWhileTheSetupEditorIsOpen) {
-    auto* notes = changeHub().view<ZR5_MIDI_Module::ZonePanelNotes>();
+    auto* notes = changeHub().view<ReceivedNoteViews::ZonePanelNotes>();
     ASSERT_NE(notes, nullptr);
     notes->set_Left(60);  // no setup editor: nothing to show, nothing made
     EXPECT_FALSE(SetupWinExists());

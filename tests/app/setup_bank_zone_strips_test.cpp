@@ -37,7 +37,7 @@ TEST_F(SetupBankZoneStripsTest, ASummaryShowsOneStripPerZoneAndTheNotesOfItsChan
     EXPECT_TRUE(panel.ZoneSum(2)->isHidden());
     EXPECT_EQ(panel.ZoneSum(1)->KeyL, 37);
 
-    auto* notes = changeHub().view<ZR5_MIDI_Module::ZoneSummaryNotes>();
+    auto* notes = changeHub().view<ReceivedNoteViews::ZoneSummaryNotes>();
     ASSERT_NE(notes, nullptr);
     EXPECT_EQ(notes->Chan(0), 2);
     EXPECT_EQ(notes->Chan(1), 3);
@@ -54,7 +54,7 @@ TEST_F(SetupBankZoneStripsTest, TheStripsAreReachedOnlyWhileThePanelExists) {
         EXPECT_NE(changeHub().view<SetupSummaryViews::ZoneStrips>(), nullptr);
     }
     EXPECT_EQ(changeHub().view<SetupSummaryViews::ZoneStrips>(), nullptr);
-    EXPECT_EQ(changeHub().view<ZR5_MIDI_Module::ZoneSummaryNotes>(), nullptr);
+    EXPECT_EQ(changeHub().view<ReceivedNoteViews::ZoneSummaryNotes>(), nullptr);
 }
 
 TEST(LayerPageLearn, TheLearnButtonOpensTheKeyRangeDialogForTheLayer) {

@@ -11,6 +11,7 @@
 #include "jack_editor.h"
 #include "jack_editor_midi.h"
 #include "manual_loop_session.h"
+#include "midi/ports/midi_send.h"
 #include "midi/protocol/identity.h"
 #include "midi/protocol/transfer_windows.h"
 #include "midi/transport.h"

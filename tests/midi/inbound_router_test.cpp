@@ -170,10 +170,10 @@ protected:
     void SetUp() override {
         ReceiveTest::SetUp();
         ChangeHub& hub = changeHub();
-        noteCatchOpen = ZR5_MIDI_Module::Listen(noteCatch);
-        veloCatchOpen = ZR5_MIDI_Module::Listen(veloCatch);
-        pianoOpen = ZR5_MIDI_Module::Listen(piano);
-        stepsOpen = ZR5_MIDI_Module::Listen(steps);
+        noteCatchOpen = Listen(noteCatch);
+        veloCatchOpen = Listen(veloCatch);
+        pianoOpen = Listen(piano);
+        stepsOpen = Listen(steps);
         hub.attach<ZR5_MIDI_Module::PlayMessageHandlers>(&play);
         transport().Accept_Note = 1;
     }

@@ -39,7 +39,7 @@ struct MasterValues : ParameterDomains::ValueArrays {
 class IncomingControllersTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        viewsOpen = ZR5_MIDI_Module::Listen(views);
+        viewsOpen = Listen(views);
         changeHub().attach<TransferWindows::View>(&windows);
         ParameterDomains::setValueArrays(&master);
         editState().CUR_CHANNEL = 3;

@@ -37,7 +37,7 @@ protected:
     void SetUp() override {
         SpoolTest::SetUp();
         changeHub().attach<TransferWindows::View>(&targets);
-        targetsOpen = Opcode_Module::Listen(targets);
+        targetsOpen = Listen(targets);
     }
     void TearDown() override {
         changeHub().detach<TransferWindows::View>(&targets);

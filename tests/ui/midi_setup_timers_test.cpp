@@ -20,18 +20,18 @@ using midi_setup_test::MidiSetupTest;
 using MidiSetup::MIDI_IO_Model;
 using Mode = platform::Timer::Mode;
 
-struct Strip : ZR5_MIDI_Module::NoteStripView {
+struct Strip : ReceivedNoteViews::NoteStripView {
     std::vector<int> notes;
     int resets = 0;
     void set_Left(int note) override { notes.push_back(note); }
     void Reset() override { ++resets; }
 };
-struct LayerStrip : ZR5_MIDI_Module::LayerSummaryNotes {
+struct LayerStrip : ReceivedNoteViews::LayerSummaryNotes {
     Strip s;
     void set_Left(int note) override { s.set_Left(note); }
     void Reset() override { s.Reset(); }
 };
-struct ZoneStrips : ZR5_MIDI_Module::ZoneSummaryNotes {
+struct ZoneStrips : ReceivedNoteViews::ZoneSummaryNotes {
     std::vector<std::pair<int, int>> lit;  // zone, note
     int resets = 0;
     int Chan(int zone) const override { return zone == 4 ? 2 : 0; }
@@ -118,7 +118,7 @@ TEST_F(MidiSetupTest, TheInstrumentSearchConnectsPortsByTheNameSetting) {
 TEST_F(MidiSetupTest, ReceivedNotesAreShownByDisplayModeAndClearedASecondLater) {
     MIDI_IO_Model& m = open();
     LayerStrip layer;
-    changeHub().attach<ZR5_MIDI_Module::LayerSummaryNotes>(&layer);
+    changeHub().attach<ReceivedNoteViews::LayerSummaryNotes>(&layer);
     transport().Accept_Note = 1;
     ZR5_MIDI_Module::Accept_NT(0, 60, 100);
     clock.advance(5);
@@ -131,10 +131,10 @@ TEST_F(MidiSetupTest, ReceivedNotesAreShownByDisplayModeAndClearedASecondLater) 
     EXPECT_EQ(layer.s.resets, 0);
     clock.advance(1);
     EXPECT_EQ(layer.s.resets, 1);
-    changeHub().detach<ZR5_MIDI_Module::LayerSummaryNotes>(&layer);
+    changeHub().detach<ReceivedNoteViews::LayerSummaryNotes>(&layer);
 
     ZoneStrips strips;
-    changeHub().attach<ZR5_MIDI_Module::ZoneSummaryNotes>(&strips);
+    changeHub().attach<ReceivedNoteViews::ZoneSummaryNotes>(&strips);
     transport().Accept_Note = 3;
     ZR5_MIDI_Module::Accept_NT(9, 50, 100);  // no zone plays channel 10
     ZR5_MIDI_Module::Accept_NT(2, 52, 100);
@@ -142,13 +142,13 @@ TEST_F(MidiSetupTest, ReceivedNotesAreShownByDisplayModeAndClearedASecondLater) 
     EXPECT_EQ(strips.lit, (std::vector<std::pair<int, int>>{{4, 52}}));
     clock.advance(1000);
     EXPECT_EQ(strips.resets, 16);
-    changeHub().detach<ZR5_MIDI_Module::ZoneSummaryNotes>(&strips);
+    changeHub().detach<ReceivedNoteViews::ZoneSummaryNotes>(&strips);
     (void)m;
 }
 
 TEST_F(MidiSetupTest, ClosingTheWindowDropsPendingTicks) {
     LayerStrip layer;
-    changeHub().attach<ZR5_MIDI_Module::LayerSummaryNotes>(&layer);
+    changeHub().attach<ReceivedNoteViews::LayerSummaryNotes>(&layer);
     transport().Accept_Note = 1;
     open();
     ZR5_MIDI_Module::Accept_NT(0, 60, 100);
@@ -158,7 +158,7 @@ TEST_F(MidiSetupTest, ClosingTheWindowDropsPendingTicks) {
     ZR5_MIDI_Module::Accept_NT(0, 61, 100);  // no window: queued only
     clock.advance(20);
     EXPECT_TRUE(layer.s.notes.empty());
-    changeHub().detach<ZR5_MIDI_Module::LayerSummaryNotes>(&layer);
+    changeHub().detach<ReceivedNoteViews::LayerSummaryNotes>(&layer);
 }
 
 // Notes of released keys end while the release timer runs; only keys 0..50 keep it running.

@@ -17,6 +17,8 @@
 #include "app/qt_app_windows.h"
 #include "editing/files/range_spooling.h"
 #include "midi/ports/midi_send.h"
+#include "midi/protocol/request_transaction.h"
+#include "midi/transfer/send_spool.h"
 #include "midi/transport.h"
 #include "model/change_hub.h"
 #include "ui/range_dialog_fixture.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "midi/protocol/request_transaction.h"
 #include "midi/transfer/send_spool.h"
 #include "midi/transport.h"
 #include "ui/range_dialog_fixture.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "midi/protocol/request_transaction.h"
 #include "model/stored_program_fixtures.h"
 #include "model/stored_setup_fixture.h"
 #include "ui/write_dialog_fixture.h"

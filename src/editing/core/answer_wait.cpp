@@ -1,8 +1,11 @@
 #include "editing/core/answer_wait.h"
 
 #include "editing/core/instrument_sends.h"
+#include "midi/ports/midi_send.h"
 #include "midi/protocol/request_refusal.h"
+#include "midi/protocol/request_transaction.h"
 #include "model/change_hub.h"
+#include "model/views/transaction_views.h"
 
 namespace AnswerWait {
 

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "editing/core/transfer_status.h"
+#include "model/views/transaction_views.h"
 #include "platform/timer.h"
 
 namespace AnswerWait {

@@ -4,12 +4,12 @@
 // and the view through which received controllers move them (listening while the window is open;
 // the incoming controllers reach no window when none is).
 
-#include "midi/protocol/incoming_controllers.h"
+#include "model/views/played_input_views.h"
 
 namespace ControllerSliderViews {
 
-using ControllerViews = ZR5_MIDI_Module::ControllerViews;
-using ZR5_MIDI_Module::Listen;
+using ControllerViews = PlayedInput::ControllerViews;
+using PlayedInput::Listen;
 
 // CC_DATA(channel, controller); 0 for a channel outside 0..15 or a controller outside 0..127.
 [[nodiscard]] int CC_DATA(int channel, int controller);

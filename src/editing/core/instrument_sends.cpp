@@ -1,6 +1,12 @@
 #include "editing/core/instrument_sends.h"
 
+#include "midi/ports/midi_send.h"
+#include "midi/protocol/command_messages.h"
+#include "midi/protocol/dump_requests.h"
 #include "midi/protocol/nrpn_encoder.h"
+#include "midi/transfer/object_writes.h"
+#include "midi/transfer/program_common_addresses.h"
+#include "midi/transfer/write_checks.h"
 #include "midi/transport.h"
 
 namespace InstrumentSends {

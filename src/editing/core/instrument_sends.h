@@ -1,17 +1,8 @@
 #pragma once
-// The sends a window asks for by itself, beside the edit paths: channel messages and silence, the
-// connection flag, requests of sections and whole stored objects, the short commands that drive the
-// instrument's state (mode, program, setup, channel), the object writes and renames with their
-// name checks, and the parameter-change register that makes the next change carry its full address.
-// The program common page's re-request of its section (NRPN_Module::CommonReRequest) is armed from
-// here too. Windows reach these sends only through this header.
-
-#include "midi/ports/midi_send.h"
-#include "midi/protocol/command_messages.h"
-#include "midi/protocol/dump_requests.h"
-#include "midi/transfer/object_writes.h"
-#include "midi/transfer/program_common_addresses.h"
-#include "midi/transfer/write_checks.h"
+// The parameter-change sends a window makes by itself, beside the edit paths: the register that
+// makes the next change carry its full address, and one change with its value already split. The
+// other sends a window asks for have headers by purpose: section_requests.h, instrument_commands.h,
+// object_saves.h, channel_messages.h and instrument_link.h.
 
 namespace InstrumentSends {
 

@@ -3,12 +3,12 @@
 // incoming note-on to the key-range learn dialog, its velocity to the velocity-range learn dialog.
 // A dialog listens while it is open (Listen; its open flag is "it listens").
 
-#include "midi/protocol/inbound_router.h"
+#include "model/views/played_input_views.h"
 
 namespace LearnDialogViews {
 
-using NoteCatchView = ZR5_MIDI_Module::NoteCatchView;
-using VeloCatchView = ZR5_MIDI_Module::VeloCatchView;
-using ZR5_MIDI_Module::Listen;
+using NoteCatchView = PlayedInput::NoteCatchView;
+using VeloCatchView = PlayedInput::VeloCatchView;
+using PlayedInput::Listen;
 
 }  // namespace LearnDialogViews

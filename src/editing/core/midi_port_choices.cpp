@@ -2,8 +2,12 @@
 
 #include <cstddef>
 
+#include "midi/ports/midi_osx_ports.h"
+#include "midi/ports/midi_status.h"
 #include "midi/ports/port_search.h"
 #include "midi/protocol/dump_requests.h"
+#include "midi/protocol/identity.h"
+#include "midi/protocol/identity.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/transport.h"
 #include "model/edit_state.h"

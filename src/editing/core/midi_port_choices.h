@@ -10,10 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "midi/ports/midi_osx_ports.h"
-#include "midi/ports/midi_status.h"
-#include "midi/protocol/identity.h"
-
 namespace MidiPortChoices {
 
 // The display names of the platform's ports at the last listing: entry k names port k.

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "midi/protocol/object_messages.h"
+#include "model/views/debug_object_view.h"
 
 namespace ObjectIoDoor {
 

@@ -2,4 +2,4 @@
 // The developer's parameter-message windows reach the core's view of them only through this header:
 // the status window's ParameterMonitorView and the log window's ParameterMessageLogView.
 
-#include "midi/protocol/parameter_monitor.h"
+#include "model/views/parameter_message_views.h"

@@ -1,5 +1,6 @@
 #include "editing/core/received_notes.h"
 
+#include "midi/ports/incoming_notes.h"
 #include "midi/transport.h"
 
 namespace ReceivedNotes {

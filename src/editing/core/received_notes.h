@@ -6,7 +6,6 @@
 
 #include <optional>
 
-#include "midi/ports/incoming_notes.h"
 
 namespace ReceivedNotes {
 

@@ -3,11 +3,11 @@
 // each incoming note-on while its key entry is on. The panel listens (Listen) while it edits shift
 // patterns; the velocity-pattern panel never does.
 
-#include "midi/protocol/inbound_router.h"
+#include "model/views/played_input_views.h"
 
 namespace PatternEditors {
 
-using StepKeysView = ZR5_MIDI_Module::StepKeysView;
-using ZR5_MIDI_Module::Listen;
+using StepKeysView = PlayedInput::StepKeysView;
+using PlayedInput::Listen;
 
 }  // namespace PatternEditors

@@ -4,19 +4,18 @@
 // SysEx message sent to the instrument and of every whole one received from it (the transport's
 // traffic tap); Listening() is the switch. Windows reach the tap and the raw SysEx send only through this header.
 
-#include "midi/ports/midi_send.h"
-#include "midi/ports/sysex_traffic_tap.h"
+#include "model/views/sysex_traffic_view.h"
 #include "platform/byte_buffer.h"
 
 namespace Debug_Module {
 
-using Debug_Win = MIDI_Module::SysexTrafficTap;
-using MIDI_Module::Listen;
-using DebugWinListening = MIDI_Module::TapListening;
+using Debug_Win = ::SysexTrafficTap;
+using ::Listen;
+using DebugWinListening = ::TapListening;
 inline bool Listening() { return changeHub().isSubscribed(Subject::SysexSent); }
 
 // Sends a whole SysEx message to the instrument as it stands, with a copy at the virtual output
 // when the SysEx copy switch is on (MIDI_Module::Send_sysex with the copy flag).
-inline void SendSysexAgain(const platform::ByteBuffer& message) { MIDI_Module::Send_sysex(true, message); }
+void SendSysexAgain(const platform::ByteBuffer& message);
 
 }  // namespace Debug_Module

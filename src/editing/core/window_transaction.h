@@ -17,7 +17,7 @@
 #include <memory>
 #include <string>
 
-#include "midi/protocol/request_transaction.h"
+#include "model/views/transaction_views.h"
 #include "platform/problem.h"
 #include "platform/timer.h"
 

@@ -137,4 +137,12 @@ void Transfer::endWait() {
 
 Transfer* installed() { return changeHub().view<Transfer>(); }
 
+Dialog::Dialog(Host& host) : transfer_(std::make_unique<Transfer>(host)) {}
+Dialog::~Dialog() = default;
+const std::string& Dialog::Stat() const { return transfer_->Stat(); }
+bool Dialog::Shown() const { return transfer_->Shown(); }
+void Dialog::Event_KeyDown(int key) { transfer_->Event_KeyDown(key); }
+void Dialog::Event_MouseDown() { transfer_->Event_MouseDown(); }
+void Dialog::Close() { transfer_->Close(); }
+
 }  // namespace BoxTransfer

@@ -26,6 +26,7 @@
 #include <optional>
 #include <string>
 
+#include "editing/effects/box_transfer_host.h"
 #include "midi/protocol/effect_transfer_dialog.h"
 #include "params/effects/effect_views.h"
 
@@ -34,25 +35,6 @@ class Timer;
 }
 
 namespace BoxTransfer {
-
-inline const std::string kTitle = "Receiving";
-inline const std::string kFirstStatus = "Receiving";
-inline const std::string kNoAnswer = "No answer from the instrument";
-inline constexpr int kWidth = 302;
-inline constexpr int kHeight = 36;
-inline constexpr int kAnswerTimeoutMs = 3000;
-
-// The window that shows the dialog.
-class Host {
-public:
-    virtual ~Host() = default;
-    // Shows the dialog modally; returns when it has closed (the core's Close hides it).
-    virtual void ShowModal() = 0;
-    // Hides a shown dialog, which ends its modal display.
-    virtual void HideDialog() = 0;
-    // The status line changed.
-    virtual void StatusChanged() {}
-};
 
 class Transfer final : public EffectTransfer::RecFX, public EffectViews::TransferWindow {
 public:

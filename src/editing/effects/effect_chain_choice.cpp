@@ -43,7 +43,7 @@ StSVirPRGCont* controlOf(const EffectSlot& slot) {
 }
 
 void recordChoice(int chain) {
-    editState().Cur_FXChain = chain;
+    SetLastChosenChain(chain);
     if (auto* selector = changeHub().view<CommandModule::EffectChainSelector>()) selector->SetCur_Obj(chain);
 }
 
@@ -77,5 +77,7 @@ platform::Outcome SelectChain(int slot, int channel, int layer, int chain) {
     control->PutValue(target->takesChannel ? channel : 0, target->takesLayer ? layer : 0, chain);
     return {};
 }
+
+void SetLastChosenChain(int chain) { editState().Cur_FXChain = chain; }
 
 }  // namespace FX_Module

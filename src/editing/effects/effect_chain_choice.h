@@ -39,4 +39,8 @@ std::optional<EffectSlot> effectSlot(int code);
 // selector.
 platform::Outcome SelectChain(int slot, int channel, int layer, int chain);
 
+// The chain a window works on (a selector opened for it, a chain being written) becomes the one
+// chosen last, without the selector being told.
+void SetLastChosenChain(int chain);
+
 }  // namespace FX_Module

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "midi/protocol/effect_transfer_dialog.h"
+#include "model/views/effect_chain_views.h"
 
 namespace FX_Module {
 
@@ -19,8 +19,8 @@ bool& FXCHANGED();
 namespace EffectChainEditorSends {
 
 // The display of the chain editor, which the chain receive names the chain on.
-using ChainEditorDisplay = EffectTransfer::ChainEditorDisplay;
-using EffectTransfer::Listen;
+using ChainEditorDisplay = ::ChainEditorDisplay;
+using ::Listen;
 
 // A chain number names a chain in edit: 0..31 a layer's, 32..34 the program's.
 bool IsChainInEdit(int chain);

@@ -3,6 +3,7 @@
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/command_messages.h"
 #include "midi/protocol/dump_requests.h"
+#include "midi/protocol/effect_transfer_dialog.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 

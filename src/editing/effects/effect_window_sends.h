@@ -4,13 +4,13 @@
 // once its chain is shown, and a preset put into a box. The windows reach the instrument only
 // through here.
 
-#include "midi/protocol/effect_transfer_dialog.h"
+#include "model/views/effect_chain_views.h"
 
 namespace EffectWindowSends {
 
 // The open modulation window, as the chain receive reaches it.
-using ModulationWindow = EffectTransfer::ModulationWindow;
-using EffectTransfer::Listen;
+using ModulationWindow = ::ModulationWindow;
+using ::Listen;
 
 // Asks for the base of the chain in edit (0..31 a layer's, 32..34 the program's) as a plain request:
 // the reply fills the chain model when it comes, and nothing waits for it. Off line, or for another

@@ -27,4 +27,8 @@ void Select_Prg_Channel(int channel) {
     TransferWindows::view().Select_Prg_Program(channel, state.CUR_Prg[static_cast<std::size_t>(channel)]);
 }
 
+void EnsureCurrentChannel() {
+    if (editState().CUR_CHANNEL < 0) editState().CUR_CHANNEL = 0;
+}
+
 }  // namespace ZR5_Program_Setup_Module

@@ -18,4 +18,7 @@ std::string channelHeading(int channel);
 // A channel outside 0..15 does nothing.
 void Select_Prg_Channel(int channel);
 
+// Channel 0 becomes current, silently, when no channel is (an editor opening takes the first).
+void EnsureCurrentChannel();
+
 }  // namespace ZR5_Program_Setup_Module

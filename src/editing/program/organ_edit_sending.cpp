@@ -7,6 +7,7 @@
 #include "midi/transport.h"
 #include "model/program_common_block.h"
 #include "model/program_in_edit.h"
+#include "model/views/parameter_message_views.h"
 
 namespace ZR5ProgEditing {
 

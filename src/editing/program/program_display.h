@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "midi/protocol/receive_hooks.h"
 #include "model/layer_object.h"
+#include "model/views/receive_display.h"
 
 class ZR5ProgClass;
 
@@ -111,7 +111,7 @@ void Receive_ROM_Prog_Comm_Cur(int id);
 // The receive side's display steps of the programs in edit, bound to the displays above (and to
 // Display_Layer, editing/program/layer_display.h). The application attaches one to the change hub
 // for the whole run; the other display steps keep their defaults.
-class ProgramReceiveDisplay : public ReceiveHooks::ReceiveDisplay {
+class ProgramReceiveDisplay : public ReceiveDisplay {
 public:
     void Display_Common(int channel) override;
     void Display_Layer(int channel, int layer) override;

@@ -1,8 +1,8 @@
 #pragma once
 // Where a stored program is played: the zones of the stored setups that name it.
 
-#include "midi/protocol/request_transaction.h"
 #include "model/string_collection.h"
+#include "model/views/transaction_views.h"
 
 namespace Property_Module {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "editing/program/program_display.h"
-#include "midi/protocol/request_transaction.h"
+#include "model/views/transaction_views.h"
 
 class ObjProgramClass;
 

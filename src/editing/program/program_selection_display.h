@@ -11,7 +11,8 @@
 // the program bank panel attaches.
 
 #include "editing/program/program_display.h"
-#include "midi/protocol/transfer_windows.h"
+#include "model/views/transfer_views.h"
+#include "model/views/transfer_views.h"
 
 namespace ZR5_Program_Setup_Module {
 
@@ -27,7 +28,7 @@ namespace ZR5_Program_Setup_Module {
 void Select_Prg_Program(int channel, int id);
 
 // The transfer windows' view whose program display is the routine above.
-class ProgramSelectionDisplay : public TransferWindows::View {
+class ProgramSelectionDisplay : public TransferView {
 public:
     void Select_Prg_Program(int channel, int id) override;
     // Off line, a setup chosen in the setup browser shows its zones from the store's copy at once

@@ -6,8 +6,8 @@
 // every program id the store holds (1 to its last id), so a program in any bank is found; a layer
 // count byte above 32 is read as 32 layers.
 
-#include "midi/protocol/request_transaction.h"
 #include "model/string_collection.h"
+#include "model/views/transaction_views.h"
 
 namespace Property_Module {
 

@@ -12,6 +12,7 @@
 #include "model/program_in_edit.h"
 #include "model/stored_program.h"
 #include "model/edit_state.h"
+#include "model/views/receive_display.h"
 
 namespace ObjProgramEditing {
 
@@ -29,7 +30,7 @@ ZR5ProgClass* editProgram(int channel) {
 platform::Outcome copyToEditProgram(const ObjProgramClass& program, int channel) {
     ZR5ProgClass* edit = editProgram(channel);
     if (!program.OK() || edit == nullptr) return {};
-    ReceiveHooks::ReceiveDisplay& display = ReceiveHooks::receiveDisplay();
+    ReceiveDisplay& display = ReceiveHooks::receiveDisplay();
     edit->CopyFrom_Common(program.Name(), program.GET_Common());
     display.Display_Common(channel);
     if (program.QH7on()) {

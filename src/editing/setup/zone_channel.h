@@ -4,7 +4,7 @@
 // and sent (nothing is sent while off line), and what follows it: the zone's program sent again, and
 // the setup's AUX FX Channel moved along when it was the zone's channel.
 
-#include "midi/protocol/acknowledge_continuation.h"
+#include "model/views/continuation_targets.h"
 
 class StSVirPRGCont;
 
@@ -50,12 +50,12 @@ bool HandlerTakesZoneEdit(int parameter);
 void Set_Zone_Channel(int zone, int channel);
 
 // The target of the acknowledgement continuation that follows a zone pasted into the setup in
-// edit: it hands the zone and channel to Set_Zone_Channel. Listening (Opcode_Module::Listen) while
-// the setup editor is open.
-class ZoneChannelTarget final : public Opcode_Module::ContinuationTargets {
+// edit: it hands the zone and channel to Set_Zone_Channel. Listening (Listen) while the setup
+// editor is open.
+class ZoneChannelTarget final : public ContinuationTargets {
 public:
     void Set_Zone_Channel(int zone, int channel) override { Setup_Module::Set_Zone_Channel(zone, channel); }
 };
-using Opcode_Module::Listen;
+using ::Listen;
 
 }  // namespace Setup_Module

@@ -2,9 +2,10 @@
 
 #include <utility>
 
+#include "editing/core/instrument_link.h"
 #include "editing/core/instrument_sends.h"
 #include "editing/effects/box_operations.h"
-#include "editing/effects/box_transfer.h"
+#include "editing/effects/box_paste.h"
 #include "editing/effects/effect_chain_editor_sends.h"
 #include "model/edit_state.h"
 #include "model/effect_chain_model.h"
@@ -15,7 +16,6 @@ namespace BoxPickerModel {
 
 namespace {
 
-using EffectTransfer::FXBoxObjClass;
 using platform::Outcome;
 
 constexpr int kLastBox = kButtons - 1;
@@ -29,41 +29,6 @@ const ObjFXChainClass* storedChain(int id) {
 int boxesInEdit() {
     const int chain = editState().Cur_Chain;
     return editState().ZR5Chain.contains(chain) ? std::as_const(editState().ZR5Chain)[chain].NoOfBoxes() : 0;
-}
-
-// Entry 0 of a box buffer, which a paste sends.
-struct Entry {
-    int from = 0;
-    int fxid = 0;
-    std::string name;
-    platform::ByteBuffer block;
-};
-
-Entry takeEntry(FXBoxObjClass& buffer) {
-    return {buffer.FromBX[0], buffer.FID[0], std::move(buffer.NameX[0]), std::move(buffer.DATAX[0])};
-}
-
-void putEntry(FXBoxObjClass& buffer, Entry entry) {
-    buffer.FromBX[0] = entry.from;
-    buffer.FID[0] = entry.fxid;
-    buffer.NameX[0] = std::move(entry.name);
-    buffer.DATAX[0] = std::move(entry.block);
-}
-
-// The box transfer dialog pastes the box in its clipboard (it asks for the base, then sends box and
-// base as the instrument takes them), so the clipboard carries the box while the paste runs and
-// gets back what it held. A clipboard that held nothing keeps the box, so that a later paste of it
-// sends a whole box.
-void pasteOnLine(Entry box, int target) {
-    BoxTransfer::Transfer* transfer = BoxTransfer::installed();
-    if (transfer == nullptr) return;
-    FX_Module::FXCHANGED() = true;
-    const bool hadClipboard = transfer->CopyBuffer() != nullptr;
-    FXBoxObjClass& clipboard = transfer->Copy_FXBox();
-    Entry kept = takeEntry(clipboard);
-    putEntry(clipboard, std::move(box));
-    clipboard.SendBox(target);  // returns once the transfer dialog has closed
-    if (hadClipboard) putEntry(clipboard, std::move(kept));
 }
 
 }  // namespace
@@ -126,7 +91,7 @@ Outcome WinCopyFXBoxModel::ButAction(int n) {
 // and the chain is read again (the box transfer dialog shows until the chain has arrived). A chain
 // that did not grow was not changed, and the chosen box would overwrite another: nothing is sent.
 Outcome WinCopyFXBoxModel::insertFirst() {
-    if (!MIDI_Module::OnLine()) return Outcome::failed(kInsertOffLine);
+    if (!InstrumentLink::OnLine()) return Outcome::failed(kInsertOffLine);
     const int before = boxesInEdit();
     if (before >= kButtons) return Outcome::failed(kChainFull);
     FX_menu_Module::InsertFX(BoxNo);
@@ -144,16 +109,13 @@ Outcome WinCopyFXBoxModel::sendBox(int n) {
     if (stored == nullptr) return {};
     ObjFXChainClass chain = *stored;
     if (!chain.Set_Par_Obj()) return {};
-    Entry box{n, chain.Box_IDno(n), chain.FXBOXNAME(n), chain.GET_BOX(n)};
+    BoxPaste::Box box{n, chain.Box_IDno(n), chain.FXBOXNAME(n), chain.GET_BOX(n)};
     if (box.block.empty()) return {};
-    if (MIDI_Module::OnLine()) {
-        pasteOnLine(std::move(box), BoxNo);
+    if (InstrumentLink::OnLine()) {
+        BoxPaste::PasteOnLine(std::move(box), BoxNo);
         return {};
     }
-    FX_Module::FXCHANGED() = true;
-    FXBoxObjClass local;
-    putEntry(local, std::move(box));
-    local.SendBox(BoxNo);  // off line the chain model takes box and base, and nothing leaves
+    BoxPaste::PasteOffLine(std::move(box), BoxNo);  // the chain model takes box and base, nothing leaves
     if (toldOffLine_) return {};
     toldOffLine_ = true;
     return Outcome::failed(kPastedOffLine);

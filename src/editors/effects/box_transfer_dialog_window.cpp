@@ -66,7 +66,7 @@ RecFXWindow::RecFXWindow() {
     stat_->setFont(font);
     // A press on the status line closes the dialog as a press on the dialog does.
     stat_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    transfer_ = std::make_unique<BoxTransfer::Transfer>(*this);
+    transfer_ = std::make_unique<BoxTransfer::Dialog>(*this);
 }
 
 RecFXWindow::~RecFXWindow() { transfer_.reset(); }

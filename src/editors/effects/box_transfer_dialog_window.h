@@ -1,12 +1,12 @@
 #pragma once
 // The window of the box transfer status dialog (box_transfer_dialog.h): 302 x 36, titled
-// "Receiving", no close box, one status line. It hosts the dialog's BoxTransfer::Transfer.
+// "Receiving", no close box, one status line. It hosts the dialog's logic (BoxTransfer::Dialog).
 
 #include <QDialog>
 
 #include <memory>
 
-#include "editing/effects/box_transfer.h"
+#include "editing/effects/box_transfer_host.h"
 
 class QLabel;
 
@@ -17,7 +17,7 @@ public:
     RecFXWindow();
     ~RecFXWindow() override;
 
-    BoxTransfer::Transfer& transfer() { return *transfer_; }
+    BoxTransfer::Transfer& transfer() { return transfer_->transfer(); }
     QLabel* Stat() const { return stat_; }
 
     // BoxTransfer::Host
@@ -32,7 +32,7 @@ protected:
 
 private:
     QLabel* stat_ = nullptr;
-    std::unique_ptr<BoxTransfer::Transfer> transfer_;
+    std::unique_ptr<BoxTransfer::Dialog> transfer_;
 };
 
 namespace BoxTransferDialog {

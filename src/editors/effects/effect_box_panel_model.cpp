@@ -1,5 +1,6 @@
 #include "editors/effects/effect_box_panel_model.h"
 
+#include "editing/core/active_control.h"
 #include "editing/effects/effect_chain_editor_sends.h"
 #include "model/edit_state.h"
 #include "model/effect_chain_model.h"
@@ -134,7 +135,7 @@ void BoxPanelModel::MouseMove(int x, int y) {
     msY = y;
     const int i = FindControl(x, y);
     if (i < 0) {
-        parameterState().ACT_READY = false;
+        ActiveControl::Release();
         return;
     }
     descriptor(i)->EH_MouseMove(0, 0, x, y);

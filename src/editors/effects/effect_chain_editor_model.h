@@ -23,6 +23,7 @@
 
 #include "editing/core/answer_wait.h"
 #include "editors/effects/effect_box_panel_model.h"
+#include "model/views/transaction_views.h"
 #include "platform/timer.h"
 
 namespace EffectChainEditor {

@@ -13,6 +13,7 @@
 #include "editors/effects/effect_rack.h"
 #include "editors/effects/further_parameters_window.h"
 #include "model/change_hub.h"
+#include "model/views/transaction_views.h"
 #include "platform/problem.h"
 #include "widgets/answer_status_label.h"
 #include "widgets/current_editor_window.h"

@@ -14,6 +14,7 @@
 #include "editing/effects/effect_chain_editor_sends.h"
 #include "editors/effects/effect_chain_editor_model.h"
 #include "model/effect_chain_model.h"
+#include "model/views/transaction_views.h"
 
 class AnswerStatusLabel;
 class Button_Class;

@@ -86,7 +86,7 @@ Layout layoutFor(int height) {
 Chooser::Chooser(CommandModule::ObjectGrid& grid) : popEdit(&ObjectSelect_Module::PopSubObjEdit), grid_(grid) {}
 
 void Chooser::ShowMe(int kind, int channel, int layer, int chain) {
-    editState().Cur_FXChain = chain;
+    FX_Module::SetLastChosenChain(chain);
     context = {kind, channel, layer, chain};
     title = Title(kind, channel, layer);
     sendLevelShown = SendLevelParameter(kind).has_value();

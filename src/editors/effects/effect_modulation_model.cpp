@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "editing/core/active_control.h"
 #include "model/edit_state.h"
 #include "model/effect_chain_model.h"
 #include "params/control/control_focus.h"
@@ -88,7 +89,7 @@ void PanelModel::MouseMove(int x, int y) {
     msY = y;
     const int cell = FindControl(x, y);
     if (cell < 0) {
-        parameterState().ACT_READY = false;
+        ActiveControl::Release();
         return;
     }
     cellControl(cell)->EH_MouseMove(kChannel, kLayer, x, y);

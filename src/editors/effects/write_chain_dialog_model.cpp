@@ -134,7 +134,7 @@ void Model::WriteB_Action() {
     if (platform::Outcome begun = BeginObject(); !begun) return say(begun.text());
     std::string name = StoredName(NameText);
     name.resize(kHandedNameBytes, '\0');
-    editState().Cur_FXChain = PNX;
+    FX_Module::SetLastChosenChain(PNX);
     if (platform::Outcome stored = ChainWrite::StoreChainInEdit(name, PNX); !stored) return say(stored.text());
     writing_ = true;
     const int id = PNX;
@@ -154,7 +154,7 @@ void Model::CancelB_Action() {
 
 void Model::TimerReq_Action() {
     if (!writing_) return;
-    editState().Cur_FXChain = PNX;
+    FX_Module::SetLastChosenChain(PNX);
     SetText(kReceiving);
     RequestOne(ObjectKinds::kKindEffectChain, PNX);
     notify();

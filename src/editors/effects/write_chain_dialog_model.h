@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "editing/core/store_answer_wait.h"
 #include "editing/core/transfer_status.h"
 #include "editing/core/window_transaction.h"
 
@@ -146,7 +147,7 @@ private:
     bool stored_ = false;    // the instrument took the store
     bool readBack_ = false;  // the stored chain has been read back
     Result result_;
-    StoreAnswer::StoreWait storeWait_;
+    StoreAnswerWait storeWait_;
     std::unique_ptr<platform::Timer> timerReq_;
 };
 

@@ -1,6 +1,8 @@
 #include "editors/master/master_eq_window_model.h"
 
+#include "editing/core/instrument_link.h"
 #include "editing/core/instrument_sends.h"
+#include "editing/core/section_requests.h"
 #include "params/tables/master_parameter_table.h"
 
 namespace MasterEqWindowModel {
@@ -53,8 +55,8 @@ void ControlEdited(int n, Targets& targets) {
 
 bool Activated() {
     InstrumentSends::SendFullAddressNext();
-    if (!MIDI_Module::OnLine()) return false;
-    return !DumpReq_Module::ASK_MASTER_FX().empty();
+    if (!InstrumentLink::OnLine()) return false;
+    return !SectionRequests::AskMasterEffects().empty();
 }
 
 }  // namespace MasterEqWindowModel

@@ -1,6 +1,8 @@
 #include "editors/master/master_fx_window_model.h"
 
+#include "editing/core/instrument_link.h"
 #include "editing/core/instrument_sends.h"
+#include "editing/core/section_requests.h"
 #include "model/program_common_description.h"
 #include "params/control/parameter_control.h"
 #include "params/parameter_state.h"
@@ -37,8 +39,8 @@ const Design kDesign{.layout = kLayout, .control = M::masterControl, .value = st
 
 bool WindowModel::Activate() {
     InstrumentSends::SendFullAddressNext();
-    if (!MIDI_Module::OnLine()) return false;
-    return !DumpReq_Module::ASK_MASTER_FX().empty();
+    if (!InstrumentLink::OnLine()) return false;
+    return !SectionRequests::AskMasterEffects().empty();
 }
 
 }  // namespace MasterFx

@@ -1,13 +1,15 @@
 #include "editors/master/master_settings_model.h"
 
+#include "editing/core/instrument_commands.h"
 #include "editing/core/instrument_sends.h"
+#include "editing/core/section_requests.h"
 #include "editors/master/master_panel_lists.h"
 
 namespace MasterSettings {
 
 namespace {
 
-void askMasterMidi() { (void)DumpReq_Module::ASK_MASTER_MIDI(); }  // the frame is only for a repeat
+void askMasterMidi() { (void)SectionRequests::AskMasterMidi(); }  // the frame is only for a repeat
 
 }  // namespace
 
@@ -36,7 +38,7 @@ void PageModel::Activated() const {
 
 void PageModel::Closed() {
     if (timerR_) timerR_->setMode(platform::Timer::Mode::Off);
-    if (page_ == Page::Midi) Master_Module::COM_GetChannel();
+    if (page_ == Page::Midi) InstrumentCommands::AskChannel();
 }
 
 void PageModel::ArmTimerR() {

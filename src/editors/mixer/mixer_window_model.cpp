@@ -1,6 +1,8 @@
 #include "editors/mixer/mixer_window_model.h"
 
+#include "editing/core/instrument_link.h"
 #include "editing/core/instrument_sends.h"
+#include "editing/core/section_requests.h"
 
 namespace MixerWindowModel {
 
@@ -10,8 +12,8 @@ void Activated(Flags& flags, Targets& targets) {
         flags.LoadON = false;
         return;
     }
-    const bool online = MIDI_Module::OnLine();
-    if (online) (void)DumpReq_Module::ASK_MASTER_VOLP();  // the answer reaches the panel by itself
+    const bool online = InstrumentLink::OnLine();
+    if (online) (void)SectionRequests::AskMasterVolumes();  // the answer reaches the panel by itself
     if (flags.DISREC) {
         flags.DISREC = false;
         return;

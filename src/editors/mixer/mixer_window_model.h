@@ -37,7 +37,7 @@ public:
     virtual void takeFocus() = 0;
 };
 
-// Runs one activation; the master volume request (DumpReq_Module::ASK_MASTER_VOLP) is sent from here.
+// Runs one activation; the master volume request (SectionRequests::AskMasterVolumes) is sent from here.
 void Activated(Flags& flags, Targets& targets);
 
 // What a key does, by the first byte of its text.

@@ -9,6 +9,7 @@
 #include "editing/core/edit_context.h"
 #include "editing/core/editing_state.h"
 #include "editing/core/instrument_sends.h"
+#include "editing/program/channel_selection.h"
 #include "editing/program/layer_display.h"
 #include "editing/layer/layer_solo_mute.h"
 #include "editing/program/navigation_commands.h"
@@ -90,9 +91,9 @@ SliderGroup sliderGroup(int index, bool levels) {
 }
 
 Activation PageModel::Event_Activate(CommandModule::LayerPageSelection& selection) {
-    if (AlgorithmViews::view().AlgWindowOpen()) return Activation::Ignored;
+    if (TransferStatus::AlgorithmWindowOpen()) return Activation::Ignored;
     EditState& state = editState();
-    if (state.CUR_CHANNEL < 0) state.CUR_CHANNEL = 0;
+    ZR5_Program_Setup_Module::EnsureCurrentChannel();
     if (state.QH7_MODE[cell(state.CUR_CHANNEL)]) return Activation::Hide;
     const ZR5ProgClass* program = programInEdit();
     InstrumentSends::SendFullAddressNext();

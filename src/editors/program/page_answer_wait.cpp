@@ -1,6 +1,7 @@
 #include "editors/program/page_answer_wait.h"
 
 #include "model/change_hub.h"
+#include "model/views/transaction_views.h"
 #include "platform/notices.h"
 
 namespace PageAnswer {

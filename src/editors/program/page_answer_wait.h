@@ -2,7 +2,7 @@
 // A page's wait for the reply to the request it makes when it becomes active: the program common
 // page asks for the common block of the current channel's program, the layer page for the current
 // layer. It is the editor windows' answer wait (editing/core/answer_wait.h) on the pages' status
-// place: when no reply comes in time the status line says RequestTransaction::kNoAnswerText, and the
+// place: when no reply comes in time the status line says TransferStatus::NoAnswerText(), and the
 // reply shown takes it back.
 //
 // The status line is the view attached to the change hub as PageStatusLine (the application's);
@@ -10,6 +10,7 @@
 // a text taken back goes nowhere.
 
 #include "editing/core/answer_wait.h"
+#include "model/views/transaction_views.h"
 
 namespace PageAnswer {
 

@@ -4,6 +4,7 @@
 
 #include "editing/core/edit_context.h"
 #include "editing/core/instrument_sends.h"
+#include "editing/program/channel_selection.h"
 #include "editing/program/navigation_commands.h"
 #include "editing/core/received_notes.h"
 #include "editing/program/stored_object_commands.h"
@@ -92,7 +93,7 @@ void PageModel::Event_Open() {
 bool PageModel::Event_Activate() {
     ReceivedNotes::SetNoteDisplay(ReceivedNotes::kNotesOnLayerSummary);
     EditState& state = editState();
-    if (state.CUR_CHANNEL < 0) state.CUR_CHANNEL = 0;
+    ZR5_Program_Setup_Module::EnsureCurrentChannel();
     if (state.QH7_MODE[static_cast<std::size_t>(state.CUR_CHANNEL)]) return false;
     if (NoDump) {
         NoDump = false;

@@ -1,6 +1,7 @@
 #include "editors/setup/rename_popup_model.h"
 
 #include "editing/core/instrument_sends.h"
+#include "editing/core/object_saves.h"
 #include "model/edit_state.h"
 
 namespace RenamePopup {
@@ -24,12 +25,12 @@ std::size_t sequenceLength(unsigned char lead) {
 
 Services instrumentServices() {
     Services s;
-    s.ProgNameEdit = [](int channel, const std::string& name) { Write_Module::Change_ProgNameEdit(channel, name); };
-    s.ProgNameRom = [](int id, const std::string& name) { return Write_Module::Change_ProgNameRom(id, name); };
-    s.SetupNameEdit = [](const std::string& name) { Write_Module::Change_SetupNameEdit(name); };
-    s.SetupNameRom = [](int id, const std::string& name) { return Write_Module::Change_SetupNameRom(id, name); };
+    s.ProgNameEdit = [](int channel, const std::string& name) { ObjectSaves::RenameProgramInEdit(channel, name); };
+    s.ProgNameRom = [](int id, const std::string& name) { return ObjectSaves::RenameStoredProgram(id, name); };
+    s.SetupNameEdit = [](const std::string& name) { ObjectSaves::RenameSetupInEdit(name); };
+    s.SetupNameRom = [](int id, const std::string& name) { return ObjectSaves::RenameStoredSetup(id, name); };
     s.ProgLayerNameEdit = [](int channel, int layer, const std::string& name) {
-        return Write_Module::Change_ProgLayerNameEdit(channel, layer, name);
+        return ObjectSaves::RenameLayerInEdit(channel, layer, name);
     };
     return s;
 }

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <functional>
 
+#include "editing/core/active_control.h"
 #include "editors/setup/setup_arp_page_model.h"
 #include "editors/setup/setup_learn_button.h"
 #include "editors/setup/setup_zone_page_calls.h"
@@ -32,8 +33,7 @@ void put(int n, int zone, int value) {
 void makeActive(int n) {
     StSVirPRGCont* d = New_SetupModule::setupControl(n);
     if (d == nullptr) return;
-    parameterState().STSACT = d;
-    parameterState().ACT_READY = true;
+    ActiveControl::Take(d);
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include "codec/decimal_text.h"
 #include "editing/core/edit_context.h"
 #include "editing/core/editing_state.h"
+#include "editing/core/instrument_link.h"
 #include "editing/core/instrument_sends.h"
 #include "editing/core/received_notes.h"
+#include "editing/core/section_requests.h"
 #include "editing/program/navigation_commands.h"
 #include "editing/program/stored_object_commands.h"
 #include "editing/setup/setup_display.h"
@@ -44,11 +46,11 @@ void EditorModel::ActivateMe() {
     bool& noDump = editingState().SetupWin_NoDump;
     if (noDump) {
         noDump = false;
-    } else if (MIDI_Module::OnLine()) {
+    } else if (InstrumentLink::OnLine()) {
         base_.Expect();  // before the requests, so that however fast the replies come they end the waits
         zone_.Expect();
-        (void)DumpReq_Module::ASK_SETUP_BASE(kEditBuffer);  // the replies fill the window
-        (void)DumpReq_Module::ASK_SETUP_ZONE(kEditBuffer, editState().CUR_Zone);
+        (void)SectionRequests::AskSetupBase(kEditBuffer);  // the replies fill the window
+        (void)SectionRequests::AskSetupZone(kEditBuffer, editState().CUR_Zone);
     } else {
         showLocalSetup();
     }
@@ -63,7 +65,7 @@ void EditorModel::showLocalSetup() {
 }
 
 void EditorModel::Event_Deactivate() {
-    if (MIDI_Module::OnLine()) (void)DumpReq_Module::ASK_SUMMARY_SETUP(kEditBuffer);  // its reply is shown
+    if (InstrumentLink::OnLine()) (void)SectionRequests::AskSetupSummary(kEditBuffer);  // its reply is shown
     ReceivedNotes::SetNoteDisplay(ReceivedNotes::kNotesNowhere);
 }
 

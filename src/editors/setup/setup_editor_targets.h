@@ -11,6 +11,7 @@
 
 #include "editing/core/answer_wait.h"
 #include "editors/setup/setup_editor_layout.h"
+#include "model/views/transaction_views.h"
 
 namespace SetupEditor {
 

@@ -17,6 +17,8 @@
 #include "editors/setup/setup_switches_page.h"
 #include "editors/setup/setup_zone_page.h"
 #include "model/edit_state.h"
+#include "model/views/continuation_targets.h"
+#include "model/views/transaction_views.h"
 #include "widgets/answer_status_label.h"
 #include "widgets/bevelled_value_control.h"
 #include "widgets/current_editor_window.h"

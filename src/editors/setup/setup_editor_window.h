@@ -17,6 +17,7 @@
 #include "editing/setup/zone_channel.h"
 #include "editors/setup/setup_editor_model.h"
 #include "model/change_hub.h"
+#include "model/views/transaction_views.h"
 
 class AnswerStatusLabel;
 class Button_Class;

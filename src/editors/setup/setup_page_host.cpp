@@ -2,7 +2,9 @@
 
 #include <cstddef>
 
+#include "editing/core/instrument_link.h"
 #include "editing/core/instrument_sends.h"
+#include "editing/core/section_requests.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 
@@ -81,8 +83,8 @@ void PageHost::show(int index) {
     s.on = true;
     // The common page's tempo display follows the master MIDI section, asked for each time it shows
     // (off line none would come).
-    if (spec.number == kCommonPage && MIDI_Module::OnLine()) {
-        (void)DumpReq_Module::ASK_MASTER_MIDI();  // the frame is not sent again
+    if (spec.number == kCommonPage && InstrumentLink::OnLine()) {
+        (void)SectionRequests::AskMasterMidi();  // the frame is not sent again
     }
 }
 

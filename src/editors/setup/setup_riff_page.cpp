@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "editing/core/active_control.h"
 #include "editing/setup/setup_in_edit_dispatch.h"
 #include "editors/setup/key_range_learn_model.h"
 #include "editors/setup/setup_learn_button.h"
@@ -214,8 +215,7 @@ void SetupRiffCon::put(int n, int value) const {
 void SetupRiffCon::makeActive(int n) const {
     StSVirPRGCont* d = New_SetupModule::setupControl(n);
     if (d == nullptr) return;
-    parameterState().STSACT = d;
-    parameterState().ACT_READY = true;
+    ActiveControl::Take(d);
 }
 
 void SetupRiffCon::Update(int argument) { UpdateRF(argument); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editing/core/active_control.h"
 #include "editing/core/navigation_views.h"
 #include "editing/setup/zone_key_triggers.h"
 #include "editors/setup/setup_page_host.h"
@@ -86,8 +87,7 @@ void Model::put(int n, int v) const {
 void Model::makeActive(int n) {
     StSVirPRGCont* d = New_SetupModule::setupControl(n);
     if (d == nullptr) return;
-    parameterState().STSACT = d;
-    parameterState().ACT_READY = true;
+    ActiveControl::Take(d);
 }
 
 void Model::ButK_Release(int low, int high) const { ShowKeyRangeLearn(kLearnTag, 0, zone(), low, high); }

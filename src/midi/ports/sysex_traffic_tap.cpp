@@ -1,10 +1,14 @@
 #include "midi/ports/sysex_traffic_tap.h"
 
-namespace MIDI_Module {
-
 namespace {
 
 using Message = Passing<platform::ByteBuffer>;
+
+}  // namespace
+
+namespace MIDI_Module {
+
+namespace {
 
 void announce(Subject subject, const platform::ByteBuffer& message) {
     if (!changeHub().isSubscribed(subject)) return;
@@ -13,6 +17,8 @@ void announce(Subject subject, const platform::ByteBuffer& message) {
 }
 
 }  // namespace
+
+}  // namespace MIDI_Module
 
 TapListening Listen(SysexTrafficTap& tap) {
     ChangeHub& hub = changeHub();
@@ -24,6 +30,8 @@ TapListening Listen(SysexTrafficTap& tap) {
                 if (const platform::ByteBuffer* message = Message::current()) tap.SysexReceived(*message);
             })};
 }
+
+namespace MIDI_Module {
 
 void TapSysexSent(const platform::ByteBuffer& message) { announce(Subject::SysexSent, message); }
 

@@ -5,21 +5,13 @@
 // handed to the instrument output, one for each whole message assembled from the instrument input. A watcher only notes the
 // message and returns; it never sends or waits from inside a call, so the MIDI path is not slowed.
 
-#include "model/change_hub.h"
+#include "model/views/sysex_traffic_view.h"
 #include "platform/byte_buffer.h"
 
 namespace MIDI_Module {
 
-class SysexTrafficTap {
-public:
-    virtual ~SysexTrafficTap() = default;
-    virtual void SysexSent(const platform::ByteBuffer& message) = 0;
-    virtual void SysexReceived(const platform::ByteBuffer& message) = 0;
-};
-struct TapListening {
-    Subscription sent, received;
-};
-[[nodiscard]] TapListening Listen(SysexTrafficTap& tap);
+using SysexTrafficTap = ::SysexTrafficTap;
+using TapListening = ::TapListening;
 
 // Tells every watcher of a message sent to the instrument; nothing when none listens.
 void TapSysexSent(const platform::ByteBuffer& message);

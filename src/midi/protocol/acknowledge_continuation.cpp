@@ -13,12 +13,12 @@
 #include "model/edit_state.h"
 #include "platform/timer.h"
 
-namespace Opcode_Module {
-
 Subscription Listen(ContinuationTargets& targets) {
     return changeHub().subscribe({Subject::ZoneChannelAcknowledged},
                                  [&targets](const Change& c) { targets.Set_Zone_Channel(c.layer, c.value); });
 }
+
+namespace Opcode_Module {
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include <array>
 #include <string>
 
-#include "model/change_hub.h"
+#include "model/views/continuation_targets.h"
 #include "platform/byte_buffer.h"
 
 namespace Opcode_Module {
@@ -48,16 +48,6 @@ void ACK_ACTION(int id, int type, int c, int d, int e, int status);
 // the block itself becomes a space, and the block is padded with spaces to at least 20 bytes.
 std::string TrimSpaceName(platform::ByteBuffer& block);
 
-// What the zone-channel continuation reaches in the setup editor.
-class ContinuationTargets {
-public:
-    virtual ~ContinuationTargets() = default;
-    // The zone-channel parameter of zone `zone` of the setup in edit takes `channel` and is
-    // applied as a change of that parameter (Setup_Module.Set_Zone_Channel).
-    virtual void Set_Zone_Channel(int /*zone*/, int /*channel*/) {}
-};
-// The continuation announces the zone and channel (Subject::ZoneChannelAcknowledged); the setup
-// editor's targets listen while it is open, and with none listening nothing happens.
-[[nodiscard]] Subscription Listen(ContinuationTargets& targets);
+using ContinuationTargets = ::ContinuationTargets;
 
 }  // namespace Opcode_Module

@@ -36,16 +36,18 @@ LayerIntClass* layerOf(const Change& c) {
     return program ? program->LAY_X[static_cast<std::size_t>(c.layer)].get() : nullptr;
 }
 
-Listening Listen(View& view) {
+}  // namespace AlgorithmViews
+
+AlgorithmListening Listen(AlgorithmView& view) {
     ChangeHub& hub = changeHub();
     return {hub.subscribe({Subject::AlgorithmPreview},
                           [&view](const Change& c) {
-                              LayerIntClass* layer = layerOf(c);
+                              LayerIntClass* layer = AlgorithmViews::layerOf(c);
                               if (layer && view.WriteAlgOpen()) view.WriteAlgSetAlg(layer->MakeAlg());
                           }),
             hub.subscribe({Subject::AlgorithmLayerShown},
                           [&view](const Change& c) {
-                              LayerIntClass* layer = layerOf(c);
+                              LayerIntClass* layer = AlgorithmViews::layerOf(c);
                               if (layer && view.AlgWindowOpen()) view.AlgWindowShowLayer(*layer);
                           }),
             hub.subscribe({Subject::AlgorithmPageShown},
@@ -56,8 +58,6 @@ Listening Listen(View& view) {
                 if (view.AlgWindowOpen()) view.AlgGridRedraw();
             })};
 }
-
-}  // namespace AlgorithmViews
 
 namespace {
 

@@ -6,15 +6,17 @@
 #include "model/edit_state.h"
 #include "model/effect_chain_model.h"
 
-namespace EffectTransfer {
-
 Subscription Listen(ModulationWindow& window) {
     return changeHub().subscribe({Subject::EffectChainModulation}, [&window](const Change&) { window.UpdateMeFM(); });
 }
 
+namespace EffectTransfer {
+
 bool ModulationWindowListens() { return changeHub().isSubscribed(Subject::EffectChainModulation); }
 
 void ShowModulationRows() { changeHub().notify({Subject::EffectChainModulation}); }
+
+}  // namespace EffectTransfer
 
 Subscription Listen(ChainEditorDisplay& display) {
     return changeHub().subscribe({Subject::EffectChainName}, [&display](const Change& c) {
@@ -24,6 +26,8 @@ Subscription Listen(ChainEditorDisplay& display) {
         display.SetCaption(0, name);
     });
 }
+
+namespace EffectTransfer {
 
 void ShowChainName(int slot) { changeHub().notify({Subject::EffectChainName, kAny, kAny, kAny, slot}); }
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "midi/protocol/effect_transfer_acks.h"
-#include "model/change_hub.h"
+#include "model/views/effect_chain_views.h"
 #include "platform/byte_buffer.h"
 
 namespace EffectTransfer {
@@ -94,26 +94,10 @@ public:
     virtual FXBoxObjClass& Copy_FXBox() = 0;
 };
 
-// The effect modulation window, which listens while it is open (Subject::EffectChainModulation).
-class ModulationWindow {
-public:
-    virtual ~ModulationWindow() = default;
-    // Shows the modulation rows of the chain in edit.
-    virtual void UpdateMeFM() {}
-};
-[[nodiscard]] Subscription Listen(ModulationWindow& window);
+using ModulationWindow = ::ModulationWindow;
+using ChainEditorDisplay = ::ChainEditorDisplay;
 [[nodiscard]] bool ModulationWindowListens();
 void ShowModulationRows();
-
-// The display of the effect chain editor, which listens while the editor is open
-// (Subject::EffectChainName).
-class ChainEditorDisplay {
-public:
-    virtual ~ChainEditorDisplay() = default;
-    // Caption -1 is the name caption; caption 0 is label 0 (which repaints).
-    virtual void SetCaption(int /*index*/, const std::string& /*text*/) {}
-};
-[[nodiscard]] Subscription Listen(ChainEditorDisplay& display);
 // The chain editor shows the name of the chain model in `slot` (editState().ZR5Chain).
 void ShowChainName(int slot);
 

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "midi/ports/connection_status.h"
+#include "model/views/application_quit.h"
 #include "platform/byte_buffer.h"
 #include "platform/problem.h"
 
@@ -57,12 +58,6 @@ void DeviceInq(const platform::ByteBuffer& reply);
 
 // The connection text the windows show: ports/connection_status.h.
 
-// Tells the user why the instrument is refused, once, and ends the application with exit code 0;
-// the application attaches it to the change hub. With none attached nothing happens.
-class ApplicationQuit {
-public:
-    virtual ~ApplicationQuit() = default;
-    virtual void QuitApplication(const platform::Problem& refusal) = 0;
-};
+using ApplicationQuit = ::ApplicationQuit;
 
 }  // namespace Identity_Module

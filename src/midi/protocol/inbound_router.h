@@ -15,7 +15,7 @@
 #include <string>
 
 #include "midi/ports/inbound_entry.h"
-#include "model/change_hub.h"
+#include "model/views/played_input_views.h"
 #include "platform/byte_buffer.h"
 
 namespace ZR5_MIDI_Module {
@@ -44,46 +44,16 @@ public:
     virtual void Accept_PC(const platform::ByteBuffer& message);
 };
 
-// A learn dialog (played key, or played velocity).
-class LearnDialogView {
-public:
-    virtual ~LearnDialogView() = default;
-    virtual void SetValue(int value) = 0;
-};
-// The two learn dialogs, each its own kind: NoteCatch takes the played key, VeloCatch its velocity.
-class NoteCatchView : public LearnDialogView {};
-class VeloCatchView : public LearnDialogView {};
-[[nodiscard]] Subscription Listen(NoteCatchView& dialog);
-[[nodiscard]] Subscription Listen(VeloCatchView& dialog);
+using LearnDialogView = PlayedInput::LearnDialogView;
+using NoteCatchView = PlayedInput::NoteCatchView;
+using VeloCatchView = PlayedInput::VeloCatchView;
+using WhatPlayWindow = PlayedInput::WhatPlayWindow;
+using KeyboardView = PlayedInput::KeyboardView;
+using StepKeysView = PlayedInput::StepKeysView;
+using KeyboardListening = PlayedInput::KeyboardListening;
 
 // The wheels a PianoWheel change names (its parameter).
 inline constexpr int kPitchWheel = 0;
 inline constexpr int kModulationWheel = 1;
-
-// The on-screen keyboard (VPiano).
-class KeyboardView {
-public:
-    virtual ~KeyboardView() = default;
-    virtual int MIDI_CH() const = 0;  // the keyboard's channel 0..15
-    virtual void NoteON(int note) = 0;
-    virtual void NoteOFF(int note) = 0;
-    virtual void SetModWheel(int value) = 0;
-    virtual void SetPitchWheel(int value) = 0;
-};
-// The keyboard hears what is received on its channel only.
-struct KeyboardListening {
-    Subscription notes, wheels;
-};
-[[nodiscard]] KeyboardListening Listen(KeyboardView& keyboard);
-
-// The shift-pattern editor's step control (PatShiftEdit).
-class StepKeysView {
-public:
-    virtual ~StepKeysView() = default;
-    virtual bool AcceptArpKey() const = 0;
-    virtual void SetByKey(int note) = 0;
-};
-// The step control takes a played key only while it accepts one.
-[[nodiscard]] Subscription Listen(StepKeysView& steps);
 
 }  // namespace ZR5_MIDI_Module

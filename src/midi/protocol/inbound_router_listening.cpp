@@ -2,7 +2,7 @@
 
 #include "midi/protocol/inbound_router.h"
 
-namespace ZR5_MIDI_Module {
+namespace PlayedInput {
 
 Subscription Listen(NoteCatchView& dialog) {
     return changeHub().subscribe({Subject::LearnNote}, [&dialog](const Change& c) { dialog.SetValue(c.value); });
@@ -25,7 +25,7 @@ KeyboardListening Listen(KeyboardView& keyboard) {
                           }),
             hub.subscribe({Subject::PianoWheel}, [&keyboard](const Change& c) {
                 if (keyboard.MIDI_CH() != c.channel) return;
-                if (c.parameter == kModulationWheel) {
+                if (c.parameter == ZR5_MIDI_Module::kModulationWheel) {
                     keyboard.SetModWheel(c.value);
                 } else {
                     keyboard.SetPitchWheel(c.value);
@@ -39,4 +39,4 @@ Subscription Listen(StepKeysView& steps) {
     });
 }
 
-}  // namespace ZR5_MIDI_Module
+}  // namespace PlayedInput

@@ -38,11 +38,19 @@ int dataByte(const platform::ByteBuffer& message, std::size_t i) {
 
 }  // namespace
 
+}  // namespace ZR5_MIDI_Module
+
+namespace PlayedInput {
+
 Subscription Listen(ControllerViews& views) {
     return changeHub().subscribe({Subject::ReceivedController}, [&views](const Change& c) {
         if (views.SlidersOpen() && views.SlidersChannel() == c.channel) views.UpdateSliders(c.parameter, c.value);
     });
 }
+
+}  // namespace PlayedInput
+
+namespace ZR5_MIDI_Module {
 
 void Accept_CC(const platform::ByteBuffer& message) {
     if (message.empty()) return;

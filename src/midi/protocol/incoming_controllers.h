@@ -7,6 +7,7 @@
 
 #include "model/change_hub.h"
 #include "model/master_parameter_description.h"
+#include "model/views/played_input_views.h"
 #include "platform/byte_buffer.h"
 
 namespace ZR5_MIDI_Module {
@@ -15,19 +16,7 @@ constexpr int kBankSelectMsb = 0;
 constexpr int kBankSelectLsb = 32;
 constexpr int kGeneralMidiParameter = master_parameters::kGeneralMidi;
 
-// The windows that show controller values. A received controller is announced
-// (Subject::ReceivedController); the windows listen while open (Listen), and with none listening
-// nothing is shown.
-class ControllerViews {
-public:
-    virtual ~ControllerViews() = default;
-    // The controller-sliders window: whether it is open, the channel of its first slider, and the
-    // slider step (the window moves the slider of the controller, if it has one).
-    virtual bool SlidersOpen() const { return false; }
-    virtual int SlidersChannel() const { return 0; }
-    virtual void UpdateSliders(int /*controller*/, int /*value*/) {}
-};
-[[nodiscard]] Subscription Listen(ControllerViews& views);
+using ControllerViews = PlayedInput::ControllerViews;
 
 // A control change: bytes 0, 1, 2 are status, controller and value.
 void Accept_CC(const platform::ByteBuffer& message);

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "codec/object_kinds.h"
-#include "model/change_hub.h"
+#include "model/views/debug_object_view.h"
 #include "platform/byte_buffer.h"
 
 class ProgressBar;
@@ -114,16 +114,6 @@ void appendThreeGroups(platform::ByteBuffer& message, long value);
 long readGroups(const platform::ByteBuffer& message, std::size_t position, int count);
 
 }  // namespace ObjectMessages
-
-// The developer object window, listening while it is open (Subject::DebugObjectReceived): each
-// program, setup or effect chain received whole is handed to it with the bytes that arrived and
-// whether the store took them.
-class DebugObjectView {
-public:
-    virtual ~DebugObjectView() = default;
-    virtual void ObjectReceived(const platform::ByteBuffer& received, bool stored) = 0;
-};
-[[nodiscard]] Subscription Listen(DebugObjectView& window);
 
 // The object-message engine: the message builders, the queuing of a whole object on the send
 // spool, and the receiving side.

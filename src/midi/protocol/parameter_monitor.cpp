@@ -4,13 +4,13 @@
 
 #include "model/change_hub.h"
 
-namespace Debug_Module {
-
 Subscription Listen(ParameterMonitorView& monitor) {
     return changeHub().subscribe({Subject::ParameterMessageSent}, [&monitor](const Change& c) {
         monitor.showParameterMessage("NRPN ", std::to_string(c.parameter));
     });
 }
+
+namespace Debug_Module {
 
 void ShowParameterMessage(int parameter) { changeHub().notify({Subject::ParameterMessageSent, kAny, kAny, parameter}); }
 

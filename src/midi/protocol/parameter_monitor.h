@@ -13,19 +13,12 @@
 
 #include <string>
 
-#include "model/change_hub.h"
+#include "model/views/parameter_message_views.h"
 
 namespace Debug_Module {
 
-class ParameterMonitorView {
-public:
-    virtual ~ParameterMonitorView() = default;
-    // Sets the captions of the monitor's labels DatMT (message kind) and DatCI (parameter number).
-    virtual void showParameterMessage(const std::string& DatMT, const std::string& DatCI) = 0;
-};
+using ParameterMonitorView = ::ParameterMonitorView;
 
-// The monitor hears each organ-mode parameter change sent as "NRPN " and its number.
-[[nodiscard]] Subscription Listen(ParameterMonitorView& monitor);
 // Announces the organ-mode parameter change of number `parameter` sent.
 void ShowParameterMessage(int parameter);
 
@@ -33,14 +26,7 @@ void ShowParameterMessage(int parameter);
 
 namespace Declaration_Module {
 
-class ParameterMessageLogView {
-public:
-    virtual ~ParameterMessageLogView() = default;
-    // Appends the row of one parameter-change message, given as the sender's arguments: the MIDI
-    // channel, object, sub-object, the three address parts and the value's high and low 7 bits.
-    virtual void ShowMe(int channel, int object, int sub, int address1, int address2, int address3, int high,
-                        int low) = 0;
-};
+using ParameterMessageLogView = ::ParameterMessageLogView;
 
 // 1 while the parameter-message log window is open, else 0.
 int DebNRPN_win();

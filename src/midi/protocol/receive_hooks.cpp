@@ -1,8 +1,6 @@
 #include "midi/protocol/receive_hooks.h"
 
 #include "midi/protocol/acknowledge_continuation.h"
-#include "midi/protocol/command_messages.h"
-#include "midi/protocol/dump_requests.h"
 #include "midi/protocol/effect_transfer_acks.h"
 #include "midi/protocol/effect_transfer_dialog.h"
 #include "midi/protocol/identity.h"
@@ -96,13 +94,6 @@ void ReplyReceivers::ReceiveROM_FXChain(const ByteBuffer& text, int id, int doma
 void ReplyReceivers::ReceiveROM_FXChainBox(const ByteBuffer& text, int id, int domain, int segment, int instance,
                                            int status) {
     protocolState().FIFO->ReceiveROM_FXChainBox(text, id, domain, segment, instance, status);
-}
-
-platform::Outcome ReceiveDisplay::Select_Setup(int id) {
-    platform::Outcome selected = Master_Module::COM_ChangeSetup(id);
-    (void)DumpReq_Module::ASK_SETUP_BASE(0);     // sent at once; the frame is not kept
-    (void)DumpReq_Module::ASK_SUMMARY_SETUP(0);  // sent at once; the frame is not kept
-    return selected;
 }
 
 void AcknowledgementHandlers::Receive_ACK(const platform::ByteBuffer& reply) { Error_Handlers::Receive_ACK(reply); }

@@ -10,6 +10,8 @@
 
 #include <string>
 
+#include "model/views/transaction_views.h"
+
 namespace RequestTransaction {
 
 // How long a transaction waits for the instrument's next reply.
@@ -43,29 +45,3 @@ std::string SizeMismatchText(int received, int expected);
 std::string OutOfRangeText(const std::string& what, int value);
 
 }  // namespace RequestTransaction
-
-// The caller's status label.
-class StatusLabel {
-public:
-    virtual ~StatusLabel() = default;
-    virtual void SetText(const std::string& text) = 0;
-};
-
-// The caller's progress bar.
-class ProgressBar {
-public:
-    virtual ~ProgressBar() = default;
-    virtual void SetMaximum(int maximum) = 0;
-    virtual void SetValue(int value) = 0;
-};
-
-// The caller that waits for a transaction's end: told once whether it succeeded (every section
-// arrived) or failed (an error reply, a refused or damaged reply, no answer in time), with the text
-// that says why. The engine forgets the caller once it has told it; a caller that goes away first
-// takes itself off the engine (FIFOClass::RESULT, IOClass::Result).
-class TransactionResult {
-public:
-    virtual ~TransactionResult() = default;
-    virtual void TransactionSucceeded() = 0;
-    virtual void TransactionFailed(const std::string& why) = 0;
-};

@@ -5,6 +5,8 @@
 // caller tells it.
 
 #include "codec/midi_codec.h"
+#include "midi/protocol/command_messages.h"
+#include "midi/protocol/dump_requests.h"
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/protocol/receive_hooks.h"
 #include "midi/protocol/transfer_windows.h"
@@ -36,6 +38,15 @@ Outcome master(MasterClass*& settings) {
     settings = editState().ZR5MASTER;
     if (!settings) return Outcome::failed("No master settings to receive into");
     return {};
+}
+
+// The setup the instrument last used becomes the setup in edit: selected on the instrument, then
+// its base and zone summary are asked for. Answers the selection's problem.
+Outcome selectLastSetup(int id) {
+    Outcome selected = Master_Module::COM_ChangeSetup(id);
+    (void)DumpReq_Module::ASK_SETUP_BASE(0);     // sent at once; the frame is not kept
+    (void)DumpReq_Module::ASK_SUMMARY_SETUP(0);  // sent at once; the frame is not kept
+    return selected;
 }
 
 }  // namespace
@@ -139,7 +150,7 @@ Outcome FIFOClass::Receive_Edit_Master_EDIT(const ByteBuffer& text) {
     if (id < 0 || id > ZR5Class::lastIdOf(ObjectKinds::Kind::Setup)) {
         return Outcome::failed(RequestTransaction::OutOfRangeText("setup id", id));
     }
-    return display.Select_Setup(id);
+    return selectLastSetup(id);
 }
 
 // Program ids outside the store are not taken, and the rest of the block is still shown; the

@@ -4,10 +4,6 @@
 
 namespace TransferWindows {
 
-void View::ShowRecR(int code, int kind, int a, int b, int c) {
-    if (auto* window = changeHub().view<ProgressWindow>()) window->ShowRecR(code, kind, a, b, c);
-}
-
 View& view() {
     static View noWindows;
     if (auto* attached = changeHub().view<View>()) return *attached;

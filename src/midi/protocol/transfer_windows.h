@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "model/views/transfer_views.h"
+
 namespace TransferWindows {
 
 // Function codes of the progress window that reads one stored object of the instrument.
@@ -16,30 +18,9 @@ constexpr int kReadEffectChain = 501;
 constexpr int kReadProgram = 506;
 constexpr int kReadSetup = 508;
 
-class View {
-public:
-    virtual ~View() = default;
-    // The progress window (M_BAR_PN.ShowRecR): opens for the operation of `code` with its kind and
-    // three values, starts it and shows itself modally. By default it reaches the attached
-    // ProgressWindow, so a view that shows programs need not know the progress window.
-    virtual void ShowRecR(int code, int kind, int a, int b, int c);
-    // The write-effect-chain dialog: its status label shows `text`.
-    virtual void SetWriteFXStatus(const std::string& /*text*/) {}
-    // The write-effect-chain dialog hands its progress bar, status label and close timer to the
-    // object-message engine and has it read the one stored object `id` of object-message kind `kind`.
-    virtual void ReadIntoWriteFX(int /*kind*/, int /*id*/) {}
-    // The setup browser shows the zone summaries of stored setup `id` of the object store.
-    virtual void ShowStoredSetupSummary(int /*id*/) {}
-    // The main window shows stored program `id` as the program selected on `channel`.
-    virtual void Select_Prg_Program(int /*channel*/, int /*id*/) {}
-};
+using View = ::TransferView;
 
-// The progress window of transactions, attached by the application for the run.
-class ProgressWindow {
-public:
-    virtual ~ProgressWindow() = default;
-    virtual void ShowRecR(int code, int kind, int a, int b, int c) = 0;
-};
+using ProgressWindow = ::TransferProgressWindow;
 
 // The view attached to the change hub, else one that does nothing.
 View& view();

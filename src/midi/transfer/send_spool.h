@@ -40,6 +40,7 @@
 #include <string>
 #include <vector>
 
+#include "model/views/spool_progress.h"
 #include "platform/byte_buffer.h"
 #include "platform/problem.h"
 
@@ -47,29 +48,13 @@ namespace platform {
 class Timer;
 }
 
-// The progress window of a running spool.
-class SpoolProgress {
-public:
-    virtual ~SpoolProgress() = default;
-    // The window of a start kind opens (0 the transmit dialog, 1 the small progress window, 2 the
-    // transmit dialog without its range fields) with a bar of `maximum` steps.
-    virtual void Open(int /*kind*/, int /*maximum*/) {}
-    virtual void SetStatus(const std::string& /*text*/) {}
-    virtual void SetValue(int /*value*/) {}
-    // The transfer is over (complete or cancelled): the window closes.
-    virtual void Close() {}
-    // The transfer stopped before it was complete; the status line says why. The window stays open
-    // until the user closes it. (A spool started with the small progress window closes it instead.)
-    virtual void Halted() {}
-};
-
 class SpoolClass {
 public:
     // Start kinds: the transmit dialog, the small progress window, the transmit dialog without its
     // range fields.
-    static constexpr int kStartLarge = 0;
-    static constexpr int kStartSmall = 1;
-    static constexpr int kStartMixed = 2;
+    static constexpr int kStartLarge = SpoolStart::kLarge;
+    static constexpr int kStartSmall = SpoolStart::kSmall;
+    static constexpr int kStartMixed = SpoolStart::kMixed;
 
     SpoolClass();
     ~SpoolClass();

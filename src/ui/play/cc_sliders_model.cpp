@@ -4,7 +4,9 @@
 #include <cctype>
 #include <cstddef>
 
+#include "editing/core/channel_messages.h"
 #include "editing/core/controller_slider_views.h"
+#include "editing/core/instrument_link.h"
 #include "editing/core/instrument_sends.h"
 #include "model/edit_state.h"
 
@@ -63,7 +65,7 @@ void CCSlidersModel::ParS_ValueChanged(int index, int value) {
     s.value = s.mValue = value;
     ControllerSliderViews::Store_CC_DATA(s.Channel, kDrawbars[static_cast<std::size_t>(index)].controller, value);
     tell();
-    if (MIDI_Module::OnLine()) MIDI_Module::Send_CC(true, kControllerStatus + (s.Channel & 0x0F), s.CCNumber, value);
+    if (InstrumentLink::OnLine()) ChannelMessages::Send(true, kControllerStatus + (s.Channel & 0x0F), s.CCNumber, value);
 }
 
 void CCSlidersModel::MIDIbox_MouseDown(std::optional<int> chosen) {

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "editing/core/channel_messages.h"
+#include "editing/core/instrument_link.h"
 #include "editing/core/instrument_sends.h"
+#include "editing/core/play_settings.h"
 #include "model/edit_state.h"
 #include "params/text/key_names.h"
 #include "ui/key_piano.h"
@@ -28,13 +31,13 @@ int dataByte(int value) { return std::clamp(value, 0, 127); }
 
 // Off line nothing goes out.
 void send(bool copy, int status, int data1, int data2) {
-    if (MIDI_Module::OnLine()) MIDI_Module::Send_CC(copy, status, data1, data2);
+    if (InstrumentLink::OnLine()) ChannelMessages::Send(copy, status, data1, data2);
 }
 
 }  // namespace
 
 std::string Model::Key_ON(int key) {
-    if (key < 0 || key >= kKeys || !MIDI_Module::OnLine()) return {};
+    if (key < 0 || key >= kKeys || !InstrumentLink::OnLine()) return {};
     Started& started = started_[static_cast<std::size_t>(key)];
     const int note = key + Transp;
     if (!started.on) {
@@ -96,8 +99,8 @@ Model::SliderRange Model::OpenSlider(Adjust what) {
 
 void Model::SliderMoved(int value) {
     switch (Adj) {
-    case kChannel: editState().MIDI_CH = std::clamp(value, 0, kLastChannel); break;
-    case kVelocity: editState().MIDIVolume = std::clamp(value, 1, 127); break;
+    case kChannel: PlaySettings::SetChannel(std::clamp(value, 0, kLastChannel)); break;
+    case kVelocity: PlaySettings::SetVelocity(std::clamp(value, 1, 127)); break;
     case kOctave: Transp = 12 * std::clamp(value, 0, kLastOctave); break;
     default: break;
     }
@@ -106,7 +109,7 @@ void Model::SliderMoved(int value) {
 void Model::ChannelWheel(int deltaY, int step) {
     if (deltaY == 0) return;
     const int next = editState().MIDI_CH + (deltaY < 0 ? -step : step);
-    if (next >= 0 && next <= kLastChannel) editState().MIDI_CH = next;
+    if (next >= 0 && next <= kLastChannel) PlaySettings::SetChannel(next);
 }
 
 int Model::keyOf(int note) const {

@@ -1,5 +1,6 @@
 #include "widgets/paramcontrols/aux_window_model.h"
 
+#include "editing/core/active_control.h"
 #include "model/change_hub.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
@@ -190,7 +191,7 @@ void ButtonChanged(const Design& design, Buttons family, int index, int value) {
 
 void RowHover(const Design& design, SendRow row, int index) {
     hover(design, rowBase(row) + index);
-    parameterState().ACT_READY = true;
+    ActiveControl::TakeAgain();
 }
 
 void ButtonHover(const Design& design, Buttons family, int index) { hover(design, buttonBase(family) + index); }

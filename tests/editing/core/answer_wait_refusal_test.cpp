@@ -10,7 +10,11 @@
 
 #include "editing/core/answer_wait.h"
 #include "editing/core/object_io_door.h"
+#include "midi/ports/midi_send.h"
 #include "midi/protocol/dump_requests.h"
+#include "midi/protocol/object_messages.h"
+#include "midi/protocol/request_transaction.h"
+#include "model/views/transaction_views.h"
 #include "protocol/protocol_fixture.h"
 
 namespace {

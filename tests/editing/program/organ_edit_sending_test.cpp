@@ -74,7 +74,7 @@ TEST_F(ProgramOrganBlockTest, SendFlagChannelAndMonitor) {
     EXPECT_TRUE(sent.messages.empty());
 
     RecordingMonitor monitor;
-    const Subscription open = Debug_Module::Listen(monitor);
+    const Subscription open = Listen(monitor);
     ZR5ProgEditing::UpDateQH7(p, 72, 1, true);
     EXPECT_TRUE(monitor.shown.empty()) << "with the status switch off the monitor is left alone";
 

@@ -9,6 +9,7 @@
 #include "editing/program/program_selection_display.h"
 #include "codec/codec_state.h"
 #include "midi/protocol/dump_requests.h"
+#include "midi/protocol/transfer_windows.h"
 #include "model/setup_summary_values.h"
 #include "model/stored_setup.h"
 #include "support/instrument_objects.h"

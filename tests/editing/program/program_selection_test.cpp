@@ -14,6 +14,7 @@
 #include "editing/program/program_on_channel.h"
 #include "editing/program/program_selection_display.h"
 #include "midi/protocol/incoming_controllers.h"
+#include "midi/protocol/transfer_windows.h"
 #include "midi/transport.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"

@@ -11,6 +11,8 @@
 #include "editors/master/master_fx_window.h"
 #include "editors/master/master_settings_windows.h"
 #include "master_effects_fixture.h"
+#include "midi/ports/midi_send.h"
+#include "midi/protocol/request_transaction.h"
 #include "protocol/protocol_fixture.h"
 #include "widgets/answer_status_label.h"
 

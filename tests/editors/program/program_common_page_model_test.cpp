@@ -11,6 +11,7 @@
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/request_refusal.h"
 #include "midi/protocol/request_transaction.h"
+#include "midi/transfer/program_common_addresses.h"
 #include "midi/transport.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"

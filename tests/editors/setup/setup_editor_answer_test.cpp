@@ -11,6 +11,8 @@
 #include "editors/setup/effects/setup_eq_window.h"
 #include "editors/setup/setup_editor_window.h"
 #include "editors/setup/setup_zone_page.h"
+#include "midi/ports/midi_send.h"
+#include "midi/protocol/request_transaction.h"
 #include "protocol/protocol_fixture.h"
 #include "support/setup_in_edit_fixture.h"
 #include "widgets/answer_status_label.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editors/setup/setup_editor_targets.h"
+#include "model/views/transaction_views.h"
 #include "support/fakes/transaction_display.h"
 
 namespace setup_editor_fakes {

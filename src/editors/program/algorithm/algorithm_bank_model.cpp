@@ -3,7 +3,9 @@
 #include <cstddef>
 
 #include "editing/core/edit_context.h"
+#include "editing/core/instrument_link.h"
 #include "editing/core/instrument_sends.h"
+#include "editing/core/section_requests.h"
 #include "editors/program/algorithm/algorithm_menus.h"
 #include "editors/program/algorithm/layer_algorithm_id.h"
 #include "model/edit_state.h"
@@ -72,7 +74,7 @@ void Model::DisplayUsage(int id) {
 
 void Model::Event_Activate() {
     InstrumentSends::SendFullAddressNext();
-    if (MIDI_Module::OnLine()) (void)DumpReq_Module::ASK_ALG(0, editState().CUR_CHANNEL, C_Layer);
+    if (InstrumentLink::OnLine()) (void)SectionRequests::AskAlgorithm(0, editState().CUR_CHANNEL, C_Layer);
     Win_Manage_Module::setEditContext(Win_Manage_Module::kContextAlgorithmWindows);
 }
 

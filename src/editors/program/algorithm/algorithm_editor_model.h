@@ -22,6 +22,7 @@
 
 #include "editing/core/answer_wait.h"
 #include "model/algorithm_model.h"
+#include "model/views/transaction_views.h"
 #include "platform/problem.h"
 
 class LayerIntClass;

@@ -3,7 +3,10 @@
 #include <cstddef>
 
 #include "codec/midi_codec.h"
+#include "editing/core/instrument_link.h"
 #include "editing/core/instrument_sends.h"
+#include "editing/core/object_saves.h"
+#include "editing/core/section_requests.h"
 #include "editors/program/algorithm/layer_algorithm_id.h"
 #include "files/factory_object_set.h"
 #include "files/file_state.h"
@@ -89,7 +92,7 @@ void Dialog::ShowMe(int id, int mode) {
         if (LayerIntClass* layer = editLayer(state.CUR_CHANNEL, state.CUR_LAYER)) SetAlg(layer->MakeAlg());
         // The reply refreshes the preview through the receive side while the dialog is open; off
         // line nothing would answer.
-        if (MIDI_Module::OnLine()) (void)DumpReq_Module::ASK_ALG(0, state.CUR_CHANNEL, state.CUR_LAYER);
+        if (InstrumentLink::OnLine()) (void)SectionRequests::AskAlgorithm(0, state.CUR_CHANNEL, state.CUR_LAYER);
     } else if (mode == kLoaderMode) {
         previewShown_ = false;
     }
@@ -108,7 +111,7 @@ platform::Outcome Dialog::WriteB_Action() {
     if (typeX_ == kWriteMode) {
         if (IsFactoryId(toAlg_) && !confirmFactoryWrite(toAlg_)) return {};
         const EditState& state = editState();
-        if (platform::Outcome written = Write_Module::Write_Alg_As(state.CUR_CHANNEL, state.CUR_LAYER, toAlg_); !written) {
+        if (platform::Outcome written = ObjectSaves::WriteAlgorithm(state.CUR_CHANNEL, state.CUR_LAYER, toAlg_); !written) {
             return written;
         }
         view_.CloseWindow();

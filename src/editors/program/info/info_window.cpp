@@ -17,6 +17,7 @@
 #include "model/edit_state.h"
 #include "model/object_store.h"
 #include "model/program_in_edit.h"
+#include "model/views/transaction_views.h"
 #include "params/control/parameter_control.h"
 #include "widgets/answer_status_label.h"
 #include "widgets/drawn_button.h"

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "editors/program/info/info_window_model.h"
+#include "model/views/transaction_views.h"
 
 class AnswerStatusLabel;
 class Button_Class;

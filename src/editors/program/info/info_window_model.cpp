@@ -6,6 +6,8 @@
 
 #include "editing/core/editing_state.h"
 #include "editing/core/instrument_sends.h"
+#include "editing/core/section_requests.h"
+#include "editing/program/info_window_place.h"
 #include "editing/program/info_window_sends.h"
 #include "editing/program/stored_object_commands.h"
 #include "editors/program/info/info_window_receive.h"
@@ -14,6 +16,7 @@
 #include "model/object_store.h"
 #include "model/program_in_edit.h"
 #include "model/stored_program.h"
+#include "model/views/receive_display.h"
 #include "params/control/parameter_control.h"
 #include "params/labels/virtual_parameter_choosers.h"
 #include "params/parameter_state.h"
@@ -97,14 +100,14 @@ VinfoPModel::~VinfoPModel() { detachListeners(); }
 
 void VinfoPModel::attachListeners() {
     if (listening_) return;
-    changeHub().attach<ReceiveHooks::ReceiveDisplay>(receive_.get());
+    changeHub().attach<ReceiveDisplay>(receive_.get());
     changeHub().attach<ParameterDomains::DomainPage>(entryPage_.get(), ParameterDomains::kInfoPage);
     listening_ = true;
 }
 
 void VinfoPModel::detachListeners() {
     if (!listening_) return;
-    changeHub().detach<ReceiveHooks::ReceiveDisplay>(receive_.get());
+    changeHub().detach<ReceiveDisplay>(receive_.get());
     changeHub().detach<ParameterDomains::DomainPage>(entryPage_.get(), ParameterDomains::kInfoPage);
     listening_ = false;
 }
@@ -159,7 +162,7 @@ void VinfoPModel::ShowMePrg(int channel, ZR5ProgClass* program) {
     ownProgram_.reset();
     PRGo = nullptr;
     answer_.Expect();  // on line; the common block taken ends the wait
-    (void)DumpReq_Module::ASK_PROGRAM_COMM(0, CHN);
+    (void)SectionRequests::AskProgramCommon(0, CHN);
     screen_.SetTitle(TitleOfProgram(program != nullptr ? program->ProgramName() : std::string{}));
     if (program != nullptr) Get_Program_FX_Prg(currentChannel(), *program);
     // The table shows what the holder has until the sections arrive: never rows it does not hold
@@ -190,7 +193,7 @@ void VinfoPModel::ShowMeObj(int id, const ObjProgramClass& program) {
         Display_VP_FromDump();
     }
     answer_.Expect();
-    (void)DumpReq_Module::ASK_PROGRAM_COMM(PNO, 0);
+    (void)SectionRequests::AskProgramCommon(PNO, 0);
     screen_.SetTitle(TitleOfStored(id, program.Name()));
     Get_Program_FX_obj(currentChannel(), program);
     const EditingState& state = editingState();
@@ -255,7 +258,7 @@ void VinfoPModel::Display_VP_FromDump() {
 // ---- window events -------------------------------------------------------------------------------
 
 void VinfoPModel::Event_Open() {
-    editingState().VinfoP_Win = 1;
+    InfoWindowPlace::SetOpen(true);
     attachListeners();
     ResizeMe();
 }
@@ -264,7 +267,7 @@ void VinfoPModel::Event_Open() {
 // takes the program in edit's own blocks again, so that what shows and plays that program's table
 // (the common page, the organ-mode editor) finds its own entries.
 void VinfoPModel::Event_Close() {
-    editingState().VinfoP_Win = 0;
+    InfoWindowPlace::SetOpen(false);
     answer_.Cancel();
     detachListeners();
     if (Typex != 1 || CHN < 0 || CHN >= VP_Module::kHolders) return;
@@ -278,7 +281,7 @@ void VinfoPModel::Event_Close() {
 }
 
 void VinfoPModel::Event_Activate() {
-    (void)DumpReq_Module::ASK_ALG(0, currentChannel(), editState().CUR_LAYER);
+    (void)SectionRequests::AskAlgorithm(0, currentChannel(), editState().CUR_LAYER);
 }
 
 void VinfoPModel::ResizeMe() {
@@ -293,11 +296,7 @@ void VinfoPModel::ResizeMe() {
 }
 
 void VinfoPModel::set_LTWH(int left, int top, int width, int height) {
-    EditingState& state = editingState();
-    state.VinfoP_L = left;
-    state.VinfoP_T = top;
-    state.VinfoP_W = width;
-    state.VinfoP_H = height;
+    InfoWindowPlace::Remember(left, top, width, height);
 }
 
 // ---- the table -----------------------------------------------------------------------------------
@@ -455,7 +454,7 @@ void VinfoPModel::VPadd_AddVP(const std::string& text, int control) {
     if (VPTClass* h = holder()) tell(h->Add_Parameter(text, control));
     Display_VP_FromDump();
     Function_SendBuffer();
-    (void)DumpReq_Module::ASK_PROGRAM_COMM(0, CHN);
+    (void)SectionRequests::AskProgramCommon(0, CHN);
 }
 
 // ---- buttons and commands ------------------------------------------------------------------------
@@ -472,9 +471,9 @@ void VinfoPModel::ButF_Click(int index) {
     }
 }
 
-void VinfoPModel::bReqGB_Click() const { (void)DumpReq_Module::ASK_PROGRAM_COMM(0, CHN); }
+void VinfoPModel::bReqGB_Click() const { (void)SectionRequests::AskProgramCommon(0, CHN); }
 
-void VinfoPModel::bReqGR_Click() const { (void)DumpReq_Module::ASK_PROGRAM_COMM(PNO, 0); }
+void VinfoPModel::bReqGR_Click() const { (void)SectionRequests::AskProgramCommon(PNO, 0); }
 
 bool VinfoPModel::programUsable() {
     const ZR5ProgClass* program = PRGp();

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "editing/core/answer_wait.h"
+#include "model/views/transaction_views.h"
 #include "platform/byte_buffer.h"
 #include "platform/rect.h"
 

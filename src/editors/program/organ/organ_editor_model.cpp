@@ -4,6 +4,7 @@
 
 #include "editing/core/edit_context.h"
 #include "editing/core/instrument_sends.h"
+#include "editing/program/channel_selection.h"
 #include "editing/program/organ_editor_requests.h"
 #include "editing/program/program_global_rows.h"
 #include "editing/program/program_page_menus.h"
@@ -152,7 +153,7 @@ void EditorModel::Event_Close() {
 
 bool EditorModel::Event_Activate() {
     EditState& state = editState();
-    if (state.CUR_CHANNEL < 0) state.CUR_CHANNEL = 0;
+    ZR5_Program_Setup_Module::EnsureCurrentChannel();
     if (!state.QH7_MODE[at(state.CUR_CHANNEL)]) return false;
     state.CUR_LAYER = 0;
     if (NoDump) {

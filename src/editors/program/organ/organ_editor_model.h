@@ -15,6 +15,7 @@
 #include <string>
 
 #include "editing/core/answer_wait.h"
+#include "model/views/transaction_views.h"
 #include "platform/timer.h"
 
 namespace QH7Edit {

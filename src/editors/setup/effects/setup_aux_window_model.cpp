@@ -1,6 +1,8 @@
 #include "editors/setup/effects/setup_aux_window_model.h"
 
+#include "editing/core/instrument_link.h"
 #include "editing/core/instrument_sends.h"
+#include "editing/core/section_requests.h"
 #include "editing/setup/setup_display.h"
 #include "model/setup_effect_description.h"
 #include "model/setup_parameter_description.h"
@@ -46,7 +48,7 @@ std::vector<Step> StepsAfterEdit(int position) {
 // The answer comes later through the receive path, which shows the block (UpdateAFX). Off line no
 // answer comes: the editor's own block is shown at once.
 bool WindowModel::Activate() {
-    if (MIDI_Module::OnLine()) return !DumpReq_Module::ASK_SETUP_FX(kSetupInEdit).empty();
+    if (InstrumentLink::OnLine()) return !SectionRequests::AskSetupEffects(kSetupInEdit).empty();
     SetupDisplay::Display_FX();
     return false;
 }

@@ -18,6 +18,7 @@
 #include "editing/core/instrument_sends.h"
 #include "editors/program/algorithm/algorithm_editor_window.h"
 #include "midi/ports/midi_send.h"
+#include "midi/protocol/request_transaction.h"
 #include "model/edit_state.h"
 #include "model/layer_object.h"
 #include "model/program_banks.h"

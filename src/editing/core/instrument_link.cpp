@@ -1,0 +1,33 @@
+#include "editing/core/instrument_link.h"
+
+#include "midi/ports/connection_status.h"
+#include "midi/ports/midi_osx_ports.h"
+#include "midi/ports/midi_send.h"
+#include "midi/ports/midi_status.h"
+#include "midi/protocol/identity.h"
+#include "midi/protocol/object_messages.h"
+#include "midi/protocol/receive_declarations.h"
+
+namespace InstrumentLink {
+
+bool OnLine() { return MIDI_Module::OnLine(); }
+
+void AskIdentity() { MIDI_Module::POLL(); }
+
+const std::optional<std::string>& ConnectionText() { return Identity_Module::ConnectionText(); }
+
+std::string MidiStatus() { return MIDI_OSX_Module::midiStatus(); }
+
+platform::Outcome OpenMidi() { return MIDI_OSX_Module::Initialize_MIDI_OSX(); }
+
+std::string CloseMidi() { return MIDI_OSX_Module::KillMIDI_OSX(); }
+
+void ResetMidi() { MIDI_OSX_Module::reset(); }
+
+void ResetReceive() { ZR5_MIDI_Declarations_Module::Reset_FIFO(); }
+
+void ResetObjectMessages() { ObjectModule::Reset_IOI(); }
+
+void ResetReceiveObjectMessages() { ZR5_MIDI_Declarations_Module::Reset_IOI(); }
+
+}  // namespace InstrumentLink

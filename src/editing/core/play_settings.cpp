@@ -1,0 +1,10 @@
+#include "editing/core/play_settings.h"
+
+#include "model/edit_state.h"
+
+namespace PlaySettings {
+
+void SetChannel(int channel) { editState().MIDI_CH = channel; }
+void SetVelocity(int velocity) { editState().MIDIVolume = velocity; }
+
+}  // namespace PlaySettings

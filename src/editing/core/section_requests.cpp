@@ -1,0 +1,26 @@
+#include "editing/core/section_requests.h"
+
+#include "midi/protocol/dump_requests.h"
+
+namespace SectionRequests {
+
+platform::ByteBuffer AskMasterMidi() { return DumpReq_Module::ASK_MASTER_MIDI(); }
+platform::ByteBuffer AskMasterEffects() { return DumpReq_Module::ASK_MASTER_FX(); }
+platform::ByteBuffer AskMasterVolumes() { return DumpReq_Module::ASK_MASTER_VOLP(); }
+
+platform::ByteBuffer AskProgramCommon(int id, int channel) { return DumpReq_Module::ASK_PROGRAM_COMM(id, channel); }
+platform::ByteBuffer AskProgramLayer(int id, int channel, int layer) {
+    return DumpReq_Module::ASK_PROGRAM_LAYER(id, channel, layer);
+}
+platform::ByteBuffer AskProgramSummary(int id, int channel) { return DumpReq_Module::ASK_SUMMARY_PROGRAM(id, channel); }
+platform::ByteBuffer AskAlgorithm(int id, int channel, int layer) { return DumpReq_Module::ASK_ALG(id, channel, layer); }
+
+platform::ByteBuffer AskSetupBase(int id) { return DumpReq_Module::ASK_SETUP_BASE(id); }
+platform::ByteBuffer AskSetupEffects(int id) { return DumpReq_Module::ASK_SETUP_FX(id); }
+platform::ByteBuffer AskSetupZone(int id, int zone) { return DumpReq_Module::ASK_SETUP_ZONE(id, zone); }
+platform::ByteBuffer AskSetupSummary(int id) { return DumpReq_Module::ASK_SUMMARY_SETUP(id); }
+
+void ReadStoredProgram(int id) { DumpReq_Module::ASK_ROM_PROGRAM(id); }
+void ReadStoredSetup(int id) { DumpReq_Module::ASK_ROM_SETUP(id); }
+
+}  // namespace SectionRequests
