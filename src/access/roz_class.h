@@ -29,7 +29,6 @@ class VIMFXClass;
 class RozClass {
 public:
     static constexpr int kTreeLists = 13;
-    static constexpr int kChannels = 16;
     static constexpr const char* kSeparator = " :  ";
 
     // ---- Lists, boxes and state -------------------------------------------------------------------

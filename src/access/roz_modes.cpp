@@ -11,6 +11,7 @@
 
 #include "access/roz_class.h"
 #include "access/roz_text.h"
+#include "codec/object_kinds.h"
 #include "model/edit_state.h"
 #include "model/program_in_edit.h"
 #include "model/setup_in_edit.h"
@@ -40,7 +41,7 @@ bool reselect(VIMSListClass& list, int row) {
 
 int programLayerCount() {
     const EditState& state = editState();
-    if (state.CUR_CHANNEL < 0 || state.CUR_CHANNEL >= RozClass::kChannels) return 0;
+    if (state.CUR_CHANNEL < 0 || state.CUR_CHANNEL >= ObjectKinds::kChannels) return 0;
     const auto& program = state.ZR5EDIT[static_cast<std::size_t>(state.CUR_CHANNEL)];
     return program ? program->ProgramLayerNo : 0;
 }

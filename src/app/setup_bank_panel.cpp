@@ -10,6 +10,7 @@
 #include "app/bank_menu_windows.h"
 #include "app/bank_top_bar.h"
 #include "app/function_bars.h"
+#include "codec/object_kinds.h"
 #include "widgets/search_combo_box.h"
 #include "app/view_panels.h"
 #include "app/setup_bank_zone_strips.h"
@@ -132,7 +133,7 @@ SetupBankCon::SetupBankCon(QWidget* parent) : QWidget(parent) {
     m.DisplayType = 2;
     m.MultiSelect = false;
     SpGrid_Open();
-    spGrid_->ChangeMode(0, {0}, SetupBank::kAllSetups, "");
+    spGrid_->ChangeMode(0, {0}, ObjectKinds::kListedLastId, "");
     spGrid_->setHost(this);
     spGrid_->installEventFilter(this);
 

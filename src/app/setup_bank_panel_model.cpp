@@ -65,7 +65,7 @@ void SetupBankPanelModel::RenameSetup(int id, int lcdScreenLeft, int lcdScreenTo
     actions_.ShowRename(id, name.substr(0, name.find('\0')), lcdScreenLeft, lcdScreenTop, kLcd.width, kRenameHeight);
 }
 
-void SetupBankPanelModel::showAll() { grid_.ChangeMode(0, {0}, kAllSetups, ""); }
+void SetupBankPanelModel::showAll() { grid_.ChangeMode(0, {0}, ObjectKinds::kListedLastId, ""); }
 
 void SetupBankPanelModel::showRange(int first, int last) {
     searchVisible_ = false;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "codec/object_kinds.h"
 #include "model/setup_in_edit.h"
 #include "model/setup_parameter_description.h"
 #include "model/setup_parameter_fields.h"
@@ -20,7 +21,7 @@ std::uint16_t low16(int value) { return static_cast<std::uint16_t>(value & 0xFFF
 
 bool ZR5SetupClass::StoreZoneValue(int zone, int parameter, int value) {
     const sp::SetupParameter* row = sp::find(parameter);
-    if (zone < 0 || zone >= kMaxZones || row == nullptr || row->isBase() || !row->block.exists()) return false;
+    if (zone < 0 || zone >= ObjectKinds::kZones || row == nullptr || row->isBase() || !row->block.exists()) return false;
     platform::ByteBuffer& block = DAT_Z[static_cast<std::size_t>(zone)];
     if (row->block.encoding == sp::Encoding::ProgramId) {
         const auto program = static_cast<std::size_t>(setup_zone_layout::programPosition(block));

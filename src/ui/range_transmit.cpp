@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "codec/object_kinds.h"
 #include "editing/files/range_spooling.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
@@ -18,7 +19,7 @@ using namespace Loader_declar;
 using namespace Write_Module;
 using ObjectKinds::Kind;
 
-constexpr int kBankSize = 128;
+using ObjectKinds::kBankSize;
 constexpr int kSendBank = 1;
 
 // Programs and Multis propose the user ids, banks 8 to 15 as the messages address them.

@@ -4,15 +4,15 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include "widgets/keyboard/key_range_strip_columns.h"
 #include "widgets/skin_painters.h"
+#include "widgets/zone_summary.h"
 
 namespace Skin::Painters {
 
 namespace {
 
-constexpr int kOctaveWidth = 25;
-constexpr int kStripWidth = 269;
-constexpr int kStripHeight = 18;
+using KeyRangeStrip::kOctaveWidth;
 
 // The black keys of an octave, by the first and last column of their highlight.
 constexpr int kBlackKeys[][2] = {{3, 4}, {8, 9}, {13, 14}, {19, 20}, {22, 23}};
@@ -48,15 +48,15 @@ QImage mixerCategoryPlate(qreal scale) {
 
 // Notes 0 to 127 at 25 pixels an octave, note 0 from x = 0; `lit` gives the highlighted colours.
 QImage keyboardStrip(bool lit, qreal scale) {
-    QImage image = blank(kStripWidth, kStripHeight, scale);
+    QImage image = blank(ZoneSumClass::kStripWidth, ZoneSumClass::kStripHeight, scale);
     QPainter p(&image);
     const QColor white = lit ? QColor(0x9FE6FF) : QColor(0x8C8F94);
     const QColor black = lit ? QColor(0x2A8FB8) : QColor(0x202226);
     const QColor edge = lit ? QColor(0x3C7D96) : QColor(0x55585E);
-    p.fillRect(QRectF(0, 0, kStripWidth, kStripHeight), white);
-    for (int octave = 0; octave * kOctaveWidth < kStripWidth; ++octave) {
+    p.fillRect(QRectF(0, 0, ZoneSumClass::kStripWidth, ZoneSumClass::kStripHeight), white);
+    for (int octave = 0; octave * kOctaveWidth < ZoneSumClass::kStripWidth; ++octave) {
         const int x0 = octave * kOctaveWidth;
-        for (const int column : kWhiteKeyEdges) p.fillRect(QRectF(x0 + column, 0, 1, kStripHeight), edge);
+        for (const int column : kWhiteKeyEdges) p.fillRect(QRectF(x0 + column, 0, 1, ZoneSumClass::kStripHeight), edge);
         for (const auto& key : kBlackKeys) p.fillRect(QRectF(x0 + key[0], 0, key[1] - key[0] + 1, 11), black);
     }
     return image;

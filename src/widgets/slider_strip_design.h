@@ -21,7 +21,6 @@ inline constexpr int kValueLabWidth = 40;
 inline constexpr Rgb kSliderColor = 0x141416;
 
 // The windows' background, on which the strips are drawn too.
-inline constexpr Rgb kBackground = 0x191A1C;
 
 // The strips' drawing: a box under each slider with its letter, in "Arial", bold and italic.
 inline constexpr Rgb kStripBoxColour = 0x353243;
@@ -50,5 +49,8 @@ struct SliderRow {
     // pitch x index + letterOffset, in the letter strip
     [[nodiscard]] constexpr int LetterX(int index) const { return pitch * index + letterOffset; }
 };
+
+// The title of a window that shows a strip of controller sliders.
+inline constexpr const char* kTitle = "Controller Sliders";
 
 }  // namespace SliderStrip

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "codec/midi_codec.h"
 #include "params/control/control_keys.h"
 #include "widgets/drawn_control_input.h"
 #include "widgets/skin.h"
@@ -37,7 +38,7 @@ void ParameterP::SetMinMax(int min, int max) {
     Offset = width() / 2 - ValueLabWidth / 2;
     if (!isWheel()) return;
     Range = static_cast<float>(static_cast<double>(Max - Min) / (height() - thumbHeight()));
-    if (CntType == kPitch) SetValue(kPitchCentre);
+    if (CntType == kPitch) SetValue(MIDI_codec_Module::kPitchBendCentre);
 }
 
 void ParameterP::SetValue(int v) {

@@ -9,14 +9,13 @@
 #include "model/edit_state.h"
 #include "model/effect_chain_addresses.h"
 #include "model/effect_chain_model.h"
+#include "platform/dialogs.h"
 
 namespace FX_menu_Module {
 
 namespace {
 
 using platform::MenuItem;
-
-const MenuItem kSeparator{"-", 0};
 
 std::string trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(' ');
@@ -116,14 +115,14 @@ std::vector<MenuItem> BoxMenu(const std::string& name, int box, int boxCount,
         items.push_back({"Paste FX Box ", kPaste, false});
     }
     items.push_back({"Paste FX Box from other FX Chains", kPasteFromOther});
-    items.push_back(kSeparator);
+    items.push_back(platform::kMenuSeparator);
     if (boxCount < kMostBoxes) {
         items.push_back({"Insert FX Box before...", kInsertBefore});
         items.push_back({"Insert FX Box after...", kInsertAfter});
-        items.push_back(kSeparator);
+        items.push_back(platform::kMenuSeparator);
     }
     items.push_back({boxCaption("Remove FX ", box, name), kRemove, boxCount >= 2});
-    items.push_back(kSeparator);
+    items.push_back(platform::kMenuSeparator);
     items.push_back({"Move Up", kMoveUp, box >= 1});
     items.push_back({"Move Down", kMoveDown, box < boxCount - 1});
     return items;

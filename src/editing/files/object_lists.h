@@ -48,7 +48,6 @@ struct ObjectList {
 };
 
 // The last program id a category list walks.
-inline constexpr int kCategoryLastId = 2560;
 
 // --- what a list holds (no grid) ---
 // Bank 33: ids 951 to 958 "GM Drum Kits"; bank 25: 3200 to 3590 "VESK 32"; bank 28: 3700 to 3739

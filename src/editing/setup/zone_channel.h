@@ -5,16 +5,18 @@
 // the setup's AUX FX Channel moved along when it was the zone's channel.
 
 #include "midi/protocol/acknowledge_continuation.h"
+#include "model/setup_parameter_description.h"
 
 class StSVirPRGCont;
 
 namespace New_SetupModule {
 
 // The setup base parameter "AUX FX Channel" (counted from 0), kept in the setup values' row 0.
-inline constexpr int kAuxFxChannel = 1022;
+using setup_parameters::kAuxFxChannel;
 
 // The setup editor's page area, attached while the setup editor is open: DisplayCon shows the page
 // of that number (0 the Common page) in place of the page shown. A closed editor is not opened.
+inline constexpr int kCommonPage = 0;
 class SetupEditorPages {
 public:
     virtual ~SetupEditorPages() = default;

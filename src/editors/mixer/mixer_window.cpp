@@ -12,6 +12,7 @@
 #include "model/change_hub.h"
 #include "platform/problem.h"
 #include "widgets/edit/progress_bar.h"
+#include "widgets/window_colours.h"
 #include "widgets/window_key_events.h"
 
 namespace {
@@ -26,7 +27,7 @@ Mix_Module::PanelServices& services() {
     return given;
 }
 
-QColor background() { return QColor::fromRgb(static_cast<QRgb>(MixerWindowModel::kBackground)); }
+QColor background() { return QColor::fromRgb(static_cast<QRgb>(WindowColours::kPanelBackground)); }
 
 }  // namespace
 

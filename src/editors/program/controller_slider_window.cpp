@@ -12,11 +12,10 @@
 #include "params/control/program_page_controls.h"
 #include "widgets/current_editor_window.h"
 #include "widgets/drawn_button.h"
+#include "widgets/window_colours.h"
 #include "widgets/window_key_events.h"
 
 namespace {
-
-constexpr QRgb kBackground = 0x191A1C;
 constexpr QRect kExitPlace{634, 193, 52, 18};
 constexpr int kExitFont = 10;
 
@@ -112,7 +111,7 @@ void ControllerSliderWindow::keyReleaseEvent(QKeyEvent* event) { WindowKeyEvents
 
 void ControllerSliderWindow::paintEvent(QPaintEvent* /*event*/) {
     QPainter g(this);
-    g.fillRect(rect(), QColor::fromRgb(kBackground));
+    g.fillRect(rect(), QColor::fromRgb(WindowColours::kEditorBackground));
 }
 
 ControllerSliderWindow& SlidWin() {

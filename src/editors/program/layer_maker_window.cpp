@@ -11,6 +11,7 @@
 #include "params/tables/layer_parameter_catalogue.h"
 #include "widgets/drawn_button.h"
 #include "widgets/paramcontrols/parameter_laym.h"
+#include "widgets/window_colours.h"
 #include "widgets/window_key_events.h"
 
 using namespace LayerMaker;
@@ -130,7 +131,7 @@ void LRMAKE::keyReleaseEvent(QKeyEvent* event) { WindowKeyEvents::keyUp(*event);
 
 void LRMAKE::paintEvent(QPaintEvent* /*event*/) {
     QPainter g(this);
-    g.fillRect(rect(), QColor(QRgb(kBackground)));
+    g.fillRect(rect(), QColor(QRgb(WindowColours::kEditorBackground)));
 }
 
 LRMAKE& LRMAKEWindow() {

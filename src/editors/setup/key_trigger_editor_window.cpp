@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "codec/midi_codec.h"
 #include "model/edit_state.h"
 #include "params/tables/setup_key_trigger_values.h"
 #include "widgets/current_editor_window.h"
@@ -13,11 +14,10 @@
 #include "widgets/grid/sts_grid_control.h"
 #include "widgets/paramcontrols/parameter_any.h"
 #include "widgets/paramcontrols/parameter_stp_control.h"
+#include "widgets/window_colours.h"
 #include "widgets/window_key_events.h"
 
 namespace {
-
-constexpr QRgb kBackground = 0x191A1C;
 
 QPointer<KeyTrigWindow>& instance() {
     static QPointer<KeyTrigWindow> window;
@@ -55,7 +55,7 @@ void KeyTrigWindow::buildGrid() {
     m.ColorSel = 0x567678;
     m.ColorGrid = 0x4F4F4F;
     grid_->Initialize(40, 180, 40, 3);
-    grid_->ChangeMode(0, {0}, KeyTriggerEditor::kRows, "");
+    grid_->ChangeMode(0, {0}, MIDI_codec_Module::kNotes, "");
     grid_->setHost(this);
     connect(grid_, &Widgets::StsGridControl::ValueChanged, this,
             [this](int value, int) { model_.GridKT_ValueChanged(value); });
@@ -110,7 +110,7 @@ void KeyTrigWindow::ShowKey(int key) {
     show();
     raise();
     activateWindow();
-    if (key < 0 || key >= KeyTriggerEditor::kRows) return;
+    if (key < 0 || key >= MIDI_codec_Module::kNotes) return;
     grid_->SetValue(key + 1, true);
     model_.SetCont(key);
 }
@@ -148,7 +148,7 @@ void KeyTrigWindow::keyReleaseEvent(QKeyEvent* event) { WindowKeyEvents::keyUp(*
 
 void KeyTrigWindow::paintEvent(QPaintEvent* /*event*/) {
     QPainter g(this);
-    g.fillRect(rect(), QColor(kBackground));
+    g.fillRect(rect(), QColor(WindowColours::kEditorBackground));
 }
 
 KeyTrigWindow& KeyTrigW() {

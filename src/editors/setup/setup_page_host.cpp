@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "editing/core/instrument_sends.h"
+#include "editing/setup/zone_channel.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 
@@ -10,7 +11,7 @@ namespace SetupEditor {
 
 namespace {
 
-constexpr int kCommonPage = 0;
+using New_SetupModule::kCommonPage;
 
 using Shown = SetupDisplay::SetupPage;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "codec/object_kinds.h"
 #include "editing/core/navigation_views.h"
 #include "editing/setup/zone_key_triggers.h"
 #include "editors/setup/setup_page_host.h"
@@ -22,7 +23,7 @@ namespace SetupZonePage {
 
 namespace {
 
-constexpr int kChannels = 16;
+using ObjectKinds::kChannels;
 
 int value(int zone, int n) { return New_SetupModule::SetupValue(zone, n); }
 

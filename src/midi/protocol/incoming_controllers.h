@@ -12,7 +12,6 @@ namespace ZR5_MIDI_Module {
 
 constexpr int kBankSelectMsb = 0;
 constexpr int kBankSelectLsb = 32;
-constexpr int kGeneralMidiParameter = master_parameters::kGeneralMidi;
 
 // The windows that show controller values. They attach to the change hub while open; with none
 // attached nothing is shown.

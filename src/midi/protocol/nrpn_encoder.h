@@ -8,7 +8,6 @@
 namespace NRPN_Module {
 
 // Offset added to every parameter value before it is split into its two 7-bit parts.
-constexpr int kValueOffset = 8192;
 constexpr int kMinValue = -8192;
 constexpr int kMaxValue = 8191;
 

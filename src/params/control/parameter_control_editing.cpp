@@ -8,6 +8,7 @@
 #include "model/layer_parameter_description.h"
 #include "model/program_common_description.h"
 #include "params/control/control_arithmetic.h"
+#include "params/control/control_face_look.h"
 #include "params/control/parameter_control.h"
 #include "params/control/control_state.h"
 #include "params/control/parameter_domains.h"
@@ -18,7 +19,7 @@ namespace CA = ControlArithmetic;
 
 namespace {
 
-constexpr int kKnobLabelTop = 64;  // a knob's value label starts 64 pixels down
+using ControlFaceLook::kKnobLabelTop;
 constexpr int kLabelStripHeight = 14;  // the value label at the foot of a vertical slider or drawbar
 constexpr int kNoPress = 10000;        // drag-field press position once the pointer has moved
 constexpr int kMaxLabelSearch = 2561;

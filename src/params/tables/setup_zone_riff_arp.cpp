@@ -37,7 +37,7 @@ constexpr ZoneField kArpeggiatorFields[] = {
 
 constexpr int kRiffStart = 281;
 constexpr int kRiffStop = 285;
-constexpr int kRiffStartBar = 250;  // then beat and tick; the stop's three follow
+using setup_parameters::kRiffStartBar;
 
 // Bytes 0-1, 3 and 32 are not read; the tempo field (bytes 19-22) is read apart.
 constexpr ZoneField kRiffFields[] = {

@@ -12,12 +12,22 @@
 #include <optional>
 #include <string>
 
+#include "params/control/parameter_control.h"
+
 namespace ParamControls {
 
 using Rgb = std::uint32_t;  // 0xRRGGBB
 
 // The control types.
-enum CntTypes { kValueField = 0, kLed = 1, kSliderH = 2, kKnob = 3, kSliderV = 4, kDragField = 5, kSilent = 6 };
+enum CntTypes {
+    kValueField = StSVirPRGCont::kValueBox,
+    kLed = StSVirPRGCont::kLed,
+    kSliderH = StSVirPRGCont::kSliderH,
+    kKnob = StSVirPRGCont::kKnob,
+    kSliderV = StSVirPRGCont::kSliderV,
+    kDragField = StSVirPRGCont::kDragField,
+    kSilent = 6,
+};
 
 // Which picker slot a control takes when it opens the value picker.
 enum class PickerSlot { SingleLayer, Grouped };

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "codec/midi_codec.h"
+#include "codec/object_kinds.h"
 #include "editing/core/instrument_sends.h"
 #include "editors/program/algorithm/layer_algorithm_id.h"
 #include "files/factory_object_set.h"
@@ -44,7 +45,7 @@ bool confirmFactoryWrite(int id) {
 
 }  // namespace
 
-bool ValidId(int id) { return id >= kFirstId && id <= kLastId; }
+bool ValidId(int id) { return id >= kFirstId && id <= ObjectKinds::kListedLastId; }
 
 std::optional<int> IdOfRow(int row) {
     if (!ValidId(row)) return std::nullopt;
@@ -63,7 +64,7 @@ bool IsFactoryId(int id) {
 }
 
 std::optional<int> FirstFreeUserId() {
-    for (int id = kFirstId; id <= kLastId; ++id) {
+    for (int id = kFirstId; id <= ObjectKinds::kListedLastId; ++id) {
         if (!storeHolds(id) && !IsFactoryId(id)) return id;
     }
     return std::nullopt;

@@ -24,14 +24,13 @@
 #include "widgets/panel_painting.h"
 #include "widgets/qt_control_picture.h"
 #include "widgets/rename/rename_container.h"
+#include "widgets/window_colours.h"
 #include "widgets/window_key_events.h"
 #include "widgets/window_scrolling.h"
 
 namespace {
 
 using namespace VinfoP_Module;
-
-constexpr QRgb kBackground = 0x191A1C;
 constexpr QRgb kTextColour = 0xEFEFEF;
 constexpr QRgb kLabelColour = 0xDFDFDF;
 constexpr int kButtonFontSize = 11;
@@ -381,7 +380,7 @@ void VinfoP::init_BUFF() {
 
 void VinfoP::paintEvent(QPaintEvent* /*event*/) {
     QPainter g(this);
-    g.fillRect(rect(), QColor(kBackground));
+    g.fillRect(rect(), QColor(WindowColours::kEditorBackground));
     init_BUFF();
     g.translate(-Widgets::scrolledBy(*this));  // the picture moves with the controls over it
     g.drawImage(0, 0, BUFF);

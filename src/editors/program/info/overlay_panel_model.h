@@ -22,10 +22,8 @@ public:
     static constexpr int kPanelHeight = 454;
     static constexpr int kPanelTop = 42;
     static constexpr int kDimmerLevel = 64;
-    static constexpr OverlayRect kClosedPlace{-1000, -1000, 100, 100};
+    static constexpr OverlayRect kClosedPlace = Widgets::RenameOverlayModel::kClosedPlace;
     // The key codes that confirm: the first byte of Return and of Enter.
-    static constexpr int kReturn = 13;
-    static constexpr int kEnter = 3;
 
     // Raised to the host; an event without a handler is not raised.
     std::function<void()> OnShow;
