@@ -30,6 +30,8 @@ class RozClass {
 public:
     static constexpr int kTreeLists = 13;
     static constexpr const char* kSeparator = " :  ";
+    // Layer and zone l stand at row l + 4 of the program's and the setup's page list.
+    static constexpr int kFirstObjectRow = 4;
 
     // ---- Lists, boxes and state -------------------------------------------------------------------
     std::array<VIMSListClass, kTreeLists> LBOX;  // the tree lists XList(0) to XList(12)

@@ -18,9 +18,6 @@
 
 namespace {
 
-// Layer and zone l stand at row l + 4 of the program's and the setup's page list.
-constexpr int kFirstObjectRow = 4;
-
 VIMSListClass& treeList(RozClass& r, int n) { return r.LBOX[static_cast<std::size_t>(n)]; }
 
 // Selects a row without speaking or navigating.
@@ -100,7 +97,7 @@ void RozClass::CHANGE_ZONE(int step) {
     const int s = FindMode("Edit Setup");
     const int g = FindMode("Edit Zone");
     if (s < 0 || g < 0) return;
-    selectSilently(treeList(*this, s), zone + kFirstObjectRow);
+    selectSilently(treeList(*this, s), zone + RozClass::kFirstObjectRow);
     Z_TREE(s, "Zone " + std::to_string(zone + 1));
     restoreFrom(g);
 }
@@ -112,7 +109,7 @@ void RozClass::CHANGE_LAYER(int step) {
     const int e = FindMode("Edit Layer");
     const int f = FindMode("Layer Info");
     if (p < 0 || (e < 0 && f < 0)) return;
-    selectSilently(treeList(*this, p), layer + kFirstObjectRow);
+    selectSilently(treeList(*this, p), layer + RozClass::kFirstObjectRow);
     Z_TREE(p, "Layer " + std::to_string(layer + 1));
     restoreFrom(p + 1);
 }

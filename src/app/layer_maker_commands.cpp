@@ -11,10 +11,6 @@
 
 namespace app {
 
-namespace {
-
-}  // namespace
-
 // The wait window reads the program section by section and says itself why a read failed.
 void LayerMakerCommandsApp::ReceiveProgram(int channel) {
     WaitWindow::ShowMe(WaitTransaction::kLayerMixer, Win_Manage_Module::kCopyProgramInEditKind, channel, 0, 0, 0, 0);

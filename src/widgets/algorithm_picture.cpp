@@ -6,10 +6,6 @@
 #include "widgets/algorithm/diagram_pictures.h"
 #include "widgets/window_colours.h"
 
-namespace {
-
-}  // namespace
-
 void AlgSmControl::Constructor() {
     GG = QImage(width - 10, height - 8, QImage::Format_ARGB32);
     GG.fill(QColor(WindowColours::kAlgorithmBackground));

@@ -20,8 +20,6 @@ inline constexpr int kSliderSize = 120;
 inline constexpr int kValueLabWidth = 40;
 inline constexpr Rgb kSliderColor = 0x141416;
 
-// The windows' background, on which the strips are drawn too.
-
 // The strips' drawing: a box under each slider with its letter, in "Arial", bold and italic.
 inline constexpr Rgb kStripBoxColour = 0x353243;
 inline constexpr Rgb kStripTextColour = 0xB7B3C6;

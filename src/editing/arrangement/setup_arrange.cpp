@@ -11,8 +11,6 @@ using Arrangement::DependencyRow;
 
 namespace {
 
-// Common parameters that hold the program's chain ids (bytes 109-110, 121-122, 133-134).
-
 std::string idText(int id) { return DecimalText::padded(id, 4); }
 
 bool validZone(int zone) { return zone >= 0 && zone < ObjectKinds::kZones; }

@@ -12,8 +12,6 @@ namespace Write_Module {
 
 namespace {
 
-// Setups and programs are listed over ids 1 to this (the sends stop at 2048).
-
 std::string line(const char* tag, int id, const std::string& name) {
     return std::string(tag) + " " + DecimalText::padded(id, 4) + " " + name;
 }

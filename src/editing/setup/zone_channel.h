@@ -14,9 +14,11 @@ namespace New_SetupModule {
 // The setup base parameter "AUX FX Channel" (counted from 0), kept in the setup values' row 0.
 using setup_parameters::kAuxFxChannel;
 
+// The number of the setup editor's Common page.
+inline constexpr int kCommonPage = 0;
+
 // The setup editor's page area, attached while the setup editor is open: DisplayCon shows the page
 // of that number (0 the Common page) in place of the page shown. A closed editor is not opened.
-inline constexpr int kCommonPage = 0;
 class SetupEditorPages {
 public:
     virtual ~SetupEditorPages() = default;

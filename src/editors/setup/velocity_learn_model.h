@@ -23,7 +23,6 @@ class VelocityLearn final : public VeloCatchBase {
 public:
     explicit VelocityLearn(VelocityWindow& window) : VeloCatchBase(window), velocityWindow_(window) {}
 
-
     int LIndex = 0;
     std::array<int, 2> ValueN{};
     int INCR = 0;

@@ -32,6 +32,4 @@ enum SetupSegment {
 };
 enum MasterSegment { kMasterMidi = 0, kMasterEffects = 1, kMasterEdit = 2, kMasterVolumePan = 3 };
 
-// Layer counts 1..32 and zone counts 1..16 are what a whole-object read can ask for.
-
 }  // namespace ObjectReceiveBuffers

@@ -23,8 +23,6 @@ public:
     static constexpr int kPanelTop = 42;
     static constexpr int kDimmerLevel = 64;
     static constexpr OverlayRect kClosedPlace = Widgets::RenameOverlayModel::kClosedPlace;
-    // The key codes that confirm: the first byte of Return and of Enter.
-
     // Raised to the host; an event without a handler is not raised.
     std::function<void()> OnShow;
     std::function<void()> OnHide;
