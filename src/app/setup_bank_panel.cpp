@@ -137,7 +137,7 @@ SetupBankCon::SetupBankCon(QWidget* parent) : QWidget(parent) {
     spGrid_->setHost(this);
     spGrid_->installEventFilter(this);
 
-    for (int i = 0; i < SetupBank::kZoneStrips; ++i) {
+    for (int i = 0; i < ObjectKinds::kZones; ++i) {
         zoneSum_[i] = new ZoneSummaryClass(this, i);
         Rect r = SetupBank::kZoneStrip;
         r.top += 20 * i;
@@ -216,7 +216,7 @@ void SetupBankCon::buildFunctionBar() {
 }
 
 ZoneSummaryClass* SetupBankCon::ZoneSum(int i) const {
-    return i >= 0 && i < SetupBank::kZoneStrips ? zoneSum_[i] : nullptr;
+    return i >= 0 && i < ObjectKinds::kZones ? zoneSum_[i] : nullptr;
 }
 
 Button_Class* SetupBankCon::BOrg(int n) const { return frameView_->BOrg(n); }

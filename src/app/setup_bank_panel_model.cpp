@@ -47,7 +47,7 @@ void SetupBankPanelModel::SpGrid_Double_Click() { actions_.Edit_Setup(true); }
 // active, which comes after this click: the clicked zone, made current once the editor is open, is
 // asked for once, by the editor.
 void SetupBankPanelModel::ZoneSum_Click(int zone) {
-    if (zone < 0 || zone >= kZoneStrips) return;
+    if (zone < 0 || zone >= ObjectKinds::kZones) return;
     actions_.Edit_Setup(true);
     actions_.Make_Zone_Current(zone);
 }

@@ -1,5 +1,6 @@
 #include "editing/effects/box_operations.h"
 
+#include "codec/object_kinds.h"
 #include "editing/effects/box_transfer.h"
 #include "editing/effects/effect_chain_editor_sends.h"
 #include "midi/ports/midi_send.h"
@@ -85,7 +86,7 @@ platform::Outcome changeBoxCount(void (*change)(int), int position) {
 }
 
 platform::Outcome insertAt(int position) {
-    if (boxCount() >= kMostBoxes) return {};
+    if (boxCount() >= ObjectKinds::kEffectBoxes) return {};
     return changeBoxCount(InsertFX, position);
 }
 
@@ -116,7 +117,7 @@ std::vector<MenuItem> BoxMenu(const std::string& name, int box, int boxCount,
     }
     items.push_back({"Paste FX Box from other FX Chains", kPasteFromOther});
     items.push_back(platform::kMenuSeparator);
-    if (boxCount < kMostBoxes) {
+    if (boxCount < ObjectKinds::kEffectBoxes) {
         items.push_back({"Insert FX Box before...", kInsertBefore});
         items.push_back({"Insert FX Box after...", kInsertAfter});
         items.push_back(platform::kMenuSeparator);
@@ -135,7 +136,7 @@ platform::Outcome PopUpFXChainBev(const std::string& name, int chain, int box, i
 }
 
 platform::Outcome RunBoxMenuItem(int code, int chain, int box) {
-    if (box < 0 || box >= kMostBoxes || !chainInEdit()) return {};
+    if (box < 0 || box >= ObjectKinds::kEffectBoxes || !chainInEdit()) return {};
     switch (code) {
     case kCopy: return copyBox(box);
     case kPaste: return pasteBox(box);

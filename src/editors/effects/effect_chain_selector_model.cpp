@@ -173,7 +173,7 @@ void Chooser::DisplayBoxes(int id) {
     if (stored == nullptr || !stored->OK()) return;
     ObjFXChainClass chain = *stored;  // reading the boxes fills the object's tables; the store's stays
     if (!chain.Set_Par_Obj()) return;  // damaged, or counting more than 16 boxes
-    for (int i = 0; i < chain.Box_Count && i < kBoxButtons; ++i) {
+    for (int i = 0; i < chain.Box_Count && i < ObjectKinds::kEffectBoxes; ++i) {
         BoxButton& button = boxes[static_cast<std::size_t>(i)];
         const bool decoded = chain.Set_Par_Box(i);
         button.caption = chain.FXBOXNAME(i);

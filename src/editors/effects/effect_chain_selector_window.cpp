@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "codec/object_kinds.h"
 #include "editors/effects/chooser_buttons.h"
 #include "editors/effects/effect_category_selector.h"
 #include "editors/effects/effect_chain_usage_view.h"
@@ -71,7 +72,7 @@ FXSelectWindow::FXSelectWindow()
     sendLevel_->setGeometry(kSendLevelPlace);
     sendLevel_->hide();
 
-    for (int box = 0; box < FXSelectModel::kBoxButtons; ++box) {
+    for (int box = 0; box < ObjectKinds::kEffectBoxes; ++box) {
         auto* button = new FxbButtonClass(this);
         button->setGeometry(kBoxLeft, FXSelectModel::boxButtonTop(box), kBoxWidth, kBoxHeight);
         button->setEnabled(false);  // it only shows the box

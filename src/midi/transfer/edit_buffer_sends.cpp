@@ -28,7 +28,6 @@ using namespace DumpFrame;
 constexpr int kSectionParameterTable = 5;
 constexpr int kSectionAlgorithmOfLayer = 1;
 constexpr int kSectionChainBase = 0;
-constexpr int kSectionFirstBox = 16;
 using ObjectKinds::kLayers;
 
 // A packed section: at least one data byte (0..127), then F7 as its last byte.
@@ -170,7 +169,7 @@ platform::Outcome Send_Edit_FXChainBox(int chain, int box, const platform::ByteB
     if (platform::Outcome taken = model.SetChainBox(data, box); !taken) return taken;
     editState().Cur_Chain = chain;
     const platform::ByteBuffer& payload = model.ChainBox[static_cast<std::size_t>(box)];
-    if (!sendSection(kDomainEffectChain, 0, kSectionFirstBox + box, chain, payload, op)) return {};
+    if (!sendSection(kDomainEffectChain, 0, DumpFrame::kSegmentFirstBox + box, chain, payload, op)) return {};
     if (echo) (void)ReceiveHooks::replyReceivers().Receive_Edit_FX_ChainBox(data, box);
     return {};
 }
@@ -183,7 +182,7 @@ void Send_Edit_FXBase_JS(int chain, const platform::ByteBuffer& data, int op) {
 void Send_Edit_FXChainBox_JS(int chain, int box, const platform::ByteBuffer& data, int op) {
     if (!isSectionPayload(data) || chain < 0 || chain > 127 || box < 0 || box >= ObjectKinds::kEffectBoxes) return;
     editState().Cur_Chain = chain;
-    sendSection(kDomainEffectChain, 0, kSectionFirstBox + box, chain, data, op);
+    sendSection(kDomainEffectChain, 0, DumpFrame::kSegmentFirstBox + box, chain, data, op);
 }
 
 }  // namespace Sent_Module
