@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "codec/object_kinds.h"
+
 namespace LayerSummary {
 
 class View {
@@ -33,7 +35,7 @@ struct Tile {
     std::array<int, 6> asr{};      // delay, attack and release of ASR 1, then of ASR 2
 };
 
-inline constexpr int kTiles = 32;
+inline constexpr int kTiles = ObjectKinds::kLayers;  // one tile per layer
 
 // The record (editState().LayerTiles); a layer outside 0..31 reads an empty tile.
 const Tile& tile(int layer);
