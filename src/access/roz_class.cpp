@@ -3,14 +3,15 @@
 #include <stdexcept>
 
 #include "access/roz_text.h"
+#include "codec/object_kinds.h"
 #include "model/edit_state.h"
 #include "model/program_banks.h"
 #include "model/program_categories.h"
+#include "model/program_library.h"
 
 namespace {
 
-constexpr int kCategories = 21;  // program categories 0 to 20
-constexpr int kBanks = 16;       // program banks 0 to 15
+using Lib_Prg_Module::kCategories;
 
 // The commands when no window has handed its own: every command does nothing.
 VIMSCommands& noCommands() {
@@ -71,14 +72,14 @@ void RozClass::CHANGE_MODE_MIDI() { openMode("Midi Config"); }
 
 RozPage RozClass::PRG_CHANNEL_SEL(int channel) {
     // Channel indices come from row texts: one outside the channels names no channel.
-    const bool known = channel >= 0 && channel < kChannels;
+    const bool known = channel >= 0 && channel < ObjectKinds::kChannels;
     return {known ? editState().ChanTitle[static_cast<std::size_t>(channel)] : std::string{}, "Select Program"};
 }
 
 std::optional<RozPage> RozClass::BY_MAKESEARCH(const std::string& label) {
     RozPage rows;
     if (RozText::LabelEquals(label, "By Program Bank")) {
-        for (int i = 0; i < kBanks; ++i) rows.push_back(Program_Banks_Module::BankNameLG(i));
+        for (int i = 0; i < ObjectKinds::kProgramBanks; ++i) rows.push_back(Program_Banks_Module::BankNameLG(i));
     } else if (RozText::LabelEquals(label, "By Category")) {
         for (int i = 0; i < kCategories; ++i) rows.push_back(Program_Banks_Module::CategoryPrg_M(i));
     } else {
@@ -98,7 +99,7 @@ bool RozClass::BY_CATEGORY(const std::string& text) {
 }
 
 bool RozClass::BY_PRGBANK(const std::string& text) {
-    for (int i = 0; i < kBanks; ++i) {
+    for (int i = 0; i < ObjectKinds::kProgramBanks; ++i) {
         if (RozText::LabelEquals(text, Program_Banks_Module::BankNameLG(i))) {
             SearchBox.PREPARESEARCH(i, "By Program Bank");
             return true;

@@ -29,8 +29,9 @@ class VIMFXClass;
 class RozClass {
 public:
     static constexpr int kTreeLists = 13;
-    static constexpr int kChannels = 16;
     static constexpr const char* kSeparator = " :  ";
+    // Layer and zone l stand at row l + 4 of the program's and the setup's page list.
+    static constexpr int kFirstObjectRow = 4;
 
     // ---- Lists, boxes and state -------------------------------------------------------------------
     std::array<VIMSListClass, kTreeLists> LBOX;  // the tree lists XList(0) to XList(12)

@@ -12,7 +12,6 @@ namespace {
 
 constexpr const char* kProgramTag = "Edit Program";
 constexpr const char* kSetupTag = "Edit Setup";
-constexpr int kFirstObjectRow = 4;  // layer or zone i stands at row i + 4
 
 struct ObjectKind {
     const char* tag;
@@ -35,7 +34,7 @@ void setRow(VIMSListClass& list, int row, const std::string& text) {
 
 void setObjectRow(VIMSListClass& list, const ObjectKind& kind, int index, const std::string& name) {
     if (index < 0 || index >= kind.count) return;
-    setRow(list, index + kFirstObjectRow, objectRow(kind, index, name));
+    setRow(list, index + RozClass::kFirstObjectRow, objectRow(kind, index, name));
 }
 
 VIMSListClass* firstTagged(RozClass& engine, const char* tag) {

@@ -11,14 +11,12 @@
 
 #include "access/roz_class.h"
 #include "access/roz_text.h"
+#include "codec/object_kinds.h"
 #include "model/edit_state.h"
 #include "model/program_in_edit.h"
 #include "model/setup_in_edit.h"
 
 namespace {
-
-// Layer and zone l stand at row l + 4 of the program's and the setup's page list.
-constexpr int kFirstObjectRow = 4;
 
 VIMSListClass& treeList(RozClass& r, int n) { return r.LBOX[static_cast<std::size_t>(n)]; }
 
@@ -40,7 +38,7 @@ bool reselect(VIMSListClass& list, int row) {
 
 int programLayerCount() {
     const EditState& state = editState();
-    if (state.CUR_CHANNEL < 0 || state.CUR_CHANNEL >= RozClass::kChannels) return 0;
+    if (state.CUR_CHANNEL < 0 || state.CUR_CHANNEL >= ObjectKinds::kChannels) return 0;
     const auto& program = state.ZR5EDIT[static_cast<std::size_t>(state.CUR_CHANNEL)];
     return program ? program->ProgramLayerNo : 0;
 }
@@ -99,7 +97,7 @@ void RozClass::CHANGE_ZONE(int step) {
     const int s = FindMode("Edit Setup");
     const int g = FindMode("Edit Zone");
     if (s < 0 || g < 0) return;
-    selectSilently(treeList(*this, s), zone + kFirstObjectRow);
+    selectSilently(treeList(*this, s), zone + RozClass::kFirstObjectRow);
     Z_TREE(s, "Zone " + std::to_string(zone + 1));
     restoreFrom(g);
 }
@@ -111,7 +109,7 @@ void RozClass::CHANGE_LAYER(int step) {
     const int e = FindMode("Edit Layer");
     const int f = FindMode("Layer Info");
     if (p < 0 || (e < 0 && f < 0)) return;
-    selectSilently(treeList(*this, p), layer + kFirstObjectRow);
+    selectSilently(treeList(*this, p), layer + RozClass::kFirstObjectRow);
     Z_TREE(p, "Layer " + std::to_string(layer + 1));
     restoreFrom(p + 1);
 }

@@ -6,13 +6,14 @@
 
 #include "access/roz_class.h"
 #include "access/roz_text.h"
+#include "codec/object_kinds.h"
 #include "model/edit_state.h"
 #include "params/tables/setup_control_table.h"
 
 namespace {
 
-constexpr int kLayers = 32;
-constexpr int kZones = 16;
+using ObjectKinds::kLayers;
+using ObjectKinds::kZones;
 
 using Action = void (*)(RozClass&, int n, const std::string& text);
 
@@ -235,7 +236,7 @@ void RozClass::Z_TREE(int n, const std::string& text) {
         route->act(*this, n, text);
     } else if (RozText::LabelStartsWith(text, "Channel")) {
         const int channel = RozText::IndexAfterPrefix(text, 7);
-        if (channel >= 0 && channel < kChannels) {
+        if (channel >= 0 && channel < ObjectKinds::kChannels) {
             fillNext(*this, n, PRG_CHANNEL_SEL(channel), text);
             commands().CMD_PRG_SelectChannel(channel);
         }

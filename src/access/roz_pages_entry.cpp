@@ -7,11 +7,10 @@
 #include "access/roz_class.h"
 #include "access/roz_program_labels.h"
 #include "access/roz_text.h"
+#include "codec/object_kinds.h"
 #include "model/edit_state.h"
 
 namespace {
-
-constexpr int kLayerSlots = 32;
 constexpr int kProgramPageRows = 37;  // name, three common pages, 32 layer slots, one spare row
 constexpr int kFirstLayerRow = 4;
 
@@ -46,7 +45,7 @@ const CommonPage kCommonPages[] = {
 std::string editProgramName() {
     const EditState& state = editState();
     const int channel = state.CUR_CHANNEL;
-    if (channel < 0 || channel >= RozClass::kChannels) return {};
+    if (channel < 0 || channel >= ObjectKinds::kChannels) return {};
     const auto& program = state.ZR5EDIT[static_cast<std::size_t>(channel)];
     return program ? program->ProgramName() : std::string{};
 }
@@ -71,7 +70,7 @@ RozPage RozClass::STP_SETUP_SEL() {
 
 RozPage RozClass::PRG_CHANNEL() {
     RozPage rows;
-    for (int i = 0; i < kChannels; ++i) rows.push_back("Channel " + std::to_string(i + 1) + " ");
+    for (int i = 0; i < ObjectKinds::kChannels; ++i) rows.push_back("Channel " + std::to_string(i + 1) + " ");
     return rows;
 }
 
@@ -87,7 +86,7 @@ RozPage RozClass::PRG_PROGRAMCOM() {
     rows[1] = "Program Common";
     rows[2] = "Program FX";
     rows[3] = "Program Controls";
-    for (int j = 0; j < kLayerSlots; ++j) rows[static_cast<std::size_t>(j + kFirstLayerRow)].clear();
+    for (int j = 0; j < ObjectKinds::kLayers; ++j) rows[static_cast<std::size_t>(j + kFirstLayerRow)].clear();
     return rows;
 }
 

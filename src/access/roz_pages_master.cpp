@@ -8,6 +8,7 @@
 #include "access/roz_label_map.h"
 #include "access/roz_master_labels.h"
 #include "access/roz_text.h"
+#include "codec/object_kinds.h"
 
 namespace L = RozMasterLabels;
 
@@ -18,7 +19,7 @@ RozPage pageOf(L::Rows rows) { return RozPage(rows.begin(), rows.end()); }
 // Rows stem + 1 to stem + 16.
 RozPage channelRows(std::string_view stem) {
     RozPage rows;
-    for (int n = 1; n <= RozClass::kChannels; ++n) rows.push_back(std::string(stem) + std::to_string(n));
+    for (int n = 1; n <= ObjectKinds::kChannels; ++n) rows.push_back(std::string(stem) + std::to_string(n));
     return rows;
 }
 
@@ -40,7 +41,7 @@ std::optional<int> effectNumber(std::string_view prefix, std::string_view label)
         if (RozText::LabelEquals(label, p + std::string(key.label))) return key.number;
     }
     for (const L::ChannelFamily& family : L::kChannelFamilies) {
-        for (int n = 1; n <= RozClass::kChannels; ++n) {
+        for (int n = 1; n <= ObjectKinds::kChannels; ++n) {
             if (RozText::LabelEquals(label, p + std::string(family.stem) + std::to_string(n))) return family.base + n - 1;
         }
     }

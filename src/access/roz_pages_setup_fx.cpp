@@ -3,10 +3,11 @@
 #include "access/roz_class.h"
 #include "access/roz_setup_labels.h"
 #include "access/roz_text.h"
+#include "codec/object_kinds.h"
 
 namespace {
 
-constexpr int kChannels = RozClass::kChannels;
+using ObjectKinds::kChannels;
 namespace S = RozSetupLabels;
 
 struct ParameterPage {

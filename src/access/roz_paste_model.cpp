@@ -4,6 +4,8 @@
 
 #include "access/roz_class.h"
 #include "access/vims_module.h"
+#include "codec/object_kinds.h"
+#include "codec/sysex_frame.h"
 #include "editing/core/instrument_sends.h"
 #include "editing/core/section_requests.h"
 #include "editing/files/object_lists.h"
@@ -16,6 +18,7 @@
 #include "model/object_store.h"
 #include "model/program_in_edit.h"
 #include "model/setup_in_edit.h"
+#include "model/setup_parameter_description.h"
 #include "model/stored_object_lookup.h"
 #include "model/stored_program.h"
 #include "model/stored_setup.h"
@@ -24,11 +27,8 @@ namespace RozPaste {
 
 namespace {
 
-constexpr int kEditBuffer = 0;  // a request id 0 names the instrument's edit buffer
-constexpr int kOpEdit = 1;
+using ObjectKinds::kEditBuffer;
 constexpr int kProgramKind = LayerPasteDialog::kProgramKind;
-constexpr int kSetupKind = ZoneCopyModel::kSetupKind;
-constexpr std::size_t kChannelByte = ZoneCopyModel::kChannelByte;
 
 std::string programName(int id) {
     const ObjProgramClass* program = StoredObjects::wholeProgram(id);
@@ -50,7 +50,7 @@ void WinCopyROZModel::addSources(int kind) {
     const ZR5Class* store = editState().ZR5OBJ;
     if (store == nullptr) return;
     for (const CommandModule::WorkRow& row : CommandModule::objectRows(kind, *store, false)) {
-        if (row.id < 1 || row.id > kLastId) continue;
+        if (row.id < 1 || row.id > ObjectKinds::kListedLastId) continue;
         SearC.push_back(SourceRow(row.id, row.name));
         SC.push_back(row.id);
     }
@@ -75,7 +75,7 @@ void WinCopyROZModel::ShowMeP(const std::string& mode, int channel, int layer) {
 
 void WinCopyROZModel::ShowMeS(const std::string& mode, int zone) {
     ModeTyp = "Z";
-    addSources(kSetupKind);
+    addSources(ObjectKinds::kKindSetup);
     ToL = zone;
     TypeX = mode;
     if (mode == "P") {
@@ -171,7 +171,7 @@ platform::Outcome WinCopyROZModel::PasteMeP(const platform::ByteBuffer& bytes) {
                                          " bytes); nothing was pasted.");
     }
     keepDestinationLayer();
-    return Paste_Module_Layer::Paste_Layer_Fun_One(ToC, ToL, kOpEdit, bytes);
+    return Paste_Module_Layer::Paste_Layer_Fun_One(ToC, ToL, DumpFrame::kStatusEdit, bytes);
 }
 
 platform::Outcome WinCopyROZModel::PasteMeS(const platform::ByteBuffer& bytes) {
@@ -183,7 +183,7 @@ platform::Outcome WinCopyROZModel::PasteMeS(const platform::ByteBuffer& bytes) {
     // still on its way is taken when it comes.
     const bool waiting = getback;
     getback = false;
-    platform::Outcome sent = Paste_Module_Zone::Paste_Zone_Fun_One(ToL, 1, bytes.u8(kChannelByte), bytes);
+    platform::Outcome sent = Paste_Module_Zone::Paste_Zone_Fun_One(ToL, 1, bytes.u8(setup_parameters::kChannelByte), bytes);
     getback = waiting;
     // The acknowledgement comes back through the event loop, after this returns; a refused paste
     // sent nothing and arms nothing.
@@ -195,7 +195,7 @@ platform::Outcome WinCopyROZModel::ExitC_Action() {
     if (ModeTyp == "L" && !LyrD.empty()) {
         const platform::ByteBuffer earlier = LyrD;
         LyrD = {};
-        return Paste_Module_Layer::Paste_Layer_Fun_One(ToC, ToL, kOpEdit, earlier);
+        return Paste_Module_Layer::Paste_Layer_Fun_One(ToC, ToL, DumpFrame::kStatusEdit, earlier);
     }
     if (ModeTyp == "Z" && !ZoneM.empty()) {
         const platform::ByteBuffer earlier = ZoneM;

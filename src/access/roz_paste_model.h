@@ -25,8 +25,6 @@
 #include "platform/timer.h"
 
 namespace RozPaste {
-
-inline constexpr int kLastId = 2560;  // the source list walks ids 1 to 2560
 inline constexpr int kNoRow = -1;
 inline constexpr int kCloseDelayMs = 100;  // from OK, Cancel or Escape to the close
 inline constexpr const char* kSelectProgram = "Select Program!";

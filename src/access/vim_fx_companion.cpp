@@ -5,18 +5,16 @@
 
 #include "access/roz_class.h"
 #include "access/roz_lists.h"
+#include "codec/object_kinds.h"
 #include "editing/effects/effect_chain_choice.h"
 #include "editing/program/navigation_commands.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/effect_chain_model.h"
+#include "model/program_common_description.h"
 #include "params/parameter_state.h"
 
 namespace {
-
-constexpr int kInsertChainParameter = 84;
-constexpr int kAux1ChainParameter = 96;
-constexpr int kAux2ChainParameter = 108;
 
 // The preset of box `box` of the chain in edit; 0 when there is no such chain.
 int presetOf(int box) {
@@ -146,13 +144,13 @@ bool RozClass::EDIT_FXCHAIN() {
     if (active == nullptr) return false;
     if (VFX == nullptr) VFX = &VIMFX::Make();
     const int channel = editState().CUR_CHANNEL;
-    if (channel < 0 || channel >= kChannels) return false;
+    if (channel < 0 || channel >= ObjectKinds::kChannels) return false;
     struct Slot {
         int parameter;
         int kind;
     };
-    for (const Slot slot : {Slot{kInsertChainParameter, VIMFXClass::kInsert}, Slot{kAux1ChainParameter, VIMFXClass::kAux1},
-                            Slot{kAux2ChainParameter, VIMFXClass::kAux2}}) {
+    for (const Slot slot : {Slot{program_common_parameters::kInsertFx, VIMFXClass::kInsert}, Slot{program_common_parameters::kAux1Fx, VIMFXClass::kAux1},
+                            Slot{program_common_parameters::kAux2Fx, VIMFXClass::kAux2}}) {
         if (active != &params.STSCOM[static_cast<std::size_t>(slot.parameter)]) continue;
         const int chain = params.PRG_COM[static_cast<std::size_t>(channel)][static_cast<std::size_t>(slot.parameter)];
         VFX->ShowFXSelect(slot.kind, channel, 0, chain);

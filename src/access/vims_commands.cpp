@@ -4,6 +4,7 @@
 
 #include "access/vim_menu_model.h"
 #include "access/vim_menu_window.h"
+#include "codec/object_kinds.h"
 #include "editing/core/instrument_commands.h"
 #include "editing/core/instrument_link.h"
 #include "editing/core/instrument_sends.h"
@@ -24,9 +25,9 @@ namespace VIMS_Module {
 
 namespace {
 
-constexpr int kEditBuffer = 0;  // id 0 names the edit buffer
-constexpr int kSetupMode = 1;   // editState().ZR5_Mode in setup mode
-constexpr int kZones = 16;
+using ObjectKinds::kEditBuffer;
+using ObjectKinds::kSetupMode;
+using ObjectKinds::kZones;
 
 // The buttons of the master write question, and the answer that writes.
 const std::vector<std::string> kYesNoCancel = {"Yes", "No", "Cancel"};

@@ -2,8 +2,10 @@
 
 #include <QPainter>
 
+#include "app/button_panel_grid.h"
 #include "app/panel_frame_painting.h"
 #include "app/program_panel_host.h"
+#include "codec/object_kinds.h"
 #include "model/program_banks.h"
 #include "widgets/drawn_button.h"
 
@@ -11,15 +13,14 @@ namespace app {
 
 namespace {
 constexpr int kStyle = 33;
-constexpr int kFontSize = 11;
-constexpr int kButtonWidth = 88;
+using ButtonPanelGrid::kFontSize;
+using ButtonPanelGrid::kButtonWidth;
 constexpr int kTopRow = 8;
-constexpr int kGridLeft = 12;
-constexpr int kGridTop = 31;
-constexpr int kRowStep = 23;
+using ButtonPanelGrid::kGridLeft;
+using ButtonPanelGrid::kGridTop;
+using ButtonPanelGrid::kRowStep;
 constexpr int kBankButtons = 20;
 constexpr int kVeskBank = 25;
-constexpr int kGmBank = 32;
 constexpr int kGmDrumBank = 33;
 }  // namespace
 
@@ -35,7 +36,7 @@ BankControl::BankControl(QWidget* parent, ProgramPanelHost* host) : QWidget(pare
     vesk_ = addBankButton(100, kTopRow, "VESK 32", [this] { VESKBUT_Click(kVeskBank); });
     vesk_->setToolTip(QStringLiteral("Vesk32 Expansion"));
     vesk_->hide();
-    gm_[0] = addBankButton(188, kTopRow, "GM Bank", [this] { BBankGM_Click(kGmBank); });
+    gm_[0] = addBankButton(188, kTopRow, "GM Bank", [this] { BBankGM_Click(ObjectKinds::kGeneralMidiBank); });
     gm_[1] = addBankButton(276, kTopRow, "GM Drum Kits", [this] { BBankGM_Click(kGmDrumBank); });
     for (int n = 0; n < kBankButtons; ++n) {
         banks_[static_cast<std::size_t>(n)] = addBankButton(
@@ -62,7 +63,7 @@ Button_Class* BankControl::BBank(int index) const {
 }
 
 Button_Class* BankControl::BBankGM(int index) const {
-    if (index == kGmBank) return gm_[0];
+    if (index == ObjectKinds::kGeneralMidiBank) return gm_[0];
     return index == kGmDrumBank ? gm_[1] : nullptr;
 }
 

@@ -2,20 +2,22 @@
 
 #include <QPainter>
 
+#include "app/button_panel_grid.h"
 #include "app/panel_frame_painting.h"
 #include "app/program_panel_host.h"
 #include "model/program_categories.h"
+#include "model/program_library.h"
 #include "widgets/drawn_button.h"
 
 namespace app {
 
 namespace {
 constexpr int kStyle = 2;
-constexpr int kFontSize = 11;
-constexpr int kButtonWidth = 88;
-constexpr int kGridLeft = 12;
-constexpr int kGridTop = 31;
-constexpr int kRowStep = 23;
+using ButtonPanelGrid::kFontSize;
+using ButtonPanelGrid::kButtonWidth;
+using ButtonPanelGrid::kGridLeft;
+using ButtonPanelGrid::kGridTop;
+using ButtonPanelGrid::kRowStep;
 constexpr const char* kNoCategory = "------";
 }  // namespace
 
@@ -24,7 +26,7 @@ CategoryControl::CategoryControl(QWidget* parent, ProgramPanelHost* host) : QWid
     resize(kWidth, kHeight);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TranslucentBackground);
-    for (int n = 0; n < kCategories; ++n) {
+    for (int n = 0; n < Lib_Prg_Module::kCategories; ++n) {
         const int left = n == 0 ? 276 : kGridLeft + kButtonWidth * ((n - 1) % 4);
         const int top = n == 0 ? 8 : kGridTop + kRowStep * ((n - 1) / 4);
         Button_Class* button = PanelFrame::makeButton(this, left, top, kButtonWidth, QString(), kStyle, kFontSize, true);
@@ -34,7 +36,7 @@ CategoryControl::CategoryControl(QWidget* parent, ProgramPanelHost* host) : QWid
 }
 
 Button_Class* CategoryControl::BCat(int index) const {
-    return index >= 0 && index < kCategories ? cats_[static_cast<std::size_t>(index)] : nullptr;
+    return index >= 0 && index < Lib_Prg_Module::kCategories ? cats_[static_cast<std::size_t>(index)] : nullptr;
 }
 
 void CategoryControl::SetEnable(bool enabled) {
@@ -47,7 +49,7 @@ void CategoryControl::Event_Open() {
     opened_ = true;
     LocationType = PanelLocationOf(host_);
     cats_[0]->Caption = QString::fromLatin1(kNoCategory);
-    for (int n = 1; n < kCategories; ++n) {
+    for (int n = 1; n < Lib_Prg_Module::kCategories; ++n) {
         cats_[static_cast<std::size_t>(n)]->Caption = QString::fromStdString(Program_Banks_Module::CategoryPrg_M(n));
     }
 }

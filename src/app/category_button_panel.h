@@ -10,6 +10,8 @@
 
 #include <array>
 
+#include "model/program_library.h"
+
 class Button_Class;
 
 namespace app {
@@ -22,7 +24,6 @@ class CategoryControl : public QWidget {
 public:
     static constexpr int kWidth = 384;  // the layout size; hosts embed it at 376 by 148
     static constexpr int kHeight = 161;
-    static constexpr int kCategories = 21;
 
     CategoryControl(QWidget* parent, ProgramPanelHost* host);
 
@@ -43,7 +44,7 @@ protected:
 
 private:
     ProgramPanelHost* host_;
-    std::array<Button_Class*, kCategories> cats_{};
+    std::array<Button_Class*, Lib_Prg_Module::kCategories> cats_{};
     bool opened_ = false;
 };
 

@@ -3,6 +3,8 @@
 // bar of a given width, where each channel button sits on the bar, and which points count as
 // inside the bar (a mouse-down anywhere else closes the channel bar).
 
+#include "codec/object_kinds.h"
+
 namespace app::ChannelBarLayout {
 
 inline constexpr int kBarTop = 115;  // the bar, in the channel bar's own coordinates
@@ -15,7 +17,7 @@ inline constexpr int kOkGap = 12;
 inline constexpr int kButtonLeft = 15;  // channel buttons and the caption, on the bar
 inline constexpr int kButtonWidth = 237;
 inline constexpr int kButtonHeight = 20;
-inline constexpr int kChannels = 16;
+using ObjectKinds::kChannels;
 
 // Centred in the width (truncated), but never left of kBarMinLeft.
 int barLeft(int containerWidth);

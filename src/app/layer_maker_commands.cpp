@@ -1,5 +1,6 @@
 #include "app/layer_maker_commands.h"
 
+#include "editing/program/stored_object_commands.h"
 #include "editing/program/wait_transaction.h"
 #include "editors/program/layer_maker_window.h"
 #include "editors/program/layer_summary_panel.h"
@@ -10,15 +11,9 @@
 
 namespace app {
 
-namespace {
-
-constexpr int kProgramInEdit = 205;
-
-}  // namespace
-
 // The wait window reads the program section by section and says itself why a read failed.
 void LayerMakerCommandsApp::ReceiveProgram(int channel) {
-    WaitWindow::ShowMe(WaitTransaction::kLayerMixer, kProgramInEdit, channel, 0, 0, 0, 0);
+    WaitWindow::ShowMe(WaitTransaction::kLayerMixer, Win_Manage_Module::kCopyProgramInEditKind, channel, 0, 0, 0, 0);
 }
 
 // The table opens on the page, for the rows and the column the maker asks for.

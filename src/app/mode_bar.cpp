@@ -4,6 +4,7 @@
 
 #include "app/main_bar_actions.h"
 #include "widgets/drawn_button.h"
+#include "widgets/window_sizes.h"
 
 namespace app {
 
@@ -11,7 +12,7 @@ namespace {
 
 constexpr int kButtonTop = 4;
 constexpr int kButtonWidth = 90;
-constexpr int kButtonHeight = 18;
+using WindowSizes::kButtonHeight;
 constexpr int kButtonStyle = 6;
 constexpr int kMixerIndex = -1;  // not a mode button
 

@@ -14,6 +14,7 @@
 #include "editing/setup/setup_changes.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
+#include "model/master_parameter_description.h"
 #include "params/parameter_state.h"
 #include "platform/dialogs.h"
 
@@ -21,7 +22,7 @@ namespace Win_Manage_Module {
 
 namespace {
 
-constexpr auto kGeneralMidi = static_cast<std::size_t>(CommandModule::kGeneralMidiParameter);
+constexpr auto kGeneralMidi = static_cast<std::size_t>(master_parameters::kGeneralMidi);
 
 constexpr int kGeneralMidiPauseMs = 500;
 constexpr const char* kWriteSetupDialog = "WriteSTP";
@@ -41,7 +42,7 @@ void switchMode(int mode) {
 // Turns General MIDI off and switches to setup mode half a second later, on a timer rather than a
 // blocking wait, so that the instrument has left General MIDI before the mode command comes.
 void leaveGeneralMidiThenSwitch() {
-    (void)MasterDispatch::ApplyMasterValue(CommandModule::kGeneralMidiParameter, 0);  // always a master parameter
+    (void)MasterDispatch::ApplyMasterValue(master_parameters::kGeneralMidi, 0);  // always a master parameter
     auto& pause = shellState().modeSwitchPause;
     pause = platform::makeTimer();
     pause->setPeriod(kGeneralMidiPauseMs);

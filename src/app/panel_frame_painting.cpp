@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "widgets/drawn_button.h"
+#include "widgets/window_sizes.h"
 
 namespace app::PanelFrame {
 
@@ -13,7 +14,7 @@ namespace {
 constexpr QRgb kOutline = 0x4A4E60;
 constexpr QRgb kTitle = 0xCECECE;
 constexpr int kArc = 16;
-constexpr int kButtonHeight = 18;
+using WindowSizes::kButtonHeight;
 }  // namespace
 
 void paintOutline(QPainter& g, const QRect& area) {

@@ -15,6 +15,7 @@
 #include "app/bank_top_bar.h"
 #include "app/category_button_panel.h"
 #include "app/function_bars.h"
+#include "codec/object_kinds.h"
 #include "widgets/search_combo_box.h"
 #include "app/view_panels.h"
 #include "widgets/glass.h"
@@ -50,8 +51,6 @@ constexpr std::array<LcdBox, 4> kLcdBoxes{{{0, 0, 280, 20, 14, true, 0x000000},
                                            {93, 21, 107, 15, 11, false, 0x4A4A4A},
                                            {206, 21, 81, 15, 11, false, 0x4A4A4A}}};
 
-constexpr int kAllPrograms = 5120;  // the plain rows "All Programs" lists
-
 }  // namespace
 
 ProgBankCon::ProgBankCon(QWidget* parent)
@@ -85,7 +84,7 @@ ProgBankCon::ProgBankCon(QWidget* parent)
     grid_->model().HeadHeight = 24;
     grid_->model().TextSize = 12;
     grid_->model().DisplayType = 2;
-    grid_->model().Rows = kPlainRows;
+    grid_->model().Rows = ObjectKinds::kListedLastId;
     connect(grid_, &Widgets::StsGridControl::ValueChanged, this,
             [this](int v, int) { model_.PRGGrid_ValueChanged(v); });
     connect(grid_, &Widgets::StsGridControl::Double_Click, this, [this] { model_.PRGGrid_Double_Click(); });
@@ -129,7 +128,7 @@ void ProgBankCon::buildFrames() {
     FrameViewPrgControl::Host view;
     view.allPrograms = [this] {
         model_.HideSearchBox();
-        grid_->ChangeMode(0, {0}, kAllPrograms, "");
+        grid_->ChangeMode(0, {0}, ObjectKinds::kStoreLastId, "");
     };
     view.organise = [this](int n) {
         model_.BOrgClick(n);

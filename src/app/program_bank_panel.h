@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "app/main_window_layout.h"
 #include "app/program_bank_display.h"
 #include "app/program_bank_panel_model.h"
 #include "widgets/grid/grid_host.h"
@@ -32,7 +33,7 @@ class ProgBankCon : public QWidget, private Widgets::GridHost {
     Q_OBJECT
 
 public:
-    static constexpr int kWidth = 1009;
+    static constexpr int kWidth = MainLayout::kWidth;  // as wide as the main window
     static constexpr int kHeight = 577;
 
     explicit ProgBankCon(QWidget* parent = nullptr);

@@ -14,6 +14,7 @@
 #include "editing/program/navigation_commands.h"
 #include "editing/banks/program_bank_menus.h"
 #include "editing/program/program_category_change.h"
+#include "editing/program/program_on_channel.h"
 #include "editing/program/stored_object_commands.h"
 #include "editors/setup/rename_popup_model.h"
 #include "model/edit_state.h"
@@ -28,7 +29,6 @@ namespace app {
 namespace {
 
 constexpr int kMainCategories = 21;  // the instrument's main categories 0..20
-constexpr const char* kOrganMark = "-QH7-";
 
 struct FixedBank {
     int bank;
@@ -168,7 +168,7 @@ void ProgramBankPanelModel::BOrgClick(int n) {
         }
         CommandModule::FillList_Selected(adapter_, SortList);
     } else if (n == kSearchByName || n == kSearchById) {
-        if (grid_.ModeX != 0) grid_.ChangeMode(0, {0}, kPlainRows, "");
+        if (grid_.ModeX != 0) grid_.ChangeMode(0, {0}, ObjectKinds::kListedLastId, "");
         search_.PREPARESEARCH(-1, n == kSearchByName ? kSearchModeName : kSearchModeId);
     }
 }
@@ -203,7 +203,7 @@ void ProgramBankPanelModel::BarButPClick(int n, int x, int y) {
 
 RenameOffer ProgramBankPanelModel::RenameProgramHere(const std::string& nameCap) const {
     std::string name = nameCap;
-    const std::string mark = kOrganMark;
+    const std::string mark = ProgramDisplay::kOrganMark;
     if (name.size() >= mark.size() && name.compare(name.size() - mark.size(), mark.size(), mark) == 0) {
         name.erase(name.size() - mark.size());
     }

@@ -26,8 +26,6 @@ inline constexpr int kOrgByName = 1;     // "A...Z"
 inline constexpr int kOrgFound = 2;      // "Found"
 inline constexpr int kSearchByName = 3;  // "Search by Name"
 inline constexpr int kSearchById = 4;    // "Search by ID#"
-
-inline constexpr int kPlainRows = 2560;        // the plain list of the search commands
 inline constexpr const char* kSearchModeName = BankSearch::kModeProgramName;
 inline constexpr const char* kSearchModeId = BankSearch::kModeProgramNumber;
 

@@ -22,10 +22,10 @@ namespace {
 
 constexpr int kGridTop = 27;
 constexpr int kRowHeight = 20;
-constexpr int kEditBuffer = 0;  // the request addresses the channel's edit buffer
-constexpr int kProgramMode = 0;
+using ObjectKinds::kEditBuffer;
+using ObjectKinds::kProgramMode;
 
-bool validId(int id) { return id >= 1 && id <= kLastProgramId; }
+bool validId(int id) { return id >= 1 && id <= ObjectKinds::kStoreLastId; }
 
 }  // namespace
 
@@ -46,7 +46,7 @@ std::string ProgSelectModel::PRGSGrid_GetCaption(int id, int column) const {
     return CommandModule::ProgramRowCaption(id, column);
 }
 
-void ProgSelectModel::BBank3_Click() { listing_.ChangeMode(kPlainMode, {0}, kAllSlots, ""); }
+void ProgSelectModel::BBank3_Click() { listing_.ChangeMode(kPlainMode, {0}, ObjectKinds::kListedLastId, ""); }
 
 CommandModule::WorkList ProgSelectModel::presentInView() const {
     CommandModule::WorkList rows;
@@ -55,7 +55,7 @@ CommandModule::WorkList ProgSelectModel::presentInView() const {
         if (program != nullptr && program->OK()) rows.push_back({id, program->Name()});
     };
     if (listing_.mode == kPlainMode) {
-        for (int id = 1; id <= kAllSlots; ++id) take(id);
+        for (int id = 1; id <= ObjectKinds::kListedLastId; ++id) take(id);
     } else {
         for (std::size_t at = 1; at < listing_.ids.size(); ++at) take(listing_.ids[at]);
     }
@@ -70,7 +70,7 @@ bool ProgSelectModel::BOrg_Click(int index) {
     } else if (index == 3) {
         searchNames_.clear();
         SC_.clear();
-        for (int id = 1; id <= kAllSlots; ++id) {
+        for (int id = 1; id <= ObjectKinds::kListedLastId; ++id) {
             const ObjProgramClass* program = StoredObjects::program(id);
             if (program == nullptr || !program->OK()) continue;
             searchNames_.push_back(program->Name());

@@ -20,9 +20,6 @@
 #include "platform/problem.h"
 
 namespace ProgramChooser {
-
-inline constexpr int kAllSlots = 2560;        // the plain view lists ids 1 to 2560
-inline constexpr int kLastProgramId = 5120;   // the store's last program id
 inline constexpr int kLocation = app::kPanelInChooser;  // the panels' location code of the chooser
 inline constexpr int kPlainMode = 0;
 inline constexpr int kListMode = 1;

@@ -15,6 +15,7 @@
 #include "app/bank_button_panel.h"
 #include "app/category_button_panel.h"
 #include "app/status_line.h"
+#include "codec/object_kinds.h"
 #include "editing/files/object_lists.h"
 #include "editors/effects/effect_chain_selector_window.h"
 #include "model/change_hub.h"
@@ -92,7 +93,7 @@ ProgSelect::ProgSelect()
     Widgets::placeListGrid(*grid_, this, QRect(3, 27, kGridWidth, 390));
     Widgets::GridModel& grid = grid_->model();
     grid.ModeX = ProgramChooser::kPlainMode;
-    grid.Rows = ProgramChooser::kAllSlots;
+    grid.Rows = ObjectKinds::kListedLastId;
     PRGSGrid_Open();
     connect(grid_, &Widgets::StsGridControl::ValueChanged, this, &ProgSelect::PRGSGrid_ValueChanged);
     connect(grid_, &Widgets::StsGridControl::Double_Click, this, &ProgSelect::PRGSGrid_Double_Click);

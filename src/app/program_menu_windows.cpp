@@ -2,6 +2,7 @@
 
 #include "app/app_windows.h"
 #include "editing/core/transfer_status.h"
+#include "editing/program/stored_object_commands.h"
 #include "editing/program/wait_transaction.h"
 #include "model/change_hub.h"
 #include "ui/wait_window.h"
@@ -9,9 +10,7 @@
 namespace app {
 
 namespace {
-
-constexpr int kProgramInEdit = 205;
-constexpr int kCopyLayer = 1011;   // the progress window's layer copy
+using Win_Manage_Module::kCopyLayer;
 constexpr int kOneLayer = 206;     // its read: one layer of the program in edit
 
 void showLayerPaste(const char* mode, int channel, int layer) {
@@ -21,7 +20,7 @@ void showLayerPaste(const char* mode, int channel, int layer) {
 }  // namespace
 
 void ProgramMenuWindowsApp::AddToLibrary(int channel) {
-    WaitWindow::ShowMe(WaitTransaction::kAddLib, kProgramInEdit, channel, 0, 0);
+    WaitWindow::ShowMe(WaitTransaction::kAddLib, Win_Manage_Module::kCopyProgramInEditKind, channel, 0, 0);
 }
 
 void ProgramMenuWindowsApp::ShowImport(int channel, int layer) { showLayerPaste("A", channel, layer); }

@@ -10,6 +10,7 @@
 #include "app/bank_menu_windows.h"
 #include "app/bank_top_bar.h"
 #include "app/function_bars.h"
+#include "codec/object_kinds.h"
 #include "widgets/search_combo_box.h"
 #include "app/view_panels.h"
 #include "app/setup_bank_zone_strips.h"
@@ -132,11 +133,11 @@ SetupBankCon::SetupBankCon(QWidget* parent) : QWidget(parent) {
     m.DisplayType = 2;
     m.MultiSelect = false;
     SpGrid_Open();
-    spGrid_->ChangeMode(0, {0}, SetupBank::kAllSetups, "");
+    spGrid_->ChangeMode(0, {0}, ObjectKinds::kListedLastId, "");
     spGrid_->setHost(this);
     spGrid_->installEventFilter(this);
 
-    for (int i = 0; i < SetupBank::kZoneStrips; ++i) {
+    for (int i = 0; i < ObjectKinds::kZones; ++i) {
         zoneSum_[i] = new ZoneSummaryClass(this, i);
         Rect r = SetupBank::kZoneStrip;
         r.top += 20 * i;
@@ -215,7 +216,7 @@ void SetupBankCon::buildFunctionBar() {
 }
 
 ZoneSummaryClass* SetupBankCon::ZoneSum(int i) const {
-    return i >= 0 && i < SetupBank::kZoneStrips ? zoneSum_[i] : nullptr;
+    return i >= 0 && i < ObjectKinds::kZones ? zoneSum_[i] : nullptr;
 }
 
 Button_Class* SetupBankCon::BOrg(int n) const { return frameView_->BOrg(n); }

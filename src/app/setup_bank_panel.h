@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/function_bars.h"
+#include "codec/object_kinds.h"
 #include "editing/banks/search_combo_model.h"
 #include "app/setup_bank_panel_model.h"
 #include "app/view_panels.h"
@@ -93,7 +94,7 @@ private:
     LCDClass* lcd_ = nullptr;
     app::FunctionStpBarControl* functionBar_ = nullptr;
     Widgets::StsGridControl* spGrid_ = nullptr;
-    std::array<ZoneSummaryClass*, SetupBank::kZoneStrips> zoneSum_{};
+    std::array<ZoneSummaryClass*, ObjectKinds::kZones> zoneSum_{};
     QComboBox* searchBox_ = nullptr;
     BankSearch::SearchComboModel search_;
     app::FrameViewStpControl* frameView_ = nullptr;

@@ -48,7 +48,7 @@ void SetupBankPanelModel::SpGrid_Double_Click() { actions_.Edit_Setup(true); }
 // active, which comes after this click: the clicked zone, made current once the editor is open, is
 // asked for once, by the editor.
 void SetupBankPanelModel::ZoneSum_Click(int zone) {
-    if (zone < 0 || zone >= kZoneStrips) return;
+    if (zone < 0 || zone >= ObjectKinds::kZones) return;
     actions_.Edit_Setup(true);
     actions_.Make_Zone_Current(zone);
 }
@@ -66,7 +66,7 @@ void SetupBankPanelModel::RenameSetup(int id, int lcdScreenLeft, int lcdScreenTo
     actions_.ShowRename(id, name.substr(0, name.find('\0')), lcdScreenLeft, lcdScreenTop, kLcd.width, kRenameHeight);
 }
 
-void SetupBankPanelModel::showAll() { grid_.ChangeMode(0, {0}, kAllSetups, ""); }
+void SetupBankPanelModel::showAll() { grid_.ChangeMode(0, {0}, ObjectKinds::kListedLastId, ""); }
 
 void SetupBankPanelModel::showRange(int first, int last) {
     searchVisible_ = false;

@@ -26,9 +26,6 @@ inline constexpr Rect kGrid{16, 135, 227, 404};
 inline constexpr Rect kFrameView{400, 140, 344, 56};
 inline constexpr Rect kSearchBox{755, 178, 191, 20};
 inline constexpr Rect kZoneStrip{256, 208, 700, 20};  // strip i lies 20 x i lower
-inline constexpr int kZoneStrips = 16;
-
-inline constexpr int kAllSetups = 2560;
 inline constexpr int kVeskFirst = 3200;
 inline constexpr int kVeskLast = 3249;
 inline constexpr int kOpalFirst = 3700;

@@ -10,7 +10,16 @@ namespace MIDI_codec_Module {
 
 using platform::ByteBuffer;
 
+constexpr int kStartOfExclusive = 0xF0;
 constexpr int kEndOfExclusive = 0xF7;
+
+// Channel messages: the status byte plus the channel 0..15, data bytes of 0..127.
+constexpr int kNoteOff = 0x80;
+constexpr int kNoteOn = 0x90;
+constexpr int kNotes = 128;                  // MIDI notes 0..127
+constexpr int kHighestNote = kNotes - 1;
+constexpr int kPitchBendCentre = 64;         // the data byte of a pitch wheel at rest
+constexpr int kNrpnValueOffset = 8192;       // added to an NRPN value before it is split in two 7-bit parts
 
 // The packed bytes followed by F7.
 ByteBuffer Data_Pack(const ByteBuffer& data);

@@ -30,6 +30,13 @@ inline constexpr int kZones = 16;        // zones 0..15 of a setup
 inline constexpr int kEffectBoxes = 16;  // effect boxes 0..15 of a chain
 inline constexpr int kDspBlocks = 4;     // DSP blocks A, B, C, D of a layer's algorithm
 inline constexpr int kBankSize = 128;    // ids per bank: bank = id div 128, number = id mod 128
+inline constexpr int kPatternSteps = 48;  // the steps of a velocity or shift pattern
+inline constexpr int kNameLength = 20;   // the name field in front of a stored object's bytes
+inline constexpr int kNameCharacters = 16;  // of them, the characters a name shows and one may type
+inline constexpr int kEditBuffer = 0;    // object id 0 of a request or dump names the object in edit
+// The instrument's mode (EditState::ZR5_Mode): a program on each channel, or a setup.
+inline constexpr int kProgramMode = 0;
+inline constexpr int kSetupMode = 1;
 
 // The dump-frame type byte of the master object (it has no store array and no record).
 inline constexpr int kMasterDumpType = 4;
@@ -58,33 +65,40 @@ struct KindRow {
 // Store arrays: ids 0 to 5120, effect chains 0 to 7000.
 inline constexpr int kStoreLastId = 5120;
 inline constexpr int kChainStoreLastId = 7000;
+// Ids 1 to 2560 (banks 0 to 19): what the bank texts of most kinds hold, and what the editor's lists,
+// choosers and searches show of them.
+inline constexpr int kListedLastId = 2560;
+// The program banks 0 to 15 (ids 1 to 2048) that programs are written to and listed by.
+inline constexpr int kProgramBanks = 16;
+// The General MIDI programs: bank 32, ids 4096 (slot 1) to 4223 (slot 128).
+inline constexpr int kGeneralMidiBank = 32;
 
 inline constexpr RecordTags::TagPair kBytesInRecord{};
 
 // In the order of Kind.
 inline constexpr std::array<KindRow, kKindCount> kRows{{
     {Kind::Program, "Program", 138, 2, RecordTags::kProgram, RecordTags::kProgramBytes, RecordTags::kProgramBank,
-     kStoreLastId, 2048, 2560, "programs"},
+     kStoreLastId, 2048, kListedLastId, "programs"},
     {Kind::Setup, "Setup", 155, 11, RecordTags::kSetup, RecordTags::kSetupBytes, RecordTags::kSetupBank,
-     kStoreLastId, 2048, 2560, "multis"},
+     kStoreLastId, 2048, kListedLastId, "multis"},
     {Kind::FXChain, "FXXChain", 156, 13, RecordTags::kFXChain, RecordTags::kFXChainBytes, RecordTags::kFXChainBank,
      kChainStoreLastId, 7000, 7000, "FX chains"},
     {Kind::Song, "Song", 112, 8, RecordTags::kSong, kBytesInRecord, RecordTags::kSongBank,
-     kStoreLastId, 2560, 2560, "songs"},
+     kStoreLastId, kListedLastId, kListedLastId, "songs"},
     {Kind::Sample, "Sample", 158, 17, RecordTags::kSample, kBytesInRecord, RecordTags::kSampleBank,
      kStoreLastId, 5120, 5120, "sample settings"},
     {Kind::KeyMap, "KeyMap", 133, 16, RecordTags::kKeyMap, kBytesInRecord, RecordTags::kKeyMapBank,
      kStoreLastId, 5120, 5120, "key maps"},
     {Kind::Alg, "Alg", 149, 5, RecordTags::kAlg, kBytesInRecord, RecordTags::kAlgBank,
-     kStoreLastId, 2560, 2560, "algorithms"},
+     kStoreLastId, kListedLastId, kListedLastId, "algorithms"},
     {Kind::PatVel, "Patt_Vel", 164, 10, RecordTags::kPatVel, kBytesInRecord, RecordTags::kPatVelBank,
-     kStoreLastId, 2560, 2560, "velocity patterns"},
+     kStoreLastId, kListedLastId, kListedLastId, "velocity patterns"},
     {Kind::PatShift, "Patt_Shift", 163, 9, RecordTags::kPatShift, kBytesInRecord, RecordTags::kPatShiftBank,
-     kStoreLastId, 2560, 2560, "shift patterns"},
+     kStoreLastId, kListedLastId, kListedLastId, "shift patterns"},
     {Kind::PatInt, "Patt_Int", 103, 14, RecordTags::kPatInt, kBytesInRecord, RecordTags::kPatIntBank,
-     kStoreLastId, 2560, 2560, "intonation tables"},
+     kStoreLastId, kListedLastId, kListedLastId, "intonation tables"},
     {Kind::FXPreset, "FXpreset", 151, 12, RecordTags::kFXPreset, kBytesInRecord, RecordTags::kFXPresetBank,
-     kStoreLastId, 2560, 2560, "FX presets"},
+     kStoreLastId, kListedLastId, kListedLastId, "FX presets"},
 }};
 
 constexpr bool rowsFollowKindOrder() {

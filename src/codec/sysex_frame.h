@@ -44,12 +44,37 @@ constexpr int kDomainChannelQuery = 0x33;
 constexpr int kObjectMessage = 0x5A;
 constexpr int kObjectMessageAlt = 0x5B;
 
+// Segment byte (8): the section of the object a frame carries (the instance byte names the layer,
+// zone or box where there is one of each).
+constexpr int kSegmentProgramCommon = 0;  // program: the common section, led by the name
+constexpr int kSegmentLayer = 1;          // program: one layer
+constexpr int kSegmentOrgan = 2;          // program: the organ section
+constexpr int kSegmentLayerSummary = 3;   // program: the summary of the layers
+constexpr int kSegmentInfo = 4;           // program: the info pages
+constexpr int kSegmentTable = 5;          // program: the entry table of the info pages
+constexpr int kSegmentSetupBase = 0;      // setup: the base, led by the name
+constexpr int kSegmentSetupEffects = 1;   // setup: the effects
+constexpr int kSegmentZone = 2;           // setup: one zone
+constexpr int kSegmentZoneSummary = 3;    // setup: the summary of the zones
+constexpr int kSegmentChainBase = 0;      // effect chain: the base, led by the name
+constexpr int kSegmentFirstBox = 16;      // effect chain: box b travels as segment 16 + b
+
+// The header bytes that name the section of a frame, domain (4) to instance (9): what a reply
+// repeats of the request it answers.
+constexpr std::size_t kFirstHeaderByte = 4;
+constexpr std::size_t kLastHeaderByte = 9;
+
 // Mode byte (7) of a stored object; any other value names an edit buffer.
 constexpr int kModeStored = 32;
 
 // Status byte (10) of a received frame.
 constexpr int kStatusAcknowledge = 0;
 constexpr int kStatusData = 1;
+
+// Status byte (10) of a section the editor sends: 1 or 3, chosen per message (the setup in edit goes
+// with 1 to the edit buffer and with 3 to a stored id, whence the names).
+constexpr int kStatusEdit = 1;
+constexpr int kStatusStored = 3;
 
 // Function byte (10) of a request.
 constexpr int kFunctionRequest = 0;

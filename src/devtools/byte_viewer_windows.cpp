@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 
 #include "devtools/developer_window_makers.h"
+#include "widgets/window_sizes.h"
 
 namespace Devtools {
 
@@ -19,7 +20,7 @@ constexpr int kStatPoints = 14;
 constexpr int kListsTop = 22;
 constexpr int kListWidth = 100;
 constexpr int kListHeight = 534;
-constexpr int kScrollWidth = 16;
+using WindowSizes::kScrollWidth;
 constexpr int kScrollHeight = 100;
 constexpr int kPageStep = 20;
 

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "codec/midi_codec.h"
+
 namespace NrpnBrowser {
 
 namespace {
@@ -43,7 +45,7 @@ int LeadingNumber(const std::string& text) {
 }
 
 ValueParts SplitValue(int value) {
-    const int w = value + kValueOffset;
+    const int w = value + MIDI_codec_Module::kNrpnValueOffset;
     return {w / 128, w % 128};
 }
 

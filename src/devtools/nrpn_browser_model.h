@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "codec/object_kinds.h"
 #include "platform/rect.h"
 
 namespace NrpnBrowser {
@@ -23,10 +24,9 @@ inline constexpr int kWidth = 530;
 inline constexpr int kHeight = 232;
 inline constexpr int kRows = 6;
 inline constexpr int kValueRow = 5;
-inline constexpr int kChannels = 16;
+using ObjectKinds::kChannels;
 inline constexpr int kLineStep = 1;
 inline constexpr int kPageStep = 20;
-inline constexpr int kValueOffset = 8192;  // added to the value before it is split in two 7-bit parts
 
 // One field row: its label control and text, the range of its bar.
 struct FieldRow {

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "codec/object_kinds.h"
 #include "platform/rect.h"
 #include "platform/timer.h"
 
@@ -26,7 +27,7 @@ inline constexpr const char* kTitle = "Test I/O QPN";
 inline constexpr int kWidth = 462;
 inline constexpr int kHeight = 126;
 
-inline constexpr int kChannels = 16;
+using ObjectKinds::kChannels;
 inline constexpr int kOutGain = 55;  // program-common "Out Gain", -96..24
 inline constexpr int kOutPan = 58;   // program-common "Out Pan", -64..64
 inline constexpr int kGainFirst = -96;

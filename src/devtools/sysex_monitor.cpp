@@ -4,14 +4,12 @@
 #include <cctype>
 #include <span>
 
+#include "codec/midi_codec.h"
 #include "devtools/sysex_monitor_description.h"
 
 namespace Devtools {
 
 namespace {
-
-constexpr std::uint8_t kSysexStart = 0xF0;
-constexpr std::uint8_t kSysexEnd = 0xF7;
 constexpr int kLargestTypedNumber = 1000000;  // a longer number reads as this: out of range anyway
 
 std::string hexDigits(unsigned value, bool padded) {
@@ -32,7 +30,7 @@ std::span<const std::uint8_t> firstBytes(const platform::ByteBuffer& message, st
 
 // F0, data bytes only, F7: a message that may go to the instrument as it stands.
 bool isWholeSysex(const platform::ByteBuffer& message) {
-    if (message.size() < 2 || message.u8(0) != kSysexStart || message.u8(message.size() - 1) != kSysexEnd) return false;
+    if (message.size() < 2 || message.u8(0) != MIDI_codec_Module::kStartOfExclusive || message.u8(message.size() - 1) != MIDI_codec_Module::kEndOfExclusive) return false;
     return std::all_of(message.begin() + 1, message.end() - 1, [](std::uint8_t byte) { return byte < 0x80; });
 }
 

@@ -4,12 +4,14 @@
 #include "editing/core/window_keys.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
+#include "params/control/control_keys.h"
+#include "widgets/slider_strip_design.h"
 
 namespace TestSliders {
 
 namespace {
 
-constexpr char kEscape = 27;
+using ControlKeys::kEscape;
 
 }  // namespace
 
@@ -30,13 +32,13 @@ void TestSlidersModel::Slider1_ValueChanged(int value) {
 void TestSlidersModel::Slider2_ValueChanged(int value) {
     slider2 = value;
     StaticText2 = std::to_string(value);
-    StaticText4 = "Param No.  " + std::to_string(value) + " - " + std::to_string(value + kSliders - 1);
+    StaticText4 = "Param No.  " + std::to_string(value) + " - " + std::to_string(value + SliderStrip::kSliders - 1);
 }
 
 int TestSlidersModel::ParameterOf(int index) const { return slider1 * kParametersPerStructure + slider2 + index; }
 
 bool TestSlidersModel::ParS_ValueChanged(int index, int value) {
-    if (index < 0 || index >= kSliders || value < kOpenMin || value > sliderMax) return false;
+    if (index < 0 || index >= SliderStrip::kSliders || value < kOpenMin || value > sliderMax) return false;
     Send_NRPN_LayerCC(editState().CUR_CHANNEL, editState().CUR_LAYER, ParameterOf(index), value);
     StaticText5 = "Struc: " + std::to_string(slider1) + " Par: " + std::to_string(slider2 + index);
     return true;

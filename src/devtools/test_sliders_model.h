@@ -15,20 +15,19 @@
 
 #include "platform/rect.h"
 #include "widgets/slider_strip_design.h"
+#include "widgets/window_colours.h"
 
 namespace TestSliders {
 
 using Rgb = std::uint32_t;  // 0xRRGGBB
 
-inline constexpr const char* kTitle = "Controller Sliders";  // the title until ShowMe
+using SliderStrip::kTitle;
 inline constexpr const char* kShownTitle = "NRPN Sliders";
 inline constexpr int kWidth = 776;
 inline constexpr int kHeight = 199;
-inline constexpr Rgb kBackground = SliderStrip::kBackground;
 
 // The nine sliders: side by side from x 20, each 42 wide; their captions are their numbers.
-inline constexpr int kSliders = SliderStrip::kSliders;
-inline constexpr std::array<int, kSliders> kCCNumbers{6, 13, 22, 23, 24, 25, 26, 27, 28};
+inline constexpr std::array<int, SliderStrip::kSliders> kCCNumbers{6, 13, 22, 23, 24, 25, 26, 27, 28};
 inline constexpr int kOpenMin = 0;
 inline constexpr int kOpenMax = 127;
 inline constexpr int kShownMax = 255;  // ShowMe widens the sliders to 0..255

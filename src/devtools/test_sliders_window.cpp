@@ -11,6 +11,7 @@
 #include "devtools/developer_window_makers.h"
 #include "widgets/paramcontrols/parameter_any.h"
 #include "widgets/slider/slider_strip.h"
+#include "widgets/window_colours.h"
 #include "widgets/window_key_events.h"
 
 namespace TestSliders {
@@ -136,7 +137,7 @@ void TestSlidersWindow::keyReleaseEvent(QKeyEvent* event) { WindowKeyEvents::key
 
 void TestSlidersWindow::paintEvent(QPaintEvent* /*event*/) {
     QPainter g(this);
-    g.fillRect(rect(), colour(kBackground));
+    g.fillRect(rect(), colour(WindowColours::kEditorBackground));
 }
 
 }  // namespace TestSliders

@@ -4,6 +4,7 @@
 
 #include "codec/decimal_text.h"
 #include "codec/object_kinds.h"
+#include "codec/record_tags.h"
 #include "codec/tagged_records.h"
 #include "files/single_object_files.h"
 #include "model/program_in_edit.h"
@@ -21,7 +22,7 @@ constexpr std::string_view kFunEnd = "<AlgFnData";
 constexpr std::string_view kLayerStart = "Layer*Dat>";
 constexpr std::string_view kLayerEnd = "<Layer*Dat";
 constexpr std::string_view kNoId = "0000";
-constexpr std::size_t kIdDigits = 4;
+using RecordTags::kIdDigits;
 constexpr std::size_t kLayerDigits = 3;
 constexpr std::size_t kIdAndSection = 33;
 constexpr std::size_t kOlderSection = 24;
@@ -63,7 +64,7 @@ std::string S_Format_zR5_AlgFun(const ByteBuffer& section, const ModSources& A, 
 void U_Format_ZR5_AlgFun(std::string_view text, ByteBuffer& section, ModSources& A, ModSources& B, ModSources& C,
                          ModSources& D) {
     std::string_view payload = dataIn(kAlgStart, kAlgEnd, text);
-    payload.remove_prefix(std::min(payload.size(), kIdDigits));
+    payload.remove_prefix(std::min<std::size_t>(payload.size(), kIdDigits));
     section = ByteBuffer::fromString(payload);
     const std::string_view block = functionBlock(text);
     std::size_t part = 0;

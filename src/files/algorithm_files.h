@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "files/file_open_save.h"
+#include "model/program_sections.h"
 #include "platform/byte_buffer.h"
 
 class ZR5ProgClass;
@@ -25,7 +26,7 @@ inline constexpr int kModSlots = 15;
 using ModSources = std::array<int, kModSlots>;
 
 inline constexpr std::size_t kAlgSectionLength = 29;  // 28 data bytes and F7
-inline constexpr std::size_t kLayerBlockLength = 318;  // an unpacked layer block
+using ProgramSections::kLayerBlockLength;
 
 std::string S_Format_zR5_AlgFun(const platform::ByteBuffer& section, const ModSources& A, const ModSources& B,
                                 const ModSources& C, const ModSources& D);

@@ -9,6 +9,7 @@
 
 #include "codec/decimal_text.h"
 #include "codec/object_kinds.h"
+#include "codec/record_tags.h"
 #include "files/factory_object_set.h"
 #include "files/file_manager.h"
 #include "files/file_state.h"
@@ -38,7 +39,7 @@ constexpr std::array<KindRead, 4> kKindsRead{{
     {Kind::Alg, 1, Loader_declar::OBJrange_alg()},
 }};
 
-constexpr std::size_t kIdDigits = RecordTags::kIdDigits;
+using RecordTags::kIdDigits;
 
 // A bank block of the text: whether its start tag was found, whether its end tag follows, and the
 // records between the two; `after` is where the text goes on behind the end tag.

@@ -22,7 +22,6 @@ namespace ZR5_File_Module {
 namespace {
 
 using Load_Obj_from_File_Module::RecordKind;
-constexpr int kSlots = ObjectKinds::kBankSize;
 constexpr int kGeneralMidiFirst = 4096;
 
 struct BankKind {
@@ -90,10 +89,10 @@ FileResult savedWithout(FileResult saved, const platform::Outcome& leftOut) {
 }  // namespace
 
 std::optional<int> programSlotId(int bank, int slot) {
-    if (slot < 1 || slot > kSlots) return std::nullopt;
+    if (slot < 1 || slot > ObjectKinds::kBankSize) return std::nullopt;
     if (bank == kGeneralMidiBank) return kGeneralMidiFirst - 1 + slot;
-    if (bank < 0 || (bank + 1) * kSlots > ZR5Class::lastIdOf(RecordKind::Program)) return std::nullopt;
-    return bank * kSlots + slot;
+    if (bank < 0 || (bank + 1) * ObjectKinds::kBankSize > ZR5Class::lastIdOf(RecordKind::Program)) return std::nullopt;
+    return bank * ObjectKinds::kBankSize + slot;
 }
 
 FileResult Save_Bank_Program(int bank, bool withDialog, const std::string& name) {

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "codec/object_kinds.h"
 #include "files/file_open_save.h"
 #include "model/change_hub.h"
 
@@ -34,7 +35,7 @@ inline constexpr int kSongBankFile = 21;
 inline constexpr int kSampleBankFile = 22;
 
 // The General MIDI bank: its slot j holds id 4095 + j.
-inline constexpr int kGeneralMidiBank = 32;
+using ObjectKinds::kGeneralMidiBank;
 
 // The id of slot 1..128 of a program bank (bank x 128 + slot; bank 32: 4095 + slot); none for a
 // bank whose ids the store cannot hold, or a slot outside 1..128.

@@ -21,7 +21,7 @@ namespace {
 using Load_Obj_from_File_Module::RecordKind;
 using RecordTags::TagPair;
 
-constexpr int kBankSize = ObjectKinds::kBankSize;
+using ObjectKinds::kBankSize;
 
 // A record reads back whole when its end tag and id (`end`) first occur at its very end.
 bool readsBack(std::string_view record, std::string_view end) {

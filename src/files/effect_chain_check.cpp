@@ -3,12 +3,13 @@
 #include <cstddef>
 
 #include "model/effect_chain_model.h"
+#include "model/effect_parameter_description.h"
 
 namespace Check_Obj_Module {
 
 namespace {
 
-constexpr std::size_t kBoxCountByte = 201;
+using effect_parameters::kBoxCountByte;
 
 // The box count the chain block holds, before NoOfBoxes holds it to the 16 boxes.
 int countedBoxes(const FXChainClass& chain) {

@@ -14,8 +14,7 @@ namespace ZR5_File_Module {
 namespace {
 
 using Load_Obj_from_File_Module::RecordKind;
-constexpr int kSlots = ObjectKinds::kBankSize;
-constexpr std::size_t kBankDigits = 3;
+using RecordTags::kBankDigits;
 
 ProgramBankRead notTaken(const std::string& why) {
     ProgramBankRead read;
@@ -25,7 +24,7 @@ ProgramBankRead notTaken(const std::string& why) {
 
 // One pass: the records of ids first..first + 127 as slots 1..128.
 ProgramBankRead readPass(std::string_view records, int first) {
-    RecordsRead read = readRecords(RecordKind::Program, records, first, first + kSlots - 1, false);
+    RecordsRead read = readRecords(RecordKind::Program, records, first, first + ObjectKinds::kBankSize - 1, false);
     ProgramBankRead bank;
     bank.outcome = std::move(read.outcome);
     if (read.refused) return bank;
@@ -43,7 +42,7 @@ ProgramBankRead readProgramBank(std::string_view text) {
     const std::optional<int> first = programSlotId(fileBank, 1);
     if (!first) return notTaken("The file names program bank " + std::to_string(fileBank) + ", which does not exist.");
     std::string_view records = dataIn(RecordTags::kProgramBank.start, RecordTags::kProgramBank.end, text);
-    records.remove_prefix(std::min(records.size(), kBankDigits));
+    records.remove_prefix(std::min<std::size_t>(records.size(), kBankDigits));
     ProgramBankRead read = readPass(records, *first);
     if (read.taken && read.slots.empty()) read = readPass(records, 1);
     if (read.taken && read.slots.empty()) return notTaken("The file holds no programs.");

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <optional>
 
+#include "codec/record_tags.h"
+
 namespace {
 
-constexpr std::size_t kIdDigits = RecordTags::kIdDigits;
+using RecordTags::kIdDigits;
 constexpr std::size_t kStartTag = 0;
 constexpr std::size_t kIdCount = 10000;  // four digits
 

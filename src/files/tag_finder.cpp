@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::size_t kIdDigits = RecordTags::kIdDigits;
+using RecordTags::kIdDigits;
 
 // The id in the four bytes at `from`; none when they are not four digits.
 std::optional<int> idAt(std::string_view text, std::size_t from) {

@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "codec/object_kinds.h"
 #include "files/file_types.h"
 
 namespace TemplateKitFile {
@@ -29,7 +30,7 @@ namespace TemplateKitFile {
 inline constexpr int kMaxRecords = 301;      // controls 0..300 are read
 inline constexpr int kMaxParameters = 401;   // bound parameters 0..400 of a control
 inline constexpr int kLayerElements = 1001;  // layer parameter numbers 0..1000
-inline constexpr int kLayers = 32;           // layers 0..31
+using ObjectKinds::kLayers;
 inline constexpr int kMaxCoordinate = 32767;  // geometry read is held to +-this
 
 // One bound parameter, its values as texts.

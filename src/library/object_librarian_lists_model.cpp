@@ -53,7 +53,7 @@ bool captionsKind(int kind) { return among(kCaptionedKinds, kind); }
 std::vector<int> presentIds(int kind, const ZR5Class& store, bool sortedByName) {
     if (!listsKind(kind)) return {};
     CommandModule::WorkList rows;
-    for (int id = 1; id <= kListLastId; ++id) {
+    for (int id = 1; id <= ObjectKinds::kListedLastId; ++id) {
         Entry entry = entryAt(kind, store, id);
         if (entry.present) rows.push_back({id, std::move(entry.name)});
     }
@@ -77,7 +77,7 @@ void ListSide::GridShowType(int type, int kind, const std::string& typeName, con
     if (!step) return;
     const std::string heading = typeName + step->heading;
     if (type == kModeAll) {
-        grid.ChangeMode(0, {}, kListLastId, heading);
+        grid.ChangeMode(0, {}, ObjectKinds::kListedLastId, heading);
     } else {
         std::vector<int> ids{0};  // element 0 is the grid's filler
         const std::vector<int> listed = store ? presentIds(kind, *store, type != kModeFound) : std::vector<int>{};

@@ -21,9 +21,6 @@ class ObjectGrid;
 
 namespace ObjectLibrarian {
 
-// The lists walk ids 1 to this; higher ids of the stores never show.
-inline constexpr int kListLastId = 2560;
-
 // Display modes, as the mode property holds them: the mode the next press shows.
 inline constexpr int kModeFound = 0;
 inline constexpr int kModeSorted = 1;

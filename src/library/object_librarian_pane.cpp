@@ -9,6 +9,7 @@
 #include <functional>
 #include <tuple>
 
+#include "codec/object_kinds.h"
 #include "editing/core/library_pane_state.h"
 #include "platform/problem.h"
 #include "widgets/drawn_button.h"
@@ -16,6 +17,7 @@
 #include "widgets/grid/sts_grid_control.h"
 #include "widgets/grid/list_window_parts.h"
 #include "widgets/skin.h"
+#include "widgets/window_sizes.h"
 
 namespace Librarian {
 
@@ -41,8 +43,8 @@ constexpr QRect kBufferGrid{20, ObjectLibrarian::kGridTop, 230, 384};
 constexpr QRect kBankGrid{342, ObjectLibrarian::kGridTop, 230, 384};
 
 constexpr int kButtonStyle = 0;
-constexpr int kButtonFontSize = 10;
-constexpr int kRows = ObjectLibrarian::kListLastId;
+using WindowSizes::kButtonFontSize;
+constexpr int kRows = ObjectKinds::kListedLastId;
 constexpr int kColourScheme = 8;
 constexpr QRgb kFrameGrey = qRgb(143, 143, 143);
 

@@ -3,6 +3,8 @@
 // menus hold and which operations a code runs is librarian_menus_model.h and
 // program_librarian_menu.h; this file binds those operations to the window.
 
+#include "codec/object_kinds.h"
+#include "files/bank_files.h"
 #include "library/program_librarian_window.h"
 
 #include <utility>
@@ -37,10 +39,10 @@ namespace Sends = LibrarianProgramSends;
 namespace {
 
 constexpr int kRenameBarWidth = 290;
-constexpr int kProgramBankFile = 10;  // the file kind of a program bank file (".5pb")
+using ZR5_File_Module::kProgramBankFile;
 constexpr int kLoadBankFile = 500;    // HandlerPopUpBank: load a bank file into the bank
 constexpr int kSaveBankFile = 600;    // HandlerPopUpBank: save the bank as a bank file
-constexpr int kGeneralMidiBank = 32;
+using ObjectKinds::kGeneralMidiBank;
 
 Lib_Prg_Module::ProgramLibrary& library() { return fileState().Library; }
 
@@ -253,7 +255,7 @@ void Prg_LIB::Rename_Bank() {
     const int id = prgGrid_->GetValue();
     const ObjProgramClass* program = bankProgram(id);
     if (program == nullptr) return;
-    if (id < Sends::kFirstUserId) {
+    if (id < Loader_declar::Bank_USER_Prg_start()) {
         platform::dialogs().message(Sends::FactoryRenameRefusal(id));
         return;
     }
@@ -277,7 +279,7 @@ void Prg_LIB::RenameCon_RenameObj(const std::string& kind, int number, const std
         libGrid_->PaintMe();
     } else if (kind == "Bank") {
         // The overlay opens only for user programs; Rename_Bank has told why a factory one is refused.
-        if (number < Sends::kFirstUserId) return;
+        if (number < Loader_declar::Bank_USER_Prg_start()) return;
         platform::show(told(Sends::RenameBankProgram(number, name)));
         prgGrid_->PaintMe();
     }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/program_library.h"
 #include "platform/rect.h"
 
 namespace ProgramLibrarianLayout {
@@ -22,7 +23,7 @@ inline constexpr int kMaxHeight = 3200;
 inline constexpr const char* kTitle = "Program Manager";
 
 // The category column: 21 name labels and 21 count labels, 20 pixels apart.
-inline constexpr int kCategories = 21;
+using Lib_Prg_Module::kCategories;
 inline constexpr int kRowPitch = 20;
 inline constexpr int kFirstRowTop = 46;
 inline constexpr Rect CatNRect(int i) { return {405, kFirstRowTop + kRowPitch * i, 100, 15}; }
@@ -45,7 +46,6 @@ const std::vector<Button>& Buttons();
 
 inline constexpr Rect kPRGGrid{6, 32, 310, 519};
 inline constexpr Rect kLIBGrid{601, 32, 280, 519};
-inline constexpr int kBankRows = 2560;
 inline constexpr int kGridRowHeight = 20;
 inline constexpr int kGridHeadHeight = 24;
 

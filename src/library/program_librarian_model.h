@@ -25,7 +25,6 @@ class GridModel;
 namespace Librarian {
 
 inline constexpr int kLibraryCategories = 21;  // categories 0 to 20 are shown
-inline constexpr int kFirstUserProgram = 1024;
 
 // The window's redraws after the model changed what it shows; each may be empty.
 struct LibrarianDisplay {

@@ -9,6 +9,7 @@
 
 #include <utility>
 
+#include "codec/object_kinds.h"
 #include "editing/banks/program_library_upkeep.h"
 #include "editing/program/navigation_commands.h"
 #include "editing/program/program_page_menus.h"
@@ -213,7 +214,7 @@ void Prg_LIB::makeGrids() {
     }
     prgGrid_->setHost(bankHost_.get());
     libGrid_->setHost(libHost_.get());
-    prgGrid_->setRows(L::kBankRows);
+    prgGrid_->setRows(ObjectKinds::kListedLastId);
     libGrid_->setRows(0);
     prgGrid_->Initialize(40, 160, 100, 3);
     libGrid_->Initialize(40, 160, 70, 3);

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+#include "widgets/window_sizes.h"
+
 namespace ArrangementLoader {
 
 namespace {
 
 constexpr int kButtonTop = 4;
 constexpr int kButtonWidth = 65;
-constexpr int kButtonHeight = 18;
+using WindowSizes::kButtonHeight;
 constexpr int kLabelWidth = 245;
 constexpr int kLabelHeight = 18;
 constexpr int kPanelBottomGap = 20;

@@ -11,6 +11,8 @@
 #include "loaders/arrangement_panel_layout.h"
 #include "loaders/loader_window_model.h"
 #include "platform/rect.h"
+#include "widgets/window_colours.h"
+#include "widgets/window_sizes.h"
 
 namespace ArrangementLoader {
 
@@ -23,14 +25,12 @@ using Menu = LoaderWindow::Menu;
 inline constexpr int kWidth = 903;
 inline constexpr int kHeight = 379;
 inline constexpr int kMinSize = 64;
-inline constexpr int kMaxSize = 32000;
-inline constexpr unsigned kBackground = LoaderWindow::kBackground;  // painted over the whole window, as in every loader
+using WindowSizes::kMaxSize;
 
 // The arrangement panel, the same in both windows.
 inline constexpr Rect kPanel{7, 28, 890, 351};
 // Every button: style 0, font size 10, not bold, takes no focus.
 inline constexpr int kButtonStyle = 0;
-inline constexpr int kButtonPoints = 10;
 // The label over the dependency list: font "System" 12, not bold, one line, transparent.
 inline constexpr const char* kLabelFont = "System";
 inline constexpr int kLabelPoints = 12;
@@ -79,7 +79,7 @@ Point OptionsPopUpAt(int windowLeft, int windowTop, const Rect& button);
 inline constexpr std::string_view kImportCurrent = "EditImportCurrentSetup";
 inline constexpr std::string_view kLoad = "FileLoadSetup";
 inline constexpr std::string_view kSave = "FileSaveSetup";
-inline constexpr std::string_view kQuit = "FileQuit";
+using LoaderWindow::kQuit;
 inline constexpr std::string_view kReloadAll = "MIDIReloadAllSetupObjects";
 // Bound although no menu item bears them; the Options pop-up runs the same operations.
 inline constexpr std::string_view kClearAllNewDest = "EditClearAllnewdestina";

@@ -20,7 +20,7 @@ std::string trimmed(const std::string& text) {
     return text.substr(first, last - first + 1);
 }
 
-bool inChannels(int channel) { return channel >= 0 && channel < SetupArrangeClass::kZones; }
+bool inChannels(int channel) { return channel >= 0 && channel < ObjectKinds::kZones; }
 
 }  // namespace
 

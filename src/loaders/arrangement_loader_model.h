@@ -28,6 +28,7 @@
 
 #include "loaders/arrangement_loader_layout.h"
 #include "loaders/arrangement_panel_model.h"
+#include "loaders/load_choices.h"
 
 namespace Win_Manage_Module {
 class KeyWindow;
@@ -38,7 +39,11 @@ namespace ArrangementLoader {
 inline constexpr const char* kSavedText = "Program Arrangement saved!";
 
 // The answers of the load-mode chooser (SelectLoad::SelectMode).
-enum LoadMode : int { kCancel = 0, kCustom = 1, kOriginal = 3 };
+enum LoadMode : int {
+    kCancel = LoadChoices::kCancel,
+    kCustom = LoadChoices::kCustom,
+    kOriginal = LoadChoices::kOriginal,
+};
 
 // --- what differs between the two kinds' entry points ---
 

@@ -16,6 +16,7 @@
 #include "widgets/grid/list_window_parts.h"
 #include "widgets/single_window.h"
 #include "widgets/window_key_events.h"
+#include "widgets/window_sizes.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ void ArrangementLoaderWindow::buildControls() {
     for (const Button& b : layout.buttons) {
         const int index = b.index;
         Button_Class* button =
-            Widgets::addCaptionButton(surface_, qrect(b.place), QString(qtext(b.caption)), kButtonPoints, kButtonStyle,
+            Widgets::addCaptionButton(surface_, qrect(b.place), QString(qtext(b.caption)), WindowSizes::kButtonFontSize, kButtonStyle,
                                       [this, index] { ButtF_Click(index); });
         button->setObjectName("ButtF");  // a control array: its members share the name
         button->setProperty("Index", index);
@@ -108,7 +109,7 @@ void ArrangementLoaderWindow::buildControls() {
     setLab_->setWordWrap(false);
     setLab_->setTextInteractionFlags(Qt::NoTextInteraction);
 
-    buttonO_ = Widgets::addCaptionButton(surface_, qrect(layout.options), QString::fromLatin1(kOptionsCaption), kButtonPoints,
+    buttonO_ = Widgets::addCaptionButton(surface_, qrect(layout.options), QString::fromLatin1(kOptionsCaption), WindowSizes::kButtonFontSize,
                                          kButtonStyle, [this] { ButtonO_Click(); });
     buttonO_->setObjectName("ButtonO");
     buttonO_->setFocusPolicy(Qt::NoFocus);

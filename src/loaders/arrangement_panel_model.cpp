@@ -5,6 +5,7 @@
 #include <set>
 #include <utility>
 
+#include "codec/object_kinds.h"
 #include "editing/arrangement/arrangement_destinations.h"
 #include "editing/arrangement/arrangement_import.h"
 #include "editing/arrangement/arrangement_requests.h"
@@ -30,7 +31,7 @@ namespace {
 using Arrangement::DependencyRow;
 using platform::Outcome;
 
-constexpr int kChannels = SetupArrangeClass::kZones;
+constexpr int kChannels = ObjectKinds::kZones;
 
 // The editor's store; an empty one in a run without one, so a fill finds nothing.
 const ZR5Class& editorStore() {
@@ -223,7 +224,7 @@ Outcome Model::Internal_Load_Set_Arr(bool ask) {
     if (SA->ObjSet.OK()) {
         ImpType = false;
         showSetupCaptions(SA->ObjSet);
-        const int zones = std::min(SA->ObjSet.FUN_Zone_Count(), SetupArrangeClass::kZones);
+        const int zones = std::min(SA->ObjSet.FUN_Zone_Count(), ObjectKinds::kZones);
         for (int zone = 0; zone < zones; ++zone) SA->Ad__Zone(store, zone, SA->ObjSet.FUN_Zone_Program(zone));
         present(*SA, true);
     }
@@ -266,7 +267,7 @@ FileResult Model::externalFill(std::unique_ptr<SetupArrangeClass> fresh) {
     ImpType = true;
     SA = std::move(fresh);
     showSetupCaptions(SA->ObjSet);
-    const int zones = std::min(SA->ObjSet.FUN_Zone_Count(), SetupArrangeClass::kZones);
+    const int zones = std::min(SA->ObjSet.FUN_Zone_Count(), ObjectKinds::kZones);
     for (int zone = 0; zone < zones; ++zone) Arrangement::Im__Zone(*SA, zone, SA->ObjSet.FUN_Zone_Program(zone));
     present(*SA, false);
     host_.PanelChanged();

@@ -21,6 +21,7 @@
 #include "editing/arrangement/setup_arrange.h"
 #include "files/loader_write_targets.h"
 #include "loaders/arrangement_panel_layout.h"
+#include "loaders/load_choices.h"
 #include "platform/dialogs.h"
 #include "platform/problem.h"
 
@@ -32,7 +33,11 @@ namespace ArrangementPanel {
 enum Button : int { kImport = 0, kLoad = 1, kSave = 2, kSend = 3, kAudition = 4 };
 
 // The Options menu's tags.
-enum OptionTag : int { kClearNewIds = 1, kAssignEmpty = 3, kSelectAll = 4, kDeselectAll = 5 };
+using LoadChoices::OptionTag;
+using LoadChoices::kClearNewIds;
+using LoadChoices::kAssignEmpty;
+using LoadChoices::kSelectAll;
+using LoadChoices::kDeselectAll;
 // Its entries in menu order (both panels): clear, assign, a separator, select all, deselect all.
 const std::vector<platform::MenuItem>& OptionsEntries();
 

@@ -4,6 +4,7 @@
 
 #include "codec/decimal_text.h"
 #include "codec/object_kinds.h"
+#include "codec/record_tags.h"
 #include "editing/arrangement/destination_chooser.h"
 #include "editing/arrangement/setup_arrange.h"
 #include "model/object_store.h"
@@ -12,7 +13,7 @@ namespace {
 
 using Family = DestinationChooserModel::Family;
 
-constexpr int kIdDigits = 4;
+using RecordTags::kIdDigits;
 
 std::string idText(int id) { return DecimalText::padded(id, kIdDigits); }
 
@@ -69,14 +70,14 @@ const DestinationChooserModel::Destination* DestinationChooserModel::Destination
 // The objects of the family in the order they are visited; a later one headed for the same id
 // replaces the earlier one's text. Algorithms show no destinations.
 void DestinationChooserModel::fillDestinations(const SetupArrangeClass& r) {
-    for (int zone = 0; zone < SetupArrangeClass::kZones; ++zone) {
+    for (int zone = 0; zone < ObjectKinds::kZones; ++zone) {
         const auto z = static_cast<std::size_t>(zone);
         if (family_ == Family::Programs) headFor(r.IDP_PN[z], r.nIDP_PN[z]);
         if (family_ != Family::Chains) continue;
         headFor(r.IDP_Ins[z], r.nIDP_Ins[z]);
         headFor(r.IDP_Aux1[z], r.nIDP_Aux1[z]);
         headFor(r.IDP_Aux2[z], r.nIDP_Aux2[z]);
-        for (std::size_t layer = 0; layer < static_cast<std::size_t>(SetupArrangeClass::kLayers); ++layer)
+        for (std::size_t layer = 0; layer < static_cast<std::size_t>(ObjectKinds::kLayers); ++layer)
             headFor(r.IDL_Ins[z][layer], r.nIDL_Ins[z][layer]);
     }
 }

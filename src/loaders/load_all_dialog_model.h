@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "loaders/load_choices.h"
 #include "platform/rect.h"
 
 class ZR5Class;
@@ -19,7 +20,7 @@ inline constexpr int kWidth = 439;
 inline constexpr int kHeight = 181;
 inline constexpr const char* kTitle = "Select Load Mode";
 inline constexpr Rect kStatO{0, 0, 439, 14};
-inline constexpr int kStatOPoints = 11;
+using LoadChoices::kStatOPoints;
 inline constexpr int kLabelPoints = 11;
 inline constexpr int kInfoPoints = 10;
 inline constexpr const char* kDesignText = "-";
@@ -27,9 +28,9 @@ inline constexpr const char* kInfoCaption = "i";
 inline constexpr Rect kPopM{226, 18, 201, 20};
 
 // The answers: the index of the button pressed.
-inline constexpr int kOriginal = 3;
-inline constexpr int kCustom = 1;
-inline constexpr int kCancel = 0;
+using LoadChoices::kOriginal;
+using LoadChoices::kCustom;
+using LoadChoices::kCancel;
 
 // One row per kind: its index (the same for the caption Stat, the count NObj and the info button
 // BevB), caption and object-message kind code.

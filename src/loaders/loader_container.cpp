@@ -16,10 +16,11 @@
 #include "model/object_store.h"
 #include "platform/dialogs.h"
 #include "widgets/drawn_button.h"
+#include "widgets/grid/list_window_parts.h"
 #include "widgets/lcd_display.h"
 #include "widgets/list_cell_colours.h"
 #include "widgets/list_cells.h"
-#include "widgets/grid/list_window_parts.h"
+#include "widgets/window_sizes.h"
 
 namespace {
 
@@ -106,9 +107,9 @@ void ZR5LoadCont::buildControls() {
     lcdp_->Add_Label(93, 21, 107, 15, false, 11, false, rgb(0x4A4A4A));
     lcdp_->Add_Label(206, 21, 81, 15, false, 11, false, rgb(0x4A4A4A));
 
-    buttonC_ = Widgets::addCaptionButton(this, qrect(kButtonC), kButtonCCaption, kButtonPoints, 0, [this] { ButtonC_Click(); });
+    buttonC_ = Widgets::addCaptionButton(this, qrect(kButtonC), kButtonCCaption, WindowSizes::kButtonFontSize, 0, [this] { ButtonC_Click(); });
     buttonC_->setObjectName("ButtonC");
-    buttonO_ = Widgets::addCaptionButton(this, qrect(kButtonO), kButtonOCaption, kButtonPoints, 0, [this] { ButtonO_Click(); });
+    buttonO_ = Widgets::addCaptionButton(this, qrect(kButtonO), kButtonOCaption, WindowSizes::kButtonFontSize, 0, [this] { ButtonO_Click(); });
     buttonO_->setObjectName("ButtonO");
 
     setLab_ = new QLabel(kSetLabText, this);

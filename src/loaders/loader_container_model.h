@@ -10,7 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "loaders/load_choices.h"
 #include "loaders/loader_view_state.h"
+#include "loaders/loader_window_model.h"
 #include "platform/dialogs.h"
 #include "platform/problem.h"
 #include "platform/rect.h"
@@ -19,7 +21,7 @@ namespace LoaderContainer {
 
 using Rect = platform::Rect;
 
-inline constexpr int kWidth = 960;
+using LoaderWindow::kWidth;
 inline constexpr int kHeight = 340;
 
 inline constexpr Rect kSelectObj{8, 0, 261, 20};
@@ -34,7 +36,6 @@ inline constexpr Rect kDisList{278, 7, 678, 323};
 
 inline constexpr const char* kButtonCCaption = "Send Selected";
 inline constexpr const char* kButtonOCaption = "Options";
-inline constexpr int kButtonPoints = 10;
 inline constexpr const char* kSetLabText = "Object dependencies:";
 inline constexpr unsigned kSetLabColour = 0xE6E6E6;
 inline constexpr int kSetLabPoints = 11;
@@ -67,7 +68,11 @@ inline constexpr unsigned kOddRow = 0xFFFFFF;
 inline constexpr unsigned RowTint(int row) { return row % 2 == 0 ? kEvenRow : kOddRow; }
 
 // The options menu, and what its tags do.
-enum OptionTag : int { kClearNewIds = 1, kAssignEmpty = 3, kSelectAll = 4, kDeselectAll = 5 };
+using LoadChoices::OptionTag;
+using LoadChoices::kClearNewIds;
+using LoadChoices::kAssignEmpty;
+using LoadChoices::kSelectAll;
+using LoadChoices::kDeselectAll;
 const std::vector<platform::MenuItem>& OptionsMenu();
 // Runs the option of the tag chosen on the arrangement shown; none (the menu dismissed), another
 // tag, or no arrangement changes nothing.

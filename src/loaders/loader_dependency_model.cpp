@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "codec/object_kinds.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
 #include "model/program_categories.h"
@@ -75,14 +76,14 @@ void Internal_Load_SETUP(State& state, const ZR5Class& image) {
     if (state.LCDs.labels.empty()) state.LCDs.labels.resize(1);
     state.LCDs.labels[0] = name;
     state.LCDs.visible = true;
-    const int zones = std::min(SetupArrangeClass::kZones, arrangement.ObjSet.FUN_Zone_Count());
+    const int zones = std::min(ObjectKinds::kZones, arrangement.ObjSet.FUN_Zone_Count());
     for (int zone = 0; zone < zones; ++zone)
         arrangement.Ad__Zone(image, zone, arrangement.ObjSet.FUN_Zone_Program(zone));
     showList(state);
 }
 
 void Internal_Load_PROGRAM(State& state, const ZR5Class& image) {
-    const int channel = std::clamp(editState().CUR_CHANNEL, 0, SetupArrangeClass::kZones - 1);
+    const int channel = std::clamp(editState().CUR_CHANNEL, 0, ObjectKinds::kZones - 1);
     SetupArrangeClass& arrangement = freshArrangement(state);
     arrangement.SetNo = state.mPrgId;
     arrangement.PrgId = state.mPrgId;

@@ -4,6 +4,7 @@
 #include <array>
 #include <set>
 
+#include "codec/object_kinds.h"
 #include "editing/arrangement/arrangement_send.h"
 #include "editing/core/instrument_link.h"
 #include "editing/core/instrument_sends.h"
@@ -195,7 +196,7 @@ Outcome sendSetup(State& state, const ZR5Class& image, Host& host) {
 Outcome sendProgram(State& state, const ZR5Class& image, Host& host) {
     if (!state.SAX) return {};
     SetupArrangeClass& arrangement = *state.SAX;
-    const int slot = std::clamp(arrangement.mCHAN, 0, SetupArrangeClass::kZones - 1);
+    const int slot = std::clamp(arrangement.mCHAN, 0, ObjectKinds::kZones - 1);
     ObjProgramClass& program = arrangement.ObjPrg[static_cast<std::size_t>(slot)];
     if (!program.OK()) return {};
     arrangement.WriteON = false;
@@ -266,7 +267,7 @@ Outcome Host::Select_Program(int channel, int id) { return CommandModule::Select
 void ArrangementTarget::ConfirmProgram(int target, int id, const std::string& name) {
     if (target != Loader_Targets::kAllDataLoader || !state_.SAX) return;
     SetupArrangeClass& arrangement = *state_.SAX;
-    const int slot = std::clamp(arrangement.mCHAN, 0, SetupArrangeClass::kZones - 1);
+    const int slot = std::clamp(arrangement.mCHAN, 0, ObjectKinds::kZones - 1);
     arrangement.WriteON = true;
     arrangement.ObjPrg[static_cast<std::size_t>(slot)].ReName(platform::ByteBuffer::fromString(name));
     arrangement.SetNo = id;
@@ -275,7 +276,7 @@ void ArrangementTarget::ConfirmProgram(int target, int id, const std::string& na
 void ArrangementTarget::ProgramCategory(int target, int category) {
     if (target != Loader_Targets::kAllDataLoader || !state_.SAX) return;
     SetupArrangeClass& arrangement = *state_.SAX;
-    const int slot = std::clamp(arrangement.mCHAN, 0, SetupArrangeClass::kZones - 1);
+    const int slot = std::clamp(arrangement.mCHAN, 0, ObjectKinds::kZones - 1);
     arrangement.ObjPrg[static_cast<std::size_t>(slot)].ReCatM(category);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The content of a loader window: painted over in the loaders' dark grey (LoaderWindow::kBackground),
+// The content of a loader window: painted over in the loaders' dark grey (WindowColours::kPanelBackground),
 // it tells its window of every resize so that the window can lay out its panel again.
 
 #include <QWidget>

@@ -15,6 +15,7 @@
 #include "widgets/edit/progress_bar.h"
 #include "widgets/grid/list_window_parts.h"
 #include "widgets/single_window.h"
+#include "widgets/window_colours.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ ZR5_Loader::ZR5_Loader() {
     pbAR_->setObjectName("pbAR");
     pbAR_->setGeometry(qrect(kPbAR));
     pbAR_->Forecolor = rgb(kBarFore);
-    pbAR_->BAckColor = rgb(kBarBack);
+    pbAR_->BAckColor = rgb(WindowColours::kProgressBarBack);
     pbAR_->setMultip(kBarMultip);
     pbAR_->SetValue(0);
 

@@ -8,6 +8,7 @@
 
 #include "platform/problem.h"
 #include "platform/rect.h"
+#include "widgets/window_sizes.h"
 
 class PBarClass;
 class ZR5Class;
@@ -22,8 +23,7 @@ inline constexpr int kWidth = 960;
 inline constexpr int kHeight = 368;
 inline constexpr int kMinWidth = 960;
 inline constexpr int kMinHeight = 64;
-inline constexpr int kMaxSize = 32000;
-inline constexpr unsigned kBackground = 0x141618;  // RGB (20, 22, 24)
+using WindowSizes::kMaxSize;
 
 // The controls in creation order (later ones lie above earlier ones).
 inline constexpr Rect kZR5PrgC{4, 20, 960, 340};
@@ -33,7 +33,6 @@ inline constexpr const char* kPathBefore = ":";
 inline constexpr unsigned kPathColour = 0xE6E6E6;
 inline constexpr int kPathPoints = 11;
 inline constexpr unsigned kBarFore = 0x05A9A5;  // RGB (5, 169, 165)
-inline constexpr unsigned kBarBack = 0x036B69;  // RGB (3, 107, 105)
 inline constexpr int kBarMultip = 1;
 
 // The container's size in a window of width w and height h: it fills the window right of its left

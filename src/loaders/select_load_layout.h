@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "loaders/load_choices.h"
 #include "platform/rect.h"
 
 namespace SelectLoadLayout {
@@ -16,13 +17,13 @@ inline constexpr int kHeight = 193;
 inline constexpr const char* kTitle = "Select Loading Mode";
 inline constexpr const char* kCaptionBefore = "-";
 inline constexpr Rect kStatO{0, 7, 294, 14};
-inline constexpr int kStatOPoints = 11;
+using LoadChoices::kStatOPoints;
 inline constexpr int kButtonPoints = 12;
 
 // What the chooser answers: the index of the button pressed, 0 when it closed in any other way.
-inline constexpr int kOriginal = 3;
-inline constexpr int kCustom = 1;
-inline constexpr int kCancel = 0;
+using LoadChoices::kOriginal;
+using LoadChoices::kCustom;
+using LoadChoices::kCancel;
 
 struct Button {
     int index;  // member of the PushB set, and the answer it gives

@@ -12,6 +12,10 @@
 
 namespace algorithm_connections {
 
+// At most one stage per DSP block: stage columns 0..3 of the diagram; input row 4 is the output.
+inline constexpr int kStages = 4;
+inline constexpr int kOutputPoint = 4;  // the input point of the diagram's output
+
 using Flags = std::array<int, 4>;                      // two-output flag of DSP blocks 0..3
 using Connections = std::array<std::array<int, 2>, 5>;  // (row, source)
 using SourcePair = std::pair<int, int>;                 // (sequential, slot)

@@ -24,7 +24,7 @@
 
 namespace ModToVP_module {
 
-constexpr int kChannels = ObjectKinds::kChannels;  // one set of tables per MIDI channel 0..15
+using ObjectKinds::kChannels;
 constexpr int kLayerRows = ObjectKinds::kLayerSlots;  // layer slots 0..32
 constexpr int kBoxSlots = 15;   // slots 0..14
 constexpr int kBoxes = ObjectKinds::kDspBlocks;  // DSP blocks A, B, C, D

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "codec/decimal_text.h"
+#include "codec/object_kinds.h"
 #include "codec/tagged_records.h"
 #include "codec/midi_codec.h"
 #include "model/change_hub.h"
@@ -73,7 +74,7 @@ namespace {
 
 namespace ep = effect_parameters;
 
-constexpr std::size_t kNameLength = 20;
+using ObjectKinds::kNameLength;
 constexpr auto kCountByte = static_cast<std::size_t>(ep::kBoxCountByte);
 constexpr auto kPresetIds = static_cast<std::size_t>(ep::kPresetIdsByte);
 constexpr auto kModStart = static_cast<std::size_t>(ep::kModulationStart);

@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::size_t kIdDigits = 5;
 constexpr std::size_t kName = 5;             // 0-based starts and lengths of the fields
-constexpr std::size_t kNameLength = 20;
+constexpr std::size_t kEffectNameLength = 20;
 constexpr std::size_t kCount = 26;
 constexpr std::size_t kOffset = 28;
 constexpr std::size_t kNumberLength = 2;
@@ -31,7 +31,7 @@ EffectNameEntry readEntry(std::string_view bytes) {
     EffectNameEntry entry;
     entry.id = std::stoll(std::string(bytes.substr(0, kIdDigits)));
     entry.text = std::string(bytes);
-    entry.name = std::string(bytes.substr(kName, kNameLength));
+    entry.name = std::string(bytes.substr(kName, kEffectNameLength));
     entry.parameterCount = leadingNumber(bytes.substr(kCount, kNumberLength));
     entry.parameterOffset = leadingNumber(bytes.substr(kOffset, kNumberLength));
     entry.category = std::string(bytes.substr(kCategory, kCategoryLength));

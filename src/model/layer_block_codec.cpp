@@ -7,6 +7,7 @@
 #include "model/layer_block_map.h"
 #include "model/layer_map.h"
 #include "model/edit_state.h"
+#include "model/layer_parameter_description.h"
 
 namespace layer_block_codec {
 
@@ -16,7 +17,7 @@ using layer_block_map::Encoding;
 using layer_block_map::LayerBlockRow;
 using layer_block_map::Place;
 
-constexpr int kTimbreShift = 7;       // XPose and Pitch Coarse are stored relative to it
+using layer_parameters::kTimbreShift;
 constexpr std::size_t kOutGainSignByte = 222;
 
 struct Offsets {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "codec/midi_codec.h"
+#include "codec/object_kinds.h"
 #include "model/layer_block_codec.h"
 #include "model/name_fields.h"
 
@@ -141,9 +142,9 @@ platform::ByteBuffer LayerIntClass::PackLayer(int layer) {
 }
 
 bool LayerIntClass::RenameLayer(const std::string& name) {
-    if (MLbL.size() < static_cast<std::size_t>(kNameOffset + kNameLength)) return false;
+    if (MLbL.size() < static_cast<std::size_t>(kNameOffset + ObjectKinds::kNameLength)) return false;
     std::string field = name;
-    MacModule::NameStrN(field, kNameLength);
+    MacModule::NameStrN(field, ObjectKinds::kNameLength);
     MLbL.setStr(static_cast<std::size_t>(kNameOffset), field);
     return true;
 }

@@ -19,11 +19,12 @@
 
 #include "codec/object_kinds.h"
 #include "model/dsp_modulation_tables.h"
+#include "model/program_sections.h"
 #include "platform/byte_buffer.h"
 
 class LayerIntClass {
 public:
-    static constexpr int kBlockSize = 318;       // a layer block
+    static constexpr int kBlockSize = static_cast<int>(ProgramSections::kLayerBlockLength);  // a layer block
     static constexpr int kDecodedSize = 284;     // bytes 0..283 hold every decoded value
     static constexpr int kNameOffset = 290;      // the layer name, 20 bytes padded with NUL
     // Bytes of the block that the program code reads or writes directly (two-byte values: high byte
@@ -36,7 +37,6 @@ public:
     static constexpr int kInsertByte = 276;
     static constexpr int kFxModeByte = 280;
     static constexpr int kFxRouteByte = 281;
-    static constexpr int kNameLength = 20;
     static constexpr int kParameterCount = 501;  // DAT_L(0..500)
     static constexpr int kAlgorithmSize = 24;    // an algorithm block
     static constexpr int kPackedAlgorithmSize = 28;  // its 7-in-8 packed form, without the F7

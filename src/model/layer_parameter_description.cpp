@@ -4,6 +4,7 @@
 #include "model/layer_parameter_description.h"
 
 #include "codec/object_kinds.h"
+#include "model/layer_object.h"
 
 #include <array>
 #include <cstddef>
@@ -12,8 +13,6 @@
 namespace layer_parameters {
 
 namespace {
-
-constexpr int kBlockSize = 318;
 
 constexpr bool numbersAscend() {
     for (std::size_t i = 1; i < kLayerParameters.size(); ++i) {
@@ -31,9 +30,9 @@ constexpr bool placesAreWellFormed() {
     for (const LayerParameter& p : kLayerParameters) {
         const BytePlace& b = p.block;
         if (!b.exists()) continue;
-        if (b.byte >= kBlockSize || b.firstBit < 0 || b.firstBit > b.lastBit || b.lastBit > 7) return false;
+        if (b.byte >= LayerIntClass::kBlockSize || b.firstBit < 0 || b.firstBit > b.lastBit || b.lastBit > 7) return false;
         if (narrow(b.encoding) != (b.lastBit - b.firstBit < 7)) return false;
-        if (wide(b.encoding) != (b.lowByte >= 0) || b.lowByte >= kBlockSize) return false;
+        if (wide(b.encoding) != (b.lowByte >= 0) || b.lowByte >= LayerIntClass::kBlockSize) return false;
         if (b.encoding == Encoding::Word16 && b.lowByte != b.byte + 1) return false;
     }
     return true;
@@ -41,7 +40,7 @@ constexpr bool placesAreWellFormed() {
 
 // No two parameters share a bit, nor a low byte with anything.
 constexpr bool eachBitHasOneParameter() {
-    std::array<unsigned, kBlockSize> owned{};
+    std::array<unsigned, LayerIntClass::kBlockSize> owned{};
     for (const LayerParameter& p : kLayerParameters) {
         const BytePlace& b = p.block;
         if (!b.exists()) continue;

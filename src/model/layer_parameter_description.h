@@ -408,6 +408,7 @@ inline constexpr int kLevel = 76;
 inline constexpr int kPan2 = 80;
 inline constexpr int kAmpEnvLevel7 = 144;
 inline constexpr int kPitchCoarse = 218;
+inline constexpr int kInsertChain = 277;
 inline constexpr int kAux1Send = 278;
 inline constexpr int kAux2Send = 279;
 inline constexpr int kAux1Type = 290;

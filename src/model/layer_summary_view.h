@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "codec/object_kinds.h"
 #include "model/change_hub.h"
 
 namespace LayerSummary {
@@ -35,7 +36,7 @@ struct Tile {
     std::array<int, 6> asr{};      // delay, attack and release of ASR 1, then of ASR 2
 };
 
-inline constexpr int kTiles = 32;
+inline constexpr int kTiles = ObjectKinds::kLayers;  // one tile per layer
 
 // The record (editState().LayerTiles); a layer outside 0..31 reads an empty tile.
 const Tile& tile(int layer);

@@ -23,11 +23,11 @@ bool readsBack(const std::string& data) {
 }  // namespace
 
 std::string Patch_Obj::Name() const {
-    const std::string head = Data.substr(0, std::min(Data.size(), kNameLength));
+    const std::string head = Data.substr(0, std::min(Data.size(), ObjectNameField::kLength));
     return head.substr(0, head.find('\0'));
 }
 
-int Patch_Obj::Cat() const { return Data.size() > kNameLength ? static_cast<unsigned char>(Data[kNameLength]) : 0; }
+int Patch_Obj::Cat() const { return Data.size() > ObjectNameField::kLength ? static_cast<unsigned char>(Data[ObjectNameField::kLength]) : 0; }
 
 bool Patch_Obj::Exist() const { return !section(RecordTags::kProgramCommon, Data).empty(); }
 
@@ -37,7 +37,7 @@ std::string Patch_Obj::GetVirTable() const { return section(RecordTags::kProgram
 
 platform::Outcome Patch_Obj::Render(ZR5ProgClass& program) {
     std::string name = program.ProgramName();
-    MacModule::NameStrN(name, static_cast<int>(kNameLength));
+    MacModule::NameStrN(name, static_cast<int>(ObjectNameField::kLength));
     std::string data = name + static_cast<char>(program.ProgramCatM & 0xFF) + program.Format_PRG(0);
     if (!readsBack(data)) {
         return platform::Outcome::failed("The program \"" + program.ProgramName() +

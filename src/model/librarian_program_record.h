@@ -14,14 +14,14 @@
 #include <cstddef>
 #include <string>
 
+#include "model/object_name_field.h"
 #include "platform/problem.h"
 
 class ZR5ProgClass;
 
 class Patch_Obj {
 public:
-    static constexpr std::size_t kNameLength = 20;
-    static constexpr std::size_t kHeadLength = kNameLength + 1;
+    static constexpr std::size_t kHeadLength = ObjectNameField::kLength + 1;
     static constexpr int kLastCategory = 20;
 
     std::string Data;  // empty for a new record

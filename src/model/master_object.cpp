@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "codec/midi_codec.h"
+#include "codec/object_kinds.h"
 #include "model/object_store.h"
 #include "model/packed_payload.h"
 #include "model/edit_state.h"
@@ -76,7 +77,7 @@ MasterClass::VolpTaken MasterClass::UnpackVolp() {
     if (!taken) return {std::move(taken), {}};
     V = MIDI_codec_Module::Data_DeCode(VolpData, 1);
     std::string refusedIds;
-    for (int channel = 0; channel < kChannels; ++channel) takeChannelRecord(channel, refusedIds);
+    for (int channel = 0; channel < ObjectKinds::kChannels; ++channel) takeChannelRecord(channel, refusedIds);
     if (refusedIds.empty()) return {};
     return {{}, platform::Outcome::failed("Program ids outside the store were not taken:" + refusedIds)};
 }

@@ -26,7 +26,6 @@ public:
     static constexpr std::size_t kMidiBlockNeeded = 73;
     static constexpr std::size_t kEffectsBlockNeeded = 285;
     static constexpr std::size_t kChannelBlockNeeded = 128;  // 16 records of 8 bytes
-    static constexpr int kChannels = ObjectKinds::kChannels;
 
     MasterClass();
 

@@ -110,4 +110,8 @@ constexpr const MasterParameter& at(int number) {
 // Parameters that other code treats apart, by name.
 inline constexpr int kGeneralMidi = 18;  // 1 while General MIDI mode is on
 
+// The control groups of the master page that choose the chain of AUX 1 and of AUX 2.
+inline constexpr int kAux1ChainGroup = 23;
+inline constexpr int kAux2ChainGroup = 27;
+
 }  // namespace master_parameters

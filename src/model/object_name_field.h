@@ -3,11 +3,12 @@
 
 #include <string>
 
+#include "codec/object_kinds.h"
 #include "platform/byte_buffer.h"
 
 namespace ObjectNameField {
 
-constexpr std::size_t kLength = 20;
+constexpr std::size_t kLength = ObjectKinds::kNameLength;
 
 // The name: the bytes before the first NUL among bytes 0 to 19; all 20 bytes as they stand when
 // byte 0 is NUL; the empty text when the data holds fewer than 20 bytes.

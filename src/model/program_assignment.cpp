@@ -9,8 +9,6 @@ namespace {
 using platform::ByteBuffer;
 
 constexpr int kLargestId = 65535;  // two block bytes
-constexpr std::size_t kLayerAlgHigh = LayerIntClass::kAlgHighByte;
-constexpr std::size_t kLayerAlgLow = LayerIntClass::kAlgLowByte;
 constexpr std::size_t kLayerInsertHigh = LayerIntClass::kInsertByte;
 
 // Writes the id high byte first at `high` and `low`; an id outside two bytes, or a block too short
@@ -42,7 +40,7 @@ void ZR5ProgClass::Change_AUX2(int id) { assignCommonId(108, ID_Aux2, id); }
 void ZR5ProgClass::Change_LayAlg(int layer, int id) {
     if (!existingLayer(layer)) return;
     const auto n = static_cast<std::size_t>(layer);
-    if (writeId(LAY_X[n]->MLbL, kLayerAlgHigh, kLayerAlgLow, id)) ID_Alg[n] = id;
+    if (writeId(LAY_X[n]->MLbL, LayerIntClass::kAlgHighByte, LayerIntClass::kAlgLowByte, id)) ID_Alg[n] = id;
 }
 
 void ZR5ProgClass::Change_LayInsert(int layer, int id) {

@@ -278,6 +278,8 @@ inline constexpr int kVersionMinor = 32;
 inline constexpr int kLayerCount = 35;
 inline constexpr int kPortamentoRate = 38;
 inline constexpr int kInsertOutput = 83;
+// The controls of the info pages' entries: program-common controls 200 + entry.
+inline constexpr int kFirstEntryControl = 200;
 inline constexpr int kInsertFx = 84;
 inline constexpr int kAux1Send = 86;
 inline constexpr int kAux2Send = 87;

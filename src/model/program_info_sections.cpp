@@ -17,9 +17,9 @@ using platform::ByteBuffer;
 using platform::Outcome;
 
 constexpr std::size_t kSizeHeader = 4;
-constexpr std::size_t kBlockHead = 4;       // version and entry count of either block
-constexpr std::size_t kInfoEntryHead = 8;   // head of one info page; bytes 6-7 its text length
-constexpr std::size_t kTableEntry = 4;
+using ProgramSections::kBlockHead;
+using ProgramSections::kInfoEntryHead;
+using ProgramSections::kTableEntry;
 
 const std::string kInfoWhat = "The info pages";
 const std::string kTableWhat = "The virtual parameter table";

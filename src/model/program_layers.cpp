@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "codec/object_kinds.h"
 #include "model/layer_map.h"
 #include "model/layer_object.h"
 #include "model/object_store.h"
@@ -20,7 +21,7 @@ constexpr int kCategorySubByte = LayerIntClass::kCategorySubByte;
 constexpr int kInsertChainByte = LayerIntClass::kInsertByte;  // the low byte follows
 constexpr int kFxModeByte = LayerIntClass::kFxModeByte;
 constexpr int kNameByte = LayerIntClass::kNameOffset;
-constexpr int kNameLength = 20;
+using ObjectKinds::kNameLength;
 constexpr int kLastNameEnd = 20;  // a name ends at its first byte of this value or below
 
 // Layer parameters whose offsets the summary takes from the layer map.

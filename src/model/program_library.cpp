@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "codec/object_kinds.h"
 #include "model/change_hub.h"
 
 namespace Lib_Prg_Module {
@@ -89,6 +90,6 @@ void ShowLibraryCounts() { changeHub().notify({Subject::LibraryCounts}); }
 
 void ShowLibraryCategory(int category) { changeHub().notify({Subject::LibraryCategory, kAny, kAny, kAny, category}); }
 
-bool is_ROM(int id) { return id >= 1 && id <= kLastFactoryProgram; }
+bool is_ROM(int id) { return id >= 1 && id <= Loader_declar::Bank_ROM_Prg_end(); }
 
 }  // namespace Lib_Prg_Module

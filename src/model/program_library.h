@@ -22,9 +22,6 @@ inline constexpr int kRowCapacity = 32001;  // positions 0 to 32000
 inline constexpr int kLibraryCapacity = 100000;
 // A library program holds at least this many bytes; shorter ones are refused.
 inline constexpr std::size_t kLeastProgramBytes = 100;
-// The last factory program id: ids 1 to this are neither written, renamed nor deleted.
-inline constexpr int kLastFactoryProgram = 1023;
-
 struct ProgramLibrary {
     std::array<std::vector<ObjProgramClass>, kRows> LIB_PRG{};
     int Cur_LPrgCat = 0;    // the category the librarian window shows

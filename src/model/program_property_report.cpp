@@ -5,6 +5,7 @@
 
 #include "model/edit_state.h"
 #include "model/layer_object.h"
+#include "model/layer_parameter_description.h"
 #include "model/object_store.h"
 #include "model/program_common_description.h"
 #include "model/program_in_edit.h"
@@ -19,7 +20,6 @@ using ProgramPropertyLines::chainName;
 constexpr int kInsertElement = program_common_parameters::kInsertFx;
 constexpr int kAux1Element = program_common_parameters::kAux1Fx;
 constexpr int kAux2Element = program_common_parameters::kAux2Fx;
-constexpr int kInsertChainParameter = 277;
 constexpr int kFxModeParameter = 280;
 constexpr int kFxFromLayerParameter = 281;
 constexpr int kAlgParameter = 300;
@@ -29,7 +29,7 @@ void addEffectLine(STCollection& report, const std::string& layer, const LayerIn
     switch (object.DAT_L[kFxModeParameter]) {
     case 0: report.Add(layer + " FX: PROGRAM"); break;
     case 1: {
-        const int chain = object.DAT_L[kInsertChainParameter];
+        const int chain = object.DAT_L[layer_parameters::kInsertChain];
         report.Add(chain == 0 ? layer + " FX: NONE" : layer + " FX: " + std::to_string(chain) + " " + chainName(chain));
         break;
     }

@@ -10,6 +10,7 @@
 #include "codec/tagged_records.h"
 #include "model/layer_object.h"
 #include "model/name_fields.h"
+#include "model/object_name_field.h"
 #include "model/program_in_edit.h"
 #include "model/program_sections.h"
 #include "model/stored_program.h"
@@ -63,7 +64,7 @@ ByteBuffer partBlock(const RecordTags::TagPair& tags, const std::string& record)
 Taken ZR5ProgClass::CopyFrom_Obj(const ObjProgramClass& stored) {
     if (!stored.OK()) return Taken::refused();
     const ByteBuffer exported = stored.EXPORT_Common();
-    CopyFrom_Common(exported.str(0, std::min(exported.size(), ObjProgramClass::kNameLength)), stored.GET_Common());
+    CopyFrom_Common(exported.str(0, std::min(exported.size(), ObjectNameField::kLength)), stored.GET_Common());
     CopyFrom_QH7(stored.GET_QH7());
     // A layer block that is refused is answered; the other sections are still copied.
     platform::Outcome refused;
@@ -77,7 +78,7 @@ Taken ZR5ProgClass::CopyFrom_Obj(const ObjProgramClass& stored) {
 
 ByteBuffer ZR5ProgClass::Render_Obj() const {
     std::string name = pName;
-    MacModule::NameStrN(name, static_cast<int>(ObjProgramClass::kNameLength));
+    MacModule::NameStrN(name, static_cast<int>(ObjectNameField::kLength));
     ByteBuffer out = ByteBuffer::fromString(name);
     for (std::uint8_t byte : kProgramStamp) out.append(byte);
     appendFixed(out, DAT_C, ObjProgramClass::kCommonLength);

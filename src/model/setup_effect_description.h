@@ -74,7 +74,7 @@ struct EffectParameter {
     Address address;  // of the (first channel's) parameter-change message; see addressOf
 };
 
-inline constexpr int kChannels = ObjectKinds::kChannels;
+using ObjectKinds::kChannels;
 
 // An EQ, compressor or bar control is 2000 plus its position in the effect block.
 inline constexpr int kEqCells = 2000;
@@ -204,6 +204,9 @@ constexpr Range setupRange(const EffectParameter& p) {
 // the EQ and compressor bar's switches.
 inline constexpr int kAux1Chain = 3162;
 inline constexpr int kAux2Chain = 3164;
+inline constexpr int kAux1Override = 3167;
+inline constexpr int kAux2Override = 3169;
+inline constexpr int kLastOverride = 3175;  // the override run is 3162 (kAux1Chain) to 3175
 inline constexpr int kBarOrder = 2282;
 inline constexpr int kBarBypass = 2283;
 inline constexpr int kBarMode = 2284;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "codec/midi_codec.h"
+#include "codec/object_kinds.h"
 #include "model/change_hub.h"
 #include "model/name_fields.h"
 #include "model/packed_payload.h"
@@ -24,7 +25,7 @@ platform::Outcome longEnough(const ByteBuffer& block, std::size_t needed, const 
                                      std::to_string(needed) + " needed) and was not taken.");
 }
 
-bool isZoneInUse(int zone) { return zone >= 0 && zone < ZR5SetupClass::kMaxZones; }
+bool isZoneInUse(int zone) { return zone >= 0 && zone < ObjectKinds::kZones; }
 
 }  // namespace
 
@@ -51,14 +52,14 @@ ByteBuffer ZR5SetupClass::PackBase() {
     DAT_B.setU8(kZoneCountByte, static_cast<std::uint8_t>(NoOfZones));
     DAT_B.setU8(kCategoryByte, static_cast<std::uint8_t>(CatM));
     std::string name = pName;
-    MacModule::NameStrN(name, kNameLength);
+    MacModule::NameStrN(name, ObjectKinds::kNameLength);
     ByteBuffer payload = ByteBuffer::fromString(name);
     payload.append(packed(DAT_B));
     return payload;
 }
 
 Taken ZR5SetupClass::Unpack_Base(const ByteBuffer& payload) {
-    const std::size_t nameLength = std::min<std::size_t>(kNameLength, payload.size());
+    const std::size_t nameLength = std::min<std::size_t>(ObjectKinds::kNameLength, payload.size());
     const std::string name = payload.str(0, nameLength);
     const ByteBuffer rest = payload.mid(nameLength, payload.size() - nameLength);
     return Set_Base(name, unpacked(rest));
@@ -78,7 +79,7 @@ Taken ZR5SetupClass::Set_Base(const std::string& name, ByteBuffer block) {
     pName = name.substr(0, name.find('\0'));
     CatM = block.u8(kCategoryByte);
     const int named = block.u8(kZoneCountByte);
-    NoOfZones = std::min(named, kMaxZones);
+    NoOfZones = std::min(named, ObjectKinds::kZones);
     DAT_B = std::move(block);
     return Taken::accepted(zoneCountCut(named));
 }
@@ -139,7 +140,7 @@ const ByteBuffer& ZR5SetupClass::zoneOrEmpty(int zone) const {
 platform::Outcome ZR5SetupClass::acceptZone(int zone, const ByteBuffer& block) const {
     if (!isZoneInUse(zone)) {
         return platform::Outcome::failed("Setup zone index " + std::to_string(zone) + " is out of range (0 to " +
-                                         std::to_string(kMaxZones - 1) + ") and was not taken.");
+                                         std::to_string(ObjectKinds::kZones - 1) + ") and was not taken.");
     }
     const auto needed = static_cast<std::size_t>(setup_zone_layout::zoneLength(block));
     return longEnough(block, needed, "The data of setup " + ZoneName(zone));
@@ -154,7 +155,7 @@ platform::Outcome ZR5SetupClass::acceptEffects(const ByteBuffer& block) {
 }
 
 platform::Outcome ZR5SetupClass::zoneCountCut(int count) {
-    if (count <= kMaxZones) return {};
+    if (count <= ObjectKinds::kZones) return {};
     return platform::Outcome::failed("The setup names " + std::to_string(count) + " zones; only the first " +
-                                     std::to_string(kMaxZones) + " are used.");
+                                     std::to_string(ObjectKinds::kZones) + " are used.");
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "codec/object_kinds.h"
+#include "model/setup_parameter_description.h"
 #include "model/taken.h"
 #include "platform/byte_buffer.h"
 #include "platform/problem.h"
@@ -27,9 +28,8 @@ public:
 
 class ZR5SetupClass {
 public:
-    static constexpr int kNameLength = 20;
-    static constexpr int kBaseLength = 27;
-    static constexpr int kEffectsLength = 319;
+    static constexpr int kBaseLength = setup_parameters::kBaseBlockLength;
+    static constexpr int kEffectsLength = setup_parameters::kEffectsBlockLength;
     static constexpr int kCategoryByte = 2;
     static constexpr int kZoneCountByte = 26;
     static constexpr int kMaxZones = ObjectKinds::kZones;         // zones in use are 0..15

@@ -13,9 +13,6 @@
 using platform::ByteBuffer;
 
 namespace {
-
-constexpr std::string_view kOuterStart = RecordTags::kSetup.start;
-constexpr std::string_view kOuterEnd = RecordTags::kSetup.end;
 constexpr std::string_view kBaseStart = RecordTags::kSetupBase.start;
 constexpr std::string_view kBaseEnd = RecordTags::kSetupBase.end;
 constexpr std::string_view kEffectsStart = RecordTags::kSetupEffects.start;
@@ -37,13 +34,13 @@ std::optional<std::string> ZR5SetupClass::Format_STP(int id) {
     const ByteBuffer base = PackBase();
     if (base.empty() || DAT_F.empty()) return std::nullopt;
     const std::string digits = DecimalText::padded(id, 4);
-    std::string text = std::string(kOuterStart) + digits + tagged(kBaseStart, base, kBaseEnd) +
+    std::string text = std::string(RecordTags::kSetup.start) + digits + tagged(kBaseStart, base, kBaseEnd) +
                        tagged(kEffectsStart, PackFX(), kEffectsEnd);
     for (int z = 0; z < NoOfZones; ++z) {
         if (zoneOrEmpty(z).empty()) return std::nullopt;
         text += zoneTag(kZoneStart, z) + PackZone(z).toString() + zoneTag(kZoneEnd, z);
     }
-    return text + std::string(kOuterEnd) + digits;
+    return text + std::string(RecordTags::kSetup.end) + digits;
 }
 
 // The record is read into a copy, which replaces the setup only when every part it holds was taken.

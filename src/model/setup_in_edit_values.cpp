@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "codec/object_kinds.h"
 #include "model/setup_in_edit.h"
 #include "model/setup_parameter_description.h"
 #include "model/setup_parameter_fields.h"
@@ -91,7 +92,7 @@ std::int64_t placeValue(const platform::ByteBuffer& block, const ZonePlace& plac
 }  // namespace
 
 bool ZR5SetupClass::StoreZoneValue(int zone, int parameter, int value) {
-    if (zone < 0 || zone >= kMaxZones) return false;
+    if (zone < 0 || zone >= ObjectKinds::kZones) return false;
     platform::ByteBuffer& block = DAT_Z[static_cast<std::size_t>(zone)];
     const std::optional<ZonePlace> place = zonePlace(block, parameter);
     if (!place) return false;

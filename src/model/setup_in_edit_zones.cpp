@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "codec/object_kinds.h"
 #include "model/setup_in_edit.h"
 #include "model/setup_parameter_description.h"
 #include "model/setup_zone_layout.h"
@@ -13,7 +14,7 @@ namespace {
 
 namespace sp = setup_parameters;
 
-constexpr std::size_t kChannelByte = sp::zoneByte(sp::kChannel);
+using setup_parameters::kChannelByte;
 constexpr std::size_t kLowKeyByte = sp::zoneByte(sp::kKeyZoneLow);
 constexpr std::size_t kHighKeyByte = sp::zoneByte(sp::kKeyZoneHigh);
 
@@ -29,7 +30,7 @@ std::array<int, 5> ZR5SetupClass::ZoneSumValues(int zone) const {
 }
 
 platform::Outcome ZR5SetupClass::AppendZone(const ByteBuffer& block, int channel) {
-    if (NoOfZones >= kMaxZones) return platform::Outcome::failed("Cannot insert more zones!");
+    if (NoOfZones >= ObjectKinds::kZones) return platform::Outcome::failed("Cannot insert more zones!");
     if (!setup_zone_layout::isComplete(block)) {
         return platform::Outcome::failed("The zone data is too short (" + std::to_string(block.size()) +
                                          " bytes) and was not inserted.");

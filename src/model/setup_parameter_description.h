@@ -439,19 +439,38 @@ constexpr const SetupParameter* baseRow(int p) {
 
 // Parameters that other code treats apart, by name.
 inline constexpr int kStatus = 2;  // its address is 0, 0, 0
+// The lengths of the setup's blocks: the base (after the name) and the effects.
+inline constexpr int kBaseBlockLength = 27;
+inline constexpr int kEffectsBlockLength = 319;
 inline constexpr int kChannel = 3;
+inline constexpr std::size_t kChannelByte = zoneByte(kChannel);  // the channel's byte in a zone block
 inline constexpr int kKeyZoneLow = 17;
 inline constexpr int kKeyZoneHigh = 18;
+inline constexpr int kVelocityLow = 34;
+inline constexpr int kVelocityHigh = 35;
 inline constexpr int kInputChannel = 40;
 inline constexpr int kMidiProgram = 12;
 inline constexpr int kProgramAssign = 93;
+inline constexpr int kRiffStartBar = 250;
+inline constexpr int kRiffStartTick = 252;
+inline constexpr int kRiffStopBar = 253;
 inline constexpr int kRiffStopFraction = 255;  // the last of the start and stop rows
+inline constexpr int kRiffActive = 257;
 inline constexpr int kRiffSong = 260;
+inline constexpr int kRiffRootNote = 265;
+inline constexpr int kRiffTriggerLow = 266;
+inline constexpr int kRiffTriggerHigh = 267;
+inline constexpr int kRiffReleaseLow = 268;
+inline constexpr int kRiffReleaseHigh = 269;
 inline constexpr int kRiffSyncZone = 272;
 inline constexpr int kRiffTempo = 276;
+inline constexpr int kRiffTempoFraction = 277;
 inline constexpr int kRiffTempoBpm = 292;
+inline constexpr int kRiffTempoInBpm = 1;  // the riff tempo value that takes the tempo from the BPM row
 inline constexpr int kRibbonSectionCount = 1015;
+inline constexpr int kArpGlobal = 1020;
 inline constexpr int kArpSync = 1021;
+inline constexpr int kAuxFxChannel = 1022;
 inline constexpr int kArpPlayOrder = 1036;
 inline constexpr int kArpVelocityPattern = 1039;
 inline constexpr int kArpVelocity = 1046;

@@ -3,13 +3,14 @@
 #include <string>
 
 #include "codec/decimal_text.h"
+#include "codec/record_tags.h"
 #include "codec/record_text.h"
 #include "model/object_name_field.h"
 
 namespace SmallObjectRecord {
 
 namespace {
-constexpr std::size_t kIdDigits = 4;
+using RecordTags::kIdDigits;
 }
 
 std::string format(const SmallObjectTags& tags, int id, const platform::ByteBuffer& data) {

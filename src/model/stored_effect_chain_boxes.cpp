@@ -16,8 +16,6 @@ namespace {
 
 namespace ep = effect_parameters;
 
-constexpr auto kAlgorithmId = static_cast<std::size_t>(ep::kAlgorithmIdByte);
-
 bool boxIndex(int box) { return box >= 0 && box < ObjFXChainClass::kMaxBoxes; }
 
 }  // namespace
@@ -35,9 +33,9 @@ ObjFXChainClass::DecodedBox& ObjFXChainClass::decodedEntry(int index) {
 bool ObjFXChainClass::Set_Par_Box_src(int box) {
     if (!boxIndex(box)) return false;
     const ByteBuffer block = GET_BOX(box);
-    if (block.size() < kAlgorithmId + 2) return false;
+    if (block.size() < ep::kAlgorithmIdByte + 2) return false;
     DecodedBox& entry = decodedEntry(box);
-    entry.algorithm = block.u16(kAlgorithmId);
+    entry.algorithm = block.u16(ep::kAlgorithmIdByte);
     const auto name = FX_Module::effectNameEntry(entry.algorithm);
     entry.category = name ? FX_Module::boxCategory(name->category) : std::string();
     return true;

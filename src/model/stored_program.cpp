@@ -2,6 +2,7 @@
 // per-layer fields and the lists of the objects a program depends on.
 
 #include "model/layer_object.h"
+#include "model/program_common_block.h"
 #include "model/stored_program.h"
 
 #include <algorithm>
@@ -32,7 +33,7 @@ constexpr int kGlobalsBit = static_cast<int>(pc::at(pc::kGlobals).block.mask());
 constexpr std::size_t kCategoryMainByte = commonByte(pc::kMainCategory);
 constexpr std::size_t kCategorySubByte = commonByte(pc::kSubCategory);
 constexpr std::size_t kStampAt = 20;
-constexpr int kOrganMarker = 120;
+using ProgramCommonBlock::kOrganMarker;
 
 // Fields of a layer block, counted from the layer's start.
 constexpr std::size_t kLayerCategory = LayerIntClass::kCategoryMainByte;
@@ -130,8 +131,8 @@ ByteBuffer ObjProgramClass::GET_Info() const { return copyRange(OF_Info(), Len_I
 ByteBuffer ObjProgramClass::GET_Layer(int layer) const {
     if (!OK() || layer < 0) return {};
     ByteBuffer block = copyRange(OF_Layer(layer), kLayerLength);
-    if (block.size() < kLayerName + kNameLength) return block;
-    if (isPlaceholderLayerName(block.str(kLayerName, kNameLength))) {
+    if (block.size() < kLayerName + ObjectNameField::kLength) return block;
+    if (isPlaceholderLayerName(block.str(kLayerName, ObjectNameField::kLength))) {
         block.setStr(kLayerName, keyMapName20(block.u16(kLayerKeyMap)));
     }
     return block;
@@ -167,13 +168,13 @@ void ObjProgramClass::Change_Layer_Count(int count) { setByte(kLayerCountByte, c
 
 std::string ObjProgramClass::Name_Layer(int layer) const {
     const ByteBuffer block = GET_Layer(layer);
-    if (block.size() < kLayerName + kNameLength) return {};
-    return ObjectNameField::read(block.mid(kLayerName, kNameLength));
+    if (block.size() < kLayerName + ObjectNameField::kLength) return {};
+    return ObjectNameField::read(block.mid(kLayerName, ObjectNameField::kLength));
 }
 
 void ObjProgramClass::ReName_Layer(int layer, const ByteBuffer& name) {
     if (!holdsLayer(layer)) return;
-    ByteBuffer field = DATA.mid(OF_Layer(layer) + kLayerName, kNameLength);
+    ByteBuffer field = DATA.mid(OF_Layer(layer) + kLayerName, ObjectNameField::kLength);
     ObjectNameField::write(field, name);
     DATA.setStr(OF_Layer(layer) + kLayerName, field.toString());
 }

@@ -30,7 +30,6 @@ class ZR5ProgClass;
 
 class ObjProgramClass {
 public:
-    static constexpr std::size_t kNameLength = 20;
     static constexpr std::size_t kCommonAt = 25;
     static constexpr std::size_t kCommonLength = 133;
     static constexpr std::size_t kQH7At = 157;

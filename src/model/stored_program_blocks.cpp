@@ -5,6 +5,7 @@
 
 #include "codec/midi_codec.h"
 #include "model/layer_object.h"
+#include "model/object_name_field.h"
 #include "model/packed_payload.h"
 #include "model/program_common_description.h"
 #include "model/stored_program.h"
@@ -20,11 +21,6 @@ constexpr std::size_t chainByte(int number) {
 constexpr std::size_t kInsertChain = chainByte(program_common_parameters::kInsertFx);
 constexpr std::size_t kAux1Chain = chainByte(program_common_parameters::kAux1Fx);
 constexpr std::size_t kAux2Chain = chainByte(program_common_parameters::kAux2Fx);
-constexpr std::size_t kLayerAlgHigh = LayerIntClass::kAlgHighByte;
-constexpr std::size_t kLayerAlgLow = LayerIntClass::kAlgLowByte;
-constexpr std::size_t kLayerInsert = LayerIntClass::kInsertByte;
-constexpr std::size_t kLayerFxMode = LayerIntClass::kFxModeByte;
-constexpr std::size_t kLayerFxRoute = LayerIntClass::kFxRouteByte;
 constexpr int kFxModeOtherLayer = 2;
 
 ByteBuffer tailOf(const ByteBuffer& block, std::size_t from) {
@@ -38,9 +34,9 @@ void renumberRoutes(ByteBuffer& data, int layers, int oldLayers, Renumber renumb
     for (int k = 0; k < layers; ++k) {
         const std::size_t at = ObjProgramClass::OF_Layer(k);
         if (data.size() < at + ObjProgramClass::kLayerLength) continue;
-        if (data.u8(at + kLayerFxMode) != kFxModeOtherLayer) continue;
-        const int route = data.u8(at + kLayerFxRoute);
-        if (route < oldLayers) data.setU8(at + kLayerFxRoute, static_cast<std::uint8_t>(renumber(route)));
+        if (data.u8(at + LayerIntClass::kFxModeByte) != kFxModeOtherLayer) continue;
+        const int route = data.u8(at + LayerIntClass::kFxRouteByte);
+        if (route < oldLayers) data.setU8(at + LayerIntClass::kFxRouteByte, static_cast<std::uint8_t>(renumber(route)));
     }
 }
 
@@ -48,7 +44,7 @@ void renumberRoutes(ByteBuffer& data, int layers, int oldLayers, Renumber renumb
 
 ByteBuffer ObjProgramClass::EXPORT_Common() const {
     if (!OK()) return {};
-    ByteBuffer form = copyRange(0, kNameLength);
+    ByteBuffer form = copyRange(0, ObjectNameField::kLength);
     form.append(MIDI_codec_Module::Data_Pack(GET_Common()));
     return form;
 }
@@ -73,8 +69,8 @@ bool ObjProgramClass::writeUnpacked(std::size_t offset, std::size_t length, cons
 }
 
 bool ObjProgramClass::IMPORT_Common(const ByteBuffer& block) {
-    if (!writeUnpacked(kCommonAt, kCommonLength, tailOf(block, kNameLength))) return false;
-    ReName(block.mid(0, std::min(block.size(), kNameLength)));
+    if (!writeUnpacked(kCommonAt, kCommonLength, tailOf(block, ObjectNameField::kLength))) return false;
+    ReName(block.mid(0, std::min(block.size(), ObjectNameField::kLength)));
     Stamp_Version();
     return true;
 }
@@ -97,12 +93,12 @@ void ObjProgramClass::Change_AUX2(int id) { setWord(kAux2Chain, id); }
 
 void ObjProgramClass::Change_LayAlg(int layer, int id) {
     if (!holdsLayer(layer)) return;
-    setByte(OF_Layer(layer) + kLayerAlgHigh, (id >> 8) & 0xFF);
-    setByte(OF_Layer(layer) + kLayerAlgLow, id & 0xFF);
+    setByte(OF_Layer(layer) + LayerIntClass::kAlgHighByte, (id >> 8) & 0xFF);
+    setByte(OF_Layer(layer) + LayerIntClass::kAlgLowByte, id & 0xFF);
 }
 
 void ObjProgramClass::Change_LayInsert(int layer, int id) {
-    if (holdsLayer(layer)) setWord(OF_Layer(layer) + kLayerInsert, id);
+    if (holdsLayer(layer)) setWord(OF_Layer(layer) + LayerIntClass::kInsertByte, id);
 }
 
 // Puts the block in the place of the oldLength bytes at offset; the bytes behind move with it.

@@ -8,6 +8,7 @@
 #include "codec/decimal_text.h"
 #include "codec/record_text.h"
 #include "codec/tagged_records.h"
+#include "model/object_name_field.h"
 #include "model/object_store.h"
 #include "model/packed_payload.h"
 #include "model/stored_program.h"
@@ -152,7 +153,7 @@ bool ObjProgramClass::U_Format_PRG_Old(const ByteBuffer& record) {
     if (byteFormAt(text) != std::string::npos) return true;
     const std::string common = section(RecordTags::kProgramCommon.start, RecordTags::kProgramCommon.end, text);
     if (common.size() < kLeastCommonSection) return false;
-    const ByteBuffer body = unpacked(common.substr(kNameLength));
+    const ByteBuffer body = unpacked(common.substr(ObjectNameField::kLength));
     if (body.size() < kCommonLength) return false;
 
     ByteBuffer organ;
@@ -167,7 +168,7 @@ bool ObjProgramClass::U_Format_PRG_Old(const ByteBuffer& record) {
 
     const int layers = body.u8(kLayerCountInCommon);
     if (layers > kMaxLayers) return false;
-    ByteBuffer data = ByteBuffer::fromString(common.substr(0, kNameLength));
+    ByteBuffer data = ByteBuffer::fromString(common.substr(0, ObjectNameField::kLength));
     for (std::uint8_t byte : kProgramStamp) data.append(byte);
     data.append(body.mid(0, kCommonLength - 1));
     data.append(organ.mid(0, kQH7Length));

@@ -11,6 +11,7 @@
 
 #include "codec/midi_codec.h"
 #include "model/packed_payload.h"
+#include "model/program_sections.h"
 #include "model/stored_program.h"
 #include "model/algorithm_model.h"
 #include "model/dsp_modulation_tables.h"
@@ -19,11 +20,11 @@ namespace {
 
 using platform::ByteBuffer;
 
-constexpr std::size_t kBlockHead = 4;      // version (2 bytes), entry count (2 bytes)
+using ProgramSections::kBlockHead;
 constexpr std::size_t kCountAt = 2;
-constexpr std::size_t kInfoEntryHead = 8;  // the text length is in head bytes 6-7
+using ProgramSections::kInfoEntryHead;
 constexpr std::size_t kTextLengthAt = 6;
-constexpr std::size_t kTableEntry = 4;
+using ProgramSections::kTableEntry;
 constexpr std::size_t kTransferHead = 4;
 
 int wordIn(const ByteBuffer& block, std::size_t at) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "codec/midi_codec.h"
+#include "codec/object_kinds.h"
 #include "model/object_name_field.h"
 #include "model/packed_payload.h"
 #include "model/setup_parameter_description.h"
@@ -15,12 +16,11 @@ namespace {
 
 using platform::ByteBuffer;
 
-constexpr std::size_t kNameLength = ObjectNameField::kLength;
 constexpr std::uint8_t kSetupStamp[] = {'Z', 'R', '5', 3, 9};
 constexpr std::uint8_t kEffectStamp[] = {1, 5};
 constexpr std::uint8_t kZoneStamp[] = {3, 12};
 constexpr std::size_t kStatusByte = setup_parameters::zoneByte(setup_parameters::kStatus);
-constexpr std::size_t kChannelByte = setup_parameters::zoneByte(setup_parameters::kChannel);
+using setup_parameters::kChannelByte;
 constexpr std::size_t kLowKeyByte = setup_parameters::zoneByte(setup_parameters::kKeyZoneLow);
 constexpr std::size_t kHighKeyByte = setup_parameters::zoneByte(setup_parameters::kKeyZoneHigh);
 
@@ -60,7 +60,7 @@ void ObjSetupClass::New_Setup() {
     ReName(ByteBuffer::fromString("INITIAL"));
 }
 
-void ObjSetupClass::Stamp_Version() { stamp(DATA, kNameLength, kSetupStamp, std::size(kSetupStamp)); }
+void ObjSetupClass::Stamp_Version() { stamp(DATA, ObjectNameField::kLength, kSetupStamp, std::size(kSetupStamp)); }
 
 void ObjSetupClass::Stamp_Version_FXData() { stamp(DATA, kFXAt, kEffectStamp, std::size(kEffectStamp)); }
 
@@ -120,7 +120,7 @@ int ObjSetupClass::FUN_Zone_Channel(int zone) const { return isZone(zone) ? byte
 
 std::vector<int> ObjSetupClass::Get_ObjDep_Setup() const {
     std::vector<int> programs;
-    const int zones = std::min(FUN_Zone_Count(), kMaxZones);
+    const int zones = std::min(FUN_Zone_Count(), ObjectKinds::kZones);
     for (int i = 0; i < zones; ++i) programs.push_back(FUN_Zone_Program(i));
     return programs;
 }
@@ -156,7 +156,7 @@ ByteBuffer ObjSetupClass::GET_ZONE(int zone) const {
 ByteBuffer ObjSetupClass::PACK_Base() const {
     const ByteBuffer base = GET_BASE();
     if (base.empty()) return {};
-    ByteBuffer section = DATA.mid(0, kNameLength);
+    ByteBuffer section = DATA.mid(0, ObjectNameField::kLength);
     section.append(MIDI_codec_Module::Data_Pack(base));
     return section;
 }
@@ -174,7 +174,7 @@ ByteBuffer ObjSetupClass::PACK_Zone(int zone) const {
 // --- received sections ---
 
 std::optional<ByteBuffer> ObjSetupClass::unpackBase(const ByteBuffer& section) {
-    ByteBuffer base = PackedPayload::unpack(tailOf(section, kNameLength));
+    ByteBuffer base = PackedPayload::unpack(tailOf(section, ObjectNameField::kLength));
     if (base.size() < kBaseLength) return std::nullopt;
     base.resize(kBaseLength);
     return base;
@@ -194,7 +194,7 @@ bool ObjSetupClass::UNPACK_Base(const ByteBuffer& section) {
     if (!base) return false;
     // The count byte (base byte 26) stays: the zones it counts are not part of a base.
     for (std::size_t i = 0; i + 1 < kBaseLength; ++i) DATA.setU8(kBaseAt + i, base->u8(i));
-    ReName(section.mid(0, std::min(section.size(), kNameLength)));
+    ReName(section.mid(0, std::min(section.size(), ObjectNameField::kLength)));
     Stamp_Version();
     return true;
 }
@@ -262,7 +262,7 @@ bool ObjSetupClass::IMPORT_Zone(int zone, const ByteBuffer& section) {
     if (zone >= 0 && zone < count) {
         if (!work.holdsZone(zone)) return false;
         work.spliceZone(work.OF_Zone(zone), work.Len_Zone(zone), *block);
-    } else if (zone == count && count < kMaxZones && work.holdsZones(count)) {
+    } else if (zone == count && count < ObjectKinds::kZones && work.holdsZones(count)) {
         work.spliceZone(work.OF_Zone(zone), 0, *block);
         work.Change_Zone_Count(count + 1);
     } else {

@@ -27,6 +27,7 @@
 
 #include "codec/object_kinds.h"
 #include "model/gathered_send.h"
+#include "model/setup_parameter_description.h"
 #include "model/setup_zone_layout.h"
 #include "model/taken.h"
 #include "platform/byte_buffer.h"
@@ -38,11 +39,11 @@ class ObjSetupClass {
 public:
     static constexpr int kMaxZones = ObjectKinds::kZones;
     static constexpr std::size_t kBaseAt = 23;
-    static constexpr std::size_t kBaseLength = 27;
+    static constexpr auto kBaseLength = static_cast<std::size_t>(setup_parameters::kBaseBlockLength);
     static constexpr std::size_t kCategoryByte = 25;
     static constexpr std::size_t kZoneCountByte = 49;
     static constexpr std::size_t kFXAt = 50;
-    static constexpr std::size_t kFXLength = 319;
+    static constexpr auto kFXLength = static_cast<std::size_t>(setup_parameters::kEffectsBlockLength);
     static constexpr std::size_t kFirstZoneAt = 369;
     // The least setup: name, "ZR5", base and effect blocks, up to where zone 0 starts. Every setup
     // has them, whatever its zone count, and the model reads them at fixed places; shorter bytes
@@ -50,7 +51,7 @@ public:
     // not save them.
     static constexpr std::size_t kLeastLength = kFirstZoneAt;
     static constexpr std::size_t kZonePadsAt = 1050;    // pad entries of a zone, from its first byte
-    static constexpr std::size_t kPadTypeByte = 5;      // the type byte within a pad entry
+    static constexpr std::size_t kPadTypeByte = setup_zone_layout::kPadTypeByte;  // the type byte within a pad entry
     static constexpr std::size_t kZoneFixedLength = 1136;
     static constexpr std::size_t kZoneProgramAt = 1128;  // + L
     static constexpr std::size_t kKeyTriggerLength = setup_zone_layout::kKeyTriggerLength;

@@ -10,6 +10,7 @@
 
 #include "codec/codec_state.h"
 #include "codec/decimal_text.h"
+#include "codec/object_kinds.h"
 #include "codec/sysex_frame.h"
 #include "model/setup_in_edit.h"
 #include "model/setup_parameter_description.h"
@@ -24,7 +25,7 @@ namespace fields = setup_parameter_fields;
 
 constexpr int kLargestByte = 255;
 constexpr int kLargestProgramId = 65535;
-constexpr std::size_t kChannelByte = setup_parameters::zoneByte(setup_parameters::kChannel);
+using setup_parameters::kChannelByte;
 
 }  // namespace
 
@@ -60,7 +61,7 @@ bool ObjSetupClass::z_Change_Zone_Channel(int zone, int channel) {
 
 bool ObjSetupClass::Zone_Insert(int zone) {
     const int count = FUN_Zone_Count();
-    if (count >= kMaxZones || count == 0 || !OK() || !holdsZones(count)) return false;
+    if (count >= ObjectKinds::kZones || count == 0 || !OK() || !holdsZones(count)) return false;
     const int position = std::clamp(zone, 0, count);
     const ByteBuffer copy = GET_ZONE(0);
     spliceZone(OF_Zone(position), 0, copy);
@@ -86,8 +87,8 @@ platform::Outcome ObjSetupClass::Convert(const ZR5SetupClass& setup) {
     };
     if (setup.DAT_B.size() < kBaseLength) return refused("base data");
     if (setup.DAT_F.size() < kFXLength) return refused("effects data");
-    const int zones = std::clamp(setup.NoOfZones, 0, kMaxZones);
-    constexpr auto kName = static_cast<std::size_t>(ZR5SetupClass::kNameLength);
+    const int zones = std::clamp(setup.NoOfZones, 0, ObjectKinds::kZones);
+    constexpr auto kName = static_cast<std::size_t>(ObjectKinds::kNameLength);
     ByteBuffer stored = ByteBuffer::fromString(setup.SetupName().substr(0, kName));
     stored.resize(kName);
     stored.append(std::string_view("ZR5"));
@@ -109,7 +110,7 @@ platform::Outcome ObjSetupClass::Convert(const ZR5SetupClass& setup) {
 
 platform::Outcome ObjSetupClass::Bring_Setup_Obj(int id) const {
     if (!codecState().OFF_LINE || !OK()) return {};
-    const int zones = std::min(FUN_Zone_Count(), kMaxZones);
+    const int zones = std::min(FUN_Zone_Count(), ObjectKinds::kZones);
     if (!holdsZones(zones)) {
         return platform::Outcome::failed("Multi " + DecimalText::padded(id, 4) + " \"" + Name() +
                                          "\" is damaged (its data ends before its zones do) and was not opened.");

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "codec/decimal_text.h"
+#include "codec/object_kinds.h"
 #include "codec/record_text.h"
 #include "codec/record_tags.h"
 #include "codec/tagged_records.h"
@@ -14,9 +15,6 @@
 namespace {
 
 using platform::ByteBuffer;
-
-constexpr std::string_view kOuterStart = RecordTags::kSetup.start;
-constexpr std::string_view kOuterEnd = RecordTags::kSetup.end;
 constexpr std::string_view kInnerStart = RecordTags::kSetupBytes.start;
 constexpr std::string_view kInnerEnd = RecordTags::kSetupBytes.end;
 
@@ -37,8 +35,8 @@ bool ObjSetupClass::RecordReadsBack() const {
 std::string ObjSetupClass::Format_STP(int id) const {
     if (!RecordReadsBack()) return {};
     const std::string digits = DecimalText::padded(id, 4);
-    return RecordText::join({kOuterStart, digits, kInnerStart, RecordText::bytesOf(DATA.data(), DATA.size()), kInnerEnd,
-                             kOuterEnd, digits});
+    return RecordText::join({RecordTags::kSetup.start, digits, kInnerStart, RecordText::bytesOf(DATA.data(), DATA.size()), kInnerEnd,
+                             RecordTags::kSetup.end, digits});
 }
 
 // Rebuilds the setup from packed sections on a fresh block of name, base and effects. Each zone
@@ -59,11 +57,11 @@ Taken ObjSetupClass::readBlockForm(const std::string& text) {
 
     const int named = baseBlock->u8(kBaseLength - 1);
     platform::Outcome cut;
-    if (named > kMaxZones) {
+    if (named > ObjectKinds::kZones) {
         cut = platform::Outcome::failed("Multi \"" + work.Name() + "\" names " + std::to_string(named) +
-                                        " zones; only the first " + std::to_string(kMaxZones) + " were read.");
+                                        " zones; only the first " + std::to_string(ObjectKinds::kZones) + " were read.");
     }
-    for (int z = 0; z < std::min(named, kMaxZones); ++z) {
+    for (int z = 0; z < std::min(named, ObjectKinds::kZones); ++z) {
         const std::string packed = section(zoneTag(RecordTags::kSetupZone.start, z), zoneTag(RecordTags::kSetupZone.end, z), text);
         if (packed.empty()) continue;
         if (!work.IMPORT_Zone(work.FUN_Zone_Count(), ByteBuffer::fromString(packed))) return Taken::refused();

@@ -21,6 +21,9 @@ struct MenuItem {
     std::vector<MenuItem> submenu{};  // non-empty: the item opens this submenu
 };
 
+// The line between two groups of a menu.
+inline const MenuItem kMenuSeparator{"-", 0};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "codec/midi_codec.h"
 #include "editing/core/channel_messages.h"
 #include "editing/core/instrument_link.h"
 #include "editing/core/instrument_sends.h"
@@ -35,9 +36,9 @@ const std::array<ChordType, ChordClass::kChordTypes>& chordTypes() {
     return types;
 }
 
-constexpr int kNoteOn = 0x90;
-constexpr int kNoteOff = 0x80;
-constexpr int kHighestNote = 127;
+using MIDI_codec_Module::kNoteOn;
+using MIDI_codec_Module::kNoteOff;
+using MIDI_codec_Module::kHighestNote;
 
 bool isType(int n) { return n >= 0 && n < ChordClass::kChordTypes; }
 int playChannel() { return editState().MIDI_CH & 0x0F; }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "codec/midi_codec.h"
 #include "editing/core/channel_messages.h"
 #include "editing/core/instrument_link.h"
 #include "editing/core/instrument_sends.h"
@@ -22,11 +23,11 @@ namespace {
 constexpr std::string_view kNoteCharacters = "zsxdcvgbhnjm";
 constexpr std::array<int, 12> kNoteKeyCodes = {6, 1, 7, 2, 8, 9, 5, 11, 4, 45, 38, 46};
 
-constexpr int kNoteOn = 0x90;
-constexpr int kNoteOff = 0x80;
+using MIDI_codec_Module::kNoteOn;
+using MIDI_codec_Module::kNoteOff;
 constexpr int kController = 0xB0;
 constexpr int kSustainPedal = 64;
-constexpr int kHighestNote = 127;
+using MIDI_codec_Module::kHighestNote;
 
 constexpr int kVelocityStep = 5;
 constexpr int kVelocityStepsUpBelow = 122;   // "i" steps up only below this

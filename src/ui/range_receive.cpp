@@ -2,12 +2,12 @@
 
 #include <array>
 
+#include "codec/object_kinds.h"
 #include "editing/core/instrument_link.h"
 #include "editing/core/instrument_sends.h"
 #include "editing/core/range_receive_engine.h"
 #include "editing/core/transfer_status.h"
 #include "files/data_folder.h"
-#include "codec/object_kinds.h"
 #include "model/change_hub.h"
 #include "model/views/transaction_views.h"
 #include "platform/dialogs.h"
@@ -36,7 +36,7 @@ constexpr std::array<KindRow, 12> kKinds{{
     {1313, "FX Presets:", 151, 1, 2560, 0, 151, Refresh::None},
 }};
 
-constexpr int kBankSize = 128;
+using ObjectKinds::kBankSize;
 constexpr int kKindOneBank = 1;
 
 }  // namespace
@@ -108,7 +108,7 @@ void Dialog::ShowMe(int kind, int bank) {
         last_ = row->last;
         requestLength_ = row->requestLength;
         if (kind == kKindOneBank) {
-            first_ = bank == kGmBank ? kGmFirstId : bank * kBankSize + 1;
+            first_ = bank == ObjectKinds::kGeneralMidiBank ? kGmFirstId : bank * kBankSize + 1;
             last_ = first_ + kBankSize - 1;
         }
     }

@@ -22,7 +22,6 @@
 namespace RangeReceive {
 
 inline constexpr int kCloseDelayMs = 200;
-inline constexpr int kGmBank = 32;
 inline constexpr int kGmFirstId = 4096;
 inline constexpr int kGmLastId = 4223;
 inline constexpr const char* kOffLineText = "Off line: nothing can be received from the instrument.";

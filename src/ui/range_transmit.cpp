@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "codec/object_kinds.h"
 #include "editing/core/spool_control.h"
 #include "editing/core/transfer_status.h"
 #include "editing/files/range_spooling.h"
@@ -21,7 +22,7 @@ using namespace Loader_declar;
 using Write_Module::QueueKind_ALL;
 using ObjectKinds::Kind;
 
-constexpr int kBankSize = 128;
+using ObjectKinds::kBankSize;
 constexpr int kSendBank = 1;
 
 // Programs and Multis propose the user ids, banks 8 to 15 as the messages address them.

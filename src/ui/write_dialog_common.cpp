@@ -1,6 +1,7 @@
 #include "ui/write_dialog_common.h"
 
 #include "codec/decimal_text.h"
+#include "codec/object_kinds.h"
 #include "editing/core/instrument_sends.h"
 #include "editing/core/object_saves.h"
 #include "model/name_fields.h"
@@ -30,7 +31,7 @@ std::optional<int> TypedId(const std::string& text, int last) {
 
 std::string StoredName(const std::string& typed) {
     std::string name = ObjectSaves::TypedName(typed);
-    MacModule::NameStrN(name, kNameBytes);
+    MacModule::NameStrN(name, ObjectKinds::kNameLength);
     return name;
 }
 

@@ -5,11 +5,12 @@
 #include <optional>
 #include <string>
 
+#include "codec/object_kinds.h"
+
 namespace WriteDialogCommon {
 
 inline const std::string kAsId = "As ID# ";
-inline constexpr int kNameCharacters = 16;  // the name field takes at most this many characters
-inline constexpr int kNameBytes = 20;       // the name handed on: cut or NUL padded to this
+using ObjectKinds::kNameCharacters;
 
 // The number typed so far (its leading numeric part, the fraction dropped); nothing when it is
 // below 1 or above `last`.
@@ -25,5 +26,9 @@ bool IsUserId(int id);
 // Asks before writing `what` ("program", "Multi") to factory id `id`; true when the user goes on.
 // A user id is not asked about.
 bool ConfirmFactoryWrite(const std::string& what, int id);
+
+inline constexpr int kWidth = 617;
+
+inline constexpr int kHeight = 214;
 
 }  // namespace WriteDialogCommon

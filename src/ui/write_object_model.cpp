@@ -104,12 +104,12 @@ platform::Outcome writeKind(int kind, const ByteBuffer& data, const std::string&
 
 // The names of the stored objects of the kind, ids 1 to 2560.
 std::vector<std::string> storedNames(int kind) {
-    std::vector<std::string> names(kRowCount);
+    std::vector<std::string> names(ObjectKinds::kListedLastId);
     const ZR5Class* store = editState().ZR5OBJ;
     const auto storeKind = ObjectKinds::kindOfObjectCode(kind);
     if (store == nullptr || !storeKind || FindKind(kind) == nullptr) return names;
     visitArray(*store, *storeKind, [&names](const auto& array) {
-        for (int id = 1; id <= kRowCount; ++id) names[static_cast<std::size_t>(id - 1)] = array(id).Name();
+        for (int id = 1; id <= ObjectKinds::kListedLastId; ++id) names[static_cast<std::size_t>(id - 1)] = array(id).Name();
         return 0;
     });
     return names;
@@ -172,7 +172,7 @@ void Dialog::Set_O_Type() {
 void Dialog::showDestination() { destID_ = "As ID# " + std::to_string(pnx_); }
 
 void Dialog::BankList_Change(int row) {
-    if (row < 0 || row >= kRowCount) return;
+    if (row < 0 || row >= ObjectKinds::kListedLastId) return;
     selectedRow_ = row;
     pnx_ = row + 1;
     showDestination();
@@ -183,14 +183,14 @@ void Dialog::BankList_Change(int row) {
 void Dialog::EFT_TextChange(const std::string& text) {
     eft_ = text;
     const double typed = DecimalText::leadingNumber(text);
-    if (!(typed >= 1 && typed < kRowCount + 1)) return;  // also refuses what is no number
+    if (!(typed >= 1 && typed < ObjectKinds::kListedLastId + 1)) return;  // also refuses what is no number
     gonX_ = true;
     BankList_Change(static_cast<int>(typed) - 1);
     gonX_ = false;
 }
 
 void Dialog::WriteBut() {
-    if (pnx_ < 1 || pnx_ > kRowCount) return;
+    if (pnx_ < 1 || pnx_ > ObjectKinds::kListedLastId) return;
     timerStart_->setMode(platform::Timer::Mode::Single);
 }
 

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "codec/object_kinds.h"
 #include "platform/byte_buffer.h"
 #include "platform/problem.h"
 
@@ -26,9 +27,7 @@ class Timer;
 }
 
 namespace WriteObject {
-
-inline constexpr int kRowCount = 2560;    // the list holds ids 1 to 2560
-inline constexpr int kNameLength = 20;    // bytes of the name inside the object
+using ObjectKinds::kNameLength;
 inline constexpr int kStartDelayMs = 100; // Write runs the write this much later
 
 struct KindRow {

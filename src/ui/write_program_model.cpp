@@ -38,7 +38,7 @@ Row rowOf(int bank, int slot) {
     Row row;
     row.cells[0] = Program_Banks_Module::BankNameSM(bank) + ": " + DecimalText::padded(slot, 3);
     const ZR5Class* store = editState().ZR5OBJ;
-    const int id = bank * kSlots + slot;
+    const int id = bank * ObjectKinds::kBankSize + slot;
     if (store == nullptr || id > store->Program.lastId()) return row;
     const ObjProgramClass& program = store->Program[id];
     if (!program.OK()) return row;
@@ -59,8 +59,8 @@ Model::~Model() { Event_Close(); }
 void Model::ShowMe(int id, int type, const std::string& name, int category) {
     TypeX = type;
     const int d = std::max(id, 0);
-    BankX = d == 0 ? 0 : (d - 1) / kSlots;
-    ProgX = d == 0 ? 0 : (d - 1) % kSlots + 1;
+    BankX = d == 0 ? 0 : (d - 1) / ObjectKinds::kBankSize;
+    ProgX = d == 0 ? 0 : (d - 1) % ObjectKinds::kBankSize + 1;
     C_Cat = category;
     NameText = name;
     // Only the instrument target follows the current channel's program in edit: a loader's
@@ -88,8 +88,8 @@ void Model::Prog_Edit() {
         CatMainMenu.push_back(std::move(text));
     }
     BankMenu.clear();
-    for (int b = 0; b < kBanks; ++b) BankMenu.push_back(Program_Banks_Module::BankNameLG(b));
-    if (BankX < kBanks) {
+    for (int b = 0; b < ObjectKinds::kProgramBanks; ++b) BankMenu.push_back(Program_Banks_Module::BankNameLG(b));
+    if (BankX < ObjectKinds::kProgramBanks) {
         bankIndex = BankX;
         BankMenu_Change(BankX);
     } else {
@@ -109,12 +109,12 @@ void Model::selectCategory(int index) {
 }
 
 void Model::BankMenu_Change(int index) {
-    if (index < 0 || index >= kBanks) return;
+    if (index < 0 || index >= ObjectKinds::kProgramBanks) return;
     bankIndex = index;
     BankList.clear();
     selectedRow = -1;
     BankX = index;
-    for (int slot = 1; slot <= kSlots; ++slot) BankList.push_back(rowOf(BankX, slot));
+    for (int slot = 1; slot <= ObjectKinds::kBankSize; ++slot) BankList.push_back(rowOf(BankX, slot));
     ++rowsVersion;
     DestID = bankPrefixedDestination(Destination());
 }
@@ -133,8 +133,8 @@ void Model::EFT_TextChange(const std::string& text) {
     EFT = text;
     const auto n = WriteDialogCommon::TypedId(text, kLastId);
     if (!n) return;
-    const int bank = (*n - 1) / kSlots;
-    const int row = (*n - 1) % kSlots;
+    const int bank = (*n - 1) / ObjectKinds::kBankSize;
+    const int row = (*n - 1) % ObjectKinds::kBankSize;
     gonX = true;
     if (bank != bankIndex) BankMenu_Change(bank);
     if (row != selectedRow) BankList_Change(row);

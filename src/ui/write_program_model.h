@@ -19,21 +19,21 @@
 #include <string>
 #include <vector>
 
-#include "editing/program/program_display.h"
+#include "codec/object_kinds.h"
 #include "editing/core/store_answer_wait.h"
 #include "editing/core/transfer_status.h"
+#include "editing/program/program_display.h"
 #include "model/change_hub.h"
 #include "model/views/transaction_views.h"
+#include "ui/write_dialog_common.h"
 
 namespace WritePRG {
 
 inline const std::string kTitle = "Save Program to the ZR5";
-inline constexpr int kWidth = 617;
-inline constexpr int kHeight = 214;
+using WriteDialogCommon::kWidth;
+using WriteDialogCommon::kHeight;
 inline constexpr int kUsageHeight = 488;
-inline constexpr int kBanks = 16;
-inline constexpr int kSlots = 128;
-inline constexpr int kLastId = kBanks * kSlots;  // the last id the list and the typed id reach
+inline constexpr int kLastId = ObjectKinds::kProgramBanks * ObjectKinds::kBankSize;  // the last id the list and the typed id reach
 inline constexpr int kProgressMultiplier = 4;    // pbAR's Multip
 
 struct Row {
@@ -72,7 +72,7 @@ public:
     void WriteB_Action();
     void Event_Close();
 
-    int Destination() const { return BankX * kSlots + ProgX; }
+    int Destination() const { return BankX * ObjectKinds::kBankSize + ProgX; }
 
     // What the window shows.
     int TypeX = 0;

@@ -8,6 +8,7 @@
 
 #include <utility>
 
+#include "codec/object_kinds.h"
 #include "ui/write_dialog_widgets.h"
 #include "platform/qt_modal_loop.h"
 
@@ -56,8 +57,8 @@ void Dialog::fill(int id, int type, const std::string& name, int category) {
     syncing_ = true;
     BankList->clear();
     QList<QTreeWidgetItem*> rows;
-    rows.reserve(kRows);
-    for (int n = 1; n <= kRows; ++n) {
+    rows.reserve(ObjectKinds::kListedLastId);
+    for (int n = 1; n <= ObjectKinds::kListedLastId; ++n) {
         auto* item = new QTreeWidgetItem;
         item->setText(0, QString::number(n));
         item->setText(1, QString::fromStdString(model_.names[static_cast<std::size_t>(n - 1)]));

@@ -41,17 +41,17 @@ void Model::ShowMe(int id, int type, const std::string& name, int /*category*/) 
     TypeX = type;
     NameText = name;
     names.clear();
-    for (int n = 1; n <= kRows; ++n) names.push_back(storedName(n));
+    for (int n = 1; n <= ObjectKinds::kListedLastId; ++n) names.push_back(storedName(n));
     if (editState().CUR_SetNo == 0) editState().CUR_SetNo = 1;
     C_SetNo = TypeX == Win_Manage_Module::kWriteSetupToInstrument ? editState().CUR_SetNo : std::max(id, 0);
     selectedRow = -1;
     EFT.clear();
-    if (C_SetNo >= 1 && C_SetNo <= kRows) BankList_Change(C_SetNo - 1);
+    if (C_SetNo >= 1 && C_SetNo <= ObjectKinds::kListedLastId) BankList_Change(C_SetNo - 1);
     DestID = WriteDialogCommon::kAsId + std::to_string(C_SetNo);
 }
 
 void Model::BankList_Change(int row) {
-    if (row < 0 || row >= kRows) return;
+    if (row < 0 || row >= ObjectKinds::kListedLastId) return;
     selectedRow = row;
     C_SetNo = row + 1;
     DestID = WriteDialogCommon::kAsId + std::to_string(C_SetNo);
@@ -60,7 +60,7 @@ void Model::BankList_Change(int row) {
 
 void Model::EFT_TextChange(const std::string& text) {
     EFT = text;
-    const auto n = WriteDialogCommon::TypedId(text, kRows);
+    const auto n = WriteDialogCommon::TypedId(text, ObjectKinds::kListedLastId);
     if (!n) return;
     gonX = true;
     if (*n - 1 != selectedRow) BankList_Change(*n - 1);

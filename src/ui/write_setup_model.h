@@ -1,3 +1,5 @@
+#include "editing/core/transfer_status.h"
+#include "ui/write_dialog_common.h"
 #pragma once
 // What the Write Setup dialog ("Write Setup") shows and does, without Qt: one list of the setup
 // (Multi) ids 1 to 2560 with the names the object store holds, the typed destination id, the name,
@@ -21,9 +23,8 @@
 namespace WriteSTP {
 
 inline const std::string kTitle = "Write Setup";
-inline constexpr int kWidth = 617;
-inline constexpr int kHeight = 214;
-inline constexpr int kRows = 2560;
+using WriteDialogCommon::kWidth;
+using WriteDialogCommon::kHeight;
 
 class Model {
 public:

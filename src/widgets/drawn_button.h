@@ -21,6 +21,7 @@
 #include <functional>
 
 #include "widgets/bevel_faces.h"
+#include "widgets/window_sizes.h"
 
 class QPainter;
 
@@ -30,7 +31,7 @@ class Button_Class : public QWidget {
 public:
     static constexpr int kBrisaStyle = 100;  // styles from here on use the skin look
     static constexpr int kCloseStyle = 5;    // the dialogs' closing button: "Close", 52 wide
-    static constexpr int kCloseWidth = 52;
+    static constexpr int kCloseWidth = WindowSizes::kOkWidth;
 
     explicit Button_Class(QWidget* parent = nullptr);
 

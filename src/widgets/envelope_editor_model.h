@@ -16,6 +16,9 @@
 
 namespace Envelope {
 
+// The width (MaxX) of an ASR envelope: the time scale the program editors give it.
+inline constexpr int kAsrMaxX = 249;
+
 enum class Kind {
     General,    // seven segments, levels -100 % .. +100 % held as 0 .. 200
     Amplitude,  // seven segments, levels 0 % .. 100 %

@@ -5,9 +5,11 @@
 
 #include <array>
 
+#include "widgets/key_range_strip_columns.h"
+
 namespace {
 
-constexpr int kOctaveWidth = 25;
+using KeyRangeStrip::kOctaveWidth;
 constexpr std::array<int, 12> kSemitoneOffset = {0, 3, 5, 8, 9, 10, 13, 15, 19, 21, 22, 25};
 constexpr QRgb kDark = 0x1A1A1A;
 constexpr QRgb kBar = 0x00FFFF;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "params/control/control_face_look.h"
 #include "widgets/skin_painters.h"
 
 namespace Skin::Painters {
@@ -14,7 +15,7 @@ namespace {
 
 constexpr int kFrames = 65;
 constexpr int kFrameSize = 50;
-constexpr int kFramePitch = 51;
+using ControlFaceLook::kFramePitch;
 constexpr double kFirstAngle = 35.0;  // degrees clockwise from straight down at the lowest value
 constexpr double kFrameStep = 4.5;
 

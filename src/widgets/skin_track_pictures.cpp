@@ -7,14 +7,15 @@
 #include <QPainter>
 
 #include "widgets/skin_painters.h"
+#include "widgets/small_slider_track.h"
 
 namespace Skin {
 
 namespace {
 
 constexpr int kCross = 18;  // the track's width across its run
-constexpr int kEnd = 10;    // length of an end piece
-constexpr int kTile = 40;   // length of the middle tile
+using SmallSliderTrack::kEnd;
+using SmallSliderTrack::kTile;
 
 // A piece of the track, `length` long along its run. cap: -1 the start, 0 the middle, 1 the end.
 QImage trackPiece(bool vertical, int length, int cap, qreal scale) {

@@ -20,9 +20,6 @@ inline constexpr int kSliderSize = 120;
 inline constexpr int kValueLabWidth = 40;
 inline constexpr Rgb kSliderColor = 0x141416;
 
-// The windows' background, on which the strips are drawn too.
-inline constexpr Rgb kBackground = 0x191A1C;
-
 // The strips' drawing: a box under each slider with its letter, in "Arial", bold and italic.
 inline constexpr Rgb kStripBoxColour = 0x353243;
 inline constexpr Rgb kStripTextColour = 0xB7B3C6;
@@ -50,5 +47,8 @@ struct SliderRow {
     // pitch x index + letterOffset, in the letter strip
     [[nodiscard]] constexpr int LetterX(int index) const { return pitch * index + letterOffset; }
 };
+
+// The title of a window that shows a strip of controller sliders.
+inline constexpr const char* kTitle = "Controller Sliders";
 
 }  // namespace SliderStrip

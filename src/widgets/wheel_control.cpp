@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "codec/midi_codec.h"
 #include "params/control/control_keys.h"
 #include "params/control/control_model.h"
 #include "widgets/drawn_control_input.h"
@@ -38,7 +39,7 @@ void ParameterP::SetMinMax(int min, int max) {
     Offset = width() / 2 - ValueLabWidth / 2;
     if (!isWheel()) return;
     Range = ControlModel::scaleOver(Min, Max, height() - thumbHeight());
-    if (CntType == kPitch) SetValue(kPitchCentre);
+    if (CntType == kPitch) SetValue(MIDI_codec_Module::kPitchBendCentre);
 }
 
 void ParameterP::SetValue(int v) {

@@ -21,7 +21,6 @@ class ParameterP : public QWidget {
 public:
     static constexpr int kModulation = 30;
     static constexpr int kPitch = 31;
-    static constexpr int kPitchCentre = 64;
 
     explicit ParameterP(QWidget* parent = nullptr);
 

@@ -17,6 +17,7 @@
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/layer_summary_view.h"
+#include "model/master_parameter_description.h"
 #include "model/program_banks.h"
 #include "model/setup_parameter_description.h"
 #include "params/parameter_state.h"
@@ -136,7 +137,7 @@ TEST_F(VimsCommandsTest, EditProgramInProgramModeKeepsTheChannel) {
 }
 
 TEST_F(VimsCommandsTest, EditProgramUnderGeneralMidiShowsTheRefusal) {
-    parameterState().MST_PAR[CommandModule::kGeneralMidiParameter] = 1;
+    parameterState().MST_PAR[master_parameters::kGeneralMidi] = 1;
     commands.CMD_ProgramEdit();
     EXPECT_EQ(dialogs.messages, Lines{CommandModule::kGeneralMidiRefusal});
 }

@@ -25,6 +25,7 @@
 #include "editors/setup/setup_editor_window.h"
 #include "editors/setup/setup_zone_page.h"
 #include "library/program_librarian_window.h"
+#include "model/master_parameter_description.h"
 #include "ui/play/layer_monitor_window.h"
 #include "ui/received_note_views.h"
 #include "widgets/note_indicator.h"
@@ -65,7 +66,7 @@ TEST_F(NavigationWindowsTest, EachEditorTheCommandsOpenReachesItsWindow) {
 }
 
 TEST_F(NavigationWindowsTest, TheProgramEditItemRefusesUnderGeneralMidiInAMessageBox) {
-    parameterState().MST_PAR[CommandModule::kGeneralMidiParameter] = 1;
+    parameterState().MST_PAR[master_parameters::kGeneralMidi] = 1;
     EXPECT_TRUE(app::App().HandleMenu("PROGRAMEDITCommon"));
     EXPECT_TRUE(windows.calls.empty());
     EXPECT_EQ(dialogs.messages, Calls{"Editing of programs General MIDI mode is not supported."});

@@ -21,6 +21,7 @@
 #include "support/sent_midi.h"
 #include "support/window_clicks.h"
 #include "widgets/paramcontrols/parameter_any.h"
+#include "widgets/slider_strip_design.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ TEST_F(TestSlidersWindowTest, OpensWithNineSlidersAndTheGroupHiddenUntilShowMe) 
     EXPECT_EQ(w->size(), QSize(776, 199));
     EXPECT_FALSE(w->Canvas1()->isVisibleTo(w));
     const char* captions[] = {"6", "13", "22", "23", "24", "25", "26", "27", "28"};
-    for (int i = 0; i < TestSliders::kSliders; ++i) {
+    for (int i = 0; i < SliderStrip::kSliders; ++i) {
         Widgets::ParameterANY* s = w->ParS(i);
         EXPECT_EQ(s->geometry(), QRect(20 + 42 * i, 6, 42, 164)) << i;
         EXPECT_EQ(s->caption, captions[i]);
@@ -106,7 +107,7 @@ TEST_F(TestSlidersWindowTest, OpensWithNineSlidersAndTheGroupHiddenUntilShowMe) 
     EXPECT_EQ(w->windowTitle(), "NRPN Sliders");
     EXPECT_TRUE(w->Canvas1()->isVisible());
     EXPECT_EQ(w->model().SliderMode, 2);
-    for (int i = 0; i < TestSliders::kSliders; ++i) EXPECT_EQ(w->ParS(i)->Max, 255);
+    for (int i = 0; i < SliderStrip::kSliders; ++i) EXPECT_EQ(w->ParS(i)->Max, 255);
     EXPECT_EQ(w->Slider1()->maximum(), 30);
     EXPECT_EQ(w->Slider2()->pageStep(), 20);
     for (QLabel* label : w->Canvas1()->findChildren<QLabel*>())

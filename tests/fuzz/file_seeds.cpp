@@ -169,7 +169,7 @@ std::string multiArrangement(const ZR5Class& store) {
     SetupArrangeClass record;
     record.Reset();
     record.ObjSet.CopyFrom(store.Setup[1].DATA);
-    for (int zone = 0; zone < std::min(record.ObjSet.FUN_Zone_Count(), SetupArrangeClass::kZones); ++zone) {
+    for (int zone = 0; zone < std::min(record.ObjSet.FUN_Zone_Count(), ObjectKinds::kZones); ++zone) {
         record.Ad__Zone(store, zone, record.ObjSet.FUN_Zone_Program(zone));
     }
     record.EditSelectAll(true);

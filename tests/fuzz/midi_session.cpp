@@ -59,10 +59,10 @@ void request(FIFOClass& fifo, int type, int a, int b, StatusLabel* label, Progre
 
 const Wait kWaits[] = {
     {"program", [](FIFOClass& f, int, int b, StatusLabel* l, ProgressBar* p, platform::Timer* t) {
-         request(f, kWholeProgram, 0, fold(b, FIFOClass::kChannels), l, p, t);
+         request(f, kWholeProgram, 0, fold(b, ObjectKinds::kChannels), l, p, t);
      }},
     {"layer", [](FIFOClass& f, int a, int b, StatusLabel* l, ProgressBar* p, platform::Timer* t) {
-         request(f, kProgramLayer, fold(a, FIFOClass::kChannels), fold(b, FIFOClass::kLayers), l, p, t);
+         request(f, kProgramLayer, fold(a, ObjectKinds::kChannels), fold(b, ObjectKinds::kLayers), l, p, t);
      }},
     {"setup", [](FIFOClass& f, int, int, StatusLabel* l, ProgressBar* p, platform::Timer* t) {
          request(f, kWholeSetup, 0, 0, l, p, t);
@@ -71,7 +71,7 @@ const Wait kWaits[] = {
          request(f, kStoredSetupBase, fold(a, 20), fold(b, 128), l, p, t);
      }},
     {"zone", [](FIFOClass& f, int, int b, StatusLabel* l, ProgressBar* p, platform::Timer* t) {
-         request(f, kSetupZone, 0, fold(b, FIFOClass::kZones), l, p, t);
+         request(f, kSetupZone, 0, fold(b, ObjectKinds::kZones), l, p, t);
      }},
     {"stored-chain", [](FIFOClass& f, int a, int b, StatusLabel* l, ProgressBar* p, platform::Timer* t) {
          request(f, kStoredChainBase, fold(a, 20), fold(b, 128), l, p, t);
@@ -80,7 +80,7 @@ const Wait kWaits[] = {
          request(f, kEditChainBase, 0, 0, l, p, t);
      }},
     {"chain-box", [](FIFOClass& f, int, int b, StatusLabel* l, ProgressBar* p, platform::Timer* t) {
-         request(f, kEditChainBox, 0, fold(b, FIFOClass::kBoxes), l, p, t);
+         request(f, kEditChainBox, 0, fold(b, ObjectKinds::kEffectBoxes), l, p, t);
      }},
     {"scan", [](FIFOClass& f, int a, int, StatusLabel* l, ProgressBar* p, platform::Timer* t) {
          constexpr std::array<int, 3> scans = {kSetupScan, kChainScan, kAlgorithmScan};
@@ -133,11 +133,11 @@ const Wait kWaits[] = {
     {"continuation", [](FIFOClass&, int a, int b, StatusLabel*, ProgressBar*, platform::Timer*) {
          if (a & 0x40) {
              transport().ACK_OPCODE = Opcode_Module::kZoneChannel;
-             transport().ACK_VALUE[0] = fold(b, FIFOClass::kZones);
+             transport().ACK_VALUE[0] = fold(b, ObjectKinds::kZones);
              transport().ACK_VALUE[1] = fold(a, 16);
              return;
          }
-         Master_Module::COM_FXBOXInsert(fold(a, 3), fold(b, FIFOClass::kBoxes));
+         Master_Module::COM_FXBOXInsert(fold(a, 3), fold(b, ObjectKinds::kEffectBoxes));
      }},
 };
 

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "codec/midi_codec.h"
+#include "codec/object_kinds.h"
 #include "editing/arrangement/arrangement_import.h"
 #include "editing/arrangement/arrangement_text.h"
 #include "editing/arrangement/setup_arrange.h"
@@ -109,7 +110,7 @@ std::unique_ptr<SetupArrangeClass> importedMulti(const std::string& text) {
     record->SetID = kMultiId;
     record->Reset();
     record->ObjSet.CopyFrom(multi.DATA);
-    const int zones = std::min(record->ObjSet.FUN_Zone_Count(), SetupArrangeClass::kZones);
+    const int zones = std::min(record->ObjSet.FUN_Zone_Count(), ObjectKinds::kZones);
     for (int zone = 0; zone < zones; ++zone) Arrangement::Im__Zone(*record, zone, record->ObjSet.FUN_Zone_Program(zone));
     record->EditSelectAll(true);
     record->DepList.visible = true;

@@ -37,7 +37,7 @@ protected:
     static sim::ProgramParts namedLayers(sim::ProgramParts parts) {
         for (std::size_t k = 0; k < parts.layers.size(); ++k) {
             const std::string name = "Layer " + std::to_string(k + 1);
-            for (int i = 0; i < LayerIntClass::kNameLength; ++i) {
+            for (int i = 0; i < ObjectKinds::kNameLength; ++i) {
                 const auto at = static_cast<std::size_t>(i);
                 parts.layers[k].setU8(LayerIntClass::kNameOffset + at,
                                       at < name.size() ? static_cast<std::uint8_t>(name[at]) : 0);

@@ -13,6 +13,7 @@
 
 #include "widgets/paramcontrols/parameter_any.h"
 #include "widgets/slider/slider_strip.h"
+#include "widgets/window_colours.h"
 
 namespace slider_strip_test {
 namespace {
@@ -81,7 +82,7 @@ TEST(SliderStrip, LetterStripHasABoxUnderEachSliderOnTheBackground) {
         // Left of the letter, which stands letterOffset into the column.
         EXPECT_EQ(at(box.left + 1, 2), SliderStrip::kStripBoxColour) << i;
         EXPECT_EQ(at(box.left + box.width - 1, 12), SliderStrip::kStripBoxColour) << i;
-        EXPECT_EQ(at(30 * i, 5), SliderStrip::kBackground) << "the gap before box " << i;
+        EXPECT_EQ(at(30 * i, 5), WindowColours::kEditorBackground) << "the gap before box " << i;
     }
     bool lettered = false;
     for (int x = kTestRow.LetterX(0); x < kTestRow.LetterX(0) + 8; ++x)

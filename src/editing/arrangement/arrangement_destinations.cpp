@@ -36,8 +36,8 @@ template <class Record>
 using CellIn = CellOf<std::conditional_t<std::is_const_v<Record>, const int, int>>;
 using Cell = CellOf<int>;
 
-bool zoneHeld(int zone) { return zone >= 0 && zone < SetupArrangeClass::kZones; }
-bool layerHeld(int layer) { return layer >= 0 && layer < SetupArrangeClass::kLayers; }
+bool zoneHeld(int zone) { return zone >= 0 && zone < ObjectKinds::kZones; }
+bool layerHeld(int layer) { return layer >= 0 && layer < ObjectKinds::kLayers; }
 
 // The cell a row's tags name; none for another tag or a zone or layer out of range.
 template <class Record>
@@ -59,14 +59,14 @@ CellIn<Record> cellOf(Record& record, std::string_view tag, int zone, int layer)
 // Aux1 and Aux2, then its layers' insert chains.
 template <class Record, class Visit>
 void forEachCell(Record& record, std::string_view family, const Visit& visit) {
-    for (int z = 0; z < SetupArrangeClass::kZones; ++z) {
+    for (int z = 0; z < ObjectKinds::kZones; ++z) {
         if (family == kTagProgram) visit(cellOf(record, kTagProgram, z, 0));
         if (family == kTagInsert) {
             for (const std::string_view tag : {kTagInsert, kTagAux1, kTagAux2}) visit(cellOf(record, tag, z, 0));
-            for (int l = 0; l < SetupArrangeClass::kLayers; ++l) visit(cellOf(record, kTagLayerInsert, z, l));
+            for (int l = 0; l < ObjectKinds::kLayers; ++l) visit(cellOf(record, kTagLayerInsert, z, l));
         }
         if (family == kTagLayerAlg) {
-            for (int l = 0; l < SetupArrangeClass::kLayers; ++l) visit(cellOf(record, kTagLayerAlg, z, l));
+            for (int l = 0; l < ObjectKinds::kLayers; ++l) visit(cellOf(record, kTagLayerAlg, z, l));
         }
     }
 }
@@ -117,7 +117,7 @@ std::vector<Change> sequentialRun(SetupArrangeClass& record, std::string_view ta
     const std::string_view family = FamilyOf(tag);
     int next = first;
     if (family == kTagProgram) {
-        for (int z = std::max(zone, 0); z < SetupArrangeClass::kZones; ++z) {
+        for (int z = std::max(zone, 0); z < ObjectKinds::kZones; ++z) {
             const Cell cell = cellOf(record, kTagProgram, z, 0);
             if (*cell.source < 1) continue;
             // A program past the last id gets no new id: it goes to its source id.
@@ -295,13 +295,13 @@ void AssignUnused(SetupArrangeClass& record, std::string_view family) {
 }
 
 void ApplyNewDest(SetupArrangeClass& record) {
-    for (int z = 0; z < SetupArrangeClass::kZones; ++z) {
+    for (int z = 0; z < ObjectKinds::kZones; ++z) {
         const auto zone = static_cast<std::size_t>(z);
         ObjProgramClass& program = record.ObjPrg[zone];
         if (record.nIDP_Ins[zone] >= 1) program.Change_Insert(record.nIDP_Ins[zone]);
         if (record.nIDP_Aux1[zone] >= 1) program.Change_AUX1(record.nIDP_Aux1[zone]);
         if (record.nIDP_Aux2[zone] >= 1) program.Change_AUX2(record.nIDP_Aux2[zone]);
-        for (int l = 0; l < SetupArrangeClass::kLayers; ++l) {
+        for (int l = 0; l < ObjectKinds::kLayers; ++l) {
             const auto layer = static_cast<std::size_t>(l);
             if (record.nIDL_Ins[zone][layer] >= 1) program.Change_LayInsert(l, record.nIDL_Ins[zone][layer]);
             if (record.nIDL_Alg[zone][layer] >= 1) program.Change_LayAlg(l, record.nIDL_Alg[zone][layer]);
@@ -311,7 +311,7 @@ void ApplyNewDest(SetupArrangeClass& record) {
 
 SetupArrangeClass Renumbered(const SetupArrangeClass& record) {
     SetupArrangeClass copy = record;
-    for (int z = 0; z < SetupArrangeClass::kZones; ++z) {
+    for (int z = 0; z < ObjectKinds::kZones; ++z) {
         const int program = copy.nIDP_PN[static_cast<std::size_t>(z)];
         // A zone slot the Multi does not hold (a program arrangement) has no program field to take it.
         if (program >= 1) (void)copy.ObjSet.Change_Zone_Prg(z, program);

@@ -81,7 +81,7 @@ public:
         addChain(work.ObjFXins[z], work.IDP_Ins[z], work.nIDP_Ins[z], work.okIDP_Ins[z]);
         addChain(work.ObjFXaux1[z], work.IDP_Aux1[z], work.nIDP_Aux1[z], work.okIDP_Aux1[z]);
         addChain(work.ObjFXaux2[z], work.IDP_Aux2[z], work.nIDP_Aux2[z], work.okIDP_Aux2[z]);
-        for (std::size_t l = 0; l < static_cast<std::size_t>(SetupArrangeClass::kLayers); ++l) {
+        for (std::size_t l = 0; l < static_cast<std::size_t>(ObjectKinds::kLayers); ++l) {
             addChain(work.ObjFXinsLR[z][l], work.IDL_Ins[z][l], work.nIDL_Ins[z][l], work.okIDL_Ins[z][l]);
             const ObjAlgClass& alg = work.Obj_Alg[z][l];
             if (work.IDL_Alg[z][l] > 0 && work.okIDL_Alg[z][l] && !alg.ROM) {
@@ -158,7 +158,7 @@ SendResult send(const Plan& plan, bool skipUnchanged) {
     return {true, std::move(outcome)};
 }
 
-bool slotHeld(int slot) { return slot >= 0 && slot < SetupArrangeClass::kZones; }
+bool slotHeld(int slot) { return slot >= 0 && slot < ObjectKinds::kZones; }
 
 }  // namespace
 
@@ -177,7 +177,7 @@ SendResult SendSetupArr(const SetupArrangeClass& record, bool skipUnchanged) {
     const SetupArrangeClass work = Renumbered(record);
     Plan plan(skipUnchanged);
     plan.add(&work.ObjSet, record.SetNo);
-    for (int z = 0; z < SetupArrangeClass::kZones; ++z) plan.addZone(work, z, true);
+    for (int z = 0; z < ObjectKinds::kZones; ++z) plan.addZone(work, z, true);
     return send(plan, skipUnchanged);
 }
 

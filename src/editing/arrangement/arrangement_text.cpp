@@ -49,7 +49,7 @@ void appendDependents(const SetupArrangeClass& work, std::size_t z, EmptyAlgorit
     if (work.IDP_Ins[z] > 0) chain(work.ObjFXins[z], TargetId(work.IDP_Ins[z], work.nIDP_Ins[z]));
     if (work.IDP_Aux1[z] > 0) chain(work.ObjFXaux1[z], TargetId(work.IDP_Aux1[z], work.nIDP_Aux1[z]));
     if (work.IDP_Aux2[z] > 0) chain(work.ObjFXaux2[z], TargetId(work.IDP_Aux2[z], work.nIDP_Aux2[z]));
-    for (std::size_t l = 0; l < static_cast<std::size_t>(SetupArrangeClass::kLayers); ++l) {
+    for (std::size_t l = 0; l < static_cast<std::size_t>(ObjectKinds::kLayers); ++l) {
         if (work.IDL_Ins[z][l] > 0) chain(work.ObjFXinsLR[z][l], TargetId(work.IDL_Ins[z][l], work.nIDL_Ins[z][l]));
         const ObjAlgClass& alg = work.Obj_Alg[z][l];
         if (work.IDL_Alg[z][l] > 0 && (empty == EmptyAlgorithms::Written || alg.OK())) {
@@ -71,7 +71,7 @@ RenderedText RenderSTP(const SetupArrangeClass& record, int setupId) {
     }
     TextBeingWritten text;
     text.add(multi, RecordTags::kSetup);
-    for (int z = 0; z < SetupArrangeClass::kZones; ++z) {
+    for (int z = 0; z < ObjectKinds::kZones; ++z) {
         const auto zone = static_cast<std::size_t>(z);
         if (work.IDP_PN[zone] <= 0) continue;
         text.add(work.ObjPrg[zone].Format_PRG(TargetId(work.IDP_PN[zone], work.nIDP_PN[zone])), RecordTags::kProgram);

@@ -3,28 +3,25 @@
 #include <algorithm>
 
 #include "codec/decimal_text.h"
+#include "codec/object_kinds.h"
 #include "files/file_state.h"
+#include "model/program_common_description.h"
 
 using Arrangement::DependencyRow;
 
 namespace {
 
-// Common parameters that hold the program's chain ids (bytes 109-110, 121-122, 133-134).
-constexpr int kInsertChainParameter = 84;
-constexpr int kAux1ChainParameter = 96;
-constexpr int kAux2ChainParameter = 108;
-
 std::string idText(int id) { return DecimalText::padded(id, 4); }
 
-bool validZone(int zone) { return zone >= 0 && zone < SetupArrangeClass::kZones; }
+bool validZone(int zone) { return zone >= 0 && zone < ObjectKinds::kZones; }
 
 // The layers of a program that the record's 32-wide tables hold.
 int gatheredLayerCount(const ObjProgramClass& program) {
-    return std::min(program.FUN_Layer_Count(), SetupArrangeClass::kLayers);
+    return std::min(program.FUN_Layer_Count(), ObjectKinds::kLayers);
 }
 
 bool claimsTooManyLayers(const ObjProgramClass& program) {
-    return program.FUN_Layer_Count() > SetupArrangeClass::kLayers;
+    return program.FUN_Layer_Count() > ObjectKinds::kLayers;
 }
 
 const ZR5Class* factorySet() { return fileState().rom_OBJECT.get(); }
@@ -99,7 +96,7 @@ private:
 
 }  // namespace
 
-SetupArrangeClass::SetupArrangeClass() : ObjFXinsLR(kZones), Obj_Alg(kZones) { IDP_PNLAYS.fill(-1); }
+SetupArrangeClass::SetupArrangeClass() : ObjFXinsLR(ObjectKinds::kZones), Obj_Alg(ObjectKinds::kZones) { IDP_PNLAYS.fill(-1); }
 
 void SetupArrangeClass::Reset() {
     DepList.visible = false;
@@ -153,9 +150,9 @@ void SetupArrangeClass::takeDependencies(const Arrangement::ObjectSource& source
 // The program's chain ids, then its layers' ids.
 void SetupArrangeClass::readProgramIds(int zone) {
     const ObjProgramClass& program = ObjPrg[zone];
-    IDP_Ins[zone] = program.PAR_GET_Common(kInsertChainParameter);
-    IDP_Aux1[zone] = program.PAR_GET_Common(kAux1ChainParameter);
-    IDP_Aux2[zone] = program.PAR_GET_Common(kAux2ChainParameter);
+    IDP_Ins[zone] = program.PAR_GET_Common(program_common_parameters::kInsertFx);
+    IDP_Aux1[zone] = program.PAR_GET_Common(program_common_parameters::kAux1Fx);
+    IDP_Aux2[zone] = program.PAR_GET_Common(program_common_parameters::kAux2Fx);
     readLayerIds(zone);
 }
 
@@ -251,7 +248,7 @@ void SetupArrangeClass::takeLayerAlg(const Arrangement::ObjectSource& source, in
 
 void SetupArrangeClass::Take_LayerChains(const Arrangement::ObjectSource& source, int zone) {
     if (!validZone(zone)) return;
-    for (int layer = 0; layer <= std::min(IDP_PNLAYS[zone], kLayers - 1); ++layer) {
+    for (int layer = 0; layer <= std::min(IDP_PNLAYS[zone], ObjectKinds::kLayers - 1); ++layer) {
         if (IDL_FXMode[zone][layer] == 1 && IDL_Ins[zone][layer] > 0) {
             takeLayerChain(source, zone, layer, true);
         } else {
@@ -262,7 +259,7 @@ void SetupArrangeClass::Take_LayerChains(const Arrangement::ObjectSource& source
 
 void SetupArrangeClass::Take_LayerAlgs(const Arrangement::ObjectSource& source, int zone) {
     if (!validZone(zone)) return;
-    for (int layer = 0; layer <= std::min(IDP_PNLAYS[zone], kLayers - 1); ++layer) {
+    for (int layer = 0; layer <= std::min(IDP_PNLAYS[zone], ObjectKinds::kLayers - 1); ++layer) {
         if (IDL_Alg[zone][layer] > 0) takeLayerAlg(source, zone, layer, true);
     }
 }
@@ -288,7 +285,7 @@ void SetupArrangeClass::ObjEnable(std::string_view tag, int zone, int layer, boo
     else if (tag == Arrangement::kTagInsert) okIDP_Ins[zone] = flag;
     else if (tag == Arrangement::kTagAux1) okIDP_Aux1[zone] = flag;
     else if (tag == Arrangement::kTagAux2) okIDP_Aux2[zone] = flag;
-    else if (layer < 0 || layer >= kLayers) return;
+    else if (layer < 0 || layer >= ObjectKinds::kLayers) return;
     else if (tag == Arrangement::kTagLayerInsert) okIDL_Ins[zone][layer] = flag;
     else if (tag == Arrangement::kTagLayerAlg) okIDL_Alg[zone][layer] = flag;
 }

@@ -23,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "codec/object_kinds.h"
 #include "editing/arrangement/dependency_rows.h"
 #include "model/object_store.h"
 
@@ -44,14 +45,12 @@ public:
 
 class SetupArrangeClass {
 public:
-    static constexpr int kZones = 16;
-    static constexpr int kLayers = ObjectKinds::kLayers;  // 32
-    static constexpr int kLayerChainCells = kLayers + 1;  // ObjFXinsLR has 33 cells a zone; 32 is never filled
+    static constexpr int kLayerChainCells = ObjectKinds::kLayers + 1;  // ObjFXinsLR has 33 cells a zone; 32 is never filled
 
     template <class T>
-    using ZoneTable = std::array<T, kZones>;
+    using ZoneTable = std::array<T, ObjectKinds::kZones>;
     template <class T>
-    using LayerTable = std::array<std::array<T, kLayers>, kZones>;
+    using LayerTable = std::array<std::array<T, ObjectKinds::kLayers>, ObjectKinds::kZones>;
 
     SetupArrangeClass();
 
@@ -88,7 +87,7 @@ public:
     ZoneTable<ObjFXChainClass> ObjFXaux1;
     ZoneTable<ObjFXChainClass> ObjFXaux2;
     std::vector<std::array<ObjFXChainClass, kLayerChainCells>> ObjFXinsLR;  // [zone][layer], 16 zones
-    std::vector<std::array<ObjAlgClass, kLayers>> Obj_Alg;                  // [zone][layer], 16 zones
+    std::vector<std::array<ObjAlgClass, ObjectKinds::kLayers>> Obj_Alg;                  // [zone][layer], 16 zones
 
     // --- the dependency list and the arrangement's identity, set by the hosts ---
     Arrangement::DependencyList DepList;

@@ -3,14 +3,13 @@
 #include "editing/banks/object_deleting.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
+#include "model/object_name_field.h"
 #include "model/object_store.h"
 #include "platform/message_window.h"
 
 namespace Menu_Module {
 
 namespace {
-
-constexpr std::size_t kNameBytes = 20;
 
 std::string upToNul(const std::string& text) { return text.substr(0, text.find('\0')); }
 
@@ -41,7 +40,7 @@ std::string StoredSetupName(int id) {
     return upToNul(store->Setup(id).Name());
 }
 
-std::string CopiedName(const std::string& firstEntry) { return upToNul(firstEntry.substr(0, kNameBytes)); }
+std::string CopiedName(const std::string& firstEntry) { return upToNul(firstEntry.substr(0, ObjectNameField::kLength)); }
 
 BankMenuTargets& targets() {
     static NoTargets none;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "codec/object_kinds.h"
 #include "editing/files/stored_object_sending.h"
 #include "editing/program/navigation_commands.h"
 #include "files/file_state.h"
@@ -33,7 +34,7 @@ ObjProgramClass* storedProgram(int id) {
 platform::Outcome slotAccepted(int bank, int slot) {
     if (slot < 0 || slot >= kSlotsPerBank || bank < 0)
         return platform::Outcome::failed("There is no slot " + std::to_string(slot) + " in bank " + std::to_string(bank) + ".");
-    return WriteChecks::IdAccepted(bank * kSlotsPerBank + slot + 1, kLastId);
+    return WriteChecks::IdAccepted(bank * kSlotsPerBank + slot + 1, ObjectKinds::kStoreLastId);
 }
 
 // The record parsed into a program in edit; refused when it holds no program.
@@ -56,7 +57,7 @@ std::string FactoryWriteRefusal(int id) {
 }
 
 Result RenameBankProgram(int id, const std::string& name) {
-    if (id >= 1 && id < kFirstUserId) return {platform::Outcome::failed(FactoryRenameRefusal(id))};
+    if (id >= 1 && id < Loader_declar::Bank_USER_Prg_start()) return {platform::Outcome::failed(FactoryRenameRefusal(id))};
     ObjProgramClass* stored = storedProgram(id);
     if (stored == nullptr || !stored->OK()) return {};
     ObjProgramClass renamed = *stored;
@@ -98,7 +99,7 @@ Result LibSend_Write_Patch(const Patch_Obj& record, int bank, int slot) {
     if (record.Data.empty()) return {};
     if (platform::Outcome accepted = slotAccepted(bank, slot); !accepted) return {accepted};
     const int id = bank * kSlotsPerBank + slot + 1;
-    if (id < kFirstUserId) return {platform::Outcome::failed(FactoryWriteRefusal(id))};
+    if (id < Loader_declar::Bank_USER_Prg_start()) return {platform::Outcome::failed(FactoryWriteRefusal(id))};
     ZR5ProgClass program;
     if (platform::Outcome read = parsed(record, program); !read) return {read};
     if (!MIDI_Module::OnLine()) {

@@ -17,9 +17,6 @@ class ObjProgramClass;
 class Patch_Obj;
 
 namespace LibrarianProgramSends {
-
-inline constexpr int kFirstUserId = 1024;
-inline constexpr int kLastId = 5120;
 inline constexpr int kSlotsPerBank = 128;
 
 inline constexpr const char* kNotSentOffline =

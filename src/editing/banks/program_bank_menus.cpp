@@ -14,6 +14,7 @@
 #include "model/edit_state.h"
 #include "model/object_store.h"
 #include "model/program_banks.h"
+#include "platform/dialogs.h"
 
 namespace Menu_Module {
 
@@ -23,8 +24,6 @@ constexpr int kProgramsPerBank = 128;
 constexpr int kFirstWritable = 2;    // ids 0 and 1 take no paste, rename, load or save
 constexpr int kLastUserEdit = 4095;  // the GM bank starts above
 constexpr int kProgramDumpType = 2;  // the delete command's dump type byte for programs
-
-const platform::MenuItem kSeparator{"-", 0};
 
 int currentChannel() { return editState().CUR_CHANNEL; }
 
@@ -70,11 +69,11 @@ std::vector<platform::MenuItem> PrgFileItems(int bank) {
     std::vector<platform::MenuItem> items{
         {"Load Bank To Bank " + name, kBankLoadFile},
         {"Save Program Bank " + name, kBankSaveFile},
-        kSeparator,
+        platform::kMenuSeparator,
         {"Program Object Loader ", kBankObjectLoader},
     };
     if (bank != kGeneralMidiBank) {
-        items.push_back(kSeparator);
+        items.push_back(platform::kMenuSeparator);
         items.push_back({"Initialize Bank", kBankInitialize});
     }
     return items;
@@ -98,15 +97,15 @@ std::vector<platform::MenuItem> PrgInBankItems(int id) {
             items.push_back({"Paste/Write: " + CopiedName(copy), kPrgPaste});
         }
         items.push_back({"Rename " + label, kPrgRename});
-        items.push_back(kSeparator);
+        items.push_back(platform::kMenuSeparator);
         items.push_back({"Load/Write Program from File", kPrgLoadFile});
         items.push_back({"Save " + label + " " + "As...", kPrgSaveAs});
     }
     items.push_back({"Add to Program Library", kPrgAddToLibrary});
     if (user) {
-        items.push_back(kSeparator);
+        items.push_back(platform::kMenuSeparator);
         items.push_back({"Delete " + label, kPrgDelete});
-        items.push_back(kSeparator);
+        items.push_back(platform::kMenuSeparator);
         items.push_back({"Info Page" + label, kPrgInfoPage});
         items.push_back({"Program Properties", kPrgProperties});
     }

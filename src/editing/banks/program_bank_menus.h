@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "codec/object_kinds.h"
 #include "platform/dialogs.h"
 #include "platform/problem.h"
 
@@ -35,7 +36,7 @@ inline constexpr int kPrgInfoPage = 9;
 inline constexpr int kPrgAddToLibrary = 10;
 inline constexpr int kPrgProperties = 11;
 
-inline constexpr int kGeneralMidiBank = 32;
+using ObjectKinds::kGeneralMidiBank;
 
 // "(" + id + ")  " + name: how the per-object pop-ups name their object.
 std::string EntryLabel(int id, const std::string& name);

@@ -26,7 +26,7 @@ namespace {
 using Lib_Prg_Module::ProgramLibrary;
 
 constexpr int kLibraryFileKind = 12;
-constexpr int kBankSize = 128;
+using ObjectKinds::kBankSize;
 
 ProgramLibrary& library() { return fileState().Library; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "codec/object_kinds.h"
 #include "editing/files/object_lists.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
@@ -50,7 +51,7 @@ std::string rowText(int id, const std::string& name, bool nameOnly) {
 // Every stored program or setup of ids 1 to 2560 that holds data, ascending.
 std::vector<SearchEntry> storedRows(const ZR5Class& store, bool setups, bool nameOnly) {
     std::vector<SearchEntry> rows;
-    for (int id = 1; id <= kSearchLastObject; ++id) {
+    for (int id = 1; id <= ObjectKinds::kListedLastId; ++id) {
         if (setups) {
             if (!store.Setup.contains(id) || !store.Setup(id).OK()) continue;
             rows.push_back({rowText(id, store.Setup(id).Name(), nameOnly), id});

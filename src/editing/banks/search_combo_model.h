@@ -21,8 +21,6 @@ inline constexpr const char* kModeProgramName = "By Program Name Search";
 inline constexpr const char* kModeSetupNumber = "By Setup Number";
 inline constexpr const char* kModeSetupName = "By Setup Name Search";
 
-inline constexpr int kSearchLastObject = 2560;  // the number and name modes list ids 1 to this
-
 // One row of the search box: its text and the program or setup it selects.
 struct SearchEntry {
     std::string text;

@@ -12,6 +12,7 @@
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
+#include "platform/dialogs.h"
 
 namespace Menu_Module {
 
@@ -19,8 +20,6 @@ namespace {
 
 constexpr int kSetupTransferKind = 8;
 constexpr int kSetupDeleteKind = 155;
-
-const platform::MenuItem kSeparator{"-", 0};
 
 std::string firstSetupCopy() {
     const auto& copies = editingState().Copy_Setup;
@@ -33,16 +32,16 @@ std::vector<platform::MenuItem> SetupFileItems() {
     return {
         {"Load/Write Setup Arrangement from File", kStpLoadFile},
         {"Save Setup Arrangement As...", kStpSaveAs},
-        kSeparator,
+        platform::kMenuSeparator,
         {"Load Setup Bank Data", kSetupLoadBankFile},
         {"Save Setup Bank Data", kSetupSaveBankFile},
-        kSeparator,
+        platform::kMenuSeparator,
         {"Initialize Setup Bank Data", kSetupInitialize},
     };
 }
 
 std::vector<platform::MenuItem> SetupMIDIItems() {
-    return {{"Receive Setup All  Data", kSetupReceiveAll}, kSeparator, {"Send Setup All Data ", kSetupSendAll}};
+    return {{"Receive Setup All  Data", kSetupReceiveAll}, platform::kMenuSeparator, {"Send Setup All Data ", kSetupSendAll}};
 }
 
 std::vector<platform::MenuItem> SetupInBankItems(int id) {
@@ -55,10 +54,10 @@ std::vector<platform::MenuItem> SetupInBankItems(int id) {
         items.push_back({"Paste/Write: " + CopiedName(copy), kStpPaste});
     }
     items.push_back({"Rename " + label, kStpRename});
-    items.push_back(kSeparator);
+    items.push_back(platform::kMenuSeparator);
     items.push_back({"Load/Write Setup from File", kStpLoadFile});
     items.push_back({"Save " + label + " " + "As...", kStpSaveAs});
-    items.push_back(kSeparator);
+    items.push_back(platform::kMenuSeparator);
     items.push_back({"Delete " + label, kStpDelete});
     return items;
 }
@@ -117,7 +116,7 @@ platform::Outcome HandlerPopUpSetupInBank(int tag, int id, const std::string& /*
 void InitializeSetupBank() {
     ZR5Class* store = editState().ZR5OBJ;
     if (store == nullptr) return;
-    for (int id = 1; id <= kLastBankSetup && store->Setup.contains(id); ++id) store->Setup.clear(id);
+    for (int id = 1; id <= ObjectKinds::kListedLastId && store->Setup.contains(id); ++id) store->Setup.clear(id);
     Load_Obj_from_File_Module::RepaintBankGrid(ObjectKinds::kKindSetup);
 }
 

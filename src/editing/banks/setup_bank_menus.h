@@ -31,8 +31,6 @@ inline constexpr int kStpLoadFile = 4;
 inline constexpr int kStpDelete = 5;
 inline constexpr int kStpRename = 6;
 
-inline constexpr int kLastBankSetup = 2560;
-
 std::vector<platform::MenuItem> SetupFileItems();
 std::vector<platform::MenuItem> SetupMIDIItems();
 std::vector<platform::MenuItem> SetupInBankItems(int id);

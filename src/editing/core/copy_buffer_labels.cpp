@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/object_name_field.h"
+
 namespace Copy_Module {
 
 namespace {
@@ -29,7 +31,7 @@ void dropBrokenTail(std::string& text) {
 }  // namespace
 
 std::string BufferLabel(const std::string& entry) {
-    std::string field = entry.substr(0, std::min(entry.size(), kNameField));
+    std::string field = entry.substr(0, std::min(entry.size(), ObjectNameField::kLength));
     field.resize(std::min(field.size(), field.find('\0')));
     field.resize(field.find_last_not_of(' ') + 1);  // the blank padding (npos + 1 is 0: all blanks)
     dropBrokenTail(field);

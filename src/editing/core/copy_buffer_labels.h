@@ -8,8 +8,6 @@
 
 namespace Copy_Module {
 
-inline constexpr std::size_t kNameField = 20;
-
 // The name field of `entry` as a menu label; empty for an empty entry.
 std::string BufferLabel(const std::string& entry);
 

@@ -11,6 +11,7 @@
 #include "model/edit_state.h"
 #include "model/effect_chain_model.h"
 #include "model/name_fields.h"
+#include "model/object_name_field.h"
 #include "model/object_store.h"
 #include "model/program_in_edit.h"
 #include "model/setup_in_edit.h"
@@ -112,7 +113,7 @@ void Copy_Zone_Fun(const std::string& name, const platform::ByteBuffer& block) {
 
 void Copy_Zone_Fun(int zone) {
     const ZR5SetupClass& setup = editState().ZR5SET;
-    if (zone < 0 || zone >= ZR5SetupClass::kMaxZones) return;
+    if (zone < 0 || zone >= ObjectKinds::kZones) return;
     const platform::ByteBuffer& block = setup.DAT_Z[static_cast<std::size_t>(zone)];
     if (block.empty()) return;
     Copy_Zone_Fun(setup.ZoneName(zone), block);

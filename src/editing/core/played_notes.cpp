@@ -1,13 +1,14 @@
 #include "editing/core/played_notes.h"
 
+#include "codec/midi_codec.h"
 #include "midi/ports/midi_send.h"
 
 namespace PlayedNotes {
 
 namespace {
 
-constexpr int kNoteOn = 0x90;
-constexpr int kNoteOff = 0x80;
+using MIDI_codec_Module::kNoteOn;
+using MIDI_codec_Module::kNoteOff;
 
 }  // namespace
 

@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr int kStepPick = 100;
-constexpr int kStepClose = 999;
-constexpr int kStepOther = -999;
+using Declaration_Module::kStepClose;
+using Declaration_Module::kStepOther;
+using Declaration_Module::kStepPick;
 
 int codeOf(const std::string& key) { return key.empty() ? -1 : static_cast<unsigned char>(key.front()); }
 

@@ -44,6 +44,9 @@ namespace Declaration_Module {
 
 // The step code of a key for the windows that handle some keys themselves: 100 Return or Enter,
 // 999 Escape, -1 left or down, +1 right or up, -999 any other key (and the empty text).
+inline constexpr int kStepPick = 100;
+inline constexpr int kStepClose = 999;
+inline constexpr int kStepOther = -999;
 int Select_Key(const std::string& key);
 
 }  // namespace Declaration_Module

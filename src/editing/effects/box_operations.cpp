@@ -1,5 +1,6 @@
 #include "editing/effects/box_operations.h"
 
+#include "codec/object_kinds.h"
 #include "editing/effects/box_transfer.h"
 #include "editing/effects/effect_chain_editor_sends.h"
 #include "midi/ports/midi_send.h"
@@ -9,14 +10,13 @@
 #include "model/edit_state.h"
 #include "model/effect_chain_addresses.h"
 #include "model/effect_chain_model.h"
+#include "platform/dialogs.h"
 
 namespace FX_menu_Module {
 
 namespace {
 
 using platform::MenuItem;
-
-const MenuItem kSeparator{"-", 0};
 
 std::string trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(' ');
@@ -86,7 +86,7 @@ platform::Outcome changeBoxCount(void (*change)(int), int position) {
 }
 
 platform::Outcome insertAt(int position) {
-    if (boxCount() >= kMostBoxes) return {};
+    if (boxCount() >= ObjectKinds::kEffectBoxes) return {};
     return changeBoxCount(InsertFX, position);
 }
 
@@ -116,14 +116,14 @@ std::vector<MenuItem> BoxMenu(const std::string& name, int box, int boxCount,
         items.push_back({"Paste FX Box ", kPaste, false});
     }
     items.push_back({"Paste FX Box from other FX Chains", kPasteFromOther});
-    items.push_back(kSeparator);
-    if (boxCount < kMostBoxes) {
+    items.push_back(platform::kMenuSeparator);
+    if (boxCount < ObjectKinds::kEffectBoxes) {
         items.push_back({"Insert FX Box before...", kInsertBefore});
         items.push_back({"Insert FX Box after...", kInsertAfter});
-        items.push_back(kSeparator);
+        items.push_back(platform::kMenuSeparator);
     }
     items.push_back({boxCaption("Remove FX ", box, name), kRemove, boxCount >= 2});
-    items.push_back(kSeparator);
+    items.push_back(platform::kMenuSeparator);
     items.push_back({"Move Up", kMoveUp, box >= 1});
     items.push_back({"Move Down", kMoveDown, box < boxCount - 1});
     return items;
@@ -136,7 +136,7 @@ platform::Outcome PopUpFXChainBev(const std::string& name, int chain, int box, i
 }
 
 platform::Outcome RunBoxMenuItem(int code, int chain, int box) {
-    if (box < 0 || box >= kMostBoxes || !chainInEdit()) return {};
+    if (box < 0 || box >= ObjectKinds::kEffectBoxes || !chainInEdit()) return {};
     switch (code) {
     case kCopy: return copyBox(box);
     case kPaste: return pasteBox(box);

@@ -29,8 +29,6 @@ inline constexpr int kPasteFromOther = 35;
 inline constexpr int kMoveUp = 40;
 inline constexpr int kMoveDown = 41;
 
-inline constexpr int kMostBoxes = 16;
-
 inline const std::string kNotConnected = "Not connected to the instrument: the chain was not changed.";
 
 // The box menu of box `box` (from 0) as data, for a chain of `boxCount` boxes: `name` is the text

@@ -4,6 +4,7 @@
 #include "midi/protocol/dump_requests.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
+#include "params/control/control_keys.h"
 #include "platform/timer.h"
 
 using EffectTransfer::FXBoxObjClass;
@@ -12,7 +13,7 @@ namespace BoxTransfer {
 
 namespace {
 
-constexpr int kEscape = 27;
+using ControlKeys::kEscape;
 
 std::string boxText(int box) { return std::to_string(box + 1); }
 

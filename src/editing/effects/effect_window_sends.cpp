@@ -1,5 +1,6 @@
 #include "editing/effects/effect_window_sends.h"
 
+#include "codec/object_kinds.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/command_messages.h"
 #include "midi/protocol/dump_requests.h"
@@ -12,8 +13,6 @@ namespace EffectWindowSends {
 namespace {
 
 constexpr int kLastChainInEdit = 34;  // 0..31 a layer's chain, 32..34 the program's
-constexpr int kLastBox = 15;
-constexpr int kLastPreset = 2560;
 
 bool isChainInEdit(int chain) { return chain >= 0 && chain <= kLastChainInEdit; }
 
@@ -30,7 +29,7 @@ void EndChainReRead() {
 }
 
 bool SendBoxPreset(int chain, int box, int id) {
-    if (!MIDI_Module::OnLine() || !isChainInEdit(chain) || box < 0 || box > kLastBox || id < 1 || id > kLastPreset) {
+    if (!MIDI_Module::OnLine() || !isChainInEdit(chain) || box < 0 || box > (ObjectKinds::kEffectBoxes - 1) || id < 1 || id > ObjectKinds::kListedLastId) {
         return false;
     }
     Master_Module::COM_FXBOXChange(chain, box, id);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "codec/midi_codec.h"
+#include "codec/object_kinds.h"
 #include "midi/protocol/effect_transfer_dialog.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
@@ -18,13 +19,11 @@ using platform::ByteBuffer;
 namespace StoredChainInEdit {
 
 namespace {
-
-constexpr int kLastLayerSlot = 31;
 constexpr int kAux1Slot = 32;
 constexpr int kAux2Slot = 33;
 constexpr int kInsertSlot = 34;
 constexpr int kLayerInsertChain = 277;  // the layer parameter "Insert Chain"
-constexpr std::size_t kNameLength = 20;
+using ObjectKinds::kNameLength;
 
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
@@ -71,7 +70,7 @@ std::optional<int> ChainNamedBySlot(int slot) {
     if (const std::optional<int> parameter = commonParameterOf(slot)) {
         return parameterState().PRG_COM[at(channel)][at(*parameter)];
     }
-    if (slot < 0 || slot > kLastLayerSlot) return std::nullopt;
+    if (slot < 0 || slot > (ObjectKinds::kLayers - 1)) return std::nullopt;
     return parameterState().PRG_LAY[at(channel)][at(slot)][at(kLayerInsertChain)];
 }
 

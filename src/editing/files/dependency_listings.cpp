@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "codec/decimal_text.h"
+#include "codec/object_kinds.h"
 #include "editing/files/dependency_sets.h"
 #include "editing/core/walk_progress.h"
 #include "model/object_store.h"
@@ -10,9 +11,6 @@
 namespace Write_Module {
 
 namespace {
-
-// Setups and programs are listed over ids 1 to this (the sends stop at 2048).
-constexpr int kListedLastId = 2560;
 
 std::string line(const char* tag, int id, const std::string& name) {
     return std::string(tag) + " " + DecimalText::padded(id, 4) + " " + name;
@@ -57,7 +55,7 @@ template <class Step>
 DependencyListing list(const ZR5Class& image, PBarClass& bar, Step step) {
     Listing listing(image);
     bar.SetVisible(true);
-    for (int id = 1; id <= kListedLastId && !bar.Cancelled(); ++id) {
+    for (int id = 1; id <= ObjectKinds::kListedLastId && !bar.Cancelled(); ++id) {
         bar.SetValue(id);
         step(listing, id);
     }

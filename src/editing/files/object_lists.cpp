@@ -95,7 +95,7 @@ ObjectList bankList(int bank) {
 ObjectList categoryList(int category, const ZR5Class& store) {
     ObjectList list;
     list.heading = Program_Banks_Module::CategoryPrg_M(category);
-    for (int id = 1; id <= kCategoryLastId; ++id) {
+    for (int id = 1; id <= ObjectKinds::kListedLastId; ++id) {
         const ObjProgramClass& program = store.Program(id);
         if (program.OK() && program.CatM() == category) list.ids.push_back(id);
     }

@@ -47,9 +47,6 @@ struct ObjectList {
     bool operator==(const ObjectList&) const = default;
 };
 
-// The last program id a category list walks.
-inline constexpr int kCategoryLastId = 2560;
-
 // --- what a list holds (no grid) ---
 // Bank 33: ids 951 to 958 "GM Drum Kits"; bank 25: 3200 to 3590 "VESK 32"; bank 28: 3700 to 3739
 // "HARLOW B GRAND"; bank 32: 4096 to 4223; any other bank b: b x 128 + 1 to b x 128 + 128. The

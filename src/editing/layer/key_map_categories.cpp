@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "codec/object_kinds.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
 
@@ -131,7 +132,7 @@ constexpr auto kCategories = std::to_array<Category>({
 });
 
 static_assert(std::ranges::all_of(kIdRuns, [](const IdRun& r) {
-    return r.first >= kFirstId && r.first <= r.last && r.last <= kLastId;
+    return r.first >= kFirstId && r.first <= r.last && r.last <= ObjectKinds::kStoreLastId;
 }));
 
 }  // namespace
@@ -173,7 +174,7 @@ std::vector<Row> NamedRows(const ZR5Class& store, Builder builder) {
 // Every id of the store's range; `withData` keeps only the key maps that hold data.
 std::vector<Row> StoreRows(const ZR5Class& store, bool withData) {
     std::vector<Row> rows;
-    for (int id = kFirstId; id <= kLastId; ++id) {
+    for (int id = kFirstId; id <= ObjectKinds::kStoreLastId; ++id) {
         const ObjKeyMapClass& keyMap = store.KeyMap[id];
         if (keyMap.OK())
             rows.push_back({id, keyMap.Name()});

@@ -48,7 +48,6 @@ inline constexpr std::string_view kOpeningCategory = "Piano";
 inline constexpr int kSilenceId = 999;
 inline constexpr std::string_view kSilenceName = "Silence";
 inline constexpr int kFirstId = 1;
-inline constexpr int kLastId = 5120;
 
 // The categories in the order a name is compared with them (the first equal name decides).
 std::span<const Category> Categories();

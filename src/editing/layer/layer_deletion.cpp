@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kAlgAltInput = 301;
 using layer_parameters::kLayerFxMode;
-constexpr int kUseFxFromLayer = 281;
+using layer_parameters::kUseFxFromLayer;
 constexpr int kNoLayer = 127;          // "None"
 constexpr int kOwnEffects = 1;         // "Layer-Specific FX"
 constexpr int kAnotherLayersFx = 2;    // "Use Another Layer FX"

@@ -14,11 +14,10 @@
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/layer_object.h"
+#include "model/object_name_field.h"
 #include "model/program_in_edit.h"
 
 namespace {
-
-constexpr std::size_t kNameField = 20;
 
 std::string layerCaption(int layer) { return "Layer " + std::to_string(layer + 1); }
 
@@ -30,8 +29,8 @@ ZR5ProgClass* programInEdit(int channel) {
 // The name of the layer block's name field, up to its first NUL byte.
 std::string blockName(const platform::ByteBuffer& block) {
     const auto offset = static_cast<std::size_t>(LayerIntClass::kNameOffset);
-    if (block.size() < offset + kNameField) return {};
-    const std::string field = block.str(offset, kNameField);
+    if (block.size() < offset + ObjectNameField::kLength) return {};
+    const std::string field = block.str(offset, ObjectNameField::kLength);
     return field.substr(0, field.find('\0'));
 }
 

@@ -18,12 +18,11 @@
 #include "model/edit_state.h"
 #include "model/layer_object.h"
 #include "model/program_in_edit.h"
+#include "platform/dialogs.h"
 
 namespace Layer_Menu_Module {
 
 namespace {
-
-const platform::MenuItem kSeparator{"-", 0};
 
 std::string label(int layer) { return "Layer " + std::to_string(layer + 1); }
 
@@ -108,14 +107,14 @@ std::vector<platform::MenuItem> OneLayerItems(int layer) {
         items.push_back({"Paste-add Layer " + bufferLabel(), kOnePasteAdd});
     }
     const std::vector<platform::MenuItem> rest{
-        kSeparator,
+        platform::kMenuSeparator,
         {"Paste Layer From...", kOnePasteFrom},
         {"Import Layer", kAddLayer},
         {"Add New Layer", kOneAddNew},
         {"Duplicate " + label(layer), kDuplicateLayer},
-        kSeparator,
+        platform::kMenuSeparator,
         {"Remove " + label(layer), kRemoveLayer},
-        kSeparator,
+        platform::kMenuSeparator,
         {"Initialize " + label(layer), kOneInitialize},
     };
     items.insert(items.end(), rest.begin(), rest.end());

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "codec/object_kinds.h"
+#include "codec/sysex_frame.h"
 #include "editing/core/editing_state.h"
 #include "editing/layer/layer_deletion.h"
 #include "editing/setup/setup_zone_editing.h"
@@ -18,8 +19,6 @@
 namespace Paste_Module_Layer {
 
 namespace {
-
-constexpr int kOpEdit = 1;
 
 std::string numbered(const char* what, int index) { return what + std::to_string(index + 1); }
 
@@ -53,9 +52,9 @@ platform::Outcome Insert_Layer(int channel, const platform::ByteBuffer& block) {
                                          " bytes) and was not inserted.");
     }
     program->ProgramLayerNo = count + 1;
-    platform::Outcome outcome = Sent_Module::Send_Edit_ProgCom(channel, {}, kOpEdit, true);
-    outcome += Paste_Layer_Fun_One(channel, count, kOpEdit, block);
-    outcome += Sent_Module::Send_Edit_ProgCom(channel, {}, kOpEdit, true);
+    platform::Outcome outcome = Sent_Module::Send_Edit_ProgCom(channel, {}, DumpFrame::kStatusEdit, true);
+    outcome += Paste_Layer_Fun_One(channel, count, DumpFrame::kStatusEdit, block);
+    outcome += Sent_Module::Send_Edit_ProgCom(channel, {}, DumpFrame::kStatusEdit, true);
     return outcome;
 }
 

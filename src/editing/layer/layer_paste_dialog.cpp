@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "codec/object_kinds.h"
+#include "codec/sysex_frame.h"
 #include "editing/core/window_keys.h"
 #include "midi/protocol/dump_requests.h"
 #include "midi/transfer/edit_buffer_sends.h"
@@ -20,10 +22,8 @@ namespace LayerPasteDialog {
 
 namespace {
 
-constexpr int kEditBuffer = 0;  // the request addresses the channel's edit buffer
-constexpr int kOpEdit = 1;
+using ObjectKinds::kEditBuffer;
 constexpr int kReturnOrEnter = 100;
-constexpr int kEscape = 999;
 
 namespace lp = layer_parameters;
 
@@ -83,7 +83,7 @@ void WinCopyLayerModel::GridShowType(int mode) {
             GridMode = 2;
             break;
         case 2:
-            grid_.ChangeMode(0, {0}, kAllSlots, "All Programs:");
+            grid_.ChangeMode(0, {0}, ObjectKinds::kListedLastId, "All Programs:");
             modeCaption = "Found";
             GridMode = 0;
             break;
@@ -151,20 +151,20 @@ platform::Outcome WinCopyLayerModel::PasteMe(const platform::ByteBuffer& data) {
                                          " bytes) and was not sent.");
     }
     keepTargetLayer();
-    return Sent_Module::Send_Edit_Layer(ToC, ToL, data, kOpEdit);
+    return Sent_Module::Send_Edit_Layer(ToC, ToL, data, DumpFrame::kStatusEdit);
 }
 
 platform::Outcome WinCopyLayerModel::Cancel() {
     if (LyrD.empty()) return {};
     const platform::ByteBuffer earlier = LyrD;
     LyrD = {};
-    return Sent_Module::Send_Edit_Layer(ToC, ToL, earlier, kOpEdit);
+    return Sent_Module::Send_Edit_Layer(ToC, ToL, earlier, DumpFrame::kStatusEdit);
 }
 
 KeyResult WinCopyLayerModel::KeyDown(const std::string& key) const {
     switch (Declaration_Module::Select_Key(key)) {
         case kReturnOrEnter: return KeyResult::NotHandled;
-        case kEscape: return KeyResult::Close;
+        case Declaration_Module::kStepClose: return KeyResult::Close;
         default: return KeyResult::Passed;
     }
 }

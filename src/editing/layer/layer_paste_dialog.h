@@ -23,7 +23,6 @@
 namespace LayerPasteDialog {
 
 inline constexpr int kButtons = 32;
-inline constexpr int kAllSlots = 2560;
 inline constexpr int kProgramKind = 138;  // the program's object-message kind code
 
 // What the layer tile shows of the layer last pressed.

@@ -1,5 +1,6 @@
 #include "editing/layer/layer_requests.h"
 
+#include "codec/object_kinds.h"
 #include "editing/core/editing_state.h"
 #include "midi/protocol/dump_requests.h"
 #include "midi/protocol/request_transaction.h"
@@ -8,7 +9,7 @@ namespace Layer_Module {
 
 namespace {
 
-constexpr int kEditBuffer = 0;
+using ObjectKinds::kEditBuffer;
 
 // Forgets every layer asked for once the answers are overdue.
 platform::Timer& forgetTimer() {

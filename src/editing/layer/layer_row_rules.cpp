@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 
+#include "codec/object_kinds.h"
 #include "editing/layer/layer_dispatch.h"
 #include "model/edit_state.h"
 #include "model/layer_object.h"
@@ -28,7 +29,7 @@ using layer_parameters::kUseFxFromLayer;
 using layer_parameters::kXPose;
 
 using layer_parameters::kLayerFxMode;
-constexpr int kAltInput = layer_parameters::kAltInput;
+using layer_parameters::kAltInput;
 constexpr int kOwnFxMode = 1;
 constexpr int kOtherLayerFxMode = 2;
 
@@ -130,7 +131,7 @@ int LayerCount(int channel) {
     if (channel < 0 || channel >= Program_Banks_Module::kEditChannels) return 0;
     const ZR5ProgClass* program = editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
     if (program == nullptr) return 0;
-    return std::clamp(program->ProgramLayerNo, 0, kRows);
+    return std::clamp(program->ProgramLayerNo, 0, ObjectKinds::kLayers);
 }
 
 std::optional<int> StoredValue(int channel, int layer, int parameter) {
@@ -146,7 +147,7 @@ RowCell PrepareMix(int channel, int row, int parameter) {
     cell.range = catalogue(parameter);
     const LayerIntClass* layer = layerOf(channel, row);
     // A number that names no layer parameter has nothing stored to show.
-    if (layer == nullptr || row >= kRows || GEN_StrLayer_Module::LR_Label(parameter).empty()) return cell;
+    if (layer == nullptr || row >= ObjectKinds::kLayers || GEN_StrLayer_Module::LR_Label(parameter).empty()) return cell;
     const auto v = [layer](int n) { return layer->DAT_L[static_cast<std::size_t>(n)]; };
     if (parameter == kXPose || parameter == kPitchCoarse || parameter == kAlgId)
         cell.range = editRange(channel, row, parameter);
@@ -192,6 +193,6 @@ bool ShowsKeyMap2(int channel, int row, bool rowShown) {
     return rowShown && stereo && *stereo != 0;
 }
 
-int LastRow(int channel, int count) { return std::min({count, LayerCount(channel) - 1, kRows - 1}); }
+int LastRow(int channel, int count) { return std::min({count, LayerCount(channel) - 1, ObjectKinds::kLayers - 1}); }
 
 }  // namespace LayerRows

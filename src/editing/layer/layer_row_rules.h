@@ -12,8 +12,6 @@
 
 namespace LayerRows {
 
-inline constexpr int kRows = 32;  // row r shows layer r
-
 // The look of a column of value cells: control type (0 value field, 1 LED, 5 drag field), bevel,
 // width of the value text.
 struct ColumnLook {

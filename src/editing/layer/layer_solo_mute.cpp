@@ -15,7 +15,7 @@ namespace Layer_Module {
 
 namespace {
 
-constexpr int kChannels = ObjectKinds::kChannels;
+using ObjectKinds::kChannels;
 constexpr int kSoloCommand = 0x22;
 constexpr int kMuteCommand = 0x21;
 // The mute codes, as the instrument reads them in the value byte of the mute message. The LEDs and

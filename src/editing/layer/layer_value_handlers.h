@@ -51,7 +51,7 @@ public:
 };
 
 inline constexpr int kAlgorithmId = layer_parameters::kAlgId;
-inline constexpr int kAltInput = layer_parameters::kAltInput;
+using layer_parameters::kAltInput;
 inline constexpr int kNoAltInput = layer_parameters::kLayerOrNone.max;  // "NONE"
 
 void LAYR_ValueChanged(int channel, int layer, int parameter, int value);

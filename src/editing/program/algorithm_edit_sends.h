@@ -8,11 +8,12 @@
 
 #include <string>
 
+#include "model/algorithm_connections.h"
 #include "platform/problem.h"
 
 namespace AlgorithmEditSends {
 
-inline constexpr int kStages = 4;       // DSP stages 0..3; row 4 is the output
+using algorithm_connections::kStages;
 inline constexpr int kConnections = 10;  // first inputs of rows 0..4, then their second inputs
 
 // Algorithm editing of the layer starts or ends.

@@ -11,7 +11,7 @@
 namespace ZR5_Program_Setup_Module {
 
 namespace {
-constexpr int kProgramMode = 0;
+using ObjectKinds::kProgramMode;
 }  // namespace
 
 std::string channelHeading(int channel) { return "Channel: " + std::to_string(channel); }

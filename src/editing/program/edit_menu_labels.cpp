@@ -6,15 +6,14 @@
 #include "editing/core/editing_state.h"
 #include "editing/layer/layer_page_window.h"
 #include "model/edit_state.h"
+#include "model/object_name_field.h"
 
 namespace Win_Manage_Module {
 
 namespace {
 
-constexpr std::size_t kNameBytes = 20;
-
 // The first 20 bytes of a copied record: its name field, not trimmed.
-std::string name20(const std::string& record) { return record.substr(0, kNameBytes); }
+std::string name20(const std::string& record) { return record.substr(0, ObjectNameField::kLength); }
 
 const std::string& firstEntry(const std::vector<std::string>& buffer) {
     static const std::string none;

@@ -1,6 +1,7 @@
 #include "editing/program/info_window_sends.h"
 
 #include "codec/object_kinds.h"
+#include "codec/sysex_frame.h"
 #include "midi/ports/midi_send.h"
 #include "midi/transfer/edit_buffer_sends.h"
 #include "midi/transfer/object_writes.h"
@@ -13,9 +14,6 @@
 namespace InfoWindowSends {
 
 namespace {
-
-constexpr int kOpSection = 3;  // info pages and table go with op 3, the common section with op 1
-constexpr int kOpCommon = 1;
 
 constexpr const char* kOffLine = "The instrument does not answer: nothing was sent. The changes stay in the editor.";
 constexpr const char* kNothingSent = " Nothing was sent; the instrument is unchanged.";
@@ -58,9 +56,9 @@ platform::Outcome SendToEditBuffer(int channel, const ZR5ProgClass& program) {
     }
     const Sections sections = sectionsOf(program);
     if (platform::Outcome checked = sendable(program, sections); !checked) return checked;
-    Sent_Module::Send_Edit_Prog_Info(channel, sections.info, kOpSection, false);
-    Sent_Module::Send_Edit_Prog_VPS(channel, sections.table, kOpSection, false);
-    return Sent_Module::Send_Edit_ProgCom(channel, sections.common, kOpCommon, false);
+    Sent_Module::Send_Edit_Prog_Info(channel, sections.info, DumpFrame::kStatusStored, false);
+    Sent_Module::Send_Edit_Prog_VPS(channel, sections.table, DumpFrame::kStatusStored, false);
+    return Sent_Module::Send_Edit_ProgCom(channel, sections.common, DumpFrame::kStatusEdit, false);
 }
 
 platform::Outcome WriteToStoredProgram(int id, const ZR5ProgClass& program) {

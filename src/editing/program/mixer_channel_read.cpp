@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "codec/object_kinds.h"
 #include "midi/protocol/dump_requests.h"
 #include "platform/problem.h"
 #include "platform/timer.h"
@@ -11,8 +12,7 @@ namespace Mix_Module {
 
 namespace {
 
-constexpr int kEditBuffer = 0;
-constexpr int kLastChannel = 15;
+using ObjectKinds::kEditBuffer;
 
 struct ReadState {
     bool running = false;
@@ -40,7 +40,7 @@ void timedOut() {
 void ask(int channel) {
     (void)DumpReq_Module::ASK_PROGRAM_COMM(kEditBuffer, channel);
     state().awaited = channel;
-    if (channel >= kLastChannel) {
+    if (channel >= (ObjectKinds::kChannels - 1)) {
         state().running = false;
         stopTimer();
         return;
@@ -61,7 +61,7 @@ void Start_Request_Mixer() {
 }
 
 void Request_Mixer(int channel) {
-    if (!state().running || channel > kLastChannel || channel != state().awaited + 1) return;
+    if (!state().running || channel > (ObjectKinds::kChannels - 1) || channel != state().awaited + 1) return;
     ask(channel);
 }
 

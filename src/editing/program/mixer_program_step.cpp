@@ -2,8 +2,10 @@
 
 #include <cstddef>
 
+#include "codec/object_kinds.h"
 #include "midi/protocol/command_messages.h"
 #include "model/edit_state.h"
+#include "model/setup_parameter_description.h"
 #include "params/control/parameter_control.h"
 #include "params/tables/setup_control_table.h"
 
@@ -11,14 +13,13 @@ namespace Mix_Module {
 
 namespace {
 
-constexpr int kChannels = 16;
-constexpr int kLastProgramId = 5120;
-constexpr int kProgramAssign = 93;
+using ObjectKinds::kChannels;
+using setup_parameters::kProgramAssign;
 
 }  // namespace
 
 bool AssignChannelProgram(int channel, int id) {
-    if (channel < 0 || channel >= kChannels || id < 1 || id > kLastProgramId) return false;
+    if (channel < 0 || channel >= kChannels || id < 1 || id > ObjectKinds::kStoreLastId) return false;
     if (editState().ZR5_Mode == 0) {
         Master_Module::COM_ChangeProgram(channel, id);
         return true;

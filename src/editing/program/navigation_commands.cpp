@@ -24,6 +24,7 @@
 #include "midi/protocol/dump_requests.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
+#include "model/master_parameter_description.h"
 #include "model/object_store.h"
 #include "model/program_in_edit.h"
 #include "model/stored_program.h"
@@ -33,7 +34,7 @@ namespace CommandModule {
 
 namespace {
 
-constexpr int kEditBuffer = 0;
+using ObjectKinds::kEditBuffer;
 constexpr int kStoredOnly = 0;
 constexpr int kChainAux1 = 32;
 constexpr int kChainAux2 = 33;
@@ -48,7 +49,7 @@ std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
 bool organProgram(int channel) { return editState().QH7_MODE[at(channel)]; }
 
-bool generalMidiOn() { return parameterState().MST_PAR[at(kGeneralMidiParameter)] == 1; }
+bool generalMidiOn() { return parameterState().MST_PAR[at(master_parameters::kGeneralMidi)] == 1; }
 
 void showEditor(EditorWindow window, int channel, int layer) {
     if (auto* windows = changeHub().view<EditorWindows>()) windows->ShowEditor(window, channel, layer);

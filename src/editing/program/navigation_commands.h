@@ -20,8 +20,6 @@ inline constexpr int kKindAux1 = 501;         // chain 32
 inline constexpr int kKindAux2 = 502;         // chain 33
 inline constexpr int kKindInsert = 503;       // chain 34
 inline constexpr int kKindLayerInsert = 504;  // the chain numbered by the layer given
-
-inline constexpr int kGeneralMidiParameter = master_parameters::kGeneralMidi;
 inline constexpr const char* kGeneralMidiRefusal = "Editing of programs General MIDI mode is not supported.";
 
 // The channel becomes current (ZR5_Program_Setup_Module::Select_Prg_Channel) and its program

@@ -14,14 +14,13 @@ namespace Property_Module {
 namespace {
 
 constexpr int kProgressStep = 16;  // the bar moves once per 16 setup ids
-constexpr int kLastSetupSearched = 2560;
 
 }  // namespace
 
 void FindProgamInSetups(int id, STCollection& list, ProgressBar* progress) {
     const ZR5Class* store = editState().ZR5OBJ;
     if (store == nullptr || id == 0) return;
-    const int last = std::min(store->Setup.lastId(), kLastSetupSearched);
+    const int last = std::min(store->Setup.lastId(), ObjectKinds::kListedLastId);
     if (progress != nullptr) progress->SetMaximum(last / kProgressStep);
     for (int setupId = 1; setupId <= last; ++setupId) {
         if (progress != nullptr) progress->SetValue(setupId / kProgressStep);

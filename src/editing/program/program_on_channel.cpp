@@ -15,7 +15,6 @@ namespace ProgramDisplay {
 
 namespace {
 
-const std::string kOrganMark = "-QH7-";
 const std::string kOrganTitleMark = "     -QH7-";
 
 bool validChannel(int channel) { return channel >= 0 && channel < ObjectKinds::kChannels; }

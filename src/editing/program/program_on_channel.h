@@ -14,6 +14,9 @@
 
 namespace ProgramDisplay {
 
+// What the program line shows in place of the layer count for an organ program.
+inline constexpr const char* kOrganMark = "-QH7-";
+
 struct ShownProgram {
     int id = 0;
     bool known = false;  // a program in edit or a stored program describes the id

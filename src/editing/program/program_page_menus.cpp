@@ -17,12 +17,11 @@
 #include "model/program_in_edit.h"
 #include "model/stored_program.h"
 #include "platform/byte_buffer.h"
+#include "platform/dialogs.h"
 
 namespace Program_Menu_Module {
 
 namespace {
-
-const platform::MenuItem kSeparator{"-", 0};
 const platform::MenuItem kBlank{"", 0};
 
 ZR5ProgClass* programInEdit(int channel) {
@@ -102,7 +101,7 @@ std::vector<platform::MenuItem> ProgComFileItems(int channel) {
     return {
         {"Save Program : " + programName(channel) + " " + "As...", kSaveProgram},
         {"Load Program ", kLoadProgram},
-        kSeparator,
+        platform::kMenuSeparator,
         {"Initial Program ", kInitialProgram},
     };
 }
@@ -112,7 +111,7 @@ std::vector<platform::MenuItem> ProgComEditItems() {
     return {
         {"Copy Program", kCopyProgram},
         bufferedProgram().empty() ? kBlank : pasteProgramItem(),
-        kSeparator,
+        platform::kMenuSeparator,
         {"Copy Program Common", kCopyCommon},
         common.empty() ? kBlank
                        : platform::MenuItem{"Paste '" + trimmed(Copy_Module::BufferLabel(common)) + "' Common",

@@ -11,6 +11,7 @@
 #include "editing/layer/layer_deletion.h"
 #include "editing/layer/layer_edit_menu.h"
 #include "editing/layer/layer_paste.h"
+#include "editing/program/stored_object_commands.h"
 #include "midi/transfer/send_spool.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
@@ -37,14 +38,13 @@ constexpr int kClosePeriodMs = 20;
 // Operation codes.
 constexpr int kRemoveLayer = 340;
 constexpr int kRemoveZone = 341;
-constexpr int kCopyLayer = 1011;
+using Win_Manage_Module::kCopyLayer;
 constexpr int kDuplicateLayer = 4011;
-constexpr int kCopyZone = 1012;
-constexpr int kCopyProgram = 1201;
+using Win_Manage_Module::kCopyZone;
 constexpr int kCopyChain = 1200;
 constexpr int kReceiveSetup = 4010;
-constexpr int kCopyStoredProgram = 2008;
-constexpr int kCopyStoredSetup = 2009;
+using Win_Manage_Module::kCopyStoredProgram;
+using Win_Manage_Module::kCopyStoredSetup;
 
 constexpr std::array kOperations{
     Operation{kRemoveLayer, "Removing Layer...", true, Arg::Zero, Arg::Channel, 0},
@@ -52,7 +52,7 @@ constexpr std::array kOperations{
     Operation{kCopyLayer, "Copying Layer...", true, Arg::Channel, Arg::Layer, 0},
     Operation{kDuplicateLayer, "Duplicating Layer...", true, Arg::Channel, Arg::Layer, 0},
     Operation{kCopyZone, "Copying Zone...", true, Arg::Channel, Arg::Layer, 0},
-    Operation{kCopyProgram, "Copying Program..", true, Arg::Zero, Arg::Channel, 0},
+    Operation{Win_Manage_Module::kCopyProgramInEdit, "Copying Program..", true, Arg::Zero, Arg::Channel, 0},
     Operation{kCopyChain, "Copying FX Chain...", true, Arg::Channel, Arg::Layer, 0},
     Operation{kReceiveSetup, "Receiving Setup...", true, Arg::Zero, Arg::Zero, 0},
     Operation{506, "Receiving Program...", false, Arg::Zero, Arg::Zero, kKindProgram},
@@ -188,7 +188,7 @@ platform::Outcome Window::runStep(bool succeeded) {
     case kCopyLayer: return copyLayer(ChanX, LayerX);
     case kDuplicateLayer: return duplicateLayer(ChanX, LayerX);
     case kCopyZone: Copy_Module::Copy_Zone_Fun(LayerX); return {};
-    case kCopyProgram: Copy_Module::Copy_Program_Fun(ChanX, 0, true); return {};
+    case Win_Manage_Module::kCopyProgramInEdit: Copy_Module::Copy_Program_Fun(ChanX, 0, true); return {};
     case kCopyChain: Copy_Module::Copy_FXChain_Fun(ChanX, 0, true); return {};
     case kCopyStoredProgram: Copy_Module::Copy_Program_Fun(0, PrNo, true); return {};
     case kCopyStoredSetup: Copy_Module::Copy_Setup_Fun(PrNo, true); return {};

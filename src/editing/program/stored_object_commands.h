@@ -31,6 +31,7 @@ inline constexpr int kCopyStoredProgram = 2008;
 inline constexpr int kCopyStoredSetup = 2009;
 inline constexpr int kCopyZone = 1012;
 inline constexpr int kCopyZoneKind = 2006;
+inline constexpr int kCopyLayer = 1011;  // a layer of the program in edit, for the layer copy
 
 // Targets of the write dialogs: the instrument.
 inline constexpr int kWriteProgramToInstrument = 2;

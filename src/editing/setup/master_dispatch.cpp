@@ -1,5 +1,6 @@
 #include "editing/setup/master_dispatch.h"
 
+#include "codec/sysex_frame.h"
 #include "editing/setup/master_page_handlers.h"
 
 #include <algorithm>
@@ -21,8 +22,6 @@ namespace {
 
 namespace fx = setup_effects;
 
-constexpr int kDataOp = 1;
-
 // Sends a stored effects value by the panel of its row.
 bool sendEffect(const MasterClass& master, const fx::RowAtPosition& at, int position, int value) {
     switch (at.row->panel) {
@@ -31,7 +30,7 @@ bool sendEffect(const MasterClass& master, const fx::RowAtPosition& at, int posi
         case fx::Panel::EqBar:
             if (NRPN_Module::Send_NRPN_MstCERoute(position, value)) return true;
             // The routing "Mode" has no parameter address: the master in edit goes as its effects section.
-            if (editState().ZR5MASTER == &master) (void)Sent_Module::Send_Edit_MasterFX({}, kDataOp, false);
+            if (editState().ZR5MASTER == &master) (void)Sent_Module::Send_Edit_MasterFX({}, DumpFrame::kStatusEdit, false);
             return true;
         default: {
             const parameter_facts::Address a = fx::addressOf(*at.row, at.channel);

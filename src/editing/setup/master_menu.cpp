@@ -8,6 +8,8 @@
 #include "editing/setup/setup_choosers.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
+#include "model/master_parameter_description.h"
+#include "model/setup_effect_description.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
 #include "params/labels/layer_value_menus.h"
@@ -20,16 +22,14 @@ namespace New_MasterModule {
 
 namespace {
 
-constexpr int kGeneralMidi = 18;
-constexpr int kAux1Chain = 3162;
-constexpr int kAux2Chain = 3164;
+using master_parameters::kGeneralMidi;
+using setup_effects::kAux1Chain;
+using setup_effects::kAux2Chain;
 constexpr int kAux1ChainChooser = 701;
 constexpr int kAux2ChainChooser = 702;
 constexpr int kControlSourceMenu = 14;
 constexpr int kFirstAllocation = 3000;
 constexpr int kLastAllocation = 3015;
-constexpr int kAux1Group = 23;
-constexpr int kAux2Group = 27;
 
 // The master page switches that toggle between their ends, and the MIDI page's.
 constexpr int kTableToggles[] = {18, 20, 24, 29, 30, 33, 34, 40};
@@ -158,8 +158,8 @@ void MST_ShowMenu(StSVirPRGCont& control, int parameter, int dx, int dy) {
         case 7:
             if (parameter >= kFirstAllocation && parameter <= kLastAllocation) toggleOnOff(control, parameter);
             return;
-        case kAux1Group:
-        case kAux2Group: return auxChainMenu(control, parameter, dx, dy);
+        case master_parameters::kAux1ChainGroup:
+        case master_parameters::kAux2ChainGroup: return auxChainMenu(control, parameter, dx, dy);
         default: return;
     }
 }

@@ -9,6 +9,8 @@
 #include "midi/protocol/dump_requests.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
+#include "model/master_parameter_description.h"
+#include "model/setup_effect_description.h"
 #include "params/control/parameter_domains.h"
 #include "params/parameter_state.h"
 #include "params/tables/master_parameter_table.h"
@@ -50,13 +52,11 @@ constexpr GroupRoute kRoutes[] = {
 };
 
 constexpr int kAllocationGroup = 7;
-constexpr int kAux1Group = 23;
-constexpr int kAux2Group = 27;
-constexpr int kAux1Override = 3167;
-constexpr int kAux2Override = 3169;
-constexpr int kAux1Chain = 3162;
-constexpr int kAux2Chain = 3164;
-constexpr int kGeneralMidi = 18;
+using setup_effects::kAux1Override;
+using setup_effects::kAux2Override;
+using setup_effects::kAux1Chain;
+using setup_effects::kAux2Chain;
+using master_parameters::kGeneralMidi;
 constexpr int kGeneralMidiOn = 32;
 constexpr int kGeneralMidiOff = 0;
 
@@ -144,9 +144,9 @@ void MST_Update(int parameter) {
     auto* view = changeHub().view<MasterFxView>();
     if (view == nullptr) return;
     view->Par_SetValueM(parameter);
-    if (control->Group == kAux1Group && parameter == kAux1Override) {
+    if (control->Group == master_parameters::kAux1ChainGroup && parameter == kAux1Override) {
         view->Par_SetVisibleM(kAux1Chain, stored(kAux1Override) > 0);
-    } else if (control->Group == kAux2Group && parameter == kAux2Override) {
+    } else if (control->Group == master_parameters::kAux2ChainGroup && parameter == kAux2Override) {
         view->Par_SetVisibleM(kAux2Chain, stored(kAux2Override) > 0);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "codec/object_kinds.h"
 #include "editing/setup/setup_in_edit_dispatch.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/dump_requests.h"
@@ -17,8 +18,6 @@ namespace {
 
 namespace fx = setup_effects;
 
-constexpr int kSetupInEdit = 0;
-
 New_SetupModule::SetupValueTable::Value setupValue(int parameter) {
     return tablesState().STP_PAR(0, parameter);
 }
@@ -31,7 +30,7 @@ bool applyChannelOutput(const Place& place, int parameter, int value) {
     if (MIDI_Module::OnLine()) {
         const parameter_facts::Address& a = *place.address;
         NRPN_Module::Send_NRPN_SetFX(a.s, a.i, a.p, value);
-        (void)DumpReq_Module::ASK_SETUP_FX(kSetupInEdit);  // the reply is awaited by the receive path
+        (void)DumpReq_Module::ASK_SETUP_FX(ObjectKinds::kEditBuffer);  // the reply is awaited by the receive path
         return true;
     }
     platform::ByteBuffer& block = editState().ZR5SET.DAT_F;

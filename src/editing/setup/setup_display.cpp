@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "codec/decimal_text.h"
+#include "codec/object_kinds.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/program_banks.h"
@@ -76,7 +77,7 @@ void Display_FX() {
 }
 
 void Display_Zone(int zone) {
-    if (zone < 0 || zone >= ZR5SetupClass::kMaxZones) return;
+    if (zone < 0 || zone >= ObjectKinds::kZones) return;
     const platform::ByteBuffer& block = setup().DAT_Z[static_cast<std::size_t>(zone)];
     if (auto* copy = changeHub().view<ZoneCopyWindow>()) {
         if (copy->getback && copy->TakesZone(zone)) {
@@ -90,7 +91,7 @@ void Display_Zone(int zone) {
 }
 
 void TakeOwnZone(int zone) {
-    if (zone < 0 || zone >= ZR5SetupClass::kMaxZones) return;
+    if (zone < 0 || zone >= ObjectKinds::kZones) return;
     New_SetupModule::APL_Setup_Zone(zone, setup().DAT_Z[static_cast<std::size_t>(zone)]);
 }
 

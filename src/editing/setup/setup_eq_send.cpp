@@ -1,5 +1,7 @@
 #include "editing/setup/setup_eq_send.h"
 
+#include "codec/object_kinds.h"
+#include "codec/sysex_frame.h"
 #include "editing/core/editing_state.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/dump_requests.h"
@@ -12,16 +14,13 @@ namespace SetupEqSend {
 
 namespace {
 
-constexpr int kDataOp = 1;
-constexpr int kSetupInEdit = 0;
-
 GatheredSend& timer() { return editingState().TimerEQ; }
 
 // The whole effect block of the setup in edit, echoed into the receive path. Nothing is given that
 // the model could refuse; what the send meets is told on the notice channel.
 void sendBlock() {
     if (!MIDI_Module::OnLine()) return;
-    platform::notify(Sent_Module::Send_Edit_SetupFX({}, kDataOp, true));
+    platform::notify(Sent_Module::Send_Edit_SetupFX({}, DumpFrame::kStatusEdit, true));
 }
 
 class Hold final : public SetupEqSendHold::SendHold {
@@ -47,7 +46,7 @@ void Flush() { (void)timer().flush(); }  // nothing waiting is nothing to send
 
 bool AskForBlock() {
     if (Waiting()) return false;
-    (void)DumpReq_Module::ASK_SETUP_FX(kSetupInEdit);  // the frame is only kept by transactions
+    (void)DumpReq_Module::ASK_SETUP_FX(ObjectKinds::kEditBuffer);  // the frame is only kept by transactions
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "codec/object_kinds.h"
 #include "editing/setup/setup_eq_send.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/nrpn_encoder.h"
@@ -26,7 +27,7 @@ using parameter_store::Fit;
 
 ZR5SetupClass& setup() { return editState().ZR5SET; }
 
-bool validZone(int zone) { return zone >= 0 && zone < ZR5SetupClass::kMaxZones; }
+bool validZone(int zone) { return zone >= 0 && zone < ObjectKinds::kZones; }
 
 // A zone value: a zone row of the setup description, or a control of a zone group that a table
 // describes without a row (the drum pads).

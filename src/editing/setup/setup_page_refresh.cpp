@@ -2,6 +2,7 @@
 
 #include "model/change_hub.h"
 #include "model/edit_state.h"
+#include "model/setup_effect_description.h"
 #include "model/setup_parameter_description.h"
 #include "params/control/parameter_control.h"
 #include "params/tables/setup_value_array.h"
@@ -54,21 +55,44 @@ constexpr ZonePanel kZonePanels[] = {
 };
 
 // Setup-wide parameters the rules read or change.
-constexpr int kAux1Chain = 3162, kAux2Chain = 3164, kAux1Override = 3167, kAux2Override = 3169;
-constexpr int kOrder = 2282, kBypass = 2283, kMode = 2284;
+using setup_effects::kAux1Chain;
+using setup_effects::kAux2Chain;
+using setup_effects::kAux1Override;
+using setup_effects::kAux2Override;
+using setup_effects::kBarOrder;
+using setup_effects::kBarBypass;
+using setup_effects::kBarMode;
 constexpr int kEqPanelsShown = 6, kEqPanelsParked = -906;
-constexpr int kSections = 1015, kArpGlobal = 1020, kArpSync = 1021;
-constexpr int kTempo = 1025, kClockSource = 1026, kTempoFraction = 1027;
+using setup_parameters::kRibbonSectionCount;
+using setup_parameters::kArpGlobal;
+using setup_parameters::kArpSync;
+using setup_parameters::kTempo;
+using setup_parameters::kClockSource;
+using setup_parameters::kTempoFraction;
 constexpr int kSectionFields[] = {1007, 1008, 1009, 1011, 1012, 1013};
 
 // Zone parameters the rules read.
-constexpr int kKeyLow = 17, kKeyHigh = 18, kVelocityLow = 34, kVelocityHigh = 35, kArpOn = 22;
-constexpr int kArpKeyLow = 1032, kArpKeyHigh = 1033, kShiftPattern = 1054, kShiftAmount = 1049, kPlayOrder = 1036;
-constexpr int kArpVelocity = 1046, kFixedVelocity = 1047, kVelocityPattern = 1039;
+using setup_parameters::kKeyZoneLow;
+using setup_parameters::kKeyZoneHigh;
+using setup_parameters::kVelocityLow;
+using setup_parameters::kVelocityHigh;
+constexpr int kArpOn = 22;
+constexpr int kArpKeyLow = 1032, kArpKeyHigh = 1033;
+using setup_parameters::kArpShiftPattern;
+using setup_parameters::kArpShiftAmount;
+using setup_parameters::kArpPlayOrder;
+using setup_parameters::kArpVelocity;
+using setup_parameters::kArpFixedVelocity;
+using setup_parameters::kArpVelocityPattern;
 constexpr int kVelocityFixed = 5, kVelocityFromPattern = 6;
-constexpr int kRiffActive = 257, kRootNote = 265, kTriggerLow = 266, kTriggerHigh = 267;
-constexpr int kReleaseLow = 268, kReleaseHigh = 269, kRiffTempo = 276, kRiffBpm = 292;
-constexpr int kRiffTempoBpm = 1, kDefaultBpm = 120;
+using setup_parameters::kRiffActive;
+using setup_parameters::kRiffRootNote;
+using setup_parameters::kRiffTriggerLow;
+using setup_parameters::kRiffTriggerHigh;
+using setup_parameters::kRiffReleaseLow;
+using setup_parameters::kRiffReleaseHigh;
+using setup_parameters::kRiffTempo;
+constexpr int kDefaultBpm = 120;
 
 Pages* pages() { return changeHub().view<Pages>(); }
 
@@ -79,15 +103,15 @@ void wideRule(Pages& p, int zone, int parameter) {
     switch (parameter) {
         case kAux1Override: return p.Par_SetVisibleS(Panel::AuxEffects, kAux1Chain, value(0, kAux1Override) >= 1);
         case kAux2Override: return p.Par_SetVisibleS(Panel::AuxEffects, kAux2Chain, value(0, kAux2Override) >= 1);
-        case kMode: {
-            const bool setup = value(0, kMode) != 0;
-            p.Par_SetVisibleS(Panel::EqBar, kOrder, setup);
-            p.Par_SetVisibleS(Panel::EqBar, kBypass, setup);
+        case kBarMode: {
+            const bool setup = value(0, kBarMode) != 0;
+            p.Par_SetVisibleS(Panel::EqBar, kBarOrder, setup);
+            p.Par_SetVisibleS(Panel::EqBar, kBarBypass, setup);
             p.SetLeft(Panel::Eq, setup ? kEqPanelsShown : kEqPanelsParked);
             return p.SetLeft(Panel::Compressor, setup ? kEqPanelsShown : kEqPanelsParked);
         }
-        case kSections: {
-            const bool three = value(zone, kSections) != 0;
+        case kRibbonSectionCount: {
+            const bool three = value(zone, kRibbonSectionCount) != 0;
             for (const int n : kSectionFields) p.Par_SetVisibleS(Panel::Common, n, three);
             return;
         }
@@ -102,8 +126,8 @@ void wideRule(Pages& p, int zone, int parameter) {
 }
 
 void zonePageRule(Pages& p, int zone, int parameter) {
-    if (parameter == kKeyLow || parameter == kKeyHigh) {
-        return p.Set_Zone(Bar::ZoneKey, value(zone, kKeyLow), value(zone, kKeyHigh));
+    if (parameter == kKeyZoneLow || parameter == kKeyZoneHigh) {
+        return p.Set_Zone(Bar::ZoneKey, value(zone, kKeyZoneLow), value(zone, kKeyZoneHigh));
     }
     if (parameter == kVelocityLow || parameter == kVelocityHigh) {
         return p.Set_Zone(Bar::ZoneVelocity, value(zone, kVelocityLow), value(zone, kVelocityHigh));
@@ -115,18 +139,18 @@ void zonePageRule(Pages& p, int zone, int parameter) {
 }
 
 void arpRule(Pages& p, int zone, int parameter) {
-    if (parameter == kShiftPattern) {
-        const bool none = value(zone, kShiftPattern) == 0;
-        p.Par_SetVisibleS(Panel::Arp, kShiftAmount, none);
-        return p.Par_SetVisibleS(Panel::Arp, kPlayOrder, none);
+    if (parameter == kArpShiftPattern) {
+        const bool none = value(zone, kArpShiftPattern) == 0;
+        p.Par_SetVisibleS(Panel::Arp, kArpShiftAmount, none);
+        return p.Par_SetVisibleS(Panel::Arp, kArpPlayOrder, none);
     }
     if (parameter == kArpKeyLow || parameter == kArpKeyHigh) {
         return p.Set_Zone(Bar::ArpKey, value(zone, kArpKeyLow), value(zone, kArpKeyHigh));
     }
     if (parameter != kArpVelocity) return;
     const int v = value(zone, kArpVelocity);
-    p.Par_SetVisibleS(Panel::Arp, kFixedVelocity, v == kVelocityFixed);
-    p.Par_SetVisibleS(Panel::Arp, kVelocityPattern, v == kVelocityFromPattern);
+    p.Par_SetVisibleS(Panel::Arp, kArpFixedVelocity, v == kVelocityFixed);
+    p.Par_SetVisibleS(Panel::Arp, kArpVelocityPattern, v == kVelocityFromPattern);
 }
 
 // The riff's range bars take both ends from the stored values, so that a bar never keeps an end
@@ -135,13 +159,13 @@ void riffRule(Pages& p, int zone, int parameter) {
     const int v = value(zone, parameter);
     switch (parameter) {
         case kRiffActive: return p.HideCnt(v != 0);
-        case kRootNote: return p.Set_Zone(Bar::RiffRoot, v, v);
-        case kTriggerLow:
-        case kTriggerHigh: return p.Set_Zone(Bar::RiffTrigger, value(zone, kTriggerLow), value(zone, kTriggerHigh));
-        case kReleaseLow:
-        case kReleaseHigh: return p.Set_Zone(Bar::RiffRelease, value(zone, kReleaseLow), value(zone, kReleaseHigh));
+        case kRiffRootNote: return p.Set_Zone(Bar::RiffRoot, v, v);
+        case kRiffTriggerLow:
+        case kRiffTriggerHigh: return p.Set_Zone(Bar::RiffTrigger, value(zone, kRiffTriggerLow), value(zone, kRiffTriggerHigh));
+        case kRiffReleaseLow:
+        case kRiffReleaseHigh: return p.Set_Zone(Bar::RiffRelease, value(zone, kRiffReleaseLow), value(zone, kRiffReleaseHigh));
         case kRiffTempo:
-            if (v != kRiffTempoBpm) {
+            if (v != setup_parameters::kRiffTempoInBpm) {
                 p.SetRiffTempoFieldVisible(kRiffBpmField, false);
                 return p.SetRiffTempoFieldVisible(kRiffFractionField, false);
             }
@@ -149,7 +173,7 @@ void riffRule(Pages& p, int zone, int parameter) {
             p.SetRiffTempoField(kRiffFractionField, 0);
             p.SetRiffTempoFieldVisible(kRiffBpmField, true);
             return p.SetRiffTempoFieldVisible(kRiffFractionField, true);
-        case kRiffBpm: return p.SetRiffTempoField(kRiffBpmField, v);
+        case setup_parameters::kRiffTempoBpm: return p.SetRiffTempoField(kRiffBpmField, v);
         default: return;
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "codec/object_kinds.h"
 #include "editing/core/editing_state.h"
 #include "editing/setup/setup_in_edit_dispatch.h"
 #include "editing/setup/setup_page_refresh.h"
@@ -14,6 +15,7 @@
 #include "model/setup_parameter_description.h"
 #include "params/control/parameter_control.h"
 #include "params/tables/setup_value_array.h"
+#include "params/tables/setup_zone_riff_arp.h"
 #include "params/tables/tables_state.h"
 
 namespace SetupValueRules {
@@ -21,20 +23,22 @@ namespace SetupValueRules {
 namespace {
 
 namespace sp = setup_parameters;
-
-constexpr int kSetupInEdit = 0;
 constexpr int kDefaultTempo = 120, kLeastTempo = 30;
 
 // The riff position fields: bar, beat and tick of the start and the stop, and where each position
 // is sent (its high part, then its low part at the next number).
-constexpr int kStartBar = 250, kStartTick = 252, kStopBar = 253, kStopTick = 255;
+using setup_parameters::kRiffStartBar;
+using setup_parameters::kRiffStartTick;
+using setup_parameters::kRiffStopBar;
+using setup_parameters::kRiffStopFraction;
 constexpr int kStartPosition = 281, kStopPosition = 285;
 constexpr int kPositionSplit = 8192;
 using setup_parameters::kTicksPerBar;
 using setup_parameters::kTicksPerBeat;
 
-constexpr int kRiffTempoFraction = 277, kRiffBpm = 292;
-constexpr int kRiffTempoBpm = 1, kRiffTempoScale = 100;
+using setup_parameters::kRiffTempoFraction;
+using setup_parameters::kRiffTempoInBpm;
+using setup_parameters::kRiffTempoScale;
 constexpr int kLeastRiffBpm = 20, kLargestRiffBpm = 400;
 
 New_SetupModule::SetupValueTable::Value cell(int zone, int parameter) {
@@ -60,8 +64,8 @@ struct PositionFields {
     int bar;
     int at;
 };
-constexpr PositionFields kStart{kStartBar, kStartPosition};
-constexpr PositionFields kStop{kStopBar, kStopPosition};
+constexpr PositionFields kStart{kRiffStartBar, kStartPosition};
+constexpr PositionFields kStop{kRiffStopBar, kStopPosition};
 
 // The riff page's fields of a position show the stored values again, while the page is shown.
 void showPosition(int zone, const PositionFields& fields) {
@@ -121,30 +125,30 @@ bool ApplyTempoClock(int parameter, int value) {
 
 bool ApplyStatus(int zone, int value) {
     if (!SetupInEditDispatch::ApplySetupZoneValue(zone, sp::kStatus, value)) return false;
-    if (MIDI_Module::OnLine()) (void)DumpReq_Module::ASK_SETUP_ZONE(kSetupInEdit, zone);  // the reply redraws the zone
+    if (MIDI_Module::OnLine()) (void)DumpReq_Module::ASK_SETUP_ZONE(ObjectKinds::kEditBuffer, zone);  // the reply redraws the zone
     return true;
 }
 
 int LeastStopBar(int zone) {
     if (zone < 0 || zone >= New_SetupModule::kSetupValueRows) return 1;
-    return std::max<int>(1, cell(zone, kStartBar));
+    return std::max<int>(1, cell(zone, kRiffStartBar));
 }
 
 bool ApplyRiff(int zone, int parameter, int value) {
-    if (parameter == kStopBar && value < LeastStopBar(zone)) return false;
+    if (parameter == kRiffStopBar && value < LeastStopBar(zone)) return false;
     markChanged();  // every riff edit is one the user may want to save
     // A position's bar, beat or tick: the position as stored with the edited field's new value.
-    if (parameter >= kStartBar && parameter <= kStopTick) {
-        const PositionFields& fields = parameter <= kStartTick ? kStart : kStop;
+    if (parameter >= kRiffStartBar && parameter <= kRiffStopFraction) {
+        const PositionFields& fields = parameter <= kRiffStartTick ? kStart : kStop;
         int v[3] = {cell(zone, fields.bar), cell(zone, fields.bar + 1), cell(zone, fields.bar + 2)};
         v[parameter - fields.bar] = value;
         changePosition(zone, fields, v[0], v[1], v[2]);
         return true;
     }
     if (parameter == sp::kRiffTempo) {
-        if (value == kRiffTempoBpm) {
+        if (value == kRiffTempoInBpm) {
             // The tempo starts at 120 with no fraction; the editor's copy holds what was sent.
-            cell(zone, kRiffBpm) = kDefaultTempo;
+            cell(zone, setup_parameters::kRiffTempoBpm) = kDefaultTempo;
             cell(zone, kRiffTempoFraction) = 0;
             sendRiffTempo(zone, kDefaultTempo * kRiffTempoScale);
             sendZone(zone, kRiffTempoFraction, 0);
@@ -153,7 +157,7 @@ bool ApplyRiff(int zone, int parameter, int value) {
         }
         return true;
     }
-    if (parameter == kRiffBpm) {
+    if (parameter == setup_parameters::kRiffTempoBpm) {
         sendRiffTempo(zone, value * kRiffTempoScale + cell(zone, kRiffTempoFraction));
         return true;
     }

@@ -1,5 +1,6 @@
 #include "editing/setup/setup_zone_editing.h"
 
+#include "codec/object_kinds.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/dump_requests.h"
 #include "midi/transfer/setup_in_edit_sends.h"
@@ -11,7 +12,7 @@ namespace SetupZoneEditing {
 
 namespace {
 
-constexpr int kEditBuffer = 0;
+using ObjectKinds::kEditBuffer;
 
 ZR5SetupClass& setup() { return editState().ZR5SET; }
 

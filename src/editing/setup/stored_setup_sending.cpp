@@ -16,14 +16,13 @@ namespace {
 namespace fields = setup_parameter_fields;
 
 constexpr int kEffectsSection = 1;
-constexpr int kDataOp = 1;
 
 // The gathered EQ and compressor edits go out as the setup's effect block, to the instrument's
 // setup in edit, where its single parameter messages go as well.
 void sendEffectBlock(const ObjSetupClass& setup) {
     const platform::ByteBuffer packed = setup.PACK_FX();
     if (packed.empty()) return;
-    Model_Module::Dump_Send(0, DumpFrame::kDomainSetup, 0, kEffectsSection, 0, packed, kDataOp);
+    Model_Module::Dump_Send(0, DumpFrame::kDomainSetup, 0, kEffectsSection, 0, packed, DumpFrame::kStatusEdit);
 }
 
 }  // namespace

@@ -20,8 +20,7 @@ namespace New_SetupModule {
 
 namespace {
 
-constexpr int kCommonPage = 0;
-constexpr int kSetupInEdit = 0;
+using New_SetupModule::kCommonPage;
 
 New_SetupModule::SetupValueTable::Value storedValue(int zone, int parameter) {
     return tablesState().STP_PAR(zone, parameter);
@@ -41,7 +40,7 @@ void moveAuxChannel(int channel) {
     storedValue(0, kAuxFxChannel) = channel;
     (void)SetupInEditDispatch::ApplySetupBaseValue(kAuxFxChannel - setup_parameters::kFirstBaseNumber, channel);  // base 22 is always taken
     if (const StSVirPRGCont* aux = setupControl(kAuxFxChannel)) SetupPageRefresh::STP_Update(*aux, 0, kAuxFxChannel);
-    if (MIDI_Module::OnLine()) (void)DumpReq_Module::ASK_SETUP_BASE(kSetupInEdit);  // the reply redraws the base
+    if (MIDI_Module::OnLine()) (void)DumpReq_Module::ASK_SETUP_BASE(ObjectKinds::kEditBuffer);  // the reply redraws the base
 }
 
 }  // namespace

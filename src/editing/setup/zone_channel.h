@@ -4,6 +4,7 @@
 // and sent (nothing is sent while off line), and what follows it: the zone's program sent again, and
 // the setup's AUX FX Channel moved along when it was the zone's channel.
 
+#include "model/setup_parameter_description.h"
 #include "model/views/continuation_targets.h"
 
 class StSVirPRGCont;
@@ -11,7 +12,10 @@ class StSVirPRGCont;
 namespace New_SetupModule {
 
 // The setup base parameter "AUX FX Channel" (counted from 0), kept in the setup values' row 0.
-inline constexpr int kAuxFxChannel = 1022;
+using setup_parameters::kAuxFxChannel;
+
+// The number of the setup editor's Common page.
+inline constexpr int kCommonPage = 0;
 
 // The setup editor's page area, listening while the setup editor is open
 // (Subject::SetupEditorPage): DisplayCon shows the page of that number (0 the Common page) in place

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "codec/object_kinds.h"
 #include "editing/core/window_keys.h"
 #include "editing/setup/setup_list_captions.h"
 #include "editing/setup/zone_paste.h"
@@ -22,8 +23,7 @@ namespace ZoneCopyModel {
 
 namespace {
 
-constexpr int kEditBuffer = 0;  // the request addresses the instrument's edit setup
-constexpr int kEscape = 999;
+using ObjectKinds::kEditBuffer;
 constexpr std::size_t kLeastCapture = 10;  // a captured zone gives its channel from this length on
 
 std::string programName(int id) {
@@ -33,7 +33,7 @@ std::string programName(int id) {
 }
 
 platform::ByteBuffer targetZone(int zone) {
-    if (zone < 0 || zone >= ZR5SetupClass::kMaxZones) return {};
+    if (zone < 0 || zone >= ObjectKinds::kZones) return {};
     return editState().ZR5SET.DAT_Z[static_cast<std::size_t>(zone)];
 }
 
@@ -73,17 +73,17 @@ void WinCopyZoneModel::ShowMe(const std::string& mode, int zone, int channel) {
 void WinCopyZoneModel::GridShowType(int mode) {
     switch (mode) {
         case 0:
-            (void)CommandModule::FillList_Object(kSetupKind, grid_, "Found:", false);
+            (void)CommandModule::FillList_Object(ObjectKinds::kKindSetup, grid_, "Found:", false);
             modeCaption = "A...Z";
             GridMode = 1;
             break;
         case 1:
-            (void)CommandModule::FillList_Object(kSetupKind, grid_, "Sorted A...Z:", true);
+            (void)CommandModule::FillList_Object(ObjectKinds::kKindSetup, grid_, "Sorted A...Z:", true);
             modeCaption = "All";
             GridMode = 2;
             break;
         case 2:
-            grid_.ChangeMode(0, {0}, kAllSlots, "All Setups:");
+            grid_.ChangeMode(0, {0}, ObjectKinds::kListedLastId, "All Setups:");
             modeCaption = "Found";
             GridMode = 0;
             break;
@@ -94,7 +94,7 @@ void WinCopyZoneModel::GridShowType(int mode) {
 int WinCopyZoneModel::OfferedZones(int id) {
     const ObjSetupClass* setup = StoredObjects::wholeSetup(id);
     if (setup == nullptr) return 0;
-    return std::clamp(setup->FUN_Zone_Count(), 0, kButtons);
+    return std::clamp(setup->FUN_Zone_Count(), 0, ObjectKinds::kZones);
 }
 
 std::string WinCopyZoneModel::ButtonCaption(int zone, int program) {
@@ -116,7 +116,7 @@ void WinCopyZoneModel::GridAction(int id) {
     spoken = "Setup " + std::to_string(id) + "  " + setup->Name();
     Speech_Module::Talk(spoken);
     const int shown = OfferedZones(id);
-    for (int l = 0; l < kButtons; ++l) {
+    for (int l = 0; l < ObjectKinds::kZones; ++l) {
         ZoneButton& button = buttons[static_cast<std::size_t>(l)];
         button.visible = l < shown;
         if (button.visible) button.caption = ButtonCaption(l, setup->FUN_Zone_Program(l));
@@ -129,8 +129,8 @@ std::string WinCopyZoneModel::SpGrid_GetCaption(int id, int column) const {
 
 platform::Outcome WinCopyZoneModel::ButL_Click(int g) {
     if (FromPN == 0) return platform::Outcome::failed("Select Setup!");
-    if (g < 0 || g >= kButtons) return {};
-    for (int i = 0; i < kButtons; ++i) buttons[static_cast<std::size_t>(i)].pressed = i == g;
+    if (g < 0 || g >= ObjectKinds::kZones) return {};
+    for (int i = 0; i < ObjectKinds::kZones; ++i) buttons[static_cast<std::size_t>(i)].pressed = i == g;
     const ObjSetupClass* setup = StoredObjects::wholeSetup(FromPN);
     if (setup == nullptr || g >= OfferedZones(FromPN)) return {};
     platform::ByteBuffer copy = setup->GET_ZONE(g);
@@ -168,7 +168,7 @@ platform::Outcome WinCopyZoneModel::Cancel() {
 }
 
 KeyResult WinCopyZoneModel::KeyDown(const std::string& key) {
-    return Declaration_Module::Select_Key(key) == kEscape ? KeyResult::Close : KeyResult::NotHandled;
+    return Declaration_Module::Select_Key(key) == Declaration_Module::kStepClose ? KeyResult::Close : KeyResult::NotHandled;
 }
 
 }  // namespace ZoneCopyModel

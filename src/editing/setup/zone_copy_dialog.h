@@ -24,18 +24,16 @@
 #include <array>
 #include <string>
 
+#include "codec/object_kinds.h"
 #include "editing/files/object_lists.h"
 #include "editing/setup/setup_display.h"
+#include "model/setup_parameter_description.h"
 #include "platform/byte_buffer.h"
 #include "platform/problem.h"
 
 namespace ZoneCopyModel {
-
-inline constexpr int kButtons = 16;
-inline constexpr int kAllSlots = 2560;
-inline constexpr int kSetupKind = 155;         // the setup's object-message kind code
 inline constexpr std::size_t kLeastZone = 100;  // a shorter block is no zone
-inline constexpr std::size_t kChannelByte = 3;
+using setup_parameters::kChannelByte;
 
 struct ZoneButton {
     std::string caption = "Zone";
@@ -89,7 +87,7 @@ public:
     bool cancelVisible = true;
     bool summaryVisible = false;
     std::array<int, 5> summary{};  // ZoneSumValues of the zone last pressed
-    std::array<ZoneButton, kButtons> buttons{};
+    std::array<ZoneButton, ObjectKinds::kZones> buttons{};
     std::string spoken;  // the last text handed to speech
 
 private:

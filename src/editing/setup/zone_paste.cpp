@@ -16,7 +16,7 @@ namespace Paste_Module_Zone {
 
 namespace {
 
-constexpr std::size_t kChannelByte = setup_parameters::zoneByte(setup_parameters::kChannel);
+using setup_parameters::kChannelByte;
 
 }  // namespace
 

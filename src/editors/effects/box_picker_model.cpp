@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "codec/object_kinds.h"
 #include "editing/core/instrument_link.h"
 #include "editing/core/instrument_sends.h"
 #include "editing/effects/box_operations.h"
@@ -18,11 +19,11 @@ namespace {
 
 using platform::Outcome;
 
-constexpr int kLastBox = kButtons - 1;
+constexpr int kLastBox = ObjectKinds::kEffectBoxes - 1;
 
 const ObjFXChainClass* storedChain(int id) {
     const ZR5Class* store = editState().ZR5OBJ;
-    if (store == nullptr || id < 1 || id > kChainRows || !store->FXXChain.contains(id)) return nullptr;
+    if (store == nullptr || id < 1 || id > ObjectKinds::kListedLastId || !store->FXXChain.contains(id)) return nullptr;
     return &std::as_const(store->FXXChain)[id];
 }
 
@@ -46,7 +47,7 @@ void WinCopyFXBoxModel::ShowMe(int kind, int chain, int position) {
 }
 
 std::string WinCopyFXBoxModel::FXGrid_GetCaption(int id, int column) {
-    if (id < 1 || id > kChainRows) return {};
+    if (id < 1 || id > ObjectKinds::kListedLastId) return {};
     if (column == 0) return std::to_string(id);
     if (column != 1) return {};
     const ObjFXChainClass* chain = storedChain(id);
@@ -65,7 +66,7 @@ void WinCopyFXBoxModel::GridAction(int id) {
     if (stored == nullptr || !stored->OK()) return;
     ObjFXChainClass chain = *stored;  // reading the boxes fills the object's tables; the store's stays
     if (!chain.Set_Par_Obj()) return;  // damaged, or counting more than 16 boxes
-    for (int i = 0; i < chain.Box_Count && i < kButtons; ++i) {
+    for (int i = 0; i < chain.Box_Count && i < ObjectKinds::kEffectBoxes; ++i) {
         BoxButton& button = buttons[static_cast<std::size_t>(i)];
         const bool decoded = chain.Set_Par_Box(i);
         button.caption = chain.FXBOXNAME(i);
@@ -76,7 +77,7 @@ void WinCopyFXBoxModel::GridAction(int id) {
 
 Outcome WinCopyFXBoxModel::ButAction(int n) {
     if (!FromPN) return Outcome::failed(kSelectChain);
-    if (n < 0 || n >= kButtons || !buttons[static_cast<std::size_t>(n)].visible) return {};
+    if (n < 0 || n >= ObjectKinds::kEffectBoxes || !buttons[static_cast<std::size_t>(n)].visible) return {};
     if (BoxNo < 0 || BoxNo > kLastBox) return Outcome::failed(kNoPlaceAfterLast);
     for (BoxButton& button : buttons) button.pressed = false;
     buttons[static_cast<std::size_t>(n)].pressed = true;
@@ -93,7 +94,7 @@ Outcome WinCopyFXBoxModel::ButAction(int n) {
 Outcome WinCopyFXBoxModel::insertFirst() {
     if (!InstrumentLink::OnLine()) return Outcome::failed(kInsertOffLine);
     const int before = boxesInEdit();
-    if (before >= kButtons) return Outcome::failed(kChainFull);
+    if (before >= ObjectKinds::kEffectBoxes) return Outcome::failed(kChainFull);
     FX_menu_Module::InsertFX(BoxNo);
     FX_Module::FXCHANGED() = true;
     FX_menu_Module::ReceiveFX(0, 0, 0);

@@ -26,6 +26,7 @@
 #include <optional>
 #include <string>
 
+#include "codec/object_kinds.h"
 #include "platform/problem.h"
 
 namespace BoxPickerModel {
@@ -33,9 +34,6 @@ namespace BoxPickerModel {
 inline constexpr int kInsertAt = 33;
 inline constexpr int kInsertAfter = 34;
 inline constexpr int kPasteOver = 35;
-
-inline constexpr int kChainRows = 2560;  // the list's rows stand for stored chains 1 to 2560
-inline constexpr int kButtons = 16;
 
 inline const std::string kImportTitle = "Import FX Box From...";
 inline const std::string kPasteTitle = "PasteFX Box From...";
@@ -87,7 +85,7 @@ public:
     std::optional<int> FromPN;   // the stored chain chosen
     std::optional<int> Cur_But;  // the box button chosen last
     std::string title = kPasteTitle;
-    std::array<BoxButton, kButtons> buttons{};
+    std::array<BoxButton, ObjectKinds::kEffectBoxes> buttons{};
 
 private:
     [[nodiscard]] platform::Outcome insertFirst();

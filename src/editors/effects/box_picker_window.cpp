@@ -2,7 +2,9 @@
 
 #include <QKeyEvent>
 
+#include "codec/object_kinds.h"
 #include "editing/effects/box_operations.h"
+#include "editors/effects/effect_window_look.h"
 #include "model/change_hub.h"
 #include "platform/problem.h"
 #include "widgets/drawn_button.h"
@@ -18,8 +20,8 @@ namespace {
 constexpr QRgb kBackground = qRgb(68, 71, 77);
 constexpr QRect kGridPlace(9, 14, 209, 424);
 constexpr int kBoxLeft = 238;
-constexpr int kBoxWidth = 185;
-constexpr int kBoxHeight = 20;
+using EffectWindowLook::kBoxWidth;
+using EffectWindowLook::kBoxHeight;
 constexpr int kBoxStep = 22;
 constexpr int kGroupGap = 3;
 constexpr int kFirstBoxTop = 16;
@@ -51,10 +53,10 @@ WinCopyFXBox::WinCopyFXBox(int kind, int chain, int position) : grid_(new Widget
     grid_->Initialize(40, 144, 0, 2);
     grid_->SetCustomColors(7, false);
     grid_->model().Heading.clear();
-    grid_->setRows(BoxPickerModel::kChainRows);
+    grid_->setRows(ObjectKinds::kListedLastId);
     connect(grid_, &Widgets::StsGridControl::ValueChanged, this, &WinCopyFXBox::FXGrid_ValueChanged);
 
-    for (int k = 0; k < BoxPickerModel::kButtons; ++k) {
+    for (int k = 0; k < ObjectKinds::kEffectBoxes; ++k) {
         auto* button = new FxbButtonClass(this);
         button->setGeometry(kBoxLeft, buttonTop(k), kBoxWidth, kBoxHeight);
         button->TextColor = QColor(0xFF, 0xFF, 0xFF);

@@ -10,6 +10,7 @@
 
 #include <array>
 
+#include "codec/object_kinds.h"
 #include "editors/effects/box_picker_model.h"
 #include "widgets/grid/grid_host.h"
 
@@ -59,7 +60,7 @@ private:
 
     BoxPickerModel::WinCopyFXBoxModel model_;
     Widgets::StsGridControl* grid_ = nullptr;
-    std::array<FxbButtonClass*, BoxPickerModel::kButtons> boxes_{};
+    std::array<FxbButtonClass*, ObjectKinds::kEffectBoxes> boxes_{};
     Button_Class* close_ = nullptr;
 };
 

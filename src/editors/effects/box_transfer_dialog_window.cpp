@@ -10,13 +10,14 @@
 #include "editors/effects/effect_chain_editor_model.h"
 #include "editors/effects/write_chain_dialog.h"
 #include "model/change_hub.h"
+#include "params/control/control_keys.h"
 #include "platform/problem.h"
 #include "widgets/single_window.h"
 #include "platform/qt_modal_loop.h"
 
 namespace {
 
-constexpr int kEscape = 27;
+using ControlKeys::kEscape;
 constexpr int kFontPoints = 11;
 
 using Single = Widgets::SingleWindow<RecFXWindow>;

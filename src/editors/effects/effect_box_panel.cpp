@@ -20,6 +20,7 @@
 #include "platform/problem.h"
 #include "widgets/skin.h"
 #include "widgets/skin_painters.h"
+#include "widgets/window_sizes.h"
 
 namespace {
 
@@ -36,9 +37,8 @@ struct ButtonSpec {
 constexpr ButtonSpec kButtons[] = {{"Select", 19}, {"Edit", 74}, {"More", 129}};
 constexpr int kButtonTop = 65;
 constexpr int kButtonWidth = 55;
-constexpr int kButtonHeight = 18;
+using WindowSizes::kButtonHeight;
 constexpr int kButtonStyle = 3;
-constexpr int kButtonFont = 10;
 
 constexpr QRect kLcdPlace(19, 28, 165, 32);
 constexpr QRgb kHeadingColour = 0xBBF3FD;
@@ -95,7 +95,7 @@ FXRackCon::FXRackCon(BoxPanelModel& model, QWidget* parent) : CommonPanelCanvas(
         b->setObjectName(QString("ButC%1").arg(i));
         b->setGeometry(kButtons[i].left, kButtonTop, kButtonWidth, kButtonHeight);
         b->Caption = kButtons[i].caption;
-        b->FontSize = kButtonFont;
+        b->FontSize = WindowSizes::kButtonFontSize;
         b->Style = kButtonStyle;
         b->handlers.OpenMe = [](Button_Class& button) {
             button.RC = 15, button.GC = 30, button.BC = 50;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "codec/object_kinds.h"
 #include "editing/core/deferred_step_targets.h"
 #include "editing/effects/effect_chain_editor_sends.h"
 #include "model/change_hub.h"
@@ -32,7 +33,7 @@ int hiddenTop(int box) { return box * kHiddenPitch - kHiddenOffset; }
 Model::Model() : ReqTmr(platform::makeTimer()) {
     ReqTmr->setPeriod(kRequestDelayMs);
     ReqTmr->setAction([this] { RequestTimer(); });
-    for (int i = 0; i < kBoxes; ++i) FXRack[static_cast<std::size_t>(i)].BoxNumber = i;
+    for (int i = 0; i < ObjectKinds::kEffectBoxes; ++i) FXRack[static_cast<std::size_t>(i)].BoxNumber = i;
 }
 
 void Model::ShowMe(int value) {
@@ -44,7 +45,7 @@ void Model::ShowMe(int value) {
 
 void Model::Opened() {
     open = true;
-    for (int i = 0; i < kBoxes; ++i) {
+    for (int i = 0; i < ObjectKinds::kEffectBoxes; ++i) {
         const auto b = static_cast<std::size_t>(i);
         FXRack[b].BoxNumber = i;
         places[b] = {i == 0, i == 0 ? 0 : hiddenTop(i)};
@@ -66,7 +67,7 @@ void Model::OrganizeChain(int boxes, ChainMap* map) {
     if (!open) return;
     if (map != nullptr && map->NoOfFX() != boxes) map->setChain(boxes);
     const FXChainClass* chain = chainInEdit();
-    for (int i = 0; i < kBoxes; ++i) {
+    for (int i = 0; i < ObjectKinds::kEffectBoxes; ++i) {
         EffectBoxPanel::BoxPanelModel& panel = FXRack[static_cast<std::size_t>(i)];
         if (i < boxes) {
             panel.exists = true;
@@ -87,9 +88,9 @@ void Model::ManageBoxes(int top) {
         places[static_cast<std::size_t>(box)] = {visible, y};
         if (view) view->PlaceSlot(box);
     };
-    for (int i = 0; i < top && i < kBoxes; ++i) put(i, false, hiddenTop(i));
+    for (int i = 0; i < top && i < ObjectKinds::kEffectBoxes; ++i) put(i, false, hiddenTop(i));
     int y = 0;
-    for (int j = std::max(top, 0); j < kBoxes; ++j) {
+    for (int j = std::max(top, 0); j < ObjectKinds::kEffectBoxes; ++j) {
         if (FXRack[static_cast<std::size_t>(j)].exists) {
             put(j, true, y);
             y += kBoxPitch;
@@ -97,7 +98,7 @@ void Model::ManageBoxes(int top) {
             put(j, false, hiddenTop(j));
         }
     }
-    for (int k = std::max(top, 0) + kShownBoxes; k < kBoxes; ++k) put(k, false, hiddenTop(k));
+    for (int k = std::max(top, 0) + kShownBoxes; k < ObjectKinds::kEffectBoxes; ++k) put(k, false, hiddenTop(k));
     mTopone = top;
 }
 

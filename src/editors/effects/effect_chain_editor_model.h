@@ -21,14 +21,13 @@
 #include <optional>
 #include <string>
 
+#include "codec/object_kinds.h"
 #include "editing/core/answer_wait.h"
 #include "editors/effects/effect_box_panel_model.h"
 #include "model/views/transaction_views.h"
 #include "platform/timer.h"
 
 namespace EffectChainEditor {
-
-inline constexpr int kBoxes = 16;
 inline constexpr int kShownBoxes = 5;
 inline constexpr int kBoxPitch = 103;
 inline constexpr int kHiddenPitch = 100;   // a hidden panel stands at box * 100 - 2000
@@ -111,8 +110,8 @@ public:
     View* view = nullptr;
 
     // The box panels of the rack; the window binds each to its widget.
-    std::array<EffectBoxPanel::BoxPanelModel, kBoxes> FXRack;
-    std::array<Slot, kBoxes> places{};  // where each panel stands
+    std::array<EffectBoxPanel::BoxPanelModel, ObjectKinds::kEffectBoxes> FXRack;
+    std::array<Slot, ObjectKinds::kEffectBoxes> places{};  // where each panel stands
     int mTopone = 0;
     int C_Layer = 0;
     bool open = false;  // FXWin_Win

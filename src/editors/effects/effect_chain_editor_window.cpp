@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include "codec/object_kinds.h"
 #include "editing/core/edit_context.h"
 #include "editors/effects/effect_box_panel.h"
 #include "editors/effects/effect_chain_map.h"
@@ -106,7 +107,7 @@ FXWinWindow::FXWinWindow() : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint |
     rack_ = new FXBContainer(model_.FXRack, this);
     rack_->setObjectName("FXBC");
     rack_->setGeometry(kRackPlace);
-    for (int i = 0; i < kBoxes; ++i) FXRack(i)->onMore = [](int box) { FXMore().ShowBox(box); };
+    for (int i = 0; i < ObjectKinds::kEffectBoxes; ++i) FXRack(i)->onMore = [](int box) { FXMore().ShowBox(box); };
     scroll_ = new Widgets::LscrollClass(this);
     scroll_->setObjectName("ScrollMe");
     scroll_->setGeometry(kScrollPlace);
@@ -210,11 +211,11 @@ void FXWinWindow::SetChainMap(int boxes) {
 }
 
 bool FXWinWindow::BoxExists(int box) const {
-    return box >= 0 && box < kBoxes && model_.FXRack[static_cast<std::size_t>(box)].exists;
+    return box >= 0 && box < ObjectKinds::kEffectBoxes && model_.FXRack[static_cast<std::size_t>(box)].exists;
 }
 
 void FXWinWindow::ShowBox(int box, int preset) {
-    if (box < 0 || box >= kBoxes) return;
+    if (box < 0 || box >= ObjectKinds::kEffectBoxes) return;
     EffectBoxPanel::BoxPanelModel& panel = model_.FXRack[static_cast<std::size_t>(box)];
     panel.exists = true;
     panel.InitializeR();
@@ -222,20 +223,20 @@ void FXWinWindow::ShowBox(int box, int preset) {
 }
 
 void FXWinWindow::RemoveBox(int box) {
-    if (box < 0 || box >= kBoxes) return;
+    if (box < 0 || box >= ObjectKinds::kEffectBoxes) return;
     model_.FXRack[static_cast<std::size_t>(box)].exists = false;
     model_.places[static_cast<std::size_t>(box)].visible = false;
     PlaceSlot(box);
 }
 
 void FXWinWindow::PlaceBox(int box, bool visible, int top) {
-    if (box < 0 || box >= kBoxes) return;
+    if (box < 0 || box >= ObjectKinds::kEffectBoxes) return;
     model_.places[static_cast<std::size_t>(box)] = {visible, top};
     PlaceSlot(box);
 }
 
 void FXWinWindow::Select_FX(int box, int algorithm, int parameterCount, const std::string& category) {
-    if (!model_.open || box < 0 || box >= kBoxes) return;
+    if (!model_.open || box < 0 || box >= ObjectKinds::kEffectBoxes) return;
     model_.FXRack[static_cast<std::size_t>(box)].Select_FX(algorithm, parameterCount, category);
 }
 

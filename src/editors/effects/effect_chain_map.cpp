@@ -8,10 +8,9 @@
 #include "editors/effects/effect_chain_map_model.h"
 #include "model/edit_state.h"
 #include "widgets/contextual_click.h"
+#include "widgets/window_colours.h"
 
 namespace {
-
-constexpr QRgb kBackground = 0x141618;
 constexpr QRgb kLine = 0xFFFFFF;
 constexpr QRgb kCaption = 0x000000;
 
@@ -52,7 +51,7 @@ void FXChainPanel::clearBuffer() {
     const qreal scale = devicePixelRatioF();
     buffer_ = QImage(size() * scale, QImage::Format_ARGB32_Premultiplied);
     buffer_.setDevicePixelRatio(scale);
-    buffer_.fill(QColor::fromRgb(kBackground));
+    buffer_.fill(QColor::fromRgb(WindowColours::kPanelBackground));
 }
 
 void FXChainPanel::setChain(int boxes) {
@@ -60,7 +59,7 @@ void FXChainPanel::setChain(int boxes) {
         noOfFX_ = boxes;
         return;
     }
-    buffer_.fill(QColor::fromRgb(kBackground));
+    buffer_.fill(QColor::fromRgb(WindowColours::kPanelBackground));
     QPainter g(&buffer_);
     DrawChain(g, boxes);
     g.end();
@@ -82,7 +81,7 @@ void FXChainPanel::DrawChain(QPainter& g, int boxes) {
     for (const ChainMapModel::Rect& segment : ChainMapModel::signalLine(boxes)) {
         g.fillRect(segment.x, segment.y, segment.width, segment.height, QColor::fromRgb(kLine));
     }
-    for (int box = 0; box < boxes && box < ChainMapModel::kBoxes; ++box) drawSlot(g, box);
+    for (int box = 0; box < boxes && box < ObjectKinds::kEffectBoxes; ++box) drawSlot(g, box);
 }
 
 void FXChainPanel::SetCaption(int box) {

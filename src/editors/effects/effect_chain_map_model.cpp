@@ -1,5 +1,7 @@
 #include "editors/effects/effect_chain_map_model.h"
 
+#include "codec/object_kinds.h"
+
 namespace ChainMapModel {
 
 namespace {
@@ -43,7 +45,7 @@ std::vector<Rect> signalLine(int boxes) {
 
 int FindBev(int boxes, int x, int y) {
     int found = -1;
-    for (int box = 0; box < boxes && box < kBoxes; ++box) {
+    for (int box = 0; box < boxes && box < ObjectKinds::kEffectBoxes; ++box) {
         const Point slot = slotAt(box);
         if (x > slot.x && x < slot.x + kPitch && y >= slot.y + 1 && y <= slot.y + 17) found = box;
     }

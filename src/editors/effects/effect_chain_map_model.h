@@ -8,8 +8,6 @@
 #include <vector>
 
 namespace ChainMapModel {
-
-inline constexpr int kBoxes = 16;
 inline constexpr int kRowBoxes = 8;
 inline constexpr int kPitch = 60;
 inline constexpr int kSlotWidth = 59;   // a slot picture covers its click area and a pixel more

@@ -10,6 +10,7 @@
 #include "editing/program/navigation_commands.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
+#include "model/program_common_description.h"
 #include "model/stored_effect_chain.h"
 
 namespace FXSelectModel {
@@ -37,8 +38,8 @@ constexpr std::array<SlotTitle, 8> kTitles{{
 }};
 
 constexpr const char* kNoSlotTitle = "Select FX Chain";
-constexpr int kAux1Send = 86;
-constexpr int kAux2Send = 87;
+using program_common_parameters::kAux1Send;
+using program_common_parameters::kAux2Send;
 constexpr int kRowHeight = 20;
 constexpr int kHeadingHeight = 24;
 constexpr int kOkAboveBottom = 36;
@@ -172,7 +173,7 @@ void Chooser::DisplayBoxes(int id) {
     if (stored == nullptr || !stored->OK()) return;
     ObjFXChainClass chain = *stored;  // reading the boxes fills the object's tables; the store's stays
     if (!chain.Set_Par_Obj()) return;  // damaged, or counting more than 16 boxes
-    for (int i = 0; i < chain.Box_Count && i < kBoxButtons; ++i) {
+    for (int i = 0; i < chain.Box_Count && i < ObjectKinds::kEffectBoxes; ++i) {
         BoxButton& button = boxes[static_cast<std::size_t>(i)];
         const bool decoded = chain.Set_Par_Box(i);
         button.caption = chain.FXBOXNAME(i);

@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 
+#include "codec/object_kinds.h"
 #include "editing/banks/object_popup_menus.h"
 #include "editing/core/library_pane_state.h"
 #include "editing/files/object_lists.h"
@@ -32,7 +33,6 @@ inline constexpr int kMinHeight = 120;
 inline constexpr int kMaxWidth = 770;
 inline constexpr int kGridTop = 46;
 inline constexpr int kChainKind = 156;  // the object-message kind of effect chains
-inline constexpr int kBoxButtons = 16;
 
 // The window title of a slot: "Program Chn: " + channel + 1 + "  Select FX Chain for Insert"
 // (503), "...for Aux 1" (501), "...for Aux 2" (502); "Layer: " + layer + 1 + "  Select FX Chain
@@ -135,7 +135,7 @@ public:
     std::string modeCaption = "Found";
     bool sendLevelShown = false;
     Lcd lcd;
-    std::array<BoxButton, kBoxButtons> boxes;
+    std::array<BoxButton, ObjectKinds::kEffectBoxes> boxes;
     bool gridChanged = false;  // the grid's rows may show new names: repaint
 
     ObjectLibrarian::PaneState library;  // the librarian pane's shown state and button caption

@@ -4,9 +4,11 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "codec/object_kinds.h"
 #include "editors/effects/chooser_buttons.h"
 #include "editors/effects/effect_category_selector.h"
 #include "editors/effects/effect_chain_usage_view.h"
+#include "editors/effects/effect_window_look.h"
 #include "model/edit_state.h"
 #include "params/control/parameter_control.h"
 #include "params/parameter_state.h"
@@ -38,8 +40,8 @@ constexpr ButtonFace kEditFace{0, 55, 86, 80, 0xFFFFFF, 10, true};
 constexpr QRect kGridPlace{2, FXSelectModel::kGridTop, 209, 404};
 constexpr QRect kSendLevelPlace{336, 13, 60, 80};
 constexpr int kBoxLeft = 223;
-constexpr int kBoxWidth = 185;
-constexpr int kBoxHeight = 20;
+using EffectWindowLook::kBoxWidth;
+using EffectWindowLook::kBoxHeight;
 
 }  // namespace
 
@@ -70,7 +72,7 @@ FXSelectWindow::FXSelectWindow()
     sendLevel_->setGeometry(kSendLevelPlace);
     sendLevel_->hide();
 
-    for (int box = 0; box < FXSelectModel::kBoxButtons; ++box) {
+    for (int box = 0; box < ObjectKinds::kEffectBoxes; ++box) {
         auto* button = new FxbButtonClass(this);
         button->setGeometry(kBoxLeft, FXSelectModel::boxButtonTop(box), kBoxWidth, kBoxHeight);
         button->setEnabled(false);  // it only shows the box

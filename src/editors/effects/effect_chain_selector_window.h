@@ -17,6 +17,7 @@
 
 #include <array>
 
+#include "codec/object_kinds.h"
 #include "editing/core/navigation_views.h"
 #include "editors/effects/effect_chain_selector_model.h"
 #include "model/change_hub.h"
@@ -96,7 +97,7 @@ private:
     Button_Class* edit_ = nullptr;
     Button_Class* ok_ = nullptr;
     StsVirCan* sendLevel_ = nullptr;
-    std::array<FxbButtonClass*, FXSelectModel::kBoxButtons> boxes_{};
+    std::array<FxbButtonClass*, ObjectKinds::kEffectBoxes> boxes_{};
     FX_Xat_selector* categories_ = nullptr;
     FX_UsageCont* usagePanel_ = nullptr;
     QWidget* libraryPane_ = nullptr;

@@ -11,13 +11,13 @@
 #include "editors/effects/effect_chain_usage_model.h"
 #include "widgets/drawn_button.h"
 #include "widgets/edit/progress_bar.h"
+#include "widgets/window_colours.h"
 
 namespace {
 
 constexpr EffectChooserParts::ButtonFace kButtonFace{0, 35, 35, 35, 0xEEEEEE, 11, false};
 constexpr QRgb kUsageText = 0x05A9A5;
 constexpr QRgb kUsageBack = 0x232323;
-constexpr QRgb kBarBack = 0x036B69;
 constexpr int kFontSize = 11;
 
 QFont sizedFont(const QWidget& widget) {
@@ -55,7 +55,7 @@ FX_UsageCont::FX_UsageCont(QWidget* parent) : QWidget(parent) {
 
     bar_ = new Widgets::PBarClass(this);
     bar_->setGeometry(0, 3, 273, 6);
-    bar_->BAckColor = QColor::fromRgb(kBarBack);
+    bar_->BAckColor = QColor::fromRgb(WindowColours::kProgressBarBack);
     bar_->Forecolor = QColor::fromRgb(kUsageText);
     bar_->setMultip(1);
 

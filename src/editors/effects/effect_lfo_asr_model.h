@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <optional>
 
+#include "editors/effects/effect_window_look.h"
+
 namespace FXALFOModel {
 
 inline constexpr int kPanelWidth = 486;
-inline constexpr int kPanelHeight = 405;
+using EffectWindowLook::kPanelHeight;
 
 // CntP: the parameter indices of the twenty controls, which are their base block bytes too.
 inline constexpr std::array<int, 20> kCells{4, 5, 6, 7, 8, 12, 13, 14, 15, 16, 20, 21, 22, 23, 25, 28, 29, 30, 31, 33};

@@ -5,6 +5,7 @@
 #include "editing/core/active_control.h"
 #include "model/edit_state.h"
 #include "model/effect_chain_model.h"
+#include "model/effect_parameter_description.h"
 #include "params/control/control_focus.h"
 #include "params/control/parameter_control.h"
 #include "params/effects/effect_model_tables.h"
@@ -39,7 +40,7 @@ int targetBox(const FXChainClass* chain, int row) {
 std::array<int, kCellCount> CellList() {
     std::array<int, kCellCount> cells{};
     for (int column = 0; column < kColumns; ++column) {
-        for (int row = 0; row < kRows; ++row) cells[at(column * kRows + row)] = New_FXModule::modulationCell(row, column);
+        for (int row = 0; row < effect_parameters::kModulationRows; ++row) cells[at(column * effect_parameters::kModulationRows + row)] = New_FXModule::modulationCell(row, column);
     }
     return cells;
 }
@@ -48,7 +49,7 @@ std::vector<Step> FillRows() {
     const FXChainClass* chain =
         editState().ZR5Chain.contains(editState().Cur_Chain) ? &editState().ZR5Chain(editState().Cur_Chain) : nullptr;
     std::vector<Step> steps;
-    for (int row = 0; row < kRows; ++row) {
+    for (int row = 0; row < effect_parameters::kModulationRows; ++row) {
         const int box = targetBox(chain, row);
         parameterState().MOD_BoxNum[at(row)] = box;
         parameterState().MOD_BoxFXID[at(row)] = box < 0 ? 0 : chain->FXAlg[at(box)];

@@ -11,13 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "editors/effects/effect_window_look.h"
+#include "model/effect_parameter_description.h"
+
 namespace FXMODModel {
 
 inline constexpr int kPanelWidth = 711;  // design size of the panel picture
-inline constexpr int kPanelHeight = 405;
-inline constexpr int kRows = 15;
+using EffectWindowLook::kPanelHeight;
 inline constexpr int kColumns = 5;
-inline constexpr int kCellCount = kRows * kColumns;  // cells listed: CntPCount + 1
+inline constexpr int kCellCount = effect_parameters::kModulationRows * kColumns;  // cells listed: CntPCount + 1
 
 struct Caption {
     const char* text;

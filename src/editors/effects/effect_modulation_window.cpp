@@ -9,6 +9,7 @@
 #include <cstddef>
 
 #include "model/edit_state.h"
+#include "model/effect_parameter_description.h"
 #include "params/control/control_focus.h"
 #include "params/control/parameter_control.h"
 #include "params/effects/effect_model_tables.h"
@@ -152,7 +153,7 @@ void FXMODWindow::attach() {
     heard_.push_back(changeHub().subscribe({Subject::EffectModulationShown},
                                            [this](const Change& c) { panel_->Par_SetValueF(c.parameter); }));
     heard_.push_back(changeHub().subscribe({Subject::EffectModulationRowShown}, [this](const Change& c) {
-        if (c.layer < 0 || c.layer >= FXMODModel::kRows) return;
+        if (c.layer < 0 || c.layer >= effect_parameters::kModulationRows) return;
         const bool shown = parameterState().MOD_BoxNum[static_cast<std::size_t>(c.layer)] >= 0;
         for (int column = 1; column < FXMODModel::kColumns; ++column) {
             panel_->Par_SetVisibleF(New_FXModule::modulationCell(c.layer, column), shown);

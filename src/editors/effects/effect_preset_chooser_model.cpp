@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "codec/object_kinds.h"
 #include "editing/effects/effect_window_sends.h"
 #include "model/edit_state.h"
 #include "model/effect_chain_model.h"
@@ -14,7 +15,7 @@ namespace {
 
 const ObjFXPresetClass* presetOf(int id) {
     const ZR5Class* store = editState().ZR5OBJ;
-    if (store == nullptr || id < 1 || id > kLastId || !store->FXpreset.contains(id)) return nullptr;
+    if (store == nullptr || id < 1 || id > ObjectKinds::kListedLastId || !store->FXpreset.contains(id)) return nullptr;
     return &store->FXpreset(id);
 }
 
@@ -47,8 +48,8 @@ std::string PresetType(int id) { return HasData(id) ? presetOf(id)->AlgType() : 
 
 std::vector<int> PresetsWithData(bool byName) {
     std::vector<int> ids;
-    std::vector<std::string> names(static_cast<std::size_t>(kLastId) + 1);
-    for (int id = 1; id <= kLastId; ++id) {
+    std::vector<std::string> names(static_cast<std::size_t>(ObjectKinds::kListedLastId) + 1);
+    for (int id = 1; id <= ObjectKinds::kListedLastId; ++id) {
         if (!HasData(id)) continue;
         ids.push_back(id);
         if (byName) names[static_cast<std::size_t>(id)] = presetOf(id)->Name();
@@ -93,7 +94,7 @@ std::optional<List> Chooser::GridShowType(int type) {
 void Chooser::SelectObject(int id) {
     settle_->setMode(platform::Timer::Mode::Off);
     pending_ = 0;
-    if (id < 1 || id > kLastId) return;
+    if (id < 1 || id > ObjectKinds::kListedLastId) return;
     const ObjFXPresetClass* preset = presetOf(id);
     label_ = preset != nullptr && preset->OK() ? preset->AlgName() : std::string();
     if (HasData(id) && EffectWindowSends::SendBoxPreset(LayerPlus, Box_pos, id) && MarkChanged) MarkChanged();

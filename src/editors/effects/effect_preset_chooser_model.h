@@ -20,12 +20,10 @@ class Timer;
 }
 
 namespace FXSelectPstIDModel {
-
-inline constexpr int kLastId = 2560;
 inline constexpr int kSettleMs = 300;
 inline constexpr const char* kNoPreset = "---";  // the label before a preset is known
 
-// A list the grid shows: the heading and the ids (mapped mode), or every id 1..kLastId (plain).
+// A list the grid shows: the heading and the ids (mapped mode), or every id 1..2560 (plain).
 struct List {
     bool mapped = true;
     std::vector<int> ids;  // mapped: the ids in list order (without the leading 0 of the grid's map)
@@ -64,7 +62,7 @@ public:
 
     // Chooses preset `id` now: a pending settle is dropped; the label text becomes the preset's
     // algorithm name; an id with data, on line, sends the box change (0x48: the channel, the chain,
-    // the box, the id as two 7-bit bytes) and marks the chain as edited. An id outside 1..kLastId
+    // the box, the id as two 7-bit bytes) and marks the chain as edited. An id outside 1..2560
     // changes nothing.
     void SelectObject(int id);
     // The selection moved by a key to `id`: it is chosen once it rests for kSettleMs.

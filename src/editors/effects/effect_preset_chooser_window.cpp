@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "codec/object_kinds.h"
 #include "editing/core/instrument_sends.h"
 #include "editing/effects/effect_chain_editor_sends.h"
 #include "widgets/drawn_button.h"
@@ -137,7 +138,7 @@ void FXSelectPstIDWindow::GridShowType(int type) {
 
 void FXSelectPstIDWindow::showList(const FXSelectPstIDModel::List& list) {
     if (!list.mapped) {
-        grid_->ChangeMode(0, {}, FXSelectPstIDModel::kLastId, list.heading);
+        grid_->ChangeMode(0, {}, ObjectKinds::kListedLastId, list.heading);
         return;
     }
     std::vector<int> map{0};

@@ -12,10 +12,10 @@ constexpr int kDesignHeight = 518;
 
 }  // namespace
 
-FXBContainer::FXBContainer(std::array<EffectBoxPanel::BoxPanelModel, EffectChainEditor::kBoxes>& boxes, QWidget* parent)
+FXBContainer::FXBContainer(std::array<EffectBoxPanel::BoxPanelModel, ObjectKinds::kEffectBoxes>& boxes, QWidget* parent)
     : QWidget(parent) {
     resize(kDesignWidth, kDesignHeight);
-    for (int i = 0; i < EffectChainEditor::kBoxes; ++i) {
+    for (int i = 0; i < ObjectKinds::kEffectBoxes; ++i) {
         auto* panel = new FXRackCon(boxes[static_cast<std::size_t>(i)], this);
         panel->setObjectName(QString("FXRack%1").arg(i, 2, 10, QChar('0')));
         // The first five slots show the rack's pitch; the others stand anywhere until placed.
@@ -26,7 +26,7 @@ FXBContainer::FXBContainer(std::array<EffectBoxPanel::BoxPanelModel, EffectChain
 }
 
 FXRackCon* FXBContainer::FXRack(int slot) const {
-    if (slot < 0 || slot >= EffectChainEditor::kBoxes) return nullptr;
+    if (slot < 0 || slot >= ObjectKinds::kEffectBoxes) return nullptr;
     return panels_[static_cast<std::size_t>(slot)];
 }
 

@@ -16,7 +16,7 @@ class FXBContainer final : public QWidget {
 
 public:
     // The panels show the editor's box models, which outlive the rack.
-    FXBContainer(std::array<EffectBoxPanel::BoxPanelModel, EffectChainEditor::kBoxes>& boxes, QWidget* parent);
+    FXBContainer(std::array<EffectBoxPanel::BoxPanelModel, ObjectKinds::kEffectBoxes>& boxes, QWidget* parent);
 
     // The panel of slot i (FXRack00 .. FXRack15); nullptr outside 0..15.
     FXRackCon* FXRack(int slot) const;
@@ -25,5 +25,5 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::array<FXRackCon*, EffectChainEditor::kBoxes> panels_{};
+    std::array<FXRackCon*, ObjectKinds::kEffectBoxes> panels_{};
 };

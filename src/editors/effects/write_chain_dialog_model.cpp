@@ -105,7 +105,7 @@ void Model::ShowMe(int id, int kind, int layer, const std::string& name, const s
     notify();
 }
 
-int Model::LastId() const { return TypeX == kKindLoaderDestination ? Loader_declar::OBJrange_Fxc() : kLastId; }
+int Model::LastId() const { return TypeX == kKindLoaderDestination ? Loader_declar::OBJrange_Fxc() : ObjectKinds::kListedLastId; }
 
 void Model::BankList_Change(int row) {
     if (row < 0 || row >= static_cast<int>(BankList.size())) return;

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "codec/object_kinds.h"
 #include "editing/core/store_answer_wait.h"
 #include "editing/core/transfer_status.h"
 #include "editing/core/window_transaction.h"
@@ -41,8 +42,7 @@ inline const std::string kReceiving = "Receiving FX Chain...";
 inline const std::string kNotConnected = "Not connected to the instrument: the chain was not written.";
 inline constexpr int kWidth = 603;
 inline constexpr int kHeight = 202;
-inline constexpr int kLastId = 2560;  // the chains the instrument stores from the editor
-inline constexpr int kNameCharacters = 16;
+using ObjectKinds::kNameCharacters;
 inline constexpr int kRequestDelayMs = 244;
 inline constexpr int kCloseDelayMs = 200;
 inline constexpr int kKindWriteChainInEdit = 13;
@@ -111,7 +111,7 @@ public:
     // The request timer fired: the stored chain is read back.
     void TimerReq_Action();
 
-    // The last id of the list and of Write: kLastId, or every chain id for the loader (kind 997).
+    // The last id of the list and of Write: ObjectKinds::kListedLastId, or every chain id for the loader (kind 997).
     int LastId() const;
 
     // What the window shows.

@@ -8,10 +8,12 @@
 
 #include <vector>
 
+#include "widgets/eq_window_layout.h"
+
 namespace MasterEqWindowModel {
 
-inline constexpr int kWidth = 901;
-inline constexpr int kHeight = 447;
+using EqWindowLayout::kWidth;
+using EqWindowLayout::kHeight;
 inline constexpr const char* kTitle = "Master  EQ and Compressor";  // two blanks after "Master"
 
 // Where the window's parts stand (window coordinates).

@@ -20,7 +20,7 @@ namespace MasterFx {
 
 using namespace AuxWindow;
 
-inline constexpr int kWidth = 952;
+using AuxWindow::kWidth;
 inline constexpr int kHeight = 405;
 inline constexpr const char* kTitle = "Master FX";
 

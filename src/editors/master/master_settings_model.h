@@ -19,6 +19,7 @@
 #include <span>
 
 #include "platform/timer.h"
+#include "widgets/window_sizes.h"
 
 namespace MasterSettings {
 
@@ -42,7 +43,7 @@ struct Frame {
 };
 inline constexpr Frame kMidiFrame{"MIDI Settings", kMidiWidth, kMidiHeight, 540, 221, 10, 221, 520};
 inline constexpr Frame kTableFrame{"Master Settings", kTableWidth, kTableHeight, 486, 274, 290, 246, 260};
-inline constexpr int kCloseWidth = 52;
+inline constexpr int kCloseWidth = WindowSizes::kOkWidth;
 inline constexpr int kCloseHeight = 18;
 inline constexpr unsigned kWindowColour = 0x191A1C;  // under the panel
 

@@ -10,10 +10,13 @@
 #include <optional>
 #include <string>
 
+#include "codec/object_kinds.h"
+#include "widgets/mixer/mix_comp_model.h"
+
 namespace MixerChannels {
 
-inline constexpr int kChannels = 16;
-inline constexpr int kStripControls = 13;
+using ObjectKinds::kChannels;
+using Widgets::Mixer::kStripControls;
 inline constexpr int kAux1SendType = 176;  // 0 dB, 1 percent: kept in the strip's cell 4
 inline constexpr int kAux2SendType = 177;  // kept in the strip's cell 8
 

@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "codec/object_kinds.h"
 #include "platform/rect.h"
 
 namespace MixerPanelLayout {
 
 constexpr int kPanelWidth = 986;
 constexpr int kPanelHeight = 682;
-constexpr int kChannels = 16;
+using ObjectKinds::kChannels;
 constexpr int kFirstToolButton = 2;  // the toolbar's indexes are 2 to 7
 constexpr int kLastToolButton = 7;
 

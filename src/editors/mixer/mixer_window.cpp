@@ -5,14 +5,15 @@
 #include <QPainter>
 #include <QPointer>
 
-#include "editors/mixer/mixer_panel.h"
 #include "editing/program/mixer_channel_read.h"
 #include "editors/mixer/mixer_channel_model.h"
 #include "editors/mixer/mixer_commands_model.h"
+#include "editors/mixer/mixer_panel.h"
 #include "model/change_hub.h"
 #include "platform/problem.h"
 #include "widgets/edit/progress_bar.h"
 #include "widgets/single_window.h"
+#include "widgets/window_colours.h"
 #include "widgets/window_key_events.h"
 
 namespace {
@@ -24,7 +25,7 @@ Mix_Module::PanelServices& services() {
     return given;
 }
 
-QColor background() { return QColor::fromRgb(static_cast<QRgb>(MixerWindowModel::kBackground)); }
+QColor background() { return QColor::fromRgb(static_cast<QRgb>(WindowColours::kPanelBackground)); }
 
 }  // namespace
 

@@ -19,7 +19,6 @@ constexpr int kMinWidth = 64;
 constexpr int kMinHeight = 64;
 constexpr int kMaxWidth = 1126;
 constexpr int kMaxHeight = 688;
-constexpr unsigned kBackground = 0x141618;  // (20, 22, 24)
 
 struct Flags {
     bool DISREC = false;

@@ -16,16 +16,15 @@
 namespace PatternChooser {
 
 constexpr int kIntonationParameter = 12;
-constexpr int kAllIds = 2560;
 
 const Design kShiftDesign{"Shift Pattern Select", 9, ObjectKinds::kKindShiftPattern,
-                          setup_parameters::kArpShiftPattern, false, "All Patterns:", kAllIds, 163,
+                          setup_parameters::kArpShiftPattern, false, "All Patterns:", ObjectKinds::kListedLastId, 163,
                           854, 428, 428, 386, 222, false, 390};
 const Design kVelocityDesign{"Velocity Pattern Select", 10, ObjectKinds::kKindVelocityPattern,
-                             setup_parameters::kArpVelocityPattern, false, "All Patterns:", kAllIds, 164,
+                             setup_parameters::kArpVelocityPattern, false, "All Patterns:", ObjectKinds::kListedLastId, 164,
                              843, 428, 428, 386, 222, true, 386};
 const Design kIntonationDesign{"Intonation Select", 14, ObjectKinds::kKindIntonation, kIntonationParameter, true,
-                               "All Tables:", kAllIds, 0, 384, 400, 400, 364, 214, false, 0};
+                               "All Tables:", ObjectKinds::kListedLastId, 0, 384, 400, 400, 364, 214, false, 0};
 
 namespace {
 

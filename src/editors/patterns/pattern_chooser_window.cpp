@@ -12,6 +12,7 @@
 #include "widgets/single_window.h"
 #include "widgets/window_key_events.h"
 #include "widgets/window_scrolling.h"
+#include "widgets/window_sizes.h"
 
 namespace Patterns {
 
@@ -25,7 +26,7 @@ constexpr int kGridWidth = 193;
 constexpr QRect kModeButton{131, 2, 62, 18};
 constexpr QRect kLibraryButton{10, 2, 70, 18};
 constexpr int kSelectNoneWidth = 95;
-constexpr int kButtonHeight = 18;
+using WindowSizes::kButtonHeight;
 constexpr QPoint kPanelAt{197, 2};
 constexpr int kPanelWidth = 1039;
 constexpr QColor kLibraryText{238, 198, 138};

@@ -17,13 +17,15 @@
 #include <functional>
 #include <string>
 
+#include "codec/object_kinds.h"
 #include "platform/byte_buffer.h"
 
 namespace StepPattern {
 
-inline constexpr int kMaxSteps = 48;          // steps of a pattern
+using ObjectKinds::kPatternSteps;
+inline constexpr int kMaxSteps = kPatternSteps;  // steps of a pattern
 inline constexpr int kCells = kMaxSteps + 1;  // cells of the step and clipboard arrays
-inline constexpr int kNameLength = 20;        // name bytes in front of the body
+using ObjectKinds::kNameLength;
 inline constexpr int kShiftKind = 163;        // a shift pattern
 inline constexpr int kVelocityKind = 164;     // a velocity pattern
 inline constexpr int kCountOffset = 5;        // body offset of the step count

@@ -7,6 +7,7 @@
 #include "widgets/panel_painting.h"
 #include "widgets/panel_skin.h"
 #include "widgets/skin_painters.h"
+#include "widgets/window_colours.h"
 
 namespace {
 
@@ -15,8 +16,6 @@ using ProgramCommonPanels::commonControl;
 constexpr int kFirstLettered = 41;
 constexpr int kLastLettered = 49;
 constexpr int kLetters = kLastLettered - kFirstLettered + 1;
-
-constexpr QRgb kStripColour = 0x191A1C;
 constexpr QRgb kCellColour = 0x353243;
 constexpr QRgb kLetterColour = 0xB7B3C6;
 constexpr int kCellPitch = 50;
@@ -25,7 +24,7 @@ constexpr QPoint kStripPlace{166, 198};
 // One cell and letter A..I under each lettered slider.
 QImage letterStrip(qreal scale) {
     QImage strip = Skin::Painters::blank(450, 13, scale);
-    strip.fill(QColor::fromRgb(kStripColour));
+    strip.fill(QColor::fromRgb(WindowColours::kEditorBackground));
     QPainter g(&strip);
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(10);

@@ -8,16 +8,15 @@
 #include "editing/core/instrument_sends.h"
 #include "editors/program/common_sliders_panel.h"
 #include "model/edit_state.h"
-#include "params/parameter_state.h"
 #include "params/control/program_page_controls.h"
+#include "params/parameter_state.h"
 #include "widgets/current_editor_window.h"
 #include "widgets/drawn_button.h"
 #include "widgets/single_window.h"
+#include "widgets/window_colours.h"
 #include "widgets/window_key_events.h"
 
 namespace {
-
-constexpr QRgb kBackground = 0x191A1C;
 constexpr QRect kExitPlace{634, 193, 52, 18};
 constexpr int kExitFont = 10;
 
@@ -110,7 +109,7 @@ void ControllerSliderWindow::keyReleaseEvent(QKeyEvent* event) { WindowKeyEvents
 
 void ControllerSliderWindow::paintEvent(QPaintEvent* /*event*/) {
     QPainter g(this);
-    g.fillRect(rect(), QColor::fromRgb(kBackground));
+    g.fillRect(rect(), QColor::fromRgb(WindowColours::kEditorBackground));
 }
 
 ControllerSliderWindow& SlidWin() {

@@ -35,10 +35,6 @@ inline constexpr int kGridTop = 29;
 inline constexpr int kHeadHeight = 20;
 inline constexpr int kRowHeight = 18;
 
-// The library pane's design size; the window widens to its width on its first showing.
-inline constexpr int kLibraryWidth = ObjectLibrarian::kPaneWidth;
-inline constexpr int kLibraryHeight = ObjectLibrarian::kPaneHeight;
-
 // What the OK button does in the current view.
 enum class ExitAction { Close, ToCategories, Nothing };
 

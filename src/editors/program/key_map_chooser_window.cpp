@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include "editing/core/library_pane_state.h"
 #include "platform/problem.h"
 #include "widgets/drawn_button.h"
 #include "widgets/grid/sample_grid.h"
@@ -152,7 +153,7 @@ void KeyMSel::makeButtons() {
     status_->setStyleSheet("QLabel { color: rgb(218, 188, 84); }");
 
     libraryPane_ = new QWidget(this);
-    libraryPane_->setGeometry(-512, -25, KeyMapChooser::kLibraryWidth, KeyMapChooser::kLibraryHeight);
+    libraryPane_->setGeometry(-512, -25, ObjectLibrarian::kPaneWidth, ObjectLibrarian::kPaneHeight);
     libraryPane_->setAutoFillBackground(true);
     libraryPane_->setPalette(QPalette(QColor(kBackground)));
     libraryPane_->hide();

@@ -2,6 +2,9 @@
 // The key zones window's sizes for a number of rows, without Qt: the range editor is 596 px wide
 // and rows x 17 + 42 high, the window wraps it and the OK button sits under it.
 
+#include "widgets/keyboard/keyboard_range_editor_model.h"
+#include "widgets/window_sizes.h"
+
 namespace KeyZonesLayout {
 
 inline constexpr int kEditorLeft = 35;
@@ -9,10 +12,9 @@ inline constexpr int kEditorWidth = 596;
 inline constexpr int kNumbersWidth = 31;
 inline constexpr int kNumberX = 7;
 inline constexpr int kFirstBaseline = 52;
-inline constexpr int kRowPitch = 17;
+inline constexpr int kRowPitch = Widgets::KeyZoneModel::kRowPitch;  // the key zone editor's rows
 inline constexpr int kOkLeft = 515;
-inline constexpr int kOkWidth = 52;
-inline constexpr int kOkHeight = 18;
+using WindowSizes::kOkWidth;
 
 struct Sizes {
     int editorHeight;

@@ -12,7 +12,9 @@
 #include "widgets/edit/layer_summary_tile.h"
 #include "widgets/keyboard/keyboard_range_editor.h"
 #include "widgets/single_window.h"
+#include "widgets/window_colours.h"
 #include "widgets/window_key_events.h"
+#include "widgets/window_sizes.h"
 
 namespace {
 
@@ -22,7 +24,6 @@ constexpr int kDesignWidth = 837;
 constexpr int kDesignHeight = 483;
 constexpr int kLowKeyElement = 106;
 constexpr int kHighKeyElement = 107;
-constexpr QRgb kBackground = 0x191A1C;
 constexpr QRgb kNumberColour = 0xB6B6B6;
 
 using Single = Widgets::SingleWindow<KeyZones>;
@@ -51,7 +52,7 @@ KeyZones::KeyZones(QWidget* parent)
     chno_->installEventFilter(this);
 
     exitC_ = new Button_Class(this);
-    exitC_->setGeometry(kOkLeft, 0, kOkWidth, kOkHeight);
+    exitC_->setGeometry(kOkLeft, 0, kOkWidth, WindowSizes::kButtonHeight);
     exitC_->Caption = "OK";
     exitC_->Bold = true;
     exitC_->FontSize = 10;
@@ -116,7 +117,7 @@ void KeyZones::keyReleaseEvent(QKeyEvent* event) { WindowKeyEvents::keyUp(*event
 
 void KeyZones::paintEvent(QPaintEvent* /*event*/) {
     QPainter g(this);
-    g.fillRect(rect(), QColor(kBackground));
+    g.fillRect(rect(), QColor(WindowColours::kEditorBackground));
 }
 
 KeyZones& keyZonesWindow() { return Single::get(); }

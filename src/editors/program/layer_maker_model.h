@@ -17,20 +17,21 @@
 
 #include <array>
 
+#include "editors/program/layer_table_model.h"
 #include "widgets/paramcontrols/grouped_layer_values.h"
+#include "widgets/window_sizes.h"
 
 namespace LayerMaker {
 
 inline constexpr int kWidth = 561;
 inline constexpr int kHeight = 505;
-inline constexpr unsigned kBackground = 0x191A1C;  // RGB 25, 26, 28
 
 // The four buttons, ButC(0..3).
 inline constexpr int kButReceive = 0;
 inline constexpr int kButWrite = 1;
 inline constexpr int kButKeymaps = 2;
 inline constexpr int kButControl = 3;
-inline constexpr int kButtonFontSize = 10;
+using WindowSizes::kButtonFontSize;
 inline constexpr int kButtonStyle = 0;
 
 struct ButtonSpec {
@@ -54,8 +55,8 @@ struct KnobSpec {
 const KnobSpec& knobSpec();
 
 // The layer table's pages the buttons open.
-inline constexpr int kKeymapsPage = 0;
-inline constexpr int kControlsPage = 1;
+using LayerTable::kKeymapsPage;
+using LayerTable::kControlsPage;
 
 // What the buttons open beyond the window: the application implements it and attaches it to the
 // change hub; with none attached those buttons do nothing.

@@ -12,6 +12,7 @@
 #include "widgets/drawn_button.h"
 #include "widgets/paramcontrols/parameter_laym.h"
 #include "widgets/single_window.h"
+#include "widgets/window_colours.h"
 #include "widgets/window_key_events.h"
 
 using namespace LayerMaker;
@@ -128,7 +129,7 @@ void LRMAKE::keyReleaseEvent(QKeyEvent* event) { WindowKeyEvents::keyUp(*event);
 
 void LRMAKE::paintEvent(QPaintEvent* /*event*/) {
     QPainter g(this);
-    g.fillRect(rect(), QColor(QRgb(kBackground)));
+    g.fillRect(rect(), QColor(QRgb(WindowColours::kEditorBackground)));
 }
 
 LRMAKE& LRMAKEWindow() { return Single::get(); }

@@ -1,15 +1,16 @@
 #include "editors/program/layer_mixer_column_looks.h"
 
+#include "params/tables/grouped_control_looks.h"
+
 namespace LayerMixer {
 namespace {
 
 using LayerRows::ColumnLook;
 
 constexpr int kMenuBox = 0;
-constexpr int kLed = 1;
-constexpr int kHorizontalSlider = 2;
-constexpr int kKnob = 3;
-constexpr int kVerticalSlider = 4;
+using GroupedControlLooks::kHorizontalSlider;
+using GroupedControlLooks::kKnob;
+using GroupedControlLooks::kVerticalSlider;
 constexpr int kDragBox = 5;
 constexpr bool kBevel = true;
 constexpr bool kFlat = false;
@@ -27,7 +28,7 @@ constexpr LookRow kLooks[] = {
     {3, 3, {kDragBox, kBevel, 80}},      // key tracking
     {4, 4, {kDragBox, kBevel, 70}},      // velocity tracking
     {5, 5, {kMenuBox, kFlat, 120}},      // alternative method
-    {6, 6, {kLed, kFlat, 120}},          // stereo
+    {6, 6, {GroupedControlLooks::kLedSwitch, kFlat, 120}},          // stereo
     {7, 7, {kDragBox, kBevel, 60}},      // timbre shift
     {8, 9, {kMenuBox, kFlat, 120}},      // playback mode, alternative control
     {10, 12, {kMenuBox, kFlat, 60}},     // velocities, pitch-bend mode
@@ -37,7 +38,7 @@ constexpr LookRow kLooks[] = {
     {17, 17, {kMenuBox, kFlat, 120}},    // enable control
     {18, 18, {kMenuBox, kFlat, 80}},     // enable sense
     {19, 20, {kHorizontalSlider, kBevel, 35}},  // enable minimum and maximum
-    {21, 27, {kLed, kFlat, 120}},        // pedals and switches
+    {21, 27, {GroupedControlLooks::kLedSwitch, kFlat, 120}},        // pedals and switches
     {28, 40, {kKnob, kBevel, 55}},       // amplitude envelope times and levels
     {41, 42, {kMenuBox, kBevel, 65}},    // amplitude envelope mode and loop
     {43, 43, {kMenuBox, kBevel, 50}},    // amplitude envelope loop count

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "codec/object_kinds.h"
 #include "editing/layer/layer_dispatch.h"
 #include "model/edit_state.h"
 #include "model/layer_parameter_description.h"
@@ -20,7 +21,7 @@ constexpr int kStereoCodes = 300;
 constexpr int kHeaderCodes = 400;
 constexpr int kValueCodes = 1000;
 
-bool inRows(int r) { return r >= 0 && r < kRows; }
+bool inRows(int r) { return r >= 0 && r < ObjectKinds::kLayers; }
 
 }  // namespace
 

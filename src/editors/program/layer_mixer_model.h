@@ -12,12 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "codec/object_kinds.h"
 #include "editing/layer/layer_mixer_favourites.h"
 #include "editing/layer/layer_row_rules.h"
 
 namespace LayerMixer {
-
-inline constexpr int kRows = LayerRows::kRows;
 inline constexpr int kColumns = LayerMixerFavourites::kColumns;
 inline constexpr int kRowPitch = 90;  // Spacer_Q
 using Columns = LayerMixerFavourites::Columns;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "codec/object_kinds.h"
 #include "editing/layer/layer_dispatch.h"
 #include "editing/layer/layer_value_handlers.h"
 #include "editing/program/stored_object_commands.h"
@@ -30,8 +31,10 @@
 #include "widgets/led_toggle.h"
 #include "widgets/panel_skin.h"
 #include "widgets/single_window.h"
+#include "widgets/window_colours.h"
 #include "widgets/window_key_events.h"
 #include "widgets/window_scrolling.h"
+#include "widgets/window_sizes.h"
 
 namespace {
 
@@ -39,14 +42,12 @@ using LayerMixer::ActiveCell;
 using LayerMixer::CellKind;
 using LayerMixer::kColumns;
 using LayerMixer::kRowPitch;
-using LayerMixer::kRows;
-
-constexpr QRgb kBackground = 0x141618;
+using ObjectKinds::kLayers;
 constexpr QRgb kCaptionColour = 0x20BEDF;
 constexpr QRgb kDividerColour = 0x1D273F;
 constexpr QRgb kLabelColour = 0xA8A8A8;
 constexpr int kMinimumHeight = 64;
-constexpr int kScrollWidth = 16;
+using WindowSizes::kScrollWidth;
 constexpr int kRowsWidth = LayMix::kWidth - kScrollWidth;
 constexpr int kBackgroundWidth = 996;
 constexpr int kBackgroundHeight = 86;
@@ -111,11 +112,11 @@ LayMix::LayMix() : QWidget(nullptr, Qt::Window) {
     scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->setFocusPolicy(Qt::NoFocus);
     rows_ = new MixerRows([this](QWidget& content) { paintRows(content); });
-    for (int r = 0; r < kRows; ++r) buildRow(rows_, r);
+    for (int r = 0; r < ObjectKinds::kLayers; ++r) buildRow(rows_, r);
     scroll_->setWidget(rows_);
     // ScrollB counts layers: its value is the layer in the top row.
     scrollB_ = new QScrollBar(Qt::Vertical, this);
-    scrollB_->setRange(0, LayerRows::kRows - 1);
+    scrollB_->setRange(0, ObjectKinds::kLayers - 1);
     scrollB_->setSingleStep(1);
     scrollB_->setPageStep(20);
     scrollB_->setTracking(true);
@@ -138,7 +139,7 @@ LayMix::LayMix() : QWidget(nullptr, Qt::Window) {
 
     const LayerMixer::Columns columns = LayerMixer::StartColumns();
     for (int c = 0; c < kColumns; ++c) LabP(c)->PutValue(columns[static_cast<std::size_t>(c)]);
-    for (int r = 0; r < kRows; ++r) showKeymapRow(r);
+    for (int r = 0; r < ObjectKinds::kLayers; ++r) showKeymapRow(r);
     fitRows();
     listen();
     // Opening asks the instrument for the program in edit only while it answers: off line the wait
@@ -152,7 +153,7 @@ LayMix::~LayMix() {
 
 void LayMix::drawRowBackground() {
     GX = QImage(kBackgroundWidth, kBackgroundHeight, QImage::Format_ARGB32_Premultiplied);
-    GX.fill(QColor(kBackground));
+    GX.fill(QColor(WindowColours::kPanelBackground));
     Graphics_Module::PunchGroupSkin(GX, 0, 2);
     QPainter g(&GX);
     g.setPen(QColor(kDividerColour));
@@ -268,7 +269,7 @@ void LayMix::ShowMe(int last) {
 
 void LayMix::showRows(int last) {
     CCount = std::max(LayerRows::LastRow(channel(), last), 0);
-    for (int r = 0; r < kRows; ++r) {
+    for (int r = 0; r < ObjectKinds::kLayers; ++r) {
         const bool shown = rowShown(r);
         for (QWidget* w : std::initializer_list<QWidget*>{SoloL(r), MuteL(r), ParS(r), ParK1(r)}) w->setVisible(shown);
         showRow(r);
@@ -278,9 +279,9 @@ void LayMix::showRows(int last) {
 // Every layer of the current channel's program as it stands now: the rows, the scroll range, the
 // LEDs and the captions.
 void LayMix::showProgram() {
-    showRows(kRows - 1);
+    showRows(ObjectKinds::kLayers - 1);
     fitRows();
-    for (int r = 0; r < kRows; ++r) showRecords(r);
+    for (int r = 0; r < ObjectKinds::kLayers; ++r) showRecords(r);
     rows_->update();
 }
 
@@ -319,7 +320,7 @@ void LayMix::showRow(int row) {
 void LayMix::refreshOnActivation() {
     setFocus();
     fitRows();
-    for (int r = 0; r < kRows; ++r) showRecords(r);
+    for (int r = 0; r < ObjectKinds::kLayers; ++r) showRecords(r);
 }
 
 // ---- columns ----------------------------------------------------------------------------------------
@@ -331,7 +332,7 @@ void LayMix::SetParLayControl(int column, int parameter) {
 }
 
 void LayMix::PrepareMix(int ch, int row, int parameter, int column) {
-    if (row < 0 || row >= kRows || column < 0 || column >= kColumns) return;
+    if (row < 0 || row >= ObjectKinds::kLayers || column < 0 || column >= kColumns) return;
     LayerTableCell& cell = *ParL(column, row);
     const LayerRows::ColumnLook& look = looks[static_cast<std::size_t>(column)];
     const LayerRows::RowCell prepared = LayerRows::PrepareMix(ch, row, parameter);
@@ -392,7 +393,7 @@ void LayMix::LabP_ShowMenu(int column) {
 
 void LayMix::LabP_ValueChanged(int column, int parameter) {
     SetParLayControl(column, parameter);
-    for (int r = 0; r < kRows; ++r) PrepareMix(channel(), r, parameter, column);
+    for (int r = 0; r < ObjectKinds::kLayers; ++r) PrepareMix(channel(), r, parameter, column);
     LabP(column)->SetValue(parameter);
     LabP(column)->update();
 }
@@ -476,14 +477,14 @@ void LayMix::keyReleaseEvent(QKeyEvent* event) { WindowKeyEvents::keyUp(*event);
 
 void LayMix::paintEvent(QPaintEvent* /*event*/) {
     QPainter g(this);
-    g.fillRect(rect(), QColor(kBackground));
+    g.fillRect(rect(), QColor(WindowColours::kPanelBackground));
 }
 
 // From the top row down, one background and caption per layer while the view has room; the first
 // place is drawn whatever the layer count.
 void LayMix::paintRows(QWidget& content) {
     QPainter g(&content);
-    g.fillRect(content.rect(), QColor(kBackground));
+    g.fillRect(content.rect(), QColor(WindowColours::kPanelBackground));
     QFont font("arial");
     font.setPixelSize(11);
     g.setFont(font);

@@ -22,6 +22,7 @@
 #include <array>
 #include <vector>
 
+#include "codec/object_kinds.h"
 #include "editors/program/layer_mixer_model.h"
 #include "editors/program/layer_table_window.h"
 #include "model/change_hub.h"
@@ -113,7 +114,7 @@ private:
     void showRow(int row);
     bool rowShown(int row) const { return row == 0 || row <= CCount; }
 
-    std::array<std::array<LayerTableCell*, LayerMixer::kRows>, LayerMixer::kColumns> parL_{};
+    std::array<std::array<LayerTableCell*, ObjectKinds::kLayers>, LayerMixer::kColumns> parL_{};
     std::array<LayerTableCell*, LayerMixer::kColumns> labP_{};
     std::array<Button_Class*, 3> butC_{};
     QScrollArea* scroll_ = nullptr;

@@ -15,6 +15,7 @@
 #include "editors/program/layer_page_routing.h"
 #include "editors/program/page_answer_wait.h"
 #include "editors/program/program_common_page_model.h"
+#include "widgets/window_sizes.h"
 
 namespace LayerPage {
 
@@ -24,8 +25,8 @@ inline constexpr int kHeight = 700;
 inline constexpr int kNarrowWidth = 952;
 inline constexpr int kMinWidth = 64;
 inline constexpr int kMinHeight = 100;
-inline constexpr int kMaxSize = 32000;
-inline constexpr int kWideScreen = 1400;  // a screen this wide or wider shows both columns
+using WindowSizes::kMaxSize;
+using WindowSizes::kWideScreen;
 
 // Group buttons (ButCT elements) and layer buttons (ButL elements).
 inline constexpr int kButDsp = 0, kButFun = 1, kButFx = 2, kButAlg = 3, kButEnv = 4, kButLayer = 5, kButToggle = 6;

@@ -1,5 +1,6 @@
 #include "editors/program/layer_page_routing.h"
 
+#include "editors/program/layer_panel_lists.h"
 #include "model/layer_parameter_description.h"
 #include "params/tables/layer_visibility_rules.h"
 
@@ -7,7 +8,7 @@ namespace LayerPage {
 
 namespace {
 
-constexpr int kGroupLevelAndModRows = 365;
+using LayerPanels::kGroupLevelAndModRows;
 constexpr int kGroupStereo = 369;
 constexpr int kGroupAmpEnvMode = 333;
 constexpr int kGroupFxMode = 353;

@@ -11,21 +11,22 @@
 #include "widgets/bevelled_value_control.h"
 #include "widgets/drawn_button.h"
 #include "widgets/envelope_editor.h"
+#include "widgets/envelope_editor_model.h"
 #include "widgets/keyboard/keyboard_range_editor.h"
 #include "widgets/lcd_display.h"
 #include "widgets/led_toggle.h"
 #include "widgets/skin.h"
 #include "widgets/slider/small_slider.h"
+#include "widgets/window_sizes.h"
 
 using namespace LayerPage;
 
 namespace {
-
-constexpr int kButtonFont = 10;
 constexpr int kButtonBody = 35;
 constexpr QRgb kButtonText = 0xEEEEEE;
 constexpr int kMuteLed = 5, kSoloLed = 4;
-constexpr int kEnvelopeMaxX = 255, kAsrMaxX = 249;
+constexpr int kEnvelopeMaxX = 255;
+using Envelope::kAsrMaxX;
 constexpr int kGlobalCaptionColour = 0x0DB7CA, kRowCaptionColour = 0xE5E5E5;
 
 // A caption canvas: one line of 11-point Arial at (0, 12). It paints the global markers and the ASR
@@ -172,7 +173,7 @@ QWidget* LayerPageWin::createPanel(const ControlSpec& spec, QWidget* host) {
 Button_Class* LayerPageWin::createButton(const ControlSpec& spec, QWidget* host) {
     auto* b = new Button_Class(host);
     b->Caption = spec.caption;
-    b->FontSize = kButtonFont;
+    b->FontSize = WindowSizes::kButtonFontSize;
     b->handlers.OpenMe = [](Button_Class& button) {
         button.RC = button.GC = button.BC = kButtonBody;
         button.TextColor = QColor(kButtonText);

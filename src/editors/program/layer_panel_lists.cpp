@@ -7,7 +7,7 @@ namespace LayerPanels {
 
 namespace {
 
-constexpr int kGroupLevelAndModRows = 365;
+using LayerPanels::kGroupLevelAndModRows;
 constexpr int kOutputLevel = 76;
 
 // The panel that shows layer element `element` with panel code `group`, if any.

@@ -16,6 +16,9 @@
 
 namespace LayerPanels {
 
+// The group of the layer page's level and modulation rows.
+inline constexpr int kGroupLevelAndModRows = 365;
+
 using ProgramCommonPanels::commonEntry;
 using ProgramCommonPanels::layerEntry;
 using ProgramCommonPanels::effectEntry;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "codec/object_kinds.h"
 #include "editing/core/editing_state.h"
 #include "editing/layer/layer_solo_mute.h"
 #include "editing/layer/layer_value_handlers.h"
@@ -51,7 +52,7 @@ void LayerTableCell::leaveEvent(QEvent* event) {
 namespace LayerRowsWindow {
 
 namespace {
-constexpr int kInsertChain = 277;
+using layer_parameters::kInsertChain;
 constexpr int kInsertChainChooser = 504;  // the effect-chain chooser's kind for a layer's chain
 }  // namespace
 
@@ -181,7 +182,7 @@ void LayerKeymapCells::showKeyMapMenu(const QWidget& window, int row, int keyMap
 
 void LayerKeymapCells::listenToRows(std::vector<Subscription>& listening, std::function<void(int)> showRow) {
     ChangeHub& hub = changeHub();
-    const auto inRows = [](int layer) { return layer >= 0 && layer < LayerRows::kRows; };
+    const auto inRows = [](int layer) { return layer >= 0 && layer < ObjectKinds::kLayers; };
     listening.push_back(hub.subscribe({Subject::Layer}, [showRow, inRows](const Change& c) {
         if (Layer_Module::MixerShowsEdit(c) && inRows(c.layer)) showRow(c.layer);
     }));

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "codec/object_kinds.h"
 #include "editing/layer/layer_dispatch.h"
 #include "editing/layer/layer_row_rules.h"
 #include "model/change_hub.h"
@@ -94,11 +95,11 @@ protected:
     // the LEDs the records of solo and mute.
     void listenToRows(std::vector<Subscription>& listening, std::function<void(int)> showRow);
 
-    std::array<LayerTableCell*, LayerRows::kRows> parS_{};
-    std::array<LayerTableCell*, LayerRows::kRows> parK1_{};
-    std::array<LayerTableCell*, LayerRows::kRows> parK2_{};
-    std::array<LEDClass*, LayerRows::kRows> muteL_{};
-    std::array<LEDClass*, LayerRows::kRows> soloL_{};
+    std::array<LayerTableCell*, ObjectKinds::kLayers> parS_{};
+    std::array<LayerTableCell*, ObjectKinds::kLayers> parK1_{};
+    std::array<LayerTableCell*, ObjectKinds::kLayers> parK2_{};
+    std::array<LEDClass*, ObjectKinds::kLayers> muteL_{};
+    std::array<LEDClass*, ObjectKinds::kLayers> soloL_{};
 };
 
 template <class Window>

@@ -9,17 +9,21 @@
 
 #include <array>
 
+#include "editors/program/program_common_page_model.h"
+#include "model/layer_summary_view.h"
+#include "widgets/window_sizes.h"
+
 namespace LayerSummaryLayout {
 
-inline constexpr int kTiles = 32;
+using LayerSummary::kTiles;
 inline constexpr int kTileHeight = 34;
 inline constexpr int kPitch = 40;          // tile plus a 6 px gap
 inline constexpr int kOpenPitch = 50;      // the first layout, all tiles hidden
 inline constexpr int kScrolledOut = -1000;  // top of a tile scrolled out above the panel
 
-inline constexpr int kWidth = 955;
+using ProgramCommonPage::kWidth;
 inline constexpr int kHeight = 324;
-inline constexpr int kScrollWidth = 16;
+using WindowSizes::kScrollWidth;
 
 struct Layout {
     int L_Count = 0;  // index of the last layer shown

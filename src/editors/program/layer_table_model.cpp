@@ -1,5 +1,8 @@
 #include "editors/program/layer_table_model.h"
 
+#include "codec/object_kinds.h"
+#include "params/control/control_keys.h"
+
 namespace LayerTable {
 namespace {
 
@@ -8,16 +11,16 @@ constexpr int kKeyMap2Base = 200;
 constexpr int kStereoBase = 300;
 constexpr int kValueBase = 1000;
 
-constexpr int kEnter = 3;
-constexpr int kReturn = 13;
-constexpr int kEscape = 27;
-constexpr int kLeft = 28;
-constexpr int kRight = 29;
-constexpr int kUp = 30;
-constexpr int kDown = 31;
+using ControlKeys::kEnter;
+using ControlKeys::kReturn;
+using ControlKeys::kEscape;
+using ControlKeys::kLeft;
+using ControlKeys::kRight;
+using ControlKeys::kUp;
+using ControlKeys::kDown;
 
 bool rowOf(int code, int base, int& row) {
-    if (code < base || code >= base + kRows) return false;
+    if (code < base || code >= base + ObjectKinds::kLayers) return false;
     row = code - base;
     return true;
 }

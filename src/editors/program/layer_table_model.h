@@ -15,8 +15,6 @@ struct ActiveCell {
     int row = 0;
     friend bool operator==(const ActiveCell&, const ActiveCell&) = default;
 };
-
-inline constexpr int kRows = 32;
 inline constexpr int kChooserCode = 400;
 
 // The code of a cell; 0 for None.

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "codec/object_kinds.h"
 #include "editing/layer/layer_dispatch.h"
 #include "editing/layer/layer_value_handlers.h"
 #include "model/edit_state.h"
@@ -22,14 +23,13 @@
 #include "widgets/drawn_button.h"
 #include "widgets/led_toggle.h"
 #include "widgets/single_window.h"
+#include "widgets/window_colours.h"
 #include "widgets/window_key_events.h"
 
 namespace {
 
 using LayerTable::ActiveCell;
 using LayerTable::CellKind;
-
-constexpr QRgb kBackground = 0x191A1C;
 constexpr int kPageTop = 24;  // the page panel's top: the pages' controls sit this much higher in it
 constexpr int kPageWidth = 434;
 constexpr int kPageHeight = 737;
@@ -69,7 +69,7 @@ LRARR::LRARR() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         scroll->setFixedSize(kWidth, kHeight - kPageTop);
         QPalette dark = scroll->palette();
-        dark.setColor(QPalette::Window, QColor(kBackground));
+        dark.setColor(QPalette::Window, QColor(WindowColours::kEditorBackground));
         scroll->setPalette(dark);
         scroll->viewport()->setPalette(dark);
         scroll->viewport()->setAutoFillBackground(true);
@@ -86,7 +86,7 @@ LRARR::LRARR() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
         pageP_->addWidget(scroll);
     }
     pageP_->setCurrentIndex(LayerTable::kKeymapsPage);
-    fitPages(LayerRows::kRows - 1);
+    fitPages(ObjectKinds::kLayers - 1);
 
     PARANO = LayerTable::kStartParameter;
     labP_->PutValue(PARANO);  // prepares the column through LabP_ValueChanged
@@ -122,7 +122,7 @@ LayerTableCell* LRARR::makeCell(QWidget* content, ActiveCell code) {
 }
 
 void LRARR::buildKeymapsPage(QWidget* content) {
-    for (int r = 0; r < LayerRows::kRows; ++r) {
+    for (int r = 0; r < ObjectKinds::kLayers; ++r) {
         const int top = kKeyMapCellTop + kKeymapPitch * r - kPageTop;
         const int ledTop = kLedTop + kKeymapPitch * r - kPageTop;
         buildRecordLeds(content, r, {8, ledTop}, QString());
@@ -159,7 +159,7 @@ void LRARR::buildControlsPage(QWidget* content) {
     st_->setStyleSheet("color: #FFFF00");
     st_->setTextInteractionFlags(Qt::NoTextInteraction);
 
-    for (int r = 0; r < LayerRows::kRows; ++r) {
+    for (int r = 0; r < ObjectKinds::kLayers; ++r) {
         LayerTableCell* v = makeCell(content, {CellKind::Value, r});
         v->setGeometry(170, kValueCellTop + kControlsPitch * r - kPageTop, 150, 41);
         v->SliderSize = 100;
@@ -180,7 +180,7 @@ void LRARR::listen() {
     listenToRows(listening_, [this](int row) { showRow(row); });
     // Another channel made current: its program's rows and records.
     listening_.push_back(changeHub().subscribe({Subject::CurrentChannel}, [this](const Change&) {
-        for (int r = 0; r < LayerRows::kRows; ++r) {
+        for (int r = 0; r < ObjectKinds::kLayers; ++r) {
             showRow(r);
             showRecords(r);
         }
@@ -192,7 +192,7 @@ void LRARR::listen() {
 void LRARR::ShowMe(int count, int param) {
     const int ch = channel();
     CCount = LayerRows::LastRow(ch, count);
-    for (int r = 0; r < LayerRows::kRows; ++r) {
+    for (int r = 0; r < ObjectKinds::kLayers; ++r) {
         const bool shown = rowShown(r);
         for (QWidget* w : std::initializer_list<QWidget*>{ParV(r), SoloL(r), MuteL(r), ParS(r), ParK1(r)})
             w->setVisible(shown);
@@ -238,7 +238,7 @@ void LRARR::showRow(int row) {
 void LRARR::SetParLayControl(int parameter) { look = LayerRows::SetParLayControl(look, parameter); }
 
 void LRARR::PrepareMix(int channel, int row, int parameter) {
-    if (row < 0 || row >= LayerRows::kRows) return;
+    if (row < 0 || row >= ObjectKinds::kLayers) return;
     LayerTableCell& cell = *ParV(row);
     const LayerRows::RowCell prepared = LayerRows::PrepareMix(channel, row, parameter);
     cell.hide();
@@ -308,14 +308,14 @@ void LRARR::LabP_ShowMenu() {
     const auto n = GEN_StrLayer_Module::PopLayParNo(channel(), 0);
     if (!n) return;
     SetParLayControl(*n);
-    for (int r = 0; r < LayerRows::kRows; ++r) PrepareMix(channel(), r, *n);
+    for (int r = 0; r < ObjectKinds::kLayers; ++r) PrepareMix(channel(), r, *n);
     labP_->SetValue(*n);
     st_->setText(QString::number(*n));
 }
 
 void LRARR::LabP_ValueChanged(int parameter) {
     SetParLayControl(parameter);
-    for (int r = 0; r < LayerRows::kRows; ++r) PrepareMix(channel(), r, parameter);
+    for (int r = 0; r < ObjectKinds::kLayers; ++r) PrepareMix(channel(), r, parameter);
     labP_->SetValue(parameter);
     labP_->update();
 }
@@ -352,7 +352,7 @@ void LRARR::keyReleaseEvent(QKeyEvent* event) { WindowKeyEvents::keyUp(*event); 
 
 void LRARR::paintEvent(QPaintEvent* /*event*/) {
     QPainter g(this);
-    g.fillRect(rect(), QColor(kBackground));
+    g.fillRect(rect(), QColor(WindowColours::kEditorBackground));
 }
 
 void LRARR::closeEvent(QCloseEvent* event) {

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "codec/object_kinds.h"
 #include "editing/layer/layer_row_rules.h"
 #include "editors/program/layer_rows_window_support.h"
 #include "editors/program/layer_table_model.h"
@@ -99,7 +100,7 @@ private:
     void send(int parameter, int row, int value);
     QPoint screenPointOf(const QWidget& cell) const;
 
-    std::array<LayerTableCell*, LayerRows::kRows> parV_{};
+    std::array<LayerTableCell*, ObjectKinds::kLayers> parV_{};
     std::array<Button_Class*, 2> butC_{};
     std::array<QScrollArea*, 2> scroll_{};
     QStackedWidget* pageP_ = nullptr;

@@ -4,9 +4,10 @@
 
 #include "editing/core/edit_context.h"
 #include "editing/core/instrument_sends.h"
+#include "editing/core/received_notes.h"
+#include "editing/layer/layer_menu_actions.h"
 #include "editing/program/channel_selection.h"
 #include "editing/program/navigation_commands.h"
-#include "editing/core/received_notes.h"
 #include "editing/program/stored_object_commands.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
@@ -32,9 +33,9 @@ constexpr int kMonophonic = pc::kMonophonic, kLegato = pc::kLegatoPlay, kPortame
 // Layer-menu tags and actions.
 constexpr int kFirstLayerTag = 100;
 constexpr int kLastLayerTag = 132;
-constexpr int kRemoveLayer = 5;
-constexpr int kAddLayer = 8;
-constexpr int kDuplicateLayer = 9;
+using Layer_Menu_Module::kRemoveLayer;
+using Layer_Menu_Module::kAddLayer;
+using Layer_Menu_Module::kDuplicateLayer;
 
 constexpr int kParkedLeft = -1000;
 constexpr int kParkedTop = -200;

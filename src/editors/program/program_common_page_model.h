@@ -18,6 +18,7 @@
 #include "model/change_hub.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
+#include "widgets/window_sizes.h"
 
 namespace ProgramCommonPage {
 
@@ -30,7 +31,7 @@ struct ButtonSpec {
     int RC, GC, BC;
     bool notCentered;
 };
-inline constexpr int kButtonHeight = 18;
+using WindowSizes::kButtonHeight;
 inline constexpr int kButModIndex = -1;
 inline constexpr int kButVptIndex = -2;  // "INFO": the info window on the channel's program in edit
 // The ButC elements by index.

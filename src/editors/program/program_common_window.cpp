@@ -23,13 +23,13 @@
 #include "widgets/window_key_events.h"
 #include "widgets/window_placement.h"
 #include "widgets/window_scrolling.h"
+#include "widgets/window_sizes.h"
 
 using namespace ProgramCommonPage;
 
 namespace {
 
 constexpr int kButtonStyle = 3;
-constexpr int kButtonFont = 10;
 constexpr int kBandEndInset = 22;
 
 using Single = Widgets::SingleWindow<ProgCommonWindow>;
@@ -111,7 +111,7 @@ void ProgCommonWindow::buildBand() {
         auto* b = new Button_Class(moon_);
         b->setGeometry(spec.left - kMoonLeft, spec.top - kMoonTop, spec.width, kButtonHeight);
         b->Caption = spec.caption;
-        b->FontSize = kButtonFont;
+        b->FontSize = WindowSizes::kButtonFontSize;
         b->NotCentered = spec.notCentered;
         b->Style = kButtonStyle;
         if (*spec.tooltip != '\0') b->setToolTip(spec.tooltip);
@@ -132,7 +132,7 @@ void ProgCommonWindow::buildBand() {
     butDP_->setObjectName("ButDP");
     butDP_->setGeometry(kButDpLeft - kMoonLeft, kButDpTop - kMoonTop, kButDpWidth, kButtonHeight);
     butDP_->Caption = "Pads";
-    butDP_->FontSize = kButtonFont;
+    butDP_->FontSize = WindowSizes::kButtonFontSize;
     butDP_->Style = kButtonStyle;
     butDP_->handlers.Click = [this](Button_Class&) { model_.ButDP_Click(); };
     butDP_->hide();

@@ -12,6 +12,10 @@
 #include <optional>
 #include <string>
 
+#include "editors/setup/setup_page_look.h"
+#include "widgets/paramcontrols/layer_control_model.h"
+#include "widgets/window_sizes.h"
+
 namespace DrumPads {
 
 struct PadSpec {
@@ -27,16 +31,20 @@ inline constexpr std::array<PadSpec, kPadCount> kPads{{{20, 36, 44}, {130, 40, 1
 inline constexpr const char* kTitle = " Drum Pads";
 inline constexpr int kWidth = 910, kHeight = 203;
 inline constexpr int kPadTop = 14, kPadSize = 100;
-inline constexpr int kLabelTop = 118, kLabelHeight = 13, kLabelSize = 12;
+inline constexpr int kLabelTop = 118, kLabelHeight = 13;
+using SetupPageLook::kLabelSize;
 inline constexpr int kKeyTop = 135, kKeyWidth = 53, kKeyHeight = 18;
 inline constexpr int kLevelLeft = 20, kLevelTop = 165, kLevelWidth = 187, kLevelHeight = 18, kLevelMax = 100;
 inline constexpr const char* kLevelCaption = "AUX Send Level Offset";
-inline constexpr int kFieldLabelWidth = 53, kFieldSliderSize = 120, kDragField = 5;
+inline constexpr int kFieldLabelWidth = 53, kFieldSliderSize = 120;
+using ParamControls::kDragField;
 inline constexpr const char* kNotice = "Do not use - Under construction";
 inline constexpr int kNoticeLeft = 242, kNoticeTop = 161, kNoticeWidth = 466, kNoticeHeight = 26, kNoticeSize = 30;
 inline constexpr unsigned kNoticeColour = 0xFF8000;
-inline constexpr int kOkLeft = 814, kOkTop = 161, kOkWidth = 52, kOkHeight = 18, kOkFontSize = 10, kOkStyle = 5,
+inline constexpr int kOkLeft = 814, kOkTop = 161, kOkFontSize = 10, kOkStyle = 5,
                      kOkShade = 35;
+using WindowSizes::kOkWidth;
+inline constexpr int kOkHeight = WindowSizes::kButtonHeight;
 inline constexpr unsigned kOkText = 0xEFEFEF;
 inline constexpr unsigned kPanelColour = 0x4A4E60;
 inline constexpr unsigned kWindowColour = 0x152431;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "codec/midi_codec.h"
 #include "editing/setup/zone_key_triggers.h"
 #include "model/edit_state.h"
 #include "params/labels/controller_destination_menu.h"
@@ -27,7 +28,7 @@ Model::Model(View& view)
 int Model::zone() { return editState().CUR_Zone; }
 
 void Model::SetCont(int key) {
-    CurRow = std::clamp(key, 0, kRows - 1);
+    CurRow = std::clamp(key, 0, MIDI_codec_Module::kNotes - 1);
     view_.ShowKeyCaption(Key_Piano_Module::KEYLIST(CurRow));
     const int d = ZoneKeyTriggers::Destination(zone(), CurRow);
     view_.ShowDestination(d, destinationText(d));
@@ -40,7 +41,7 @@ void Model::reload() {
 }
 
 std::string Model::GetCaption(int row, int column) const {
-    if (row < 1 || row > kRows) return {};
+    if (row < 1 || row > MIDI_codec_Module::kNotes) return {};
     const int key = row - 1;
     switch (column) {
         case 0: return Key_Piano_Module::KEYLIST(key);
@@ -51,7 +52,7 @@ std::string Model::GetCaption(int row, int column) const {
 }
 
 void Model::GridKT_ValueChanged(int row) {
-    if (row >= 1 && row <= kRows) SetCont(row - 1);
+    if (row >= 1 && row <= MIDI_codec_Module::kNotes) SetCont(row - 1);
 }
 
 void Model::ParKTD_ShowMenu(int x, int y) {

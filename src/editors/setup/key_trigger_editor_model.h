@@ -26,8 +26,6 @@ public:
     virtual void RepaintList() = 0;
 };
 
-inline constexpr int kRows = 128;  // row r (1..128) lists key r - 1
-
 class Model {
 public:
     explicit Model(View& view);

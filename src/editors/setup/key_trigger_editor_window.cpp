@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "codec/midi_codec.h"
 #include "model/edit_state.h"
 #include "params/tables/setup_key_trigger_values.h"
 #include "widgets/current_editor_window.h"
@@ -14,11 +15,10 @@
 #include "widgets/paramcontrols/parameter_any.h"
 #include "widgets/paramcontrols/parameter_stp_control.h"
 #include "widgets/single_window.h"
+#include "widgets/window_colours.h"
 #include "widgets/window_key_events.h"
 
 namespace {
-
-constexpr QRgb kBackground = 0x191A1C;
 
 using Single = Widgets::SingleWindow<KeyTrigWindow>;
 
@@ -53,7 +53,7 @@ void KeyTrigWindow::buildGrid() {
     m.ColorSel = 0x567678;
     m.ColorGrid = 0x4F4F4F;
     grid_->Initialize(40, 180, 40, 3);
-    grid_->ChangeMode(0, {0}, KeyTriggerEditor::kRows, "");
+    grid_->ChangeMode(0, {0}, MIDI_codec_Module::kNotes, "");
     grid_->setHost(this);
     connect(grid_, &Widgets::StsGridControl::ValueChanged, this,
             [this](int value, int) { model_.GridKT_ValueChanged(value); });
@@ -108,7 +108,7 @@ void KeyTrigWindow::ShowKey(int key) {
     show();
     raise();
     activateWindow();
-    if (key < 0 || key >= KeyTriggerEditor::kRows) return;
+    if (key < 0 || key >= MIDI_codec_Module::kNotes) return;
     grid_->SetValue(key + 1, true);
     model_.SetCont(key);
 }
@@ -146,7 +146,7 @@ void KeyTrigWindow::keyReleaseEvent(QKeyEvent* event) { WindowKeyEvents::keyUp(*
 
 void KeyTrigWindow::paintEvent(QPaintEvent* /*event*/) {
     QPainter g(this);
-    g.fillRect(rect(), QColor(kBackground));
+    g.fillRect(rect(), QColor(WindowColours::kEditorBackground));
 }
 
 KeyTrigWindow& KeyTrigW() { return Single::get(); }

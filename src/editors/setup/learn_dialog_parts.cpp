@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "widgets/drawn_button.h"
+#include "widgets/window_colours.h"
 #include "widgets/window_placement.h"
 
 namespace LearnDialogParts {
@@ -39,7 +40,7 @@ QLabel* label(QWidget* parent, const QString& text, QRgb colour, int left, int t
 
 void paintFace(QWidget& dialog) {
     QPainter g(&dialog);
-    g.fillRect(dialog.rect(), QColor(kBackground));
+    g.fillRect(dialog.rect(), QColor(WindowColours::kPanelBackground));
 }
 
 }  // namespace LearnDialogParts

@@ -11,8 +11,6 @@ class QWidget;
 
 namespace LearnDialogParts {
 
-inline constexpr QRgb kBackground = 0x141618;
-
 // Borderless, not resizable, at its own size, in the middle of the main screen.
 void makeDialog(QWidget& dialog, int width, int height);
 Button_Class* pushButton(QWidget* parent, const QString& caption, int left, int top, int width, int height);

@@ -1,5 +1,6 @@
 #include "editors/setup/rename_popup_model.h"
 
+#include "codec/object_kinds.h"
 #include "editing/core/instrument_sends.h"
 #include "editing/core/object_saves.h"
 #include "model/edit_state.h"
@@ -43,7 +44,7 @@ std::string NameBytes(const std::string& typed) {
         name.push_back(printable ? static_cast<char>(c) : '?');
         i += printable ? 1 : sequenceLength(c);
     }
-    name.resize(kNameField, '\0');
+    name.resize(ObjectKinds::kNameLength, '\0');
     return name;
 }
 

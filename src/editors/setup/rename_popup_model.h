@@ -16,16 +16,17 @@
 #include <functional>
 #include <string>
 
+#include "codec/object_kinds.h"
+#include "params/control/control_keys.h"
 #include "platform/problem.h"
 #include "platform/rect.h"
 
 namespace RenamePopup {
 
-inline constexpr int kNameLength = 16;  // the significant bytes of a name
-inline constexpr int kNameField = 20;   // the bytes a name travels in
+inline constexpr int kNameLength = ObjectKinds::kNameCharacters;  // the significant bytes of a name
 inline constexpr int kButtonWidth = 30;
-inline constexpr int kReturn = 13;
-inline constexpr int kEnter = 3;
+using ControlKeys::kReturn;
+using ControlKeys::kEnter;
 
 using Rect = platform::Rect;
 

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "editors/setup/setup_page_look.h"
+
 namespace SetupArpPage {
 
 inline constexpr int kListed = 26;
@@ -37,18 +39,18 @@ inline constexpr Place kLearnButton{580, 26, 26, 13};
 inline constexpr Place kCaption{183, 23, 54, 20};
 inline constexpr const char* kCaptionText = "Key Zone:";
 inline constexpr std::uint32_t kCaptionColour = 0xF5F5F5;
-inline constexpr int kCaptionSize = 11;
+using SetupPageLook::kCaptionSize;
 
 // The frame around the arp switch and the two titles.
 inline constexpr Place kSwitchFrame{30, 190, 754, 61};
-inline constexpr int kFrameArc = 16;
-inline constexpr std::uint32_t kFrameColour = 0x4A4E60;
+using SetupPageLook::kFrameArc;
+using SetupPageLook::kFrameColour;
 struct Title {
     int left, baseline;
     const char* text;
 };
 inline constexpr std::array<Title, 2> kTitles{{{49, 20, "Arp Zone"}, {49, 214, "Arp Switch"}}};
-inline constexpr int kTitleSize = 12;
-inline constexpr std::uint32_t kTitleColour = 0xBBF3FD;
+using SetupPageLook::kTitleSize;
+using SetupPageLook::kTitleColour;
 
 }  // namespace SetupArpPage

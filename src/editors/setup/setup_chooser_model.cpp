@@ -4,12 +4,13 @@
 #include "editing/setup/setup_list_captions.h"
 #include "model/edit_state.h"
 #include "model/master_parameter_description.h"
+#include "params/control/control_keys.h"
 
 namespace SetupChooser {
 
 namespace {
 
-constexpr int kEscape = 27;
+using ControlKeys::kEscape;
 constexpr int kFirstArrow = 28;
 constexpr int kLastArrow = 31;
 

@@ -6,10 +6,10 @@
 
 #include <string>
 
-namespace SetupChooser {
+#include "editing/setup/master_menu.h"
 
-inline constexpr int kRows = 2560;
-inline constexpr int kControlMulti = 42;
+namespace SetupChooser {
+using New_MasterModule::kControlMulti;
 
 // Master parameter `parameter` takes `value` through its edit path; a number that is no master
 // parameter, or a value outside its range, is refused and changes nothing. Whether it was taken.

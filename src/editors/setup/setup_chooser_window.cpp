@@ -2,17 +2,17 @@
 
 #include <QKeyEvent>
 
+#include "codec/object_kinds.h"
 #include "widgets/drawn_button.h"
 #include "widgets/grid/sts_grid_control.h"
 #include "widgets/grid/list_window_parts.h"
 #include "widgets/single_window.h"
+#include "widgets/window_colours.h"
 #include "widgets/window_key_events.h"
 
 namespace SetupEditor {
 
 namespace {
-
-constexpr QRgb kBackground = qRgb(0x32, 0x34, 0x38);
 
 using Single = Widgets::SingleWindow<SetupSel>;
 
@@ -39,7 +39,7 @@ SetupSel::SetupSel()
     Widgets::placeListGrid(*grid_, this, QRect(5, 0, 227, 404));
     grid_->Initialize(40, 170, 100, 2);
     grid_->SetCustomColors(2, false);
-    grid_->ChangeMode(0, {0}, SetupChooser::kRows, "");
+    grid_->ChangeMode(0, {0}, ObjectKinds::kListedLastId, "");
     connect(grid_, &Widgets::StsGridControl::ValueChanged, this,
             [this](int value, int /*column*/) { (void)model_.SpGrid_ValueChanged(value); });
 
@@ -66,7 +66,7 @@ bool SetupSel::event(QEvent* event) {
 }
 
 void SetupSel::paintEvent(QPaintEvent* /*event*/) {
-    Widgets::fillBackground(*this, kBackground);
+    Widgets::fillBackground(*this, WindowColours::kChooserBackground);
 }
 
 void SetupSel::keyPressEvent(QKeyEvent* event) {

@@ -20,14 +20,14 @@ bool lists(int control) { return std::find(kCommonList.begin(), kCommonList.end(
 
 std::vector<Shown> AfterChange(int control, int zone, ValueOf value) {
     std::vector<Shown> out;
-    if (control == kSections) showAll(out, kSections23, value(zone, kSections) != 0);
+    if (control == setup_parameters::kRibbonSectionCount) showAll(out, kSections23, value(zone, setup_parameters::kRibbonSectionCount) != 0);
     if (control == kArpGlobal) out.push_back({kArpSync, value(zone, kArpGlobal) == 0});
     if (control == kClockSource) out = AfterTempo(zone, value);
     return out;
 }
 
 std::vector<Shown> AfterRefresh(int zone, ValueOf value) {
-    std::vector<Shown> out = AfterChange(kSections, zone, value);
+    std::vector<Shown> out = AfterChange(setup_parameters::kRibbonSectionCount, zone, value);
     out.push_back({kArpSync, value(zone, kArpGlobal) == 0});
     return out;
 }

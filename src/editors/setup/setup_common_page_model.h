@@ -10,21 +10,22 @@
 #include <optional>
 #include <vector>
 
+#include "editors/setup/setup_page_look.h"
+#include "model/setup_parameter_description.h"
+
 namespace SetupCommonPage {
 
 // The listed controls, in paint and hit-test order (CntP).
 inline constexpr std::array<int, 18> kCommonList{1016, 1020, 1021, 1022, 1024, 1025, 1026, 1027, 1003,
                                                  1004, 1005, 1007, 1008, 1009, 1011, 1012, 1013, 1015};
-
-inline constexpr int kSections = 1015;
 inline constexpr int kMutes = 1016;
-inline constexpr int kArpGlobal = 1020;
-inline constexpr int kArpSync = 1021;
-inline constexpr int kAuxFxChannel = 1022;
+using setup_parameters::kArpGlobal;
+using setup_parameters::kArpSync;
+using setup_parameters::kAuxFxChannel;
 inline constexpr int kQh7Channel = 1024;
-inline constexpr int kTempo = 1025;
-inline constexpr int kClockSource = 1026;
-inline constexpr int kTempoFraction = 1027;
+using setup_parameters::kTempo;
+using setup_parameters::kClockSource;
+using setup_parameters::kTempoFraction;
 // The controls of ribbon sections 2 and 3: position mode, spring, center.
 inline constexpr std::array<int, 6> kSections23{1007, 1008, 1009, 1011, 1012, 1013};
 
@@ -35,13 +36,13 @@ inline constexpr std::array<int, 4> kCommonRefresh{1016, 1020, 1024, 1022};
 inline constexpr std::array<int, 2> kTempoRefresh{1025, 1027};
 
 // The colours of the frames and of the column heading.
-inline constexpr std::uint32_t kFrameColour = 0x4A4E60;
+using SetupPageLook::kFrameColour;
 inline constexpr std::uint32_t kColumnColour = 0xCBCBCB;
 
 struct Frame {
     int left, top, width, height;
 };
-inline constexpr int kFrameArc = 16;
+using SetupPageLook::kFrameArc;
 inline constexpr std::array<Frame, 3> kFrames{{{100, 10, 450, 54}, {100, 70, 450, 76}, {100, 210, 450, 124}}};
 
 struct Text {

@@ -10,6 +10,8 @@
 #include <array>
 #include <cstdint>
 
+#include "editors/setup/setup_page_look.h"
+
 namespace SetupControlsPage {
 
 inline constexpr int kListed = 67;
@@ -30,8 +32,8 @@ inline constexpr std::array<Frame, 5> kFrames{{
     {212, 221, 568, 53},  // pressure
     {212, 281, 568, 100}, // ribbon
 }};
-inline constexpr int kFrameArc = 16;
-inline constexpr std::uint32_t kFrameColour = 0x4A4E60;
+using SetupPageLook::kFrameArc;
+using SetupPageLook::kFrameColour;
 
 struct Text {
     const char* text;
@@ -45,7 +47,7 @@ inline constexpr std::array<Text, 5> kTitles{{
     {"Pressure", 236, 235},
     {"Ribbon", 236, 295},
 }};
-inline constexpr int kTitleSize = 12;
+using SetupPageLook::kTitleSize;
 
 // Row labels, 11 plain, at x 226 and 14 below the top of the row's destination control.
 struct RowLabel {

@@ -10,6 +10,7 @@
 // control under the wheel event itself.
 
 #include "editors/setup/setup_page_frame.h"
+#include "editors/setup/setup_page_look.h"
 
 namespace SetupEditor {
 
@@ -20,7 +21,9 @@ inline constexpr SetupPages::FrameForm kDrumPadPageForm{940, 400, SetupPages::Fr
 namespace DrumPadPage {
 inline constexpr unsigned kRuleColour = 0x4A4E60;
 inline constexpr int kRules = 9, kRuleTop = 5, kRuleRight = 755;
-inline constexpr int kLabelLeft = 20, kLabelBaseline = 24, kLabelSize = 12;
+inline constexpr int kLabelBaseline = 24;
+using SetupPageLook::kLabelLeft;
+using SetupPageLook::kLabelSize;
 // The repaint rectangle of a pad's row.
 inline constexpr Rect RowRect(int pad) { return {100, 49 * pad + 6, 750, 46}; }
 }  // namespace DrumPadPage

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <cstdint>
 
+#include "codec/object_kinds.h"
 #include "platform/rect.h"
 
 namespace SetupEditor {
@@ -56,7 +57,7 @@ inline constexpr ButtonSpec kPageButtons[] = {
 inline constexpr ButtonLook kPageLook{10, 10, 21, 26, 0xE9E9E9, 11};
 
 // The zone buttons ButZ "1" .. "16": made hidden, shown for the setup's zones.
-inline constexpr int kZoneButtons = 16;
+inline constexpr int kZoneButtons = ObjectKinds::kZones;  // one per zone
 inline constexpr std::array<int, kZoneButtons> kZoneLefts{129, 170, 211, 252, 296, 337, 378, 419,
                                                           463, 504, 545, 587, 631, 672, 713, 754};
 inline constexpr int kZoneTop = 33, kZoneWidth = 40, kZoneHeight = 18;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "codec/decimal_text.h"
+#include "codec/object_kinds.h"
 #include "editing/core/edit_context.h"
 #include "editing/core/editing_state.h"
 #include "editing/core/instrument_link.h"
@@ -24,7 +25,7 @@ namespace SetupEditor {
 
 namespace {
 
-constexpr int kEditBuffer = 0;
+using ObjectKinds::kEditBuffer;
 
 const ZR5SetupClass& setup() { return editState().ZR5SET; }
 

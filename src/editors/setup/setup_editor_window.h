@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "codec/object_kinds.h"
 #include "editing/setup/zone_channel.h"
 #include "editors/setup/setup_editor_model.h"
 #include "model/change_hub.h"
@@ -78,7 +79,7 @@ private:
     SetupEditor::EditorModel model_;
     std::vector<std::pair<int, Button_Class*>> buttM_;
     std::vector<std::pair<int, Button_Class*>> butt_;
-    std::array<Button_Class*, SetupEditor::kZoneButtons> butZ_{};
+    std::array<Button_Class*, ObjectKinds::kZones> butZ_{};
     LCDClass* lcd_ = nullptr;
     AnswerStatusLabel* answerStatus_ = nullptr;
     Widgets::JustCont* swZones_ = nullptr;

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "editors/setup/setup_page_look.h"
+
 namespace SetupKnobPage {
 
 inline constexpr int kGroups = 3;
@@ -31,15 +33,22 @@ struct GroupButton {
     int left;
 };
 inline constexpr std::array<GroupButton, kGroups> kGroupButtons{{{"Knobs 1-5", 20}, {"Knobs 6-10", 108}, {"Knobs 11-15", 196}}};
-inline constexpr int kButtonTop = 9, kButtonWidth = 88, kButtonHeight = 18;
-inline constexpr int kButtonStyle = 10, kButtonFontSize = 11;
+inline constexpr int kButtonWidth = 88;
+using SetupPageLook::kButtonHeight;
+using SetupPageLook::kButtonTop;
+inline constexpr int kButtonStyle = 10;
+using SetupPageLook::kButtonFontSize;
 inline constexpr int kButtonRed = 10, kButtonGreen = 21, kButtonBlue = 26;
 inline constexpr std::uint32_t kButtonText = 0xE9E9E9;
 
 // The row frames (one per row r at y = kFrameTop + kRowStep r) and the row headings.
 inline constexpr int kRowStep = 74;
-inline constexpr int kFrameLeft = 3, kFrameTop = 30, kFrameWidth = 784, kFrameHeight = 65, kFrameArc = 16;
-inline constexpr std::uint32_t kFrameColour = 0x4A4E60;
+inline constexpr int kFrameTop = 30;
+using SetupPageLook::kFrameWidth;
+using SetupPageLook::kFrameHeight;
+using SetupPageLook::kFrameLeft;
+using SetupPageLook::kFrameArc;
+using SetupPageLook::kFrameColour;
 inline constexpr int kHeadingLeft = 29, kHeadingBaseline = 46, kHeadingSize = 12;
 inline constexpr std::uint32_t kHeadingColour = 0xBBF3FD;
 

@@ -9,8 +9,8 @@ namespace SetupEditor {
 
 namespace {
 constexpr const char* kLearnTip = "Set using keyboard keys";
-constexpr const char* kLearnUp = "Set_Img_Up";
-constexpr const char* kLearnDown = "Set_Img_Dn";
+using SetupEditor::kLearnUp;
+using SetupEditor::kLearnDown;
 }  // namespace
 
 SetupLearnButton::SetupLearnButton(const char* name, const QRect& place, QWidget* parent) : QWidget(parent) {

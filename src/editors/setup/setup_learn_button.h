@@ -23,4 +23,8 @@ private:
     bool down_ = false;
 };
 
+// The pictures of the learn button, at rest and held.
+inline constexpr const char* kLearnUp = "Set_Img_Up";
+inline constexpr const char* kLearnDown = "Set_Img_Dn";
+
 }  // namespace SetupEditor

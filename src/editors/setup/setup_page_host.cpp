@@ -5,6 +5,7 @@
 #include "editing/core/instrument_link.h"
 #include "editing/core/instrument_sends.h"
 #include "editing/core/section_requests.h"
+#include "editing/setup/zone_channel.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 
@@ -12,7 +13,7 @@ namespace SetupEditor {
 
 namespace {
 
-constexpr int kCommonPage = 0;
+using New_SetupModule::kCommonPage;
 
 using Shown = SetupDisplay::SetupPage;
 

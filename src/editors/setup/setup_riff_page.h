@@ -17,7 +17,9 @@
 #include <memory>
 
 #include "editors/setup/setup_page_frame.h"
+#include "editors/setup/setup_page_look.h"
 #include "model/change_hub.h"
+#include "model/setup_parameter_description.h"
 
 class ZoneKeyClass;
 class QLabel;
@@ -38,9 +40,12 @@ inline constexpr std::array<int, 21> kSlots{257, 260, 262, 263, 264, 270, 271, 2
                                             290, 291, 276, 265, 266, 267, 268, 269, 274, 275};
 // The cells HideCnt shows or hides ("Active" and "Song" always show).
 inline constexpr std::array<int, 14> kHiddenWhenOff{262, 270, 271, 272, 273, 263, 264, 290, 291, 278, 288, 276, 274, 275};
-inline constexpr int kActive = 257, kSong = 260, kTempo = 276, kTempoBpm = 292, kTempoFraction = 277;
-inline constexpr int kRootNote = 265, kTriggerLow = 266, kTriggerHigh = 267, kReleaseLow = 268, kReleaseHigh = 269;
-inline constexpr int kStartBar = 250, kStopBar = 253;
+namespace sp = setup_parameters;
+inline constexpr int kActive = sp::kRiffActive, kSong = sp::kRiffSong, kTempo = sp::kRiffTempo;
+inline constexpr int kTempoBpm = sp::kRiffTempoBpm, kTempoFraction = sp::kRiffTempoFraction;
+inline constexpr int kRootNote = sp::kRiffRootNote, kTriggerLow = sp::kRiffTriggerLow, kTriggerHigh = sp::kRiffTriggerHigh;
+inline constexpr int kReleaseLow = sp::kRiffReleaseLow, kReleaseHigh = sp::kRiffReleaseHigh;
+inline constexpr int kStartBar = sp::kRiffStartBar, kStopBar = sp::kRiffStopBar;
 inline constexpr int kLastBar = 100;
 
 // What the tempo fields show for a stored tempo: hidden for a tempo source (-2, -1, 0); otherwise
@@ -57,7 +62,7 @@ TempoShown TempoOf(int stored, int storedBpm, int storedFraction);
 // when "Active" changes.
 inline constexpr Rect kFrame{30, 170, 740, 150};
 inline constexpr Rect kFrameRepaint{28, 166, 744, 154};
-inline constexpr unsigned kFrameColour = 0x4A4E60;
+using SetupPageLook::kFrameColour;
 inline constexpr int kTitleLeft = 21, kTitleBaseline = 22;
 }  // namespace RiffPage
 

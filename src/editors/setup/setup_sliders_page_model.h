@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 
+#include "editors/setup/setup_page_look.h"
+
 namespace SetupSlidersPage {
 
 inline constexpr int kRows = 9;
@@ -38,10 +40,15 @@ const char* RowLabel(int row);
 // Row frames: x 3, 704 x 38 at top 10 + 42 r, corner arcs 16; labels at x 20, baseline 30 + 42 r,
 // in the group caption colour, 12 bold; captions 11 plain, 2 above the top of the row's destination.
 inline constexpr int kRowStep = 42;
-inline constexpr int kFrameLeft = 3, kFrameTop = 10, kFrameWidth = 704, kFrameHeight = 38, kFrameArc = 16;
-inline constexpr std::uint32_t kFrameColour = 0x4A4E60;
-inline constexpr int kLabelLeft = 20, kLabelBaseline = 30, kLabelSize = 12;
-inline constexpr int kCaptionRise = 2, kCaptionSize = 11;
+inline constexpr int kFrameTop = 10, kFrameWidth = 704, kFrameHeight = 38;
+using SetupPageLook::kFrameLeft;
+using SetupPageLook::kFrameArc;
+using SetupPageLook::kFrameColour;
+inline constexpr int kLabelBaseline = 30;
+using SetupPageLook::kLabelLeft;
+using SetupPageLook::kLabelSize;
+inline constexpr int kCaptionRise = 2;
+using SetupPageLook::kCaptionSize;
 inline constexpr std::uint32_t kCaptionColour = 0xCFCFCF;
 
 }  // namespace SetupSlidersPage

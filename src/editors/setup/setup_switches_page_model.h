@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <string>
 
+#include "editors/setup/setup_page_look.h"
+#include "model/setup_parameter_description.h"
+
 namespace SetupSwitchPages {
 
 inline constexpr int kBands = 4;
@@ -35,7 +38,7 @@ inline constexpr std::array<Band, kBands> kSwitchBands{
 
 // ---- program switches page: program switches 1 to 4 or 5 to 8 (zone switches 8 to 15)
 inline constexpr int kProgramGroups = 2;
-inline constexpr int kFirstProgramSwitch = 8;
+using setup_parameters::kFirstProgramSwitch;
 // The group held for a group number: 0 or 1; any other number holds group 0.
 int heldGroup(int group);
 // Zone switches 8..11 (group 0) or 12..15 (group 1), in slot order.
@@ -49,13 +52,20 @@ struct GroupButton {
     int left;
 };
 inline constexpr std::array<GroupButton, kProgramGroups> kGroupButtons{{{"Switchas 1-4", 20}, {"Switches 5-8", 112}}};
-inline constexpr int kButtonTop = 9, kButtonWidth = 92, kButtonHeight = 18;
-inline constexpr int kButtonStyle = 3, kButtonFontSize = 11;
+inline constexpr int kButtonWidth = 92;
+using SetupPageLook::kButtonHeight;
+using SetupPageLook::kButtonTop;
+inline constexpr int kButtonStyle = 3;
+using SetupPageLook::kButtonFontSize;
 
 // ---- the bands' drawing, shared by both pages
-inline constexpr int kFrameLeft = 3, kFrameWidth = 784, kFrameHeight = 65, kFrameArc = 16;
-inline constexpr std::uint32_t kFrameColour = 0x4A4E60;
-inline constexpr int kTitleLeft = 29, kTitleBelowFrame = 16, kTitleSize = 12;
-inline constexpr std::uint32_t kTitleColour = 0xBBF3FD;
+using SetupPageLook::kFrameWidth;
+using SetupPageLook::kFrameHeight;
+using SetupPageLook::kFrameLeft;
+using SetupPageLook::kFrameArc;
+using SetupPageLook::kFrameColour;
+inline constexpr int kTitleLeft = 29, kTitleBelowFrame = 16;
+using SetupPageLook::kTitleSize;
+using SetupPageLook::kTitleColour;
 
 }  // namespace SetupSwitchPages

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "editors/setup/setup_learn_button.h"
 #include "editors/setup/setup_page_host.h"
 #include "model/edit_state.h"
 #include "params/labels/controller_destination_menu.h"
@@ -20,6 +21,7 @@
 #include "widgets/paramcontrols/layer_control_model.h"
 #include "widgets/paramcontrols/parameter_stp_control.h"
 #include "widgets/skin.h"
+#include "widgets/window_sizes.h"
 
 namespace SetupEditor {
 
@@ -45,7 +47,7 @@ constexpr PushButton kButA{"ButA", "Arp Settings", {666, 171, 88, 18}};
 constexpr PushButton kButP{"ButP", "Edit Program", {185, 54, 92, 18}};
 constexpr PushButton kButKT{"ButKT", "Edit", {682, 141, 57, 18}};
 constexpr int kButtonStyle = 3;
-constexpr int kButtonFontSize = 10;
+using WindowSizes::kButtonFontSize;
 
 // The key-trigger boxes.
 struct TriggerBox {
@@ -74,8 +76,8 @@ constexpr LcdLabel kZoneLcdLabels[] = {
 constexpr QRgb kLcdLineColour = 0x4A4A4A;  // RGB(74, 74, 74)
 
 // The learn buttons' pictures, up and pressed.
-constexpr const char* kLearnUp = "Set_Img_Up";
-constexpr const char* kLearnDown = "Set_Img_Dn";
+using SetupEditor::kLearnUp;
+using SetupEditor::kLearnDown;
 
 bool zoneControlsBuilt() {
     for (const int n : New_SetupModule::kZonePageControls) {

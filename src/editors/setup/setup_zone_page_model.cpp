@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "codec/object_kinds.h"
 #include "editing/core/active_control.h"
 #include "editing/core/navigation_views.h"
 #include "editing/setup/zone_key_triggers.h"
@@ -23,7 +24,7 @@ namespace SetupZonePage {
 
 namespace {
 
-constexpr int kChannels = 16;
+using ObjectKinds::kChannels;
 
 int value(int zone, int n) { return New_SetupModule::SetupValue(zone, n); }
 

@@ -14,6 +14,7 @@
 
 #include "editing/setup/zone_program.h"
 #include "model/change_hub.h"
+#include "model/setup_parameter_description.h"
 #include "params/tables/setup_zone_table.h"
 
 namespace SetupEditor {
@@ -22,8 +23,13 @@ class PageHost;
 
 namespace SetupZonePage {
 
-inline constexpr int kStatus = 2, kChannel = 3, kKeyLow = 17, kKeyHigh = 18, kArpeggiator = 22;
-inline constexpr int kVelocityLow = 34, kVelocityHigh = 35, kProgram = 93;
+inline constexpr int kArpeggiator = 22;
+using setup_parameters::kStatus;
+inline constexpr int kKeyLow = setup_parameters::kKeyZoneLow, kKeyHigh = setup_parameters::kKeyZoneHigh;
+inline constexpr int kProgram = setup_parameters::kProgramAssign;
+using setup_parameters::kChannel;
+using setup_parameters::kVelocityLow;
+using setup_parameters::kVelocityHigh;
 inline constexpr int kArpPage = 6;
 inline constexpr const char* kLearnTag = "Szone";
 

@@ -1,5 +1,6 @@
 #include "editors/setup/song_chooser_model.h"
 
+#include "codec/object_kinds.h"
 #include "editors/setup/setup_chooser_model.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
@@ -10,8 +11,6 @@
 namespace SongChooser {
 
 namespace {
-
-constexpr int kNameBytes = 20;
 
 const ObjSongClass* song(int id) {
     const ZR5Class* store = editState().ZR5OBJ;
@@ -79,7 +78,7 @@ bool SongSelectModel::SelectObject(int id) {
     MPr = id - 128 * MBn;
     Cur_Obj = id;
     const bool taken = writeTarget(id);
-    if (id >= 0 && id <= kStatusLastId) status = StatusText(id);
+    if (id >= 0 && id <= ObjectKinds::kListedLastId) status = StatusText(id);
     return taken;
 }
 
@@ -87,7 +86,7 @@ std::string SongSelectModel::StatusText(int id) {
     const ObjSongClass* s = song(id);
     const int size = s == nullptr ? 0 : static_cast<int>(s->DATA.size());
     const std::string name = s == nullptr ? std::string() : s->Name();
-    return name + "     ( size:" + std::to_string(size - kNameBytes) + " )";
+    return name + "     ( size:" + std::to_string(size - ObjectKinds::kNameLength) + " )";
 }
 
 std::string SongSelectModel::SnGrid_GetCaption(int id, int column) const {

@@ -15,15 +15,15 @@
 
 #include "editing/banks/object_popup_menus.h"
 #include "editing/files/object_lists.h"
+#include "model/setup_parameter_description.h"
 
 namespace SongChooser {
 
 inline constexpr int kSongKind = 112;
 inline constexpr int kAllSongs = 3685;
-inline constexpr int kStatusLastId = 2560;  // the status line names songs up to this id
 
 // Parameters the tags write.
-inline constexpr int kRiffSong = 260;
+using setup_parameters::kRiffSong;
 inline constexpr int kProgramSong = 8;
 inline constexpr int kMasterDefaultSequence = 32;
 

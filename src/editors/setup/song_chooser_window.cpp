@@ -8,14 +8,13 @@
 #include "widgets/grid/sts_grid_control.h"
 #include "widgets/grid/list_window_parts.h"
 #include "widgets/single_window.h"
+#include "widgets/window_colours.h"
 #include "widgets/window_key_events.h"
 #include "widgets/window_scrolling.h"
 
 namespace SetupEditor {
 
 namespace {
-
-constexpr QRgb kBackground = qRgb(0x32, 0x34, 0x38);
 constexpr int kGridTop = 22;
 
 using Single = Widgets::SingleWindow<SongSelect>;
@@ -82,7 +81,7 @@ SongSelect::SongSelect()
 
     libraryPane_ = new QWidget(this);
     libraryPane_->setAutoFillBackground(true);
-    libraryPane_->setPalette(QPalette(QColor(kBackground)));
+    libraryPane_->setPalette(QPalette(QColor(WindowColours::kChooserBackground)));
     libraryPane_->hide();
     library_ = new Button_Class(this);
     library_->setGeometry(10, 2, 70, 18);
@@ -149,7 +148,7 @@ bool SongSelect::event(QEvent* event) {
 }
 
 void SongSelect::paintEvent(QPaintEvent* /*event*/) {
-    Widgets::fillBackground(*this, kBackground);
+    Widgets::fillBackground(*this, WindowColours::kChooserBackground);
 }
 
 void SongSelect::resizeEvent(QResizeEvent* event) {

@@ -1,11 +1,13 @@
 #include "editors/setup/velocity_learn_model.h"
 
+#include "model/setup_parameter_description.h"
+
 namespace LearnDialogs {
 
 namespace {
 
-constexpr LearnTarget kZoneVelocity{"Szone", TargetDomain::Setup, VelocityLearn::kVelocityLow,
-                                    VelocityLearn::kVelocityHigh, RangeBar::ZoneVelocity};
+constexpr LearnTarget kZoneVelocity{"Szone", TargetDomain::Setup, setup_parameters::kVelocityLow,
+                                    setup_parameters::kVelocityHigh, RangeBar::ZoneVelocity};
 
 }  // namespace
 

@@ -23,9 +23,6 @@ class VelocityLearn final : public VeloCatchBase {
 public:
     explicit VelocityLearn(VelocityWindow& window) : VeloCatchBase(window), velocityWindow_(window) {}
 
-    static constexpr int kVelocityLow = 34;
-    static constexpr int kVelocityHigh = 35;
-
     int LIndex = 0;
     std::array<int, 2> ValueN{};
     int INCR = 0;

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "codec/object_kinds.h"
 #include "model/change_hub.h"
 #include "platform/problem.h"
 #include "widgets/drawn_button.h"
@@ -20,7 +21,7 @@ namespace SetupEditor {
 namespace {
 
 constexpr QRgb kBackground = qRgb(0x44, 0x47, 0x4D);
-constexpr int kButtonTops[ZoneCopyModel::kButtons] = {48,  70,  92,  115, 140, 163, 186, 209,
+constexpr int kButtonTops[ObjectKinds::kZones] = {48,  70,  92,  115, 140, 163, 186, 209,
                                                       234, 257, 280, 303, 328, 351, 374, 397};
 constexpr Widgets::ListButtonLook kZoneButton{QColor(86, 90, 98), QColor(230, 230, 230), "Zone", "Zone"};
 
@@ -55,7 +56,7 @@ WinCopyZone::WinCopyZone()
     SpGrid_Open();
     connect(grid_, &Widgets::StsGridControl::ValueChanged, this, &WinCopyZone::SpGrid_ValueChanged);
 
-    for (int k = 0; k < ZoneCopyModel::kButtons; ++k) {
+    for (int k = 0; k < ObjectKinds::kZones; ++k) {
         const QRect at(255, buttonTop(k), 203, 20);
         zones_[static_cast<std::size_t>(k)] = Widgets::addListButton(this, at, k, kZoneButton, [this](int index) {
             platform::show(model_.ButL_Click(index));

@@ -12,6 +12,7 @@
 #include <array>
 #include <string>
 
+#include "codec/object_kinds.h"
 #include "editing/setup/zone_copy_dialog.h"
 #include "widgets/grid/grid_host.h"
 #include "widgets/grid/object_grid_adapter.h"
@@ -74,7 +75,7 @@ private:
     Button_Class* ok_ = nullptr;
     Button_Class* cancel_ = nullptr;
     ZoneSumClass* summary_ = nullptr;
-    std::array<LayButtonClass*, ZoneCopyModel::kButtons> zones_{};
+    std::array<LayButtonClass*, ObjectKinds::kZones> zones_{};
     bool attached_ = false;
 };
 

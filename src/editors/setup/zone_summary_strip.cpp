@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "codec/midi_codec.h"
 #include "widgets/contextual_click.h"
 #include "widgets/control_support_pictures.h"
 #include "widgets/keyboard/key_range_strip.h"
@@ -103,8 +104,8 @@ void ZoneSummaryClass::ResetKeyNoteSm(int note) {
 }
 
 void ZoneSummaryClass::ResetKeys() {
-    const std::array<bool, kKeys> marked = markers_.TakeAll();
-    for (int note = 0; note < kKeys; ++note) {
+    const std::array<bool, MIDI_codec_Module::kNotes> marked = markers_.TakeAll();
+    for (int note = 0; note < MIDI_codec_Module::kNotes; ++note) {
         if (marked[static_cast<std::size_t>(note)]) ResetKeyNoteSm(note);
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "codec/midi_codec.h"
 #include "codec/object_kinds.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
@@ -18,7 +19,7 @@ constexpr int kOctave = 25;
 constexpr int kLeft[12] = {0, 3, 5, 8, 9, 10, 13, 15, 19, 21, 22, 25};
 constexpr int kRight[12] = {0, 4, 6, 9, 10, 11, 14, 16, 20, 22, 23, 26};
 
-int heldKey(int note) { return std::clamp(note, 0, kKeys - 1); }
+int heldKey(int note) { return std::clamp(note, 0, MIDI_codec_Module::kNotes - 1); }
 
 std::string digits(int value, int width) {
     char text[16];
@@ -62,14 +63,14 @@ ZoneTexts ReadZone(const std::array<int, 5>& values) {
 ZoneNumber NumberOf(int index) { return {std::to_string(index + 1) + ".", index <= 8 ? 7 : 1}; }
 
 int KeyMarkers::Set(int note) {
-    if (note >= 0 && note < kKeys) KeysOn_[static_cast<std::size_t>(note)] = true;
+    if (note >= 0 && note < MIDI_codec_Module::kNotes) KeysOn_[static_cast<std::size_t>(note)] = true;
     return kKeyboardLeft + KeyLeft(note);
 }
 
-bool KeyMarkers::On(int note) const { return note >= 0 && note < kKeys && KeysOn_[static_cast<std::size_t>(note)]; }
+bool KeyMarkers::On(int note) const { return note >= 0 && note < MIDI_codec_Module::kNotes && KeysOn_[static_cast<std::size_t>(note)]; }
 
-std::array<bool, kKeys> KeyMarkers::TakeAll() {
-    std::array<bool, kKeys> taken = KeysOn_;
+std::array<bool, MIDI_codec_Module::kNotes> KeyMarkers::TakeAll() {
+    std::array<bool, MIDI_codec_Module::kNotes> taken = KeysOn_;
     KeysOn_.fill(false);
     return taken;
 }

@@ -11,9 +11,9 @@
 #include <array>
 #include <string>
 
-namespace ZoneSummaryStrip {
+#include "codec/midi_codec.h"
 
-inline constexpr int kKeys = 128;
+namespace ZoneSummaryStrip {
 inline constexpr int kKeyboardLeft = 395;  // where the keyboard sits in the strip
 inline constexpr int kMarkerTop = 12;
 inline constexpr int kMarkerWidth = 2;
@@ -56,10 +56,10 @@ public:
     int Set(int note);
     bool On(int note) const;
     // The notes marked, ascending, and clears them.
-    std::array<bool, kKeys> TakeAll();
+    std::array<bool, MIDI_codec_Module::kNotes> TakeAll();
 
 private:
-    std::array<bool, kKeys> KeysOn_{};
+    std::array<bool, MIDI_codec_Module::kNotes> KeysOn_{};
 };
 
 }  // namespace ZoneSummaryStrip

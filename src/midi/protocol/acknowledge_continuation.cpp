@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "codec/object_kinds.h"
+#include "codec/sysex_frame.h"
 #include "midi/protocol/dump_requests.h"
 #include "midi/protocol/request_transaction.h"
 #include "midi/protocol/transfer_windows.h"
@@ -22,12 +23,11 @@ namespace Opcode_Module {
 
 namespace {
 
-constexpr std::size_t kFirstHeaderByte = 4;
-constexpr std::size_t kLastHeaderByte = 9;
+using DumpFrame::kFirstHeaderByte;
+using DumpFrame::kLastHeaderByte;
 using ObjectKinds::kTypeEffectChain;
 using ObjectKinds::kTypeProgram;
 using ObjectKinds::kTypeSetup;
-constexpr int kSetupBaseSection = 0;
 constexpr int kSetupZoneSection = 2;
 
 // The command the armed code waits for (a code written directly afterwards carries no command) and
@@ -51,7 +51,7 @@ void startExpiry() {
 }
 
 void zoneChannel(int type, int d) {
-    if (type != kTypeSetup || d == kSetupBaseSection) return disarm();
+    if (type != kTypeSetup || d == DumpFrame::kSegmentSetupBase) return disarm();
     if (d == kSetupZoneSection) {
         disarm();
         changeHub().notify(
@@ -119,7 +119,7 @@ void ACK_ACTION(int id, int type, int /*c*/, int d, int /*e*/, int /*status*/) {
 std::string TrimSpaceName(platform::ByteBuffer& block) {
     constexpr std::uint8_t kLowest = 20;
     constexpr std::uint8_t kHighest = 127;
-    constexpr std::size_t kNameLength = 20;
+    using ObjectKinds::kNameLength;
     for (std::size_t i = 0; i < block.size(); ++i) {
         const std::uint8_t byte = block.u8(i);
         if (byte < kLowest || byte > kHighest) block.setU8(i, ' ');

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "codec/midi_codec.h"
+#include "codec/object_kinds.h"
 #include "codec/sysex_frame.h"
 #include "midi/protocol/algorithm_views.h"
 #include "midi/protocol/dump_requests.h"
@@ -29,7 +30,7 @@ View& view() {
 
 // The layer a change names, of a channel's program in edit, or nullptr.
 LayerIntClass* layerOf(const Change& c) {
-    if (c.channel < 0 || c.channel >= FIFOClass::kChannels || c.layer < 0 || c.layer >= ZR5ProgClass::kLayerSlots) {
+    if (c.channel < 0 || c.channel >= ObjectKinds::kChannels || c.layer < 0 || c.layer >= ZR5ProgClass::kLayerSlots) {
         return nullptr;
     }
     ZR5ProgClass* program = editState().ZR5EDIT[static_cast<std::size_t>(c.channel)].get();
@@ -64,7 +65,7 @@ namespace {
 
 // The layer object of a layer of a channel's program in edit, or nullptr.
 LayerIntClass* editLayer(int channel, int layer) {
-    if (channel < 0 || channel >= FIFOClass::kChannels) return nullptr;
+    if (channel < 0 || channel >= ObjectKinds::kChannels) return nullptr;
     if (layer < 0 || layer >= ZR5ProgClass::kLayerSlots) return nullptr;
     ZR5ProgClass* program = editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
     if (!program) return nullptr;

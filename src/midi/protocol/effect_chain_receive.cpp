@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "codec/object_kinds.h"
 #include "midi/protocol/dump_requests.h"
 #include "midi/protocol/effect_transfer_dialog.h"
 #include "midi/protocol/receive_dispatcher.h"

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "codec/midi_codec.h"
 #include "midi/ports/incoming_notes.h"
 #include "midi/protocol/receive_declarations.h"
 #include "midi/protocol/receive_dispatcher.h"
@@ -15,9 +16,6 @@
 namespace ZR5_MIDI_Module {
 
 namespace {
-
-constexpr std::uint8_t kSysexStart = 0xF0;
-constexpr std::uint8_t kSysexEnd = 0xF7;
 constexpr std::uint8_t kFirstRealTime = 0xF8;
 
 // The handlers attached to the change hub, else ones that do nothing.
@@ -50,14 +48,14 @@ void complete() {
 
 // F0, F7 or a data byte, outside any short message.
 void assembleByte(std::uint8_t byte) {
-    if (byte == kSysexStart) {
+    if (byte == MIDI_codec_Module::kStartOfExclusive) {
         protocolState().MIDImex.clear();  // whatever was open is discarded
         protocolState().MIDImex.append(byte);
         return;
     }
     if (protocolState().MIDImex.empty()) return;  // not inside a message
     protocolState().MIDImex.append(byte);
-    if (byte == kSysexEnd) return complete();
+    if (byte == MIDI_codec_Module::kEndOfExclusive) return complete();
     if (protocolState().MIDImex.size() + 1 > kMaxSysexLength) protocolState().MIDImex.clear();  // too long to be the instrument's
 }
 
@@ -77,7 +75,7 @@ std::size_t shortMessageLength(std::uint8_t status) {
 }
 
 bool isShortMessageStatus(std::uint8_t byte) {
-    return byte >= 0x80 && byte < kFirstRealTime && byte != kSysexStart && byte != kSysexEnd;
+    return byte >= 0x80 && byte < kFirstRealTime && byte != MIDI_codec_Module::kStartOfExclusive && byte != MIDI_codec_Module::kEndOfExclusive;
 }
 
 void noteOn(int channel, int note, int velocity) {
@@ -96,7 +94,7 @@ void noteOn(int channel, int note, int velocity) {
 // One complete short message; system common messages are not used.
 void routeShortMessage(const platform::ByteBuffer& data) {
     const int status = byteAt(data, 0);
-    if (status >= kSysexStart) return;
+    if (status >= MIDI_codec_Module::kStartOfExclusive) return;
     const int kind = status & 0xF0;
     const int channel = status & 0x0F;
     const int n = byteAt(data, 1);

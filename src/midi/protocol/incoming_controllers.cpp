@@ -5,6 +5,7 @@
 #include "midi/protocol/protocol_state.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
+#include "model/master_parameter_description.h"
 #include "model/organ_parameter_description.h"
 #include "params/control/parameter_domains.h"
 #include "params/parameter_state.h"
@@ -16,7 +17,7 @@ namespace {
 
 
 bool generalMidiOn() {
-    return ParameterDomains::readValue(ParameterDomains::ValueArray::MST_PAR, kGeneralMidiParameter).value_or(0) == 1;
+    return ParameterDomains::readValue(ParameterDomains::ValueArray::MST_PAR, master_parameters::kGeneralMidi).value_or(0) == 1;
 }
 
 // The controllers that the controller sliders and the organ-mode drawbars follow (one table for

@@ -14,7 +14,6 @@ namespace ZR5_MIDI_Module {
 
 constexpr int kBankSelectMsb = 0;
 constexpr int kBankSelectLsb = 32;
-constexpr int kGeneralMidiParameter = master_parameters::kGeneralMidi;
 
 using ControllerViews = PlayedInput::ControllerViews;
 

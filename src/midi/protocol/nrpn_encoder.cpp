@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "codec/midi_codec.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/protocol_state.h"
 
@@ -88,7 +89,7 @@ void Send_NRPN(int channel, int object, int sub, int a1, int a2, int a3, int hig
 }
 
 ValueParts SplitValue(int value) {
-    const int v = std::clamp(value, kMinValue, kMaxValue) + kValueOffset;
+    const int v = std::clamp(value, kMinValue, kMaxValue) + MIDI_codec_Module::kNrpnValueOffset;
     return {v / 128, v % 128};
 }
 

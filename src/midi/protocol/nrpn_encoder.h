@@ -7,8 +7,7 @@
 
 namespace NRPN_Module {
 
-// Offset added to every parameter value before it is split into its two 7-bit parts.
-constexpr int kValueOffset = 8192;
+// The values an NRPN carries (MIDI_codec_Module::kNrpnValueOffset is added before the split).
 constexpr int kMinValue = -8192;
 constexpr int kMaxValue = 8191;
 

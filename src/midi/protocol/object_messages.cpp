@@ -13,9 +13,6 @@
 using platform::ByteBuffer;
 
 namespace {
-
-constexpr int kSysexStart = 0xF0;
-constexpr int kSysexEnd = 0xF7;
 constexpr int kChecksumModulus = 16384;
 
 // The seven low bits of a number's group; a negative number counts as 0.
@@ -56,7 +53,7 @@ void appendThreeGroups(platform::ByteBuffer& message, long value) {
 
 platform::ByteBuffer head(int op, int kind, int id) {
     platform::ByteBuffer message;
-    message.append(static_cast<std::uint8_t>(kSysexStart));
+    message.append(static_cast<std::uint8_t>(MIDI_codec_Module::kStartOfExclusive));
     message.append(static_cast<std::uint8_t>(Model_Module::kMakerId));
     message.append(static_cast<std::uint8_t>(codecState().Model_ID & 0x7F));
     message.append(static_cast<std::uint8_t>(codecState().Device_ID & 0x7F));
@@ -89,7 +86,7 @@ platform::ByteBuffer IOClass::Format_Object(const ByteBuffer& chunk, int offset,
     appendThreeGroups(message, static_cast<long>(chunk.size()));
     message.append(packed);
     appendTwoGroups(message, MakeCheckSum(packed));
-    message.append(static_cast<std::uint8_t>(kSysexEnd));
+    message.append(static_cast<std::uint8_t>(MIDI_codec_Module::kEndOfExclusive));
     return message;
 }
 
@@ -97,20 +94,20 @@ platform::ByteBuffer IOClass::PPREPARE_OBJECT(int kind, int id, int size, const 
     platform::ByteBuffer message = head(ObjectMessages::kOpPrepare, kind, id);
     appendThreeGroups(message, size);
     message.append(nameField(kind == ObjectMessages::kKindAlgorithm ? std::string("Alg") : name));
-    message.append(static_cast<std::uint8_t>(kSysexEnd));
+    message.append(static_cast<std::uint8_t>(MIDI_codec_Module::kEndOfExclusive));
     return message;
 }
 
 platform::ByteBuffer IOClass::SAVE_OBJECT(int kind, int id) const {
     platform::ByteBuffer message = head(ObjectMessages::kOpSave, kind, id);
-    message.append(static_cast<std::uint8_t>(kSysexEnd));
+    message.append(static_cast<std::uint8_t>(MIDI_codec_Module::kEndOfExclusive));
     return message;
 }
 
 platform::ByteBuffer IOClass::SAVE_OBJECT_AS(int kind, int id, const std::string& name) const {
     platform::ByteBuffer message = head(ObjectMessages::kOpSaveAs, kind, id);
     message.append(nameField(name));
-    message.append(static_cast<std::uint8_t>(kSysexEnd));
+    message.append(static_cast<std::uint8_t>(MIDI_codec_Module::kEndOfExclusive));
     return message;
 }
 

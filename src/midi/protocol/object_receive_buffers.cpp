@@ -3,6 +3,7 @@
 
 #include "midi/protocol/object_receive_buffers.h"
 
+#include "codec/object_kinds.h"
 #include "midi/protocol/dump_requests.h"
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/protocol/receive_hooks.h"
@@ -76,7 +77,7 @@ void FIFOClass::ReceiveBUFR_Program(const ByteBuffer& message, int mode, int dom
                                     int status) {
     const Header header = headerOf(mode, domain, segment, instance, status);
     const int channel = mode;
-    if (!inRange(channel, kChannels)) return ReportProblem(OutOfRangeText("channel", channel));
+    if (!inRange(channel, ObjectKinds::kChannels)) return ReportProblem(OutOfRangeText("channel", channel));
     const ByteBuffer section = SectionText(message);
     platform::Outcome taken;
     switch (segment) {
@@ -86,7 +87,7 @@ void FIFOClass::ReceiveBUFR_Program(const ByteBuffer& message, int mode, int dom
         taken = Receive_Edit_Prog_Comm(channel, section);
         break;
     case kLayer:
-        if (!inRange(instance, kLayers)) return ReportProblem(OutOfRangeText("layer", instance));
+        if (!inRange(instance, ObjectKinds::kLayers)) return ReportProblem(OutOfRangeText("layer", instance));
         if (!sizeIs(message, kProgramLayerReply, header)) return;
         CheckSize = 0;
         taken = Receive_Edit_Layer(channel, instance, section);
@@ -155,7 +156,7 @@ void FIFOClass::programFollowUp(const Header& header, const platform::ByteBuffer
 // requests go to the channel the read was started for, whatever channel is current meanwhile.
 void FIFOClass::wholeProgramNext(const Header& header) {
     const ZR5ProgClass* program = editState().ZR5EDIT[static_cast<std::size_t>(ChanX)].get();
-    const auto count = checkedCount(program ? program->ProgramLayerNo : 0, kMaxLayers, "layer count");
+    const auto count = checkedCount(program ? program->ProgramLayerNo : 0, ObjectKinds::kLayers, "layer count");
     if (!count) return;
     switch (header.segment) {
     case kCommon:
@@ -200,7 +201,7 @@ void FIFOClass::ReceiveBUFR_Setup(const ByteBuffer& message, int mode, int domai
         taken = Receive_Edit_Setup_FX(section);
         break;
     case kZone:
-        if (!inRange(instance, kZones)) return ReportProblem(OutOfRangeText("zone", instance));
+        if (!inRange(instance, ObjectKinds::kZones)) return ReportProblem(OutOfRangeText("zone", instance));
         CheckSize = 0;
         taken = wholeZone(instance, section);
         if (taken) taken = Receive_Edit_Setup_Zone(instance, section);
@@ -217,7 +218,7 @@ void FIFOClass::ReceiveBUFR_Setup(const ByteBuffer& message, int mode, int domai
 void FIFOClass::setupFollowUp(const Header& header) {
     if (RecType == kSetupZone && header.segment == kZone && answersTransaction(header)) return CloseMe();
     if (RecType != kWholeSetup || !answersTransaction(header)) return;
-    const auto count = checkedCount(editState().ZR5SET.NoOfZones, kMaxZones, "zone count");
+    const auto count = checkedCount(editState().ZR5SET.NoOfZones, ObjectKinds::kZones, "zone count");
     if (!count) return;
     switch (header.segment) {
     case kSetupBase:

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "codec/object_kinds.h"
+#include "codec/sysex_frame.h"
 
 namespace ObjectReceiveBuffers {
 
@@ -15,12 +16,20 @@ constexpr std::size_t kSetupBaseReply = 63;       // 20 name bytes + 27-byte blo
 constexpr std::size_t kSetupEffectsReply = 377;   // 319-byte block packed
 
 // Segments (byte 8) of program, setup and master replies.
-enum ProgramSegment { kCommon = 0, kLayer = 1, kOrgan = 2, kLayerSummary = 3, kInfoPages = 4, kParameterTable = 5 };
-enum SetupSegment { kSetupBase = 0, kSetupEffects = 1, kZone = 2, kZoneSummary = 3 };
+enum ProgramSegment {
+    kCommon = DumpFrame::kSegmentProgramCommon,
+    kLayer = DumpFrame::kSegmentLayer,
+    kOrgan = DumpFrame::kSegmentOrgan,
+    kLayerSummary = DumpFrame::kSegmentLayerSummary,
+    kInfoPages = DumpFrame::kSegmentInfo,
+    kParameterTable = DumpFrame::kSegmentTable,
+};
+enum SetupSegment {
+    kSetupBase = DumpFrame::kSegmentSetupBase,
+    kSetupEffects = DumpFrame::kSegmentSetupEffects,
+    kZone = DumpFrame::kSegmentZone,
+    kZoneSummary = DumpFrame::kSegmentZoneSummary,
+};
 enum MasterSegment { kMasterMidi = 0, kMasterEffects = 1, kMasterEdit = 2, kMasterVolumePan = 3 };
-
-// Layer counts 1..32 and zone counts 1..16 are what a whole-object read can ask for.
-constexpr int kMaxLayers = ObjectKinds::kLayers;
-constexpr int kMaxZones = ObjectKinds::kZones;
 
 }  // namespace ObjectReceiveBuffers

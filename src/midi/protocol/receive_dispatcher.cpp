@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "codec/object_kinds.h"
+#include "codec/sysex_frame.h"
 #include "midi/protocol/acknowledge_continuation.h"
 #include "midi/protocol/dump_requests.h"
 #include "midi/protocol/receive_hooks.h"
@@ -94,15 +96,13 @@ void FIFOClass::receiveAlgorithm(const ByteBuffer& message, const Header& header
                   static_cast<int>(message.size()), static_cast<int>(kAlgorithmReplyLength));
         return;
     }
-    if (!inRange(header.mode, kChannels)) return ReportProblem(OutOfRangeText("channel", header.mode));
-    if (!inRange(header.instance, kLayers)) return ReportProblem(OutOfRangeText("layer", header.instance));
+    if (!inRange(header.mode, ObjectKinds::kChannels)) return ReportProblem(OutOfRangeText("channel", header.mode));
+    if (!inRange(header.instance, ObjectKinds::kLayers)) return ReportProblem(OutOfRangeText("layer", header.instance));
     CheckSize = 0;
     ReceiveHooks::replyReceivers().Receive_Edit_Alg(header.mode, header.instance, SectionText(message));
 }
 
 void FIFOClass::receiveEffectChain(const ByteBuffer& message, const Header& header) {
-    constexpr int kFirstBoxSegment = 16;
-    constexpr int kLastBoxSegment = 32;  // box 16: one past the boxes of a chain
     auto& receivers = ReceiveHooks::replyReceivers();
     platform::Outcome taken;
     int box = -1;  // the base
@@ -112,9 +112,9 @@ void FIFOClass::receiveEffectChain(const ByteBuffer& message, const Header& head
         taken = message.size() >= kChainBaseReplyLength
                     ? receivers.Receive_Edit_FX_Chain(SectionText(message), header.instance)
                     : platform::Outcome::failed(kDamagedChainText);
-    } else if (header.segment >= kFirstBoxSegment && header.segment <= kLastBoxSegment) {
-        box = header.segment - kFirstBoxSegment;
-        if (!inRange(box, kBoxes)) return ReportProblem(OutOfRangeText("effect box", box));
+    } else if (header.segment >= DumpFrame::kSegmentFirstBox && header.segment <= (DumpFrame::kSegmentFirstBox + ObjectKinds::kEffectBoxes)) {
+        box = header.segment - DumpFrame::kSegmentFirstBox;
+        if (!inRange(box, ObjectKinds::kEffectBoxes)) return ReportProblem(OutOfRangeText("effect box", box));
         taken = receivers.Receive_Edit_FX_ChainBox(SectionText(message), box);
     } else {
         return;
@@ -132,14 +132,14 @@ void FIFOClass::editChainNext(int box) {
     EditState& state = editState();
     const int count = state.ZR5Chain.contains(state.Cur_Chain) ? state.ZR5Chain(state.Cur_Chain).NoOfBoxes() : 0;
     const int next = box + 1;
-    if (next >= std::min(count, kBoxes)) return CompleteTransaction();
+    if (next >= std::min(count, ObjectKinds::kEffectBoxes)) return CompleteTransaction();
     Ask(DumpReq_Module::ASK_FX_CHAINBOX(0, state.CUR_CHANNEL, next, state.Cur_Chain));
 }
 
 void FIFOClass::receiveChannelReport(const Header& header) {
     // The reply to the channel query carries the instrument's current channel in the status byte.
     const int channel = header.status;
-    if (!inRange(channel, kChannels)) return ReportProblem(OutOfRangeText("channel", channel));
+    if (!inRange(channel, ObjectKinds::kChannels)) return ReportProblem(OutOfRangeText("channel", channel));
     if (channel != editState().CUR_CHANNEL) {
         ReceiveHooks::acknowledgementHandlers().Select_ProgramChannel(channel);
     }

@@ -26,10 +26,6 @@ class FIFOClass : public std::enable_shared_from_this<FIFOClass> {
 public:
     using ByteBuffer = platform::ByteBuffer;
 
-    static constexpr int kChannels = ObjectKinds::kChannels;  // edit buffers 0..15
-    static constexpr int kLayers = ObjectKinds::kLayers;      // layers 0..31
-    static constexpr int kZones = ObjectKinds::kZones;        // zones 0..15
-    static constexpr int kBoxes = ObjectKinds::kEffectBoxes;  // effect boxes 0..15
     static constexpr std::size_t kAlgorithmReplyLength = 40;  // an algorithm reply, F0 to F7
     static constexpr std::size_t kChainBaseReplyLength = 300;  // a stored chain's base reply
     static constexpr std::size_t kPresetReplyLength = 120;     // an effect preset reply
@@ -51,7 +47,7 @@ public:
     int CheckSize = 0;     // 1 after a resend of the size check, until a reply of the right size
     bool TIMR_ON = false;  // the caller's timer is to be armed at the end
     TransactionResult* RESULT = nullptr;  // the caller told how the transaction ended, then dropped
-    std::array<bool, RequestTransaction::kScanLastId + 1> Data_ON{};  // ids received in a bank scan
+    std::array<bool, ObjectKinds::kListedLastId + 1> Data_ON{};  // ids received in a bank scan
     int ChanX = 0;         // channel of a running edit-buffer request
     int Obj_End = 0;       // last id of a bank scan
     int Obj_Start = 0;     // first id of a bank scan

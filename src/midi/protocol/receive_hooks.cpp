@@ -1,5 +1,6 @@
 #include "midi/protocol/receive_hooks.h"
 
+#include "codec/sysex_frame.h"
 #include "midi/protocol/acknowledge_continuation.h"
 #include "midi/protocol/effect_transfer_acks.h"
 #include "midi/protocol/effect_transfer_dialog.h"
@@ -15,7 +16,6 @@ namespace {
 // An error reply to a request of the dialog's own in the chain in edit of the current channel:
 // box A of a copy; the base, then box A of a re-read of one box, or box A or B of a re-read of two.
 bool refusesOwnBoxRequest(const platform::ByteBuffer& reply, const EffectTransfer::RecFX& dialog) {
-    constexpr int kFirstBoxSegment = 16;
     const auto header = DumpFrame::ReadHeader(reply);
     const EditState& state = editState();
     if (!header || header->domain != DumpFrame::kDomainEffectChain || header->id != 0 ||
@@ -23,7 +23,7 @@ bool refusesOwnBoxRequest(const platform::ByteBuffer& reply, const EffectTransfe
         return false;
     }
     const bool base = header->segment == 0;
-    const int box = header->segment - kFirstBoxSegment;
+    const int box = header->segment - DumpFrame::kSegmentFirstBox;
     switch (dialog.FlagX) {
     case EffectTransfer::kCopyBox: return box == dialog.Exchange_A;
     case EffectTransfer::kRequestOneBox: return base || box == dialog.Exchange_A;

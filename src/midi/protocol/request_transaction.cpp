@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "codec/object_kinds.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/acknowledge_continuation.h"
 #include "midi/protocol/dump_requests.h"
@@ -31,7 +32,7 @@ std::string OutOfRangeText(const std::string& what, int value) {
 
 namespace {
 
-constexpr int kScanProgressMaximum = kScanLastId + 1;
+constexpr int kScanProgressMaximum = ObjectKinds::kListedLastId + 1;
 
 // Whether a reply names the section a request asked for.
 bool answersRequest(const platform::ByteBuffer& request, const Header& header) {
@@ -105,7 +106,7 @@ void FIFOClass::StartRec(int recType, int a, int b, StatusLabel* label, Progress
 void FIFOClass::startScan(int maximum) {
     if (maximum > 0 && PBAR) PBAR->SetMaximum(maximum);
     Obj_Start = 1;
-    Obj_End = kScanLastId;
+    Obj_End = ObjectKinds::kListedLastId;
     Data_ON.fill(false);
 }
 

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "codec/object_kinds.h"
 #include "model/views/transaction_views.h"
 
 namespace RequestTransaction {
@@ -32,8 +33,8 @@ constexpr int kAlgorithmScan = 200;     // bank scan of stored algorithms
 constexpr int kStoredAlgorithm = 201;   // one stored algorithm
 constexpr int kStoredEffectPreset = 300;
 
-// Bank scans run over ids 1 to kScanLastId; the progress bar has one step per id 0..kScanLastId.
-constexpr int kScanLastId = 2560;
+// Bank scans run over the listed ids 1 to 2560 (ObjectKinds::kListedLastId); the progress bar has one step
+// per id 0 to 2560.
 
 // Texts of the status label.
 inline const std::string kNoAnswerText = "No answer from the instrument";

@@ -5,18 +5,19 @@
 // caller tells it.
 
 #include "codec/midi_codec.h"
+#include "codec/object_kinds.h"
 #include "midi/protocol/command_messages.h"
 #include "midi/protocol/dump_requests.h"
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/protocol/receive_hooks.h"
 #include "midi/protocol/transfer_windows.h"
+#include "model/edit_state.h"
 #include "model/master_object.h"
 #include "model/object_store.h"
 #include "model/program_banks.h"
 #include "model/program_in_edit.h"
-#include "model/setup_in_edit.h"
 #include "model/setup_eq_send_hold.h"
-#include "model/edit_state.h"
+#include "model/setup_in_edit.h"
 
 using platform::ByteBuffer;
 using platform::Outcome;
@@ -26,7 +27,7 @@ namespace {
 // The program in edit of a channel, or the problem why there is none.
 Outcome editProgram(int channel, ZR5ProgClass*& program) {
     program = nullptr;
-    if (channel < 0 || channel >= FIFOClass::kChannels) {
+    if (channel < 0 || channel >= ObjectKinds::kChannels) {
         return Outcome::failed(RequestTransaction::OutOfRangeText("channel", channel));
     }
     program = editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
@@ -62,7 +63,7 @@ Outcome FIFOClass::Receive_Edit_Prog_Comm(int channel, const ByteBuffer& text) {
 Outcome FIFOClass::Receive_Edit_Layer(int channel, int layer, const ByteBuffer& text) {
     ZR5ProgClass* program = nullptr;
     if (Outcome found = editProgram(channel, program); !found) return found;
-    if (layer < 0 || layer >= kLayers) return Outcome::failed(RequestTransaction::OutOfRangeText("layer", layer));
+    if (layer < 0 || layer >= ObjectKinds::kLayers) return Outcome::failed(RequestTransaction::OutOfRangeText("layer", layer));
     if (Outcome taken = program->Unpack_Layer(layer, text); !taken) return taken;
     ReceiveHooks::receiveDisplay().Display_Layer(channel, layer);
     return {};
@@ -104,7 +105,7 @@ Outcome FIFOClass::Receive_Edit_Setup_Base(const ByteBuffer& text) {
 }
 
 Outcome FIFOClass::Receive_Edit_Setup_Zone(int zone, const ByteBuffer& text) {
-    if (zone < 0 || zone >= kZones) return Outcome::failed(RequestTransaction::OutOfRangeText("zone", zone));
+    if (zone < 0 || zone >= ObjectKinds::kZones) return Outcome::failed(RequestTransaction::OutOfRangeText("zone", zone));
     if (Outcome taken = editState().ZR5SET.Unpack_Zone(zone, text); !taken) return taken;
     editState().ZR5SET.Display_Zone(zone);
     return {};
@@ -143,7 +144,7 @@ Outcome FIFOClass::Receive_Edit_Master_EDIT(const ByteBuffer& text) {
     auto& display = ReceiveHooks::receiveDisplay();
     display.Master_EDIT_Taken();
     // In setup mode the editor follows the setup the instrument last used.
-    constexpr int kSetupMode = 1;
+    using ObjectKinds::kSetupMode;
     constexpr std::size_t kLastSetupHigh = 2;
     if (editState().ZR5_Mode != kSetupMode || settings->DAT_E.size() < kLastSetupHigh + 2) return {};
     const int id = settings->DAT_E.u8(kLastSetupHigh) * 256 + settings->DAT_E.u8(kLastSetupHigh + 1);
@@ -165,7 +166,7 @@ Outcome FIFOClass::Receive_Edit_Master_VOLP(const ByteBuffer& text) {
     settings->VolpData = text;
     MasterClass::VolpTaken volp = settings->UnpackVolp();
     if (!volp.taken) return volp.taken;
-    constexpr int kProgramMode = 0;
+    using ObjectKinds::kProgramMode;
     if (state.ZR5_Mode == kProgramMode && (!state.Loaded_PN || state.CUR_Prg[channel] != before)) {
         TransferWindows::view().Select_Prg_Program(state.CUR_CHANNEL, state.CUR_Prg[channel]);
         state.Loaded_PN = true;

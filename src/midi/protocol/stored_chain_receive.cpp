@@ -4,6 +4,7 @@
 #include <string>
 
 #include "codec/object_kinds.h"
+#include "codec/sysex_frame.h"
 #include "midi/protocol/dump_requests.h"
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/protocol/receive_hooks.h"
@@ -15,10 +16,8 @@ using platform::ByteBuffer;
 using namespace RequestTransaction;
 
 namespace {
-
-constexpr int kFirstBoxSegment = 16;
 constexpr int kPresetSegment = 2;
-constexpr std::size_t kNameLength = 20;
+using ObjectKinds::kNameLength;
 
 bool storedChainId(int id) {
     return editState().ZR5OBJ != nullptr && id >= 1 && id <= ZR5Class::lastIdOf(ObjectKinds::Kind::FXChain);
@@ -61,8 +60,8 @@ void FIFOClass::ReceiveROM_FXChain(const ByteBuffer& message, int id, int domain
 
 void FIFOClass::ReceiveROM_FXChainBox(const ByteBuffer& message, int id, int /*domain*/, int segment,
                                       int /*instance*/, int /*status*/) {
-    const int box = segment - kFirstBoxSegment;
-    if (box < 0 || box >= kBoxes) return ReportProblem(OutOfRangeText("effect box", box));
+    const int box = segment - DumpFrame::kSegmentFirstBox;
+    if (box < 0 || box >= ObjectKinds::kEffectBoxes) return ReportProblem(OutOfRangeText("effect box", box));
     if (!storedChainId(id)) return FailTransaction(OutOfRangeText("effect chain id", id));
     if (PBAR) PBAR->SetValue(id);
     ZoneNo = box;

@@ -3,6 +3,8 @@
 // belong together each reply asks for the next: a program's common block, its info pages, its
 // parameter table; an effect chain's base, then its boxes one by one.
 
+#include "codec/object_kinds.h"
+#include "codec/sysex_frame.h"
 #include "midi/protocol/dump_requests.h"
 #include "midi/protocol/object_receive_buffers.h"
 #include "midi/protocol/receive_dispatcher.h"
@@ -18,11 +20,7 @@ using RequestTransaction::OutOfRangeText;
 
 namespace {
 
-constexpr int kChainBase = 0;
-constexpr int kFirstBoxSegment = 16;
-constexpr int kLastBoxSegment = 32;
-
-bool isBoxSegment(int segment) { return segment >= kFirstBoxSegment && segment <= kLastBoxSegment; }
+bool isBoxSegment(int segment) { return segment >= DumpFrame::kSegmentFirstBox && segment <= (DumpFrame::kSegmentFirstBox + ObjectKinds::kEffectBoxes); }
 
 // The number of boxes of the stored chain `id` in the store, 0 when the store has no such chain.
 int storedBoxCount(int id) {
@@ -46,11 +44,11 @@ void FIFOClass::ReceiveROM(const ByteBuffer& text, int id, int domain, int segme
         break;
     case kDomainEffectPreset: receivers.ReceiveROM_FXBox(text, id, domain, segment, instance, status); break;
     case kDomainEffectChain:
-        if (segment == kChainBase) {
+        if (segment == DumpFrame::kSegmentChainBase) {
             receivers.ReceiveROM_FXChain(text, id, domain, segment, instance, status);
             mark();
         } else if (isBoxSegment(segment)) {
-            if (segment - kFirstBoxSegment >= kBoxes) return ReportProblem(OutOfRangeText("effect box", segment - kFirstBoxSegment));
+            if (segment - DumpFrame::kSegmentFirstBox >= ObjectKinds::kEffectBoxes) return ReportProblem(OutOfRangeText("effect box", segment - DumpFrame::kSegmentFirstBox));
             receivers.ReceiveROM_FXChainBox(text, id, domain, segment, instance, status);
         }
         break;
@@ -111,14 +109,14 @@ void FIFOClass::Receive_ROM_FX_ChainBox_Cur(int id, int box, const ByteBuffer& d
 
 // A stored chain's base asks for box 0; each box asks for the next until the store's box count.
 void FIFOClass::receiveStoredChain(const ByteBuffer& section, int id, int segment) {
-    if (segment == kChainBase) {
+    if (segment == DumpFrame::kSegmentChainBase) {
         Receive_ROM_FX_Chain_Cur(id, section);
         (void)DumpReq_Module::ASK_FX_CHAINBOX(id, 0, 0, 0);  // sent at once; the frame is not kept
         return;
     }
     if (!isBoxSegment(segment)) return;
-    const int box = segment - kFirstBoxSegment;
-    if (box >= kBoxes) return ReportProblem(OutOfRangeText("effect box", box));
+    const int box = segment - DumpFrame::kSegmentFirstBox;
+    if (box >= ObjectKinds::kEffectBoxes) return ReportProblem(OutOfRangeText("effect box", box));
     ZoneNo = box;
     Receive_ROM_FX_ChainBox_Cur(id, box, section);
     if (box < storedBoxCount(id) - 1) (void)DumpReq_Module::ASK_FX_CHAINBOX(id, 0, box + 1, 0);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "codec/midi_codec.h"
+#include "codec/object_kinds.h"
 #include "midi/protocol/receive_dispatcher.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
@@ -100,11 +101,11 @@ void showZones(const Records& records) {
 }  // namespace
 
 Outcome FIFOClass::Receive_Edit_LayerSumary(int channel, const ByteBuffer& section) {
-    if (channel < 0 || channel >= kChannels) return Outcome::failed(RequestTransaction::OutOfRangeText("channel", channel));
+    if (channel < 0 || channel >= ObjectKinds::kChannels) return Outcome::failed(RequestTransaction::OutOfRangeText("channel", channel));
     ZR5ProgClass* program = editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
     if (!program) return Outcome::failed("No program in edit on channel " + std::to_string(channel + 1));
     Records records;
-    if (Outcome read = readRecords(section, kLayerRecord, kLayers, "layer", records); !read) return read;
+    if (Outcome read = readRecords(section, kLayerRecord, ObjectKinds::kLayers, "layer", records); !read) return read;
     std::vector<std::string> names;
     for (int j = 0; j < records.count; ++j) {
         const std::size_t r = static_cast<std::size_t>(j) * kLayerRecord;
@@ -128,15 +129,15 @@ Outcome FIFOClass::Receive_Rom_LayerSumary(int /*id*/, const ByteBuffer& /*secti
 // the zones, or 0 (none left) when all 16 are used.
 Outcome FIFOClass::Receive_Edit_SetupSumary(const ByteBuffer& section) {
     Records records;
-    if (Outcome read = readRecords(section, kZoneRecord, kZones, "zone", records); !read) return read;
-    editState().MSC_channel = records.count < kZones ? records.count + 1 : 0;
+    if (Outcome read = readRecords(section, kZoneRecord, ObjectKinds::kZones, "zone", records); !read) return read;
+    editState().MSC_channel = records.count < ObjectKinds::kZones ? records.count + 1 : 0;
     showZones(records);
     return {};
 }
 
 Outcome FIFOClass::Receive_ROM_SetupSumary(int /*id*/, const ByteBuffer& section) {
     Records records;
-    if (Outcome read = readRecords(section, kZoneRecord, kZones, "zone", records); !read) return read;
+    if (Outcome read = readRecords(section, kZoneRecord, ObjectKinds::kZones, "zone", records); !read) return read;
     showZones(records);
     return {};
 }

@@ -8,8 +8,8 @@ namespace Write_Module {
 namespace {
 
 using ObjectKinds::kTypeProgram;
-constexpr int kSegmentLayer = 1;
-constexpr int kSegmentOrgan = 2;
+using DumpFrame::kSegmentLayer;
+using DumpFrame::kSegmentOrgan;
 constexpr int kStoredOp = 3;
 
 // `zeros` zero bytes and F7.

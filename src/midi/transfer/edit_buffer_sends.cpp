@@ -25,17 +25,10 @@ namespace {
 
 using platform::ByteBuffer;
 using namespace DumpFrame;
-
-constexpr int kSectionCommon = 0;
-constexpr int kSectionLayer = 1;
-constexpr int kSectionInfo = 4;
 constexpr int kSectionParameterTable = 5;
 constexpr int kSectionAlgorithmOfLayer = 1;
-constexpr int kSectionEffects = 1;
 constexpr int kSectionChainBase = 0;
-constexpr int kSectionFirstBox = 16;
-constexpr int kLayers = ObjectKinds::kLayers;  // layers 0..31 of an edit buffer
-constexpr int kBoxes = ObjectKinds::kEffectBoxes;
+using ObjectKinds::kLayers;
 
 // A packed section: at least one data byte (0..127), then F7 as its last byte.
 bool isSectionPayload(const platform::ByteBuffer& payload) {
@@ -77,7 +70,7 @@ platform::Outcome Send_Edit_ProgCom(int channel, const platform::ByteBuffer& dat
     } else if (platform::Outcome taken = program->Unpack_Common(payload); !taken) {
         return taken;
     }
-    if (!sendSection(kDomainProgram, channel, kSectionCommon, 0, payload, op)) return {};
+    if (!sendSection(kDomainProgram, channel, DumpFrame::kSegmentProgramCommon, 0, payload, op)) return {};
     if (echo && receiver() != nullptr) (void)receiver()->Receive_Edit_Prog_Comm(channel, payload);
     return {};
 }
@@ -91,7 +84,7 @@ platform::Outcome Send_Edit_Layer(int channel, int layer, const platform::ByteBu
     const ByteBuffer block = data.empty() ? object.Collect_Layer(layer) : data;
     if (platform::Outcome taken = program->Set_Layer(layer, block); !taken) return taken;
     const ByteBuffer payload = program->PackLayer(layer);
-    if (!sendSection(kDomainProgram, channel, kSectionLayer, layer, payload, op)) return {};
+    if (!sendSection(kDomainProgram, channel, DumpFrame::kSegmentLayer, layer, payload, op)) return {};
     // The editors show the layer through its receive routine, given the section just sent; the
     // message itself is not fed back as if the instrument had sent it.
     if (receiver() != nullptr) (void)receiver()->Receive_Edit_Layer(channel, layer, payload);
@@ -102,7 +95,7 @@ void Send_Edit_Prog_Info(int channel, const ByteBuffer& block, int op, bool /*fl
     ZR5ProgClass* program = editProgram(channel);
     // A damaged section is neither sent nor taken.
     if (program == nullptr || block.empty() || !ZR5ProgClass::CheckInfoSection(block)) return;
-    if (!sendSection(kDomainProgram, channel, kSectionInfo, 0, block, op)) return;
+    if (!sendSection(kDomainProgram, channel, DumpFrame::kSegmentInfo, 0, block, op)) return;
     (void)program->Unpack_Info(block);  // checked above, so it is taken
 }
 
@@ -135,7 +128,7 @@ platform::Outcome Send_Edit_SetupFX(const platform::ByteBuffer& data, int op, bo
     } else if (platform::Outcome taken = setup.Unpack_FX(payload); !taken) {
         return taken;
     }
-    if (!sendSection(kDomainSetup, 0, kSectionEffects, 0, payload, op)) return {};
+    if (!sendSection(kDomainSetup, 0, DumpFrame::kSegmentSetupEffects, 0, payload, op)) return {};
     if (echo && receiver() != nullptr) (void)receiver()->Receive_Edit_Setup_FX(payload);
     return {};
 }
@@ -151,7 +144,7 @@ platform::Outcome Send_Edit_MasterFX(const platform::ByteBuffer& data, int op, b
     } else if (platform::Outcome taken = master->SetFX(payload); !taken) {
         return taken;
     }
-    if (!sendSection(kDomainMaster, 0, kSectionEffects, 0, payload, op)) return {};
+    if (!sendSection(kDomainMaster, 0, DumpFrame::kSegmentSetupEffects, 0, payload, op)) return {};
     if (echo && receiver() != nullptr) (void)receiver()->Receive_Edit_Master_FX(payload);
     return {};
 }
@@ -171,12 +164,12 @@ platform::Outcome Send_Edit_FXBase(int chain, const platform::ByteBuffer& data, 
 }
 
 platform::Outcome Send_Edit_FXChainBox(int chain, int box, const platform::ByteBuffer& data, int op, bool echo) {
-    if (!isSectionPayload(data) || !validChain(chain) || box < 0 || box >= kBoxes) return {};
+    if (!isSectionPayload(data) || !validChain(chain) || box < 0 || box >= ObjectKinds::kEffectBoxes) return {};
     FXChainClass& model = editState().ZR5Chain[chain];
     if (platform::Outcome taken = model.SetChainBox(data, box); !taken) return taken;
     editState().Cur_Chain = chain;
     const platform::ByteBuffer& payload = model.ChainBox[static_cast<std::size_t>(box)];
-    if (!sendSection(kDomainEffectChain, 0, kSectionFirstBox + box, chain, payload, op)) return {};
+    if (!sendSection(kDomainEffectChain, 0, DumpFrame::kSegmentFirstBox + box, chain, payload, op)) return {};
     if (echo) (void)ReceiveHooks::replyReceivers().Receive_Edit_FX_ChainBox(data, box);
     return {};
 }
@@ -187,9 +180,9 @@ void Send_Edit_FXBase_JS(int chain, const platform::ByteBuffer& data, int op) {
 }
 
 void Send_Edit_FXChainBox_JS(int chain, int box, const platform::ByteBuffer& data, int op) {
-    if (!isSectionPayload(data) || chain < 0 || chain > 127 || box < 0 || box >= kBoxes) return;
+    if (!isSectionPayload(data) || chain < 0 || chain > 127 || box < 0 || box >= ObjectKinds::kEffectBoxes) return;
     editState().Cur_Chain = chain;
-    sendSection(kDomainEffectChain, 0, kSectionFirstBox + box, chain, data, op);
+    sendSection(kDomainEffectChain, 0, DumpFrame::kSegmentFirstBox + box, chain, data, op);
 }
 
 }  // namespace Sent_Module

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "codec/midi_codec.h"
+#include "codec/object_kinds.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/effect_transfer_dialog.h"
 #include "midi/transfer/edit_buffer_sends.h"
@@ -14,6 +15,8 @@
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/effect_chain_model.h"
+#include "model/effect_parameter_description.h"
+#include "model/object_name_field.h"
 #include "params/effects/effect_views.h"
 
 using platform::ByteBuffer;
@@ -21,18 +24,14 @@ using platform::ByteBuffer;
 namespace EffectTransfer {
 
 namespace {
-
-constexpr int kRows = 15;
-constexpr int kBoxes = FXChainClass::kBoxes;
 constexpr std::size_t kRowStart = 50;    // row r at 50 + 10 r
 constexpr std::size_t kRowLength = 10;
 constexpr std::size_t kFxIdStart = 202;  // box j at 202 + 2 j, high byte first
-constexpr std::size_t kNameField = 20;
 constexpr int kNoTarget = 128;           // a target byte from 128 up names no box
 constexpr std::size_t kStoredHeader = 12;
 
-bool validRow(int row) { return row >= 0 && row < kRows; }
-bool validBox(int box) { return box >= 0 && box < kBoxes; }
+bool validRow(int row) { return row >= 0 && row < effect_parameters::kModulationRows; }
+bool validBox(int box) { return box >= 0 && box < ObjectKinds::kEffectBoxes; }
 std::size_t rowAt(int row) { return kRowStart + kRowLength * static_cast<std::size_t>(row); }
 std::size_t fxIdAt(int box) { return kFxIdStart + 2 * static_cast<std::size_t>(box); }
 
@@ -53,9 +52,9 @@ std::optional<ByteBuffer> storedHeader() {
 ByteBuffer basePayload(const ByteBuffer& base) {
     ByteBuffer payload;
     if (const FXChainClass* chain = chainInEdit()) {
-        payload = chain->Chain.mid(0, std::min(chain->Chain.size(), kNameField));
+        payload = chain->Chain.mid(0, std::min(chain->Chain.size(), ObjectNameField::kLength));
     }
-    payload.resize(kNameField);
+    payload.resize(ObjectNameField::kLength);
     payload.append(MIDI_codec_Module::Data_Pack(base));
     return payload;
 }
@@ -99,7 +98,7 @@ void FXBoxObjClass::SendBox(int target) {
     const FXChainClass* model = chainInEdit();
     if (!model) return;
     Base = model->DAT_C;
-    for (int row = 0; row < kRows; ++row) {
+    for (int row = 0; row < effect_parameters::kModulationRows; ++row) {
         if (GetBASEMODno(row) == target) ResetMOD(row);
     }
     SetNewFID(target, FID[0]);
@@ -116,7 +115,7 @@ void FXBoxObjClass::Paste_Send_Box() {
     const FXChainClass* model = chainInEdit();
     if (!model || !validBox(ToBX_A)) return;
     Base = model->DAT_C;
-    for (int row = 0; row < kRows; ++row) {
+    for (int row = 0; row < effect_parameters::kModulationRows; ++row) {
         if (GetBASEMODno(row) == ToBX_A) ResetMOD(row);
     }
     if (DATAX[0].empty()) return;
@@ -138,7 +137,7 @@ void FXBoxObjClass::Exchange(int boxA, int boxB) {
     const FXChainClass* model = chainInEdit();
     if (!model) return;
     Base = model->DAT_C;
-    for (int row = 0; row < kRows; ++row) {
+    for (int row = 0; row < effect_parameters::kModulationRows; ++row) {
         const std::optional<int> target = GetBASEMODno(row);
         if (target == boxA) SetBASEMODno(row, boxB);
         if (target == boxB) SetBASEMODno(row, boxA);

@@ -20,9 +20,8 @@ namespace {
 
 constexpr int kFunctionBase = 1;
 constexpr int kFunctionBox = 3;
-constexpr int kFirstBoxSegment = 16;
-constexpr std::size_t kNameLength = 20;
-constexpr int kEndOfExclusive = 0xF7;
+using ObjectKinds::kNameLength;
+using MIDI_codec_Module::kEndOfExclusive;
 
 const char* const kNoBaseText = "The effect chain has no base section to send.";
 
@@ -73,7 +72,7 @@ platform::Outcome spoolSegments(int id, const std::string& name, const ByteBuffe
         if (segment.empty()) continue;
         if (!packedWithEnd(segment, 0)) return damaged();
         const int box = static_cast<int>(i);
-        messages.push_back({frame(id, kFirstBoxSegment + box, segment, kFunctionBox),
+        messages.push_back({frame(id, DumpFrame::kSegmentFirstBox + box, segment, kFunctionBox),
                             head + " FX Box " + std::to_string(box + 1), kBoxItemType});
     }
     messages.push_back({frame(id, 0, printableBase(base), kFunctionBase), head + " FX Base", kBaseItemType});

@@ -20,10 +20,8 @@ using platform::ByteBuffer;
 namespace Write_Module {
 
 namespace {
-
-constexpr int kOpSection = 1;
 using ObjectKinds::kTypeSetup;
-constexpr int kLayers = ObjectKinds::kLayers;
+using ObjectKinds::kLayers;
 
 ZR5ProgClass* editProgram(int channel) {
     if (channel < 0 || channel >= Program_Banks_Module::kEditChannels) return nullptr;
@@ -49,7 +47,7 @@ void Change_ProgNameEdit(int channel, const std::string& name) {
     if (program == nullptr) return;
     program->pName = WriteChecks::PrintableName(MacModule::FixName(name));
     // The section is packed from the model itself, so the model never refuses it.
-    (void)Sent_Module::Send_Edit_ProgCom(channel, {}, kOpSection, true);
+    (void)Sent_Module::Send_Edit_ProgCom(channel, {}, DumpFrame::kStatusEdit, true);
 }
 
 void Change_ProgCatMEdit(int channel, int category) {
@@ -57,7 +55,7 @@ void Change_ProgCatMEdit(int channel, int category) {
     if (program == nullptr) return;
     program->ProgramCatM = category;
     // The section is packed from the model itself, so the model never refuses it.
-    (void)Sent_Module::Send_Edit_ProgCom(channel, {}, kOpSection, true);
+    (void)Sent_Module::Send_Edit_ProgCom(channel, {}, DumpFrame::kStatusEdit, true);
 }
 
 platform::Outcome Change_ProgLayerNameEdit(int channel, int layer, const std::string& name) {
@@ -65,7 +63,7 @@ platform::Outcome Change_ProgLayerNameEdit(int channel, int layer, const std::st
     if (program == nullptr || layer < 0 || layer >= kLayers) return {};
     LayerIntClass* target = program->LAY_X[static_cast<std::size_t>(layer)].get();
     if (target == nullptr || !target->RenameLayer(WriteChecks::PrintableName(name))) return {};
-    return Sent_Module::Send_Edit_Layer(channel, layer, {}, kOpSection);
+    return Sent_Module::Send_Edit_Layer(channel, layer, {}, DumpFrame::kStatusEdit);
 }
 
 void Change_SetupNameEdit(const std::string& name) {
@@ -74,7 +72,7 @@ void Change_SetupNameEdit(const std::string& name) {
     editState().SetupHasChanged = 1;
     const ByteBuffer payload = setup.PackBase();
     if (payload.empty()) return;  // no base block has arrived yet: nothing to send
-    if (MIDI_Module::OnLine()) Model_Module::Dump_Send(0, kTypeSetup, 0, 0, 0, payload, kOpSection);
+    if (MIDI_Module::OnLine()) Model_Module::Dump_Send(0, kTypeSetup, 0, 0, 0, payload, DumpFrame::kStatusEdit);
     setup.Display_Base();
 }
 

@@ -16,6 +16,7 @@
 #include "model/edit_state.h"
 #include "model/layer_object.h"
 #include "model/name_fields.h"
+#include "model/object_name_field.h"
 #include "model/object_store.h"
 #include "model/program_in_edit.h"
 #include "params/tables/layer_parameter_table.h"
@@ -29,11 +30,6 @@ namespace {
 using ObjectKinds::kTypeEffectChain;
 using ObjectKinds::kTypeProgram;
 using ObjectKinds::kTypeSetup;
-constexpr int kSectionBase = 0;
-constexpr int kSectionInfo = 4;
-constexpr int kSectionTable = 5;
-constexpr int kOpSection = 1;
-constexpr int kOpInfoSection = 3;
 constexpr int kOpStore = 0x11;
 constexpr int kLayerAlgorithmControl = 300;
 
@@ -51,8 +47,6 @@ void storeLayerAlgorithm(int channel, int layer, int id) {
         control->PutValue(channel, layer, id);
     }
 }
-
-constexpr std::size_t kNameField = 20;  // the name field in front of a common or base section
 
 
 // The store-command payload: the name cut to 16 bytes and padded with NUL to 18, then F7.
@@ -72,7 +66,7 @@ platform::Outcome Write_ProgCom(int id, const platform::ByteBuffer& data, bool /
     if (data.empty()) return {};
     if (auto accepted = WriteChecks::IdAccepted(id, ZR5Class::kLastId); !accepted) return accepted;
     if (!MIDI_Module::OnLine()) return {};
-    writeStored(id, kTypeProgram, kSectionBase, WriteChecks::WithPrintableName(data, kNameField), kOpSection);
+    writeStored(id, kTypeProgram, DumpFrame::kSegmentProgramCommon, WriteChecks::WithPrintableName(data, ObjectNameField::kLength), DumpFrame::kStatusEdit);
     return {};
 }
 
@@ -82,19 +76,19 @@ platform::Outcome Write_SetupBase(int id, const platform::ByteBuffer& data, bool
     ZR5Class* store = editState().ZR5OBJ;
     if (store != nullptr && !store->Setup(id).IMPORT_Base(data)) return {};
     if (!MIDI_Module::OnLine()) return {};
-    writeStored(id, kTypeSetup, kSectionBase, data, kOpSection);
+    writeStored(id, kTypeSetup, DumpFrame::kSegmentSetupBase, data, DumpFrame::kStatusEdit);
     return {};
 }
 
 platform::Outcome Write_Prog_Info(int id, const ByteBuffer& block, bool /*flag*/) {
     if (auto accepted = WriteChecks::IdAccepted(id, ZR5Class::kLastId); !accepted) return accepted;
-    writeStored(id, kTypeProgram, kSectionInfo, block, kOpInfoSection);
+    writeStored(id, kTypeProgram, DumpFrame::kSegmentInfo, block, DumpFrame::kStatusStored);
     return {};
 }
 
 platform::Outcome Write_Prog_VPS(int id, const ByteBuffer& block, bool /*flag*/) {
     if (auto accepted = WriteChecks::IdAccepted(id, ZR5Class::kLastId); !accepted) return accepted;
-    writeStored(id, kTypeProgram, kSectionTable, block, kOpInfoSection);
+    writeStored(id, kTypeProgram, DumpFrame::kSegmentTable, block, DumpFrame::kStatusStored);
     return {};
 }
 

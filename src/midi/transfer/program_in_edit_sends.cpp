@@ -17,8 +17,8 @@ namespace {
 using platform::ByteBuffer;
 using ProgramSectionQueue::Queue;
 
-constexpr int kEditBuffer = SectionSpooling::kEditBuffer;
-constexpr int kLayers = ObjectKinds::kLayers;
+using ObjectKinds::kEditBuffer;
+using ObjectKinds::kLayers;
 const ProgramSectionQueue::TableCaption kTableCaption{" Virrual Par Table ", " Virtual Parameter Table  "};
 
 std::string target(int id, int channel) {

@@ -7,19 +7,11 @@
 #include "midi/transfer/section_spooling.h"
 #include "midi/transfer/send_spool.h"
 #include "midi/transfer/write_checks.h"
+#include "model/object_name_field.h"
 
 namespace ProgramSectionQueue {
 
 namespace {
-
-constexpr int kSectionCommon = 0;
-constexpr int kSectionLayer = 1;
-constexpr int kSectionOrgan = 2;
-constexpr int kSectionInfo = 4;
-constexpr int kSectionTable = 5;
-constexpr int kOpCommon = 1;
-constexpr int kOpSection = 3;
-constexpr std::size_t kNameField = 20;
 const std::string kZeroedEditCaption = " *** ";
 
 }  // namespace
@@ -40,39 +32,39 @@ std::string Queue::caption(const std::string& stored, const std::string& edit) c
 std::string Queue::zeroedCaption() const { return id_ == SectionSpooling::kEditBuffer ? kZeroedEditCaption : ""; }
 
 void Queue::Info(const platform::ByteBuffer& payload) {
-    spool_.Add(frame(kSectionInfo, 0, payload, kOpSection), caption(" Info Page ", " Info Page "), kItemInfo);
+    spool_.Add(frame(DumpFrame::kSegmentInfo, 0, payload, DumpFrame::kStatusStored), caption(" Info Page ", " Info Page "), kItemInfo);
 }
 
 void Queue::Table(const platform::ByteBuffer& payload) {
-    spool_.Add(frame(kSectionTable, 0, payload, kOpSection), caption(table_.stored, table_.edit), kItemTable);
+    spool_.Add(frame(DumpFrame::kSegmentTable, 0, payload, DumpFrame::kStatusStored), caption(table_.stored, table_.edit), kItemTable);
 }
 
 void Queue::Layer(int layer, const platform::ByteBuffer& payload) {
     const std::string what = name_ + " Layer " + std::to_string(layer + 1);
-    spool_.Add(frame(kSectionLayer, layer, payload, kOpSection), caption(" " + what, what), kItemLayer);
+    spool_.Add(frame(DumpFrame::kSegmentLayer, layer, payload, DumpFrame::kStatusStored), caption(" " + what, what), kItemLayer);
 }
 
 void Queue::ZeroedLayer(int layer) {
     const platform::ByteBuffer message = id_ == SectionSpooling::kEditBuffer
-                                             ? Write_Module::Print_Edit_ZeroLayer(channel_, layer, kOpSection)
+                                             ? Write_Module::Print_Edit_ZeroLayer(channel_, layer, DumpFrame::kStatusStored)
                                              : Write_Module::Print_ZeroLayer(id_, layer);
     spool_.Add(message, zeroedCaption(), kItemZeroed);
 }
 
 void Queue::Organ(const platform::ByteBuffer& payload) {
-    spool_.Add(frame(kSectionOrgan, 0, payload, kOpSection), caption(std::string(" ") + " QH7 Seg", name_ + " QH7 Segment"),
+    spool_.Add(frame(DumpFrame::kSegmentOrgan, 0, payload, DumpFrame::kStatusStored), caption(std::string(" ") + " QH7 Seg", name_ + " QH7 Segment"),
                kItemOrgan);
 }
 
 void Queue::ZeroedOrgan() {
     const platform::ByteBuffer message = id_ == SectionSpooling::kEditBuffer
-                                             ? Write_Module::Print_Edit_ZeroQH7(channel_, kOpSection)
+                                             ? Write_Module::Print_Edit_ZeroQH7(channel_, DumpFrame::kStatusStored)
                                              : Write_Module::Print_ZeroQH7(id_);
     spool_.Add(message, zeroedCaption(), kItemZeroed);
 }
 
 void Queue::Common(const platform::ByteBuffer& payload) {
-    spool_.Add(frame(kSectionCommon, 0, WriteChecks::WithPrintableName(payload, kNameField), kOpCommon),
+    spool_.Add(frame(DumpFrame::kSegmentProgramCommon, 0, WriteChecks::WithPrintableName(payload, ObjectNameField::kLength), DumpFrame::kStatusEdit),
                caption(" " + name_ + " Common ", "Common"), kItemCommon);
 }
 

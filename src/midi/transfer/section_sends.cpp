@@ -27,12 +27,9 @@ namespace {
 using platform::ByteBuffer;
 using ProgramSectionQueue::Queue;
 
-constexpr int kEditBuffer = SectionSpooling::kEditBuffer;
-constexpr int kLayers = ObjectKinds::kLayers;
-constexpr int kSectionOrgan = 2;
-constexpr int kSectionInfo = 4;
+using ObjectKinds::kEditBuffer;
+using ObjectKinds::kLayers;
 constexpr int kSectionSetupEffects = 1;
-constexpr int kOpSection = 3;
 const ProgramSectionQueue::TableCaption kTableCaption{" Virtual Param Table ", " Virtual Param Table "};
 
 platform::Outcome storedIdAccepted(int id, ObjectKinds::Kind kind) {
@@ -53,7 +50,7 @@ ZR5ProgClass* editProgram(int channel) {
 }
 
 void writeStored(int id, int type, int section, const ByteBuffer& payload) {
-    Model_Module::Dump_Send(id, type, DumpFrame::kModeStored, section, 0, payload, kOpSection);
+    Model_Module::Dump_Send(id, type, DumpFrame::kModeStored, section, 0, payload, DumpFrame::kStatusStored);
 }
 
 platform::Outcome damagedInfo() {
@@ -119,7 +116,7 @@ platform::Outcome Write_QH7(const ObjProgramClass& program, int id, bool /*flag*
     if (platform::Outcome accepted = storedIdAccepted(id, ObjectKinds::Kind::Program); !accepted) return accepted;
     const ByteBuffer organ = program.EXPORT_QH7();
     if (!SectionSpooling::IsSection(organ)) return {};
-    if (MIDI_Module::OnLine()) writeStored(id, DumpFrame::kDomainProgram, kSectionOrgan, organ);
+    if (MIDI_Module::OnLine()) writeStored(id, DumpFrame::kDomainProgram, DumpFrame::kSegmentOrgan, organ);
     if (ObjProgramClass* stored = storedProgram(id)) (void)stored->IMPORT_QH7(organ);
     return {};
 }
@@ -128,14 +125,14 @@ platform::Outcome Write_Prog_Info(ObjProgramClass& program, int id, const ByteBu
     if (platform::Outcome accepted = storedIdAccepted(id, ObjectKinds::Kind::Program); !accepted) return accepted;
     if (!SectionSpooling::IsSection(block) || !program.IMPORT_Info(block)) return damagedInfo();
     if (ObjProgramClass* stored = storedProgram(id)) (void)stored->SET_Info(program.GET_Info());
-    if (MIDI_Module::OnLine()) writeStored(id, DumpFrame::kDomainProgram, kSectionInfo, block);
+    if (MIDI_Module::OnLine()) writeStored(id, DumpFrame::kDomainProgram, DumpFrame::kSegmentInfo, block);
     return {};
 }
 
 platform::Outcome Send_Edit_ProgCom(const ObjProgramClass& program, int channel, int op, bool echo) {
     ZR5ProgClass* edit = editProgram(channel);
     if (!program.OK() || edit == nullptr) return {};
-    const ByteBuffer common = WriteChecks::WithPrintableName(program.EXPORT_Common(), ObjProgramClass::kNameLength);
+    const ByteBuffer common = WriteChecks::WithPrintableName(program.EXPORT_Common(), ObjectKinds::kNameLength);
     if (MIDI_Module::OnLine()) return Sent_Module::Send_Edit_ProgCom(channel, common, op, echo);
     if (echo && protocolState().FIFO) return protocolState().FIFO->Receive_Edit_Prog_Comm(channel, common);
     return edit->Unpack_Common(common);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "codec/object_kinds.h"
 #include "platform/byte_buffer.h"
 #include "platform/problem.h"
 
@@ -17,7 +18,7 @@ class SpoolClass;
 
 namespace SectionSpooling {
 
-constexpr int kEditBuffer = 0;
+using ObjectKinds::kEditBuffer;
 
 // Byte 7 of a section message: `editMode` for the edit buffer (id 0), 32 for a stored id.
 int ModeFor(int id, int editMode);

@@ -18,8 +18,8 @@ namespace {
 
 using platform::ByteBuffer;
 
-constexpr int kEditBuffer = 0;
-constexpr int kNameLength = ZR5SetupClass::kNameLength;
+using ObjectKinds::kEditBuffer;
+using ObjectKinds::kNameLength;
 
 ZR5SetupClass& setup() { return editState().ZR5SET; }
 
@@ -62,14 +62,14 @@ platform::Outcome spoolOn(SpoolClass& spool, int id) {
     ZR5SetupClass& s = setup();
     for (int z = 0; z < s.NoOfZones; ++z) {
         if (s.DAT_Z[static_cast<std::size_t>(z)].empty()) continue;
-        spool.Add(frame(id, kSectionZone, z, s.PackZone(z), kStatusStored),
-                  caption(id, " Zone " + std::to_string(z + 1)), kSectionZone);
+        spool.Add(frame(id, DumpFrame::kSegmentZone, z, s.PackZone(z), kStatusStored),
+                  caption(id, " Zone " + std::to_string(z + 1)), DumpFrame::kSegmentZone);
     }
     if (id != kEditBuffer || !s.DAT_F.empty()) {
         const int status = id == kEditBuffer ? kStatusEdit : kStatusStored;
-        spool.Add(frame(id, kSectionEffects, 0, s.PackFX(), status), caption(id, " FX Data"), kSectionEffects);
+        spool.Add(frame(id, DumpFrame::kSegmentSetupEffects, 0, s.PackFX(), status), caption(id, " FX Data"), DumpFrame::kSegmentSetupEffects);
     }
-    spool.Add(frame(id, kSectionBase, 0, basePayload(), kStatusEdit), caption(id, " Base"), kSectionBase);
+    spool.Add(frame(id, DumpFrame::kSegmentSetupBase, 0, basePayload(), kStatusEdit), caption(id, " Base"), DumpFrame::kSegmentSetupBase);
     return {};
 }
 
@@ -84,14 +84,14 @@ platform::Outcome Send(int id, bool fresh) {
 void Send_Edit_SetupBase() {
     const ByteBuffer payload = basePayload();
     if (payload.empty()) return;
-    if (MIDI_Module::OnLine()) Model_Module::Dump_Send(kEditBuffer, DumpFrame::kDomainSetup, 0, kSectionBase, 0, payload, kStatusEdit);
+    if (MIDI_Module::OnLine()) Model_Module::Dump_Send(kEditBuffer, DumpFrame::kDomainSetup, 0, DumpFrame::kSegmentSetupBase, 0, payload, kStatusEdit);
     setup().Display_Base();
 }
 
 void Send_Edit_SetupZone(int zone, int status) {
-    if (zone < 0 || zone >= ZR5SetupClass::kMaxZones) return;
+    if (zone < 0 || zone >= ObjectKinds::kZones) return;
     if (setup().DAT_Z[static_cast<std::size_t>(zone)].empty()) return;
-    if (MIDI_Module::OnLine()) Model_Module::Dump_Send(kEditBuffer, DumpFrame::kDomainSetup, 0, kSectionZone, zone, setup().PackZone(zone), status);
+    if (MIDI_Module::OnLine()) Model_Module::Dump_Send(kEditBuffer, DumpFrame::kDomainSetup, 0, DumpFrame::kSegmentZone, zone, setup().PackZone(zone), status);
     setup().Display_Zone(zone);
 }
 

@@ -6,15 +6,12 @@
 // mode 32 for a stored id and 0 for the edit buffer (id 0), section 0 base, 1 effects, 2 zone, and
 // the packed section ending in F7. Name bytes travel as printable ASCII ("?" for any other).
 
+#include "codec/sysex_frame.h"
 #include "platform/problem.h"
 
 namespace SetupInEditSends {
-
-constexpr int kSectionBase = 0;
-constexpr int kSectionEffects = 1;
-constexpr int kSectionZone = 2;
-constexpr int kStatusEdit = 1;
-constexpr int kStatusStored = 3;
+using DumpFrame::kStatusEdit;
+using DumpFrame::kStatusStored;
 
 // Queues the setup's messages on the current spool without starting it: each zone 0..NoOfZones-1
 // (status 3, an empty zone skipped when it goes to the edit buffer), the effects (status 1 to the

@@ -17,22 +17,18 @@ constexpr int kProgramLayer = 1;
 constexpr int kProgramOrgan = 2;
 constexpr int kProgramInfo = 4;
 constexpr int kProgramTable = 5;
-constexpr int kSetupBase = 0;
-constexpr int kSetupEffects = 1;
 constexpr int kSetupZone = 2;
-constexpr int kChainBase = 0;
-constexpr int kFirstBoxSegment = 16;
 
 // The box of an effect-chain segment, when the segment names one of a chain's 16 boxes.
 bool boxOf(int segment, int& box) {
-    box = segment - kFirstBoxSegment;
-    return box >= 0 && box < FIFOClass::kBoxes;
+    box = segment - DumpFrame::kSegmentFirstBox;
+    return box >= 0 && box < ObjectKinds::kEffectBoxes;
 }
 
 void storedChain(const Header& header, const platform::ByteBuffer& section) {
     auto& receivers = ReceiveHooks::replyReceivers();
     int box = 0;
-    if (header.segment == kChainBase) {
+    if (header.segment == DumpFrame::kSegmentChainBase) {
         receivers.Receive_ROM_FX_Chain(header.id, section, true);
     } else if (boxOf(header.segment, box)) {
         receivers.Receive_ROM_FX_ChainBox(header.id, box, section, true);
@@ -75,10 +71,10 @@ void editProgram(FIFOClass& fifo, const Header& header, const platform::ByteBuff
 void editSetup(FIFOClass& fifo, const Header& header, const platform::ByteBuffer& section) {
     platform::Outcome taken;
     switch (header.segment) {
-        case kSetupBase:
+        case DumpFrame::kSegmentSetupBase:
             taken = fifo.Receive_Edit_Setup_Base(section);
             break;
-        case kSetupEffects:
+        case DumpFrame::kSegmentSetupEffects:
             taken = fifo.Receive_Edit_Setup_FX(section);
             break;
         case kSetupZone:
@@ -96,7 +92,7 @@ void editChain(FIFOClass* fifo, const Header& header, const platform::ByteBuffer
     auto& receivers = ReceiveHooks::replyReceivers();
     platform::Outcome taken;
     int box = 0;
-    if (header.segment == kChainBase) {
+    if (header.segment == DumpFrame::kSegmentChainBase) {
         taken = receivers.Receive_Edit_FX_Chain(section, header.instance);
     } else if (boxOf(header.segment, box)) {
         taken = receivers.Receive_Edit_FX_ChainBox(section, box);

@@ -10,16 +10,16 @@ namespace SpoolReplies {
 namespace {
 
 constexpr std::size_t kFamilyByte = 4;
-constexpr std::size_t kOpByte = 5;
-constexpr std::size_t kFirstHeaderByte = 4;
-constexpr std::size_t kLastHeaderByte = 9;
-constexpr std::size_t kKindByte = 7;  // kind (2 bytes), then id (2 bytes)
-constexpr std::size_t kOffsetByte = 11;
+using ObjectMessages::kOpByte;
+using DumpFrame::kFirstHeaderByte;
+using DumpFrame::kLastHeaderByte;
+using ObjectMessages::kKindByte;
+using ObjectMessages::kOffsetByte;
 constexpr std::size_t kSizeEnd = 17;  // offset (3 bytes) and size (3 bytes) end here
-constexpr std::size_t kReasonByte = 7;
-constexpr int kOpData = 0x01;
-constexpr int kOpDataAck = 0x02;
-constexpr int kOpRefusal = 0x03;
+using ObjectMessages::kReasonByte;
+using ObjectMessages::kOpData;
+using ObjectMessages::kOpDataAck;
+using ObjectMessages::kOpRefusal;
 
 int byteAt(const platform::ByteBuffer& message, std::size_t index) {
     return index < message.size() ? message.u8(index) : -1;

@@ -4,12 +4,13 @@
 
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/nrpn_encoder.h"
+#include "midi/transfer/program_common_addresses.h"
 
 namespace VP_Module {
 
 namespace {
 
-constexpr int kProgramCommonObject = 1;
+using NRPN_Module::kProgramCommonObject;
 constexpr int kEntryAddress = 9;
 
 bool inRange(int value, int low, int high) { return value >= low && value <= high; }

@@ -6,12 +6,13 @@
 
 #include <optional>
 
+#include "model/program_common_description.h"
 #include "params/tables/info_page_holders.h"
 
 namespace VP_Module {
 
 // The entry controls are the program-common controls 200 + entry.
-inline constexpr int kFirstEntryControl = 200;
+using program_common_parameters::kFirstEntryControl;
 
 // What a change carries: the entry's value, or its MIDI controller number.
 enum EntryField { kEntryValue = 1, kEntryController = 2 };

@@ -6,6 +6,9 @@
 
 namespace ControlLooks {
 
+// A control type in a table's row that stands for the look of the row's parameter description.
+inline constexpr int kLook = -1000;
+
 constexpr int controlKind(layer_parameters::Look look) {
     using L = layer_parameters::Look;
     switch (look) {

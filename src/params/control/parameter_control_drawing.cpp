@@ -11,6 +11,7 @@
 #include "params/control/control_arithmetic.h"
 #include <utility>
 
+#include "params/control/control_face_look.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
 
@@ -19,10 +20,10 @@ namespace CA = ControlArithmetic;
 
 namespace {
 
-constexpr ControlPictures::Rgb kTickColor = 0xE0E0E0;
-constexpr ControlPictures::Rgb kCentreTickColor = 0xFFA74F;
+using ControlFaceLook::kTickColor;
+using ControlFaceLook::kCentreTickColor;
 constexpr ControlPictures::Rgb kDrawbarBackground = 0x161616;
-constexpr int kCaptionFontSize = 11;
+using ControlFaceLook::kCaptionFontSize;
 
 const char* knobStrip(int knobType) {
     switch (knobType) {

@@ -3,14 +3,15 @@
 // value picker, and the wheel and arrow keys step the value. Every value an edit reports lies within
 // Min..Max and goes to the page handler of the domain.
 
-#include "model/speech_module.h"
 #include "model/edit_state.h"
 #include "model/layer_parameter_description.h"
 #include "model/program_common_description.h"
+#include "model/speech_module.h"
 #include "params/control/control_arithmetic.h"
+#include "params/control/control_face_look.h"
 #include "params/control/control_model.h"
-#include "params/control/parameter_control.h"
 #include "params/control/control_state.h"
+#include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
 #include "params/control/program_page_controls.h"
 
@@ -19,7 +20,7 @@ namespace CA = ControlArithmetic;
 
 namespace {
 
-constexpr int kKnobLabelTop = 64;  // a knob's value label starts 64 pixels down
+using ControlFaceLook::kKnobLabelTop;
 constexpr int kLabelStripHeight = 14;  // the value label at the foot of a vertical slider or drawbar
 constexpr int kNoPress = 10000;        // drag-field press position once the pointer has moved
 constexpr int kMaxLabelSearch = 2561;

@@ -4,13 +4,14 @@
 
 #include <cmath>
 
+#include "params/control/control_face_look.h"
 #include "params/control/parameter_control.h"
 
 namespace {
 
 constexpr ControlPictures::Rgb kValueColor = 0xE8E8E8;
 constexpr ControlPictures::Rgb kValueBoxColor = 0xBBF3FD;
-constexpr ControlPictures::Rgb kCaptionColor = 0xCBCBCB;
+using ControlFaceLook::kCaptionColor;
 // Value text size of knobs, sliders, drawbars and drag fields (the program runs as on the Mac).
 constexpr int kValueFontSize = 10;
 

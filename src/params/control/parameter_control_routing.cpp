@@ -11,7 +11,7 @@ using namespace ParameterDomains;
 
 namespace {
 
-constexpr int kChannels = ObjectKinds::kChannels;
+using ObjectKinds::kChannels;
 
 ParameterEvent eventFor(StSVirPRGCont& control, int domainType, int channel, int layer, int index, int value) {
     ParameterEvent e;

@@ -2,6 +2,7 @@
 // changes, paints its body and makes the value text with the formatter of its domain.
 
 #include "model/organ_parameter_description.h"
+#include "model/program_common_description.h"
 #include "params/control/parameter_control.h"
 #include "params/control/control_state.h"
 #include "params/control/parameter_domains.h"
@@ -124,8 +125,8 @@ std::optional<std::string> StSVirPRGCont::valueTextFor(int channel, int layer, i
 // Program common: "Monophonic" (102) and "Portamento" (104) show or hide the controls that depend
 // on them.
 void StSVirPRGCont::applyPortamentoRule() const {
-    constexpr int kMonophonic = 102;
-    constexpr int kPortamento = 104;
+    using program_common_parameters::kMonophonic;
+    using program_common_parameters::kPortamento;
     auto& controls = controlState().STSCOM;
     const auto setVisible = [&controls](std::initializer_list<int> indices, bool visible) {
         for (const int index : indices) controls[static_cast<std::size_t>(index)].Visible = visible;

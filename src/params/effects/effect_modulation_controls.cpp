@@ -10,6 +10,7 @@
 
 #include "model/effect_parameter_description.h"
 #include "params/control/control_looks.h"
+#include "params/control/init_params_arguments.h"
 #include "params/effects/effect_model_tables.h"
 #include "params/effects/effects_state.h"
 #include "params/control/parameter_domains.h"
@@ -20,7 +21,7 @@ namespace {
 
 using K = StSVirPRGCont;
 
-constexpr int kQpn = 1111;
+using InitParamsArguments::kQpn;
 constexpr int kCellHeight = 24;
 
 struct ModulationColumn {

@@ -8,6 +8,7 @@
 
 #include "model/effect_parameter_description.h"
 #include "params/control/control_looks.h"
+#include "params/control/init_params_arguments.h"
 #include "params/effects/effect_model_tables.h"
 #include "params/effects/effects_state.h"
 #include "params/control/parameter_domains.h"
@@ -18,7 +19,7 @@ namespace {
 
 using K = StSVirPRGCont;
 
-constexpr int kQpn = 1111;
+using InitParamsArguments::kQpn;
 constexpr int kPlainBackground = 1;  // the edit colour
 constexpr int kPanelBackground = 2;  // tiled from the panel picture
 

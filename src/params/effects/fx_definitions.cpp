@@ -16,7 +16,7 @@ constexpr std::size_t kShortIdDigits = 3;   // ids below 1000, with leading zero
 constexpr std::size_t kLongestId = 5;       // as many digits as a name table id can have
 
 constexpr std::size_t kName = 2;            // 0-based starts of the record's fields
-constexpr std::size_t kNameLength = 20;
+constexpr std::size_t kParameterNameLength = 20;
 constexpr std::size_t kValueSet = 22;
 constexpr std::size_t kDepthSet = 32;
 constexpr int kSignedLimit = 32767;         // a minimum above this is negative: raw - 65536 (two's complement)
@@ -107,7 +107,7 @@ std::optional<FXParameterRecord> readParameterRecord(std::string_view record) {
     if (record.size() < kParameterRecordLength) return std::nullopt;
     FXParameterRecord fields;
     fields.text = std::string(record.substr(0, kParameterRecordLength));
-    fields.name = trimmed(record.substr(kName, kNameLength));
+    fields.name = trimmed(record.substr(kName, kParameterNameLength));
     fields.value = readValueSet(record, kValueSet);
     fields.depth = readValueSet(record, kDepthSet);
     return fields;

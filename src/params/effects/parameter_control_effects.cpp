@@ -8,6 +8,7 @@
 #include <cstddef>
 
 #include "model/effect_parameter_description.h"
+#include "params/control/control_face_look.h"
 #include "params/control/control_looks.h"
 #include "params/effects/effect_model_tables.h"
 #include "params/effects/fx_definitions.h"
@@ -27,7 +28,7 @@ constexpr ControlPictures::Rgb kRackLabelColor = 0xBBF3FD;
 // The value font of a rack control is one size smaller on the Mac, where this program always runs.
 constexpr int kRackValueFontSize = 10;
 constexpr ControlPictures::Rgb kRackCaptionTextColor = 0xE1AC48;
-constexpr int kCaptionFontSize = 11;
+using ControlFaceLook::kCaptionFontSize;
 constexpr int kPanelTile = 100;  // the rack's panel background picture is 100 x 100
 constexpr int kKnobSize = 50;
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "codec/decimal_text.h"
+#include "codec/object_kinds.h"
 #include "params/text/label_formatting.h"
 
 namespace Program_Banks_Module {
@@ -24,14 +25,13 @@ std::string BankNameSM(int bank) { return LabelFormatting::listed(kShortNames, b
 namespace ZR5_Program_Setup_Module {
 namespace {
 
-constexpr int kBankSize = 128;
-constexpr int kLastNumberedId = 2560;  // up to here the numbers of a bank run 1 to 128
+using ObjectKinds::kBankSize;
 
 }  // namespace
 
 int BankOfId(int id) {
     if (id <= kBankSize) return 0;
-    if (id <= kLastNumberedId) return (id - 1) / kBankSize;
+    if (id <= ObjectKinds::kListedLastId) return (id - 1) / kBankSize;
     return id / kBankSize;
 }
 

@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "model/layer_parameter_description.h"
 #include "model/organ_parameter_description.h"
 #include "model/setup_parameter_description.h"
 #include "params/control/parameter_control.h"
 #include "params/effects/fx_modulation_labels.h"
 #include "params/effects/fx_value_labels.h"
 #include "params/labels/object_name_labels.h"
+#include "params/labels/picker_list_parts.h"
 #include "params/text/scale_labels.h"
 #include "params/text/value_lists.h"
 #include "params/effects/effects_state.h"
@@ -24,10 +26,10 @@ namespace {
 using PickerLists::valueWalk;
 namespace PD = ParameterDomains;
 
-constexpr int kDspBlockDomain = 5;
+using PickerLists::kDspBlockDomain;
 constexpr int kControllerInitialDomain = 99;
 constexpr int kCleanOffset = 1000;  // formatter code + 1000: the clean variant for choosers
-constexpr std::int64_t kNoSong = 65535;
+using PickerLists::kNoSong;
 
 std::string dec(std::int64_t v) { return std::to_string(v); }
 
@@ -69,8 +71,8 @@ bool Make_QH7(PickerOpening& o, const StSVirPRGCont& d, int channel) {
 
 bool Make_LAY(PickerOpening& o, const StSVirPRGCont& d, int channel, int layer) {
     const auto& f = PD::formatters();
-    constexpr int kAltInput = 301;
-    constexpr int kInsertChain = 277;
+    using layer_parameters::kAltInput;
+    using layer_parameters::kInsertChain;
     const int p = d.xIndex;
     if (d.Domain == kDspBlockDomain) {  // block parameters are numbered 400 + 100 x block + p
         const int inBlock = p - 400 - 100 * d.MixP;

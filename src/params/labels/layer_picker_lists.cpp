@@ -1,8 +1,11 @@
 #include "params/labels/layer_picker_lists.h"
 
 #include "model/edit_state.h"
+#include "model/layer_parameter_description.h"
 #include "model/object_store.h"
 #include "params/effects/fx_modulation_labels.h"
+#include "params/labels/picker_list_parts.h"
+#include "params/text/label_formatting.h"
 #include "params/text/scale_labels.h"
 #include "params/text/value_lists.h"
 #include "params/control/parameter_domains.h"
@@ -13,12 +16,12 @@ namespace {
 
 using PickerLists::valueWalk;
 
-constexpr int kDspBlockDomain = 5;
-constexpr int kAltInput = 301;
-constexpr int kAux1Type = 290;
-constexpr int kAux2Type = 291;
-constexpr int kDbZero = 96;  // the value that reads 0 dB
-constexpr std::int64_t kNoSong = 65535;
+using PickerLists::kDspBlockDomain;
+using layer_parameters::kAltInput;
+using layer_parameters::kAux1Type;
+using layer_parameters::kAux2Type;
+using LabelFormatting::kDbZero;
+using PickerLists::kNoSong;
 
 std::string dec(std::int64_t v) { return std::to_string(v); }
 

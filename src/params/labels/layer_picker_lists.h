@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/setup_parameter_description.h"
 #include "params/labels/picker_list_parts.h"
 
 namespace LayerPickerLists {
@@ -42,9 +43,9 @@ struct SetupControlFacts {
 
 // Setup control indexes with lists of their own. The riff's song and sync zone carry the setup
 // parameter numbers 260 and 272, as the descriptor picker knows them.
-inline constexpr int kProgramAssign = 93;
-inline constexpr int kRiffSong = 260;
-inline constexpr int kRiffSyncZone = 272;
+using setup_parameters::kProgramAssign;
+using setup_parameters::kRiffSong;
+using setup_parameters::kRiffSyncZone;
 
 // The list of the setup control with index `index`; the program list for kProgramAssign. Always true.
 bool MakeSTP(PickerOpening& opening, const SetupControlFacts& control, int index);

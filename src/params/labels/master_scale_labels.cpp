@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "codec/midi_codec.h"
 #include "params/text/label_formatting.h"
 
 namespace ZR5_Labels_Module {
@@ -45,7 +46,7 @@ constexpr Segment kLongTimes[] = {
 constexpr std::int64_t kLowFrequencies[] = {8, 9, 9, 10, 11, 11, 12, 13, 13, 14, 15};
 constexpr std::int64_t kFirstListedFrequency = -11;
 constexpr std::int64_t kFirstLowestFrequency = -28;
-constexpr std::int64_t kHighestNote = 127;
+using MIDI_codec_Module::kHighestNote;
 
 // Ratios in tenths, up to 84; 85..89 are fixed texts.
 constexpr Segment kRatios[] = {{0, 39, 10, 1}, {40, 64, 50, 2}, {65, 84, 100, 5}};

@@ -1,5 +1,6 @@
 #include "params/labels/picker_list_parts.h"
 
+#include "codec/object_kinds.h"
 #include "model/edit_state.h"
 #include "model/layer_parameter_description.h"
 #include "model/object_store.h"
@@ -11,7 +12,6 @@ namespace PickerLists {
 namespace {
 
 constexpr int kLastListedKeyMap = 999;
-constexpr int kLastListedProgram = 2560;
 
 // Whether the description shows a layer parameter's values as texts of that kind.
 bool shownAs(int parameter, layer_parameters::ValueText text) {
@@ -56,7 +56,7 @@ void addKeyMaps(PickerValueList& rows) {
 void addPrograms(PickerValueList& rows) {
     const ZR5Class* store = editState().ZR5OBJ;
     if (!store) return;
-    const int last = std::min(kLastListedProgram, store->Program.lastId());
+    const int last = std::min(ObjectKinds::kListedLastId, store->Program.lastId());
     for (int i = 1; i <= last; ++i) {
         if (store->Program[i].OK()) rows.add(std::to_string(i) + " " + store->Program[i].Name(), i);
     }

@@ -65,4 +65,8 @@ void addPrograms(PickerValueList& rows);
 // the highest id), OldValue 1 and an empty Caption. Always true.
 bool MakePrgNo(PickerOpening& opening);
 
+// The song value that stands for no song ("0 NONE"), and the domain of the DSP block parameters.
+inline constexpr std::int64_t kNoSong = 65535;
+inline constexpr int kDspBlockDomain = 5;
+
 }  // namespace PickerLists

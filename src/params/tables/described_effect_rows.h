@@ -8,6 +8,11 @@
 
 namespace ProgramTables {
 
+// The effect tables of the setup and the master: the left of their first control, and the blocks
+// of EffectRows::kBlocks that come before the override run.
+inline constexpr int kFirstEffectLeft = 9;
+inline constexpr std::size_t kBlocksBeforeOverrides = 5;
+
 constexpr int controlKind(setup_effects::Look look) {
     return look == setup_effects::Look::Knob ? StSVirPRGCont::kKnob : StSVirPRGCont::kValueBox;
 }

@@ -17,7 +17,7 @@ namespace ProgramTables {
 inline constexpr const char* kName = nullptr;  // the parameter's name
 inline constexpr int kMin = -0x7ffffff0;       // the parameter's lowest value
 inline constexpr int kMax = 0x7ffffff0;        // the parameter's highest value
-inline constexpr int kLook = -1000;            // the parameter's control kind
+using ControlLooks::kLook;
 
 // The control kind of a look.
 using ControlLooks::controlKind;

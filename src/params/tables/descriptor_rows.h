@@ -10,14 +10,15 @@
 #include <functional>
 #include <span>
 
+#include "params/control/init_params_arguments.h"
 #include "params/control/parameter_control.h"
 
 namespace ProgramTables {
 
 // Values that every row of the program tables passes and that no reader uses.
-inline constexpr int kIgnoredArgument = 5555;  // the seventh argument of InitParams
-inline constexpr int kParamType = 0;
-inline constexpr int kQpn = 1111;
+using InitParamsArguments::kIgnoredArgument;
+using InitParamsArguments::kParamType;
+using InitParamsArguments::kQpn;
 
 // Control kinds, as the rows name them.
 inline constexpr int kField = StSVirPRGCont::kValueBox;

@@ -11,6 +11,10 @@
 
 namespace EqCompressorPanel {
 
+// The top and the height of the EQ and compressor bar's controls.
+inline constexpr int kBarTop = 3;
+inline constexpr int kBarHeight = 21;
+
 struct Place {
     int position;  // of the control's value in the effect block
     int left;

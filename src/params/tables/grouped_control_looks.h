@@ -6,15 +6,17 @@
 
 #include <optional>
 
+#include "params/control/parameter_control.h"
+
 namespace GroupedControlLooks {
 
 // The control kinds (CntType) of the layer parameter controls.
-inline constexpr int kValueField = 0;
-inline constexpr int kLedSwitch = 1;
-inline constexpr int kHorizontalSlider = 2;
-inline constexpr int kKnob = 3;
-inline constexpr int kVerticalSlider = 4;
-inline constexpr int kDragField = 5;
+inline constexpr int kValueField = StSVirPRGCont::kValueBox;
+inline constexpr int kLedSwitch = StSVirPRGCont::kLed;
+inline constexpr int kHorizontalSlider = StSVirPRGCont::kSliderH;
+inline constexpr int kKnob = StSVirPRGCont::kKnob;
+inline constexpr int kVerticalSlider = StSVirPRGCont::kSliderV;
+inline constexpr int kDragField = StSVirPRGCont::kDragField;
 
 struct ControlLook {
     int CntType = kValueField;

@@ -11,11 +11,11 @@
 namespace GroupedMix {
 namespace {
 
-constexpr int kTimbreShift = 7;
+using layer_parameters::kTimbreShift;
 constexpr int kFxMode = 280;
-constexpr int kAux1Send = 278;
-constexpr int kAux1Type = 290;
-constexpr int kAux2Type = 291;
+using layer_parameters::kAux1Send;
+using layer_parameters::kAux1Type;
+using layer_parameters::kAux2Type;
 
 enum class Rule {
     Nothing,           // the layer is visited and gives no value

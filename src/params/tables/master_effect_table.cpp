@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "model/setup_effect_description.h"
 #include "params/tables/described_effect_rows.h"
 #include "params/tables/setup_effect_table.h"
 #include "params/tables/tables_state.h"
@@ -16,7 +17,6 @@ namespace New_MasterModule {
 namespace {
 
 // Shared by every per-channel row.
-constexpr int kFirstLeft = 9;
 constexpr int kLeftStep = 59;
 constexpr int kChannelTop = 7;
 constexpr int kChannelWidth = 40;
@@ -114,7 +114,7 @@ MasterRow channelRow(const ChannelBlock& block, int channel, std::string& captio
     const fx::EffectParameter& p = fx::at(block.base);
     caption = p.name + std::to_string(channel);
     return {p.number + channel - 1, caption.c_str(), p.range.min, p.range.max, p.text, masterGroup(p.panel), 0,
-            kFirstLeft + kLeftStep * (channel - 1), kChannelTop, kChannelWidth, kChannelHeight, true,
+            ProgramTables::kFirstEffectLeft + kLeftStep * (channel - 1), kChannelTop, kChannelWidth, kChannelHeight, true,
             block.backStyle, ProgramTables::controlKind(p.look), block.valueLabWidth, 0, false, true, 0};
 }
 
@@ -122,7 +122,7 @@ void Initialize_STSMSTeffect() {
     const auto blocks = channelBlocks();
     for (std::size_t b = 0; b < blocks.size(); ++b) {
         if (b == kBlocksBeforeOverrides) {
-            createControls(kFirstOverrideControl, kLastOverrideControl);
+            createControls(setup_effects::kAux1Chain, setup_effects::kLastOverride);
             defineBlock(kOverrideRows);
         }
         buildChannelBlock(blocks[b]);

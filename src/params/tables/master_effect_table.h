@@ -11,13 +11,12 @@
 #include <string>
 
 #include "model/setup_effect_description.h"
+#include "params/tables/described_effect_rows.h"
 #include "params/tables/master_parameter_table.h"
 
 namespace New_MasterModule {
 
 inline constexpr int kChannelsPerBlock = setup_effects::kChannels;
-inline constexpr int kFirstOverrideControl = 3162;  // the override run 3162..3175 is created whole
-inline constexpr int kLastOverrideControl = 3175;
 
 // The page or panel group (`Group`) of the master controls of a panel's effect parameters.
 int masterGroup(setup_effects::Panel panel);
@@ -36,7 +35,7 @@ struct ChannelBlock {
 // The seven blocks in build order (3000, 3100, ... 3600); the override rows are built after the
 // first five.
 std::span<const ChannelBlock> channelBlocks();
-inline constexpr int kBlocksBeforeOverrides = 5;
+using ProgramTables::kBlocksBeforeOverrides;
 // The eight override rows in index order.
 std::span<const MasterRow> overrideRows();
 

@@ -76,8 +76,8 @@ constexpr BarPlace kBar[] = {
     {283, 335, 210, true, 140},
     {284, 140, 132, false, 90},
 };
-constexpr int kBarTop = 3;
-constexpr int kBarHeight = 21;
+using EqCompressorPanel::kBarTop;
+using EqCompressorPanel::kBarHeight;
 
 constexpr int groupOf(mp::Page page) { return page == mp::Page::Table ? kMasterTableGroup : kMidiGroup; }
 

@@ -16,6 +16,7 @@
 #include <optional>
 #include <span>
 
+#include "params/control/init_params_arguments.h"
 #include "params/control/parameter_control.h"
 
 namespace New_MasterModule {
@@ -33,9 +34,9 @@ inline constexpr int kCompressorGroup = 1;
 inline constexpr int kBarGroup = 5;
 
 // Shared by every master row.
-inline constexpr int kIgnoredArgument = 5555;  // the seventh argument of InitParams
-inline constexpr int kParamType = 0;
-inline constexpr int kQpn = 1111;
+using InitParamsArguments::kIgnoredArgument;
+using InitParamsArguments::kParamType;
+using InitParamsArguments::kQpn;
 
 using MasterControls = std::array<std::unique_ptr<StSVirPRGCont>, kMasterSlots>;
 using MasterValues = std::array<std::int64_t, kMasterSlots>;

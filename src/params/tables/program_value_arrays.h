@@ -11,7 +11,7 @@
 
 namespace New_ProgramModule {
 
-inline constexpr int kChannels = ObjectKinds::kChannels;
+using ObjectKinds::kChannels;
 inline constexpr int kLayerCells = ObjectKinds::kLayerSlots;  // layer slots 0..32
 inline constexpr int kLayerParameters = 1001;  // layer parameters 0..1000
 inline constexpr int kCommonParameters = 201;  // program-common parameters 0..200

@@ -10,8 +10,8 @@ namespace New_SetupModule {
 
 namespace {
 
-constexpr int kEditBackground = 1;
-constexpr int kAlignRight = 1;
+using New_SetupModule::kEditBackground;
+using New_SetupModule::kAlignRight;
 
 // A column of a page: the member row of a controller block and how it is drawn there.
 struct Column {

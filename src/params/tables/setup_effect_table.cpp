@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/setup_effect_description.h"
 #include "params/tables/described_effect_rows.h"
 #include "params/tables/setup_control_table.h"
 
@@ -32,13 +33,11 @@ namespace New_SetupModule {
 namespace {
 
 namespace fx = setup_effects;
-
-constexpr int kFirstLeft = 9;
 constexpr int kChannelPitch = 59;
 constexpr int kBlockTop = 7;
 constexpr int kBlockWidth = 40;
 constexpr int kBlockHeight = 32;
-constexpr std::size_t kBlocksBeforeOverrides = 5;
+using ProgramTables::kBlocksBeforeOverrides;
 constexpr std::size_t kOverrideLineControls = 6;
 
 void buildBlock(const EffectRows::BlockPlace& block) {
@@ -75,7 +74,7 @@ OverrideRow overrideRow(const EffectRows::OverridePlace& r) {
 void buildOverrides() {
     std::array<OverrideRow, EffectRows::kOverridePlaces.size()> rows{};
     for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = overrideRow(EffectRows::kOverridePlaces[i]);
-    storeNewControls(kFirstOverrideControl, kLastOverrideControl);
+    storeNewControls(setup_effects::kAux1Chain, setup_effects::kLastOverride);
     for (std::size_t i = 0; i < kOverrideLineControls; ++i) applyBounds(rows[i].place);
     for (std::size_t i = 0; i < kOverrideLineControls; ++i) applyDescriptor(rows[i].descriptor);
     for (std::size_t i = 0; i < kOverrideLineControls; ++i) applyAppearance(rows[i].place);
@@ -111,7 +110,7 @@ int setupGroup(setup_effects::Panel panel) {
     return G::kNone;
 }
 
-int effectChannelLeft(int channel) { return kFirstLeft + kChannelPitch * (channel - 1); }
+int effectChannelLeft(int channel) { return ProgramTables::kFirstEffectLeft + kChannelPitch * (channel - 1); }
 
 void Initialize_STSST_effect() {
     for (std::size_t b = 0; b < kBlocksBeforeOverrides; ++b) buildBlock(EffectRows::kBlocks[b]);

@@ -12,8 +12,6 @@
 namespace New_SetupModule {
 
 inline constexpr int kEffectChannels = setup_effects::kChannels;
-inline constexpr int kFirstOverrideControl = 3162;
-inline constexpr int kLastOverrideControl = 3175;
 
 // The page group (`Group`) of the setup controls of a panel's effect parameters.
 int setupGroup(setup_effects::Panel panel);

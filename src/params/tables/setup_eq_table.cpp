@@ -29,8 +29,8 @@ constexpr std::array<BarPlace, kEqBarRows> kBar = {{
     {283, 535, 210, false, 140},
     {284, 140, 132, true, 90},
 }};
-constexpr int kBarTop = 3;
-constexpr int kBarHeight = 21;
+using EqCompressorPanel::kBarTop;
+using EqCompressorPanel::kBarHeight;
 
 SetupCompleteDescriptor descriptorOf(const fx::EffectParameter& p) {
     return {p.number, p.name, p.range.min, p.range.max, p.text, setupGroup(p.panel)};

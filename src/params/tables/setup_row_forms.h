@@ -4,12 +4,16 @@
 // (bounds and appearance of a parameter row whose descriptor a table gave earlier).
 
 #include "model/setup_parameter_description.h"
+#include "params/control/control_looks.h"
 #include "params/control/parameter_control.h"
 
 namespace New_SetupModule {
 
 // A place's control type that is the look of its setup parameter row.
-inline constexpr int kLook = -1000;
+using ControlLooks::kLook;
+// The back style and the value alignment the controller and switch rows give their places.
+inline constexpr int kEditBackground = 1;
+inline constexpr int kAlignRight = 1;
 
 // Bounds and appearance of one control on the page or panel that hosts it.
 struct SetupPlace {

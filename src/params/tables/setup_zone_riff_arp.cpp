@@ -23,7 +23,7 @@ constexpr auto kArpeggiatorFields = rowFields<countRows(inArpeggiator)>(inArpegg
 
 constexpr int kRiffStart = 281;
 constexpr int kRiffStop = 285;
-constexpr int kRiffStartBar = 250;  // then beat and tick; the stop's three follow
+using setup_parameters::kRiffStartBar;
 
 // The riff rows at the places the description gives them, the start and stop positions among them
 // (the bar, beat and tick rows are read from those apart). Bytes 0-1, 3 and 32 are not read; the

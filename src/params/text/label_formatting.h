@@ -54,4 +54,7 @@ bool codeText(std::span<const CodeText> list, std::int64_t code, std::string_vie
 // The text at index `value` of a dense list counted from 0; empty outside the list.
 std::string listed(std::span<const std::string_view> list, std::int64_t value);
 
+// The value of a level that reads 0 dB (a level of v reads v - 96 dB).
+inline constexpr int kDbZero = 96;
+
 }  // namespace LabelFormatting

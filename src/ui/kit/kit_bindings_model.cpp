@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "codec/object_kinds.h"
 #include "params/tables/layer_parameter_catalogue.h"
 #include "params/tables/layer_parameter_table.h"
 #include "ui/kit/kit_parameter_chooser_model.h"
@@ -48,7 +49,7 @@ void moveDown(std::vector<T>& entries, std::size_t from) {
 
 std::vector<std::string> layerMenuEntries() {
     std::vector<std::string> entries;
-    for (int layer = 1; layer <= kLayerSlots; ++layer) entries.push_back("Layer " + std::to_string(layer));
+    for (int layer = 1; layer <= ObjectKinds::kLayers; ++layer) entries.push_back("Layer " + std::to_string(layer));
     return entries;
 }
 
@@ -138,7 +139,7 @@ bool KitBindingsModel::ParameterChosen(int row, int answer) {
 
 void KitBindingsModel::LayerChosen(int row, int position) {
     if (!valid(row)) return;
-    if (position >= 0 && position < kLayerSlots) rows_[static_cast<std::size_t>(row)].Layer = std::to_string(position + 1);
+    if (position >= 0 && position < ObjectKinds::kLayers) rows_[static_cast<std::size_t>(row)].Layer = std::to_string(position + 1);
     SetParArray(row);
 }
 

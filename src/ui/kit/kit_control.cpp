@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "params/control/control_face_look.h"
 #include "widgets/contextual_click.h"
 #include "widgets/drawn_control_input.h"
 #include "widgets/on_mac.h"
@@ -24,7 +25,7 @@ using namespace ParamControls::PaintingTools;
 constexpr QRgb kValueStripColour = 0x151515;
 constexpr QRgb kFocusColour = 0x8000FF;
 constexpr int kCaptionSize = 11;
-constexpr int kKnobTop = 14;
+using ControlFaceLook::kKnobTop;
 constexpr int kLabelHeight = 14;
 
 QColor rgb(Rgb c) { return QColor(static_cast<QRgb>(c)); }

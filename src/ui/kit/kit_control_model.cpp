@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 
+#include "codec/object_kinds.h"
 #include "model/edit_state.h"
 #include "params/control/control_model.h"
 #include "params/tables/layer_parameter_table.h"
@@ -240,7 +241,7 @@ std::vector<KitSend> KitControlModel::sendsFor(std::int64_t v) const {
         const std::int64_t index = PInx[i].number();
         const std::int64_t layer = PLayer[i].number();
         if (index < 0 || index >= New_ProgramModule::kLayerControlSlots) continue;
-        if (layer < 0 || layer >= kLayerSlots) continue;
+        if (layer < 0 || layer >= ObjectKinds::kLayers) continue;
         if (!New_ProgramModule::layerControl(static_cast<int>(index))) continue;
         const auto p = scaledValue(v, minValue(), maxValue(), PMin[i].number(), PMax[i].number());
         if (!p) continue;

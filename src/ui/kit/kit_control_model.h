@@ -13,6 +13,8 @@
 #include <variant>
 #include <vector>
 
+#include "widgets/paramcontrols/layer_control_model.h"
+
 namespace TemplateKit {
 
 using Rgb = std::uint32_t;  // 0xRRGGBB
@@ -45,13 +47,19 @@ private:
 std::int64_t decimalNumber(const std::string& text);
 
 // Control types (CntType).
-enum KitType { kPanel = 0, kLed = 1, kSliderH = 2, kKnob = 3, kSliderV = 4, kBox = 5 };
+enum KitType {
+    kPanel = ParamControls::kValueField,
+    kLed = ParamControls::kLed,
+    kSliderH = ParamControls::kSliderH,
+    kKnob = ParamControls::kKnob,
+    kSliderV = ParamControls::kSliderV,
+    kBox = ParamControls::kDragField,
+};
 
 // The names of the control types as the property panel offers them, by code 0..5.
 std::span<const char* const> controlTypeNames();
 
 inline constexpr int kParameterSlots = 401;  // entries 0..400 of each bound-parameter array
-inline constexpr int kLayerSlots = 32;       // PLayer 0..31
 inline constexpr int kNoShownValue = -999;   // nValue after Init
 
 // What copy, paste, delete and the template file move: everything but position, size and value.

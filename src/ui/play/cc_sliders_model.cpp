@@ -9,12 +9,13 @@
 #include "editing/core/instrument_link.h"
 #include "editing/core/instrument_sends.h"
 #include "model/edit_state.h"
+#include "params/control/control_keys.h"
 
 namespace CCSliders {
 
 namespace {
 
-constexpr int kEscape = 27;
+using ControlKeys::kEscape;
 constexpr int kFirstPrintable = 32;
 
 bool isSlider(int index) { return index >= 0 && index < kSliders; }

@@ -19,15 +19,15 @@
 #include "platform/rect.h"
 #include "platform/timer.h"
 #include "widgets/slider_strip_design.h"
+#include "widgets/window_colours.h"
 
 namespace CCSliders {
 
 using Rgb = std::uint32_t;  // 0xRRGGBB
 
-inline constexpr const char* kTitle = "Controller Sliders";
+using SliderStrip::kTitle;
 inline constexpr int kWidth = 576;
 inline constexpr int kHeight = 218;
-inline constexpr Rgb kBackground = SliderStrip::kBackground;
 inline constexpr int kSliders = SliderStrip::kSliders;
 inline constexpr int kMin = 0;
 inline constexpr int kMax = 127;

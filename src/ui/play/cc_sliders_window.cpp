@@ -14,6 +14,7 @@
 #include "widgets/paramcontrols/parameter_any.h"
 #include "widgets/single_window.h"
 #include "widgets/slider/slider_strip.h"
+#include "widgets/window_colours.h"
 #include "widgets/window_key_events.h"
 
 namespace CCSliders {
@@ -44,7 +45,7 @@ QImage FootageStrip() {
     QImage image = SliderStrip::stripPicture(kCanH1);
     QPainter g(&image);
     g.fillRect(QRect(0, kFootageLineTop, kCanH1.width, 2), colour(SliderStrip::kStripBoxColour));
-    for (const Drawbar& d : kDrawbars) g.fillRect(QRect(d.gapLeft, kFootageLineTop, d.gapWidth, 2), colour(kBackground));
+    for (const Drawbar& d : kDrawbars) g.fillRect(QRect(d.gapLeft, kFootageLineTop, d.gapWidth, 2), colour(WindowColours::kEditorBackground));
     g.setFont(SliderStrip::stripFont());
     g.setPen(colour(SliderStrip::kStripTextColour));
     for (const Drawbar& d : kDrawbars) g.drawText(d.footageX, kFootageBaseline, QString::fromLatin1(d.footage));
@@ -183,7 +184,7 @@ void CCSlidersWindow::keyReleaseEvent(QKeyEvent* event) { WindowKeyEvents::keyUp
 
 void CCSlidersWindow::paintEvent(QPaintEvent* /*event*/) {
     QPainter g(this);
-    g.fillRect(rect(), colour(kBackground));
+    g.fillRect(rect(), colour(WindowColours::kEditorBackground));
 }
 
 CCSlidersWindow& ShowCCSliders() {

@@ -17,6 +17,7 @@
 
 #include "platform/rect.h"
 #include "platform/timer.h"
+#include "widgets/key_range_strip_columns.h"
 
 namespace LayerMonitor {
 
@@ -40,7 +41,7 @@ inline constexpr int kKeyboardTop = 7;
 
 inline constexpr int kClearMs = 1000;
 inline constexpr int kBars = 32;
-inline constexpr int kOctaveWidth = 25;
+using KeyRangeStrip::kOctaveWidth;
 inline constexpr int kTickWidth = 2;
 inline constexpr int kTickHeight = 5;
 inline constexpr platform::Rect kStrip{0, 0, kWidth, 6};  // what the clear fills above the keyboard

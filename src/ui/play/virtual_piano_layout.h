@@ -12,7 +12,6 @@ inline constexpr int kWidth = 841;
 inline constexpr int kHeight = 120;
 inline constexpr int kMinWidth = 200;
 inline constexpr int kMaxWidth = 1480;
-inline constexpr unsigned kBackground = 0x0B131A;
 
 struct Places {
     platform::Rect SlidWh{10, 10, 18, 90};

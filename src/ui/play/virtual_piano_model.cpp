@@ -2,29 +2,30 @@
 
 #include <algorithm>
 
+#include "codec/midi_codec.h"
+#include "codec/object_kinds.h"
 #include "editing/core/channel_messages.h"
 #include "editing/core/instrument_link.h"
 #include "editing/core/instrument_sends.h"
 #include "editing/core/play_settings.h"
 #include "model/edit_state.h"
 #include "params/text/key_names.h"
-#include "ui/key_piano.h"
 #include "ui/chord_player.h"
+#include "ui/key_piano.h"
 
 namespace VirtualPiano {
 
 namespace {
 
-constexpr int kNoteOn = 0x90;
-constexpr int kNoteOff = 0x80;
+using MIDI_codec_Module::kNoteOn;
+using MIDI_codec_Module::kNoteOff;
 constexpr int kControl = 0xB0;
 constexpr int kPitchBend = 0xE0;
 constexpr int kModulationController = 1;
 constexpr int kSustainController = 64;
 constexpr int kLastOctave = 6;
-constexpr int kLastChannel = 15;
 
-int channel() { return std::clamp(editState().MIDI_CH, 0, kLastChannel); }
+int channel() { return std::clamp(editState().MIDI_CH, 0, (ObjectKinds::kChannels - 1)); }
 // A note-on of velocity 0 is a note-off, so the notes played go out at 1 at least.
 int velocity() { return std::clamp(editState().MIDIVolume, 1, 127); }
 int dataByte(int value) { return std::clamp(value, 0, 127); }
@@ -37,7 +38,7 @@ void send(bool copy, int status, int data1, int data2) {
 }  // namespace
 
 std::string Model::Key_ON(int key) {
-    if (key < 0 || key >= kKeys || !InstrumentLink::OnLine()) return {};
+    if (key < 0 || key >= MIDI_codec_Module::kNotes || !InstrumentLink::OnLine()) return {};
     Started& started = started_[static_cast<std::size_t>(key)];
     const int note = key + Transp;
     if (!started.on) {
@@ -58,7 +59,7 @@ std::string Model::Key_ON(int key) {
 }
 
 void Model::Key_OFF(int key) {
-    if (key < 0 || key >= kKeys) return;
+    if (key < 0 || key >= MIDI_codec_Module::kNotes) return;
     Started& started = started_[static_cast<std::size_t>(key)];
     if (!started.on) return;
     started.on = false;
@@ -76,7 +77,7 @@ std::string Model::Pitch(int value) {
     return "Pitch: " + std::to_string(value);
 }
 
-void Model::PitchReleased() { send(false, kPitchBend + channel(), 0, kPitchCentre); }
+void Model::PitchReleased() { send(false, kPitchBend + channel(), 0, MIDI_codec_Module::kPitchBendCentre); }
 
 bool Model::Sustain() {
     bool& on = Key_Piano_Module::keyPiano().SUS_ON;
@@ -89,7 +90,7 @@ Model::SliderRange Model::OpenSlider(Adjust what) {
     Adj = kNothing;
     SliderRange range;
     switch (what) {
-    case kChannel: range = {0, kLastChannel, channel()}; break;
+    case kChannel: range = {0, (ObjectKinds::kChannels - 1), channel()}; break;
     case kVelocity: range = {1, 127, velocity()}; break;
     case kOctave: range = {0, kLastOctave, Transp / 12}; break;
     case kNothing: break;
@@ -99,7 +100,7 @@ Model::SliderRange Model::OpenSlider(Adjust what) {
 
 void Model::SliderMoved(int value) {
     switch (Adj) {
-    case kChannel: PlaySettings::SetChannel(std::clamp(value, 0, kLastChannel)); break;
+    case kChannel: PlaySettings::SetChannel(std::clamp(value, 0, (ObjectKinds::kChannels - 1))); break;
     case kVelocity: PlaySettings::SetVelocity(std::clamp(value, 1, 127)); break;
     case kOctave: Transp = 12 * std::clamp(value, 0, kLastOctave); break;
     default: break;
@@ -109,15 +110,15 @@ void Model::SliderMoved(int value) {
 void Model::ChannelWheel(int deltaY, int step) {
     if (deltaY == 0) return;
     const int next = editState().MIDI_CH + (deltaY < 0 ? -step : step);
-    if (next >= 0 && next <= kLastChannel) PlaySettings::SetChannel(next);
+    if (next >= 0 && next <= (ObjectKinds::kChannels - 1)) PlaySettings::SetChannel(next);
 }
 
 int Model::keyOf(int note) const {
     const int key = note - Transp;
-    return key >= 0 && key < kKeys ? key : -1;
+    return key >= 0 && key < MIDI_codec_Module::kNotes ? key : -1;
 }
 
-bool Model::sounding(int key) const { return key >= 0 && key < kKeys && started_[static_cast<std::size_t>(key)].on; }
+bool Model::sounding(int key) const { return key >= 0 && key < MIDI_codec_Module::kNotes && started_[static_cast<std::size_t>(key)].on; }
 
 std::string Model::channelText() { return "Chn. " + std::to_string(channel() + 1); }
 

@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "codec/midi_codec.h"
+
 namespace VirtualPiano {
 
 class Model {
 public:
-    static constexpr int kKeys = 128;
     static constexpr int kStartTransp = 36;
-    static constexpr int kPitchCentre = 64;
 
     // What the pop-up slider edits.
     enum Adjust { kNothing = 0, kChannel = 1, kVelocity = 2, kOctave = 3 };
@@ -68,7 +68,7 @@ private:
         int channel = 0;
         std::vector<int> notes;  // in the order they went out
     };
-    std::array<Started, kKeys> started_{};
+    std::array<Started, MIDI_codec_Module::kNotes> started_{};
 };
 
 }  // namespace VirtualPiano

@@ -8,8 +8,10 @@
 #include <QSlider>
 #include <QWheelEvent>
 
+#include "codec/midi_codec.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
+#include "params/control/control_keys.h"
 #include "ui/chord_player.h"
 #include "widgets/drawn_button.h"
 #include "widgets/drawn_labels.h"
@@ -26,7 +28,7 @@ namespace VirtualPiano {
 namespace {
 
 constexpr int kTransparencySlot = 9;  // the piano's remembered opacity
-constexpr int kEscape = 27;
+using ControlKeys::kEscape;
 
 void setPlace(QWidget* widget, const platform::Rect& place) {
     widget->setGeometry(place.left, place.top, place.width, place.height);
@@ -114,7 +116,7 @@ void VirtualPianoWindow::makeControls() {
     LabChord_->FontSize = 10;
     LabChord_->HasBorder = false;
     LabChord_->HasBackGround = false;
-    LabChord_->BackColor = QColor(kBackground);
+    LabChord_->BackColor = QColor(Widgets::GrandPiano_Class::kBackground);
     LabChord_->handlers.Click = [this](LabelClass&) { LabChord_Click(); };
     LabChord_->setCaption(QStringLiteral("NONE"));
 
@@ -186,7 +188,7 @@ void VirtualPianoWindow::SlidWh_ValueChanged() {
 }
 
 void VirtualPianoWindow::SlidWh_MouseUp() {
-    SlidWh_->SetValue(Model::kPitchCentre);
+    SlidWh_->SetValue(MIDI_codec_Module::kPitchBendCentre);
     model_.PitchReleased();
 }
 
@@ -300,7 +302,7 @@ void VirtualPianoWindow::keyReleaseEvent(QKeyEvent* event) { WindowKeyEvents::ke
 
 void VirtualPianoWindow::paintEvent(QPaintEvent* /*event*/) {
     QPainter p(this);
-    p.fillRect(rect(), QColor(kBackground));
+    p.fillRect(rect(), QColor(Widgets::GrandPiano_Class::kBackground));
 }
 
 void VirtualPianoWindow::resizeEvent(QResizeEvent* event) {

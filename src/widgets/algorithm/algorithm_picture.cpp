@@ -4,16 +4,11 @@
 #include "widgets/algorithm/algorithm_record_reader.h"
 #include "widgets/algorithm/diagram_pass.h"
 #include "widgets/algorithm/diagram_pictures.h"
-
-namespace {
-
-constexpr QRgb kBackground = 0x0B0B0B;
-
-}  // namespace
+#include "widgets/window_colours.h"
 
 void AlgSmControl::Constructor() {
     GG = QImage(width - 10, height - 8, QImage::Format_ARGB32);
-    GG.fill(QColor(kBackground));
+    GG.fill(QColor(WindowColours::kAlgorithmBackground));
     algorithm_.clear();
 }
 
@@ -24,7 +19,7 @@ void AlgSmControl::SetMe(const std::string& data) {
     if (state == RecordState::Empty) return;
     if (GG.isNull()) Constructor();
     algorithm_ = data;
-    GG.fill(QColor(kBackground));
+    GG.fill(QColor(WindowColours::kAlgorithmBackground));
     if (state == RecordState::Damaged) return;
     Alg_Fun_Module::CompactDiagramCanvas canvas(GG);
     Alg_Fun_Module::AlgDiagramPass(Alg_Fun_Module::kCompactDiagram, model, canvas).SetAlg();

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "codec/object_kinds.h"
 #include "model/algorithm_connections.h"
 #include "params/dsp/dsp_function_captions.h"
 
@@ -18,7 +19,6 @@ constexpr std::size_t kGroupingByte = 1;     // bytes 1..3: joins of blocks 1-2,
 constexpr std::size_t kSourceByte = 5;       // bytes 5 + 2j (A) and 6 + 2j (B) of input point j
 constexpr std::size_t kOutputFlagByte = 20;  // bytes 20..23: blocks 1..4 have two outputs
 constexpr int kInputZeroByte = 10;           // the record's number of algorithm input 0
-constexpr int kBlocks = 4;
 constexpr int kInputPoints = 5;
 
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
@@ -60,8 +60,8 @@ RecordState ReadAlgorithmRecord(const std::string& data, AlgControl& model) {
 
     // Each box shows the output flag of its last block.
     ac::Flags flags{};
-    for (int block = 0; block < kBlocks; ++block) flags[at(block)] = record.byte(kOutputFlagByte + at(block)) % 2;
-    for (int block = 0; block < kBlocks; ++block) {
+    for (int block = 0; block < ObjectKinds::kDspBlocks; ++block) flags[at(block)] = record.byte(kOutputFlagByte + at(block)) % 2;
+    for (int block = 0; block < ObjectKinds::kDspBlocks; ++block) {
         if (const std::optional<int> stages = StageCount(grouping, block)) {
             model.NoOuts[at(block)] = flags[at(block + *stages - 1)];
         }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "model/algorithm_connections.h"
 #include "params/dsp/dsp_function_captions.h"
 #include "widgets/algorithm/diagram_feed_lanes.h"
 #include "widgets/algorithm/diagram_pass.h"
@@ -14,8 +15,8 @@ namespace Alg_Fun_Module {
 
 namespace {
 
-constexpr int kOutputPoint = 4;
-constexpr int kStages = 4;
+using algorithm_connections::kOutputPoint;
+using algorithm_connections::kStages;
 constexpr int kStraightCodes = 9;  // codes 0..8 are bridges, 9..20 straight pipes
 constexpr std::array<PipeOut, 3> kOutputKinds{PipeOut::OUT, PipeOut::OUTA, PipeOut::OUTB};
 

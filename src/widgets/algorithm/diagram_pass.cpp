@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "model/algorithm_connections.h"
 #include "widgets/algorithm/algorithm_boxes.h"
 #include "widgets/algorithm/diagram_wiring_order.h"
 
@@ -10,8 +11,8 @@ namespace Alg_Fun_Module {
 
 namespace {
 
-constexpr int kStages = 4;
-constexpr int kOutputPoint = 4;  // input point 4: the diagram output
+using algorithm_connections::kStages;
+using algorithm_connections::kOutputPoint;
 
 bool isStage(int stage) { return stage >= 0 && stage < kStages; }
 

@@ -9,12 +9,11 @@
 
 #include "widgets/skin.h"
 #include "widgets/skin_painters.h"
+#include "widgets/window_colours.h"
 
 namespace Alg_Fun_Module {
 
 namespace {
-
-constexpr QRgb kBackground = 0x0B0B0B;
 constexpr int kPipeThickness = 3;      // PipeH's height and PipeV's width
 constexpr int kPipeStrip = 100;        // the pipe pictures' length before stretching
 constexpr int kBoxMidWidth = 70;       // AlgBoxMid is tiled at this pitch
@@ -93,7 +92,7 @@ const QImage& DiagramPicture(const std::string& name, qreal scale) {
 
 QImage DiagramSurface(int w, int h, qreal scale) {
     QImage picture = Skin::Painters::blank(w, h, scale);
-    picture.fill(QColor(kBackground));
+    picture.fill(QColor(WindowColours::kAlgorithmBackground));
     return picture;
 }
 
@@ -101,7 +100,7 @@ FullDiagramCanvas::FullDiagramCanvas(QImage& picture)
     : painter_(&picture), scale_(picture.devicePixelRatio()), area_(pictureArea(picture)) {}
 
 void FullDiagramCanvas::Clear() {
-    painter_.fillRect(area_, QColor(kBackground));
+    painter_.fillRect(area_, QColor(WindowColours::kAlgorithmBackground));
 }
 
 void FullDiagramCanvas::H(int x, int y, int length) {
@@ -138,7 +137,7 @@ void FullDiagramCanvas::Box(int, int, int x, int y, int width, int height, const
 CompactDiagramCanvas::CompactDiagramCanvas(QImage& picture) : painter_(&picture), area_(pictureArea(picture)) {}
 
 void CompactDiagramCanvas::Clear() {
-    painter_.fillRect(area_, QColor(kBackground));
+    painter_.fillRect(area_, QColor(WindowColours::kAlgorithmBackground));
 }
 
 void CompactDiagramCanvas::H(int x, int y, int length) {

@@ -2,13 +2,14 @@
 
 #include <cstddef>
 
+#include "model/algorithm_connections.h"
 #include "widgets/algorithm/algorithm_boxes.h"
 
 namespace Alg_Fun_Module {
 
 namespace {
 
-constexpr int kOutputPoint = 4;
+using algorithm_connections::kOutputPoint;
 
 // Single line, line A, line B of input points 1 to 4.
 constexpr WiringStep kSteps[kOutputPoint][3] = {

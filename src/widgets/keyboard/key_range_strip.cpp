@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
+#include "widgets/key_range_strip_columns.h"
 #include "widgets/keyboard/bar_painting.h"
-#include "widgets/keyboard/key_range_strip_columns.h"
 #include "widgets/skin.h"
 
 namespace KeyRangeStrip {

@@ -9,8 +9,8 @@
 #include "params/text/key_names.h"
 #include "widgets/contextual_click.h"
 #include "widgets/control_support_pictures.h"
+#include "widgets/key_range_strip_columns.h"
 #include "widgets/keyboard/key_range_strip.h"
-#include "widgets/keyboard/key_range_strip_columns.h"
 #include "widgets/screen_picture.h"
 #include "widgets/skin.h"
 

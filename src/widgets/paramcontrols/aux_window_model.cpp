@@ -2,6 +2,7 @@
 
 #include "editing/core/active_control.h"
 #include "model/change_hub.h"
+#include "model/setup_effect_description.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
 #include "params/parameter_state.h"
@@ -18,10 +19,10 @@ constexpr int kAux2PointBase = 3200;
 constexpr int kOverrideOutputBase = 3000;
 constexpr int kChannelOutputBase = 3700;
 constexpr int kAllocationBase = 3000;
-constexpr int kAux1Chain = 3162;
-constexpr int kAux2Chain = 3164;
-constexpr int kAux1Override = 3167;
-constexpr int kAux2Override = 3169;
+using setup_effects::kAux1Chain;
+using setup_effects::kAux2Chain;
+using setup_effects::kAux1Override;
+using setup_effects::kAux2Override;
 constexpr int kAux1ChooserKind = 501;
 constexpr int kAux2ChooserKind = 502;
 // After the overrides the refresh shows the chains, the chain outputs and the mod overrides.

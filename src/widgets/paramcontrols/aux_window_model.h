@@ -18,6 +18,7 @@
 #include <span>
 #include <vector>
 
+#include "codec/object_kinds.h"
 #include "platform/rect.h"
 #include "widgets/drawn_panel_model.h"
 #include "widgets/paramcontrols/send_row_design.h"
@@ -26,7 +27,10 @@ class StSVirPRGCont;
 
 namespace AuxWindow {
 
-inline constexpr int kChannels = 16;
+// The width of the AUX effects window, of the master and of the setup alike.
+inline constexpr int kWidth = 952;
+
+using ObjectKinds::kChannels;
 inline constexpr int kPitch = 59;  // from one channel's column to the next
 inline constexpr int kButtonWidth = 34;
 inline constexpr int kButtonHeight = 11;

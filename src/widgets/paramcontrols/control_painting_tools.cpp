@@ -1,5 +1,6 @@
 #include "widgets/paramcontrols/control_painting_tools.h"
 
+#include "params/control/control_face_look.h"
 #include "widgets/skin.h"
 #include "widgets/value_box_bevel.h"
 
@@ -9,11 +10,11 @@ namespace {
 
 qreal scaleOf(const QPainter& g) { return g.device() ? g.device()->devicePixelRatioF() : 1.0; }
 
-constexpr QRgb kTickColor = 0xE0E0E0;
-constexpr QRgb kCentreTickColor = 0xFFA74F;
-constexpr int kTrackThickness = 19;
+using ControlFaceLook::kTickColor;
+using ControlFaceLook::kCentreTickColor;
+using ControlFaceLook::kTrackThickness;
 constexpr int kFrame = 50;
-constexpr int kFramePitch = 51;
+using ControlFaceLook::kFramePitch;
 
 const char* knobStrip(int knobType) {
     switch (knobType) {

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "params/control/control_arithmetic.h"
+#include "params/control/control_face_look.h"
 #include "widgets/paramcontrols/control_painting_tools.h"
 #include "widgets/paramcontrols/layer_control_canvas.h"
 #include "widgets/widget_state.h"
@@ -17,9 +18,9 @@ using namespace PaintingTools;
 
 namespace {
 
-constexpr int kCaptionFontSize = 11;
-constexpr int kKnobBoxTop = 63;
-constexpr int kKnobTextBaseline = 74;
+using ControlFaceLook::kCaptionFontSize;
+using ControlFaceLook::kKnobBoxTop;
+using ControlFaceLook::kKnobTextBaseline;
 constexpr int kFootBox = 14;  // the value box at a vertical slider's foot
 
 }  // namespace

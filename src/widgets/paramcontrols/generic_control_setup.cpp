@@ -3,6 +3,7 @@
 // knob or vertical slider, 5.5 elsewhere; and the sliders get a value box of their own.
 
 #include "params/control/control_arithmetic.h"
+#include "params/control/control_face_look.h"
 #include "widgets/paramcontrols/control_layout_constants.h"
 #include "widgets/paramcontrols/layer_control_model.h"
 
@@ -13,7 +14,7 @@ namespace ParamControls {
 namespace {
 
 constexpr int kSliderVTop = 14;
-constexpr int kTrackThickness = 19;
+using ControlFaceLook::kTrackThickness;
 
 // trunc(w - 5.5 n) / 2, the caption centred over a value box.
 int centredWide(int w, std::size_t bytes) {

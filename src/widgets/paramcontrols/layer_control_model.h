@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "params/control/parameter_control.h"
 #include "widgets/pickers/layer_value_picker.h"
 
 namespace ParamControls {
@@ -19,7 +20,15 @@ namespace ParamControls {
 using Rgb = std::uint32_t;  // 0xRRGGBB
 
 // The control types.
-enum CntTypes { kValueField = 0, kLed = 1, kSliderH = 2, kKnob = 3, kSliderV = 4, kDragField = 5, kSilent = 6 };
+enum CntTypes {
+    kValueField = StSVirPRGCont::kValueBox,
+    kLed = StSVirPRGCont::kLed,
+    kSliderH = StSVirPRGCont::kSliderH,
+    kKnob = StSVirPRGCont::kKnob,
+    kSliderV = StSVirPRGCont::kSliderV,
+    kDragField = StSVirPRGCont::kDragField,
+    kSilent = 6,
+};
 
 // The controls built on this model: the layer controls, and the generic and setup controls, which
 // lay out, draw, press and step by their own rules.

@@ -6,6 +6,7 @@
 
 #include "model/edit_state.h"
 #include "params/control/control_arithmetic.h"
+#include "params/control/control_face_look.h"
 #include "widgets/paramcontrols/layer_control_model.h"
 
 namespace CA = ControlArithmetic;
@@ -14,14 +15,16 @@ namespace ParamControls {
 
 namespace {
 
-constexpr int kKnobLabelTop = 64;   // the value text under a knob starts 64 pixels down
+using ControlFaceLook::kKnobLabelTop;
 constexpr int kKnobLabelFoot = 76;
 constexpr int kPickerStrip = 14;    // the strip at a vertical slider's foot that asks for the picker
 constexpr int kMovedPress = 10000;  // the drag field's press point once the pointer has moved
 constexpr int kLedHitWidth = 19;
 constexpr int kLedHitHeight = 12;
 
-enum KnobMode { kVerticalDrag = 0, kCircularDrag = 1 };
+using ControlFaceLook::KnobMode;
+using ControlFaceLook::kCircularDrag;
+using ControlFaceLook::kVerticalDrag;
 
 int knobMode() { return editState().Pref_Control[2]; }
 

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QPainter>
 
+#include "params/control/control_face_look.h"
 #include "widgets/paramcontrols/control_painting_tools.h"
 #include "widgets/paramcontrols/layer_control_canvas.h"
 #include "widgets/skin.h"
@@ -16,11 +17,11 @@ using namespace PaintingTools;
 
 namespace {
 
-constexpr int kCaptionFontSize = 11;
+using ControlFaceLook::kCaptionFontSize;
 constexpr QRgb kLayoutTwoTextColor = 0xFFFF00;
-constexpr int kKnobTop = 14;
-constexpr int kKnobBoxTop = 63;
-constexpr int kKnobTextBaseline = 74;
+using ControlFaceLook::kKnobTop;
+using ControlFaceLook::kKnobBoxTop;
+using ControlFaceLook::kKnobTextBaseline;
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "model/edit_state.h"
 #include "params/control/control_arithmetic.h"
+#include "params/control/control_face_look.h"
 #include "widgets/paramcontrols/par_control_row_model.h"
 
 namespace CA = ControlArithmetic;
@@ -14,9 +15,11 @@ namespace ParamControls {
 
 namespace {
 
-constexpr int kLedLeft = 19;  // an LED's x within its strip
+using ControlFaceLook::kLedLeft;
 
-enum KnobMode { kVerticalDrag = 0, kCircularDrag = 1 };
+using ControlFaceLook::KnobMode;
+using ControlFaceLook::kCircularDrag;
+using ControlFaceLook::kVerticalDrag;
 
 int knobMode() { return editState().Pref_Control[2]; }
 

@@ -4,23 +4,23 @@
 
 #include <QPainter>
 
+#include "params/control/control_face_look.h"
 #include "widgets/paramcontrols/control_painting_tools.h"
 #include "widgets/paramcontrols/par_control_row.h"
 #include "widgets/widget_state.h"
+#include "widgets/window_colours.h"
 
 namespace ParamControls {
 
 namespace {
 
 using namespace PaintingTools;
-
-constexpr QRgb kBackground = 0x141618;
 constexpr QRgb kGrooveLight = 0x646464;
 constexpr QRgb kGrooveDark = 0x000000;
 constexpr QRgb kEdge = 0x5B5B5B;
-constexpr int kCaptionFontSize = 11;
+using ControlFaceLook::kCaptionFontSize;
 constexpr int kEffectNameSize = 9;
-constexpr int kLedLeft = 19;
+using ControlFaceLook::kLedLeft;
 
 void verticalLine(QPainter& g, QRgb rgb, int x, int h) {
     g.fillRect(x, 0, 1, h, QColor(rgb));
@@ -31,7 +31,7 @@ void verticalLine(QPainter& g, QRgb rgb, int x, int h) {
 void ParControlRow::PaintBack(QPainter& g) {
     const int w = width();
     const int h = height();
-    g.fillRect(0, 0, w, h, QColor(kBackground));
+    g.fillRect(0, 0, w, h, QColor(WindowColours::kPanelBackground));
     g.setFont(arial(kCaptionFontSize));
     const int last = lastIndex();
     for (int i = 0; i <= last; ++i) Repaint(g, i);

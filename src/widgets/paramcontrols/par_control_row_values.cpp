@@ -15,7 +15,7 @@ namespace ParamControls {
 namespace {
 
 constexpr int kSendLevelCode = 116;  // the setup formatter of an effect send level
-constexpr int kDbZero = 96;          // the value that shows 0 dB
+using LabelFormatting::kDbZero;
 
 std::string dec(std::int64_t v) { return LabelFormatting::decimal(v); }
 

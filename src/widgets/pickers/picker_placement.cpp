@@ -6,8 +6,6 @@ namespace PickerPlacements {
 
 namespace {
 
-constexpr int kLed = StSVirPRGCont::kLed;
-
 int layerControlWidth(int cntType, int valueLabWidth) {
     switch (cntType) {
         case StSVirPRGCont::kValueBox:
@@ -23,7 +21,7 @@ int layerControlWidth(int cntType, int valueLabWidth) {
 
 std::optional<PickerPlacement> layerControl(int cntType, int valueLabWidth, int hostLeft, int hostTop, int controlLeft,
                                             int controlTop) {
-    if (cntType == kLed) return std::nullopt;
+    if (cntType == StSVirPRGCont::kLed) return std::nullopt;
     const int width = layerControlWidth(cntType, valueLabWidth);
     return PickerPlacement{hostLeft + controlLeft + width - valueLabWidth, hostTop + controlTop, width};
 }

@@ -5,9 +5,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "params/control/control_keys.h"
 #include "widgets/drawn_button.h"
 #include "widgets/drawn_labels.h"
 #include "widgets/panel_painting.h"
+#include "widgets/window_sizes.h"
 
 namespace Widgets {
 
@@ -56,7 +58,7 @@ RenameContainer::RenameContainer(QWidget* parent) : QWidget(parent) {
     exitOK_->Style = M::kOkStyle;
     exitOK_->handlers.Click = [this](Button_Class&) { ExitOK_Click(); };
     for (Button_Class* button : {exitCancel_, exitOK_}) {
-        button->resize(M::kButtonWidth, M::kButtonHeight);
+        button->resize(M::kButtonWidth, WindowSizes::kButtonHeight);
         button->FontSize = 11;  // as the other 18-high bar buttons: the default size's baseline is too low
     }
 }
@@ -111,9 +113,9 @@ void RenameContainer::mousePressEvent(QMouseEvent* event) {
 
 bool RenameContainer::keyDown(const QKeyEvent& key) {
     int firstByte = key.text().isEmpty() ? 0 : key.text().at(0).unicode();
-    if (key.key() == Qt::Key_Return) firstByte = M::kReturn;
-    if (key.key() == Qt::Key_Enter) firstByte = M::kEnter;
-    if (firstByte == M::kReturn || firstByte == M::kEnter) model_.text = editF_->text().toStdString();
+    if (key.key() == Qt::Key_Return) firstByte = ControlKeys::kReturn;
+    if (key.key() == Qt::Key_Enter) firstByte = ControlKeys::kEnter;
+    if (firstByte == ControlKeys::kReturn || firstByte == ControlKeys::kEnter) model_.text = editF_->text().toStdString();
     const bool handled = model_.KeyDown(firstByte);
     sync();
     return handled;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "params/control/control_keys.h"
+
 namespace Widgets {
 
 namespace {
@@ -46,7 +48,7 @@ void RenameOverlayModel::ExecuteMe() {
 }
 
 bool RenameOverlayModel::KeyDown(int firstByte) {
-    if (open_ && (firstByte == kReturn || firstByte == kEnter)) ExecuteMe();
+    if (open_ && (firstByte == ControlKeys::kReturn || firstByte == ControlKeys::kEnter)) ExecuteMe();
     return false;
 }
 

@@ -11,6 +11,8 @@
 #include <functional>
 #include <string>
 
+#include "widgets/window_sizes.h"
+
 namespace Widgets {
 
 struct OverlayRect {
@@ -37,15 +39,10 @@ public:
     static constexpr int kFieldHeight = 22;
     static constexpr int kButtonTop = 60;
     static constexpr int kButtonWidth = 52;
-    static constexpr int kButtonHeight = 18;
     static constexpr int kCancelFromRight = 140;
     static constexpr int kOkFromRight = 76;
     static constexpr int kCancelStyle = 91;
     static constexpr int kOkStyle = 5;
-    // The key codes that confirm: the first byte of Return and of Enter.
-    static constexpr int kReturn = 13;
-    static constexpr int kEnter = 3;
-
     // Raised to the host; an event without a handler is simply not raised.
     std::function<void(const std::string& kind, int id, const std::string& name)> RenameObj;
     std::function<void()> OnShow;
@@ -78,8 +75,8 @@ public:
     OverlayRect place() const { return place_; }
     OverlayRect bar() const { return {barLeft_, kBarTop, barWidth_, kBarHeight}; }
     OverlayRect field() const { return {kFieldLeft, kFieldTop, barWidth_ - 40, kFieldHeight}; }
-    OverlayRect cancelButton() const { return {barWidth_ - kCancelFromRight, kButtonTop, kButtonWidth, kButtonHeight}; }
-    OverlayRect okButton() const { return {barWidth_ - kOkFromRight, kButtonTop, kButtonWidth, kButtonHeight}; }
+    OverlayRect cancelButton() const { return {barWidth_ - kCancelFromRight, kButtonTop, kButtonWidth, WindowSizes::kButtonHeight}; }
+    OverlayRect okButton() const { return {barWidth_ - kOkFromRight, kButtonTop, kButtonWidth, WindowSizes::kButtonHeight}; }
 
     // The bar's left in a container `containerWidth` wide: centred, the half truncated toward zero,
     // and never left of the container's edge, so that a narrow window still shows its OK button.

@@ -7,6 +7,7 @@
 
 #include "widgets/paramcontrols/parameter_any.h"
 #include "widgets/skin.h"
+#include "widgets/window_colours.h"
 
 namespace SliderStrip {
 
@@ -54,7 +55,7 @@ QImage stripPicture(const platform::Rect& place) {
     const qreal scale = Skin::screenScale();
     QImage image(QSize(place.width, place.height) * scale, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
-    image.fill(colour(kBackground));
+    image.fill(colour(WindowColours::kEditorBackground));
     return image;
 }
 

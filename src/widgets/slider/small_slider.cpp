@@ -8,13 +8,14 @@
 #include "widgets/drawn_control_input.h"
 #include "widgets/parameter_widget.h"
 #include "widgets/skin.h"
+#include "widgets/small_slider_track.h"
 
 namespace Widgets {
 
 namespace {
 
-constexpr int kTile = 40;    // the middle tile repeats every 40 pixels
-constexpr int kEnd = 10;     // the last end piece starts 10 pixels before the track's end
+using SmallSliderTrack::kTile;
+using SmallSliderTrack::kEnd;
 constexpr QRgb kThumbColour = 0x9D9D9D;
 
 const QImage& piece(const char* name) {

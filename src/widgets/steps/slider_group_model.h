@@ -12,11 +12,13 @@
 #include <cstdint>
 #include <functional>
 
+#include "codec/object_kinds.h"
+
 namespace Widgets {
 
 class SliderGroupModel {
 public:
-    static constexpr int kMaxSteps = 48;
+    static constexpr int kMaxSteps = ObjectKinds::kPatternSteps;
     static constexpr int kHeavyLineEvery = 8;
 
     // What one step shows, in the control's coordinates: its column's rectangle and, when it has

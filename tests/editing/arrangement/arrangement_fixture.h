@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "codec/object_kinds.h"
 #include "editing/arrangement/setup_arrange.h"
 #include "files/file_state.h"
 #include "model/object_store.h"
@@ -78,7 +79,7 @@ protected:
     // The host's gathering of a Multi: every zone of the Multi through Ad__Zone.
     void gatherMulti(const ObjSetupClass& multi) {
         record.Reset();
-        for (int zone = 0; zone < std::min(multi.FUN_Zone_Count(), SetupArrangeClass::kZones); ++zone) {
+        for (int zone = 0; zone < std::min(multi.FUN_Zone_Count(), ObjectKinds::kZones); ++zone) {
             record.Ad__Zone(*image, zone, multi.FUN_Zone_Program(zone));
         }
         record.DepList.visible = true;

@@ -2,6 +2,7 @@
 // into the same tables, rows and object bytes as gathered; damaged texts give missing ("!") rows;
 // the records are found by kind and id, the first of an id winning.
 
+#include "codec/object_kinds.h"
 #include "editing/arrangement/arrangement_import.h"
 
 #include <tuple>
@@ -44,7 +45,7 @@ void expectSameSlot(const SetupArrangeClass& a, const SetupArrangeClass& b, std:
         EXPECT_EQ((a.*chains)[z].DATA, (b.*chains)[z].DATA);
         EXPECT_EQ((a.*chains)[z].ROM, (b.*chains)[z].ROM);
     }
-    for (std::size_t l = 0; l < static_cast<std::size_t>(SetupArrangeClass::kLayers); ++l) {
+    for (std::size_t l = 0; l < static_cast<std::size_t>(ObjectKinds::kLayers); ++l) {
         SCOPED_TRACE("layer " + std::to_string(l));
         EXPECT_EQ(a.ObjFXinsLR[z][l].DATA, b.ObjFXinsLR[z][l].DATA);
         EXPECT_EQ(a.ObjFXinsLR[z][l].ROM, b.ObjFXinsLR[z][l].ROM);
@@ -90,7 +91,7 @@ protected:
         into.Reset();
         into.ArrData = text;
         (void)Arrangement::FirstMultiRecordOf(text, into.ObjSet);
-        for (int zone = 0; zone < std::min(into.ObjSet.FUN_Zone_Count(), SetupArrangeClass::kZones); ++zone) {
+        for (int zone = 0; zone < std::min(into.ObjSet.FUN_Zone_Count(), ObjectKinds::kZones); ++zone) {
             Arrangement::Im__Zone(into, zone, into.ObjSet.FUN_Zone_Program(zone));
         }
         into.DepList.visible = true;

@@ -18,6 +18,7 @@
 #include "midi/transport.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
+#include "model/master_parameter_description.h"
 #include "model/object_store.h"
 #include "model/program_banks.h"
 #include "model/program_common_block.h"
@@ -226,7 +227,7 @@ TEST_F(NavigationCommands, EditProgramInPlaceSetsTheContextAndAsksForTheCommonBl
 }
 
 TEST_F(NavigationCommands, EditProgramUnderGeneralMidiChangesTheChannelThenRefuses) {
-    parameterState().MST_PAR[CommandModule::kGeneralMidiParameter] = 1;
+    parameterState().MST_PAR[master_parameters::kGeneralMidi] = 1;
     const platform::Outcome refused = CommandModule::Edit_Program(3, true);
     EXPECT_EQ(refused.text(), "Editing of programs General MIDI mode is not supported.");
     EXPECT_EQ(editState().CUR_CHANNEL, 3);

@@ -4,6 +4,7 @@
 // refusals (no chain chosen, a target after box 16, a full chain, an insert the instrument did not
 // carry out), closing without a choice, and off line the local copy changed with nothing sent.
 
+#include "codec/object_kinds.h"
 #include "editors/effects/box_picker_model.h"
 
 #include <gtest/gtest.h>
@@ -168,7 +169,7 @@ TEST_F(BoxPickerModelTest, AChosenChainShowsItsBoxesAndAnotherChainStartsAfresh)
                                                               {"Slap", "DLY ", false, true},
                                                               {"Big Hall", "RVRB", false, true},
                                                               {}}));
-    for (int k = 5; k < BoxPickerModel::kButtons; ++k) EXPECT_FALSE(picker.buttons[static_cast<std::size_t>(k)].visible);
+    for (int k = 5; k < ObjectKinds::kEffectBoxes; ++k) EXPECT_FALSE(picker.buttons[static_cast<std::size_t>(k)].visible);
 
     scriptPaste(4);
     ASSERT_TRUE(picker.ButAction(2).ok());

@@ -277,7 +277,7 @@ protected:
     // The boxes whose panels stand in the rack, top to bottom.
     std::vector<int> shown() const {
         std::vector<std::pair<int, int>> tops;
-        for (int i = 0; i < EffectChainEditor::kBoxes; ++i) {
+        for (int i = 0; i < ObjectKinds::kEffectBoxes; ++i) {
             const auto& place = editor->places[static_cast<std::size_t>(i)];
             if (place.visible) tops.emplace_back(place.top, i);
         }

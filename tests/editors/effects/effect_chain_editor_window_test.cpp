@@ -175,7 +175,7 @@ TEST_F(EditorWindowTest, ItOpensWithItsControlsInPlaceAndTheRackLaidOutForTheCha
 }
 
 TEST_F(EditorWindowTest, TheRackStartsWithSixteenSlotsAndOnlyTheFirstShown) {
-    std::array<EffectBoxPanel::BoxPanelModel, EffectChainEditor::kBoxes> boxes;
+    std::array<EffectBoxPanel::BoxPanelModel, ObjectKinds::kEffectBoxes> boxes;
     QWidget host;
     FXBContainer rack(boxes, &host);
     EXPECT_EQ(rack.size(), QSize(1138, 518));

@@ -38,8 +38,8 @@ TEST(SetupCommonPageRules, AChangeSetsTheVisibilityOfItsDependants) {
     std::vector<Shown> sections1 = sections0;
     for (Shown& s : sections1) s.visible = true;
     const RuleCase cases[] = {
-        {kSections, 0, sections0},
-        {kSections, 1, sections1},
+        {setup_parameters::kRibbonSectionCount, 0, sections0},
+        {setup_parameters::kRibbonSectionCount, 1, sections1},
         {kArpGlobal, 0, {{kArpSync, true}}},
         {kArpGlobal, 4, {{kArpSync, false}}},
         {kClockSource, 0, {{kTempo, true}, {kTempoFraction, true}}},
@@ -57,7 +57,7 @@ TEST(SetupCommonPageRules, AChangeSetsTheVisibilityOfItsDependants) {
 // A setup loaded with "Arp Global" at 0 shows its "Arp Sync" at the next refresh.
 TEST(SetupCommonPageRules, ARefreshAlsoSetsArpSync) {
     RowZero::values.fill(0);
-    RowZero::values.at(kSections) = 1;
+    RowZero::values.at(setup_parameters::kRibbonSectionCount) = 1;
     std::vector<Shown> rules = AfterRefresh(0, &RowZero::of);
     ASSERT_EQ(rules.size(), 7u);
     EXPECT_EQ(rules.back(), (Shown{kArpSync, true}));
@@ -107,7 +107,7 @@ TEST_F(SetupCommonPageTest, ListsItsControlsAtTheirPlaces) {
 
 TEST_F(SetupCommonPageTest, ShowsTheRibbonSectionsAndTheTempoByTheirRules) {
     SetupCommonCon page;
-    stored(0, kSections) = 0;
+    stored(0, setup_parameters::kRibbonSectionCount) = 0;
     stored(0, kClockSource) = 1;
     stored(0, kArpGlobal) = 0;
     shown(page);
@@ -123,7 +123,7 @@ TEST_F(SetupCommonPageTest, ShowsTheRibbonSectionsAndTheTempoByTheirRules) {
     widget_events::hover(page, valueOf(kTempo));
     EXPECT_FALSE(widget_events::wheel(page, valueOf(kTempo), 120));
 
-    stored(0, kSections) = 1;
+    stored(0, setup_parameters::kRibbonSectionCount) = 1;
     stored(0, kClockSource) = 0;
     page.Update(0);
     for (const int n : kSections23) EXPECT_TRUE(control(n).Visible) << n;
@@ -135,16 +135,16 @@ TEST_F(SetupCommonPageTest, ShowsTheRibbonSectionsAndTheTempoByTheirRules) {
 TEST_F(SetupCommonPageTest, AWheelTurnEditsThroughTheHandlerAndTheRulesFollow) {
     test_support::SentMidi sent;
     SetupCommonCon page;
-    stored(0, kSections) = 1;
+    stored(0, setup_parameters::kRibbonSectionCount) = 1;
     stored(0, kArpGlobal) = 1;
     stored(0, kClockSource) = 0;
     stored(0, kTempo) = 120;
     shown(page);
     ASSERT_TRUE(control(1011).Visible);
     ASSERT_FALSE(control(kArpSync).Visible);
-    widget_events::hover(page, valueOf(kSections));
-    (void)widget_events::wheel(page, valueOf(kSections), 120);
-    EXPECT_EQ(stored(0, kSections), 0);
+    widget_events::hover(page, valueOf(setup_parameters::kRibbonSectionCount));
+    (void)widget_events::wheel(page, valueOf(setup_parameters::kRibbonSectionCount), 120);
+    EXPECT_EQ(stored(0, setup_parameters::kRibbonSectionCount), 0);
     for (const int n : kSections23) EXPECT_FALSE(control(n).Visible) << n;
 
     widget_events::hover(page, valueOf(kArpGlobal));
@@ -190,7 +190,7 @@ TEST_F(SetupCommonPageTest, TheSetupWindowsCommonButtonShowsIt) {
 
 TEST_F(SetupCommonPageTest, Screenshot) {
     SetupCommonCon page;
-    stored(0, kSections) = 1;
+    stored(0, setup_parameters::kRibbonSectionCount) = 1;
     stored(0, kArpGlobal) = 0;
     stored(0, kTempo) = 120;
     shown(page);

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "widgets/key_range_strip_columns.h"
 #include "widgets/keyboard/key_range_strip.h"
-#include "widgets/keyboard/key_range_strip_columns.h"
 #include "widgets/skin.h"
 
 namespace {

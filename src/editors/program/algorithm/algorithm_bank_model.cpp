@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "codec/object_kinds.h"
 #include "editing/core/edit_context.h"
 #include "editing/core/instrument_link.h"
 #include "editing/core/instrument_sends.h"
@@ -40,7 +41,7 @@ void Model::ShowMe(int layer) {
 }
 
 void Model::Alg_Grid_ValueChanged(int row) {
-    if (row < 1 || row > kRows) return;
+    if (row < 1 || row > ObjectKinds::kListedLastId) return;
     cur_Obj = row;
     // The descriptor drops an id outside its range; off line it only stores the value.
     if (StSVirPRGCont* control = New_ProgramModule::layerControl(layer_parameters::kAlgId)) {

@@ -14,8 +14,6 @@
 #include "editing/program/programs_using_objects.h"
 
 namespace AlgorithmBank {
-
-inline constexpr int kRows = 2560;          // one row per algorithm id
 inline constexpr int kLayoutWidth = 323;
 inline constexpr int kHeight = 456;
 inline constexpr int kUsageWidth = 760;     // the usage panel shows from this width

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 
+#include "codec/object_kinds.h"
 #include "model/edit_state.h"
 #include "widgets/algorithm/alg_grid.h"
 #include "widgets/current_editor_window.h"
@@ -13,6 +14,7 @@
 #include "widgets/edit/progress_bar.h"
 #include "widgets/window_key_events.h"
 #include "platform/qt_modal_loop.h"
+#include "widgets/window_sizes.h"
 
 namespace {
 
@@ -21,7 +23,7 @@ QPointer<AlgBank> theWindow;
 constexpr int kMinimumHeight = 120;
 const QColor kBackground(0x19, 0x1A, 0x1C);
 constexpr QPoint kAlgGrid(11, 25);
-constexpr Widgets::AlgGridPlacement kGrid{AlgorithmBank::kRows, 0, 420};
+constexpr Widgets::AlgGridPlacement kGrid{ObjectKinds::kListedLastId, 0, 420};
 constexpr QRect kFileButton(11, 3, 52, 17);
 constexpr QRect kMidiButton(208, 3, 95, 17);
 constexpr QRect kExitC(251, 411, 52, 18);
@@ -31,7 +33,7 @@ constexpr QRect kButU(208, 25, 95, 18);
 constexpr QRect kPBar(336, 439, 335, 6);
 constexpr QRect kResetB(251, 55, 52, 18);
 constexpr int kDrawnStyle = 95;
-constexpr int kButtonFontSize = 10;
+using WindowSizes::kButtonFontSize;
 
 void colour(QWidget* widget, QPalette::ColorRole role, QRgb rgb) {
     QPalette palette = widget->palette();

@@ -21,6 +21,7 @@
 #include <functional>
 
 #include "editing/core/answer_wait.h"
+#include "model/algorithm_connections.h"
 #include "model/algorithm_model.h"
 #include "model/views/transaction_views.h"
 #include "platform/problem.h"
@@ -29,7 +30,7 @@ class LayerIntClass;
 
 namespace AlgorithmEditor {
 
-inline constexpr int kStages = 4;      // DSP stage columns 0..3
+using algorithm_connections::kStages;
 inline constexpr int kColumns = 5;     // the stages and the output column (4)
 inline constexpr int kOutputRow = 4;   // NoIns(4) is the output mode; ConnectIN(4, k) the output's sources
 inline constexpr int kStructures = 8;  // structure buttons 0..7

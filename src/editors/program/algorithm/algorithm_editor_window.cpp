@@ -17,6 +17,7 @@
 #include "editors/program/algorithm/algorithm_structure_faces.h"
 #include "model/edit_state.h"
 #include "model/layer_object.h"
+#include "params/control/control_keys.h"
 #include "platform/problem.h"
 #include "widgets/algorithm/alg_cell.h"
 #include "widgets/algorithm/alg_grid.h"
@@ -27,16 +28,15 @@
 #include "widgets/panel_skin.h"
 #include "widgets/single_window.h"
 #include "widgets/skin.h"
+#include "widgets/window_colours.h"
 #include "widgets/window_key_events.h"
 
 namespace {
-
-constexpr QRgb kBackground = 0x191A1C;
 constexpr QPoint kCanvasAt{11, 9};
 constexpr int kColumnPitch = 120;
 constexpr int kStructurePitch = 59;
 constexpr int kHiddenTop = -55;
-constexpr int kEscape = 0x1B;
+using ControlKeys::kEscape;
 
 // The structure buttons and the "Outputs:" captions are made in this order; they sit by index.
 constexpr std::array<int, 8> kStructureOrder = {0, 1, 3, 7, 2, 6, 4, 5};
@@ -151,7 +151,7 @@ void AlgWin::buildPanel() {
     canvas1_ = canvas;
     GG = QImage(canvas->size() * Skin::screenScale(), QImage::Format_ARGB32_Premultiplied);
     GG.setDevicePixelRatio(Skin::screenScale());
-    GG.fill(QColor(kBackground));
+    GG.fill(QColor(WindowColours::kEditorBackground));
     Graphics_Module::PunchGroupSkin(GG, GlassAmt, 2);
 
     algC_ = new Widgets::AlgClass(canvas);
@@ -374,7 +374,7 @@ void AlgWin::keyReleaseEvent(QKeyEvent* event) { WindowKeyEvents::keyUp(*event);
 
 void AlgWin::paintEvent(QPaintEvent* /*event*/) {
     QPainter g(this);
-    g.fillRect(rect(), QColor(kBackground));
+    g.fillRect(rect(), QColor(WindowColours::kEditorBackground));
 }
 
 AlgWin& AlgWinWindow() {

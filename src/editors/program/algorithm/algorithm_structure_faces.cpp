@@ -4,13 +4,12 @@
 
 #include <optional>
 
+#include "codec/object_kinds.h"
 #include "params/dsp/dsp_function_captions.h"
 
 namespace AlgorithmEditor {
 
 namespace {
-
-constexpr int kBlocks = 4;
 constexpr int kIconLeft = 2;
 constexpr int kIconTop = 2;
 constexpr int kBlockPitch = 11;  // 4 blocks over the 46-pixel icon, a pixel apart
@@ -31,7 +30,7 @@ void drawFrame(QPainter& g, bool pressed) {
 void drawIcon(QPainter& g, int structure, bool pressed) {
     const QColor fill(pressed ? 0x2E6A8C : 0x3E88B4);
     g.setPen(QColor(0xCFE8F5));
-    for (int block = 0; block < kBlocks; ++block) {
+    for (int block = 0; block < ObjectKinds::kDspBlocks; ++block) {
         const std::optional<int> stages = Alg_Fun_Module::StageCount(structure, block);
         if (!stages || *stages < 1) continue;
         const QRect box(kIconLeft + kBlockPitch * block + 1, kIconTop, kBlockPitch * *stages - 2, kIconHeight - 1);

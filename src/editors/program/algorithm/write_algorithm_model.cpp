@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "codec/midi_codec.h"
+#include "codec/object_kinds.h"
 #include "editing/core/instrument_link.h"
 #include "editing/core/instrument_sends.h"
 #include "editing/core/object_saves.h"
@@ -47,7 +48,7 @@ bool confirmFactoryWrite(int id) {
 
 }  // namespace
 
-bool ValidId(int id) { return id >= kFirstId && id <= kLastId; }
+bool ValidId(int id) { return id >= kFirstId && id <= ObjectKinds::kListedLastId; }
 
 std::optional<int> IdOfRow(int row) {
     if (!ValidId(row)) return std::nullopt;
@@ -66,7 +67,7 @@ bool IsFactoryId(int id) {
 }
 
 std::optional<int> FirstFreeUserId() {
-    for (int id = kFirstId; id <= kLastId; ++id) {
+    for (int id = kFirstId; id <= ObjectKinds::kListedLastId; ++id) {
         if (!storeHolds(id) && !IsFactoryId(id)) return id;
     }
     return std::nullopt;

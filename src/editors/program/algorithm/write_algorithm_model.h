@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 
+#include "codec/object_kinds.h"
 #include "platform/byte_buffer.h"
 #include "platform/problem.h"
 
@@ -26,8 +27,7 @@ namespace WriteAlgorithm {
 inline constexpr int kWriteMode = 0;
 inline constexpr int kLoaderMode = 997;
 inline constexpr int kFirstId = 1;
-inline constexpr int kLastId = 2560;
-inline constexpr int kRows = kLastId;  // one row per id
+inline constexpr int kRows = ObjectKinds::kListedLastId;  // one row per id
 
 inline const std::string kTitle = "Write Algorithm to the ZR5";
 inline const std::string kNoIdText = "Choose an algorithm id from 1 to 2560 first: nothing was written.";

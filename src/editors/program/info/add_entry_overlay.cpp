@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "params/control/control_keys.h"
 #include "widgets/drawn_button.h"
 #include "widgets/grid/sts_grid_control.h"
 
@@ -77,7 +78,7 @@ void VPaddCont::ExitCancel_Click() { HideMe(); }
 // go no further, so that the overlay does not take them a second time. Other keys are the field's.
 bool VPaddCont::EditF_KeyDown(const QKeyEvent& key) {
     const int firstByte = ProgramInfo::overlayKeyByte(key);
-    if (firstByte != ProgramInfo::OverlayPanelModel::kReturn && firstByte != ProgramInfo::OverlayPanelModel::kEnter)
+    if (firstByte != ControlKeys::kReturn && firstByte != ControlKeys::kEnter)
         return false;
     model_.text = editF_->text().toStdString();
     (void)keyDown(key);  // always false: the key is not taken by the model

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "editors/program/info/overlay_lists_model.h"
+#include "widgets/rename/rename_overlay_model.h"
 
 namespace ProgramInfo {
 
@@ -34,7 +35,7 @@ public:
     static constexpr OverlayRect kFieldPlace{323, 391, 279, 22};
     static constexpr OverlayRect kCancelPlace{OverlayPanelModel::kPanelWidth - 140, 420, 52, 18};
     static constexpr OverlayRect kAddPlace{OverlayPanelModel::kPanelWidth - 76, 420, 52, 18};
-    static constexpr int kCancelStyle = 91;
+    static constexpr int kCancelStyle = Widgets::RenameOverlayModel::kCancelStyle;
     static constexpr int kAddStyle = 5;
     static constexpr const char* kCntCaption = "Available Controllers";
     static constexpr const char* kTextCaption = "New Parameter Description:";

@@ -9,10 +9,10 @@
 
 #include <cstddef>
 
+#include "codec/object_kinds.h"
 #include "editing/core/editing_state.h"
 #include "editors/program/info/add_entry_overlay.h"
 #include "editors/program/info/modulation_editor_overlay.h"
-#include "codec/object_kinds.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
@@ -26,14 +26,13 @@
 #include "widgets/qt_control_picture.h"
 #include "widgets/rename/rename_container.h"
 #include "widgets/single_window.h"
+#include "widgets/window_colours.h"
 #include "widgets/window_key_events.h"
 #include "widgets/window_scrolling.h"
 
 namespace {
 
 using namespace VinfoP_Module;
-
-constexpr QRgb kBackground = 0x191A1C;
 constexpr QRgb kTextColour = 0xEFEFEF;
 constexpr QRgb kLabelColour = 0xDFDFDF;
 constexpr int kButtonFontSize = 11;
@@ -379,7 +378,7 @@ void VinfoP::init_BUFF() {
 
 void VinfoP::paintEvent(QPaintEvent* /*event*/) {
     QPainter g(this);
-    g.fillRect(rect(), QColor(kBackground));
+    g.fillRect(rect(), QColor(WindowColours::kEditorBackground));
     init_BUFF();
     g.translate(-Widgets::scrolledBy(*this));  // the picture moves with the controls over it
     g.drawImage(0, 0, BUFF);

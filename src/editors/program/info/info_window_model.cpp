@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "codec/object_kinds.h"
 #include "editing/core/editing_state.h"
 #include "editing/core/instrument_sends.h"
 #include "editing/core/section_requests.h"
@@ -14,6 +15,7 @@
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
+#include "model/program_common_description.h"
 #include "model/program_in_edit.h"
 #include "model/stored_program.h"
 #include "model/views/receive_display.h"
@@ -30,9 +32,9 @@ namespace {
 
 using VP_Module::VPTClass;
 
-constexpr int kFirstEntryControl = 200;
+using program_common_parameters::kFirstEntryControl;
 constexpr int kNoValue = 255;  // an entry without a value keeps 255
-constexpr int kNothingChosen = 999;
+using VP_Module::kNothingChosen;
 constexpr int kFieldController = 2;
 
 std::string trimmed(const std::string& text) {
@@ -520,7 +522,7 @@ void VinfoPModel::Function_SendBuffer() { (void)sendBuffer(); }
 void VinfoPModel::Function_Write() {
     if (!programUsable() || !collect()) return;
     if (PNO < 1) return;
-    if (PNO <= kLastFactoryProgram) {
+    if (PNO <= Loader_declar::Bank_ROM_Prg_end()) {
         if (sendBuffer()) Win_Manage_Module::Write_Program();
     } else {
         writeStored();

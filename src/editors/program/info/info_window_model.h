@@ -22,6 +22,7 @@
 #include "model/views/transaction_views.h"
 #include "platform/byte_buffer.h"
 #include "platform/rect.h"
+#include "widgets/window_sizes.h"
 
 class ObjProgramClass;
 class StSVirPRGCont;
@@ -41,14 +42,13 @@ inline constexpr int kDesignWidth = 882;
 inline constexpr int kDesignHeight = 580;
 inline constexpr int kMinWidth = 780;
 inline constexpr int kMinHeight = 360;
-inline constexpr int kMaxSize = 32000;
+using WindowSizes::kMaxSize;
 inline constexpr const char* kTitleHead = "Vitrual Parameter Table:  (";
 inline constexpr const char* kOverlayKind = "VirDesc";
 inline constexpr const char* kCantUpdate = "Can't update the ZR5N Info...";
 inline constexpr int kModEditDimmer = 64;
 inline constexpr int kRenameBarWidth = 500;
 inline constexpr int kLeastCommonBlock = 50;  // a program object with less common block is unusable
-inline constexpr int kLastFactoryProgram = 1023;
 
 // The bars along the bottom and the table.
 inline constexpr int kBarHeight = 40;

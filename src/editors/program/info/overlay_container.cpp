@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "params/control/control_keys.h"
 #include "widgets/panel_painting.h"
 
 namespace ProgramInfo {
@@ -21,8 +22,8 @@ QString CaptionSource::GetCaption(int value, int column) {
 }
 
 int overlayKeyByte(const QKeyEvent& key) {
-    if (key.key() == Qt::Key_Return) return M::kReturn;
-    if (key.key() == Qt::Key_Enter) return M::kEnter;
+    if (key.key() == Qt::Key_Return) return ControlKeys::kReturn;
+    if (key.key() == Qt::Key_Enter) return ControlKeys::kEnter;
     return key.text().isEmpty() ? 0 : key.text().at(0).unicode();
 }
 

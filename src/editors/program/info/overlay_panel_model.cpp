@@ -1,5 +1,7 @@
 #include "editors/program/info/overlay_panel_model.h"
 
+#include "params/control/control_keys.h"
+
 namespace ProgramInfo {
 
 void OverlayPanelModel::Lay(int width, int height) {
@@ -19,7 +21,7 @@ void OverlayPanelModel::Close() {
 }
 
 bool OverlayPanelModel::KeyDown(int firstByte) {
-    if (open_ && (firstByte == kReturn || firstByte == kEnter) && Execute) Execute();
+    if (open_ && (firstByte == ControlKeys::kReturn || firstByte == ControlKeys::kEnter) && Execute) Execute();
     return false;
 }
 

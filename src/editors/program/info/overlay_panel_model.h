@@ -22,11 +22,7 @@ public:
     static constexpr int kPanelHeight = 454;
     static constexpr int kPanelTop = 42;
     static constexpr int kDimmerLevel = 64;
-    static constexpr OverlayRect kClosedPlace{-1000, -1000, 100, 100};
-    // The key codes that confirm: the first byte of Return and of Enter.
-    static constexpr int kReturn = 13;
-    static constexpr int kEnter = 3;
-
+    static constexpr OverlayRect kClosedPlace = Widgets::RenameOverlayModel::kClosedPlace;
     // Raised to the host; an event without a handler is not raised.
     std::function<void()> OnShow;
     std::function<void()> OnHide;

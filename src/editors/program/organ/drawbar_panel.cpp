@@ -15,12 +15,11 @@
 #include "widgets/panel_skin.h"
 #include "widgets/skin.h"
 #include "widgets/skin_painters.h"
+#include "widgets/window_colours.h"
 
 namespace OrganPanels {
 
 namespace {
-
-constexpr std::uint32_t kStripColour = 0x191A1C;  // between the two frames
 constexpr std::uint32_t kFieldColour = 0x161616;  // under the drawbars
 constexpr std::uint32_t kFootageColour = 0xB7B3C6;
 
@@ -107,7 +106,7 @@ QHC_DrawBarCon::QHC_DrawBarCon(QWidget* parent)
 void QHC_DrawBarCon::Punch() {
     const qreal scale = Pic.devicePixelRatio();
     QPainter g(&Pic);
-    g.fillRect(kStrip, QColor::fromRgb(kStripColour));
+    g.fillRect(kStrip, QColor::fromRgb(WindowColours::kEditorBackground));
     drawFrame(g, kDrawbarFrame, scale);
     drawFrame(g, kOutputFrame, scale);
     drawCaptions(g);

@@ -17,6 +17,7 @@
 #include "editing/core/answer_wait.h"
 #include "model/views/transaction_views.h"
 #include "platform/timer.h"
+#include "widgets/window_sizes.h"
 
 namespace QH7Edit {
 
@@ -52,7 +53,7 @@ struct Place {
 inline constexpr int kWidth = 1420;
 inline constexpr int kHeight = 670;
 inline constexpr int kNarrowWidth = 945;
-inline constexpr int kWideScreen = 1400;  // a screen this wide or wider takes the wide form
+using WindowSizes::kWideScreen;
 inline constexpr int kMaxWidth = 32000;
 inline constexpr int kPageLeft = 331, kPageTop = 62, kPageWidth = 611, kPageHeight = 210;
 inline constexpr int kTimCCPeriod = 10;

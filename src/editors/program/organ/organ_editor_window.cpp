@@ -23,11 +23,13 @@
 #include "widgets/current_editor_window.h"
 #include "widgets/drawn_button.h"
 #include "widgets/envelope_editor.h"
+#include "widgets/envelope_editor_model.h"
 #include "widgets/lcd_display.h"
 #include "widgets/panel_painting.h"
 #include "widgets/punched_panel.h"
 #include "widgets/single_window.h"
 #include "widgets/window_key_events.h"
+#include "widgets/window_sizes.h"
 
 using namespace QH7Edit;
 
@@ -38,7 +40,6 @@ using Single = Widgets::SingleWindow<QH7EditWin>;
 // ---- the header strip
 constexpr QRect kMoon{4, 2, 938, 56};
 constexpr int kButtonStyle = 87;
-constexpr int kButtonFont = 10;
 
 // A button of a set: its index, caption and place in window coordinates, its layout colour.
 struct ButtonSpec {
@@ -87,7 +88,7 @@ constexpr QRect kAsrCap[] = {{967, 306, 44, 15}, {967, 331, 44, 15}};
 constexpr QRect kGllfo{966, 212, 55, 15};
 constexpr QRect kAsrPanel{945, 276, 467, 210};
 constexpr QRect kLfo2Panel{945, 169, 467, 103};
-constexpr int kAsrMaxX = 249;
+using Envelope::kAsrMaxX;
 constexpr int kAsrMaxY = 100;
 constexpr QRgb kCaptionColour = 0xE5E5E5;
 constexpr QRgb kGlobalColour = 0x0DB7CA;
@@ -185,7 +186,7 @@ void QH7EditWin::buildHeader() {
         auto* b = new Button_Class(moon_);
         b->setGeometry(relative({spec.left, spec.top, spec.width, spec.height}, kMoon));
         b->Caption = spec.caption;
-        b->FontSize = kButtonFont;
+        b->FontSize = WindowSizes::kButtonFontSize;
         b->Style = kButtonStyle;  // restyles the body and text colours when it opens
         b->RC = spec.red, b->GC = spec.green, b->BC = spec.blue;
         b->TextColor = QColor(0xDD, 0xDD, 0xDD);

@@ -1,5 +1,6 @@
 #include "editors/setup/effects/setup_aux_window_model.h"
 
+#include "codec/object_kinds.h"
 #include "editing/core/instrument_link.h"
 #include "editing/core/instrument_sends.h"
 #include "editing/core/section_requests.h"
@@ -16,9 +17,7 @@ namespace {
 namespace G = setup_parameters::SetupGroup;
 namespace fx = setup_effects;
 
-constexpr int kSetupInEdit = 0;
-
-int stored(int n) { return New_SetupModule::SetupValue(kSetupInEdit, n); }
+int stored(int n) { return New_SetupModule::SetupValue(ObjectKinds::kEditBuffer, n); }
 int noChain(SendRow, int) { return 0; }
 
 }  // namespace
@@ -48,7 +47,7 @@ std::vector<Step> StepsAfterEdit(int position) {
 // The answer comes later through the receive path, which shows the block (UpdateAFX). Off line no
 // answer comes: the editor's own block is shown at once.
 bool WindowModel::Activate() {
-    if (InstrumentLink::OnLine()) return !SectionRequests::AskSetupEffects(kSetupInEdit).empty();
+    if (InstrumentLink::OnLine()) return !SectionRequests::AskSetupEffects(ObjectKinds::kEditBuffer).empty();
     SetupDisplay::Display_FX();
     return false;
 }

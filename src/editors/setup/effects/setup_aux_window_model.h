@@ -18,7 +18,7 @@ namespace SetupAux {
 
 using namespace AuxWindow;
 
-inline constexpr int kWidth = 952;
+using AuxWindow::kWidth;
 inline constexpr int kHeight = 432;
 inline constexpr std::uint32_t kWindowColour = 0x111213;  // the send rows' eraser colour
 

@@ -10,10 +10,12 @@
 
 #include <vector>
 
+#include "widgets/eq_window_layout.h"
+
 namespace SetupEqWindowModel {
 
-inline constexpr int kWidth = 901;
-inline constexpr int kHeight = 447;
+using EqWindowLayout::kWidth;
+using EqWindowLayout::kHeight;
 inline constexpr int kLayoutPanelLeft = -512;
 inline constexpr int kShownPanelLeft = 6;
 inline constexpr int kHiddenPanelLeft = -906;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "codec/codec_state.h"
+#include "codec/object_kinds.h"
 #include "editing/core/editing_state.h"
 #include "editing/program/stored_object_commands.h"
 #include "editing/program/virtual_parameter_dispatch.h"
@@ -434,7 +435,7 @@ TEST_F(InfoWindowModelTest, WriteSendsByTheShownProgramsId) {
         }
         EXPECT_EQ(frames(), c.frames);
         EXPECT_EQ(commandWindows.writeProgram.size(), c.writeProgramDialog.size());
-        EXPECT_EQ(dialogs.questions.size(), c.pno > kLastFactoryProgram ? 1u : 0u);
+        EXPECT_EQ(dialogs.questions.size(), c.pno > Loader_declar::Bank_ROM_Prg_end() ? 1u : 0u);
         EXPECT_EQ(model->PRGp()->DAT_VPS, holder().Collect_VP().block);
         EXPECT_TRUE(dialogs.messages.empty());
         editState().CUR_Prg[kChannel] = 0;

@@ -1,4 +1,4 @@
-#include "widgets/keyboard/key_range_strip_columns.h"
+#include "widgets/key_range_strip_columns.h"
 
 #include <algorithm>
 
