@@ -8,6 +8,7 @@
 #include "editing/layer/dsp_dispatch.h"
 #include "editing/layer/layer_dispatch.h"
 #include "editing/layer/layer_requests.h"
+#include "editing/layer/layer_values_in_store.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/dump_requests.h"
 #include "midi/protocol/receive_dispatcher.h"
@@ -187,6 +188,7 @@ void LAYR_Update_QH7(int channel, int layer, int parameter) {
 }
 
 void InstallLayerValueHandlers() {
+    Layer_Module::BindLayerValues();
     changeHub().attach<ParameterDomains::DomainPage>(&page(), ParameterDomains::kLayer);
 }
 

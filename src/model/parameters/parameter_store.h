@@ -79,6 +79,9 @@ class ParameterStore {
 public:
     // Binds a domain's description; a later bind of the same domain replaces it, nullptr unbinds.
     void bind(int domain, DomainValues* values);
+    // Whether `values` is the description bound for a domain (a domain binds itself on first use
+    // and again after a reset).
+    bool isBound(int domain, const DomainValues* values) const { return values != nullptr && bound(domain) == values; }
 
     std::optional<int> value(const Key& key) const;
     std::optional<parameter_facts::Range> range(const Key& key) const;
