@@ -12,6 +12,7 @@
 #include "midi/transfer/layer_sending.h"
 #include "midi/transfer/organ_layer_sending.h"
 #include "model/change_hub.h"
+#include "model/parameters/domain_binding.h"
 #include "model/edit_state.h"
 #include "model/layer_object.h"
 #include "model/layer_summary_view.h"
@@ -162,11 +163,7 @@ LayerValues& layerValues() {
 Key LayerKey(int channel, int layer, int parameter) { return {ParameterDomains::kLayer, channel, layer, parameter}; }
 
 void BindLayerValues() {
-    parameter_store::ParameterStore& store = parameter_store::parameterStore();
-    if (store.isBound(ParameterDomains::kLayer, &layerValues())) return;
-    static parameter_store::Listening sender;
-    store.bind(ParameterDomains::kLayer, &layerValues());
-    sender = store.listen(ParameterDomains::kLayer, send);
+    parameter_store::bindDomain(ParameterDomains::kLayer, layerValues(), send);
 }
 
 }  // namespace Layer_Module

@@ -28,6 +28,9 @@ public:
     const int& operator[](std::size_t parameter) const { return cells_[cellOf(parameter)]; }
     static constexpr std::size_t size() { return kLayerParameters; }
     void fill(int value) { cells_.fill(value); }
+    // Every cell in number order; Level's second view has a cell of its own that nothing uses.
+    auto begin() const { return cells_.begin(); }
+    auto end() const { return cells_.end(); }
 
 private:
     static constexpr std::size_t cellOf(std::size_t parameter) {

@@ -23,7 +23,7 @@
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 
-namespace {
+namespace layer_value_in_store_test {
 
 using namespace New_ProgramModule;
 using layer_parameters::kLevel;
@@ -130,4 +130,4 @@ TEST_F(LayerValueInStoreTest, TheStoreBindsTheLayerValuesAgainAfterAReset) {
     EXPECT_EQ(test_support::readNrpn(sent.messages).size(), 1u);
 }
 
-}  // namespace
+}  // namespace layer_value_in_store_test
