@@ -472,6 +472,12 @@ inline constexpr int kControlSourceSteps[] = {9, 14, 17, 83, 86, 91, 98, 104};
 // trigger, LFO 2's rate control and the second inputs of the functions.
 inline constexpr int kSourcesOfTheProgramWhenGlobalsOn[] = {91, 103, 113, 115, 117, 119};
 
+// ASR 2 and LFO 2: the program's own, not the layer's, while the program's globals switch is on.
+constexpr bool programWideWhenGlobalsOn(int number) {
+    const LayerParameter* p = find(number);
+    return p != nullptr && (p->chooser.page == ChooserPage::Asr2 || p->chooser.page == ChooserPage::Lfo2);
+}
+
 // The sources of the envelope controls: attack, decay, release and impact.
 inline constexpr int kEnvelopeControlSources[] = {136, 137, 138, 139};
 

@@ -32,8 +32,6 @@ constexpr int kAltInput = layer_parameters::kAltInput;
 constexpr int kOwnFxMode = 1;
 constexpr int kOtherLayerFxMode = 2;
 
-bool in(int parameter, int first, int last) { return first <= parameter && parameter <= last; }
-
 // The layer's own effect settings but its aux sends, shown only while the layer uses its own effects.
 bool ownEffectSetting(int parameter) {
     const auto& rows = New_ProgramModule::kLayerFxRows;
@@ -125,7 +123,7 @@ bool HasLayerBounds(int parameter) {
     return parameter == kXPose || parameter == kPitchCoarse || parameter == kAux1Send || parameter == kAux2Send;
 }
 
-bool ProgramWideWhenGlobalsOn(int parameter) { return in(parameter, 91, 95) || in(parameter, 101, 105); }
+bool ProgramWideWhenGlobalsOn(int parameter) { return layer_parameters::programWideWhenGlobalsOn(parameter); }
 
 bool GlobalsOn(int channel) {
     if (channel < 0 || channel >= Program_Banks_Module::kEditChannels) return false;

@@ -256,11 +256,12 @@ TEST(LayerParameterDescriptionSources, HoldNoSecondCopyOfAFact) {
         }
     }
 
-    // The views' cell looks are the rows' column: no look table by runs of numbers, and the layer
-    // maker's level knob writes no range of its own.
-    static const std::regex lookRun(R"(\{\d+, \d+, \{)");
+    // The views' cell looks are the rows' column and the grouped control's reading rules follow
+    // from the rows: no table by runs of numbers, and the layer maker's level knob writes no range
+    // of its own.
+    static const std::regex lookRun(R"(\{\d+, \d+, (\{|Rule::))");
     for (const std::string path : {"params/tables/grouped_control_looks.cpp", "editing/layer/layer_row_rules.cpp",
-                                   "editors/program/layer_mixer_column_looks.cpp"}) {
+                                   "editors/program/layer_mixer_column_looks.cpp", "params/tables/grouped_mix_rules.cpp"}) {
         const std::string text = source(path);
         EXPECT_FALSE(std::regex_search(text, lookRun)) << path << ": a look table of its own";
     }
