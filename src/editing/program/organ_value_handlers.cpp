@@ -222,19 +222,6 @@ bool IsPercussionParameter(int parameter) {
     return d != nullptr && d->Group == kPercussionGroup;
 }
 
-void QH7L_Update(int channel, int parameter) {
-    if (IsPercussionParameter(parameter)) {
-        redraw(channel, parameter);
-        return;
-    }
-    if (parameter == kOrganModeSwitch) requestOrganSection(channel);
-    if (parameter == kOrganSteps) {
-        setDrawbarRange(channel);
-        requestOrganSection(channel);
-    }
-    redraw(channel, parameter);
-}
-
 void QH7L_Par_MouseUp(int /*channel*/, int /*parameter*/, int /*value*/) {}
 
 void QH7L_RightClick(int /*channel*/, int /*parameter*/) {}

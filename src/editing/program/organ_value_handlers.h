@@ -65,9 +65,6 @@ void QH7L_ShowMenu(int channel, int parameter, int dx, int dy);
 // A release and a right-click on an organ control: nothing to do.
 void QH7L_Par_MouseUp(int channel, int parameter, int value);
 void QH7L_RightClick(int channel, int parameter);
-// Announces the edit of an organ parameter; "Mode" and "Steps" first ask for the organ section again
-// (on line), and "Steps" sets the drawbars' range.
-void QH7L_Update(int channel, int parameter);
 // Whether an organ parameter belongs to the percussion window (its control's group is
 // kPercussionGroup) rather than to the organ-mode editor.
 bool IsPercussionParameter(int parameter);
