@@ -65,7 +65,7 @@ TEST_F(ProgramValueArraysTest, SendTypesSetTheSendBounds) {
     EXPECT_EQ(parameterState().PRG_COM[9][176], 2);
 }
 
-TEST_F(ProgramValueArraysTest, LayerLevelIsCopiedToItsSecondView) {
+TEST_F(ProgramValueArraysTest, LayerLevelIsReadUnderItsSecondViewToo) {
     PRG_LAY_SET(0, 31, 76, -12);
     EXPECT_EQ(parameterState().PRG_LAY[0][31][76], -12);
     EXPECT_EQ(parameterState().PRG_LAY[0][31][302], -12);

@@ -4,18 +4,13 @@
 #include <memory>
 #include <string>
 
-#include "codec/codec_state.h"
-#include "codec/sysex_frame.h"
 #include "editing/core/editing_state.h"
-#include "midi/ports/midi_send.h"
+#include "editing/layer/layer_values_in_store.h"
 #include "midi/protocol/dump_requests.h"
-#include "midi/transfer/layer_sending.h"
-#include "midi/transfer/organ_layer_sending.h"
 #include "model/change_hub.h"
 #include "model/dsp_modulation_tables.h"
 #include "model/edit_state.h"
 #include "model/layer_object.h"
-#include "model/layer_summary_view.h"
 #include "model/organ_parameter_description.h"
 #include "model/program_banks.h"
 #include "params/parameter_state.h"
@@ -30,62 +25,10 @@ namespace Layer_Module {
 
 namespace {
 
-using layer_parameters::kAlgId;
-using layer_parameters::kKeyMap1;
-using layer_parameters::kKeyMap2;
-using layer_parameters::kLevel;
 using layer_parameters::kPitchCoarse;
-using layer_parameters::kStereo;
 using layer_parameters::kTimbreShift;
 using layer_parameters::kXPose;
 using parameter_facts::Range;
-using layer_parameters::kAsrThumbnail;
-using layer_parameters::kKeyZoneHigh;
-using layer_parameters::kKeyZoneLow;
-
-bool isAsr(int parameter) {
-    for (int n : kAsrThumbnail)
-        if (n == parameter) return true;
-    return false;
-}
-
-void showOnSummary(int channel, int layer, int parameter, const LayerIntClass& l) {
-    using namespace LayerSummary;
-    auto v = [&l](int n) { return l.DAT_L[static_cast<std::size_t>(n)]; };
-    if (parameter == kKeyMap1) {
-        Set_KeyMap(channel, layer, 0, v(kKeyMap1));
-    } else if (parameter == kKeyMap2 || parameter == kStereo) {
-        // A mono layer shows no second key map.
-        Set_KeyMap(channel, layer, 1, v(kStereo) >= 1 ? v(kKeyMap2) : 0);
-    } else if (parameter == kLevel) {
-        Set_Gain(channel, layer, std::to_string(v(kLevel)) + " dB");
-    } else if (parameter == kKeyZoneLow || parameter == kKeyZoneHigh) {
-        Set_KeyZone(channel, layer, v(kKeyZoneLow), v(kKeyZoneHigh));
-    } else if (isAsr(parameter)) {
-        std::array<int, 6> asr{};
-        for (std::size_t i = 0; i < asr.size(); ++i) asr[i] = v(kAsrThumbnail[i]);
-        Set_ASR(channel, layer, asr);
-    }
-}
-
-void armAlgorithmRequest(int channel, int layer) {
-    // The request names the layer that was edited, which need not be the current one.
-    editingState().requestChannel = channel;
-    editingState().requestLayer = layer;
-    platform::Timer& timer = AlgorithmRequestTimer();
-    timer.setMode(platform::Timer::Mode::Single);
-}
-
-// Rebuilds the layer block from the layer's values and takes it back into the program, so that the
-// program's bytes and the per-layer fields derived from them carry the edit.
-void rebuildLayerBytes(ZR5ProgClass& program, int layer) {
-    LayerIntClass& l = *program.LAY_X[static_cast<std::size_t>(layer)];
-    if (l.MLbL.empty()) return;  // no block to rebuild
-    const platform::ByteBuffer block = l.Collect_Layer(layer);
-    // A whole block of a layer that exists (a layer holds only blocks it took whole), so Set_Layer
-    // never refuses it.
-    (void)program.Set_Layer(layer, block);
-}
 
 bool organMode(int channel) { return editState().QH7_MODE[static_cast<std::size_t>(channel)]; }
 
@@ -135,22 +78,6 @@ Range heldInByte(int channel, int layer, int parameter, Range byte) {
     if (raisedInOrgan(channel, layer, parameter)) return shifted(byte, kOrganXPoseOffset);
     if (organMode(channel) && parameter == kPitchCoarse) return byte;
     return shifted(byte, editorValue(channel, layer, kTimbreShift));
-}
-
-// Organ mode sends the value as given through the organ-mode sender.
-void sendOrgan(int channel, int layer, int parameter, int value) {
-    // The result is not used: an organ-mode parameter without an address is not re-requested.
-    if (auto* organSender = changeHub().view<OrganLayerSender>()) {
-        organSender->SendOrganLayer(channel, layer, parameter, value);
-    } else {
-        (void)NRPN_Module::Send_NRPN_LayerSTQH7(channel, layer, parameter, value);
-    }
-}
-
-void sendStandard(int channel, int layer, int parameter, int value) {
-    // Off line nothing is sent, and no algorithm is asked for: no instrument would answer.
-    if (!NRPN_Module::Send_NRPN_Layer(channel, layer, parameter, value) && MIDI_Module::OnLine())
-        armAlgorithmRequest(channel, layer);
 }
 
 }  // namespace
@@ -227,28 +154,9 @@ void StoreReceivedLayer(int channel, int layer) {
 }
 
 bool ApplyLayerValue(int channel, int layer, int parameter, int value) {
-    if (channel < 0 || channel >= Program_Banks_Module::kEditChannels) return false;
-    if (layer < 0 || layer >= ZR5ProgClass::kLayerSlots) return false;
-    if (parameter < 0 || parameter >= LayerIntClass::kParameterCount) return false;
-    if (const std::optional<Range> range = EditRange(channel, layer, parameter); range && !range->contains(value))
-        return false;
-    StoreLayerValue(channel, layer, parameter, value);
-    ZR5ProgClass* program = editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
-    if (program == nullptr) return false;
-
-    const bool organ = organMode(channel);
-    if (!organ && channel == editState().CUR_CHANNEL)
-        showOnSummary(channel, layer, parameter, *program->LAY_X[static_cast<std::size_t>(layer)]);
-    changeHub().notify({Subject::Layer, channel, layer, parameter, value});
-    if (!editState().GONOT) {
-        if (organ) {
-            sendOrgan(channel, layer, parameter, value);
-        } else {
-            sendStandard(channel, layer, parameter, value);
-        }
-    }
-    if (!organ && codecState().OFF_LINE) rebuildLayerBytes(*program, layer);
-    return true;
+    BindLayerValues();
+    return parameter_store::parameterStore().set(LayerKey(channel, layer, parameter), value) ==
+           parameter_store::Stored::Taken;
 }
 
 void LAY_Parameter(int channel, int layer, int parameter, int value) {

@@ -33,51 +33,6 @@ using layer_parameters::kAltInput;
 constexpr int kOwnFxMode = 1;
 constexpr int kOtherLayerFxMode = 2;
 
-struct LookRun {
-    int first;
-    int last;
-    ColumnLook look;
-};
-
-constexpr ColumnLook field(int w, bool bevel = false) { return {0, bevel, w}; }
-constexpr ColumnLook drag(int w) { return {5, true, w}; }
-constexpr ColumnLook led() { return {1, false, 120}; }
-
-// The look of each parameter's column, as runs of numbers.
-constexpr LookRun kLooks[] = {
-    {0, 1, field(170)},
-    {2, 2, drag(60)}, {7, 7, drag(60)}, {15, 16, drag(60)}, {96, 97, drag(60)}, {101, 102, drag(60)},
-    {3, 3, drag(80)}, {124, 135, drag(80)}, {140, 143, drag(80)},
-    {4, 4, drag(70)},
-    {5, 5, field(120)}, {8, 9, field(120)}, {14, 14, field(120)}, {17, 17, field(120)}, {98, 99, field(120)},
-    {103, 104, field(120)}, {120, 123, field(120)}, {136, 139, field(120)},
-    {6, 6, led()}, {21, 27, led()},
-    {10, 12, field(60)},
-    {13, 13, field(70)},
-    {18, 18, field(80)}, {301, 301, field(80)}, {325, 325, field(80)},
-    {19, 20, drag(35)},
-    {28, 40, drag(55)}, {44, 57, drag(55)}, {60, 73, drag(55)}, {88, 90, drag(55)}, {93, 95, drag(55)},
-    {144, 144, drag(55)}, {213, 213, drag(55)}, {223, 223, drag(55)}, {228, 228, drag(55)},
-    {41, 42, field(65, true)}, {58, 58, field(65, true)}, {74, 74, field(65, true)},
-    {43, 43, field(50, true)}, {59, 59, field(50, true)}, {75, 75, field(50, true)},
-    {76, 76, drag(50)}, {100, 100, drag(50)}, {105, 105, drag(50)}, {211, 211, drag(50)}, {215, 216, drag(50)},
-    {218, 219, drag(50)}, {221, 221, drag(50)}, {225, 226, drag(50)},
-    {79, 80, drag(40)}, {278, 279, drag(40)}, {323, 323, drag(40)}, {326, 326, drag(40)},
-    {83, 85, field(100)}, {212, 212, field(100)}, {214, 214, field(100)}, {217, 217, field(100)},
-    {222, 222, field(100)}, {224, 224, field(100)}, {227, 227, field(100)}, {281, 281, field(100)},
-    {320, 320, field(100)},
-    {86, 86, field(110, true)}, {91, 91, field(110, true)},
-    {87, 87, field(72, true)}, {92, 92, field(72, true)},
-    {106, 107, field(40, true)}, {290, 291, field(40, true)},
-    {112, 119, field(130)},
-    {210, 210, drag(90)}, {220, 220, drag(90)},
-    {277, 277, field(150)}, {280, 280, field(150)},
-    {282, 283, field(130, true)},
-    {292, 293, field(60, true)}, {300, 300, field(60, true)},
-};
-
-bool in(int parameter, int first, int last) { return first <= parameter && parameter <= last; }
-
 // The layer's own effect settings but its aux sends, shown only while the layer uses its own effects.
 bool ownEffectSetting(int parameter) {
     const auto& rows = New_ProgramModule::kLayerFxRows;
@@ -120,9 +75,13 @@ std::optional<CellRange> auxRange(int type) {
 }  // namespace
 
 std::optional<ColumnLook> LookOf(int parameter) {
-    for (const LookRun& run : kLooks)
-        if (in(parameter, run.first, run.last)) return run.look;
-    return std::nullopt;
+    using layer_parameters::CellControl;
+    const layer_parameters::LayerParameter* row = layer_parameters::find(parameter);
+    if (row == nullptr || !row->cell.exists()) return std::nullopt;
+    // The table drags every value a knob or a slider shows elsewhere.
+    const CellControl control = row->cell.control;
+    const bool turned = control == CellControl::Knob || control == CellControl::SliderH || control == CellControl::SliderV;
+    return ColumnLook{static_cast<int>(turned ? CellControl::Drag : control), row->cell.bevel, row->cell.width};
 }
 
 ColumnLook SetParLayControl(const ColumnLook& previous, int parameter) { return LookOf(parameter).value_or(previous); }
@@ -165,7 +124,7 @@ bool HasLayerBounds(int parameter) {
     return parameter == kXPose || parameter == kPitchCoarse || parameter == kAux1Send || parameter == kAux2Send;
 }
 
-bool ProgramWideWhenGlobalsOn(int parameter) { return in(parameter, 91, 95) || in(parameter, 101, 105); }
+bool ProgramWideWhenGlobalsOn(int parameter) { return layer_parameters::programWideWhenGlobalsOn(parameter); }
 
 bool GlobalsOn(int channel) {
     if (channel < 0 || channel >= Program_Banks_Module::kEditChannels) return false;

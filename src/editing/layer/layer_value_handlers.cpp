@@ -8,6 +8,7 @@
 #include "editing/layer/dsp_dispatch.h"
 #include "editing/layer/layer_dispatch.h"
 #include "editing/layer/layer_requests.h"
+#include "editing/layer/layer_values_in_store.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/dump_requests.h"
 #include "midi/protocol/receive_dispatcher.h"
@@ -18,6 +19,7 @@
 #include "params/control/parameter_control.h"
 #include "params/labels/layer_value_menus.h"
 #include "params/parameter_state.h"
+#include "params/tables/envelope_breakpoints.h"
 #include "params/tables/layer_parameter_table.h"
 #include "params/control/parameter_domains.h"
 #include "params/tables/program_value_arrays.h"
@@ -36,23 +38,18 @@ constexpr int kDismissed = 999;
 // The groups the organ-mode layer table gives the layer controls the organ-mode editor shows.
 constexpr std::array<int, 9> kOrganEditorGroups{251, 252, 254, 311, 313, 315, 349, 357, 361};
 
-// A mouse release on an envelope parameter moves one breakpoint of one envelope graphic.
-struct EnvelopeRun {
-    int first, last;
-    int envelope;
-    bool level;      // the level axis, else the time axis
-    int firstPoint;  // the point of `first`
-    int offset;      // added to the value
-};
-constexpr std::array<EnvelopeRun, 7> kEnvelopeRuns{{
-    {28, 34, 0, false, 1, 0},
-    {35, 40, 0, true, 1, 0},
-    {144, 144, 0, true, 7, 0},
-    {44, 50, 1, false, 1, 0},
-    {51, 57, 1, true, 1, 100},
-    {60, 66, 2, false, 1, 0},
-    {67, 73, 2, true, 1, 100},
-}};
+// The envelope graphic a breakpoint lies on: 0 the amplitude envelope, 1 and 2 envelopes 2 and 3;
+// -1 for the ASR graphics, whose points no mouse release moves.
+int envelopeOf(LayerGraphic graphic) {
+    switch (graphic) {
+        case LayerGraphic::AmpEnvelope: return 0;
+        case LayerGraphic::Envelope2: return 1;
+        case LayerGraphic::Envelope3: return 2;
+        case LayerGraphic::Asr1:
+        case LayerGraphic::Asr2: return -1;
+    }
+    return -1;
+}
 
 bool inside(int channel, int layer, int parameter) {
     return channel >= 0 && channel < kChannels && layer >= 0 && layer < kLayerCells && parameter >= 0 &&
@@ -96,11 +93,10 @@ LayerPage& page() {
 }  // namespace
 
 std::optional<EnvelopePoint> EnvelopePointOf(int parameter, int value) {
-    for (const EnvelopeRun& run : kEnvelopeRuns) {
-        if (parameter < run.first || parameter > run.last) continue;
-        return EnvelopePoint{run.envelope, run.firstPoint + parameter - run.first, run.level, value + run.offset};
-    }
-    return std::nullopt;
+    const std::optional<GraphicPoint> point = graphicPointOf(parameter);
+    if (!point || envelopeOf(point->graphic) < 0) return std::nullopt;
+    return EnvelopePoint{envelopeOf(point->graphic), point->point, point->axis == GraphicAxis::Level,
+                         value + point->offset};
 }
 
 void LAYR_ValueChanged(int channel, int layer, int parameter, int value) {
@@ -187,6 +183,7 @@ void LAYR_Update_QH7(int channel, int layer, int parameter) {
 }
 
 void InstallLayerValueHandlers() {
+    Layer_Module::BindLayerValues();
     changeHub().attach<ParameterDomains::DomainPage>(&page(), ParameterDomains::kLayer);
 }
 

@@ -9,6 +9,7 @@
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/dump_requests.h"
 #include "model/change_hub.h"
+#include "model/parameters/domain_binding.h"
 #include "model/edit_state.h"
 #include "model/program_in_edit.h"
 #include "params/control/parameter_control.h"
@@ -110,7 +111,54 @@ OrganPage& page() {
     return instance;
 }
 
+void setDrawbarRange(int channel) {
+    const int max = organValue(channel, kOrganSteps) == 0 ? organ_parameters::kContinuousDrawbarTop
+                                                          : organ_parameters::kStepDrawbarTop;
+    for (int n = kFirstDrawbar; n <= kLastDrawbar; ++n) {
+        if (StSVirPRGCont* drawbar = organControl(n)) drawbar->SetMinMax(0, max);
+    }
+}
+
+// The store's listener of the organ-mode domain: the sender, then the section asked for again
+// once the instrument has the edit.
+void sendEdit(const parameter_store::Key& key, int value) {
+    send(key.unit, key.parameter, value);
+    if (key.parameter == kOrganModeSwitch || key.parameter == kOrganSteps) requestOrganSection(key.unit);
+}
+
+class OrganValues final : public parameter_store::DomainValues {
+public:
+    std::optional<parameter_facts::Range> range(const parameter_store::Key& key) const override {
+        if (!inside(key.unit, key.parameter)) return std::nullopt;
+        return OrganEditRange(key.parameter);
+    }
+    std::optional<int> read(const parameter_store::Key& key) const override {
+        if (!inside(key.unit, key.parameter)) return std::nullopt;
+        return organValue(key.unit, key.parameter);
+    }
+    bool write(const parameter_store::Key& key, int value) override {
+        if (!inside(key.unit, key.parameter) || !DrawbarPlayable(key.unit, key.parameter)) return false;
+        StoreOrganValue(key.unit, key.parameter, value);
+        if (key.parameter == kOrganSteps) setDrawbarRange(key.unit);
+        return true;
+    }
+    Change changeOf(const parameter_store::Key& key, int value) const override {
+        return {Subject::OrganParameter, key.unit, kAny, key.parameter, value};
+    }
+};
+
+OrganValues& organValues() {
+    static OrganValues values;
+    return values;
+}
+
 }  // namespace
+
+parameter_store::Key OrganKey(int channel, int parameter) { return {ParameterDomains::kOrganMode, channel, 0, parameter}; }
+
+void BindOrganValues() {
+    parameter_store::bindDomain(ParameterDomains::kOrganMode, organValues(), sendEdit);
+}
 
 parameter_facts::Range OrganEditRange(int /*parameter*/) { return organ_parameters::kSectionByteValues; }
 
@@ -146,16 +194,14 @@ platform::Outcome DrawbarPlayable(int channel, int parameter) {
 }
 
 bool ApplyOrganValue(int channel, int parameter, int value) {
-    if (!inside(channel, parameter) || !OrganEditRange(parameter).contains(value)) return false;
-    if (!DrawbarPlayable(channel, parameter)) {
-        redraw(channel, parameter);  // the control goes back to where it was
-        return false;
+    BindOrganValues();
+    switch (parameter_store::parameterStore().set(OrganKey(channel, parameter), value)) {
+        case parameter_store::Stored::Taken: return true;
+        case parameter_store::Stored::NoPlace:
+            redraw(channel, parameter);  // a drawbar that cannot be played goes back to where it was
+            return false;
+        default: return false;
     }
-    StoreOrganValue(channel, parameter, value);
-    send(channel, parameter, value);
-    // The section is asked for again only once the instrument has the edit.
-    QH7L_Update(channel, parameter);
-    return true;
 }
 
 bool ApplyOrganEdit(int channel, int parameter, int value) {
@@ -176,23 +222,6 @@ bool IsPercussionParameter(int parameter) {
     return d != nullptr && d->Group == kPercussionGroup;
 }
 
-void QH7L_Update(int channel, int parameter) {
-    if (IsPercussionParameter(parameter)) {
-        redraw(channel, parameter);
-        return;
-    }
-    if (parameter == kOrganModeSwitch) requestOrganSection(channel);
-    if (parameter == kOrganSteps) {
-        const int max = organValue(channel, kOrganSteps) == 0 ? organ_parameters::kContinuousDrawbarTop
-                                                              : organ_parameters::kStepDrawbarTop;
-        for (int n = kFirstDrawbar; n <= kLastDrawbar; ++n) {
-            if (StSVirPRGCont* drawbar = organControl(n)) drawbar->SetMinMax(0, max);
-        }
-        requestOrganSection(channel);
-    }
-    redraw(channel, parameter);
-}
-
 void QH7L_Par_MouseUp(int /*channel*/, int /*parameter*/, int /*value*/) {}
 
 void QH7L_RightClick(int /*channel*/, int /*parameter*/) {}
@@ -210,6 +239,7 @@ void QH7L_ShowMenu(int channel, int parameter, int dx, int dy) {
 }
 
 void InstallOrganValueHandlers() {
+    BindOrganValues();
     changeHub().attach<ParameterDomains::DomainPage>(&page(), ParameterDomains::kOrganMode);
 }
 

@@ -9,6 +9,7 @@
 
 
 #include "model/organ_parameter_description.h"
+#include "model/parameters/parameter_store.h"
 #include "model/parameter_facts.h"
 #include "params/tables/program_common_table.h"
 #include "platform/problem.h"
@@ -40,13 +41,15 @@ void StoreOrganValue(int channel, int parameter, int value);
 // the edit.
 platform::Outcome DrawbarPlayable(int channel, int parameter);
 
-// The one edit path of organ parameter `parameter` of the program in edit on `channel` (0..15): a
-// value outside OrganEditRange is refused (false, nothing changes), and so is a drawbar edit that
-// DrawbarPlayable refuses (false; the drawbar is redrawn where it was); else it is stored
-// (StoreOrganValue), sent (the slot value through the slot's control; every parameter but a
-// drawbar through its own address on the program's edit channel, ZR5ProgEditing::SendQH7), and
-// then announced and followed up (QH7L_Update). False, with nothing changed, for a channel or
-// parameter outside the arrays.
+// The one edit path of organ parameter `parameter` of the program in edit on `channel` (0..15),
+// through the parameter store (OrganKey, below): a value outside OrganEditRange is refused
+// (false, nothing changes), and so is a drawbar edit that DrawbarPlayable refuses (false; the
+// drawbar is redrawn where it was); else it is stored (StoreOrganValue, with the drawbars' range
+// when "Steps" changed), announced as a Subject::OrganParameter change, and sent (the slot value
+// through the slot's control; every parameter but a drawbar through its own address on the
+// program's edit channel, ZR5ProgEditing::SendQH7); "Mode" and "Steps" then ask for the organ
+// section again (on line). False, with nothing changed, for a channel or parameter outside the
+// arrays.
 bool ApplyOrganValue(int channel, int parameter, int value);
 
 // A user's edit: ApplyOrganValue; the refusal of a drawbar that cannot be played is told on the
@@ -62,14 +65,24 @@ void QH7L_ShowMenu(int channel, int parameter, int dx, int dy);
 // A release and a right-click on an organ control: nothing to do.
 void QH7L_Par_MouseUp(int channel, int parameter, int value);
 void QH7L_RightClick(int channel, int parameter);
-// Announces the edit of an organ parameter; "Mode" and "Steps" first ask for the organ section again
-// (on line), and "Steps" sets the drawbars' range.
-void QH7L_Update(int channel, int parameter);
 // Whether an organ parameter belongs to the percussion window (its control's group is
 // kPercussionGroup) rather than to the organ-mode editor.
 bool IsPercussionParameter(int parameter);
 
-// Attaches the handlers as the page of domain 707; Remove undoes it.
+// The organ-mode values of the programs in edit are bound to the parameter store under
+// ParameterDomains::kOrganMode: a key is (domain, channel 0..15, layer 0, organ parameter 0..1000).
+// The range is OrganEditRange, checked once by the store. A value taken goes once into every store
+// of the channel that holds it (StoreOrganValue), with the drawbars' range when "Steps" changed,
+// and the hub announces it as a Subject::OrganParameter change. A drawbar the instrument cannot
+// play (DrawbarPlayable) has no place for the value: nothing is written or announced. The store's
+// one listener of the domain sends the edit and, for "Mode" and "Steps", asks for the organ section
+// again on line.
+parameter_store::Key OrganKey(int channel, int parameter);
+// Binds the organ-mode values and their sender to the run's store, unless they are bound already.
+void BindOrganValues();
+
+// Attaches the handlers as the page of domain 707 and binds the organ values to the parameter
+// store; Remove detaches the page.
 void InstallOrganValueHandlers();
 void RemoveOrganValueHandlers();
 

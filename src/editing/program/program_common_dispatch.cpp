@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 
 #include "editing/program/program_common_change.h"
+#include "editing/program/program_common_in_store.h"
 #include "editing/program/program_common_menu.h"
 #include "editing/program/program_common_refresh.h"
 #include "model/change_hub.h"
@@ -60,18 +62,16 @@ CommonRange commonRange(int channel, int parameter) {
 }
 
 bool ApplyCommonValue(int channel, int parameter, int value) {
-    if (!inside(channel, parameter)) return false;
-    const CommonRange range = commonRange(channel, parameter);
-    value = std::clamp(value, range.min, range.max);
-    ProgComm_Module::StoreCommonValue(channel, parameter, value);
-    if (editState().ZR5EDIT[static_cast<std::size_t>(channel)] == nullptr) return false;
-
-    const int send = pc::auxSendOf(parameter);
-    changeHub().notify({Subject::ProgramCommon, channel, kAny, parameter, value});
-    if (send >= 0) changeHub().notify({Subject::ProgramCommon, channel, kAny, send, 0});
-    ProgComm_Module::ShowAndSendCommonValue(channel, parameter, value);
-    // The instrument and the editor agree on the send level the new type reset.
-    if (send >= 0) ProgComm_Module::ShowAndSendCommonValue(channel, send, 0);
+    BindProgramCommonValues();
+    parameter_store::ParameterStore& store = parameter_store::parameterStore();
+    const parameter_store::Key key = CommonKey(channel, parameter);
+    const std::optional<parameter_facts::Range> range = store.range(key);
+    if (!range) return false;
+    // An edit is held to its range rather than refused: the range read once, then checked once by
+    // the store, so the value that is stored is the one sent.
+    if (store.set(key, std::clamp(value, range->min, range->max)) != parameter_store::Stored::Taken) return false;
+    // The send level a new aux type reset to 0 is announced after the type.
+    if (const int send = pc::auxSendOf(parameter); send >= 0) store.announce(CommonKey(channel, send));
     return true;
 }
 
@@ -86,6 +86,7 @@ void PCMN_ValueChanged(int channel, int parameter, int value) {
 }
 
 void InstallProgramCommonDispatch() {
+    BindProgramCommonValues();
     changeHub().attach<ParameterDomains::DomainPage>(&page(), ParameterDomains::kProgramCommon);
 }
 

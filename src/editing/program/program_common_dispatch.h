@@ -16,13 +16,14 @@ struct CommonRange {
 CommonRange commonRange(int channel, int parameter);
 
 // The one edit path of common parameter `parameter` (0..200) of the program in edit on `channel`
-// (0..15): the value is held to commonRange (a value outside it is clamped, not refused), written
-// once (ProgComm_Module::StoreCommonValue; an aux type 176/177 also resets its send level 86/87 to
-// 0), announced as a Subject::ProgramCommon change (then the reset send level as one too), and
-// shown and sent (ProgComm_Module::ShowAndSendCommonValue; then the reset send level the same way,
-// so that the instrument and the editor agree on it). False for a channel or parameter outside the
-// arrays (nothing changes), and for a channel without a program in edit, which keeps the value in
-// the editor's values only, neither announced nor sent.
+// (0..15), through the parameter store (program_common_in_store.h): the value is held to
+// commonRange (a value outside it is clamped, not refused), checked once and written once
+// (ProgComm_Module::StoreCommonValue; an aux type 176/177 also resets its send level 86/87 to 0),
+// announced as a Subject::ProgramCommon change, shown and sent
+// (ProgComm_Module::ShowAndSendCommonValue; then the reset send level the same way, so that the
+// instrument and the editor agree on it), and the reset send level announced too. False for a
+// channel or parameter outside the arrays (nothing changes), and for a channel without a program
+// in edit, which keeps the value in the editor's values only, neither announced nor sent.
 bool ApplyCommonValue(int channel, int parameter, int value);
 
 // Handles an edit of common parameter `parameter` on `channel`: ApplyCommonValue, then PCMN_Update
@@ -35,7 +36,8 @@ void PCMN_Par_MouseUp(int channel, int parameter, int value);
 void PCMN_RightClick(int channel, int parameter);
 
 // Attaches the handler as the page of domain 701 to the change hub, so that the program-common
-// controls reach it; Remove undoes it (for tests).
+// controls reach it, and binds the common values to the parameter store; Remove detaches the page
+// (for tests).
 void InstallProgramCommonDispatch();
 void RemoveProgramCommonDispatch();
 

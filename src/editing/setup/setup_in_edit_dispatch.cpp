@@ -10,6 +10,7 @@
 #include "midi/transfer/setup_addresses.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
+#include "model/parameters/domain_binding.h"
 #include "model/setup_in_edit.h"
 #include "model/setup_parameter_description.h"
 #include "model/setup_parameter_fields.h"
@@ -79,9 +80,9 @@ void sendStoredZoneValue(const parameter_store::Key& key, int value) {
 
 // The store of the zone values, with the sender listening.
 parameter_store::ParameterStore& zoneStore() {
-    static const parameter_store::Listening sender =
-        setup_zone_store::store().listen(setup_zone_store::keyOf(0, 0).domain, &sendStoredZoneValue);
-    return setup_zone_store::store();
+    parameter_store::ParameterStore& store = setup_zone_store::store();
+    parameter_store::listenOnce(setup_zone_store::keyOf(0, 0).domain, &sendStoredZoneValue);
+    return store;
 }
 
 // A zone value the zone block does not hold (no place of its own, or a block that does not reach

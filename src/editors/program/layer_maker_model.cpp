@@ -31,7 +31,8 @@ const std::array<ButtonSpec, 4>& buttonTable() {
 }
 
 const KnobSpec& knobSpec() {
-    static const KnobSpec spec{4, 26, 132, 78, 3, layer_parameters::kLevel, -96, 24, 100, 100, 0x141416};
+    static constexpr layer_parameters::Range kLevelRange = layer_parameters::at(layer_parameters::kLevel).range;
+    static const KnobSpec spec{4, 26, 132, 78, 3, layer_parameters::kLevel, kLevelRange.min, kLevelRange.max, 100, 100, 0x141416};
     return spec;
 }
 

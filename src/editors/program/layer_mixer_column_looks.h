@@ -1,7 +1,8 @@
 #pragma once
 // How a layer mixer column draws its cells for the layer parameter it shows: control type, bevel
-// and width of the value box. The mixer has a table of its own (the layer table's looks differ);
-// where the table asks for a horizontal or a vertical slider, the mixer draws a knob.
+// and width of the value box, as the parameter's description row gives its cell look
+// (layer_parameters::CellLook); where the row asks for a horizontal or a vertical slider, the mixer
+// draws a knob.
 
 #include <optional>
 
@@ -9,12 +10,11 @@
 
 namespace LayerMixer {
 
-// The table's entry for a parameter, as the table holds it (slider types included); nothing for a
-// number the table does not list.
+// The row's cell look of a parameter (slider types included); nothing for a number without one.
 std::optional<LayerRows::ColumnLook> ColumnLookOf(int parameter);
 
 // SetParLayControl: the look a column takes for `parameter` (sliders become knobs), or `previous`
-// when the table does not list the number.
+// when the number has no cell look.
 LayerRows::ColumnLook SetParLayControl(const LayerRows::ColumnLook& previous, int parameter);
 
 }  // namespace LayerMixer

@@ -20,6 +20,7 @@
 #include "model/edit_state.h"
 #include "model/program_in_edit.h"
 #include "params/parameter_state.h"
+#include "params/tables/envelope_breakpoints.h"
 #include "params/tables/layer_parameter_table.h"
 
 namespace LayerPage {
@@ -54,20 +55,18 @@ int storedLayerValue(int parameter) {
     return parameterState().PRG_LAY[cell(channel())][cell(layer())][cell(parameter)];
 }
 
-// The drags of each graphic: axis, the points it has, the first parameter - 1 and the offset.
-struct EnvelopeRow {
-    Graphic graphic;
-    bool level;
-    int lastPoint;
-    int base;
-    int offset;
-};
-constexpr EnvelopeRow kEnvelopeMap[] = {
-    {Graphic::AmpEnv, false, 7, 27, 0}, {Graphic::AmpEnv, true, 6, 34, 0},  {Graphic::Env2, false, 7, 43, 0},
-    {Graphic::Env2, true, 7, 50, -100}, {Graphic::Env3, false, 7, 59, 0},   {Graphic::Env3, true, 7, 66, -100},
-    {Graphic::Asr1, false, 3, 87, 0},   {Graphic::Asr2, false, 3, 92, 0},
-};
-constexpr int kAmpPoint7 = 7, kAmpLevel7 = 144;
+New_ProgramModule::LayerGraphic layerGraphic(Graphic graphic) {
+    using New_ProgramModule::LayerGraphic;
+    switch (graphic) {
+        case Graphic::AmpEnv: return LayerGraphic::AmpEnvelope;
+        case Graphic::Env2: return LayerGraphic::Envelope2;
+        case Graphic::Env3: return LayerGraphic::Envelope3;
+        case Graphic::Asr1: return LayerGraphic::Asr1;
+        case Graphic::Asr2: return LayerGraphic::Asr2;
+    }
+    return LayerGraphic::AmpEnvelope;
+}
+// The program-global ASR 2 rows, 63..65, stand for its points 1..3 while the globals are on.
 constexpr int kGlobalAsr2Base = 62;
 
 constexpr SliderGroup kTimeGroups[] = {{28, 7}, {44, 7}, {60, 7}};
@@ -76,13 +75,13 @@ constexpr SliderGroup kLevelGroups[] = {{35, 6}, {51, 7}, {67, 7}};
 }  // namespace
 
 std::optional<EnvelopeTarget> envelopeTarget(Graphic graphic, bool level, int point, bool globalsOn) {
-    if (graphic == Graphic::AmpEnv && level && point == kAmpPoint7) return EnvelopeTarget{false, kAmpLevel7, 0};
-    for (const EnvelopeRow& row : kEnvelopeMap) {
-        if (row.graphic != graphic || row.level != level || point < 1 || point > row.lastPoint) continue;
-        if (graphic == Graphic::Asr2 && globalsOn) return EnvelopeTarget{true, kGlobalAsr2Base + point, 0};
-        return EnvelopeTarget{false, row.base + point, row.offset};
-    }
-    return std::nullopt;
+    using New_ProgramModule::GraphicAxis;
+    const std::optional<int> element =
+        New_ProgramModule::elementOfGraphicPoint(layerGraphic(graphic), level ? GraphicAxis::Level : GraphicAxis::Time, point);
+    if (!element) return std::nullopt;
+    if (graphic == Graphic::Asr2 && globalsOn) return EnvelopeTarget{true, kGlobalAsr2Base + point, 0};
+    // The graphic shows the row's value raised by the point's offset; the drag stores it lowered.
+    return EnvelopeTarget{false, *element, -New_ProgramModule::graphicPointOf(*element)->offset};
 }
 
 SliderGroup sliderGroup(int index, bool levels) {

@@ -82,6 +82,7 @@ void ParameterStore::reset() {
     bound_.clear();
     listeners_.clear();
     counts_ = {};
+    ++generation_;
 }
 
 ParameterStore& parameterStore() {

@@ -1,5 +1,6 @@
 #include "params/tables/grouped_mix_rules.h"
 
+#include <algorithm>
 #include <string>
 
 #include "model/edit_state.h"
@@ -7,15 +8,17 @@
 #include "model/layer_parameter_description.h"
 #include "model/program_in_edit.h"
 #include "params/tables/layer_parameter_catalogue.h"
+#include "params/tables/layer_visibility_rules.h"
 
 namespace GroupedMix {
 namespace {
 
-using layer_parameters::kTimbreShift;
-constexpr int kFxMode = 280;
 using layer_parameters::kAux1Send;
 using layer_parameters::kAux1Type;
+using layer_parameters::kAux2Send;
 using layer_parameters::kAux2Type;
+using layer_parameters::kLayerFxMode;
+using layer_parameters::kTimbreShift;
 
 enum class Rule {
     Nothing,           // the layer is visited and gives no value
@@ -26,41 +29,21 @@ enum class Rule {
     AuxSend,           // the end unless the effect mode is 1; range from the aux type, then the value
 };
 
-struct RuleRun {
-    int first;
-    int last;
-    Rule rule;
-};
+bool ownEffectSetting(int parameter) {
+    return std::find(New_ProgramModule::kLayerFxRows.begin(), New_ProgramModule::kLayerFxRows.end(), parameter) !=
+           New_ProgramModule::kLayerFxRows.end();
+}
 
-constexpr std::array<RuleRun, 22> kRules{{
-    {0, 1, Rule::Value},
-    {2, 2, Rule::FromTimbreShift},
-    {3, 76, Rule::Value},
-    {79, 80, Rule::Value},
-    {83, 90, Rule::Value},
-    {96, 100, Rule::Value},
-    {106, 107, Rule::Value},
-    {112, 144, Rule::Value},
-    {210, 217, Rule::Value},
-    {218, 218, Rule::FromTimbreShift},
-    {219, 228, Rule::Value},
-    {275, 275, Rule::EndUnlessOwnFx},
-    {277, 277, Rule::EndUnlessOwnFx},
-    {278, 279, Rule::AuxSend},
-    {280, 280, Rule::Value},
-    {281, 281, Rule::EndUnlessRouted},
-    {282, 283, Rule::EndUnlessOwnFx},
-    {290, 293, Rule::EndUnlessOwnFx},
-    {300, 301, Rule::Value},
-    {320, 320, Rule::Value},
-    {323, 323, Rule::EndUnlessOwnFx},
-    {325, 326, Rule::EndUnlessOwnFx},
-}};
-
+// The rule of a parameter, from its row: a number without a row or a range, and ASR 2 and LFO 2
+// (which the program's globals can take over), give no value.
 Rule ruleOf(int parameter) {
-    for (const RuleRun& run : kRules)
-        if (run.first <= parameter && parameter <= run.last) return run.rule;
-    return Rule::Nothing;
+    const layer_parameters::LayerParameter* row = layer_parameters::find(parameter);
+    if (row == nullptr || !row->hasRange() || layer_parameters::programWideWhenGlobalsOn(parameter)) return Rule::Nothing;
+    if (parameter == layer_parameters::kXPose || parameter == layer_parameters::kPitchCoarse) return Rule::FromTimbreShift;
+    if (parameter == kAux1Send || parameter == kAux2Send) return Rule::AuxSend;
+    if (parameter == layer_parameters::kUseFxFromLayer) return Rule::EndUnlessRouted;
+    if (ownEffectSetting(parameter)) return Rule::EndUnlessOwnFx;
+    return Rule::Value;
 }
 
 // The range XPose or Pitch Coarse gets from the layer's Timbre Shift t: the values whose sum with
@@ -105,12 +88,12 @@ bool readLayer(Rule rule, int parameter, const LayerIntClass& layer, int i, MixP
             return true;
         case Rule::EndUnlessOwnFx:
             plan.cells[i] = v[parameter];
-            return v[kFxMode] != 0 && v[kFxMode] != 2;
+            return v[kLayerFxMode] != 0 && v[kLayerFxMode] != 2;
         case Rule::EndUnlessRouted:
             plan.cells[i] = v[parameter];
-            return v[kFxMode] != 0 && v[kFxMode] != 1;
+            return v[kLayerFxMode] != 0 && v[kLayerFxMode] != 1;
         case Rule::AuxSend:
-            if (v[kFxMode] != 1) return false;
+            if (v[kLayerFxMode] != 1) return false;
             if (auto range = auxRange(v[parameter == kAux1Send ? kAux1Type : kAux2Type])) plan.layerRange = range;
             plan.cells[i] = v[parameter];
             return true;

@@ -131,9 +131,6 @@ void PRG_LAY_SET(int channel, int layer, int parameter, int value) {
           "PRG_LAY_SET");
     tablesState().PRG_LAY[channel][layer][parameter] = value;
     switch (parameter) {
-        case layer_parameters::kLevel:
-            tablesState().PRG_LAY[channel][layer][layer_parameters::kOutputLevelView] = value;
-            break;
         case layer_parameters::kTimbreShift: followTimbreShift(channel, layer, value); break;
         case layer_parameters::kAux1Type: setSendBound(tablesState().PRG_LAY_MAX_278[channel][layer], value); break;
         case layer_parameters::kAux2Type: setSendBound(tablesState().PRG_LAY_MAX_279[channel][layer], value); break;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/edit_state.h"
+#include "model/program_common_description.h"
 #include "model/object_store.h"
 #include "params/control/control_model.h"
 #include "params/control/parameter_control.h"
@@ -18,37 +19,37 @@ struct ControlRow {
     int parameter;
     int kind;
     int left, top, width, height;
-    int min, max;  // used where the descriptor holds no range
     int captionKind;
 };
 
-// The strip's layout. The chain fields and sends fall back to the program-common ranges
-// (0..5120, 0..120) when the descriptors are not built.
+// The strip's layout. Before the descriptors are built the controls take the ranges of the
+// program-common description.
 constexpr std::array<ControlRow, kStripControls> kRows{{
-    {100, kKindPlain, 30, 3, 14, 8, 0, 1, 0},
-    {84, kKindPlain, 2, 28, 54, 12, 0, 5120, 0},
-    {83, kKindPlain, 9, 51, 17, 11, 0, 1, 0},
-    {96, kKindPlain, 2, 77, 54, 12, 0, 5120, 0},
-    {86, kKindKnob, 2, 91, 54, 44, 0, 120, 2},
-    {95, kKindPlain, 9, 163, 17, 11, 0, 1, 0},
-    {186, kKindPlain, 37, 163, 17, 11, 0, 1, 0},
-    {108, kKindPlain, 2, 189, 54, 12, 0, 5120, 0},
-    {87, kKindKnob, 2, 203, 54, 44, 0, 120, 2},
-    {107, kKindPlain, 9, 275, 17, 11, 0, 1, 0},
-    {187, kKindPlain, 37, 275, 17, 11, 0, 1, 0},
-    {58, kKindKnob, 2, 301, 54, 44, -64, 64, 0},
-    {55, kKindSlider, 18, 373, 19, 156, -96, 24, 1},
+    {100, kKindPlain, 30, 3, 14, 8, 0},
+    {84, kKindPlain, 2, 28, 54, 12, 0},
+    {83, kKindPlain, 9, 51, 17, 11, 0},
+    {96, kKindPlain, 2, 77, 54, 12, 0},
+    {86, kKindKnob, 2, 91, 54, 44, 2},
+    {95, kKindPlain, 9, 163, 17, 11, 0},
+    {186, kKindPlain, 37, 163, 17, 11, 0},
+    {108, kKindPlain, 2, 189, 54, 12, 0},
+    {87, kKindKnob, 2, 203, 54, 44, 2},
+    {107, kKindPlain, 9, 275, 17, 11, 0},
+    {187, kKindPlain, 37, 275, 17, 11, 0},
+    {58, kKindKnob, 2, 301, 54, 44, 0},
+    {55, kKindSlider, 18, 373, 19, 156, 1},
 }};
 
 constexpr int kThumbSize = 41;
 
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
-// The descriptor's range when the program-common controls are built, else the row's.
+// The descriptor's range when the program-common controls are built, else the description's.
 std::pair<int, int> rangeOf(const ControlRow& row) {
     const auto& control = parameterState().STSCOM[static_cast<std::size_t>(row.parameter)];
     if (control.Max > control.Min) return {control.Min, control.Max};
-    return {row.min, row.max};
+    const parameter_facts::Range range = program_common_parameters::at(row.parameter).range;
+    return {range.min, range.max};
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "model/layer_map.h"
 #include "params/program_tables_fixture.h"
 #include "params/tables/described_layer_rows.h"
+#include "params/tables/grouped_control_looks.h"
 #include "params/tables/layer_parameter_catalogue.h"
 #include "params/tables/layer_parameter_chooser.h"
 #include "params/tables/program_layouts.h"
@@ -196,6 +197,22 @@ void expectNoCopiedRowFacts(const std::string& path, const std::string& text) {
 
 // The controls that step over unnamed values are the control sources, the function inputs and
 // operators and the LFO shapes, and no other.
+// The grouped layer control reads each row's cell look, a slider shown as a knob; a row without
+// one leaves the control's look as it was.
+TEST(LayerParameterDescriptionLooks, TheGroupedControlShowsEachRowsCell) {
+    using GroupedControlLooks::ControlLook;
+    for (const lp::LayerParameter& p : lp::kLayerParameters) {
+        SCOPED_TRACE(p.number);
+        const std::optional<ControlLook> look = GroupedControlLooks::LookOf(p.number);
+        ASSERT_EQ(look.has_value(), p.cell.exists());
+        if (!look) continue;
+        const bool slider = p.cell.control == lp::CellControl::SliderH || p.cell.control == lp::CellControl::SliderV;
+        EXPECT_EQ(look->CntType, slider ? GroupedControlLooks::kKnob : static_cast<int>(p.cell.control));
+        EXPECT_EQ(look->HasBevel, p.cell.bevel);
+        EXPECT_EQ(look->ValueLabWidth, p.cell.width);
+    }
+}
+
 TEST(LayerParameterDescriptionFlags, StepOverUnnamedValuesOnTheListsWithGaps) {
     std::vector<int> stepping;
     for (const lp::LayerParameter& p : lp::kLayerParameters) {
@@ -238,6 +255,17 @@ TEST(LayerParameterDescriptionSources, HoldNoSecondCopyOfAFact) {
             }
         }
     }
+
+    // The views' cell looks are the rows' column and the grouped control's reading rules follow
+    // from the rows: no table by runs of numbers, and the layer maker's level knob writes no range
+    // of its own.
+    static const std::regex lookRun(R"(\{\d+, \d+, (\{|Rule::))");
+    for (const std::string path : {"params/tables/grouped_control_looks.cpp", "editing/layer/layer_row_rules.cpp",
+                                   "editors/program/layer_mixer_column_looks.cpp", "params/tables/grouped_mix_rules.cpp"}) {
+        const std::string text = source(path);
+        EXPECT_FALSE(std::regex_search(text, lookRun)) << path << ": a look table of its own";
+    }
+    EXPECT_EQ(source("editors/program/layer_maker_model.cpp").find("-96, 24"), std::string::npos);
 
     // The value texts name their kinds, not the parameters that show them.
     const std::string labels = source("params/labels/layer_value_labels.cpp");

@@ -1,0 +1,23 @@
+#pragma once
+// The layer values of the programs in edit, bound to the parameter store under
+// ParameterDomains::kLayer: a key is (domain, channel 0..15, layer 0..32, layer parameter 0..500).
+//
+// The range is the edit range (EditRange), checked once by the store. A value taken goes once into
+// the program in edit (StoreLayerValue) and the summary tile of the current channel, and the hub
+// announces it as a Subject::Layer change. The sender is the store's one listener of the domain:
+// it sends the edit through the parameter's address (organ mode through the organ-mode sender),
+// unless GONOT holds sends back, arms the algorithm request of an edit without address on line,
+// and off line rebuilds the layer's bytes from its values instead of sending.
+
+#include "model/parameters/parameter_store.h"
+
+namespace Layer_Module {
+
+// The store's key of layer parameter `parameter` of layer `layer` of the program in edit on `channel`.
+parameter_store::Key LayerKey(int channel, int layer, int parameter);
+
+// Binds the layer values and their sender to the run's store, unless they are bound already (a
+// reset of the store unbinds them; the next edit binds them again).
+void BindLayerValues();
+
+}  // namespace Layer_Module

@@ -1,0 +1,133 @@
+// One layer value edited from its control, counted: it lives in one place, its range is checked
+// once, each view of it is redrawn once, and it is sent once. A received layer sends nothing.
+
+#include "editing/layer/layer_values_in_store.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "editing/layer/layer_dispatch.h"
+#include "editing/layer/layer_value_handlers.h"
+#include "editing/program/layer_display.h"
+#include "model/change_hub.h"
+#include "model/edit_state.h"
+#include "model/program_banks.h"
+#include "model/program_in_edit.h"
+#include "params/control/parameter_domains.h"
+#include "params/parameter_state.h"
+#include "params/tables/layer_parameter_table.h"
+#include "params/tables/program_value_arrays.h"
+#include "platform/timer.h"
+#include "support/sent_midi.h"
+#include "support/sent_nrpn.h"
+
+namespace layer_value_in_store_test {
+
+using namespace New_ProgramModule;
+using layer_parameters::kLevel;
+using layer_parameters::kOutputLevelView;
+using parameter_store::parameterStore;
+
+constexpr int kChannel = 4;
+constexpr int kLayer = 2;
+
+class LayerValueInStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::setTimerFactory(&clock);
+        editState().offline = true;  // on line: edits are sent
+        editState().CUR_CHANNEL = kChannel;
+        editState().CUR_LAYER = kLayer;
+        editState().QH7_MODE.fill(false);
+        Program_Banks_Module::MakeEditPrograms();
+        parameterState().PRG_LAY = {};
+        Initialize_STSLAY();
+        InstallLayerValueHandlers();
+        editState().PARAMLAY = {kLevel, 3, 4, 5, 8};  // the mixer's first column shows Level
+        // The layer page's controls, the layer mixer's value column and the program display's
+        // tile: each counts the redraws of its view of a key.
+        views.push_back(changeHub().subscribe({Subject::LayerControlShown}, [this](const Change& c) {
+            ++redrawn[{"page", c.parameter}];
+        }));
+        views.push_back(changeHub().subscribe({Subject::Layer}, [this](const Change& c) {
+            if (!Layer_Module::MixerShowsEdit(c)) return;
+            for (int column = 0; column < Layer_Module::kMixerColumns; ++column)
+                if (Layer_Module::MixerColumnParameter(column) == c.parameter) ++redrawn[{"mixer", c.parameter}];
+        }));
+    }
+    void TearDown() override {
+        views.clear();
+        RemoveLayerValueHandlers();
+        platform::setTimerFactory(nullptr);
+    }
+    static int cell(int parameter) { return parameterState().PRG_LAY[kChannel][kLayer][parameter]; }
+    static parameter_store::Key key(int parameter) { return Layer_Module::LayerKey(kChannel, kLayer, parameter); }
+
+    platform::ManualClock clock;
+    test_support::SentMidi sent;
+    std::vector<Subscription> views;
+    std::map<std::pair<std::string, int>, int> redrawn;
+};
+
+TEST_F(LayerValueInStoreTest, AnEditFromEitherViewOfLevelIsCheckedStoredRedrawnAndSentOnce) {
+    // Level has two controls on the layer page: its own and the output panel's second view.
+    for (const int control : {kLevel, kOutputLevelView}) {
+        SCOPED_TRACE(control);
+        redrawn.clear();
+        sent.messages.clear();
+        const parameter_store::ParameterStore::Counts before = parameterStore().counts();
+        const int value = control == kLevel ? -20 : 7;
+
+        layerControl(control)->PutValue(kChannel, kLayer, value);
+
+        EXPECT_EQ(parameterStore().counts().checked - before.checked, 1u);
+        EXPECT_EQ(parameterStore().counts().written - before.written, 1u);
+        EXPECT_EQ(parameterStore().value(key(kLevel)), value);
+        EXPECT_EQ(cell(kOutputLevelView), value);
+        EXPECT_EQ(editState().ZR5EDIT[kChannel]->LAY_X[kLayer]->DAT_L[kLevel], value);
+        EXPECT_EQ(redrawn, (std::map<std::pair<std::string, int>, int>{{{"page", kLevel}, 1}, {{"mixer", kLevel}, 1}}));
+        const auto nrpn = test_support::readNrpn(sent.messages);
+        ASSERT_EQ(nrpn.size(), 1u);
+        EXPECT_EQ(nrpn[0].value(), value);
+    }
+}
+
+TEST_F(LayerValueInStoreTest, LevelLivesInOneCellThatEveryReaderSees) {
+    // Written under either number, read under both, by the store and by the controls' arrays.
+    parameterState().PRG_LAY[kChannel][kLayer][kLevel] = -33;
+    EXPECT_EQ(parameterStore().value(key(kLevel)), -33);
+    EXPECT_EQ(programValueArrays().read(ParameterDomains::ValueArray::PRG_LAY, kChannel, kLayer, kOutputLevelView), -33);
+    parameterState().PRG_LAY[kChannel][kLayer][kOutputLevelView] = 12;
+    EXPECT_EQ(cell(kLevel), 12);
+    EXPECT_EQ(programValueArrays().read(ParameterDomains::ValueArray::PRG_LAY, kChannel, kLayer, kLevel), 12);
+}
+
+TEST_F(LayerValueInStoreTest, AValueOutsideTheRangeIsCheckedOnceAndChangesNothing) {
+    const parameter_store::ParameterStore::Counts before = parameterStore().counts();
+    EXPECT_FALSE(Layer_Module::ApplyLayerValue(kChannel, kLayer, kLevel, 25));  // Level is -96..24
+    EXPECT_EQ(parameterStore().counts().checked - before.checked, 1u);
+    EXPECT_EQ(parameterStore().counts().written, before.written);
+    EXPECT_EQ(cell(kLevel), 0);
+    EXPECT_TRUE(redrawn.empty());
+    EXPECT_TRUE(sent.messages.empty());
+}
+
+TEST_F(LayerValueInStoreTest, AReceivedLayerIsShownWithoutAnEditAndSendsNothing) {
+    ZR5ProgClass& program = *editState().ZR5EDIT[kChannel];
+    program.LAY_X[kLayer]->DAT_L[kLevel] = -9;
+    const parameter_store::ParameterStore::Counts before = parameterStore().counts();
+    ProgramDisplay::Display_Layer(kChannel, kLayer);
+    EXPECT_EQ(cell(kOutputLevelView), -9);
+    EXPECT_EQ(parameterStore().counts().checked, before.checked);
+    EXPECT_TRUE(test_support::readNrpn(sent.messages).empty());
+}
+
+TEST_F(LayerValueInStoreTest, TheStoreBindsTheLayerValuesAgainAfterAReset) {
+    parameterStore().reset();
+    EXPECT_TRUE(Layer_Module::ApplyLayerValue(kChannel, kLayer, kLevel, -1));
+    EXPECT_EQ(test_support::readNrpn(sent.messages).size(), 1u);
+}
+
+}  // namespace layer_value_in_store_test

@@ -1,0 +1,82 @@
+// One organ-mode value edited from its control, counted: checked once, written once, announced
+// once (the organ-mode editor redraws from that alone) and sent once; a drawbar the instrument
+// cannot play is checked once, drawn back once and not sent.
+
+#include "editing/program/organ_value_handlers.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "model/change_hub.h"
+#include "model/edit_state.h"
+#include "model/organ_parameter_description.h"
+#include "model/program_banks.h"
+#include "model/program_in_edit.h"
+#include "params/parameter_state.h"
+#include "params/tables/layer_parameter_table.h"
+#include "params/tables/organ_mode_table.h"
+#include "params/tables/program_common_table.h"
+#include "platform/timer.h"
+#include "support/sent_midi.h"
+#include "support/sent_nrpn.h"
+
+namespace organ_values_in_store_test {
+
+using namespace New_ProgramModule;
+using parameter_store::parameterStore;
+
+constexpr int kChannel = 5;
+constexpr int kUnplayed = 13;  // no virtual-parameter slot plays it: it goes out under its own address
+
+class OrganValuesInStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::setTimerFactory(&clock);
+        editState().offline = true;  // on line
+        Program_Banks_Module::MakeEditPrograms();
+        parameterState().PRG_QH7 = {};
+        editState().ZR5EDIT[kChannel]->DAT_K = platform::ByteBuffer(92);
+        Initialize_STSCOM_zr5();
+        Initialize_STSLAY();
+        Initialize_STSQH7();
+        InstallOrganValueHandlers();
+        heard = changeHub().subscribe({Subject::OrganParameter}, [this](const Change& c) { redrawn.push_back(c.parameter); });
+    }
+    void TearDown() override {
+        heard.reset();
+        RemoveOrganValueHandlers();
+        platform::setTimerFactory(nullptr);
+    }
+
+    platform::ManualClock clock;
+    test_support::SentMidi sent;
+    Subscription heard;
+    std::vector<int> redrawn;
+};
+
+TEST_F(OrganValuesInStoreTest, AnEditFromItsControlIsCheckedStoredAnnouncedAndSentOnce) {
+    const parameter_store::ParameterStore::Counts before = parameterStore().counts();
+    organControl(kUnplayed)->PutValue(kChannel, 0, 2);
+
+    EXPECT_EQ(parameterStore().counts().checked - before.checked, 1u);
+    EXPECT_EQ(parameterStore().counts().written - before.written, 1u);
+    EXPECT_EQ(parameterStore().value(OrganKey(kChannel, kUnplayed)), 2);
+    EXPECT_EQ(editState().ZR5EDIT[kChannel]->DAT_K.u8(kUnplayed), 2);
+    EXPECT_EQ(redrawn, std::vector<int>{kUnplayed});
+    const auto nrpn = test_support::readNrpn(sent.messages);
+    ASSERT_EQ(nrpn.size(), 1u);
+    EXPECT_EQ(nrpn[0].channel, kChannel);
+}
+
+TEST_F(OrganValuesInStoreTest, ADrawbarThatCannotBePlayedIsCheckedOnceDrawnBackAndNotSent) {
+    // On line, with no virtual parameter table on the channel, a drawbar has no entry to play it.
+    const parameter_store::ParameterStore::Counts before = parameterStore().counts();
+    EXPECT_FALSE(ApplyOrganValue(kChannel, organ_parameters::kFirstDrawbar, 3));
+    EXPECT_EQ(parameterStore().counts().checked - before.checked, 1u);
+    EXPECT_EQ(parameterStore().counts().written, before.written);
+    EXPECT_EQ(redrawn, std::vector<int>{organ_parameters::kFirstDrawbar});
+    EXPECT_TRUE(sent.messages.empty());
+}
+
+}  // namespace organ_values_in_store_test

@@ -1,0 +1,90 @@
+// One program-common value edited from its control, counted: it is checked once and stored once,
+// the store announces its key once, the mixer's strip shows it once, and it is sent once. A value
+// outside the range is held to it before the check.
+
+#include "editing/program/program_common_in_store.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "editing/program/program_common_dispatch.h"
+#include "model/change_hub.h"
+#include "model/edit_state.h"
+#include "model/program_banks.h"
+#include "model/program_common_description.h"
+#include "model/program_in_edit.h"
+#include "params/parameter_state.h"
+#include "params/tables/program_common_table.h"
+#include "platform/timer.h"
+#include "support/sent_midi.h"
+#include "support/sent_nrpn.h"
+
+namespace program_common_in_store_test {
+
+namespace pc = program_common_parameters;
+using parameter_store::parameterStore;
+
+constexpr int kChannel = 6;
+constexpr int kOutGain = 55;  // -96..24, shown on the common page and the mixer's strip
+
+class ProgramCommonInStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::setTimerFactory(&clock);
+        editState().offline = true;  // on line: edits are sent
+        editState().CUR_CHANNEL = kChannel;
+        editState().QH7_MODE.fill(false);
+        Program_Banks_Module::MakeEditPrograms();
+        New_ProgramModule::Initialize_STSCOM_zr5();
+        New_ProgramModule::InstallProgramCommonDispatch();
+        for (const Subject s : {Subject::ProgramCommon, Subject::MixerParameter}) {
+            views.push_back(changeHub().subscribe({s}, [this](const Change& c) { ++heard[{c.subject, c.parameter}]; }));
+        }
+    }
+    void TearDown() override {
+        views.clear();
+        New_ProgramModule::RemoveProgramCommonDispatch();
+        platform::setTimerFactory(nullptr);
+    }
+    static StSVirPRGCont& control(int n) { return parameterState().STSCOM[static_cast<std::size_t>(n)]; }
+    static int held(int n) { return editState().ZR5EDIT[kChannel]->CMN_E[static_cast<std::size_t>(n)]; }
+
+    platform::ManualClock clock;
+    test_support::SentMidi sent;
+    std::vector<Subscription> views;
+    std::map<std::pair<Subject, int>, int> heard;
+};
+
+TEST_F(ProgramCommonInStoreTest, AnEditFromItsControlIsCheckedStoredAnnouncedAndSentOnce) {
+    const parameter_store::ParameterStore::Counts before = parameterStore().counts();
+    control(kOutGain).PutValue(kChannel, 0, -12);
+
+    EXPECT_EQ(parameterStore().counts().checked - before.checked, 1u);
+    EXPECT_EQ(parameterStore().counts().written - before.written, 1u);
+    EXPECT_EQ(parameterStore().value(New_ProgramModule::CommonKey(kChannel, kOutGain)), -12);
+    EXPECT_EQ(held(kOutGain), pc::heldValue(kOutGain, -12));
+    EXPECT_EQ(heard, (std::map<std::pair<Subject, int>, int>{{{Subject::ProgramCommon, kOutGain}, 1},
+                                                             {{Subject::MixerParameter, kOutGain}, 1}}));
+    const auto nrpn = test_support::readNrpn(sent.messages);
+    ASSERT_EQ(nrpn.size(), 1u);
+    EXPECT_EQ(nrpn[0].value(), -12);
+}
+
+TEST_F(ProgramCommonInStoreTest, AValueBeyondTheRangeIsHeldToItAndCheckedOnce) {
+    const parameter_store::ParameterStore::Counts before = parameterStore().counts();
+    EXPECT_TRUE(New_ProgramModule::ApplyCommonValue(kChannel, kOutGain, 99));
+    EXPECT_EQ(parameterStore().counts().checked - before.checked, 1u);
+    EXPECT_EQ(parameterStore().value(New_ProgramModule::CommonKey(kChannel, kOutGain)), pc::at(kOutGain).range.max);
+    ASSERT_EQ(test_support::readNrpn(sent.messages).size(), 1u);
+    EXPECT_EQ(test_support::readNrpn(sent.messages)[0].value(), pc::at(kOutGain).range.max);
+}
+
+TEST_F(ProgramCommonInStoreTest, TheStoreBindsTheCommonValuesAgainAfterAReset) {
+    parameterStore().reset();
+    EXPECT_TRUE(New_ProgramModule::ApplyCommonValue(kChannel, kOutGain, -1));
+    EXPECT_EQ(test_support::readNrpn(sent.messages).size(), 1u);
+}
+
+}  // namespace program_common_in_store_test
