@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <utility>
 
 #include "editing/setup/master_dispatch.h"
 #include "editing/setup/master_menu.h"
@@ -72,12 +73,24 @@ New_MasterModule::MasterValueTable::Value stored(int parameter) {
     return parameterState().MST_PAR[static_cast<std::size_t>(parameter)];
 }
 
+// Set while a control's edit of General MIDI runs: its steps run once the value is stored and
+// announced, before it is sent (the mode it leaves is left before the instrument hears the switch).
+bool generalMidiEdited = false;
+
+void generalMidiSteps() {
+    if (!std::exchange(generalMidiEdited, false)) return;
+    GM_Change();
+}
+
 // A common or MIDI value: checked against its row's range, stored, sent and redrawn by the master
 // edit path (the redraw follows its announcement on the hub).
 bool editCommon(int parameter, int value) {
-    if (!MasterDispatch::EditMasterValue(parameter, value)) return false;
-    if (parameter == kGeneralMidi) GM_Change();
-    return true;
+    generalMidiEdited = parameter == kGeneralMidi;
+    const bool taken = MasterDispatch::EditMasterValue(parameter, value);
+    // Without the redraw's subscription (handlers not installed) the steps run after the send.
+    if (taken) generalMidiSteps();
+    generalMidiEdited = false;
+    return taken;
 }
 
 bool writeEffect(const GroupRoute& route, int parameter, int value) {
@@ -189,7 +202,10 @@ void GM_Change() {
 
 void InstallMasterPageHandlers() {
     changeHub().attach<ParameterDomains::DomainPage>(&page(), ParameterDomains::kMaster);
-    redraws() = changeHub().subscribe({Subject::MasterValue}, [](const Change& c) { MST_Update(c.parameter); });
+    redraws() = changeHub().subscribe({Subject::MasterValue}, [](const Change& c) {
+        MST_Update(c.parameter);
+        if (c.parameter == kGeneralMidi) generalMidiSteps();
+    });
 }
 void RemoveMasterPageHandlers() {
     changeHub().detach<ParameterDomains::DomainPage>(&page(), ParameterDomains::kMaster);

@@ -14,7 +14,7 @@
 // settings 23..29 at n - 3000). An effects write the master object refuses (no effects block yet)
 // puts MST_PAR back as it was. Off line the edit is stored and nothing is sent. An allocation edit
 // is redrawn before it is written and sent, then asks the instrument for the master effects section
-// again. A taken "General MIDI" (18) then runs GM_Change.
+// again. A taken "General MIDI" (18) runs GM_Change once it is stored, before it is sent.
 
 class StSVirPRGCont;
 

@@ -140,5 +140,28 @@ TEST_F(MasterValueOnce, AnOutOfRangeValueIsCheckedOnceAndRefusedOrHeld) {
     EXPECT_EQ(test_support::readNrpn(sent.messages).size(), 1U);
 }
 
+// Switching General MIDI from its field: its steps (here the browser's organisation) run once the
+// value is stored, before the instrument is sent the switch.
+TEST_F(MasterValueOnce, GeneralMidiStepsRunBeforeTheSwitchIsSent) {
+    struct Steps final : mm::GeneralMidiSteps {
+        const std::vector<platform::ByteBuffer>* sent = nullptr;
+        std::vector<std::size_t> sentAtOrganisation;
+        void Change_Mode(int) override {}
+        bool IsOpen(mm::GeneralMidiClosed) const override { return false; }
+        void Close(mm::GeneralMidiClosed) override {}
+        void BOrgClick(int) override { sentAtOrganisation.push_back(sent->size()); }
+    } steps;
+    steps.sent = &sent.messages;
+    changeHub().attach<mm::GeneralMidiSteps>(&steps);
+    editState().ZR5_Mode = 0;
+
+    ASSERT_TRUE(mm::MST_ValueChanged(mp::kGeneralMidi, 1));
+    changeHub().detach<mm::GeneralMidiSteps>(&steps);
+
+    EXPECT_EQ(steps.sentAtOrganisation, std::vector<std::size_t>{0}) << "once, before anything went out";
+    EXPECT_EQ(shown(mp::kGeneralMidi), 1);
+    EXPECT_EQ(test_support::readNrpn(sent.messages).size(), 1U);
+}
+
 }  // namespace
 }  // namespace master_value_once_test
