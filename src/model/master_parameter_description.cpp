@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "model/master_object.h"
+
 namespace master_parameters {
 
 namespace {
@@ -45,12 +47,34 @@ constexpr bool pagesMatchTheirSections() {
     return true;
 }
 
+constexpr int widthOf(Encoding e) {
+    return e == Encoding::Byte || e == Encoding::IsOne || e == Encoding::Channel ? 1 : 2;
+}
+
+// Every value lies in the part of the MIDI-mode block a received section must hold, and no two
+// values share a byte but the tempo's whole beats and hundredths, which share their word.
+constexpr bool placesAreOwnedOnce() {
+    for (const MasterParameter& p : kMasterParameters) {
+        const int end = p.place.byte + widthOf(p.place.encoding);
+        if (p.place.byte < 0 || end > static_cast<int>(MasterClass::kMidiBlockNeeded)) return false;
+        for (const MasterParameter& q : kMasterParameters) {
+            if (&q == &p) continue;
+            const bool tempo = p.place.encoding == Encoding::TempoWhole || p.place.encoding == Encoding::TempoCents;
+            const bool sameWord = tempo && q.place.byte == p.place.byte && q.place.encoding != p.place.encoding;
+            const bool overlaps = q.place.byte < end && p.place.byte < q.place.byte + widthOf(q.place.encoding);
+            if (overlaps && !sameWord) return false;
+        }
+    }
+    return true;
+}
+
 constexpr bool named(int number, std::string_view name) { return isParameter(number) && at(number).name == name; }
 
 static_assert(numbersAscend(), "master parameter rows must be in ascending number order, one per number");
 static_assert(rowsAreWellFormed());
 static_assert(addressesAreOwnedOnce());
 static_assert(pagesMatchTheirSections());
+static_assert(placesAreOwnedOnce(), "master values must lie once in the received MIDI-mode block");
 static_assert(named(kGeneralMidi, "General MIDI"));
 
 }  // namespace

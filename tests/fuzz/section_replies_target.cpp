@@ -109,10 +109,10 @@ void volumeBlock(const ByteBuffer& section, OpenMixer& mixer) {
 
 void effectsSection(const ByteBuffer& section) {
     if (!receiver().Receive_Edit_Master_FX(section)) return;
-    const auto values = parameterState().MST_PAR;
+    const auto values = parameterState().MST_PAR.snapshot();
     const ByteBuffer sent = editState().ZR5MASTER->PackFX();
     fuzz::check(receiver().Receive_Edit_Master_FX(sent).ok(), "the effects section the editor sends was refused");
-    fuzz::check(parameterState().MST_PAR == values, "the sent effects section gives other master values");
+    fuzz::check(parameterState().MST_PAR.snapshot() == values, "the sent effects section gives other master values");
 }
 
 void monitorDescription(const std::string& message) {

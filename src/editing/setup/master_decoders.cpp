@@ -5,6 +5,9 @@
 #include <string>
 
 #include "editing/core/editing_state.h"
+#include "model/edit_state.h"
+#include "model/master_midi_values.h"
+#include "model/master_object.h"
 #include "model/setup_effect_description.h"
 #include "model/setup_effect_values.h"
 #include "params/parameter_state.h"
@@ -19,29 +22,15 @@ constexpr int kTempoParameter = 21;
 constexpr int kTempoCentsParameter = 22;
 constexpr int kClockSourceParameter = 24;
 
-std::optional<int> byteAt(const ByteBuffer& b, int at) {
-    if (at < 0 || static_cast<std::size_t>(at) >= b.size()) return std::nullopt;
-    return b.u8(static_cast<std::size_t>(at));
+New_MasterModule::MasterValueTable::Value heldValue(int parameter) {
+    return parameterState().MST_PAR[static_cast<std::size_t>(parameter)];
 }
 
-std::optional<int> read(const ByteBuffer& b, const MidiModeField& f) {
-    const std::optional<int> first = byteAt(b, f.byte);
-    if (!first) return std::nullopt;
-    if (f.reading == MidiModeReading::Byte) return first;
-    if (f.reading == MidiModeReading::IsOne) return *first == 1 ? 1 : 0;
-    if (f.reading == MidiModeReading::Channel) return *first - 1;
-    const std::optional<int> second = byteAt(b, f.byte + 1);
-    if (!second) return std::nullopt;
-    const int word = *first * 256 + *second;
-    switch (f.reading) {
-        case MidiModeReading::SignedPair: return *first >= 128 ? *second - 256 : *second;
-        case MidiModeReading::TempoWhole: return word / 100;
-        case MidiModeReading::TempoCents: return word % 100;
-        default: return word;
-    }
+// Whether the block is the MIDI-mode block of the master in edit, where the values it holds live.
+bool masterInEditHolds(const ByteBuffer& block) {
+    const MasterClass* master = editState().ZR5MASTER;
+    return master != nullptr && &master->DAT_M == &block;
 }
-
-std::int64_t& heldValue(int parameter) { return parameterState().MST_PAR[static_cast<std::size_t>(parameter)]; }
 
 New_SetupModule::SetupValueTable::Value setupValue(int parameter) { return parameterState().STP_PAR(0, parameter); }
 
@@ -55,12 +44,13 @@ platform::Outcome missing(int fields, const char* section) {
 
 platform::Outcome APL_Master(const ByteBuffer& block) {
     int absent = 0;
-    for (const MidiModeField& f : kMidiModeFields) {
-        const std::optional<int> value = read(block, f);
-        if (value) {
-            heldValue(f.parameter) = *value;
-        } else {
+    const bool inPlace = masterInEditHolds(block);
+    for (const master_parameters::MasterParameter& row : master_parameters::kMasterParameters) {
+        const std::optional<int> value = master_parameters::readPlace(block, row.place);
+        if (!value) {
             ++absent;
+        } else if (!inPlace) {
+            heldValue(row.number) = *value;
         }
     }
     setupValue(kSetupClockSource) = static_cast<int>(heldValue(kClockSourceParameter));

@@ -1,11 +1,9 @@
 #include "editing/setup/master_dispatch.h"
 
-#include "codec/sysex_frame.h"
-#include "editing/setup/master_page_handlers.h"
-
 #include <algorithm>
 #include <cstddef>
 
+#include "codec/sysex_frame.h"
 #include "midi/ports/midi_send.h"
 #include "midi/transfer/edit_buffer_sends.h"
 #include "midi/transfer/master_addresses.h"
@@ -13,8 +11,10 @@
 #include "model/edit_state.h"
 #include "model/master_object.h"
 #include "model/master_parameter_description.h"
+#include "model/parameters/domain_binding.h"
 #include "model/setup_effect_description.h"
 #include "params/parameter_state.h"
+#include "params/tables/master_store.h"
 
 namespace MasterDispatch {
 
@@ -40,18 +40,42 @@ bool sendEffect(const MasterClass& master, const fx::RowAtPosition& at, int posi
     }
 }
 
-}  // namespace
+// The sender of the master values the store takes: one parameter change under the row's address,
+// or nothing off line.
+void sendStoredMasterValue(const parameter_store::Key& key, int value) { (void)UpdMM(key.parameter, value); }
 
-bool ApplyMasterValue(int parameter, int value) {
+// The store of the master values, with the sender listening.
+parameter_store::ParameterStore& masterStore() {
+    parameter_store::ParameterStore& store = master_store::store();
+    parameter_store::listenOnce(master_store::keyOf(0).domain, &sendStoredMasterValue);
+    return store;
+}
+
+// A master value in its row's range that no master block holds (no master in edit yet): kept in
+// the master values, announced and sent.
+bool applyUnplaced(int parameter, int value) {
+    parameterState().MST_PAR[static_cast<std::size_t>(parameter)] = value;
+    changeHub().notify({Subject::MasterValue, kAny, kAny, parameter, value});
+    return UpdMM(parameter, value);
+}
+
+bool apply(int parameter, int value, parameter_store::Fit fit) {
     const master_parameters::MasterParameter* row = master_parameters::find(parameter);
     if (row == nullptr) return false;
-    const int held = std::clamp(value, row->range.min, row->range.max);
-    parameterState().MST_PAR[static_cast<std::size_t>(parameter)] = held;
-    changeHub().notify({Subject::MasterValue, kAny, kAny, parameter, held});
-    const bool sent = UpdMM(parameter, held);
-    New_MasterModule::MST_Update(parameter);
-    return sent;
+    switch (masterStore().set(master_store::keyOf(parameter), value, parameter_store::Origin::Edit, fit)) {
+        case parameter_store::Stored::Taken: return true;  // announced and sent by the store's listener
+        case parameter_store::Stored::NoPlace:
+            // The store checked the value (and held it, for a chooser's); the held value is kept.
+            return applyUnplaced(parameter, std::clamp(value, row->range.min, row->range.max));
+        default: return false;
+    }
 }
+
+}  // namespace
+
+bool ApplyMasterValue(int parameter, int value) { return apply(parameter, value, parameter_store::Fit::Hold); }
+
+bool EditMasterValue(int parameter, int value) { return apply(parameter, value, parameter_store::Fit::Refuse); }
 
 bool ApplyMasterEffectValue(MasterClass& master, int position, int value) {
     const std::optional<int> stored = master.StoreEffectValue(position, value);

@@ -1,8 +1,10 @@
 #pragma once
 // The edit paths of the master settings, one per domain: its common and MIDI values and its
-// effects. Each apply checks the number and holds the value to its range, writes it once (the
-// master value table MST_PAR, or the master's effects block DAT_F), announces the change, then
-// sends it to the instrument as one parameter-change message on channel 0 (the senders below).
+// effects. Each apply checks the number and the value's range once, writes it once (the master in
+// edit's MIDI-mode block through the parameter store (params/tables/master_store.h), or the master's
+// effects block DAT_F), announces the change, then sends it to the instrument as one
+// parameter-change message on channel 0 (the senders below; the store's listener for the common and
+// MIDI values). The master windows redraw a common or MIDI value from its announcement.
 //
 // A number that is not a parameter of its kind is refused: nothing changes and nothing is sent. The
 // value stored is the value sent, so the editor and the instrument agree. Off line
@@ -13,11 +15,13 @@ class MasterClass;
 
 namespace MasterDispatch {
 
-// Master common or MIDI parameter p (a row of the master description): held to the row's range,
-// written into MST_PAR, announced as Change{Subject::MasterValue, kAny, kAny, p, value}, sent
-// by UpdMM and redrawn in the open window that shows it (New_MasterModule::MST_Update), whether it
-// came from a control or a chooser (the song chooser's "Default Sequence" among them).
+// Master common or MIDI parameter p (a row of the master description) from a chooser (the song
+// chooser's "Default Sequence" among them): held to the row's range, stored, announced as
+// Change{Subject::MasterValue, kAny, kAny, p, value} and sent by UpdMM. Before a master is in edit
+// the value is a cell of MST_PAR.
 [[nodiscard]] bool ApplyMasterValue(int parameter, int value);
+// The same for an edit of p's control: a value outside the row's range is refused.
+[[nodiscard]] bool EditMasterValue(int parameter, int value);
 // Master effects position p (a field the master shares with the setup's effects layout): held to
 // what its field holds, written into the master's DAT_F, announced as
 // Change{Subject::MasterEffectValue, kAny, kAny, p, value}, then sent (object 15) by the field's

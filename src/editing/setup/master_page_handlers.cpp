@@ -1,6 +1,8 @@
 #include "editing/setup/master_page_handlers.h"
 
 #include <cstddef>
+#include <optional>
+#include <utility>
 
 #include "editing/setup/master_dispatch.h"
 #include "editing/setup/master_menu.h"
@@ -67,13 +69,59 @@ const GroupRoute* routeOf(int group) {
     return nullptr;
 }
 
-std::int64_t& stored(int parameter) { return parameterState().MST_PAR[static_cast<std::size_t>(parameter)]; }
+New_MasterModule::MasterValueTable::Value stored(int parameter) {
+    return parameterState().MST_PAR[static_cast<std::size_t>(parameter)];
+}
 
-bool write(const GroupRoute& route, int parameter, int value) {
-    if (route.path == Path::Common) return MasterDispatch::ApplyMasterValue(parameter, value);
+// Set while a control's edit of General MIDI runs: its steps run once the value is stored and
+// announced, before it is sent (the mode it leaves is left before the instrument hears the switch).
+bool generalMidiEdited = false;
+
+void generalMidiSteps() {
+    if (!std::exchange(generalMidiEdited, false)) return;
+    GM_Change();
+}
+
+// A common or MIDI value: checked against its row's range, stored, sent and redrawn by the master
+// edit path (the redraw follows its announcement on the hub).
+bool editCommon(int parameter, int value) {
+    generalMidiEdited = parameter == kGeneralMidi;
+    const bool taken = MasterDispatch::EditMasterValue(parameter, value);
+    // Without the redraw's subscription (handlers not installed) the steps run after the send.
+    if (taken) generalMidiSteps();
+    generalMidiEdited = false;
+    return taken;
+}
+
+bool writeEffect(const GroupRoute& route, int parameter, int value) {
     MasterClass* master = editState().ZR5MASTER;
     if (master == nullptr) return false;
     return MasterDispatch::ApplyMasterEffectValue(*master, EffectPosition(route.group, parameter), value);
+}
+
+// An effects value: the control's range is its one check on this route.
+bool editEffect(const StSVirPRGCont& control, const GroupRoute& route, int parameter, int value) {
+    if (value < control.Min || value > control.Max) return false;
+    New_MasterModule::MasterValueTable::Value slot = stored(parameter);
+    const std::int64_t before = slot;
+    slot = value;
+    // An allocation is redrawn before it is written and sent; the other effects values after.
+    const bool allocation = control.Group == kAllocationGroup;
+    if (allocation) MST_Update(parameter);
+    if (!writeEffect(route, parameter, value)) {
+        slot = before;
+        if (allocation) MST_Update(parameter);
+        return false;
+    }
+    if (!allocation) MST_Update(parameter);
+    if (allocation && MIDI_Module::OnLine()) (void)DumpReq_Module::ASK_MASTER_FX();
+    return true;
+}
+
+// The redraw of a common or MIDI value, from its announcement.
+std::optional<Subscription>& redraws() {
+    static std::optional<Subscription> subscription;
+    return subscription;
 }
 
 class MasterPage final : public ParameterDomains::DomainPage {
@@ -100,25 +148,11 @@ int EffectPosition(int group, int parameter) {
 
 bool MST_ValueChanged(int parameter, int value) {
     const StSVirPRGCont* control = masterControl(parameter);
-    if (control == nullptr || value < control->Min || value > control->Max) return false;
+    if (control == nullptr) return false;
     const GroupRoute* route = routeOf(control->Group);
     if (route == nullptr) return false;
-    std::int64_t& slot = stored(parameter);
-    const std::int64_t before = slot;
-    slot = value;
-    if (parameter == kGeneralMidi) GM_Change();
-    // An allocation is redrawn before it is written and sent; the other effects values after.
-    const bool allocation = control->Group == kAllocationGroup;
-    if (allocation) MST_Update(parameter);
-    if (!write(*route, parameter, value)) {
-        slot = before;
-        if (allocation) MST_Update(parameter);
-        return false;
-    }
-    // A common or MIDI value is redrawn by its edit path, which the choosers take too.
-    if (route->path == Path::Effects && !allocation) MST_Update(parameter);
-    if (allocation && MIDI_Module::OnLine()) (void)DumpReq_Module::ASK_MASTER_FX();
-    return true;
+    if (route->path == Path::Common) return editCommon(parameter, value);
+    return editEffect(*control, *route, parameter, value);
 }
 
 void MST_Update(int parameter) {
@@ -168,9 +202,14 @@ void GM_Change() {
 
 void InstallMasterPageHandlers() {
     changeHub().attach<ParameterDomains::DomainPage>(&page(), ParameterDomains::kMaster);
+    redraws() = changeHub().subscribe({Subject::MasterValue}, [](const Change& c) {
+        MST_Update(c.parameter);
+        if (c.parameter == kGeneralMidi) generalMidiSteps();
+    });
 }
 void RemoveMasterPageHandlers() {
     changeHub().detach<ParameterDomains::DomainPage>(&page(), ParameterDomains::kMaster);
+    redraws().reset();
 }
 
 }  // namespace New_MasterModule

@@ -2,18 +2,19 @@
 // The page handler of the master domain (711): what an edit of a master control (MSTPAR(n)) does,
 // and which open master window redraws it, by the control's Group.
 //
-// An edit is held to the control's Min..Max: a value outside, a number with no control and a
-// group that nothing shows (the unshown aux rows, groups 9 and 15) are refused: nothing is stored,
-// sent or redrawn, so every window keeps showing what the instrument has. A taken edit is stored in
-// MST_PAR, then written through the master edit path (master_dispatch.h): the master page (31) and
-// the MIDI page (30) as master common or MIDI parameters (UpdMM; "Destination" and "Sysex ID" too,
-// once their warning was shown), the EQ (3), compressor (1) and bar (5) at their own position, and
-// the Master FX rows at their effects block positions (allocation 7 at 2 + c, aux 1 and 2 sends 11
+// A number with no control, a group that nothing shows (the unshown aux rows, groups 9 and 15) and a
+// value outside the range are refused: nothing is stored, sent or redrawn, so every window keeps
+// showing what the instrument has. The master page (31) and the MIDI page (30) edit master common
+// or MIDI parameters through the master edit path (master_dispatch.h: their row's range checked
+// once by the parameter store, then sent by UpdMM; "Destination" and "Sysex ID" too, once their
+// warning was shown), redrawn by the change they announce. An effects edit is held to the control's
+// Min..Max, stored in MST_PAR and written through its edit path: the EQ (3), compressor (1) and bar
+// (5) at their own position, and the Master FX rows at their effects block positions (allocation 7 at 2 + c, aux 1 and 2 sends 11
 // and 19 at 34 + 2c and 66 + 2c, send points 13 and 21 at 98 + 2c and 130 + 2c, the aux chain
 // settings 23..29 at n - 3000). An effects write the master object refuses (no effects block yet)
 // puts MST_PAR back as it was. Off line the edit is stored and nothing is sent. An allocation edit
 // is redrawn before it is written and sent, then asks the instrument for the master effects section
-// again. "General MIDI" (18) first runs GM_Change.
+// again. A taken "General MIDI" (18) runs GM_Change once it is stored, before it is sent.
 
 class StSVirPRGCont;
 
@@ -47,7 +48,8 @@ void GM_Change();
 // The effects block position an effect edit of the parameter writes; -1 for a group with none.
 int EffectPosition(int group, int parameter);
 
-// Attaches the handler to the change hub as the master domain's page.
+// Attaches the handler to the change hub as the master domain's page, and redraws each announced
+// master common or MIDI value (Subject::MasterValue) by MST_Update: that value's one redraw.
 void InstallMasterPageHandlers();
 void RemoveMasterPageHandlers();
 

@@ -13,6 +13,7 @@
 #include "params/tables/info_page_holders.h"
 #include "params/tables/layer_parameter_table.h"
 #include "params/tables/master_parameter_table.h"
+#include "params/tables/master_value_table.h"
 #include "params/tables/organ_mode_table.h"
 #include "params/tables/program_value_arrays.h"
 #include "params/tables/setup_control_table.h"
@@ -56,10 +57,10 @@ struct TablesState {
     // ---- the values of the setup in edit (New_SetupModule), (zone, parameter); see setup_value_array.h
     New_SetupModule::SetupValueTable STP_PAR;
     // ---- master controls and their values (New_MasterModule), by master parameter number; see
-    // master_parameter_table.h
+    // master_parameter_table.h and master_value_table.h
     New_MasterModule::MasterControls MSTPAR{};
     bool MSTPAR_onFirstRead = false;  // the start-up asked for the build on the first read of a control
-    New_MasterModule::MasterValues MST_PAR{};
+    New_MasterModule::MasterValueTable MST_PAR;
     // ---- the layer parameter catalogue is filled (GEN_StrLayer_Module); see layer_parameter_catalogue.h
     bool LoadVLAYLabels_OK = false;
 };

@@ -26,7 +26,7 @@ namespace {
 namespace mm = New_MasterModule;
 using platform::ByteBuffer;
 
-std::int64_t& masterAt(int n) { return parameterState().MST_PAR[static_cast<std::size_t>(n)]; }
+auto masterAt(int n) { return parameterState().MST_PAR[static_cast<std::size_t>(n)]; }
 int setupAt(int n) { return parameterState().STP_PAR(0, n); }
 
 ByteBuffer block(std::size_t size, const std::vector<std::pair<int, int>>& bytes) {

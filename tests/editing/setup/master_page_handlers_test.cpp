@@ -140,7 +140,7 @@ protected:
         }
         return out;
     }
-    static std::int64_t& value(int n) { return parameterState().MST_PAR[static_cast<std::size_t>(n)]; }
+    static auto value(int n) { return parameterState().MST_PAR[static_cast<std::size_t>(n)]; }
     static StSVirPRGCont& control(int n) { return *mm::masterControl(n); }
     std::vector<int> fx(int at, int count) const {
         std::vector<int> out;

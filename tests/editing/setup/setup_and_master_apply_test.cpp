@@ -188,14 +188,14 @@ TEST_F(SetupAndMasterApply, RefusedNumbersChangeAnnounceAndSendNothing) {
     };
     const ZR5SetupClass before = setup();
     const ByteBuffer masterBefore = master.DAT_F;
-    const auto masterValues = parameterState().MST_PAR;
+    const auto masterValues = parameterState().MST_PAR.snapshot();
     editState().SetupHasChanged = 0;
     for (const auto& [what, edit] : cases) EXPECT_FALSE(edit()) << what;
     EXPECT_EQ(setup().DAT_B, before.DAT_B);
     EXPECT_EQ(setup().DAT_F, before.DAT_F);
     EXPECT_EQ(setup().DAT_Z, before.DAT_Z);
     EXPECT_EQ(master.DAT_F, masterBefore);
-    EXPECT_EQ(parameterState().MST_PAR, masterValues);
+    EXPECT_EQ(parameterState().MST_PAR.snapshot(), masterValues);
     EXPECT_TRUE(takeChanges().empty());
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_EQ(editState().SetupHasChanged, 0);

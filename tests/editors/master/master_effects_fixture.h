@@ -51,7 +51,7 @@ protected:
         New_MasterModule::RemoveMasterPageHandlers();
         editState().ZR5MASTER = nullptr;
     }
-    static std::int64_t& value(int n) { return parameterState().MST_PAR[static_cast<std::size_t>(n)]; }
+    static auto value(int n) { return parameterState().MST_PAR[static_cast<std::size_t>(n)]; }
     std::vector<test_support::SentNrpn> takeNrpn() { return test_support::takeNrpn(sent.messages); }
 
     MasterClass master;

@@ -1,0 +1,29 @@
+#pragma once
+// The master common and MIDI values bound to the parameter store: a parameter of the master
+// description (master_parameter_description.h) is read from and written to its place in the MIDI-mode
+// block of the master in edit (editState().ZR5MASTER->DAT_M), under the key {kMaster, 0, 0, n}; its
+// range is its row's. Setting one announces Change{Subject::MasterValue, kAny, kAny, n, value}.
+//
+// The master effects values (the EQ, compressor, bar and per-channel rows) are not bound and stay
+// cells of the master values (master_value_table.h).
+
+#include <optional>
+
+#include "model/parameters/parameter_store.h"
+
+namespace master_store {
+
+parameter_store::Key keyOf(int parameter);
+
+// The run's store with the master values bound (bound on first use).
+parameter_store::ParameterStore& store();
+
+// The value the master in edit's MIDI-mode block holds for n; nothing when n is no master common or
+// MIDI parameter, no master is in edit or its block does not reach n's place.
+std::optional<int> held(int parameter);
+
+// Writes a value into that place without a check or an announcement (a decoded or restored value);
+// false where `held` would answer nothing or the place's encoding cannot hold the value.
+bool put(int parameter, int value);
+
+}  // namespace master_store
