@@ -4,15 +4,16 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include "widgets/key_range_strip_columns.h"
 #include "widgets/skin_painters.h"
 
 namespace Skin::Painters {
 
 namespace {
 
-constexpr int kOctaveWidth = 25;
-constexpr int kStripWidth = 269;
-constexpr int kStripHeight = 18;
+using KeyRangeStrip::kOctaveWidth;
+constexpr int kStripWidth = KeyRangeStrip::kWidth;
+constexpr int kStripHeight = KeyRangeStrip::kHeight;
 
 // The black keys of an octave, by the first and last column of their highlight.
 constexpr int kBlackKeys[][2] = {{3, 4}, {8, 9}, {13, 14}, {19, 20}, {22, 23}};

@@ -1,15 +1,16 @@
 #include "editors/program/layer_mixer_column_looks.h"
 
 #include "model/layer_parameter_description.h"
+#include "params/tables/grouped_control_looks.h"
 
 namespace LayerMixer {
 namespace {
 
 using LayerRows::ColumnLook;
 
-constexpr int kKnob = static_cast<int>(layer_parameters::CellControl::Knob);
-constexpr int kHorizontalSlider = static_cast<int>(layer_parameters::CellControl::SliderH);
-constexpr int kVerticalSlider = static_cast<int>(layer_parameters::CellControl::SliderV);
+using GroupedControlLooks::kHorizontalSlider;
+using GroupedControlLooks::kKnob;
+using GroupedControlLooks::kVerticalSlider;
 
 }  // namespace
 

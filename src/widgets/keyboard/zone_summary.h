@@ -17,14 +17,16 @@
 #include <utility>
 #include <vector>
 
+#include "widgets/key_range_strip_columns.h"
+
 class ZoneSumClass : public QWidget {
     Q_OBJECT
 
 public:
     static constexpr int kWidth = 336;
     static constexpr int kHeight = 38;
-    static constexpr int kStripWidth = 269;
-    static constexpr int kStripHeight = 18;
+    static constexpr int kStripWidth = KeyRangeStrip::kWidth;
+    static constexpr int kStripHeight = KeyRangeStrip::kHeight;
 
     explicit ZoneSumClass(QWidget* parent = nullptr);
 
