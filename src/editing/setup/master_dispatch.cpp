@@ -62,7 +62,7 @@ bool applyUnplaced(int parameter, int value) {
 bool apply(int parameter, int value, parameter_store::Fit fit) {
     const master_parameters::MasterParameter* row = master_parameters::find(parameter);
     if (row == nullptr) return false;
-    switch (masterStore().set(master_store::keyOf(parameter), value, parameter_store::Origin::Edit, fit)) {
+    switch (masterStore().set(master_store::keyOf(parameter), value, fit)) {
         case parameter_store::Stored::Taken: return true;  // announced and sent by the store's listener
         case parameter_store::Stored::NoPlace:
             // The store checked the value (and held it, for a chooser's); the held value is kept.

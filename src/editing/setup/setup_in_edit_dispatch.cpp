@@ -102,7 +102,7 @@ bool applyZone(int zone, int parameter, int value, Fit fit) {
     if (!setup_zone_store::placed(parameter)) return applyUnplacedZone(zone, parameter, value);
     parameter_store::ParameterStore& store = zoneStore();
     const parameter_store::Key key = setup_zone_store::keyOf(zone, parameter);
-    switch (store.set(key, value, parameter_store::Origin::Edit, fit)) {
+    switch (store.set(key, value, fit)) {
         case parameter_store::Stored::Taken: return true;  // announced and sent by the store's listener
         case parameter_store::Stored::NoPlace: {
             // Before the zone's block has arrived the value is only kept and sent.

@@ -47,7 +47,6 @@ public:
 using LearnDialogView = PlayedInput::LearnDialogView;
 using NoteCatchView = PlayedInput::NoteCatchView;
 using VeloCatchView = PlayedInput::VeloCatchView;
-using WhatPlayWindow = PlayedInput::WhatPlayWindow;
 using KeyboardView = PlayedInput::KeyboardView;
 using StepKeysView = PlayedInput::StepKeysView;
 using KeyboardListening = PlayedInput::KeyboardListening;

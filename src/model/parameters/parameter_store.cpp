@@ -42,7 +42,7 @@ std::optional<parameter_facts::Range> ParameterStore::range(const Key& key) cons
     return values != nullptr ? values->range(key) : std::nullopt;
 }
 
-Stored ParameterStore::set(const Key& key, int value, Origin origin, Fit fit) {
+Stored ParameterStore::set(const Key& key, int value, Fit fit) {
     DomainValues* values = bound(key.domain);
     if (values == nullptr) return Stored::NoDomain;
     ++counts_.checked;
@@ -52,7 +52,6 @@ Stored ParameterStore::set(const Key& key, int value, Origin origin, Fit fit) {
     if (!values->write(key, value)) return Stored::NoPlace;
     ++counts_.written;
     changeHub().notify(values->changeOf(key, value));
-    if (origin == Origin::Instrument) return Stored::Taken;
     // A snapshot: a listener may end its own or another's listening meanwhile.
     const std::vector<Heard> heard = listeners_;
     for (const Heard& each : heard) {

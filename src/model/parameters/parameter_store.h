@@ -5,10 +5,10 @@
 // effects, master, effect boxes) binds its description to the store: where a parameter's bytes lie
 // in the object in edit, how they are encoded, and the parameter's range.
 //
-// Setting a value checks the range once, writes the bytes and announces the change twice: to the
-// store's listeners (the sender of the instrument's messages is one) and on the change hub, where
-// windows subscribe by key and redraw from the store. A value that came from the instrument is
-// announced on the hub only: the instrument already holds it.
+// Setting a value (a user's edit) checks the range once, writes the bytes and announces the change
+// twice: on the change hub, where windows subscribe by key and redraw from the store, then to the
+// store's listeners (the sender of the instrument's messages is one). What comes from the instrument
+// is written into the bytes by its block's decoder and announced without a set: nothing is sent back.
 
 #include <cstdint>
 #include <functional>
@@ -28,9 +28,6 @@ struct Key {
     int parameter = 0;  // the parameter number of the domain's description
     constexpr bool operator==(const Key&) const = default;
 };
-
-// Where a value comes from: a user's edit (sent to the instrument) or the instrument (not sent back).
-enum class Origin { Edit, Instrument };
 
 // What a set does with a value outside the range: refuses it, or holds it to the nearer end (an edit
 // that arrives from elsewhere than a control, whose value the range bounds).
@@ -93,12 +90,12 @@ public:
     std::optional<parameter_facts::Range> range(const Key& key) const;
 
     // The one place where a value is range-checked and stored.
-    Stored set(const Key& key, int value, Origin origin = Origin::Edit, Fit fit = Fit::Refuse);
+    Stored set(const Key& key, int value, Fit fit = Fit::Refuse);
 
     // Announces keys whose bytes changed as a whole (a block received or loaded), without sending.
     void announce(const Key& key) const;
 
-    // Hears every edit of a domain that was taken (Origin::Edit), after the hub announced it; the
+    // Hears every edit of a domain that was taken, after the hub announced it; the
     // subscription of the returned token ends when it is destroyed.
     [[nodiscard]] Listening listen(int domain, Listener listener);
     void unlisten(std::uint64_t id);

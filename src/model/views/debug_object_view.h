@@ -1,5 +1,5 @@
 #pragma once
-// The developer object window, attached while it is open: each program, setup or effect chain
+// The developer object window, listening while it is open: each program, setup or effect chain
 // received whole is handed to it with the bytes that arrived and whether the store took them.
 
 #include "model/change_hub.h"

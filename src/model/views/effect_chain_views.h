@@ -1,6 +1,6 @@
 #pragma once
 // The effect windows a received chain reaches while they are open: the modulation window and the
-// effect chain editor's display. Each attaches itself to the change hub; with none attached
+// effect chain editor's display. Each listens (Listen) while it is open; with none listening
 // nothing is shown.
 
 #include "model/change_hub.h"

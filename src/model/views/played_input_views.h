@@ -1,8 +1,7 @@
 #pragma once
-// The windows that take what is played on the instrument: the learn dialogs, the what-is-playing
-// window, the on-screen keyboard, the shift-pattern editor's step control and the controller
-// sliders. Each attaches itself to the change hub while it is open; with none attached nothing is
-// shown.
+// The windows that take what is played on the instrument: the learn dialogs, the on-screen
+// keyboard, the shift-pattern editor's step control and the controller sliders. Each listens
+// (Listen) while it is open; with none listening nothing is shown.
 
 #include "model/change_hub.h"
 
@@ -18,11 +17,6 @@ public:
 class NoteCatchView : public LearnDialogView {};
 class VeloCatchView : public LearnDialogView {};
 
-// The what-is-playing window: while it is open every note-on is taken (Accept_NT).
-class WhatPlayWindow {
-public:
-    virtual ~WhatPlayWindow() = default;
-};
 // Each learn dialog hears the key or velocity played while it listens.
 [[nodiscard]] Subscription Listen(NoteCatchView& dialog);
 [[nodiscard]] Subscription Listen(VeloCatchView& dialog);
@@ -53,8 +47,8 @@ public:
 // The step control takes a played key only while it accepts one.
 [[nodiscard]] Subscription Listen(StepKeysView& steps);
 
-// The windows that show controller values. They attach to the change hub while open; with none
-// attached nothing is shown.
+// The windows that show controller values. They listen while open; with none listening nothing is
+// shown.
 class ControllerViews {
 public:
     virtual ~ControllerViews() = default;

@@ -38,8 +38,8 @@ parameter_store::Key keyOf(int parameter) { return {ParameterDomains::kMaster, 0
 parameter_store::ParameterStore& store() {
     static MasterValues values;
     parameter_store::ParameterStore& s = parameter_store::parameterStore();
-    // Bound again after a store's reset: a bind of the same domain replaces the last one.
-    if (!s.range(keyOf(mp::kGeneralMidi))) s.bind(ParameterDomains::kMaster, &values);
+    // Bound again after a store's reset.
+    if (!s.isBound(ParameterDomains::kMaster, &values)) s.bind(ParameterDomains::kMaster, &values);
     return s;
 }
 

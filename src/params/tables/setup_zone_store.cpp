@@ -40,8 +40,8 @@ bool placed(int parameter) { return placedRow(parameter) != nullptr; }
 parameter_store::ParameterStore& store() {
     static ZoneValues values;
     parameter_store::ParameterStore& s = parameter_store::parameterStore();
-    // Bound again after a store's reset: a bind of the same domain replaces the last one.
-    if (!s.range(keyOf(0, sp::kChannel))) s.bind(ParameterDomains::kSetup, &values);
+    // Bound again after a store's reset.
+    if (!s.isBound(ParameterDomains::kSetup, &values)) s.bind(ParameterDomains::kSetup, &values);
     return s;
 }
 

@@ -8,7 +8,6 @@
 namespace {
 
 using parameter_store::Key;
-using parameter_store::Origin;
 using parameter_store::Stored;
 
 constexpr int kDomain = 42;
@@ -86,14 +85,13 @@ TEST_F(StoreFixture, ARefusedSetLeavesTheBytesAndTellsNobody) {
     EXPECT_EQ(store.value({kDomain, 0, 0, 3}), std::nullopt);
 }
 
-TEST_F(StoreFixture, AValueFromTheInstrumentIsShownButNotSentBack) {
-    EXPECT_EQ(store.set({kDomain, 0, 0, 2}, 9, Origin::Instrument), Stored::Taken);
-    EXPECT_EQ(shown.size(), 1u);
-    EXPECT_TRUE(sent.empty());
+TEST_F(StoreFixture, BytesChangedAsAWholeAreShownButNotSentBack) {
+    domain.bytes[0] = 9;  // as a received block's decoder writes them
     store.announce({kDomain, 0, 0, 0});
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[1].value, 1);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].value, 9);
     EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(store.counts().checked, 0u);
 }
 
 TEST_F(StoreFixture, AListenerThatEndsItsListeningMeanwhileIsNotCalledAgain) {
