@@ -17,8 +17,9 @@ figure() { printf '%-58s %s\n' "$1" "$2"; }
 # or more, and how many definitions they have (scripts/design_figures/facts.py says more).
 read -r pairs defs < <(python3 "$here/design_figures/facts.py" src)
 figure "facts defined again: pairs / definitions" "$pairs / $defs"
+listed=$(python3 "$here/design_figures/facts.py" src --list)
 for pair in kNameLength=20 kEditBuffer=0 kChannels=16 kAux1Chain=3162 kLastId=2560; do
-  figure "  $pair defined" "$(python3 "$here/design_figures/facts.py" src --list | awk -F'\t' -v p="$pair" '$2 == p {print $1; f=1} END {if (!f) print 0}')"
+  figure "  $pair defined" "$(awk -F'\t' -v p="$pair" '$2 == p {print $1; f=1} END {if (!f) print 0}' <<<"$listed")"
 done
 
 # Distinct types T in view<T>, isOpen<T>, forEach<T>, attach<T>, detach<T> called from a core file,
