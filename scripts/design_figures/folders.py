@@ -13,6 +13,7 @@ import sys
 from collections import defaultdict
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+LIST_ITEM = re.compile(r'^\s*([-*]|\d+\.)\s')
 
 
 def sources(src):
@@ -109,6 +110,10 @@ def document(doc):
         if line.lstrip().startswith('|'):
             cells += [len(cell.strip()) for cell in line.strip().strip('|').split('|')]
             line = ''
+        # A list item is a paragraph of its own: it starts a new one.
+        if LIST_ITEM.match(line) and current:
+            paragraphs.append(len(' '.join(current)))
+            current = []
         if line.strip():
             current.append(line.strip())
         elif current:
