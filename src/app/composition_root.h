@@ -46,8 +46,8 @@ void AttachEditorViews();
 // The start values of the run, steps of the editor start-up.
 namespace app {
 
-// The controls' wheel preference on, the play tools' velocity 100 and octave 60 (the z key plays
-// middle C).
+// The wheel's step direction 1 (a turn up raises a value), the play tools' velocity 100 and the
+// computer keyboard's z key on note 60.
 void playAndWheelDefaults();
 // The instrument model code of this edition.
 void modelCode();
