@@ -1,5 +1,7 @@
 #include "app/composition_root.h"
 
+#include <memory>
+
 #include "app/algorithm_views_app.h"
 #include "app/arrangement_loader_opener.h"
 #include "app/bank_menu_windows.h"
@@ -18,8 +20,11 @@
 #include "app/program_common_commands.h"
 #include "app/setup_editor_commands.h"
 #include "app/status_line.h"
+#include "codec/codec_state.h"
+#include "codec/sysex_frame.h"
 #include "devtools/nrpn_status_window.h"
 #include "editing/banks/program_library_upkeep.h"
+#include "editing/core/instrument_link.h"
 #include "editing/program/program_display.h"
 #include "editors/effects/box_picker_window.h"
 #include "editors/effects/box_transfer_dialog.h"
@@ -27,6 +32,12 @@
 #include "editors/setup/setup_page_refresh_view.h"
 #include "library/program_properties_window.h"
 #include "model/change_hub.h"
+#include "model/edit_state.h"
+#include "model/effect_chain_slots.h"
+#include "model/master_object.h"
+#include "model/object_store.h"
+#include "model/program_banks.h"
+#include "model/setup_in_edit.h"
 #include "model/views/application_quit.h"
 #include "model/views/receive_display.h"
 #include "ui/progress_window.h"
@@ -82,3 +93,72 @@ void AttachEditorViews() {
 }
 
 }  // namespace app
+
+namespace app {
+
+void playAndWheelDefaults() {
+    editState().Pref_Control[0] = 1;
+    editState().MIDIVolume = 100;
+    editState().Octave = 60;
+}
+
+void modelCode() { codecState().Model_ID = Model_Module::kModelCodeZR5N; }
+
+void objectMessageEngine() {
+    InstrumentLink::ResetObjectMessages();
+    codecState().OFF_LINE = true;
+}
+
+void lineEnd() { editState().NL.assign(1, '\n'); }
+
+void algorithmModel() { editState().AlgCnt = {}; }
+
+}  // namespace app
+
+namespace ZR5_Program_Setup_Module {
+
+namespace {
+
+// The objects the globals point at; assigning a new one releases the old.
+std::unique_ptr<ZR5Class>& ownedStore() {
+    static std::unique_ptr<ZR5Class> store;
+    return store;
+}
+
+std::unique_ptr<MasterClass>& ownedMaster() {
+    static std::unique_ptr<MasterClass> master;
+    return master;
+}
+
+}  // namespace
+
+void InitializeZR5Class() {
+    editState().ZR5Chain = ObjectArray<FXChainClass>(Declaration_Module::kLastChainSlot);
+
+    // The store is complete before the global names it.
+    auto store = std::make_unique<ZR5Class>();
+    editState().ZR5OBJ = store.get();
+    ownedStore() = std::move(store);
+
+    Program_Banks_Module::MakeEditPrograms();
+    for (int channel = 0; channel < Program_Banks_Module::kEditChannels; ++channel) {
+        editState().CUR_Prg[static_cast<std::size_t>(channel)] = 1;
+    }
+    editState().CUR_SetNo = 1;
+
+    auto master = std::make_unique<MasterClass>();
+    editState().ZR5MASTER = master.get();
+    ownedMaster() = std::move(master);
+
+    editState().ZR5SET = ZR5SetupClass();
+}
+
+void resetEditorObjects() {
+    editState().ZR5OBJ = nullptr;
+    editState().ZR5MASTER = nullptr;
+    ownedStore().reset();
+    ownedMaster().reset();
+    editState().ZR5EDIT = {};
+}
+
+}  // namespace ZR5_Program_Setup_Module

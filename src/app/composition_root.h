@@ -7,7 +7,11 @@
 // dialog, a chooser waiting for its pick) attaches itself when it opens and detaches when it
 // closes. A window's own change subscriptions stay with the window: a subscription is no view.
 //
-// Three steps, in the order of the start-up:
+// It also makes the objects every editor works on and gives the core state its start values: the
+// only window-level code that assigns core state directly (everything else goes through editing/).
+// These are steps of the editor start-up, whose order editor_startup.cpp keeps.
+//
+// Three steps of attaching, in the order of the start-up:
 //   AttachProcessViews   with the Qt application: the quit on a refusal, the receive display,
 //                        the range dialogs, the computer keyboard, the spool and transfer progress
 //                        windows, the program chooser
@@ -38,3 +42,36 @@ void AttachStartupViews();
 void AttachEditorViews();
 
 }  // namespace app
+
+// The start values of the run, steps of the editor start-up.
+namespace app {
+
+// The wheel's step direction 1 (a turn up raises a value), the play tools' velocity 100 and the
+// computer keyboard's z key on note 60.
+void playAndWheelDefaults();
+// The instrument model code of this edition.
+void modelCode();
+// A fresh object-message engine, and the editor off line until MIDI opens.
+void objectMessageEngine();
+// The line end the texts the editor writes use.
+void lineEnd();
+// An empty algorithm model for the algorithm drawing.
+void algorithmModel();
+
+}  // namespace app
+
+// The instrument objects that live for the whole run and that every editor works on: the 501
+// effect chain models, the object store, the 16 programs in edit, the master object and the setup
+// in edit.
+namespace ZR5_Program_Setup_Module {
+
+// In this order: a new effect chain model in every slot, a new object store (then
+// editState().ZR5OBJ), a new program in edit on each channel 0..15 with its current program
+// id 1, the current setup id 1, a new master object (editState().ZR5MASTER) and a new setup
+// in edit. A second run replaces every object by a new empty one.
+void InitializeZR5Class();
+
+// Releases the store and the master object and empties the edit programs (tests).
+void resetEditorObjects();
+
+}  // namespace ZR5_Program_Setup_Module

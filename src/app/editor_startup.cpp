@@ -6,12 +6,10 @@
 #include <exception>
 
 #include "app/app_object.h"
-#include "app/editor_objects.h"
+#include "app/composition_root.h"
 #include "app/menu_bar_model.h"
 #include "app/shell_state.h"
 #include "app/system_folders.h"
-#include "codec/codec_state.h"
-#include "codec/sysex_frame.h"
 #include "editing/core/instrument_link.h"
 #include "editing/effects/effect_value_dispatch.h"
 #include "editing/core/midi_port_choices.h"
@@ -66,12 +64,6 @@ void tellProblem(const std::string& problem) {
 
 void nothingYet() {}
 
-void playAndWheelDefaults() {
-    editState().Pref_Control[0] = 1;
-    editState().MIDIVolume = 100;
-    editState().Octave = 60;
-}
-
 // The items of the edition's bar that this edition never shows.
 void editionMenuBar() {
     app::MenuBarModel& edition = app::MenuBarAppZRN();
@@ -79,18 +71,9 @@ void editionMenuBar() {
     for (const char* name : {"ZR5forROZ", "RozSep", "DebugTemplateKit", "TemplateSep"}) edition.setVisible(name, false);
 }
 
-void modelCode() { codecState().Model_ID = Model_Module::kModelCodeZR5N; }
-
 void preferences() { tellProblem(MacModule::ReadWriteIni("R")); }
 
-void objectMessageEngine() {
-    InstrumentLink::ResetObjectMessages();
-    codecState().OFF_LINE = true;
-}
-
 void platformFlag() { shellState().MACX = true; }
-
-void lineEnd() { editState().NL.assign(1, '\n'); }
 
 // The Mac's application menu has a Quit of its own; everywhere else File > Exit (Ctrl+Q) quits. The
 // real platform decides, not MACX, which the rest of the program keeps true on every platform.
@@ -110,8 +93,6 @@ void versionItem() { app::App().MenuBar().setText("HelpVersion", "Version " + ap
 // The parameter controls read the values of the programs in edit, which they show and edit.
 void installProgramValueArrays() { ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays()); }
 
-void algorithmModel() { editState().AlgCnt = {}; }
-
 void undoRedoItems() {
     for (const char* name : {"Separator1", "EditUndo", "EditRedo"}) app::MenuBarAppZRN().setVisible(name, false);
 }
@@ -122,27 +103,27 @@ void speechItem() { app::App().MenuBar().setChecked("OptionsSpeachEnable", editS
 void midi() { platform::show(InstrumentLink::OpenMidi()); }
 
 constexpr Step kSteps[] = {
-    {1, "play and wheel defaults", &playAndWheelDefaults},
+    {1, "play and wheel defaults", &app::playAndWheelDefaults},
     {2, "knob film strip masks", &nothingYet},
     {3, "panel corners", &nothingYet},
     {4, "keyboard logo", &nothingYet},
     {5, "edition menu bar", &editionMenuBar},
     {6, "object chunk sizes", &MidiPortChoices::DefaultChunkSizes},
     {7, "system folders", &MacModule::GetSystemFolders},
-    {8, "instrument model code", &modelCode},
+    {8, "instrument model code", &app::modelCode},
     {9, "preferences", &preferences},
     {10, "receive engine", &InstrumentLink::ResetReceive},
-    {11, "object-message engine", &objectMessageEngine},
+    {11, "object-message engine", &app::objectMessageEngine},
     {12, "spoken list engine", &nothingYet},
     {12, "platform flag", &platformFlag},
     {13, "incoming note queue", &ReceivedNotes::ClearQueue},
-    {14, "line end", &lineEnd},
+    {14, "line end", &app::lineEnd},
     {15, "Exit item", &exitItem},
     {16, "chord tool", &nothingYet},
     {17, "screen width", &screenWidth},
     {18, "Version item", &versionItem},
     {19, "object store and edit buffers", &ZR5_Program_Setup_Module::InitializeZR5Class},
-    {20, "algorithm model", &algorithmModel},
+    {20, "algorithm model", &app::algorithmModel},
     {21, "layer map", &Program_Banks_Module::SetLayerMap},
     {22, "recent files and control pictures", &MacModule::StartMeUp},
     {23, "Undo and Redo items", &undoRedoItems},

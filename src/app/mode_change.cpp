@@ -5,6 +5,7 @@
 #include "app/app_windows.h"
 #include "app/shell_state.h"
 #include "editing/core/edit_context.h"
+#include "editing/core/editor_mode.h"
 #include "editing/core/instrument_commands.h"
 #include "editing/core/instrument_sends.h"
 #include "editing/core/section_requests.h"
@@ -28,7 +29,7 @@ constexpr int kGeneralMidiPauseMs = 500;
 constexpr const char* kWriteSetupDialog = "WriteSTP";
 
 void switchMode(int mode) {
-    editState().ZR5_Mode = mode;
+    EditorMode::Set(mode);
     using namespace ReceivedNotes;
     SetNoteDisplay(mode == 1 ? kNotesOnSetupBrowser : kNotesNowhere);
     if (auto* panels = changeHub().view<MainPanels>()) panels->placeForMode(mode);

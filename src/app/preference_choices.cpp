@@ -1,5 +1,6 @@
 #include "app/preference_choices.h"
 
+#include "editing/preferences/preference_settings.h"
 #include "model/edit_state.h"
 
 namespace PrefWin {
@@ -37,14 +38,12 @@ Shown Event_Activate() {
 void ECcom_Change(int index, int selection) {
     if (selection < 0 || index < 0 || index > 2) return;
     if (selection >= static_cast<int>(ECcom_Choices(index).size())) return;
-    auto& control = editState().Pref_Control;
-    control[static_cast<std::size_t>(index)] = index == 0 ? (selection == 0 ? 1 : -1) : selection;
+    PreferenceSettings::SetControlPreference(index, index == 0 ? (selection == 0 ? 1 : -1) : selection);
 }
 
 void SUBox_Action(int index, bool checked) {
-    auto& startUp = editState().Pref_StartUp;
-    if (index == 1) startUp[1] = checked ? 1 : 0;
-    if (index == 2) startUp[2] = checked ? 0 : 1;
+    if (index == 1) PreferenceSettings::SetStartUpPreference(1, checked ? 1 : 0);
+    if (index == 2) PreferenceSettings::SetStartUpPreference(2, checked ? 0 : 1);
 }
 
 }  // namespace PrefWin

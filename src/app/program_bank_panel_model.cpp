@@ -11,6 +11,7 @@
 #include "editing/core/instrument_sends.h"
 #include "editing/core/object_ids.h"
 #include "editing/core/object_saves.h"
+#include "editing/program/channel_selection.h"
 #include "editing/program/navigation_commands.h"
 #include "editing/banks/program_bank_menus.h"
 #include "editing/program/program_category_change.h"
@@ -182,8 +183,7 @@ void ProgramBankPanelModel::ChooseSearchEntry(int id) {
 void ProgramBankPanelModel::BBankClick(int bank) {
     HideSearchBox();
     CommandModule::FillList_Bank(bank, adapter_);
-    auto& current = editState().CUR_Prg[static_cast<std::size_t>(currentChannel())];
-    if (current == 0) current = 1;
+    ZR5_Program_Setup_Module::EnsureChannelProgram(currentChannel());
     if (const std::optional<int> first = firstProgramOfBank(bank)) {
         platform::show(CommandModule::Select_Program(currentChannel(), *first, false));
     }

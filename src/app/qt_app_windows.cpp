@@ -22,6 +22,7 @@
 #include "app/status_line.h"
 #include "app/template_kit_opener.h"
 #include "devtools/developer_windows.h"
+#include "editing/program/channel_selection.h"
 #include "editors/master/master_effects_show.h"
 #include "editors/master/master_settings_show.h"
 #include "editors/mixer/mixer_window.h"
@@ -72,7 +73,7 @@ void openWriteSetup() {
 // The organ-mode editor on layer 0; it asks for its program when it becomes active, and the
 // program display then fills it.
 void showOrganEditor() {
-    editState().CUR_LAYER = 0;
+    ZR5_Program_Setup_Module::TakeFirstLayer();
     QH7EditWin& window = QH7Win();
     window.show();
     window.raise();

@@ -169,8 +169,7 @@ void ObjectIoModel::BevelButton4_Action() {
     const int d = program.get_Mod_D_Box(0, 14);
     const int algId = program.FUN_Alg_Layer_ID(0);
     if (!objects.Alg.contains(algId)) return;  // an id the store has no room for
-    editState().AlgCnt.AlgTypeNo = objects.Alg(algId).AlgTypeNo();
-    Alg_Fun_Module::ALGTYPECONFIG(a, b, c, d);
+    Alg_Fun_Module::ConfigureGrouping(objects.Alg(algId).AlgTypeNo(), a, b, c, d);
     for (std::size_t slot = 0; slot < Cap.size(); ++slot) Cap[slot] = parameterState().DSPType[slot][0];
 }
 

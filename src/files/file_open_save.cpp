@@ -18,16 +18,21 @@ OpenedText openFile(int kind, bool withDialog, const std::string& name) {
         FileResult opened = QSR_FileM_Module::SetFileDial(kind, QSR_FileM_Module::kModeOpen, name);
         if (!opened.done) return {std::nullopt, std::move(opened.outcome)};
     } else {
-        std::optional<std::string> content = platform::readWholeFile(name);
         fileState().FILEMANFileName = name;
-        if (!content) {
-            fileState().FILEMANData.clear();
-            return {std::nullopt, platform::Outcome::failed("The file \"" + name + "\" cannot be read.")};
-        }
-        fileState().FILEMANData = std::move(*content);
+        if (!readFile(name)) return {std::nullopt, platform::Outcome::failed("The file \"" + name + "\" cannot be read.")};
     }
     if (fileState().FILEMANData.empty()) return {};
     return {fileState().FILEMANData, {}};
+}
+
+std::optional<std::string> readFile(const std::string& path) {
+    std::optional<std::string> content = platform::readWholeFile(path);
+    if (!content) {
+        fileState().FILEMANData.clear();
+        return std::nullopt;
+    }
+    fileState().FILEMANData = *content;
+    return content;
 }
 
 FileResult saveFile(int kind, const std::string& text, bool withDialog, const std::string& name) {

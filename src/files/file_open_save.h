@@ -24,6 +24,10 @@ struct [[nodiscard]] OpenedText {
 // Opens a file of the kind; the text is also left in FILEMANData. None for an empty file.
 OpenedText openFile(int kind, bool withDialog, const std::string& name);
 
+// The whole text of the file at `path`, also left in FILEMANData (emptied when the file cannot be
+// read); none when it cannot be read. No dialog.
+std::optional<std::string> readFile(const std::string& path);
+
 // Writes `text` as the whole file: through the kind's save dialog, or to the path `name`.
 FileResult saveFile(int kind, const std::string& text, bool withDialog, const std::string& name);
 

@@ -16,6 +16,7 @@
 #include "editing/program/navigation_commands.h"
 #include "editing/program/stored_object_commands.h"
 #include "files/file_manager.h"
+#include "files/file_open_save.h"
 #include "files/file_state.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
@@ -290,10 +291,9 @@ FileResult Model::Load_Arrangement(bool ask, const std::string& path) {
         if (!chosen.done) return {false, std::move(chosen.outcome)};
         text = fileState().FILEMANData;
     } else {
-        std::optional<std::string> read = platform::readWholeFile(path);
+        std::optional<std::string> read = ZR5_File_Module::readFile(path);
         if (!read) return {false, Outcome::failed("The file \"" + path + "\" cannot be read: nothing was loaded.")};
         text = std::move(*read);
-        fileState().FILEMANData = text;
     }
     if (text.empty()) return {false, Outcome::failed("The file is empty: nothing was loaded.")};
     auto fresh = std::make_unique<SetupArrangeClass>();
@@ -312,15 +312,8 @@ FileResult Model::Save_Arrangement(bool ask, const std::string& name) {
         rendered = Arrangement::RenderSTP(*SA, mSetID);
     }
     if (rendered.text.empty()) return {false, std::move(rendered.outcome)};
-    if (ask || name.empty()) {
-        fileState().FILEMANData = rendered.text;
-        QSR_FileM_Module::FileDialResult saved =
-            QSR_FileM_Module::SetFileDial(DifferencesOf(kind_).fileKind, QSR_FileM_Module::kModeSave, name);
-        return {saved.done, std::move(saved.outcome)};
-    }
-    Outcome written = MacModule::Save_File(name, rendered.text);
-    const bool done = written.ok();
-    return {done, std::move(written)};
+    QSR_FileM_Module::FileDialResult saved = ZR5_File_Module::saveFile(DifferencesOf(kind_).fileKind, rendered.text, ask, name);
+    return {saved.done, std::move(saved.outcome)};
 }
 
 Outcome Model::ReloadAll() {

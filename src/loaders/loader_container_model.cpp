@@ -7,7 +7,7 @@
 #include "editing/arrangement/arrangement_text.h"
 #include "editing/arrangement/dependency_rows.h"
 #include "files/file_manager.h"
-#include "files/file_state.h"
+#include "files/file_open_save.h"
 
 namespace LoaderContainer {
 
@@ -102,14 +102,8 @@ SaveResult Save_Setup_Arrangements(const LoaderView::State& state, bool showDial
     Arrangement::RenderedText rendered = Arrangement::RenderSTP(*state.SAX, state.mSetID);
     const std::string& text = rendered.text;
     if (text.empty()) return {false, std::move(rendered.outcome)};
-    if (showDialog || path.empty()) {
-        fileState().FILEMANData = text;
-        const auto result = QSR_FileM_Module::SetFileDial(kSetupArrangementKind, QSR_FileM_Module::kModeSave, path);
-        return {result.done, result.outcome};
-    }
-    platform::Outcome written = MacModule::Save_File(path, text);
-    const bool saved = written.ok();
-    return {saved, std::move(written)};
+    QSR_FileM_Module::FileDialResult saved = ZR5_File_Module::saveFile(kSetupArrangementKind, text, showDialog, path);
+    return {saved.done, std::move(saved.outcome)};
 }
 
 }  // namespace LoaderContainer

@@ -9,6 +9,7 @@
 #include "editing/core/channel_messages.h"
 #include "editing/core/instrument_link.h"
 #include "editing/core/instrument_sends.h"
+#include "editing/core/play_settings.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "platform/dialogs.h"
@@ -62,18 +63,20 @@ void sendNotesOff(const StartedNotes& started) {
 }
 
 void stepVelocity(int direction) {
-    int& velocity = editState().MIDIVolume;
-    if (direction > 0 && velocity < kVelocityStepsUpBelow) velocity += kVelocityStep;
+    const int velocity = editState().MIDIVolume;
+    if (direction > 0 && velocity < kVelocityStepsUpBelow) PlaySettings::SetVelocity(velocity + kVelocityStep);
     // Never below 1: a note-on with velocity 0 would be a note-off.
-    if (direction < 0 && velocity > kVelocityStepsDownAbove) velocity = std::max(kMinVelocity, velocity - kVelocityStep);
-    showStatus("Note Velocity: " + std::to_string(velocity));
+    if (direction < 0 && velocity > kVelocityStepsDownAbove) {
+        PlaySettings::SetVelocity(std::max(kMinVelocity, velocity - kVelocityStep));
+    }
+    showStatus("Note Velocity: " + std::to_string(editState().MIDIVolume));
 }
 
 void stepOctave(int direction) {
-    int& octave = editState().Octave;
-    if (direction > 0 && octave < kOctaveStepsUpBelow) octave += kOctaveStep;
-    if (direction < 0 && octave > kOctaveStepsDownAbove) octave -= kOctaveStep;
-    showStatus("Octave " + std::to_string(octave / kOctaveStep - 2));
+    const int octave = editState().Octave;
+    if (direction > 0 && octave < kOctaveStepsUpBelow) PlaySettings::SetOctave(octave + kOctaveStep);
+    if (direction < 0 && octave > kOctaveStepsDownAbove) PlaySettings::SetOctave(octave - kOctaveStep);
+    showStatus("Octave " + std::to_string(editState().Octave / kOctaveStep - 2));
 }
 
 void toggleSustain() {

@@ -5,6 +5,7 @@
 #include "editing/core/instrument_link.h"
 #include "editing/core/midi_port_choices.h"
 #include "editing/core/play_settings.h"
+#include "editing/core/sends_held.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/speech_window_timer.h"
@@ -34,15 +35,6 @@ std::optional<int> chunkRowOf(int size) {
         if (kChunkRows[r] == std::to_string(size)) return static_cast<int>(r);
     return std::nullopt;
 }
-
-// Sets GONOT for as long as the window fills or selects its lists.
-class Filling {
-public:
-    Filling() { editState().GONOT = true; }
-    ~Filling() { editState().GONOT = false; }
-    Filling(const Filling&) = delete;
-    Filling& operator=(const Filling&) = delete;
-};
 
 // The common rule of the list handlers.
 bool listChoiceCounts(std::optional<int> row) { return !editState().GONOT && row && *row >= 0; }
@@ -96,7 +88,7 @@ void MIDI_IO_Model::M_Open() {}
 
 void MIDI_IO_Model::M_Activate() {
     {
-        Filling filling;
+        const InstrumentSends::SendsHeld filling;
         sliderVol = editState().MIDIVolume;
         LabVol = std::to_string(sliderVol);
         channel = editState().MIDI_CH;
@@ -112,7 +104,7 @@ void MIDI_IO_Model::DisplayDevices() {
     const MidiPortChoices::PortLists listed = MidiPortChoices::ListPorts();
     const MidiPortChoices::ChosenNames chosen = MidiPortChoices::ChosenPortNames();
     {
-        Filling filling;
+        const InstrumentSends::SendsHeld filling;
         cbi = rowsOf(listed.sources);
         cbk = cbi;
         Cbo = rowsOf(listed.destinations);

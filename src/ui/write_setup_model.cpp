@@ -9,6 +9,7 @@
 #include "editing/core/instrument_sends.h"
 #include "editing/core/object_saves.h"
 #include "editing/core/section_requests.h"
+#include "editing/program/channel_selection.h"
 #include "editing/program/stored_object_commands.h"
 #include "editing/setup/setup_changes.h"
 #include "files/loader_write_targets.h"
@@ -42,7 +43,7 @@ void Model::ShowMe(int id, int type, const std::string& name, int /*category*/) 
     NameText = name;
     names.clear();
     for (int n = 1; n <= ObjectKinds::kListedLastId; ++n) names.push_back(storedName(n));
-    if (editState().CUR_SetNo == 0) editState().CUR_SetNo = 1;
+    ZR5_Program_Setup_Module::EnsureCurrentSetup();
     C_SetNo = TypeX == Win_Manage_Module::kWriteSetupToInstrument ? editState().CUR_SetNo : std::max(id, 0);
     selectedRow = -1;
     EFT.clear();

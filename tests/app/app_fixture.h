@@ -11,7 +11,7 @@
 #include "app/app_object.h"
 #include "app/app_windows.h"
 #include "app/data_folder_load.h"
-#include "app/editor_objects.h"
+#include "app/composition_root.h"
 #include "app/main_window.h"
 #include "app/menu_bar_model.h"
 #include "app/menu_commands.h"

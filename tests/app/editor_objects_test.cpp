@@ -1,7 +1,7 @@
 // The run's objects made at start-up: a second start-up (a restart) replaces every one of them, so
 // nothing edited before it survives, and the per-channel selections go back to their start.
 
-#include "app/editor_objects.h"
+#include "app/composition_root.h"
 
 #include <gtest/gtest.h>
 

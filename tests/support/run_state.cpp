@@ -10,7 +10,7 @@
 #include "access/vims_window.h"
 #include "app/about_window.h"
 #include "app/app_object.h"
-#include "app/editor_objects.h"
+#include "app/composition_root.h"
 #include "app/main_window.h"
 #include "app/preferences_window.h"
 #include "app/program_chooser_window.h"

@@ -6,5 +6,6 @@ namespace PlaySettings {
 
 void SetChannel(int channel) { editState().MIDI_CH = channel; }
 void SetVelocity(int velocity) { editState().MIDIVolume = velocity; }
+void SetOctave(int note) { editState().Octave = note; }
 
 }  // namespace PlaySettings

@@ -85,6 +85,16 @@ void MOD_ChangeBox(int row, int box) {
     RequestChainBaseAgain();
 }
 
+int TakeRowTarget(int row) {
+    if (!validRow(row)) return -1;
+    const FXChainClass* chain = chainInEdit();
+    int box = chain != nullptr ? chain->ModExists[at(row)] : -1;
+    if (box < 0 || box >= chain->NoOfBoxes() || box >= FXChainClass::kBoxes) box = -1;
+    parameterState().MOD_BoxNum[at(row)] = box;
+    parameterState().MOD_BoxFXID[at(row)] = box < 0 ? 0 : chain->FXAlg[at(box)];
+    return box;
+}
+
 void MOD_ChangeParamA(int row) { resetModulationAmount(row, kAdjustColumn, false); }
 
 void MOD_ChangeParamD(int row) { resetModulationAmount(row, kDepthColumn, true); }

@@ -25,6 +25,12 @@ void WriteModulationValue(FXChainClass& chain, int row, int column, int value);
 // (RequestChainBaseAgain). A row or box outside the chain changes nothing.
 void MOD_ChangeBox(int row, int box);
 
+// The row's target box, as the chain in edit holds it, and that box's effect algorithm become the
+// editor's values of the row (MOD_BoxNum, MOD_BoxFXID), for the modulation window to show them:
+// -1 and 0 without a chain in edit, for a row without a target and for a box the chain does not
+// have. Nothing is announced or sent. Answers the box; a row outside 0..14 changes nothing (-1).
+int TakeRowTarget(int row);
+
 // For a row with a target box: the Adjust cell takes the adjust range and formats of the row's
 // parameter, its value becomes the range's minimum, and that value is written to the chain and
 // sent. A row without a box changes nothing and sends nothing.

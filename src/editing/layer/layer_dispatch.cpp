@@ -97,6 +97,10 @@ std::optional<int> MixerColumnParameter(int column) {
     return parameter;
 }
 
+void SetMixerColumnParameter(int column, int parameter) {
+    if (column >= 0 && column < kMixerColumns) editState().PARAMLAY[static_cast<std::size_t>(column)] = parameter;
+}
+
 platform::Timer& AlgorithmRequestTimer() {
     std::unique_ptr<platform::Timer>& timer = editingState().requestTimer;
     if (!timer) {

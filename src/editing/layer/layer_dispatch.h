@@ -67,6 +67,9 @@ void ShowRow(Cells& cells, int layer, const std::array<int, LayerIntClass::kPara
 // The layer parameter mixer column 0..4 shows when a layer is shown again (editState().PARAMLAY);
 // nothing for a column naming no layer parameter.
 std::optional<int> MixerColumnParameter(int column);
+// Column 0..4 of the layer parameter mixer shows layer parameter `parameter` from now on (the
+// preferences file keeps the choice); a column outside 0..4 changes nothing.
+void SetMixerColumnParameter(int column, int parameter);
 
 // The layer table shows an edit only while the layer maker is open too: the maker listens to
 // Subject::LayerMakerOpen while it is open. The maker refreshes its controls of a layer from the

@@ -86,6 +86,12 @@ platform::Outcome End_Remove_Zone(int zone, bool fetched) {
     return SetupZoneEditing::Delete_Zone(zone);
 }
 
+bool TakeSetupWindowHold() {
+    const bool held = editingState().SetupWin_NoDump;
+    editingState().SetupWin_NoDump = false;
+    return held;
+}
+
 platform::ByteBuffer Initial_Layer() {
     ObjProgramClass initial;
     initial.Constructor();

@@ -45,6 +45,10 @@ constexpr int kRemoveZoneKind = 10;
 // whole (`fetched`), the zone is deleted (setup_zone_editing.h) and the answer is its outcome.
 [[nodiscard]] platform::Outcome End_Remove_Zone(int zone, bool fetched);
 
+// The setup editor window becomes active: answers whether SetupWin_NoDump holds its requests for
+// the setup in edit, and ends the hold (the activation after it asks again).
+bool TakeSetupWindowHold();
+
 // A new buffer holding the layer with index 1 (the second layer) of the initial program, or its
 // first layer when it has only one.
 platform::ByteBuffer Initial_Layer();

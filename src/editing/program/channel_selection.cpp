@@ -31,4 +31,20 @@ void EnsureCurrentChannel() {
     if (editState().CUR_CHANNEL < 0) editState().CUR_CHANNEL = 0;
 }
 
+void TakeChannel(int channel) {
+    if (channel >= 0 && channel < ObjectKinds::kChannels) editState().CUR_CHANNEL = channel;
+}
+
+void TakeFirstLayer() { editState().CUR_LAYER = 0; }
+
+void EnsureCurrentSetup() {
+    if (editState().CUR_SetNo == 0) editState().CUR_SetNo = 1;
+}
+
+void EnsureChannelProgram(int channel) {
+    if (channel < 0 || channel >= ObjectKinds::kChannels) return;
+    int& current = editState().CUR_Prg[static_cast<std::size_t>(channel)];
+    if (current == 0) current = 1;
+}
+
 }  // namespace ZR5_Program_Setup_Module

@@ -21,4 +21,19 @@ void Select_Prg_Channel(int channel);
 // Channel 0 becomes current, silently, when no channel is (an editor opening takes the first).
 void EnsureCurrentChannel();
 
+// Channel 0..15 becomes current, silently: for a window that opens an editor on the channel, which
+// asks for the channel's program itself as it becomes active. A channel outside 0..15 does nothing.
+void TakeChannel(int channel);
+
+// The first layer becomes current, silently: the organ-mode editor, whose program has only that
+// one, opens on it.
+void TakeFirstLayer();
+
+// Setup 1 becomes current, silently, when no setup is (the Write Multi dialog proposes it).
+void EnsureCurrentSetup();
+
+// The channel's (0..15) current program becomes 1, silently, when it has none (a bank chosen
+// before any program). A channel outside 0..15 does nothing.
+void EnsureChannelProgram(int channel);
+
 }  // namespace ZR5_Program_Setup_Module

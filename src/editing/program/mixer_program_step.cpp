@@ -30,4 +30,8 @@ bool AssignChannelProgram(int channel, int id) {
     return true;
 }
 
+void AssignChannelOrgan(int channel, bool organ) {
+    if (channel >= 0 && channel < kChannels) editState().QH7_MODE[static_cast<std::size_t>(channel)] = organ;
+}
+
 }  // namespace Mix_Module

@@ -10,4 +10,9 @@ namespace Mix_Module {
 // step was taken.
 bool AssignChannelProgram(int channel, int id);
 
+// The organ-mode mark of `channel` (0..15): whether the channel plays an organ-mode program, as a
+// mixer channel record or the channel's program in edit says. Nothing is sent; a channel outside
+// 0..15 changes nothing.
+void AssignChannelOrgan(int channel, bool organ);
+
 }  // namespace Mix_Module

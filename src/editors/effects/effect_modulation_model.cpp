@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "editing/core/active_control.h"
+#include "editing/effects/effect_modulation_editing.h"
 #include "model/edit_state.h"
 #include "model/effect_chain_model.h"
 #include "model/effect_parameter_description.h"
@@ -27,14 +28,6 @@ bool strictlyInside(const StSVirPRGCont& d, int x, int y) {
 
 StSVirPRGCont* cellControl(int cell) { return New_FXModule::modulationControl(cell); }
 
-// The target box of a row in the chain in edit; -1 for none, and for a box the chain does not have
-// (as APL_FXMOD takes it).
-int targetBox(const FXChainClass* chain, int row) {
-    if (chain == nullptr) return -1;
-    const int box = chain->ModExists[at(row)];
-    return box >= 0 && box < chain->NoOfBoxes() && box < FXChainClass::kBoxes ? box : -1;
-}
-
 }  // namespace
 
 std::array<int, kCellCount> CellList() {
@@ -46,13 +39,9 @@ std::array<int, kCellCount> CellList() {
 }
 
 std::vector<Step> FillRows() {
-    const FXChainClass* chain =
-        editState().ZR5Chain.contains(editState().Cur_Chain) ? &editState().ZR5Chain(editState().Cur_Chain) : nullptr;
     std::vector<Step> steps;
     for (int row = 0; row < effect_parameters::kModulationRows; ++row) {
-        const int box = targetBox(chain, row);
-        parameterState().MOD_BoxNum[at(row)] = box;
-        parameterState().MOD_BoxFXID[at(row)] = box < 0 ? 0 : chain->FXAlg[at(box)];
+        const int box = New_FXModule::TakeRowTarget(row);
         steps.push_back({Step::Kind::Redraw, row});
         const Step::Kind shown = box < 0 ? Step::Kind::Hide : Step::Kind::Show;
         for (int column = 1; column < kColumns; ++column) steps.push_back({shown, New_FXModule::modulationCell(row, column)});

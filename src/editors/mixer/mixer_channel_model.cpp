@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "editing/program/mixer_program_step.h"
 #include "editing/program/program_on_channel.h"
 #include "model/edit_state.h"
 #include "model/program_categories.h"
@@ -110,7 +111,7 @@ std::optional<int> markerAfter(int channel) {
 
 std::optional<ChannelShown> refreshChannel(int channel) {
     if (!validChannel(channel)) return std::nullopt;
-    EditState& state = editState();
+    const EditState& state = editState();
     const std::size_t c = static_cast<std::size_t>(channel);
     const ZR5ProgClass* program = state.ZR5EDIT[c].get();
     if (program == nullptr) return std::nullopt;
@@ -124,7 +125,7 @@ std::optional<ChannelShown> refreshChannel(int channel) {
     out.aux1SendType = shown(kAux1SendType);
     out.aux2SendType = shown(kAux2SendType);
     out.organ = program->QH7on;
-    state.QH7_MODE[c] = program->QH7on;
+    Mix_Module::AssignChannelOrgan(channel, program->QH7on);
     for (std::size_t i = 0; i < kRefreshOrder.size(); ++i) {
         const int parameter = kRefreshOrder[i];
         out.values[i] = {parameter, *controlOf(parameter), shown(parameter)};

@@ -66,7 +66,7 @@ MixerRecords::Bytes PackMixer(int number) {
 bool applyChannel(int channel, const ChannelValues& values) {
     if (!validChannel(channel) || values.programId < 1) return false;
     (void)AssignChannelProgram(channel, values.programId);
-    editState().QH7_MODE[at(channel)] = values.organ;
+    AssignChannelOrgan(channel, values.organ);
     (void)MixerChannels::applyValue(channel, MixerChannels::kAux1SendType, values.aux1SendType);
     (void)MixerChannels::applyValue(channel, MixerChannels::kAux2SendType, values.aux2SendType);
     for (const MixerChannels::StripControl& c : MixerChannels::stripControls()) {

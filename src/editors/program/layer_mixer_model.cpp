@@ -56,10 +56,11 @@ ActiveCell CellOf(int code) {
 }
 
 Columns StartColumns() {
-    auto& columns = editState().PARAMLAY;
-    if (columns[0] == 0) std::copy(kStartColumns.begin(), kStartColumns.end(), columns.begin());
+    if (editState().PARAMLAY[0] == 0) {
+        for (int k = 0; k < kColumns; ++k) Layer_Module::SetMixerColumnParameter(k, kStartColumns[static_cast<std::size_t>(k)]);
+    }
     Columns out{};
-    std::copy(columns.begin(), columns.end(), out.begin());
+    std::copy(editState().PARAMLAY.begin(), editState().PARAMLAY.end(), out.begin());
     return out;
 }
 

@@ -328,7 +328,7 @@ void LayMix::refreshOnActivation() {
 void LayMix::SetParLayControl(int column, int parameter) {
     auto& look = looks[static_cast<std::size_t>(column)];
     look = LayerMixer::SetParLayControl(look, parameter);
-    editState().PARAMLAY[static_cast<std::size_t>(column)] = parameter;
+    Layer_Module::SetMixerColumnParameter(column, parameter);
 }
 
 void LayMix::PrepareMix(int ch, int row, int parameter, int column) {
@@ -344,7 +344,7 @@ void LayMix::PrepareMix(int ch, int row, int parameter, int column) {
 void LayMix::ApplyARR(const LayerMixer::Columns& columns) {
     for (int k = 0; k < kColumns; ++k) {
         const int parameter = columns[static_cast<std::size_t>(k)];
-        editState().PARAMLAY[static_cast<std::size_t>(k)] = parameter;
+        Layer_Module::SetMixerColumnParameter(k, parameter);
         LabP(k)->PutValue(parameter);
     }
 }

@@ -318,17 +318,15 @@ void ModAlgCon::displayBlock(int block, int channel, int layer) {
     const auto b = static_cast<std::size_t>(block);
     (this->*kRanges[b])(layer);
 
-    auto& inUse = parameterState().DSPCntOn[b];
+    const auto& inUse = parameterState().DSPCntOn[b];
     const bool hasFunction = !parameterState().DSPType[b][0].empty();
     const auto id = [block](int row) { return Alg_Fun_Module::DspLayerParameter(block, row); };
     for (const int r : kRows) {
         const auto row = static_cast<std::size_t>(r);
         if (r != ModToVP_module::kHighSlot) {
             if (StSVirPRGCont* d = New_ProgramModule::layerControl(id(r))) d->nValue = StSVirPRGCont::kNoValueShown;
-            if (!hasFunction) inUse[row] = false;
-        } else if (!hasFunction) {
-            inUse[row] = false;
         }
+        if (!hasFunction) Alg_Fun_Module::MarkParameterUnused(block, r);
         if (inUse[row]) Alg_Fun_Module::ShowBlockValue(block, r, channel, layer);
     }
     for (const int r : kSourceRows) Par_SetVisibleL(id(r), hasFunction);

@@ -5,11 +5,11 @@
 #include "codec/decimal_text.h"
 #include "codec/object_kinds.h"
 #include "editing/core/edit_context.h"
-#include "editing/core/editing_state.h"
 #include "editing/core/instrument_link.h"
 #include "editing/core/instrument_sends.h"
 #include "editing/core/received_notes.h"
 #include "editing/core/section_requests.h"
+#include "editing/layer/layer_paste.h"
 #include "editing/program/navigation_commands.h"
 #include "editing/program/stored_object_commands.h"
 #include "editing/setup/setup_display.h"
@@ -44,15 +44,14 @@ void EditorModel::Event_Open() {
 void EditorModel::ActivateMe() {
     targets_.TakeFocus();
     InstrumentSends::SendFullAddressNext();
-    bool& noDump = editingState().SetupWin_NoDump;
-    if (noDump) {
-        noDump = false;
-    } else if (InstrumentLink::OnLine()) {
+    // A zone removal in progress fetches the setup itself.
+    const bool held = Paste_Module_Layer::TakeSetupWindowHold();
+    if (!held && InstrumentLink::OnLine()) {
         base_.Expect();  // before the requests, so that however fast the replies come they end the waits
         zone_.Expect();
         (void)SectionRequests::AskSetupBase(kEditBuffer);  // the replies fill the window
         (void)SectionRequests::AskSetupZone(kEditBuffer, editState().CUR_Zone);
-    } else {
+    } else if (!held) {
         showLocalSetup();
     }
     ReceivedNotes::SetNoteDisplay(ReceivedNotes::kNotesOnZonePanel);

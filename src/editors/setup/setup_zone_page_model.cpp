@@ -5,6 +5,7 @@
 #include "codec/object_kinds.h"
 #include "editing/core/active_control.h"
 #include "editing/core/navigation_views.h"
+#include "editing/program/channel_selection.h"
 #include "editing/setup/zone_key_triggers.h"
 #include "editors/setup/setup_page_host.h"
 #include "editors/setup/setup_zone_page_calls.h"
@@ -102,7 +103,7 @@ void Model::ButA_Click() const {
 bool Model::ButP_Click() const {
     const int channel = value(zone(), kChannel);
     if (channel < 1 || channel > kChannels) return false;
-    editState().CUR_CHANNEL = channel - 1;
+    ZR5_Program_Setup_Module::TakeChannel(channel - 1);
     if (auto* windows = changeHub().view<CommandModule::EditorWindows>()) {
         windows->ShowEditor(CommandModule::EditorWindow::ProgramCommon, channel - 1, 0);
     }

@@ -120,6 +120,11 @@ void ALGTYPECONFIG(int id0, int id1, int id2, int id3) {
     }
 }
 
+void ConfigureGrouping(int grouping, int id0, int id1, int id2, int id3) {
+    editState().AlgCnt.AlgTypeNo = grouping;
+    ALGTYPECONFIG(id0, id1, id2, id3);
+}
+
 void writeStageCells(int block, const StageCells& cells) {
     const auto b = static_cast<std::size_t>(block);
     dspState().DSPType[b][0] = cells.label;

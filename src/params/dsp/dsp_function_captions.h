@@ -101,5 +101,8 @@ void ALGTSETPAD(int block, int id);
 // where the grouping starts a function; the other blocks get the empty caption.
 // Under a grouping outside 0..7 it changes no caption and loads nothing.
 void ALGTYPECONFIG(int id0, int id1, int id2, int id3);
+// The block grouping `grouping` becomes the algorithm model's (AlgCnt.AlgTypeNo), then the
+// captions follow from the four ids as ALGTYPECONFIG makes them.
+void ConfigureGrouping(int grouping, int id0, int id1, int id2, int id3);
 
 }  // namespace Alg_Fun_Module

@@ -39,4 +39,9 @@ void Let_AlgModMinMax1(int block, int parameter) { fitParameter(1, block, parame
 void Let_AlgModMinMax2(int block, int parameter) { fitParameter(2, block, parameter); }
 void Let_AlgModMinMax3(int block, int parameter) { fitParameter(3, block, parameter); }
 
+void MarkParameterUnused(int block, int parameter) {
+    if (block < 0 || block >= kDspBlocks || parameter < 0 || parameter >= kBlockParameters) return;
+    dspState().DSPCntOn[static_cast<std::size_t>(block)][static_cast<std::size_t>(parameter)] = false;
+}
+
 }  // namespace Alg_Fun_Module

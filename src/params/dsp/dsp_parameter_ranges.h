@@ -19,7 +19,7 @@ constexpr int kBlockParameters = 16;
 // DSPCntOn, a member of parameterState() (params/parameter_state.h): the in-use flag of each block
 // parameter, [block 0..3][parameter 0..15]; all false at start. True while the function in the block
 // uses the parameter; the source rows 4, 6 and 9 are always in use once asked for. Written only by
-// the range operations below.
+// the range operations and MarkParameterUnused below.
 
 struct ParameterRange {
     int min = 0;
@@ -43,5 +43,9 @@ void Let_AlgModMinMax0(int block, int parameter);
 void Let_AlgModMinMax1(int block, int parameter);
 void Let_AlgModMinMax2(int block, int parameter);
 void Let_AlgModMinMax3(int block, int parameter);
+
+// Parameter `parameter` of block `block` is not in use, the source rows too: the panel shows a
+// block without a function so. A block outside 0..3 or a parameter outside 0..15 changes nothing.
+void MarkParameterUnused(int block, int parameter);
 
 }  // namespace Alg_Fun_Module

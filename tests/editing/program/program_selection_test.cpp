@@ -199,4 +199,38 @@ TEST_F(ProgramSelection, AnotherChannelHeadsTheGridTheSameOneDoesNot) {
     EXPECT_TRUE(windows.log.empty()) << "the same channel changes nothing on screen";
 }
 
+// What a window opening an editor takes as current goes unannounced and unsent; values outside the
+// channels change nothing.
+TEST_F(ProgramSelection, WhatAWindowTakesAsCurrentIsSilent) {
+    attachAll();
+    test_support::SentMidi sent;
+    EditState& state = editState();
+    state.CUR_LAYER = 4;
+    state.CUR_SetNo = 0;
+    state.CUR_Prg[3] = 0;
+    state.CUR_Prg[4] = 44;
+
+    ZR5_Program_Setup_Module::TakeChannel(7);
+    for (const int outside : {-1, 16}) {
+        ZR5_Program_Setup_Module::TakeChannel(outside);
+        ZR5_Program_Setup_Module::EnsureChannelProgram(outside);
+    }
+    ZR5_Program_Setup_Module::TakeFirstLayer();
+    ZR5_Program_Setup_Module::EnsureCurrentSetup();
+    for (const int channel : {3, 4}) ZR5_Program_Setup_Module::EnsureChannelProgram(channel);
+
+    EXPECT_EQ(state.CUR_CHANNEL, 7);
+    EXPECT_EQ(state.CUR_LAYER, 0);
+    EXPECT_EQ(state.CUR_SetNo, 1);
+    EXPECT_EQ(state.CUR_Prg[3], 1);
+    EXPECT_EQ(state.CUR_Prg[4], 44) << "a program already chosen stays";
+    EXPECT_EQ(state.CUR_Prg[16], 0);
+    EXPECT_TRUE(sent.messages.empty());
+    EXPECT_TRUE(windows.log.empty());
+
+    state.CUR_SetNo = 12;
+    ZR5_Program_Setup_Module::EnsureCurrentSetup();
+    EXPECT_EQ(state.CUR_SetNo, 12);
+}
+
 }  // namespace

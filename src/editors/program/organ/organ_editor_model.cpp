@@ -155,7 +155,7 @@ bool EditorModel::Event_Activate() {
     EditState& state = editState();
     ZR5_Program_Setup_Module::EnsureCurrentChannel();
     if (!state.QH7_MODE[at(state.CUR_CHANNEL)]) return false;
-    state.CUR_LAYER = 0;
+    ZR5_Program_Setup_Module::TakeFirstLayer();
     if (NoDump) {
         NoDump = false;
     } else {

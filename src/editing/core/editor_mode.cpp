@@ -1,0 +1,9 @@
+#include "editing/core/editor_mode.h"
+
+#include "model/edit_state.h"
+
+namespace EditorMode {
+
+void Set(int mode) { editState().ZR5_Mode = mode; }
+
+}  // namespace EditorMode

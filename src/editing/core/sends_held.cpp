@@ -1,0 +1,11 @@
+#include "editing/core/sends_held.h"
+
+#include "model/edit_state.h"
+
+namespace InstrumentSends {
+
+SendsHeld::SendsHeld() { editState().GONOT = true; }
+
+SendsHeld::~SendsHeld() { editState().GONOT = false; }
+
+}  // namespace InstrumentSends
