@@ -22,7 +22,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/dialogs.h"
+#include "platform/dialogs/dialogs.h"
 #include "print_dialogs.h"
 
 namespace bench {

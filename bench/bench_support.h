@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/problem.h"
+#include "platform/dialogs/problem.h"
 
 namespace bench {
 

@@ -2,7 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/byte_buffer.h"
+#include "platform/data/byte_buffer.h"
 
 static void BM_ReadU16AcrossLayerBlock(benchmark::State& state) {
     platform::ByteBuffer block(318);

@@ -9,11 +9,11 @@
 
 #include "codec/decimal_text.h"
 #include "codec/record_tags.h"
-#include "files/all_data_image.h"
-#include "files/program_library_file.h"
-#include "files/template_kit_file.h"
-#include "model/object_store.h"
-#include "model/program_library.h"
+#include "files/banks/program_library_file.h"
+#include "files/data_folder/all_data_image.h"
+#include "files/opening/template_kit_file.h"
+#include "model/objects/object_store.h"
+#include "model/program/program_library.h"
 
 namespace {
 

@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "files/data_folder.h"
-#include "files/file_state.h"
+#include "files/data_folder/data_folder.h"
+#include "files/records/file_state.h"
 #include "largest_data_folder.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
 #include "paired_ratio.h"
-#include "platform/folders.h"
+#include "platform/data/folders.h"
 
 namespace {
 

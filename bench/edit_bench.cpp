@@ -7,16 +7,16 @@
 
 #include "bench_support.h"
 #include "codec/codec_state.h"
-#include "editing/core/editing_state.h"
+#include "editing/core/state/editing_state.h"
 #include "editing/layer/layer_dispatch.h"
 #include "instrument_messages.h"
-#include "midi/protocol/inbound_router.h"
 #include "midi/ports/midi_osx_output.h"
-#include "model/edit_state.h"
-#include "model/program_in_edit.h"
+#include "midi/protocol/inbound/inbound_router.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/program_in_edit.h"
 #include "paired_ratio.h"
-#include "params/tables/program_value_arrays.h"
-#include "platform/timer.h"
+#include "params/tables/value_tables/program_value_arrays.h"
+#include "platform/events/timer.h"
 #include "wire_time.h"
 
 namespace {

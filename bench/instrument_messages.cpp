@@ -5,17 +5,17 @@
 
 #include "bench_support.h"
 #include "codec/sysex_frame.h"
-#include "files/data_folder.h"
-#include "files/file_state.h"
+#include "files/data_folder/data_folder.h"
+#include "files/records/file_state.h"
 #include "largest_data_folder.h"
-#include "midi/protocol/object_receive_buffers.h"
-#include "midi/protocol/receive_declarations.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
-#include "model/program_banks.h"
-#include "params/tables/layer_parameter_table.h"
-#include "params/tables/program_common_table.h"
-#include "params/tables/setup_control_table.h"
+#include "midi/protocol/inbound/receive_declarations.h"
+#include "midi/protocol/receivers/object_receive_buffers.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "model/objects/program_banks.h"
+#include "params/tables/value_tables/layer_parameter_table.h"
+#include "params/tables/value_tables/program_common_table.h"
+#include "params/tables/value_tables/setup_control_table.h"
 
 namespace bench {
 

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/byte_buffer.h"
+#include "platform/data/byte_buffer.h"
 
 namespace bench {
 

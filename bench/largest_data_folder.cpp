@@ -6,11 +6,11 @@
 
 #include "bench_support.h"
 #include "codec/object_kinds.h"
-#include "files/bank_texts.h"
-#include "files/data_folder.h"
-#include "files/file_state.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
+#include "files/data_folder/bank_texts.h"
+#include "files/data_folder/data_folder.h"
+#include "files/records/file_state.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
 
 namespace bench {
 

@@ -5,11 +5,11 @@
 
 #include <QGuiApplication>
 
-#include "model/change_hub.h"
+#include "model/core/change_hub.h"
 #include "params/control/control_picture.h"
-#include "params/tables/layer_parameter_table.h"
-#include "params/tables/program_common_table.h"
-#include "widgets/qt_control_picture.h"
+#include "params/tables/value_tables/layer_parameter_table.h"
+#include "params/tables/value_tables/program_common_table.h"
+#include "widgets/controls/qt_control_picture.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 
 #include "bench_support.h"
 #include "instrument_messages.h"
-#include "midi/protocol/inbound_router.h"
-#include "model/edit_state.h"
-#include "model/program_in_edit.h"
-#include "model/setup_in_edit.h"
+#include "midi/protocol/inbound/inbound_router.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/program_in_edit.h"
+#include "model/setup/setup_in_edit.h"
 #include "paired_ratio.h"
 #include "wire_time.h"
 

@@ -14,11 +14,11 @@
 #include <memory>
 
 #include "bench_support.h"
-#include "files/data_folder.h"
-#include "files/file_state.h"
-#include "model/resource_texts.h"
-#include "model/object_store.h"
-#include "model/edit_state.h"
+#include "files/data_folder/data_folder.h"
+#include "files/records/file_state.h"
+#include "model/core/resource_texts.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
 #include "params/effects/fx_definitions.h"
 
 static void BM_FirstStartFactoryLoad(benchmark::State& state) {

@@ -42,7 +42,7 @@ all_ns=$(cd src && grep -rhoE '^\s*namespace\s+[A-Za-z_]\w*\s*(\{|$)' midi | awk
 figure "  ... with the namespaces midi/ shares with editing/" "$(cd src && grep -rlE "\b($all_ns)::" "${windows[@]}" | wc -l)"
 # Assignments (=, op=) to a member, element or member of a member of a core state object reached by
 # its accessor (editState(), tablesState(), ...: every xxxState() a core header declares), in
-# window-level files; the composition root (app/composition_root.cpp), which makes the run's
+# window-level files; the composition root (app/main_window/composition_root.cpp), which makes the run's
 # objects and gives the core state its start values, is the one place allowed to and is left out.
 states=$(cd src && grep -rhoE '&\s*[a-z][A-Za-z]*State\(\)' "${core[@]}" --include='*.h' | grep -oE '[a-z][A-Za-z]*State' | sort -u | paste -sd'|')
 figure "window-level writes of core state" "$(cd src && grep -rhE "\b($states)\(\)\s*(\.|->)\s*[A-Za-z_]\w*(\[[^]]*\]|\.[A-Za-z_]\w*)*\s*([-+*/|&^]|<<|>>)?=[^=]" "${windows[@]}" --exclude=composition_root.cpp | wc -l)"
@@ -58,7 +58,7 @@ figure "EditState members / files using it" "$members / $users"
 figure "definitions of SetMinMax" "$(cd src && grep -rhE '^\s*(void|bool|int)\s+([A-Za-z_]\w*::)?SetMinMax\s*\(' . |
   grep -vE ';\s*$' | grep -vE 'SetMinMax\(.*SetMinMax\(' | wc -l)"
 # Hand-made single-window accessors: a static QPointer<T> or static T* (nullptr) variable in a
-# window-level file, each holding the one window of its kind (widgets/single_window.h, the idiom
+# window-level file, each holding the one window of its kind (widgets/windows/single_window.h, the idiom
 # itself, and QPointer<QWidget>, which follows whichever window is current, left out).
 figure "hand-made single-window accessors" "$(cd src && grep -rhE '^\s+static\s+(QPointer<[A-Za-z_:]+>|[A-Za-z_:]+\s*\*)\s*[A-Za-z_]\w*\s*(=\s*nullptr\s*)?;' "${windows[@]}" --exclude=single_window.h |
   grep -v 'QPointer<QWidget>' | wc -l)"

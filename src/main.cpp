@@ -8,20 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "app/app_windows.h"
-#include "app/application.h"
-#include "app/main_window.h"
-#include "app/program_start.h"
-#include "app/qt_app_windows.h"
-#include "app/splash_window.h"
-#include "model/change_hub.h"
-#include "platform/dialogs.h"
-#include "platform/folders.h"
-#include "platform/incoming_data_scope.h"
-#include "platform/midi_client.h"
-#include "platform/notices.h"
-#include "platform/quit_signals.h"
-#include "ui/midi_setup_window.h"
+#include "app/main_window/application.h"
+#include "app/main_window/main_window.h"
+#include "app/shell/app_windows.h"
+#include "app/start/program_start.h"
+#include "app/start/qt_app_windows.h"
+#include "app/start/splash_window.h"
+#include "model/core/change_hub.h"
+#include "platform/data/folders.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/events/quit_signals.h"
+#include "platform/midi/incoming_data_scope.h"
+#include "platform/midi/midi_client.h"
+#include "platform/notices/notices.h"
+#include "ui/midi_setup/midi_setup_window.h"
 
 namespace {
 

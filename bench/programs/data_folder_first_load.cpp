@@ -11,13 +11,13 @@
 #include <filesystem>
 #include <string>
 
-#include "app/data_folder_load.h"
 #include "app/editor_objects.h"
-#include "files/data_folder.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
-#include "platform/dialogs.h"
-#include "platform/folders.h"
+#include "app/shell/data_folder_load.h"
+#include "files/data_folder/data_folder.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "platform/data/folders.h"
+#include "platform/dialogs/dialogs.h"
 #include "print_dialogs.h"
 #include "process_figures.h"
 

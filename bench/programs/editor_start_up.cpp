@@ -20,17 +20,17 @@
 #include <string>
 #include <vector>
 
-#include "app/app_windows.h"
-#include "app/application.h"
-#include "app/data_folder_load.h"
-#include "app/program_start.h"
-#include "app/qt_app_windows.h"
-#include "app/splash_window.h"
-#include "model/change_hub.h"
-#include "platform/dialogs.h"
-#include "platform/folders.h"
-#include "platform/midi_client.h"
-#include "platform/midi_offline_client.h"
+#include "app/main_window/application.h"
+#include "app/shell/app_windows.h"
+#include "app/shell/data_folder_load.h"
+#include "app/start/program_start.h"
+#include "app/start/qt_app_windows.h"
+#include "app/start/splash_window.h"
+#include "model/core/change_hub.h"
+#include "platform/data/folders.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/midi/midi_client.h"
+#include "platform/midi/midi_offline_client.h"
 #include "print_dialogs.h"
 #include "process_figures.h"
 

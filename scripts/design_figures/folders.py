@@ -82,7 +82,7 @@ def circles(src):
 
 
 def editstate(src):
-    with open(os.path.join(src, 'model/edit_state.h'), encoding='utf-8') as f:
+    with open(os.path.join(src, 'model/objects/edit_state.h'), encoding='utf-8') as f:
         text = f.read()
     body = re.search(r'\nstruct EditState \{(.*?)\n\};', text, re.S).group(1)
     body = re.sub(r'//[^\n]*', '', body)

@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
-#include "access/roz_text.h"
+#include "access/labels/roz_text.h"
 #include "codec/object_kinds.h"
-#include "model/edit_state.h"
-#include "model/program_banks.h"
-#include "model/program_categories.h"
-#include "model/program_library.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/program_banks.h"
+#include "model/program/program_categories.h"
+#include "model/program/program_library.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "access/roz_commands.h"
-#include "access/roz_lists.h"
+#include "access/labels/roz_commands.h"
+#include "access/labels/roz_lists.h"
 #include "access/roz_value_choosers.h"
 
 class StSVirPRGCont;

@@ -9,12 +9,12 @@
 #include <cstddef>
 #include <string>
 
+#include "access/labels/roz_text.h"
 #include "access/roz_class.h"
-#include "access/roz_text.h"
 #include "codec/object_kinds.h"
-#include "model/edit_state.h"
-#include "model/program_in_edit.h"
-#include "model/setup_in_edit.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/program_in_edit.h"
+#include "model/setup/setup_in_edit.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include <stdexcept>
 
+#include "access/labels/roz_text.h"
 #include "access/roz_class.h"
-#include "access/roz_text.h"
 #include "codec/object_kinds.h"
-#include "model/edit_state.h"
-#include "params/tables/setup_control_table.h"
+#include "model/objects/edit_state.h"
+#include "params/tables/value_tables/setup_control_table.h"
 
 namespace {
 

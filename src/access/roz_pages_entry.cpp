@@ -4,11 +4,11 @@
 
 #include <string_view>
 
+#include "access/labels/roz_program_labels.h"
+#include "access/labels/roz_text.h"
 #include "access/roz_class.h"
-#include "access/roz_program_labels.h"
-#include "access/roz_text.h"
 #include "codec/object_kinds.h"
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 
 namespace {
 constexpr int kProgramPageRows = 37;  // name, three common pages, 32 layer slots, one spare row

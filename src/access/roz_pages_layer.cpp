@@ -1,8 +1,8 @@
 // The layer pages of the spoken interface: the layer's function page, the list of its 19 pages,
 // each page's parameter labels with its heading, and the label map of all of them.
 
+#include "access/labels/spoken_page_lookup.h"
 #include "access/roz_class.h"
-#include "access/spoken_page_lookup.h"
 
 namespace L = spoken_layer_pages;
 

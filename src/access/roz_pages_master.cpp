@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "access/labels/roz_label_map.h"
+#include "access/labels/roz_master_labels.h"
+#include "access/labels/roz_text.h"
 #include "access/roz_class.h"
-#include "access/roz_label_map.h"
-#include "access/roz_master_labels.h"
-#include "access/roz_text.h"
 #include "codec/object_kinds.h"
 
 namespace L = RozMasterLabels;

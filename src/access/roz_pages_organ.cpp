@@ -1,8 +1,8 @@
 // The organ-mode pages of the spoken interface: the organ-mode program page of 18 sections, each
 // section's parameter page with its heading, and each section's label map.
 
+#include "access/labels/spoken_page_lookup.h"
 #include "access/roz_class.h"
-#include "access/spoken_page_lookup.h"
 
 namespace O = spoken_organ_pages;
 

@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "access/labels/roz_label_map.h"
+#include "access/labels/roz_setup_labels.h"
 #include "access/roz_class.h"
-#include "access/roz_label_map.h"
-#include "access/roz_setup_labels.h"
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 
 namespace L = RozSetupLabels;
 

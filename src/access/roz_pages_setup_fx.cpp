@@ -1,8 +1,8 @@
 // The parameter pages of the setup effects and the setup EQ.
 
+#include "access/labels/roz_setup_labels.h"
+#include "access/labels/roz_text.h"
 #include "access/roz_class.h"
-#include "access/roz_setup_labels.h"
-#include "access/roz_text.h"
 #include "codec/object_kinds.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "access/labels/roz_label_map.h"
+#include "access/labels/roz_text.h"
+#include "access/labels/roz_zone_labels.h"
 #include "access/roz_class.h"
-#include "access/roz_label_map.h"
-#include "access/roz_text.h"
-#include "access/roz_zone_labels.h"
 
 namespace L = RozZoneLabels;
 

@@ -4,14 +4,14 @@
 
 #include "access/roz_parameter_resolution.h"
 
+#include "access/labels/roz_master_labels.h"
+#include "access/labels/roz_program_labels.h"
+#include "access/labels/roz_setup_labels.h"
+#include "access/labels/roz_text.h"
+#include "access/labels/roz_zone_labels.h"
+#include "access/labels/spoken_page_lookup.h"
 #include "access/roz_class.h"
-#include "access/roz_master_labels.h"
-#include "access/roz_program_labels.h"
-#include "access/roz_setup_labels.h"
-#include "access/roz_zone_labels.h"
-#include "access/roz_text.h"
-#include "access/spoken_page_lookup.h"
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 
 namespace {
 

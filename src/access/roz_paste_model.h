@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
-#include "editing/setup/setup_display.h"
-#include "platform/byte_buffer.h"
-#include "platform/problem.h"
-#include "platform/timer.h"
+#include "editing/setup/base/setup_display.h"
+#include "platform/data/byte_buffer.h"
+#include "platform/dialogs/problem.h"
+#include "platform/events/timer.h"
 
 namespace RozPaste {
 inline constexpr int kNoRow = -1;

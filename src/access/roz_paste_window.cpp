@@ -9,10 +9,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "model/speech_module.h"
-#include "platform/problem.h"
+#include "model/speech/speech_module.h"
+#include "platform/dialogs/problem.h"
 #include "widgets/grid/list_window_parts.h"
-#include "widgets/single_window.h"
+#include "widgets/windows/single_window.h"
 
 namespace RozPaste {
 

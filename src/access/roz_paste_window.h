@@ -15,7 +15,7 @@
 #include <string>
 
 #include "access/roz_paste_model.h"
-#include "model/change_hub.h"
+#include "model/core/change_hub.h"
 
 class QComboBox;
 class QPushButton;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "access/roz_class.h"
-#include "model/layer_summary_view.h"
-#include "model/setup_summary_values.h"
+#include "model/objects/layer_summary_view.h"
+#include "model/setup/setup_summary_values.h"
 
 class RozSummaryLists : public LayerSummary::SpokenLayerList, public SetupSummaryViews::SpokenZoneList {
 public:

@@ -1,9 +1,9 @@
 #include "access/roz_value_choosers.h"
 
+#include "access/labels/roz_text.h"
 #include "access/roz_class.h"
-#include "access/roz_text.h"
 #include "access/vims_module.h"
-#include "model/speech_module.h"
+#include "model/speech/speech_module.h"
 #include "params/control/parameter_control.h"
 
 // ---- shared

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "access/labels/roz_lists.h"
 #include "access/roz_class.h"
-#include "access/roz_lists.h"
 #include "codec/object_kinds.h"
 #include "editing/effects/effect_chain_choice.h"
-#include "editing/program/navigation_commands.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/effect_chain_model.h"
-#include "model/program_common_description.h"
+#include "editing/program/commands/navigation_commands.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/effect_chain_model.h"
+#include "model/parameters/program_common_description.h"
 #include "params/parameter_state.h"
 
 namespace {

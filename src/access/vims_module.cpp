@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "access/roz_class.h"
-#include "access/vims_commands.h"
-#include "model/change_hub.h"
+#include "access/vim_menu/vims_commands.h"
+#include "model/core/change_hub.h"
 
 namespace VIMS_Module {
 

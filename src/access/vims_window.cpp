@@ -7,17 +7,17 @@
 #include <QLineEdit>
 #include <QMenuBar>
 
+#include "access/labels/spoken_list_box.h"
 #include "access/roz_class.h"
 #include "access/roz_summary_lists.h"
 #include "access/roz_value_chooser_widgets.h"
-#include "access/spoken_list_box.h"
-#include "access/vims_menu_bar.h"
-#include "access/vims_menu_bar_widget.h"
+#include "access/vim_menu/vims_menu_bar.h"
+#include "access/vim_menu/vims_menu_bar_widget.h"
 #include "access/vims_module.h"
-#include "model/change_hub.h"
-#include "widgets/current_editor_window.h"
-#include "widgets/search_combo_box.h"
-#include "widgets/single_window.h"
+#include "model/core/change_hub.h"
+#include "widgets/windows/current_editor_window.h"
+#include "widgets/windows/search_combo_box.h"
+#include "widgets/windows/single_window.h"
 
 namespace {
 

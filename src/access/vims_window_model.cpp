@@ -3,18 +3,18 @@
 #include <array>
 #include <string_view>
 
+#include "access/labels/roz_text.h"
 #include "access/roz_class.h"
-#include "access/roz_text.h"
-#include "access/vims_menu_bar.h"
+#include "access/vim_menu/vims_menu_bar.h"
 #include "editing/banks/bank_grid_rows.h"
 #include "editing/banks/search_combo_model.h"
 #include "editing/preferences/preference_settings.h"
-#include "editing/program/navigation_commands.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/speech_module.h"
-#include "platform/dialogs.h"
-#include "platform/problem.h"
+#include "editing/program/commands/navigation_commands.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/speech/speech_module.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/dialogs/problem.h"
 
 namespace {
 

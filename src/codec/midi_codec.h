@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/byte_buffer.h"
+#include "platform/data/byte_buffer.h"
 
 namespace MIDI_codec_Module {
 

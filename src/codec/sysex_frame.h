@@ -13,7 +13,7 @@
 #include <string>
 
 #include "codec/object_kinds.h"
-#include "platform/byte_buffer.h"
+#include "platform/data/byte_buffer.h"
 
 namespace Model_Module {
 

@@ -7,7 +7,7 @@
 #include <QSignalBlocker>
 
 #include "devtools/developer_window_makers.h"
-#include "widgets/window_sizes.h"
+#include "widgets/buttons/window_sizes.h"
 
 namespace Devtools {
 

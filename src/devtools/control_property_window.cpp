@@ -3,7 +3,7 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 
-#include "widgets/single_window.h"
+#include "widgets/windows/single_window.h"
 
 namespace Devtools {
 

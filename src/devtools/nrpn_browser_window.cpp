@@ -9,7 +9,7 @@
 #include <cstddef>
 
 #include "devtools/developer_window_makers.h"
-#include "editing/core/instrument_sends.h"
+#include "editing/core/instrument/instrument_sends.h"
 
 namespace NrpnBrowser {
 

@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "devtools/nrpn_browser_model.h"
+#include "devtools/nrpn/nrpn_browser_model.h"
 
 class QComboBox;
 class QLineEdit;

@@ -12,9 +12,9 @@
 #include <cstddef>
 #include <optional>
 
-#include "devtools/nrpn_log_model.h"
-#include "editing/core/parameter_monitor_door.h"
-#include "model/change_hub.h"
+#include "devtools/nrpn/nrpn_log_model.h"
+#include "editing/core/views/parameter_monitor_door.h"
+#include "model/core/change_hub.h"
 #include "model/views/parameter_message_views.h"
 
 class QListWidget;

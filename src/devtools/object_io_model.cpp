@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "editing/core/object_io_door.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
+#include "editing/core/views/object_io_door.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
 #include "params/dsp/dsp_function_captions.h"
 #include "params/parameter_state.h"
 

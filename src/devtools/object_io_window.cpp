@@ -10,8 +10,8 @@
 #include <QSignalBlocker>
 
 #include "devtools/developer_window_makers.h"
-#include "editing/core/main_status_field.h"
-#include "platform/rect.h"
+#include "editing/core/views/main_status_field.h"
+#include "platform/data/rect.h"
 
 namespace Devtools {
 

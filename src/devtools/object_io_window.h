@@ -10,8 +10,8 @@
 #include <optional>
 
 #include "devtools/object_io_model.h"
-#include "editing/core/object_io_door.h"
-#include "model/change_hub.h"
+#include "editing/core/views/object_io_door.h"
+#include "model/core/change_hub.h"
 
 class QLabel;
 class QLineEdit;

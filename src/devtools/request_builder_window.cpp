@@ -12,9 +12,9 @@
 #include <QPushButton>
 
 #include "codec/codec_state.h"
-#include "devtools/sysex_builder_window_parts.h"
-#include "devtools/sysex_request_builder.h"
-#include "devtools/sysex_request_builder_rows.h"
+#include "devtools/sysex/sysex_builder_window_parts.h"
+#include "devtools/sysex/sysex_request_builder.h"
+#include "devtools/sysex/sysex_request_builder_rows.h"
 
 namespace Devtools {
 

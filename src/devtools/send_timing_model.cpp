@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "params/parameter_state.h"
-#include "platform/dialogs.h"
+#include "platform/dialogs/dialogs.h"
 
 namespace SendTiming {
 

@@ -18,8 +18,8 @@
 #include <string>
 
 #include "codec/object_kinds.h"
-#include "platform/rect.h"
-#include "platform/timer.h"
+#include "platform/data/rect.h"
+#include "platform/events/timer.h"
 
 namespace SendTiming {
 

@@ -11,8 +11,8 @@
 #include <QTimer>
 
 #include "devtools/developer_window_makers.h"
-#include "model/change_hub.h"
-#include "widgets/window_scrolling.h"
+#include "model/core/change_hub.h"
+#include "widgets/windows/window_scrolling.h"
 
 namespace Devtools {
 

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "devtools/sysex_monitor.h"
+#include "devtools/sysex/sysex_monitor.h"
 
 class QTableWidget;
 class QScrollBar;

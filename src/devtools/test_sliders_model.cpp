@@ -1,9 +1,9 @@
 #include "devtools/test_sliders_model.h"
 
-#include "editing/core/instrument_sends.h"
-#include "editing/core/window_keys.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
+#include "editing/core/instrument/instrument_sends.h"
+#include "editing/core/views/window_keys.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
 #include "params/control/control_keys.h"
 #include "widgets/slider_strip_design.h"
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/rect.h"
+#include "platform/data/rect.h"
 #include "widgets/slider_strip_design.h"
 #include "widgets/window_colours.h"
 

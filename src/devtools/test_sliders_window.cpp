@@ -12,7 +12,7 @@
 #include "widgets/paramcontrols/parameter_any.h"
 #include "widgets/slider/slider_strip.h"
 #include "widgets/window_colours.h"
-#include "widgets/window_key_events.h"
+#include "widgets/windows/window_key_events.h"
 
 namespace TestSliders {
 

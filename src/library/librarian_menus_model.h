@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/dialogs.h"
-#include "platform/problem.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/dialogs/problem.h"
 
 class ObjProgramClass;
 

@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "widgets/skin.h"
+#include "widgets/skin/skin.h"
 
 namespace Librarian {
 

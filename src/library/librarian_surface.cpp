@@ -5,8 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "widgets/controls/panel_painting.h"
 #include "widgets/grid/sts_grid_control.h"
-#include "widgets/panel_painting.h"
 
 namespace Librarian {
 

@@ -4,9 +4,9 @@
 
 #include "editing/banks/object_librarian_write.h"
 #include "editing/banks/object_popup_menus.h"
-#include "files/bank_files.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
+#include "files/banks/bank_files.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
 
 namespace ObjectLibrarian {
 

@@ -15,9 +15,9 @@
 #include <memory>
 #include <string>
 
-#include "files/file_manager.h"
+#include "files/opening/file_manager.h"
 #include "library/object_librarian_lists_model.h"
-#include "platform/problem.h"
+#include "platform/dialogs/problem.h"
 
 class ZR5Class;
 

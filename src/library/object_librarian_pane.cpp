@@ -10,14 +10,14 @@
 #include <tuple>
 
 #include "codec/object_kinds.h"
-#include "editing/core/library_pane_state.h"
-#include "platform/problem.h"
-#include "widgets/drawn_button.h"
+#include "editing/core/views/library_pane_state.h"
+#include "platform/dialogs/problem.h"
+#include "widgets/buttons/drawn_button.h"
+#include "widgets/buttons/window_sizes.h"
 #include "widgets/grid/grid_host.h"
-#include "widgets/grid/sts_grid_control.h"
 #include "widgets/grid/list_window_parts.h"
-#include "widgets/skin.h"
-#include "widgets/window_sizes.h"
+#include "widgets/grid/sts_grid_control.h"
+#include "widgets/skin/skin.h"
 
 namespace Librarian {
 

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "library/object_librarian_model.h"
-#include "model/change_hub.h"
+#include "model/core/change_hub.h"
 #include "widgets/grid/object_grid_adapter.h"
 
 class Button_Class;

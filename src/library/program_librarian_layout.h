@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "model/program_library.h"
-#include "platform/rect.h"
+#include "model/program/program_library.h"
+#include "platform/data/rect.h"
 
 namespace ProgramLibrarianLayout {
 

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/stored_program.h"
+#include "model/objects/stored_program.h"
 
 namespace Widgets {
 class GridModel;

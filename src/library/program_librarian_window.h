@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "library/program_librarian_model.h"
-#include "model/change_hub.h"
-#include "model/program_library.h"
-#include "model/stored_program.h"
+#include "model/core/change_hub.h"
+#include "model/objects/stored_program.h"
+#include "model/program/program_library.h"
 #include "widgets/grid/grid_host.h"
 
 class Button_Class;

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "editing/program/program_property_view.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
+#include "editing/program/display/program_property_view.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
 
 namespace ProgramProperties {
 

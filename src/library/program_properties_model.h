@@ -2,7 +2,7 @@
 // The program properties window ("Properties", 577 x 379) without a screen: the places, colours and
 // texts of its controls as data, and what its Reset and its refills while open show.
 //
-// What the window shows is computed by the core (editing/program/program_property_view.h): the
+// What the window shows is computed by the core (editing/program/display/program_property_view.h): the
 // window only draws it. The where-used search keeps no index between calls, so every fill reads the
 // stored setups as they are now, and Reset is a fill of the same program again.
 

@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "library/program_properties_model.h"
-#include "widgets/drawn_button.h"
+#include "platform/dialogs/qt_modal_loop.h"
+#include "widgets/buttons/drawn_button.h"
 #include "widgets/edit/progress_bar.h"
-#include "widgets/lcd_display.h"
 #include "widgets/grid/list_window_parts.h"
-#include "widgets/single_window.h"
-#include "widgets/window_key_events.h"
-#include "platform/qt_modal_loop.h"
+#include "widgets/panels/lcd_display.h"
+#include "widgets/windows/single_window.h"
+#include "widgets/windows/window_key_events.h"
 
 namespace ProgramProperties {
 

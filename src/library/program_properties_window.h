@@ -13,8 +13,8 @@
 
 #include <QDialog>
 
-#include "editing/program/program_property_view.h"
-#include "model/change_hub.h"
+#include "editing/program/display/program_property_view.h"
+#include "model/core/change_hub.h"
 
 class Button_Class;
 class LCDClass;

@@ -6,17 +6,17 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "editing/core/window_keys.h"
+#include "editing/core/views/window_keys.h"
 #include "loaders/arrangement_panel.h"
+#include "loaders/load_all/select_load_dialog.h"
 #include "loaders/loader_surface.h"
-#include "loaders/select_load_dialog.h"
-#include "platform/dialogs.h"
-#include "platform/qt_menu.h"
-#include "widgets/drawn_button.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/dialogs/qt_menu.h"
+#include "widgets/buttons/drawn_button.h"
+#include "widgets/buttons/window_sizes.h"
 #include "widgets/grid/list_window_parts.h"
-#include "widgets/single_window.h"
-#include "widgets/window_key_events.h"
-#include "widgets/window_sizes.h"
+#include "widgets/windows/single_window.h"
+#include "widgets/windows/window_key_events.h"
 
 namespace {
 

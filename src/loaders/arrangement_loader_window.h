@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "loaders/arrangement_loader_model.h"
+#include "loaders/arrangement/arrangement_loader_model.h"
 
 class ArrangementCont;
 class Button_Class;

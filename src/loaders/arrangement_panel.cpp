@@ -1,9 +1,9 @@
 #include "loaders/arrangement_panel.h"
 
-#include "files/factory_object_set.h"
+#include "files/data_folder/factory_object_set.h"
 #include "loaders/dependency_list_view.h"
-#include "platform/problem.h"
-#include "widgets/lcd_display.h"
+#include "platform/dialogs/problem.h"
+#include "widgets/panels/lcd_display.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "loaders/arrangement_panel_model.h"
+#include "loaders/arrangement/arrangement_panel_model.h"
 
 class DependencyListView;
 class LCDClass;

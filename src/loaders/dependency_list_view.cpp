@@ -8,7 +8,7 @@
 #include <numeric>
 
 #include "editing/arrangement/dependency_rows.h"
-#include "loaders/loader_container_model.h"
+#include "loaders/arrangement/loader_container_model.h"
 
 namespace {
 

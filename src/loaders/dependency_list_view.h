@@ -14,7 +14,7 @@
 #include <array>
 #include <string_view>
 
-#include "platform/rect.h"
+#include "platform/data/rect.h"
 
 namespace Arrangement {
 struct DependencyList;

@@ -6,21 +6,21 @@
 #include <QTableWidget>
 
 #include "editing/arrangement/dependency_rows.h"
-#include "files/factory_object_set.h"
+#include "files/data_folder/factory_object_set.h"
+#include "loaders/arrangement/loader_container_model.h"
 #include "loaders/dependency_list_view.h"
-#include "loaders/loader_container_model.h"
 #include "loaders/loader_dependency_model.h"
 #include "loaders/loader_dependency_tables.h"
 #include "loaders/loader_object_list_model.h"
 #include "loaders/loader_send_selected.h"
-#include "model/object_store.h"
-#include "platform/dialogs.h"
-#include "widgets/drawn_button.h"
+#include "model/objects/object_store.h"
+#include "platform/dialogs/dialogs.h"
+#include "widgets/buttons/drawn_button.h"
+#include "widgets/buttons/window_sizes.h"
 #include "widgets/grid/list_window_parts.h"
-#include "widgets/lcd_display.h"
-#include "widgets/list_cell_colours.h"
-#include "widgets/list_cells.h"
-#include "widgets/window_sizes.h"
+#include "widgets/panels/lcd_display.h"
+#include "widgets/windows/list_cell_colours.h"
+#include "widgets/windows/list_cells.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <functional>
 #include <memory>
 
+#include "loaders/arrangement/loader_container_model.h"
+#include "loaders/arrangement/loader_view_state.h"
 #include "loaders/dependency_list_view.h"
-#include "loaders/loader_container_model.h"
-#include "loaders/loader_view_state.h"
 
 class Button_Class;
 class LCDClass;

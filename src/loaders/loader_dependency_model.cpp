@@ -4,9 +4,9 @@
 #include <string>
 
 #include "codec/object_kinds.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
-#include "model/program_categories.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "model/program/program_categories.h"
 
 namespace LoaderDependencies {
 

@@ -9,7 +9,7 @@
 
 #include <array>
 
-#include "loaders/loader_view_state.h"
+#include "loaders/arrangement/loader_view_state.h"
 
 class ZR5Class;
 

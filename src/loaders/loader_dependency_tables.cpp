@@ -2,9 +2,9 @@
 
 #include <charconv>
 
-#include "editing/core/walk_progress.h"
+#include "editing/core/instrument/walk_progress.h"
 #include "editing/files/dependency_listings.h"
-#include "platform/text_case.h"
+#include "platform/data/text_case.h"
 
 namespace LoaderDependencyTables {
 

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "loaders/loader_view_state.h"
-#include "platform/problem.h"
+#include "loaders/arrangement/loader_view_state.h"
+#include "platform/dialogs/problem.h"
 
 class PBarClass;
 class ZR5Class;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "loaders/loader_view_state.h"
+#include "loaders/arrangement/loader_view_state.h"
 
 class ZR5Class;
 

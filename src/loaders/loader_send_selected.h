@@ -27,9 +27,9 @@
 #include <string>
 #include <vector>
 
-#include "files/loader_write_targets.h"
-#include "loaders/loader_view_state.h"
-#include "platform/problem.h"
+#include "files/opening/loader_write_targets.h"
+#include "loaders/arrangement/loader_view_state.h"
+#include "platform/dialogs/problem.h"
 
 class ZR5Class;
 

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <utility>
 
-#include "loaders/loader_window_model.h"
+#include "loaders/arrangement/loader_window_model.h"
 #include "widgets/window_colours.h"
 
 LoaderSurface::LoaderSurface(std::function<void()> resized) : resized_(std::move(resized)) {}

@@ -4,18 +4,18 @@
 #include <QLabel>
 #include <QMenuBar>
 
-#include "editing/core/walk_progress.h"
-#include "files/all_data_image.h"
-#include "files/single_object_files.h"
+#include "editing/core/instrument/walk_progress.h"
+#include "files/data_folder/all_data_image.h"
+#include "files/data_folder/single_object_files.h"
+#include "loaders/arrangement/loader_window_model.h"
 #include "loaders/loader_container.h"
 #include "loaders/loader_dependency_tables.h"
 #include "loaders/loader_surface.h"
-#include "loaders/loader_window_model.h"
-#include "platform/problem.h"
+#include "platform/dialogs/problem.h"
 #include "widgets/edit/progress_bar.h"
 #include "widgets/grid/list_window_parts.h"
-#include "widgets/single_window.h"
 #include "widgets/window_colours.h"
+#include "widgets/windows/single_window.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "loaders/load_all_dialog_flow.h"
+#include "loaders/load_all/load_all_dialog_flow.h"
 
 class QAction;
 class QLabel;

@@ -1,11 +1,11 @@
 #include "midi/transport.h"
 
-#include "midi/ports/port_search.h"
 #include "codec/codec_state.h"
 #include "midi/ports/midi_osx_ports.h"
-#include "midi/protocol/identity.h"
-#include "midi/protocol/inbound_router.h"
-#include "midi/transfer/send_spool.h"
+#include "midi/ports/port_search.h"
+#include "midi/protocol/exchange/identity.h"
+#include "midi/protocol/inbound/inbound_router.h"
+#include "midi/transfer/spool/send_spool.h"
 
 // The parts are value-initialised: the members without an initialiser start as zeros.
 Transport::Transport() : PortState(), ProtocolState(), TransferState() {

@@ -11,8 +11,8 @@
 // accessors; the rest of the program reaches every member through transport().
 
 #include "midi/ports/port_state.h"
-#include "midi/protocol/protocol_state.h"
-#include "midi/transfer/transfer_state.h"
+#include "midi/protocol/exchange/protocol_state.h"
+#include "midi/transfer/spool/transfer_state.h"
 
 // Made, it joins the subfolders where a lower one calls a higher one: the ports hand the input to
 // the protocol's inbound router and ask for the identity, the receive side hands the spool's replies

@@ -16,7 +16,7 @@
 #include "params/control/control_state.h"
 #include "params/dsp/dsp_state.h"
 #include "params/effects/effects_state.h"
-#include "params/tables/tables_state.h"
+#include "params/tables/value_tables/tables_state.h"
 
 // Made, it joins the subfolders where a lower one calls a higher one: the controls show the effect
 // domains' values with the effects' texts.

@@ -3,16 +3,16 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "platform/problem.h"
-#include "widgets/drawn_button.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "platform/dialogs/problem.h"
+#include "widgets/buttons/drawn_button.h"
 #include "widgets/edit/lay_button.h"
 #include "widgets/edit/layer_summary_tile.h"
-#include "widgets/grid/sts_grid_control.h"
 #include "widgets/grid/list_window_parts.h"
-#include "widgets/single_window.h"
-#include "widgets/window_key_events.h"
+#include "widgets/grid/sts_grid_control.h"
+#include "widgets/windows/single_window.h"
+#include "widgets/windows/window_key_events.h"
 
 namespace ui {
 

@@ -1,13 +1,13 @@
 // The ticks of the six timers the MIDI set-up window hosts for the whole program.
 #include <string>
 
-#include "editing/core/midi_port_choices.h"
-#include "editing/core/received_notes.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/speech_now.h"
-#include "ui/key_piano.h"
-#include "ui/midi_setup_model.h"
+#include "editing/core/instrument/midi_port_choices.h"
+#include "editing/core/state/received_notes.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/speech/speech_now.h"
+#include "ui/midi_setup/key_piano.h"
+#include "ui/midi_setup/midi_setup_model.h"
 #include "ui/received_note_views.h"
 
 namespace MidiSetup {

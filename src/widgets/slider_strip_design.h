@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "platform/rect.h"
+#include "platform/data/rect.h"
 
 namespace SliderStrip {
 

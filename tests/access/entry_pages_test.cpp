@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "access/roz_class.h"
-#include "model/edit_state.h"
-#include "model/program_banks.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/program_banks.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include "access/labels/roz_text.h"
 #include "access/roz_class.h"
-#include "access/roz_text.h"
-#include "model/edit_state.h"
-#include "model/program_banks.h"
-#include "model/program_categories.h"
-#include "params/tables/setup_control_table.h"
-#include "params/tables/tables_state.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/program_banks.h"
+#include "model/program/program_categories.h"
+#include "params/tables/value_tables/setup_control_table.h"
+#include "params/tables/value_tables/tables_state.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 
 #include "access/roz_class.h"
 #include "access/roz_summary_lists.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/program_banks.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/program_banks.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "access/roz_class.h"
-#include "model/edit_state.h"
-#include "model/program_banks.h"
-#include "model/program_in_edit.h"
-#include "model/setup_in_edit.h"
-#include "params/tables/setup_control_table.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/program_banks.h"
+#include "model/objects/program_in_edit.h"
+#include "model/setup/setup_in_edit.h"
+#include "params/tables/value_tables/setup_control_table.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "access/roz_class.h"
-#include "model/setup_effect_description.h"
-#include "params/tables/master_parameter_table.h"
+#include "model/setup_fields/setup_effect_description.h"
+#include "params/tables/value_tables/master_parameter_table.h"
 
 namespace roz_pages_master_test {
 

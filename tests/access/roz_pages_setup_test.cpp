@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "access/roz_class.h"
-#include "model/edit_state.h"
-#include "model/setup_parameter_description.h"
+#include "model/objects/edit_state.h"
+#include "model/setup/setup_parameter_description.h"
 
 namespace roz_pages_setup_test {
 

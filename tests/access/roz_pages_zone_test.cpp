@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "access/roz_class.h"
-#include "model/setup_parameter_description.h"
+#include "model/setup/setup_parameter_description.h"
 
 namespace roz_pages_zone_test {
 

@@ -11,7 +11,7 @@
 
 #include "access/roz_class.h"
 #include "access/roz_parameter_resolution.h"
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 
 namespace roz_parameter_resolution_test {
 

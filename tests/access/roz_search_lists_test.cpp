@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "access/roz_class.h"
-#include "editing/program/program_display.h"
-#include "model/edit_state.h"
+#include "editing/program/display/program_display.h"
+#include "model/objects/edit_state.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The spoken list: what the focus, a selection, a cleared selection, the Blocked flag and ResetMe
 // speak and report, and the list box widget that shows one list and hands it the user's events.
 
-#include "access/spoken_list_box.h"
+#include "access/labels/spoken_list_box.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "access/roz_lists.h"
-#include "model/edit_state.h"
-#include "platform/speech.h"
-#include "platform/timer.h"
+#include "access/labels/roz_lists.h"
+#include "model/objects/edit_state.h"
+#include "platform/events/timer.h"
+#include "platform/notices/speech.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "access/labels/roz_lists.h"
 #include "access/roz_class.h"
-#include "access/roz_lists.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/effect_chain_model.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/effect_chain_model.h"
 #include "params/parameter_state.h"
 #include "support/sent_midi.h"
 

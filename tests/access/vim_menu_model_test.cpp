@@ -2,7 +2,7 @@
 // handler and object each entry's code reaches, the summary request and the main window's hold,
 // the keys, the speech of the selected entry and the 100 ms close after an entry has run.
 
-#include "access/vim_menu_model.h"
+#include "access/vim_menu/vim_menu_model.h"
 
 #include <gtest/gtest.h>
 
@@ -10,19 +10,19 @@
 #include <string>
 #include <vector>
 
-#include "editing/core/bank_menu_targets.h"
-#include "editing/core/editing_state.h"
+#include "editing/core/state/editing_state.h"
+#include "editing/core/views/bank_menu_targets.h"
 #include "editing/layer/layer_edit_menu.h"
-#include "editing/setup/zone_edit_menu.h"
-#include "midi/protocol/dump_requests.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
-#include "model/program_banks.h"
-#include "model/program_in_edit.h"
-#include "platform/dialogs.h"
-#include "platform/speech.h"
-#include "platform/timer.h"
+#include "editing/setup/zone/zone_edit_menu.h"
+#include "midi/protocol/exchange/dump_requests.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "model/objects/program_banks.h"
+#include "model/objects/program_in_edit.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/events/timer.h"
+#include "platform/notices/speech.h"
 #include "support/sent_midi.h"
 
 namespace vim_menu_model_test {

@@ -2,7 +2,7 @@
 // list over the whole box; a selection is spoken, Return and a double click run the selected entry
 // and the window closes 100 ms later, Escape closes it at once.
 
-#include "access/vim_menu_window.h"
+#include "access/vim_menu/vim_menu_window.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "editing/layer/layer_edit_menu.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/program_banks.h"
-#include "platform/speech.h"
-#include "platform/timer.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/program_banks.h"
+#include "platform/events/timer.h"
+#include "platform/notices/speech.h"
 #include "support/window_clicks.h"
 #include "widgets/widget_events.h"
 

@@ -2,7 +2,7 @@
 // window handles and that every other item names an application action, and the receive and
 // transmit items' object kinds.
 
-#include "access/vims_menu_bar.h"
+#include "access/vim_menu/vims_menu_bar.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,11 @@
 
 #include "access/roz_class.h"
 #include "access/vims_window_model.h"
-#include "app/app_windows.h"
-#include "app/menu_commands.h"
+#include "app/main_window/menu_commands.h"
+#include "app/shell/app_windows.h"
 #include "editing/banks/search_combo_model.h"
-#include "model/change_hub.h"
-#include "platform/dialogs.h"
+#include "model/core/change_hub.h"
+#include "platform/dialogs/dialogs.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "access/roz_class.h"
-#include "access/vims_menu_bar.h"
+#include "access/vim_menu/vims_menu_bar.h"
 #include "access/vims_module.h"
 #include "editing/banks/search_combo_model.h"
-#include "model/edit_state.h"
-#include "model/program_banks.h"
-#include "params/tables/setup_control_table.h"
-#include "platform/dialogs.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/program_banks.h"
+#include "params/tables/value_tables/setup_control_table.h"
+#include "platform/dialogs/dialogs.h"
 
 namespace {
 
@@ -302,10 +302,10 @@ TEST_F(VimsWindowModelTest, AfterClosingTheListsReportToNobody) {
 }  // namespace
 
 #include "editing/banks/bank_grid_rows.h"
-#include "model/change_hub.h"
-#include "model/object_store.h"
-#include "model/program_banks.h"
-#include "model/program_in_edit.h"
+#include "model/core/change_hub.h"
+#include "model/objects/object_store.h"
+#include "model/objects/program_banks.h"
+#include "model/objects/program_in_edit.h"
 #include "model/stored_program_fixtures.h"
 #include "support/store_fixtures.h"
 

@@ -15,14 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "access/labels/spoken_list_box.h"
 #include "access/roz_class.h"
-#include "access/spoken_list_box.h"
-#include "access/vims_menu_bar.h"
+#include "access/vim_menu/vims_menu_bar.h"
 #include "access/vims_module.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/setup_summary_values.h"
-#include "params/tables/setup_control_table.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/setup/setup_summary_values.h"
+#include "params/tables/value_tables/setup_control_table.h"
 #include "support/window_clicks.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/about_credits.h"
-#include "app/about_window.h"
-#include "app/qt_app_windows.h"
+#include "app/start/about_credits.h"
+#include "app/start/about_window.h"
+#include "app/start/qt_app_windows.h"
 #include "app_fixture.h"
 
 namespace {

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/algorithm_views_app.h"
+#include "app/commands/algorithm_views_app.h"
 #include "codec/midi_codec.h"
 #include "editors/program/algorithm/write_algorithm_dialog.h"
-#include "model/layer_object.h"
+#include "model/objects/layer_object.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
-#include "app/program_bank_panel.h"
-#include "app/setup_bank_panel.h"
+#include "app/banks/program_bank_panel.h"
+#include "app/banks/setup_bank_panel.h"
+#include "app/main_window/main_window.h"
 #include "midi/ports/midi_send.h"
 #include "midi/transport.h"
+#include "ui/range/range_receive.h"
 #include "ui/range_dialog_fixture.h"
-#include "ui/range_receive.h"
 #include "widgets/grid/sts_grid_control.h"
 
 namespace bank_grid_repaint_test {

@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "app/bank_button_panel.h"
-#include "app/category_button_panel.h"
-#include "app/program_panel_host.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
+#include "app/banks/bank_button_panel.h"
+#include "app/banks/category_button_panel.h"
+#include "app/banks/program_panel_host.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
 #include "model/stored_program_fixtures.h"
 #include "support/store_fixtures.h"
-#include "widgets/drawn_button.h"
+#include "widgets/buttons/drawn_button.h"
 #include "widgets/widget_events.h"
 
 namespace bank_panels_test {

@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "app/computer_key_piano.h"
+#include "app/commands/computer_key_piano.h"
 #include "app_fixture.h"
-#include "editing/core/window_keys.h"
+#include "editing/core/views/window_keys.h"
 #include "midi/ports/midi_osx_output.h"
 #include "midi/ports/midi_send.h"
-#include "ui/status_window.h"
+#include "ui/transaction/status_window.h"
 
 namespace computer_key_piano_test {
 namespace {

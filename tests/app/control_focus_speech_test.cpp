@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "app_fixture.h"
-#include "editors/program/program_common_window.h"
-#include "model/program_banks.h"
+#include "editors/program/common/program_common_window.h"
+#include "model/objects/program_banks.h"
 #include "params/control/control_focus.h"
 #include "params/control/parameter_control.h"
-#include "params/tables/program_common_table.h"
-#include "widgets/drawn_panel_canvas.h"
+#include "params/tables/value_tables/program_common_table.h"
+#include "widgets/controls/drawn_panel_canvas.h"
+#include "widgets/controls/qt_control_picture.h"
 #include "widgets/edit/lay_button.h"
-#include "widgets/qt_control_picture.h"
 #include "widgets/widget_events.h"
 
 namespace control_focus_speech_test {

@@ -5,8 +5,8 @@
 
 #include <QWidget>
 
-#include "app/menu_commands.h"
-#include "app/qt_app_windows.h"
+#include "app/main_window/menu_commands.h"
+#include "app/start/qt_app_windows.h"
 #include "app_fixture.h"
 #include "devtools/developer_windows.h"
 

@@ -11,20 +11,20 @@
 #include <string>
 #include <vector>
 
-#include "app/edit_command_windows.h"
-#include "app/edit_menu_context.h"
-#include "app/menu_commands.h"
-#include "app/qt_app_windows.h"
-#include "app/status_line.h"
+#include "app/main_window/edit_command_windows.h"
+#include "app/main_window/edit_menu_context.h"
+#include "app/main_window/menu_commands.h"
+#include "app/shell/status_line.h"
+#include "app/start/qt_app_windows.h"
 #include "app_fixture.h"
-#include "editors/setup/rename_popup_window.h"
+#include "editing/core/state/editing_state.h"
+#include "editors/setup/dialogs/rename_popup_window.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "model/objects/program_banks.h"
 #include "recording_status_line.h"
-#include "editing/core/editing_state.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
-#include "model/program_banks.h"
-#include "ui/write_setup_dialog.h"
+#include "ui/write/write_setup_dialog.h"
 
 namespace {
 

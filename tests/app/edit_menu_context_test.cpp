@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "app/edit_menu_context.h"
-#include "app/program_start.h"
+#include "app/main_window/edit_menu_context.h"
+#include "app/start/program_start.h"
 #include "app_fixture.h"
-#include "editing/core/copy_buffers.h"
+#include "editing/core/state/copy_buffers.h"
 #include "editing/layer/layer_edit_menu.h"
 #include "editing/layer/layer_page_window.h"
 

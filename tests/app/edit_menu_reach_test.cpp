@@ -14,18 +14,18 @@
 #include <string>
 #include <vector>
 
-#include "app/edit_menu_context.h"
-#include "app/main_window.h"
-#include "app/menu_bar_reach.h"
-#include "app/menu_commands.h"
-#include "app/program_start.h"
-#include "app/qt_app_windows.h"
+#include "app/bars/menu_bar_reach.h"
+#include "app/main_window/edit_menu_context.h"
+#include "app/main_window/main_window.h"
+#include "app/main_window/menu_commands.h"
+#include "app/start/program_start.h"
+#include "app/start/qt_app_windows.h"
 #include "app_fixture.h"
-#include "editing/program/navigation_commands.h"
+#include "editing/program/commands/navigation_commands.h"
 #include "editors/program/algorithm/algorithm_editor_window.h"
-#include "editors/program/layer_page_window.h"
+#include "editors/program/common/program_common_window.h"
+#include "editors/program/layer_page/layer_page_window.h"
 #include "editors/program/organ/organ_editor_window.h"
-#include "editors/program/program_common_window.h"
 #include "editors/setup/setup_editor_window.h"
 #include "widgets/widget_events.h"
 

@@ -1,15 +1,15 @@
 // The run's objects made at start-up: a second start-up (a restart) replaces every one of them, so
 // nothing edited before it survives, and the per-channel selections go back to their start.
 
-#include "app/composition_root.h"
+#include "app/main_window/composition_root.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "model/edit_state.h"
-#include "model/master_object.h"
-#include "model/object_store.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "model/setup_fields/master_object.h"
 
 namespace {
 

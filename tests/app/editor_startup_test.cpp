@@ -15,18 +15,18 @@
 #include <string>
 #include <vector>
 
-#include "app/editor_startup.h"
-#include "app/program_start.h"
-#include "app/qt_menu_bar.h"
-#include "app/shell_state.h"
+#include "app/main_window/editor_startup.h"
+#include "app/main_window/qt_menu_bar.h"
+#include "app/shell/shell_state.h"
+#include "app/start/program_start.h"
 #include "app_fixture.h"
 #include "codec/codec_state.h"
 #include "midi/transport.h"
-#include "model/program_banks.h"
+#include "model/objects/program_banks.h"
 #include "params/control/parameter_domains.h"
-#include "params/tables/program_value_arrays.h"
-#include "widgets/on_mac.h"
-#include "widgets/widget_state.h"
+#include "params/tables/value_tables/program_value_arrays.h"
+#include "widgets/skin/widget_state.h"
+#include "widgets/windows/on_mac.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/exit_on_refusal.h"
-#include "midi/protocol/identity.h"
-#include "model/change_hub.h"
-#include "platform/dialogs.h"
+#include "app/shell/exit_on_refusal.h"
+#include "midi/protocol/exchange/identity.h"
+#include "model/core/change_hub.h"
+#include "platform/dialogs/dialogs.h"
 
 namespace {
 

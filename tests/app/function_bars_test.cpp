@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "app/app_windows.h"
-#include "app/function_bars.h"
-#include "app/main_bar_actions.h"
-#include "editing/core/navigation_views.h"
-#include "editing/program/stored_object_commands.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/program_banks.h"
+#include "app/banks/function_bars.h"
+#include "app/bars/main_bar_actions.h"
+#include "app/shell/app_windows.h"
+#include "editing/core/views/navigation_views.h"
+#include "editing/program/commands/stored_object_commands.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/program_banks.h"
 #include "support/store_fixtures.h"
-#include "widgets/drawn_button.h"
+#include "widgets/buttons/drawn_button.h"
 #include "widgets/widget_events.h"
 
 namespace {

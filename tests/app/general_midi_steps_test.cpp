@@ -6,12 +6,12 @@
 #include <QApplication>
 
 #include "app_fixture.h"
-#include "editing/setup/master_page_handlers.h"
-#include "editors/program/layer_page_window.h"
-#include "editors/program/program_common_window.h"
+#include "editing/setup/master/master_page_handlers.h"
+#include "editors/program/common/program_common_window.h"
+#include "editors/program/layer_page/layer_page_window.h"
 #include "editors/setup/setup_editor_window.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
 #include "params/parameter_state.h"
 
 namespace general_midi_steps_test {

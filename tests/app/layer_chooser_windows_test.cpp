@@ -13,19 +13,19 @@
 #include <string>
 #include <vector>
 
-#include "app/layer_chooser_windows.h"
-#include "app/status_line.h"
+#include "app/commands/layer_chooser_windows.h"
+#include "app/shell/status_line.h"
 #include "app_fixture.h"
-#include "editing/setup/master_menu.h"
-#include "editing/setup/setup_page_handlers.h"
+#include "editing/setup/master/master_menu.h"
+#include "editing/setup/pages/setup_page_handlers.h"
 #include "editors/patterns/pattern_chooser_window.h"
-#include "editors/program/key_map_chooser_window.h"
+#include "editors/program/common/key_map_chooser_window.h"
 #include "library/object_librarian_pane.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "params/tables/setup_control_table.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "params/tables/value_tables/setup_control_table.h"
 #include "recording_status_line.h"
-#include "widgets/drawn_button.h"
+#include "widgets/buttons/drawn_button.h"
 #include "widgets/grid/sts_grid_control.h"
 #include "widgets/widget_events.h"
 

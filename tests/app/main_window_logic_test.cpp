@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "app/channel_bar_layout.h"
-#include "app/main_bar_actions.h"
-#include "app/main_window_events.h"
-#include "app/main_window_layout.h"
-#include "app/mode_change.h"
-#include "app/status_line.h"
+#include "app/banks/main_window_layout.h"
+#include "app/bars/channel_bar_layout.h"
+#include "app/bars/main_bar_actions.h"
+#include "app/main_window/main_window_events.h"
+#include "app/shell/mode_change.h"
+#include "app/shell/status_line.h"
 #include "app_fixture.h"
-#include "editing/core/edit_context.h"
 #include "editing/banks/object_deleting.h"
-#include "editing/program/mixer_channel_read.h"
-#include "model/object_store.h"
+#include "editing/core/state/edit_context.h"
+#include "editing/program/display/mixer_channel_read.h"
+#include "model/objects/object_store.h"
 #include "params/parameter_state.h"
 #include "support/sent_midi.h"
 

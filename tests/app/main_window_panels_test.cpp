@@ -7,18 +7,18 @@
 #include <QApplication>
 #include <QImage>
 
-#include "app/bank_button_panel.h"
-#include "app/category_button_panel.h"
-#include "app/channel_bar.h"
-#include "app/function_bars.h"
-#include "app/main_window.h"
-#include "app/program_bank_panel.h"
-#include "app/setup_bank_panel.h"
-#include "app/view_panels.h"
+#include "app/banks/bank_button_panel.h"
+#include "app/banks/category_button_panel.h"
+#include "app/banks/function_bars.h"
+#include "app/banks/program_bank_panel.h"
+#include "app/banks/setup_bank_panel.h"
+#include "app/banks/view_panels.h"
+#include "app/bars/channel_bar.h"
+#include "app/main_window/main_window.h"
 #include "app_fixture.h"
 #include "editing/banks/bank_grid_rows.h"
+#include "widgets/buttons/drawn_button.h"
 #include "widgets/grid/sts_grid_control.h"
-#include "widgets/drawn_button.h"
 #include "widgets/widget_events.h"
 
 namespace {

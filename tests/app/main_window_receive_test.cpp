@@ -9,20 +9,20 @@
 #include <memory>
 #include <string>
 
-#include "app/channel_bar.h"
-#include "app/main_window.h"
-#include "app/program_bank_panel.h"
-#include "editing/program/navigation_commands.h"
-#include "editing/program/program_display.h"
-#include "editing/program/channel_selection.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
+#include "app/banks/program_bank_panel.h"
+#include "app/bars/channel_bar.h"
+#include "app/main_window/main_window.h"
+#include "editing/program/commands/navigation_commands.h"
+#include "editing/program/display/channel_selection.h"
+#include "editing/program/display/program_display.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
 #include "model/stored_program_fixtures.h"
 #include "params/labels/bank_number_text.h"
 #include "protocol/protocol_fixture.h"
 #include "widgets/edit/button_chan.h"
-#include "widgets/lcd_display.h"
+#include "widgets/panels/lcd_display.h"
 
 namespace main_window_receive_test {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/qt_menu_bar.h"
+#include "app/main_window/qt_menu_bar.h"
 #include "app_fixture.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/menu_bar_model.h"
-#include "app/menu_commands.h"
+#include "app/bars/menu_bar_model.h"
+#include "app/main_window/menu_commands.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/menu_commands.h"
+#include "app/main_window/menu_commands.h"
 #include "app_fixture.h"
 #include "midi/transport.h"
-#include "model/change_hub.h"
+#include "model/core/change_hub.h"
 
 namespace {
 

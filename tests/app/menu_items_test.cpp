@@ -14,17 +14,17 @@
 #include <string>
 #include <vector>
 
-#include "app/menu_commands.h"
-#include "app/qt_app_windows.h"
-#include "app/qt_menu_bar.h"
-#include "app/status_line.h"
 #include "address_catcher.h"
+#include "app/main_window/menu_commands.h"
+#include "app/main_window/qt_menu_bar.h"
+#include "app/shell/status_line.h"
+#include "app/start/qt_app_windows.h"
 #include "app_fixture.h"
-#include "editors/program/layer_page_window.h"
-#include "model/object_store.h"
-#include "platform/file_dialogs.h"
-#include "platform/folders.h"
-#include "ui/range_transfer_windows.h"
+#include "editors/program/layer_page/layer_page_window.h"
+#include "model/objects/object_store.h"
+#include "platform/data/folders.h"
+#include "platform/dialogs/file_dialogs.h"
+#include "ui/range/range_transfer_windows.h"
 
 namespace menu_items_test {
 namespace {

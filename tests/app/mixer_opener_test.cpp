@@ -6,15 +6,15 @@
 
 #include <QApplication>
 
-#include "app/qt_app_windows.h"
+#include "app/start/qt_app_windows.h"
 #include "app_fixture.h"
 #include "editors/master/master_fx_window.h"
 #include "editors/mixer/mixer_panel.h"
 #include "editors/mixer/mixer_window.h"
-#include "model/master_object.h"
-#include "params/tables/master_parameter_table.h"
+#include "model/setup_fields/master_object.h"
+#include "params/tables/value_tables/master_parameter_table.h"
 #include "support/window_clicks.h"
-#include "widgets/drawn_button.h"
+#include "widgets/buttons/drawn_button.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/app_object.h"
-#include "app/app_windows.h"
+#include "app/main_window/app_object.h"
+#include "app/shell/app_windows.h"
 #include "app_fixture.h"
-#include "editing/core/object_write_dialog.h"
-#include "model/change_hub.h"
+#include "editing/core/views/object_write_dialog.h"
+#include "model/core/change_hub.h"
 
 namespace {
 

@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "app/menu_commands.h"
-#include "app/preference_choices.h"
-#include "app/preferences_window.h"
-#include "app/qt_app_windows.h"
-#include "app/qt_menu_bar.h"
+#include "app/main_window/menu_commands.h"
+#include "app/main_window/qt_menu_bar.h"
+#include "app/shell/preference_choices.h"
+#include "app/shell/preferences_window.h"
+#include "app/start/qt_app_windows.h"
 #include "app_fixture.h"
 
 namespace {

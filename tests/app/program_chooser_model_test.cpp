@@ -1,7 +1,7 @@
 // The program chooser without a screen: what its grid lists, what a choice does for each kind of
 // caller, and its search rows.
 
-#include "app/program_chooser_model.h"
+#include "app/panels/program_chooser_model.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "midi/ports/midi_send.h"
-#include "midi/protocol/dump_requests.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
-#include "model/program_banks.h"
-#include "model/program_categories.h"
+#include "midi/protocol/exchange/dump_requests.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "model/objects/program_banks.h"
+#include "model/program/program_categories.h"
 #include "model/stored_program_fixtures.h"
 #include "model/stored_setup_fixture.h"
-#include "platform/timer.h"
+#include "platform/events/timer.h"
 #include "support/sent_midi.h"
 #include "support/store_fixtures.h"
 

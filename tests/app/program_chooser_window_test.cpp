@@ -1,7 +1,7 @@
 // The program chooser window offscreen: its places, its single instance, the routing of a grid
 // click, a view button, the search box and Escape, and a screenshot.
 
-#include "app/program_chooser_window.h"
+#include "app/panels/program_chooser_window.h"
 
 #include <gtest/gtest.h>
 
@@ -11,19 +11,19 @@
 #include <QLabel>
 #include <QPointer>
 
-#include "app/bank_button_panel.h"
-#include "app/category_button_panel.h"
+#include "app/banks/bank_button_panel.h"
+#include "app/banks/category_button_panel.h"
 #include "midi/ports/midi_send.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
-#include "model/program_banks.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "model/objects/program_banks.h"
 #include "model/stored_program_fixtures.h"
 #include "params/control/parameter_domains.h"
-#include "platform/timer.h"
+#include "platform/events/timer.h"
 #include "support/sent_midi.h"
 #include "support/store_fixtures.h"
-#include "widgets/drawn_button.h"
+#include "widgets/buttons/drawn_button.h"
 #include "widgets/grid/sts_grid_control.h"
 #include "widgets/widget_events.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/editor_shutdown.h"
-#include "app/program_start.h"
+#include "app/shell/editor_shutdown.h"
+#include "app/start/program_start.h"
 #include "app_fixture.h"
 #include "midi/transport.h"
 

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "app/menu_commands.h"
-#include "app/qt_app_windows.h"
-#include "app/qt_menu_bar.h"
+#include "app/main_window/menu_commands.h"
+#include "app/main_window/qt_menu_bar.h"
+#include "app/start/qt_app_windows.h"
 #include "app_fixture.h"
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 
 namespace {
 

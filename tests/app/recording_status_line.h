@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/status_line.h"
+#include "app/shell/status_line.h"
 
 namespace app_test {
 

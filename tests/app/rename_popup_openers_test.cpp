@@ -5,15 +5,15 @@
 
 #include <QApplication>
 
-#include "app/app_object.h"
+#include "app/main_window/app_object.h"
 #include "app_fixture.h"
-#include "editors/program/layer_page_model.h"
+#include "editors/program/layer_page/layer_page_model.h"
 #include "editors/program/organ/organ_editor_window.h"
-#include "editors/setup/rename_popup_window.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/program_banks.h"
-#include "widgets/lcd_display.h"
+#include "editors/setup/dialogs/rename_popup_window.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/program_banks.h"
+#include "widgets/panels/lcd_display.h"
 #include "widgets/widget_events.h"
 
 namespace {

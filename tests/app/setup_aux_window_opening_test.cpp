@@ -2,9 +2,9 @@
 // "Setup FX" page button asks for it.
 #include <gtest/gtest.h>
 
-#include "app/qt_app_windows.h"
+#include "app/start/qt_app_windows.h"
 #include "editors/setup/effects/setup_aux_window.h"
-#include "params/tables/setup_control_table.h"
+#include "params/tables/value_tables/setup_control_table.h"
 
 namespace {
 

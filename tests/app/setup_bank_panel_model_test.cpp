@@ -1,7 +1,7 @@
 // The setup bank panel's model: what the grid lists after each organise command, and which
 // commands a click, double click, contextual click, strip click or LCD click gives.
 
-#include "app/setup_bank_panel_model.h"
+#include "app/banks/setup_bank_panel_model.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "model/edit_state.h"
-#include "model/object_store.h"
-#include "platform/byte_buffer.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "platform/data/byte_buffer.h"
 
 namespace setup_bank_panel_model_test {
 

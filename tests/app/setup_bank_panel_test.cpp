@@ -1,7 +1,7 @@
 // The setup bank panel window: its layout, the events its controls forward, and one offscreen
 // picture of it.
 
-#include "app/setup_bank_panel.h"
+#include "app/banks/setup_bank_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +18,13 @@
 #include <vector>
 
 #include "editing/banks/user_bank_listing.h"
-#include "editors/setup/zone_summary_strip.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
-#include "platform/byte_buffer.h"
-#include "widgets/drawn_button.h"
+#include "editors/setup/zone/zone_summary_strip.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "platform/data/byte_buffer.h"
+#include "widgets/buttons/drawn_button.h"
 #include "widgets/grid/sts_grid_control.h"
-#include "widgets/lcd_display.h"
+#include "widgets/panels/lcd_display.h"
 #include "widgets/widget_events.h"
 
 namespace {

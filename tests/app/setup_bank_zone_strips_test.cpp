@@ -8,14 +8,14 @@
 
 #include <memory>
 
-#include "app/layer_page_commands.h"
-#include "app/setup_bank_panel.h"
-#include "editors/setup/key_range_learn_window.h"
-#include "editors/setup/zone_summary_strip.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
-#include "model/setup_summary_values.h"
+#include "app/banks/setup_bank_panel.h"
+#include "app/commands/layer_page_commands.h"
+#include "editors/setup/learn/key_range_learn_window.h"
+#include "editors/setup/zone/zone_summary_strip.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "model/setup/setup_summary_values.h"
 #include "ui/received_note_views.h"
 
 namespace setup_bank_zone_strips_test {

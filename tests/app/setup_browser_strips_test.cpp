@@ -6,15 +6,15 @@
 #include <array>
 #include <memory>
 
-#include "app/main_window.h"
-#include "app/setup_bank_panel.h"
+#include "app/banks/setup_bank_panel.h"
+#include "app/main_window/main_window.h"
 #include "app_fixture.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
-#include "model/setup_summary_values.h"
+#include "editors/setup/zone/zone_summary_strip.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "model/setup/setup_summary_values.h"
 #include "model/stored_program_fixtures.h"
-#include "editors/setup/zone_summary_strip.h"
 
 namespace {
 

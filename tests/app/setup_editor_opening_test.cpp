@@ -10,15 +10,15 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
-#include "app/qt_app_windows.h"
-#include "app/setup_bank_panel.h"
+#include "app/banks/setup_bank_panel.h"
+#include "app/start/qt_app_windows.h"
 #include "app_fixture.h"
-#include "editing/core/navigation_views.h"
-#include "editors/setup/zone_summary_strip.h"
+#include "editing/core/views/navigation_views.h"
+#include "editors/setup/setup_editor_window.h"
+#include "editors/setup/zone/zone_summary_strip.h"
 #include "midi/ports/midi_send.h"
 #include "support/sent_midi.h"
-#include "editors/setup/setup_editor_window.h"
-#include "widgets/drawn_button.h"
+#include "widgets/buttons/drawn_button.h"
 #include "widgets/widget_events.h"
 
 namespace setup_editor_opening_test {

@@ -6,14 +6,14 @@
 
 #include <cstddef>
 
-#include "app/qt_app_windows.h"
+#include "app/start/qt_app_windows.h"
 #include "app_fixture.h"
-#include "editing/setup/setup_page_refresh.h"
+#include "editing/setup/base/setup_page_refresh.h"
 #include "editors/setup/effects/setup_eq_panels.h"
 #include "editors/setup/effects/setup_eq_window.h"
 #include "editors/setup/setup_editor_window.h"
-#include "params/tables/setup_control_table.h"
-#include "params/tables/tables_state.h"
+#include "params/tables/value_tables/setup_control_table.h"
+#include "params/tables/value_tables/tables_state.h"
 
 namespace setup_refresh_startup_test {
 

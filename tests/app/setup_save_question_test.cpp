@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/mode_change.h"
+#include "app/shell/mode_change.h"
 #include "app_fixture.h"
 #include "support/sent_midi.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/splash_sequence.h"
-#include "app/splash_window.h"
+#include "app/start/splash_sequence.h"
+#include "app/start/splash_window.h"
 #include "app_fixture.h"
 
 namespace {

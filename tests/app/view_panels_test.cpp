@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/view_panels.h"
-#include "widgets/drawn_button.h"
+#include "app/banks/view_panels.h"
+#include "widgets/buttons/drawn_button.h"
 #include "widgets/widget_events.h"
 
 namespace {

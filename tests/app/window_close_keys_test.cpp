@@ -13,8 +13,8 @@
 
 #include "app_fixture.h"
 #include "loaders/loader_window.h"
-#include "ui/range_transfer_windows.h"
-#include "widgets/window_keys_everywhere.h"
+#include "ui/range/range_transfer_windows.h"
+#include "widgets/windows/window_keys_everywhere.h"
 
 namespace {
 

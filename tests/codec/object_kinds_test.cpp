@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "codec/object_kinds.h"
-#include "files/bank_texts.h"
-#include "midi/protocol/object_messages.h"
+#include "files/data_folder/bank_texts.h"
+#include "midi/protocol/exchange/object_messages.h"
 #include "midi/transport.h"
 #include "support/store_fixtures.h"
 

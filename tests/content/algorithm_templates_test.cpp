@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "content/generated_content.h"
 #include "codec/object_kinds.h"
-#include "model/algorithm_connections.h"
-#include "model/layer_object.h"
-#include "model/small_objects_alg.h"
-#include "model/small_objects_base.h"
+#include "content/generated_content.h"
+#include "model/algorithm/algorithm_connections.h"
+#include "model/objects/layer_object.h"
+#include "model/small_objects/small_objects_alg.h"
+#include "model/small_objects/small_objects_base.h"
 
 namespace generated_content {
 namespace {

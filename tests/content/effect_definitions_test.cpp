@@ -8,14 +8,14 @@
 #include <set>
 #include <string>
 
-#include "content/generated_content.h"
 #include "codec/decimal_text.h"
-#include "codec/tagged_records.h"
 #include "codec/midi_codec.h"
-#include "model/effect_chain_model.h"
-#include "model/effect_chain_tables.h"
-#include "model/effect_names.h"
-#include "model/edit_state.h"
+#include "codec/tagged_records.h"
+#include "content/generated_content.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/effect_chain_model.h"
+#include "model/objects/effect_names.h"
+#include "model/parameters/effect_chain_tables.h"
 #include "params/effects/fx_definitions.h"
 #include "params/effects/fx_value_label_rows.h"
 #include "params/effects/fx_value_labels.h"

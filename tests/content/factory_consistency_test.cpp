@@ -9,11 +9,11 @@
 #include <string>
 
 #include "content/generated_content.h"
-#include "model/layer_block_map.h"
-#include "model/layer_object.h"
-#include "model/program_categories.h"
-#include "model/program_in_edit.h"
-#include "params/tables/program_common_table.h"
+#include "model/objects/layer_object.h"
+#include "model/objects/program_in_edit.h"
+#include "model/parameters/layer_block_map.h"
+#include "model/program/program_categories.h"
+#include "params/tables/value_tables/program_common_table.h"
 
 namespace generated_content {
 namespace {

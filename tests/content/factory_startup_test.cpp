@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "content/generated_content.h"
-#include "files/data_folder.h"
+#include "files/data_folder/data_folder.h"
+#include "files/data_folder/factory_presets.h"
 #include "files/data_folder_fixture.h"
-#include "files/factory_presets.h"
-#include "files/file_state.h"
-#include "model/edit_state.h"
+#include "files/records/file_state.h"
+#include "model/objects/edit_state.h"
 
 namespace generated_content {
 namespace {

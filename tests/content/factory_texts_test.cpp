@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <string>
 
-#include "content/generated_content.h"
 #include "codec/decimal_text.h"
 #include "codec/record_tags.h"
-#include "model/resource_texts.h"
-#include "files/factory_presets.h"
-#include "model/program_in_edit.h"
+#include "content/generated_content.h"
+#include "files/data_folder/factory_presets.h"
+#include "model/core/resource_texts.h"
+#include "model/objects/program_in_edit.h"
 
 namespace generated_content {
 namespace {

@@ -1,9 +1,9 @@
 #include "content/generated_content.h"
 
-#include "files/record_readers.h"
 #include "codec/tagged_records.h"
-#include "files/factory_presets.h"
-#include "files/file_state.h"
+#include "files/data_folder/factory_presets.h"
+#include "files/records/file_state.h"
+#include "files/records/record_readers.h"
 
 namespace generated_content {
 

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "codec/record_tags.h"
-#include "model/resource_texts.h"
-#include "model/object_store.h"
+#include "model/core/resource_texts.h"
+#include "model/objects/object_store.h"
 #include "params/effects/fx_definitions.h"
-#include "platform/problem.h"
+#include "platform/dialogs/problem.h"
 #include "support/store_fixtures.h"
 
 namespace generated_content {

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "devtools/developer_windows.h"
-#include "devtools/nrpn_browser_model.h"
+#include "devtools/nrpn/nrpn_browser_model.h"
 #include "devtools/nrpn_browser_window.h"
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 #include "support/window_clicks.h"

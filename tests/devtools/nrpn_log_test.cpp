@@ -11,10 +11,10 @@
 #include <string>
 
 #include "devtools/developer_windows.h"
-#include "devtools/nrpn_log_model.h"
+#include "devtools/nrpn/nrpn_log_model.h"
 #include "devtools/nrpn_log_window.h"
-#include "midi/protocol/parameter_monitor.h"
-#include "model/change_hub.h"
+#include "midi/protocol/views/parameter_monitor.h"
+#include "model/core/change_hub.h"
 
 namespace {
 

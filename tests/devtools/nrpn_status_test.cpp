@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "devtools/nrpn_status_model.h"
-#include "devtools/nrpn_status_window.h"
-#include "editing/program/organ_edit_sending.h"
+#include "devtools/nrpn/nrpn_status_model.h"
+#include "devtools/nrpn/nrpn_status_window.h"
+#include "editing/program/organ/organ_edit_sending.h"
 #include "model/program_organ_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The SysEx command builder's messages: 6 + k bytes for button member k, the checks of the model,
 // device and domain fields and of the data fields a message carries, and the send.
 
-#include "devtools/sysex_command_builder.h"
+#include "devtools/sysex/sysex_command_builder.h"
 
 #include <gtest/gtest.h>
 

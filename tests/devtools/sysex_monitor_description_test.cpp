@@ -1,7 +1,7 @@
 // The header descriptions of the SysEx monitor: the labels from the frame's positions 4, 7, 8, 9 and
 // 10, each of the eleven parts followed by one blank.
 
-#include "devtools/sysex_monitor_description.h"
+#include "devtools/sysex/sysex_monitor_description.h"
 
 #include <gtest/gtest.h>
 

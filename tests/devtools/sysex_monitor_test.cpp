@@ -1,13 +1,13 @@
 // The SysEx monitor without its window: the rows it lists, the 51-row bound, the byte editor of the
 // selected stored message, its send, and the transport's traffic reaching it while it is attached.
 
-#include "devtools/sysex_monitor.h"
+#include "devtools/sysex/sysex_monitor.h"
 
 #include <gtest/gtest.h>
 
-#include "devtools/sysex_monitor_description.h"
+#include "devtools/sysex/sysex_monitor_description.h"
 #include "midi/ports/inbound_entry.h"
-#include "model/change_hub.h"
+#include "model/core/change_hub.h"
 #include "support/byte_literals.h"
 #include "support/sent_midi.h"
 

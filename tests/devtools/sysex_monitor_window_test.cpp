@@ -17,7 +17,7 @@
 
 #include "devtools/developer_windows.h"
 #include "midi/ports/inbound_entry.h"
-#include "model/change_hub.h"
+#include "model/core/change_hub.h"
 #include "support/byte_literals.h"
 #include "support/sent_midi.h"
 #include "support/window_clicks.h"

@@ -2,14 +2,14 @@
 // mode, segment, instance and function rows) and the request builder's message: the twelve bytes of
 // a table of compositions, the checks in their order, and the send through the SysEx sender.
 
-#include "devtools/sysex_request_builder.h"
+#include "devtools/sysex/sysex_request_builder.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "devtools/sysex_request_builder_rows.h"
+#include "devtools/sysex/sysex_request_builder_rows.h"
 #include "support/byte_literals.h"
 #include "support/scripted_menus.h"
 #include "support/sent_midi.h"

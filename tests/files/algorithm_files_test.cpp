@@ -6,9 +6,9 @@
 #include <string>
 
 #include "codec/midi_codec.h"
-#include "files/algorithm_files.h"
 #include "file_folder_fixture.h"
-#include "model/program_in_edit.h"
+#include "files/data_folder/algorithm_files.h"
+#include "model/objects/program_in_edit.h"
 #include "support/byte_literals.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // which it marks factory, records in any order and tag strings inside bodies, files refused with
 // their messages (the image left as it was), and every load starting from a fresh image.
 
-#include "files/all_data_image.h"
+#include "files/data_folder/all_data_image.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "files/file_state.h"
-#include "model/object_store.h"
+#include "files/records/file_state.h"
+#include "model/objects/object_store.h"
 #include "model/stored_setup_fixture.h"
-#include "platform/file_dialogs.h"
+#include "platform/dialogs/file_dialogs.h"
 #include "support/store_fixtures.h"
 
 namespace all_data_image_test {

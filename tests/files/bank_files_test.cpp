@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "files/bank_files.h"
-#include "files/bank_texts.h"
-#include "files/file_state.h"
 #include "file_folder_fixture.h"
-#include "model/change_hub.h"
-#include "platform/message_window.h"
+#include "files/banks/bank_files.h"
+#include "files/data_folder/bank_texts.h"
+#include "files/records/file_state.h"
+#include "model/core/change_hub.h"
+#include "platform/dialogs/message_window.h"
 #include "support/fakes/bank_grids.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "files/bank_texts.h"
+#include "files/data_folder/bank_texts.h"
+#include "model/objects/edit_state.h"
 #include "support/store_fixtures.h"
-#include "model/edit_state.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "files/data_folder.h"
-#include "files/file_state.h"
-#include "platform/folders.h"
+#include "files/data_folder/data_folder.h"
+#include "files/records/file_state.h"
+#include "model/objects/edit_state.h"
+#include "platform/data/folders.h"
 #include "support/store_fixtures.h"
-#include "model/edit_state.h"
 
 namespace data_folder_test {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "data_folder_fixture.h"
-#include "files/bank_texts.h"
+#include "files/data_folder/bank_texts.h"
 
 namespace data_folder_test {
 namespace {

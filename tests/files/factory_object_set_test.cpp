@@ -1,7 +1,7 @@
 // The factory object set: built once per run from the factory algorithm and effect-chain texts,
 // every other kind left as a fresh store's empty objects.
 
-#include "files/factory_object_set.h"
+#include "files/data_folder/factory_object_set.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "codec/object_kinds.h"
-#include "files/file_state.h"
-#include "model/resource_texts.h"
+#include "files/records/file_state.h"
+#include "model/core/resource_texts.h"
 #include "support/store_fixtures.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <string>
 
-#include "files/file_manager.h"
-#include "files/file_state.h"
-#include "platform/dialogs.h"
-#include "platform/file_dialogs.h"
-#include "platform/folders.h"
+#include "files/opening/file_manager.h"
+#include "files/records/file_state.h"
+#include "platform/data/folders.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/dialogs/file_dialogs.h"
 
 namespace {
 

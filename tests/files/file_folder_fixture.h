@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/file_dialogs.h"
-#include "platform/folders.h"
+#include "platform/data/folders.h"
+#include "platform/dialogs/file_dialogs.h"
 #include "support/store_fixtures.h"
 
 namespace file_fixtures {

@@ -1,7 +1,7 @@
 // The recent-files list: read under its name with the carriage return, under the plain name, or
 // both.
 
-#include "files/file_history.h"
+#include "files/opening/file_history.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "data_folder_fixture.h"
-#include "model/edit_state.h"
-#include "platform/folders.h"
+#include "model/objects/edit_state.h"
+#include "platform/data/folders.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "data_folder_fixture.h"
 #include "file_size_limit.h"
-#include "files/file_manager.h"
-#include "platform/dialogs.h"
-#include "platform/folders.h"
+#include "files/opening/file_manager.h"
+#include "platform/data/folders.h"
+#include "platform/dialogs/dialogs.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "files/file_types.h"
+#include "files/records/file_types.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "codec/midi_codec.h"
 #include "codec/object_kinds.h"
-#include "files/bank_texts.h"
+#include "files/data_folder/bank_texts.h"
 #include "support/store_fixtures.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "files/factory_presets.h"
+#include "files/data_folder/factory_presets.h"
+#include "model/objects/edit_state.h"
 #include "support/store_fixtures.h"
-#include "model/edit_state.h"
 
 namespace {
 

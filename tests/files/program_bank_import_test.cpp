@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "files/file_state.h"
-#include "files/program_bank_import.h"
-#include "model/change_hub.h"
+#include "files/banks/program_bank_import.h"
+#include "files/records/file_state.h"
+#include "model/core/change_hub.h"
 #include "support/store_fixtures.h"
 
 namespace {

@@ -10,10 +10,10 @@
 
 #include "data_folder_fixture.h"
 #include "file_size_limit.h"
-#include "files/file_state.h"
-#include "files/program_library_file.h"
-#include "model/change_hub.h"
-#include "platform/folders.h"
+#include "files/banks/program_library_file.h"
+#include "files/records/file_state.h"
+#include "model/core/change_hub.h"
+#include "platform/data/folders.h"
 #include "support/store_fixtures.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Finding the records of a kind in a text given whole or in overlapping chunks.
 
-#include "files/record_index.h"
+#include "files/records/record_index.h"
 
 #include <gtest/gtest.h>
 

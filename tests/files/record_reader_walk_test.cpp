@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "codec/decimal_text.h"
-#include "model/change_hub.h"
+#include "files/records/file_state.h"
+#include "model/core/change_hub.h"
 #include "model/stored_setup_fixture.h"
 #include "support/fakes/bank_grids.h"
 #include "support/store_fixtures.h"
-#include "files/file_state.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The records of a text of records one after another: each from its start tag to its own end tag,
 // the next looked for behind it, so that bytes of a body that read as a record are no record.
 
-#include "files/record_sequence.h"
+#include "files/records/record_sequence.h"
 
 #include <gtest/gtest.h>
 

@@ -5,13 +5,13 @@
 
 #include <string>
 
-#include "files/data_folder.h"
-#include "files/effect_chain_check.h"
-#include "files/record_readers.h"
-#include "files/single_object_files.h"
 #include "file_folder_fixture.h"
-#include "model/effect_chain_model.h"
-#include "model/program_in_edit.h"
+#include "files/data_folder/data_folder.h"
+#include "files/data_folder/single_object_files.h"
+#include "files/opening/effect_chain_check.h"
+#include "files/records/record_readers.h"
+#include "model/objects/effect_chain_model.h"
+#include "model/objects/program_in_edit.h"
 #include "model/stored_program_fixtures.h"
 
 namespace {

@@ -20,13 +20,13 @@
 #include <utility>
 
 #include "codec/object_kinds.h"
-#include "files/all_data_image.h"
-#include "files/bank_files.h"
-#include "files/bank_texts.h"
-#include "files/file_state.h"
+#include "files/banks/bank_files.h"
+#include "files/data_folder/all_data_image.h"
+#include "files/data_folder/bank_texts.h"
+#include "files/records/file_state.h"
 #include "fuzz_support.h"
-#include "model/edit_state.h"
-#include "platform/dialogs.h"
+#include "model/objects/edit_state.h"
+#include "platform/dialogs/dialogs.h"
 #include "record_forms.h"
 #include "store_cleaning.h"
 

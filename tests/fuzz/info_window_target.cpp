@@ -15,21 +15,21 @@
 #include <memory>
 #include <string>
 
-#include "editing/core/editing_state.h"
+#include "editing/core/state/editing_state.h"
 #include "editors/program/info/info_window_model.h"
 #include "fuzz_support.h"
-#include "midi/protocol/receive_hooks.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
-#include "model/program_banks.h"
-#include "model/program_in_edit.h"
-#include "model/stored_program.h"
+#include "midi/protocol/exchange/receive_hooks.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "model/objects/program_banks.h"
+#include "model/objects/program_in_edit.h"
+#include "model/objects/stored_program.h"
 #include "params/parameter_state.h"
-#include "params/tables/info_page_holders.h"
-#include "params/tables/program_common_table.h"
-#include "platform/dialogs.h"
-#include "platform/timer.h"
+#include "params/tables/value_tables/info_page_holders.h"
+#include "params/tables/value_tables/program_common_table.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/events/timer.h"
 
 namespace {
 

@@ -13,13 +13,13 @@
 #include <cstdint>
 #include <string>
 
-#include "files/file_manager.h"
-#include "files/file_state.h"
-#include "files/program_bank_import.h"
-#include "files/program_library_file.h"
+#include "files/banks/program_bank_import.h"
+#include "files/banks/program_library_file.h"
+#include "files/opening/file_manager.h"
+#include "files/records/file_state.h"
 #include "fuzz_support.h"
-#include "platform/dialogs.h"
-#include "platform/folders.h"
+#include "platform/data/folders.h"
+#include "platform/dialogs/dialogs.h"
 
 namespace {
 

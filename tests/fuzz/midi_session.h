@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "midi/protocol/request_transaction.h"
-#include "model/master_object.h"
-#include "model/object_store.h"
-#include "platform/byte_buffer.h"
-#include "platform/dialogs.h"
-#include "platform/timer.h"
+#include "midi/protocol/exchange/request_transaction.h"
+#include "model/objects/object_store.h"
+#include "model/setup_fields/master_object.h"
+#include "platform/data/byte_buffer.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/events/timer.h"
 
 namespace fuzz {
 

@@ -22,14 +22,14 @@
 #include "editing/arrangement/arrangement_import.h"
 #include "editing/arrangement/arrangement_text.h"
 #include "editing/arrangement/setup_arrange.h"
-#include "files/algorithm_files.h"
-#include "files/effect_chain_check.h"
-#include "files/file_state.h"
+#include "files/data_folder/algorithm_files.h"
+#include "files/opening/effect_chain_check.h"
+#include "files/records/file_state.h"
 #include "fuzz_support.h"
-#include "model/effect_chain_model.h"
-#include "model/edit_state.h"
-#include "model/program_in_edit.h"
-#include "platform/dialogs.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/effect_chain_model.h"
+#include "model/objects/program_in_edit.h"
+#include "platform/dialogs/dialogs.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "codec/decimal_text.h"
 #include "codec/record_tags.h"
-#include "files/bank_texts.h"
-#include "files/record_readers.h"
-#include "model/object_store.h"
+#include "files/data_folder/bank_texts.h"
+#include "files/records/record_readers.h"
+#include "model/objects/object_store.h"
 
 namespace fuzz {
 

@@ -20,22 +20,22 @@
 #include <span>
 #include <string>
 
-#include "devtools/sysex_monitor_description.h"
-#include "editing/core/mixer_views.h"
-#include "editing/program/program_display.h"
+#include "devtools/sysex/sysex_monitor_description.h"
+#include "editing/core/views/mixer_views.h"
+#include "editing/program/display/program_display.h"
 #include "editors/mixer/mixer_channel_model.h"
 #include "fuzz_support.h"
-#include "midi/protocol/protocol_state.h"
-#include "midi/protocol/receive_dispatcher.h"
-#include "midi/protocol/receive_hooks.h"
+#include "midi/protocol/exchange/protocol_state.h"
+#include "midi/protocol/exchange/receive_dispatcher.h"
+#include "midi/protocol/exchange/receive_hooks.h"
 #include "midi_session.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/master_object.h"
-#include "model/object_store.h"
-#include "model/program_in_edit.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "model/objects/program_in_edit.h"
+#include "model/setup_fields/master_object.h"
 #include "params/parameter_state.h"
-#include "params/tables/program_common_table.h"
+#include "params/tables/value_tables/program_common_table.h"
 
 namespace {
 

@@ -13,15 +13,15 @@
 #include <optional>
 #include <string>
 
-#include "editing/core/editing_state.h"
+#include "editing/core/state/editing_state.h"
 #include "editing/preferences/preferences_file.h"
-#include "files/file_history.h"
+#include "files/opening/file_history.h"
 #include "fuzz_support.h"
 #include "midi/ports/midi_settings_file.h"
 #include "midi/transport.h"
-#include "model/edit_state.h"
-#include "platform/dialogs.h"
-#include "platform/folders.h"
+#include "model/objects/edit_state.h"
+#include "platform/data/folders.h"
+#include "platform/dialogs/dialogs.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include <cstdint>
 #include <string>
 
-#include "files/record_readers.h"
+#include "files/records/record_readers.h"
 #include "fuzz_support.h"
-#include "model/edit_state.h"
-#include "platform/dialogs.h"
+#include "model/objects/edit_state.h"
+#include "platform/dialogs/dialogs.h"
 #include "record_forms.h"
 #include "store_cleaning.h"
 

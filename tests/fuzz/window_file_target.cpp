@@ -19,9 +19,9 @@
 
 #include "editing/layer/layer_mixer_favourites.h"
 #include "editors/mixer/mixer_record.h"
-#include "files/template_kit_file.h"
+#include "files/opening/template_kit_file.h"
 #include "fuzz_support.h"
-#include "platform/folders.h"
+#include "platform/data/folders.h"
 
 namespace {
 

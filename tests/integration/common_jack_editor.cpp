@@ -7,17 +7,17 @@
 #include <vector>
 
 #include "common_jack_session.h"
-#include "editing/program/program_common_dispatch.h"
+#include "editing/program/display/program_common_dispatch.h"
 #include "jack_editor.h"
 #include "jack_editor_midi.h"
 #include "manual_loop_session.h"
-#include "midi/protocol/receive_declarations.h"
+#include "midi/protocol/inbound/receive_declarations.h"
 #include "midi/transport.h"
-#include "model/edit_state.h"
-#include "model/program_banks.h"
-#include "model/program_in_edit.h"
-#include "params/tables/program_common_table.h"
-#include "platform/byte_buffer.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/program_banks.h"
+#include "model/objects/program_in_edit.h"
+#include "params/tables/value_tables/program_common_table.h"
+#include "platform/data/byte_buffer.h"
 #include "support/sent_midi.h"
 
 using namespace common_jack;

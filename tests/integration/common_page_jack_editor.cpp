@@ -10,17 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "app/app_object.h"
+#include "app/main_window/app_object.h"
 #include "common_page_jack_session.h"
-#include "editors/program/common_params_panel.h"
-#include "editors/program/layer_summary_panel.h"
-#include "editors/program/program_common_window.h"
+#include "editors/program/common/common_params_panel.h"
+#include "editors/program/common/layer_summary_panel.h"
+#include "editors/program/common/program_common_window.h"
 #include "jack_app_editor.h"
 #include "jack_sent_messages.h"
-#include "model/edit_state.h"
-#include "model/program_in_edit.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/program_in_edit.h"
 #include "params/parameter_state.h"
-#include "widgets/lcd_display.h"
+#include "widgets/panels/lcd_display.h"
 #include "widgets/widget_events.h"
 
 using namespace common_page_jack;

@@ -11,7 +11,7 @@
 
 #include "jack_editor.h"
 #include "jack_sent_messages.h"
-#include "platform/dialogs.h"
+#include "platform/dialogs/dialogs.h"
 
 class QWidget;
 class SetupBankCon;

@@ -10,7 +10,7 @@
 #include "editing/arrangement/arrangement_fixture.h"
 #include "jack_arrangement_files.h"
 #include "jack_editor.h"
-#include "platform/byte_buffer.h"
+#include "platform/data/byte_buffer.h"
 #include "support/store_fixtures.h"
 
 namespace jack_arrangement {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/midi_client.h"
+#include "platform/midi/midi_client.h"
 
 namespace jack_editor {
 

@@ -15,7 +15,7 @@
 
 #include "jack_callback_ports.h"
 #include "manual_loop.h"
-#include "platform/midi_client.h"
+#include "platform/midi/midi_client.h"
 #include "support/instrument_ports.h"
 
 namespace jack_instrument {

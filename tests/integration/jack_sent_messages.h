@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "midi/ports/midi_osx_output.h"
-#include "platform/byte_buffer.h"
+#include "platform/data/byte_buffer.h"
 
 namespace jack_app {
 

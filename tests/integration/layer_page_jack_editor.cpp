@@ -14,22 +14,22 @@
 #include <initializer_list>
 #include <vector>
 
-#include "app/app_object.h"
-#include "editing/program/navigation_commands.h"
-#include "editors/program/layer_page_window.h"
-#include "editors/program/layer_panels.h"
-#include "editors/program/program_common_window.h"
+#include "app/main_window/app_object.h"
+#include "editing/program/commands/navigation_commands.h"
+#include "editors/program/common/program_common_window.h"
+#include "editors/program/layer_page/layer_page_window.h"
+#include "editors/program/layer_page/layer_panels.h"
 #include "jack_app_editor.h"
 #include "jack_sent_messages.h"
 #include "layer_page_jack_session.h"
 #include "midi/ports/midi_send.h"
-#include "model/edit_state.h"
-#include "model/layer_object.h"
-#include "model/program_in_edit.h"
-#include "params/parameter_state.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/layer_object.h"
+#include "model/objects/program_in_edit.h"
 #include "params/control/parameter_control.h"
-#include "params/tables/layer_parameter_table.h"
-#include "widgets/envelope_editor.h"
+#include "params/parameter_state.h"
+#include "params/tables/value_tables/layer_parameter_table.h"
+#include "widgets/envelope/envelope_editor.h"
 #include "widgets/widget_events.h"
 
 using namespace layer_page_jack;

@@ -6,17 +6,17 @@
 #include <cstdio>
 #include <string>
 
-#include "app/main_window.h"
-#include "app/program_bank_panel.h"
-#include "app/program_bank_panel_model.h"
+#include "app/banks/program_bank_panel.h"
+#include "app/banks/program_bank_panel_model.h"
+#include "app/main_window/main_window.h"
 #include "jack_app_editor.h"
 #include "main_window_jack_session.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
 #include "model/stored_program_fixtures.h"
 #include "params/labels/bank_number_text.h"
 #include "widgets/grid/sts_grid_control.h"
-#include "widgets/lcd_display.h"
+#include "widgets/panels/lcd_display.h"
 #include "widgets/widget_events.h"
 
 using namespace main_window_jack;

@@ -5,8 +5,8 @@
 
 #include <chrono>
 
-#include "platform/event_loop.h"
-#include "platform/timer.h"
+#include "platform/events/event_loop.h"
+#include "platform/events/timer.h"
 
 namespace jack_editor {
 

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "manual_loop.h"
-#include "platform/dialogs.h"
+#include "platform/dialogs/dialogs.h"
 
 namespace jack_editor {
 

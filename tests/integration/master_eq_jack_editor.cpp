@@ -10,21 +10,21 @@
 #include <string>
 #include <vector>
 
-#include "app/main_bar_actions.h"
-#include "app/main_window.h"
-#include "app/mode_bar.h"
+#include "app/bars/main_bar_actions.h"
+#include "app/bars/mode_bar.h"
+#include "app/main_window/main_window.h"
 #include "editors/master/master_eq_window.h"
 #include "editors/master/master_panels.h"
 #include "jack_app_editor.h"
 #include "jack_sent_messages.h"
 #include "master_eq_jack_session.h"
-#include "midi/protocol/identity.h"
+#include "midi/protocol/exchange/identity.h"
 #include "midi/transport.h"
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 #include "params/control/parameter_control.h"
-#include "params/tables/master_parameter_table.h"
-#include "platform/notices.h"
-#include "widgets/drawn_button.h"
+#include "params/tables/value_tables/master_parameter_table.h"
+#include "platform/notices/notices.h"
+#include "widgets/buttons/drawn_button.h"
 #include "widgets/widget_events.h"
 
 using namespace master_eq_jack;

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/event_loop.h"
-#include "platform/midi_client.h"
 #include "manual_loop.h"
+#include "platform/events/event_loop.h"
+#include "platform/midi/midi_client.h"
 
 namespace jack_exchange {
 

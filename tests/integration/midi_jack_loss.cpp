@@ -9,11 +9,11 @@
 #include <cstdio>
 #include <thread>
 
-#include "platform/event_loop.h"
-#include "platform/midi_client.h"
+#include "platform/events/event_loop.h"
+#include "platform/midi/midi_client.h"
 
 int main() {
-    std::signal(SIGPIPE, SIG_IGN);  // as the program does (platform/quit_signals.h)
+    std::signal(SIGPIPE, SIG_IGN);  // as the program does (platform/events/quit_signals.h)
     platform::ManualEventLoop loop;
     platform::setEventLoop(&loop);
     const auto client = platform::makeRtMidiClient("zr5-loss", platform::MidiApi::Jack);

@@ -10,12 +10,12 @@
 #include <cstdio>
 #include <string>
 
-#include "app/menu_commands.h"
+#include "app/main_window/menu_commands.h"
 #include "jack_app_editor.h"
 #include "midi/ports/port_search.h"
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 #include "support/instrument_ports.h"
-#include "ui/midi_setup_window.h"
+#include "ui/midi_setup/midi_setup_window.h"
 
 using jack_app::check;
 using jack_app::kConnectedText;

@@ -12,20 +12,20 @@
 #include <cstdio>
 #include <string>
 
-#include "app/app_object.h"
-#include "editing/program/program_display.h"
+#include "app/main_window/app_object.h"
+#include "editing/program/display/program_display.h"
 #include "editors/program/organ/organ_editor_window.h"
 #include "jack_app_editor.h"
 #include "jack_program_summary.h"
 #include "jack_sent_messages.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/parameters/organ_parameter_description.h"
 #include "organ_editor_jack_session.h"
 #include "params/parameter_state.h"
-#include "platform/notices.h"
-#include "model/organ_parameter_description.h"
-#include "params/tables/organ_mode_table.h"
-#include "widgets/lcd_display.h"
+#include "params/tables/value_tables/organ_mode_table.h"
+#include "platform/notices/notices.h"
+#include "widgets/panels/lcd_display.h"
 #include "widgets/widget_events.h"
 
 using namespace organ_editor_jack;

@@ -10,15 +10,15 @@
 #include "jack_editor.h"
 #include "jack_editor_midi.h"
 #include "manual_loop_session.h"
-#include "midi/protocol/request_transaction.h"
+#include "midi/protocol/exchange/request_transaction.h"
 #include "midi/transport.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
-#include "platform/byte_buffer.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "platform/data/byte_buffer.h"
 #include "range_jack_session.h"
-#include "ui/range_dialog_view.h"
-#include "ui/range_receive.h"
-#include "ui/range_transmit.h"
+#include "ui/range/range_dialog_view.h"
+#include "ui/range/range_receive.h"
+#include "ui/range/range_transmit.h"
 
 using namespace range_jack;
 using jack_editor::check;

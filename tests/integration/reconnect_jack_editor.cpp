@@ -15,10 +15,10 @@
 #include "jack_app_editor.h"
 #include "jack_instrument_program.h"
 #include "jack_sent_messages.h"
-#include "midi/protocol/identity.h"
+#include "midi/protocol/exchange/identity.h"
 #include "midi/transport.h"
-#include "model/change_hub.h"
-#include "platform/midi_client.h"
+#include "model/core/change_hub.h"
+#include "platform/midi/midi_client.h"
 #include "support/instrument_ports.h"
 
 using jack_app::check;

@@ -12,18 +12,18 @@
 #include <string>
 #include <vector>
 
+#include "access/labels/spoken_list_box.h"
 #include "access/roz_class.h"
-#include "access/spoken_list_box.h"
 #include "access/vims_module.h"
 #include "access/vims_window.h"
-#include "app/app_object.h"
+#include "app/main_window/app_object.h"
 #include "jack_app_editor.h"
 #include "jack_sent_messages.h"
-#include "model/edit_state.h"
-#include "model/layer_object.h"
-#include "model/program_in_edit.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/layer_object.h"
+#include "model/objects/program_in_edit.h"
 #include "params/parameter_state.h"
-#include "platform/speech.h"
+#include "platform/notices/speech.h"
 #include "spoken_jack_session.h"
 
 using namespace spoken_jack;

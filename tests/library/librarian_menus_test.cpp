@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/stored_program.h"
+#include "model/objects/stored_program.h"
 
 namespace librarian_menus_test {
 

@@ -9,15 +9,15 @@
 
 #include <string>
 
-#include "files/file_state.h"
-#include "midi/protocol/object_messages.h"
-#include "midi/transfer/send_spool.h"
+#include "files/records/file_state.h"
+#include "midi/protocol/exchange/object_messages.h"
+#include "midi/transfer/spool/send_spool.h"
 #include "midi/transport.h"
-#include "model/edit_state.h"
-#include "model/librarian_program_record.h"
-#include "model/object_store.h"
-#include "model/program_banks.h"
-#include "model/program_in_edit.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "model/objects/program_banks.h"
+#include "model/objects/program_in_edit.h"
+#include "model/program/librarian_program_record.h"
 #include "support/instrument_objects.h"
 #include "support/instrument_samples.h"
 #include "support/program_browser_fixture.h"

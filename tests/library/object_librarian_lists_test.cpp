@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "model/edit_state.h"
-#include "model/object_store.h"
-#include "platform/byte_buffer.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "platform/data/byte_buffer.h"
 #include "support/recording_object_grid.h"
 
 namespace {

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "files/file_state.h"
-#include "midi/transfer/send_spool.h"
+#include "files/records/file_state.h"
+#include "midi/transfer/spool/send_spool.h"
 #include "midi/transport.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
 #include "support/run_state.h"
 #include "support/sent_midi.h"
 #include "support/store_fixtures.h"

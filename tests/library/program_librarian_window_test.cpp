@@ -19,15 +19,15 @@
 
 #include <memory>
 
-#include "files/file_state.h"
+#include "files/records/file_state.h"
 #include "library/librarian_surface.h"
-#include "model/change_hub.h"
-#include "model/object_store.h"
+#include "model/core/change_hub.h"
+#include "model/objects/object_store.h"
 #include "support/program_browser_fixture.h"
 #include "support/sent_midi.h"
 #include "support/store_fixtures.h"
 #include "support/window_clicks.h"
-#include "widgets/drawn_button.h"
+#include "widgets/buttons/drawn_button.h"
 #include "widgets/grid/sts_grid_control.h"
 #include "widgets/rename/rename_container.h"
 #include "widgets/widget_events.h"

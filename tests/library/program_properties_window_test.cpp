@@ -19,19 +19,19 @@
 #include <string>
 #include <vector>
 
-#include "editing/program/program_display.h"
-#include "editing/program/program_property_view.h"
-#include "editing/program/program_selection_display.h"
+#include "editing/program/display/program_display.h"
+#include "editing/program/display/program_property_view.h"
+#include "editing/program/display/program_selection_display.h"
 #include "library/program_properties_model.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
 #include "model/stored_program_fixtures.h"
 #include "model/stored_setup_fixture.h"
 #include "support/store_fixtures.h"
 #include "support/window_clicks.h"
-#include "widgets/drawn_button.h"
+#include "widgets/buttons/drawn_button.h"
 #include "widgets/edit/progress_bar.h"
-#include "widgets/lcd_display.h"
+#include "widgets/panels/lcd_display.h"
 #include "widgets/widget_events.h"
 
 namespace program_properties_window_test {

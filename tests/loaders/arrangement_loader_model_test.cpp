@@ -1,7 +1,7 @@
 // The program and Multi loader windows without Qt: their layout and menus per kind, the resize and
 // pop-up rules, the load-mode captions, and the entry points and menu commands run against a
 // scripted window, scripted file dialogs and a scripted write dialog.
-#include "loaders/arrangement_loader_model.h"
+#include "loaders/arrangement/arrangement_loader_model.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -15,15 +15,15 @@
 
 #include "editing/arrangement/arrangement_fixture.h"
 #include "editing/arrangement/arrangement_text.h"
-#include "editing/core/window_keys.h"
-#include "files/loader_write_targets.h"
+#include "editing/core/views/window_keys.h"
+#include "files/opening/loader_write_targets.h"
 #include "loaders/loader_fixture.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
 #include "model/stored_setup_fixture.h"
-#include "platform/dialogs.h"
-#include "platform/file_dialogs.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/dialogs/file_dialogs.h"
 
 namespace arrangement_loader_model_test {
 namespace {

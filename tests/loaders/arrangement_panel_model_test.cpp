@@ -2,7 +2,7 @@
 // and from arrangement files, the file round trip, the reload, the list's clicks, the Send flow
 // through a scripted write dialog, the Options menu and the destination command.
 
-#include "loaders/arrangement_panel_model.h"
+#include "loaders/arrangement/arrangement_panel_model.h"
 
 #include <unistd.h>
 
@@ -15,14 +15,14 @@
 #include "editing/arrangement/arrangement_fixture.h"
 #include "editing/arrangement/arrangement_send.h"
 #include "editing/arrangement/destination_chooser.h"
-#include "files/file_manager.h"
+#include "files/opening/file_manager.h"
 #include "loaders/loader_fixture.h"
 #include "midi/ports/midi_send.h"
 #include "midi/send_spool_fixture.h"
-#include "model/change_hub.h"
-#include "model/program_categories.h"
-#include "platform/file_dialogs.h"
-#include "platform/message_window.h"
+#include "model/core/change_hub.h"
+#include "model/program/program_categories.h"
+#include "platform/dialogs/file_dialogs.h"
+#include "platform/dialogs/message_window.h"
 #include "support/setup_in_edit_fixture.h"
 #include "support/spool_objects.h"
 

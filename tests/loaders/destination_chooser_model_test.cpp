@@ -1,4 +1,4 @@
-#include "loaders/destination_chooser_model.h"
+#include "loaders/destination/destination_chooser_model.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "codec/decimal_text.h"
 #include "editing/arrangement/arrangement_fixture.h"
 #include "editing/arrangement/setup_arrange.h"
-#include "model/object_store.h"
+#include "model/objects/object_store.h"
 
 namespace destination_chooser_model_test {
 namespace {

@@ -1,4 +1,4 @@
-#include "loaders/destination_chooser_window.h"
+#include "loaders/arrangement/destination_chooser_window.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,9 @@
 
 #include "editing/arrangement/arrangement_fixture.h"
 #include "editing/arrangement/setup_arrange.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
 #include "support/window_clicks.h"
 
 namespace destination_chooser_window_test {

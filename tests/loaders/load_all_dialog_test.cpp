@@ -3,7 +3,7 @@
 // offscreen screen (places, counts, an info button, Return choosing "Custom", Escape closing
 // nothing). One screenshot.
 
-#include "loaders/load_all_dialog.h"
+#include "loaders/load_all/load_all_dialog.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -21,14 +21,14 @@
 #include <string>
 #include <vector>
 
-#include "files/all_data_image.h"
-#include "loaders/load_all_dialog_flow.h"
-#include "loaders/load_all_dialog_model.h"
+#include "files/data_folder/all_data_image.h"
+#include "loaders/load_all/load_all_dialog_flow.h"
+#include "loaders/load_all/load_all_dialog_model.h"
 #include "midi/transport.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
-#include "platform/dialogs.h"
-#include "platform/file_dialogs.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/dialogs/file_dialogs.h"
 #include "support/window_clicks.h"
 #include "widgets/widget_events.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "loaders/loader_fixture.h"
-#include "model/program_categories.h"
+#include "model/program/program_categories.h"
 
 namespace loader_dependency_model_test {
 namespace {

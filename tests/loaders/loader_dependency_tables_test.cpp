@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "editing/core/walk_progress.h"
+#include "editing/core/instrument/walk_progress.h"
 #include "loaders/loader_fixture.h"
 
 namespace loader_dependency_tables_test {

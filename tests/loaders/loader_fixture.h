@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "editing/arrangement/arrangement_fixture.h"
-#include "files/file_state.h"
-#include "loaders/loader_view_state.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
+#include "files/records/file_state.h"
+#include "loaders/arrangement/loader_view_state.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
 #include "model/stored_setup_fixture.h"
 
 namespace loader_fixture {

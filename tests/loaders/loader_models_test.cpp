@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "editing/arrangement/setup_arrange.h"
-#include "files/file_state.h"
-#include "loaders/loader_container_model.h"
-#include "loaders/loader_window_model.h"
-#include "platform/dialogs.h"
-#include "platform/file_dialogs.h"
 #include "editing/arrangement/arrangement_text.h"
-#include "files/file_manager.h"
-#include "model/object_store.h"
+#include "editing/arrangement/setup_arrange.h"
+#include "files/opening/file_manager.h"
+#include "files/records/file_state.h"
+#include "loaders/arrangement/loader_container_model.h"
+#include "loaders/arrangement/loader_window_model.h"
+#include "model/objects/object_store.h"
 #include "model/stored_setup_fixture.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/dialogs/file_dialogs.h"
 
 #include <unistd.h>
 

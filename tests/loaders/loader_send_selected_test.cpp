@@ -14,7 +14,7 @@
 #include "loaders/loader_object_list_model.h"
 #include "midi/ports/midi_send.h"
 #include "midi/send_spool_fixture.h"
-#include "model/change_hub.h"
+#include "model/core/change_hub.h"
 #include "support/spool_objects.h"
 
 namespace loader_send_selected_test {

@@ -1,4 +1,4 @@
-#include "loaders/select_load_layout.h"
+#include "loaders/load_all/select_load_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,11 @@
 #include <memory>
 #include <tuple>
 
-#include "midi/protocol/algorithm_views.h"
-#include "midi/protocol/dump_requests.h"
-#include "model/layer_object.h"
-#include "model/object_store.h"
-#include "model/program_in_edit.h"
+#include "midi/protocol/exchange/dump_requests.h"
+#include "midi/protocol/views/algorithm_views.h"
+#include "model/objects/layer_object.h"
+#include "model/objects/object_store.h"
+#include "model/objects/program_in_edit.h"
 #include "receive_fixture.h"
 
 namespace receive_test {

@@ -1,7 +1,7 @@
 // The short commands: every command byte for byte, their local effects, and the commands that
 // send nothing.
 
-#include "midi/protocol/command_messages.h"
+#include "midi/protocol/exchange/command_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -11,17 +11,17 @@
 
 #include "codec/codec_state.h"
 #include "codec/sysex_frame.h"
-#include "midi/protocol/acknowledge_continuation.h"
-#include "midi/protocol/nrpn_encoder.h"
-#include "midi/protocol/transfer_windows.h"
+#include "midi/protocol/exchange/acknowledge_continuation.h"
+#include "midi/protocol/exchange/nrpn_encoder.h"
+#include "midi/protocol/exchange/transfer_windows.h"
 #include "midi/transport.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
-#include "model/program_banks.h"
-#include "model/setup_in_edit.h"
-#include "platform/dialogs.h"
-#include "platform/timer.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "model/objects/program_banks.h"
+#include "model/setup/setup_in_edit.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/events/timer.h"
 #include "support/byte_literals.h"
 #include "support/fakes/recording_transfer_windows.h"
 #include "support/sent_midi.h"

@@ -1,9 +1,9 @@
 // The deferred-action timers: a burst of changes or selections gives one action, for the state when
 // the timer fires.
 
-#include "midi/transfer/clock_win.h"
 #include "midi/ports/midi_send.h"
-#include "midi/protocol/dump_requests.h"
+#include "midi/protocol/exchange/dump_requests.h"
+#include "midi/transfer/sections/clock_win.h"
 #include "receive_fixture.h"
 
 namespace receive_test {

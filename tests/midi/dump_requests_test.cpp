@@ -2,7 +2,7 @@
 // master store command, the whole-object reads in the progress window and the write-chain dialog,
 // and the zone summary shown from the store while off line.
 
-#include "midi/protocol/dump_requests.h"
+#include "midi/protocol/exchange/dump_requests.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,10 @@
 
 #include "codec/codec_state.h"
 #include "codec/sysex_frame.h"
-#include "midi/protocol/transfer_windows.h"
-#include "model/change_hub.h"
-#include "model/object_store.h"
-#include "model/edit_state.h"
+#include "midi/protocol/exchange/transfer_windows.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
 #include "support/byte_literals.h"
 #include "support/fakes/recording_transfer_windows.h"
 #include "support/sent_midi.h"

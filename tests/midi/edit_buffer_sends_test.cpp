@@ -2,16 +2,16 @@
 // editor's own copy taking what was sent, the echo to the receive routines, and the layer send that
 // no longer passes itself off as a message of the instrument.
 
-#include "midi/transfer/edit_buffer_sends.h"
+#include "midi/transfer/spool/edit_buffer_sends.h"
 
 #include <functional>
 
 #include "midi/transport.h"
-#include "model/edit_state.h"
-#include "model/effect_chain_slots.h"
-#include "model/layer_object.h"
-#include "model/master_object.h"
-#include "model/program_in_edit.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/effect_chain_slots.h"
+#include "model/objects/layer_object.h"
+#include "model/objects/program_in_edit.h"
+#include "model/setup_fields/master_object.h"
 #include "receive_fixture.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "codec/midi_codec.h"
-#include "midi/protocol/effect_transfer_acks.h"
-#include "midi/protocol/effect_transfer_dialog.h"
+#include "midi/protocol/exchange/effect_transfer_acks.h"
+#include "midi/protocol/exchange/effect_transfer_dialog.h"
 #include "midi/transport.h"
-#include "model/effect_chain_model.h"
+#include "model/objects/effect_chain_model.h"
 #include "params/effects/effect_views.h"
 #include "receive_fixture.h"
 

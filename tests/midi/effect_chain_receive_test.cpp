@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "midi/protocol/effect_transfer_dialog.h"
-#include "model/effect_chain_model.h"
-#include "model/object_store.h"
+#include "midi/protocol/exchange/effect_transfer_dialog.h"
+#include "model/objects/effect_chain_model.h"
+#include "model/objects/object_store.h"
 #include "receive_fixture.h"
 
 namespace receive_test {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "codec/midi_codec.h"
-#include "midi/transfer/effect_chain_sending.h"
-#include "model/effect_chain_model.h"
-#include "model/stored_effect_chain.h"
+#include "midi/transfer/objects/effect_chain_sending.h"
+#include "model/objects/effect_chain_model.h"
+#include "model/objects/stored_effect_chain.h"
 #include "send_spool_fixture.h"
 
 namespace spool_test {

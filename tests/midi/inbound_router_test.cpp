@@ -3,9 +3,9 @@
 
 #include "midi/ports/incoming_notes.h"
 #include "midi/transport.h"
-#include "model/change_hub.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
 #include "receive_fixture.h"
-#include "model/edit_state.h"
 
 namespace {
 

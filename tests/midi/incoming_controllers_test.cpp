@@ -2,13 +2,13 @@
 // as selected, and the windows that follow a channel's controllers. Messages go in through the
 // inbound router, as the instrument sends them.
 
-#include "midi/protocol/incoming_controllers.h"
-#include "midi/protocol/inbound_router.h"
+#include "midi/protocol/inbound/inbound_router.h"
+#include "midi/protocol/inbound/incoming_controllers.h"
 #include "midi/transport.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "params/parameter_state.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
 #include "params/control/parameter_domains.h"
+#include "params/parameter_state.h"
 #include "support/byte_literals.h"
 #include "support/fakes/recording_transfer_windows.h"
 

@@ -1,7 +1,7 @@
 // Sending one layer parameter edit: the address it goes under, the value (folded with the other
 // fields of its group where parameters share a byte), and the edits that send nothing.
 
-#include "midi/transfer/layer_sending.h"
+#include "midi/transfer/sections/layer_sending.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,12 @@
 #include <map>
 #include <vector>
 
-#include "midi/transfer/layer_addresses.h"
-#include "midi/protocol/nrpn_encoder.h"
+#include "midi/protocol/exchange/nrpn_encoder.h"
+#include "midi/transfer/spool/layer_addresses.h"
 #include "midi/transport.h"
-#include "model/layer_object.h"
-#include "model/program_banks.h"
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/layer_object.h"
+#include "model/objects/program_banks.h"
 #include "support/byte_literals.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"

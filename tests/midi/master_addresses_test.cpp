@@ -1,6 +1,6 @@
 // Master parameter changes: which numbers go out, on which object and under which address.
 
-#include "midi/transfer/master_addresses.h"
+#include "midi/transfer/addresses/master_addresses.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "midi/transport.h"
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 

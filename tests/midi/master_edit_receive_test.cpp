@@ -3,7 +3,7 @@
 // is shown as selected the first time, and again when the block changes it.
 
 #include "codec/midi_codec.h"
-#include "model/master_object.h"
+#include "model/setup_fields/master_object.h"
 #include "receive_fixture.h"
 #include "support/fakes/recording_transfer_windows.h"
 

@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "midi/protocol/inbound_router.h"
 #include "midi/ports/midi_osx_ports.h"
 #include "midi/ports/midi_send.h"
 #include "midi/ports/midi_thru_input.h"
+#include "midi/protocol/inbound/inbound_router.h"
 #include "midi/transport.h"
 #include "midi_ports_fixture.h"
-#include "model/change_hub.h"
-#include "support/sent_midi.h"
+#include "model/core/change_hub.h"
 #include "support/byte_literals.h"
+#include "support/sent_midi.h"
 
 namespace {
 

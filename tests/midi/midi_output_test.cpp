@@ -11,7 +11,7 @@
 #include "midi/ports/midi_send.h"
 #include "midi/transport.h"
 #include "midi_ports_fixture.h"
-#include "platform/midi_offline_client.h"
+#include "platform/midi/midi_offline_client.h"
 #include "support/sent_midi.h"
 
 namespace {

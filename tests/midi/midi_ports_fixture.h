@@ -11,17 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "midi/protocol/inbound_router.h"
 #include "midi/ports/midi_osx_ports.h"
 #include "midi/ports/midi_send.h"
 #include "midi/ports/midi_settings_file.h"
+#include "midi/protocol/inbound/inbound_router.h"
 #include "midi/transport.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "platform/dialogs.h"
-#include "platform/event_loop.h"
-#include "platform/folders.h"
-#include "platform/loopback_midi.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "platform/data/folders.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/events/event_loop.h"
+#include "platform/midi/loopback_midi.h"
 #include "support/byte_literals.h"
 
 namespace midi_test {

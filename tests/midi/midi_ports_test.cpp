@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "midi/protocol/inbound_router.h"
 #include "midi/ports/midi_osx_ports.h"
 #include "midi/ports/midi_port_selection.h"
 #include "midi/ports/midi_settings_file.h"
+#include "midi/protocol/inbound/inbound_router.h"
 #include "midi/transport.h"
 #include "midi_ports_fixture.h"
-#include "model/change_hub.h"
-#include "platform/folders.h"
+#include "model/core/change_hub.h"
+#include "platform/data/folders.h"
 #include "support/byte_literals.h"
 
 namespace {

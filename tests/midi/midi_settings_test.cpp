@@ -12,7 +12,7 @@
 #include "midi/ports/midi_settings_file.h"
 #include "midi/transport.h"
 #include "midi_ports_fixture.h"
-#include "platform/folders.h"
+#include "platform/data/folders.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include "midi/ports/midi_send.h"
 #include "midi/ports/midi_settings_file.h"
 #include "midi/ports/midi_status.h"
-#include "midi/protocol/identity.h"
+#include "midi/protocol/exchange/identity.h"
 #include "midi/transport.h"
 #include "midi_ports_fixture.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "platform/timer.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "platform/events/timer.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "midi/protocol/nrpn_encoder.h"
+#include "midi/protocol/exchange/nrpn_encoder.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "midi/transport.h"
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 #include "support/sent_midi.h"
 
 namespace {

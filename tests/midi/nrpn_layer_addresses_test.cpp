@@ -2,7 +2,7 @@
 // the numbers without an address. Its entries against the layer block layout and the fold groups of
 // the sender: params/consistency.
 
-#include "midi/transfer/layer_addresses.h"
+#include "midi/transfer/spool/layer_addresses.h"
 
 #include <gtest/gtest.h>
 

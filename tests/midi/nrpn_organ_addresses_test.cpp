@@ -1,4 +1,4 @@
-#include "midi/transfer/organ_addresses.h"
+#include "midi/transfer/spool/organ_addresses.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "midi/protocol/nrpn_encoder.h"
+#include "midi/protocol/exchange/nrpn_encoder.h"
 #include "midi/transport.h"
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 #include "support/byte_literals.h"
 #include "support/sent_midi.h"
 

@@ -9,10 +9,10 @@
 #include "codec/codec_state.h"
 #include "codec/midi_codec.h"
 #include "codec/sysex_frame.h"
-#include "midi/protocol/object_messages.h"
-#include "midi/transfer/send_spool.h"
+#include "midi/protocol/exchange/object_messages.h"
+#include "midi/transfer/spool/send_spool.h"
 #include "midi/transport.h"
-#include "platform/dialogs.h"
+#include "platform/dialogs/dialogs.h"
 #include "support/byte_literals.h"
 
 namespace {

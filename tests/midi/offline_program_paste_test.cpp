@@ -7,12 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include "midi/transfer/program_in_edit_sends.h"
-#include "midi/transfer/section_sends.h"
-#include "model/layer_object.h"
-#include "model/program_in_edit.h"
-#include "model/stored_program.h"
-#include "platform/notices.h"
+#include "midi/transfer/sections/program_in_edit_sends.h"
+#include "midi/transfer/sections/section_sends.h"
+#include "model/objects/layer_object.h"
+#include "model/objects/program_in_edit.h"
+#include "model/objects/stored_program.h"
+#include "platform/notices/notices.h"
 #include "send_spool_fixture.h"
 #include "support/instrument_objects.h"
 #include "support/instrument_samples.h"

@@ -1,12 +1,12 @@
 // The off-line request path never reaches the instrument: only the real request that follows does.
 
-#include "midi/protocol/offline_requests.h"
+#include "midi/protocol/requests/offline_requests.h"
 
 #include <gtest/gtest.h>
 
-#include "midi/protocol/dump_requests.h"
+#include "midi/protocol/exchange/dump_requests.h"
 #include "midi/transport.h"
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 #include "support/sent_midi.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // layer sender (Pitch Coarse summed with Timbre Shift, the shifted Enable Min/Max encodings, no
 // wrap to negative) and where it does not.
 
-#include "midi/transfer/organ_layer_sending.h"
+#include "midi/transfer/sections/organ_layer_sending.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "midi/transport.h"
-#include "model/edit_state.h"
-#include "model/layer_object.h"
-#include "model/program_banks.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/layer_object.h"
+#include "model/objects/program_banks.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 

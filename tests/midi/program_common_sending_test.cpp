@@ -1,7 +1,7 @@
 // Sending one program-common edit: the value (folded from the edit buffer where parameters share a
 // byte), the address it goes under, the edits that send nothing, and the re-request they arm.
 
-#include "midi/transfer/program_common_addresses.h"
+#include "midi/transfer/addresses/program_common_addresses.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "midi/transport.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/program_banks.h"
-#include "model/program_in_edit.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/program_banks.h"
+#include "model/objects/program_in_edit.h"
 #include "support/byte_literals.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"

@@ -2,15 +2,15 @@
 // byte by byte in their headers, with captions and item types; the programs refused; and what the
 // channel's program in edit holds once the instrument has acknowledged them.
 
-#include "midi/transfer/program_in_edit_sends.h"
+#include "midi/transfer/sections/program_in_edit_sends.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "model/layer_object.h"
-#include "model/program_in_edit.h"
-#include "model/stored_program.h"
+#include "model/objects/layer_object.h"
+#include "model/objects/program_in_edit.h"
+#include "model/objects/stored_program.h"
 #include "send_spool_fixture.h"
 #include "support/instrument_objects.h"
 #include "support/instrument_samples.h"

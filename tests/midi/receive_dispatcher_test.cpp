@@ -3,9 +3,9 @@
 // notice (never a message box per reply).
 
 #include "midi/transport.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/effect_chain_model.h"
 #include "receive_fixture.h"
-#include "model/edit_state.h"
-#include "model/effect_chain_model.h"
 
 namespace {
 

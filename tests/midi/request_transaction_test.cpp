@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "model/layer_object.h"
-#include "model/program_in_edit.h"
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/layer_object.h"
+#include "model/objects/program_in_edit.h"
 #include "receive_fixture.h"
 
 namespace {

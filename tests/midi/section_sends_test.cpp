@@ -2,18 +2,18 @@
 // buffer or under a stored id, and single sections sent at once, byte by byte in their headers,
 // with what they change locally and the ids they refuse.
 
-#include "midi/transfer/section_sends.h"
+#include "midi/transfer/sections/section_sends.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "midi/transfer/organ_addresses.h"
-#include "model/object_store.h"
-#include "model/program_in_edit.h"
-#include "model/stored_program.h"
-#include "model/stored_setup.h"
+#include "midi/transfer/spool/organ_addresses.h"
+#include "model/objects/object_store.h"
+#include "model/objects/program_in_edit.h"
+#include "model/objects/stored_program.h"
+#include "model/setup/stored_setup.h"
 #include "send_spool_fixture.h"
 #include "support/instrument_objects.h"
 #include "support/instrument_samples.h"

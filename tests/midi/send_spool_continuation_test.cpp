@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "midi/protocol/dump_requests.h"
-#include "midi/protocol/receive_dispatcher.h"
-#include "midi/protocol/request_transaction.h"
-#include "midi/protocol/transfer_windows.h"
+#include "midi/protocol/exchange/dump_requests.h"
+#include "midi/protocol/exchange/receive_dispatcher.h"
+#include "midi/protocol/exchange/request_transaction.h"
+#include "midi/protocol/exchange/transfer_windows.h"
 #include "midi/transport.h"
-#include "model/change_hub.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
 #include "send_spool_fixture.h"
-#include "model/edit_state.h"
 #include "support/byte_literals.h"
 #include "support/fakes/recording_transfer_windows.h"
 

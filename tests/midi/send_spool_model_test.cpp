@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "codec/midi_codec.h"
-#include "model/change_hub.h"
-#include "model/layer_object.h"
-#include "model/program_in_edit.h"
-#include "model/edit_state.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/layer_object.h"
+#include "model/objects/program_in_edit.h"
 #include "send_spool_fixture.h"
 #include "support/byte_literals.h"
 #include "support/fakes/receive_hooks.h"

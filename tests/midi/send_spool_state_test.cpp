@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "midi/protocol/request_transaction.h"
+#include "midi/protocol/exchange/request_transaction.h"
 #include "midi/transport.h"
-#include "platform/notices.h"
+#include "platform/notices/notices.h"
 #include "send_spool_fixture.h"
 #include "support/byte_literals.h"
 

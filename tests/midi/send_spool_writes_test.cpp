@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "codec/midi_codec.h"
-#include "editing/program/program_category_change.h"
-#include "midi/protocol/zeroed_sections.h"
-#include "midi/transfer/object_writes.h"
+#include "editing/program/pages/program_category_change.h"
+#include "midi/protocol/requests/zeroed_sections.h"
+#include "midi/transfer/objects/object_writes.h"
 #include "midi/transport.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/layer_object.h"
-#include "model/object_store.h"
-#include "model/program_in_edit.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/layer_object.h"
+#include "model/objects/object_store.h"
+#include "model/objects/program_in_edit.h"
 #include "send_spool_fixture.h"
 
 namespace spool_test {

@@ -1,16 +1,16 @@
 // Parameter-change messages of the setup in the instrument's edit buffer: base, effect and zone
 // parameters, the zone address table and the riff tempo rule.
 
-#include "midi/transfer/setup_addresses.h"
+#include "midi/transfer/addresses/setup_addresses.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "midi/protocol/nrpn_encoder.h"
-#include "params/parameter_state.h"
+#include "midi/protocol/exchange/nrpn_encoder.h"
 #include "midi/transport.h"
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
+#include "params/parameter_state.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "midi/protocol/request_transaction.h"
-#include "midi/protocol/store_answer.h"
-#include "platform/timer.h"
+#include "midi/protocol/exchange/request_transaction.h"
+#include "midi/protocol/exchange/store_answer.h"
+#include "platform/events/timer.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "codec/sysex_frame.h"
-#include "midi/protocol/dump_requests.h"
-#include "midi/protocol/dump_send.h"
+#include "midi/protocol/exchange/dump_requests.h"
+#include "midi/protocol/requests/dump_send.h"
 #include "receive_fixture.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "codec/codec_state.h"
-#include "midi/protocol/acknowledge_continuation.h"
+#include "midi/protocol/exchange/acknowledge_continuation.h"
 #include "midi/transport.h"
-#include "platform/timer.h"
+#include "platform/events/timer.h"
 #include "support/byte_literals.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "midi/transfer/write_checks.h"
+#include "midi/transfer/objects/write_checks.h"
 
 namespace {
 

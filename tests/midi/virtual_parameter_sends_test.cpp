@@ -2,7 +2,7 @@
 // to the entry's subsystem; an entry the table does not hold, a value its field cannot carry and
 // an edit off line send nothing. The plain controller send of an entry's value.
 
-#include "midi/transfer/virtual_parameter_sends.h"
+#include "midi/transfer/sections/virtual_parameter_sends.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <optional>
 #include <vector>
 
-#include "midi/protocol/nrpn_encoder.h"
-#include "model/edit_state.h"
+#include "midi/protocol/exchange/nrpn_encoder.h"
+#include "model/objects/edit_state.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 

@@ -1,10 +1,10 @@
 // Single sections of the edit buffers: where each lands in the mirror, what is shown, and the
 // requests of the info-page window's chain.
 
-#include "model/change_hub.h"
-#include "model/master_object.h"
-#include "model/program_in_edit.h"
-#include "model/edit_state.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/program_in_edit.h"
+#include "model/setup_fields/master_object.h"
 #include "receive_fixture.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // scripted instrument, with progress, completion through the caller's timer, and the checks of
 // the counts and sections the instrument sends.
 
-#include "model/layer_object.h"
-#include "model/program_in_edit.h"
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/layer_object.h"
+#include "model/objects/program_in_edit.h"
 #include "receive_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The source numbering tables of layer algorithms, row by row and through the layer object.
 
-#include "model/algorithm_connections.h"
+#include "model/algorithm/algorithm_connections.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "model/layer_object.h"
+#include "model/objects/layer_object.h"
 
 namespace ac = algorithm_connections;
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/program_banks.h"
+#include "model/objects/program_banks.h"
 
 namespace {
 

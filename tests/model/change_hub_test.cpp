@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "model/change_hub.h"
+#include "model/core/change_hub.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "model/layer_zone_popups.h"
-#include "model/main_category_popup.h"
-#include "platform/dialogs.h"
+#include "model/program/layer_zone_popups.h"
+#include "model/program/main_category_popup.h"
+#include "platform/dialogs/dialogs.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The per-channel DSP block tables and the function layout mapping.
 
-#include "model/dsp_modulation_tables.h"
+#include "model/objects/dsp_modulation_tables.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-#include "model/algorithm_model.h"
-#include "model/edit_state.h"
+#include "model/algorithm/algorithm_model.h"
+#include "model/objects/edit_state.h"
 
 using platform::ByteBuffer;
 

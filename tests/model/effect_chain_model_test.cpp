@@ -11,16 +11,16 @@
 
 #include "codec/midi_codec.h"
 #include "editing/effects/effect_chain_editing.h"
-#include "midi/protocol/nrpn_encoder.h"
+#include "midi/protocol/exchange/nrpn_encoder.h"
 #include "midi/transport.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/effect_chain_addresses.h"
-#include "model/effect_chain_slots.h"
-#include "model/effect_chain_tables.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/effect_chain_slots.h"
+#include "model/parameters/effect_chain_addresses.h"
+#include "model/parameters/effect_chain_tables.h"
+#include "support/byte_literals.h"
 #include "support/sent_midi.h"
 #include "support/store_fixtures.h"
-#include "support/byte_literals.h"
 
 namespace {
 

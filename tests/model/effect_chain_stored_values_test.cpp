@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "codec/midi_codec.h"
-#include "model/change_hub.h"
-#include "model/effect_chain_model.h"
-#include "model/effect_names.h"
+#include "model/core/change_hub.h"
+#include "model/objects/effect_chain_model.h"
+#include "model/objects/effect_names.h"
 #include "support/store_fixtures.h"
 
 namespace {

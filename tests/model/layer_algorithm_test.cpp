@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "codec/midi_codec.h"
-#include "model/algorithm_connections.h"
-#include "model/layer_object.h"
-#include "model/algorithm_model.h"
-#include "model/dsp_modulation_tables.h"
-#include "model/edit_state.h"
+#include "model/algorithm/algorithm_connections.h"
+#include "model/algorithm/algorithm_model.h"
+#include "model/objects/dsp_modulation_tables.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/layer_object.h"
 #include "support/byte_literals.h"
 
 using platform::ByteBuffer;

@@ -2,16 +2,16 @@
 // layout must have (one owner per bit, kept bits, untouched bytes). The bytes of the rows against
 // the layer map, the address table, the fold groups and the control rows: params/consistency.
 
-#include "model/layer_block_map.h"
+#include "model/parameters/layer_block_map.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <set>
 
-#include "model/layer_map.h"
-#include "model/dsp_modulation_tables.h"
-#include "model/edit_state.h"
+#include "model/objects/dsp_modulation_tables.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/layer_map.h"
 
 using namespace layer_block_map;
 

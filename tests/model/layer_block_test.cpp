@@ -6,11 +6,11 @@
 #include <random>
 #include <stdexcept>
 
-#include "model/layer_map.h"
-#include "model/layer_object.h"
-#include "model/algorithm_model.h"
-#include "model/dsp_modulation_tables.h"
-#include "model/edit_state.h"
+#include "model/algorithm/algorithm_model.h"
+#include "model/objects/dsp_modulation_tables.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/layer_map.h"
+#include "model/objects/layer_object.h"
 
 using platform::ByteBuffer;
 

@@ -1,8 +1,8 @@
 // Filling the layer map: the entries it writes and those it leaves. The entries themselves are
 // checked against the layer block layout in params/consistency.
 
-#include "model/layer_map.h"
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/layer_map.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "model/librarian_program_record.h"
-#include "model/program_in_edit.h"
+#include "model/objects/program_in_edit.h"
+#include "model/program/librarian_program_record.h"
 #include "stored_program_fixtures.h"
 
 namespace {

@@ -1,12 +1,12 @@
-#include "model/master_object.h"
+#include "model/setup_fields/master_object.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "codec/midi_codec.h"
-#include "model/edit_state.h"
-#include "platform/dialogs.h"
+#include "model/objects/edit_state.h"
+#include "platform/dialogs/dialogs.h"
 
 using platform::ByteBuffer;
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "model/dsp_modulation_tables.h"
-#include "model/modulation_destinations.h"
+#include "model/algorithm/modulation_destinations.h"
+#include "model/objects/dsp_modulation_tables.h"
 
 using platform::ByteBuffer;
 

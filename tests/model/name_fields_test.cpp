@@ -1,6 +1,6 @@
 // Fixed-width name fields, counted in bytes.
 
-#include "model/name_fields.h"
+#include "model/core/name_fields.h"
 
 #include <gtest/gtest.h>
 

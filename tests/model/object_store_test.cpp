@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "model/object_store.h"
+#include "model/objects/object_store.h"
 
 namespace {
 

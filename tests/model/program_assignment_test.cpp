@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "model/layer_object.h"
-#include "model/program_in_edit.h"
-#include "model/program_sections.h"
+#include "model/objects/layer_object.h"
+#include "model/objects/program_in_edit.h"
+#include "model/parameters/program_sections.h"
 #include "support/byte_literals.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "model/program_categories.h"
+#include "model/program/program_categories.h"
 
 namespace {
 

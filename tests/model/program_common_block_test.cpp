@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "codec/midi_codec.h"
-#include "model/program_in_edit.h"
-#include "platform/dialogs.h"
+#include "model/objects/program_in_edit.h"
+#include "platform/dialogs/dialogs.h"
 #include "support/byte_literals.h"
 
 using platform::ByteBuffer;

@@ -1,14 +1,14 @@
-#include "model/program_in_edit.h"
+#include "model/objects/program_in_edit.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
-#include "model/layer_object.h"
-#include "model/program_banks.h"
-#include "model/dsp_modulation_tables.h"
-#include "model/edit_state.h"
+#include "model/objects/dsp_modulation_tables.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/layer_object.h"
+#include "model/objects/program_banks.h"
 
 using platform::ByteBuffer;
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "model/program_in_edit.h"
-#include "model/program_sections.h"
+#include "model/objects/program_in_edit.h"
+#include "model/parameters/program_sections.h"
 #include "model/stored_program_fixtures.h"
 #include "support/byte_literals.h"
 

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "codec/midi_codec.h"
-#include "model/layer_object.h"
-#include "model/object_store.h"
-#include "model/program_in_edit.h"
-#include "model/dsp_modulation_tables.h"
-#include "model/edit_state.h"
-#include "platform/dialogs.h"
+#include "model/objects/dsp_modulation_tables.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/layer_object.h"
+#include "model/objects/object_store.h"
+#include "model/objects/program_in_edit.h"
+#include "platform/dialogs/dialogs.h"
 #include "support/byte_literals.h"
 
 using platform::ByteBuffer;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "model/change_hub.h"
-#include "model/program_library.h"
+#include "model/core/change_hub.h"
+#include "model/program/program_library.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <optional>
 #include <string>
 
-#include "midi/protocol/parameter_monitor.h"
+#include "midi/protocol/views/parameter_monitor.h"
 #include "midi/transport.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/program_in_edit.h"
-#include "platform/dialogs.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/program_in_edit.h"
+#include "platform/dialogs/dialogs.h"
 #include "support/sent_midi.h"
 
 namespace program_organ_fixture {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "model/layer_object.h"
-#include "model/program_in_edit.h"
-#include "model/string_collection.h"
+#include "model/core/string_collection.h"
+#include "model/objects/layer_object.h"
+#include "model/objects/program_in_edit.h"
 #include "support/store_fixtures.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "codec/tagged_records.h"
-#include "model/layer_object.h"
-#include "model/program_in_edit.h"
-#include "model/stored_program.h"
+#include "model/objects/layer_object.h"
+#include "model/objects/program_in_edit.h"
+#include "model/objects/stored_program.h"
 #include "stored_program_fixtures.h"
 #include "support/store_fixtures.h"
 

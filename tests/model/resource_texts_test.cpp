@@ -1,7 +1,7 @@
 // The resource texts: each accessor reads its own file once, byte for byte, and a file that is
 // missing gives the empty text and is listed for start-up to report.
 
-#include "model/resource_texts.h"
+#include "model/core/resource_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/folders.h"
+#include "platform/data/folders.h"
 #include "support/store_fixtures.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <tuple>
 
-#include "model/setup_in_edit.h"
+#include "model/setup/setup_in_edit.h"
 #include "support/setup_in_edit_fixture.h"
 
 namespace {

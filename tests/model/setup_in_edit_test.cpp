@@ -1,6 +1,6 @@
-#include "model/change_hub.h"
-#include "model/setup_in_edit.h"
-#include "model/edit_state.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/setup/setup_in_edit.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "codec/midi_codec.h"
-#include "platform/dialogs.h"
+#include "platform/dialogs/dialogs.h"
 #include "support/byte_literals.h"
 
 using platform::ByteBuffer;

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "model/change_hub.h"
-#include "model/setup_in_edit.h"
-#include "model/setup_summary_values.h"
+#include "model/core/change_hub.h"
+#include "model/setup/setup_in_edit.h"
+#include "model/setup/setup_summary_values.h"
 #include "stored_setup_fixture.h"
 
 namespace {

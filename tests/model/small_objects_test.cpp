@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "files/record_readers.h"
-#include "files/file_state.h"
 #include "codec/midi_codec.h"
-#include "model/object_store.h"
+#include "files/records/file_state.h"
+#include "files/records/record_readers.h"
+#include "model/objects/object_store.h"
 #include "support/store_fixtures.h"
 
 namespace {

@@ -1,17 +1,17 @@
 // The speech output: Talk defers and collapses a burst into its last text, SpeakNow trims and
 // drops what is off, empty or just spoken, and Filter_Talk reads a value's hyphen as "minus".
 
-#include "model/speech_module.h"
+#include "model/speech/speech_module.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "model/edit_state.h"
-#include "model/speech_now.h"
-#include "platform/speech.h"
-#include "platform/timer.h"
+#include "model/objects/edit_state.h"
+#include "model/speech/speech_now.h"
+#include "platform/events/timer.h"
+#include "platform/notices/speech.h"
 
 namespace {
 

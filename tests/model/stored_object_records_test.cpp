@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "codec/midi_codec.h"
+#include "model/objects/edit_state.h"
 #include "stored_program_fixtures.h"
 #include "support/store_fixtures.h"
-#include "model/edit_state.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "midi/protocol/receive_hooks.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/layer_summary_view.h"
-#include "model/program_banks.h"
-#include "model/program_in_edit.h"
+#include "midi/protocol/exchange/receive_hooks.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/layer_summary_view.h"
+#include "model/objects/program_banks.h"
+#include "model/objects/program_in_edit.h"
 #include "support/fakes/receive_hooks.h"
 #include "support/store_fixtures.h"
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "codec/midi_codec.h"
-#include "model/stored_program.h"
-#include "platform/byte_buffer.h"
+#include "model/objects/stored_program.h"
+#include "platform/data/byte_buffer.h"
 
 namespace stored_program_fixtures {
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "codec/tagged_records.h"
 #include "codec/midi_codec.h"
-#include "model/stored_program.h"
+#include "codec/tagged_records.h"
+#include "model/objects/stored_program.h"
 #include "stored_program_fixtures.h"
 #include "support/store_fixtures.h"
 

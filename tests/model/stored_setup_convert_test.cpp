@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "codec/codec_state.h"
-#include "model/edit_state.h"
-#include "model/setup_in_edit.h"
-#include "model/stored_setup.h"
+#include "model/objects/edit_state.h"
+#include "model/setup/setup_in_edit.h"
+#include "model/setup/stored_setup.h"
 #include "model/stored_setup_fixture.h"
 
 namespace stored_setup_convert_test {

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "midi/transport.h"
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 #include "params/parameter_state.h"
-#include "platform/dialogs.h"
-#include "platform/timer.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/events/timer.h"
 #include "support/sent_midi.h"
 
 namespace stored_setup_fixture {

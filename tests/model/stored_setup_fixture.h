@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "model/stored_setup.h"
-#include "platform/byte_buffer.h"
+#include "model/setup/stored_setup.h"
+#include "platform/data/byte_buffer.h"
 
 namespace stored_setup_fixture {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "model/setup_in_edit.h"
-#include "model/setup_zone_layout.h"
+#include "model/setup/setup_in_edit.h"
+#include "model/setup/setup_zone_layout.h"
 #include "model/stored_setup_fixture.h"
 #include "support/instrument_codec.h"
 

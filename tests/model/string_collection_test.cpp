@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/string_collection.h"
+#include "model/core/string_collection.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The control-source menu: the root and each sub-menu in order, what the global-only form leaves
 // out, the numbers it can and cannot answer, and what a closed menu answers.
 
-#include "params/labels/control_source_menu.h"
+#include "params/labels/menus/control_source_menu.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/dialogs.h"
+#include "platform/dialogs/dialogs.h"
 #include "support/scripted_menus.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // every block grouping, the cells each function leaves in its blocks, the id map, and the loaders
 // that take an explicit width or refresh a block.
 
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 #include "params/dsp/dsp_function_catalogue.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "dsp_block_cells.h"
-#include "model/algorithm_model.h"
+#include "model/algorithm/algorithm_model.h"
 #include "params/parameter_state.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "model/algorithm_model.h"
-#include "model/edit_state.h"
+#include "model/algorithm/algorithm_model.h"
+#include "model/objects/edit_state.h"
 #include "params/dsp/dsp_function_captions.h"
 #include "params/parameter_state.h"
 

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "model/algorithm_model.h"
-#include "model/edit_state.h"
+#include "model/algorithm/algorithm_model.h"
+#include "model/objects/edit_state.h"
 #include "params/dsp/dsp_function_catalogue.h"
 #include "params/parameter_state.h"
-#include "params/tables/layer_parameter_table.h"
+#include "params/tables/value_tables/layer_parameter_table.h"
 #include "program_tables_fixture.h"
 
 namespace Alg_Fun_Module {

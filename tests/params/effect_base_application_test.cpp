@@ -7,11 +7,11 @@
 #include <array>
 #include <tuple>
 
+#include "midi/protocol/exchange/receive_hooks.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/effect_chain_model.h"
 #include "params/parameter_state.h"
 #include "support/effect_editing_fixture.h"
-#include "midi/protocol/receive_hooks.h"
-#include "model/effect_chain_model.h"
-#include "model/edit_state.h"
 
 namespace effect_editing_test {
 namespace {

@@ -6,11 +6,11 @@
 #include <utility>
 
 #include "params/effects/effect_model_tables.h"
-#include "params/fx_definition_fixture.h"
 #include "params/effects/fx_definitions.h"
+#include "params/fx_definition_fixture.h"
 #include "params/parameter_control_fixture.h"
 #include "params/parameter_state.h"
-#include "params/tables/setup_control_table.h"
+#include "params/tables/value_tables/setup_control_table.h"
 
 namespace effect_model_controls_test {
 namespace {

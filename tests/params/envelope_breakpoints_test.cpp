@@ -5,7 +5,7 @@
 
 #include <tuple>
 
-#include "params/tables/envelope_breakpoints.h"
+#include "params/tables/descriptions/envelope_breakpoints.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The function-operation menu: its root and sub-menus in order, the codes it offers and those it
 // never answers, and what a closed menu answers.
 
-#include "params/labels/function_operation_menu.h"
+#include "params/labels/menus/function_operation_menu.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "params/text/control_source_lists.h"
-#include "platform/dialogs.h"
+#include "platform/dialogs/dialogs.h"
 #include "support/scripted_menus.h"
 
 namespace {

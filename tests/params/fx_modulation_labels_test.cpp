@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "model/effect_chain_slots.h"
-#include "model/edit_state.h"
-#include "params/text/control_source_lists.h"
-#include "params/fx_definition_fixture.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/effect_chain_slots.h"
 #include "params/effects/fx_definitions.h"
 #include "params/effects/fx_modulation_menu.h"
+#include "params/fx_definition_fixture.h"
+#include "params/text/control_source_lists.h"
 #include "params/text/value_lists.h"
-#include "platform/dialogs.h"
+#include "platform/dialogs/dialogs.h"
 #include "support/label_cases.h"
 
 using namespace FX_Fun_Module;

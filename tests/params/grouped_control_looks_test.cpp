@@ -1,7 +1,7 @@
 // The grouped control's look by layer parameter: the table's looks and how many numbers each has,
 // the numbers in no row, and the binding that keeps the look for those and never leaves a slider.
 
-#include "params/tables/grouped_control_looks.h"
+#include "params/tables/descriptions/grouped_control_looks.h"
 
 #include <gtest/gtest.h>
 

@@ -2,16 +2,16 @@
 // rule reads, where the effect mode ends the reading, the ranges taken from other parameters of the
 // layer, and the arguments that are refused.
 
-#include "params/tables/grouped_mix_rules.h"
+#include "params/tables/layer/grouped_mix_rules.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "model/edit_state.h"
-#include "model/layer_object.h"
-#include "model/program_banks.h"
-#include "params/tables/layer_parameter_catalogue.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/layer_object.h"
+#include "model/objects/program_banks.h"
+#include "params/tables/layer/layer_parameter_catalogue.h"
 
 namespace grouped_mix_rules_test {
 namespace {

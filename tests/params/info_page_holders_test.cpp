@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "params/control/control_state.h"
-#include "params/tables/info_page_holders.h"
-#include "platform/byte_buffer.h"
+#include "params/tables/value_tables/info_page_holders.h"
+#include "platform/data/byte_buffer.h"
 
 namespace info_page_holders_test {
 namespace {

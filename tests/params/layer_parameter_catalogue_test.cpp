@@ -1,6 +1,6 @@
 // The layer parameter catalogue: names and ranges by number, empty until filled, absent numbers.
 
-#include "params/tables/layer_parameter_catalogue.h"
+#include "params/tables/layer/layer_parameter_catalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The layer parameter chooser: its pages and their numbers, the globals pages, and its answers.
 
-#include "params/tables/layer_parameter_chooser.h"
+#include "params/tables/layer/layer_parameter_chooser.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "model/edit_state.h"
-#include "model/program_banks.h"
-#include "model/program_in_edit.h"
-#include "params/tables/layer_parameter_catalogue.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/program_banks.h"
+#include "model/objects/program_in_edit.h"
+#include "params/tables/layer/layer_parameter_catalogue.h"
 
 namespace layer_parameter_chooser_test {
 namespace {

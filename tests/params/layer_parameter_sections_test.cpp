@@ -6,10 +6,10 @@
 #include <map>
 #include <string>
 
-#include "model/change_hub.h"
+#include "model/core/change_hub.h"
 #include "params/labels/label_dispatchers.h"
 #include "params/parameter_state.h"
-#include "params/tables/layer_visibility_rules.h"
+#include "params/tables/layer/layer_visibility_rules.h"
 #include "program_tables_fixture.h"
 
 namespace program_tables_test {

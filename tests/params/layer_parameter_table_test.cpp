@@ -6,9 +6,9 @@
 #include <map>
 #include <string>
 
-#include "model/change_hub.h"
-#include "program_tables_fixture.h"
+#include "model/core/change_hub.h"
 #include "params/parameter_state.h"
+#include "program_tables_fixture.h"
 
 namespace program_tables_test {
 namespace {

@@ -2,14 +2,14 @@
 // lists that do not walk a range, the setup and effect-row lists, and rows the target could never
 // take (left out).
 
-#include "params/labels/layer_picker_lists.h"
+#include "params/labels/pickers/layer_picker_lists.h"
 
 #include "picker_list_fixture.h"
 
-#include "model/program_in_edit.h"
+#include "model/objects/program_in_edit.h"
 #include "params/labels/label_dispatchers.h"
-#include "params/text/scale_labels.h"
 #include "params/parameter_state.h"
+#include "params/text/scale_labels.h"
 
 namespace picker_lists_test {
 namespace {

@@ -11,16 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "model/layer_object.h"
-#include "model/object_store.h"
-#include "model/program_banks.h"
-#include "model/edit_state.h"
-#include "params/text/control_source_lists.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/layer_object.h"
+#include "model/objects/object_store.h"
+#include "model/objects/program_banks.h"
 #include "params/parameter_state.h"
-#include "params/tables/program_value_arrays.h"
+#include "params/tables/value_tables/program_value_arrays.h"
+#include "params/text/control_source_lists.h"
 #include "params/text/scale_labels.h"
 #include "params/text/value_lists.h"
-#include "platform/byte_buffer.h"
+#include "platform/data/byte_buffer.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 #include <utility>
 #include <vector>
 
-#include "model/edit_state.h"
-#include "model/program_banks.h"
-#include "model/program_in_edit.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/program_banks.h"
+#include "model/objects/program_in_edit.h"
 #include "params/effects/effect_value_menus.h"
-#include "params/labels/control_source_menu.h"
-#include "params/labels/function_operation_menu.h"
-#include "platform/dialogs.h"
+#include "params/labels/menus/control_source_menu.h"
+#include "params/labels/menus/function_operation_menu.h"
+#include "platform/dialogs/dialogs.h"
 
 namespace {
 

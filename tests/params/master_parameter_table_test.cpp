@@ -8,13 +8,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "params/labels/label_dispatchers.h"
-#include "params/labels/midi_mode_labels.h"
-#include "params/labels/master_scale_labels.h"
-#include "params/parameter_state.h"
-#include "params/tables/master_parameter_table.h"
 #include "params/control/parameter_domains.h"
-#include "params/tables/program_value_arrays.h"
+#include "params/labels/label_dispatchers.h"
+#include "params/labels/master_scale_labels.h"
+#include "params/labels/midi_mode_labels.h"
+#include "params/parameter_state.h"
+#include "params/tables/value_tables/master_parameter_table.h"
+#include "params/tables/value_tables/program_value_arrays.h"
 
 namespace {
 

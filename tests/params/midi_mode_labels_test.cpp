@@ -13,11 +13,11 @@
 #include <utility>
 #include <vector>
 
-#include "model/object_store.h"
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
 #include "params/labels/master_scale_labels.h"
-#include "platform/byte_buffer.h"
-#include "platform/dialogs.h"
+#include "platform/data/byte_buffer.h"
+#include "platform/dialogs/dialogs.h"
 #include "support/label_cases.h"
 
 namespace midi_mode_labels_test {

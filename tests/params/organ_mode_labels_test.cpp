@@ -8,10 +8,10 @@
 
 #include "params/control/parameter_domains.h"
 #include "params/labels/label_dispatchers.h"
+#include "params/labels/menus/organ_value_menu.h"
 #include "params/labels/organ_mode_labels.h"
-#include "params/labels/organ_value_menu.h"
-#include "params/tables/organ_virtual_entries.h"
-#include "platform/dialogs.h"
+#include "params/tables/descriptions/organ_virtual_entries.h"
+#include "platform/dialogs/dialogs.h"
 #include "support/scripted_menus.h"
 
 namespace organ_mode_labels_test {

@@ -2,7 +2,7 @@
 // skipping of unnamed values, focus and hover. Every reported value lies within Min..Max and reaches
 // the page handler of the domain.
 
-#include "model/change_hub.h"
+#include "model/core/change_hub.h"
 #include "params/control/control_arithmetic.h"
 
 #include "parameter_control_fixture.h"

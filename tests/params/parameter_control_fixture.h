@@ -13,14 +13,14 @@
 #include <tuple>
 #include <vector>
 
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/speech_module.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/speech/speech_module.h"
 #include "params/control/control_picture.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
 #include "params/control/program_page_controls.h"
-#include "platform/dialogs.h"
+#include "platform/dialogs/dialogs.h"
 #include "support/parameter_control_globals.h"
 
 namespace parameter_control_test {

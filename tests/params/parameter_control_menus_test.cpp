@@ -2,12 +2,12 @@
 // picker window is asked to open at the pointer with the control, and a page's pop-up puts the chosen value
 // into the control.
 
-#include "model/change_hub.h"
+#include "model/core/change_hub.h"
 #include "params/control/control_arithmetic.h"
-#include "params/labels/value_menus.h"
+#include "params/labels/menus/value_menus.h"
 
+#include "model/objects/edit_state.h"
 #include "parameter_control_fixture.h"
-#include "model/edit_state.h"
 
 namespace parameter_control_test {
 namespace {

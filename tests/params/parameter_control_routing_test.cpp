@@ -1,9 +1,9 @@
 // Change routing: edits, mouse releases and contextual clicks reach the page handler of the domain
 // with the arguments that handler takes.
 
-#include "model/change_hub.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
 #include "parameter_control_fixture.h"
-#include "model/edit_state.h"
 
 namespace parameter_control_test {
 namespace {

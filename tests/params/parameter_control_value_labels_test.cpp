@@ -5,7 +5,7 @@
 
 #include "parameter_control_fixture.h"
 
-#include "model/organ_parameter_description.h"
+#include "model/parameters/organ_parameter_description.h"
 
 namespace parameter_control_test {
 namespace {

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "model/edit_state.h"
-#include "model/object_store.h"
-#include "model/program_banks.h"
-#include "params/labels/picker_list_parts.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "model/objects/program_banks.h"
 #include "params/control/parameter_domains.h"
-#include "platform/byte_buffer.h"
+#include "params/labels/pickers/picker_list_parts.h"
+#include "platform/data/byte_buffer.h"
 
 namespace picker_lists_test {
 

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "params/tables/program_layouts.h"
-#include "params/tables/received_program_sections.h"
+#include "params/tables/pages/program_layouts.h"
+#include "params/tables/pages/received_program_sections.h"
 #include "program_tables_fixture.h"
 
 namespace program_tables_test {

@@ -11,15 +11,15 @@
 #include <utility>
 #include <vector>
 
-#include "model/edit_state.h"
-#include "params/parameter_state.h"
-#include "params/tables/descriptor_rows.h"
-#include "params/tables/info_page_holders.h"
-#include "params/tables/layer_parameter_table.h"
+#include "model/objects/edit_state.h"
 #include "params/control/parameter_domains.h"
-#include "params/tables/program_common_table.h"
 #include "params/control/program_page_controls.h"
-#include "params/tables/program_value_arrays.h"
+#include "params/parameter_state.h"
+#include "params/tables/descriptions/descriptor_rows.h"
+#include "params/tables/value_tables/info_page_holders.h"
+#include "params/tables/value_tables/layer_parameter_table.h"
+#include "params/tables/value_tables/program_common_table.h"
+#include "params/tables/value_tables/program_value_arrays.h"
 
 namespace program_tables_test {
 

@@ -5,10 +5,10 @@
 #include <stdexcept>
 #include <utility>
 
-#include "program_tables_fixture.h"
 #include "params/parameter_state.h"
-#include "params/tables/drawbar_positions.h"
-#include "params/tables/organ_virtual_entries.h"
+#include "params/tables/descriptions/drawbar_positions.h"
+#include "params/tables/descriptions/organ_virtual_entries.h"
+#include "program_tables_fixture.h"
 
 namespace program_tables_test {
 namespace {

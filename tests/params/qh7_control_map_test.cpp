@@ -1,7 +1,7 @@
 // The organ-parameter map of a virtual parameter table: the default cells, the control ids that
 // move a cell to their entry, the later entry winning, and the cells left alone.
 
-#include "params/tables/qh7_control_map.h"
+#include "params/tables/descriptions/qh7_control_map.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 #include <array>
 #include <cstdint>
 
-#include "program_tables_fixture.h"
 #include "params/parameter_state.h"
-#include "params/tables/received_program_sections.h"
-#include "platform/byte_buffer.h"
+#include "params/tables/pages/received_program_sections.h"
+#include "platform/data/byte_buffer.h"
+#include "program_tables_fixture.h"
 
 namespace program_tables_test {
 namespace {

@@ -8,13 +8,13 @@
 #include <utility>
 #include <vector>
 
-#include "midi/protocol/nrpn_encoder.h"
-#include "midi/transfer/setup_addresses.h"
-#include "params/parameter_state.h"
+#include "midi/protocol/exchange/nrpn_encoder.h"
+#include "midi/transfer/addresses/setup_addresses.h"
 #include "midi/transport.h"
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
+#include "params/parameter_state.h"
 #include "params/setup_table_fixture.h"
-#include "params/tables/setup_zone_table.h"
+#include "params/tables/value_tables/setup_zone_table.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 

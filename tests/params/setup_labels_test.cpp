@@ -14,13 +14,13 @@
 #include <string>
 #include <utility>
 
-#include "model/object_store.h"
-#include "model/edit_state.h"
-#include "params/text/control_source_lists.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
 #include "params/effects/fx_formatters.h"
-#include "params/text/key_names.h"
 #include "params/labels/master_scale_labels.h"
-#include "platform/byte_buffer.h"
+#include "params/text/control_source_lists.h"
+#include "params/text/key_names.h"
+#include "platform/data/byte_buffer.h"
 
 namespace setup_labels_test {
 namespace {

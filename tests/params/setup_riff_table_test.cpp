@@ -8,12 +8,12 @@
 #include <tuple>
 #include <vector>
 
-#include "midi/transfer/setup_addresses.h"
+#include "midi/transfer/addresses/setup_addresses.h"
 #include "midi/transport.h"
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 #include "params/labels/setup_labels.h"
 #include "params/setup_table_fixture.h"
-#include "params/tables/setup_riff_table.h"
+#include "params/tables/value_tables/setup_riff_table.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 

@@ -2,10 +2,10 @@
 // Fixture of the setup control table tests: the parameter-control fixture (recorded pictures, a
 // recording page per domain) with the setup control table emptied before and after each test.
 
+#include "params/control/parameter_domains.h"
 #include "params/parameter_control_fixture.h"
 #include "params/parameter_state.h"
-#include "params/control/parameter_domains.h"
-#include "params/tables/setup_control_table.h"
+#include "params/tables/value_tables/setup_control_table.h"
 
 namespace setup_table_test {
 

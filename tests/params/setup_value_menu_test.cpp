@@ -2,7 +2,7 @@
 // flat menu) and the controller destination menu (every destination number from -1 to
 // 178 but 94), and what both answer when they are closed without a choice.
 
-#include "params/labels/controller_destination_menu.h"
+#include "params/labels/menus/controller_destination_menu.h"
 #include "params/labels/setup_value_menu.h"
 
 #include <gtest/gtest.h>
@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "model/change_hub.h"
+#include "model/core/change_hub.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
-#include "params/tables/setup_control_table.h"
+#include "params/tables/value_tables/setup_control_table.h"
 #include "support/scripted_menus.h"
 
 namespace setup_value_menu_test {

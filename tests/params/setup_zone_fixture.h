@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "params/parameter_state.h"
-#include "params/tables/setup_value_array.h"
-#include "platform/byte_buffer.h"
+#include "params/tables/value_tables/setup_value_array.h"
+#include "platform/data/byte_buffer.h"
 #include "support/setup_in_edit_fixture.h"
 
 namespace setup_zone_fixture {

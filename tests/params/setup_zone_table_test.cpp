@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "model/setup_parameter_description.h"
+#include "model/setup/setup_parameter_description.h"
 #include "params/control/parameter_domains.h"
 #include "params/setup_table_fixture.h"
-#include "params/tables/setup_zone_rows.h"
-#include "params/tables/setup_zone_table.h"
+#include "params/tables/value_tables/setup_zone_rows.h"
+#include "params/tables/value_tables/setup_zone_table.h"
 
 namespace {
 

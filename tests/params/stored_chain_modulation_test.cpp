@@ -7,9 +7,9 @@
 #include <string>
 
 #include "fx_definition_fixture.h"
-#include "model/edit_state.h"
-#include "model/effect_names.h"
-#include "model/object_store.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/effect_names.h"
+#include "model/objects/object_store.h"
 #include "params/effects/fx_definitions.h"
 #include "params/effects/fx_modulation_labels.h"
 #include "params/effects/fx_value_labels.h"

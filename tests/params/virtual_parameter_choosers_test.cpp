@@ -2,7 +2,7 @@
 // each menu in order, numbers in use left out, and what choosing a title, an empty range or nothing
 // answers.
 
-#include "params/labels/virtual_parameter_choosers.h"
+#include "params/labels/menus/virtual_parameter_choosers.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/dialogs.h"
+#include "platform/dialogs/dialogs.h"
 #include "support/scripted_menus.h"
 
 namespace {

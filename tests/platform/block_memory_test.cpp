@@ -1,6 +1,6 @@
 // Block memory and the byte buffers that keep their bytes in it.
 
-#include "platform/block_memory.h"
+#include "platform/data/block_memory.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/byte_buffer.h"
+#include "platform/data/byte_buffer.h"
 
 namespace {
 

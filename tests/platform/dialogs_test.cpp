@@ -1,7 +1,7 @@
 // Dialogs: the scripted stand-in of tests, menus built from data, the Qt boxes driven offscreen.
 
-#include "platform/dialogs.h"
-#include "platform/qt_menu.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/dialogs/qt_menu.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Posting work to the event loop: the manual queue of tests, and the Qt main thread.
 
-#include "platform/event_loop.h"
+#include "platform/events/event_loop.h"
 #include "qt_wait.h"
 
 #include <gtest/gtest.h>

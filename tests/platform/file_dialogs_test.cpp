@@ -1,8 +1,8 @@
 // File dialogs: the scripted stand-in of tests, and the Qt dialogs driven offscreen.
 
-#include "platform/file_dialogs.h"
-#include "platform/file_dialog_folders.h"
-#include "platform/folders.h"
+#include "platform/data/folders.h"
+#include "platform/dialogs/file_dialog_folders.h"
+#include "platform/dialogs/file_dialogs.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

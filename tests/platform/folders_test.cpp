@@ -1,5 +1,5 @@
-#include "platform/folders.h"
-#include "platform/chunked_file.h"
+#include "platform/data/chunked_file.h"
+#include "platform/data/folders.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>

@@ -1,6 +1,6 @@
 // The manual clock: when timers fire, in which order, and what actions may do to timers.
 
-#include "platform/timer.h"
+#include "platform/events/timer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The message window: its answer logic through the scripted dialogs, and its Qt box driven offscreen.
 
-#include "platform/dialogs.h"
-#include "platform/message_window.h"
-#include "platform/qt_message_window.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/dialogs/message_window.h"
+#include "platform/dialogs/qt_message_window.h"
 
 #include <gtest/gtest.h>
 

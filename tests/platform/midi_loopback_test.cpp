@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/event_loop.h"
-#include "platform/incoming_data_scope.h"
-#include "platform/loopback_midi.h"
+#include "platform/events/event_loop.h"
+#include "platform/midi/incoming_data_scope.h"
+#include "platform/midi/loopback_midi.h"
 #include "support/byte_literals.h"
 
 namespace platform {

@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "platform/event_loop.h"
-#include "platform/loopback_midi.h"
-#include "platform/midi_client.h"
-#include "platform/rtmidi_client_names.h"
-#include "platform/rtmidi_port_names.h"
+#include "platform/events/event_loop.h"
+#include "platform/midi/loopback_midi.h"
+#include "platform/midi/midi_client.h"
+#include "platform/midi/rtmidi_client_names.h"
+#include "platform/midi/rtmidi_port_names.h"
 #include "support/byte_literals.h"
 
 namespace platform {

@@ -1,9 +1,9 @@
 // The notice channel: repeated texts counted, a bounded list, the standard-error form, and the Qt
 // dialogs sending incoming-data problems there instead of stacking boxes (driven offscreen).
 
-#include "platform/dialogs.h"
-#include "platform/incoming_data_scope.h"
-#include "platform/notices.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/midi/incoming_data_scope.h"
+#include "platform/notices/notices.h"
 #include "support/modal_watch.h"
 
 #include <gtest/gtest.h>

@@ -1,15 +1,15 @@
 // The output queue in front of a sending port: the port gets the messages whole, in order, never
 // faster than a MIDI cable carries them; a refusal loses nothing until the port keeps refusing.
 
-#include "platform/paced_output.h"
+#include "platform/midi/paced_output.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/notices.h"
-#include "platform/timer.h"
+#include "platform/events/timer.h"
+#include "platform/notices/notices.h"
 
 namespace platform {
 namespace {

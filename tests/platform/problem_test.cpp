@@ -1,8 +1,8 @@
 // Outcome: success or a problem, shown once where the boundary asks for it.
 
-#include "platform/dialogs.h"
-#include "platform/notices.h"
-#include "platform/problem.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/dialogs/problem.h"
+#include "platform/notices/notices.h"
 
 #include <gtest/gtest.h>
 

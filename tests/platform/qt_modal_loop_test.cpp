@@ -1,7 +1,7 @@
 // Modal loops with their windows held: a window closed under nested loops goes only after the
 // outer one, a window shown again meanwhile lives on, and a made dialog goes with its scope.
 
-#include "platform/qt_modal_loop.h"
+#include "platform/dialogs/qt_modal_loop.h"
 
 #include <gtest/gtest.h>
 

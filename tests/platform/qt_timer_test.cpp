@@ -1,6 +1,6 @@
 // The default timers, on the real Qt event loop.
 
-#include "platform/timer.h"
+#include "platform/events/timer.h"
 #include "qt_wait.h"
 
 #include <gtest/gtest.h>

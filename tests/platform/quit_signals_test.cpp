@@ -6,7 +6,7 @@
 #include <QElapsedTimer>
 #include <csignal>
 
-#include "platform/quit_signals.h"
+#include "platform/events/quit_signals.h"
 
 namespace platform {
 namespace {

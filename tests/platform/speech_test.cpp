@@ -1,8 +1,8 @@
 // Speech: silent with a reason when no engine can speak, told once in the notices, and the
 // recording stand-in of tests.
 
-#include "platform/notices.h"
-#include "platform/qt_speech.h"
+#include "platform/notices/notices.h"
+#include "platform/notices/qt_speech.h"
 #include "qt_wait.h"
 
 #include <gtest/gtest.h>

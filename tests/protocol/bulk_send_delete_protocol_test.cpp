@@ -4,14 +4,14 @@
 
 #include <memory>
 
-#include "editing/files/dependency_sets.h"
 #include "editing/banks/object_deleting.h"
+#include "editing/files/dependency_sets.h"
 #include "editing/files/send_all_data.h"
 #include "midi/ports/midi_send.h"
-#include "midi/protocol/request_transaction.h"
+#include "midi/protocol/exchange/request_transaction.h"
 #include "midi/transport.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
 #include "protocol_fixture.h"
 #include "support/byte_literals.h"
 

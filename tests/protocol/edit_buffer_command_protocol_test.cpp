@@ -2,11 +2,11 @@
 // instrument: what the instrument then holds, what the editor's own copy holds, and the answers
 // the commands bring back.
 
-#include "midi/protocol/command_messages.h"
-#include "midi/transfer/edit_buffer_sends.h"
-#include "model/change_hub.h"
-#include "model/program_in_edit.h"
-#include "model/edit_state.h"
+#include "midi/protocol/exchange/command_messages.h"
+#include "midi/transfer/spool/edit_buffer_sends.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/program_in_edit.h"
 #include "protocol_fixture.h"
 #include "support/byte_literals.h"
 #include "support/fakes/receive_hooks.h"

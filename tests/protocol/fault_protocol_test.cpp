@@ -2,11 +2,11 @@
 
 
 #include <algorithm>
-#include "midi/protocol/dump_send.h"
-#include "midi/protocol/receive_hooks.h"
+#include "midi/protocol/exchange/receive_hooks.h"
+#include "midi/protocol/requests/dump_send.h"
 #include "midi/transport.h"
-#include "model/change_hub.h"
-#include "model/program_in_edit.h"
+#include "model/core/change_hub.h"
+#include "model/objects/program_in_edit.h"
 #include "protocol_fixture.h"
 #include "support/fakes/receive_hooks.h"
 

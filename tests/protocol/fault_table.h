@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "model/object_store.h"
-#include "platform/dialogs.h"
-#include "platform/notices.h"
+#include "model/objects/object_store.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/notices/notices.h"
 #include "support/fakes/spool_progress.h"
 #include "support/fakes/transaction_display.h"
 #include "support/instrument_effect_chains.h"

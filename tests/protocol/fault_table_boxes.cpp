@@ -7,11 +7,11 @@
 
 #include "editing/effects/box_operations.h"
 #include "editing/effects/box_transfer.h"
-#include "midi/protocol/effect_transfer_dialog.h"
-#include "midi/protocol/receive_dispatcher.h"
+#include "midi/protocol/exchange/effect_transfer_dialog.h"
+#include "midi/protocol/exchange/receive_dispatcher.h"
 #include "midi/transport.h"
-#include "model/edit_state.h"
-#include "model/effect_chain_model.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/effect_chain_model.h"
 #include "protocol/fault_table.h"
 #include "support/instrument_effect_chains.h"
 

@@ -6,15 +6,15 @@
 #include <algorithm>
 
 #include "codec/object_kinds.h"
-#include "midi/protocol/object_messages.h"
-#include "midi/protocol/receive_dispatcher.h"
-#include "midi/protocol/request_transaction.h"
+#include "midi/protocol/exchange/object_messages.h"
+#include "midi/protocol/exchange/receive_dispatcher.h"
+#include "midi/protocol/exchange/request_transaction.h"
 #include "midi/transport.h"
-#include "model/edit_state.h"
-#include "model/effect_chain_model.h"
-#include "model/layer_object.h"
-#include "model/program_in_edit.h"
-#include "model/setup_in_edit.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/effect_chain_model.h"
+#include "model/objects/layer_object.h"
+#include "model/objects/program_in_edit.h"
+#include "model/setup/setup_in_edit.h"
 #include "protocol/fault_table.h"
 #include "support/instrument_samples.h"
 

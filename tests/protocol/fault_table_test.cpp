@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "midi/ports/midi_send.h"
-#include "midi/protocol/object_messages.h"
-#include "model/edit_state.h"
+#include "midi/protocol/exchange/object_messages.h"
+#include "model/objects/edit_state.h"
 #include "protocol/fault_table.h"
 #include "protocol/protocol_fixture.h"
 

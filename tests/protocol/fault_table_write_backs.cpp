@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "editing/effects/effect_chain_editor_sends.h"
-#include "editors/effects/write_chain_dialog_model.h"
+#include "editors/effects/write/write_chain_dialog_model.h"
 #include "midi/ports/midi_send.h"
-#include "model/edit_state.h"
-#include "params/tables/program_common_table.h"
+#include "model/objects/edit_state.h"
+#include "params/tables/value_tables/program_common_table.h"
 #include "protocol/fault_table.h"
 
 namespace protocol_test::fault_table {

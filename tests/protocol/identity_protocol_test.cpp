@@ -1,10 +1,10 @@
 // The editor asks who is on the other end, and recognises the simulated instrument as each model
 // of the family.
 
-#include "midi/protocol/request_transaction.h"
-#include "model/change_hub.h"
+#include "midi/protocol/exchange/request_transaction.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
 #include "protocol_fixture.h"
-#include "model/edit_state.h"
 #include "support/byte_literals.h"
 
 namespace protocol_test {

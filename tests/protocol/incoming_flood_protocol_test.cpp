@@ -6,7 +6,7 @@
 #include <QTreeWidget>
 
 #include "midi/transport.h"
-#include "platform/notices.h"
+#include "platform/notices/notices.h"
 #include "platform/qt_wait.h"
 #include "protocol_fixture.h"
 #include "support/modal_watch.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "midi/protocol/object_messages.h"
+#include "midi/protocol/exchange/object_messages.h"
 #include "midi/transport.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
 #include "protocol/protocol_fixture.h"
 
 namespace protocol_test::misbehaviour {

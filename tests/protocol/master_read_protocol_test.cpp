@@ -1,9 +1,9 @@
 // The master settings read from the instrument: its MIDI settings block, and the program, enable,
 // pan and volume of each of the 16 channels.
 
-#include "midi/protocol/dump_requests.h"
-#include "model/master_object.h"
-#include "model/edit_state.h"
+#include "midi/protocol/exchange/dump_requests.h"
+#include "model/objects/edit_state.h"
+#include "model/setup_fields/master_object.h"
 #include "protocol_fixture.h"
 
 namespace protocol_test {

@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "midi/transfer/clock_win.h"
-#include "midi/protocol/object_messages.h"
+#include "midi/protocol/exchange/object_messages.h"
+#include "midi/transfer/sections/clock_win.h"
 #include "midi/transport.h"
-#include "model/object_store.h"
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
 #include "protocol/protocol_fixture.h"
 
 namespace protocol_test {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "editing/program/program_display.h"
+#include "editing/program/display/program_display.h"
 #include "protocol_fixture.h"
 #include "support/fakes/program_display_views.h"
 

@@ -1,8 +1,8 @@
 // Whole programs read from the instrument's edit buffers into the editor's program in edit of a
 // channel, compared byte for byte with what the instrument holds.
 
-#include "midi/protocol/dump_requests.h"
-#include "model/program_in_edit.h"
+#include "midi/protocol/exchange/dump_requests.h"
+#include "model/objects/program_in_edit.h"
 #include "protocol_fixture.h"
 
 namespace protocol_test {

@@ -2,12 +2,12 @@
 // under an id, and as a whole object in object messages; each found in the instrument's store.
 
 #include "codec/midi_codec.h"
-#include "midi/protocol/dump_send.h"
-#include "midi/protocol/object_messages.h"
-#include "midi/transfer/send_spool.h"
+#include "midi/protocol/exchange/object_messages.h"
+#include "midi/protocol/requests/dump_send.h"
+#include "midi/transfer/spool/send_spool.h"
 #include "midi/transport.h"
-#include "model/name_fields.h"
-#include "model/program_in_edit.h"
+#include "model/core/name_fields.h"
+#include "model/objects/program_in_edit.h"
 #include "protocol_fixture.h"
 #include "support/byte_literals.h"
 

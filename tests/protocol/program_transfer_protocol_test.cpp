@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "midi/transfer/program_in_edit_sends.h"
-#include "midi/transfer/section_sends.h"
-#include "midi/transfer/send_spool.h"
-#include "model/change_hub.h"
-#include "model/stored_program.h"
+#include "midi/transfer/sections/program_in_edit_sends.h"
+#include "midi/transfer/sections/section_sends.h"
+#include "midi/transfer/spool/send_spool.h"
+#include "model/core/change_hub.h"
+#include "model/objects/stored_program.h"
 #include "protocol_fixture.h"
 #include "support/fakes/spool_progress.h"
 

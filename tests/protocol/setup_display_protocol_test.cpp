@@ -1,9 +1,9 @@
 // The setup in edit read from the instrument is shown as it arrives: the setup browser's lines,
 // the open editor's current zone, and the setup values decoded from the received blocks.
 
-#include "editing/setup/setup_display.h"
-#include "model/edit_state.h"
-#include "params/tables/setup_value_array.h"
+#include "editing/setup/base/setup_display.h"
+#include "model/objects/edit_state.h"
+#include "params/tables/value_tables/setup_value_array.h"
 #include "protocol_fixture.h"
 #include "support/fakes/setup_windows.h"
 

@@ -1,7 +1,7 @@
 // The whole setup in edit read from the instrument, compared byte for byte.
 
+#include "model/objects/edit_state.h"
 #include "protocol_fixture.h"
-#include "model/edit_state.h"
 
 namespace protocol_test {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "midi/transfer/send_spool.h"
-#include "midi/transfer/setup_in_edit_sends.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
+#include "midi/transfer/sections/setup_in_edit_sends.h"
+#include "midi/transfer/spool/send_spool.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
 #include "protocol_fixture.h"
 #include "support/fakes/spool_progress.h"
 

@@ -1,8 +1,8 @@
 // Layer and zone summaries asked from the simulated instrument: the program in edit takes its layer
 // count, a stored setup's zones reach the setup browser, and a damaged summary changes nothing.
 
-#include "midi/protocol/dump_requests.h"
-#include "model/setup_summary_values.h"
+#include "midi/protocol/exchange/dump_requests.h"
+#include "model/setup/setup_summary_values.h"
 #include "protocol_fixture.h"
 
 namespace protocol_test {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "midi/transfer/clock_win.h"
-#include "midi/protocol/object_messages.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
+#include "midi/protocol/exchange/object_messages.h"
+#include "midi/transfer/sections/clock_win.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
 #include "protocol_fixture.h"
 
 namespace protocol_test {

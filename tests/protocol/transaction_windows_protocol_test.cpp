@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "editing/core/deferred_step_targets.h"
-#include "editing/core/editing_state.h"
-#include "editing/program/progress_transaction.h"
-#include "editing/program/wait_transaction.h"
-#include "model/change_hub.h"
-#include "model/object_store.h"
-#include "model/stored_program.h"
+#include "editing/core/state/editing_state.h"
+#include "editing/core/views/deferred_step_targets.h"
+#include "editing/program/commands/progress_transaction.h"
+#include "editing/program/commands/wait_transaction.h"
+#include "model/core/change_hub.h"
+#include "model/objects/object_store.h"
+#include "model/objects/stored_program.h"
 #include "protocol_fixture.h"
 #include "support/fakes/recording_window_view.h"
 #include "support/fakes/spool_progress.h"

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "editing/effects/effect_chain_editor_sends.h"
-#include "editors/effects/write_chain_dialog_model.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
+#include "editors/effects/write/write_chain_dialog_model.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
 #include "params/control/parameter_domains.h"
-#include "params/tables/program_common_table.h"
+#include "params/tables/value_tables/program_common_table.h"
 #include "protocol/protocol_fixture.h"
 
 namespace protocol_test {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/byte_buffer.h"
+#include "platform/data/byte_buffer.h"
 
 namespace test_support {
 

@@ -11,15 +11,15 @@
 #include <vector>
 
 #include "codec/midi_codec.h"
-#include "editing/core/editing_state.h"
+#include "editing/core/state/editing_state.h"
 #include "editing/effects/effect_modulation_editing.h"
 #include "editing/effects/effect_value_dispatch.h"
-#include "midi/protocol/receive_declarations.h"
-#include "midi/protocol/nrpn_encoder.h"
+#include "midi/protocol/exchange/nrpn_encoder.h"
+#include "midi/protocol/inbound/receive_declarations.h"
 #include "midi/transport.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/effect_chain_slots.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/effect_chain_slots.h"
 #include "params/control/parameter_control.h"
 #include "params/effects/effect_base_application.h"
 #include "params/effects/effect_model_tables.h"
@@ -27,12 +27,12 @@
 #include "params/effects/effect_views.h"
 #include "params/effects/fx_definitions.h"
 #include "params/parameter_state.h"
-#include "platform/byte_buffer.h"
-#include "platform/timer.h"
+#include "platform/data/byte_buffer.h"
+#include "platform/events/timer.h"
+#include "support/byte_literals.h"
 #include "support/parameter_control_globals.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
-#include "support/byte_literals.h"
 
 namespace effect_editing_test {
 

@@ -10,7 +10,7 @@
 #include <limits>
 #include <string>
 
-#include "platform/byte_buffer.h"
+#include "platform/data/byte_buffer.h"
 #include "support/byte_literals.h"
 
 namespace sim {

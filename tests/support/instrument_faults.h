@@ -8,7 +8,7 @@
 
 #include <map>
 
-#include "midi/protocol/request_transaction.h"
+#include "midi/protocol/exchange/request_transaction.h"
 
 namespace sim {
 

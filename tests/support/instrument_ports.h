@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/midi_client.h"
+#include "platform/midi/midi_client.h"
 #include "support/simulated_instrument.h"
 
 namespace sim {

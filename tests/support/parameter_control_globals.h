@@ -6,15 +6,15 @@
 
 #include <vector>
 
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/speech_module.h"
-#include "params/control/descriptor_value_picker.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/speech/speech_module.h"
 #include "params/control/control_picture.h"
-#include "params/parameter_state.h"
+#include "params/control/descriptor_value_picker.h"
 #include "params/control/parameter_domains.h"
 #include "params/control/program_page_controls.h"
-#include "platform/dialogs.h"
+#include "params/parameter_state.h"
+#include "platform/dialogs/dialogs.h"
 
 namespace test_support {
 

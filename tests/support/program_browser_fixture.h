@@ -10,14 +10,14 @@
 #include <utility>
 #include <vector>
 
-#include "editing/program/program_display.h"
-#include "editing/program/program_on_channel.h"
-#include "editing/program/program_selection_display.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
-#include "model/program_categories.h"
-#include "platform/byte_buffer.h"
+#include "editing/program/display/program_display.h"
+#include "editing/program/display/program_on_channel.h"
+#include "editing/program/display/program_selection_display.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "model/program/program_categories.h"
+#include "platform/data/byte_buffer.h"
 
 namespace program_browser_fixture {
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/dialogs.h"
+#include "platform/dialogs/dialogs.h"
 
 namespace test_support {
 

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <vector>
 
-#include "platform/byte_buffer.h"
+#include "platform/data/byte_buffer.h"
 
 namespace test_support {
 

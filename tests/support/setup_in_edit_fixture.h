@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "model/setup_in_edit.h"
-#include "model/stored_setup.h"
-#include "platform/byte_buffer.h"
+#include "model/setup/setup_in_edit.h"
+#include "model/setup/stored_setup.h"
+#include "platform/data/byte_buffer.h"
 #include "support/byte_literals.h"
 
 namespace setup_in_edit_fixture {

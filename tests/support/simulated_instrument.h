@@ -55,10 +55,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/events/timer.h"
 #include "support/instrument_effect_chains.h"
 #include "support/instrument_faults.h"
 #include "support/instrument_store.h"
-#include "platform/timer.h"
 
 namespace sim {
 

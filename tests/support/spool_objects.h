@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "midi/protocol/object_messages.h"
+#include "midi/protocol/exchange/object_messages.h"
 #include "midi/send_spool_fixture.h"
-#include "midi/transfer/send_spool.h"
+#include "midi/transfer/spool/send_spool.h"
 #include "midi/transport.h"
 #include "support/sent_midi.h"
 

@@ -16,12 +16,12 @@
 #include "codec/codec_state.h"
 #include "codec/decimal_text.h"
 #include "codec/tagged_records.h"
-#include "files/file_state.h"
-#include "files/record_readers.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
-#include "model/resource_texts.h"
-#include "platform/dialogs.h"
+#include "files/records/file_state.h"
+#include "files/records/record_readers.h"
+#include "model/core/resource_texts.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "platform/dialogs/dialogs.h"
 
 namespace store_fixtures {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/byte_buffer.h"
+#include "platform/data/byte_buffer.h"
 
 namespace test_support {
 

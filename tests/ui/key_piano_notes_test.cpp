@@ -9,12 +9,12 @@
 
 #include "midi/ports/midi_osx_output.h"
 #include "midi/ports/midi_send.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "platform/byte_buffer.h"
-#include "platform/dialogs.h"
-#include "ui/key_piano.h"
-#include "ui/chord_player.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "platform/data/byte_buffer.h"
+#include "platform/dialogs/dialogs.h"
+#include "ui/midi_setup/chord_player.h"
+#include "ui/midi_setup/key_piano.h"
 
 namespace key_piano_notes_test {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "midi/ports/midi_osx_output.h"
 #include "midi/ports/midi_send.h"
-#include "model/edit_state.h"
-#include "ui/key_piano.h"
+#include "model/objects/edit_state.h"
+#include "ui/midi_setup/key_piano.h"
 
 namespace {
 

@@ -13,14 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "params/tables/layer_parameter_catalogue.h"
-#include "params/tables/layer_parameter_table.h"
+#include "kit_control_fixture.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "params/tables/layer/layer_parameter_catalogue.h"
+#include "params/tables/value_tables/layer_parameter_table.h"
 #include "ui/kit/kit_bindings.h"
 #include "ui/kit/kit_bindings_model.h"
 #include "ui/kit/kit_control_model.h"
-#include "kit_control_fixture.h"
 
 namespace TemplateKit {
 // Failures show the row's cells.

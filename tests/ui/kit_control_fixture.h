@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "model/change_hub.h"
-#include "model/edit_state.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
 #include "params/parameter_state.h"

@@ -6,9 +6,9 @@
 
 #include <climits>
 
-#include "model/edit_state.h"
-#include "ui/kit/kit_control_model.h"
 #include "kit_control_fixture.h"
+#include "model/objects/edit_state.h"
+#include "ui/kit/kit_control_model.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include <array>
 #include <memory>
 
-#include "model/edit_state.h"
-#include "ui/kit/kit_control.h"
-#include "widgets/control_support_pictures.h"
-#include "widgets/widget_events.h"
 #include "kit_control_fixture.h"
+#include "model/objects/edit_state.h"
+#include "ui/kit/kit_control.h"
+#include "widgets/skin/control_support_pictures.h"
+#include "widgets/widget_events.h"
 
 namespace {
 

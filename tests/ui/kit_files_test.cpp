@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "files/template_kit_file.h"
+#include "files/opening/template_kit_file.h"
 #include "params/parameter_state.h"
-#include "params/tables/layer_parameter_table.h"
-#include "platform/dialogs.h"
-#include "platform/file_dialogs.h"
-#include "platform/folders.h"
+#include "params/tables/value_tables/layer_parameter_table.h"
+#include "platform/data/folders.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/dialogs/file_dialogs.h"
 #include "ui/kit/kit_files.h"
 
 namespace kit_files_test {

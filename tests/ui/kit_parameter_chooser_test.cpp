@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "params/tables/layer_parameter_catalogue.h"
-#include "platform/qt_menu.h"
+#include "params/tables/layer/layer_parameter_catalogue.h"
+#include "platform/dialogs/qt_menu.h"
 #include "ui/kit/kit_parameter_chooser.h"
 #include "ui/kit/kit_parameter_chooser_model.h"
 

@@ -5,14 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include "app/app_object.h"
-#include "app/menu_commands.h"
-#include "app/qt_app_windows.h"
-#include "model/change_hub.h"
-#include "platform/dialogs.h"
-#include "platform/file_dialogs.h"
+#include "app/main_window/app_object.h"
+#include "app/main_window/menu_commands.h"
+#include "app/start/qt_app_windows.h"
+#include "model/core/change_hub.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/dialogs/file_dialogs.h"
 #include "ui/kit/kit_window.h"
-#include "widgets/single_window.h"
+#include "widgets/windows/single_window.h"
 
 namespace kit_window_fixture {
 

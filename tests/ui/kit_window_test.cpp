@@ -16,20 +16,20 @@
 #include <string>
 #include <vector>
 
-#include "app/app_object.h"
-#include "app/menu_commands.h"
-#include "app/qt_app_windows.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "platform/dialogs.h"
-#include "platform/file_dialogs.h"
-#include "platform/folders.h"
+#include "app/main_window/app_object.h"
+#include "app/main_window/menu_commands.h"
+#include "app/start/qt_app_windows.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "platform/data/folders.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/dialogs/file_dialogs.h"
 #include "ui/kit/kit_canvas.h"
 #include "ui/kit/kit_property_panel.h"
 #include "ui/kit/kit_window.h"
 #include "ui/kit_window_fixture.h"
-#include "widgets/single_window.h"
 #include "widgets/widget_events.h"
+#include "widgets/windows/single_window.h"
 
 namespace kit_window_test {
 

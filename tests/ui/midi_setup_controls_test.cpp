@@ -6,10 +6,10 @@
 #include <optional>
 #include <vector>
 
-#include "platform/dialogs.h"
-#include "ui/midi_setup_button.h"
-#include "ui/midi_setup_controls.h"
-#include "widgets/picture_brightness.h"
+#include "platform/dialogs/dialogs.h"
+#include "ui/midi_setup/midi_setup_button.h"
+#include "ui/midi_setup/midi_setup_controls.h"
+#include "widgets/drawing/picture_brightness.h"
 #include "widgets/widget_events.h"
 
 namespace {

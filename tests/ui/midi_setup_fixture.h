@@ -9,10 +9,10 @@
 
 #include "midi/midi_ports_fixture.h"
 #include "midi/ports/midi_osx_ports.h"
-#include "platform/speech.h"
-#include "platform/timer.h"
-#include "ui/key_piano.h"
-#include "ui/midi_setup_model.h"
+#include "platform/events/timer.h"
+#include "platform/notices/speech.h"
+#include "ui/midi_setup/key_piano.h"
+#include "ui/midi_setup/midi_setup_model.h"
 
 namespace midi_setup_test {
 

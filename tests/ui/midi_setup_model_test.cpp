@@ -3,7 +3,7 @@
 #include "midi/ports/port_search.h"
 #include "midi/transport.h"
 #include "midi_setup_fixture.h"
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 
 namespace {
 

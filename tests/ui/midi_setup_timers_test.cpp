@@ -3,15 +3,15 @@
 #include <utility>
 #include <vector>
 
-#include "midi/protocol/inbound_router.h"
 #include "midi/ports/incoming_notes.h"
 #include "midi/ports/midi_send.h"
 #include "midi/ports/port_search.h"
+#include "midi/protocol/inbound/inbound_router.h"
 #include "midi/transport.h"
 #include "midi_setup_fixture.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/speech_module.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/speech/speech_module.h"
 #include "ui/received_note_views.h"
 
 namespace {

@@ -7,13 +7,13 @@
 #include <QSlider>
 #include <QTableWidget>
 
-#include "app/qt_app_windows.h"
+#include "app/start/qt_app_windows.h"
 #include "midi/transport.h"
 #include "midi_setup_fixture.h"
-#include "model/edit_state.h"
-#include "ui/midi_setup_button.h"
-#include "ui/midi_setup_controls.h"
-#include "ui/midi_setup_window.h"
+#include "model/objects/edit_state.h"
+#include "ui/midi_setup/midi_setup_button.h"
+#include "ui/midi_setup/midi_setup_controls.h"
+#include "ui/midi_setup/midi_setup_window.h"
 #include "widgets/widget_events.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "files/data_folder_fixture.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
 #include "protocol/protocol_fixture.h"
 #include "support/instrument_samples.h"
-#include "ui/range_dialog_view.h"
+#include "ui/range/range_dialog_view.h"
 
 namespace range_dialog_test {
 

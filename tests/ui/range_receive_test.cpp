@@ -8,13 +8,13 @@
 
 #include "codec/object_kinds.h"
 #include "midi/ports/midi_send.h"
-#include "midi/transfer/clock_win.h"
-#include "midi/protocol/object_messages.h"
-#include "model/change_hub.h"
+#include "midi/protocol/exchange/object_messages.h"
+#include "midi/transfer/sections/clock_win.h"
 #include "midi/transport.h"
+#include "model/core/change_hub.h"
+#include "ui/range/range_fields.h"
+#include "ui/range/range_receive.h"
 #include "ui/range_dialog_fixture.h"
-#include "ui/range_fields.h"
-#include "ui/range_receive.h"
 
 namespace range_dialog_test {
 namespace {

@@ -14,15 +14,15 @@
 #include <string>
 #include <vector>
 
-#include "app/qt_app_windows.h"
+#include "app/start/qt_app_windows.h"
 #include "editing/files/range_spooling.h"
 #include "midi/ports/midi_send.h"
-#include "midi/protocol/request_transaction.h"
-#include "midi/transfer/send_spool.h"
+#include "midi/protocol/exchange/request_transaction.h"
+#include "midi/transfer/spool/send_spool.h"
 #include "midi/transport.h"
-#include "model/change_hub.h"
+#include "model/core/change_hub.h"
+#include "ui/range/range_transfer_windows.h"
 #include "ui/range_dialog_fixture.h"
-#include "ui/range_transfer_windows.h"
 #include "widgets/widget_events.h"
 
 namespace range_dialog_test {

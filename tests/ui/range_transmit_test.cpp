@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "midi/protocol/request_transaction.h"
-#include "midi/transfer/send_spool.h"
+#include "midi/protocol/exchange/request_transaction.h"
+#include "midi/transfer/spool/send_spool.h"
 #include "midi/transport.h"
+#include "ui/range/range_transmit.h"
 #include "ui/range_dialog_fixture.h"
-#include "ui/range_transmit.h"
 
 namespace range_dialog_test {
 namespace {

@@ -16,15 +16,15 @@
 #include <vector>
 
 #include "editing/banks/librarian_sends.h"
-#include "editing/core/walk_progress.h"
-#include "loaders/loader_window_model.h"
-#include "midi/protocol/request_transaction.h"
-#include "midi/transfer/send_spool.h"
+#include "editing/core/instrument/walk_progress.h"
+#include "loaders/arrangement/loader_window_model.h"
+#include "midi/protocol/exchange/request_transaction.h"
+#include "midi/transfer/spool/send_spool.h"
 #include "midi/transport.h"
-#include "model/change_hub.h"
-#include "ui/progress_window.h"
+#include "model/core/change_hub.h"
+#include "ui/range/range_transfer_windows.h"
 #include "ui/range_dialog_fixture.h"
-#include "ui/range_transfer_windows.h"
+#include "ui/transaction/progress_window.h"
 #include "widgets/widget_events.h"
 
 namespace range_dialog_test {

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "editing/core/window_keys.h"
+#include "editing/core/views/window_keys.h"
 #include "midi/transport.h"
-#include "model/change_hub.h"
-#include "platform/timer.h"
-#include "ui/status_window.h"
+#include "model/core/change_hub.h"
+#include "platform/events/timer.h"
+#include "ui/transaction/status_window.h"
 
 namespace {
 

@@ -10,15 +10,15 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "midi/protocol/receive_declarations.h"
-#include "midi/protocol/receive_dispatcher.h"
-#include "midi/transfer/send_spool.h"
+#include "midi/protocol/exchange/receive_dispatcher.h"
+#include "midi/protocol/inbound/receive_declarations.h"
+#include "midi/transfer/spool/send_spool.h"
 #include "midi/transport.h"
-#include "model/change_hub.h"
-#include "platform/notices.h"
-#include "platform/timer.h"
-#include "ui/progress_window.h"
-#include "ui/wait_window.h"
+#include "model/core/change_hub.h"
+#include "platform/events/timer.h"
+#include "platform/notices/notices.h"
+#include "ui/transaction/progress_window.h"
+#include "ui/transaction/wait_window.h"
 #include "widgets/widget_events.h"
 
 namespace {

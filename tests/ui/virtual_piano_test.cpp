@@ -14,21 +14,21 @@
 #include <string>
 #include <vector>
 
-#include "app/app_windows.h"
-#include "app/menu_commands.h"
-#include "app/qt_app_windows.h"
+#include "app/main_window/menu_commands.h"
+#include "app/shell/app_windows.h"
+#include "app/start/qt_app_windows.h"
 #include "midi/ports/inbound_entry.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
 #include "support/scripted_menus.h"
 #include "support/sent_midi.h"
-#include "ui/key_piano.h"
-#include "ui/chord_player.h"
+#include "ui/midi_setup/chord_player.h"
+#include "ui/midi_setup/key_piano.h"
 #include "ui/play/virtual_piano_window.h"
-#include "widgets/drawn_button.h"
-#include "widgets/drawn_labels.h"
+#include "widgets/buttons/drawn_button.h"
+#include "widgets/controls/wheel_control.h"
 #include "widgets/keyboard/grand_piano.h"
-#include "widgets/wheel_control.h"
+#include "widgets/panels/drawn_labels.h"
 #include "widgets/widget_events.h"
 
 namespace virtual_piano_test {

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "files/loader_write_targets.h"
+#include "files/opening/loader_write_targets.h"
 #include "midi/ports/midi_send.h"
-#include "midi/protocol/transfer_windows.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
+#include "midi/protocol/exchange/transfer_windows.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
 #include "protocol/protocol_fixture.h"
 
 namespace write_dialog_test {

@@ -12,10 +12,10 @@
 
 #include <memory>
 
-#include "app/qt_app_windows.h"
+#include "app/start/qt_app_windows.h"
 #include "midi/send_spool_fixture.h"
-#include "model/object_store.h"
-#include "ui/write_object_dialog.h"
+#include "model/objects/object_store.h"
+#include "ui/write/write_object_dialog.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "editing/core/pattern_editor_views.h"
+#include "editing/core/views/pattern_editor_views.h"
 #include "midi/send_spool_fixture.h"
-#include "model/object_store.h"
-#include "ui/write_object_model.h"
+#include "model/objects/object_store.h"
+#include "ui/write/write_object_model.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "editing/program/program_display.h"
-#include "model/change_hub.h"
+#include "editing/program/display/program_display.h"
+#include "model/core/change_hub.h"
+#include "ui/write/write_program_dialog.h"
 #include "ui/write_dialog_fixture.h"
-#include "ui/write_program_dialog.h"
 #include "widgets/widget_events.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "midi/protocol/request_transaction.h"
+#include "midi/protocol/exchange/request_transaction.h"
 #include "model/stored_program_fixtures.h"
 #include "model/stored_setup_fixture.h"
+#include "ui/write/write_program_model.h"
 #include "ui/write_dialog_fixture.h"
-#include "ui/write_program_model.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "ui/write/write_setup_dialog.h"
 #include "ui/write_dialog_fixture.h"
-#include "ui/write_setup_dialog.h"
 #include "widgets/widget_events.h"
 
 namespace {

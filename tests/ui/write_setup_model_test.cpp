@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "model/stored_setup_fixture.h"
+#include "ui/write/write_setup_model.h"
 #include "ui/write_dialog_fixture.h"
-#include "ui/write_setup_model.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "widgets/answer_status_label.h"
+#include "widgets/windows/answer_status_label.h"
 
 namespace {
 

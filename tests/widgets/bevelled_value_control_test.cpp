@@ -7,11 +7,11 @@
 
 #include <vector>
 
-#include "model/edit_state.h"
-#include "model/program_banks.h"
-#include "platform/dialogs.h"
-#include "widgets/bevelled_value_control.h"
-#include "widgets/skin.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/program_banks.h"
+#include "platform/dialogs/dialogs.h"
+#include "widgets/controls/bevelled_value_control.h"
+#include "widgets/skin/skin.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "widgets/drawn_button.h"
+#include "widgets/buttons/drawn_button.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "widgets/control_support_pictures.h"
-#include "widgets/skin.h"
-#include "widgets/widget_state.h"
+#include "widgets/skin/control_support_pictures.h"
+#include "widgets/skin/skin.h"
+#include "widgets/skin/widget_state.h"
 
 namespace control_support_pictures_test {
 namespace {

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "model/speech_module.h"
-#include "model/edit_state.h"
-#include "widgets/drawn_button.h"
-#include "widgets/skin.h"
+#include "model/objects/edit_state.h"
+#include "model/speech/speech_module.h"
+#include "widgets/buttons/drawn_button.h"
+#include "widgets/skin/skin.h"
 
 namespace drawn_button_test {
 namespace {

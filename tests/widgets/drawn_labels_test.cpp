@@ -6,8 +6,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "widgets/drawn_labels.h"
 #include "widget_events.h"
+#include "widgets/panels/drawn_labels.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 // covers an earlier one, the later colour shows), the rack picture where no line is drawn, and the
 // texts, which only mark pixels in their own place.
 
-#include "widgets/effect_box_faces.h"
+#include "widgets/buttons/effect_box_faces.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
 
-#include "widgets/skin.h"
+#include "widgets/skin/skin.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "widgets/envelope_editor_model.h"
+#include "widgets/envelope/envelope_editor_model.h"
 
 namespace envelope_editor_model_test {
 namespace {

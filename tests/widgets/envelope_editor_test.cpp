@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "widgets/envelope_editor.h"
+#include "widgets/envelope/envelope_editor.h"
 
 namespace envelope_editor_test {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "widgets/lcd_display.h"
 #include "widget_events.h"
+#include "widgets/panels/lcd_display.h"
 
 namespace {
 

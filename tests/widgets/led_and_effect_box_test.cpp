@@ -10,11 +10,11 @@
 
 #include <vector>
 
-#include "widgets/control_support_pictures.h"
-#include "widgets/effect_box_button.h"
-#include "widgets/effect_box_faces.h"
-#include "widgets/led_toggle.h"
-#include "widgets/widget_state.h"
+#include "widgets/buttons/effect_box_button.h"
+#include "widgets/buttons/effect_box_faces.h"
+#include "widgets/buttons/led_toggle.h"
+#include "widgets/skin/control_support_pictures.h"
+#include "widgets/skin/widget_state.h"
 
 namespace led_and_effect_box_test {
 namespace {

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "widgets/multi_state_button.h"
-#include "widgets/multi_state_button_model.h"
-#include "widgets/skin.h"
 #include "widget_events.h"
+#include "widgets/buttons/multi_state_button.h"
+#include "widgets/buttons/multi_state_button_model.h"
+#include "widgets/skin/skin.h"
 
 namespace multi_state_button_test {
 namespace {

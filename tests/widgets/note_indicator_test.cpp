@@ -7,7 +7,7 @@
 
 #include <set>
 
-#include "widgets/note_indicator.h"
+#include "widgets/panels/note_indicator.h"
 
 namespace note_indicator_test {
 namespace {

@@ -1,7 +1,7 @@
 // The opacity pop-up: a slider of 10 to 100 per cent that sets another window's opacity and
 // remembers the last value per window index for the run.
 
-#include "widgets/opacity_popup.h"
+#include "widgets/windows/opacity_popup.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QSlider>
 
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 #include "widgets/widget_events.h"
 
 namespace {

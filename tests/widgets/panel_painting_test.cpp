@@ -7,14 +7,14 @@
 #include <QPainter>
 
 #include "params/control/parameter_control.h"
-#include "widgets/glass.h"
+#include "widgets/controls/panel_painting.h"
+#include "widgets/controls/qt_control_picture.h"
+#include "widgets/envelope/glass.h"
 #include "widgets/grid/grid_colour_schemes.h"
-#include "widgets/list_cell_colours.h"
-#include "widgets/list_cells.h"
-#include "widgets/panel_painting.h"
-#include "widgets/qt_control_picture.h"
-#include "widgets/skin.h"
-#include "widgets/skin_painters.h"
+#include "widgets/skin/skin.h"
+#include "widgets/skin/skin_painters.h"
+#include "widgets/windows/list_cell_colours.h"
+#include "widgets/windows/list_cells.h"
 
 namespace panel_painting_test {
 namespace {

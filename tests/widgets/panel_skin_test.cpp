@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "widgets/panel_skin.h"
-#include "widgets/skin.h"
+#include "widgets/panels/panel_skin.h"
+#include "widgets/skin/skin.h"
 
 namespace panel_skin_test {
 namespace {

@@ -1,7 +1,7 @@
 // The host canvas of one parameter control: it takes the control's size, hands pointer and wheel
 // to the control in the coordinates of the control's page, and paints only while it is shown.
 
-#include "widgets/parameter_host_canvas.h"
+#include "widgets/controls/parameter_host_canvas.h"
 
 #include "parameter_widget_fixture.h"
 #include "widget_events.h"

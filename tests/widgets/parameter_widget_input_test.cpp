@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
-#include "widgets/parameter_widget.h"
+#include "widgets/controls/parameter_widget.h"
 
 #include "parameter_widget_fixture.h"
 #include "params/parameter_state.h"

@@ -4,8 +4,8 @@
 
 #include <QPixmap>
 
-#include "widgets/parameter_widget.h"
-#include "widgets/skin.h"
+#include "widgets/controls/parameter_widget.h"
+#include "widgets/skin/skin.h"
 
 #include "parameter_widget_fixture.h"
 

@@ -6,8 +6,8 @@
 #include <QImage>
 #include <QWidget>
 
-#include "widgets/panel_skin.h"
-#include "widgets/punched_panel.h"
+#include "widgets/panels/panel_skin.h"
+#include "widgets/panels/punched_panel.h"
 
 namespace punched_panel_test {
 namespace {

@@ -2,7 +2,7 @@
 // the menus and actions made from rows, an item's state on its action, and a choice that takes
 // the bar away.
 
-#include "widgets/qt_menu_builder.h"
+#include "widgets/windows/qt_menu_builder.h"
 
 #include <gtest/gtest.h>
 

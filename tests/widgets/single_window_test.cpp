@@ -1,7 +1,7 @@
 // The one window of a kind: made once, made anew after it went, let go of on close, a window made
 // elsewhere taking the place, and a closed window waiting for deletion never reached again.
 
-#include "widgets/single_window.h"
+#include "widgets/windows/single_window.h"
 
 #include <gtest/gtest.h>
 

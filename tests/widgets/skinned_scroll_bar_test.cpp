@@ -10,7 +10,7 @@
 #include <QListWidget>
 #include <QScrollBar>
 
-#include "widgets/skinned_scroll_bar.h"
+#include "widgets/controls/skinned_scroll_bar.h"
 
 namespace {
 

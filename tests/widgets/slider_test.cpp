@@ -8,9 +8,9 @@
 
 #include <vector>
 
-#include "model/edit_state.h"
-#include "widgets/thin_slider.h"
-#include "widgets/wheel_control.h"
+#include "model/objects/edit_state.h"
+#include "widgets/controls/thin_slider.h"
+#include "widgets/controls/wheel_control.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <utility>
 
 #include "params/control/control_picture.h"
-#include "widgets/qt_control_picture.h"
-#include "widgets/value_box_bevel.h"
-#include "widgets/widget_state.h"
+#include "widgets/controls/qt_control_picture.h"
+#include "widgets/controls/value_box_bevel.h"
+#include "widgets/skin/widget_state.h"
 
 namespace value_box_bevel_test {
 namespace {

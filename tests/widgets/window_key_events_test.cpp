@@ -2,7 +2,7 @@
 // close shortcut and Escape close the window, other keys reach the piano and their release ends
 // the note.
 
-#include "widgets/window_key_events.h"
+#include "widgets/windows/window_key_events.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "editing/core/window_keys.h"
-#include "model/change_hub.h"
+#include "editing/core/views/window_keys.h"
+#include "model/core/change_hub.h"
 
 namespace {
 

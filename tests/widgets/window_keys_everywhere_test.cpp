@@ -1,6 +1,6 @@
 // The keys every window answers: the close keys close a window that leaves them unused, Return presses the default button, and Tab shows where the focus went.
 
-#include "widgets/window_keys_everywhere.h"
+#include "widgets/windows/window_keys_everywhere.h"
 
 #include <gtest/gtest.h>
 

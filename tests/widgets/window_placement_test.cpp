@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "widgets/window_placement.h"
+#include "widgets/windows/window_placement.h"
 
 namespace {
 

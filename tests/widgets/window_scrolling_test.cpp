@@ -1,7 +1,7 @@
 // A window given less room than its layout scrolls over the whole of it, and one that fits keeps
 // its parts where they stand, with no scroll area between them and the window.
 
-#include "widgets/window_scrolling.h"
+#include "widgets/windows/window_scrolling.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include "widgets/window_placement.h"
+#include "widgets/windows/window_placement.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 
 #include <memory>
 
-#include "model/edit_state.h"
-#include "model/object_store.h"
-#include "model/program_categories.h"
-#include "platform/byte_buffer.h"
-#include "widgets/skin.h"
-#include "widgets/keyboard/zone_summary.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "model/program/program_categories.h"
+#include "platform/data/byte_buffer.h"
 #include "widget_events.h"
+#include "widgets/keyboard/zone_summary.h"
+#include "widgets/skin/skin.h"
 
 namespace {
 

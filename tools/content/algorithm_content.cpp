@@ -6,9 +6,9 @@
 
 #include "codec/midi_codec.h"
 #include "factory_ids.h"
-#include "model/algorithm_connections.h"
-#include "model/layer_object.h"
-#include "model/small_objects_base.h"
+#include "model/algorithm/algorithm_connections.h"
+#include "model/objects/layer_object.h"
+#include "model/small_objects/small_objects_base.h"
 
 namespace content {
 

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "model/small_objects_alg.h"
-#include "platform/byte_buffer.h"
+#include "model/small_objects/small_objects_alg.h"
+#include "platform/data/byte_buffer.h"
 
 namespace content {
 

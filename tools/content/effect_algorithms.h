@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/byte_buffer.h"
+#include "platform/data/byte_buffer.h"
 
 namespace content {
 

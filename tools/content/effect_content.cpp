@@ -5,7 +5,7 @@
 
 #include "effect_algorithms.h"
 #include "factory_ids.h"
-#include "model/name_fields.h"
+#include "model/core/name_fields.h"
 
 namespace content {
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "model/small_objects_fx_preset.h"
-#include "model/stored_effect_chain.h"
+#include "model/objects/small_objects_fx_preset.h"
+#include "model/objects/stored_effect_chain.h"
 
 namespace content {
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "content_files.h"
-#include "platform/dialogs.h"
-#include "platform/folders.h"
+#include "platform/data/folders.h"
+#include "platform/dialogs/dialogs.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <string_view>
 
 #include "factory_ids.h"
-#include "model/layer_block_map.h"
-#include "model/layer_object.h"
-#include "model/program_common_block.h"
-#include "model/program_in_edit.h"
+#include "model/objects/layer_object.h"
+#include "model/objects/program_common_block.h"
+#include "model/objects/program_in_edit.h"
+#include "model/parameters/layer_block_map.h"
 
 namespace content {
 

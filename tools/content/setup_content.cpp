@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "factory_ids.h"
-#include "model/name_fields.h"
-#include "model/setup_parameter_fields.h"
-#include "model/setup_zone_layout.h"
+#include "model/core/name_fields.h"
+#include "model/setup/setup_zone_layout.h"
+#include "model/setup_fields/setup_parameter_fields.h"
 
 namespace content {
 

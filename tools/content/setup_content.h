@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/stored_setup.h"
+#include "model/setup/stored_setup.h"
 
 namespace content {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "factory_ids.h"
-#include "model/name_fields.h"
+#include "model/core/name_fields.h"
 
 namespace content {
 

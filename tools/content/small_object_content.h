@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "model/small_objects.h"
-#include "model/small_objects_song.h"
+#include "model/small_objects/small_objects.h"
+#include "model/small_objects/small_objects_song.h"
 
 namespace content {
 

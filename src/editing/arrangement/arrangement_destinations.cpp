@@ -10,10 +10,10 @@
 #include "codec/object_kinds.h"
 #include "editing/arrangement/destination_chooser.h"
 #include "editing/arrangement/setup_arrange.h"
-#include "files/file_state.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
+#include "files/records/file_state.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
 
 namespace Arrangement {
 

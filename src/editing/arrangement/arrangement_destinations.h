@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/problem.h"
+#include "platform/dialogs/problem.h"
 
 class SetupArrangeClass;
 

@@ -14,9 +14,9 @@
 
 #include <string_view>
 
-#include "model/stored_program.h"
-#include "model/stored_setup.h"
-#include "model/taken.h"
+#include "model/core/taken.h"
+#include "model/objects/stored_program.h"
+#include "model/setup/stored_setup.h"
 
 class SetupArrangeClass;
 

@@ -4,12 +4,12 @@
 
 #include "codec/decimal_text.h"
 #include "codec/object_kinds.h"
-#include "editing/program/wait_transaction.h"
+#include "editing/program/commands/wait_transaction.h"
 #include "midi/ports/midi_send.h"
-#include "midi/protocol/dump_requests.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/setup_summary_values.h"
+#include "midi/protocol/exchange/dump_requests.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/setup/setup_summary_values.h"
 
 namespace Arrangement {
 

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "platform/problem.h"
+#include "platform/dialogs/problem.h"
 
 namespace Arrangement {
 

@@ -14,11 +14,11 @@
 #include "editing/banks/user_bank_listing.h"
 #include "editing/files/stored_object_sending.h"
 #include "midi/ports/midi_send.h"
-#include "midi/transfer/section_sends.h"
-#include "midi/transfer/send_spool.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
-#include "platform/message_window.h"
+#include "midi/transfer/sections/section_sends.h"
+#include "midi/transfer/spool/send_spool.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "platform/dialogs/message_window.h"
 
 namespace Arrangement {
 

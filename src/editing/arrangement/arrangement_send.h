@@ -24,7 +24,7 @@
 
 #include <string>
 
-#include "platform/problem.h"
+#include "platform/dialogs/problem.h"
 
 class SetupArrangeClass;
 

@@ -22,7 +22,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/problem.h"
+#include "platform/dialogs/problem.h"
 
 class SetupArrangeClass;
 

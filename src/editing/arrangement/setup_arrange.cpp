@@ -4,8 +4,8 @@
 
 #include "codec/decimal_text.h"
 #include "codec/object_kinds.h"
-#include "files/file_state.h"
-#include "model/program_common_description.h"
+#include "files/records/file_state.h"
+#include "model/parameters/program_common_description.h"
 
 using Arrangement::DependencyRow;
 

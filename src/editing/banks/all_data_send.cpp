@@ -4,8 +4,8 @@
 
 #include "editing/files/stored_object_sending.h"
 #include "midi/ports/midi_send.h"
-#include "midi/transfer/send_spool.h"
-#include "model/object_store.h"
+#include "midi/transfer/spool/send_spool.h"
+#include "model/objects/object_store.h"
 
 namespace Loader_Functions {
 

@@ -12,7 +12,7 @@
 // Off line nothing is queued or sent, and the answer says so; while another transfer runs it is
 // refused (Write_Module::kSpoolBusyText).
 
-#include "platform/problem.h"
+#include "platform/dialogs/problem.h"
 
 class ZR5Class;
 

@@ -1,11 +1,11 @@
 #include "editing/banks/bank_menu_support.h"
 
 #include "editing/banks/object_deleting.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/object_name_field.h"
-#include "model/object_store.h"
-#include "platform/message_window.h"
+#include "model/core/change_hub.h"
+#include "model/core/object_name_field.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "platform/dialogs/message_window.h"
 
 namespace Menu_Module {
 

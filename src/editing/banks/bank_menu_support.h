@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "editing/core/bank_menu_targets.h"
 #include "editing/banks/object_popup_menus.h"
-#include "platform/dialogs.h"
-#include "platform/problem.h"
+#include "editing/core/views/bank_menu_targets.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/dialogs/problem.h"
 
 namespace Menu_Module {
 

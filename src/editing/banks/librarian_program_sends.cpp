@@ -4,16 +4,16 @@
 
 #include "codec/object_kinds.h"
 #include "editing/files/stored_object_sending.h"
-#include "editing/program/navigation_commands.h"
-#include "files/file_state.h"
+#include "editing/program/commands/navigation_commands.h"
+#include "files/records/file_state.h"
 #include "midi/ports/midi_send.h"
-#include "midi/transfer/program_in_edit_sends.h"
-#include "midi/transfer/section_sends.h"
-#include "midi/transfer/write_checks.h"
-#include "model/edit_state.h"
-#include "model/librarian_program_record.h"
-#include "model/object_store.h"
-#include "model/program_in_edit.h"
+#include "midi/transfer/objects/write_checks.h"
+#include "midi/transfer/sections/program_in_edit_sends.h"
+#include "midi/transfer/sections/section_sends.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "model/objects/program_in_edit.h"
+#include "model/program/librarian_program_record.h"
 
 namespace LibrarianProgramSends {
 

@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "platform/problem.h"
+#include "platform/dialogs/problem.h"
 
 class ObjProgramClass;
 class Patch_Obj;

@@ -1,6 +1,6 @@
 #include "editing/banks/librarian_sends.h"
 
-#include "midi/transfer/section_sends.h"
+#include "midi/transfer/sections/section_sends.h"
 
 namespace LibrarianSends {
 

@@ -2,7 +2,7 @@
 // What the program librarian sends by itself beside the stored-object writes: a library program
 // auditioned in the edit buffer of a channel. Windows reach this send only through here.
 
-#include "platform/problem.h"
+#include "platform/dialogs/problem.h"
 
 class ObjProgramClass;
 

@@ -19,7 +19,7 @@
 // instrument is running or another delete waits for its answer (Write_Module::kSpoolBusyText).
 
 #include "codec/object_kinds.h"
-#include "platform/problem.h"
+#include "platform/dialogs/problem.h"
 
 namespace Master_Module {
 

@@ -5,13 +5,13 @@
 
 #include "codec/decimal_text.h"
 #include "editing/files/stored_object_sending.h"
-#include "files/data_folder.h"
-#include "files/record_readers.h"
+#include "files/data_folder/data_folder.h"
+#include "files/records/record_readers.h"
 #include "midi/ports/midi_send.h"
-#include "midi/transfer/send_spool.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
-#include "platform/message_window.h"
+#include "midi/transfer/spool/send_spool.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "platform/dialogs/message_window.h"
 
 namespace ObjectLibrarianWrite {
 

@@ -18,7 +18,7 @@
 
 #include <string>
 
-#include "platform/problem.h"
+#include "platform/dialogs/problem.h"
 
 class ZR5Class;
 

@@ -7,14 +7,14 @@
 
 #include "codec/decimal_text.h"
 #include "codec/object_kinds.h"
-#include "editing/core/editing_state.h"
 #include "editing/banks/object_deleting.h"
+#include "editing/core/state/editing_state.h"
 #include "editing/files/stored_object_sending.h"
 #include "midi/ports/midi_send.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
-#include "platform/dialogs.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "platform/dialogs/dialogs.h"
 
 namespace ObjectSelect_Module {
 

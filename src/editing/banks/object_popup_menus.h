@@ -18,11 +18,11 @@
 
 #include <optional>
 
-#include "editing/core/object_copy_buffers.h"
-#include "model/small_objects.h"
-#include "model/small_objects_song.h"
-#include "model/stored_effect_chain.h"
-#include "platform/problem.h"
+#include "editing/core/state/object_copy_buffers.h"
+#include "model/objects/stored_effect_chain.h"
+#include "model/small_objects/small_objects.h"
+#include "model/small_objects/small_objects_song.h"
+#include "platform/dialogs/problem.h"
 
 namespace ObjectSelect_Module {
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "codec/object_kinds.h"
-#include "platform/dialogs.h"
-#include "platform/problem.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/dialogs/problem.h"
 
 namespace Menu_Module {
 

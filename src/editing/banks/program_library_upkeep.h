@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "files/file_manager.h"
-#include "platform/problem.h"
+#include "files/opening/file_manager.h"
+#include "platform/dialogs/problem.h"
 
 namespace LibraryUpkeep {
 

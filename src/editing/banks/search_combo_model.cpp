@@ -5,9 +5,9 @@
 
 #include "codec/object_kinds.h"
 #include "editing/files/object_lists.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
-#include "model/speech_module.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "model/speech/speech_module.h"
 
 namespace BankSearch {
 

@@ -2,17 +2,17 @@
 
 #include "codec/object_kinds.h"
 #include "editing/banks/bank_menu_support.h"
-#include "editing/core/editing_state.h"
 #include "editing/banks/object_deleting.h"
 #include "editing/banks/object_popup_menus.h"
 #include "editing/banks/program_bank_menus.h"
-#include "editing/program/stored_object_commands.h"
-#include "files/bank_files.h"
-#include "files/record_readers.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
-#include "platform/dialogs.h"
+#include "editing/core/state/editing_state.h"
+#include "editing/program/commands/stored_object_commands.h"
+#include "files/banks/bank_files.h"
+#include "files/records/record_readers.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "platform/dialogs/dialogs.h"
 
 namespace Menu_Module {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/dialogs.h"
-#include "platform/problem.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/dialogs/problem.h"
 
 namespace Menu_Module {
 

@@ -1,9 +1,9 @@
 #include "editing/banks/user_bank_listing.h"
 
 #include "codec/object_kinds.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
 
 namespace UserBankListing {
 

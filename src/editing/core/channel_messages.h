@@ -3,7 +3,7 @@
 // controllers), silence on every channel, and a developer's SysEx message as it stands. With
 // `copy` the message also goes to the program's virtual output when that kind's switch is on.
 
-#include "platform/byte_buffer.h"
+#include "platform/data/byte_buffer.h"
 
 namespace ChannelMessages {
 

@@ -1,6 +1,6 @@
 #include "editing/core/editor_mode.h"
 
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 
 namespace EditorMode {
 

@@ -1,7 +1,7 @@
 #include "editing/core/instrument_commands.h"
 
-#include "midi/protocol/command_messages.h"
-#include "midi/protocol/dump_requests.h"
+#include "midi/protocol/exchange/command_messages.h"
+#include "midi/protocol/exchange/dump_requests.h"
 
 namespace InstrumentCommands {
 

@@ -2,8 +2,8 @@
 // The short commands a window sends to drive the instrument's state: its mode, the program of a
 // channel, the setup, the channel it plays on, and the store of its master settings.
 
-#include "platform/byte_buffer.h"
-#include "platform/problem.h"
+#include "platform/data/byte_buffer.h"
+#include "platform/dialogs/problem.h"
 
 namespace InstrumentCommands {
 

@@ -4,9 +4,9 @@
 #include "midi/ports/midi_osx_ports.h"
 #include "midi/ports/midi_send.h"
 #include "midi/ports/midi_status.h"
-#include "midi/protocol/identity.h"
-#include "midi/protocol/object_messages.h"
-#include "midi/protocol/receive_declarations.h"
+#include "midi/protocol/exchange/identity.h"
+#include "midi/protocol/exchange/object_messages.h"
+#include "midi/protocol/inbound/receive_declarations.h"
 
 namespace InstrumentLink {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/problem.h"
+#include "platform/dialogs/problem.h"
 
 namespace InstrumentLink {
 

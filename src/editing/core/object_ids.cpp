@@ -1,6 +1,6 @@
 #include "editing/core/object_ids.h"
 
-#include "midi/protocol/dump_requests.h"
+#include "midi/protocol/exchange/dump_requests.h"
 
 namespace ObjectIds {
 

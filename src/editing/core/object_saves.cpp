@@ -1,7 +1,7 @@
 #include "editing/core/object_saves.h"
 
-#include "midi/transfer/object_writes.h"
-#include "midi/transfer/write_checks.h"
+#include "midi/transfer/objects/object_writes.h"
+#include "midi/transfer/objects/write_checks.h"
 
 namespace ObjectSaves {
 

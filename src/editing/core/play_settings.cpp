@@ -1,6 +1,6 @@
 #include "editing/core/play_settings.h"
 
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 
 namespace PlaySettings {
 

@@ -1,6 +1,6 @@
 #include "editing/core/range_receive_engine.h"
 
-#include "midi/protocol/object_messages.h"
+#include "midi/protocol/exchange/object_messages.h"
 #include "midi/transport.h"
 
 namespace RangeReceiveEngine {

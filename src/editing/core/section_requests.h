@@ -4,7 +4,7 @@
 // the windows by the receive path. An id of 0 names an edit buffer (the program of a MIDI
 // channel, the setup in edit); any other id a stored object.
 
-#include "platform/byte_buffer.h"
+#include "platform/data/byte_buffer.h"
 
 namespace SectionRequests {
 

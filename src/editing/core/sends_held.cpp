@@ -1,6 +1,6 @@
 #include "editing/core/sends_held.h"
 
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 
 namespace InstrumentSends {
 

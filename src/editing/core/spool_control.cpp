@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "midi/transfer/send_spool.h"
+#include "midi/transfer/spool/send_spool.h"
 
 namespace SpoolControl {
 

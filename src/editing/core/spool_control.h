@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/problem.h"
+#include "platform/dialogs/problem.h"
 
 namespace SpoolControl {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "midi/protocol/store_answer.h"
+#include "midi/protocol/exchange/store_answer.h"
 
 StoreAnswerWait::StoreAnswerWait() : wait_(std::make_unique<StoreAnswer::StoreWait>()) {}
 

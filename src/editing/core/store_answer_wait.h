@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/problem.h"
+#include "platform/dialogs/problem.h"
 
 namespace StoreAnswer {
 class StoreWait;

@@ -4,13 +4,13 @@
 #include "editing/effects/box_transfer.h"
 #include "editing/effects/effect_chain_editor_sends.h"
 #include "midi/ports/midi_send.h"
-#include "midi/protocol/command_messages.h"
-#include "midi/protocol/effect_transfer_dialog.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/effect_chain_addresses.h"
-#include "model/effect_chain_model.h"
-#include "platform/dialogs.h"
+#include "midi/protocol/exchange/command_messages.h"
+#include "midi/protocol/exchange/effect_transfer_dialog.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/effect_chain_model.h"
+#include "model/parameters/effect_chain_addresses.h"
+#include "platform/dialogs/dialogs.h"
 
 namespace FX_menu_Module {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/byte_buffer.h"
+#include "platform/data/byte_buffer.h"
 
 namespace BoxPaste {
 

@@ -1,11 +1,11 @@
 #include "editing/effects/box_transfer.h"
 
 #include "midi/ports/midi_send.h"
-#include "midi/protocol/dump_requests.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
+#include "midi/protocol/exchange/dump_requests.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
 #include "params/control/control_keys.h"
-#include "platform/timer.h"
+#include "platform/events/timer.h"
 
 using EffectTransfer::FXBoxObjClass;
 

@@ -27,7 +27,7 @@
 #include <string>
 
 #include "editing/effects/box_transfer_host.h"
-#include "midi/protocol/effect_transfer_dialog.h"
+#include "midi/protocol/exchange/effect_transfer_dialog.h"
 #include "params/effects/effect_views.h"
 
 namespace platform {

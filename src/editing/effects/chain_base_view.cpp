@@ -1,10 +1,10 @@
 #include "editing/effects/chain_base_view.h"
 
 #include "editing/effects/effect_modulation_editing.h"
-#include "model/change_hub.h"
-#include "model/effect_chain_model.h"
+#include "model/core/change_hub.h"
+#include "model/objects/effect_chain_model.h"
 #include "params/effects/effect_base_application.h"
-#include "platform/byte_buffer.h"
+#include "platform/data/byte_buffer.h"
 
 namespace New_FXModule {
 

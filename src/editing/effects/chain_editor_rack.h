@@ -6,7 +6,7 @@
 // and after it has shown a box caption in its chain map, it announces it (Subject::RackOrganized,
 // Subject::RackCaption), which the Followers hear while they listen (Listen).
 
-#include "model/change_hub.h"
+#include "model/core/change_hub.h"
 
 namespace EffectChainRack {
 

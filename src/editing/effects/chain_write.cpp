@@ -1,8 +1,8 @@
 #include "editing/effects/chain_write.h"
 
 #include "codec/object_kinds.h"
-#include "midi/transfer/object_writes.h"
-#include "model/edit_state.h"
+#include "midi/transfer/objects/object_writes.h"
+#include "model/objects/edit_state.h"
 
 namespace ChainWrite {
 

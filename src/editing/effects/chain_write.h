@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/problem.h"
+#include "platform/dialogs/problem.h"
 
 namespace ChainWrite {
 

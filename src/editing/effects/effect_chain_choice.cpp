@@ -3,15 +3,15 @@
 #include <array>
 #include <string>
 
-#include "editing/core/navigation_views.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/setup_effect_description.h"
-#include "params/parameter_state.h"
-#include "params/tables/layer_parameter_table.h"
-#include "params/tables/master_parameter_table.h"
+#include "editing/core/views/navigation_views.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/setup_fields/setup_effect_description.h"
 #include "params/control/program_page_controls.h"
-#include "params/tables/setup_control_table.h"
+#include "params/parameter_state.h"
+#include "params/tables/value_tables/layer_parameter_table.h"
+#include "params/tables/value_tables/master_parameter_table.h"
+#include "params/tables/value_tables/setup_control_table.h"
 
 namespace FX_Module {
 

@@ -10,7 +10,7 @@
 #include <optional>
 #include <span>
 
-#include "platform/problem.h"
+#include "platform/dialogs/problem.h"
 
 namespace FX_Module {
 

@@ -1,9 +1,9 @@
 #include "editing/effects/effect_chain_editing.h"
 
-#include "midi/protocol/nrpn_encoder.h"
-#include "model/effect_chain_addresses.h"
-#include "model/effect_chain_model.h"
-#include "model/edit_state.h"
+#include "midi/protocol/exchange/nrpn_encoder.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/effect_chain_model.h"
+#include "model/parameters/effect_chain_addresses.h"
 
 namespace FXChainEditing {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Applying one edited value of the effect chain in edit: the chain model first, then the instrument.
 
-#include "model/parameter_facts.h"
+#include "model/parameters/parameter_facts.h"
 
 class FXChainClass;
 

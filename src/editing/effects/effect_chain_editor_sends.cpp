@@ -3,13 +3,13 @@
 #include "editing/effects/effect_modulation_editing.h"
 #include "editing/effects/stored_chain_in_edit.h"
 #include "midi/ports/midi_send.h"
-#include "midi/protocol/command_messages.h"
-#include "midi/protocol/dump_requests.h"
-#include "midi/protocol/effect_transfer_dialog.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/effect_chain_addresses.h"
-#include "model/effect_chain_model.h"
+#include "midi/protocol/exchange/command_messages.h"
+#include "midi/protocol/exchange/dump_requests.h"
+#include "midi/protocol/exchange/effect_transfer_dialog.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/effect_chain_model.h"
+#include "model/parameters/effect_chain_addresses.h"
 
 namespace FX_Module {
 

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "codec/object_kinds.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
-#include "model/stored_effect_chain.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "model/objects/stored_effect_chain.h"
 
 namespace FXC_Sort_Module {
 

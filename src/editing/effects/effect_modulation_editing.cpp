@@ -4,23 +4,23 @@
 #include <string>
 #include <vector>
 
-#include "editing/core/editing_state.h"
+#include "editing/core/state/editing_state.h"
 #include "editing/effects/effect_chain_editing.h"
-#include "midi/protocol/dump_requests.h"
-#include "midi/protocol/receive_declarations.h"
-#include "midi/protocol/receive_dispatcher.h"
+#include "midi/protocol/exchange/dump_requests.h"
+#include "midi/protocol/exchange/receive_dispatcher.h"
+#include "midi/protocol/inbound/receive_declarations.h"
 #include "midi/transport.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/effect_chain_slots.h"
-#include "model/effect_parameter_description.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/effect_chain_slots.h"
+#include "model/parameters/effect_parameter_description.h"
 #include "params/control/parameter_control.h"
 #include "params/effects/effect_model_tables.h"
 #include "params/effects/effect_value_store.h"
 #include "params/effects/effect_views.h"
 #include "params/effects/fx_definitions.h"
 #include "params/parameter_state.h"
-#include "platform/dialogs.h"
+#include "platform/dialogs/dialogs.h"
 
 namespace New_FXModule {
 

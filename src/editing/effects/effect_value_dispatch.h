@@ -7,8 +7,8 @@
 
 #include <optional>
 
-#include "model/parameter_facts.h"
-#include "platform/problem.h"
+#include "model/parameters/parameter_facts.h"
+#include "platform/dialogs/problem.h"
 
 class StSVirPRGCont;
 

@@ -2,11 +2,11 @@
 
 #include "codec/object_kinds.h"
 #include "midi/ports/midi_send.h"
-#include "midi/protocol/command_messages.h"
-#include "midi/protocol/dump_requests.h"
-#include "midi/protocol/effect_transfer_dialog.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
+#include "midi/protocol/exchange/command_messages.h"
+#include "midi/protocol/exchange/dump_requests.h"
+#include "midi/protocol/exchange/effect_transfer_dialog.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
 
 namespace EffectWindowSends {
 

@@ -6,12 +6,12 @@
 
 #include "codec/midi_codec.h"
 #include "codec/object_kinds.h"
-#include "midi/protocol/effect_transfer_dialog.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/effect_chain_model.h"
-#include "model/object_store.h"
-#include "model/program_common_description.h"
+#include "midi/protocol/exchange/effect_transfer_dialog.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/effect_chain_model.h"
+#include "model/objects/object_store.h"
+#include "model/parameters/program_common_description.h"
 #include "params/parameter_state.h"
 
 using platform::ByteBuffer;

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "platform/problem.h"
+#include "platform/dialogs/problem.h"
 
 namespace StoredChainInEdit {
 

@@ -4,9 +4,9 @@
 
 #include "codec/decimal_text.h"
 #include "codec/object_kinds.h"
+#include "editing/core/instrument/walk_progress.h"
 #include "editing/files/dependency_sets.h"
-#include "editing/core/walk_progress.h"
-#include "model/object_store.h"
+#include "model/objects/object_store.h"
 
 namespace Write_Module {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/problem.h"
+#include "platform/dialogs/problem.h"
 
 class PBarClass;
 class ZR5Class;

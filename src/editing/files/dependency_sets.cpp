@@ -5,12 +5,12 @@
 
 #include "codec/decimal_text.h"
 #include "codec/object_kinds.h"
+#include "editing/core/instrument/walk_progress.h"
 #include "editing/files/object_queueing.h"
-#include "editing/core/walk_progress.h"
-#include "files/record_readers.h"
-#include "midi/transfer/send_spool.h"
-#include "model/change_hub.h"
-#include "model/object_store.h"
+#include "files/records/record_readers.h"
+#include "midi/transfer/spool/send_spool.h"
+#include "model/core/change_hub.h"
+#include "model/objects/object_store.h"
 
 namespace Dependencies {
 

@@ -5,12 +5,12 @@
 #include <optional>
 
 #include "codec/object_kinds.h"
-#include "files/bank_files.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
-#include "model/program_banks.h"
-#include "model/program_categories.h"
-#include "platform/text_case.h"
+#include "files/banks/bank_files.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "model/objects/program_banks.h"
+#include "model/program/program_categories.h"
+#include "platform/data/text_case.h"
 
 namespace CommandModule {
 

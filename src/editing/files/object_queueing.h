@@ -5,8 +5,8 @@
 // cannot hold), none when it was queued or skipped (absent, or unchanged with changedOnly).
 
 #include "editing/files/stored_object_sending.h"
-#include "model/object_store.h"
-#include "platform/problem.h"
+#include "model/objects/object_store.h"
+#include "platform/dialogs/problem.h"
 
 namespace ObjectQueueing {
 

@@ -5,8 +5,8 @@
 
 #include "editing/files/object_queueing.h"
 #include "editing/files/stored_object_sending.h"
-#include "midi/transfer/send_spool.h"
-#include "model/object_store.h"
+#include "midi/transfer/spool/send_spool.h"
+#include "model/objects/object_store.h"
 
 namespace Write_Module {
 

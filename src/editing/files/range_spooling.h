@@ -10,7 +10,7 @@
 // The object store takes each object's bytes when the instrument has acknowledged its save.
 
 #include "codec/object_kinds.h"
-#include "platform/problem.h"
+#include "platform/dialogs/problem.h"
 
 class ZR5Class;
 

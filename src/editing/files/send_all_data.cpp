@@ -3,8 +3,8 @@
 #include <array>
 
 #include "editing/files/object_queueing.h"
-#include "midi/transfer/send_spool.h"
-#include "model/object_store.h"
+#include "midi/transfer/spool/send_spool.h"
+#include "model/objects/object_store.h"
 
 namespace Write_Module {
 

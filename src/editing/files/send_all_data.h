@@ -17,7 +17,7 @@
 // Refused (Write_Module::kSpoolBusyText) while another transfer is being sent; otherwise answers
 // the objects the store refused, for the caller to tell.
 
-#include "platform/problem.h"
+#include "platform/dialogs/problem.h"
 
 class ZR5Class;
 

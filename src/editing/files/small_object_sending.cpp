@@ -14,13 +14,13 @@
 #include <string>
 
 #include "codec/decimal_text.h"
-#include "midi/protocol/object_messages.h"
-#include "midi/transfer/send_spool.h"
+#include "midi/protocol/exchange/object_messages.h"
+#include "midi/transfer/spool/send_spool.h"
 #include "midi/transport.h"
-#include "model/edit_state.h"
-#include "model/object_name_field.h"
-#include "model/object_store.h"
-#include "platform/problem.h"
+#include "model/core/object_name_field.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "platform/dialogs/problem.h"
 
 using platform::ByteBuffer;
 

@@ -5,14 +5,14 @@
 
 #include "codec/decimal_text.h"
 #include "codec/object_kinds.h"
-#include "files/record_readers.h"
-#include "midi/protocol/object_messages.h"
-#include "midi/transfer/send_spool.h"
+#include "files/records/record_readers.h"
+#include "midi/protocol/exchange/object_messages.h"
+#include "midi/transfer/spool/send_spool.h"
 #include "midi/transport.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/object_name_field.h"
-#include "model/object_store.h"
+#include "model/core/change_hub.h"
+#include "model/core/object_name_field.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
 
 using platform::ByteBuffer;
 

@@ -10,7 +10,7 @@
 // working copy) once the instrument has acknowledged the save message, not when the object is
 // queued, so a failed or cancelled transfer leaves the store as it was.
 
-#include "platform/problem.h"
+#include "platform/dialogs/problem.h"
 
 class ObjProgramClass;
 class ObjSetupClass;

@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "editing/layer/layer_dispatch.h"
-#include "midi/ports/midi_send.h"
-#include "midi/protocol/dump_requests.h"
-#include "midi/transfer/layer_sending.h"
 #include "editing/layer/layer_page_window.h"
-#include "model/change_hub.h"
+#include "midi/ports/midi_send.h"
+#include "midi/protocol/exchange/dump_requests.h"
+#include "midi/transfer/sections/layer_sending.h"
+#include "model/core/change_hub.h"
+#include "model/objects/dsp_modulation_tables.h"
+#include "model/objects/edit_state.h"
 #include "params/dsp/dsp_function_captions.h"
-#include "model/dsp_modulation_tables.h"
-#include "model/edit_state.h"
-#include "platform/dialogs.h"
+#include "platform/dialogs/dialogs.h"
 
 namespace Alg_Fun_Module {
 

@@ -14,7 +14,7 @@
 
 #include <optional>
 
-#include "model/layer_parameter_description.h"
+#include "model/parameters/layer_parameter_description.h"
 
 namespace Alg_Fun_Module {
 

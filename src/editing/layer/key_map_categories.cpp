@@ -4,8 +4,8 @@
 #include <array>
 
 #include "codec/object_kinds.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
 
 namespace KeyMapCategories {
 namespace {

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "codec/object_kinds.h"
-#include "midi/transfer/program_in_edit_sends.h"
-#include "model/edit_state.h"
-#include "model/layer_object.h"
-#include "model/layer_parameter_description.h"
-#include "model/program_in_edit.h"
+#include "midi/transfer/sections/program_in_edit_sends.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/layer_object.h"
+#include "model/objects/program_in_edit.h"
+#include "model/parameters/layer_parameter_description.h"
 
 namespace Paste_Module_Layer {
 

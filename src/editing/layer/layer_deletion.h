@@ -14,7 +14,7 @@
 // edit takes each section when the instrument acknowledges it, so a transfer that fails leaves it
 // as it was. Off line nothing is sent and it takes the new program at once.
 
-#include "platform/problem.h"
+#include "platform/dialogs/problem.h"
 
 class ZR5ProgClass;
 

@@ -4,22 +4,22 @@
 #include <memory>
 #include <string>
 
-#include "editing/core/editing_state.h"
+#include "editing/core/state/editing_state.h"
 #include "editing/layer/layer_values_in_store.h"
-#include "midi/protocol/dump_requests.h"
-#include "model/change_hub.h"
-#include "model/dsp_modulation_tables.h"
-#include "model/edit_state.h"
-#include "model/layer_object.h"
-#include "model/organ_parameter_description.h"
-#include "model/program_banks.h"
+#include "midi/protocol/exchange/dump_requests.h"
+#include "model/core/change_hub.h"
+#include "model/objects/dsp_modulation_tables.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/layer_object.h"
+#include "model/objects/program_banks.h"
+#include "model/parameters/organ_parameter_description.h"
 #include "params/parameter_state.h"
-#include "params/tables/layer_parameter_table.h"
-#include "params/tables/program_layouts.h"
-#include "params/tables/program_value_arrays.h"
-#include "params/tables/received_program_sections.h"
-#include "platform/byte_buffer.h"
-#include "platform/timer.h"
+#include "params/tables/pages/program_layouts.h"
+#include "params/tables/pages/received_program_sections.h"
+#include "params/tables/value_tables/layer_parameter_table.h"
+#include "params/tables/value_tables/program_value_arrays.h"
+#include "platform/data/byte_buffer.h"
+#include "platform/events/timer.h"
 
 namespace Layer_Module {
 

@@ -5,17 +5,17 @@
 
 #include "codec/object_kinds.h"
 #include "codec/tagged_records.h"
-#include "editing/core/copy_buffer_labels.h"
-#include "editing/core/copy_buffers.h"
-#include "editing/core/edit_context.h"
-#include "editing/core/editing_state.h"
+#include "editing/core/state/copy_buffer_labels.h"
+#include "editing/core/state/copy_buffers.h"
+#include "editing/core/state/edit_context.h"
+#include "editing/core/state/editing_state.h"
 #include "editing/layer/layer_paste.h"
 #include "midi/ports/midi_send.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/layer_object.h"
-#include "model/object_name_field.h"
-#include "model/program_in_edit.h"
+#include "model/core/change_hub.h"
+#include "model/core/object_name_field.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/layer_object.h"
+#include "model/objects/program_in_edit.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/byte_buffer.h"
-#include "platform/dialogs.h"
-#include "platform/problem.h"
+#include "platform/data/byte_buffer.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/dialogs/problem.h"
 
 namespace Copy_Module {
 

@@ -5,7 +5,7 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/folders.h"
+#include "platform/data/folders.h"
 
 namespace LayerMixerFavourites {
 namespace {

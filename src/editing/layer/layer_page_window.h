@@ -2,8 +2,8 @@
 // Whether the layer page is open: the page attaches itself as the navigation commands' view of the
 // layer page while it is open (the Edit menu's Rename item depends on it).
 
-#include "editing/core/navigation_views.h"
-#include "model/change_hub.h"
+#include "editing/core/views/navigation_views.h"
+#include "model/core/change_hub.h"
 
 namespace Declaration_Module {
 

@@ -4,17 +4,17 @@
 
 #include "codec/object_kinds.h"
 #include "codec/sysex_frame.h"
-#include "editing/core/editing_state.h"
+#include "editing/core/state/editing_state.h"
 #include "editing/layer/layer_deletion.h"
-#include "editing/setup/setup_zone_editing.h"
+#include "editing/setup/zone/setup_zone_editing.h"
 #include "midi/ports/midi_send.h"
-#include "midi/transfer/edit_buffer_sends.h"
-#include "midi/protocol/transfer_windows.h"
-#include "model/edit_state.h"
-#include "model/layer_object.h"
-#include "model/program_in_edit.h"
-#include "model/setup_in_edit.h"
-#include "model/stored_program.h"
+#include "midi/protocol/exchange/transfer_windows.h"
+#include "midi/transfer/spool/edit_buffer_sends.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/layer_object.h"
+#include "model/objects/program_in_edit.h"
+#include "model/objects/stored_program.h"
+#include "model/setup/setup_in_edit.h"
 
 namespace Paste_Module_Layer {
 

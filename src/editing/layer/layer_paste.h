@@ -7,9 +7,9 @@
 // no layer (an empty copy buffer): it is ignored, nothing changes. Channels, layers and zones are
 // 0-based; the texts show them 1-based. Each answers its refusal, for the caller to show once.
 
-#include "editing/core/paste_block.h"
-#include "platform/byte_buffer.h"
-#include "platform/problem.h"
+#include "editing/core/state/paste_block.h"
+#include "platform/data/byte_buffer.h"
+#include "platform/dialogs/problem.h"
 
 namespace Paste_Module_Layer {
 

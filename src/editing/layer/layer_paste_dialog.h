@@ -17,8 +17,8 @@
 #include <string>
 
 #include "editing/files/object_lists.h"
-#include "platform/byte_buffer.h"
-#include "platform/problem.h"
+#include "platform/data/byte_buffer.h"
+#include "platform/dialogs/problem.h"
 
 namespace LayerPasteDialog {
 

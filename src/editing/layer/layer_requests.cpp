@@ -1,9 +1,9 @@
 #include "editing/layer/layer_requests.h"
 
 #include "codec/object_kinds.h"
-#include "editing/core/editing_state.h"
-#include "midi/protocol/dump_requests.h"
-#include "midi/protocol/request_transaction.h"
+#include "editing/core/state/editing_state.h"
+#include "midi/protocol/exchange/dump_requests.h"
+#include "midi/protocol/exchange/request_transaction.h"
 
 namespace Layer_Module {
 

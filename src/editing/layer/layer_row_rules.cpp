@@ -6,15 +6,15 @@
 
 #include "codec/object_kinds.h"
 #include "editing/layer/layer_dispatch.h"
-#include "model/edit_state.h"
-#include "model/layer_object.h"
-#include "model/layer_parameter_description.h"
-#include "model/program_banks.h"
-#include "model/program_in_edit.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/layer_object.h"
+#include "model/objects/program_banks.h"
+#include "model/objects/program_in_edit.h"
+#include "model/parameters/layer_parameter_description.h"
 #include "params/control/parameter_control.h"
-#include "params/tables/layer_parameter_catalogue.h"
-#include "params/tables/layer_parameter_table.h"
-#include "params/tables/layer_visibility_rules.h"
+#include "params/tables/layer/layer_parameter_catalogue.h"
+#include "params/tables/layer/layer_visibility_rules.h"
+#include "params/tables/value_tables/layer_parameter_table.h"
 
 namespace LayerRows {
 namespace {

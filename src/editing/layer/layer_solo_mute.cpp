@@ -1,15 +1,15 @@
 #include "editing/layer/layer_solo_mute.h"
-#include "editing/core/editing_state.h"
+#include "editing/core/state/editing_state.h"
 
 #include <cstddef>
 #include <string>
 
 #include "codec/codec_state.h"
 #include "codec/object_kinds.h"
-#include "midi/ports/midi_send.h"
 #include "codec/sysex_frame.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
+#include "midi/ports/midi_send.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
 
 namespace Layer_Module {
 

@@ -8,11 +8,11 @@
 //
 //   F0 07 model device 22h (solo) | 21h (mute) channel layer value F7
 
-#include "editing/core/layer_states.h"
+#include "editing/core/state/layer_states.h"
 
 namespace Layer_Module {
 
-// The record of the states is editingState().SoloL_ON and MuteL_ON (editing/core/editing_state.h).
+// The record of the states is editingState().SoloL_ON and MuteL_ON (editing/core/state/editing_state.h).
 
 // Every call below acts only for channel 0..15, layer 0..31 and a value 0..127 (the three are
 // data bytes of the message); any other call changes nothing and sends nothing. Off line

@@ -9,7 +9,7 @@
 
 #include <optional>
 
-#include "model/layer_parameter_description.h"
+#include "model/parameters/layer_parameter_description.h"
 
 namespace New_ProgramModule {
 

@@ -6,21 +6,21 @@
 #include <string>
 
 #include "codec/codec_state.h"
-#include "editing/core/editing_state.h"
+#include "editing/core/state/editing_state.h"
 #include "editing/layer/layer_dispatch.h"
 #include "midi/ports/midi_send.h"
-#include "midi/transfer/layer_sending.h"
-#include "midi/transfer/organ_layer_sending.h"
-#include "model/change_hub.h"
+#include "midi/transfer/sections/layer_sending.h"
+#include "midi/transfer/sections/organ_layer_sending.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/layer_object.h"
+#include "model/objects/layer_summary_view.h"
+#include "model/objects/program_banks.h"
 #include "model/parameters/domain_binding.h"
-#include "model/edit_state.h"
-#include "model/layer_object.h"
-#include "model/layer_summary_view.h"
-#include "model/program_banks.h"
 #include "params/control/parameter_domains.h"
 #include "params/parameter_state.h"
-#include "platform/byte_buffer.h"
-#include "platform/timer.h"
+#include "platform/data/byte_buffer.h"
+#include "platform/events/timer.h"
 
 namespace Layer_Module {
 

@@ -5,14 +5,14 @@
 #include "codec/midi_codec.h"
 #include "codec/object_kinds.h"
 #include "editing/layer/dsp_dispatch.h"
-#include "files/algorithm_files.h"
-#include "files/effect_chain_check.h"
-#include "files/single_object_files.h"
-#include "midi/transfer/edit_buffer_sends.h"
-#include "midi/transfer/effect_chain_sending.h"
-#include "model/change_hub.h"
-#include "model/dsp_modulation_tables.h"
-#include "model/effect_chain_model.h"
+#include "files/data_folder/algorithm_files.h"
+#include "files/data_folder/single_object_files.h"
+#include "files/opening/effect_chain_check.h"
+#include "midi/transfer/objects/effect_chain_sending.h"
+#include "midi/transfer/spool/edit_buffer_sends.h"
+#include "model/core/change_hub.h"
+#include "model/objects/dsp_modulation_tables.h"
+#include "model/objects/effect_chain_model.h"
 
 namespace ZR5_File_Module {
 

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "files/file_open_save.h"
+#include "files/opening/file_open_save.h"
 
 namespace ZR5_File_Module {
 

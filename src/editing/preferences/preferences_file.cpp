@@ -6,11 +6,11 @@
 #include <system_error>
 #include <vector>
 
-#include "editing/core/editing_state.h"
+#include "editing/core/state/editing_state.h"
 #include "editing/preferences/preferences_lines.h"
-#include "files/text_lines.h"
-#include "model/edit_state.h"
-#include "platform/folders.h"
+#include "files/records/text_lines.h"
+#include "model/objects/edit_state.h"
+#include "platform/data/folders.h"
 
 namespace MacModule {
 

@@ -2,10 +2,10 @@
 
 #include "midi/ports/midi_port_selection.h"
 #include "midi/ports/port_search.h"
-#include "midi/protocol/object_messages.h"
+#include "midi/protocol/exchange/object_messages.h"
 #include "midi/transport.h"
-#include "model/edit_state.h"
-#include "model/speech_module.h"
+#include "model/objects/edit_state.h"
+#include "model/speech/speech_module.h"
 
 namespace PreferenceLines {
 

@@ -1,6 +1,6 @@
 #include "editing/program/info_window_place.h"
 
-#include "editing/core/editing_state.h"
+#include "editing/core/state/editing_state.h"
 
 namespace InfoWindowPlace {
 

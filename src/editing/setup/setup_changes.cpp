@@ -1,6 +1,6 @@
 #include "editing/setup/setup_changes.h"
 
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 
 namespace SetupChanges {
 

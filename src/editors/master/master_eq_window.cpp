@@ -7,17 +7,17 @@
 
 #include "editors/master/master_panels.h"
 #include "params/control/parameter_control.h"
-#include "widgets/answer_status_label.h"
-#include "params/tables/master_parameter_table.h"
-#include "widgets/current_editor_window.h"
-#include "widgets/drawn_button.h"
-#include "widgets/panel_painting.h"
-#include "widgets/qt_control_picture.h"
-#include "widgets/single_window.h"
-#include "widgets/skin.h"
-#include "widgets/skin_painters.h"
-#include "widgets/window_key_events.h"
-#include "widgets/window_scrolling.h"
+#include "params/tables/value_tables/master_parameter_table.h"
+#include "widgets/buttons/drawn_button.h"
+#include "widgets/controls/panel_painting.h"
+#include "widgets/controls/qt_control_picture.h"
+#include "widgets/skin/skin.h"
+#include "widgets/skin/skin_painters.h"
+#include "widgets/windows/answer_status_label.h"
+#include "widgets/windows/current_editor_window.h"
+#include "widgets/windows/single_window.h"
+#include "widgets/windows/window_key_events.h"
+#include "widgets/windows/window_scrolling.h"
 
 namespace {
 

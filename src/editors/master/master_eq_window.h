@@ -16,9 +16,9 @@
 
 #include <memory>
 
-#include "editing/setup/master_views.h"
+#include "editing/setup/master/master_views.h"
 #include "editors/master/master_eq_window_model.h"
-#include "model/change_hub.h"
+#include "model/core/change_hub.h"
 
 class AnswerStatusLabel;
 class Button_Class;

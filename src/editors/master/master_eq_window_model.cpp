@@ -1,9 +1,9 @@
 #include "editors/master/master_eq_window_model.h"
 
+#include "editing/core/instrument/instrument_sends.h"
 #include "editing/core/instrument_link.h"
-#include "editing/core/instrument_sends.h"
 #include "editing/core/section_requests.h"
-#include "params/tables/master_parameter_table.h"
+#include "params/tables/value_tables/master_parameter_table.h"
 
 namespace MasterEqWindowModel {
 

@@ -5,7 +5,7 @@
 
 #include "editors/master/master_panels.h"
 #include "widgets/paramcontrols/par_control_row.h"
-#include "widgets/single_window.h"
+#include "widgets/windows/single_window.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include <memory>
 #include <vector>
 
-#include "editing/setup/master_views.h"
+#include "editing/setup/master/master_views.h"
 #include "editors/master/master_fx_window_model.h"
-#include "model/change_hub.h"
+#include "model/core/change_hub.h"
 #include "widgets/paramcontrols/aux_window.h"
 
 namespace MasterPanels {

@@ -1,12 +1,12 @@
 #include "editors/master/master_fx_window_model.h"
 
+#include "editing/core/instrument/instrument_sends.h"
 #include "editing/core/instrument_link.h"
-#include "editing/core/instrument_sends.h"
 #include "editing/core/section_requests.h"
-#include "model/program_common_description.h"
+#include "model/parameters/program_common_description.h"
 #include "params/control/parameter_control.h"
 #include "params/parameter_state.h"
-#include "params/tables/master_parameter_table.h"
+#include "params/tables/value_tables/master_parameter_table.h"
 
 namespace MasterFx {
 

@@ -2,10 +2,10 @@
 
 #include <QPainter>
 
-#include "model/global_state.h"
+#include "model/core/global_state.h"
 #include "params/control/parameter_control.h"
-#include "widgets/drawn_panel_parts.h"
-#include "widgets/panel_skin.h"
+#include "widgets/panels/drawn_panel_parts.h"
+#include "widgets/panels/panel_skin.h"
 
 namespace MasterPanels {
 

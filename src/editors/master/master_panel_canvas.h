@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "editors/master/master_panel_lists.h"
-#include "widgets/drawn_panel_canvas.h"
+#include "widgets/controls/drawn_panel_canvas.h"
 
 namespace MasterPanels {
 

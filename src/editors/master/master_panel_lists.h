@@ -2,13 +2,13 @@
 // What the six drawn master panels hold, as data without Qt: the master controls (MSTPAR numbers)
 // each lists, in hit-test and paint order, its size, how it paints, and the captions the skinned
 // panels write into their background. The controls' captions, kinds, places, ranges and value texts
-// are their rows' (params/tables/master_page_rows.cpp, master_effect_table.h).
+// are their rows' (params/tables/pages/master_page_rows.cpp, master_effect_table.h).
 
 #include <array>
 #include <cstdint>
 #include <span>
 
-#include "widgets/drawn_panel_parts.h"
+#include "widgets/panels/drawn_panel_parts.h"
 
 namespace MasterPanels {
 

@@ -1,7 +1,7 @@
 #include "editors/master/master_settings_model.h"
 
+#include "editing/core/instrument/instrument_sends.h"
 #include "editing/core/instrument_commands.h"
-#include "editing/core/instrument_sends.h"
 #include "editing/core/section_requests.h"
 #include "editors/master/master_panel_lists.h"
 

@@ -18,8 +18,8 @@
 #include <memory>
 #include <span>
 
-#include "platform/timer.h"
-#include "widgets/window_sizes.h"
+#include "platform/events/timer.h"
+#include "widgets/buttons/window_sizes.h"
 
 namespace MasterSettings {
 

@@ -7,12 +7,12 @@
 
 #include "editors/master/master_panels.h"
 #include "editors/master/master_settings_show.h"
-#include "platform/dialogs.h"
-#include "widgets/answer_status_label.h"
-#include "widgets/current_editor_window.h"
-#include "widgets/drawn_button.h"
-#include "widgets/single_window.h"
-#include "widgets/window_key_events.h"
+#include "platform/dialogs/dialogs.h"
+#include "widgets/buttons/drawn_button.h"
+#include "widgets/windows/answer_status_label.h"
+#include "widgets/windows/current_editor_window.h"
+#include "widgets/windows/single_window.h"
+#include "widgets/windows/window_key_events.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // - MasterMid, "MIDI Settings" (638 x 259): CMN_MSTmidi, the master MIDI parameters;
 // - MasterTab, "Master Settings" (558 x 318): CMN_MSTtab, the master table parameters, and TimerR.
 // Each is a fixed-size window with close and minimise buttons, made hidden on first use and shown
-// by its opener (master_settings_show.h). While it exists its view (editing/setup/master_views.h)
+// by its opener (master_settings_show.h). While it exists its view (editing/setup/master/master_views.h)
 // is attached, so the master edit and receive paths redraw it; closing it, by its "Close" button,
 // the title bar, Escape or the close shortcut, destroys it.
 //
@@ -18,10 +18,10 @@
 
 #include <optional>
 
-#include "editing/setup/master_menu.h"
-#include "editing/setup/master_views.h"
+#include "editing/setup/master/master_menu.h"
+#include "editing/setup/master/master_views.h"
 #include "editors/master/master_settings_model.h"
-#include "model/change_hub.h"
+#include "model/core/change_hub.h"
 
 class AnswerStatusLabel;
 class Button_Class;

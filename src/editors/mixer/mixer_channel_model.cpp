@@ -2,12 +2,12 @@
 
 #include <cstddef>
 
-#include "editing/program/mixer_program_step.h"
-#include "editing/program/program_on_channel.h"
-#include "model/edit_state.h"
-#include "model/program_categories.h"
-#include "model/program_common_description.h"
-#include "model/program_in_edit.h"
+#include "editing/program/display/mixer_program_step.h"
+#include "editing/program/display/program_on_channel.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/program_in_edit.h"
+#include "model/parameters/program_common_description.h"
+#include "model/program/program_categories.h"
 #include "params/control/parameter_control.h"
 #include "params/parameter_state.h"
 

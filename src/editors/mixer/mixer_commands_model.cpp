@@ -2,9 +2,9 @@
 
 #include <cstddef>
 
-#include "editing/program/mixer_program_step.h"
-#include "files/file_open_save.h"
-#include "model/edit_state.h"
+#include "editing/program/display/mixer_program_step.h"
+#include "files/opening/file_open_save.h"
+#include "model/objects/edit_state.h"
 
 namespace Mix_Module {
 

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "editors/mixer/mixer_record.h"
-#include "platform/dialogs.h"
-#include "platform/problem.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/dialogs/problem.h"
 
 namespace Mix_Module {
 

@@ -7,13 +7,13 @@
 
 #include "editors/mixer/mixer_channel_model.h"
 #include "editors/mixer/mixer_commands_model.h"
-#include "widgets/drawn_button.h"
-#include "widgets/drawn_labels.h"
+#include "widgets/buttons/drawn_button.h"
 #include "widgets/edit/progress_bar.h"
 #include "widgets/mixer/channel_button.h"
 #include "widgets/mixer/mix_comp.h"
 #include "widgets/mixer/status_button.h"
-#include "widgets/skin.h"
+#include "widgets/panels/drawn_labels.h"
+#include "widgets/skin/skin.h"
 
 namespace {
 

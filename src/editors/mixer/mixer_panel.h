@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "editors/mixer/mixer_panel_layout.h"
-#include "model/change_hub.h"
+#include "model/core/change_hub.h"
 #include "widgets/mixer/mix_comp_model.h"
 
 class Button_Class;

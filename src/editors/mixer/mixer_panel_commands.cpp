@@ -4,13 +4,13 @@
 #include <string>
 #include <utility>
 
-#include "editing/program/mixer_channel_read.h"
+#include "editing/program/display/mixer_channel_read.h"
 #include "editors/mixer/mixer_channel_model.h"
 #include "editors/mixer/mixer_commands_model.h"
 #include "editors/mixer/mixer_panel.h"
-#include "model/change_hub.h"
+#include "model/core/change_hub.h"
 #include "params/control/parameter_domains.h"
-#include "platform/problem.h"
+#include "platform/dialogs/problem.h"
 #include "widgets/mixer/channel_button.h"
 #include "widgets/mixer/mix_comp_model.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "codec/object_kinds.h"
-#include "platform/rect.h"
+#include "platform/data/rect.h"
 
 namespace MixerPanelLayout {
 

@@ -5,16 +5,16 @@
 #include <QPainter>
 #include <QPointer>
 
-#include "editing/program/mixer_channel_read.h"
+#include "editing/program/display/mixer_channel_read.h"
 #include "editors/mixer/mixer_channel_model.h"
 #include "editors/mixer/mixer_commands_model.h"
 #include "editors/mixer/mixer_panel.h"
-#include "model/change_hub.h"
-#include "platform/problem.h"
+#include "model/core/change_hub.h"
+#include "platform/dialogs/problem.h"
 #include "widgets/edit/progress_bar.h"
-#include "widgets/single_window.h"
 #include "widgets/window_colours.h"
-#include "widgets/window_key_events.h"
+#include "widgets/windows/single_window.h"
+#include "widgets/windows/window_key_events.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include <QWidget>
 
-#include "editing/core/mixer_views.h"
+#include "editing/core/views/mixer_views.h"
 #include "editors/mixer/mixer_panel_commands.h"
 #include "editors/mixer/mixer_window_model.h"
 

@@ -1,7 +1,7 @@
 #include "editors/mixer/mixer_window_model.h"
 
+#include "editing/core/instrument/instrument_sends.h"
 #include "editing/core/instrument_link.h"
-#include "editing/core/instrument_sends.h"
 #include "editing/core/section_requests.h"
 
 namespace MixerWindowModel {

@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "codec/object_kinds.h"
-#include "editing/setup/master_dispatch.h"
-#include "model/edit_state.h"
-#include "model/master_parameter_description.h"
-#include "model/object_store.h"
-#include "model/setup_parameter_description.h"
+#include "editing/setup/master/master_dispatch.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "model/setup/setup_parameter_description.h"
+#include "model/setup_fields/master_parameter_description.h"
 #include "params/control/parameter_control.h"
 #include "params/parameter_state.h"
-#include "params/tables/setup_control_table.h"
-#include "params/tables/setup_value_array.h"
+#include "params/tables/value_tables/setup_control_table.h"
+#include "params/tables/value_tables/setup_value_array.h"
 
 namespace PatternChooser {
 

@@ -16,10 +16,10 @@
 #include <string>
 
 #include "editing/banks/object_popup_menus.h"
-#include "editing/core/library_pane_state.h"
+#include "editing/core/views/library_pane_state.h"
 #include "editing/files/object_lists.h"
-#include "platform/byte_buffer.h"
-#include "platform/problem.h"
+#include "platform/data/byte_buffer.h"
+#include "platform/dialogs/problem.h"
 
 namespace PatternChooser {
 

@@ -3,16 +3,16 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 
-#include "editing/core/pattern_editor_views.h"
+#include "editing/core/views/pattern_editor_views.h"
 #include "editors/patterns/step_pattern_panel.h"
-#include "platform/problem.h"
-#include "widgets/drawn_button.h"
-#include "widgets/grid/sts_grid_control.h"
+#include "platform/dialogs/problem.h"
+#include "widgets/buttons/drawn_button.h"
+#include "widgets/buttons/window_sizes.h"
 #include "widgets/grid/list_window_parts.h"
-#include "widgets/single_window.h"
-#include "widgets/window_key_events.h"
-#include "widgets/window_scrolling.h"
-#include "widgets/window_sizes.h"
+#include "widgets/grid/sts_grid_control.h"
+#include "widgets/windows/single_window.h"
+#include "widgets/windows/window_key_events.h"
+#include "widgets/windows/window_scrolling.h"
 
 namespace Patterns {
 

@@ -7,7 +7,7 @@
 //
 // One instance of each: the first use makes it; closing destroys it, and the next use starts
 // afresh. While open it is attached to the change hub as its kind of pattern editor
-// (editing/core/pattern_editor_views.h), so a write or a delete refreshes its list, and it repaints
+// (editing/core/views/pattern_editor_views.h), so a write or a delete refreshes its list, and it repaints
 // its rows whenever the store's objects of its kind are shown again.
 
 #include <QWidget>
@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "editors/patterns/pattern_chooser_model.h"
-#include "model/change_hub.h"
+#include "model/core/change_hub.h"
 #include "widgets/grid/grid_host.h"
 #include "widgets/grid/object_grid_adapter.h"
 

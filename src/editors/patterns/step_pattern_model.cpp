@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "model/name_fields.h"
+#include "model/core/name_fields.h"
 
 namespace StepPattern {
 

@@ -18,7 +18,7 @@
 #include <string>
 
 #include "codec/object_kinds.h"
-#include "platform/byte_buffer.h"
+#include "platform/data/byte_buffer.h"
 
 namespace StepPattern {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "editing/core/object_write_dialog.h"
+#include "editing/core/views/object_write_dialog.h"
 #include "editors/patterns/step_pattern_model.h"
 
 namespace StepPattern {

@@ -19,11 +19,11 @@
 #include <optional>
 #include <string>
 
-#include "editing/core/step_keys_view.h"
+#include "editing/core/views/step_keys_view.h"
 #include "editors/patterns/step_pattern_model.h"
-#include "model/change_hub.h"
-#include "platform/byte_buffer.h"
-#include "platform/timer.h"
+#include "model/core/change_hub.h"
+#include "platform/data/byte_buffer.h"
+#include "platform/events/timer.h"
 
 class Button_Class;
 class LabelClass;

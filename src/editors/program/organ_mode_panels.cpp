@@ -1,8 +1,8 @@
 #include "editors/program/organ_mode_panels.h"
 
-#include "widgets/drawn_panel_model.h"
 #include "params/control/parameter_control.h"
-#include "params/tables/layer_parameter_table.h"
+#include "params/tables/value_tables/layer_parameter_table.h"
+#include "widgets/panels/drawn_panel_model.h"
 
 namespace LayerPanels {
 

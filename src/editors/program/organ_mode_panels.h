@@ -16,10 +16,10 @@
 #include <cstdint>
 #include <string>
 
-#include "editing/program/program_global_rows.h"
+#include "editing/program/pages/program_global_rows.h"
+#include "editors/program/layer_page/layer_panels.h"
 #include "editors/program/organ_mode_groups.h"
-#include "editors/program/layer_panels.h"
-#include "model/change_hub.h"
+#include "model/core/change_hub.h"
 
 namespace LayerPanels {
 

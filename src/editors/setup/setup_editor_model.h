@@ -16,8 +16,8 @@
 
 #include <string>
 
-#include "editors/setup/setup_editor_targets.h"
-#include "editors/setup/setup_page_host.h"
+#include "editors/setup/frame/setup_editor_targets.h"
+#include "editors/setup/frame/setup_page_host.h"
 
 namespace SetupEditor {
 

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "codec/object_kinds.h"
-#include "editing/setup/zone_channel.h"
+#include "editing/setup/zone/zone_channel.h"
 #include "editors/setup/setup_editor_model.h"
-#include "model/change_hub.h"
+#include "model/core/change_hub.h"
 #include "model/views/transaction_views.h"
 
 class AnswerStatusLabel;

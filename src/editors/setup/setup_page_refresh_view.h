@@ -6,7 +6,7 @@
 // host has made while the editor exists and is visible. A window or page that is not there is
 // never made.
 
-#include "editing/setup/setup_page_refresh.h"
+#include "editing/setup/base/setup_page_refresh.h"
 
 namespace SetupPages {
 

@@ -1,7 +1,7 @@
 #include "midi/ports/connection_status.h"
 
 #include "midi/ports/port_state.h"
-#include "model/change_hub.h"
+#include "model/core/change_hub.h"
 
 namespace Identity_Module {
 

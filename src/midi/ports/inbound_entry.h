@@ -3,7 +3,7 @@
 // bytes): to the inbound router (protocol/inbound_router.h), which lies above this folder and which
 // the transport (midi/transport.cpp) sets in the ports' state when it is made.
 
-#include "platform/byte_buffer.h"
+#include "platform/data/byte_buffer.h"
 
 namespace ZR5_MIDI_Module {
 

@@ -1,7 +1,7 @@
 #include "midi/ports/incoming_notes.h"
 
 #include "midi/ports/port_state.h"
-#include "model/change_hub.h"
+#include "model/core/change_hub.h"
 
 void ColClass::Add(int a, int b, int c) {
     if (Count >= kRoom) return;

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/midi_client.h"
+#include "platform/midi/midi_client.h"
 
 namespace MIDI_OSX_Module {
 

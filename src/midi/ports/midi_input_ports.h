@@ -11,7 +11,7 @@
 #include <string>
 
 #include "midi/ports/midi_thru_input.h"
-#include "platform/midi_client.h"
+#include "platform/midi/midi_client.h"
 
 namespace MIDI_OSX_Module {
 

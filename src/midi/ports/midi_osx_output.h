@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "platform/byte_buffer.h"
+#include "platform/data/byte_buffer.h"
 
 namespace MIDI_OSX_Module {
 

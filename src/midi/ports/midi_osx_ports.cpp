@@ -7,7 +7,7 @@
 #include "midi/ports/midi_settings_file.h"
 #include "midi/ports/midi_status.h"
 #include "midi/ports/port_state.h"
-#include "platform/problem.h"
+#include "platform/dialogs/problem.h"
 
 namespace MIDI_OSX_Module {
 

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "midi/ports/midi_input_ports.h"
-#include "platform/midi_client.h"
-#include "platform/problem.h"
+#include "platform/dialogs/problem.h"
+#include "platform/midi/midi_client.h"
 
 namespace MIDI_OSX_Module {
 

@@ -7,7 +7,7 @@
 #include "midi/ports/midi_port_selection.h"
 #include "midi/ports/midi_settings_file.h"
 #include "midi/ports/port_state.h"
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 
 namespace MIDI_Module {
 

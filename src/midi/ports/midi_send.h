@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/byte_buffer.h"
+#include "platform/data/byte_buffer.h"
 
 namespace MIDI_Module {
 

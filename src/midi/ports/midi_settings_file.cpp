@@ -11,8 +11,8 @@
 
 #include "midi/ports/midi_port_selection.h"
 #include "midi/ports/port_state.h"
-#include "platform/folders.h"
-#include "platform/text_case.h"
+#include "platform/data/folders.h"
+#include "platform/data/text_case.h"
 
 namespace MIDI_Module {
 

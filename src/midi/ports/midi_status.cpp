@@ -5,14 +5,14 @@
 #include <utility>
 #include <vector>
 
+#include "midi/ports/connection_status.h"
 #include "midi/ports/midi_connections.h"
 #include "midi/ports/midi_osx_ports.h"
 #include "midi/ports/midi_send.h"
 #include "midi/ports/midi_settings_file.h"
-#include "midi/ports/connection_status.h"
 #include "midi/ports/port_state.h"
-#include "model/change_hub.h"
-#include "platform/timer.h"
+#include "model/core/change_hub.h"
+#include "platform/events/timer.h"
 
 namespace MIDI_OSX_Module {
 

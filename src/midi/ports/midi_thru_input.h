@@ -13,7 +13,7 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/byte_buffer.h"
+#include "platform/data/byte_buffer.h"
 
 namespace MIDI_Module {
 

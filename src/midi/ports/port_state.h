@@ -15,9 +15,9 @@
 #include "midi/ports/incoming_notes.h"
 #include "midi/ports/midi_input_ports.h"
 #include "midi/ports/midi_port_selection.h"
-#include "platform/byte_buffer.h"
-#include "platform/midi_client.h"
-#include "platform/timer.h"
+#include "platform/data/byte_buffer.h"
+#include "platform/events/timer.h"
+#include "platform/midi/midi_client.h"
 
 struct PortState {
     // MIDI_OSX_Module: the program's connections to the platform's MIDI services.

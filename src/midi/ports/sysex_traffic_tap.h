@@ -6,7 +6,7 @@
 // message and returns; it never sends or waits from inside a call, so the MIDI path is not slowed.
 
 #include "model/views/sysex_traffic_view.h"
-#include "platform/byte_buffer.h"
+#include "platform/data/byte_buffer.h"
 
 namespace MIDI_Module {
 

@@ -8,11 +8,11 @@
 
 #include "codec/midi_codec.h"
 #include "codec/object_kinds.h"
-#include "midi/protocol/object_messages.h"
-#include "midi/protocol/request_transaction.h"
-#include "model/object_store.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
+#include "midi/protocol/exchange/object_messages.h"
+#include "midi/protocol/exchange/request_transaction.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
 
 using platform::ByteBuffer;
 namespace OM = ObjectMessages;

@@ -16,8 +16,8 @@
 #include <optional>
 #include <vector>
 
-#include "model/change_hub.h"
-#include "model/parameter_facts.h"
+#include "model/core/change_hub.h"
+#include "model/parameters/parameter_facts.h"
 
 namespace parameter_store {
 

@@ -3,8 +3,8 @@
 // window and the layer page's DSP panel and diagram. With none attached to the change hub no window
 // is open and nothing is shown.
 
-#include "model/change_hub.h"
-#include "platform/byte_buffer.h"
+#include "model/core/change_hub.h"
+#include "platform/data/byte_buffer.h"
 
 class LayerIntClass;
 

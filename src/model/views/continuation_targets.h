@@ -1,7 +1,7 @@
 #pragma once
 // What the zone-channel continuation reaches in the setup editor.
 
-#include "model/change_hub.h"
+#include "model/core/change_hub.h"
 
 class ContinuationTargets {
 public:

@@ -2,8 +2,8 @@
 // The developer object window, listening while it is open: each program, setup or effect chain
 // received whole is handed to it with the bytes that arrived and whether the store took them.
 
-#include "model/change_hub.h"
-#include "platform/byte_buffer.h"
+#include "model/core/change_hub.h"
+#include "platform/data/byte_buffer.h"
 
 class DebugObjectView {
 public:

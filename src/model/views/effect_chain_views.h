@@ -3,7 +3,7 @@
 // effect chain editor's display. Each listens (Listen) while it is open; with none listening
 // nothing is shown.
 
-#include "model/change_hub.h"
+#include "model/core/change_hub.h"
 #include <string>
 
 // The effect modulation window while it is open.

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "model/change_hub.h"
+#include "model/core/change_hub.h"
 
 class ParameterMonitorView {
 public:

@@ -3,7 +3,7 @@
 // keyboard, the shift-pattern editor's step control and the controller sliders. Each listens
 // (Listen) while it is open; with none listening nothing is shown.
 
-#include "model/change_hub.h"
+#include "model/core/change_hub.h"
 
 namespace PlayedInput {
 

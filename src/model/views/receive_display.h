@@ -4,7 +4,7 @@
 // taken. Each step has a default that shows nothing (no such window is open); the windows attach an
 // implementation to the change hub.
 
-#include "platform/byte_buffer.h"
+#include "platform/data/byte_buffer.h"
 
 // Display steps of the windows that show received sections.
 class ReceiveDisplay {

@@ -3,8 +3,8 @@
 // each message handed to the instrument output and of each whole message received, on the event
 // loop. It only notes the message and returns.
 
-#include "model/change_hub.h"
-#include "platform/byte_buffer.h"
+#include "model/core/change_hub.h"
+#include "platform/data/byte_buffer.h"
 
 class SysexTrafficTap {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The control kind (StSVirPRGCont's CntType) that draws a look a parameter description gives.
 
-#include "model/layer_parameter_description.h"
+#include "model/parameters/layer_parameter_description.h"
 #include "params/control/parameter_control.h"
 
 namespace ControlLooks {

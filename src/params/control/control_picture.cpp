@@ -1,6 +1,6 @@
 #include "params/control/control_picture.h"
 
-#include "model/change_hub.h"
+#include "model/core/change_hub.h"
 
 #include <algorithm>
 

@@ -3,11 +3,11 @@
 // shadow; and ImageX and ValueText, through which a host asks for the picture or the value text with
 // the value read afresh.
 
-#include "model/edit_state.h"
-#include "model/effect_parameter_description.h"
-#include "model/layer_parameter_description.h"
-#include "model/program_common_description.h"
-#include "model/organ_parameter_description.h"
+#include "model/objects/edit_state.h"
+#include "model/parameters/effect_parameter_description.h"
+#include "model/parameters/layer_parameter_description.h"
+#include "model/parameters/organ_parameter_description.h"
+#include "model/parameters/program_common_description.h"
 #include "params/control/control_arithmetic.h"
 #include <utility>
 

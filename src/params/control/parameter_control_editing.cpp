@@ -3,10 +3,10 @@
 // value picker, and the wheel and arrow keys step the value. Every value an edit reports lies within
 // Min..Max and goes to the page handler of the domain.
 
-#include "model/edit_state.h"
-#include "model/layer_parameter_description.h"
-#include "model/program_common_description.h"
-#include "model/speech_module.h"
+#include "model/objects/edit_state.h"
+#include "model/parameters/layer_parameter_description.h"
+#include "model/parameters/program_common_description.h"
+#include "model/speech/speech_module.h"
 #include "params/control/control_arithmetic.h"
 #include "params/control/control_face_look.h"
 #include "params/control/control_model.h"

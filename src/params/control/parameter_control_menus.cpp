@@ -2,8 +2,8 @@
 // domain (or to a chooser window for a few parameters), and typed entry opens the value picker
 // window at the pointer.
 
-#include "model/change_hub.h"
-#include "model/edit_state.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
 #include "params/control/control_arithmetic.h"
 #include "params/control/descriptor_value_picker.h"
 #include "params/control/parameter_control.h"

@@ -2,8 +2,8 @@
 // handler of its domain, with the arguments that handler takes.
 
 #include "codec/object_kinds.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
 

@@ -1,7 +1,7 @@
 // Set-up of a parameter control (bounds, descriptor, look), its range and the value entry PutValue.
 
-#include "model/edit_state.h"
-#include "model/global_state.h"
+#include "model/core/global_state.h"
+#include "model/objects/edit_state.h"
 #include "params/control/control_arithmetic.h"
 #include "params/control/control_model.h"
 #include "params/control/parameter_control.h"

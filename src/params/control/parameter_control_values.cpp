@@ -1,10 +1,10 @@
 // Value setting: the control stores a value read from its domain's array and, when the shown value
 // changes, paints its body and makes the value text with the formatter of its domain.
 
-#include "model/organ_parameter_description.h"
-#include "model/program_common_description.h"
-#include "params/control/parameter_control.h"
+#include "model/parameters/organ_parameter_description.h"
+#include "model/parameters/program_common_description.h"
 #include "params/control/control_state.h"
+#include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
 #include "params/control/program_page_controls.h"
 

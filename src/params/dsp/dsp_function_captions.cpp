@@ -1,5 +1,5 @@
 #include "params/dsp/dsp_function_captions.h"
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 
 #include <algorithm>
 #include <cstddef>

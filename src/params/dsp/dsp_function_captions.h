@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "codec/object_kinds.h"
-#include "model/algorithm_model.h"
+#include "model/algorithm/algorithm_model.h"
 
 namespace Alg_Fun_Module {
 

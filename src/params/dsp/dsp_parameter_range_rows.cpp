@@ -11,7 +11,7 @@
 
 #include "params/dsp/dsp_block_parameters.h"
 #include "params/dsp/dsp_parameter_ranges.h"
-#include "platform/text_case.h"
+#include "platform/data/text_case.h"
 
 namespace Alg_Fun_Module {
 

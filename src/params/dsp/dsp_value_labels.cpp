@@ -8,11 +8,11 @@
 #include "params/dsp/dsp_block_parameters.h"
 #include "params/dsp/dsp_function_captions.h"
 #include "params/dsp/dsp_source_names.h"
+#include "params/dsp/dsp_state.h"
 #include "params/dsp/dsp_value_scales.h"
 #include "params/text/label_formatting.h"
 #include "params/text/scale_labels.h"
-#include "params/dsp/dsp_state.h"
-#include "platform/text_case.h"
+#include "platform/data/text_case.h"
 
 namespace ALg_DSPModule {
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "model/effect_chain_model.h"
-#include "model/effect_parameter_description.h"
-#include "model/effect_chain_slots.h"
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/effect_chain_model.h"
+#include "model/objects/effect_chain_slots.h"
+#include "model/parameters/effect_parameter_description.h"
 #include "params/effects/effect_model_tables.h"
 #include "params/effects/effect_value_store.h"
 #include "params/effects/effects_state.h"

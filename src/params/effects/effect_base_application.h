@@ -10,9 +10,9 @@
 
 #include <string>
 
-#include "model/effect_parameter_description.h"
-#include "platform/byte_buffer.h"
-#include "platform/problem.h"
+#include "model/parameters/effect_parameter_description.h"
+#include "platform/data/byte_buffer.h"
+#include "platform/dialogs/problem.h"
 
 namespace New_FXModule {
 

@@ -1,7 +1,7 @@
 #include "params/effects/effect_model_tables.h"
 #include "params/effects/effects_state.h"
 
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 
 namespace New_FXModule {
 

@@ -14,8 +14,8 @@
 #include <memory>
 
 #include "codec/object_kinds.h"
-#include "model/effect_chain_tables.h"
-#include "model/effect_parameter_description.h"
+#include "model/parameters/effect_chain_tables.h"
+#include "model/parameters/effect_parameter_description.h"
 #include "params/control/parameter_control.h"
 
 namespace New_FXModule {

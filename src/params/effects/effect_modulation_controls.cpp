@@ -8,12 +8,12 @@
 #include <cstddef>
 #include <string>
 
-#include "model/effect_parameter_description.h"
+#include "model/parameters/effect_parameter_description.h"
 #include "params/control/control_looks.h"
 #include "params/control/init_params_arguments.h"
+#include "params/control/parameter_domains.h"
 #include "params/effects/effect_model_tables.h"
 #include "params/effects/effects_state.h"
-#include "params/control/parameter_domains.h"
 
 namespace New_FXModule {
 

@@ -1,17 +1,17 @@
 // The controls of the effect function panel (FUN 1..4: inputs a and b and the operation) and of the
 // LFO/ASR panel (LFO 1 and 2, ASR 1 and 2). They read and edit like the layer's own FUN, LFO and ASR
 // parameters: the effect parameter description gives each its cell, caption, range, look and
-// `Param` (model/effect_parameter_description.h); the rows here hold the panels' geometry.
+// `Param` (model/parameters/effect_parameter_description.h); the rows here hold the panels' geometry.
 
 #include <algorithm>
 #include <cstddef>
 
-#include "model/effect_parameter_description.h"
+#include "model/parameters/effect_parameter_description.h"
 #include "params/control/control_looks.h"
 #include "params/control/init_params_arguments.h"
+#include "params/control/parameter_domains.h"
 #include "params/effects/effect_model_tables.h"
 #include "params/effects/effects_state.h"
-#include "params/control/parameter_domains.h"
 
 namespace New_FXModule {
 

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "model/change_hub.h"
+#include "model/core/change_hub.h"
 #include "params/control/parameter_domains.h"
-#include "platform/dialogs.h"
+#include "platform/dialogs/dialogs.h"
 
 namespace EffectValueMenus {
 

@@ -1,6 +1,6 @@
 #include "params/effects/effect_value_store.h"
 
-#include "model/effect_chain_model.h"
+#include "model/objects/effect_chain_model.h"
 #include "params/effects/effect_model_tables.h"
 #include "params/effects/effects_state.h"
 

@@ -2,7 +2,7 @@
 // The one place a value of the function, LFO/ASR or modulation panels is written: every store that
 // holds it takes it together, whether it comes from an edit or from a base block being shown.
 
-#include "model/effect_parameter_description.h"
+#include "model/parameters/effect_parameter_description.h"
 
 class FXChainClass;
 

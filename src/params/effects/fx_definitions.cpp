@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/resource_texts.h"
+#include "model/core/resource_texts.h"
 #include "params/effects/effects_state.h"
 
 namespace FX_Module {

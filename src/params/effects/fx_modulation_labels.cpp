@@ -4,11 +4,11 @@
 #include <iterator>
 #include <string_view>
 
-#include "model/effect_chain_slots.h"
-#include "model/edit_state.h"
-#include "params/text/control_source_lists.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/effect_chain_slots.h"
 #include "params/effects/fx_definitions.h"
 #include "params/effects/fx_value_labels.h"
+#include "params/text/control_source_lists.h"
 #include "params/text/label_formatting.h"
 #include "params/text/scale_labels.h"
 #include "params/text/value_lists.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/effect_parameter_description.h"
+#include "model/parameters/effect_parameter_description.h"
 
 namespace FX_Fun_Module {
 

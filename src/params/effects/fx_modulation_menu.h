@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/dialogs.h"
+#include "platform/dialogs/dialogs.h"
 
 namespace FX_Fun_Module {
 

@@ -7,16 +7,16 @@
 #include <cmath>
 #include <cstddef>
 
-#include "model/effect_parameter_description.h"
+#include "model/parameters/effect_parameter_description.h"
 #include "params/control/control_face_look.h"
 #include "params/control/control_looks.h"
+#include "params/control/parameter_control.h"
+#include "params/control/parameter_domains.h"
 #include "params/effects/effect_model_tables.h"
+#include "params/effects/effects_state.h"
 #include "params/effects/fx_definitions.h"
 #include "params/effects/fx_modulation_labels.h"
 #include "params/effects/fx_value_labels.h"
-#include "params/control/parameter_control.h"
-#include "params/effects/effects_state.h"
-#include "params/control/parameter_domains.h"
 
 using namespace ParameterDomains;
 

@@ -1,8 +1,8 @@
 #include "params/effects/stored_chain_modulation.h"
 
-#include "model/edit_state.h"
-#include "model/effect_parameter_description.h"
-#include "model/stored_effect_chain.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/stored_effect_chain.h"
+#include "model/parameters/effect_parameter_description.h"
 #include "params/effects/fx_definitions.h"
 #include "params/effects/fx_modulation_labels.h"
 #include "params/effects/fx_value_labels.h"

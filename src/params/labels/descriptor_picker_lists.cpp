@@ -4,20 +4,20 @@
 #include <string>
 #include <vector>
 
-#include "model/layer_parameter_description.h"
-#include "model/organ_parameter_description.h"
-#include "model/setup_parameter_description.h"
+#include "model/parameters/layer_parameter_description.h"
+#include "model/parameters/organ_parameter_description.h"
+#include "model/setup/setup_parameter_description.h"
 #include "params/control/parameter_control.h"
+#include "params/control/parameter_domains.h"
+#include "params/effects/effects_state.h"
 #include "params/effects/fx_modulation_labels.h"
 #include "params/effects/fx_value_labels.h"
 #include "params/labels/object_name_labels.h"
-#include "params/labels/picker_list_parts.h"
+#include "params/labels/pickers/picker_list_parts.h"
+#include "params/tables/value_tables/master_effect_table.h"
+#include "params/tables/value_tables/master_parameter_table.h"
 #include "params/text/scale_labels.h"
 #include "params/text/value_lists.h"
-#include "params/effects/effects_state.h"
-#include "params/tables/master_effect_table.h"
-#include "params/tables/master_parameter_table.h"
-#include "params/control/parameter_domains.h"
 
 namespace DescriptorPickerLists {
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "params/labels/picker_list_parts.h"
+#include "params/labels/pickers/picker_list_parts.h"
 
 class StSVirPRGCont;
 

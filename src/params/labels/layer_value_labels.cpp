@@ -6,16 +6,16 @@
 #include <optional>
 #include <string_view>
 
-#include "model/layer_object.h"
-#include "model/layer_parameter_description.h"
-#include "model/program_common_description.h"
-#include "model/object_store.h"
-#include "model/program_banks.h"
-#include "model/edit_state.h"
-#include "params/text/control_source_lists.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/layer_object.h"
+#include "model/objects/object_store.h"
+#include "model/objects/program_banks.h"
+#include "model/parameters/layer_parameter_description.h"
+#include "model/parameters/program_common_description.h"
 #include "params/labels/object_name_labels.h"
-#include "params/tables/tables_state.h"
-#include "params/tables/program_value_arrays.h"
+#include "params/tables/value_tables/program_value_arrays.h"
+#include "params/tables/value_tables/tables_state.h"
+#include "params/text/control_source_lists.h"
 #include "params/text/scale_labels.h"
 #include "params/text/value_lists.h"
 

@@ -6,14 +6,14 @@
 #include <utility>
 
 #include "codec/object_kinds.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/layer_parameter_description.h"
-#include "model/program_in_edit.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/program_in_edit.h"
+#include "model/parameters/layer_parameter_description.h"
 #include "params/effects/effect_value_menus.h"
-#include "params/labels/control_source_menu.h"
-#include "params/labels/function_operation_menu.h"
 #include "params/labels/layer_value_labels.h"
+#include "params/labels/menus/control_source_menu.h"
+#include "params/labels/menus/function_operation_menu.h"
 
 namespace Layer_Module {
 

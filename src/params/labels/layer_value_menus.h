@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/dialogs.h"
+#include "platform/dialogs/dialogs.h"
 
 namespace Layer_Module {
 

@@ -4,13 +4,13 @@
 #include <string_view>
 #include <vector>
 
-#include "model/object_store.h"
-#include "model/edit_state.h"
-#include "params/text/key_names.h"
-#include "params/text/label_formatting.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
 #include "params/labels/master_scale_labels.h"
 #include "params/labels/object_name_labels.h"
-#include "platform/dialogs.h"
+#include "params/text/key_names.h"
+#include "params/text/label_formatting.h"
+#include "platform/dialogs/dialogs.h"
 
 namespace ZR5_MIDI_MODE_Module {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "model/object_store.h"
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
 #include "params/text/label_formatting.h"
 
 namespace ZR5_Labels_Module {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "model/organ_parameter_description.h"
+#include "model/parameters/organ_parameter_description.h"
 #include "params/text/scale_labels.h"
 
 namespace QH7_Module {

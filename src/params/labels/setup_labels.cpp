@@ -5,16 +5,16 @@
 #include <string_view>
 
 #include "codec/object_kinds.h"
-#include "model/object_store.h"
-#include "model/edit_state.h"
-#include "params/labels/bank_number_text.h"
-#include "params/text/control_source_lists.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
 #include "params/effects/fx_formatters.h"
-#include "params/text/key_names.h"
-#include "params/text/label_formatting.h"
+#include "params/labels/bank_number_text.h"
 #include "params/labels/master_scale_labels.h"
 #include "params/labels/object_name_labels.h"
 #include "params/labels/setup_value_labels.h"
+#include "params/text/control_source_lists.h"
+#include "params/text/key_names.h"
+#include "params/text/label_formatting.h"
 #include "params/text/value_lists.h"
 
 namespace Setup_Module {

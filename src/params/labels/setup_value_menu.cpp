@@ -3,9 +3,9 @@
 #include <string>
 
 #include "params/control/parameter_control.h"
-#include "params/labels/controller_destination_menu.h"
+#include "params/labels/menus/controller_destination_menu.h"
+#include "params/labels/menus/value_menus.h"
 #include "params/labels/setup_labels.h"
-#include "params/labels/value_menus.h"
 
 namespace Setup_Module {
 

@@ -3,11 +3,11 @@
 // has a value text under its formatter code (setup_labels.h), in ascending order of value, each
 // tagged with its value; a value without a text has no entry. No entry is marked as the current
 // value; there are no separators and no sub-menus. A menu taller than the screen scrolls
-// (platform/qt_menu.h).
+// (platform/dialogs/qt_menu.h).
 
 #include <vector>
 
-#include "platform/dialogs.h"
+#include "platform/dialogs/dialogs.h"
 
 class StSVirPRGCont;
 

@@ -1,5 +1,5 @@
 #include "ui/kit/kit_bindings.h"
-#include "platform/qt_modal_loop.h"
+#include "platform/dialogs/qt_modal_loop.h"
 
 #include <QHeaderView>
 #include <QMenu>

@@ -3,7 +3,7 @@
 #include <QPoint>
 #include <QMouseEvent>
 
-#include "platform/qt_menu.h"
+#include "platform/dialogs/qt_menu.h"
 
 namespace TemplateKit {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "params/tables/layer_parameter_catalogue.h"
+#include "params/tables/layer/layer_parameter_catalogue.h"
 #include "ui/kit/kit_property_panel_model.h"
 
 namespace TemplateKit {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/dialogs.h"
+#include "platform/dialogs/dialogs.h"
 #include "ui/kit/kit_control_model.h"
 #include "ui/kit/kit_files.h"
 

@@ -7,14 +7,14 @@
 #include <utility>
 
 #include "params/control/control_face_look.h"
-#include "widgets/contextual_click.h"
-#include "widgets/drawn_control_input.h"
-#include "widgets/on_mac.h"
+#include "widgets/controls/contextual_click.h"
+#include "widgets/controls/drawn_control_input.h"
+#include "widgets/controls/value_box_bevel.h"
 #include "widgets/paramcontrols/control_painting_tools.h"
-#include "widgets/skin.h"
-#include "widgets/skin_painters.h"
-#include "widgets/value_box_bevel.h"
-#include "widgets/widget_state.h"
+#include "widgets/skin/skin.h"
+#include "widgets/skin/skin_painters.h"
+#include "widgets/skin/widget_state.h"
+#include "widgets/windows/on_mac.h"
 
 namespace TemplateKit {
 

@@ -4,9 +4,9 @@
 #include <cctype>
 #include <filesystem>
 
-#include "platform/dialogs.h"
-#include "platform/file_dialogs.h"
-#include "platform/folders.h"
+#include "platform/data/folders.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/dialogs/file_dialogs.h"
 
 namespace TemplateKit {
 

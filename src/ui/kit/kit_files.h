@@ -1,7 +1,7 @@
 #pragma once
 // Loading and saving the template design canvas as a template file (".z5t"): the File menu's
 // "Load project" and "Save Project" of the kit window, their dialogs, and the reading and writing of
-// the whole file. The text of the file is files/template_kit_file.h's.
+// the whole file. The text of the file is files/opening/template_kit_file.h's.
 //
 // The canvas takes part through KitTemplateCanvas, which the design canvas (KitCanvasModel)
 // implements: it hands out its controls in use and takes a whole template in one step. A load reads
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "files/template_kit_file.h"
+#include "files/opening/template_kit_file.h"
 #include "ui/kit/kit_control_model.h"
 
 namespace TemplateKit {

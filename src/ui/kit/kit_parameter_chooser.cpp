@@ -2,7 +2,7 @@
 
 #include <QPoint>
 
-#include "platform/qt_menu.h"
+#include "platform/dialogs/qt_menu.h"
 #include "ui/kit/kit_parameter_chooser_model.h"
 
 namespace TemplateKit {

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "params/tables/layer_parameter_catalogue.h"
+#include "params/tables/layer/layer_parameter_catalogue.h"
 
 namespace TemplateKit {
 

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/dialogs.h"
+#include "platform/dialogs/dialogs.h"
 
 namespace TemplateKit {
 

@@ -17,11 +17,11 @@
 #include "ui/kit/kit_bindings.h"
 #include "ui/kit/kit_canvas.h"
 #include "ui/kit/kit_property_panel.h"
+#include "widgets/controls/panel_painting.h"
 #include "widgets/grid/list_window_parts.h"
-#include "widgets/panel_painting.h"
-#include "widgets/single_window.h"
-#include "widgets/window_key_events.h"
-#include "widgets/window_scrolling.h"
+#include "widgets/windows/single_window.h"
+#include "widgets/windows/window_key_events.h"
+#include "widgets/windows/window_scrolling.h"
 
 namespace TemplateKit {
 

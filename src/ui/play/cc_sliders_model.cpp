@@ -5,10 +5,10 @@
 #include <cstddef>
 
 #include "editing/core/channel_messages.h"
-#include "editing/core/controller_slider_views.h"
+#include "editing/core/instrument/instrument_sends.h"
 #include "editing/core/instrument_link.h"
-#include "editing/core/instrument_sends.h"
-#include "model/edit_state.h"
+#include "editing/core/views/controller_slider_views.h"
+#include "model/objects/edit_state.h"
 #include "params/control/control_keys.h"
 
 namespace CCSliders {

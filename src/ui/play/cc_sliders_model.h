@@ -16,8 +16,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/rect.h"
-#include "platform/timer.h"
+#include "platform/data/rect.h"
+#include "platform/events/timer.h"
 #include "widgets/slider_strip_design.h"
 #include "widgets/window_colours.h"
 

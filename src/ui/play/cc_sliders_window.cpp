@@ -9,13 +9,13 @@
 #include <QPainter>
 #include <QPointer>
 
-#include "model/change_hub.h"
-#include "ui/key_piano.h"
+#include "model/core/change_hub.h"
+#include "ui/midi_setup/key_piano.h"
 #include "widgets/paramcontrols/parameter_any.h"
-#include "widgets/single_window.h"
 #include "widgets/slider/slider_strip.h"
 #include "widgets/window_colours.h"
-#include "widgets/window_key_events.h"
+#include "widgets/windows/single_window.h"
+#include "widgets/windows/window_key_events.h"
 
 namespace CCSliders {
 

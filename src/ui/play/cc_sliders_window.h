@@ -9,8 +9,8 @@
 #include <QImage>
 #include <QWidget>
 
-#include "editing/core/controller_slider_views.h"
-#include "editing/core/window_keys.h"
+#include "editing/core/views/controller_slider_views.h"
+#include "editing/core/views/window_keys.h"
 #include "ui/play/cc_sliders_model.h"
 #include "widgets/slider/slider_strip.h"
 

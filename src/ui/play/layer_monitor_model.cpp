@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "model/edit_state.h"
-#include "model/layer_object.h"
-#include "model/layer_parameter_description.h"
-#include "model/program_in_edit.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/layer_object.h"
+#include "model/objects/program_in_edit.h"
+#include "model/parameters/layer_parameter_description.h"
 
 namespace LayerMonitor {
 

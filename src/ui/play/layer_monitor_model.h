@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/rect.h"
-#include "platform/timer.h"
-#include "widgets/key_range_strip_columns.h"
+#include "platform/data/rect.h"
+#include "platform/events/timer.h"
+#include "widgets/panels/key_range_strip_columns.h"
 
 namespace LayerMonitor {
 

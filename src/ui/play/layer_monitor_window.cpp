@@ -6,11 +6,11 @@
 #include <QPainter>
 #include <QPointer>
 
-#include "model/change_hub.h"
-#include "widgets/single_window.h"
-#include "widgets/skin.h"
-#include "widgets/window_key_events.h"
-#include "widgets/window_scrolling.h"
+#include "model/core/change_hub.h"
+#include "widgets/skin/skin.h"
+#include "widgets/windows/single_window.h"
+#include "widgets/windows/window_key_events.h"
+#include "widgets/windows/window_scrolling.h"
 
 namespace LayerMonitor {
 

@@ -9,9 +9,9 @@
 #include <QImage>
 #include <QWidget>
 
-#include "editing/core/window_keys.h"
+#include "editing/core/views/window_keys.h"
+#include "model/core/change_hub.h"
 #include "ui/play/layer_monitor_model.h"
-#include "model/change_hub.h"
 
 namespace LayerMonitor {
 

@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-#include "platform/rect.h"
+#include "platform/data/rect.h"
 
 namespace VirtualPiano {
 

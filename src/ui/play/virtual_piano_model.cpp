@@ -5,13 +5,13 @@
 #include "codec/midi_codec.h"
 #include "codec/object_kinds.h"
 #include "editing/core/channel_messages.h"
+#include "editing/core/instrument/instrument_sends.h"
 #include "editing/core/instrument_link.h"
-#include "editing/core/instrument_sends.h"
 #include "editing/core/play_settings.h"
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 #include "params/text/key_names.h"
-#include "ui/chord_player.h"
-#include "ui/key_piano.h"
+#include "ui/midi_setup/chord_player.h"
+#include "ui/midi_setup/key_piano.h"
 
 namespace VirtualPiano {
 

@@ -9,19 +9,19 @@
 #include <QWheelEvent>
 
 #include "codec/midi_codec.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
 #include "params/control/control_keys.h"
-#include "ui/chord_player.h"
-#include "widgets/drawn_button.h"
-#include "widgets/drawn_labels.h"
+#include "ui/midi_setup/chord_player.h"
+#include "widgets/buttons/drawn_button.h"
+#include "widgets/controls/wheel_control.h"
 #include "widgets/keyboard/grand_piano.h"
-#include "widgets/on_mac.h"
-#include "widgets/opacity_popup.h"
-#include "widgets/single_window.h"
-#include "widgets/wheel_control.h"
-#include "widgets/window_key_events.h"
-#include "widgets/window_scrolling.h"
+#include "widgets/panels/drawn_labels.h"
+#include "widgets/windows/on_mac.h"
+#include "widgets/windows/opacity_popup.h"
+#include "widgets/windows/single_window.h"
+#include "widgets/windows/window_key_events.h"
+#include "widgets/windows/window_scrolling.h"
 
 namespace VirtualPiano {
 

@@ -10,8 +10,8 @@
 
 #include <optional>
 
-#include "editing/core/keyboard_view.h"
-#include "ui/key_piano.h"
+#include "editing/core/views/keyboard_view.h"
+#include "ui/midi_setup/key_piano.h"
 #include "ui/play/virtual_piano_layout.h"
 #include "ui/play/virtual_piano_model.h"
 

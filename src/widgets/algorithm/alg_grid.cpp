@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-#include "widgets/drawn_control_input.h"
-#include "widgets/skin.h"
+#include "widgets/controls/drawn_control_input.h"
+#include "widgets/skin/skin.h"
 
 namespace Widgets {
 

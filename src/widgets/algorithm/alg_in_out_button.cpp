@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "widgets/skin.h"
+#include "widgets/skin/skin.h"
 
 namespace Widgets {
 

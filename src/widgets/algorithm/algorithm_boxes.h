@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "model/algorithm_model.h"
+#include "model/algorithm/algorithm_model.h"
 #include "widgets/algorithm/diagram_geometry.h"
 
 namespace Alg_Fun_Module {

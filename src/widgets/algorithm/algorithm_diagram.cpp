@@ -1,9 +1,9 @@
 #include "widgets/algorithm/algorithm_diagram.h"
 
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 #include "widgets/algorithm/algorithm_boxes.h"
 #include "widgets/algorithm/diagram_pictures.h"
-#include "widgets/skin.h"
+#include "widgets/skin/skin.h"
 
 namespace Alg_Fun_Module {
 

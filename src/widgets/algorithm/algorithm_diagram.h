@@ -9,7 +9,7 @@
 
 #include <QImage>
 
-#include "model/algorithm_model.h"
+#include "model/algorithm/algorithm_model.h"
 #include "widgets/algorithm/diagram_pass.h"
 
 namespace Alg_Fun_Module {

@@ -1,6 +1,6 @@
 #include "widgets/algorithm/algorithm_picture.h"
 
-#include "model/algorithm_model.h"
+#include "model/algorithm/algorithm_model.h"
 #include "widgets/algorithm/algorithm_record_reader.h"
 #include "widgets/algorithm/diagram_pass.h"
 #include "widgets/algorithm/diagram_pictures.h"

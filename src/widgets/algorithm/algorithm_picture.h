@@ -13,7 +13,7 @@
 
 #include <string>
 
-#include "model/small_objects_alg.h"
+#include "model/small_objects/small_objects_alg.h"
 
 class AlgSmControl {
 public:

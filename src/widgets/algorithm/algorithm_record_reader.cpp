@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "codec/object_kinds.h"
-#include "model/algorithm_connections.h"
+#include "model/algorithm/algorithm_connections.h"
 #include "params/dsp/dsp_function_captions.h"
 
 namespace Alg_Fun_Module {

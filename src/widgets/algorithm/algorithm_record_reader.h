@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "model/algorithm_model.h"
+#include "model/algorithm/algorithm_model.h"
 
 namespace Alg_Fun_Module {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "model/algorithm_connections.h"
+#include "model/algorithm/algorithm_connections.h"
 #include "params/dsp/dsp_function_captions.h"
 #include "widgets/algorithm/diagram_feed_lanes.h"
 #include "widgets/algorithm/diagram_pass.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "model/algorithm_connections.h"
+#include "model/algorithm/algorithm_connections.h"
 #include "widgets/algorithm/algorithm_boxes.h"
 #include "widgets/algorithm/diagram_wiring_order.h"
 

@@ -12,7 +12,7 @@
 #include <array>
 #include <string>
 
-#include "model/algorithm_model.h"
+#include "model/algorithm/algorithm_model.h"
 #include "widgets/algorithm/diagram_canvas.h"
 #include "widgets/algorithm/diagram_geometry.h"
 

@@ -7,8 +7,8 @@
 #include <map>
 #include <utility>
 
-#include "widgets/skin.h"
-#include "widgets/skin_painters.h"
+#include "widgets/skin/skin.h"
+#include "widgets/skin/skin_painters.h"
 #include "widgets/window_colours.h"
 
 namespace Alg_Fun_Module {

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "model/algorithm_connections.h"
+#include "model/algorithm/algorithm_connections.h"
 #include "widgets/algorithm/algorithm_boxes.h"
 
 namespace Alg_Fun_Module {

@@ -9,7 +9,7 @@
 #include <QSize>
 #include <QString>
 
-#include "widgets/bevel_faces.h"
+#include "widgets/drawing/bevel_faces.h"
 #include "widgets/edit/bevel_button_model.h"
 
 namespace Widgets::BevelButtons {

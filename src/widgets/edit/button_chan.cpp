@@ -6,8 +6,8 @@
 
 #include <cmath>
 
-#include "model/edit_state.h"
-#include "model/speech_module.h"
+#include "model/objects/edit_state.h"
+#include "model/speech/speech_module.h"
 #include "widgets/edit/bevel_button_painting.h"
 #include "widgets/edit/channel_caption.h"
 

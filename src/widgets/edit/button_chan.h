@@ -16,7 +16,7 @@
 #include <limits>
 #include <string>
 
-#include "widgets/bevel_faces.h"
+#include "widgets/drawing/bevel_faces.h"
 #include "widgets/edit/bevel_button_base.h"
 
 class ButtonChanClass : public Widgets::BevelButtonBase {

@@ -1,8 +1,8 @@
 #include "widgets/edit/channel_caption.h"
 
 #include "codec/decimal_text.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
 #include "params/labels/bank_number_text.h"
 
 namespace ChannelCaption {

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "model/speech_module.h"
+#include "model/speech/speech_module.h"
 #include "widgets/edit/bevel_button_painting.h"
 
 // The layer and zone buttons take the focus by a click and by Tab, and speak when they do.

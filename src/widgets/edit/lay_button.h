@@ -12,7 +12,7 @@
 #include <limits>
 #include <string>
 
-#include "platform/byte_buffer.h"
+#include "platform/data/byte_buffer.h"
 #include "widgets/edit/bevel_button_base.h"
 
 class LayButtonClass : public Widgets::BevelButtonBase {

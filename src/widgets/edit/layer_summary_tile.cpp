@@ -3,13 +3,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "model/change_hub.h"
-#include "widgets/contextual_click.h"
-#include "widgets/control_support_pictures.h"
+#include "model/core/change_hub.h"
+#include "widgets/controls/contextual_click.h"
 #include "widgets/edit/copy_layer_dialog_view.h"
 #include "widgets/edit/layer_summary_tile_pictures.h"
-#include "widgets/skin.h"
-#include "widgets/widget_state.h"
+#include "widgets/skin/control_support_pictures.h"
+#include "widgets/skin/skin.h"
+#include "widgets/skin/widget_state.h"
 
 using LayerTiles::Element;
 

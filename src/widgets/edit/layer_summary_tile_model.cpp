@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/edit_state.h"
-#include "model/object_store.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
 
 namespace LayerTiles {
 

@@ -5,12 +5,12 @@
 
 #include <algorithm>
 
-#include "widgets/envelope_colours.h"
+#include "widgets/drawing/pixel_drawing.h"
+#include "widgets/envelope/envelope_colours.h"
 #include "widgets/keyboard/bar_painting.h"
 #include "widgets/keyboard/key_range_strip.h"
-#include "widgets/pixel_drawing.h"
-#include "widgets/skin.h"
-#include "widgets/widget_state.h"
+#include "widgets/skin/skin.h"
+#include "widgets/skin/widget_state.h"
 
 namespace LayerTiles {
 

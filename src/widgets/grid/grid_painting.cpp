@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "widgets/bevel_faces.h"
-#include "widgets/skin.h"
+#include "widgets/drawing/bevel_faces.h"
+#include "widgets/skin/skin.h"
 
 namespace GridPainting {
 

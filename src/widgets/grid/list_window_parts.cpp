@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QWidget>
 
-#include "editing/core/instrument_sends.h"
-#include "widgets/drawn_button.h"
+#include "editing/core/instrument/instrument_sends.h"
+#include "widgets/buttons/drawn_button.h"
 #include "widgets/edit/lay_button.h"
 #include "widgets/grid/sts_grid_control.h"
 

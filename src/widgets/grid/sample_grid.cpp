@@ -8,9 +8,9 @@
 
 #include <algorithm>
 
-#include "widgets/drawn_control_input.h"
-#include "widgets/parameter_widget.h"
-#include "widgets/skin.h"
+#include "widgets/controls/drawn_control_input.h"
+#include "widgets/controls/parameter_widget.h"
+#include "widgets/skin/skin.h"
 
 namespace Widgets {
 

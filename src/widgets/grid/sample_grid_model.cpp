@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "widgets/grid/grid_model.h"
-#include "platform/timer.h"
 #include "params/control/control_keys.h"
-#include "widgets/drawn_control_input.h"
+#include "platform/events/timer.h"
+#include "widgets/controls/drawn_control_input.h"
+#include "widgets/grid/grid_model.h"
 
 namespace Widgets {
 

@@ -7,11 +7,11 @@
 #include <QPainter>
 #include <QWheelEvent>
 
-#include "model/speech_module.h"
+#include "model/speech/speech_module.h"
 #include "params/control/control_keys.h"
-#include "widgets/drawn_control_input.h"
+#include "widgets/controls/drawn_control_input.h"
 #include "widgets/grid/grid_painting.h"
-#include "widgets/skin.h"
+#include "widgets/skin/skin.h"
 
 namespace Widgets {
 

@@ -9,14 +9,14 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "model/speech_module.h"
-#include "widgets/bevel_faces.h"
-#include "widgets/contextual_click.h"
-#include "widgets/drawn_control_input.h"
+#include "model/speech/speech_module.h"
+#include "widgets/controls/contextual_click.h"
+#include "widgets/controls/drawn_control_input.h"
+#include "widgets/drawing/bevel_faces.h"
 #include "widgets/grid/grid_painting.h"
-#include "widgets/skin.h"
-#include "widgets/skin_painters.h"
-#include "widgets/window_key_events.h"
+#include "widgets/skin/skin.h"
+#include "widgets/skin/skin_painters.h"
+#include "widgets/windows/window_key_events.h"
 
 namespace Widgets {
 

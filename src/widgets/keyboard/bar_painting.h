@@ -8,8 +8,8 @@
 #include <QPainter>
 #include <QString>
 
-#include "widgets/skin.h"
-#include "widgets/skin_painters.h"
+#include "widgets/skin/skin.h"
+#include "widgets/skin/skin_painters.h"
 
 namespace KeyboardBars {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "widgets/contextual_click.h"
-#include "widgets/skin.h"
+#include "widgets/controls/contextual_click.h"
+#include "widgets/skin/skin.h"
 
 namespace Widgets {
 

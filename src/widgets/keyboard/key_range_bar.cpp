@@ -5,11 +5,11 @@
 #include <QWheelEvent>
 
 #include "params/text/key_names.h"
-#include "widgets/control_support_pictures.h"
-#include "widgets/drawn_control_input.h"
+#include "widgets/controls/drawn_control_input.h"
 #include "widgets/keyboard/bar_cursor.h"
 #include "widgets/keyboard/bar_painting.h"
 #include "widgets/keyboard/key_range_strip.h"
+#include "widgets/skin/control_support_pictures.h"
 
 ZoneKeyClass::ZoneKeyClass(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);

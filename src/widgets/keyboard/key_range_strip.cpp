@@ -2,9 +2,9 @@
 
 #include <QPainter>
 
-#include "widgets/key_range_strip_columns.h"
 #include "widgets/keyboard/bar_painting.h"
-#include "widgets/skin.h"
+#include "widgets/panels/key_range_strip_columns.h"
+#include "widgets/skin/skin.h"
 
 namespace KeyRangeStrip {
 

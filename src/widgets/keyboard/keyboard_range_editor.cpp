@@ -6,8 +6,8 @@
 #include <QWheelEvent>
 
 #include "params/text/key_names.h"
-#include "widgets/drawn_control_input.h"
-#include "widgets/skin.h"
+#include "widgets/controls/drawn_control_input.h"
+#include "widgets/skin/skin.h"
 
 namespace Widgets {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 
 namespace Widgets {
 

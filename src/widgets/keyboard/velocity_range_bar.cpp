@@ -4,11 +4,11 @@
 #include <QPainter>
 #include <QWheelEvent>
 
-#include "widgets/control_support_pictures.h"
-#include "widgets/drawn_control_input.h"
-#include "widgets/envelope_colours.h"
+#include "widgets/controls/drawn_control_input.h"
+#include "widgets/envelope/envelope_colours.h"
 #include "widgets/keyboard/bar_cursor.h"
 #include "widgets/keyboard/bar_painting.h"
+#include "widgets/skin/control_support_pictures.h"
 
 namespace {
 

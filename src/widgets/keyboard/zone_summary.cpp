@@ -3,16 +3,16 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "model/edit_state.h"
-#include "model/object_store.h"
-#include "model/program_categories.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "model/program/program_categories.h"
 #include "params/text/key_names.h"
-#include "widgets/contextual_click.h"
-#include "widgets/control_support_pictures.h"
-#include "widgets/key_range_strip_columns.h"
+#include "widgets/controls/contextual_click.h"
 #include "widgets/keyboard/key_range_strip.h"
-#include "widgets/screen_picture.h"
-#include "widgets/skin.h"
+#include "widgets/panels/key_range_strip_columns.h"
+#include "widgets/panels/screen_picture.h"
+#include "widgets/skin/control_support_pictures.h"
+#include "widgets/skin/skin.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "widgets/key_range_strip_columns.h"
+#include "widgets/panels/key_range_strip_columns.h"
 
 class ZoneSumClass : public QWidget {
     Q_OBJECT

@@ -6,7 +6,7 @@
 #include <QPainter>
 
 #include "widgets/mixer/mixer_pictures.h"
-#include "widgets/skin.h"
+#include "widgets/skin/skin.h"
 
 namespace Widgets::Mixer {
 

@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <string>
 
-#include "model/edit_state.h"
-#include "model/program_common_description.h"
-#include "model/object_store.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "model/parameters/program_common_description.h"
 #include "params/control/control_model.h"
 #include "params/control/parameter_control.h"
 #include "params/parameter_state.h"

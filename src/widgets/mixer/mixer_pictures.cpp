@@ -1,6 +1,6 @@
 #include "widgets/mixer/mixer_pictures.h"
 
-#include "widgets/skin.h"
+#include "widgets/skin/skin.h"
 
 namespace Widgets::Mixer {
 

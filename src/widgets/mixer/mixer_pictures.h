@@ -1,6 +1,6 @@
 #pragma once
 // The pictures of the mixer's channel strip and buttons (their names and sizes in
-// widgets/skin_mixer_pictures.h, painted with the skin's).
+// widgets/skin/skin_mixer_pictures.h, painted with the skin's).
 
 #include <QImage>
 

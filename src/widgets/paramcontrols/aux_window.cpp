@@ -1,6 +1,6 @@
 #include "widgets/paramcontrols/aux_window.h"
 
-#include "widgets/answer_status_label.h"
+#include "widgets/windows/answer_status_label.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -9,13 +9,13 @@
 #include <QPainter>
 
 #include "params/control/parameter_control.h"
-#include "widgets/current_editor_window.h"
-#include "widgets/drawn_button.h"
-#include "widgets/multi_state_button.h"
-#include "widgets/panel_painting.h"
+#include "widgets/buttons/drawn_button.h"
+#include "widgets/buttons/multi_state_button.h"
+#include "widgets/controls/panel_painting.h"
 #include "widgets/paramcontrols/par_control_row.h"
 #include "widgets/paramcontrols/send_row.h"
-#include "widgets/window_key_events.h"
+#include "widgets/windows/current_editor_window.h"
+#include "widgets/windows/window_key_events.h"
 
 namespace ParamControls {
 

@@ -16,8 +16,8 @@
 #include <utility>
 #include <vector>
 
-#include "editing/core/answer_wait.h"
-#include "widgets/drawn_panel_canvas.h"
+#include "editing/core/instrument/answer_wait.h"
+#include "widgets/controls/drawn_panel_canvas.h"
 #include "widgets/paramcontrols/aux_window_model.h"
 
 class AnswerStatusLabel;

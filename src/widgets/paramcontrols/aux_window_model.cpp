@@ -1,12 +1,12 @@
 #include "widgets/paramcontrols/aux_window_model.h"
 
 #include "editing/core/active_control.h"
-#include "model/change_hub.h"
-#include "model/setup_effect_description.h"
+#include "model/core/change_hub.h"
+#include "model/setup_fields/setup_effect_description.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
 #include "params/parameter_state.h"
-#include "widgets/drawn_panel_parts.h"
+#include "widgets/panels/drawn_panel_parts.h"
 
 namespace AuxWindow {
 

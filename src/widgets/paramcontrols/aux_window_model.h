@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "codec/object_kinds.h"
-#include "platform/rect.h"
-#include "widgets/drawn_panel_model.h"
+#include "platform/data/rect.h"
+#include "widgets/panels/drawn_panel_model.h"
 #include "widgets/paramcontrols/send_row_design.h"
 
 class StSVirPRGCont;

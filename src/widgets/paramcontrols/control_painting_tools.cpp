@@ -1,8 +1,8 @@
 #include "widgets/paramcontrols/control_painting_tools.h"
 
 #include "params/control/control_face_look.h"
-#include "widgets/skin.h"
-#include "widgets/value_box_bevel.h"
+#include "widgets/controls/value_box_bevel.h"
+#include "widgets/skin/skin.h"
 
 namespace ParamControls::PaintingTools {
 

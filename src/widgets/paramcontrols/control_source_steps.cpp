@@ -4,7 +4,7 @@
 #include <array>
 #include <iterator>
 
-#include "model/layer_parameter_description.h"
+#include "model/parameters/layer_parameter_description.h"
 
 namespace ParamControls {
 

@@ -1,6 +1,6 @@
 #include "widgets/paramcontrols/grouped_mix_setup.h"
 
-#include "params/tables/grouped_mix_rules.h"
+#include "params/tables/layer/grouped_mix_rules.h"
 #include "widgets/paramcontrols/grouped_layer_values.h"
 
 platform::Outcome PrepareMix(GroupedMixTarget& control, int channel, int last) {

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "platform/problem.h"
+#include "platform/dialogs/problem.h"
 
 class GroupedLayerValues;
 

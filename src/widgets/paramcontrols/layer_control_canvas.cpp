@@ -5,16 +5,16 @@
 #include <QPainter>
 #include <QWheelEvent>
 
-#include "model/change_hub.h"
-#include "widgets/drawn_control_input.h"
-#include "widgets/fitted_font.h"
-#include "widgets/pickers/layer_value_picker.h"
-#include "widgets/on_mac.h"
+#include "model/core/change_hub.h"
+#include "widgets/controls/drawn_control_input.h"
+#include "widgets/controls/value_box_bevel.h"
+#include "widgets/drawing/fitted_font.h"
 #include "widgets/paramcontrols/control_painting_tools.h"
-#include "widgets/skin.h"
-#include "widgets/skin_painters.h"
-#include "widgets/value_box_bevel.h"
-#include "widgets/widget_state.h"
+#include "widgets/pickers/layer_value_picker.h"
+#include "widgets/skin/skin.h"
+#include "widgets/skin/skin_painters.h"
+#include "widgets/skin/widget_state.h"
+#include "widgets/windows/on_mac.h"
 
 namespace ParamControls {
 

@@ -4,7 +4,7 @@
 // toggles the LED, asks for the value picker or reports the end of a drag. Drags clamp to Min..Max
 // and report only values that differ from the one the host confirmed last.
 
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 #include "params/control/control_arithmetic.h"
 #include "params/control/control_face_look.h"
 #include "widgets/paramcontrols/layer_control_model.h"

@@ -8,8 +8,8 @@
 #include "params/control/control_face_look.h"
 #include "widgets/paramcontrols/control_painting_tools.h"
 #include "widgets/paramcontrols/layer_control_canvas.h"
-#include "widgets/skin.h"
-#include "widgets/widget_state.h"
+#include "widgets/skin/skin.h"
+#include "widgets/skin/widget_state.h"
 
 namespace ParamControls {
 

@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 #include "params/control/control_model.h"
 #include "params/labels/layer_value_labels.h"
-#include "params/tables/layer_parameter_catalogue.h"
+#include "params/tables/layer/layer_parameter_catalogue.h"
 #include "widgets/paramcontrols/control_source_steps.h"
 #include "widgets/paramcontrols/layer_control_model.h"
 

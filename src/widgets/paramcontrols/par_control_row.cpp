@@ -6,14 +6,14 @@
 
 #include <utility>
 
-#include "widgets/drawn_control_input.h"
-#include "widgets/parameter_widget.h"
-#include "widgets/pickers/picker_windows.h"
-#include "widgets/on_mac.h"
+#include "widgets/controls/drawn_control_input.h"
+#include "widgets/controls/parameter_widget.h"
+#include "widgets/controls/value_box_bevel.h"
 #include "widgets/paramcontrols/control_painting_tools.h"
-#include "widgets/skin.h"
-#include "widgets/value_box_bevel.h"
-#include "widgets/widget_state.h"
+#include "widgets/pickers/picker_windows.h"
+#include "widgets/skin/skin.h"
+#include "widgets/skin/widget_state.h"
+#include "widgets/windows/on_mac.h"
 
 namespace ParamControls {
 

@@ -4,7 +4,7 @@
 // slider starts a drag or steps on a contextual click, a drag field starts a drag. Drags report only
 // values that differ from the one last shown; the host shows them with SetValue.
 
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 #include "params/control/control_arithmetic.h"
 #include "params/control/control_face_look.h"
 #include "widgets/paramcontrols/par_control_row_model.h"

@@ -7,7 +7,7 @@
 #include "params/control/control_face_look.h"
 #include "widgets/paramcontrols/control_painting_tools.h"
 #include "widgets/paramcontrols/par_control_row.h"
-#include "widgets/widget_state.h"
+#include "widgets/skin/widget_state.h"
 #include "widgets/window_colours.h"
 
 namespace ParamControls {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "model/edit_state.h"
-#include "model/object_store.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
 #include "params/control/control_arithmetic.h"
 #include "params/control/control_model.h"
 #include "widgets/paramcontrols/control_layout_constants.h"

@@ -3,11 +3,11 @@
 // contextual clicks, LED toggles). A control on a percentage scale (dBt 1) keeps to 0..100 on every
 // path, whatever the row's range.
 
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 #include "params/control/control_keys.h"
 #include "params/control/control_model.h"
-#include "params/text/label_formatting.h"
 #include "params/labels/setup_labels.h"
+#include "params/text/label_formatting.h"
 #include "widgets/paramcontrols/par_control_row_model.h"
 
 namespace ParamControls {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "params/tables/grouped_control_looks.h"
+#include "params/tables/descriptions/grouped_control_looks.h"
 
 namespace Widgets {
 

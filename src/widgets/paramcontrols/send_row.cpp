@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "widgets/multi_state_button.h"
+#include "widgets/buttons/multi_state_button.h"
 #include "widgets/paramcontrols/par_control_row.h"
 
 namespace ParamControls {

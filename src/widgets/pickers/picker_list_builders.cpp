@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "params/labels/descriptor_picker_lists.h"
-#include "params/labels/layer_picker_lists.h"
+#include "params/labels/pickers/layer_picker_lists.h"
 
 
 namespace PickerLists {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "params/labels/picker_value_list.h"
+#include "params/labels/pickers/picker_value_list.h"
 
 class StSVirPRGCont;
 

@@ -6,10 +6,10 @@
 #include <QKeyEvent>
 
 #include "params/control/parameter_control.h"
-#include "widgets/current_editor_window.h"
 #include "widgets/pickers/picker_list_builders.h"
 #include "widgets/pickers/picker_placement.h"
-#include "widgets/single_window.h"
+#include "widgets/windows/current_editor_window.h"
+#include "widgets/windows/single_window.h"
 
 namespace {
 

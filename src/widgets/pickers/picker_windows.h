@@ -22,9 +22,9 @@
 
 #include <memory>
 
-#include "model/change_hub.h"
+#include "model/core/change_hub.h"
 #include "params/control/descriptor_value_picker.h"
-#include "platform/timer.h"
+#include "platform/events/timer.h"
 #include "widgets/pickers/layer_value_picker.h"
 #include "widgets/pickers/value_combos.h"
 

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "platform/text_case.h"
+#include "platform/data/text_case.h"
 
 namespace TypedEntry {
 

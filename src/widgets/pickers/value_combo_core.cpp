@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 #include "params/control/parameter_control.h"
 #include "widgets/pickers/picker_list_builders.h"
 #include "widgets/pickers/typed_entry.h"

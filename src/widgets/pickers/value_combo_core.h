@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "params/labels/picker_value_list.h"
+#include "params/labels/pickers/picker_value_list.h"
 #include "widgets/pickers/picker_target.h"
 
 class StSVirPRGCont;

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "model/speech_module.h"
+#include "model/speech/speech_module.h"
 #include "widgets/pickers/typed_entry.h"
 
 // ---- the box

@@ -6,10 +6,10 @@
 #include <QPainter>
 
 #include "params/control/control_keys.h"
-#include "widgets/drawn_button.h"
-#include "widgets/drawn_labels.h"
-#include "widgets/panel_painting.h"
-#include "widgets/window_sizes.h"
+#include "widgets/buttons/drawn_button.h"
+#include "widgets/buttons/window_sizes.h"
+#include "widgets/controls/panel_painting.h"
+#include "widgets/panels/drawn_labels.h"
 
 namespace Widgets {
 

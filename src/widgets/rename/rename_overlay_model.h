@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "widgets/window_sizes.h"
+#include "widgets/buttons/window_sizes.h"
 
 namespace Widgets {
 

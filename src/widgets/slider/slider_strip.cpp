@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "widgets/paramcontrols/parameter_any.h"
-#include "widgets/skin.h"
+#include "widgets/skin/skin.h"
 #include "widgets/window_colours.h"
 
 namespace SliderStrip {

@@ -5,10 +5,10 @@
 #include <QPainter>
 #include <QWheelEvent>
 
-#include "widgets/drawn_control_input.h"
-#include "widgets/parameter_widget.h"
-#include "widgets/skin.h"
-#include "widgets/small_slider_track.h"
+#include "widgets/controls/drawn_control_input.h"
+#include "widgets/controls/parameter_widget.h"
+#include "widgets/skin/skin.h"
+#include "widgets/skin/small_slider_track.h"
 
 namespace Widgets {
 

@@ -5,7 +5,7 @@
 
 #include "params/control/control_keys.h"
 #include "params/control/control_model.h"
-#include "widgets/drawn_control_input.h"
+#include "widgets/controls/drawn_control_input.h"
 
 namespace Widgets {
 

@@ -4,7 +4,7 @@
 #include <climits>
 #include <cmath>
 
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 
 namespace Widgets {
 

@@ -76,7 +76,7 @@ public:
     void MouseDown(int x, int y);
     void MouseDrag(int x, int y);
     void MouseMove(int x, int y);
-    // deltaY > 0: the wheel turned toward the user (widgets/drawn_control_input.h).
+    // deltaY > 0: the wheel turned toward the user (widgets/controls/drawn_control_input.h).
     void MouseWheel(int x, int deltaY);
 
     // The value a drag at row y sets: Max at the top, Min at the bottom, held to Min..Max.

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "widgets/skin.h"
+#include "widgets/skin/skin.h"
 
 namespace Widgets {
 

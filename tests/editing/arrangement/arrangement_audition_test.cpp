@@ -8,8 +8,8 @@
 #include "editing/arrangement/arrangement_send.h"
 #include "editing/arrangement/arrangement_send_fixture.h"
 #include "editing/banks/user_bank_listing.h"
-#include "model/change_hub.h"
-#include "model/program_in_edit.h"
+#include "model/core/change_hub.h"
+#include "model/objects/program_in_edit.h"
 
 namespace arrangement_send_test {
 namespace {

@@ -7,7 +7,7 @@
 #include "editing/arrangement/arrangement_destinations.h"
 #include "editing/arrangement/arrangement_send_fixture.h"
 #include "editing/arrangement/destination_chooser.h"
-#include "model/change_hub.h"
+#include "model/core/change_hub.h"
 
 namespace arrangement_send_test {
 namespace {

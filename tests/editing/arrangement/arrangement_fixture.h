@@ -10,8 +10,8 @@
 
 #include "codec/object_kinds.h"
 #include "editing/arrangement/setup_arrange.h"
-#include "files/file_state.h"
-#include "model/object_store.h"
+#include "files/records/file_state.h"
+#include "model/objects/object_store.h"
 #include "model/stored_program_fixtures.h"
 #include "model/stored_setup_fixture.h"
 

@@ -7,7 +7,7 @@
 #include <tuple>
 
 #include "editing/arrangement/arrangement_fixture.h"
-#include "files/factory_object_set.h"
+#include "files/data_folder/factory_object_set.h"
 
 namespace arrangement_fixture {
 namespace {

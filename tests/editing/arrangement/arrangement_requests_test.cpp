@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "midi/ports/midi_send.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/setup_summary_values.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/setup/setup_summary_values.h"
 #include "support/fakes/recording_transfer_windows.h"
 
 namespace {

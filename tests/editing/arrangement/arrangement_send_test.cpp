@@ -9,7 +9,7 @@
 
 #include "editing/arrangement/arrangement_destinations.h"
 #include "editing/arrangement/arrangement_send_fixture.h"
-#include "platform/message_window.h"
+#include "platform/dialogs/message_window.h"
 
 namespace arrangement_send_test {
 namespace {

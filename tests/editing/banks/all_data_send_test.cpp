@@ -6,7 +6,7 @@
 #include "editing/banks/all_data_send.h"
 
 #include "editing/files/bulk_send_fixture.h"
-#include "midi/protocol/request_transaction.h"
+#include "midi/protocol/exchange/request_transaction.h"
 
 namespace all_data_send_test {
 namespace {

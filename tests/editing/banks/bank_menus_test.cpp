@@ -8,18 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "editing/core/bank_menu_targets.h"
-#include "editing/core/editing_state.h"
-#include "editing/program/full_screen_menu.h"
 #include "editing/banks/object_deleting.h"
 #include "editing/banks/object_popup_menus.h"
 #include "editing/banks/setup_bank_menus.h"
-#include "editing/program/stored_object_commands.h"
-#include "files/record_readers.h"
+#include "editing/core/state/editing_state.h"
+#include "editing/core/views/bank_menu_targets.h"
+#include "editing/program/commands/full_screen_menu.h"
+#include "editing/program/commands/stored_object_commands.h"
+#include "files/records/record_readers.h"
 #include "midi/ports/midi_send.h"
 #include "midi/send_spool_fixture.h"
-#include "model/change_hub.h"
-#include "model/object_store.h"
+#include "model/core/change_hub.h"
+#include "model/objects/object_store.h"
 #include "support/fakes/bank_grids.h"
 
 namespace spool_test {

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "files/record_readers.h"
+#include "files/records/record_readers.h"
 #include "midi/ports/midi_send.h"
+#include "midi/protocol/exchange/request_transaction.h"
+#include "midi/protocol/exchange/transfer_windows.h"
 #include "midi/send_spool_fixture.h"
-#include "midi/protocol/request_transaction.h"
-#include "midi/protocol/transfer_windows.h"
-#include "model/object_store.h"
-#include "platform/notices.h"
+#include "model/objects/object_store.h"
+#include "platform/notices/notices.h"
 #include "support/fakes/bank_grids.h"
 #include "support/fakes/recording_transfer_windows.h"
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "editing/core/editing_state.h"
+#include "editing/core/state/editing_state.h"
 #include "editing/files/stored_object_sending.h"
 #include "midi/ports/midi_send.h"
 #include "midi/send_spool_fixture.h"
 #include "midi/transport.h"
-#include "model/object_store.h"
+#include "model/objects/object_store.h"
 
 namespace spool_test {
 namespace {

@@ -2,7 +2,7 @@
 // their counts, what the open window is told, and the library files it saves and merges.
 
 #include "editing/banks/program_library_upkeep.h"
-#include "editing/program/progress_transaction.h"
+#include "editing/program/commands/progress_transaction.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -14,19 +14,19 @@
 #include <vector>
 
 #include "codec/decimal_text.h"
-#include "editing/core/deferred_step_targets.h"
+#include "editing/core/views/deferred_step_targets.h"
+#include "editing/program/commands/stored_object_commands.h"
+#include "files/banks/program_library_file.h"
 #include "files/data_folder_fixture.h"
-#include "files/file_manager.h"
-#include "editing/program/stored_object_commands.h"
-#include "files/file_state.h"
+#include "files/opening/file_manager.h"
+#include "files/records/file_state.h"
 #include "midi/ports/midi_send.h"
-#include "files/program_library_file.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
-#include "platform/dialogs.h"
-#include "platform/file_dialogs.h"
-#include "platform/folders.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "platform/data/folders.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/dialogs/file_dialogs.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "editing/banks/search_combo_model.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
 #include "model/stored_program_fixtures.h"
-#include "platform/byte_buffer.h"
+#include "platform/data/byte_buffer.h"
 #include "support/store_fixtures.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "editing/core/answer_wait.h"
-#include "editing/core/object_io_door.h"
+#include "editing/core/instrument/answer_wait.h"
+#include "editing/core/views/object_io_door.h"
 #include "midi/ports/midi_send.h"
-#include "midi/protocol/dump_requests.h"
-#include "midi/protocol/object_messages.h"
-#include "midi/protocol/request_transaction.h"
+#include "midi/protocol/exchange/dump_requests.h"
+#include "midi/protocol/exchange/object_messages.h"
+#include "midi/protocol/exchange/request_transaction.h"
 #include "model/views/transaction_views.h"
 #include "protocol/protocol_fixture.h"
 

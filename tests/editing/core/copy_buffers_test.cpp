@@ -2,26 +2,26 @@
 // object, a new list against an appended one, a copy of nothing leaving the buffer alone, and a copy
 // pasted back giving the object byte for byte.
 
-#include "editing/core/copy_buffers.h"
+#include "editing/core/state/copy_buffers.h"
 
 #include <string>
 #include <vector>
 
 #include "codec/decimal_text.h"
 #include "codec/tagged_records.h"
-#include "editing/core/copy_buffer_labels.h"
-#include "editing/core/editing_state.h"
+#include "editing/core/state/copy_buffer_labels.h"
+#include "editing/core/state/editing_state.h"
 #include "editing/layer/layer_edit_menu.h"
-#include "editing/program/program_page_menus.h"
-#include "editing/program/stored_object_commands.h"
+#include "editing/program/commands/program_page_menus.h"
+#include "editing/program/commands/stored_object_commands.h"
 #include "midi/send_spool_fixture.h"
-#include "model/edit_state.h"
-#include "model/effect_chain_model.h"
-#include "model/layer_object.h"
-#include "model/object_store.h"
-#include "model/program_in_edit.h"
-#include "model/stored_program.h"
-#include "model/stored_setup.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/effect_chain_model.h"
+#include "model/objects/layer_object.h"
+#include "model/objects/object_store.h"
+#include "model/objects/program_in_edit.h"
+#include "model/objects/stored_program.h"
+#include "model/setup/stored_setup.h"
 #include "support/instrument_objects.h"
 #include "support/instrument_samples.h"
 

@@ -1,12 +1,12 @@
 // The shared window key handler: which keys close, which reach the active control and which the
 // computer-keyboard piano; and the step codes of keys.
 
-#include "editing/core/window_keys.h"
+#include "editing/core/views/window_keys.h"
 
 #include <string>
 #include <vector>
 
-#include "model/change_hub.h"
+#include "model/core/change_hub.h"
 #include "params/parameter_control_fixture.h"
 #include "params/parameter_state.h"
 

@@ -8,16 +8,16 @@
 #include <tuple>
 
 #include "codec/sysex_frame.h"
-#include "midi/protocol/inbound_router.h"
-#include "midi/protocol/request_transaction.h"
-#include "midi/transfer/edit_buffer_sends.h"
-#include "model/change_hub.h"
+#include "midi/protocol/exchange/request_transaction.h"
+#include "midi/protocol/inbound/inbound_router.h"
+#include "midi/transfer/spool/edit_buffer_sends.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
 #include "params/parameter_state.h"
-#include "platform/dialogs.h"
-#include "platform/notices.h"
-#include "support/effect_editing_fixture.h"
-#include "model/edit_state.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/notices/notices.h"
 #include "support/byte_literals.h"
+#include "support/effect_editing_fixture.h"
 
 namespace effect_editing_test {
 namespace {

@@ -12,13 +12,13 @@
 
 #include "editing/effects/effect_chain_editing.h"
 #include "editing/effects/effect_value_dispatch.h"
-#include "model/effect_parameter_description.h"
-#include "model/change_hub.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/parameters/effect_parameter_description.h"
 #include "params/effects/effect_base_application.h"
 #include "params/effects/fx_modulation_menu.h"
 #include "params/parameter_state.h"
 #include "support/effect_editing_fixture.h"
-#include "model/edit_state.h"
 
 namespace effect_editing_test {
 namespace {

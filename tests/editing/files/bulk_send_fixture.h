@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "editing/core/instrument/walk_progress.h"
 #include "editing/files/stored_object_sending.h"
-#include "editing/core/walk_progress.h"
 #include "midi/send_spool_fixture.h"
 #include "midi/transport.h"
-#include "model/change_hub.h"
-#include "model/object_store.h"
+#include "model/core/change_hub.h"
+#include "model/objects/object_store.h"
 #include "model/stored_program_fixtures.h"
 #include "model/stored_setup_fixture.h"
 #include "support/fakes/bank_grids.h"

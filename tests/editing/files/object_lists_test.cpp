@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "codec/object_kinds.h"
-#include "files/bank_files.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
-#include "model/program_categories.h"
+#include "files/banks/bank_files.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "model/program/program_categories.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "editing/files/send_all_data.h"
 
 #include "editing/files/bulk_send_fixture.h"
-#include "midi/protocol/request_transaction.h"
+#include "midi/protocol/exchange/request_transaction.h"
 
 namespace bulk_send_test {
 namespace {

@@ -12,8 +12,8 @@
 #include "editing/files/stored_object_sending.h"
 #include "midi/send_spool_fixture.h"
 #include "midi/transport.h"
-#include "model/change_hub.h"
-#include "model/object_store.h"
+#include "model/core/change_hub.h"
+#include "model/objects/object_store.h"
 #include "support/fakes/bank_grids.h"
 
 namespace spool_test {

@@ -11,10 +11,10 @@
 #include "codec/midi_codec.h"
 #include "codec/sysex_frame.h"
 #include "editing/files/stored_object_sending.h"
-#include "midi/protocol/object_messages.h"
-#include "midi/transfer/send_spool.h"
+#include "midi/protocol/exchange/object_messages.h"
+#include "midi/transfer/spool/send_spool.h"
 #include "midi/transport.h"
-#include "model/change_hub.h"
+#include "model/core/change_hub.h"
 #include "support/fakes/bank_grids.h"
 #include "support/store_fixtures.h"
 

@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
-#include "model/object_store.h"
-#include "platform/byte_buffer.h"
+#include "model/objects/object_store.h"
+#include "platform/data/byte_buffer.h"
 
 namespace {
 

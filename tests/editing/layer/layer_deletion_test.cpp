@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "midi/send_spool_fixture.h"
-#include "model/layer_object.h"
-#include "model/program_in_edit.h"
-#include "model/stored_program.h"
+#include "model/objects/layer_object.h"
+#include "model/objects/program_in_edit.h"
+#include "model/objects/stored_program.h"
 #include "support/instrument_objects.h"
 #include "support/instrument_samples.h"
 

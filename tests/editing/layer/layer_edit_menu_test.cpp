@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "codec/tagged_records.h"
-#include "editing/core/editing_state.h"
+#include "editing/core/state/editing_state.h"
 #include "midi/send_spool_fixture.h"
-#include "model/change_hub.h"
-#include "model/layer_object.h"
-#include "model/object_store.h"
-#include "model/program_in_edit.h"
-#include "model/stored_program.h"
+#include "model/core/change_hub.h"
+#include "model/objects/layer_object.h"
+#include "model/objects/object_store.h"
+#include "model/objects/program_in_edit.h"
+#include "model/objects/stored_program.h"
 #include "support/instrument_objects.h"
 #include "support/instrument_samples.h"
 

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "editing/layer/layer_dispatch.h"
-#include "model/edit_state.h"
-#include "model/program_banks.h"
-#include "model/program_in_edit.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/program_banks.h"
+#include "model/objects/program_in_edit.h"
 #include "params/parameter_state.h"
 
 namespace {

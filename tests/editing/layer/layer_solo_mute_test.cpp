@@ -1,8 +1,8 @@
 // Solo and mute of layers: the recorded states, what the open views are told, the messages sent,
 // and the calls refused because a byte of the message would not be a MIDI data byte.
 
+#include "editing/core/state/editing_state.h"
 #include "editing/layer/layer_solo_mute.h"
-#include "editing/core/editing_state.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 
 #include "codec/codec_state.h"
 #include "codec/sysex_frame.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
 #include "support/byte_literals.h"
 #include "support/sent_midi.h"
 

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "editing/layer/layer_value_handlers.h"
-#include "model/dsp_modulation_tables.h"
-#include "model/edit_state.h"
-#include "model/program_banks.h"
+#include "model/objects/dsp_modulation_tables.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/program_banks.h"
 #include "params/dsp/dsp_source_names.h"
 #include "params/parameter_state.h"
-#include "params/tables/layer_parameter_table.h"
-#include "platform/timer.h"
+#include "params/tables/value_tables/layer_parameter_table.h"
+#include "platform/events/timer.h"
 #include "support/scripted_menus.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"

@@ -10,13 +10,13 @@
 #include <string>
 
 #include "codec/midi_codec.h"
-#include "files/algorithm_files.h"
+#include "files/data_folder/algorithm_files.h"
 #include "midi/send_spool_fixture.h"
-#include "model/dsp_modulation_tables.h"
-#include "model/effect_chain_model.h"
-#include "model/layer_object.h"
-#include "model/program_in_edit.h"
-#include "platform/file_dialogs.h"
+#include "model/objects/dsp_modulation_tables.h"
+#include "model/objects/effect_chain_model.h"
+#include "model/objects/layer_object.h"
+#include "model/objects/program_in_edit.h"
+#include "platform/dialogs/file_dialogs.h"
 
 namespace spool_test {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The stored bytes of a generated program with the given number of layers.
 
-#include "platform/byte_buffer.h"
+#include "platform/data/byte_buffer.h"
 #include "support/instrument_objects.h"
 #include "support/instrument_samples.h"
 

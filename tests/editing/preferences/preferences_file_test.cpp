@@ -1,7 +1,7 @@
 // The preferences file: what it writes, what it takes from sound and from damaged files, and how
 // a file that cannot be read or written is handled.
 
-#include "editing/core/editing_state.h"
+#include "editing/core/state/editing_state.h"
 #include "editing/preferences/preferences_file.h"
 
 #include <gtest/gtest.h>
@@ -15,11 +15,11 @@
 #include "files/file_size_limit.h"
 #include "midi/ports/midi_port_selection.h"
 #include "midi/ports/port_search.h"
-#include "midi/protocol/object_messages.h"
+#include "midi/protocol/exchange/object_messages.h"
 #include "midi/transport.h"
-#include "model/edit_state.h"
-#include "model/speech_module.h"
-#include "platform/folders.h"
+#include "model/objects/edit_state.h"
+#include "model/speech/speech_module.h"
+#include "platform/data/folders.h"
 
 namespace {
 

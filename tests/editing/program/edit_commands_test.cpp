@@ -1,28 +1,28 @@
 // The Edit commands by editor and letter, and the program write, program info and stored-object
 // commands: which window each opens, what goes into the copy buffers, and what a paste changes.
 
-#include "editing/program/edit_commands.h"
+#include "editing/program/commands/edit_commands.h"
 
 #include <string>
 #include <vector>
 
 #include "codec/tagged_records.h"
-#include "editing/core/copy_buffers.h"
-#include "editing/core/edit_context.h"
-#include "editing/core/editing_state.h"
+#include "editing/core/state/copy_buffers.h"
+#include "editing/core/state/edit_context.h"
+#include "editing/core/state/editing_state.h"
 #include "editing/layer/layer_page_window.h"
-#include "editing/program/stored_object_commands.h"
+#include "editing/program/commands/stored_object_commands.h"
 #include "midi/send_spool_fixture.h"
-#include "model/change_hub.h"
-#include "model/layer_object.h"
-#include "model/object_store.h"
-#include "model/program_in_edit.h"
-#include "model/stored_program.h"
-#include "model/stored_setup.h"
+#include "model/core/change_hub.h"
+#include "model/objects/layer_object.h"
+#include "model/objects/object_store.h"
+#include "model/objects/program_in_edit.h"
+#include "model/objects/stored_program.h"
+#include "model/setup/stored_setup.h"
 #include "params/parameter_state.h"
+#include "support/fakes/recording_command_windows.h"
 #include "support/instrument_objects.h"
 #include "support/instrument_samples.h"
-#include "support/fakes/recording_command_windows.h"
 #include "support/setup_in_edit_fixture.h"
 
 namespace spool_test {

@@ -1,16 +1,16 @@
 // The labels of the Edit menu's object commands: their exact texts, and the buffer names they carry.
 
-#include "editing/program/edit_menu_labels.h"
+#include "editing/program/commands/edit_menu_labels.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "editing/core/edit_context.h"
-#include "editing/core/editing_state.h"
+#include "editing/core/state/edit_context.h"
+#include "editing/core/state/editing_state.h"
 #include "editing/layer/layer_page_window.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "editing/program/program_display.h"
+#include "editing/program/display/program_display.h"
 #include "params/parameter_state.h"
-#include "params/tables/program_common_table.h"
-#include "platform/notices.h"
+#include "params/tables/value_tables/program_common_table.h"
+#include "platform/notices/notices.h"
 
 namespace {
 

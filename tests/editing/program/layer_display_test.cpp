@@ -2,18 +2,18 @@
 // the layer page's captions, the rows of the mixer and the table, the shared algorithm captions and
 // the organ-mode request.
 
-#include "editing/program/layer_display.h"
+#include "editing/program/display/layer_display.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "model/dsp_modulation_tables.h"
-#include "model/program_categories.h"
+#include "editing/program/program_display_fixture.h"
+#include "model/objects/dsp_modulation_tables.h"
+#include "model/program/program_categories.h"
 #include "params/dsp_function_fixture.h"
 #include "params/parameter_state.h"
-#include "editing/program/program_display_fixture.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // The mixer's 16-channel read: one request at a time, moved on only by the reply it waits for,
 // ended by the request for channel 15 or by a reply that does not come.
 
-#include "editing/program/mixer_channel_read.h"
+#include "editing/program/display/mixer_channel_read.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "model/edit_state.h"
-#include "platform/notices.h"
-#include "platform/timer.h"
+#include "model/objects/edit_state.h"
+#include "platform/events/timer.h"
+#include "platform/notices/notices.h"
 #include "support/sent_midi.h"
 
 namespace {

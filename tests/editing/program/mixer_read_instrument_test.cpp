@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "editing/core/mixer_views.h"
-#include "editing/program/mixer_channel_read.h"
-#include "editing/program/program_display.h"
-#include "midi/protocol/dump_requests.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/master_object.h"
+#include "editing/core/views/mixer_views.h"
+#include "editing/program/display/mixer_channel_read.h"
+#include "editing/program/display/program_display.h"
+#include "midi/protocol/exchange/dump_requests.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/setup_fields/master_object.h"
 #include "protocol/protocol_fixture.h"
 
 namespace mixer_read_instrument_test {

@@ -10,17 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "editing/core/mixer_views.h"
-#include "editing/program/program_display.h"
-#include "editing/program/program_selection_display.h"
-#include "editing/setup/zone_program.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
-#include "model/program_banks.h"
-#include "model/program_in_edit.h"
-#include "platform/byte_buffer.h"
-#include "platform/notices.h"
+#include "editing/core/views/mixer_views.h"
+#include "editing/program/display/program_display.h"
+#include "editing/program/display/program_selection_display.h"
+#include "editing/setup/zone/zone_program.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "model/objects/program_banks.h"
+#include "model/objects/program_in_edit.h"
+#include "platform/data/byte_buffer.h"
+#include "platform/notices/notices.h"
 
 namespace mixer_view_callers_test {
 namespace {

@@ -5,17 +5,17 @@
 #include <vector>
 
 #include "codec/midi_codec.h"
-#include "editing/program/organ_edit_sending.h"
-#include "midi/protocol/parameter_monitor.h"
-#include "midi/protocol/nrpn_encoder.h"
-#include "midi/transfer/organ_addresses.h"
+#include "editing/program/organ/organ_edit_sending.h"
+#include "midi/protocol/exchange/nrpn_encoder.h"
+#include "midi/protocol/views/parameter_monitor.h"
+#include "midi/transfer/spool/organ_addresses.h"
 #include "midi/transport.h"
-#include "model/change_hub.h"
-#include "model/dsp_modulation_tables.h"
-#include "model/edit_state.h"
-#include "model/program_in_edit.h"
+#include "model/core/change_hub.h"
+#include "model/objects/dsp_modulation_tables.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/program_in_edit.h"
 #include "model/program_organ_fixture.h"
-#include "platform/dialogs.h"
+#include "platform/dialogs/dialogs.h"
 #include "support/sent_midi.h"
 
 using platform::ByteBuffer;

@@ -2,26 +2,26 @@
 // drawbars follow "Steps" and stay in the program in edit, sends go on the edited channel, and the
 // redraw reaches the organ editor or the percussion window.
 
-#include "editing/program/organ_value_handlers.h"
+#include "editing/program/organ/organ_value_handlers.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "editing/program/program_display.h"
-#include "midi/protocol/dump_requests.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/program_banks.h"
-#include "model/program_in_edit.h"
+#include "editing/program/display/program_display.h"
+#include "midi/protocol/exchange/dump_requests.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/program_banks.h"
+#include "model/objects/program_in_edit.h"
 #include "params/parameter_state.h"
-#include "params/tables/layer_parameter_table.h"
-#include "params/tables/organ_mode_table.h"
-#include "params/tables/program_value_arrays.h"
-#include "params/tables/program_common_table.h"
-#include "params/tables/received_program_sections.h"
-#include "platform/timer.h"
+#include "params/tables/pages/received_program_sections.h"
+#include "params/tables/value_tables/layer_parameter_table.h"
+#include "params/tables/value_tables/organ_mode_table.h"
+#include "params/tables/value_tables/program_common_table.h"
+#include "params/tables/value_tables/program_value_arrays.h"
+#include "platform/events/timer.h"
 #include "support/scripted_menus.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"

@@ -2,22 +2,22 @@
 // once (the organ-mode editor redraws from that alone) and sent once; a drawbar the instrument
 // cannot play is checked once, drawn back once and not sent.
 
-#include "editing/program/organ_value_handlers.h"
+#include "editing/program/organ/organ_value_handlers.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/organ_parameter_description.h"
-#include "model/program_banks.h"
-#include "model/program_in_edit.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/program_banks.h"
+#include "model/objects/program_in_edit.h"
+#include "model/parameters/organ_parameter_description.h"
 #include "params/parameter_state.h"
-#include "params/tables/layer_parameter_table.h"
-#include "params/tables/organ_mode_table.h"
-#include "params/tables/program_common_table.h"
-#include "platform/timer.h"
+#include "params/tables/value_tables/layer_parameter_table.h"
+#include "params/tables/value_tables/organ_mode_table.h"
+#include "params/tables/value_tables/program_common_table.h"
+#include "platform/events/timer.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 

@@ -1,7 +1,7 @@
 // Applying a program-common edit: which open views redraw what, the value in the program in edit,
 // the message sent at once and the whole common block sent later for a parameter without one.
 
-#include "editing/program/program_common_change.h"
+#include "editing/program/display/program_common_change.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +9,13 @@
 #include <utility>
 #include <vector>
 
-#include "editing/program/program_display.h"
-#include "midi/transfer/program_common_addresses.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/program_banks.h"
-#include "model/program_in_edit.h"
-#include "platform/timer.h"
+#include "editing/program/display/program_display.h"
+#include "midi/transfer/addresses/program_common_addresses.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/program_banks.h"
+#include "model/objects/program_in_edit.h"
+#include "platform/events/timer.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 

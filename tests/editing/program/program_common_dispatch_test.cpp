@@ -1,21 +1,21 @@
 // The program-common value handler: an edit of a common control reaches it through the change hub,
 // is held to its range, lands in the channel's values and the program in edit, and is sent.
 
-#include "editing/program/program_common_dispatch.h"
+#include "editing/program/display/program_common_dispatch.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <vector>
 
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/program_banks.h"
-#include "model/program_in_edit.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/program_banks.h"
+#include "model/objects/program_in_edit.h"
 #include "params/parameter_state.h"
-#include "params/tables/program_common_table.h"
-#include "params/tables/received_program_sections.h"
-#include "platform/timer.h"
+#include "params/tables/pages/received_program_sections.h"
+#include "params/tables/value_tables/program_common_table.h"
+#include "platform/events/timer.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 

@@ -2,22 +2,22 @@
 // the store announces its key once, the mixer's strip shows it once, and it is sent once. A value
 // outside the range is held to it before the check.
 
-#include "editing/program/program_common_in_store.h"
+#include "editing/program/display/program_common_in_store.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <vector>
 
-#include "editing/program/program_common_dispatch.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/program_banks.h"
-#include "model/program_common_description.h"
-#include "model/program_in_edit.h"
+#include "editing/program/display/program_common_dispatch.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/program_banks.h"
+#include "model/objects/program_in_edit.h"
+#include "model/parameters/program_common_description.h"
 #include "params/parameter_state.h"
-#include "params/tables/program_common_table.h"
-#include "platform/timer.h"
+#include "params/tables/value_tables/program_common_table.h"
+#include "platform/events/timer.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 

@@ -2,7 +2,7 @@
 // the choosers open with the channel's value, borrowed layer lists apply the choice to the common
 // parameter; and a Globals edit asks for the common section again.
 
-#include "editing/program/program_common_menu.h"
+#include "editing/program/pages/program_common_menu.h"
 
 #include <gtest/gtest.h>
 
@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "editing/program/program_common_dispatch.h"
-#include "midi/protocol/dump_requests.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/program_banks.h"
+#include "editing/program/display/program_common_dispatch.h"
+#include "midi/protocol/exchange/dump_requests.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/program_banks.h"
 #include "params/labels/layer_value_menus.h"
 #include "params/parameter_state.h"
-#include "params/tables/layer_parameter_table.h"
-#include "params/tables/program_common_table.h"
-#include "platform/timer.h"
+#include "params/tables/value_tables/layer_parameter_table.h"
+#include "params/tables/value_tables/program_common_table.h"
+#include "platform/events/timer.h"
 #include "support/scripted_menus.h"
 #include "support/sent_midi.h"
 

@@ -1,7 +1,7 @@
 // After a program-common edit the window that shows the control's group redraws it; a change of
 // "Globals" also lays the program-wide rows out again and asks for the common section.
 
-#include "editing/program/program_common_refresh.h"
+#include "editing/program/pages/program_common_refresh.h"
 
 #include <gtest/gtest.h>
 
@@ -11,17 +11,17 @@
 #include <utility>
 #include <vector>
 
-#include "editing/core/navigation_views.h"
-#include "editing/program/program_common_dispatch.h"
-#include "editing/program/program_display.h"
-#include "editing/program/program_global_rows.h"
-#include "midi/protocol/dump_requests.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/program_banks.h"
+#include "editing/core/views/navigation_views.h"
+#include "editing/program/display/program_common_dispatch.h"
+#include "editing/program/display/program_display.h"
+#include "editing/program/pages/program_global_rows.h"
+#include "midi/protocol/exchange/dump_requests.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/program_banks.h"
 #include "params/parameter_state.h"
-#include "params/tables/program_common_table.h"
-#include "platform/timer.h"
+#include "params/tables/value_tables/program_common_table.h"
+#include "platform/events/timer.h"
 #include "support/sent_midi.h"
 
 namespace {

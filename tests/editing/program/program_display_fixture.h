@@ -7,12 +7,12 @@
 #include <string>
 
 #include "codec/codec_state.h"
-#include "model/edit_state.h"
-#include "model/layer_object.h"
-#include "model/program_banks.h"
-#include "model/program_common_block.h"
-#include "model/program_in_edit.h"
-#include "platform/byte_buffer.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/layer_object.h"
+#include "model/objects/program_banks.h"
+#include "model/objects/program_common_block.h"
+#include "model/objects/program_in_edit.h"
+#include "platform/data/byte_buffer.h"
 #include "support/fakes/program_display_views.h"
 #include "support/sent_midi.h"
 

@@ -2,7 +2,7 @@
 // editor by the program's mode, the requests of the organ-mode chain, and the off-line display of
 // a whole program.
 
-#include "editing/program/program_display.h"
+#include "editing/program/display/program_display.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +12,15 @@
 #include <vector>
 
 #include "codec/midi_codec.h"
-#include "editing/core/navigation_views.h"
+#include "editing/core/views/navigation_views.h"
+#include "editing/program/program_display_fixture.h"
 #include "midi/ports/midi_send.h"
-#include "model/master_object.h"
-#include "model/object_store.h"
-#include "model/program_categories.h"
+#include "model/objects/object_store.h"
+#include "model/program/program_categories.h"
+#include "model/setup_fields/master_object.h"
 #include "params/labels/bank_number_text.h"
 #include "params/parameter_state.h"
-#include "platform/notices.h"
-#include "editing/program/program_display_fixture.h"
+#include "platform/notices/notices.h"
 
 namespace {
 

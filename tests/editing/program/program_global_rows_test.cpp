@@ -1,7 +1,7 @@
 // The program-wide rows of the layer page and the organ editor follow the Globals switch of the
 // program in edit on the current channel: captions, labels, panel lists and the values drawn.
 
-#include "editing/program/program_global_rows.h"
+#include "editing/program/pages/program_global_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/program_banks.h"
-#include "model/program_in_edit.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/program_banks.h"
+#include "model/objects/program_in_edit.h"
 
 namespace {
 

@@ -5,18 +5,18 @@
 #include <utility>
 #include <vector>
 
-#include "editing/core/bank_menu_targets.h"
-#include "editing/core/copy_buffers.h"
-#include "editing/core/editing_state.h"
-#include "editing/program/program_page_menus.h"
+#include "editing/core/state/copy_buffers.h"
+#include "editing/core/state/editing_state.h"
+#include "editing/core/views/bank_menu_targets.h"
+#include "editing/program/commands/program_page_menus.h"
 #include "midi/send_spool_fixture.h"
-#include "midi/transfer/send_spool.h"
+#include "midi/transfer/spool/send_spool.h"
 #include "midi/transport.h"
-#include "model/change_hub.h"
-#include "model/layer_object.h"
-#include "model/object_store.h"
-#include "model/program_in_edit.h"
-#include "model/stored_program.h"
+#include "model/core/change_hub.h"
+#include "model/objects/layer_object.h"
+#include "model/objects/object_store.h"
+#include "model/objects/program_in_edit.h"
+#include "model/objects/stored_program.h"
 #include "support/instrument_objects.h"
 #include "support/instrument_samples.h"
 

@@ -1,15 +1,15 @@
 // The program property window: the captions, the setups that play the program and the text of
 // its effect chains, layers and algorithms.
 
-#include "editing/program/program_property_view.h"
+#include "editing/program/display/program_property_view.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "model/change_hub.h"
-#include "model/program_categories.h"
+#include "model/core/change_hub.h"
+#include "model/program/program_categories.h"
 #include "model/stored_program_fixtures.h"
 #include "model/stored_setup_fixture.h"
 #include "params/labels/bank_number_text.h"

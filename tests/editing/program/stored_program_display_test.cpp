@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "codec/object_kinds.h"
-#include "editing/program/program_display.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
-#include "model/program_categories.h"
-#include "model/stored_program.h"
+#include "editing/program/display/program_display.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "model/objects/stored_program.h"
+#include "model/program/program_categories.h"
 #include "params/labels/bank_number_text.h"
 #include "support/fakes/program_display_views.h"
 #include "support/program_browser_fixture.h"

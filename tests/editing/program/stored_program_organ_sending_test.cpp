@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "editing/program/stored_program_edit.h"
-#include "model/edit_state.h"
+#include "editing/program/commands/stored_program_edit.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/stored_program.h"
 #include "model/program_organ_fixture.h"
-#include "model/stored_program.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // An edit of a virtual-parameter entry control reaches the instrument through the edited channel's
 // table: a drawbar edit on the organ editor goes out once, as the change of its slot's entry.
 
-#include "editing/program/virtual_parameter_dispatch.h"
+#include "editing/program/organ/virtual_parameter_dispatch.h"
 
 #include <gtest/gtest.h>
 
@@ -9,19 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "editing/program/organ_value_handlers.h"
-#include "editing/program/program_display.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/program_banks.h"
-#include "model/program_in_edit.h"
+#include "editing/program/display/program_display.h"
+#include "editing/program/organ/organ_value_handlers.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/program_banks.h"
+#include "model/objects/program_in_edit.h"
 #include "params/parameter_state.h"
-#include "params/tables/layer_parameter_table.h"
-#include "params/tables/organ_mode_table.h"
-#include "params/tables/program_common_table.h"
-#include "params/tables/program_value_arrays.h"
-#include "platform/notices.h"
-#include "platform/timer.h"
+#include "params/tables/value_tables/layer_parameter_table.h"
+#include "params/tables/value_tables/organ_mode_table.h"
+#include "params/tables/value_tables/program_common_table.h"
+#include "params/tables/value_tables/program_value_arrays.h"
+#include "platform/events/timer.h"
+#include "platform/notices/notices.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 

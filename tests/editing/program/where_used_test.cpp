@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "editing/program/program_in_setups.h"
-#include "editing/program/programs_using_objects.h"
+#include "editing/program/commands/programs_using_objects.h"
+#include "editing/program/display/program_in_setups.h"
 #include "model/stored_program_fixtures.h"
 #include "model/stored_setup_fixture.h"
 #include "support/store_fixtures.h"

@@ -9,16 +9,16 @@
 #include <utility>
 #include <vector>
 
-#include "editing/core/editing_state.h"
-#include "editing/program/program_display.h"
-#include "editing/setup/master_decoders.h"
-#include "editing/setup/master_receive.h"
-#include "editing/setup/master_views.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/master_object.h"
+#include "editing/core/state/editing_state.h"
+#include "editing/program/display/program_display.h"
+#include "editing/setup/master/master_decoders.h"
+#include "editing/setup/master/master_receive.h"
+#include "editing/setup/master/master_views.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/setup_fields/master_object.h"
 #include "params/parameter_state.h"
-#include "platform/notices.h"
+#include "platform/notices/notices.h"
 
 namespace master_decoders_cases {
 namespace {

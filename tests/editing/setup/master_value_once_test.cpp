@@ -9,18 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "editing/setup/master_decoders.h"
-#include "editing/setup/master_dispatch.h"
-#include "editing/setup/master_page_handlers.h"
-#include "editing/setup/master_views.h"
-#include "midi/protocol/protocol_state.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/master_object.h"
-#include "model/master_parameter_description.h"
+#include "editing/setup/master/master_decoders.h"
+#include "editing/setup/master/master_dispatch.h"
+#include "editing/setup/master/master_page_handlers.h"
+#include "editing/setup/master/master_views.h"
+#include "midi/protocol/exchange/protocol_state.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
 #include "model/parameters/parameter_store.h"
+#include "model/setup_fields/master_object.h"
+#include "model/setup_fields/master_parameter_description.h"
 #include "params/parameter_state.h"
-#include "params/tables/master_parameter_table.h"
+#include "params/tables/value_tables/master_parameter_table.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 

@@ -1,13 +1,13 @@
 // What the setup in edit shows: the setup browser's lines, the setup editor and its pages, the
 // effect windows, the zone-copy window, and the setup values decoded from its blocks.
 
-#include "editing/setup/setup_display.h"
+#include "editing/setup/base/setup_display.h"
 
 #include <gtest/gtest.h>
 
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 #include "params/parameter_state.h"
-#include "params/tables/setup_value_array.h"
+#include "params/tables/value_tables/setup_value_array.h"
 #include "support/byte_literals.h"
 #include "support/fakes/setup_windows.h"
 #include "support/setup_in_edit_fixture.h"

@@ -4,13 +4,13 @@
 // once the handler is attached, so keep reaching the setup in edit.
 #include <gtest/gtest.h>
 
+#include "editing/setup/pages/setup_page_handlers.h"
 #include "editing/setup/setup_nrpn.h"
-#include "editing/setup/setup_page_handlers.h"
-#include "editing/setup/zone_channel.h"
-#include "model/edit_state.h"
-#include "model/setup_in_edit.h"
-#include "params/tables/setup_control_table.h"
-#include "params/tables/setup_value_array.h"
+#include "editing/setup/zone/zone_channel.h"
+#include "model/objects/edit_state.h"
+#include "model/setup/setup_in_edit.h"
+#include "params/tables/value_tables/setup_control_table.h"
+#include "params/tables/value_tables/setup_value_array.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 #include "support/setup_in_edit_fixture.h"

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "editing/setup/setup_page_refresh.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
+#include "editing/setup/base/setup_page_refresh.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
 #include "params/control/parameter_control.h"
-#include "params/tables/setup_value_array.h"
-#include "params/tables/tables_state.h"
+#include "params/tables/value_tables/setup_value_array.h"
+#include "params/tables/value_tables/tables_state.h"
 
 namespace setup_page_refresh_test {
 

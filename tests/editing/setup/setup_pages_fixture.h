@@ -9,13 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "editing/setup/base/setup_page_refresh.h"
+#include "editing/setup/pages/setup_page_handlers.h"
 #include "editing/setup/setup_nrpn.h"
-#include "editing/setup/setup_page_handlers.h"
-#include "editing/setup/setup_page_refresh.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "params/tables/setup_control_table.h"
-#include "params/tables/tables_state.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "params/tables/value_tables/setup_control_table.h"
+#include "params/tables/value_tables/tables_state.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 #include "support/setup_in_edit_fixture.h"

@@ -2,21 +2,21 @@
 // presses that paste a zone into the target, the channel each pasted zone takes, Cancel's undo,
 // the import's channel continuation, and the checks on stored data.
 
-#include "editing/setup/zone_copy_dialog.h"
+#include "editing/setup/zone/zone_copy_dialog.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "midi/protocol/protocol_state.h"
-#include "midi/transfer/setup_in_edit_sends.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
-#include "model/setup_in_edit.h"
-#include "model/stored_program.h"
-#include "model/stored_setup.h"
+#include "midi/protocol/exchange/protocol_state.h"
+#include "midi/transfer/sections/setup_in_edit_sends.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "model/objects/stored_program.h"
+#include "model/setup/setup_in_edit.h"
+#include "model/setup/stored_setup.h"
 #include "support/byte_literals.h"
 #include "support/recording_object_grid.h"
 #include "support/sent_midi.h"

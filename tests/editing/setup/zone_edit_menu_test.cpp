@@ -3,7 +3,7 @@
 // keeps the target zone's channel, the last zone is never removed, a sixteenth zone is the last,
 // a command that finds no initial setup or no copied zone says so and changes nothing.
 
-#include "editing/setup/zone_edit_menu.h"
+#include "editing/setup/zone/zone_edit_menu.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "editing/core/editing_state.h"
-#include "editing/program/stored_object_commands.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
-#include "model/setup_in_edit.h"
-#include "model/stored_setup.h"
+#include "editing/core/state/editing_state.h"
+#include "editing/program/commands/stored_object_commands.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "model/setup/setup_in_edit.h"
+#include "model/setup/stored_setup.h"
 #include "support/byte_literals.h"
 #include "support/fakes/recording_transfer_windows.h"
 #include "support/scripted_menus.h"

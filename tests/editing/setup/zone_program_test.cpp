@@ -4,8 +4,8 @@
 // the current zone and the mixer's strip only while the mixer is open. And the zone channel, set as
 // a user's edit of the zone page's "Channel".
 
-#include "editing/setup/zone_channel.h"
-#include "editing/setup/zone_program.h"
+#include "editing/setup/zone/zone_channel.h"
+#include "editing/setup/zone/zone_program.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +15,14 @@
 #include <utility>
 #include <vector>
 
-#include "editing/core/mixer_views.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
-#include "model/program_categories.h"
-#include "model/setup_in_edit.h"
-#include "model/stored_program.h"
-#include "params/tables/setup_control_table.h"
+#include "editing/core/views/mixer_views.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "model/objects/stored_program.h"
+#include "model/program/program_categories.h"
+#include "model/setup/setup_in_edit.h"
+#include "params/tables/value_tables/setup_control_table.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 #include "support/setup_in_edit_fixture.h"

@@ -8,12 +8,12 @@
 #include <memory>
 #include <vector>
 
-#include "editing/setup/setup_page_handlers.h"
-#include "editing/setup/zone_program.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
-#include "params/tables/setup_control_table.h"
+#include "editing/setup/pages/setup_page_handlers.h"
+#include "editing/setup/zone/zone_program.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "params/tables/value_tables/setup_control_table.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 #include "support/setup_in_edit_fixture.h"

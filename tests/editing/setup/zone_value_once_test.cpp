@@ -6,17 +6,17 @@
 #include <cstddef>
 #include <vector>
 
-#include "editing/setup/setup_display.h"
-#include "editing/setup/setup_in_edit_dispatch.h"
+#include "editing/setup/base/setup_display.h"
+#include "editing/setup/base/setup_in_edit_dispatch.h"
 #include "editing/setup/setup_pages_fixture.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
 #include "model/parameters/parameter_store.h"
-#include "model/setup_in_edit.h"
-#include "model/setup_parameter_description.h"
-#include "params/tables/setup_control_table.h"
-#include "params/tables/setup_value_array.h"
-#include "params/tables/tables_state.h"
+#include "model/setup/setup_in_edit.h"
+#include "model/setup/setup_parameter_description.h"
+#include "params/tables/value_tables/setup_control_table.h"
+#include "params/tables/value_tables/setup_value_array.h"
+#include "params/tables/value_tables/tables_state.h"
 
 namespace zone_value_once_test {
 

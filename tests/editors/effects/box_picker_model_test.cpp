@@ -5,7 +5,7 @@
 // carry out), closing without a choice, and off line the local copy changed with nothing sent.
 
 #include "codec/object_kinds.h"
-#include "editors/effects/box_picker_model.h"
+#include "editors/effects/choosers/box_picker_model.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +21,12 @@
 #include "editing/effects/box_transfer.h"
 #include "editing/effects/effect_chain_editor_sends.h"
 #include "editors/effects/effect_sends_fixture.h"
-#include "midi/protocol/receive_dispatcher.h"
+#include "midi/protocol/exchange/receive_dispatcher.h"
 #include "midi/transport.h"
-#include "model/edit_state.h"
-#include "model/effect_chain_model.h"
-#include "model/effect_names.h"
-#include "model/object_store.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/effect_chain_model.h"
+#include "model/objects/effect_names.h"
+#include "model/objects/object_store.h"
 #include "support/byte_literals.h"
 #include "support/stored_chain_bytes.h"
 

@@ -4,7 +4,7 @@
 // boxes, a click on a box reaches the model (off line: the local chain takes it and the user is
 // told), Close ends the modal loop. The import kinds' title. One screenshot.
 
-#include "editors/effects/box_picker_window.h"
+#include "editors/effects/box_dialogs/box_picker_window.h"
 
 #include <gtest/gtest.h>
 
@@ -14,16 +14,16 @@
 #include <memory>
 
 #include "editing/effects/box_operations.h"
-#include "model/edit_state.h"
-#include "model/effect_chain_model.h"
-#include "model/effect_names.h"
-#include "model/object_store.h"
-#include "platform/dialogs.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/effect_chain_model.h"
+#include "model/objects/effect_names.h"
+#include "model/objects/object_store.h"
+#include "platform/dialogs/dialogs.h"
 #include "support/byte_literals.h"
 #include "support/stored_chain_bytes.h"
 #include "support/window_clicks.h"
-#include "widgets/drawn_button.h"
-#include "widgets/effect_box_button.h"
+#include "widgets/buttons/drawn_button.h"
+#include "widgets/buttons/effect_box_button.h"
 #include "widgets/grid/sts_grid_control.h"
 #include "widgets/widget_events.h"
 

@@ -3,7 +3,7 @@
 // Escape and a press close it at any time; and the box menu as the platform's menu builds it, with
 // one screenshot of each.
 
-#include "editors/effects/box_transfer_dialog.h"
+#include "editors/effects/write/box_transfer_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -20,17 +20,17 @@
 #include "codec/midi_codec.h"
 #include "codec/sysex_frame.h"
 #include "editing/effects/box_operations.h"
-#include "editors/effects/box_transfer_dialog_window.h"
-#include "editors/effects/effect_chain_editor_model.h"
-#include "editors/effects/write_chain_dialog.h"
-#include "editors/effects/write_chain_dialog_window.h"
-#include "platform/dialogs.h"
-#include "midi/protocol/receive_declarations.h"
-#include "midi/protocol/receive_dispatcher.h"
+#include "editors/effects/chain/box_transfer_dialog_window.h"
+#include "editors/effects/chain/effect_chain_editor_model.h"
+#include "editors/effects/write/write_chain_dialog.h"
+#include "editors/effects/write/write_chain_dialog_window.h"
+#include "midi/protocol/exchange/receive_dispatcher.h"
+#include "midi/protocol/inbound/receive_declarations.h"
 #include "midi/transport.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "platform/qt_menu.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/dialogs/qt_menu.h"
 #include "support/byte_literals.h"
 #include "support/sent_midi.h"
 #include "support/window_clicks.h"

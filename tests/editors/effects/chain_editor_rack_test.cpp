@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "editing/effects/chain_editor_rack.h"
-#include "editors/effects/effect_box_panel.h"
-#include "editors/effects/effect_chain_editor_window.h"
-#include "editors/effects/effect_rack.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
+#include "editors/effects/chain/effect_box_panel.h"
+#include "editors/effects/chain/effect_chain_editor_window.h"
+#include "editors/effects/chain/effect_rack.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
 #include "support/effect_editing_fixture.h"
-#include "widgets/qt_control_picture.h"
+#include "widgets/controls/qt_control_picture.h"
 
 namespace chain_editor_rack_test {
 namespace {

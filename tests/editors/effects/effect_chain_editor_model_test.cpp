@@ -13,13 +13,13 @@
 
 #include "editing/effects/effect_chain_editing.h"
 #include "editing/effects/effect_chain_editor_sends.h"
-#include "editors/effects/effect_box_panel_model.h"
-#include "editors/effects/effect_chain_editor_model.h"
-#include "model/object_store.h"
-#include "model/effect_names.h"
-#include "platform/dialogs.h"
-#include "platform/message_window.h"
+#include "editors/effects/chain/effect_box_panel_model.h"
+#include "editors/effects/chain/effect_chain_editor_model.h"
+#include "model/objects/effect_names.h"
+#include "model/objects/object_store.h"
 #include "params/fx_definition_fixture.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/dialogs/message_window.h"
 #include "support/effect_editing_fixture.h"
 
 namespace effect_chain_editor_model_test {

@@ -3,7 +3,7 @@
 // chain leaves no trace of the longer one), a caption redrawn in its slot, clicks and contextual
 // clicks reaching the host. One screenshot of a 16-box map on the editor's 513 x 60 control.
 
-#include "editors/effects/effect_chain_map.h"
+#include "editors/effects/chain/effect_chain_map.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 
 #include <vector>
 
-#include "editors/effects/effect_chain_map_model.h"
-#include "model/edit_state.h"
+#include "editors/effects/chain/effect_chain_map_model.h"
+#include "model/objects/edit_state.h"
 #include "support/window_clicks.h"
 #include "widgets/widget_events.h"
 

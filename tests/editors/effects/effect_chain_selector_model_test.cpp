@@ -3,7 +3,7 @@
 // changed), the box display, the category filter, "Select None", the pop-up's paste sent once,
 // "EDIT", the librarian that is not there yet, the usage view and the layout by height.
 
-#include "editors/effects/effect_chain_selector_model.h"
+#include "editors/effects/choosers/effect_chain_selector_model.h"
 
 #include <gtest/gtest.h>
 
@@ -11,16 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "editing/program/program_common_dispatch.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/effect_names.h"
-#include "model/object_store.h"
-#include "model/program_banks.h"
+#include "editing/program/display/program_common_dispatch.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/effect_names.h"
+#include "model/objects/object_store.h"
+#include "model/objects/program_banks.h"
 #include "params/control/parameter_domains.h"
 #include "params/parameter_state.h"
-#include "params/tables/program_common_table.h"
-#include "params/tables/setup_control_table.h"
+#include "params/tables/value_tables/program_common_table.h"
+#include "params/tables/value_tables/setup_control_table.h"
 #include "support/recording_object_grid.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"

@@ -4,7 +4,7 @@
 // the category buttons and the usage view reach their handlers, the send level follows the
 // chooser's own channel, and the window lays itself out by its height. One screenshot.
 
-#include "editors/effects/effect_chain_selector_window.h"
+#include "editors/effects/box_dialogs/effect_chain_selector_window.h"
 
 #include <gtest/gtest.h>
 
@@ -16,27 +16,27 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/program_chooser_window.h"
-#include "editors/effects/effect_category_selector.h"
-#include "editors/effects/effect_chain_usage_view.h"
+#include "app/panels/program_chooser_window.h"
+#include "editors/effects/choosers/effect_category_selector.h"
+#include "editors/effects/choosers/effect_chain_usage_view.h"
 #include "editors/setup/effects/setup_aux_window_model.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/effect_names.h"
-#include "model/object_store.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/effect_names.h"
+#include "model/objects/object_store.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
 #include "params/parameter_state.h"
-#include "params/tables/program_common_table.h"
-#include "platform/dialogs.h"
+#include "params/tables/value_tables/program_common_table.h"
+#include "platform/dialogs/dialogs.h"
 #include "support/stored_chain_bytes.h"
 #include "support/window_clicks.h"
-#include "widgets/drawn_button.h"
-#include "widgets/effect_box_button.h"
+#include "widgets/buttons/drawn_button.h"
+#include "widgets/buttons/effect_box_button.h"
+#include "widgets/controls/parameter_host_canvas.h"
+#include "widgets/controls/qt_control_picture.h"
 #include "widgets/grid/sts_grid_control.h"
-#include "widgets/lcd_display.h"
-#include "widgets/parameter_host_canvas.h"
-#include "widgets/qt_control_picture.h"
+#include "widgets/panels/lcd_display.h"
 #include "widgets/widget_events.h"
 
 namespace effect_chain_selector_test {

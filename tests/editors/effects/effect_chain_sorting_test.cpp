@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "model/edit_state.h"
-#include "model/effect_names.h"
-#include "model/object_store.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/effect_names.h"
+#include "model/objects/object_store.h"
 #include "support/stored_chain_bytes.h"
 
 namespace effect_chain_sorting_test {

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "editors/effects/effect_category_selector.h"
-#include "editors/effects/effect_chain_usage_model.h"
-#include "editors/effects/effect_chain_usage_view.h"
+#include "editors/effects/choosers/effect_category_selector.h"
+#include "editors/effects/choosers/effect_chain_usage_model.h"
+#include "editors/effects/choosers/effect_chain_usage_view.h"
 #include "model/stored_program_fixtures.h"
 #include "support/store_fixtures.h"
 #include "support/window_clicks.h"
-#include "widgets/drawn_button.h"
+#include "widgets/buttons/drawn_button.h"
 #include "widgets/edit/progress_bar.h"
 #include "widgets/widget_events.h"
 

@@ -3,8 +3,8 @@
 // kind 2; LFO: kind 0; ASR: kind 1), the ASR envelopes follow the six times and a dragged handle
 // edits its time; one screenshot each.
 
-#include "editors/effects/effect_functions_window.h"
-#include "editors/effects/effect_lfo_asr_window.h"
+#include "editors/effects/box_dialogs/effect_functions_window.h"
+#include "editors/effects/box_dialogs/effect_lfo_asr_window.h"
 
 #include <gtest/gtest.h>
 
@@ -15,16 +15,16 @@
 #include <string>
 #include <vector>
 
-#include "editors/effects/effect_lfo_asr_model.h"
+#include "editors/effects/box_dialogs/effect_lfo_asr_model.h"
 #include "params/control/parameter_domains.h"
 #include "params/effects/effect_base_application.h"
-#include "params/tables/program_value_arrays.h"
+#include "params/tables/value_tables/program_value_arrays.h"
 #include "support/effect_editing_fixture.h"
 #include "support/window_clicks.h"
-#include "widgets/drawn_button.h"
-#include "widgets/qt_control_picture.h"
-#include "widgets/envelope_editor.h"
-#include "widgets/thin_slider.h"
+#include "widgets/buttons/drawn_button.h"
+#include "widgets/controls/qt_control_picture.h"
+#include "widgets/controls/thin_slider.h"
+#include "widgets/envelope/envelope_editor.h"
 #include "widgets/widget_events.h"
 
 namespace effect_editing_test {

@@ -4,7 +4,7 @@
 // window's places, a received chain refilling the rows and closing the status window that a box
 // change opened; one screenshot.
 
-#include "editors/effects/effect_modulation_window.h"
+#include "editors/effects/box_dialogs/effect_modulation_window.h"
 
 #include <gtest/gtest.h>
 
@@ -19,14 +19,14 @@
 #include <vector>
 
 #include "editing/effects/box_transfer.h"
-#include "editors/effects/effect_modulation_model.h"
-#include "midi/protocol/effect_transfer_dialog.h"
+#include "editors/effects/box_dialogs/effect_modulation_model.h"
+#include "midi/protocol/exchange/effect_transfer_dialog.h"
 #include "params/control/parameter_domains.h"
-#include "params/tables/program_value_arrays.h"
+#include "params/tables/value_tables/program_value_arrays.h"
 #include "support/effect_editing_fixture.h"
 #include "support/window_clicks.h"
-#include "widgets/drawn_button.h"
-#include "widgets/qt_control_picture.h"
+#include "widgets/buttons/drawn_button.h"
+#include "widgets/controls/qt_control_picture.h"
 #include "widgets/widget_events.h"
 
 namespace effect_editing_test {

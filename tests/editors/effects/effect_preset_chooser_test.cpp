@@ -3,7 +3,7 @@
 // ids without data and an instrument off line sending nothing; the dialog's places, a click
 // reaching the instrument, Escape closing; one screenshot.
 
-#include "editors/effects/effect_preset_chooser_window.h"
+#include "editors/effects/box_dialogs/effect_preset_chooser_window.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +20,12 @@
 #include "codec/codec_state.h"
 #include "codec/sysex_frame.h"
 #include "editing/effects/effect_chain_editor_sends.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
-#include "platform/timer.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "platform/events/timer.h"
 #include "support/sent_midi.h"
 #include "support/store_fixtures.h"
-#include "widgets/drawn_button.h"
+#include "widgets/buttons/drawn_button.h"
 #include "widgets/grid/sts_grid_control.h"
 #include "widgets/widget_events.h"
 

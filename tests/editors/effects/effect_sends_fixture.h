@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "midi/protocol/receive_declarations.h"
-#include "platform/dialogs.h"
-#include "platform/notices.h"
-#include "platform/timer.h"
+#include "midi/protocol/inbound/receive_declarations.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/events/timer.h"
+#include "platform/notices/notices.h"
 #include "support/sent_midi.h"
 
 namespace effect_sends_fixture {

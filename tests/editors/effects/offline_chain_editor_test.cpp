@@ -9,17 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "editing/core/navigation_views.h"
+#include "editing/core/views/navigation_views.h"
 #include "editing/effects/effect_chain_editor_sends.h"
 #include "editing/effects/stored_chain_in_edit.h"
-#include "editing/program/navigation_commands.h"
-#include "editors/effects/box_transfer_dialog.h"
-#include "editors/effects/effect_chain_editor_model.h"
-#include "model/effect_chain_model.h"
-#include "model/effect_names.h"
-#include "model/object_store.h"
+#include "editing/program/commands/navigation_commands.h"
+#include "editors/effects/chain/effect_chain_editor_model.h"
+#include "editors/effects/write/box_transfer_dialog.h"
+#include "model/objects/effect_chain_model.h"
+#include "model/objects/effect_names.h"
+#include "model/objects/object_store.h"
 #include "params/parameter_state.h"
-#include "platform/notices.h"
+#include "platform/notices/notices.h"
 #include "support/effect_editing_fixture.h"
 #include "support/stored_chain_bytes.h"
 

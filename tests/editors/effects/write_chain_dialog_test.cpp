@@ -3,7 +3,7 @@
 // bytes a write sends and that the chain counts as changed until the write is confirmed, off line;
 // the window's controls where the dialog's design puts them, and one screenshot.
 
-#include "editors/effects/write_chain_dialog.h"
+#include "editors/effects/write/write_chain_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +19,13 @@
 
 #include "editing/effects/effect_chain_editor_sends.h"
 #include "editors/effects/effect_sends_fixture.h"
-#include "editors/effects/write_chain_dialog_window.h"
-#include "midi/protocol/receive_declarations.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
-#include "platform/dialogs.h"
-#include "platform/notices.h"
-#include "platform/timer.h"
+#include "editors/effects/write/write_chain_dialog_window.h"
+#include "midi/protocol/inbound/receive_declarations.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/events/timer.h"
+#include "platform/notices/notices.h"
 #include "support/byte_literals.h"
 #include "support/sent_midi.h"
 #include "support/window_clicks.h"

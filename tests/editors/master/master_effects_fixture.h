@@ -8,19 +8,19 @@
 
 #include <vector>
 
-#include "editing/setup/master_page_handlers.h"
+#include "editing/setup/master/master_page_handlers.h"
 #include "midi/transport.h"
-#include "model/edit_state.h"
-#include "model/master_object.h"
+#include "model/objects/edit_state.h"
+#include "model/setup_fields/master_object.h"
 #include "params/control/parameter_domains.h"
 #include "params/labels/label_dispatchers.h"
 #include "params/parameter_state.h"
-#include "params/tables/master_parameter_table.h"
-#include "params/tables/program_value_arrays.h"
+#include "params/tables/value_tables/master_parameter_table.h"
+#include "params/tables/value_tables/program_value_arrays.h"
 #include "support/byte_literals.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
-#include "widgets/qt_control_picture.h"
+#include "widgets/controls/qt_control_picture.h"
 
 namespace master_effects_fixture {
 

@@ -10,13 +10,13 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-#include "editing/setup/master_receive.h"
+#include "editing/setup/master/master_receive.h"
 #include "editors/master/master_effects_show.h"
 #include "editors/master/master_panels.h"
 #include "master_effects_fixture.h"
 #include "params/control/parameter_control.h"
 #include "support/window_clicks.h"
-#include "widgets/drawn_button.h"
+#include "widgets/buttons/drawn_button.h"
 #include "widgets/widget_events.h"
 
 namespace master_eq_window_test {

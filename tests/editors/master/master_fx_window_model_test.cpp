@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "master_effects_fixture.h"
-#include "model/change_hub.h"
+#include "model/core/change_hub.h"
 #include "params/control/control_state.h"
 #include "params/control/parameter_control.h"
 

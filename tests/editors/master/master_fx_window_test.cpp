@@ -12,14 +12,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-#include "editing/setup/master_receive.h"
+#include "editing/setup/master/master_receive.h"
 #include "editors/master/master_effects_show.h"
 #include "editors/master/master_panels.h"
 #include "master_effects_fixture.h"
 #include "params/control/parameter_control.h"
 #include "support/window_clicks.h"
-#include "widgets/drawn_button.h"
-#include "widgets/multi_state_button.h"
+#include "widgets/buttons/drawn_button.h"
+#include "widgets/buttons/multi_state_button.h"
 #include "widgets/paramcontrols/par_control_row.h"
 #include "widgets/widget_events.h"
 

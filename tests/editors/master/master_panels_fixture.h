@@ -9,14 +9,14 @@
 #include <QRect>
 #include <vector>
 
-#include "model/change_hub.h"
+#include "model/core/change_hub.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
 #include "params/labels/label_dispatchers.h"
 #include "params/parameter_state.h"
-#include "params/tables/master_parameter_table.h"
-#include "params/tables/program_value_arrays.h"
-#include "widgets/qt_control_picture.h"
+#include "params/tables/value_tables/master_parameter_table.h"
+#include "params/tables/value_tables/program_value_arrays.h"
+#include "widgets/controls/qt_control_picture.h"
 
 namespace master_panels_fixture {
 

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "editors/master/master_panels_fixture.h"
-#include "widgets/qt_control_picture.h"
+#include "widgets/controls/qt_control_picture.h"
 #include "widgets/widget_events.h"
 
 namespace master_panels_test {

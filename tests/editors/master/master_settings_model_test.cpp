@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "editors/master/master_panel_lists.h"
-#include "midi/protocol/protocol_state.h"
+#include "midi/protocol/exchange/protocol_state.h"
 #include "support/byte_literals.h"
 #include "support/sent_midi.h"
 

@@ -15,18 +15,18 @@
 #include <QKeyEvent>
 #include <QPointer>
 
-#include "editing/setup/master_page_handlers.h"
+#include "editing/setup/master/master_page_handlers.h"
 #include "editors/master/master_panels.h"
 #include "editors/master/master_panels_fixture.h"
 #include "editors/master/master_settings_show.h"
-#include "model/edit_state.h"
-#include "model/master_object.h"
-#include "platform/dialogs.h"
+#include "model/objects/edit_state.h"
+#include "model/setup_fields/master_object.h"
+#include "platform/dialogs/dialogs.h"
 #include "support/byte_literals.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 #include "support/window_clicks.h"
-#include "widgets/drawn_button.h"
+#include "widgets/buttons/drawn_button.h"
 #include "widgets/widget_events.h"
 
 namespace master_settings_windows_test {

@@ -6,15 +6,15 @@
 
 #include <functional>
 
-#include "editing/program/program_display.h"
+#include "editing/program/display/program_display.h"
 #include "editors/master/master_eq_window.h"
 #include "editors/master/master_fx_window.h"
 #include "editors/master/master_settings_windows.h"
 #include "master_effects_fixture.h"
 #include "midi/ports/midi_send.h"
-#include "midi/protocol/request_transaction.h"
+#include "midi/protocol/exchange/request_transaction.h"
 #include "protocol/protocol_fixture.h"
-#include "widgets/answer_status_label.h"
+#include "widgets/windows/answer_status_label.h"
 
 namespace master_windows_answer_test {
 namespace {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "editors/mixer/mixer_channel_model.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
-#include "model/program_banks.h"
-#include "model/program_in_edit.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "model/objects/program_banks.h"
+#include "model/objects/program_in_edit.h"
 #include "support/store_fixtures.h"
 
 namespace {

@@ -8,14 +8,14 @@
 #include <cstddef>
 #include <vector>
 
-#include "editing/program/program_common_dispatch.h"
+#include "editing/program/display/program_common_dispatch.h"
 #include "editors/mixer/mixer_commands_model.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/program_banks.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/program_banks.h"
 #include "params/parameter_state.h"
-#include "params/tables/program_common_table.h"
-#include "platform/timer.h"
+#include "params/tables/value_tables/program_common_table.h"
+#include "platform/events/timer.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 

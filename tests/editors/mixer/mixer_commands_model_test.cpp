@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "editors/mixer/mixer_channel_model.h"
-#include "midi/protocol/command_messages.h"
+#include "midi/protocol/exchange/command_messages.h"
 #include "mixer_commands_fixture.h"
 #include "support/scripted_menus.h"
 

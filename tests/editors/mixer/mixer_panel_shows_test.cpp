@@ -12,19 +12,19 @@
 #include <string>
 #include <vector>
 
-#include "editing/core/mixer_views.h"
-#include "editing/program/mixer_channel_read.h"
+#include "editing/core/views/mixer_views.h"
+#include "editing/program/display/mixer_channel_read.h"
 #include "editors/mixer/mixer_panel.h"
 #include "editors/mixer/mixer_window.h"
 #include "mixer_commands_fixture.h"
-#include "model/object_store.h"
-#include "model/program_in_edit.h"
+#include "model/objects/object_store.h"
+#include "model/objects/program_in_edit.h"
 #include "support/window_clicks.h"
-#include "widgets/drawn_labels.h"
 #include "widgets/edit/progress_bar.h"
 #include "widgets/mixer/channel_button.h"
 #include "widgets/mixer/mix_comp.h"
 #include "widgets/mixer/status_button.h"
+#include "widgets/panels/drawn_labels.h"
 
 namespace mixer_panel_shows_test {
 

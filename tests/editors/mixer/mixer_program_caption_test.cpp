@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "editors/mixer/mixer_channel_model.h"
-#include "model/object_store.h"
-#include "model/program_categories.h"
+#include "model/objects/object_store.h"
+#include "model/program/program_categories.h"
 #include "support/store_fixtures.h"
 
 namespace {

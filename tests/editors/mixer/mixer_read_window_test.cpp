@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "editing/program/mixer_channel_read.h"
-#include "editing/program/program_display.h"
+#include "editing/program/display/mixer_channel_read.h"
+#include "editing/program/display/program_display.h"
 #include "editors/mixer/mixer_panel.h"
 #include "editors/mixer/mixer_window.h"
-#include "midi/protocol/dump_requests.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/master_object.h"
-#include "model/object_store.h"
+#include "midi/protocol/exchange/dump_requests.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "model/setup_fields/master_object.h"
 #include "model/stored_program_fixtures.h"
 #include "params/labels/bank_number_text.h"
 #include "protocol/protocol_fixture.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 #include "support/byte_literals.h"
 #include "support/sent_midi.h"
 

@@ -10,20 +10,20 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-#include "editing/core/window_keys.h"
-#include "editing/program/mixer_channel_read.h"
+#include "editing/core/views/window_keys.h"
+#include "editing/program/display/mixer_channel_read.h"
 #include "editors/mixer/mixer_panel.h"
-#include "widgets/mixer/channel_button.h"
-#include "widgets/mixer/mix_comp.h"
-#include "widgets/mixer/status_button.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
 #include "support/byte_literals.h"
 #include "support/sent_midi.h"
 #include "support/window_clicks.h"
-#include "widgets/drawn_button.h"
-#include "widgets/drawn_labels.h"
+#include "widgets/buttons/drawn_button.h"
 #include "widgets/edit/progress_bar.h"
+#include "widgets/mixer/channel_button.h"
+#include "widgets/mixer/mix_comp.h"
+#include "widgets/mixer/status_button.h"
+#include "widgets/panels/drawn_labels.h"
 #include "widgets/widget_events.h"
 
 namespace mixer_window_test {

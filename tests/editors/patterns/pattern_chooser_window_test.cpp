@@ -10,21 +10,21 @@
 
 #include <string>
 
-#include "editing/core/pattern_editor_views.h"
-#include "editing/setup/setup_page_handlers.h"
+#include "editing/core/views/pattern_editor_views.h"
+#include "editing/setup/pages/setup_page_handlers.h"
 #include "editors/patterns/pattern_chooser_window.h"
 #include "editors/patterns/step_pattern_panel.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
-#include "model/program_banks.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "model/objects/program_banks.h"
 #include "params/parameter_state.h"
-#include "params/tables/setup_control_table.h"
-#include "params/tables/setup_value_array.h"
-#include "platform/dialogs.h"
+#include "params/tables/value_tables/setup_control_table.h"
+#include "params/tables/value_tables/setup_value_array.h"
+#include "platform/dialogs/dialogs.h"
 #include "support/byte_literals.h"
 #include "support/window_clicks.h"
-#include "widgets/drawn_button.h"
+#include "widgets/buttons/drawn_button.h"
 #include "widgets/grid/sts_grid_control.h"
 
 namespace pattern_chooser_window_test {

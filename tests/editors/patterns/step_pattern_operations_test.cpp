@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "editing/core/object_write_dialog.h"
+#include "editing/core/views/object_write_dialog.h"
 #include "editors/patterns/step_pattern_model.h"
 #include "editors/patterns/step_pattern_operations.h"
-#include "model/change_hub.h"
-#include "platform/dialogs.h"
+#include "model/core/change_hub.h"
+#include "platform/dialogs/dialogs.h"
 #include "step_pattern_fake_view.h"
 
 namespace {

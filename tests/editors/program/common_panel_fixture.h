@@ -9,14 +9,14 @@
 #include <utility>
 #include <vector>
 
-#include "model/change_hub.h"
-#include "model/edit_state.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
 #include "params/control/parameter_control.h"
-#include "params/parameter_state.h"
 #include "params/control/parameter_domains.h"
-#include "params/tables/program_common_table.h"
+#include "params/parameter_state.h"
+#include "params/tables/value_tables/program_common_table.h"
 #include "support/parameter_control_globals.h"
-#include "widgets/qt_control_picture.h"
+#include "widgets/controls/qt_control_picture.h"
 
 namespace common_panel_test {
 

@@ -2,7 +2,7 @@
 // over overlaps, hidden controls, presses that hit nothing, the wheel at its own position and
 // the active control for keys.
 
-#include "widgets/drawn_panel_model.h"
+#include "widgets/panels/drawn_panel_model.h"
 
 #include <set>
 

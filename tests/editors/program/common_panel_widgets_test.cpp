@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "common_panel_fixture.h"
-#include "editors/program/common_fx_panel.h"
-#include "editors/program/common_params_panel.h"
-#include "editors/program/common_sliders_panel.h"
+#include "editors/program/common/common_fx_panel.h"
+#include "editors/program/common/common_params_panel.h"
+#include "editors/program/common/common_sliders_panel.h"
 #include "widgets/widget_events.h"
 
 namespace common_panel_test {

@@ -8,14 +8,14 @@
 #include <QKeyEvent>
 
 #include "common_panel_fixture.h"
-#include "editing/program/controller_slider_view.h"
-#include "editing/core/window_keys.h"
-#include "editors/program/common_sliders_panel.h"
-#include "editors/program/controller_slider_window.h"
+#include "editing/core/views/window_keys.h"
+#include "editing/program/pages/controller_slider_view.h"
+#include "editors/program/common/common_sliders_panel.h"
+#include "editors/program/common/controller_slider_window.h"
 #include "midi/transport.h"
-#include "widgets/current_editor_window.h"
-#include "widgets/drawn_button.h"
+#include "widgets/buttons/drawn_button.h"
 #include "widgets/widget_events.h"
+#include "widgets/windows/current_editor_window.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "editors/program/favourites_organiser_model.h"
-#include "params/tables/layer_parameter_catalogue.h"
+#include "editors/program/layer_mixer/favourites_organiser_model.h"
+#include "params/tables/layer/layer_parameter_catalogue.h"
 #include "support/favourites_lists.h"
 
 namespace favourites_organiser_model_test {

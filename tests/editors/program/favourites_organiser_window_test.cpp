@@ -18,12 +18,12 @@
 #include <vector>
 
 #include "editing/layer/layer_mixer_favourites.h"
-#include "editors/program/favourites_organiser_window.h"
-#include "editors/program/layer_mixer_window.h"
+#include "editors/program/layer_mixer/favourites_organiser_window.h"
+#include "editors/program/layer_mixer/layer_mixer_window.h"
 #include "layer_rows_window_fixture.h"
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 #include "support/scripted_menus.h"
-#include "widgets/drawn_button.h"
+#include "widgets/buttons/drawn_button.h"
 
 namespace favourites_organiser_window_test {
 namespace {

@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "editing/core/editing_state.h"
+#include "editing/core/state/editing_state.h"
 #include "editing/layer/layer_dispatch.h"
 #include "editing/layer/layer_value_handlers.h"
-#include "editors/program/key_map_chooser_model.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
-#include "model/program_banks.h"
-#include "model/program_in_edit.h"
-#include "params/tables/layer_parameter_table.h"
-#include "params/tables/program_layouts.h"
-#include "platform/dialogs.h"
+#include "editors/program/common/key_map_chooser_model.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "model/objects/program_banks.h"
+#include "model/objects/program_in_edit.h"
+#include "params/tables/pages/program_layouts.h"
+#include "params/tables/value_tables/layer_parameter_table.h"
+#include "platform/dialogs/dialogs.h"
 #include "support/sent_midi.h"
 
 namespace key_map_chooser_model_test {

@@ -11,15 +11,15 @@
 
 #include "editing/layer/layer_dispatch.h"
 #include "editing/layer/layer_value_handlers.h"
-#include "editors/program/key_map_chooser_window.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
-#include "model/program_banks.h"
-#include "model/program_in_edit.h"
-#include "params/tables/layer_parameter_table.h"
-#include "platform/dialogs.h"
+#include "editors/program/common/key_map_chooser_window.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "model/objects/program_banks.h"
+#include "model/objects/program_in_edit.h"
+#include "params/tables/value_tables/layer_parameter_table.h"
+#include "platform/dialogs/dialogs.h"
 #include "support/window_clicks.h"
-#include "widgets/drawn_button.h"
+#include "widgets/buttons/drawn_button.h"
 #include "widgets/grid/sample_grid.h"
 
 namespace key_map_chooser_window_test {

@@ -8,14 +8,14 @@
 #include <QImage>
 #include <QKeyEvent>
 
-#include "editors/program/key_zones_layout.h"
-#include "editors/program/key_zones_window.h"
-#include "editors/program/layer_summary_panel.h"
-#include "model/edit_state.h"
-#include "params/parameter_control_fixture.h"
-#include "params/tables/layer_parameter_table.h"
+#include "editors/program/common/key_zones_layout.h"
+#include "editors/program/common/key_zones_window.h"
+#include "editors/program/common/layer_summary_panel.h"
+#include "model/objects/edit_state.h"
 #include "params/control/parameter_domains.h"
-#include "widgets/drawn_button.h"
+#include "params/parameter_control_fixture.h"
+#include "params/tables/value_tables/layer_parameter_table.h"
+#include "widgets/buttons/drawn_button.h"
 #include "widgets/keyboard/keyboard_range_editor.h"
 #include "widgets/widget_events.h"
 

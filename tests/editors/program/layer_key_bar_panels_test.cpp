@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "editors/program/layer_page/layer_panels.h"
 #include "editors/program/layer_panel_fixture.h"
-#include "editors/program/layer_panels.h"
 #include "widgets/widget_events.h"
 
 namespace layer_key_bar_panels_test {

@@ -4,7 +4,7 @@
 // layers turned are those of the program, at most 32; off line nothing is sent; the buttons reach
 // the receive, the write and the layer table.
 
-#include "editors/program/layer_maker_model.h"
+#include "editors/program/layer_mixer/layer_maker_model.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +12,15 @@
 #include <vector>
 
 #include "editing/layer/layer_value_handlers.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/layer_object.h"
-#include "model/program_banks.h"
-#include "model/program_in_edit.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/layer_object.h"
+#include "model/objects/program_banks.h"
+#include "model/objects/program_in_edit.h"
 #include "params/parameter_state.h"
-#include "params/tables/layer_parameter_catalogue.h"
-#include "params/tables/layer_parameter_table.h"
-#include "platform/timer.h"
+#include "params/tables/layer/layer_parameter_catalogue.h"
+#include "params/tables/value_tables/layer_parameter_table.h"
+#include "platform/events/timer.h"
 #include "support/fakes/recording_command_windows.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "editing/program/wait_transaction.h"
-#include "editors/program/layer_maker_model.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
+#include "editing/program/commands/wait_transaction.h"
+#include "editors/program/layer_mixer/layer_maker_model.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
 #include "protocol/protocol_fixture.h"
 #include "support/fakes/recording_window_view.h"
 

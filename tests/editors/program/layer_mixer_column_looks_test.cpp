@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editors/program/layer_mixer_column_looks.h"
+#include "editors/program/layer_mixer/layer_mixer_column_looks.h"
 
 namespace layer_mixer_column_looks_test {
 namespace {

@@ -13,17 +13,17 @@
 #include <vector>
 
 #include "editing/layer/layer_value_handlers.h"
-#include "editing/program/program_display.h"
-#include "editing/program/wait_transaction.h"
-#include "editors/program/layer_maker_model.h"
-#include "editors/program/layer_mixer_window.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "params/tables/layer_parameter_table.h"
+#include "editing/program/commands/wait_transaction.h"
+#include "editing/program/display/program_display.h"
+#include "editors/program/layer_mixer/layer_maker_model.h"
+#include "editors/program/layer_mixer/layer_mixer_window.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "params/tables/value_tables/layer_parameter_table.h"
 #include "protocol/protocol_fixture.h"
 #include "support/fakes/recording_window_view.h"
-#include "widgets/control_support_pictures.h"
-#include "widgets/qt_control_picture.h"
+#include "widgets/controls/qt_control_picture.h"
+#include "widgets/skin/control_support_pictures.h"
 
 namespace layer_mixer_receive_test {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "editors/program/layer_page_routing.h"
+#include "editors/program/layer_page/layer_page_routing.h"
 
 namespace {
 

@@ -10,17 +10,17 @@
 #include <cstddef>
 #include <vector>
 
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/program_banks.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/program_banks.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
 #include "params/parameter_state.h"
-#include "params/tables/layer_parameter_table.h"
-#include "params/tables/program_common_table.h"
-#include "params/tables/program_value_arrays.h"
+#include "params/tables/value_tables/layer_parameter_table.h"
+#include "params/tables/value_tables/program_common_table.h"
+#include "params/tables/value_tables/program_value_arrays.h"
 #include "support/parameter_control_globals.h"
-#include "widgets/qt_control_picture.h"
+#include "widgets/controls/qt_control_picture.h"
 
 namespace layer_panel_fixture {
 

@@ -5,7 +5,7 @@
 // numbers a panel does not list are ignored, the functions and DSP panels' own operations, and a
 // screenshot of two panels.
 
-#include "editors/program/layer_panels.h"
+#include "editors/program/layer_page/layer_panels.h"
 
 #include <gtest/gtest.h>
 
@@ -16,20 +16,20 @@
 #include <vector>
 
 #include "editors/program/layer_panel_fixture.h"
-#include "model/change_hub.h"
-#include "model/dsp_modulation_tables.h"
-#include "model/edit_state.h"
-#include "model/program_banks.h"
-#include "model/program_in_edit.h"
+#include "model/core/change_hub.h"
+#include "model/objects/dsp_modulation_tables.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/program_banks.h"
+#include "model/objects/program_in_edit.h"
 #include "params/control/parameter_control.h"
+#include "params/control/parameter_domains.h"
 #include "params/dsp/dsp_function_captions.h"
 #include "params/parameter_state.h"
-#include "params/tables/layer_parameter_table.h"
-#include "params/control/parameter_domains.h"
-#include "params/tables/program_common_table.h"
-#include "params/tables/program_value_arrays.h"
+#include "params/tables/value_tables/layer_parameter_table.h"
+#include "params/tables/value_tables/program_common_table.h"
+#include "params/tables/value_tables/program_value_arrays.h"
 #include "support/parameter_control_globals.h"
-#include "widgets/qt_control_picture.h"
+#include "widgets/controls/qt_control_picture.h"
 #include "widgets/widget_events.h"
 
 namespace {

@@ -9,15 +9,15 @@
 #include <tuple>
 #include <vector>
 
-#include "editing/core/editing_state.h"
-#include "editors/program/layer_summary_layout.h"
-#include "editors/program/layer_summary_panel.h"
-#include "editors/program/program_common_page_targets.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
+#include "editing/core/state/editing_state.h"
+#include "editors/program/common/layer_summary_layout.h"
+#include "editors/program/common/layer_summary_panel.h"
+#include "editors/program/common/program_common_page_targets.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "widgets/controls/skinned_scroll_bar.h"
 #include "widgets/edit/layer_summary_tile.h"
-#include "widgets/note_indicator.h"
-#include "widgets/skinned_scroll_bar.h"
+#include "widgets/panels/note_indicator.h"
 #include "widgets/widget_events.h"
 
 namespace {

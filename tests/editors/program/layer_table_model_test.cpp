@@ -1,6 +1,6 @@
 // The layer table's active-cell codes and what each key does.
 
-#include "editors/program/layer_table_model.h"
+#include "editors/program/layer_mixer/layer_table_model.h"
 
 #include <gtest/gtest.h>
 

@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "editors/program/program_common_page_model.h"
+#include "editors/program/common/program_common_page_model.h"
 #include "midi/ports/midi_send.h"
-#include "midi/protocol/request_refusal.h"
-#include "midi/protocol/request_transaction.h"
-#include "midi/transfer/program_common_addresses.h"
+#include "midi/protocol/exchange/request_refusal.h"
+#include "midi/protocol/exchange/request_transaction.h"
+#include "midi/transfer/addresses/program_common_addresses.h"
 #include "midi/transport.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
 #include "params/parameter_state.h"
-#include "params/tables/program_common_table.h"
-#include "platform/timer.h"
-#include "support/scripted_menus.h"
+#include "params/tables/value_tables/program_common_table.h"
+#include "platform/events/timer.h"
 #include "support/fakes/page_status_line.h"
+#include "support/scripted_menus.h"
 #include "support/sent_midi.h"
 
 namespace {

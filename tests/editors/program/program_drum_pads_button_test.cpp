@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "editors/program/program_common_page_targets.h"
-#include "editors/program/program_common_window.h"
-#include "model/change_hub.h"
-#include "widgets/drawn_button.h"
+#include "editors/program/common/program_common_page_targets.h"
+#include "editors/program/common/program_common_window.h"
+#include "model/core/change_hub.h"
+#include "widgets/buttons/drawn_button.h"
 #include "widgets/widget_events.h"
 
 namespace program_drum_pads_button_test {

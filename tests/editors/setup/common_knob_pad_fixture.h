@@ -13,15 +13,15 @@
 
 #include <QWidget>
 
-#include "editing/setup/setup_page_handlers.h"
-#include "editors/setup/setup_editor_targets.h"
+#include "editing/setup/pages/setup_page_handlers.h"
+#include "editors/setup/frame/setup_editor_targets.h"
 #include "editors/setup/setup_controls_fixture.h"
-#include "model/edit_state.h"
-#include "model/setup_in_edit.h"
+#include "model/objects/edit_state.h"
+#include "model/setup/setup_in_edit.h"
 #include "params/control/parameter_control.h"
-#include "params/tables/setup_control_table.h"
-#include "params/tables/setup_value_array.h"
-#include "params/tables/tables_state.h"
+#include "params/tables/value_tables/setup_control_table.h"
+#include "params/tables/value_tables/setup_value_array.h"
+#include "params/tables/value_tables/tables_state.h"
 #include "support/setup_in_edit_fixture.h"
 #include "widgets/widget_events.h"
 

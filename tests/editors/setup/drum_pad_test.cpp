@@ -3,7 +3,7 @@
 // note, its release and the window's close ending it, the panel's face taking nothing; one
 // screenshot.
 
-#include "editors/setup/drum_pad_window.h"
+#include "editors/setup/frame/drum_pad_window.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,11 @@
 #include <QLabel>
 
 #include "common_knob_pad_fixture.h"
-#include "editors/setup/drum_pad_model.h"
-#include "model/edit_state.h"
+#include "editors/setup/dialogs/drum_pad_model.h"
+#include "model/objects/edit_state.h"
 #include "params/parameter_state.h"
 #include "support/sent_midi.h"
-#include "widgets/drawn_button.h"
+#include "widgets/buttons/drawn_button.h"
 #include "widgets/paramcontrols/parameter_any.h"
 
 namespace drum_pad_test {

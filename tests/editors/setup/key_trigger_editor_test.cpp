@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "editing/core/instrument_sends.h"
-#include "editing/setup/setup_zone_editing.h"
-#include "editing/setup/zone_key_triggers.h"
-#include "editors/setup/key_trigger_editor_model.h"
-#include "model/edit_state.h"
-#include "params/tables/setup_key_trigger_values.h"
-#include "params/tables/setup_value_array.h"
+#include "editing/core/instrument/instrument_sends.h"
+#include "editing/setup/zone/setup_zone_editing.h"
+#include "editing/setup/zone/zone_key_triggers.h"
+#include "editors/setup/learn/key_trigger_editor_model.h"
+#include "model/objects/edit_state.h"
+#include "params/tables/value_tables/setup_key_trigger_values.h"
+#include "params/tables/value_tables/setup_value_array.h"
 #include "params/text/control_source_lists.h"
-#include "platform/byte_buffer.h"
+#include "platform/data/byte_buffer.h"
 #include "support/scripted_menus.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"

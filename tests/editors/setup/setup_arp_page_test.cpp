@@ -11,15 +11,15 @@
 #include <map>
 
 #include "common_knob_pad_fixture.h"
-#include "editors/setup/key_range_learn_window.h"
-#include "editors/setup/setup_arp_page.h"
-#include "editors/setup/setup_arp_page_model.h"
+#include "editors/setup/learn/key_range_learn_window.h"
+#include "editors/setup/pages/setup_arp_page_model.h"
+#include "editors/setup/pages/setup_program_switches_page.h"
+#include "editors/setup/pages/setup_switches_page.h"
 #include "editors/setup/setup_editor_window.h"
-#include "editors/setup/setup_program_switches_page.h"
-#include "editors/setup/setup_switches_page.h"
-#include "editors/setup/setup_zone_page.h"
+#include "editors/setup/zone/setup_arp_page.h"
+#include "editors/setup/zone/setup_zone_page.h"
 #include "params/parameter_state.h"
-#include "widgets/drawn_button.h"
+#include "widgets/buttons/drawn_button.h"
 #include "widgets/keyboard/key_range_bar.h"
 
 namespace setup_arp_page_test {

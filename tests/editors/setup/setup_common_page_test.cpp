@@ -3,18 +3,18 @@
 // hidden by their rules (on a refresh and on an edit), a wheel turn reaching the setup page
 // handler off line; one screenshot.
 
-#include "editors/setup/setup_common_page.h"
+#include "editors/setup/pages/setup_common_page.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
-#include "editors/setup/setup_common_page_model.h"
-#include "editors/setup/setup_editor_window.h"
-#include "widgets/drawn_button.h"
 #include "common_knob_pad_fixture.h"
-#include "model/setup_parameter_description.h"
+#include "editors/setup/pages/setup_common_page_model.h"
+#include "editors/setup/setup_editor_window.h"
+#include "model/setup/setup_parameter_description.h"
 #include "support/sent_midi.h"
+#include "widgets/buttons/drawn_button.h"
 
 namespace setup_common_page_test {
 

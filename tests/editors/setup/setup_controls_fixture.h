@@ -6,14 +6,14 @@
 #include <QDir>
 #include <QString>
 
-#include "editing/setup/setup_display.h"
-#include "editing/setup/setup_page_handlers.h"
-#include "model/edit_state.h"
+#include "editing/setup/base/setup_display.h"
+#include "editing/setup/pages/setup_page_handlers.h"
+#include "model/objects/edit_state.h"
 #include "params/control/parameter_domains.h"
 #include "params/labels/label_dispatchers.h"
-#include "params/tables/program_value_arrays.h"
-#include "params/tables/setup_control_table.h"
-#include "widgets/qt_control_picture.h"
+#include "params/tables/value_tables/program_value_arrays.h"
+#include "params/tables/value_tables/setup_control_table.h"
+#include "widgets/controls/qt_control_picture.h"
 
 namespace setup_controls_fixture {
 

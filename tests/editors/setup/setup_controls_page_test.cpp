@@ -3,15 +3,15 @@
 // page handler for the zone shown and redrawn at once, unlisted numbers left alone, the setup
 // window's page 1; one screenshot.
 
-#include "editors/setup/setup_controls_page.h"
+#include "editors/setup/pages/setup_controls_page.h"
 
 #include <gtest/gtest.h>
 
 #include "common_knob_pad_fixture.h"
-#include "editors/setup/setup_controls_page_model.h"
+#include "editors/setup/pages/setup_controls_page_model.h"
+#include "editors/setup/pages/setup_sliders_page.h"
 #include "editors/setup/setup_editor_window.h"
-#include "editors/setup/setup_sliders_page.h"
-#include "model/change_hub.h"
+#include "model/core/change_hub.h"
 #include "support/sent_midi.h"
 
 namespace setup_controls_page_test {

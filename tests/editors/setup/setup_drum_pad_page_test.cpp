@@ -3,14 +3,14 @@
 // choosers, a zone change and a type edit re-laying a pad, a switch pad's destination type change,
 // the wheel at its own position, its places and its place in the setup window; one screenshot.
 
-#include "editors/setup/setup_drum_pad_page.h"
+#include "editors/setup/pages/setup_drum_pad_page.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "common_knob_pad_fixture.h"
-#include "editors/setup/drum_pad_layouts.h"
+#include "editors/setup/pages/drum_pad_layouts.h"
 #include "editors/setup/setup_editor_window.h"
 #include "params/labels/setup_labels.h"
 #include "widgets/widget_events.h"

@@ -6,20 +6,20 @@
 
 #include <QApplication>
 
-#include "editing/setup/setup_display.h"
+#include "editing/setup/base/setup_display.h"
 #include "editors/setup/effects/setup_aux_window.h"
 #include "editors/setup/effects/setup_eq_window.h"
 #include "editors/setup/setup_editor_window.h"
-#include "editors/setup/setup_zone_page.h"
+#include "editors/setup/zone/setup_zone_page.h"
 #include "midi/ports/midi_send.h"
-#include "midi/protocol/request_transaction.h"
+#include "midi/protocol/exchange/request_transaction.h"
 #include "protocol/protocol_fixture.h"
 #include "support/setup_in_edit_fixture.h"
-#include "widgets/answer_status_label.h"
-#include "widgets/bevelled_value_control.h"
-#include "widgets/drawn_button.h"
+#include "widgets/buttons/drawn_button.h"
+#include "widgets/controls/bevelled_value_control.h"
 #include "widgets/keyboard/key_range_bar.h"
 #include "widgets/widget_events.h"
+#include "widgets/windows/answer_status_label.h"
 
 namespace setup_editor_answer_test {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "editors/setup/setup_editor_targets.h"
+#include "editors/setup/frame/setup_editor_targets.h"
 #include "model/views/transaction_views.h"
 #include "support/fakes/transaction_display.h"
 

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "editing/core/editing_state.h"
-#include "editing/core/received_notes.h"
-#include "editing/setup/setup_display.h"
+#include "editing/core/state/editing_state.h"
+#include "editing/core/state/received_notes.h"
+#include "editing/setup/base/setup_display.h"
 #include "editors/setup/setup_editor_fakes.h"
-#include "midi/protocol/dump_requests.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/setup_in_edit.h"
+#include "midi/protocol/exchange/dump_requests.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/setup/setup_in_edit.h"
 #include "support/fakes/recording_command_windows.h"
 #include "support/scripted_menus.h"
 #include "support/sent_midi.h"

@@ -10,19 +10,19 @@
 #include <QApplication>
 #include <QDir>
 
-#include "editing/setup/setup_display.h"
-#include "editing/setup/zone_channel.h"
-#include "editors/setup/setup_placeholder_page.h"
-#include "editors/setup/setup_riff_page.h"
-#include "midi/protocol/acknowledge_continuation.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/setup_in_edit.h"
+#include "editing/setup/base/setup_display.h"
+#include "editing/setup/zone/zone_channel.h"
+#include "editors/setup/frame/setup_placeholder_page.h"
+#include "editors/setup/zone/setup_riff_page.h"
+#include "midi/protocol/exchange/acknowledge_continuation.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/setup/setup_in_edit.h"
 #include "support/scripted_menus.h"
 #include "support/setup_in_edit_fixture.h"
-#include "widgets/bevelled_value_control.h"
-#include "widgets/drawn_button.h"
-#include "widgets/lcd_display.h"
+#include "widgets/buttons/drawn_button.h"
+#include "widgets/controls/bevelled_value_control.h"
+#include "widgets/panels/lcd_display.h"
 #include "widgets/widget_events.h"
 
 namespace setup_editor_window_test {

@@ -3,16 +3,16 @@
 // control shows its new value at once for the zone shown, a zone change and a hidden control; one
 // screenshot.
 
-#include "editors/setup/setup_knob_page.h"
+#include "editors/setup/pages/setup_knob_page.h"
 
 #include <gtest/gtest.h>
 
 #include "common_knob_pad_fixture.h"
+#include "editors/setup/pages/setup_knob_page_model.h"
 #include "editors/setup/setup_editor_window.h"
-#include "editors/setup/setup_knob_page_model.h"
-#include "model/change_hub.h"
+#include "model/core/change_hub.h"
 #include "support/sent_midi.h"
-#include "widgets/drawn_button.h"
+#include "widgets/buttons/drawn_button.h"
 
 namespace setup_knob_page_test {
 

@@ -3,7 +3,7 @@
 // position, moving off every control, the zone the controls are drawn and edited for, the two
 // single-redraw rules and the places of RestoreMe and HideMe.
 
-#include "editors/setup/setup_page_frame.h"
+#include "editors/setup/frame/setup_page_frame.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include "editors/setup/effects/setup_effect_panels_fixture.h"
 #include "params/control/parameter_control.h"
 #include "params/parameter_state.h"
-#include "params/tables/setup_zone_table.h"
-#include "params/tables/tables_state.h"
+#include "params/tables/value_tables/setup_zone_table.h"
+#include "params/tables/value_tables/tables_state.h"
 
 namespace setup_page_frame_test {
 

@@ -3,7 +3,7 @@
 // with no page empties the page area; a zone change updates only the shown page; a new host starts
 // with every page absent.
 
-#include "editors/setup/setup_page_host.h"
+#include "editors/setup/frame/setup_page_host.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "editors/setup/setup_editor_fakes.h"
-#include "midi/protocol/dump_requests.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "platform/byte_buffer.h"
+#include "midi/protocol/exchange/dump_requests.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "platform/data/byte_buffer.h"
 #include "support/sent_midi.h"
 
 namespace setup_page_host_test {

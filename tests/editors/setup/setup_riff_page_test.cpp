@@ -3,14 +3,14 @@
 // fields reaching the setup values, the frame drawn and removed with "Active", the stop bar's range,
 // and its place in the setup window; one screenshot.
 
-#include "editors/setup/setup_riff_page.h"
+#include "editors/setup/zone/setup_riff_page.h"
 
 #include <gtest/gtest.h>
 
 #include <QLabel>
 
 #include "common_knob_pad_fixture.h"
-#include "editors/setup/key_range_learn_window.h"
+#include "editors/setup/learn/key_range_learn_window.h"
 #include "editors/setup/setup_editor_window.h"
 #include "params/parameter_state.h"
 #include "support/sent_midi.h"

@@ -4,15 +4,15 @@
 // handler for the zone shown, the controls placed again after the knob page moved them, the setup
 // window's page 2; one screenshot.
 
-#include "editors/setup/setup_sliders_page.h"
+#include "editors/setup/pages/setup_sliders_page.h"
 
 #include <gtest/gtest.h>
 
 #include "common_knob_pad_fixture.h"
+#include "editors/setup/pages/setup_knob_page.h"
+#include "editors/setup/pages/setup_sliders_page_model.h"
 #include "editors/setup/setup_editor_window.h"
-#include "editors/setup/setup_knob_page.h"
-#include "editors/setup/setup_sliders_page_model.h"
-#include "model/change_hub.h"
+#include "model/core/change_hub.h"
 #include "support/sent_midi.h"
 
 namespace setup_sliders_page_test {

@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "common_knob_pad_fixture.h"
-#include "editors/setup/setup_program_switches_page.h"
-#include "editors/setup/setup_switches_page.h"
-#include "editors/setup/setup_switches_page_model.h"
+#include "editors/setup/pages/setup_program_switches_page.h"
+#include "editors/setup/pages/setup_switches_page.h"
+#include "editors/setup/pages/setup_switches_page_model.h"
 #include "support/sent_midi.h"
-#include "widgets/drawn_button.h"
+#include "widgets/buttons/drawn_button.h"
 
 namespace setup_switches_pages_test {
 

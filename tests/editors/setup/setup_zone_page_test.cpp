@@ -6,35 +6,35 @@
 // line, its click and its hover; the learn buttons and "Edit" open their windows on what the page
 // shows; one screenshot.
 
-#include "editors/setup/setup_zone_page.h"
+#include "editors/setup/zone/setup_zone_page.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
-#include "editing/core/navigation_views.h"
-#include "editing/setup/zone_key_triggers.h"
+#include "editing/core/views/navigation_views.h"
+#include "editing/setup/zone/zone_key_triggers.h"
 #include "editors/setup/effects/setup_effect_panels_fixture.h"
-#include "editors/setup/key_range_learn_window.h"
-#include "editors/setup/key_trigger_editor_window.h"
+#include "editors/setup/frame/setup_placeholder_page.h"
+#include "editors/setup/learn/key_range_learn_window.h"
+#include "editors/setup/learn/key_trigger_editor_window.h"
+#include "editors/setup/learn/velocity_learn_window.h"
 #include "editors/setup/setup_editor_window.h"
-#include "editors/setup/setup_placeholder_page.h"
-#include "editors/setup/velocity_learn_window.h"
 #include "params/control/parameter_domains.h"
 #include "params/labels/bank_number_text.h"
 #include "params/parameter_state.h"
-#include "params/tables/setup_key_trigger_values.h"
-#include "params/tables/tables_state.h"
+#include "params/tables/value_tables/setup_key_trigger_values.h"
+#include "params/tables/value_tables/tables_state.h"
 #include "support/scripted_menus.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
-#include "widgets/drawn_button.h"
+#include "widgets/buttons/drawn_button.h"
 #include "widgets/keyboard/key_range_bar.h"
 #include "widgets/keyboard/velocity_range_bar.h"
-#include "widgets/lcd_display.h"
-#include "widgets/note_indicator.h"
+#include "widgets/panels/lcd_display.h"
+#include "widgets/panels/note_indicator.h"
 #include "widgets/paramcontrols/parameter_stp_control.h"
-#include "widgets/skin.h"
+#include "widgets/skin/skin.h"
 
 namespace setup_zone_page_test {
 

@@ -7,12 +7,12 @@
 
 #include <memory>
 
-#include "editors/setup/zone_summary_strip.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
-#include "model/program_categories.h"
+#include "editors/setup/zone/zone_summary_strip.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "model/program/program_categories.h"
 #include "params/labels/bank_number_text.h"
-#include "platform/byte_buffer.h"
+#include "platform/data/byte_buffer.h"
 #include "widgets/widget_events.h"
 
 namespace zone_summary_strip_test {

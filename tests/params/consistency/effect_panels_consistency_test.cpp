@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "model/edit_state.h"
-#include "model/layer_block_map.h"
+#include "model/objects/edit_state.h"
+#include "model/parameters/layer_block_map.h"
 #include "params/effects/effect_base_application.h"
 #include "params/effects/effect_model_tables.h"
 #include "params/parameter_state.h"

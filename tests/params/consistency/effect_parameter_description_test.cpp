@@ -2,7 +2,7 @@
 // modulation controls, the address table and the two encoders of a chain block (the chain in edit
 // and the stored chain) show each row's facts, and the tables' sources hold no copy of a fact.
 
-#include "model/effect_parameter_description.h"
+#include "model/parameters/effect_parameter_description.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +17,13 @@
 
 #include "codec/midi_codec.h"
 #include "codec/object_kinds.h"
-#include "model/effect_chain_addresses.h"
-#include "model/effect_chain_model.h"
-#include "model/object_name_field.h"
-#include "model/stored_effect_chain.h"
+#include "model/core/object_name_field.h"
+#include "model/objects/effect_chain_model.h"
+#include "model/objects/stored_effect_chain.h"
+#include "model/parameters/effect_chain_addresses.h"
+#include "params/consistency/source_file.h"
 #include "params/control/control_looks.h"
 #include "params/effects/effect_model_tables.h"
-#include "params/consistency/source_file.h"
 
 namespace {
 
@@ -159,9 +159,9 @@ TEST(EffectParameterDescriptionSources, HoldNoSecondCopyOfAFact) {
     // block's layout or of the box parameters by number; the first three no byte of a chain
     // parameter either (the others hold the name's length and widths of record fields).
     const std::vector<std::pair<std::string, bool>> readers = {
-        {"model/effect_chain_addresses.cpp", true},       {"params/effects/effect_base_application.cpp", true},
-        {"model/stored_effect_chain_values.cpp", true},   {"model/stored_effect_chain_boxes.cpp", false},
-        {"model/effect_chain_model.cpp", false},          {"params/effects/stored_chain_modulation.cpp", false},
+        {"model/parameters/effect_chain_addresses.cpp", true},       {"params/effects/effect_base_application.cpp", true},
+        {"model/effects/stored_effect_chain_values.cpp", true},   {"model/effects/stored_effect_chain_boxes.cpp", false},
+        {"model/objects/effect_chain_model.cpp", false},          {"params/effects/stored_chain_modulation.cpp", false},
         {"params/effects/fx_modulation_labels.h", false},
     };
     for (const auto& [path, bytes] : readers) {

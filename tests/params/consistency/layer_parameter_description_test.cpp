@@ -1,7 +1,7 @@
 // Every layer parameter through every table built from its description: each table shows the
 // description row's facts, or a named override, and the tables' sources hold no copy of a fact.
 
-#include "model/layer_parameter_description.h"
+#include "model/parameters/layer_parameter_description.h"
 
 #include <gtest/gtest.h>
 
@@ -12,18 +12,18 @@
 #include <string>
 #include <vector>
 
-#include "midi/transfer/layer_addresses.h"
+#include "midi/transfer/spool/layer_addresses.h"
 #include "midi/transport.h"
-#include "model/edit_state.h"
-#include "model/layer_block_map.h"
-#include "model/layer_map.h"
-#include "params/program_tables_fixture.h"
-#include "params/tables/described_layer_rows.h"
-#include "params/tables/grouped_control_looks.h"
-#include "params/tables/layer_parameter_catalogue.h"
-#include "params/tables/layer_parameter_chooser.h"
-#include "params/tables/program_layouts.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/layer_map.h"
+#include "model/parameters/layer_block_map.h"
 #include "params/consistency/source_file.h"
+#include "params/program_tables_fixture.h"
+#include "params/tables/descriptions/described_layer_rows.h"
+#include "params/tables/descriptions/grouped_control_looks.h"
+#include "params/tables/layer/layer_parameter_catalogue.h"
+#include "params/tables/layer/layer_parameter_chooser.h"
+#include "params/tables/pages/program_layouts.h"
 
 namespace {
 
@@ -143,10 +143,10 @@ TEST_F(LayerParameterDescription, TheControlRowsShowEachRowOrANamedOverride) {
 using consistency::source;
 
 const std::vector<std::string> kLayerRowSources = {
-    "params/tables/layer_common_rows.cpp",     "params/tables/layer_output_rows.cpp",
-    "params/tables/layer_algorithm_rows.cpp",  "params/tables/layer_envelope_rows.cpp",
-    "params/tables/envelope_control_rows.cpp", "params/tables/asr_lfo_rows.cpp",
-    "params/tables/dsp_control_rows.cpp",
+    "params/tables/layer/layer_common_rows.cpp",     "params/tables/layer/layer_output_rows.cpp",
+    "params/tables/layer/layer_algorithm_rows.cpp",  "params/tables/layer/layer_envelope_rows.cpp",
+    "params/tables/layer/envelope_control_rows.cpp", "params/tables/layer/asr_lfo_rows.cpp",
+    "params/tables/layer/dsp_control_rows.cpp",
 };
 
 // The constant a control row writes for a look.
@@ -225,13 +225,13 @@ TEST(LayerParameterDescriptionFlags, StepOverUnnamedValuesOnTheListsWithGaps) {
 
 TEST(LayerParameterDescriptionSources, HoldNoSecondCopyOfAFact) {
     for (const std::string& path : kLayerRowSources) expectNoCopiedRowFacts(path, source(path));
-    const std::string organ = source("params/tables/organ_layout_rows.cpp");
+    const std::string organ = source("params/tables/pages/organ_layout_rows.cpp");
     const auto layerRows = organ.find("kLayerRows");
     ASSERT_NE(layerRows, std::string::npos);
     expectNoCopiedRowFacts("organ layout", organ.substr(layerRows, organ.find("}));", layerRows) - layerRows));
 
     // The block layout writes only the rows of the layer's own members (number -1).
-    const std::string blockMap = source("model/layer_block_map.cpp");
+    const std::string blockMap = source("model/parameters/layer_block_map.cpp");
     static const std::regex blockRow(R"(\{(\d+), (-?\d+), (\d), (\d), (-?\d+),)");
     int members = 0;
     for (auto it = std::sregex_iterator(blockMap.begin(), blockMap.end(), blockRow); it != std::sregex_iterator(); ++it) {
@@ -242,7 +242,7 @@ TEST(LayerParameterDescriptionSources, HoldNoSecondCopyOfAFact) {
 
     // The catalogue and the chooser write no name, and no number of a parameter.
     static const std::regex literal(R"("([^"]*)\"|\b(\d+)\b)");
-    for (const std::string path : {"params/tables/layer_parameter_catalogue.cpp", "params/tables/layer_parameter_chooser.cpp"}) {
+    for (const std::string path : {"params/tables/layer/layer_parameter_catalogue.cpp", "params/tables/layer/layer_parameter_chooser.cpp"}) {
         const std::string text = source(path);
         for (auto it = std::sregex_iterator(text.begin(), text.end(), literal); it != std::sregex_iterator(); ++it) {
             const std::smatch& m = *it;
@@ -260,12 +260,12 @@ TEST(LayerParameterDescriptionSources, HoldNoSecondCopyOfAFact) {
     // from the rows: no table by runs of numbers, and the layer maker's level knob writes no range
     // of its own.
     static const std::regex lookRun(R"(\{\d+, \d+, (\{|Rule::))");
-    for (const std::string path : {"params/tables/grouped_control_looks.cpp", "editing/layer/layer_row_rules.cpp",
-                                   "editors/program/layer_mixer_column_looks.cpp", "params/tables/grouped_mix_rules.cpp"}) {
+    for (const std::string path : {"params/tables/descriptions/grouped_control_looks.cpp", "editing/layer/layer_row_rules.cpp",
+                                   "editors/program/layer_mixer/layer_mixer_column_looks.cpp", "params/tables/layer/grouped_mix_rules.cpp"}) {
         const std::string text = source(path);
         EXPECT_FALSE(std::regex_search(text, lookRun)) << path << ": a look table of its own";
     }
-    EXPECT_EQ(source("editors/program/layer_maker_model.cpp").find("-96, 24"), std::string::npos);
+    EXPECT_EQ(source("editors/program/layer_mixer/layer_maker_model.cpp").find("-96, 24"), std::string::npos);
 
     // The value texts name their kinds, not the parameters that show them.
     const std::string labels = source("params/labels/layer_value_labels.cpp");
@@ -276,7 +276,7 @@ TEST(LayerParameterDescriptionSources, HoldNoSecondCopyOfAFact) {
 
     // The address table and the layer map name no layer parameter by number.
     static const std::regex numbered(R"((?:one|consecutive)\((\d+),|\{(\d+), (?:\d+, ){0,6}\d+\})");
-    for (const std::string path : {"midi/transfer/layer_addresses.cpp", "model/layer_map.cpp"}) {
+    for (const std::string path : {"midi/transfer/spool/layer_addresses.cpp", "model/objects/layer_map.cpp"}) {
         const std::string text = source(path);
         for (auto it = std::sregex_iterator(text.begin(), text.end(), numbered); it != std::sregex_iterator(); ++it) {
             const std::string n = (*it)[1].matched ? (*it)[1].str() : (*it)[2].str();

@@ -13,13 +13,13 @@
 #include <tuple>
 #include <vector>
 
-#include "midi/transfer/layer_addresses.h"
-#include "midi/transfer/layer_sending.h"
+#include "midi/transfer/sections/layer_sending.h"
+#include "midi/transfer/spool/layer_addresses.h"
 #include "midi/transport.h"
-#include "model/dsp_modulation_tables.h"
-#include "model/layer_block_map.h"
-#include "model/layer_map.h"
-#include "model/layer_object.h"
+#include "model/objects/dsp_modulation_tables.h"
+#include "model/objects/layer_map.h"
+#include "model/objects/layer_object.h"
+#include "model/parameters/layer_block_map.h"
 #include "params/program_tables_fixture.h"
 
 namespace {

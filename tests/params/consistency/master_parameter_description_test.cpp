@@ -2,7 +2,7 @@
 // show the row's caption, range, value text, page and look, and the address table sends it under
 // the row's address; the tables' sources hold no copy of a fact.
 
-#include "model/master_parameter_description.h"
+#include "model/setup_fields/master_parameter_description.h"
 
 #include <gtest/gtest.h>
 
@@ -13,14 +13,14 @@
 #include <tuple>
 #include <vector>
 
-#include "midi/transfer/master_addresses.h"
+#include "midi/transfer/addresses/master_addresses.h"
 #include "midi/transport.h"
-#include "model/edit_state.h"
-#include "params/tables/described_effect_rows.h"
-#include "params/tables/master_parameter_table.h"
+#include "model/objects/edit_state.h"
+#include "params/consistency/source_file.h"
+#include "params/tables/descriptions/described_effect_rows.h"
+#include "params/tables/value_tables/master_parameter_table.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
-#include "params/consistency/source_file.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ using consistency::source;
 // no number of one.
 TEST(MasterParameterDescriptionSources, HoldNoSecondCopyOfAFact) {
     static const std::regex quoted(R"("([^"]*)\")");
-    for (const std::string path : {"params/tables/master_page_rows.cpp", "midi/transfer/master_addresses.cpp"}) {
+    for (const std::string path : {"params/tables/pages/master_page_rows.cpp", "midi/transfer/addresses/master_addresses.cpp"}) {
         const std::string text = source(path);
         ASSERT_FALSE(text.empty()) << path;
         for (auto it = std::sregex_iterator(text.begin(), text.end(), quoted); it != std::sregex_iterator(); ++it) {
@@ -81,13 +81,13 @@ TEST(MasterParameterDescriptionSources, HoldNoSecondCopyOfAFact) {
             }
         }
     }
-    const std::string addresses = source("midi/transfer/master_addresses.cpp");
+    const std::string addresses = source("midi/transfer/addresses/master_addresses.cpp");
     static const std::regex pair(R"(\{(\d+), \d+\})");
     for (auto it = std::sregex_iterator(addresses.begin(), addresses.end(), pair); it != std::sregex_iterator(); ++it) {
         EXPECT_EQ(mp::find(std::stoi((*it)[1])), nullptr) << "address table: " << (*it)[0];
     }
     // The page rows name their parameters and places, and take range, value text and look from the rows.
-    const std::string pages = source("params/tables/master_page_rows.cpp");
+    const std::string pages = source("params/tables/pages/master_page_rows.cpp");
     static const std::regex placeRow(R"(\{(\d+), [01], \d+, \d+, \d+, (?:true|false),)");
     int places = 0;
     for (auto it = std::sregex_iterator(pages.begin(), pages.end(), placeRow); it != std::sregex_iterator(); ++it) {

@@ -1,7 +1,7 @@
 // Every organ parameter through every table built from its description: each table shows the
 // description row's facts, and the tables' sources hold no copy of a fact.
 
-#include "model/organ_parameter_description.h"
+#include "model/parameters/organ_parameter_description.h"
 
 #include <gtest/gtest.h>
 
@@ -12,17 +12,17 @@
 #include <string>
 #include <vector>
 
-#include "midi/transfer/organ_addresses.h"
+#include "midi/transfer/spool/organ_addresses.h"
 #include "midi/transport.h"
-#include "model/program_common_block.h"
+#include "model/objects/program_common_block.h"
+#include "params/consistency/source_file.h"
 #include "params/parameter_state.h"
 #include "params/program_tables_fixture.h"
-#include "params/tables/described_organ_rows.h"
-#include "params/tables/organ_mode_table.h"
-#include "params/tables/organ_virtual_entries.h"
-#include "params/tables/received_program_sections.h"
+#include "params/tables/descriptions/described_organ_rows.h"
+#include "params/tables/descriptions/organ_virtual_entries.h"
+#include "params/tables/pages/received_program_sections.h"
+#include "params/tables/value_tables/organ_mode_table.h"
 #include "support/byte_literals.h"
-#include "params/consistency/source_file.h"
 
 namespace {
 
@@ -112,7 +112,7 @@ std::vector<std::string> found(const std::string& text, const std::string& patte
 
 // The places hold only geometry: no caption, kind, panel code or value-text code beside it.
 TEST(OrganParameterDescriptionSources, HoldNoSecondCopyOfAFact) {
-    const std::string places = source("params/tables/organ_mode_rows.cpp");
+    const std::string places = source("params/tables/pages/organ_mode_rows.cpp");
     const std::vector<std::string> rows = found(places, R"(\{\d+(, [^,{}]+)*\},)");
     EXPECT_FALSE(rows.empty());
     for (const std::string& row : rows) {
@@ -122,7 +122,7 @@ TEST(OrganParameterDescriptionSources, HoldNoSecondCopyOfAFact) {
     }
 
     // The organ layout captions the upper manual's key map and transposition by the named captions.
-    const std::string layout = source("params/tables/organ_layout_rows.cpp");
+    const std::string layout = source("params/tables/pages/organ_layout_rows.cpp");
     for (const char* caption : {op::kUpperKeymapCaption, op::kUpperXPoseCaption})
         EXPECT_EQ(layout.find('"' + std::string(caption) + '"'), std::string::npos) << caption;
 
@@ -132,15 +132,15 @@ TEST(OrganParameterDescriptionSources, HoldNoSecondCopyOfAFact) {
         const char* pattern;
     };
     const Scan scans[] = {
-        {"midi/transfer/organ_addresses.cpp", R"(\{\d+, \d+, \d+, \d+\})"},
-        {"params/tables/organ_virtual_entries.cpp", R"(\{\d+, \d+\})"},
-        {"params/tables/received_program_sections.cpp", R"(\{(?:Rule::\w+, )?\{\d+, \d+\}\})"},
+        {"midi/transfer/spool/organ_addresses.cpp", R"(\{\d+, \d+, \d+, \d+\})"},
+        {"params/tables/descriptions/organ_virtual_entries.cpp", R"(\{\d+, \d+\})"},
+        {"params/tables/pages/received_program_sections.cpp", R"(\{(?:Rule::\w+, )?\{\d+, \d+\}\})"},
         {"params/labels/organ_mode_labels.cpp", R"(\b(?:18|25)\b)"},
         {"params/labels/descriptor_picker_lists.cpp", R"(\b(?:k\w+|Param) ?=?= (?:18|25)\b)"},
         {"params/control/parameter_control_values.cpp", R"(Param == \d+)"},
         {"params/control/parameter_control_drawing.cpp", R"(case 7\d:|case 80:|xIndex >= 72)"},
-        {"model/program_common_block.cpp", R"(\bn == \d+)"},
-        {"params/tables/program_value_arrays.cpp", R"(DrawbarTop = \d+)"},
+        {"model/objects/program_common_block.cpp", R"(\bn == \d+)"},
+        {"params/tables/value_tables/program_value_arrays.cpp", R"(DrawbarTop = \d+)"},
     };
     for (const Scan& scan : scans) {
         for (const std::string& match : found(source(scan.path), scan.pattern))

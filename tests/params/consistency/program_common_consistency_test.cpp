@@ -9,16 +9,16 @@
 #include <map>
 #include <set>
 
-#include "midi/protocol/nrpn_encoder.h"
-#include "midi/transfer/organ_addresses.h"
+#include "midi/protocol/exchange/nrpn_encoder.h"
+#include "midi/transfer/spool/organ_addresses.h"
 #include "midi/transport.h"
-#include "model/layer_block_map.h"
-#include "model/program_common_block.h"
-#include "model/program_common_description.h"
-#include "model/program_in_edit.h"
-#include "model/program_sections.h"
+#include "model/objects/program_common_block.h"
+#include "model/objects/program_in_edit.h"
+#include "model/parameters/layer_block_map.h"
+#include "model/parameters/program_common_description.h"
+#include "model/parameters/program_sections.h"
 #include "params/labels/layer_value_labels.h"
-#include "params/tables/program_common_table.h"
+#include "params/tables/value_tables/program_common_table.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // expansion and collection, the stored program's access by number, the address table and the
 // sender, the program common page's control rows; and the tables' sources hold no copy of a fact.
 
-#include "model/program_common_description.h"
+#include "model/parameters/program_common_description.h"
 
 #include <gtest/gtest.h>
 
@@ -15,19 +15,19 @@
 #include <string>
 #include <vector>
 
-#include "midi/transfer/program_common_addresses.h"
+#include "midi/transfer/addresses/program_common_addresses.h"
 #include "midi/transport.h"
-#include "model/edit_state.h"
-#include "model/program_banks.h"
-#include "model/program_in_edit.h"
-#include "model/program_sections.h"
-#include "model/stored_program.h"
-#include "params/tables/described_common_rows.h"
-#include "params/tables/program_common_table.h"
-#include "params/tables/program_layouts.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/program_banks.h"
+#include "model/objects/program_in_edit.h"
+#include "model/objects/stored_program.h"
+#include "model/parameters/program_sections.h"
+#include "params/consistency/source_file.h"
+#include "params/tables/descriptions/described_common_rows.h"
+#include "params/tables/pages/program_layouts.h"
+#include "params/tables/value_tables/program_common_table.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
-#include "params/consistency/source_file.h"
 
 namespace {
 
@@ -253,10 +253,10 @@ std::vector<std::string> numbered(const std::string& path, const std::regex& pat
 
 TEST(ProgramCommonDescriptionSources, HoldNoSecondCopyOfAFact) {
     // The control rows write no caption, range or kind of their own but the named captions.
-    const std::string organ = source("params/tables/organ_layout_rows.cpp");
+    const std::string organ = source("params/tables/pages/organ_layout_rows.cpp");
     const auto organCommon = organ.find("kCommonRows");
     ASSERT_NE(organCommon, std::string::npos);
-    for (const std::string& rows : {source("params/tables/program_common_rows.cpp"),
+    for (const std::string& rows : {source("params/tables/pages/program_common_rows.cpp"),
                                    organ.substr(organCommon, organ.find("}));", organCommon) - organCommon)}) {
         static const std::regex row(R"(\{(\d+), ([^,]+), ([^,]+), ([^,]+), ([^,]+), )");
         int written = 0;
@@ -271,8 +271,8 @@ TEST(ProgramCommonDescriptionSources, HoldNoSecondCopyOfAFact) {
     // by number: no table row, no case.
     static const std::regex tableRow(R"(\{(\d+), -?\d+)");
     static const std::regex caseLine(R"(case (\d+):)");
-    for (const std::string path : {"model/program_common_block.cpp", "model/stored_program_parameters.cpp",
-                                   "midi/transfer/program_common_addresses.cpp", "params/labels/layer_value_labels.cpp"}) {
+    for (const std::string path : {"model/objects/program_common_block.cpp", "model/program/stored_program_parameters.cpp",
+                                   "midi/transfer/addresses/program_common_addresses.cpp", "params/labels/layer_value_labels.cpp"}) {
         EXPECT_EQ(numbered(path, caseLine), std::vector<std::string>{}) << path;
         if (path != "params/labels/layer_value_labels.cpp") {
             EXPECT_EQ(numbered(path, tableRow), std::vector<std::string>{}) << path;
@@ -287,8 +287,8 @@ TEST(ProgramCommonDescriptionSources, HoldNoSecondCopyOfAFact) {
 TEST(ProgramCommonDescriptionSources, TheEditAndReceivedPathsNameNoParameterByNumber) {
     static const std::regex numberList(R"(std::array<int, \d+> \w+\{(\d+))");
     static const std::regex comparison(R"((?:parameter|number|n) [=!<>]=? (\d+))");
-    for (const std::string path : {"editing/program/program_common_change.cpp", "editing/program/program_common_dispatch.cpp",
-                                   "params/tables/received_program_sections.cpp"}) {
+    for (const std::string path : {"editing/program/display/program_common_change.cpp", "editing/program/display/program_common_dispatch.cpp",
+                                   "params/tables/pages/received_program_sections.cpp"}) {
         EXPECT_EQ(numbered(path, numberList), std::vector<std::string>{}) << path;
         EXPECT_EQ(numbered(path, comparison), std::vector<std::string>{}) << path;
     }

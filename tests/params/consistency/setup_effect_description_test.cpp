@@ -3,7 +3,7 @@
 // field at the row's position is the one the setup value table decodes it from, and the tables'
 // sources hold no copy of a fact.
 
-#include "model/setup_effect_description.h"
+#include "model/setup_fields/setup_effect_description.h"
 
 #include <gtest/gtest.h>
 
@@ -14,15 +14,15 @@
 #include <tuple>
 #include <vector>
 
-#include "model/setup_in_edit.h"
-#include "model/setup_parameter_fields.h"
-#include "params/setup_table_fixture.h"
-#include "params/tables/described_effect_rows.h"
-#include "params/tables/master_effect_table.h"
-#include "params/tables/master_parameter_table.h"
-#include "params/tables/setup_effect_table.h"
-#include "params/tables/setup_value_array.h"
+#include "model/setup/setup_in_edit.h"
+#include "model/setup_fields/setup_parameter_fields.h"
 #include "params/consistency/source_file.h"
+#include "params/setup_table_fixture.h"
+#include "params/tables/descriptions/described_effect_rows.h"
+#include "params/tables/value_tables/master_effect_table.h"
+#include "params/tables/value_tables/master_parameter_table.h"
+#include "params/tables/value_tables/setup_effect_table.h"
+#include "params/tables/value_tables/setup_value_array.h"
 
 namespace {
 
@@ -101,9 +101,9 @@ using consistency::source;
 // The tables write no caption of an effect parameter and no range.
 TEST(SetupEffectDescriptionSources, HoldNoSecondCopyOfAFact) {
     static const std::regex quoted(R"("([^"]+)\")");
-    for (const std::string path : {"params/tables/setup_effect_table.cpp", "params/tables/setup_eq_table.cpp",
-                                   "params/tables/master_effect_table.cpp", "params/tables/master_page_rows.cpp",
-                                   "params/tables/eq_compressor_panel.cpp"}) {
+    for (const std::string path : {"params/tables/value_tables/setup_effect_table.cpp", "params/tables/value_tables/setup_eq_table.cpp",
+                                   "params/tables/value_tables/master_effect_table.cpp", "params/tables/pages/master_page_rows.cpp",
+                                   "params/tables/descriptions/eq_compressor_panel.cpp"}) {
         const std::string text = source(path);
         ASSERT_FALSE(text.empty()) << path;
         for (auto it = std::sregex_iterator(text.begin(), text.end(), quoted); it != std::sregex_iterator(); ++it) {
@@ -121,10 +121,10 @@ TEST(SetupEffectDescriptionSources, HoldNoSecondCopyOfAFact) {
     // name no position or number: their rows do.
     static const std::regex number(R"(\b(\d+)\b)");
     const std::vector<std::tuple<std::string, std::string, std::string>> readers = {
-        {"params/tables/setup_value_array.cpp", "void APL_SetupEQCOMP", "\n}\n"},
-        {"model/setup_parameter_fields.cpp", "std::optional<EffectField> effectField", "\n}\n"},
-        {"editing/setup/setup_in_edit_dispatch.cpp", "namespace SetupInEditDispatch {", "}  // namespace SetupInEditDispatch"},
-        {"editing/setup/master_dispatch.cpp", "namespace MasterDispatch {", "}  // namespace MasterDispatch"},
+        {"params/tables/value_tables/setup_value_array.cpp", "void APL_SetupEQCOMP", "\n}\n"},
+        {"model/setup_fields/setup_parameter_fields.cpp", "std::optional<EffectField> effectField", "\n}\n"},
+        {"editing/setup/base/setup_in_edit_dispatch.cpp", "namespace SetupInEditDispatch {", "}  // namespace SetupInEditDispatch"},
+        {"editing/setup/master/master_dispatch.cpp", "namespace MasterDispatch {", "}  // namespace MasterDispatch"},
     };
     for (const auto& [path, first, last] : readers) {
         const std::string text = source(path);

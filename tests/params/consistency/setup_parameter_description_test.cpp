@@ -2,8 +2,8 @@
 // the setup control table, the page layouts, the base fields, the zone and base decoders and the zone
 // sender each show the description row's facts, and the tables' sources hold no copy of a fact.
 
-#include "model/setup_parameter_description.h"
-#include "model/setup_zone_layout.h"
+#include "model/setup/setup_parameter_description.h"
+#include "model/setup/setup_zone_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -15,16 +15,16 @@
 #include <tuple>
 #include <vector>
 
-#include "midi/transfer/setup_addresses.h"
+#include "midi/transfer/addresses/setup_addresses.h"
 #include "midi/transport.h"
-#include "model/edit_state.h"
-#include "model/setup_parameter_fields.h"
+#include "model/objects/edit_state.h"
+#include "model/setup_fields/setup_parameter_fields.h"
+#include "params/consistency/source_file.h"
 #include "params/setup_table_fixture.h"
-#include "params/tables/setup_value_array.h"
-#include "params/tables/tables_state.h"
+#include "params/tables/value_tables/setup_value_array.h"
+#include "params/tables/value_tables/tables_state.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
-#include "params/consistency/source_file.h"
 
 namespace {
 
@@ -185,11 +185,11 @@ std::string uncommentedSource(const std::string& path) {
 }
 
 const std::vector<std::string> kTableSources = {
-    "params/tables/setup_zone_rows.cpp",        "params/tables/setup_zone_table.cpp",
-    "params/tables/setup_common_table.cpp",     "params/tables/setup_arpeggiator_table.cpp",
-    "params/tables/setup_riff_table.cpp",       "params/tables/setup_controller_table.cpp",
-    "params/tables/setup_controller_layouts.cpp", "params/tables/setup_switch_table.cpp",
-    "params/tables/setup_value_array.cpp",      "model/setup_parameter_fields.cpp",
+    "params/tables/value_tables/setup_zone_rows.cpp",        "params/tables/value_tables/setup_zone_table.cpp",
+    "params/tables/value_tables/setup_common_table.cpp",     "params/tables/value_tables/setup_arpeggiator_table.cpp",
+    "params/tables/value_tables/setup_riff_table.cpp",       "params/tables/value_tables/setup_controller_table.cpp",
+    "params/tables/pages/setup_controller_layouts.cpp", "params/tables/value_tables/setup_switch_table.cpp",
+    "params/tables/value_tables/setup_value_array.cpp",      "model/setup_fields/setup_parameter_fields.cpp",
 };
 
 // No table writes a caption of a row, a row of its own with a caption, a setup-base byte run, or a
@@ -215,8 +215,8 @@ TEST(SetupParameterDescriptionSources, HoldNoSecondCopyOfAFact) {
     }
     // The places take the control type from the rows.
     static const std::regex placeKind(R"(\{\d+, -?\d+, -?\d+, \d+, \d+, (?:true|false), \d+, (\w+),)");
-    for (const std::string path : {"params/tables/setup_common_table.cpp", "params/tables/setup_arpeggiator_table.cpp",
-                                   "params/tables/setup_riff_table.cpp"}) {
+    for (const std::string path : {"params/tables/value_tables/setup_common_table.cpp", "params/tables/value_tables/setup_arpeggiator_table.cpp",
+                                   "params/tables/value_tables/setup_riff_table.cpp"}) {
         const std::string text = uncommentedSource(path);
         int places = 0;
         for (auto it = std::sregex_iterator(text.begin(), text.end(), placeKind); it != std::sregex_iterator(); ++it) {
@@ -227,8 +227,8 @@ TEST(SetupParameterDescriptionSources, HoldNoSecondCopyOfAFact) {
     }
 
     // The zone blocks' readers name the bytes of the zone parameters by the rows.
-    for (const std::string path : {"model/stored_setup.cpp", "model/stored_setup_editing.cpp",
-                                   "model/setup_in_edit_zones.cpp"}) {
+    for (const std::string path : {"model/setup/stored_setup.cpp", "model/setup_fields/stored_setup_editing.cpp",
+                                   "model/setup/setup_in_edit_zones.cpp"}) {
         EXPECT_FALSE(std::regex_search(uncommentedSource(path), std::regex(R"((?:OF_Zone\(zone\)|\bo) \+ \d)"))) << path;
     }
 }

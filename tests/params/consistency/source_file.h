@@ -7,7 +7,7 @@
 
 namespace consistency {
 
-// The whole text of `path`, a path below the src folder (e.g. "params/tables/master_page_rows.cpp").
+// The whole text of `path`, a path below the src folder (e.g. "params/tables/pages/master_page_rows.cpp").
 inline std::string source(const std::string& path) {
     std::ifstream in(std::string(ZR5_SOURCE_DIR) + "/" + path);
     std::ostringstream text;

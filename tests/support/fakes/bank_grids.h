@@ -3,7 +3,7 @@
 // repaints they are told of while the fake lives, and one grid of a kind, while it is open.
 
 #include "codec/object_kinds.h"
-#include "model/change_hub.h"
+#include "model/core/change_hub.h"
 
 namespace test_support {
 

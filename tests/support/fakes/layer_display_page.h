@@ -2,8 +2,8 @@
 // A fake of the layer page as the layer display reaches it: it counts the full redraws it is told
 // of while it lives, as the open window listens. Tests attach it to the change hub.
 
-#include "editing/program/layer_display.h"
-#include "model/change_hub.h"
+#include "editing/program/display/layer_display.h"
+#include "model/core/change_hub.h"
 
 namespace test_support {
 

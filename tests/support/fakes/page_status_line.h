@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "editors/program/page_answer_wait.h"
-#include "model/change_hub.h"
+#include "editors/program/common/page_answer_wait.h"
+#include "model/core/change_hub.h"
 
 namespace test_support {
 

@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "editing/layer/layer_dispatch.h"
-#include "editing/program/layer_display.h"
-#include "editing/program/program_display.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/layer_summary_view.h"
-#include "model/program_in_edit.h"
+#include "editing/program/display/layer_display.h"
+#include "editing/program/display/program_display.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/layer_summary_view.h"
+#include "model/objects/program_in_edit.h"
 #include "support/fakes/tile_listener.h"
 
 namespace test_support {

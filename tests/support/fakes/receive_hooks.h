@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "midi/protocol/receive_hooks.h"
-#include "platform/byte_buffer.h"
+#include "midi/protocol/exchange/receive_hooks.h"
+#include "platform/data/byte_buffer.h"
 
 namespace test_support {
 

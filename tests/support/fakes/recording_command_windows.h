@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "editing/program/stored_object_commands.h"
+#include "editing/program/commands/stored_object_commands.h"
 
 namespace test_support {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "editing/core/window_transaction.h"
+#include "editing/core/views/window_transaction.h"
 
 namespace test_support {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "editing/setup/setup_display.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
+#include "editing/setup/base/setup_display.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
 
 namespace test_support {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "midi/transfer/send_spool.h"
+#include "midi/transfer/spool/send_spool.h"
 
 namespace test_support {
 

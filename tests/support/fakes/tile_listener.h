@@ -3,8 +3,8 @@
 // Set_KeyZone and Set_ASR taking a layer first) hear the tile record, as the program common page
 // does while it is open: each field announced reaches the fake's setter with the recorded values.
 
-#include "model/change_hub.h"
-#include "model/layer_summary_view.h"
+#include "model/core/change_hub.h"
+#include "model/objects/layer_summary_view.h"
 
 namespace test_support {
 

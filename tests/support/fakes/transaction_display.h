@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "midi/protocol/request_transaction.h"
+#include "midi/protocol/exchange/request_transaction.h"
 
 namespace test_support {
 

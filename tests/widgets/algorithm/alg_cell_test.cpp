@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "model/edit_state.h"
-#include "widgets/widget_events.h"
+#include "model/objects/edit_state.h"
 #include "widgets/algorithm/algorithm_boxes.h"
+#include "widgets/widget_events.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 #include "support/byte_literals.h"
 #include "support/store_fixtures.h"
 

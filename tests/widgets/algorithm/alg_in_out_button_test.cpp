@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "widgets/skin/skin.h"
 #include "widgets/widget_events.h"
-#include "widgets/skin.h"
 
 namespace {
 

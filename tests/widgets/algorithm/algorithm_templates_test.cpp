@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "model/edit_state.h"
-#include "model/resource_texts.h"
-#include "model/small_objects_alg.h"
+#include "model/core/resource_texts.h"
+#include "model/objects/edit_state.h"
+#include "model/small_objects/small_objects_alg.h"
 #include "params/dsp/dsp_function_captions.h"
 #include "params/dsp/dsp_function_catalogue.h"
-#include "platform/byte_buffer.h"
+#include "platform/data/byte_buffer.h"
 #include "recording_canvas.h"
 #include "widgets/algorithm/algorithm_record_reader.h"
 #include "widgets/algorithm/diagram_pass.h"

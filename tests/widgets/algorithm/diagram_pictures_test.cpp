@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 #include "widgets/algorithm/algorithm_diagram.h"
 #include "widgets/algorithm/algorithm_picture.h"
-#include "widgets/skin.h"
+#include "widgets/skin/skin.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "model/edit_state.h"
-#include "model/object_store.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
 #include "widgets/edit/button_chan.h"
 #include "widgets/edit/channel_caption.h"
 #include "widgets/widget_events.h"

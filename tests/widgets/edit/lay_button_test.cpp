@@ -7,7 +7,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 #include "widgets/edit/lay_button.h"
 #include "widgets/widget_events.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "model/edit_state.h"
-#include "model/object_store.h"
-#include "platform/byte_buffer.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "platform/data/byte_buffer.h"
 #include "widgets/edit/layer_summary_tile_model.h"
 
 namespace {

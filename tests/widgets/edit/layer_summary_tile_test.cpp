@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
-#include "platform/byte_buffer.h"
-#include "widgets/control_support_pictures.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "platform/data/byte_buffer.h"
 #include "widgets/edit/copy_layer_dialog_view.h"
 #include "widgets/edit/layer_summary_tile.h"
 #include "widgets/edit/layer_summary_tile_pictures.h"
 #include "widgets/keyboard/key_range_strip.h"
-#include "widgets/widget_state.h"
+#include "widgets/skin/control_support_pictures.h"
+#include "widgets/skin/widget_state.h"
 #include "widgets/widget_events.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/timer.h"
+#include "platform/events/timer.h"
 #include "widgets/grid/sample_grid_model.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "model/edit_state.h"
-#include "widgets/widget_events.h"
+#include "model/objects/edit_state.h"
 #include "widgets/grid/sts_grid_control.h"
+#include "widgets/widget_events.h"
 
 namespace {
 

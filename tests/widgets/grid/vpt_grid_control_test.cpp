@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 #include "widgets/grid/vpt_grid_control.h"
 #include "widgets/widget_events.h"
 

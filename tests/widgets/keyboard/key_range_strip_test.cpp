@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "widgets/key_range_strip_columns.h"
 #include "widgets/keyboard/key_range_strip.h"
-#include "widgets/skin.h"
+#include "widgets/panels/key_range_strip_columns.h"
+#include "widgets/skin/skin.h"
 
 namespace {
 

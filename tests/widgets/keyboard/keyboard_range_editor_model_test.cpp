@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 #include "widgets/keyboard/keyboard_range_editor_model.h"
 #include "widgets/keyboard/keyboard_range_rows.h"
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 #include "widgets/keyboard/keyboard_range_editor.h"
 #include "widgets/keyboard/keyboard_range_rows.h"
-#include "widgets/skin.h"
+#include "widgets/skin/skin.h"
 #include "widgets/widget_events.h"
 
 namespace {

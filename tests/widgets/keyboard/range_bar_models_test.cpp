@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 #include "widgets/keyboard/key_range_bar_model.h"
 #include "widgets/keyboard/velocity_range_bar_model.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 #include "widgets/keyboard/key_range_bar.h"
 #include "widgets/keyboard/velocity_range_bar.h"
 #include "widgets/widget_events.h"

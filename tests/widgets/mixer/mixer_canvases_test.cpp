@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "params/tables/program_common_table.h"
+#include "params/tables/value_tables/program_common_table.h"
 #include "widgets/mixer/channel_button.h"
 #include "widgets/mixer/mix_comp.h"
 #include "widgets/mixer/mixer_pictures.h"
 #include "widgets/mixer/status_button.h"
-#include "widgets/skin.h"
+#include "widgets/skin/skin.h"
 #include "widgets/widget_events.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 #include "widgets/paramcontrols/layer_control_fixture.h"
 #include "widgets/paramcontrols/parameter_any.h"
 #include "widgets/paramcontrols/parameter_stp_control.h"

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "model/edit_state.h"
-#include "model/layer_object.h"
-#include "model/program_banks.h"
-#include "params/tables/grouped_control_looks.h"
-#include "params/tables/grouped_mix_rules.h"
-#include "params/tables/layer_parameter_catalogue.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/layer_object.h"
+#include "model/objects/program_banks.h"
+#include "params/tables/descriptions/grouped_control_looks.h"
+#include "params/tables/layer/grouped_mix_rules.h"
+#include "params/tables/layer/layer_parameter_catalogue.h"
 #include "widgets/paramcontrols/grouped_layer_values.h"
 
 namespace grouped_mix_setup_test {

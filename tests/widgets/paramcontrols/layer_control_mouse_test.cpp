@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 #include "widgets/paramcontrols/layer_control_fixture.h"
 
 namespace layer_control_mouse_test {

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "model/edit_state.h"
-#include "params/tables/layer_parameter_catalogue.h"
+#include "model/objects/edit_state.h"
+#include "params/tables/layer/layer_parameter_catalogue.h"
 #include "widgets/paramcontrols/layer_control_fixture.h"
 
 namespace layer_control_values_test {

@@ -7,8 +7,8 @@
 #include <tuple>
 #include <vector>
 
-#include "model/edit_state.h"
-#include "model/object_store.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
 #include "params/control/control_keys.h"
 #include "widgets/paramcontrols/par_control_row_model.h"
 

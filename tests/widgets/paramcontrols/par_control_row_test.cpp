@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "model/edit_state.h"
-#include "model/object_store.h"
-#include "platform/timer.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "platform/events/timer.h"
 #include "widgets/paramcontrols/par_control_row.h"
 #include "widgets/pickers/picker_windows.h"
 #include "widgets/widget_events.h"

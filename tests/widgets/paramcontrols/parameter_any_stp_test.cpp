@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/timer.h"
-#include "widgets/control_support_pictures.h"
+#include "platform/events/timer.h"
 #include "widgets/paramcontrols/parameter_any.h"
 #include "widgets/paramcontrols/parameter_stp_control.h"
 #include "widgets/pickers/picker_fakes.h"
 #include "widgets/pickers/picker_windows.h"
+#include "widgets/skin/control_support_pictures.h"
 #include "widgets/widget_events.h"
 
 namespace parameter_any_stp_test {

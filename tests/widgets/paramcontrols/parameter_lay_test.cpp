@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "model/change_hub.h"
-#include "widgets/widget_events.h"
-#include "widgets/control_support_pictures.h"
-#include "widgets/pickers/layer_value_picker.h"
+#include "model/core/change_hub.h"
 #include "widgets/paramcontrols/parameter_lay.h"
+#include "widgets/pickers/layer_value_picker.h"
+#include "widgets/skin/control_support_pictures.h"
+#include "widgets/widget_events.h"
 
 namespace parameter_lay_test {
 namespace {

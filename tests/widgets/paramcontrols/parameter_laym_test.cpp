@@ -6,15 +6,15 @@
 
 #include <vector>
 
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/layer_object.h"
-#include "model/program_banks.h"
-#include "params/tables/layer_parameter_catalogue.h"
-#include "widgets/control_support_pictures.h"
-#include "widgets/pickers/layer_value_picker.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/layer_object.h"
+#include "model/objects/program_banks.h"
+#include "params/tables/layer/layer_parameter_catalogue.h"
 #include "widgets/paramcontrols/parameter_lay.h"
 #include "widgets/paramcontrols/parameter_laym.h"
+#include "widgets/pickers/layer_value_picker.h"
+#include "widgets/skin/control_support_pictures.h"
 #include "widgets/widget_events.h"
 
 namespace parameter_laym_test {

@@ -17,10 +17,10 @@
 
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
-#include "platform/timer.h"
-#include "widgets/current_editor_window.h"
+#include "platform/events/timer.h"
 #include "widgets/pickers/picker_fakes.h"
 #include "widgets/pickers/picker_windows.h"
+#include "widgets/windows/current_editor_window.h"
 
 namespace picker_keys_test {
 namespace {

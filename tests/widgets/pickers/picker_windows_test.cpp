@@ -3,14 +3,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
-#include "platform/timer.h"
-#include "widgets/current_editor_window.h"
+#include "platform/events/timer.h"
 #include "widgets/pickers/picker_fakes.h"
 #include "widgets/pickers/picker_windows.h"
 #include "widgets/widget_events.h"
+#include "widgets/windows/current_editor_window.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
-#include "platform/timer.h"
+#include "platform/events/timer.h"
 #include "widgets/paramcontrols/parameter_lay.h"
 #include "widgets/paramcontrols/parameter_laym.h"
 #include "widgets/pickers/picker_fakes.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
 #include "widgets/pickers/picker_fakes.h"

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "widgets/drawn_button.h"
-#include "widgets/glass.h"
-#include "widgets/panel_painting.h"
-#include "widgets/rename/rename_container.h"
 #include "../widget_events.h"
+#include "widgets/buttons/drawn_button.h"
+#include "widgets/controls/panel_painting.h"
+#include "widgets/envelope/glass.h"
+#include "widgets/rename/rename_container.h"
 
 namespace rename_container_test {
 namespace {

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "widgets/skin.h"
+#include "widgets/skin/skin.h"
 #include "widgets/slider/small_slider.h"
 #include "widgets/widget_events.h"
 

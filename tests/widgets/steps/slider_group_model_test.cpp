@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 #include "widgets/steps/slider_group_model.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "../widget_events.h"
-#include "widgets/skin.h"
+#include "widgets/skin/skin.h"
 #include "widgets/steps/step_strips.h"
 
 namespace {

@@ -3,18 +3,18 @@
 #include <cstddef>
 
 #include "codec/object_kinds.h"
-#include "editing/core/edit_context.h"
+#include "editing/core/instrument/instrument_sends.h"
 #include "editing/core/instrument_link.h"
-#include "editing/core/instrument_sends.h"
 #include "editing/core/section_requests.h"
+#include "editing/core/state/edit_context.h"
 #include "editors/program/algorithm/algorithm_menus.h"
 #include "editors/program/algorithm/layer_algorithm_id.h"
-#include "model/edit_state.h"
-#include "model/layer_parameter_description.h"
-#include "model/string_collection.h"
+#include "model/core/string_collection.h"
+#include "model/objects/edit_state.h"
+#include "model/parameters/layer_parameter_description.h"
 #include "params/control/parameter_control.h"
 #include "params/parameter_state.h"
-#include "params/tables/layer_parameter_table.h"
+#include "params/tables/value_tables/layer_parameter_table.h"
 
 namespace AlgorithmBank {
 

@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "editing/program/programs_using_objects.h"
+#include "editing/program/commands/programs_using_objects.h"
 
 namespace AlgorithmBank {
 inline constexpr int kLayoutWidth = 323;

@@ -7,14 +7,14 @@
 #include <QPointer>
 
 #include "codec/object_kinds.h"
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
+#include "platform/dialogs/qt_modal_loop.h"
 #include "widgets/algorithm/alg_grid.h"
-#include "widgets/current_editor_window.h"
-#include "widgets/drawn_button.h"
+#include "widgets/buttons/drawn_button.h"
+#include "widgets/buttons/window_sizes.h"
 #include "widgets/edit/progress_bar.h"
-#include "widgets/window_key_events.h"
-#include "platform/qt_modal_loop.h"
-#include "widgets/window_sizes.h"
+#include "widgets/windows/current_editor_window.h"
+#include "widgets/windows/window_key_events.h"
 
 namespace {
 

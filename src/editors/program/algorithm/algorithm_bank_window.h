@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "editors/program/algorithm/algorithm_bank_model.h"
-#include "files/bank_files.h"
-#include "model/change_hub.h"
+#include "files/banks/bank_files.h"
+#include "model/core/change_hub.h"
 
 class Button_Class;
 class QLabel;

@@ -1,12 +1,12 @@
 #include "editors/program/algorithm/algorithm_editor_model.h"
 
-#include "editing/core/edit_context.h"
-#include "editing/core/instrument_sends.h"
-#include "editing/program/algorithm_edit_sends.h"
-#include "editing/program/stored_object_commands.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/resource_texts.h"
+#include "editing/core/instrument/instrument_sends.h"
+#include "editing/core/state/edit_context.h"
+#include "editing/program/commands/stored_object_commands.h"
+#include "editing/program/pages/algorithm_edit_sends.h"
+#include "model/core/change_hub.h"
+#include "model/core/resource_texts.h"
+#include "model/objects/edit_state.h"
 
 namespace AlgorithmEditor {
 

@@ -9,7 +9,7 @@
 // The stage controls follow the structure: StageControlsFor gives which columns and second
 // connection sliders show and how many sources each column's sliders offer.
 //
-// On line every request of the layer's algorithm is awaited (editing/core/answer_wait.h): one not
+// On line every request of the layer's algorithm is awaited (editing/core/instrument/answer_wait.h): one not
 // answered within the time-out is told in the window's status place (answerStatus) until a
 // received algorithm of the layer is shown (AlgorithmShown).
 //
@@ -20,11 +20,11 @@
 #include <array>
 #include <functional>
 
-#include "editing/core/answer_wait.h"
-#include "model/algorithm_connections.h"
-#include "model/algorithm_model.h"
+#include "editing/core/instrument/answer_wait.h"
+#include "model/algorithm/algorithm_connections.h"
+#include "model/algorithm/algorithm_model.h"
 #include "model/views/transaction_views.h"
-#include "platform/problem.h"
+#include "platform/dialogs/problem.h"
 
 class LayerIntClass;
 

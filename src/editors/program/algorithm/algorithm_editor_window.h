@@ -18,8 +18,8 @@
 #include <optional>
 
 #include "editors/program/algorithm/algorithm_editor_model.h"
-#include "files/bank_files.h"
-#include "model/change_hub.h"
+#include "files/banks/bank_files.h"
+#include "model/core/change_hub.h"
 
 class AnswerStatusLabel;
 class Button_Class;

@@ -1,8 +1,8 @@
 #include "editors/program/algorithm/algorithm_menus.h"
 
 #include "editing/banks/bank_menu_support.h"
-#include "files/bank_files.h"
-#include "platform/problem.h"
+#include "files/banks/bank_files.h"
+#include "platform/dialogs/problem.h"
 
 namespace Alg_Menu_Module {
 

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "platform/dialogs.h"
+#include "platform/dialogs/dialogs.h"
 
 namespace Alg_Menu_Module {
 

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "model/layer_parameter_description.h"
+#include "model/parameters/layer_parameter_description.h"
 #include "params/parameter_state.h"
 
 namespace AlgorithmWindows {

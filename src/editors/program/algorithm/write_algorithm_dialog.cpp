@@ -9,11 +9,11 @@
 
 #include <algorithm>
 
-#include "platform/problem.h"
+#include "platform/dialogs/problem.h"
+#include "platform/dialogs/qt_modal_loop.h"
 #include "widgets/algorithm/alg_grid.h"
 #include "widgets/algorithm/algorithm_picture.h"
-#include "widgets/window_key_events.h"
-#include "platform/qt_modal_loop.h"
+#include "widgets/windows/window_key_events.h"
 
 namespace {
 

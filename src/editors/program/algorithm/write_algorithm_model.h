@@ -19,8 +19,8 @@
 #include <string>
 
 #include "codec/object_kinds.h"
-#include "platform/byte_buffer.h"
-#include "platform/problem.h"
+#include "platform/data/byte_buffer.h"
+#include "platform/dialogs/problem.h"
 
 namespace WriteAlgorithm {
 

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 
 #include "params/control/control_keys.h"
-#include "widgets/drawn_button.h"
+#include "widgets/buttons/drawn_button.h"
 #include "widgets/grid/sts_grid_control.h"
 
 using ProgramInfo::AddEntryOverlayModel;

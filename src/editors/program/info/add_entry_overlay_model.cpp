@@ -4,12 +4,12 @@
 
 #include "editing/layer/modulation_sources.h"
 #include "editors/program/info/modulation_editor_model.h"
-#include "model/dsp_modulation_tables.h"
-#include "model/edit_state.h"
-#include "model/modulation_destinations.h"
+#include "model/algorithm/modulation_destinations.h"
+#include "model/objects/dsp_modulation_tables.h"
+#include "model/objects/edit_state.h"
 #include "params/parameter_state.h"
-#include "params/tables/info_page_holders.h"
-#include "platform/dialogs.h"
+#include "params/tables/value_tables/info_page_holders.h"
+#include "platform/dialogs/dialogs.h"
 
 namespace ProgramInfo {
 

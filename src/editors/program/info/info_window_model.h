@@ -18,11 +18,11 @@
 #include <memory>
 #include <string>
 
-#include "editing/core/answer_wait.h"
+#include "editing/core/instrument/answer_wait.h"
 #include "model/views/transaction_views.h"
-#include "platform/byte_buffer.h"
-#include "platform/rect.h"
-#include "widgets/window_sizes.h"
+#include "platform/data/byte_buffer.h"
+#include "platform/data/rect.h"
+#include "widgets/buttons/window_sizes.h"
 
 class ObjProgramClass;
 class StSVirPRGCont;
@@ -128,7 +128,7 @@ public:
     virtual void AddShowMe(const std::string& kind, int left, int top, int width, int height) = 0;
     virtual bool ModEditVisible() const = 0;
     virtual void ModEditShowMe(const std::string& kind, int left, int top, int width, int height, int dimmer) = 0;
-    // Where the window says that the program it asked for did not come (editing/core/answer_wait.h).
+    // Where the window says that the program it asked for did not come (editing/core/instrument/answer_wait.h).
     virtual StatusLabel* AnswerStatus() { return nullptr; }
 };
 

@@ -1,7 +1,7 @@
 #include "editors/program/info/info_window_receive.h"
 
-#include "editing/core/editing_state.h"
-#include "editing/program/virtual_parameter_dispatch.h"
+#include "editing/core/state/editing_state.h"
+#include "editing/program/organ/virtual_parameter_dispatch.h"
 #include "editors/program/info/info_window_model.h"
 
 namespace VinfoP_Module {

@@ -5,7 +5,7 @@
 // before, and kept in the current channel's table). The window's model attaches both while the
 // window is open.
 
-#include "editing/program/program_display.h"
+#include "editing/program/display/program_display.h"
 #include "params/control/parameter_domains.h"
 
 namespace VinfoP_Module {

@@ -1,10 +1,10 @@
 #include "editors/program/info/modulation_editor_model.h"
 
 #include "editing/layer/modulation_sources.h"
-#include "model/dsp_modulation_tables.h"
-#include "model/edit_state.h"
-#include "model/modulation_destinations.h"
-#include "model/program_in_edit.h"
+#include "model/algorithm/modulation_destinations.h"
+#include "model/objects/dsp_modulation_tables.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/program_in_edit.h"
 
 namespace ProgramInfo {
 

@@ -1,6 +1,6 @@
 #include "editors/program/info/modulation_editor_overlay.h"
 
-#include "widgets/drawn_button.h"
+#include "widgets/buttons/drawn_button.h"
 #include "widgets/grid/sts_grid_control.h"
 
 using ProgramInfo::ModulationEditorModel;

@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "params/control/control_keys.h"
-#include "widgets/panel_painting.h"
+#include "widgets/controls/panel_painting.h"
 
 namespace ProgramInfo {
 

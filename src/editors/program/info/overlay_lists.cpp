@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "widgets/drawn_button.h"
-#include "widgets/drawn_labels.h"
+#include "widgets/buttons/drawn_button.h"
 #include "widgets/grid/sts_grid_control.h"
+#include "widgets/panels/drawn_labels.h"
 
 namespace ProgramInfo {
 

@@ -6,15 +6,15 @@
 
 #include <array>
 
-#include "model/edit_state.h"
-#include "model/global_state.h"
-#include "model/organ_parameter_description.h"
+#include "model/core/global_state.h"
+#include "model/objects/edit_state.h"
+#include "model/parameters/organ_parameter_description.h"
 #include "params/control/parameter_control.h"
-#include "params/tables/organ_mode_table.h"
 #include "params/parameter_state.h"
-#include "widgets/panel_skin.h"
-#include "widgets/skin.h"
-#include "widgets/skin_painters.h"
+#include "params/tables/value_tables/organ_mode_table.h"
+#include "widgets/panels/panel_skin.h"
+#include "widgets/skin/skin.h"
+#include "widgets/skin/skin_painters.h"
 #include "widgets/window_colours.h"
 
 namespace OrganPanels {

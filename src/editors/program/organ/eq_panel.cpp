@@ -1,9 +1,9 @@
 #include "editors/program/organ/eq_panel.h"
 
-#include "model/global_state.h"
+#include "model/core/global_state.h"
 #include "params/control/parameter_control.h"
-#include "params/tables/organ_mode_table.h"
-#include "widgets/panel_skin.h"
+#include "params/tables/value_tables/organ_mode_table.h"
+#include "widgets/panels/panel_skin.h"
 
 namespace OrganPanels {
 

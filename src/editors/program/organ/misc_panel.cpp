@@ -1,6 +1,6 @@
 #include "editors/program/organ/misc_panel.h"
 
-#include "widgets/panel_skin.h"
+#include "widgets/panels/panel_skin.h"
 
 namespace OrganPanels {
 

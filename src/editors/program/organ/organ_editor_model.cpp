@@ -2,23 +2,23 @@
 
 #include <cstddef>
 
-#include "editing/core/edit_context.h"
-#include "editing/core/instrument_sends.h"
-#include "editing/program/channel_selection.h"
-#include "editing/program/organ_editor_requests.h"
-#include "editing/program/program_global_rows.h"
-#include "editing/program/program_page_menus.h"
-#include "editing/program/stored_object_commands.h"
+#include "editing/core/instrument/instrument_sends.h"
+#include "editing/core/state/edit_context.h"
+#include "editing/program/commands/program_page_menus.h"
+#include "editing/program/commands/stored_object_commands.h"
+#include "editing/program/display/channel_selection.h"
+#include "editing/program/organ/organ_editor_requests.h"
+#include "editing/program/pages/program_global_rows.h"
 #include "editors/program/info/info_window_model.h"
-#include "widgets/drawn_panel_model.h"
 #include "editors/program/organ_mode_groups.h"
-#include "model/edit_state.h"
-#include "model/organ_parameter_description.h"
+#include "model/objects/edit_state.h"
+#include "model/parameters/organ_parameter_description.h"
 #include "params/control/parameter_control.h"
 #include "params/parameter_state.h"
-#include "params/tables/layer_parameter_table.h"
-#include "params/tables/organ_mode_table.h"
-#include "platform/problem.h"
+#include "params/tables/value_tables/layer_parameter_table.h"
+#include "params/tables/value_tables/organ_mode_table.h"
+#include "platform/dialogs/problem.h"
+#include "widgets/panels/drawn_panel_model.h"
 
 namespace QH7Edit {
 

@@ -6,7 +6,7 @@
 // instrument, the ASR envelope editors' parameters, the header buttons and the activation with its
 // request of the program. The window (organ_editor_window.h) places what this holds and draws
 // through OrganEditorTargets; it holds no parameter values: they live in the program value arrays.
-// On line the program an activation asks for is awaited (editing/core/answer_wait.h): one not shown
+// On line the program an activation asks for is awaited (editing/core/instrument/answer_wait.h): one not shown
 // within the time-out is told in the window's status place (answerStatus) until it is.
 
 #include <array>
@@ -14,10 +14,10 @@
 #include <span>
 #include <string>
 
-#include "editing/core/answer_wait.h"
+#include "editing/core/instrument/answer_wait.h"
 #include "model/views/transaction_views.h"
-#include "platform/timer.h"
-#include "widgets/window_sizes.h"
+#include "platform/events/timer.h"
+#include "widgets/buttons/window_sizes.h"
 
 namespace QH7Edit {
 

@@ -7,8 +7,8 @@
 #include <QPointer>
 #include <QScreen>
 
-#include "editing/program/organ_value_handlers.h"
-#include "editors/program/common_fx_panel.h"
+#include "editing/program/organ/organ_value_handlers.h"
+#include "editors/program/common/common_fx_panel.h"
 #include "editors/program/organ/drawbar_panel.h"
 #include "editors/program/organ/eq_panel.h"
 #include "editors/program/organ/misc_panel.h"
@@ -17,19 +17,19 @@
 #include "editors/program/organ/percussion_window.h"
 #include "editors/program/organ/pitch_amp_panel.h"
 #include "editors/program/organ/tone_wheel_panel.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "widgets/answer_status_label.h"
-#include "widgets/current_editor_window.h"
-#include "widgets/drawn_button.h"
-#include "widgets/envelope_editor.h"
-#include "widgets/envelope_editor_model.h"
-#include "widgets/lcd_display.h"
-#include "widgets/panel_painting.h"
-#include "widgets/punched_panel.h"
-#include "widgets/single_window.h"
-#include "widgets/window_key_events.h"
-#include "widgets/window_sizes.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "widgets/buttons/drawn_button.h"
+#include "widgets/buttons/window_sizes.h"
+#include "widgets/controls/panel_painting.h"
+#include "widgets/envelope/envelope_editor.h"
+#include "widgets/envelope/envelope_editor_model.h"
+#include "widgets/panels/lcd_display.h"
+#include "widgets/panels/punched_panel.h"
+#include "widgets/windows/answer_status_label.h"
+#include "widgets/windows/current_editor_window.h"
+#include "widgets/windows/single_window.h"
+#include "widgets/windows/window_key_events.h"
 
 using namespace QH7Edit;
 

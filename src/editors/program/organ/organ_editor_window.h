@@ -14,10 +14,10 @@
 #include <utility>
 #include <vector>
 
-#include "editing/program/program_display.h"
+#include "editing/program/display/program_display.h"
 #include "editors/program/organ/organ_editor_model.h"
 #include "editors/program/organ_mode_panels.h"
-#include "model/change_hub.h"
+#include "model/core/change_hub.h"
 
 class AnswerStatusLabel;
 class Button_Class;

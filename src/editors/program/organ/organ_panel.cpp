@@ -2,10 +2,10 @@
 
 #include <QPainter>
 
-#include "model/global_state.h"
+#include "model/core/global_state.h"
 #include "params/control/parameter_control.h"
-#include "widgets/panel_painting.h"
-#include "widgets/skin.h"
+#include "widgets/controls/panel_painting.h"
+#include "widgets/skin/skin.h"
 
 namespace OrganPanels {
 

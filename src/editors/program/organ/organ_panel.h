@@ -17,8 +17,8 @@
 #include <span>
 #include <vector>
 
-#include "widgets/drawn_panel_canvas.h"
 #include "editors/program/organ/organ_panel_lists.h"
+#include "widgets/controls/drawn_panel_canvas.h"
 
 class StSVirPRGCont;
 

@@ -16,7 +16,7 @@
 #include <span>
 #include <vector>
 
-#include "widgets/drawn_panel_model.h"
+#include "widgets/panels/drawn_panel_model.h"
 
 namespace OrganPanels {
 

@@ -6,8 +6,8 @@
 
 #include "editors/program/organ/percussion_window_model.h"
 #include "params/control/parameter_control.h"
-#include "params/tables/organ_mode_table.h"
-#include "widgets/panel_skin.h"
+#include "params/tables/value_tables/organ_mode_table.h"
+#include "widgets/panels/panel_skin.h"
 
 namespace OrganPanels {
 

@@ -16,7 +16,7 @@
 
 #include "editors/program/organ/organ_panel.h"
 #include "editors/program/organ/organ_skin_text.h"
-#include "model/global_state.h"
+#include "model/core/global_state.h"
 
 class QMouseEvent;
 class QWheelEvent;

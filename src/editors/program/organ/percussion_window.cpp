@@ -5,16 +5,16 @@
 #include <QPainter>
 #include <QPointer>
 
-#include "editing/core/instrument_sends.h"
-#include "editing/core/window_keys.h"
+#include "editing/core/instrument/instrument_sends.h"
+#include "editing/core/views/window_keys.h"
 #include "editors/program/organ/percussion_panel.h"
 #include "editors/program/organ/percussion_window_model.h"
-#include "model/edit_state.h"
-#include "widgets/current_editor_window.h"
-#include "widgets/drawn_button.h"
-#include "widgets/panel_painting.h"
-#include "widgets/single_window.h"
-#include "widgets/window_key_events.h"
+#include "model/objects/edit_state.h"
+#include "widgets/buttons/drawn_button.h"
+#include "widgets/controls/panel_painting.h"
+#include "widgets/windows/current_editor_window.h"
+#include "widgets/windows/single_window.h"
+#include "widgets/windows/window_key_events.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 #include <vector>
 
-#include "model/change_hub.h"
+#include "model/core/change_hub.h"
 
 class Button_Class;
 

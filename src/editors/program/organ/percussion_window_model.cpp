@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "editing/program/organ_value_handlers.h"
-#include "model/edit_state.h"
+#include "editing/program/organ/organ_value_handlers.h"
+#include "model/objects/edit_state.h"
 
 namespace PercussionWindowModel {
 

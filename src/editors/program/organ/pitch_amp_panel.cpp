@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QPainter>
 
-#include "widgets/panel_skin.h"
+#include "widgets/panels/panel_skin.h"
 
 namespace OrganPanels {
 

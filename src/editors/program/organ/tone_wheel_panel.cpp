@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "widgets/panel_skin.h"
+#include "widgets/panels/panel_skin.h"
 
 namespace OrganPanels {
 

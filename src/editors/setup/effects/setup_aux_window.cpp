@@ -6,8 +6,8 @@
 
 #include "editors/setup/effects/setup_aux_show.h"
 #include "editors/setup/effects/setup_effect_allocation_panel.h"
-#include "model/edit_state.h"
-#include "widgets/single_window.h"
+#include "model/objects/edit_state.h"
+#include "widgets/windows/single_window.h"
 
 namespace {
 

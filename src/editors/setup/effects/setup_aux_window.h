@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "editors/setup/effects/setup_aux_window_model.h"
-#include "model/change_hub.h"
+#include "model/core/change_hub.h"
 #include "widgets/paramcontrols/aux_window.h"
 
 namespace SetupEffectPanels {

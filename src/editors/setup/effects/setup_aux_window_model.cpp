@@ -1,14 +1,14 @@
 #include "editors/setup/effects/setup_aux_window_model.h"
 
 #include "codec/object_kinds.h"
+#include "editing/core/instrument/instrument_sends.h"
 #include "editing/core/instrument_link.h"
-#include "editing/core/instrument_sends.h"
 #include "editing/core/section_requests.h"
-#include "editing/setup/setup_display.h"
-#include "model/setup_effect_description.h"
-#include "model/setup_parameter_description.h"
-#include "params/tables/setup_control_table.h"
-#include "params/tables/setup_value_array.h"
+#include "editing/setup/base/setup_display.h"
+#include "model/setup/setup_parameter_description.h"
+#include "model/setup_fields/setup_effect_description.h"
+#include "params/tables/value_tables/setup_control_table.h"
+#include "params/tables/value_tables/setup_value_array.h"
 
 namespace SetupAux {
 

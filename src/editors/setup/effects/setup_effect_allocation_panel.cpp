@@ -1,6 +1,6 @@
 #include "editors/setup/effects/setup_effect_allocation_panel.h"
 
-#include "editing/setup/setup_page_handlers.h"
+#include "editing/setup/pages/setup_page_handlers.h"
 
 namespace SetupEffectPanels {
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "editors/setup/effects/setup_eq_panel_canvas.h"
-#include "model/change_hub.h"
+#include "model/core/change_hub.h"
 
 namespace SetupEffectPanels {
 

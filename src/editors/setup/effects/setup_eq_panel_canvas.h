@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "editors/setup/effects/setup_eq_panel_lists.h"
-#include "widgets/drawn_panel_canvas.h"
+#include "widgets/controls/drawn_panel_canvas.h"
 
 namespace SetupEffectPanels {
 

@@ -1,7 +1,7 @@
 #include "editors/setup/effects/setup_eq_panels.h"
 
 #include "params/control/parameter_control.h"
-#include "widgets/panel_skin.h"
+#include "widgets/panels/panel_skin.h"
 
 namespace SetupEffectPanels {
 

@@ -5,23 +5,23 @@
 #include <QPainter>
 #include <QPointer>
 
-#include "editing/setup/setup_eq_menu.h"
-#include "editing/setup/setup_page_handlers.h"
+#include "editing/setup/pages/setup_eq_menu.h"
+#include "editing/setup/pages/setup_page_handlers.h"
 #include "editors/setup/effects/setup_eq_panels.h"
 #include "editors/setup/effects/setup_eq_show.h"
 #include "params/control/parameter_control.h"
-#include "params/tables/setup_control_table.h"
-#include "platform/problem.h"
-#include "widgets/answer_status_label.h"
-#include "widgets/current_editor_window.h"
-#include "widgets/drawn_button.h"
-#include "widgets/panel_painting.h"
-#include "widgets/qt_control_picture.h"
-#include "widgets/single_window.h"
-#include "widgets/skin.h"
-#include "widgets/skin_painters.h"
-#include "widgets/window_key_events.h"
-#include "widgets/window_scrolling.h"
+#include "params/tables/value_tables/setup_control_table.h"
+#include "platform/dialogs/problem.h"
+#include "widgets/buttons/drawn_button.h"
+#include "widgets/controls/panel_painting.h"
+#include "widgets/controls/qt_control_picture.h"
+#include "widgets/skin/skin.h"
+#include "widgets/skin/skin_painters.h"
+#include "widgets/windows/answer_status_label.h"
+#include "widgets/windows/current_editor_window.h"
+#include "widgets/windows/single_window.h"
+#include "widgets/windows/window_key_events.h"
+#include "widgets/windows/window_scrolling.h"
 
 namespace {
 

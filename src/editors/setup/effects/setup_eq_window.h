@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "editors/setup/effects/setup_eq_window_model.h"
-#include "model/change_hub.h"
+#include "model/core/change_hub.h"
 
 class AnswerStatusLabel;
 class Button_Class;

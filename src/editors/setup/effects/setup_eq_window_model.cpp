@@ -1,9 +1,9 @@
 #include "editors/setup/effects/setup_eq_window_model.h"
 
-#include "editing/setup/setup_eq_send.h"
+#include "editing/setup/base/setup_eq_send.h"
 #include "editors/setup/effects/setup_eq_panel_lists.h"
-#include "model/setup_effect_description.h"
-#include "params/tables/setup_value_array.h"
+#include "model/setup_fields/setup_effect_description.h"
+#include "params/tables/value_tables/setup_value_array.h"
 
 namespace SetupEqWindowModel {
 

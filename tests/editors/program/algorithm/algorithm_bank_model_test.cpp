@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "algorithm_windows_fixture.h"
-#include "editing/core/edit_context.h"
+#include "editing/core/state/edit_context.h"
 #include "editors/program/algorithm/algorithm_bank_model.h"
 
 namespace algorithm_bank_model_test {

@@ -15,25 +15,25 @@
 #include <string>
 #include <vector>
 
-#include "editing/core/instrument_sends.h"
+#include "editing/core/instrument/instrument_sends.h"
+#include "editing/core/views/window_keys.h"
 #include "editors/program/algorithm/algorithm_editor_window.h"
 #include "midi/ports/midi_send.h"
-#include "midi/protocol/request_transaction.h"
-#include "model/edit_state.h"
-#include "model/layer_object.h"
-#include "model/program_banks.h"
+#include "midi/protocol/exchange/request_transaction.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/layer_object.h"
+#include "model/objects/program_banks.h"
+#include "platform/events/timer.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
-#include "platform/timer.h"
 #include "support/store_fixtures.h"
-#include "widgets/answer_status_label.h"
-#include "editing/core/window_keys.h"
 #include "widgets/algorithm/alg_cell.h"
-#include "widgets/algorithm/algorithm_boxes.h"
 #include "widgets/algorithm/alg_grid.h"
 #include "widgets/algorithm/alg_in_out_button.h"
-#include "widgets/drawn_button.h"
+#include "widgets/algorithm/algorithm_boxes.h"
+#include "widgets/buttons/drawn_button.h"
 #include "widgets/widget_events.h"
+#include "widgets/windows/answer_status_label.h"
 
 namespace algorithm_editor_window_test {
 namespace {

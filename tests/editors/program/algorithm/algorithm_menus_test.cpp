@@ -9,10 +9,10 @@
 
 #include "editing/banks/object_popup_menus.h"
 #include "editors/program/algorithm/algorithm_menus.h"
-#include "files/bank_files.h"
+#include "files/banks/bank_files.h"
 #include "files/file_folder_fixture.h"
-#include "model/change_hub.h"
-#include "model/object_store.h"
+#include "model/core/change_hub.h"
+#include "model/objects/object_store.h"
 #include "support/scripted_menus.h"
 
 namespace algorithm_menus_test {

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "editors/program/layer_rows_window_fixture.h"
-#include "files/file_state.h"
-#include "model/object_store.h"
+#include "files/records/file_state.h"
+#include "model/objects/object_store.h"
 #include "model/stored_program_fixtures.h"
-#include "platform/dialogs.h"
+#include "platform/dialogs/dialogs.h"
 #include "support/byte_literals.h"
 
 namespace algorithm_windows_fixture {

@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "algorithm_windows_fixture.h"
-#include "editing/core/window_keys.h"
+#include "editing/core/views/window_keys.h"
 #include "editors/program/algorithm/algorithm_bank_window.h"
 #include "editors/program/algorithm/algorithm_menus.h"
 #include "editors/program/algorithm/write_algorithm_dialog.h"
 #include "widgets/algorithm/alg_grid.h"
-#include "widgets/drawn_button.h"
+#include "widgets/buttons/drawn_button.h"
 #include "widgets/edit/progress_bar.h"
 
 namespace algorithm_windows_test {

@@ -4,14 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "app/program_common_commands.h"
-#include "editors/program/common_params_panel.h"
+#include "app/commands/program_common_commands.h"
+#include "editors/program/common/common_params_panel.h"
+#include "editors/program/common/layer_summary_panel.h"
+#include "editors/program/common/program_common_window.h"
 #include "editors/program/info/modulation_editor_overlay.h"
-#include "editors/program/layer_summary_panel.h"
-#include "editors/program/program_common_window.h"
-#include "model/change_hub.h"
-#include "widgets/drawn_button.h"
-#include "widgets/punched_panel.h"
+#include "model/core/change_hub.h"
+#include "widgets/buttons/drawn_button.h"
+#include "widgets/panels/punched_panel.h"
 #include "widgets/widget_events.h"
 
 namespace common_page_mod_editor_test {

@@ -10,18 +10,18 @@
 #include <memory>
 #include <string>
 
-#include "app/edit_command_windows.h"
-#include "app/program_common_commands.h"
-#include "editing/program/stored_object_commands.h"
-#include "editing/program/virtual_parameter_dispatch.h"
+#include "app/commands/program_common_commands.h"
+#include "app/main_window/edit_command_windows.h"
+#include "editing/program/commands/stored_object_commands.h"
+#include "editing/program/organ/virtual_parameter_dispatch.h"
 #include "editors/program/info/info_window.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
-#include "model/program_in_edit.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "model/objects/program_in_edit.h"
 #include "model/stored_program_fixtures.h"
-#include "params/tables/program_common_table.h"
+#include "params/tables/value_tables/program_common_table.h"
 #include "protocol/protocol_fixture.h"
-#include "widgets/qt_control_picture.h"
+#include "widgets/controls/qt_control_picture.h"
 
 namespace info_window_title_receive_test {
 namespace {

@@ -7,13 +7,13 @@
 
 #include <memory>
 
-#include "model/dsp_modulation_tables.h"
-#include "model/edit_state.h"
-#include "model/program_banks.h"
-#include "model/program_in_edit.h"
+#include "model/objects/dsp_modulation_tables.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/program_banks.h"
+#include "model/objects/program_in_edit.h"
 #include "params/parameter_state.h"
-#include "params/tables/info_page_holders.h"
-#include "platform/dialogs.h"
+#include "params/tables/value_tables/info_page_holders.h"
+#include "platform/dialogs/dialogs.h"
 
 namespace overlay_models_fixture {
 

@@ -16,10 +16,10 @@
 #include "editors/program/info/add_entry_overlay.h"
 #include "editors/program/info/modulation_editor_overlay.h"
 #include "overlay_models_fixture.h"
-#include "widgets/drawn_button.h"
-#include "widgets/drawn_labels.h"
+#include "widgets/buttons/drawn_button.h"
+#include "widgets/controls/panel_painting.h"
 #include "widgets/grid/sts_grid_control.h"
-#include "widgets/panel_painting.h"
+#include "widgets/panels/drawn_labels.h"
 #include "widgets/widget_events.h"
 
 namespace overlay_widgets_test {

@@ -13,17 +13,17 @@
 #include <cstdlib>
 #include <vector>
 
-#include "editing/program/organ_value_handlers.h"
+#include "editing/program/organ/organ_value_handlers.h"
 #include "editors/program/layer_panel_fixture.h"
 #include "editors/program/organ/drawbar_panel.h"
 #include "editors/program/organ/organ_panel_lists.h"
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
 #include "params/labels/label_dispatchers.h"
 #include "params/parameter_state.h"
-#include "params/tables/organ_mode_table.h"
-#include "params/tables/program_layouts.h"
+#include "params/tables/pages/program_layouts.h"
+#include "params/tables/value_tables/organ_mode_table.h"
 #include "widgets/widget_events.h"
 
 namespace drawbar_panel_test {

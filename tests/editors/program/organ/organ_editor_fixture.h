@@ -5,10 +5,10 @@
 #include <cstddef>
 
 #include "../layer_panel_fixture.h"
-#include "model/edit_state.h"
-#include "model/program_in_edit.h"
-#include "params/tables/organ_mode_table.h"
-#include "params/tables/program_layouts.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/program_in_edit.h"
+#include "params/tables/pages/program_layouts.h"
+#include "params/tables/value_tables/organ_mode_table.h"
 
 namespace organ_editor_fixture {
 

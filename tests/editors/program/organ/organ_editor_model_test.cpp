@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "editors/program/organ/organ_editor_model.h"
-#include "midi/protocol/dump_requests.h"
+#include "midi/protocol/exchange/dump_requests.h"
 #include "organ_editor_fixture.h"
-#include "platform/timer.h"
+#include "platform/events/timer.h"
 #include "support/sent_midi.h"
 
 namespace organ_editor_model_test {

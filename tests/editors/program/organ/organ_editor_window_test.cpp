@@ -8,19 +8,19 @@
 #include <QCoreApplication>
 #include <QImage>
 
-#include "editing/program/program_global_rows.h"
-#include "editors/program/common_fx_panel.h"
+#include "editing/program/pages/program_global_rows.h"
+#include "editors/program/common/common_fx_panel.h"
 #include "editors/program/organ/organ_editor_window.h"
-#include "organ_editor_fixture.h"
 #include "midi/ports/midi_send.h"
-#include "midi/protocol/request_transaction.h"
-#include "platform/timer.h"
-#include "widgets/answer_status_label.h"
-#include "widgets/drawn_button.h"
-#include "widgets/envelope_editor.h"
-#include "widgets/lcd_display.h"
-#include "widgets/punched_panel.h"
+#include "midi/protocol/exchange/request_transaction.h"
+#include "organ_editor_fixture.h"
+#include "platform/events/timer.h"
+#include "widgets/buttons/drawn_button.h"
+#include "widgets/envelope/envelope_editor.h"
+#include "widgets/panels/lcd_display.h"
+#include "widgets/panels/punched_panel.h"
 #include "widgets/widget_events.h"
+#include "widgets/windows/answer_status_label.h"
 
 namespace organ_editor_window_test {
 namespace {

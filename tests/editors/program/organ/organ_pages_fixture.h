@@ -9,13 +9,13 @@
 
 #include <cstddef>
 
-#include "editing/program/organ_value_handlers.h"
+#include "editing/program/organ/organ_value_handlers.h"
 #include "editors/program/layer_panel_fixture.h"
-#include "model/edit_state.h"
+#include "model/objects/edit_state.h"
 #include "params/control/parameter_control.h"
 #include "params/parameter_state.h"
-#include "params/tables/organ_mode_table.h"
-#include "params/tables/program_layouts.h"
+#include "params/tables/pages/program_layouts.h"
+#include "params/tables/value_tables/organ_mode_table.h"
 
 namespace organ_pages_fixture {
 

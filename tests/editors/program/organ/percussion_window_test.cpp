@@ -10,11 +10,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-#include "editing/program/organ_value_handlers.h"
+#include "editing/program/organ/organ_value_handlers.h"
 #include "editors/program/organ/organ_pages_fixture.h"
 #include "editors/program/organ/percussion_panel.h"
 #include "editors/program/organ/percussion_window_model.h"
-#include "widgets/drawn_button.h"
+#include "widgets/buttons/drawn_button.h"
 #include "widgets/widget_events.h"
 
 namespace percussion_window_test {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "editors/program/organ/organ_pages_fixture.h"
-#include "params/tables/layer_parameter_table.h"
-#include "params/tables/program_value_arrays.h"
-#include "widgets/skin.h"
+#include "params/tables/value_tables/layer_parameter_table.h"
+#include "params/tables/value_tables/program_value_arrays.h"
+#include "widgets/skin/skin.h"
 #include "widgets/widget_events.h"
 
 namespace pitch_amp_panel_test {

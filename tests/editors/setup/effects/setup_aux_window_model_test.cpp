@@ -7,16 +7,16 @@
 
 #include <vector>
 
-#include "editing/setup/setup_page_handlers.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/setup_in_edit.h"
+#include "editing/setup/pages/setup_page_handlers.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/setup/setup_in_edit.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
 #include "params/parameter_state.h"
-#include "params/tables/setup_control_table.h"
-#include "params/tables/setup_value_array.h"
-#include "params/tables/tables_state.h"
+#include "params/tables/value_tables/setup_control_table.h"
+#include "params/tables/value_tables/setup_value_array.h"
+#include "params/tables/value_tables/tables_state.h"
 #include "support/setup_in_edit_fixture.h"
 
 namespace setup_aux_window_model_test {

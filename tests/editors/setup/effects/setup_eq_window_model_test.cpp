@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "params/tables/tables_state.h"
+#include "params/tables/value_tables/tables_state.h"
 
 namespace setup_eq_window_model_test {
 

@@ -14,9 +14,9 @@
 #include "editors/setup/effects/setup_effect_panels_fixture.h"
 #include "editors/setup/effects/setup_eq_panels.h"
 #include "editors/setup/effects/setup_eq_show.h"
-#include "platform/notices.h"
+#include "platform/notices/notices.h"
 #include "support/sent_midi.h"
-#include "widgets/drawn_button.h"
+#include "widgets/buttons/drawn_button.h"
 
 namespace setup_eq_window_test {
 

@@ -1,0 +1,46 @@
+#pragma once
+// The chooser windows that a parameter's menu request opens in place of a pop-up menu: the
+// algorithm bank window and the key map chooser for a layer, the shift-pattern, velocity-pattern
+// and intonation-table choosers for the arpeggiator's pattern fields and the master's
+// "Intonation", and the object librarian pane those choosers embed: the chooser of the pane's kind
+// that is open gets one pane in its LibC place, made on its first showing and kept as long as the
+// chooser. A receive of shift patterns, velocity patterns or intonation tables that has ended
+// repaints the names of an open chooser of that kind.
+
+#include "editing/core/views/object_librarian_pane.h"
+#include "editing/layer/layer_value_handlers.h"
+#include "editing/setup/base/pattern_choosers.h"
+#include "ui/range/range_receive.h"
+
+namespace app {
+
+class LayerChooserWindows final : public New_ProgramModule::LayerChoosers {
+public:
+    void AlgBank_ShowMe(int layer) override;
+    // The choice goes to the program in edit on the channel current now.
+    void KeyMSel_ShowMe(int layer, int parameter, int keyMap, int x, int y) override;
+};
+
+class PatternChooserWindows final : public New_SetupModule::PatternChoosers {
+public:
+    void PatternChooser_ShowMe(int type, int zone) override;
+};
+
+// The panes of the choosers: key maps (KeyMSel), effect chains (FXSelect), songs (SongSelect), shift
+// patterns, velocity patterns and intonation tables (PatShiftEdit, PatVelEdit, PatIntEdit). No pane for another kind, or while its chooser is
+// not open.
+class ObjectLibrarianPanes final : public ObjectLibrarian::LibControl {
+public:
+    bool InitializeLib(int kind) override;
+};
+
+// The store's objects of a received kind are shown again (the bank grids' repaint of that kind).
+class ReceivedKindRepaint final : public RangeReceive::ReceivedKindView {
+public:
+    void KindReceived(int objectKind) override;
+};
+
+// Attaches the choosers and the librarian's panes to the change hub (start-up).
+void attachLayerChooserWindows();
+
+}  // namespace app

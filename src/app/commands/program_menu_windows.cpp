@@ -1,0 +1,41 @@
+#include "app/commands/program_menu_windows.h"
+
+#include "app/shell/app_windows.h"
+#include "editing/core/instrument/transfer_status.h"
+#include "editing/program/commands/stored_object_commands.h"
+#include "editing/program/commands/wait_transaction.h"
+#include "model/core/change_hub.h"
+#include "ui/transaction/wait_window.h"
+
+namespace app {
+
+namespace {
+using Win_Manage_Module::kCopyLayer;
+constexpr int kOneLayer = 206;     // its read: one layer of the program in edit
+
+void showLayerPaste(const char* mode, int channel, int layer) {
+    if (auto* windows = changeHub().view<AppWindows>()) windows->WinCopyLayer_ShowMe(mode, channel, layer);
+}
+
+}  // namespace
+
+void ProgramMenuWindowsApp::AddToLibrary(int channel) {
+    WaitWindow::ShowMe(WaitTransaction::kAddLib, Win_Manage_Module::kCopyProgramInEditKind, channel, 0, 0);
+}
+
+void ProgramMenuWindowsApp::ShowImport(int channel, int layer) { showLayerPaste("A", channel, layer); }
+
+void ProgramMenuWindowsApp::ShowPasteFrom(int channel, int layer) { showLayerPaste("P", channel, layer); }
+
+void ProgramMenuWindowsApp::CALL_Layer_Copy(int channel, int layer) {
+    TransferStatus::ShowProgress(kCopyLayer, kOneLayer, channel, layer, 0);
+}
+
+void attachProgramMenuWindows() {
+    static ProgramMenuWindowsApp windows;
+    changeHub().attach<Program_Menu_Module::ProgramMenuWindows>(&windows);
+    changeHub().attach<Layer_Menu_Module::LayerImportWindow>(&windows);
+    changeHub().attach<Layer_Menu_Module::LayerEditWindows>(&windows);
+}
+
+}  // namespace app

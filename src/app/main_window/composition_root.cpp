@@ -1,0 +1,164 @@
+#include "app/main_window/composition_root.h"
+
+#include <memory>
+
+#include "app/banks/bank_menu_windows.h"
+#include "app/bars/navigation_windows.h"
+#include "app/commands/algorithm_views_app.h"
+#include "app/commands/arrangement_loader_opener.h"
+#include "app/commands/computer_key_piano.h"
+#include "app/commands/destination_chooser_door.h"
+#include "app/commands/layer_chooser_windows.h"
+#include "app/commands/layer_page_commands.h"
+#include "app/commands/object_transfer_dialogs.h"
+#include "app/commands/object_write_door.h"
+#include "app/commands/program_common_commands.h"
+#include "app/commands/setup_editor_commands.h"
+#include "app/main_window/edit_command_windows.h"
+#include "app/main_window/edit_menu_context.h"
+#include "app/main_window/general_midi_steps.h"
+#include "app/panels/program_chooser_window.h"
+#include "app/shell/exit_on_refusal.h"
+#include "app/shell/status_line.h"
+#include "codec/codec_state.h"
+#include "codec/sysex_frame.h"
+#include "devtools/nrpn/nrpn_status_window.h"
+#include "editing/banks/program_library_upkeep.h"
+#include "editing/core/instrument_link.h"
+#include "editing/program/display/program_display.h"
+#include "editors/effects/box_dialogs/box_picker_window.h"
+#include "editors/effects/write/box_transfer_dialog.h"
+#include "editors/setup/dialogs/setup_dialog_openers.h"
+#include "editors/setup/setup_page_refresh_view.h"
+#include "library/program_properties_window.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/effect_chain_slots.h"
+#include "model/objects/object_store.h"
+#include "model/objects/program_banks.h"
+#include "model/setup/setup_in_edit.h"
+#include "model/setup_fields/master_object.h"
+#include "model/views/application_quit.h"
+#include "model/views/receive_display.h"
+#include "ui/range/range_transfer_windows.h"
+#include "ui/transaction/progress_window.h"
+#include "widgets/pickers/picker_windows.h"
+
+namespace app {
+
+void AttachProcessViews() {
+    static ExitOnRefusal exitOnRefusal;
+    changeHub().attach<ApplicationQuit>(&exitOnRefusal);
+    static ProgramDisplay::ProgramReceiveDisplay programDisplay;
+    changeHub().attach<ReceiveDisplay>(&programDisplay);
+    static ObjectTransferDialogs objectTransferDialogs;
+    changeHub().attach<ObjectSelect_Module::TransferDialogs>(&objectTransferDialogs);
+    static ComputerKeyPiano keyPiano;
+    keyPiano.attach();  // Key_Piano_Module::KeyPiano, Key_Piano_Module::StatusText
+    static RangeDialogs::SpoolWindowHost spoolWindow;
+    changeHub().attach<SpoolProgress>(&spoolWindow);
+    attachProgramChooser();  // ParameterDomains::ValueChoosers
+    ProgressWindow::attachProgressWindow();  // the progress and copy-progress windows
+}
+
+void AttachStartupViews() {
+    PickerWindows::install();  // the value pickers: ParamControls::LayerValuePicker, ParameterControls::DescriptorValuePicker
+    Devtools::installParameterMonitor();  // listens: the status window organ-mode edits open while its switch is on
+    attachEditMenuContext();  // listens: the Edit menu's context and copies
+    attachEditCommandWindows();  // Win_Manage_Module::EditCommandWindows: the windows the Edit commands open
+    attachBankMenuWindows();  // Menu_Module::BankMenuTargets: the windows the bank menus open
+    attachProgramLoaderImport();  // DeferredSteps::ProgramLoaderImport, Arrangement::ProgramInEditReader
+    attachDestinationChooser();  // Arrangement::DestinationChooser
+    // New_ProgramModule::LayerChoosers, New_SetupModule::PatternChoosers, ObjectLibrarian::LibControl,
+    // RangeReceive::ReceivedKindView
+    attachLayerChooserWindows();
+}
+
+void AttachEditorViews() {
+    attachNavigationWindows();  // CommandModule::EditorWindows, VIMS_Module::ModeBarView
+    attachObjectWriteDialog();  // ObjectWrite::WriteDialog
+    attachProgramCommonCommands();  // ProgramCommonPage::ProgramCommonCommands
+    attachLayerPageCommands();  // OrganEditor::OrganRename, LayerPage::LayerPageCommands
+    attachSetupEditorCommands();  // SetupEditor::EditorCommands
+    // Setup_Menu_Module::ZoneCopyDialog, New_ProgramModule::SongChooser, New_SetupModule::SetupChoosers
+    SetupEditor::attachSetupDialogs();
+    SetupPages::attachPageRefreshView();  // SetupPageRefresh::Pages
+    BoxTransferDialog::install();  // EffectChainEditor::BoxMenu, EffectChainEditor::WriteDialog
+    BoxPickerWindow::install();  // FX_menu_Module::BoxPicker
+    ProgramProperties::attach();  // ProgramPropertyView::ProgProp
+    attachGeneralMidiSteps();  // New_MasterModule::GeneralMidiSteps
+    attachAlgorithmViews();  // the algorithm windows' view, and it listens to the algorithms received
+    attachPageStatusLine();  // PageAnswer::PageStatusLine
+    LibraryUpkeep::attachProgramLibrary();  // DeferredSteps::ProgramLibrary
+}
+
+}  // namespace app
+
+namespace app {
+
+void playAndWheelDefaults() {
+    editState().Pref_Control[0] = 1;
+    editState().MIDIVolume = 100;
+    editState().Octave = 60;
+}
+
+void modelCode() { codecState().Model_ID = Model_Module::kModelCodeZR5N; }
+
+void objectMessageEngine() {
+    InstrumentLink::ResetObjectMessages();
+    codecState().OFF_LINE = true;
+}
+
+void lineEnd() { editState().NL.assign(1, '\n'); }
+
+void algorithmModel() { editState().AlgCnt = {}; }
+
+}  // namespace app
+
+namespace ZR5_Program_Setup_Module {
+
+namespace {
+
+// The objects the globals point at; assigning a new one releases the old.
+std::unique_ptr<ZR5Class>& ownedStore() {
+    static std::unique_ptr<ZR5Class> store;
+    return store;
+}
+
+std::unique_ptr<MasterClass>& ownedMaster() {
+    static std::unique_ptr<MasterClass> master;
+    return master;
+}
+
+}  // namespace
+
+void InitializeZR5Class() {
+    editState().ZR5Chain = ObjectArray<FXChainClass>(Declaration_Module::kLastChainSlot);
+
+    // The store is complete before the global names it.
+    auto store = std::make_unique<ZR5Class>();
+    editState().ZR5OBJ = store.get();
+    ownedStore() = std::move(store);
+
+    Program_Banks_Module::MakeEditPrograms();
+    for (int channel = 0; channel < Program_Banks_Module::kEditChannels; ++channel) {
+        editState().CUR_Prg[static_cast<std::size_t>(channel)] = 1;
+    }
+    editState().CUR_SetNo = 1;
+
+    auto master = std::make_unique<MasterClass>();
+    editState().ZR5MASTER = master.get();
+    ownedMaster() = std::move(master);
+
+    editState().ZR5SET = ZR5SetupClass();
+}
+
+void resetEditorObjects() {
+    editState().ZR5OBJ = nullptr;
+    editState().ZR5MASTER = nullptr;
+    ownedStore().reset();
+    ownedMaster().reset();
+    editState().ZR5EDIT = {};
+}
+
+}  // namespace ZR5_Program_Setup_Module

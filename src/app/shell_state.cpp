@@ -1,8 +1,0 @@
-#include "app/shell_state.h"
-
-ShellState& shellState() {
-    static ShellState state;
-    return state;
-}
-
-void resetShellState() { shellState() = ShellState{}; }

@@ -1,0 +1,116 @@
+#include "editing/core/views/window_transaction.h"
+
+#include "midi/protocol/exchange/object_messages.h"
+#include "midi/protocol/exchange/receive_dispatcher.h"
+#include "midi/protocol/inbound/receive_declarations.h"
+#include "midi/transport.h"
+
+namespace TransactionWindows {
+
+WindowTransaction::WindowTransaction(WindowView& view, int closePeriodMs)
+    : view_(view), timerClose_(platform::makeTimer()) {
+    timerClose_->setPeriod(closePeriodMs);
+    timerClose_->setAction([this] { TimerFired(); });
+}
+
+WindowTransaction::~WindowTransaction() { letGoOfEngines(); }
+
+void WindowTransaction::SetText(const std::string& text) {
+    status_ = text;
+    view_.SetStatusText(text);
+}
+
+void WindowTransaction::SetMaximum(int maximum) {
+    barMaximum_ = maximum;
+    view_.SetBarMaximum(maximum);
+}
+
+void WindowTransaction::SetValue(int value) {
+    barValue_ = value;
+    view_.SetBarValue(value);
+}
+
+void WindowTransaction::TransactionSucceeded() {
+    if (state_ == State::Waiting) state_ = State::Succeeded;
+}
+
+// The engine has usually written the reason already; the object-message engine writes it only
+// to the notice channel, so the window says it in any case.
+void WindowTransaction::TransactionFailed(const std::string& why) {
+    if (state_ != State::Waiting) return;
+    state_ = State::Failed;
+    if (status_ != why) SetText(why);
+}
+
+void WindowTransaction::Cancel() {
+    if (state_ == State::Closed) return;
+    const bool running = state_ != State::Idle;
+    letGoOfEngines();
+    if (running) Cancelled();
+    Close();
+}
+
+platform::Outcome WindowTransaction::BeginEngine() {
+    const FIFOClass* fifo = transport().FIFO.get();
+    if (fifo && fifo->AwaitingReply()) return platform::Outcome::failed(kBusyText);
+    ZR5_MIDI_Declarations_Module::Reset_FIFO();
+    state_ = State::Waiting;
+    return {};
+}
+
+platform::Outcome WindowTransaction::BeginObject() {
+    if (transport().I_O_I.Receive_ON) return platform::Outcome::failed(kBusyText);
+    state_ = State::Waiting;
+    return {};
+}
+
+void WindowTransaction::StartRec(int recType, int a, int b) {
+    if (FIFOClass* fifo = transport().FIFO.get()) fifo->StartRec(recType, a, b, this, this, timerClose_.get(), this);
+}
+
+void WindowTransaction::RequestOne(int kind, int id) {
+    IOClass& io = transport().I_O_I;
+    io.PREPARE_CONTROLS(this, this, timerClose_.get());
+    io.Result = this;
+    io.REQUEST_ROM_ONE(kind, id, id, 0, 0);
+}
+
+bool WindowTransaction::Completing() {
+    const bool succeeded = state_ == State::Succeeded;
+    letGoOfEngines();
+    return succeeded;
+}
+
+void WindowTransaction::Close() {
+    if (state_ == State::Closed) return;
+    state_ = State::Closed;
+    timerClose_->setMode(platform::Timer::Mode::Off);
+    view_.CloseWindow();
+}
+
+// The engines keep whatever they were doing, but no longer hold this window's controls, timer or
+// result, and the transaction engine no longer arms a timer or takes stored objects for it.
+void WindowTransaction::letGoOfEngines() {
+    if (FIFOClass* fifo = transport().FIFO.get()) {
+        const bool ours = fifo->TMR == timerClose_.get() || fifo->RESULT == this;
+        if (ours) {
+            fifo->RecType = 0;
+            fifo->TIMR_ON = false;
+            fifo->FON = false;
+        }
+        if (fifo->RESULT == this) fifo->RESULT = nullptr;
+        if (fifo->STAT == this) fifo->STAT = nullptr;
+        if (fifo->PBAR == this) fifo->PBAR = nullptr;
+        if (fifo->TMR == timerClose_.get()) fifo->TMR = nullptr;
+    }
+    IOClass& io = transport().I_O_I;
+    if (io.Result == this) io.Result = nullptr;
+    if (io.TimerTM == timerClose_.get()) {
+        io.Controls_ON = false;
+        io.TimerTM = nullptr;
+    }
+    if (io.StatLab == this) io.StatLab = nullptr;
+    if (io.PBar == this) io.PBar = nullptr;
+}
+
+}  // namespace TransactionWindows

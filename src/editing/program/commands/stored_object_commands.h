@@ -1,0 +1,90 @@
+#pragma once
+// The program write, program info and stored-object commands that many windows share: open the
+// Write Program dialog for the current channel's program in edit, open the info pages of the
+// current program, and copy, paste or write a stored program or setup.
+//
+// The dialogs and windows they open are views the application attaches (EditCommandWindows); with
+// none attached nothing opens. The progress window that reads a stored object afresh before it is
+// copied is a view of its own (CopyProgressWindow); without it, or off line, the copy is taken from
+// the editor's own objects at once.
+
+#include <string>
+
+#include "platform/dialogs/problem.h"
+
+namespace Win_Manage_Module {
+
+// Object-message kind codes of the stored-object command.
+inline constexpr int kKindProgram = 138;
+inline constexpr int kKindSetup = 155;
+
+// Its operations.
+inline constexpr int kOpCopy = 1;
+inline constexpr int kOpPaste = 2;
+inline constexpr int kOpWrite = 3;
+
+// Function codes of the progress window that reads an object before it goes into a copy buffer:
+// the program in edit of a channel, a stored program, a stored setup, a zone of the setup in edit.
+inline constexpr int kCopyProgramInEdit = 1201;
+inline constexpr int kCopyProgramInEditKind = 205;
+inline constexpr int kCopyStoredProgram = 2008;
+inline constexpr int kCopyStoredSetup = 2009;
+inline constexpr int kCopyZone = 1012;
+inline constexpr int kCopyZoneKind = 2006;
+inline constexpr int kCopyLayer = 1011;  // a layer of the program in edit, for the layer copy
+
+// Targets of the write dialogs: the instrument.
+inline constexpr int kWriteProgramToInstrument = 2;
+inline constexpr int kWriteSetupToInstrument = 11;
+inline constexpr int kWriteAlgToInstrument = 0;
+
+class EditCommandWindows {
+public:
+    virtual ~EditCommandWindows() = default;
+    // The Write Program dialog (modal), proposing `id` as destination.
+    virtual void WritePRG_ShowMe(int id, int target, const std::string& name, int category) = 0;
+    // The Write Setup dialog, proposing `id` (the instrument target proposes the current setup).
+    virtual void WriteSTP_ShowMe(int id, int target, const std::string& name, int x) = 0;
+    // The write-algorithm dialog, proposing the row selected in the algorithm window's grid.
+    virtual void WriteAlg_ShowMe(int target) = 0;
+    // The info-page window: whether it is open, closing it, opening it for stored program `id`.
+    virtual bool VinfoP_Open() const = 0;
+    virtual void VinfoP_Close() = 0;
+    virtual void VinfoP_ShowMeObj(int id) = 0;
+    // The rename fields over the current program and setup of the bank browsers, and over the
+    // layer page's display.
+    virtual void RenameProgramHere() = 0;
+    virtual void RenameSetupHere() = 0;
+    virtual void LAYR_RenameMe() = 0;
+};
+
+class CopyProgressWindow {
+public:
+    virtual ~CopyProgressWindow() = default;
+    // Reads the object of the operation `code` and, when it has arrived, puts it into its copy
+    // buffer (copy_buffers.h); a missing answer is told in the window.
+    virtual void ShowRecR(int code, int kind, int b, int c, int id) = 0;
+};
+
+// The Write Program dialog for the current channel's program in edit, proposing its current
+// program id (0 becomes 1). Nothing in song mode.
+void Write_Program();
+
+// The info pages of the current channel's program: the first call after start selects program 1
+// on the current channel first (answers that selection's problem). Nothing while the channel's
+// program id is 0; an open info-page window is closed and opened again.
+[[nodiscard]] platform::Outcome Program_Info();
+
+// The stored-object command for programs (138) and setups (155); ids below 1 and other kinds do
+// nothing.
+//   op 1: the stored object goes into entry 0 of its copy buffer (read afresh through the progress
+//         window when on line and the window is there);
+//   op 2: entry 0 of the copy buffer goes over the stored object, once the user agrees: off line
+//         the store takes it at once and nothing is sent; on line it is sent as a store to the id,
+//         and the store takes it when the instrument has acknowledged it, so a failed transfer
+//         leaves the store as it was. An empty buffer does nothing; an unreadable one, an id the
+//         store cannot hold and a busy spool are answered as problems;
+//   op 3: the write dialog of the kind: Write Program for 138, Write Setup for 155.
+[[nodiscard]] platform::Outcome Editor_ROM_Functions(int kind, int op, int id);
+
+}  // namespace Win_Manage_Module

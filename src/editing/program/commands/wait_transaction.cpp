@@ -1,0 +1,105 @@
+#include "editing/program/commands/wait_transaction.h"
+
+#include <cstddef>
+#include <optional>
+
+#include "codec/object_kinds.h"
+#include "editing/core/views/deferred_step_targets.h"
+#include "editing/layer/layer_dispatch.h"
+#include "files/data_folder/single_object_files.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/effect_chain_model.h"
+#include "model/objects/program_in_edit.h"
+#include "model/objects/stored_program.h"
+#include "params/tables/layer/layer_visibility_rules.h"
+
+namespace WaitTransaction {
+
+namespace {
+
+constexpr int kClosePeriodMs = 200;
+
+ZR5ProgClass* programInEdit(int channel) {
+    if (channel < 0 || channel >= ObjectKinds::kChannels) return nullptr;
+    return editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
+}
+
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The layer mixer, while open, rebuilds each column that shows an effect parameter of the layer.
+void rebuildMixerColumns(int channel) {
+    for (int column = 0; column < Layer_Module::kMixerColumns; ++column) {
+        const std::optional<int> parameter = Layer_Module::MixerColumnParameter(column);
+        if (parameter && New_ProgramModule::isLayerFxParameter(*parameter)) {
+            changeHub().notify({Subject::LayerMixerColumn, channel, column, *parameter});
+        }
+    }
+}
+
+platform::Outcome saveChainAs() {
+    EditState& state = editState();
+    if (!state.ZR5Chain.contains(state.Cur_Chain)) return {};
+    const FXChainClass& chain = state.ZR5Chain(state.Cur_Chain);
+    return ZR5_File_Module::Save_Single_FXChain(&chain, 0, 0, true, trimmed(chain.ChainName())).outcome;
+}
+
+platform::Outcome loadToProgramLoader(int channel) {
+    const ZR5ProgClass* program = programInEdit(channel);
+    if (program == nullptr) return {};
+    auto* loader = changeHub().view<DeferredSteps::ProgramLoaderImport>();
+    if (loader == nullptr) return platform::Outcome::failed(DeferredSteps::NotThereYet("The program loader"));
+    return loader->ReceivePrgEdit(*program);
+}
+
+}  // namespace
+
+platform::Outcome AddEditProgramToLibrary(int channel) {
+    const ZR5ProgClass* edit = programInEdit(channel);
+    if (edit == nullptr) return {};
+    ObjProgramClass program;
+    program.Constructor();
+    if (platform::Outcome converted = program.Convert(*edit); !converted) return converted;
+    auto* library = changeHub().view<DeferredSteps::ProgramLibrary>();
+    if (library == nullptr) return platform::Outcome::failed(DeferredSteps::NotThereYet("The program library"));
+    return library->Add_Program_To_Lib(program, program.CatM());
+}
+
+Window::Window(TransactionWindows::WindowView& view) : WindowTransaction(view, kClosePeriodMs) {}
+
+platform::Outcome Window::ShowMe(const std::string& name, int code, int channel, int layer, int number, int, int) {
+    if (platform::Outcome begun = BeginEngine(); !begun) return begun;
+    RecType = code;
+    PrNo = number;
+    ChanX = channel;
+    LayerX = layer;
+    FunctionX = name;
+    StartRec(RecType, 0, ChanX);
+    return {};
+}
+
+void Window::TimerFired() { stepOutcome_ = Actions(); }
+
+platform::Outcome Window::Actions() {
+    if (!Completing()) return {};  // a failure keeps the window open with its reason
+    platform::Outcome outcome = runStep();
+    Close();
+    return outcome;
+}
+
+platform::Outcome Window::runStep() {
+    if (FunctionX == kAddLib) return AddEditProgramToLibrary(ChanX);
+    if (FunctionX == kLayerMixer) {
+        rebuildMixerColumns(ChanX);
+        return {};
+    }
+    if (FunctionX == kSaveChainAs) return saveChainAs();
+    if (FunctionX == kLoadToProgramLoader) return loadToProgramLoader(ChanX);
+    return {};
+}
+
+}  // namespace WaitTransaction

@@ -1,0 +1,126 @@
+#include "editing/program/display/program_common_change.h"
+
+#include <cstddef>
+
+#include "editing/program/display/program_display.h"
+#include "midi/transfer/addresses/program_common_addresses.h"
+#include "midi/transfer/sections/clock_win.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/program_banks.h"
+#include "model/objects/program_in_edit.h"
+#include "model/parameters/program_common_description.h"
+#include "params/tables/value_tables/program_value_arrays.h"
+
+namespace ProgComm_Module {
+
+namespace {
+
+namespace pc = program_common_parameters;
+using pc::kAux1Type;
+using pc::kAux2Type;
+using pc::kGlobals;
+constexpr int kAux1TypeCell = 4;  // the mixer strip controls that show the send levels
+constexpr int kAux2TypeCell = 8;
+
+bool isAuxType(int parameter) { return pc::auxSendOf(parameter) >= 0; }
+
+bool inside(int channel, int parameter) {
+    return channel >= 0 && channel < Program_Banks_Module::kEditChannels && parameter >= 0 &&
+           parameter < ZR5ProgClass::kCommonElements && parameter < New_ProgramModule::kCommonParameters;
+}
+
+ZR5ProgClass* editProgram(int channel) {
+    return editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
+}
+
+// The window that `subject` names redraws the control of `parameter`.
+void redraw(Subject subject, int channel, int parameter) { changeHub().notify({subject, channel, kAny, parameter}); }
+
+// The aux type changed: the window redraws it and its send level, which the store has set to 0.
+void showAuxType(Subject window, int channel, int parameter) {
+    redraw(window, channel, parameter);
+    redraw(window, channel, pc::auxSendOf(parameter));
+}
+
+// The program takes the Globals switch only while the window that shows it is open.
+void showGlobals(Subject window, int channel, ZR5ProgClass& program, int value) {
+    redraw(window, channel, kGlobals);
+    program.GlobalsON = value != 0;
+}
+
+void showOnOrganEditor(ZR5ProgClass& program, int channel, int parameter, int value) {
+    const ChangeHub& hub = changeHub();
+    if (!hub.isOpen<ProgramDisplay::OrganEditor>()) return;
+    if (isAuxType(parameter)) {
+        showAuxType(Subject::OrganEditorControl, channel, parameter);
+    } else if (parameter == kGlobals) {
+        showGlobals(Subject::OrganEditorControl, channel, program, value);
+    } else if (pc::redrawnOn(parameter, pc::window::kOrganEditor)) {
+        redraw(Subject::OrganEditorControl, channel, parameter);
+    } else if (pc::redrawnOn(parameter, pc::window::kPlayMode)) {
+        if (hub.isOpen<ProgramDisplay::CommonPage>()) redraw(Subject::CommonPageControl, channel, parameter);
+    }
+}
+
+void showOnCommonPage(ZR5ProgClass& program, int channel, int parameter, int value) {
+    if (!changeHub().isOpen<ProgramDisplay::CommonPage>()) return;
+    if (isAuxType(parameter)) {
+        showAuxType(Subject::CommonPageControl, channel, parameter);
+    } else if (parameter == kGlobals) {
+        showGlobals(Subject::CommonPageControl, channel, program, value);
+    }
+}
+
+void showOnMixer(int channel, int parameter, int value) {
+    if (parameter == kAux1Type) {
+        changeHub().notify({Subject::MixerCell, channel, kAny, kAux1TypeCell, value});
+    } else if (parameter == kAux2Type) {
+        changeHub().notify({Subject::MixerCell, channel, kAny, kAux2TypeCell, value});
+    } else if (pc::redrawnOn(parameter, pc::window::kMixerStrip)) {
+        changeHub().notify({Subject::MixerParameter, channel, kAny, parameter, value});
+    }
+}
+
+// One value into both stores: the editor's as shown, the program's as it holds it.
+void storeOne(int channel, ZR5ProgClass* program, int parameter, int value) {
+    New_ProgramModule::PRG_COM_SET(channel, parameter, value);
+    if (program != nullptr) program->CMN_E[static_cast<std::size_t>(parameter)] = pc::heldValue(parameter, value);
+}
+
+}  // namespace
+
+void StoreCommonValue(int channel, int parameter, int value) {
+    if (!inside(channel, parameter)) return;
+    ZR5ProgClass* program = editProgram(channel);
+    storeOne(channel, program, parameter, value);
+    // A new aux type starts from send level 0 in both stores, open window or not, so that a
+    // whole-block send never carries the old level.
+    if (isAuxType(parameter)) storeOne(channel, program, pc::auxSendOf(parameter), 0);
+}
+
+void ShowAndSendCommonValue(int channel, int parameter, int value) {
+    if (!inside(channel, parameter)) return;
+    ZR5ProgClass* program = editProgram(channel);
+    if (program == nullptr) return;
+
+    if (editState().QH7_MODE[static_cast<std::size_t>(channel)]) {
+        showOnOrganEditor(*program, channel, parameter, value);
+    } else {
+        showOnCommonPage(*program, channel, parameter, value);
+    }
+    showOnMixer(channel, parameter, value);
+
+    if (editState().GONOT) return;
+    // A parameter without an address of its own goes out with the whole common block of this
+    // channel, for an organ-mode program too, so that no edit stays unsent.
+    if (!NRPN_Module::Send_NRPN_Prg(channel, 0, parameter, value)) ClockWin::PrgCOMM_snd_For(channel);
+}
+
+void COM_Parameter(int channel, int parameter, int value) {
+    if (!inside(channel, parameter) || editProgram(channel) == nullptr) return;
+    StoreCommonValue(channel, parameter, value);
+    ShowAndSendCommonValue(channel, parameter, value);
+}
+
+}  // namespace ProgComm_Module

@@ -1,0 +1,75 @@
+#include "editing/program/display/program_common_in_store.h"
+
+#include <cstddef>
+#include <optional>
+
+#include "editing/program/display/program_common_change.h"
+#include "editing/program/display/program_common_dispatch.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/program_banks.h"
+#include "model/objects/program_in_edit.h"
+#include "model/parameters/domain_binding.h"
+#include "model/parameters/program_common_description.h"
+#include "params/control/parameter_domains.h"
+#include "params/parameter_state.h"
+#include "params/tables/value_tables/program_value_arrays.h"
+
+namespace New_ProgramModule {
+
+namespace {
+
+namespace pc = program_common_parameters;
+using parameter_facts::Range;
+using parameter_store::Key;
+
+std::size_t at(int i) { return static_cast<std::size_t>(i); }
+
+bool held(const Key& key) {
+    return key.unit >= 0 && key.unit < Program_Banks_Module::kEditChannels && key.parameter >= 0 &&
+           key.parameter < ZR5ProgClass::kCommonElements && key.parameter < kCommonParameters;
+}
+
+// The store's listener of the program-common domain: the windows' own cells and the sender.
+void showAndSend(const Key& key, int value) {
+    ProgComm_Module::ShowAndSendCommonValue(key.unit, key.parameter, value);
+    if (const int send = pc::auxSendOf(key.parameter); send >= 0) ProgComm_Module::ShowAndSendCommonValue(key.unit, send, 0);
+}
+
+class CommonValues final : public parameter_store::DomainValues {
+public:
+    std::optional<Range> range(const Key& key) const override {
+        if (!held(key)) return std::nullopt;
+        const CommonRange r = commonRange(key.unit, key.parameter);
+        return Range{r.min, r.max};
+    }
+    std::optional<int> read(const Key& key) const override {
+        if (!held(key)) return std::nullopt;
+        return parameterState().PRG_COM[at(key.unit)][at(key.parameter)];
+    }
+    // The editor's values take the value even on a channel without a program in edit; only a
+    // program in edit holds it, so only there is the edit announced and sent.
+    bool write(const Key& key, int value) override {
+        if (!held(key)) return false;
+        ProgComm_Module::StoreCommonValue(key.unit, key.parameter, value);
+        return editState().ZR5EDIT[at(key.unit)] != nullptr;
+    }
+    Change changeOf(const Key& key, int value) const override {
+        return {Subject::ProgramCommon, key.unit, kAny, key.parameter, value};
+    }
+};
+
+CommonValues& commonValues() {
+    static CommonValues values;
+    return values;
+}
+
+}  // namespace
+
+Key CommonKey(int channel, int parameter) { return {ParameterDomains::kProgramCommon, channel, 0, parameter}; }
+
+void BindProgramCommonValues() {
+    parameter_store::bindDomain(ParameterDomains::kProgramCommon, commonValues(), showAndSend);
+}
+
+}  // namespace New_ProgramModule

@@ -1,0 +1,250 @@
+#include "editing/program/organ/organ_value_handlers.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "editing/program/organ/organ_edit_sending.h"
+#include "editing/program/organ/virtual_parameter_dispatch.h"
+#include "midi/ports/midi_send.h"
+#include "midi/protocol/exchange/dump_requests.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/program_in_edit.h"
+#include "model/parameters/domain_binding.h"
+#include "params/control/parameter_control.h"
+#include "params/control/parameter_domains.h"
+#include "params/labels/menus/organ_value_menu.h"
+#include "params/parameter_state.h"
+#include "params/tables/descriptions/drawbar_positions.h"
+#include "params/tables/descriptions/organ_virtual_entries.h"
+#include "params/tables/value_tables/organ_mode_table.h"
+#include "params/tables/value_tables/program_value_arrays.h"
+#include "platform/dialogs/problem.h"
+
+namespace New_ProgramModule {
+
+namespace {
+
+using ParameterDomains::ParameterEvent;
+
+constexpr int kDismissed = 999;
+using organ_parameters::EntryCoding;
+constexpr int kDrawbarTop = organ_parameters::kContinuousDrawbarTop;  // the organ section keeps drawbars upside down
+
+bool inside(int channel, int parameter) {
+    return channel >= 0 && channel < kChannels && parameter >= 0 && parameter < kOrganParameters;
+}
+
+bool isDrawbar(int parameter) { return parameter >= kFirstDrawbar && parameter <= kLastDrawbar; }
+
+int organValue(int channel, int parameter) {
+    return parameterState().PRG_QH7[static_cast<std::size_t>(channel)][static_cast<std::size_t>(parameter)];
+}
+
+ZR5ProgClass* editProgram(int channel) { return editState().ZR5EDIT[static_cast<std::size_t>(channel)].get(); }
+
+// The control of the slot that plays a parameter; nullptr for a parameter no slot plays.
+StSVirPRGCont* slotControl(int parameter) {
+    const int slot = QH7_Module::VP_QH7_Map(parameter);
+    if (slot == QH7_Module::kNoEntry) return nullptr;
+    return &parameterState().STSCOM[static_cast<std::size_t>(kSlotControls + slot)];
+}
+
+// The slot value of an organ edit, by the description's coding of the slot that plays it; nothing
+// where no slot plays it, nor for a drawbar while "Steps" is neither 0 nor 1.
+std::optional<int> playedValue(int channel, int parameter, int value) {
+    const organ_parameters::OrganParameter* p = organ_parameters::find(parameter);
+    if (p == nullptr || slotControl(parameter) == nullptr) return std::nullopt;
+    switch (p->entry.coding) {
+        case EntryCoding::None: return std::nullopt;
+        case EntryCoding::Drawbar: {
+            const int steps = organValue(channel, kOrganSteps);
+            if (steps == 1) return Drawbar_8_Value_Set(value);
+            if (steps == 0) return value;
+            return std::nullopt;
+        }
+        case EntryCoding::Value: return value;
+        case EntryCoding::Switch: return value != 0 ? organ_parameters::kEntrySwitchOn : 0;
+        case EntryCoding::Selector: return QH7_Module::VibChorSelect_set(value);
+    }
+    return std::nullopt;
+}
+
+// The slot's control of a parameter, when it takes the slot value (as its PutValue would: within
+// its range); nullptr otherwise.
+StSVirPRGCont* slotTaking(int parameter, std::optional<int> played) {
+    StSVirPRGCont* control = slotControl(parameter);
+    if (control == nullptr || !played || *played < control->Min || *played > control->Max) return nullptr;
+    return control;
+}
+
+// The slot value goes out through the slot's control; every parameter but a drawbar (which the
+// slot alone plays) goes out under its own address too.
+void send(int channel, int parameter, int value) {
+    const std::optional<int> played = playedValue(channel, parameter, value);
+    if (StSVirPRGCont* control = slotTaking(parameter, played))
+        control->CEXE_ValueChanged(channel, 0, control->xIndex, *played);
+    if (isDrawbar(parameter)) return;
+    if (const ZR5ProgClass* program = editProgram(channel)) ZR5ProgEditing::SendQH7(*program, parameter, value);
+}
+
+// Redraws organ parameter `parameter` of `channel` wherever it shows, at its stored value.
+void redraw(int channel, int parameter) {
+    changeHub().notify({Subject::OrganParameter, channel, kAny, parameter, organValue(channel, parameter)});
+}
+
+void requestOrganSection(int channel) {
+    if (MIDI_Module::OnLine()) DumpReq_Module::ASK_PROGRAM_QH7(0, channel);
+}
+
+class OrganPage : public ParameterDomains::DomainPage {
+public:
+    void ValueChanged(const ParameterEvent& e) override { QH7L_ValueChanged(e.channel, e.index, e.value); }
+    void ShowMenu(const ParameterEvent& e) override { QH7L_ShowMenu(e.channel, e.index, e.dx, e.dy); }
+    void Par_MouseUp(const ParameterEvent& e) override { QH7L_Par_MouseUp(e.channel, e.index, e.value); }
+    void RightClick(const ParameterEvent& e) override { QH7L_RightClick(e.channel, e.index); }
+};
+
+OrganPage& page() {
+    static OrganPage instance;
+    return instance;
+}
+
+void setDrawbarRange(int channel) {
+    const int max = organValue(channel, kOrganSteps) == 0 ? organ_parameters::kContinuousDrawbarTop
+                                                          : organ_parameters::kStepDrawbarTop;
+    for (int n = kFirstDrawbar; n <= kLastDrawbar; ++n) {
+        if (StSVirPRGCont* drawbar = organControl(n)) drawbar->SetMinMax(0, max);
+    }
+}
+
+// The store's listener of the organ-mode domain: the sender, then the section asked for again
+// once the instrument has the edit.
+void sendEdit(const parameter_store::Key& key, int value) {
+    send(key.unit, key.parameter, value);
+    if (key.parameter == kOrganModeSwitch || key.parameter == kOrganSteps) requestOrganSection(key.unit);
+}
+
+class OrganValues final : public parameter_store::DomainValues {
+public:
+    std::optional<parameter_facts::Range> range(const parameter_store::Key& key) const override {
+        if (!inside(key.unit, key.parameter)) return std::nullopt;
+        return OrganEditRange(key.parameter);
+    }
+    std::optional<int> read(const parameter_store::Key& key) const override {
+        if (!inside(key.unit, key.parameter)) return std::nullopt;
+        return organValue(key.unit, key.parameter);
+    }
+    bool write(const parameter_store::Key& key, int value) override {
+        if (!inside(key.unit, key.parameter) || !DrawbarPlayable(key.unit, key.parameter)) return false;
+        StoreOrganValue(key.unit, key.parameter, value);
+        if (key.parameter == kOrganSteps) setDrawbarRange(key.unit);
+        return true;
+    }
+    Change changeOf(const parameter_store::Key& key, int value) const override {
+        return {Subject::OrganParameter, key.unit, kAny, key.parameter, value};
+    }
+};
+
+OrganValues& organValues() {
+    static OrganValues values;
+    return values;
+}
+
+}  // namespace
+
+parameter_store::Key OrganKey(int channel, int parameter) { return {ParameterDomains::kOrganMode, channel, 0, parameter}; }
+
+void BindOrganValues() {
+    parameter_store::bindDomain(ParameterDomains::kOrganMode, organValues(), sendEdit);
+}
+
+parameter_facts::Range OrganEditRange(int /*parameter*/) { return organ_parameters::kSectionByteValues; }
+
+void StoreOrganValue(int channel, int parameter, int value) {
+    if (!inside(channel, parameter)) return;
+    PRG_QH7_SET(channel, parameter, value);
+    const std::optional<int> played = playedValue(channel, parameter, value);
+    if (StSVirPRGCont* control = slotTaking(parameter, played)) control->mValue = *played;
+    ZR5ProgClass* program = editProgram(channel);
+    if (program == nullptr) return;
+    if (!isDrawbar(parameter)) {
+        (void)program->SetQH7(parameter, value);
+    } else if (played) {
+        // The slot plays the drawbar; the program keeps it too, so that saving or copying the
+        // program in edit carries the edit.
+        (void)program->SetQH7(parameter, kDrawbarTop - *played);
+    }
+}
+
+platform::Outcome DrawbarPlayable(int channel, int parameter) {
+    if (!inside(channel, parameter) || !isDrawbar(parameter) || !MIDI_Module::OnLine()) return {};
+    // Short enough to be read whole in a row of the notice window.
+    const std::string drawbar = std::string("The ") + organ_parameters::drawbarFootage(parameter) + " drawbar stays: ";
+    if (!playedValue(channel, parameter, 0)) {
+        return platform::Outcome::failed(drawbar + "Steps " + std::to_string(organValue(channel, kOrganSteps)) +
+                                         " gives it no value to play.");
+    }
+    const int slot = QH7_Module::VP_QH7_Map(parameter);
+    if (!VP_Module::HasEntry(channel, kSlotControls + slot)) {
+        return platform::Outcome::failed(drawbar + "the parameter table has no entry " + std::to_string(slot) + ".");
+    }
+    return {};
+}
+
+bool ApplyOrganValue(int channel, int parameter, int value) {
+    BindOrganValues();
+    switch (parameter_store::parameterStore().set(OrganKey(channel, parameter), value)) {
+        case parameter_store::Stored::Taken: return true;
+        case parameter_store::Stored::NoPlace:
+            redraw(channel, parameter);  // a drawbar that cannot be played goes back to where it was
+            return false;
+        default: return false;
+    }
+}
+
+bool ApplyOrganEdit(int channel, int parameter, int value) {
+    if (ApplyOrganValue(channel, parameter, value)) return true;
+    (void)platform::notify(DrawbarPlayable(channel, parameter));
+    return false;
+}
+
+void QH7L_ValueChanged(int channel, int parameter, int value) { (void)ApplyOrganEdit(channel, parameter, value); }
+
+bool QH7L_ValueChanged_VPT(int channel, int parameter, int value) {
+    if (!inside(channel, parameter) || slotControl(parameter) == nullptr) return false;
+    return ApplyOrganEdit(channel, parameter, value);
+}
+
+bool IsPercussionParameter(int parameter) {
+    const StSVirPRGCont* d = organControl(parameter);
+    return d != nullptr && d->Group == kPercussionGroup;
+}
+
+void QH7L_Par_MouseUp(int /*channel*/, int /*parameter*/, int /*value*/) {}
+
+void QH7L_RightClick(int /*channel*/, int /*parameter*/) {}
+
+void QH7L_ShowMenu(int channel, int parameter, int dx, int dy) {
+    if (!inside(channel, parameter)) return;
+    StSVirPRGCont* d = organControl(parameter);
+    if (d == nullptr) return;
+    if (d->Min == 0 && d->Max == 1) {
+        d->PutValue(channel, 0, organValue(channel, parameter) != 0 ? 0 : 1);
+        return;
+    }
+    const std::optional<int> v = QH7_Module::PopMenuQH7Par(channel, d->Param, d->Min, d->Max, dx, dy);
+    if (v && *v != kDismissed) d->PutValue(channel, 0, *v);
+}
+
+void InstallOrganValueHandlers() {
+    BindOrganValues();
+    changeHub().attach<ParameterDomains::DomainPage>(&page(), ParameterDomains::kOrganMode);
+}
+
+void RemoveOrganValueHandlers() {
+    changeHub().detach<ParameterDomains::DomainPage>(&page(), ParameterDomains::kOrganMode);
+}
+
+}  // namespace New_ProgramModule

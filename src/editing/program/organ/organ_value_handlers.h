@@ -1,0 +1,89 @@
+#pragma once
+// The page handlers of the organ-mode domain (707) and the one edit path of an organ-mode parameter
+// (ApplyOrganValue): an edit of an organ-mode control is checked, stored once in every store that
+// holds it (StoreOrganValue), sent on the edited channel, and announced as a Subject::OrganParameter
+// change (value = the stored value): the percussion window redraws the percussion parameters, the
+// organ-mode editor every other one. Eighteen organ parameters are played on the instrument through
+// virtual-parameter slots: their edit also sets the slot's control (common control 200 + slot),
+// which sends the slot value.
+
+
+#include "model/parameters/organ_parameter_description.h"
+#include "model/parameters/parameter_facts.h"
+#include "model/parameters/parameter_store.h"
+#include "params/tables/value_tables/program_common_table.h"
+#include "platform/dialogs/problem.h"
+
+namespace New_ProgramModule {
+
+inline constexpr int kOrganModeSwitch = organ_parameters::kMode;
+inline constexpr int kPercussionGroup = organ_parameters::code(organ_parameters::Panel::Percussion);
+inline constexpr int kSlotControls = kFirstEntryElement;  // common control 200 + slot
+
+// The values an edit of an organ parameter may take: those a byte of the organ section holds
+// (organ_parameters::kSectionByteValues). The controls keep their own ranges; a value beyond them
+// but within a byte is taken as it stands (a selector index beyond the last plays slot value 0).
+parameter_facts::Range OrganEditRange(int parameter);
+
+// Writes organ parameter `parameter` = `value` once into every store of the channel that holds it:
+// the editor's values through PRG_QH7_SET (with the drawbar bound that Steps sets), the value of
+// the virtual-parameter slot that plays it (the slot control's value), and, when the channel has a
+// program in edit, the program's organ block (DAT_K, by the parameter's coding). A drawbar is held
+// by its slot value: the block takes it upside down (kContinuousDrawbarTop - slot value); while
+// Steps is neither 0 nor 1 it has no slot value and only the editor's values take it. A channel or
+// parameter outside the arrays: nothing is written.
+void StoreOrganValue(int channel, int parameter, int value);
+
+// Whether an edit of a drawbar can reach the instrument: on line a drawbar is played through its
+// slot's table entry alone, so an edit is refused, with a text naming the drawbar and the reason,
+// while Steps gives it no slot value or the channel's virtual parameter table has no entry for its
+// slot (HasEntry). Success for every other parameter, and off line, where the program in edit keeps
+// the edit.
+platform::Outcome DrawbarPlayable(int channel, int parameter);
+
+// The one edit path of organ parameter `parameter` of the program in edit on `channel` (0..15),
+// through the parameter store (OrganKey, below): a value outside OrganEditRange is refused
+// (false, nothing changes), and so is a drawbar edit that DrawbarPlayable refuses (false; the
+// drawbar is redrawn where it was); else it is stored (StoreOrganValue, with the drawbars' range
+// when "Steps" changed), announced as a Subject::OrganParameter change, and sent (the slot value
+// through the slot's control; every parameter but a drawbar through its own address on the
+// program's edit channel, ZR5ProgEditing::SendQH7); "Mode" and "Steps" then ask for the organ
+// section again (on line). False, with nothing changed, for a channel or parameter outside the
+// arrays.
+bool ApplyOrganValue(int channel, int parameter, int value);
+
+// A user's edit: ApplyOrganValue; the refusal of a drawbar that cannot be played is told on the
+// notice channel, which shows the many edits of one drag as one text.
+bool ApplyOrganEdit(int channel, int parameter, int value);
+
+// An edit of an organ control: ApplyOrganEdit.
+void QH7L_ValueChanged(int channel, int parameter, int value);
+// An edit of an organ parameter that a virtual-parameter slot plays: ApplyOrganEdit. False, with
+// nothing changed, for a parameter that no slot plays (or an edit the path refused).
+bool QH7L_ValueChanged_VPT(int channel, int parameter, int value);
+void QH7L_ShowMenu(int channel, int parameter, int dx, int dy);
+// A release and a right-click on an organ control: nothing to do.
+void QH7L_Par_MouseUp(int channel, int parameter, int value);
+void QH7L_RightClick(int channel, int parameter);
+// Whether an organ parameter belongs to the percussion window (its control's group is
+// kPercussionGroup) rather than to the organ-mode editor.
+bool IsPercussionParameter(int parameter);
+
+// The organ-mode values of the programs in edit are bound to the parameter store under
+// ParameterDomains::kOrganMode: a key is (domain, channel 0..15, layer 0, organ parameter 0..1000).
+// The range is OrganEditRange, checked once by the store. A value taken goes once into every store
+// of the channel that holds it (StoreOrganValue), with the drawbars' range when "Steps" changed,
+// and the hub announces it as a Subject::OrganParameter change. A drawbar the instrument cannot
+// play (DrawbarPlayable) has no place for the value: nothing is written or announced. The store's
+// one listener of the domain sends the edit and, for "Mode" and "Steps", asks for the organ section
+// again on line.
+parameter_store::Key OrganKey(int channel, int parameter);
+// Binds the organ-mode values and their sender to the run's store, unless they are bound already.
+void BindOrganValues();
+
+// Attaches the handlers as the page of domain 707 and binds the organ values to the parameter
+// store; Remove detaches the page.
+void InstallOrganValueHandlers();
+void RemoveOrganValueHandlers();
+
+}  // namespace New_ProgramModule

@@ -1,0 +1,102 @@
+#include "editing/setup/base/setup_display.h"
+
+#include <cstddef>
+
+#include "codec/decimal_text.h"
+#include "codec/object_kinds.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/program_banks.h"
+#include "model/setup/setup_in_edit.h"
+#include "params/tables/value_tables/setup_value_array.h"
+
+namespace SetupDisplay {
+
+namespace {
+
+const ZR5SetupClass& setup() { return editState().ZR5SET; }
+
+// The pages that redraw after the current zone arrived, in this order, each for the current zone
+// (the arpeggiator page too: it shows the zone the setup editor shows).
+constexpr SetupPage kZonePages[] = {
+    SetupPage::Controls, SetupPage::Sliders,    SetupPage::Knobs, SetupPage::PrgSwitches,
+    SetupPage::SwitchesSW, SetupPage::Riff,     SetupPage::Arp,   SetupPage::DrumPads,
+};
+
+// The least blocks the decoders read whole: the base up to its byte 25, the effects up to byte 316.
+constexpr std::size_t kDecodedBaseLength = 26;
+constexpr std::size_t kDecodedEffectsLength = 317;
+
+class Displayer : public SetupInEditView {
+public:
+    void displayBase() override { Display_Base(); }
+    void displayFX() override { Display_FX(); }
+    void displayZone(int zone) override { Display_Zone(zone); }
+};
+
+Displayer& displayer() {
+    static Displayer instance;
+    return instance;
+}
+
+}  // namespace
+
+std::vector<std::string> BaseLines(int setupId, const std::string& name, int category, int zones) {
+    return {DecimalText::padded(setupId, 4) + "   " + name, Program_Banks_Module::CategorySet(category),
+            "Zones: " + std::to_string(zones)};
+}
+
+std::vector<std::string> SetupInEditLines() {
+    return BaseLines(editState().CUR_SetNo, setup().SetupName(), setup().CatM, setup().NoOfZones);
+}
+
+std::vector<PageUpdate> PagesAfterBase(const std::function<bool(SetupPage)>& showing) {
+    if (!showing(SetupPage::Common)) return {};
+    return {{SetupPage::Common, editState().CUR_Zone}};
+}
+
+std::vector<PageUpdate> PagesAfterZone(int zone, const std::function<bool(SetupPage)>& showing) {
+    const int current = editState().CUR_Zone;
+    if (zone != current) return {};
+    std::vector<PageUpdate> pages{{SetupPage::Zone, zone}};
+    for (const SetupPage page : kZonePages) {
+        if (showing(page)) pages.push_back({page, zone});
+    }
+    return pages;
+}
+
+void Display_Base() {
+    // A cut-off block is not taken: the setup values keep the last whole one.
+    if (setup().DAT_B.size() >= kDecodedBaseLength) New_SetupModule::APL_SetupBase(setup().DAT_B);
+    changeHub().notify({Subject::SetupInEditBase});
+}
+
+void Display_FX() {
+    if (setup().DAT_F.size() >= kDecodedEffectsLength) New_SetupModule::APL_SetupEQCOMP(setup().DAT_F);
+    changeHub().notify({Subject::SetupInEditEffects});
+}
+
+void Display_Zone(int zone) {
+    if (zone < 0 || zone >= ObjectKinds::kZones) return;
+    const platform::ByteBuffer& block = setup().DAT_Z[static_cast<std::size_t>(zone)];
+    if (auto* copy = changeHub().view<ZoneCopyWindow>()) {
+        if (copy->getback && copy->TakesZone(zone)) {
+            copy->ZoneM = block;
+            copy->getback = false;
+        }
+        return;
+    }
+    New_SetupModule::APL_Setup_Zone(zone, block);
+    changeHub().notify({Subject::SetupInEditZone, kAny, zone});
+}
+
+void TakeOwnZone(int zone) {
+    if (zone < 0 || zone >= ObjectKinds::kZones) return;
+    New_SetupModule::APL_Setup_Zone(zone, setup().DAT_Z[static_cast<std::size_t>(zone)]);
+}
+
+void Install() { changeHub().attach<SetupInEditView>(&displayer()); }
+
+void Remove() { changeHub().detach<SetupInEditView>(&displayer()); }
+
+}  // namespace SetupDisplay

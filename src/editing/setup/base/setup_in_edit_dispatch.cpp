@@ -1,0 +1,186 @@
+#include "editing/setup/base/setup_in_edit_dispatch.h"
+
+#include <algorithm>
+
+#include "codec/object_kinds.h"
+#include "editing/setup/base/setup_eq_send.h"
+#include "midi/ports/midi_send.h"
+#include "midi/protocol/exchange/nrpn_encoder.h"
+#include "midi/transfer/addresses/setup_addresses.h"
+#include "midi/transfer/spool/edit_buffer_sends.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/parameters/domain_binding.h"
+#include "model/setup/setup_in_edit.h"
+#include "model/setup/setup_parameter_description.h"
+#include "model/setup_fields/setup_parameter_fields.h"
+#include "params/tables/value_tables/setup_control_table.h"
+#include "params/tables/value_tables/setup_zone_store.h"
+#include "params/tables/value_tables/tables_state.h"
+
+namespace SetupInEditDispatch {
+
+namespace {
+
+namespace fields = setup_parameter_fields;
+namespace sp = setup_parameters;
+using parameter_store::Fit;
+
+ZR5SetupClass& setup() { return editState().ZR5SET; }
+
+bool validZone(int zone) { return zone >= 0 && zone < ObjectKinds::kZones; }
+
+// A zone value: a zone row of the setup description, or a control of a zone group that a table
+// describes without a row (the drum pads).
+bool isZoneParameter(int parameter) {
+    if (const sp::SetupParameter* row = sp::find(parameter)) return !row->isBase();
+    const StSVirPRGCont* d = New_SetupModule::describedSetupControl(parameter);
+    return d != nullptr && sp::SetupGroup::isZoneGroup(d->Group);
+}
+
+int heldTo(std::optional<parameter_facts::Range> range, int value) {
+    return range ? std::clamp(value, range->min, range->max) : value;
+}
+
+// A base parameter's value: held to its control's range, then to what its base byte holds.
+int heldBaseValue(int parameter, int value) {
+    return std::clamp(heldTo(ZoneRange(parameter + sp::kFirstBaseNumber), value), 0, fields::kLargestBaseValue);
+}
+
+// An edit that was taken marks the setup in edit as changed.
+bool changed(bool taken) {
+    if (taken) editState().SetupHasChanged = 1;
+    return taken;
+}
+
+void announce(Subject subject, int layer, int parameter, int value) {
+    changeHub().notify({subject, kAny, layer, parameter, value});
+}
+
+// A zone value already held to its range, sent under its control's address (nothing off line).
+bool sendZone(int zone, int parameter, int value) {
+    if (!MIDI_Module::OnLine()) {
+        return changed(validZone(zone) && New_SetupModule::describedSetupControl(parameter) != nullptr);
+    }
+    const int sent = parameter == sp::kMidiProgram ? sp::midiProgramSent(value) : value;
+    return changed(NRPN_Module::Send_NRPN_Setup_Zone(NRPN_Module::kSetupChannel, zone, parameter, sent));
+}
+
+// The sender of the zone values the store takes: one parameter change under the row's address, or
+// nothing off line; either way the setup is marked changed. As for every zone value, a parameter
+// whose control the setup control table has not described (before the start-up builds it) is not sent.
+void sendStoredZoneValue(const parameter_store::Key& key, int value) {
+    changed(true);
+    if (!MIDI_Module::OnLine() || New_SetupModule::describedSetupControl(key.parameter) == nullptr) return;
+    const sp::SetupParameter& row = sp::at(key.parameter);
+    const int sent = key.parameter == sp::kMidiProgram ? sp::midiProgramSent(value) : value;
+    NRPN_Module::Send_NRPN_Any(NRPN_Module::kSetupChannel, NRPN_Module::kSetupZoneObject, key.unit, row.address.s,
+                               row.address.i, row.address.p, sent);
+}
+
+// The store of the zone values, with the sender listening.
+parameter_store::ParameterStore& zoneStore() {
+    parameter_store::ParameterStore& store = setup_zone_store::store();
+    parameter_store::listenOnce(setup_zone_store::keyOf(0, 0).domain, &sendStoredZoneValue);
+    return store;
+}
+
+// A zone value the zone block does not hold (no place of its own, or a block that does not reach
+// it): held to its control's range, kept in the setup values, announced and sent.
+bool applyUnplacedZone(int zone, int parameter, int value) {
+    const int held = heldTo(ZoneRange(parameter), value);
+    tablesState().STP_PAR(zone, parameter) = held;
+    changed(true);
+    announce(Subject::SetupInEditZoneValue, zone, parameter, held);
+    (void)sendZone(zone, parameter, held);  // a zone parameter the tables do not describe sends nothing
+    return true;
+}
+
+bool applyZone(int zone, int parameter, int value, Fit fit) {
+    if (!validZone(zone) || !isZoneParameter(parameter)) return false;
+    if (parameter == sp::kRiffTempo) value = sp::riffTempoUnscaled(value);
+    if (!setup_zone_store::placed(parameter)) return applyUnplacedZone(zone, parameter, value);
+    parameter_store::ParameterStore& store = zoneStore();
+    const parameter_store::Key key = setup_zone_store::keyOf(zone, parameter);
+    switch (store.set(key, value, fit)) {
+        case parameter_store::Stored::Taken: return true;  // announced and sent by the store's listener
+        case parameter_store::Stored::NoPlace: {
+            // Before the zone's block has arrived the value is only kept and sent.
+            const std::optional<parameter_facts::Range> range = store.range(key);
+            return applyUnplacedZone(zone, parameter, range ? std::clamp(value, range->min, range->max) : value);
+        }
+        default: return false;
+    }
+}
+
+}  // namespace
+
+std::optional<parameter_facts::Range> ZoneRange(int parameter) {
+    if (const sp::SetupParameter* row = sp::find(parameter)) {
+        if (!row->hasRange() || row->range.max <= row->range.min) return std::nullopt;
+        return row->range;
+    }
+    const StSVirPRGCont* d = New_SetupModule::describedSetupControl(parameter);
+    if (d == nullptr || d->Max <= d->Min) return std::nullopt;
+    return parameter_facts::Range{d->Min, d->Max};
+}
+
+bool ApplySetupZoneValue(int zone, int parameter, int value) { return applyZone(zone, parameter, value, Fit::Hold); }
+
+bool EditZoneValue(int zone, int parameter, int value) { return applyZone(zone, parameter, value, Fit::Refuse); }
+
+bool ApplySetupBaseValue(int parameter, int value) {
+    int held = 0;
+    if (const sp::TempoEdit* tempo = sp::tempoEdit(parameter)) {
+        held = std::clamp(value, tempo->range.min, tempo->range.max);
+    } else if (fields::baseField(parameter)) {
+        held = heldBaseValue(parameter, value);
+        (void)setup().StoreBaseValue(parameter, held);  // before a base block arrives it is only sent
+    } else {
+        return false;
+    }
+    changed(true);
+    announce(Subject::SetupInEditBaseValue, kAny, parameter, held);
+    return UpdBase(parameter, held);
+}
+
+bool ApplySetupEffectValue(int position, int value) {
+    const std::optional<fields::EffectField> field = fields::effectField(position);
+    if (!field) return false;
+    const std::optional<int> stored = setup().StoreEffectValue(position, value);
+    if (!stored) return false;
+    changed(true);
+    announce(Subject::SetupInEditEffectValue, kAny, position, *stored);
+    if (!MIDI_Module::OnLine()) return true;
+    if (!field->address) {
+        SetupEqSend::Arm();
+        return true;
+    }
+    NRPN_Module::Send_NRPN_SetFX(field->address->first, field->address->second, field->address->third, *stored);
+    return true;
+}
+
+bool Upd_Zone(int zone, int parameter, int value) {
+    if (parameter == sp::kRiffTempo) value = sp::riffTempoUnscaled(value);
+    return sendZone(zone, parameter, heldTo(ZoneRange(parameter), value));
+}
+
+bool UpdBase(int parameter, int value) {
+    if (const sp::TempoEdit* tempo = sp::tempoEdit(parameter)) {
+        if (!MIDI_Module::OnLine()) return changed(true);
+        const sp::Address& a = tempo->zoneAddress;
+        NRPN_Module::Send_NRPN_Any(NRPN_Module::kSetupChannel, NRPN_Module::kSetupZoneObject, sp::kTempoZone, a.s,
+                                   a.i, a.p, std::clamp(value, tempo->range.min, tempo->range.max));
+        return changed(true);
+    }
+    const std::optional<fields::BaseField> field = fields::baseField(parameter);
+    if (!field) return false;
+    if (!MIDI_Module::OnLine()) return changed(true);
+    NRPN_Module::Send_NRPN_SetB(field->address.first, field->address.second, field->address.third,
+                                heldBaseValue(parameter, value));
+    return changed(true);
+}
+
+bool UpdFX(int parameter, int value) { return ApplySetupEffectValue(parameter, value); }
+
+}  // namespace SetupInEditDispatch

@@ -1,0 +1,58 @@
+#pragma once
+// The edit paths of the setup in edit (editState().ZR5SET), one per domain: its zones, its base and
+// its effects. Each apply checks the number and holds the value to its range, writes it once into
+// the setup's block where the setup descriptions place it, marks the setup changed
+// (SetupHasChanged), announces the change, then sends it to the instrument's edit buffer as one
+// parameter-change message on channel 0 (the senders below).
+//
+// A number that is not a parameter of its kind is refused: nothing changes and nothing is sent (it
+// would otherwise reach address 0, 0, 0, the Aux 1 effect chain). Off line (MIDI_Module::OnLine()
+// false) an edit is taken and stored as on line and nothing is sent, the EQ timer's gathered send
+// included. Each answers whether the edit was taken.
+
+#include <optional>
+
+#include "model/parameters/parameter_facts.h"
+
+namespace SetupInEditDispatch {
+
+// The range a zone value that reaches the sender outside the parameter store is held to (the riff
+// rules' positions and tempo, the drum pads): its row's, or for a number without a row (a drum pad)
+// its control's as the setup control table describes it; nothing for a single-valued row or a
+// number without either (its value is taken as given).
+std::optional<parameter_facts::Range> ZoneRange(int parameter);
+
+// Zone parameter n (a setup control number) of zone z (0..15): refused for a zone outside 0..15 and
+// for a number that is no zone parameter (a base or effect number among them). A riff tempo above
+// 1000 is scaled back by 100. A parameter that the description places in the zone block is set in
+// the parameter store (setup_zone_store.h), held to its row's range: written into the zone's block,
+// announced as Change{Subject::SetupInEditZoneValue, kAny, zone, n, value}, and sent by the store's
+// listener under the row's address (nothing off line), which marks the setup changed. Any other zone
+// value (no place of its own, or a block that does not reach the place) is held to ZoneRange, kept
+// in the setup values, announced the same way and sent as Upd_Zone sends.
+[[nodiscard]] bool ApplySetupZoneValue(int zone, int parameter, int value);
+// The same for an edit from a zone control: a placed value outside its row's range is refused
+// (nothing changes, nothing is sent) rather than held.
+[[nodiscard]] bool EditZoneValue(int zone, int parameter, int value);
+// Base parameter p (3-5, 7-9, 11-13, 15, 16-21, 22, 24; held to its control's range and to 0..255
+// and written into its base byte when the base block holds it) or a tempo edit (444 the tempo,
+// 0..400, 445 its fraction, 0..99: no byte holds them), announced as
+// Change{Subject::SetupInEditBaseValue, kAny, kAny, p, value} and sent by UpdBase.
+[[nodiscard]] bool ApplySetupBaseValue(int parameter, int value);
+// Effects position p: held to what its field holds, written into the effects block, announced as
+// Change{Subject::SetupInEditEffectValue, kAny, kAny, p, value}, then sent (object 6); an EQ or
+// compressor field (189..279 odd, 282..284) restarts the EQ timer instead, whose single shot sends
+// the whole effects block to the edit buffer. Refused while no effects block has arrived.
+[[nodiscard]] bool ApplySetupEffectValue(int position, int value);
+
+// The senders. Zone parameter n of zone z, object 5 with the zone as sub-object; nothing is stored
+// here. A riff tempo (276) above 1000 is scaled back by 100 first; a MIDI Program (12), held to
+// its range, goes out as setup_parameters::midiProgramSent of it (the shown value stays).
+[[nodiscard]] bool Upd_Zone(int zone, int parameter, int value);
+// Base parameter p, object 4; the tempo (444, 0..400) and its fraction (445, 0..99) as parameters
+// 24 and 25 of zone 0. Nothing is stored here.
+[[nodiscard]] bool UpdBase(int parameter, int value);
+// Effects position p: its one edit path, ApplySetupEffectValue (the field is written, then sent).
+[[nodiscard]] bool UpdFX(int parameter, int value);
+
+}  // namespace SetupInEditDispatch

@@ -1,0 +1,80 @@
+#include "editing/setup/master/master_decoders.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "editing/core/state/editing_state.h"
+#include "model/objects/edit_state.h"
+#include "model/setup_fields/master_midi_values.h"
+#include "model/setup_fields/master_object.h"
+#include "model/setup_fields/setup_effect_description.h"
+#include "model/setup_fields/setup_effect_values.h"
+#include "params/parameter_state.h"
+
+using platform::ByteBuffer;
+
+namespace New_MasterModule {
+
+namespace {
+
+constexpr int kTempoParameter = 21;
+constexpr int kTempoCentsParameter = 22;
+constexpr int kClockSourceParameter = 24;
+
+New_MasterModule::MasterValueTable::Value heldValue(int parameter) {
+    return parameterState().MST_PAR[static_cast<std::size_t>(parameter)];
+}
+
+// Whether the block is the MIDI-mode block of the master in edit, where the values it holds live.
+bool masterInEditHolds(const ByteBuffer& block) {
+    const MasterClass* master = editState().ZR5MASTER;
+    return master != nullptr && &master->DAT_M == &block;
+}
+
+New_SetupModule::SetupValueTable::Value setupValue(int parameter) { return parameterState().STP_PAR(0, parameter); }
+
+platform::Outcome missing(int fields, const char* section) {
+    if (fields == 0) return {};
+    return platform::Outcome::failed(std::string("The master ") + section + " section is too short: " +
+                                     std::to_string(fields) + " of its values were not in it and kept their values.");
+}
+
+}  // namespace
+
+platform::Outcome APL_Master(const ByteBuffer& block) {
+    int absent = 0;
+    const bool inPlace = masterInEditHolds(block);
+    for (const master_parameters::MasterParameter& row : master_parameters::kMasterParameters) {
+        const std::optional<int> value = master_parameters::readPlace(block, row.place);
+        if (!value) {
+            ++absent;
+        } else if (!inPlace) {
+            heldValue(row.number) = *value;
+        }
+    }
+    setupValue(kSetupClockSource) = static_cast<int>(heldValue(kClockSourceParameter));
+    setupValue(kSetupTempo) = static_cast<int>(heldValue(kTempoParameter));
+    setupValue(kSetupTempoCents) = static_cast<int>(heldValue(kTempoCentsParameter));
+    int& remembered = editingState().Setup_mTempo;
+    if (remembered == 0 && heldValue(kTempoParameter) != 0) remembered = static_cast<int>(heldValue(kTempoParameter));
+    return missing(absent, "MIDI");
+}
+
+platform::Outcome APL_MasterEQCOMP(const ByteBuffer& block) {
+    int absent = 0;
+    for (const setup_effects::EffectParameter& p : setup_effects::kEffectParameters) {
+        if (!setup_effects::inMaster(p) || !p.place.exists()) continue;
+        for (int c = 1; c <= p.channels; ++c) {
+            const std::optional<int> value = setup_effects::readValue(block, p, c);
+            if (value) {
+                heldValue(setup_effects::masterNumber(p) + c - 1) = *value;
+            } else {
+                ++absent;
+            }
+        }
+    }
+    return missing(absent, "effects");
+}
+
+}  // namespace New_MasterModule

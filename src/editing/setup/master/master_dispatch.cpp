@@ -1,0 +1,96 @@
+#include "editing/setup/master/master_dispatch.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "codec/sysex_frame.h"
+#include "midi/ports/midi_send.h"
+#include "midi/transfer/addresses/master_addresses.h"
+#include "midi/transfer/spool/edit_buffer_sends.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/parameters/domain_binding.h"
+#include "model/setup_fields/master_object.h"
+#include "model/setup_fields/master_parameter_description.h"
+#include "model/setup_fields/setup_effect_description.h"
+#include "params/parameter_state.h"
+#include "params/tables/value_tables/master_store.h"
+
+namespace MasterDispatch {
+
+namespace {
+
+namespace fx = setup_effects;
+
+// Sends a stored effects value by the panel of its row.
+bool sendEffect(const MasterClass& master, const fx::RowAtPosition& at, int position, int value) {
+    switch (at.row->panel) {
+        case fx::Panel::Eq: return NRPN_Module::Send_NRPN_MstEQ(position, value);
+        case fx::Panel::Compressor: return NRPN_Module::Send_NRPN_MstCOMP(position, value);
+        case fx::Panel::EqBar:
+            if (NRPN_Module::Send_NRPN_MstCERoute(position, value)) return true;
+            // The routing "Mode" has no parameter address: the master in edit goes as its effects section.
+            if (editState().ZR5MASTER == &master) (void)Sent_Module::Send_Edit_MasterFX({}, DumpFrame::kStatusEdit, false);
+            return true;
+        default: {
+            const parameter_facts::Address a = fx::addressOf(*at.row, at.channel);
+            NRPN_Module::Send_NRPN_MstFX(a.s, a.i, a.p, value);
+            return true;
+        }
+    }
+}
+
+// The sender of the master values the store takes: one parameter change under the row's address,
+// or nothing off line.
+void sendStoredMasterValue(const parameter_store::Key& key, int value) { (void)UpdMM(key.parameter, value); }
+
+// The store of the master values, with the sender listening.
+parameter_store::ParameterStore& masterStore() {
+    parameter_store::ParameterStore& store = master_store::store();
+    parameter_store::listenOnce(master_store::keyOf(0).domain, &sendStoredMasterValue);
+    return store;
+}
+
+// A master value in its row's range that no master block holds (no master in edit yet): kept in
+// the master values, announced and sent.
+bool applyUnplaced(int parameter, int value) {
+    parameterState().MST_PAR[static_cast<std::size_t>(parameter)] = value;
+    changeHub().notify({Subject::MasterValue, kAny, kAny, parameter, value});
+    return UpdMM(parameter, value);
+}
+
+bool apply(int parameter, int value, parameter_store::Fit fit) {
+    const master_parameters::MasterParameter* row = master_parameters::find(parameter);
+    if (row == nullptr) return false;
+    switch (masterStore().set(master_store::keyOf(parameter), value, fit)) {
+        case parameter_store::Stored::Taken: return true;  // announced and sent by the store's listener
+        case parameter_store::Stored::NoPlace:
+            // The store checked the value (and held it, for a chooser's); the held value is kept.
+            return applyUnplaced(parameter, std::clamp(value, row->range.min, row->range.max));
+        default: return false;
+    }
+}
+
+}  // namespace
+
+bool ApplyMasterValue(int parameter, int value) { return apply(parameter, value, parameter_store::Fit::Hold); }
+
+bool EditMasterValue(int parameter, int value) { return apply(parameter, value, parameter_store::Fit::Refuse); }
+
+bool ApplyMasterEffectValue(MasterClass& master, int position, int value) {
+    const std::optional<int> stored = master.StoreEffectValue(position, value);
+    if (!stored) return false;
+    changeHub().notify({Subject::MasterEffectValue, kAny, kAny, position, *stored});
+    if (!MIDI_Module::OnLine()) return true;
+    return sendEffect(master, fx::rowAtPosition(position), position, *stored);
+}
+
+bool UpdMM(int parameter, int value) {
+    if (!MIDI_Module::OnLine()) return NRPN_Module::IsMstParameter(parameter);
+    if (NRPN_Module::Send_NRPN_MstMIDI(parameter, value)) return true;
+    return NRPN_Module::Send_NRPN_MstComm(parameter, value);
+}
+
+bool UpdFX(MasterClass& master, int parameter, int value) { return ApplyMasterEffectValue(master, parameter, value); }
+
+}  // namespace MasterDispatch

@@ -1,0 +1,38 @@
+#pragma once
+// The edit paths of the master settings, one per domain: its common and MIDI values and its
+// effects. Each apply checks the number and the value's range once, writes it once (the master in
+// edit's MIDI-mode block through the parameter store (params/tables/value_tables/master_store.h), or the master's
+// effects block DAT_F), announces the change, then sends it to the instrument as one
+// parameter-change message on channel 0 (the senders below; the store's listener for the common and
+// MIDI values). The master windows redraw a common or MIDI value from its announcement.
+//
+// A number that is not a parameter of its kind is refused: nothing changes and nothing is sent. The
+// value stored is the value sent, so the editor and the instrument agree. Off line
+// (MIDI_Module::OnLine() false) an edit is taken and stored as on line and nothing is sent. Each
+// answers whether the edit was taken.
+
+class MasterClass;
+
+namespace MasterDispatch {
+
+// Master common or MIDI parameter p (a row of the master description) from a chooser (the song
+// chooser's "Default Sequence" among them): held to the row's range, stored, announced as
+// Change{Subject::MasterValue, kAny, kAny, p, value} and sent by UpdMM. Before a master is in edit
+// the value is a cell of MST_PAR.
+[[nodiscard]] bool ApplyMasterValue(int parameter, int value);
+// The same for an edit of p's control: a value outside the row's range is refused.
+[[nodiscard]] bool EditMasterValue(int parameter, int value);
+// Master effects position p (a field the master shares with the setup's effects layout): held to
+// what its field holds, written into the master's DAT_F, announced as
+// Change{Subject::MasterEffectValue, kAny, kAny, p, value}, then sent (object 15) by the field's
+// panel: EQ (189..217 odd), compressor (231..279 odd), the bar's routing (282, 283; "Mode" 284
+// sends the master in edit's effects section), or the channel and aux fields (2..17, 34..160 even,
+// 162, 164, 167..175) by their addresses.
+[[nodiscard]] bool ApplyMasterEffectValue(MasterClass& master, int position, int value);
+
+// The sender of a master common or MIDI parameter p (object 14); nothing is stored here.
+[[nodiscard]] bool UpdMM(int parameter, int value);
+// Master effects position p: its one edit path, ApplyMasterEffectValue.
+[[nodiscard]] bool UpdFX(MasterClass& master, int parameter, int value);
+
+}  // namespace MasterDispatch

@@ -1,0 +1,36 @@
+#include "editing/setup/master/master_receive.h"
+
+#include "editing/setup/master/master_decoders.h"
+#include "editing/setup/master/master_views.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/setup_fields/master_object.h"
+#include "platform/notices/notices.h"
+
+namespace New_MasterModule {
+
+namespace {
+
+void tell(const platform::Outcome& decoded) {
+    if (!decoded) platform::notices().add(decoded.text());
+}
+
+}  // namespace
+
+void MasterMidiSectionTaken() {
+    const MasterClass* master = editState().ZR5MASTER;
+    if (master == nullptr) return;
+    tell(APL_Master(master->DAT_M));
+    if (auto* midi = changeHub().view<MasterMidView>()) midi->DisplayMTR();
+    if (auto* table = changeHub().view<MasterTabView>()) table->DisplayTAB();
+}
+
+void MasterEffectsSectionTaken() {
+    const MasterClass* master = editState().ZR5MASTER;
+    if (master == nullptr) return;
+    tell(APL_MasterEQCOMP(master->DAT_F));
+    if (auto* aux = changeHub().view<MasterFxView>()) aux->UpdateAFX();
+    if (auto* eq = changeHub().view<MasterEqCompView>()) eq->UpdateMe();
+}
+
+}  // namespace New_MasterModule

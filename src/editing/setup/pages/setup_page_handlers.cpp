@@ -1,0 +1,292 @@
+#include "editing/setup/pages/setup_page_handlers.h"
+
+#include <cstddef>
+#include <optional>
+
+#include "editing/setup/base/pattern_choosers.h"
+#include "editing/setup/base/setup_choosers.h"
+#include "editing/setup/base/setup_in_edit_dispatch.h"
+#include "editing/setup/base/setup_page_refresh.h"
+#include "editing/setup/pages/setup_aux_routing.h"
+#include "editing/setup/pages/setup_value_rules.h"
+#include "editing/setup/zone/zone_channel.h"
+#include "editing/setup/zone/zone_program.h"
+#include "midi/ports/midi_send.h"
+#include "midi/protocol/exchange/dump_requests.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/setup/setup_in_edit.h"
+#include "model/setup/setup_parameter_description.h"
+#include "model/setup_fields/setup_effect_description.h"
+#include "params/control/parameter_control.h"
+#include "params/control/parameter_domains.h"
+#include "params/labels/setup_value_menu.h"
+#include "params/tables/value_tables/setup_control_table.h"
+#include "params/tables/value_tables/setup_value_array.h"
+#include "params/tables/value_tables/setup_zone_store.h"
+#include "params/tables/value_tables/tables_state.h"
+#include "platform/dialogs/problem.h"
+
+namespace New_SetupModule {
+
+namespace {
+
+namespace fx = setup_effects;
+using ParameterDomains::ParameterEvent;
+
+// The row and channel of effect parameter n (any channel of a channel block).
+struct EffectOf {
+    const fx::EffectParameter* row;
+    int channel;
+};
+std::optional<EffectOf> effectOf(int parameter) {
+    for (const fx::EffectParameter& p : fx::kEffectParameters) {
+        if (parameter >= p.number && parameter < p.number + p.channels) return EffectOf{&p, parameter - p.number + 1};
+    }
+    return std::nullopt;
+}
+
+New_SetupModule::SetupValueTable::Value storedValue(int parameter) {
+    return tablesState().STP_PAR(0, parameter);
+}
+
+bool inRange(const StSVirPRGCont& control, int value) { return value >= control.Min && value <= control.Max; }
+
+// Whether the setup in edit holds its whole effect block; when not, the user is told that the edit
+// was not made: there is no block to write it into, and a block made up here would overwrite the
+// instrument's effects.
+bool effectBlockHeld() {
+    if (editState().ZR5SET.DAT_F.size() >= static_cast<std::size_t>(ZR5SetupClass::kEffectsLength)) return true;
+    (void)platform::notify(platform::Outcome::failed(
+        "The setup's effect data has not come from the instrument yet: the change was not made."));
+    return false;
+}
+
+// An effect parameter's edit: kept in the setup values only when the effect block takes it.
+bool applyEffect(const StSVirPRGCont& control, int /*zone*/, int parameter, int value) {
+    const std::optional<EffectOf> effect = effectOf(parameter);
+    if (!effect || !fx::written(*effect->row) || !inRange(control, value)) return false;
+    if (!effectBlockHeld()) return false;
+    auto stored = storedValue(parameter);
+    const int before = stored;
+    stored = value;  // before the write announces the change, so that a redraw shows it
+    if (SetupInEditDispatch::UpdFX(fx::positionOf(*effect->row, effect->channel), value)) return true;
+    stored = before;
+    return false;
+}
+
+// An effect allocation switch: taken as any effect value, then the effect block is asked for again
+// (the instrument moves the channel's effects with it).
+bool applyAllocation(const StSVirPRGCont& control, int zone, int parameter, int value) {
+    if (!applyEffect(control, zone, parameter, value)) return false;
+    if (MIDI_Module::OnLine()) (void)DumpReq_Module::ASK_SETUP_FX(0);  // the reply redraws the windows
+    return true;
+}
+
+// A zone parameter's edit (zone value pages), applied as the zone's value: the zone edit checks it
+// against its row's range once (SetupInEditDispatch::EditZoneValue).
+bool applyZone(const StSVirPRGCont& /*control*/, int zone, int parameter, int value) {
+    return SetupInEditDispatch::EditZoneValue(zone, parameter, value);
+}
+
+// A setup-wide base parameter's edit (the common page): control kFirstBaseNumber + p is base
+// parameter p.
+bool applyBase(const StSVirPRGCont& control, int /*zone*/, int parameter, int value) {
+    if (!inRange(control, value)) return false;
+    auto stored = storedValue(parameter);
+    const int before = stored;
+    stored = value;
+    if (SetupInEditDispatch::ApplySetupBaseValue(parameter - setup_parameters::kFirstBaseNumber, value)) return true;
+    stored = before;
+    return false;
+}
+
+// The tempo, its fraction and the clock source (the common page's tempo group): held to the
+// control's range, then the tempo and clock rules.
+bool applyTempo(const StSVirPRGCont& control, int /*zone*/, int parameter, int value) {
+    if (!inRange(control, value)) return false;
+    return SetupValueRules::ApplyTempoClock(parameter, value);
+}
+
+// A zone value applied by `rule`. One without a place in the zone block is held to the control's
+// range and kept in its zone's row first, which keeps its old value when the rule refuses it; a
+// placed one is checked and stored by the rule's zone edit.
+template <class Rule>
+bool applyZoneBy(const StSVirPRGCont& control, int zone, int parameter, int value, Rule rule) {
+    if (zone < 0 || zone >= kSetupValueRows) return false;
+    if (setup_zone_store::placed(parameter)) return rule();
+    if (!inRange(control, value)) return false;
+    auto stored = tablesState().STP_PAR(zone, parameter);
+    const int before = stored;
+    stored = value;
+    if (rule()) return true;
+    stored = before;
+    return false;
+}
+
+// The zone page: a zone's Status is asked for again once sent; its channel and program follow their
+// own edits (which redraw what they change); the other fields as any zone value.
+bool applyZonePage(const StSVirPRGCont& control, int zone, int parameter, int value) {
+    if (parameter == setup_parameters::kChannel) return Multi_Channel_ValueChanged(control, zone, parameter, value);
+    if (parameter == ZoneProgram::kParameter) return Multi_Program_ValueChanged(control, zone, parameter, value);
+    if (parameter != setup_parameters::kStatus) return applyZone(control, zone, parameter, value);
+    return applyZoneBy(control, zone, parameter, value, [&] { return SetupValueRules::ApplyStatus(zone, value); });
+}
+
+bool redrawsItself(const StSVirPRGCont& control, int parameter) {
+    return control.Group == SetupGroup::kZone &&
+           (parameter == setup_parameters::kChannel || parameter == ZoneProgram::kParameter);
+}
+
+bool applySwitch(const StSVirPRGCont& control, int zone, int parameter, int value) {
+    return applyZoneBy(control, zone, parameter, value,
+                       [&] { return Multi_Switch_ValueChanged(control, zone, parameter, value); });
+}
+
+bool applyRiff(const StSVirPRGCont& control, int zone, int parameter, int value) {
+    return applyZoneBy(control, zone, parameter, value, [&] { return SetupValueRules::ApplyRiff(zone, parameter, value); });
+}
+
+// The value fields that step through their range on a press instead of opening a menu.
+bool stepsOnPress(const StSVirPRGCont& control) {
+    if (control.CntType != StSVirPRGCont::kValueBox) return false;
+    const std::optional<EffectOf> effect = effectOf(control.xIndex);
+    return effect && (fx::onEqPages(*effect->row) || effect->row->panel == fx::Panel::FxAllocation);
+}
+
+// The aux overrides' chains are chosen in the effect chain chooser, by its slots 601 and 602.
+std::optional<int> overrideChainChooser(int parameter) {
+    if (parameter == fx::kAux1Chain) return 601;
+    if (parameter == fx::kAux2Chain) return 602;
+    return std::nullopt;
+}
+
+int nextInRange(const StSVirPRGCont& control, int value) {
+    return value < control.Min || value >= control.Max ? control.Min : value + 1;
+}
+
+// The aux effects window's parameters (sends, send points, overrides, their chain outputs and the
+// channel outputs): held to their range, stored, sent, and for a channel output the block asked for
+// again (editing/setup/pages/setup_aux_routing.h).
+bool applyAux(const StSVirPRGCont& /*control*/, int /*zone*/, int parameter, int value) {
+    return SetupAuxRouting::ApplyEffectParameter(parameter, value);
+}
+
+using Branch = bool (*)(const StSVirPRGCont&, int zone, int parameter, int value);
+struct GroupBranch {
+    int group;
+    Branch apply;
+};
+constexpr GroupBranch kBranches[] = {
+    {SetupGroup::kEq, &applyEffect},
+    {SetupGroup::kCompressor, &applyEffect},
+    {SetupGroup::kEqBar, &applyEffect},
+    {SetupGroup::kFxAllocation, &applyAllocation},
+    {SetupGroup::kCommon, &applyBase},
+    {SetupGroup::kTempoClock, &applyTempo},
+    {SetupGroup::kArpeggiator, &applyZone},
+    {SetupGroup::kControls, &applyZone},
+    {SetupGroup::kRiff, &applyRiff},
+    {SetupGroup::kSliders, &applyZone},
+    {SetupGroup::kProgramSwitches, &applySwitch},
+    {SetupGroup::kSwitches, &applySwitch},
+    {SetupGroup::kZone, &applyZonePage},
+    {SetupGroup::kDrumPads, &applyZone},
+    {SetupGroup::kAux1SendLevel, &applyAux},
+    {SetupGroup::kAux1SendOutput, &applyAux},
+    {SetupGroup::kAux2SendLevel, &applyAux},
+    {SetupGroup::kAux2SendOutput, &applyAux},
+    {SetupGroup::kAux1Override, &applyAux},
+    {SetupGroup::kAux1OverrideOutput, &applyAux},
+    {SetupGroup::kAux2Override, &applyAux},
+    {SetupGroup::kAux2OverrideOutput, &applyAux},
+    {SetupGroup::kChannelOutput, &applyAux},
+};
+
+// What a taken edit redraws: a zone value on the setup editor's pages (a switch's OFF Control with
+// its On Control), a setup-wide one in its window (the common page's at row 0); a channel output,
+// which is asked for again, waits for its block.
+void refresh(const StSVirPRGCont& control, int zone, int parameter) {
+    if (control.Group == SetupGroup::kChannelOutput) return;
+    if (!SetupGroup::isZoneGroup(control.Group)) {
+        const bool common = control.Group == SetupGroup::kCommon || control.Group == SetupGroup::kTempoClock;
+        return SetupPageRefresh::STP_Update(control, common ? 0 : zone, parameter);
+    }
+    SetupPageRefresh::STP_ZoneRules(control, zone, parameter);
+    const bool switchGroup = control.Group == SetupGroup::kSwitches || control.Group == SetupGroup::kProgramSwitches;
+    if (switchGroup && control.NRPN_p == 0) {
+        if (const StSVirPRGCont* off = describedSetupControl(parameter + 1)) {
+            SetupPageRefresh::STP_ZoneRules(*off, zone, parameter + 1);
+        }
+    }
+}
+
+class SetupPage final : public ParameterDomains::DomainPage {
+public:
+    void ValueChanged(const ParameterEvent& e) override {
+        if (e.control != nullptr) (void)STP_ValueChanged(*e.control, e.layer, e.index, e.value);  // a refusal changes nothing
+    }
+    void ShowMenu(const ParameterEvent& e) override {
+        if (e.control != nullptr) STP_ShowMenu(*e.control, e.layer, e.index, e.dx, e.dy);
+    }
+};
+
+SetupPage& page() {
+    static SetupPage instance;
+    return instance;
+}
+
+}  // namespace
+
+bool STP_ValueChanged(const StSVirPRGCont& control, int zone, int parameter, int value) {
+    for (const GroupBranch& b : kBranches) {
+        if (b.group != control.Group) continue;
+        if (!b.apply(control, zone, parameter, value)) return false;
+        if (!redrawsItself(control, parameter)) refresh(control, zone, parameter);
+        return true;
+    }
+    return false;
+}
+
+void STP_ShowMenu(StSVirPRGCont& control, int zone, int parameter, int /*dx*/, int /*dy*/) {
+    if (parameter == setup_parameters::kRiffSong) {
+        if (auto* choosers = changeHub().view<SetupChoosers>()) choosers->SongSelect_ShowMe("SSSR", 0, zone);
+        return;
+    }
+    if (parameter == setup_parameters::kArpShiftPattern || parameter == setup_parameters::kArpVelocityPattern) {
+        const int type = parameter == setup_parameters::kArpShiftPattern ? kShiftPatternType : kVelocityPatternType;
+        if (auto* choosers = changeHub().view<PatternChoosers>()) choosers->PatternChooser_ShowMe(type, zone);
+        return;
+    }
+    if (const std::optional<int> kind = overrideChainChooser(parameter)) {
+        if (auto* choosers = changeHub().view<ParameterDomains::ValueChoosers>()) {
+            choosers->FXSelect_ShowMe(*kind, 0, 0, SetupValue(0, parameter));
+        }
+        return;
+    }
+    if (control.Group == SetupGroup::kAux1Override || control.Group == SetupGroup::kAux2Override) {
+        return Setup_Module::ShowValueMenu(control, zone);
+    }
+    if (stepsOnPress(control)) return control.PutValue(0, zone, nextInRange(control, SetupValue(0, parameter)));
+    if (control.Group == SetupGroup::kCommon || control.Group == SetupGroup::kTempoClock) {
+        // An on/off field toggles on its stored value; the others choose from their value menu.
+        if (control.Min == 0 && control.Max == 1) return control.PutValue(0, 0, SetupValue(0, parameter) != 0 ? 0 : 1);
+        return Setup_Module::ShowValueMenu(control, 0);
+    }
+    // The program of a zone is chosen in the program chooser; the other zone fields from their value
+    // menu (a destination's from the destination menu), applied once through the control.
+    if (!SetupGroup::isZoneGroup(control.Group) || parameter == ZoneProgram::kParameter) return;
+    Setup_Module::ShowValueMenu(control, zone);
+}
+
+int EffectControlAt(int position) {
+    const fx::RowAtPosition at = fx::rowAtPosition(position);
+    if (at.row == nullptr) return -1;
+    return at.row->number + at.channel - 1;
+}
+
+void InstallSetupPageHandlers() { changeHub().attach<ParameterDomains::DomainPage>(&page(), ParameterDomains::kSetup); }
+
+void RemoveSetupPageHandlers() { changeHub().detach<ParameterDomains::DomainPage>(&page(), ParameterDomains::kSetup); }
+
+}  // namespace New_SetupModule

@@ -1,0 +1,189 @@
+#include "editing/setup/pages/setup_value_rules.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "codec/object_kinds.h"
+#include "editing/core/state/editing_state.h"
+#include "editing/setup/base/setup_in_edit_dispatch.h"
+#include "editing/setup/base/setup_page_refresh.h"
+#include "midi/ports/midi_send.h"
+#include "midi/protocol/exchange/dump_requests.h"
+#include "midi/transfer/addresses/setup_addresses.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/setup/setup_parameter_description.h"
+#include "params/control/parameter_control.h"
+#include "params/tables/value_tables/setup_value_array.h"
+#include "params/tables/value_tables/setup_zone_riff_arp.h"
+#include "params/tables/value_tables/tables_state.h"
+
+namespace SetupValueRules {
+
+namespace {
+
+namespace sp = setup_parameters;
+constexpr int kDefaultTempo = 120, kLeastTempo = 30;
+
+// The riff position fields: bar, beat and tick of the start and the stop, and where each position
+// is sent (its high part, then its low part at the next number).
+using setup_parameters::kRiffStartBar;
+using setup_parameters::kRiffStartTick;
+using setup_parameters::kRiffStopBar;
+using setup_parameters::kRiffStopFraction;
+constexpr int kStartPosition = 281, kStopPosition = 285;
+constexpr int kPositionSplit = 8192;
+using setup_parameters::kTicksPerBar;
+using setup_parameters::kTicksPerBeat;
+
+using setup_parameters::kRiffTempoFraction;
+using setup_parameters::kRiffTempoInBpm;
+using setup_parameters::kRiffTempoScale;
+constexpr int kLeastRiffBpm = 20, kLargestRiffBpm = 400;
+
+New_SetupModule::SetupValueTable::Value cell(int zone, int parameter) {
+    return tablesState().STP_PAR(zone, parameter);
+}
+
+int heldTo(int parameter, int value) {
+    const auto range = SetupInEditDispatch::ZoneRange(parameter);
+    return range ? std::clamp(value, range->min, range->max) : value;
+}
+
+void markChanged() { editState().SetupHasChanged = 1; }
+
+// The zone value as the pages hear of an edit, then sent.
+void sendZone(int zone, int parameter, int value) {
+    changeHub().notify({Subject::SetupInEditZoneValue, kAny, zone, parameter, value});
+    (void)SetupInEditDispatch::Upd_Zone(zone, parameter, value);
+}
+
+// A riff position's group: its bar, beat and tick fields, and where the position is kept and sent
+// (its high part, then its low part at the next number).
+struct PositionFields {
+    int bar;
+    int at;
+};
+constexpr PositionFields kStart{kRiffStartBar, kStartPosition};
+constexpr PositionFields kStop{kRiffStopBar, kStopPosition};
+
+// The riff page's fields of a position show the stored values again, while the page is shown.
+void showPosition(int zone, const PositionFields& fields) {
+    namespace refresh = SetupPageRefresh;
+    const refresh::Pages* pages = changeHub().view<refresh::Pages>();
+    if (pages == nullptr || !pages->IsOpen(refresh::Window::SetupEditor) || !pages->Shown(refresh::Panel::Riff)) return;
+    for (int n = fields.bar; n < fields.bar + 3; ++n) {
+        changeHub().notify({Subject::SetupInEditZoneValue, kAny, zone, n, cell(zone, n)});
+    }
+}
+
+void changePosition(int zone, const PositionFields& fields, int bar, int beat, int tick) {
+    if (zone < 0 || zone >= New_SetupModule::kSetupValueRows) return;
+    const int held[3] = {heldTo(fields.bar, bar), heldTo(fields.bar + 1, beat), heldTo(fields.bar + 2, tick)};
+    for (int i = 0; i < 3; ++i) cell(zone, fields.bar + i) = held[i];
+    const int position = RiffPosition(held[0], held[1], held[2]);
+    cell(zone, fields.at) = position;
+    showPosition(zone, fields);
+    sendZone(zone, fields.at, position / kPositionSplit);
+    sendZone(zone, fields.at + 1, position % kPositionSplit);
+}
+
+// The riff tempo in hundredths of a beat per minute (the instrument takes it divided by 100), or a
+// tempo source (-2..0); anything else is not sent.
+void sendRiffTempo(int zone, int value) {
+    const int unscaled = sp::riffTempoUnscaled(value);
+    const bool source = value >= -2 && value <= 0;
+    if (!source && (unscaled < kLeastRiffBpm || unscaled > kLargestRiffBpm)) return;
+    changeHub().notify({Subject::SetupInEditZoneValue, kAny, zone, sp::kRiffTempo, value});
+    if (MIDI_Module::OnLine()) {
+        (void)NRPN_Module::Send_NRPN_Setup_Zone(NRPN_Module::kSetupChannel, zone, sp::kRiffTempo, unscaled);
+    }
+}
+
+}  // namespace
+
+int& Setup_mTempo() { return editingState().Setup_mTempo; }
+
+int RiffPosition(int bar, int beat, int tick) { return tick + kTicksPerBeat * (beat - 1) + kTicksPerBar * (bar - 1); }
+
+bool ApplyTempoClock(int parameter, int value) {
+    cell(0, parameter) = value;
+    if (parameter == sp::kTempo) {
+        Setup_mTempo() = value;
+        return SetupInEditDispatch::ApplySetupBaseValue(sp::kTempoBase, value);
+    }
+    if (parameter == sp::kTempoFraction) return SetupInEditDispatch::ApplySetupBaseValue(sp::kTempoFractionBase, value);
+    if (parameter != sp::kClockSource) return false;
+    markChanged();
+    if (value != 0) return SetupInEditDispatch::ApplySetupBaseValue(sp::kTempoBase, sp::kExternalClockTempo);
+    int& tempo = Setup_mTempo();
+    if (tempo == 0) tempo = kDefaultTempo;
+    tempo = std::max(tempo, kLeastTempo);
+    cell(0, sp::kTempo) = tempo;
+    return SetupInEditDispatch::ApplySetupBaseValue(sp::kTempoBase, tempo);
+}
+
+bool ApplyStatus(int zone, int value) {
+    if (!SetupInEditDispatch::ApplySetupZoneValue(zone, sp::kStatus, value)) return false;
+    if (MIDI_Module::OnLine()) (void)DumpReq_Module::ASK_SETUP_ZONE(ObjectKinds::kEditBuffer, zone);  // the reply redraws the zone
+    return true;
+}
+
+int LeastStopBar(int zone) {
+    if (zone < 0 || zone >= New_SetupModule::kSetupValueRows) return 1;
+    return std::max<int>(1, cell(zone, kRiffStartBar));
+}
+
+bool ApplyRiff(int zone, int parameter, int value) {
+    if (parameter == kRiffStopBar && value < LeastStopBar(zone)) return false;
+    markChanged();  // every riff edit is one the user may want to save
+    // A position's bar, beat or tick: the position as stored with the edited field's new value.
+    if (parameter >= kRiffStartBar && parameter <= kRiffStopFraction) {
+        const PositionFields& fields = parameter <= kRiffStartTick ? kStart : kStop;
+        int v[3] = {cell(zone, fields.bar), cell(zone, fields.bar + 1), cell(zone, fields.bar + 2)};
+        v[parameter - fields.bar] = value;
+        changePosition(zone, fields, v[0], v[1], v[2]);
+        return true;
+    }
+    if (parameter == sp::kRiffTempo) {
+        if (value == kRiffTempoInBpm) {
+            // The tempo starts at 120 with no fraction; the editor's copy holds what was sent.
+            cell(zone, setup_parameters::kRiffTempoBpm) = kDefaultTempo;
+            cell(zone, kRiffTempoFraction) = 0;
+            sendRiffTempo(zone, kDefaultTempo * kRiffTempoScale);
+            sendZone(zone, kRiffTempoFraction, 0);
+        } else {
+            sendRiffTempo(zone, value);
+        }
+        return true;
+    }
+    if (parameter == setup_parameters::kRiffTempoBpm) {
+        sendRiffTempo(zone, value * kRiffTempoScale + cell(zone, kRiffTempoFraction));
+        return true;
+    }
+    return SetupInEditDispatch::ApplySetupZoneValue(zone, parameter, value);
+}
+
+}  // namespace SetupValueRules
+
+namespace New_SetupModule {
+
+bool Multi_Switch_ValueChanged(const StSVirPRGCont& control, int zone, int parameter, int value) {
+    if (zone < 0 || zone >= kSetupValueRows) return false;
+    if (!SetupInEditDispatch::EditZoneValue(zone, parameter, value)) return false;
+    if (control.NRPN_p != 0) return true;
+    // The instrument sets the OFF Control with the On Control; the editor's copy follows it, held to
+    // the OFF Control's range.
+    (void)SetupInEditDispatch::ApplySetupZoneValue(zone, parameter + 1, value);
+    return true;
+}
+
+void Change_Riff_Start(int zone, int bar, int beat, int tick) {
+    SetupValueRules::changePosition(zone, SetupValueRules::kStart, bar, beat, tick);
+}
+
+void Change_Riff_Stop(int zone, int bar, int beat, int tick) {
+    SetupValueRules::changePosition(zone, SetupValueRules::kStop, bar, beat, tick);
+}
+
+}  // namespace New_SetupModule

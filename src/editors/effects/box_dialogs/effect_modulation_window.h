@@ -1,0 +1,99 @@
+#pragma once
+// FXMODWin, "FX Mods": the fifteen modulation rows of the chain in edit on one drawn panel
+// (FXMODCon) and "OK". The chain editor loads the rows (New_FXModule::APL_FXMOD on the chain's base
+// block) and calls ShowMe, which asks the instrument for the chain again and shows the window
+// modally. While it is open the window is the effect modulation window of the receive side
+// (EffectWindowSends::ModulationWindow): a received chain fills the rows again (UpdateMeFM), and the
+// transfer status window that a box change opened is closed then, so a box change never leaves a
+// dialog standing over the rows. Every edit goes through the effect controls' dispatch; the panel
+// only draws and routes the pointer. The logic without Qt is in effect_modulation_model.h.
+
+#include <QImage>
+#include <QWidget>
+
+#include <vector>
+
+#include "editing/effects/effect_window_sends.h"
+#include "editors/effects/box_dialogs/effect_editor_dialog.h"
+#include "editors/effects/box_dialogs/effect_modulation_model.h"
+#include "model/core/change_hub.h"
+
+class Button_Class;
+
+// The drawn panel of the fifteen rows: BUFF holds the whole picture (711 x 405); a value change
+// redraws one cell into it and repaints only that rectangle.
+class FXMODCon : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit FXMODCon(QWidget* parent = nullptr);
+    ~FXMODCon() override;
+    FXMODCon(const FXMODCon&) = delete;
+    FXMODCon& operator=(const FXMODCon&) = delete;
+
+    const FXMODModel::PanelModel& model() const { return model_; }
+    const QImage& buffer() const { return BUFF; }
+
+    // Builds BUFF with the background and the column captions, and the cell list. Runs once.
+    void Initialize();
+    // Redraws the cell from its current value; a hidden cell is left alone.
+    void Par_SetValueF(int index);
+    // Shows (drawing it) or hides (blanking its place) one cell.
+    void Par_SetVisibleF(int index, bool visible);
+    int FindControl(int x, int y) const { return model_.FindControl(x, y); }
+    void PaintBack(QImage& picture) const;
+    void reDrawRect(int x, int y, int width, int height, bool erase);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void drawCell(int index);
+
+    FXMODModel::PanelModel model_;
+    QImage BUFF;
+};
+
+class FXMODWindow final : public EffectEditorDialog, public EffectWindowSends::ModulationWindow {
+    Q_OBJECT
+
+public:
+    FXMODWindow();
+    ~FXMODWindow() override;
+
+    // Asks for the chain in edit again, then shows the window modally; returns when it closed.
+    void ShowMe();
+    // What ShowMe does before the modal loop: the request, then the window shown (not waiting).
+    void OpenMe();
+    // Fills the fifteen rows from the chain model: each Box cell redrawn, the row's other cells shown
+    // with a box and hidden without.
+    void UpdateMeFM() override;
+
+    FXMODCon* FXMOD() const { return panel_; }
+    Button_Class* ExitC() const { return exit_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void attach();
+    void detach();
+
+    FXMODCon* panel_ = nullptr;
+    Button_Class* exit_ = nullptr;
+    std::vector<Subscription> heard_;
+    bool attached_ = false;
+};
+
+// The single modulation window, made on first use (not shown).
+FXMODWindow& FXMODWin();
+// The window while it exists, else nullptr.
+FXMODWindow* openFXMODWin();
+// Destroys the window where it exists (tests start afresh).
+void releaseFXMODWin();

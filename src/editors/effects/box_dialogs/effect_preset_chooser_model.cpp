@@ -1,0 +1,114 @@
+#include "editors/effects/box_dialogs/effect_preset_chooser_model.h"
+
+#include <algorithm>
+
+#include "codec/object_kinds.h"
+#include "editing/effects/effect_window_sends.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/effect_chain_model.h"
+#include "model/objects/object_store.h"
+#include "platform/events/timer.h"
+
+namespace FXSelectPstIDModel {
+
+namespace {
+
+const ObjFXPresetClass* presetOf(int id) {
+    const ZR5Class* store = editState().ZR5OBJ;
+    if (store == nullptr || id < 1 || id > ObjectKinds::kListedLastId || !store->FXpreset.contains(id)) return nullptr;
+    return &store->FXpreset(id);
+}
+
+struct Mode {
+    int type;
+    bool mapped;
+    bool byName;
+    const char* heading;
+    const char* nextCaption;  // the mode button's caption afterwards
+    int nextMode;
+};
+
+constexpr Mode kModes[] = {
+    {0, true, false, "Found:", "A...Z", 1},
+    {1, true, true, "Sorted A...Z:", "All FX", 2},
+    {99, true, true, "Sorted A...Z:", "All FX", 2},
+    {2, false, false, "All Preset FX:", "Found", 0},
+};
+
+}  // namespace
+
+bool HasData(int id) {
+    const ObjFXPresetClass* preset = presetOf(id);
+    return preset != nullptr && preset->OK();
+}
+
+std::string PresetName(int id) { return HasData(id) ? presetOf(id)->Name() : std::string(); }
+
+std::string PresetType(int id) { return HasData(id) ? presetOf(id)->AlgType() : std::string(); }
+
+std::vector<int> PresetsWithData(bool byName) {
+    std::vector<int> ids;
+    std::vector<std::string> names(static_cast<std::size_t>(ObjectKinds::kListedLastId) + 1);
+    for (int id = 1; id <= ObjectKinds::kListedLastId; ++id) {
+        if (!HasData(id)) continue;
+        ids.push_back(id);
+        if (byName) names[static_cast<std::size_t>(id)] = presetOf(id)->Name();
+    }
+    if (byName) {
+        std::stable_sort(ids.begin(), ids.end(), [&names](int a, int b) {
+            return names[static_cast<std::size_t>(a)] < names[static_cast<std::size_t>(b)];
+        });
+    }
+    return ids;
+}
+
+Chooser::Chooser() : settle_(platform::makeTimer()) {
+    settle_->setPeriod(kSettleMs);
+    settle_->setAction([this] { Flush(); });
+}
+
+Chooser::~Chooser() = default;
+
+void Chooser::Open(int chain, int box) {
+    LayerPlus = chain;
+    Box_pos = box;
+    label_ = kNoPreset;
+    const ObjectArray<FXChainClass>& chains = editState().ZR5Chain;
+    if (!chains.contains(chain) || box < 0 || box >= FXChainClass::kBoxes) return;
+    const ObjFXPresetClass* preset = presetOf(chains(chain).FXID[static_cast<std::size_t>(box)]);
+    if (preset != nullptr && preset->OK()) label_ = preset->AlgName();
+}
+
+std::optional<List> Chooser::GridShowType(int type) {
+    const auto mode = std::find_if(std::begin(kModes), std::end(kModes), [type](const Mode& m) { return m.type == type; });
+    if (mode == std::end(kModes)) return std::nullopt;
+    List list;
+    list.mapped = mode->mapped;
+    list.heading = mode->heading;
+    if (mode->mapped) list.ids = PresetsWithData(mode->byName);
+    modeCaption_ = mode->nextCaption;
+    GridMode = mode->nextMode;
+    return list;
+}
+
+void Chooser::SelectObject(int id) {
+    settle_->setMode(platform::Timer::Mode::Off);
+    pending_ = 0;
+    if (id < 1 || id > ObjectKinds::kListedLastId) return;
+    const ObjFXPresetClass* preset = presetOf(id);
+    label_ = preset != nullptr && preset->OK() ? preset->AlgName() : std::string();
+    if (HasData(id) && EffectWindowSends::SendBoxPreset(LayerPlus, Box_pos, id) && MarkChanged) MarkChanged();
+    if (Chosen) Chosen();
+}
+
+void Chooser::SelectionStepped(int id) {
+    pending_ = id;
+    settle_->setMode(platform::Timer::Mode::Single);
+}
+
+void Chooser::Flush() {
+    if (pending_ == 0) return;
+    SelectObject(pending_);
+}
+
+}  // namespace FXSelectPstIDModel

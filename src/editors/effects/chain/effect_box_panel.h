@@ -1,0 +1,73 @@
+#pragma once
+// FXRackCon, the drawn panel of one effect box (logic in EffectBoxPanel::BoxPanelModel,
+// effect_box_panel_model.h), on the drawn panel engine's canvas: the heading "FX n", the "On/Off"
+// LED, the LCD with the preset and the effect, the buttons "Select", "Edit" and "More" (hidden in
+// further mode) and the box's parameter controls. Everything is drawn into the canvas's buffer; a
+// repaint of one control redraws only its rectangle. While it exists it redraws a control of its
+// box that the effect dispatch names (Subject::EffectRackShown).
+
+#include <array>
+#include <functional>
+
+#include "editors/effects/chain/effect_box_panel_model.h"
+#include "model/core/change_hub.h"
+#include "widgets/controls/drawn_panel_canvas.h"
+
+class Button_Class;
+class LCDClass;
+
+class FXRackCon final : public ProgramCommonPanels::CommonPanelCanvas, public EffectBoxPanel::View {
+    Q_OBJECT
+
+public:
+    // The panel shows `model`, which outlives it.
+    FXRackCon(EffectBoxPanel::BoxPanelModel& model, QWidget* parent = nullptr);
+
+    EffectBoxPanel::BoxPanelModel& model() const { return panel_; }
+    Button_Class* ButC(int index) const;
+    LCDClass* LCD() const { return lcd_; }
+
+    // What the host does on "More" (the box) and on a further-mode layout.
+    std::function<void(int box)> onMore;
+    std::function<void(const EffectBoxPanel::FurtherLayout&)> onFurtherLayout;
+
+    // InitializeR / InitializeMoreR: the model's, and the buttons hidden in further mode.
+    void InitializeR();
+    void InitializeMoreR();
+    void HideMe() { hide(); }
+
+    // EffectBoxPanel::View
+    void DescriptorShown(int index) override;
+    void DescriptorVisibility(int index) override;
+    void LedChanged() override;
+    void LcdChanged() override;
+    void FurtherLaidOut(const EffectBoxPanel::FurtherLayout& layout) override;
+    void MadeVisible() override { show(); }
+
+protected:
+    void paintBuffer() override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void ButC_Click(int index);
+    void drawLed();
+    // Draws descriptor i into the buffer; its rectangle, empty when nothing was drawn.
+    QRect drawDescriptor(int index);
+    const QImage& background();
+
+    EffectBoxPanel::BoxPanelModel& panel_;
+    std::array<Button_Class*, 3> buttons_{};
+    LCDClass* lcd_ = nullptr;
+    QImage GG;  // the further mode's own background
+    bool pressTaken_ = false;
+    Subscription shown_;
+};
+
+namespace EffectBoxPanel {
+// The rack's shared background (FxPimg), made once at the size of the first panel that asks.
+const QImage& RackBackground(int width, int height, qreal scale);
+}  // namespace EffectBoxPanel

@@ -1,0 +1,204 @@
+#include "files/data_folder/bank_texts.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "codec/decimal_text.h"
+#include "codec/object_kinds.h"
+#include "codec/record_tags.h"
+#include "files/records/id_list_text.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+
+namespace ZR5_File_Module {
+
+namespace {
+
+using Load_Obj_from_File_Module::RecordKind;
+using RecordTags::TagPair;
+
+using ObjectKinds::kBankSize;
+
+// A record reads back whole when its end tag and id (`end`) first occur at its very end.
+bool readsBack(std::string_view record, std::string_view end) {
+    if (record.size() < 2 * end.size()) return false;
+    return record.find(end, end.size()) == record.size() - end.size();
+}
+
+// A setup whose data holds the end mark of its inner record has no record (Format_STP answers
+// none); it is noted with the records that would not read back.
+bool readsBackWhole(const ObjSetupClass& setup) { return setup.RecordReadsBack(); }
+template <class Object>
+bool readsBackWhole(const Object&) {
+    return true;
+}
+
+// The ids left out of a bank text, by why.
+struct LeftOut {
+    std::vector<int> endMark;   // the data holds the end mark of its own record
+    std::vector<int> tooShort;  // too short to be an object of the kind: the reader would refuse it
+};
+
+// The record of a cell that was never written. Such cells all read as one shared empty object, so
+// their records differ only in the id: the record is made once, then the id put in for each cell
+// (most cells of a store, in a data file that holds a record for every id). Unusable when the
+// record does not have the tagged form (start tag, id, body, end tag, id) or would not read back;
+// such cells then go the ordinary way.
+class BlankRecord {
+public:
+    BlankRecord(const std::string& record, const TagPair& tags, int id) {
+        const std::string digits = DecimalText::padded(id, RecordTags::kIdDigits);
+        const std::string end = std::string(tags.end) + digits;
+        if (record.empty()) {
+            usable_ = true;  // no record at all
+            return;
+        }
+        const std::size_t head = tags.start.size() + digits.size();
+        if (record.size() < head + end.size() || !record.starts_with(std::string(tags.start) + digits) ||
+            !readsBack(record, end)) {
+            return;
+        }
+        body_ = record.substr(head, record.size() - head - end.size());
+        // With no end tag in the start tag or the body, no other id can make the record end early.
+        usable_ = (std::string(tags.start) + body_).find(tags.end) == std::string::npos;
+        empty_ = false;
+    }
+    bool usable() const { return usable_; }
+    bool empty() const { return empty_; }
+    std::size_t size() const { return body_.size() + 40; }
+    void appendTo(std::string& text, const TagPair& tags, int id) const {
+        const std::string digits = DecimalText::padded(id, RecordTags::kIdDigits);
+        text.append(tags.start).append(digits).append(body_).append(tags.end).append(digits);
+    }
+
+private:
+    bool usable_ = false;
+    bool empty_ = true;
+    std::string body_;
+};
+
+// The records of ids first..last (within the array) appended to the text; records that would not
+// read back are left out and their ids noted.
+template <class Array, class Writer>
+void appendRecords(std::string& text, RecordKind kind, const Array& cells, int first, int last, const TagPair& tags,
+                   Writer write, LeftOut& leftOut) {
+    std::vector<int>& refused = leftOut.endMark;
+    const int low = std::max(first, 0);
+    const int high = std::min(last, cells.lastId());
+    std::string end;  // the end tag and id of the record at hand, remade in place for each id
+    const std::size_t least = tags.start.size() + tags.end.size() + static_cast<std::size_t>(2 * RecordTags::kIdDigits);  // a record's least size
+    std::optional<BlankRecord> blank;
+    // Room for a record and at least the tags and ids of those still to come: most are of empty
+    // objects, so the text seldom grows again.
+    const auto makeRoom = [&](int id, std::size_t size) {
+        if (text.capacity() - text.size() >= size) return;
+        const std::size_t rest = static_cast<std::size_t>(high - id) * least;
+        text.reserve(std::max(2 * text.capacity(), text.size() + size + rest));
+    };
+    for (int id = low; id <= high; ++id) {
+        if (!cells.made(id)) {
+            if (!blank) blank.emplace(write(cells[id], id), tags, id);
+            if (blank->usable()) {
+                if (!blank->empty()) {
+                    makeRoom(id, blank->size());
+                    blank->appendTo(text, tags, id);
+                }
+                continue;
+            }
+        }
+        if (!fitsKind(kind, cells[id].DATA.size())) {
+            leftOut.tooShort.push_back(id);
+            continue;
+        }
+        const std::string record = write(cells[id], id);
+        if (record.empty()) {
+            if (!readsBackWhole(cells[id])) refused.push_back(id);
+            continue;
+        }
+        end.assign(tags.end).append(DecimalText::padded(id, RecordTags::kIdDigits));
+        if (!readsBack(record, end)) {
+            refused.push_back(id);
+            continue;
+        }
+        makeRoom(id, record.size());
+        text += record;
+    }
+}
+
+// The record of one object: programs, setups and effect chains format their records, algorithms
+// only when they hold bytes, the small kinds through Format_ME.
+std::string recordText(const ObjProgramClass& program, int id) { return program.Format_PRG(id); }
+std::string recordText(const ObjSetupClass& setup, int id) { return setup.Format_STP(id); }
+std::string recordText(const ObjFXChainClass& chain, int id) { return chain.Format_FXC(id); }
+std::string recordText(const ObjAlgClass& alg, int id) { return alg.OK() ? alg.Format_Alg(id) : std::string(); }
+template <class Object>
+std::string recordText(const Object& object, int id) {
+    return object.Format_ME(id);
+}
+
+void appendKind(std::string& text, const ZR5Class& store, RecordKind kind, int first, int last, LeftOut& leftOut) {
+    const TagPair& tags = Load_Obj_from_File_Module::recordTagsOf(kind);
+    visitArray(store, kind, [&](const auto& cells) {
+        appendRecords(text, kind, cells, first, last, tags,
+                      [](const auto& object, int id) { return recordText(object, id); }, leftOut);
+    });
+}
+
+platform::Outcome refusedProblem(RecordKind kind, const std::vector<int>& refused, const std::string& why) {
+    if (refused.empty()) return {};
+    return platform::Outcome::failed("Some " + std::string(Load_Obj_from_File_Module::objectWordsOf(kind)) +
+                                     " could not be saved, because " + why + ": " + IdListText::listed(refused) +
+                                     ".");
+}
+
+platform::Outcome refusedProblem(RecordKind kind, const LeftOut& leftOut) {
+    platform::Outcome told = refusedProblem(kind, leftOut.endMark, "their data holds the end mark of their own record");
+    told += refusedProblem(kind, leftOut.tooShort, "their data is too short for their kind");
+    return told;
+}
+
+// The wrapper start tag and number, the records of ids first..last, the wrapper end tag and number.
+BankTextResult bankText(RecordKind kind, const TagPair& wrapper, int first, int last, const std::string& number = {}) {
+    const ZR5Class* store = editState().ZR5OBJ;
+    if (!store) return {};
+    std::string text(wrapper.start);
+    text += number;
+    LeftOut leftOut;
+    appendKind(text, *store, kind, first, last, leftOut);
+    text.append(wrapper.end).append(number);
+    return {std::move(text), refusedProblem(kind, leftOut)};
+}
+
+}  // namespace
+
+int BankTextLastId(RecordKind kind) { return ObjectKinds::row(kind).bankTextLastId; }
+
+BankTextResult BankText(RecordKind kind) { return BankTextOfIds(kind, 1, BankTextLastId(kind)); }
+
+BankTextResult BankTextOfIds(RecordKind kind, int first, int last) {
+    return bankText(kind, ObjectKinds::row(kind).bank, std::max(first, 1), std::min(last, BankTextLastId(kind)));
+}
+
+BankTextResult S_Format_ZR5_Program_Bank(int bank) {
+    const int first = bank * kBankSize + 1;
+    return bankText(RecordKind::Program, RecordTags::kProgramBank, first, first + kBankSize - 1,
+                    DecimalText::padded(bank, RecordTags::kBankDigits));
+}
+
+BankTextResult S_Format_ZR5_Program_All() { return BankText(RecordKind::Program); }
+BankTextResult S_Format_ZR5_Setup_Bank() { return BankText(RecordKind::Setup); }
+BankTextResult S_Format_ZR5_FX_Chain_Bank() { return BankText(RecordKind::FXChain); }
+BankTextResult S_Format_ZR5_Alg_Bank() { return BankText(RecordKind::Alg); }
+BankTextResult S_Format_ZR5_Song_Bank() { return BankText(RecordKind::Song); }
+BankTextResult S_Format_ZR5_PatVel_Bank() { return BankText(RecordKind::PatVel); }
+BankTextResult S_Format_ZR5_PatShift_Bank() { return BankText(RecordKind::PatShift); }
+BankTextResult S_Format_ZR5_PatInt_Bank() { return BankText(RecordKind::PatInt); }
+BankTextResult S_Format_ZR5_Sample_Bank() { return BankText(RecordKind::Sample); }
+BankTextResult S_Format_ZR5_KeyMap_Bank() { return BankText(RecordKind::KeyMap); }
+BankTextResult S_Format_ZR5_FXPreset_Bank() { return BankText(RecordKind::FXPreset); }
+
+}  // namespace ZR5_File_Module

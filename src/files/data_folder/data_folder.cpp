@@ -1,0 +1,306 @@
+#include "files/data_folder/data_folder.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "codec/record_tags.h"
+#include "codec/tagged_records.h"
+#include "files/data_folder/bank_texts.h"
+#include "files/data_folder/factory_presets.h"
+#include "files/opening/file_manager.h"
+#include "files/records/file_state.h"
+#include "files/records/record_index.h"
+#include "files/records/record_payloads.h"
+#include "files/records/record_readers.h"
+#include "files/records/tag_finder.h"
+#include "model/core/resource_texts.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "platform/data/chunked_file.h"
+#include "platform/data/folders.h"
+
+namespace ZR5_File_Module {
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace Loader = Load_Obj_from_File_Module;
+using Loader::RecordKind;
+
+// When a file is written: at close, or as soon as objects of its kind have been received (named by
+// the kind's object-message code, see FILE_OBJ_SAVE).
+enum class Written { AtClose, OnReceipt };
+
+// One file of the data folder. Its bank tags and its kind code are those of its kind's row of
+// ObjectKinds::kRows.
+struct DataFile {
+    std::string_view name;
+    RecordKind kind;
+    platform::Outcome (*factory)(ZR5Class&);  // fills the kind when its file is missing; nullptr: nothing
+    Written written;
+    std::size_t closeThreshold;  // written at close only when its text is longer
+};
+
+platform::Outcome factoryFXPresets(ZR5Class& store) {
+    fileState().LoadedDATA = GET_DATA_FROM_FILE(RecordTags::kFXPresetBank.start, RecordTags::kFXPresetBank.end,
+                                            Resource_Texts::FXPresetData());
+    return Loader::LoadTo_FX_Presets_All(store);
+}
+
+// The files of the data folder, in the order their problems are told (the load reads the largest
+// first, see openedLargestFirst).
+const DataFile kFiles[] = {
+    {"Program Data.dat", RecordKind::Program, &Preset_Module::Load_Factory_Presets_Programs, Written::AtClose, 100},
+    {"Setup Data.dat", RecordKind::Setup, &Preset_Module::Load_Factory_Presets_Setups, Written::AtClose, 50},
+    {"FX Chain Data.dat", RecordKind::FXChain, &Preset_Module::Load_Factory_Presets_FXChains, Written::AtClose, 50},
+    {"Song Data.dat", RecordKind::Song, &Preset_Module::Load_Factory_Presets_Songs, Written::OnReceipt, 0},
+    {"KeyMap Data.dat", RecordKind::KeyMap, &Preset_Module::Load_Factory_Presets_KeyMaps, Written::OnReceipt, 0},
+    {"Alg Data.dat", RecordKind::Alg, &Preset_Module::Load_Factory_Presets_Algs, Written::AtClose, 50},
+    {"Pat Vel Data.dat", RecordKind::PatVel, &Preset_Module::Load_Factory_Presets_PatVel, Written::OnReceipt, 0},
+    {"Pat Shift Data.dat", RecordKind::PatShift, &Preset_Module::Load_Factory_Presets_PatShift, Written::OnReceipt, 0},
+    {"Pat Int Data.dat", RecordKind::PatInt, &Preset_Module::Load_Factory_Presets_PatInt, Written::OnReceipt, 0},
+    {"FX Preset Data.dat", RecordKind::FXPreset, &factoryFXPresets, Written::OnReceipt, 0},
+    {"Sample Data.dat", RecordKind::Sample, nullptr, Written::OnReceipt, 0},
+};
+
+// The files written at close, in the order of writing.
+constexpr RecordKind kCloseOrder[] = {RecordKind::Program, RecordKind::Alg, RecordKind::FXChain, RecordKind::Setup};
+
+// The kinds of the all-data text, in their order.
+constexpr RecordKind kAllDataOrder[] = {RecordKind::Program, RecordKind::Setup,   RecordKind::FXChain,
+                                        RecordKind::Alg,     RecordKind::Song,    RecordKind::PatShift,
+                                        RecordKind::PatVel,  RecordKind::PatInt,  RecordKind::KeyMap,
+                                        RecordKind::Sample};
+
+// Files that could not be read at start: never saved over in this run.
+std::set<RecordKind>& failedFiles() { return fileState().FailedFiles; }
+
+const DataFile& fileOf(RecordKind kind) {
+    for (const DataFile& file : kFiles) {
+        if (file.kind == kind) return file;
+    }
+    return kFiles[0];
+}
+
+std::string quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
+
+// Messages joined into one text, one per line.
+std::string lines(const std::vector<std::string>& items) {
+    std::string text;
+    for (const std::string& item : items) text += (text.empty() ? "" : editState().NL) + item;
+    return text;
+}
+
+// True when the file holds exactly these bytes; compared chunk by chunk, so the file is never held
+// whole beside the text.
+bool holdsExactly(const fs::path& path, std::string_view text) {
+    std::error_code error;
+    if (fs::file_size(path, error) != text.size() || error) return false;
+    std::optional<platform::ChunkedFile> file = platform::ChunkedFile::open(path);
+    if (!file) return false;
+    bool same = true;
+    std::size_t seen = 0;
+    const bool read = file->read(0, [&](const platform::ChunkedFile::Chunk& chunk) {
+        same = same && chunk.bytes == text.substr(std::min(chunk.at, text.size()), chunk.bytes.size());
+        seen = chunk.at + chunk.bytes.size();
+    });
+    return read && same && seen == text.size();
+}
+
+// Writes one file of the folder; the empty text when written (or when it already holds exactly this
+// text, so a quit after a run that changed nothing of its kind writes nothing), else what went wrong.
+std::string writeFile(const DataFile& file, std::string_view text) {
+    if (failedFiles().count(file.kind)) {
+        return quoted(file.name) + " was left as it was, because it could not be read at start.";
+    }
+    if (holdsExactly(DataFolder() / file.name, text)) return {};
+    return MacModule::SaveIntoFolder(Get_Active_folder(), file.name, text);
+}
+
+// The problems under their heading, one per line; success when there are none.
+platform::Outcome problemOf(const std::string& heading, const std::vector<std::string>& problems) {
+    if (problems.empty()) return {};
+    return platform::Outcome::failed(heading + editState().NL + lines(problems));
+}
+
+// Fills a kind from its factory set, when it has one; answers what the set could not load.
+platform::Outcome loadFactory(const DataFile& file, ZR5Class& store) {
+    if (!file.factory) return {};
+    return file.factory(store);
+}
+
+// What the first reading of a data file finds besides its records' index: its size, and whether it
+// holds its kind's bank start and end tags.
+struct Scanned {
+    std::size_t size = 0;
+    bool holdsKind = false;
+    bool whole = false;
+};
+
+std::optional<Scanned> scanFile(platform::ChunkedFile& file, RecordKind kind, RecordIndex& index) {
+    const RecordTags::TagPair& wrapper = ObjectKinds::row(kind).bank;
+    TagFinder bank({wrapper.start, wrapper.end});
+    Scanned scanned;
+    const bool read = file.read(std::max(index.overlap(), bank.overlap()), [&](const platform::ChunkedFile::Chunk& chunk) {
+        scanned.size = chunk.at + chunk.bytes.size();
+        index.feed(chunk.bytes, chunk.at, chunk.last);
+        bank.feed(chunk.bytes, chunk.at, chunk.last,
+                  [&](const TagFinder::Found& found) { (found.tag == 0 ? scanned.holdsKind : scanned.whole) = true; });
+    });
+    if (!read) return std::nullopt;
+    index.finish();
+    return scanned;
+}
+
+// Loads one kind from its file; answers what went wrong, or the empty text. What a factory set
+// loaded in its place could not load is added to `factory`. The file is read twice in chunks, once
+// to index its records and once to hand them to their objects, so a large file's text is never held
+// whole while the objects are made (a file that one chunk holds is read from the disk once).
+// `chunks` is the file opened, or nothing when it could not be opened.
+std::string loadFile(const DataFile& file, std::optional<platform::ChunkedFile>& chunks, ZR5Class& store,
+                     platform::Outcome& factory) {
+    std::error_code error;
+    const bool exists = chunks || fs::exists(DataFolder() / file.name, error);
+    RecordIndex index(Loader::recordTagsOf(file.kind));
+    std::optional<Scanned> scanned;
+    if (chunks) scanned = scanFile(*chunks, file.kind, index);
+    const bool unreadable = error || (exists && !scanned);
+    if (!unreadable && (!scanned || scanned->size == 0)) {
+        factory += loadFactory(file, store);
+        return {};
+    }
+    std::string problem;
+    if (unreadable || !scanned->holdsKind) {
+        factory += loadFactory(file, store);
+        problem = quoted(file.name) + (unreadable ? " cannot be read." : " holds no data of its kind.");
+    } else {
+        bool read = true;
+        const Loader::PayloadReader fromFile = [&](const std::vector<RecordIndex::Record>& records,
+                                                   const TakePayload& take) {
+            read = readPayloads(*chunks, records, take);
+        };
+        const Loader::WalkReport report =
+            Loader::loadIndexedRecords(file.kind, store, index, fromFile, 1, BankTextLastId(file.kind));
+        const bool whole = scanned->whole;
+        if (read && report.complete() && whole) return {};
+        const std::string cut = whole ? "" : report.complete() ? "the file is cut short." : "the file is cut short. ";
+        problem = quoted(file.name) + (read ? ": " + cut + report.message() : " could not be read to its end.");
+    }
+    failedFiles().insert(file.kind);
+    return problem;
+}
+
+// The problems of the files that could not be read (empty texts are none), under the folder's
+// heading; success when there are none.
+platform::Outcome unreadFilesProblem(std::vector<std::string> problems) {
+    std::erase_if(problems, [](const std::string& problem) { return problem.empty(); });
+    if (problems.empty()) return {};
+    problems.push_back("These files are left as they are: what changes in this session is not saved into them.");
+    return problemOf("The data folder \"" + DataFolder().string() + "\" could not be read completely:", problems);
+}
+
+// A file of the table, opened (nothing when it could not be opened).
+struct OpenedFile {
+    const DataFile* file;
+    std::optional<platform::ChunkedFile> chunks;
+};
+
+// The files of the table opened, the largest first: the order in which a start touches the least
+// memory (the largest kind's objects are made while the store is still empty).
+std::vector<OpenedFile> openedLargestFirst() {
+    std::vector<OpenedFile> files;
+    for (const DataFile& file : kFiles) files.push_back({&file, platform::ChunkedFile::open(DataFolder() / file.name)});
+    const auto size = [](const OpenedFile& opened) { return opened.chunks ? opened.chunks->size() : 0; };
+    std::stable_sort(files.begin(), files.end(), [&](const auto& a, const auto& b) { return size(a) > size(b); });
+    return files;
+}
+
+}  // namespace
+
+std::string Get_Active_folder() { return "ZR5N Data"; }
+
+fs::path DataFolder() { return platform::preferencesFolder() / Get_Active_folder(); }
+
+std::string Save_ALL_ZR5(const std::string& name) {
+    if (!name.empty()) {
+        std::string text;
+        for (RecordKind kind : kAllDataOrder) {
+            const BankTextResult bank = BankText(kind);
+            // The records left out of this text are the ones left out of its kind's data file, and
+            // the write of that file tells them.
+            text += bank.text;
+        }
+        return text;
+    }
+    platform::Outcome saved;
+    std::vector<std::string> problems;
+    for (RecordKind kind : kCloseOrder) {
+        const DataFile& file = fileOf(kind);
+        const BankTextResult bank = BankText(kind);
+        saved += bank.refused;
+        if (bank.text.size() <= file.closeThreshold) continue;
+        const std::string problem = writeFile(file, bank.text);
+        if (!problem.empty()) problems.push_back(problem);
+    }
+    saved += problemOf("Not all data could be saved into the data folder:", problems);
+    return saved.text();
+}
+
+platform::Outcome PreSave_App() {
+    const std::string problem = Save_ALL_ZR5("");
+    if (problem.empty()) return {};
+    return platform::Outcome::failed(problem);
+}
+
+platform::Outcome FILE_OBJ_SAVE(int kind) {
+    for (const DataFile& file : kFiles) {
+        if (file.written != Written::OnReceipt || ObjectKinds::row(file.kind).objectCode != kind) continue;
+        const BankTextResult bank = BankText(file.kind);
+        platform::Outcome saved = bank.refused;
+        const std::string problem = writeFile(file, bank.text);
+        if (!problem.empty()) saved += problemOf("The data could not be saved into the data folder:", {problem});
+        return saved;
+    }
+    return {};
+}
+
+platform::Outcome PreLoad_ZR5() {
+    platform::Outcome loaded = Load_ALL_ZR5("");
+    loaded += Preset_Module::Load_Extras();
+    return loaded;
+}
+
+platform::Outcome Load_ALL_ZR5(const std::string& name) {
+    (void)name;  // its only caller passes the empty name
+    ZR5Class* store = editState().ZR5OBJ;
+    if (!store) return {};
+    platform::Outcome loaded;  // what the factory sets of missing files could not load
+    std::vector<std::string> names;
+    for (const DataFile& file : kFiles) names.emplace_back(file.name);
+    platform::removeLeftoverTemporaries(DataFolder(), names);  // what a save cut short left beside them
+    std::vector<std::string> problems(std::size(kFiles));  // told in the order of the files' table
+    for (OpenedFile& opened : openedLargestFirst()) {
+        problems[static_cast<std::size_t>(opened.file - kFiles)] = loadFile(*opened.file, opened.chunks, *store, loaded);
+    }
+    loaded += unreadFilesProblem(std::move(problems));
+    return loaded;
+}
+
+platform::Outcome Load_ZR5_File(RecordKind kind) {
+    ZR5Class* store = editState().ZR5OBJ;
+    if (!store) return {};
+    const DataFile& file = fileOf(kind);
+    std::optional<platform::ChunkedFile> chunks = platform::ChunkedFile::open(DataFolder() / file.name);
+    platform::Outcome loaded;
+    std::string problem = loadFile(file, chunks, *store, loaded);
+    loaded += unreadFilesProblem({std::move(problem)});
+    return loaded;
+}
+
+
+}  // namespace ZR5_File_Module

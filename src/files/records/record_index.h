@@ -1,0 +1,58 @@
+#pragma once
+// The records of one object kind in a tagged-record text, found in one pass.
+//
+// A record is the kind's start tag, the id as four digits, the payload, the end tag and the same
+// four digits. The index lists every record of the kind wherever it stands in the text, so a text
+// whose records are out of order loads whole. Of two records with the same id the first counts.
+// A start tag whose end tag (with the same digits) never follows is a damaged record.
+//
+// The index holds places, not text: it may be fed the text in chunks (see TagFinder), and the
+// payloads are read afterwards from wherever the text is.
+
+#include <cstddef>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "codec/record_tags.h"
+#include "files/records/tag_finder.h"
+
+class RecordIndex {
+public:
+    // Where a record's payload stands in the text.
+    struct Record {
+        int id = 0;
+        std::size_t offset = 0;
+        std::size_t length = 0;
+    };
+
+    explicit RecordIndex(const RecordTags::TagPair& tags);
+    // The index of a whole text.
+    RecordIndex(std::string_view text, const RecordTags::TagPair& tags);
+
+    // Feeding the text in chunks: the overlap the chunks need, each chunk, then finish().
+    std::size_t overlap() const { return finder_.overlap(); }
+    void feed(std::string_view chunk, std::size_t at, bool last);
+    void finish();
+
+    // The first record of each id, in text order; records never overlap.
+    const std::vector<Record>& records() const { return records_; }
+    // True when the id's first record holds a payload.
+    bool holds(int id) const;
+    // Ids of records that have a start tag but no end tag behind it, in text order.
+    const std::vector<int>& damaged() const { return damaged_; }
+
+private:
+    struct Start {
+        std::size_t at = 0;
+        int id = -1;  // -1: the start tag is not followed by four digits
+    };
+
+    RecordTags::TagPair tags_;
+    TagFinder finder_;
+    std::vector<Start> starts_;
+    std::vector<std::pair<int, std::size_t>> ends_;  // each end tag's id and place; by id and place once finished
+    std::vector<Record> records_;
+    std::vector<int> holding_;  // ids whose first record holds a payload, ascending
+    std::vector<int> damaged_;
+};

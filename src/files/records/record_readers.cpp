@@ -1,0 +1,225 @@
+#include "files/records/record_readers.h"
+
+#include <algorithm>
+
+#include "codec/decimal_text.h"
+#include "codec/object_kinds.h"
+#include "codec/record_tags.h"
+#include "files/records/file_state.h"
+#include "files/records/id_list_text.h"
+#include "files/records/record_index.h"
+#include "files/records/record_payloads.h"
+#include "model/core/change_hub.h"
+#include "model/objects/object_store.h"
+
+namespace Load_Obj_from_File_Module {
+
+namespace {
+
+using platform::ByteBuffer;
+
+constexpr int kCutThreshold = 1000;  // texts of up to twice this length are never cut
+constexpr int kCutMargin = 100;      // bytes kept in front of the half-way point
+
+
+// The finder's search: start tag from fileState().GETINCX, end tag from fileState().GETINCX + 15.
+std::string findRecord(RecordKind kind, int id) {
+    const RecordTags::TagPair& tags = recordTagsOf(kind);
+    const std::string digits = DecimalText::padded(id, RecordTags::kIdDigits);
+    const std::string start = std::string(tags.start) + digits;
+    const std::string end = std::string(tags.end) + digits;
+    const std::size_t from = fileState().GETINCX > 0 ? static_cast<std::size_t>(fileState().GETINCX) : 0;
+    const std::size_t s = fileState().LoadedDATA.find(start, from > 0 ? from - 1 : 0);
+    const std::size_t e = fileState().LoadedDATA.find(end, from + 14);
+    fileState().GETINCX = s == std::string::npos ? 0 : static_cast<int>(s + 1);
+    if (s == std::string::npos || e == std::string::npos || e < s + start.size()) return {};
+    return fileState().LoadedDATA.substr(s + start.size(), e - s - start.size());
+}
+
+std::string joined(const std::vector<std::string>& items) {
+    std::string text;
+    for (const std::string& item : items) text += (text.empty() ? "" : ", ") + item;
+    return text;
+}
+
+template <class Object>
+bool mayFill(const Object& cell, Fill fill) {
+    return fill == Fill::All || cell.DATA.empty();
+}
+
+// Loads ids first..last of one kind into its array, from the records of the index whose payloads
+// `read` hands over in text order. `apply` hands a payload to an object and answers false when the
+// object refuses it as damaged. What the objects tell of records they took is told in id order.
+template <class Object, class Apply>
+WalkReport walkArray(RecordKind kind, ObjectArray<Object>& cells, const RecordIndex& index, const PayloadReader& read,
+                     int first, int last, Fill fill, Apply apply) {
+    WalkReport report;
+    report.kind = kind;
+    report.lastId = cells.lastId();
+    if (first > last) return report;
+    if (first < 0) report.skipped.emplace_back(first, std::min<long>(last, -1));
+    const long low = std::max<long>(first, 0);
+    const long high = std::min<long>(last, cells.lastId());
+    if (low <= high) {
+        // Cells are read through the const array and reached for writing only to take a record,
+        // so an id without a record does not make an object.
+        const ObjectArray<Object>& held = cells;
+        std::vector<RecordIndex::Record> wanted;
+        for (const RecordIndex::Record& record : index.records()) {
+            if (record.id >= low && record.id <= high && record.length > 0 && mayFill(held[record.id], fill)) {
+                wanted.push_back(record);
+            }
+        }
+        std::size_t payloadBytes = 0;
+        for (const RecordIndex::Record& record : wanted) payloadBytes += record.length;
+        cells.reserveBytes(payloadBytes);
+        std::vector<std::pair<int, std::string>> notes;
+        read(wanted, [&](const RecordIndex::Record& record, std::string_view payload) {
+            const Taken taken = apply(cells[record.id], payload);
+            if (!taken) {
+                report.damaged.push_back(record.id);
+            } else if (!taken.problems) {
+                notes.emplace_back(record.id, taken.problems.text());
+            }
+        });
+        std::stable_sort(notes.begin(), notes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (auto& note : notes) report.notes.push_back(std::move(note.second));
+        for (int id : index.damaged()) {
+            if (id >= low && id <= high && !index.holds(id) && mayFill(held[id], fill)) report.damaged.push_back(id);
+        }
+        std::sort(report.damaged.begin(), report.damaged.end());
+        report.damaged.erase(std::unique(report.damaged.begin(), report.damaged.end()), report.damaged.end());
+    }
+    if (last > cells.lastId()) report.skipped.emplace_back(std::max<long>(first, cells.lastId() + 1L), last);
+    return report;
+}
+
+// Hands a record's payload to its object; false when the object refuses it as damaged. Programs,
+// setups and effect chains read their records; the small kinds copy the payload (an algorithm
+// refuses one that is not 24 bytes in either of its forms). A setup also tells what it held to a
+// limit while taking its record.
+bool takeRecord(ObjProgramClass& program, std::string_view payload) { return program.U_Format_PRG(payload); }
+Taken takeRecord(ObjSetupClass& setup, std::string_view payload) { return setup.U_Format_STP(payload); }
+bool takeRecord(ObjFXChainClass& chain, std::string_view payload) { return chain.U_Format_FXC(payload); }
+bool takeRecord(ObjAlgClass& alg, std::string_view payload) { return alg.CopyFrom(ByteBuffer::fromString(payload)); }
+template <class Object>
+bool takeRecord(Object& object, std::string_view payload) {
+    object.CopyFrom(ByteBuffer::fromString(payload));
+    return true;
+}
+
+void repaintIf(bool repaint, int kind) {
+    if (repaint) RepaintBankGrid(kind);
+}
+
+}  // namespace
+
+void RepaintBankGrid(int kind) { changeHub().notify({Subject::BankGridShown, kAny, kAny, kind}); }
+
+const RecordTags::TagPair& recordTagsOf(RecordKind kind) { return ObjectKinds::row(kind).record; }
+std::string_view objectWordsOf(RecordKind kind) { return ObjectKinds::row(kind).objects; }
+
+std::string WalkReport::message() const {
+    std::string told;
+    for (const std::string& note : notes) told += (told.empty() ? "" : "\n") + note;
+    if (allTaken()) return told;
+    std::string text = "Some " + std::string(objectWordsOf(kind)) + " were not loaded.";
+    if (!skipped.empty()) {
+        std::vector<std::string> ranges;
+        for (const auto& [low, high] : skipped) {
+            ranges.push_back(low == high ? std::to_string(low) : std::to_string(low) + " to " + std::to_string(high));
+        }
+        text += " Ids outside 0 to " + std::to_string(lastId) + " were skipped: " + joined(ranges) + ".";
+    }
+    if (!damaged.empty()) text += " Damaged records: " + IdListText::listed(damaged) + ".";
+    return told.empty() ? text : text + "\n" + told;
+}
+
+
+WalkReport loadRecords(RecordKind kind, ZR5Class& image, std::string_view text, int first, int last, Fill fill) {
+    const RecordIndex index(text, recordTagsOf(kind));
+    const PayloadReader fromText = [text](const std::vector<RecordIndex::Record>& records, const TakePayload& take) {
+        readPayloads(text, records, take);
+    };
+    return loadIndexedRecords(kind, image, index, fromText, first, last, fill);
+}
+
+WalkReport loadIndexedRecords(RecordKind kind, ZR5Class& image, const RecordIndex& index, const PayloadReader& read,
+                              int first, int last, Fill fill) {
+    return visitArray(image, kind, [&](auto& cells) {
+        return walkArray(kind, cells, index, read, first, last, fill,
+                         [](auto& cell, std::string_view payload) { return Taken{takeRecord(cell, payload)}; });
+    });
+}
+
+std::string GET_PROGRAMDATA(int id) { return findRecord(RecordKind::Program, id); }
+std::string GET_SETUPDATA(int id) { return findRecord(RecordKind::Setup, id); }
+std::string GET_FXCHAINDATA(int id) { return findRecord(RecordKind::FXChain, id); }
+std::string GET_SONGDATA(int id) { return findRecord(RecordKind::Song, id); }
+std::string GET_SAMPLEDATA(int id) { return findRecord(RecordKind::Sample, id); }
+std::string GET_KEYMAPDATA(int id) { return findRecord(RecordKind::KeyMap, id); }
+std::string GET_ALGDATA(int id) { return findRecord(RecordKind::Alg, id); }
+std::string GET_PATVELDATA(int id) { return findRecord(RecordKind::PatVel, id); }
+std::string GET_PATSHIFTDATA(int id) { return findRecord(RecordKind::PatShift, id); }
+std::string GET_PATINTDATA(int id) { return findRecord(RecordKind::PatInt, id); }
+std::string GET_FXPRESETDATA(int id) { return findRecord(RecordKind::FXPreset, id); }
+
+void CutPassedText() {
+    if (fileState().GETINCX < fileState().HalfWay || fileState().HalfWay <= kCutThreshold) return;
+    fileState().LoadedDATA.erase(0, static_cast<std::size_t>(fileState().HalfWay - kCutMargin - 1));
+    fileState().HalfWay = static_cast<int>(fileState().LoadedDATA.size() / 2);
+    fileState().GETINCX = 0;
+}
+
+platform::Outcome LoadTo_Kind_All(ZR5Class& image, RecordKind kind, int first, int last, Fill fill) {
+    fileState().HalfWay = static_cast<int>(fileState().LoadedDATA.size() / 2);
+    fileState().GETINCX = 0;
+    const WalkReport report = loadRecords(kind, image, fileState().LoadedDATA, first, last, fill);
+    if (report.complete()) return {};
+    return platform::Outcome::failed(report.message());
+}
+
+platform::Outcome LoadTo_Program_All(ZR5Class& image, int first, int last, bool repaint, Fill fill) {
+    platform::Outcome loaded = LoadTo_Kind_All(image, RecordKind::Program, first, last, fill);
+    repaintIf(repaint, ObjectKinds::kKindProgram);
+    return loaded;
+}
+
+platform::Outcome LoadTo_Setup_All(ZR5Class& image, int first, int last, bool repaint, Fill fill) {
+    platform::Outcome loaded = LoadTo_Kind_All(image, RecordKind::Setup, first, last, fill);
+    repaintIf(repaint, ObjectKinds::kKindSetup);
+    return loaded;
+}
+
+platform::Outcome LoadTo_FXChain_All(ZR5Class& image, int first, int last, bool repaint, Fill fill) {
+    platform::Outcome loaded = LoadTo_Kind_All(image, RecordKind::FXChain, first, last, fill);
+    repaintIf(repaint, ObjectKinds::kKindEffectChain);
+    return loaded;
+}
+
+platform::Outcome LoadTo_Song_All(ZR5Class& image, int first, int last, Fill fill) {
+    return LoadTo_Kind_All(image, RecordKind::Song, first, last, fill);
+}
+platform::Outcome LoadTo_Sample_All(ZR5Class& image, int first, int last, Fill fill) {
+    return LoadTo_Kind_All(image, RecordKind::Sample, first, last, fill);
+}
+platform::Outcome LoadTo_Keymap_All(ZR5Class& image, int first, int last, Fill fill) {
+    return LoadTo_Kind_All(image, RecordKind::KeyMap, first, last, fill);
+}
+platform::Outcome LoadTo_Alg_All(ZR5Class& image, int first, int last, Fill fill) {
+    return LoadTo_Kind_All(image, RecordKind::Alg, first, last, fill);
+}
+platform::Outcome LoadTo_Pat_Vel_All(ZR5Class& image, int first, int last, Fill fill) {
+    return LoadTo_Kind_All(image, RecordKind::PatVel, first, last, fill);
+}
+platform::Outcome LoadTo_Pat_Shift_All(ZR5Class& image, int first, int last, Fill fill) {
+    return LoadTo_Kind_All(image, RecordKind::PatShift, first, last, fill);
+}
+platform::Outcome LoadTo_Pat_Int_All(ZR5Class& image, int first, int last, Fill fill) {
+    return LoadTo_Kind_All(image, RecordKind::PatInt, first, last, fill);
+}
+platform::Outcome LoadTo_FX_Presets_All(ZR5Class& image) {
+    return LoadTo_Kind_All(image, RecordKind::FXPreset, 1, ObjectKinds::row(RecordKind::FXPreset).bulkLastId);
+}
+
+}  // namespace Load_Obj_from_File_Module

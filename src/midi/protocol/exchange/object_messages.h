@@ -1,0 +1,252 @@
+#pragma once
+// The object messages: the SysEx family (byte 4 = 5A) in which whole objects travel. Sending an
+// object is a prepare message (kind, id, size, name), the object's bytes in data messages of
+// fixed-size chunks, each packed 7 in 8 with a checksum, and a save message.
+//
+//   F0 07 model device 5A op 00 ...fields... F7
+//
+// Numbers travel in groups of 7 bits, least significant group first: kinds and ids in two groups,
+// offsets, lengths and sizes in three. Every byte built here is 0..127 (F0 and F7 aside): a number
+// too large for its groups keeps only the bits the groups can carry, and a name goes out as
+// printable ASCII.
+
+#include <array>
+#include <cstddef>
+#include <map>
+#include <string>
+
+#include "codec/object_kinds.h"
+#include "model/views/debug_object_view.h"
+#include "platform/data/byte_buffer.h"
+
+class ProgressBar;
+class StatusLabel;
+class TransactionResult;
+namespace platform {
+class Timer;
+}
+
+namespace ObjectMessages {
+
+// Operation codes (byte 5).
+constexpr int kOpRead = 0x00;
+constexpr int kOpData = 0x01;
+constexpr int kOpDataAck = 0x02;
+constexpr int kOpRefusal = 0x03;
+constexpr int kOpInfo = 0x05;
+constexpr int kOpPrepare = 0x06;
+constexpr int kOpDelete = 0x07;
+constexpr int kOpOpen = 0x20;
+constexpr int kOpSave = 0x21;
+constexpr int kOpSaveAs = 0x22;
+
+// Byte positions of received messages: the op, a refusal's reason, the fields of data and info
+// replies, the name of an info reply (20 bytes).
+constexpr std::size_t kOpByte = 5;
+constexpr std::size_t kReasonByte = 7;
+constexpr std::size_t kKindByte = 7;
+constexpr std::size_t kIdByte = 9;
+constexpr std::size_t kOffsetByte = 11;
+constexpr std::size_t kLengthByte = 14;
+constexpr std::size_t kPackedByte = 17;
+constexpr std::size_t kDataOverhead = 20;  // a data message without its packed chunk
+constexpr std::size_t kInfoNameByte = 15;
+constexpr std::size_t kInfoNameLength = 20;
+
+// Refusal reasons.
+constexpr int kNackBadChecksum = 2;
+constexpr int kNackBadTypeOrId = 3;
+constexpr int kNackObjectNotFound = 4;
+constexpr int kNackObjectNotPrepared = 6;
+constexpr int kNackSizeOrOffsetBad = 7;
+constexpr int kNackNoMemToProcess = 8;
+constexpr int kNackObjectBeingEdited = 9;
+constexpr int kNackMismatchedTypeId = 10;
+struct NackReason {
+    int code;
+    const char* name;
+};
+// Every refusal reason, with the name the program shows for it.
+inline constexpr std::array<NackReason, 8> kNackReasons{{
+    {kNackBadChecksum, "Nack_bad_checksum"},
+    {kNackBadTypeOrId, "Nack_bad_type_or_id"},
+    {kNackObjectNotFound, "Nack_object_not_found"},
+    {kNackObjectNotPrepared, "Nack_object_not_prepared"},
+    {kNackSizeOrOffsetBad, "Nack_size_or_offset_bad"},
+    {kNackNoMemToProcess, "Nack_no_mem_to_process"},
+    {kNackObjectBeingEdited, "Nack_object_being_edited"},
+    {kNackMismatchedTypeId, "Nack_mismatched_type_id"},
+}};
+// The name of a refusal reason ("Nack_object_not_found" ...); "Nack_" and the number when unknown.
+std::string NackName(int reason);
+
+// What a receive transfer is for (IOClass::Action_Type).
+constexpr int kActionDelete = 783;
+constexpr int kActionListNames = 784;
+constexpr int kActionReadRange = 786;
+constexpr int kActionReadOne = 787;
+
+// Object kind codes of the family, from the object kinds table.
+using ObjectKinds::kKindAlgorithm;
+using ObjectKinds::kKindEffectChain;
+using ObjectKinds::kKindEffectPreset;
+using ObjectKinds::kKindIntonation;
+using ObjectKinds::kKindKeyMap;
+using ObjectKinds::kKindProgram;
+using ObjectKinds::kKindSample;
+using ObjectKinds::kKindSetup;
+using ObjectKinds::kKindShiftPattern;
+using ObjectKinds::kKindSong;
+using ObjectKinds::kKindVelocityPattern;
+
+// Item type of the follow-on messages of a whole object on the spool.
+constexpr int kFollowOnItem = -1;
+// The object bytes per outgoing data message: ObjectModule::Chunk_Size_OUT, or its default when
+// that is not positive.
+int ChunkSizeOut();
+
+// F0 07 model device 5A op 00, kind and id (2 groups each).
+platform::ByteBuffer head(int op, int kind, int id);
+void appendTwoGroups(platform::ByteBuffer& message, long value);
+void appendThreeGroups(platform::ByteBuffer& message, long value);
+// The number in `count` 7-bit groups from `position` on, low group first (throws
+// platform::ByteBufferRangeError past the end).
+long readGroups(const platform::ByteBuffer& message, std::size_t position, int count);
+
+}  // namespace ObjectMessages
+
+// The object-message engine: the message builders, the queuing of a whole object on the send
+// spool, and the receiving side.
+//
+// Receiving: a range request opens each object of an id range in turn; the instrument answers an
+// open with the object's info (size and name), the engine reads the object in stretches of
+// ObjectModule::Chunk_Size_IN bytes, assembles the data replies and, once the object is whole,
+// puts it into the object store (editState().ZR5OBJ). Every data reply is checked before
+// it is taken: it must name the object being read, carry the offset of the next byte expected and
+// a correct checksum, and not overshoot the object's size. A damaged object is refused with a
+// message and the store keeps what it had. Every request sent arms the repeat time-out
+// (ClockWin::TimerRR); a request left unanswered is sent again, and after a second time-out the
+// user is asked whether to ask once more; declining ends the transfer with "No answer from the
+// instrument".
+class IOClass {
+public:
+    // --- the receive transfer ------------------------------------------------------------------
+    int Ob_ID = 0;
+    int Ob_Type = 0;
+    long Ob_Len = 0;
+    long Ob_Offs = 0;
+    int Range_Hi = 0;
+    int Range_Lo = 0;
+    int Action_Type = 0;
+    long RQ_Len = 0;
+    std::map<int, std::string> oName;  // names from info replies, by object id
+    bool Receive_ON = false;
+    ProgressBar* PBar = nullptr;
+    StatusLabel* StatLab = nullptr;
+    platform::Timer* TimerTM = nullptr;
+    bool Controls_ON = false;
+    long Expected_Size = 0;
+    platform::ByteBuffer RecBlock;
+    std::string MES;
+    int mOb_Type = 0;
+    int mOb_ID = 0;
+    bool RepeatReq = false;
+    bool RepeatReqCancel = false;
+    // The caller waiting for the end of the transfer, told once whether an object was taken
+    // (TransactionResult); and why the last object of the transfer was not taken.
+    TransactionResult* Result = nullptr;
+    std::string EndProblem;
+
+    // The name kept for an id ("" when none came).
+    std::string Name(int id) const;
+
+    // One complete received object message (byte 4 = 5A or 5B), routed by its op.
+    void Receive(const platform::ByteBuffer& message);
+    // Sends the open message of an object while a receive transfer runs; past Range_Hi it ends
+    // the transfer and answers "Done". Answers "" otherwise.
+    std::string Open_Object(int kind, int id);
+    // Sends the open message without any check; answers its bytes as hex text.
+    std::string Open_Object_Test(int kind, int id) const;
+    // Sends a read of `length` bytes of the current object from `offset`. Answers "".
+    std::string Get_Opened_Obj(long offset, long length);
+    // Receive every object of a range, list their names, or receive one object.
+    void REQUEST_ROM_BANK(int kind, int first, int last, long offset, long length);
+    void REQUEST_ROM_BANK_NAME(int kind, int first, int last, long offset, long length);
+    void REQUEST_ROM_ONE(int kind, int first, int last, long offset, long length);
+    // Ends a receive transfer; the attached timer runs once when controls are attached, and the
+    // waiting caller is told whether an object was taken.
+    void STOP_RECEIVE();
+    void PREPARE_CONTROLS(ProgressBar* bar, StatusLabel* label, platform::Timer* timer);
+    // The delete message (not sent here); Action_Type becomes 783.
+    platform::ByteBuffer DELETE_OBJECT(int kind, int id);
+    // Puts a new empty object of the kind at `id` of the object store (other kinds, and ids
+    // outside the kind's array: nothing).
+    void Clean_Object(int kind, int id) const;
+    // Arms the repeat time-out (unless vetoed by RepeatReqCancel); disarms it.
+    void RepeatReqest();
+    void RepeatReqestCancel();
+
+    // --- sending -------------------------------------------------------------------------------
+    // The data message of one chunk of an object: kind, id, the chunk's offset in the object and
+    // its length before packing, the chunk packed 7 in 8 (no F7 of its own), the checksum, F7.
+    platform::ByteBuffer Format_Object(const platform::ByteBuffer& chunk, int offset, int kind, int id) const;
+    // Adds one whole object to the current send spool (made when there is none): the prepare
+    // message (empty caption, item type = kind), the body in data messages of
+    // ObjectModule::Chunk_Size_OUT bytes (the last one shorter; one empty data message for an empty
+    // body), then the save message, these two with the caption and item type -1. Sends nothing.
+    // Answers the spool index of the save message.
+    int SPOOL_OBJECT(const platform::ByteBuffer& body, const std::string& name, int kind, int id,
+                     const std::string& caption) const;
+    // The prepare message: kind, id, the object's size, the 18-byte name field. An algorithm's
+    // name field always holds "Alg".
+    platform::ByteBuffer PPREPARE_OBJECT(int kind, int id, int size, const std::string& name) const;
+    // The save message: kind and id.
+    platform::ByteBuffer SAVE_OBJECT(int kind, int id) const;
+    // The save-as message: kind, id and the 18-byte name field the object is saved under.
+    platform::ByteBuffer SAVE_OBJECT_AS(int kind, int id, const std::string& name) const;
+    // The checksum of packed bytes: their sum modulo 16384.
+    static int MakeCheckSum(const platform::ByteBuffer& packed);
+
+private:
+    void Resp_Dack(const platform::ByteBuffer& message);
+    void Resp_Nack(int reason);
+    void Resp_Info(const platform::ByteBuffer& message);
+    void Receive_Load(const platform::ByteBuffer& message);
+
+    void startRange(int action, int kind, int first, int last, long offset, long length);
+    bool answersReceive(const platform::ByteBuffer& message) const;
+    void openNext(int id);
+    void readNextStretch();
+    void objectComplete(const platform::ByteBuffer& data, long shortfall);
+    void refuseObject(const std::string& why);
+    void continueTransfer();
+    bool storeObject(const platform::ByteBuffer& data, long shortfall);
+    void showInDebugWindow(const platform::ByteBuffer& received, bool stored) const;
+    void showStatus(const std::string& text);
+    // A problem of a received object message, posted to the notice channel: the instrument may
+    // send many, and none opens a box.
+    static void reportProblem(const std::string& text);
+
+    int openedId_ = -1;        // the id of the last open sent
+    bool openUnanswered_ = false;  // that open's info reply has not come yet
+    int deletedKind_ = -1;     // the object of the last delete message built, whose info reply
+    int deletedId_ = -1;       // has it read again
+    std::string statusText_;   // the text last shown in the attached status label
+    int storedCount_ = 0;      // objects the running transfer put into the store
+};
+
+namespace ObjectModule {
+
+constexpr int kDefaultChunkSizeOut = 1024;
+constexpr int kDefaultChunkSizeIn = 2048;
+
+// A fresh engine replaces the current one (its repeat time-out disarmed).
+void Reset_IOI();
+// The grids that list `kind` show the store again once a receive transfer stored into it
+// (Subject::BankGridShown).
+void ShowGridOf(int kind);
+
+// A fresh engine, the repeat timer dropped (part of resetTransport()).
+void resetObjectMessages();
+
+}  // namespace ObjectModule

@@ -1,0 +1,68 @@
+#include "midi/protocol/exchange/request_repeat.h"
+
+#include <string>
+
+#include "midi/protocol/exchange/object_messages.h"
+#include "midi/protocol/exchange/protocol_state.h"
+#include "midi/protocol/exchange/request_transaction.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/dialogs/problem.h"
+
+namespace ClockWin {
+
+namespace {
+
+constexpr int kAnswerYes = 0;
+
+// The request got no answer and the user does not want it again: the transfer ends and says so in
+// its status label; without one, the problem is answered.
+platform::Outcome giveUp(IOClass& engine) {
+    platform::Outcome outcome;
+    if (engine.Controls_ON && engine.StatLab != nullptr) {
+        engine.StatLab->SetText(RequestTransaction::kNoAnswerText);
+    } else {
+        outcome = platform::Outcome::failed(RequestTransaction::kNoAnswerText);
+    }
+    engine.EndProblem = RequestTransaction::kNoAnswerText;
+    engine.STOP_RECEIVE();
+    return outcome;
+}
+
+}  // namespace
+
+platform::Timer& TimerRR() {
+    if (!protocolState().repeatTimer) {
+        protocolState().repeatTimer = platform::makeTimer();
+        protocolState().repeatTimer->setPeriod(kTimerRRPeriodMs);
+        protocolState().repeatTimer->setAction(TimerRR_Action);
+    }
+    return *protocolState().repeatTimer;
+}
+
+void StopTimerRR() {
+    if (protocolState().repeatTimer) protocolState().repeatTimer->setMode(platform::Timer::Mode::Off);
+}
+
+void TimerRR_Action() {
+    IOClass& engine = protocolState().I_O_I;
+    if (!engine.RepeatReq) return;
+    if (!engine.Receive_ON) {  // the transfer has ended meanwhile: nothing to repeat
+        engine.RepeatReq = false;
+        return;
+    }
+    if (engine.mOb_Type == protocolState().nOb_Type && engine.mOb_ID == protocolState().nOb_ID) {
+        const std::string text = "Request object ID# " + std::to_string(engine.mOb_ID) + " again?";
+        // The timer is where this wait started; like the object receiver's other problems, the end
+        // goes to the notice channel.
+        if (platform::dialogs().question(text, {"Yes", "No"}) != kAnswerYes) {
+            platform::notify(giveUp(engine));
+            return;
+        }
+    }
+    protocolState().nOb_Type = engine.mOb_Type;
+    protocolState().nOb_ID = engine.mOb_ID;
+    engine.RepeatReqest();
+    engine.MES = engine.Open_Object(engine.mOb_Type, engine.mOb_ID);
+}
+
+}  // namespace ClockWin

@@ -1,0 +1,75 @@
+#include "midi/protocol/exchange/store_answer.h"
+
+#include <utility>
+
+#include "midi/protocol/exchange/request_refusal.h"
+#include "midi/protocol/exchange/request_transaction.h"
+#include "model/core/change_hub.h"
+
+namespace StoreAnswer {
+
+StoreWait::~StoreWait() { Cancel(); }
+
+void StoreWait::Start(int type, int id, int c, const std::string& what, Done done, int e) {
+    Cancel();
+    type_ = type;
+    id_ = id;
+    c_ = c;
+    e_ = e;
+    what_ = what;
+    done_ = std::move(done);
+    waiting_ = true;
+    changeHub().attach<StoreWait>(this);
+    timer_ = platform::makeTimer();
+    timer_->setPeriod(RequestTransaction::kAnswerTimeoutMs);
+    timer_->setAction([this] { end(platform::Problem{NotStoredText(what_, id_, RequestTransaction::kNoAnswerText)}); });
+    timer_->setMode(platform::Timer::Mode::Single);
+}
+
+void StoreWait::Cancel() {
+    if (timer_) timer_->setMode(platform::Timer::Mode::Off);
+    done_ = nullptr;
+    if (!waiting_) return;
+    waiting_ = false;
+    changeHub().detach<StoreWait>(this);
+}
+
+bool StoreWait::Take(const DumpFrame::Header& header) {
+    if (!waiting_ || header.domain != type_ || header.id != id_ || header.mode != c_ || header.segment != 0 ||
+        header.instance != e_) {
+        return false;
+    }
+    if (header.status == DumpFrame::kStatusAcknowledge) {
+        end({});
+    } else {
+        endSoon(platform::Problem{NotStoredText(what_, id_, DumpFrame::ErrorReplyText(header))});
+    }
+    return true;
+}
+
+// The refusal is taken inside the handling of incoming data, where a message box does not open:
+// the wait ends now and its outcome is told a moment later, over the dialog that waited.
+void StoreWait::endSoon(const platform::Outcome& outcome) {
+    waiting_ = false;
+    changeHub().detach<StoreWait>(this);
+    timer_->setAction([this, outcome] { end(outcome); });
+    timer_->setPeriod(kTellDelayMs);
+    timer_->setMode(platform::Timer::Mode::Single);
+}
+
+void StoreWait::end(const platform::Outcome& outcome) {
+    Done done = std::move(done_);
+    Cancel();
+    if (done) done(outcome);
+}
+
+std::string NotStoredText(const std::string& what, int id, const std::string& why) {
+    return what + " not stored under ID# " + std::to_string(id) + ": " + why;
+}
+
+bool FrameAnswer(const DumpFrame::Header& header) {
+    StoreWait* wait = changeHub().view<StoreWait>();
+    return wait != nullptr && wait->Take(header);
+}
+
+}  // namespace StoreAnswer

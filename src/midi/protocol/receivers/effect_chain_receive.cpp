@@ -1,0 +1,138 @@
+// The effect chain in edit received from the instrument: its base and its boxes go into the chain
+// models, the open effect windows show them, and the effect transfer dialog takes its next step
+// from them.
+
+#include <string>
+
+#include "codec/object_kinds.h"
+#include "midi/protocol/exchange/dump_requests.h"
+#include "midi/protocol/exchange/effect_transfer_dialog.h"
+#include "midi/protocol/exchange/receive_dispatcher.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/effect_chain_model.h"
+#include "model/objects/effect_preset_names.h"
+
+using platform::ByteBuffer;
+using platform::Outcome;
+using namespace EffectTransfer;
+
+namespace EffectTransfer {
+
+void FillEntry(BoxEntries& buffer, int entry, int box) {
+    if (entry < 0 || entry > 1 || box < 0 || box >= FXChainClass::kBoxes) return;
+    if (!editState().ZR5Chain.contains(editState().Cur_Chain)) return;
+    const FXChainClass& chain = editState().ZR5Chain(editState().Cur_Chain);
+    const auto e = static_cast<std::size_t>(entry);
+    const auto b = static_cast<std::size_t>(box);
+    buffer.FromBX[e] = box;
+    buffer.FID[e] = chain.FXID[b];
+    buffer.NameX[e] = FXPresetNamesModule::FXPresetName(chain.FXID[b]);
+    buffer.DATAX[e] = chain.DAT_X[b];
+}
+
+}  // namespace EffectTransfer
+
+namespace Copy_Module {
+
+// The buffer is reached through its parts declared here (BoxEntries, Error_Handlers::BoxBuffer).
+void Copy_FXBox_Fun(FXBoxObjClass& copy, int box) {
+    BoxEntries& entries = copy;
+    Error_Handlers::BoxBuffer& kept = copy;
+    entries = {};
+    kept.Err_Mess_A.reset();
+    kept.Err_Mess_B.reset();
+    kept.Err_Mess_Base.reset();
+    FillEntry(entries, 0, box);
+}
+
+}  // namespace Copy_Module
+
+namespace {
+
+RecFX* shownDialog() { return changeHub().view<RecFX>(); }
+
+// The dialog waits for the box itself (with its own time-out), so the request leaves the receive
+// object's transaction, and whatever else it waits for, alone.
+void askBox(int box) {
+    (void)DumpReq_Module::ASK_FX_CHAINBOX(0, editState().CUR_CHANNEL, box, editState().Cur_Chain);
+}
+
+}  // namespace
+
+// The base goes into the model of the chain the reply names, which becomes the chain in edit.
+Outcome FIFOClass::Receive_Edit_FX_Chain(const ByteBuffer& data, int chain) {
+    if (!editState().ZR5Chain.contains(chain)) return {};  // no model holds it
+    FXChainClass& model = editState().ZR5Chain(chain);
+    Taken taken = model.SetChain(data, chain);
+    if (!taken) return taken.problems;
+    const std::string name = model.ChainName();
+    if (ModulationWindowListens()) {
+        ShowModulationRows();
+        return taken.problems;
+    }
+    ShowChainName(chain);
+    RecFX* dialog = shownDialog();
+    if (!dialog) return taken.problems;
+    dialog->SetStat("Base: " + name);
+    switch (dialog->FlagX) {
+    case kMoveBoxes:
+    case kRequestTwoBoxes:
+    case kRequestOneBox: askBox(dialog->Exchange_A); break;
+    case kPaste: {
+        dialog->FlagX = kPasteBoxSent;
+        Error_Handlers::BoxBuffer& steps = dialog->Copy_FXBox();  // its steps are defined with the sends
+        steps.Paste_Send_Box();
+        break;
+    }
+    default: break;  // a plain receive only shows the base
+    }
+    return taken.problems;
+}
+
+Outcome FIFOClass::Receive_Edit_FX_ChainBox(const ByteBuffer& data, int box) {
+    if (!editState().ZR5Chain.contains(editState().Cur_Chain)) return {};
+    FXChainClass& model = editState().ZR5Chain(editState().Cur_Chain);
+    if (Outcome taken = model.SetChainBox(data, box); !taken) return taken;
+    RecFX* dialog = shownDialog();
+    if (!dialog) return {};
+    dialog->SetStat("Receiving FX Box: " + std::to_string(box + 1));
+    const bool boxA = box == dialog->Exchange_A;
+    const bool boxB = box == dialog->Exchange_B;
+    switch (dialog->FlagX) {
+    case kMoveBoxes:
+        if (boxA) {
+            FillEntry(dialog->Exchange_FXBox(), 0, box);
+            askBox(dialog->Exchange_B);
+        } else if (boxB) {
+            FillEntry(dialog->Exchange_FXBox(), 1, box);
+            dialog->Action();
+        }
+        return {};
+    case kRequestTwoBoxes:
+        if (boxA) {
+            askBox(dialog->Exchange_B);
+        } else if (boxB) {
+            dialog->Action();
+        }
+        return {};
+    case kCopyBox:
+        if (boxA) {
+            Copy_Module::Copy_FXBox_Fun(dialog->Copy_FXBox(), box);
+            dialog->Action();
+        }
+        return {};
+    case kRequestOneBox:
+        if (boxA) dialog->Action();
+        return {};
+    case kPasteBoxSent:
+    case kPasteBaseSent:
+    case kPaste:
+        return {};  // a paste goes on with acknowledgements, not with box replies
+    default:
+        // A plain receive of the chain ends with its last box; a box operation ends only with the
+        // boxes it asked for, so a box reply it did not ask for never closes it half done.
+        if (box == model.NoOfBoxes() - 1) dialog->Close();
+        return {};
+    }
+}

@@ -1,0 +1,186 @@
+// The receiving side of the object-message engine: the router of received object messages, data
+// acknowledges and refusals, the repeat time-out, and the end of a receive transfer.
+
+#include <cstdio>
+#include <utility>
+
+#include "midi/protocol/exchange/object_messages.h"
+#include "midi/protocol/exchange/pending_delete.h"
+#include "midi/protocol/exchange/protocol_state.h"
+#include "midi/protocol/exchange/request_refusal.h"
+#include "midi/protocol/exchange/request_repeat.h"
+#include "midi/protocol/exchange/request_transaction.h"
+#include "model/core/change_hub.h"
+#include "platform/events/timer.h"
+#include "platform/notices/notices.h"
+
+using platform::ByteBuffer;
+namespace OM = ObjectMessages;
+
+namespace {
+
+constexpr std::size_t kRefusalLength = 9;  // F0 07 model device 5A 03 00 reason F7
+constexpr std::size_t kInfoLength = OM::kInfoNameByte + OM::kInfoNameLength + 1;
+
+// A data acknowledge or refusal, for the spool being sent.
+void handToSpool(const ByteBuffer& message) {
+    if (const auto entry = protocolState().spoolReplies.objectReply) entry(message);
+}
+
+}  // namespace
+
+namespace ObjectModule {
+
+void ShowGridOf(int kind) { changeHub().notify({Subject::BankGridShown, kAny, kAny, kind}); }
+
+}  // namespace ObjectModule
+
+void IOClass::Receive(const ByteBuffer& message) {
+    if (message.size() <= OM::kOpByte) return;
+    switch (message.u8(OM::kOpByte)) {
+    case OM::kOpData:
+        if (!answersReceive(message)) return;
+        RepeatReqestCancel();
+        return Receive_Load(message);
+    case OM::kOpDataAck:
+        // A receive transfer keeps its time-out: an acknowledge answers a sent object, never a
+        // request of the transfer.
+        if (!Receive_ON) RepeatReqestCancel();
+        if (PendingDelete::ObjectAnswer(message)) return;
+        return Resp_Dack(message);
+    case OM::kOpRefusal: {
+        const bool spool = protocolState().SendSpoolON;
+        if (spool) handToSpool(message);
+        const int reason = message.size() >= kRefusalLength ? message.u8(OM::kReasonByte) : -1;
+        if (!Receive_ON) {
+            // Outside a receive transfer a refusal may answer a delete, else a window's own request.
+            if (!PendingDelete::ObjectAnswer(message) && !spool) RequestRefusal::Tell(OM::NackName(reason));
+            return;
+        }
+        RepeatReqestCancel();
+        return Resp_Nack(reason);
+    }
+    case OM::kOpInfo:
+        if (!answersReceive(message)) return;
+        RepeatReqestCancel();
+        return Resp_Info(message);
+    default: return;  // other ops (among them what the editor itself sends) change nothing
+    }
+}
+
+// A data or info reply counts only while a transfer runs, when it is whole and names the object
+// the transfer is waiting for. Anything else (a late reply to an earlier request, another
+// object) is dropped and leaves the time-out running. After a delete, while no transfer runs,
+// only the info reply that names the deleted object is taken.
+bool IOClass::answersReceive(const ByteBuffer& message) const {
+    const bool data = message.u8(OM::kOpByte) == OM::kOpData;
+    const bool afterDelete = !Receive_ON && !data && Action_Type == OM::kActionDelete;
+    if (!Receive_ON && !afterDelete) return false;
+    if (message.size() < (data ? OM::kDataOverhead : kInfoLength)) {
+        reportProblem("Object message too short: " + std::to_string(message.size()) + " bytes");
+        return false;
+    }
+    const long kind = OM::readGroups(message, OM::kKindByte, 2);
+    const long id = OM::readGroups(message, OM::kIdByte, 2);
+    if (afterDelete) return kind == deletedKind_ && id == deletedId_;
+    if (kind != Ob_Type) return false;
+    if (data) return Expected_Size > 0 && id == Ob_ID;
+    return id == openedId_;
+}
+
+void IOClass::Resp_Dack(const ByteBuffer& message) {
+    // The spool takes the acknowledge only when it answers the message in flight.
+    if (protocolState().SendSpoolON) handToSpool(message);
+}
+
+// A refused request of the receive transfer. The refused object is skipped and the transfer goes
+// on with the next id. The editor's copy is emptied only when the instrument says the object does
+// not exist; for any other reason it stays as it was, and a reason other than a bad type or id is
+// shown to the user.
+void IOClass::Resp_Nack(int reason) {
+    const int refused = openedId_;
+    Expected_Size = 0;
+    RecBlock.clear();
+    if (reason == OM::kNackObjectNotFound || reason == OM::kNackBadTypeOrId) {
+        if (Controls_ON) {
+            char digits[16];
+            std::snprintf(digits, sizeof digits, "%04d", refused);
+            showStatus(std::string("Checking... ") + digits);
+            if (reason == OM::kNackObjectNotFound) Clean_Object(Ob_Type, refused);
+            if (PBar != nullptr) PBar->SetValue(refused - Range_Lo);
+        }
+    } else {
+        reportProblem("Object ID# " + std::to_string(refused) + " was not read: " + OM::NackName(reason));
+    }
+    EndProblem = "Object ID# " + std::to_string(refused) + " was not read: " + OM::NackName(reason);
+    Ob_ID = refused + 1;
+    openNext(Ob_ID);
+}
+
+void IOClass::openNext(int id) {
+    MES = Open_Object(Ob_Type, id);
+    if (Receive_ON) RepeatReqest();
+}
+
+void IOClass::continueTransfer() {
+    if (Action_Type == OM::kActionReadOne) return STOP_RECEIVE();
+    if (Action_Type == OM::kActionReadRange || Action_Type == OM::kActionListNames) {
+        Ob_ID += 1;
+        openNext(Ob_ID);
+    }
+}
+
+void IOClass::refuseObject(const std::string& why) {
+    EndProblem = "Object ID# " + std::to_string(Ob_ID) + " was not taken: " + why;
+    reportProblem(EndProblem);
+    Expected_Size = 0;
+    RecBlock.clear();
+    continueTransfer();
+}
+
+void IOClass::reportProblem(const std::string& text) { platform::notices().add(text); }
+
+void IOClass::showStatus(const std::string& text) {
+    statusText_ = text;
+    if (StatLab != nullptr) StatLab->SetText(text);
+}
+
+void IOClass::RepeatReqest() {
+    RepeatReq = true;
+    if (RepeatReqCancel) {
+        RepeatReqCancel = false;
+        RepeatReq = false;
+        return;
+    }
+    ClockWin::TimerRR().setMode(platform::Timer::Mode::Single);
+}
+
+void IOClass::RepeatReqestCancel() {
+    if (!RepeatReq) return;
+    RepeatReq = false;
+    ClockWin::StopTimerRR();
+}
+
+void IOClass::STOP_RECEIVE() {
+    RepeatReqestCancel();
+    Receive_ON = false;
+    ClockWin::StopTimerRR();
+    Expected_Size = 0;
+    if (TransactionResult* result = std::exchange(Result, nullptr)) {
+        if (storedCount_ > 0) {
+            result->TransactionSucceeded();
+        } else {
+            result->TransactionFailed(EndProblem.empty() ? "The object was not received." : EndProblem);
+        }
+    }
+    if (!Controls_ON) return;
+    Controls_ON = false;
+    if (TimerTM != nullptr) TimerTM->setMode(platform::Timer::Mode::Single);
+}
+
+void IOClass::PREPARE_CONTROLS(ProgressBar* bar, StatusLabel* label, platform::Timer* timer) {
+    Controls_ON = true;
+    PBar = bar;
+    StatLab = label;
+    TimerTM = timer;
+}

@@ -1,0 +1,134 @@
+// The requests of the object-message engine: opening and reading objects, the three range
+// requests that start a receive transfer, the delete message, and emptying an object of the
+// editor's store.
+
+#include <cstdio>
+#include <optional>
+#include <utility>
+
+#include "codec/object_kinds.h"
+#include "midi/ports/midi_send.h"
+#include "midi/protocol/exchange/object_messages.h"
+#include "midi/protocol/exchange/request_transaction.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+
+using ObjectMessages::appendThreeGroups;
+using ObjectMessages::head;
+
+namespace {
+
+constexpr char kSysexEnd = static_cast<char>(0xF7);
+
+platform::ByteBuffer openMessage(int kind, int id) {
+    platform::ByteBuffer message = head(ObjectMessages::kOpOpen, kind, id);
+    message.append(static_cast<std::uint8_t>(kSysexEnd));
+    return message;
+}
+
+}  // namespace
+
+namespace ObjectMessages {
+
+std::string NackName(int reason) {
+    for (const auto& [code, name] : kNackReasons)
+        if (code == reason) return name;
+    return "Nack_" + std::to_string(reason);
+}
+
+}  // namespace ObjectMessages
+
+std::string IOClass::Name(int id) const {
+    const auto found = oName.find(id);
+    return found == oName.end() ? std::string() : found->second;
+}
+
+std::string IOClass::Open_Object(int kind, int id) {
+    RepeatReqCancel = false;
+    if (!Receive_ON) return "";
+    if (id > Range_Hi) {
+        STOP_RECEIVE();
+        RepeatReqestCancel();
+        return "Done";
+    }
+    mOb_Type = Ob_Type;
+    mOb_ID = Ob_ID;
+    openedId_ = id;
+    openUnanswered_ = true;
+    MIDI_Module::Send_sysex(true, openMessage(kind, id));
+    return "";
+}
+
+std::string IOClass::Open_Object_Test(int kind, int id) const {
+    const platform::ByteBuffer message = openMessage(kind, id);
+    MIDI_Module::Send_sysex(true, message);
+    std::string text;
+    for (const std::uint8_t byte : message) {
+        char hex[3];
+        std::snprintf(hex, sizeof hex, "%02X", byte);
+        text += hex;
+        text += "  ";
+    }
+    return text;
+}
+
+std::string IOClass::Get_Opened_Obj(long offset, long length) {
+    Ob_Offs = offset;
+    platform::ByteBuffer message = head(ObjectMessages::kOpRead, Ob_Type, Ob_ID);
+    appendThreeGroups(message, offset);
+    appendThreeGroups(message, length);
+    message.append(static_cast<std::uint8_t>(kSysexEnd));
+    MIDI_Module::Send_sysex(true, message);
+    return "";
+}
+
+void IOClass::startRange(int action, int kind, int first, int last, long offset, long length) {
+    Receive_ON = true;
+    Ob_ID = first;
+    Ob_Type = kind;
+    Ob_Offs = offset;
+    RQ_Len = length;
+    Range_Lo = first;
+    Range_Hi = last;
+    Expected_Size = 0;
+    RecBlock.clear();
+    storedCount_ = 0;
+    EndProblem.clear();
+    if (Controls_ON && PBar != nullptr) PBar->SetMaximum(Range_Hi - Range_Lo);
+    Action_Type = action;
+    // The first open is timed like every later request, so that a silent instrument ends the
+    // transfer instead of leaving it waiting.
+    openNext(Ob_ID);
+}
+
+void IOClass::REQUEST_ROM_BANK(int kind, int first, int last, long offset, long length) {
+    startRange(ObjectMessages::kActionReadRange, kind, first, last, offset, length);
+}
+
+void IOClass::REQUEST_ROM_BANK_NAME(int kind, int first, int last, long offset, long length) {
+    startRange(ObjectMessages::kActionListNames, kind, first, last, offset, length);
+}
+
+void IOClass::REQUEST_ROM_ONE(int kind, int first, int last, long offset, long length) {
+    startRange(ObjectMessages::kActionReadOne, kind, first, last, offset, length);
+}
+
+platform::ByteBuffer IOClass::DELETE_OBJECT(int kind, int id) {
+    Action_Type = ObjectMessages::kActionDelete;
+    deletedKind_ = kind;
+    deletedId_ = id;
+    platform::ByteBuffer message = head(ObjectMessages::kOpDelete, kind, id);
+    message.append(static_cast<std::uint8_t>(kSysexEnd));
+    return message;
+}
+
+void IOClass::Clean_Object(int kind, int id) const {
+    const std::optional<ObjectKinds::Kind> found = ObjectKinds::kindOfObjectCode(kind);
+    // Effect presets and unknown kinds are left as they are.
+    if (!found || *found == ObjectKinds::Kind::FXPreset) return;
+    ZR5Class* store = editState().ZR5OBJ;
+    if (store == nullptr) return;
+    visitArray(*store, *found, [id](auto& cells) {
+        if (cells.contains(id)) cells.clear(id);
+    });
+}

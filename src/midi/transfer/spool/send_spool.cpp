@@ -1,0 +1,253 @@
+#include "midi/transfer/spool/send_spool.h"
+
+#include "codec/sysex_frame.h"
+#include "midi/ports/midi_send.h"
+#include "midi/protocol/exchange/protocol_state.h"
+#include "midi/protocol/exchange/request_transaction.h"
+#include "midi/transfer/spool/spool_model_update.h"
+#include "midi/transfer/spool/spool_replies.h"
+#include "midi/transfer/spool/transfer_state.h"
+#include "model/core/change_hub.h"
+#include "platform/events/timer.h"
+#include "platform/notices/notices.h"
+
+SpoolClass::SpoolClass() = default;
+SpoolClass::~SpoolClass() = default;
+
+int SpoolClass::Add(const platform::ByteBuffer& message, const std::string& caption, int itemType) {
+    items_.push_back({message, caption, itemType});
+    return Count() - 1;
+}
+
+void SpoolClass::Start(int kind) {
+    if (items_.empty() || kind < kStartLarge || kind > kStartMixed) return;
+    if (Running()) return;
+    startedKind_ = kind;
+    haltedText_.clear();
+    pointer_ = 0;
+    pause_ = false;
+    paused_ = false;
+    protocolState().SendSpoolON = true;
+    Write_Module::spoolProgress().Open(kind, Count());
+    Write_Module::spoolProgress().SetValue(0);
+    sendItem(0);
+}
+
+// The next message leaves, unless a pause is in force.
+void SpoolClass::Send() {
+    if (paused_ || pointer_ >= Count()) return;
+    const int index = pointer_;
+    sendItem(index);
+    Write_Module::spoolProgress().SetValue(index);
+}
+
+void SpoolClass::sendItem(int index) {
+    inFlight_ = index;
+    inFlightRefused_ = false;
+    pointer_ = index + 1;
+    if (!answerTimer_) {
+        answerTimer_ = platform::makeTimer();
+        answerTimer_->setPeriod(RequestTransaction::kAnswerTimeoutMs);
+        answerTimer_->setAction([this] { timedOut(); });
+    }
+    answerTimer_->setMode(platform::Timer::Mode::Single);
+    MIDI_Module::Send_sysex(true, Item(index));
+    showStatus(ItemDesc(index));
+}
+
+void SpoolClass::Acknowledge(const platform::ByteBuffer& reply) {
+    if (!Running() || !inFlight_) return;
+    if (!SpoolReplies::AnswersFrame(Item(*inFlight_), reply)) return;
+    messageAnswered(*inFlight_);
+}
+
+void SpoolClass::ObjectReply(const platform::ByteBuffer& message) {
+    if (!Running() || !inFlight_) return;
+    const platform::ByteBuffer& sent = Item(*inFlight_);
+    if (SpoolReplies::AnswersObject(sent, message)) return messageAnswered(*inFlight_);
+    if (SpoolReplies::IsRefusal(message) && SpoolReplies::IsObjectMessage(sent)) {
+        inFlightRefused_ = true;
+        showStatus(SpoolReplies::RefusalText(message));
+    }
+}
+
+void SpoolClass::ZR5ERRORMESS(const platform::ByteBuffer& reply) {
+    const auto header = DumpFrame::ReadHeader(reply);
+    if (!Running() || !header) return;
+    if (inFlight_ && SpoolReplies::AnswersFrame(Item(*inFlight_), reply)) inFlightRefused_ = true;
+    showStatus(DumpFrame::ErrorReplyText(*header));
+}
+
+// Message `index` has been acknowledged: its work runs, then the spool goes on, pauses or completes.
+void SpoolClass::messageAnswered(int index) {
+    inFlight_.reset();
+    if (answerTimer_) answerTimer_->setMode(platform::Timer::Mode::Off);
+    SpoolModelUpdate::Update(Item(index));
+    Acknowledged(index);
+    if (!Running()) return;  // the acknowledgement work ended the transfer
+    if (index + 1 >= Count()) {
+        Write_Module::spoolProgress().SetValue(Count());
+        return Finish();
+    }
+    paused_ = pause_;
+    Send();
+}
+
+void SpoolClass::timedOut() {
+    if (!Running() || !inFlight_) return;
+    const std::string reason = inFlightRefused_ ? status_ : RequestTransaction::kNoAnswerText;
+    if (startedKind_ == kStartSmall) {
+        // The small progress window has no control to close it by: it closes, and the notice keeps
+        // why the transfer stopped.
+        showStatus(reason);
+        platform::notices().add(Write_Module::kSpoolStoppedText + reason);
+        tellReached();
+        end();
+        return Write_Module::spoolProgress().Close();
+    }
+    // The transmit dialog stays open and says the whole outcome: why the transfer stopped and what
+    // reached the instrument. The notices keep the same text.
+    showStatus(reason);
+    const std::string reached = ReachedText();
+    haltedText_ = reached.empty() ? reason : reason + ". " + reached;
+    platform::notices().add(haltedText_);
+    end();
+    Write_Module::spoolProgress().Halted();
+}
+
+namespace {
+
+// Object kind codes start at 100; section numbers and -1 mark the further messages of an object.
+bool beginsObject(int itemType) { return itemType >= 100; }
+
+}  // namespace
+
+std::string SpoolClass::ReachedText() const {
+    const int acknowledged = pointer_ - (inFlight_ ? 1 : 0);
+    std::vector<std::string> reached;
+    int objects = 0;
+    for (int first = 0; first < Count(); ++first) {
+        if (!beginsObject(itemType(first))) continue;
+        ++objects;
+        int last = first;
+        std::string caption = ItemDesc(first);  // the prepare message may have none: its data's then
+        while (last + 1 < Count() && !beginsObject(itemType(last + 1))) {
+            ++last;
+            if (caption.empty()) caption = ItemDesc(last);
+        }
+        // A caption ends with the object's name padded with blanks: the list names it without them.
+        caption.erase(caption.find_last_not_of(' ') + 1);
+        if (last < acknowledged) reached.push_back(caption);
+    }
+    if (objects == 0) return {};
+    if (reached.empty()) return "None of the " + std::to_string(objects) + " objects reached the instrument.";
+    std::string names;
+    for (const std::string& name : reached) names += (names.empty() ? "" : ", ") + name;
+    return std::to_string(reached.size()) + " of " + std::to_string(objects) +
+           " objects reached the instrument before the transfer stopped: " + names + ".";
+}
+
+void SpoolClass::tellReached() const {
+    if (const std::string text = ReachedText(); !text.empty()) platform::notices().add(text);
+}
+
+void SpoolClass::Stop() {
+    if (Running()) pause_ = true;
+}
+
+void SpoolClass::Contin() {
+    if (!Running()) return;
+    const bool waiting = paused_;
+    pause_ = false;
+    paused_ = false;
+    if (waiting) Send();
+}
+
+void SpoolClass::Cancel() {
+    if (!Running()) return;
+    tellReached();
+    Finish();
+}
+
+void SpoolClass::Finish() {
+    end();
+    Write_Module::spoolProgress().Close();
+}
+
+void SpoolClass::end() {
+    protocolState().SendSpoolON = false;
+    Clear();
+}
+
+void SpoolClass::Clear() {
+    items_.clear();
+    onAcknowledged_.clear();
+    startedKind_.reset();
+    inFlight_.reset();
+    pointer_ = 0;
+    pause_ = false;
+    paused_ = false;
+    if (answerTimer_) answerTimer_->setMode(platform::Timer::Mode::Off);
+}
+
+void SpoolClass::showStatus(const std::string& text) {
+    status_ = text;
+    Write_Module::spoolProgress().SetStatus(text);
+}
+
+void SpoolClass::OnAcknowledged(int index, std::function<void()> action) {
+    onAcknowledged_[index].push_back(std::move(action));
+}
+
+void SpoolClass::Acknowledged(int index) {
+    const auto found = onAcknowledged_.find(index);
+    if (found == onAcknowledged_.end()) return;
+    const std::vector<std::function<void()>> actions = std::move(found->second);
+    onAcknowledged_.erase(found);
+    for (const auto& action : actions) action();
+}
+
+namespace Write_Module {
+
+const char* const kSpoolBusyText = "A transfer to the instrument is still running. Please wait until it has finished.";
+const char* const kSpoolStoppedText = "The transfer to the instrument stopped: ";
+
+namespace {
+
+// The spool being sent, kept alive while it handles a reply (its work may replace SendSpool).
+std::shared_ptr<SpoolClass> sendingSpool() { return protocolState().SendSpoolON ? transferState().SendSpool : nullptr; }
+
+}  // namespace
+
+SpoolClass& CurrentSpool() {
+    if (!transferState().SendSpool) transferState().SendSpool = std::make_shared<SpoolClass>();
+    return *transferState().SendSpool;
+}
+
+platform::Outcome NewSpool() {
+    if (protocolState().SendSpoolON && transferState().SendSpool && transferState().SendSpool->Running()) {
+        return platform::Outcome::failed(kSpoolBusyText);
+    }
+    transferState().SendSpool = std::make_shared<SpoolClass>();
+    return {};
+}
+
+void SpoolAcknowledged(const platform::ByteBuffer& reply) {
+    if (const auto spool = sendingSpool()) spool->Acknowledge(reply);
+}
+
+void SpoolError(const platform::ByteBuffer& reply) {
+    if (const auto spool = sendingSpool()) spool->ZR5ERRORMESS(reply);
+}
+
+void SpoolObjectReply(const platform::ByteBuffer& message) {
+    if (const auto spool = sendingSpool()) spool->ObjectReply(message);
+}
+
+SpoolProgress& spoolProgress() {
+    static SpoolProgress noProgress;
+    if (auto* progress = changeHub().view<SpoolProgress>()) return *progress;
+    return noProgress;
+}
+
+}  // namespace Write_Module

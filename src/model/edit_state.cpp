@@ -1,8 +1,0 @@
-#include "model/edit_state.h"
-
-EditState& editState() {
-    static EditState state;
-    return state;
-}
-
-void resetEditState() { editState() = EditState{}; }

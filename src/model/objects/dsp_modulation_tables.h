@@ -1,0 +1,95 @@
+#pragma once
+// The DSP block tables of the layers: for every layer of a program in edit, the values of its four
+// DSP blocks A to D (slots 0 to 10 and 13 signed, slot 14 the function layout id) as the layer
+// block carries them. They are the working copy of those values for the editors: the layer object
+// fills a row when it decodes a layer block and writes the row back when it rebuilds the block.
+// Beside them a row keeps the modulation-source map of the layer: the control source assigned to
+// each of its 39 modulation destinations (model/algorithm/modulation_destinations.h) when the block was
+// installed, and the source chosen since for a destination through ChangeModValue.
+//
+// The tables are kept per MIDI channel, so that decoding a layer of one channel's program never
+// changes the values of another channel's program. `Mod_A_Box(channel, layer, slot)` and its
+// companions reach one cell; the two-argument forms reach the current channel's tables.
+//
+// Beside the slots, a row remembers the function byte each block had in the layer block, so that a
+// block whose function was not changed is written back with the byte it came with (slot 14 holds
+// only the layout id that the function byte maps to, which may be a different number).
+
+#include <array>
+#include <vector>
+
+#include "codec/object_kinds.h"
+#include "model/algorithm/modulation_destinations.h"
+#include "platform/data/byte_buffer.h"
+
+namespace ModToVP_module {
+
+using ObjectKinds::kChannels;
+constexpr int kLayerRows = ObjectKinds::kLayerSlots;  // layer slots 0..32
+constexpr int kBoxSlots = 15;   // slots 0..14
+constexpr int kBoxes = ObjectKinds::kDspBlocks;  // DSP blocks A, B, C, D
+constexpr int kFunctionSlot = 14;
+constexpr int kHighSlot = 13;   // the one slot after the gap of slots 11 and 12
+
+// Offset of each DSP block's function byte in a layer block; slot k (0..10) is at that offset + 1 + k
+// and slot 13 at that offset + 14.
+constexpr std::array<int, kBoxes> kFunctionByte = {163, 185, 229, 251};
+
+using BoxRow = std::array<int, kBoxSlots>;
+
+// The DSP values of one layer: its row of each of the four tables.
+struct LayerDspRow {
+    std::array<BoxRow, kBoxes> Box{};           // Box[0] is the Mod_A_Box row ... Box[3] Mod_D_Box
+    std::array<int, kBoxes> FunctionByte{};     // function byte of each block in the last block read
+    std::array<int, kDestinationCount> Sources{};  // control source of each destination, table order
+};
+
+// The tables of one channel, a row per layer; the tables of channels 0..15 are editState().DspTables.
+using ChannelTables = std::array<LayerDspRow, kLayerRows>;
+
+// Row `layer` of the tables of `channel`. Throws std::out_of_range for a channel outside 0..15 or a
+// layer outside 0..32.
+LayerDspRow& Row(int channel, int layer);
+
+int& Mod_A_Box(int channel, int layer, int slot);
+int& Mod_B_Box(int channel, int layer, int slot);
+int& Mod_C_Box(int channel, int layer, int slot);
+int& Mod_D_Box(int channel, int layer, int slot);
+// The same cells of the current channel (editState().CUR_CHANNEL).
+int& Mod_A_Box(int layer, int slot);
+int& Mod_B_Box(int layer, int slot);
+int& Mod_C_Box(int layer, int slot);
+int& Mod_D_Box(int layer, int slot);
+
+// Fills row `layer` of the tables of `channel` from a layer block: for each DSP block, slots 0 to
+// 10 and 13 from their signed bytes and slot 14 = Alg_Fun_Module::AlgFU of the function byte; then
+// the source of each modulation destination: the unsigned byte of a layer destination, the signed
+// slot of a DSP block source. An empty block changes nothing; a block too short to hold every byte
+// read (283 bytes) throws std::length_error and changes nothing.
+void Set_MODS(int channel, int layer, const platform::ByteBuffer& block);
+// The same for a row that is not part of the channel tables (a layer object of no channel).
+void Set_MODS(LayerDspRow& row, const platform::ByteBuffer& block);
+
+// The function byte to store for DSP block `box` of the row: the byte the block came with while
+// slot 14 still holds that byte's layout id, otherwise slot 14 itself (clamped to 0..255).
+int PackedFunctionByte(const LayerDspRow& row, int box);
+
+// The control source assigned to modulation destination `destination` (a layer parameter number,
+// 0..1000) of row `layer` of `channel`: 0 ("OFF") for a number that is no destination. Throws
+// std::out_of_range for a channel, layer or destination outside its range.
+int Mod_L_Src(int channel, int layer, int destination);
+int Mod_L_Src(int layer, int destination);  // of the current channel
+
+// Records `source` as the control source of `destination` in row `layer` of `channel`, after an
+// edit of that destination was applied to the program in edit; nothing for a number that is no
+// destination. Throws std::out_of_range like Mod_L_Src.
+void SetModSource(int channel, int layer, int destination, int source);
+
+// Appends, for every assignment of control source `source` in layers 0..lastLayer of `channel`,
+// the destination to `destinations` and the layer to `layers`: grouped by destination in table
+// order, layers ascending. The lists are not emptied first. A last layer below 0 appends nothing;
+// one above 32 scans every row.
+void isAssigned(int channel, int source, int lastLayer, std::vector<int>& destinations, std::vector<int>& layers);
+void isAssigned(int source, int lastLayer, std::vector<int>& destinations, std::vector<int>& layers);
+
+}  // namespace ModToVP_module

@@ -1,0 +1,91 @@
+#pragma once
+// The layer summary of the program common page, as the core sees it: one row button per layer
+// (rows 0 to 31) and the record of the last layer shown, which the page attaches while it is open
+// (with none attached nothing is shown), and the record of the tiles' contents, which the page
+// listens to while it is open.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "codec/object_kinds.h"
+#include "model/core/change_hub.h"
+
+namespace LayerSummary {
+
+class View {
+public:
+    virtual ~View() = default;
+    // Shows or hides row button `row` (LYR(row)).
+    virtual void SetRowVisible(int row, bool visible) = 0;
+    // Records the last layer index, places and shows rows 0 to `last`, updates the scroll bar.
+    virtual void Set_BLayers(int last) = 0;
+};
+
+// The contents of the tile of each layer (0..31), as the program common page's layer summary shows
+// them: each setter records one field of a tile of the current channel's program and announces it
+// as a Subject::LayerTile change (channel, layer, parameter = the field); the page redraws that
+// field from the record (ShowTileField). A layer outside 0..31 records nothing.
+enum TileField { kTileName, kTileKeyMap1, kTileKeyMap2, kTileGain, kTileKeyZone, kTileASR };
+
+struct Tile {
+    std::string name;
+    std::array<int, 2> keyMaps{};  // key map 1, key map 2
+    std::string gain;
+    std::array<int, 2> zone{};     // first and second key
+    std::array<int, 6> asr{};      // delay, attack and release of ASR 1, then of ASR 2
+};
+
+inline constexpr int kTiles = ObjectKinds::kLayers;  // one tile per layer
+
+// The record (editState().LayerTiles); a layer outside 0..31 reads an empty tile.
+const Tile& tile(int layer);
+
+void Set_NameCap(int channel, int layer, const std::string& name);
+void Set_KeyMap(int channel, int layer, int which, int keyMap);  // which: 0 key map 1, 1 key map 2
+void Set_Gain(int channel, int layer, const std::string& text);
+void Set_KeyZone(int channel, int layer, int first, int second);
+void Set_ASR(int channel, int layer, const std::array<int, 6>& values);
+
+// Calls the sink's setter of the field a Subject::LayerTile change names, with the recorded values:
+// Set_NameCap(layer, name), Set_KeyMap(layer, which, keyMap), Set_Gain(layer, text),
+// Set_KeyZone(layer, first, second) or Set_ASR(layer, values).
+template <class Sink>
+void ShowTileField(Sink& sink, int layer, int field) {
+    const Tile& t = tile(layer);
+    switch (field) {
+        case kTileName: sink.Set_NameCap(layer, t.name); break;
+        case kTileKeyMap1: sink.Set_KeyMap(layer, 0, t.keyMaps[0]); break;
+        case kTileKeyMap2: sink.Set_KeyMap(layer, 1, t.keyMaps[1]); break;
+        case kTileGain: sink.Set_Gain(layer, t.gain); break;
+        case kTileKeyZone: sink.Set_KeyZone(layer, t.zone[0], t.zone[1]); break;
+        case kTileASR: sink.Set_ASR(layer, t.asr); break;
+        default: break;
+    }
+}
+
+}  // namespace LayerSummary
+
+namespace LayerSummary {
+
+// The spoken list interface's layer rows of the "Edit Program" page: one row per layer, "Layer "
+// j + 1, a blank and name j, for j from 0 to `last` (-1 for none). It listens while it runs
+// (Subject::SpokenLayers).
+class SpokenLayerList {
+public:
+    virtual ~SpokenLayerList() = default;
+    virtual void ADD_LAYERS(const std::string& heading, const std::vector<std::string>& names, int last) = 0;
+    virtual void SetControlFocus() {}
+};
+
+// The layer rows Subject::SpokenLayers carries.
+struct LayerRows {
+    std::string heading;
+    std::vector<std::string> names;
+    int last = -1;
+};
+// The list hears the rows (ADD_LAYERS), then takes the focus.
+[[nodiscard]] Subscription Listen(SpokenLayerList& list);
+void ShowSpokenLayers(const std::string& heading, const std::vector<std::string>& names, int last);
+
+}  // namespace LayerSummary

@@ -1,0 +1,6 @@
+#include "model/objects/object_store.h"
+
+ZR5Class::ZR5Class() {
+    // Key map 0 is the one cell that does not start empty: its 22 bytes name the sine key map.
+    KeyMap[0].CopyFrom(platform::ByteBuffer::fromString("QVA Sine              "));
+}

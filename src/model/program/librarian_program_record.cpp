@@ -1,0 +1,79 @@
+#include "model/program/librarian_program_record.h"
+
+#include <algorithm>
+
+#include "codec/record_tags.h"
+#include "codec/tagged_records.h"
+#include "model/core/name_fields.h"
+#include "model/objects/program_in_edit.h"
+
+namespace {
+
+std::string section(const RecordTags::TagPair& tags, const std::string& data) {
+    return ZR5_File_Module::GET_DATA_FROM_FILE(tags.start, tags.end, data);
+}
+
+// Whether the record part of the data, read back as the changes read it and rendered again, is the
+// record written.
+bool readsBack(const std::string& data) {
+    ZR5ProgClass back;
+    return back.U_Format_PRG(data).taken && back.Format_PRG(0) == data.substr(Patch_Obj::kHeadLength);
+}
+
+}  // namespace
+
+std::string Patch_Obj::Name() const {
+    const std::string head = Data.substr(0, std::min(Data.size(), ObjectNameField::kLength));
+    return head.substr(0, head.find('\0'));
+}
+
+int Patch_Obj::Cat() const { return Data.size() > ObjectNameField::kLength ? static_cast<unsigned char>(Data[ObjectNameField::kLength]) : 0; }
+
+bool Patch_Obj::Exist() const { return !section(RecordTags::kProgramCommon, Data).empty(); }
+
+std::string Patch_Obj::GetPage() const { return section(RecordTags::kProgramInfo, Data); }
+
+std::string Patch_Obj::GetVirTable() const { return section(RecordTags::kProgramTable, Data); }
+
+platform::Outcome Patch_Obj::Render(ZR5ProgClass& program) {
+    std::string name = program.ProgramName();
+    MacModule::NameStrN(name, static_cast<int>(ObjectNameField::kLength));
+    std::string data = name + static_cast<char>(program.ProgramCatM & 0xFF) + program.Format_PRG(0);
+    if (!readsBack(data)) {
+        return platform::Outcome::failed("The program \"" + program.ProgramName() +
+                                         "\" cannot be kept as a librarian record: its name or an info page holds "
+                                         "the text of a record tag, at which the record would be cut. The record "
+                                         "is unchanged.");
+    }
+    Data = std::move(data);
+    return {};
+}
+
+template <class Change>
+platform::Outcome Patch_Obj::rebuild(Change change) {
+    ZR5ProgClass program;
+    // A record without a readable common section is no program: the change builds on an empty one.
+    (void)program.U_Format_PRG(Data);
+    change(program);
+    return Render(program);
+}
+
+platform::Outcome Patch_Obj::Rename(const std::string& name) {
+    return rebuild([&](ZR5ProgClass& program) { program.Rename(name); });
+}
+
+platform::Outcome Patch_Obj::SetCat(int category) {
+    if (category < 0 || category > kLastCategory) return {};
+    return rebuild([&](ZR5ProgClass& program) {
+        program.ProgramCatM = category;
+        program.CollectCommon();
+    });
+}
+
+platform::Outcome Patch_Obj::SetPage(const std::string& text) {
+    return rebuild([&](ZR5ProgClass& program) { program.DAT_I = platform::ByteBuffer::fromString(text); });
+}
+
+platform::Outcome Patch_Obj::SetVirTable(const std::string& text) {
+    return rebuild([&](ZR5ProgClass& program) { program.DAT_VPS = platform::ByteBuffer::fromString(text); });
+}

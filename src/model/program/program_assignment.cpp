@@ -1,0 +1,56 @@
+// Assigning effect chains and algorithms in the program in edit: the id goes into the named field
+// and into the block bytes the instrument receives, so that the two stay equal. Nothing is sent.
+
+#include "model/objects/layer_object.h"
+#include "model/objects/program_in_edit.h"
+
+namespace {
+
+using platform::ByteBuffer;
+
+constexpr int kLargestId = 65535;  // two block bytes
+constexpr std::size_t kLayerInsertHigh = LayerIntClass::kInsertByte;
+
+// Writes the id high byte first at `high` and `low`; an id outside two bytes, or a block too short
+// for the two bytes, changes nothing and answers false.
+bool writeId(ByteBuffer& block, std::size_t high, std::size_t low, int id) {
+    if (id < 0 || id > kLargestId || block.size() <= std::max(high, low)) return false;
+    block.setU8(high, static_cast<std::uint8_t>(id / 256));
+    block.setU8(low, static_cast<std::uint8_t>(id % 256));
+    return true;
+}
+
+bool existingLayer(int layer) { return layer >= 0 && layer < ZR5ProgClass::kLayerSlots; }
+
+}  // namespace
+
+void ZR5ProgClass::assignCommonId(int element, int& field, int id) {
+    const auto byte = static_cast<std::size_t>(element);
+    if (!writeId(DAT_C, byte, byte + 1, id)) return;
+    field = id;
+    CMN_E[static_cast<std::size_t>(element)] = id;
+}
+
+void ZR5ProgClass::Change_Insert(int id) { assignCommonId(84, ID_Insert, id); }
+
+void ZR5ProgClass::Change_AUX1(int id) { assignCommonId(96, ID_Aux1, id); }
+
+void ZR5ProgClass::Change_AUX2(int id) { assignCommonId(108, ID_Aux2, id); }
+
+void ZR5ProgClass::Change_LayAlg(int layer, int id) {
+    if (!existingLayer(layer)) return;
+    const auto n = static_cast<std::size_t>(layer);
+    if (writeId(LAY_X[n]->MLbL, LayerIntClass::kAlgHighByte, LayerIntClass::kAlgLowByte, id)) ID_Alg[n] = id;
+}
+
+void ZR5ProgClass::Change_LayInsert(int layer, int id) {
+    if (!existingLayer(layer)) return;
+    const auto n = static_cast<std::size_t>(layer);
+    if (writeId(LAY_X[n]->MLbL, kLayerInsertHigh, kLayerInsertHigh + 1, id)) ID_LayInsert[n] = id;
+}
+
+void ZR5ProgClass::SetAlgData(int layer, const ByteBuffer& data) {
+    if (existingLayer(layer)) Alg_Data[static_cast<std::size_t>(layer)] = data;
+}
+
+void ZR5ProgClass::Get_Mod_Source() {}

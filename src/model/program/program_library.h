@@ -1,0 +1,78 @@
+#pragma once
+// The program library: rows of programs by library category (rows 0 to 25; the librarian window
+// shows rows 0 to 20), each row holding up to 32001 programs in order. The librarian window shows
+// it; the core appends to it.
+//
+// A library program sits in the row its main-category byte (byte 30) names: every adder rewrites
+// that byte of its copy to the target category. The entries are the library's own copies; the
+// program handed to an adder stays the caller's.
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include "model/objects/stored_program.h"
+
+namespace Lib_Prg_Module {
+
+inline constexpr int kRows = 26;
+inline constexpr int kCategories = 21;      // rows 0 to 20 are shown, written and read
+inline constexpr int kRowCapacity = 32001;  // positions 0 to 32000
+// The library file numbers its records with five digits: the library holds at most this many.
+inline constexpr int kLibraryCapacity = 100000;
+// A library program holds at least this many bytes; shorter ones are refused.
+inline constexpr std::size_t kLeastProgramBytes = 100;
+struct ProgramLibrary {
+    std::array<std::vector<ObjProgramClass>, kRows> LIB_PRG{};
+    int Cur_LPrgCat = 0;    // the category the librarian window shows
+    bool LIB_PRG_On = false;  // loaded or changed in this run: saved to the autosave file at quit
+    // The autosave file was there but could not be read whole: it is not read again and never
+    // saved over in this run.
+    bool AutosaveDamaged = false;
+
+    int LIB_PRG_SIZE(int row) const { return static_cast<int>(LIB_PRG.at(static_cast<std::size_t>(row)).size()); }
+    int programCount() const;
+};
+
+// The librarian window's refreshes, heard while it is open: the counts of the categories
+// (Subject::LibraryCounts) and the programs of a category (Subject::LibraryCategory).
+void ShowLibraryCounts();
+void ShowLibraryCategory(int category);
+
+// A category the library shows (0 to 20).
+bool isCategory(int category);
+
+// Whether a program of the category with the candidate's name and bytes, the main-category byte
+// included, is already there. The adders compare the candidate as it would be stored there: with
+// byte 30 set to the category.
+bool Already_In_Lib(const ProgramLibrary& library, const ObjProgramClass& program, int category);
+
+// What an adder came to.
+enum class Added { Added, Duplicate, Refused, Full };
+
+// Appends a copy of the program to the category, its byte 30 set to the category, without any
+// test but room and a category 0 to 20 (Refused otherwise, Full when the row holds 32001 or the
+// library 100000).
+Added appendCopy(ProgramLibrary& library, const ObjProgramClass& program, int category);
+
+// From the library pop-up and paste: refused for a program of fewer than 100 bytes and for a
+// duplicate; sets LIB_PRG_On and redraws the open window when it adds.
+Added Libra_Program_AddItem(ProgramLibrary& library, const ObjProgramClass& program, int category);
+
+// From the moves: refused for an empty program and a duplicate; sets nothing and redraws nothing
+// (its callers do).
+Added AddPresetToLibLg(ProgramLibrary& library, const ObjProgramClass& program, int category);
+
+// A program just fetched from the instrument: any non-empty program, duplicates included; sets
+// LIB_PRG_On and redraws the open window. The autosave file is read first by the caller
+// (ProgramLibraryFile::Add_Program_To_Lib).
+Added addFetchedProgram(ProgramLibrary& library, const ObjProgramClass& program, int category);
+
+// The open window's redraw after an add to the category: the category itself when it is shown,
+// otherwise the count labels.
+void showAdded(const ProgramLibrary& library, int category);
+
+// Factory programs (ids 1 to 1023) are neither written, renamed nor deleted.
+bool is_ROM(int id);
+
+}  // namespace Lib_Prg_Module

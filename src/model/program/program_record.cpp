@@ -1,0 +1,166 @@
+// The program in edit in other forms: the stored form of a program (taken from a stored program
+// and rendered back), and the data-file record in the block form.
+
+#include <algorithm>
+#include <string_view>
+
+#include "codec/codec_state.h"
+#include "codec/decimal_text.h"
+#include "codec/record_tags.h"
+#include "codec/tagged_records.h"
+#include "model/core/name_fields.h"
+#include "model/core/object_name_field.h"
+#include "model/objects/layer_object.h"
+#include "model/objects/program_in_edit.h"
+#include "model/objects/stored_program.h"
+#include "model/parameters/program_sections.h"
+
+namespace {
+
+using platform::ByteBuffer;
+
+constexpr std::uint8_t kProgramStamp[] = {0x5A, 0x52, 0x35, 4, 5};
+constexpr std::size_t kArpLength = 34;
+constexpr std::size_t kPadLength = 22;
+constexpr std::size_t kEmptyHead = 4;  // an info block or table with no entries
+
+// The layers a program in edit carries into its other forms: its layer count, at most the 32
+// layers of a program.
+int carriedLayers(int count) { return std::clamp(count, 0, ObjProgramClass::kMaxLayers); }
+
+// Appends `length` bytes of the block from byte `from` on, filled up with zero bytes.
+void appendFixed(ByteBuffer& out, const ByteBuffer& block, std::size_t length, std::size_t from = 0) {
+    for (std::size_t i = from; i < from + length; ++i) out.append(i < block.size() ? block.u8(i) : std::uint8_t{0});
+}
+
+void appendVariable(ByteBuffer& out, const ByteBuffer& block) {
+    if (block.empty()) {
+        appendFixed(out, block, kEmptyHead);
+    } else {
+        out.append(block);
+    }
+}
+
+std::string layerDigits(int layer) { return DecimalText::padded(layer, 3); }
+
+std::string taggedPart(const RecordTags::TagPair& tags, const ByteBuffer& block) {
+    return std::string(tags.start) + ProgramSections::PackPayload(block).toString() + std::string(tags.end);
+}
+
+// The layer section of layer n, searched from the end of the previous layer's part on.
+std::string recordLayer(const std::string& record, int n) {
+    return ZR5_File_Module::GET_DATA_FROM_FILE_fast(std::string(RecordTags::kProgramLayer.start) + layerDigits(n),
+                                                    std::string(RecordTags::kProgramLayer.end) + layerDigits(n), record);
+}
+
+// The block of a packed part of the record; empty when the record has no such part.
+ByteBuffer partBlock(const RecordTags::TagPair& tags, const std::string& record) {
+    const std::string part = ZR5_File_Module::GET_DATA_FROM_FILE(tags.start, tags.end, record);
+    return part.empty() ? ByteBuffer() : ProgramSections::UnpackPayload(ByteBuffer::fromString(part));
+}
+
+}  // namespace
+
+Taken ZR5ProgClass::CopyFrom_Obj(const ObjProgramClass& stored) {
+    if (!stored.OK()) return Taken::refused();
+    const ByteBuffer exported = stored.EXPORT_Common();
+    CopyFrom_Common(exported.str(0, std::min(exported.size(), ObjectNameField::kLength)), stored.GET_Common());
+    CopyFrom_QH7(stored.GET_QH7());
+    // A layer block that is refused is answered; the other sections are still copied.
+    platform::Outcome refused;
+    for (int n = 0; n < carriedLayers(ProgramLayerNo); ++n) refused += CopyFrom_Layer(n, stored.GET_Layer(n));
+    CopyFrom_Info(stored.GET_Info());
+    CopyFrom_VPS(stored.GET_VPS());
+    CopyFrom_ARP(stored.GET_ARP());
+    CopyFrom_PAD(stored.GET_PAD());
+    return Taken::accepted(refused);
+}
+
+ByteBuffer ZR5ProgClass::Render_Obj() const {
+    std::string name = pName;
+    MacModule::NameStrN(name, static_cast<int>(ObjectNameField::kLength));
+    ByteBuffer out = ByteBuffer::fromString(name);
+    for (std::uint8_t byte : kProgramStamp) out.append(byte);
+    appendFixed(out, DAT_C, ObjProgramClass::kCommonLength);
+    appendFixed(out, DAT_K, ObjProgramClass::kQH7Length - 1, 1);
+    for (int n = 0; n < carriedLayers(ProgramLayerNo); ++n) {
+        appendFixed(out, LAY_X[static_cast<std::size_t>(n)]->MLbL, ObjProgramClass::kLayerLength);
+    }
+    out.append(std::uint8_t{0});
+    appendVariable(out, DAT_I);
+    appendVariable(out, DAT_VPS);
+    appendFixed(out, DAT_ARP, kArpLength);
+    appendFixed(out, DAT_PAD, kPadLength);
+    return out;
+}
+
+std::string ZR5ProgClass::Format_PRG(int id) {
+    const std::string digits = DecimalText::padded(id, 4);
+    std::string record = std::string(RecordTags::kProgram.start) + digits;
+    record += std::string(RecordTags::kProgramCommon.start) + PackCommon().toString() + std::string(RecordTags::kProgramCommon.end);
+    if (!DAT_K.empty()) record += std::string(RecordTags::kProgramOrgan.start) + PackQH7().toString() + std::string(RecordTags::kProgramOrgan.end);
+    for (int n = 0; n < carriedLayers(ProgramLayerNo); ++n) {
+        record += std::string(RecordTags::kProgramLayer.start) + layerDigits(n) + PackLayer(n).toString() + std::string(RecordTags::kProgramLayer.end) + layerDigits(n);
+    }
+    record += std::string(RecordTags::kProgramInfo.start) + Pack_Info().toString() + std::string(RecordTags::kProgramInfo.end);
+    record += std::string(RecordTags::kProgramTable.start) + Pack_VPS().toString() + std::string(RecordTags::kProgramTable.end);
+    // The arpeggiator and pad blocks, which the stored form carries too.
+    if (!DAT_ARP.empty()) record += taggedPart(RecordTags::kProgramArp, DAT_ARP);
+    if (!DAT_PAD.empty()) record += taggedPart(RecordTags::kProgramPad, DAT_PAD);
+    return record + std::string(RecordTags::kProgram.end) + digits;
+}
+
+Taken ZR5ProgClass::U_Format_PRG(const std::string& record) {
+    using ZR5_File_Module::GET_DATA_FROM_FILE;
+    const std::string common = GET_DATA_FROM_FILE(RecordTags::kProgramCommon.start, RecordTags::kProgramCommon.end, record);
+    if (common.empty()) return Taken::refused();
+    if (platform::Outcome taken = Unpack_Common(ByteBuffer::fromString(common)); !taken) return Taken::refused(taken);
+    const std::string organ = GET_DATA_FROM_FILE(RecordTags::kProgramOrgan.start, RecordTags::kProgramOrgan.end, record);
+    // The record is the whole program: a block it lacks (or a section that is refused) is left
+    // empty, never holding the bytes of the program read before. A refused section is answered;
+    // the other sections still load.
+    platform::Outcome refused;
+    DAT_K.clear();
+    if (!organ.empty()) refused += Unpack_QH7(ByteBuffer::fromString(organ));
+    codecState().PosInString = 0;
+    for (int n = 0; n < kLayerSlots; ++n) {
+        const std::string layer = n < carriedLayers(ProgramLayerNo) ? recordLayer(record, n) : std::string();
+        platform::Outcome taken;
+        if (!layer.empty()) {
+            taken = Unpack_Layer(n, ByteBuffer::fromString(layer));
+            refused += taken;
+        }
+        if (layer.empty() || !taken) (void)Set_Layer(n, {});  // emptying a layer of the program cannot be refused
+    }
+    const std::string info = GET_DATA_FROM_FILE(RecordTags::kProgramInfo.start, RecordTags::kProgramInfo.end, record);
+    const std::string table = GET_DATA_FROM_FILE(RecordTags::kProgramTable.start, RecordTags::kProgramTable.end, record);
+    DAT_I.clear();
+    DAT_VPS.clear();
+    if (!info.empty()) refused += Unpack_Info(ByteBuffer::fromString(info));
+    if (!table.empty()) refused += Unpack_VPTB(ByteBuffer::fromString(table));
+    DAT_ARP = partBlock(RecordTags::kProgramArp, record);
+    DAT_PAD = partBlock(RecordTags::kProgramPad, record);
+    return Taken::accepted(refused);
+}
+
+void ZR5ProgClass::CopyFrom_ZR5ProgClass(const ZR5ProgClass& source) {
+    if (&source == this) return;
+    CopyFrom_Common(source.pName, source.DAT_C);
+    CopyFrom_QH7(source.DAT_K);
+    for (int n = 0; n < carriedLayers(ProgramLayerNo); ++n) {
+        // The source's layer blocks were taken by the same checks, so none is refused here.
+        (void)CopyFrom_Layer(n, source.LAY_X[static_cast<std::size_t>(n)]->MLbL);
+    }
+    CopyFrom_Info(source.DAT_I);
+    CopyFrom_VPS(source.DAT_VPS);
+    CopyFrom_ARP(source.DAT_ARP);
+    CopyFrom_PAD(source.DAT_PAD);
+}
+
+Taken ZR5ProgClass::U_Format_PRG_no(const std::string& file, int id) {
+    const std::string digits = DecimalText::padded(id, 4);
+    const std::string record = ZR5_File_Module::GET_DATA_FROM_FILE(std::string(RecordTags::kProgram.start) + digits,
+                                                                   std::string(RecordTags::kProgram.end) + digits, file);
+    if (record.empty()) return Taken::refused();
+    return U_Format_PRG(record);
+}

@@ -1,0 +1,182 @@
+// The data-file records of a stored program: the byte form that the writers produce, and the
+// readers of the byte form and of the older block form (one packed section per block, as the
+// program in edit writes its record).
+
+#include <algorithm>
+#include <string_view>
+
+#include "codec/decimal_text.h"
+#include "codec/record_tags.h"
+#include "codec/record_text.h"
+#include "codec/tagged_records.h"
+#include "model/core/object_name_field.h"
+#include "model/core/packed_payload.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "model/objects/stored_program.h"
+
+namespace {
+
+using platform::ByteBuffer;
+using ZR5_File_Module::GET_DATA_FROM_FILE;
+
+
+constexpr std::size_t kLeastCommonSection = 100;
+constexpr std::size_t kLayerCountInCommon = 35;
+constexpr int kOrganFallbackProgram = 1;
+constexpr std::uint8_t kProgramStamp[] = {0x5A, 0x52, 0x35, 4, 5};
+
+std::string section(std::string_view start, std::string_view end, const std::string& text) {
+    return GET_DATA_FROM_FILE(start, end, text);
+}
+
+std::string layerSection(int layer, const std::string& text) {
+    const std::string digits = DecimalText::padded(layer, 3);
+    return section(std::string(RecordTags::kProgramLayer.start) + digits, std::string(RecordTags::kProgramLayer.end) + digits, text);
+}
+
+// The record Format_PRG writes for an empty cell: it holds no program.
+bool holdsNoProgram(std::string_view text) {
+    const RecordTags::TagPair& inner = RecordTags::kProgramBytes;
+    return text.size() == inner.start.size() + inner.end.size() && text.starts_with(inner.start) &&
+           text.ends_with(inner.end);
+}
+
+// Where the bytes of the byte form begin: the first inner start tag that does not lie in the
+// common part of a block form, whose plain name may hold that tag. npos: the block form.
+std::size_t byteFormAt(std::string_view text) {
+    constexpr auto npos = std::string_view::npos;
+    const std::size_t at = text.find(RecordTags::kProgramBytes.start);
+    const std::size_t common = text.find(RecordTags::kProgramCommon.start);
+    if (at == npos || common == npos || at < common) return at;
+    const std::size_t commonEnd = text.find(RecordTags::kProgramCommon.end, common);
+    if (commonEnd == npos || at > commonEnd) return at;
+    return text.find(RecordTags::kProgramBytes.start, commonEnd);
+}
+
+ByteBuffer unpacked(const std::string& packed) { return PackedPayload::unpack(ByteBuffer::fromString(packed)); }
+
+// The new program (NEW_Program, always whole) cut to its first layer: its head, layer 0 and the
+// blocks behind its layers.
+ObjProgramClass oneLayerTemplate() {
+    ObjProgramClass work;
+    work.NEW_Program();
+    const std::size_t tail = ObjProgramClass::OF_Layer(work.FUN_Layer_Count());
+    ByteBuffer cut = work.DATA.mid(0, ObjProgramClass::OF_Layer(1));
+    cut.append(work.DATA.mid(tail, work.DATA.size() - tail));
+    work.DATA = std::move(cut);
+    work.Change_Layer_Count(1);
+    return work;
+}
+
+}  // namespace
+
+std::string ObjProgramClass::Format_PRG(int id) const {
+    const std::string digits = DecimalText::padded(id, 4);
+    return RecordText::join({RecordTags::kProgram.start, digits, RecordTags::kProgramBytes.start,
+                             RecordText::bytesOf(DATA.data(), DATA.size()), RecordTags::kProgramBytes.end,
+                             RecordTags::kProgram.end, digits});
+}
+
+std::optional<std::string> ObjProgramClass::Format_LIB(int index) const {
+    const std::string digits = DecimalText::padded(index, 5);
+    const std::string end = std::string(RecordTags::kProgramLibrary.end) + digits;
+    const std::string bytes = DATA.toString();
+    if (bytes.find(end) != std::string::npos) return std::nullopt;
+    return std::string(RecordTags::kProgramLibrary.start) + digits + bytes + end;
+}
+
+bool ObjProgramClass::U_Format_PRG(const ByteBuffer& record) {
+    return U_Format_PRG(RecordText::bytesOf(record.data(), record.size()));
+}
+
+// Reads the record text where it stands: only the bytes kept are copied (the block form, which
+// rebuilds the program from its sections, reads a copy).
+bool ObjProgramClass::U_Format_PRG(std::string_view text) {
+    if (holdsNoProgram(text)) return true;
+    const std::size_t bytes = byteFormAt(text);
+    if (bytes == std::string_view::npos) return readBlockForm(std::string(text));
+    return readByteForm(text.substr(bytes));
+}
+
+// The bytes run from the inner start tag to the last inner end tag, so a program whose own bytes
+// hold the end tag comes back whole. A record without its end tag, or with bytes too short to be a
+// program, is damaged: the program keeps its bytes.
+bool ObjProgramClass::readByteForm(std::string_view text) {
+    const std::size_t start = text.find(RecordTags::kProgramBytes.start) + RecordTags::kProgramBytes.start.size();
+    const std::size_t end = text.rfind(RecordTags::kProgramBytes.end);
+    if (end == std::string_view::npos || end <= start || end - start < kLeastLength) return false;
+    DATA = ByteBuffer::fromString(text.substr(start, end - start));
+    return true;
+}
+
+// Rebuilds the program on the template program cut to one layer. The record's layer count decides
+// how many layer blocks the program ends with: each layer after the first is inserted (a copy of
+// layer 0) before its section is imported, so count and blocks stay in step. A layer without a
+// section keeps that copy (the template's layer 0 for layer 0).
+bool ObjProgramClass::readBlockForm(const std::string& text) {
+    const std::string common = section(RecordTags::kProgramCommon.start, RecordTags::kProgramCommon.end, text);
+    if (common.size() < kLeastCommonSection) return false;
+    ObjProgramClass work = oneLayerTemplate();
+    if (!work.IMPORT_Common(ByteBuffer::fromString(common))) return false;
+    const int layers = work.FUN_Layer_Count();
+    if (layers > kMaxLayers) return false;
+    work.Change_Layer_Count(1);
+
+    const std::string organ = section(RecordTags::kProgramOrgan.start, RecordTags::kProgramOrgan.end, text);
+    if (!organ.empty() && !work.IMPORT_QH7(ByteBuffer::fromString(organ))) return false;
+    for (int k = 0; k < layers; ++k) {
+        if (k > 0) work.Layer_Insert(k);
+        const std::string layer = layerSection(k, text);
+        if (!layer.empty() && !work.IMPORT_Layer(k, ByteBuffer::fromString(layer))) return false;
+    }
+    if (layers == 0) {
+        if (!work.replaceBlock(OF_Layer(0), kLayerLength, ByteBuffer())) return false;
+        work.Change_Layer_Count(0);
+    }
+    const std::string info = section(RecordTags::kProgramInfo.start, RecordTags::kProgramInfo.end, text);
+    if (!info.empty() && !work.IMPORT_Info(ByteBuffer::fromString(info))) return false;
+    const std::string table = section(RecordTags::kProgramTable.start, RecordTags::kProgramTable.end, text);
+    if (!table.empty() && !work.IMPORT_VirPar(ByteBuffer::fromString(table))) return false;
+    // The program in edit writes its arpeggiator and pad blocks as parts of their own; a record
+    // without them keeps the new program's blocks.
+    const std::string arp = section(RecordTags::kProgramArp.start, RecordTags::kProgramArp.end, text);
+    if (!arp.empty() && !work.writeUnpacked(work.OF_ARP(), Len_ARP(), ByteBuffer::fromString(arp))) return false;
+    const std::string pad = section(RecordTags::kProgramPad.start, RecordTags::kProgramPad.end, text);
+    if (!pad.empty() && !work.writeUnpacked(work.OF_PAD(), Len_PAD(), ByteBuffer::fromString(pad))) return false;
+    DATA = std::move(work.DATA);
+    return true;
+}
+
+bool ObjProgramClass::U_Format_PRG_Old(const ByteBuffer& record) {
+    const std::string text = record.toString();
+    if (byteFormAt(text) != std::string::npos) return true;
+    const std::string common = section(RecordTags::kProgramCommon.start, RecordTags::kProgramCommon.end, text);
+    if (common.size() < kLeastCommonSection) return false;
+    const ByteBuffer body = unpacked(common.substr(ObjectNameField::kLength));
+    if (body.size() < kCommonLength) return false;
+
+    ByteBuffer organ;
+    const std::string organSection = section(RecordTags::kProgramOrgan.start, RecordTags::kProgramOrgan.end, text);
+    if (!organSection.empty()) {
+        organ = unpacked(organSection);
+    } else if (const ZR5Class* store = editState().ZR5OBJ) {
+        const ByteBuffer& fallback = store->Program[kOrganFallbackProgram].DATA;
+        if (fallback.size() >= kQH7At + kQH7Length) organ = fallback.mid(kQH7At, kQH7Length);
+    }
+    if (organ.size() < kQH7Length) return false;
+
+    const int layers = body.u8(kLayerCountInCommon);
+    if (layers > kMaxLayers) return false;
+    ByteBuffer data = ByteBuffer::fromString(common.substr(0, ObjectNameField::kLength));
+    for (std::uint8_t byte : kProgramStamp) data.append(byte);
+    data.append(body.mid(0, kCommonLength - 1));
+    data.append(organ.mid(0, kQH7Length));
+    for (int k = 0; k < layers; ++k) {
+        const ByteBuffer layer = unpacked(layerSection(k, text));
+        if (layer.size() < kLayerLength) return false;
+        data.append(layer.mid(0, kLayerLength));
+    }
+    DATA = std::move(data);
+    return true;
+}

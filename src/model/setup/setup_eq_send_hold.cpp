@@ -1,0 +1,19 @@
+#include "model/setup/setup_eq_send_hold.h"
+
+#include <algorithm>
+
+#include "model/core/change_hub.h"
+
+namespace SetupEqSendHold {
+
+bool waiting() {
+    const SendHold* hold = changeHub().view<SendHold>();
+    return hold != nullptr && hold->waiting();
+}
+
+void keepEditedBytes(platform::ByteBuffer& received, const platform::ByteBuffer& edited) {
+    const std::size_t end = std::min({received.size(), edited.size(), static_cast<std::size_t>(kLastHeldByte) + 1});
+    for (std::size_t at = kFirstHeldByte; at < end; ++at) received.setU8(at, edited.u8(at));
+}
+
+}  // namespace SetupEqSendHold

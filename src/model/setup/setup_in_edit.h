@@ -1,0 +1,145 @@
+#pragma once
+// The setup (Multi) that sits in the instrument's edit buffer: its name, category and zone count,
+// and its base, effects and zone blocks, byte for byte as the instrument sends them.
+//
+// Blocks from outside (received sections, stored setups, file records) are checked before they are
+// taken: a block shorter than its layout is refused with a message and the setup stays unchanged, and
+// a zone count above 16 is cut to 16 with a message. No operation reads or writes past a block's end.
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "codec/object_kinds.h"
+#include "model/core/taken.h"
+#include "model/setup/setup_parameter_description.h"
+#include "platform/data/byte_buffer.h"
+#include "platform/dialogs/problem.h"
+
+// What an editor window shows of the setup in edit (the single setup in edit is editState().ZR5SET).
+// Windows implement it and attach it to the change hub; with none attached the display calls do nothing.
+class SetupInEditView {
+public:
+    virtual ~SetupInEditView() = default;
+    virtual void displayBase() = 0;
+    virtual void displayFX() = 0;
+    virtual void displayZone(int zone) = 0;
+};
+
+class ZR5SetupClass {
+public:
+    static constexpr int kBaseLength = setup_parameters::kBaseBlockLength;
+    static constexpr int kEffectsLength = setup_parameters::kEffectsBlockLength;
+    static constexpr int kCategoryByte = 2;
+    static constexpr int kZoneCountByte = 26;
+    static constexpr int kMaxZones = ObjectKinds::kZones;         // zones in use are 0..15
+    static constexpr int kZoneBuffers = ObjectKinds::kZones + 1;  // buffer 16 is a spare
+
+    ZR5SetupClass();
+
+    std::string Notes;
+    int NoOfZones = 0;
+    int CatM = 0;
+    platform::ByteBuffer DAT_B;
+    platform::ByteBuffer DAT_F;
+    std::array<platform::ByteBuffer, kZoneBuffers> DAT_Z;
+    std::string pName;
+
+    // Empties every block and the name; zone count and category 0.
+    void Constructor();
+
+    std::string SetupName() const { return pName; }
+    void Rename(const std::string& name) { pName = name; }
+    // "Zone " and zone + 1.
+    std::string ZoneName(int zone) const;
+
+    // Section payloads: the block packed 7-in-8, ending with F7. An index outside 0..16 packs as an
+    // empty zone.
+    platform::ByteBuffer PackZone(int zone) const;
+    platform::ByteBuffer PackFX() const;
+    // The 20-byte name (NUL padded or cut) followed by the packed base block. Writes NoOfZones into
+    // base byte 26 and CatM into byte 2 first. Before a base block has arrived there is nothing to
+    // pack: the answer is empty and nothing changes.
+    platform::ByteBuffer PackBase();
+
+    // Received section payloads. Each answers success or the problem; a refused section leaves the
+    // setup unchanged. The base answers whether it was taken, and its problems (see Set_Base).
+    Taken Unpack_Base(const platform::ByteBuffer& payload);  // 20 name bytes, then the packed base block
+    [[nodiscard]] platform::Outcome Unpack_FX(const platform::ByteBuffer& payload);
+    [[nodiscard]] platform::Outcome Unpack_Zone(int zone, const platform::ByteBuffer& payload);
+
+    // Takes a base block and its name (cut at its first NUL byte); category and zone count come from
+    // the block. A block that names more than 16 zones is taken with the count held to 16, and the
+    // answer tells it; a short block is refused, with the problem, and changes nothing.
+    Taken Set_Base(const std::string& name, platform::ByteBuffer block);
+    // Copies of the caller's blocks. Copy_Base leaves name, category and zone count as they are.
+    [[nodiscard]] platform::Outcome Copy_Base(const platform::ByteBuffer& block);
+    [[nodiscard]] platform::Outcome Copy_FX(const platform::ByteBuffer& block);
+    [[nodiscard]] platform::Outcome Set_Zone(int zone, const platform::ByteBuffer& block);
+    [[nodiscard]] platform::Outcome Copy_Zones(int zone, const platform::ByteBuffer& block);
+
+    // Zone layout; an index outside 0..16 reads as an empty zone.
+    int x_Len_Zn_Pad(int zone) const;       // P, total length of the pad entries
+    int x_Len_Zone(int zone) const;         // 1136 + P
+    int x_Of_Zone_Program(int zone) const;  // 1128 + P
+    // The program id at the fixed bytes 1208 and 1209 (right for zones whose pads are all of type 0);
+    // 0 when the block does not reach them.
+    int ZoneProgram(int zone) const;
+
+    // --- data-file record ---
+    // "Set**Dat*>" id, the base, effects and zone sections (each packed, between its tags), then
+    // "<Set**Dat*" id; the id written with at least four digits. Nothing, rather than a partial
+    // record, while the base, the effects or any of zones 0..NoOfZones-1 is empty. Refreshes base
+    // bytes 2 and 26 (as PackBase does).
+    [[nodiscard]] std::optional<std::string> Format_STP(int id);
+    // Reads such a record into the setup in edit: the base (name, category, zone count), then the
+    // effects and zones 0..NoOfZones-1 that the record holds; parts it lacks stay as they were. A
+    // record without a base, or with a part that is damaged (too short, an index out of range), is
+    // refused with the problem and the setup stays as it was.
+    Taken U_Format_STP(const platform::ByteBuffer& text);
+
+    // --- zones ---
+    // Program id high and low byte (at x_Of_Zone_Program), low key (18), high key (19) and MIDI
+    // channel (3) of a zone; all 0 for a zone whose block does not hold its whole layout.
+    std::array<int, 5> ZoneSumValues(int zone) const;
+    // Appends a copy of a complete zone block as zone NoOfZones, with its MIDI channel (byte 3)
+    // set to `channel`, and counts it. Refused with the problem, and nothing changes, when the
+    // setup holds 16 zones ("Cannot insert more zones!") or the block is not a complete zone.
+    [[nodiscard]] platform::Outcome AppendZone(const platform::ByteBuffer& block, int channel);
+    // Removes zone z: the zones after it move down one place and the count drops by one; the old
+    // last block stays in its buffer past the new count. Refused with the problem, and nothing
+    // changes, for a zone that does not exist ("Zone n does not exist!") or the only zone
+    // ("Zone n cannot be removed!").
+    [[nodiscard]] platform::Outcome RemoveZone(int zone);
+
+    // --- one edited value into its block, where the setup descriptions place it ---
+    // The value of zone parameter n (held by the caller to its range) into zone z's block, at the
+    // place and in the encoding its row gives (a place behind the pad entries moved by the zone's
+    // pad length). False, with nothing written, for a zone outside 0..15, a number without a place
+    // in the zone block or a block that does not reach the place.
+    bool StoreZoneValue(int zone, int parameter, int value);
+    // The value of zone parameter n as zone z's block holds it (a SignedNotNegative byte below 0
+    // reads as 0); nothing where StoreZoneValue would write nothing.
+    std::optional<int> ZoneValue(int zone, int parameter) const;
+    // Base parameter p's value, held to 0..255, into its base byte; the value stored, or nothing
+    // (nothing written) for a number without a base byte or a base block that does not reach it.
+    std::optional<int> StoreBaseValue(int parameter, int value);
+    // The value of effect position p, held to what its field holds, into the effects block; the
+    // value stored, or nothing (nothing written) for a position that is no parameter's field or
+    // while no whole effects block has arrived.
+    std::optional<int> StoreEffectValue(int position, int value);
+
+    // Hand the blocks to the attached view, if any.
+    void Display_Base() const;
+    void Display_FX() const;
+    void Display_Zone(int zone) const;
+
+private:
+    const platform::ByteBuffer& zoneOrEmpty(int zone) const;
+    platform::Outcome acceptZone(int zone, const platform::ByteBuffer& block) const;
+    static platform::Outcome acceptBase(const platform::ByteBuffer& block);
+    static platform::Outcome acceptEffects(const platform::ByteBuffer& block);
+    // The problem of a base block that names more zones than a setup holds.
+    static platform::Outcome zoneCountCut(int count);
+};
+

@@ -1,0 +1,70 @@
+// The data-file record of the setup in edit: its base, effects and zone sections, each packed
+// between its own tags, inside the outer tags that carry the id.
+
+#include <string>
+#include <string_view>
+
+#include "codec/codec_state.h"
+#include "codec/decimal_text.h"
+#include "codec/record_tags.h"
+#include "codec/tagged_records.h"
+#include "model/setup/setup_in_edit.h"
+
+using platform::ByteBuffer;
+
+namespace {
+constexpr std::string_view kBaseStart = RecordTags::kSetupBase.start;
+constexpr std::string_view kBaseEnd = RecordTags::kSetupBase.end;
+constexpr std::string_view kEffectsStart = RecordTags::kSetupEffects.start;
+constexpr std::string_view kEffectsEnd = RecordTags::kSetupEffects.end;
+constexpr std::string_view kZoneStart = RecordTags::kSetupZone.start;
+constexpr std::string_view kZoneEnd = RecordTags::kSetupZone.end;
+
+std::string zoneTag(std::string_view tag, int zone) {
+    return std::string(tag) + DecimalText::padded(zone, RecordTags::kZoneDigits);
+}
+
+std::string tagged(std::string_view start, const ByteBuffer& payload, std::string_view end) {
+    return std::string(start) + payload.toString() + std::string(end);
+}
+
+}  // namespace
+
+std::optional<std::string> ZR5SetupClass::Format_STP(int id) {
+    const ByteBuffer base = PackBase();
+    if (base.empty() || DAT_F.empty()) return std::nullopt;
+    const std::string digits = DecimalText::padded(id, 4);
+    std::string text = std::string(RecordTags::kSetup.start) + digits + tagged(kBaseStart, base, kBaseEnd) +
+                       tagged(kEffectsStart, PackFX(), kEffectsEnd);
+    for (int z = 0; z < NoOfZones; ++z) {
+        if (zoneOrEmpty(z).empty()) return std::nullopt;
+        text += zoneTag(kZoneStart, z) + PackZone(z).toString() + zoneTag(kZoneEnd, z);
+    }
+    return text + std::string(RecordTags::kSetup.end) + digits;
+}
+
+// The record is read into a copy, which replaces the setup only when every part it holds was taken.
+Taken ZR5SetupClass::U_Format_STP(const ByteBuffer& record) {
+    const std::string text = record.toString();
+    const std::string base = ZR5_File_Module::GET_DATA_FROM_FILE(kBaseStart, kBaseEnd, text);
+    if (base.empty()) return Taken::refused(platform::Outcome::failed("The setup record holds no base data."));
+    ZR5SetupClass work = *this;
+    Taken taken = work.Unpack_Base(ByteBuffer::fromString(base));
+    if (!taken) return taken;
+    codecState().PosInString = 0;
+    for (int z = 0; z < work.NoOfZones; ++z) {
+        const std::string zone = ZR5_File_Module::GET_DATA_FROM_FILE_fast(zoneTag(kZoneStart, z), zoneTag(kZoneEnd, z), text);
+        if (zone.empty()) continue;
+        if (platform::Outcome zoneTaken = work.Unpack_Zone(z, ByteBuffer::fromString(zone)); !zoneTaken) {
+            return Taken::refused(zoneTaken);
+        }
+    }
+    const std::string effects = ZR5_File_Module::GET_DATA_FROM_FILE(kEffectsStart, kEffectsEnd, text);
+    if (!effects.empty()) {
+        if (platform::Outcome effectsTaken = work.Unpack_FX(ByteBuffer::fromString(effects)); !effectsTaken) {
+            return Taken::refused(effectsTaken);
+        }
+    }
+    *this = std::move(work);
+    return taken;
+}

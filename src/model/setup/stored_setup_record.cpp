@@ -1,0 +1,91 @@
+// The data-file record of a stored setup: written in the byte form, read in the byte form or the
+// older block form of packed sections.
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "codec/decimal_text.h"
+#include "codec/object_kinds.h"
+#include "codec/record_tags.h"
+#include "codec/record_text.h"
+#include "codec/tagged_records.h"
+#include "model/setup/stored_setup.h"
+
+namespace {
+
+using platform::ByteBuffer;
+constexpr std::string_view kInnerStart = RecordTags::kSetupBytes.start;
+constexpr std::string_view kInnerEnd = RecordTags::kSetupBytes.end;
+
+std::string zoneTag(std::string_view tag, int zone) {
+    return std::string(tag) + DecimalText::padded(zone, RecordTags::kZoneDigits);
+}
+
+std::string section(std::string_view start, std::string_view end, const std::string& text) {
+    return ZR5_File_Module::GET_DATA_FROM_FILE(start, end, text);
+}
+
+}  // namespace
+
+bool ObjSetupClass::RecordReadsBack() const {
+    return RecordText::bytesOf(DATA.data(), DATA.size()).find(kInnerEnd) == std::string_view::npos;
+}
+
+std::string ObjSetupClass::Format_STP(int id) const {
+    if (!RecordReadsBack()) return {};
+    const std::string digits = DecimalText::padded(id, 4);
+    return RecordText::join({RecordTags::kSetup.start, digits, kInnerStart, RecordText::bytesOf(DATA.data(), DATA.size()), kInnerEnd,
+                             RecordTags::kSetup.end, digits});
+}
+
+// Rebuilds the setup from packed sections on a fresh block of name, base and effects. Each zone
+// that the record holds is appended at the length its own pad types and key triggers give, and the
+// zone count rises with each zone appended (at most 16), so count and zones stay in step.
+Taken ObjSetupClass::readBlockForm(const std::string& text) {
+    const ByteBuffer base = ByteBuffer::fromString(section(RecordTags::kSetupBase.start, RecordTags::kSetupBase.end, text));
+    const std::optional<ByteBuffer> baseBlock = unpackBase(base);
+    if (!baseBlock) return Taken::refused();
+    ObjSetupClass work;
+    work.DATA = ByteBuffer(kFirstZoneAt);
+    work.New_Setup();
+    work.Stamp_Version_FXData();
+    if (!work.UNPACK_Base(base)) return Taken::refused();
+
+    const std::string effects = section(RecordTags::kSetupEffects.start, RecordTags::kSetupEffects.end, text);
+    if (!effects.empty() && !work.UNPACK_FX(ByteBuffer::fromString(effects))) return Taken::refused();
+
+    const int named = baseBlock->u8(kBaseLength - 1);
+    platform::Outcome cut;
+    if (named > ObjectKinds::kZones) {
+        cut = platform::Outcome::failed("Multi \"" + work.Name() + "\" names " + std::to_string(named) +
+                                        " zones; only the first " + std::to_string(ObjectKinds::kZones) + " were read.");
+    }
+    for (int z = 0; z < std::min(named, ObjectKinds::kZones); ++z) {
+        const std::string packed = section(zoneTag(RecordTags::kSetupZone.start, z), zoneTag(RecordTags::kSetupZone.end, z), text);
+        if (packed.empty()) continue;
+        if (!work.IMPORT_Zone(work.FUN_Zone_Count(), ByteBuffer::fromString(packed))) return Taken::refused();
+    }
+    DATA = std::move(work.DATA);
+    return Taken::accepted(cut);
+}
+
+Taken ObjSetupClass::U_Format_STP(const ByteBuffer& record) {
+    return U_Format_STP(RecordText::bytesOf(record.data(), record.size()));
+}
+
+// Reads the record text where it stands: only the bytes kept are copied.
+Taken ObjSetupClass::U_Format_STP(std::string_view text) {
+    // The record Format_STP writes for an empty cell holds no setup.
+    if (text.size() == kInnerStart.size() + kInnerEnd.size() && text.starts_with(kInnerStart) &&
+        text.ends_with(kInnerEnd)) {
+        return Taken::accepted();
+    }
+    if (text.find(kInnerStart) == std::string_view::npos) return readBlockForm(std::string(text));
+    // A byte-form record without its inner end tag, or with bytes too short to be a setup, is
+    // damaged: the setup keeps its bytes.
+    const std::string_view bytes = ZR5_File_Module::dataIn(kInnerStart, kInnerEnd, text);
+    if (bytes.size() < kLeastLength) return Taken::refused();
+    DATA = ByteBuffer::fromString(bytes);
+    return Taken::accepted();
+}

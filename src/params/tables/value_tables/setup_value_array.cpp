@@ -1,0 +1,78 @@
+#include "params/tables/value_tables/setup_value_array.h"
+
+#include <optional>
+
+#include "model/setup/setup_parameter_description.h"
+#include "model/setup/setup_zone_layout.h"
+#include "model/setup_fields/setup_effect_values.h"
+#include "params/tables/value_tables/setup_zone_common_program.h"
+#include "params/tables/value_tables/setup_zone_fields.h"
+#include "params/tables/value_tables/setup_zone_groups.h"
+#include "params/tables/value_tables/setup_zone_riff_arp.h"
+#include "params/tables/value_tables/tables_state.h"
+
+using platform::ByteBuffer;
+
+namespace New_SetupModule {
+
+namespace {
+
+bool isZone(int zone) { return zone >= 0 && zone < kSetupValueRows; }
+
+void store(int zone, int parameter, std::optional<int> value) {
+    if (value) tablesState().STP_PAR.decoded(zone, parameter, *value);
+}
+
+// A block byte; nothing when the block does not hold it.
+std::optional<int> byteAt(const ByteBuffer& b, int at) {
+    if (at < 0 || static_cast<std::size_t>(at) >= b.size()) return std::nullopt;
+    return b.u8(static_cast<std::size_t>(at));
+}
+
+namespace sp = setup_parameters;
+
+// Arp Sync and the tempo rows are not taken from the base block.
+bool takenFromBase(const sp::SetupParameter& p) {
+    return p.isBase() && p.block.exists() && p.block.encoding != sp::Encoding::WriteOnly && p.number != sp::kArpSync;
+}
+
+}  // namespace
+
+int SetupValue(int zone, int parameter) {
+    if (!isZone(zone) || parameter < 0 || parameter >= kSetupValueCells) return 0;
+    return tablesState().STP_PAR.get(zone, parameter);
+}
+
+void APL_SetupBase(const ByteBuffer& block) {
+    for (const sp::SetupParameter& p : sp::kSetupParameters) {
+        if (takenFromBase(p)) store(0, p.number, byteAt(block, p.block.byte));
+    }
+}
+
+void APL_SetupEQCOMP(const ByteBuffer& block) {
+    for (const setup_effects::EffectParameter& p : setup_effects::kEffectParameters) {
+        for (int c = 1; c <= p.channels; ++c) store(0, p.number + c - 1, setup_effects::readValue(block, p, c));
+    }
+}
+
+void APL_Setup_Zone(int zone, const ByteBuffer& block) {
+    if (!isZone(zone)) return;
+    namespace layout = setup_zone_layout;
+    Zone_Group_Common(zone, cutGroup(block, 0, layout::kCommonLength));
+    for (int i = 0; i < layout::kControllerBlocks; ++i) {
+        const int at = layout::kControllersAt + layout::kControllerLength * i;
+        Zone_Group_Controls(zone, sp::controllerControl(i, 0), cutGroup(block, at, layout::kControllerLength));
+    }
+    for (int i = 0; i < layout::kSwitchBlocks; ++i) {
+        const int at = layout::kSwitchesAt + layout::kSwitchLength * i;
+        Zone_Group_Switches(zone, sp::switchControl(i, 0), cutGroup(block, at, layout::kSwitchLength));
+    }
+    // Behind the pads; the zone effect's four bytes give no value.
+    const int pads = layout::padLength(block);
+    Zone_Group_Arp(zone, cutGroup(block, layout::kArpeggiatorAt + pads, layout::kArpeggiatorLength));
+    const RiffTicks riff = Zone_Group_Riff(zone, cutGroup(block, layout::kRiffAt + pads, layout::kRiffLength));
+    Zone_Group_Program(zone, cutGroup(block, layout::kProgramAt + pads, -1));
+    Zone_Riff_Positions(zone, riff);
+}
+
+}  // namespace New_SetupModule

@@ -1,0 +1,80 @@
+#pragma once
+// The values of the setup in edit that the setup pages show (STP_PAR, a member of parameterState()),
+// and the decoders that fill it from the setup's blocks. Zone parameters live in the row of their
+// zone; setup-wide values (common, effects, EQ and compressor) in row 0.
+//
+// The decoders read only bytes that the block holds: a cell whose bytes lie past the block's end
+// keeps its value.
+
+#include <array>
+
+#include "codec/object_kinds.h"
+#include "platform/data/byte_buffer.h"
+
+namespace New_SetupModule {
+
+inline constexpr int kSetupValueRows = ObjectKinds::kZones;  // zones 0..15
+inline constexpr int kSetupValueCells = 10001;               // parameters 0..10000
+using SetupValues = std::array<std::array<int, kSetupValueCells>, kSetupValueRows>;
+
+// STP_PAR: the values of the setup in edit by (zone, parameter). A zone parameter that the setup
+// description places in the zone block is read from and written to zone z's block, through the
+// parameter store's zone domain (setup_zone_store.h), whenever that block reaches its place: the
+// bytes are its one copy. Every other value (the setup-wide row 0, the zone values without a place
+// of their own, and a placed one while its zone holds no block yet) is a cell of this table. A zone
+// or parameter outside the table reads as 0 and takes no value.
+class SetupValueTable {
+public:
+    // One value, read and written where it lives.
+    class Value {
+    public:
+        Value(SetupValueTable& table, int zone, int parameter) : table_(table), zone_(zone), parameter_(parameter) {}
+        operator int() const { return table_.get(zone_, parameter_); }  // NOLINT: reads as the int it is
+        Value& operator=(int value) {
+            table_.set(zone_, parameter_, value);
+            return *this;
+        }
+        Value& operator=(const Value& other) { return *this = static_cast<int>(other); }
+        Value(const Value&) = default;
+
+    private:
+        SetupValueTable& table_;
+        int zone_;
+        int parameter_;
+    };
+
+    Value operator()(int zone, int parameter) { return {*this, zone, parameter}; }
+    int operator()(int zone, int parameter) const { return get(zone, parameter); }
+
+    int get(int zone, int parameter) const;
+    void set(int zone, int parameter, int value);
+    // A value a decoder read from a block: a cell of its own, unless the zone in edit holds the bytes
+    // (then they already say it).
+    void decoded(int zone, int parameter, int value);
+
+private:
+    static bool inside(int zone, int parameter);
+    int& cell(int zone, int parameter);
+    SetupValues cells_;
+};
+
+// The value of a cell; 0 for a zone or parameter outside the array.
+int SetupValue(int zone, int parameter);
+
+// Base block into row 0: cell 1000 + i from byte i for i = 3-5, 7-9, 11-13, 15, 16 and 20; byte 23
+// into 1022, byte 25 into 1024. Arp Sync and the tempo cells keep their values.
+void APL_SetupBase(const platform::ByteBuffer& block);
+
+// Effects block into row 0: mode, order and bypass; the EQ and compressor fields (cell 2000 + offset;
+// switches from their low byte, knobs from their signed byte pair); the effect allocation of each
+// channel; the aux chains, overrides and their outputs; the aux routing and the outputs per channel.
+void APL_SetupEQCOMP(const platform::ByteBuffer& block);
+
+// Zone block into row `zone` (0..15; another zone changes nothing), cut into its groups by the
+// zone layout (setup_zone_layout.h) and each group decoded by its own decoder: the common part
+// (setup_zone_common_program.h), the controller and switch blocks (setup_zone_groups.h), the
+// arpeggiator and the riff (setup_zone_riff_arp.h), then the program group with the key triggers,
+// and last the riff start and stop as bar, beat and tick. The pads yield no value.
+void APL_Setup_Zone(int zone, const platform::ByteBuffer& block);
+
+}  // namespace New_SetupModule

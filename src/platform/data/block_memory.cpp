@@ -1,0 +1,105 @@
+#include "platform/data/block_memory.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <new>
+
+namespace platform {
+
+namespace {
+
+constexpr std::size_t kHugePage = std::size_t{2} << 20;  // the huge page of x86-64 and arm64 Linux
+constexpr std::size_t kFirstBlock = std::size_t{64} << 10;
+constexpr std::size_t kLargestUnreservedBlock = std::size_t{1} << 20;
+
+std::size_t pageSize() {
+    static const std::size_t size = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    return size;
+}
+
+std::size_t roundUp(std::size_t bytes, std::size_t unit) { return (bytes + unit - 1) / unit * unit; }
+
+std::byte* mapPages(std::size_t bytes) {
+    void* start = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (start == MAP_FAILED) throw std::bad_alloc();
+    return static_cast<std::byte*>(start);
+}
+
+// `bytes` (a multiple of the page size) mapped at a huge-page boundary and advised for huge pages,
+// so that each of its whole huge pages is made by one fault. The last part of a block that fills no
+// huge page gets ordinary pages: nothing beyond the block is made resident.
+std::byte* mapHugePages(std::size_t bytes) {
+    std::byte* const over = mapPages(bytes + kHugePage);
+    const auto at = reinterpret_cast<std::uintptr_t>(over);
+    std::byte* const start = over + (roundUp(at, kHugePage) - at);
+    if (start > over) ::munmap(over, static_cast<std::size_t>(start - over));
+    std::byte* const overEnd = over + bytes + kHugePage;
+    if (overEnd > start + bytes) ::munmap(start + bytes, static_cast<std::size_t>(overEnd - (start + bytes)));
+#if defined(MADV_HUGEPAGE)
+    ::madvise(start, bytes, MADV_HUGEPAGE);  // only advice: without huge pages the block still works
+#endif
+    return start;
+}
+
+}  // namespace
+
+BlockMemory::~BlockMemory() { release(); }
+
+void BlockMemory::reserve(std::size_t bytes) {
+    if (bytes == 0 || static_cast<std::size_t>(end_ - next_) >= bytes) return;
+    addBlock(bytes);
+}
+
+void BlockMemory::release() {
+    for (const Block& block : blocks_) ::munmap(block.start, block.size);
+    blocks_.clear();
+    givenBack_.clear();
+    next_ = end_ = nullptr;
+    mapped_ = 0;
+    nextBlock_ = 0;
+}
+
+void BlockMemory::addBlock(std::size_t bytes) {
+    const std::size_t size = roundUp(bytes, pageSize());
+    std::byte* const start = size >= kHugePage ? mapHugePages(size) : mapPages(size);
+    blocks_.push_back({start, size});
+    next_ = start;
+    end_ = start + size;
+    mapped_ += size;
+}
+
+void* BlockMemory::do_allocate(std::size_t bytes, std::size_t alignment) {
+    bytes = std::max<std::size_t>(bytes, 1);
+    const auto kept = givenBack_.find(bytes);
+    if (kept != givenBack_.end() && !kept->second.empty()) {
+        void* const p = kept->second.back();
+        if (reinterpret_cast<std::uintptr_t>(p) % alignment == 0) {
+            kept->second.pop_back();
+            return p;
+        }
+    }
+    const auto fits = [&] {
+        if (!next_) return false;
+        const std::size_t skip = roundUp(reinterpret_cast<std::uintptr_t>(next_), alignment) -
+                                 reinterpret_cast<std::uintptr_t>(next_);
+        return static_cast<std::size_t>(end_ - next_) >= skip + bytes;
+    };
+    if (!fits()) {
+        nextBlock_ = nextBlock_ == 0 ? kFirstBlock : std::min(nextBlock_ * 2, kLargestUnreservedBlock);
+        addBlock(std::max(bytes + alignment, nextBlock_));
+    }
+    std::byte* const p = next_ + (roundUp(reinterpret_cast<std::uintptr_t>(next_), alignment) -
+                                  reinterpret_cast<std::uintptr_t>(next_));
+    next_ = p + bytes;
+    return p;
+}
+
+void BlockMemory::do_deallocate(void* p, std::size_t bytes, std::size_t /*alignment*/) {
+    if (blocks_.empty()) return;
+    givenBack_[std::max<std::size_t>(bytes, 1)].push_back(p);
+}
+
+}  // namespace platform

@@ -1,0 +1,194 @@
+#include "platform/midi/rtmidi_ports.h"
+
+#include <chrono>
+#include <limits>
+#include <thread>
+#include <utility>
+
+#include "platform/midi/rtmidi_open.h"
+#include "platform/midi/rtmidi_port_names.h"
+
+namespace platform::rtmidi {
+
+namespace {
+
+// RtMidi's JACK output hands each message to the server as one event, which must fit the port's
+// buffer for one cycle: 2048 bytes with jackd1's defaults, less the buffer's header and the
+// events' own. A longer message goes out in consecutive pieces of this size (RtMidi joins SysEx
+// pieces again on input); the paced queue keeps them together and spreads them over cycles.
+constexpr std::size_t kJackLargestPiece = 1024;
+
+std::size_t largestPiece(RtMidi::Api api) {
+    return api == RtMidi::UNIX_JACK ? kJackLargestPiece : std::numeric_limits<std::size_t>::max();
+}
+
+// Hands one piece to the service; "" when it took it, otherwise why not. Once the service has
+// gone, nothing carries the piece and nothing of the service is called. Notes when it handed one.
+PacedOutput::Hand handTo(const std::unique_ptr<RtMidiOut>& midi, const PortContext& context,
+                         SteadyTime& lastHanded) {
+    return [&midi, &context, &lastHanded](const MidiMessage& piece) {
+        if (!midi || context.serviceGone()) return std::string();
+        lastHanded = std::chrono::steady_clock::now();
+        return firstError(*midi, [&] { midi->sendMessage(piece.data(), piece.size()); });
+    };
+}
+
+// The JACK server passes on what a port was handed in its next cycle, and a port closed before
+// then loses it: before closing, a port waits until two cycles have passed since its last piece.
+void letTheServerPassItOn(const PortContext& context, SteadyTime lastHanded) {
+    if (!context.watch) return;
+    const std::chrono::milliseconds cycle(context.watch->cycleMilliseconds());
+    std::this_thread::sleep_until(lastHanded + 2 * cycle + std::chrono::milliseconds(5));
+}
+
+// Called on RtMidi's thread with each whole message.
+void receive(double /*deltaTime*/, std::vector<unsigned char>* bytes, void* delivery) {
+    if (!bytes || bytes->empty()) return;
+    static_cast<const MidiDelivery*>(delivery)->deliver(MidiMessage(*bytes));
+}
+
+// Every message reaches the handler: SysEx, timing and active sensing included.
+void listen(RtMidiIn& midi, MidiDelivery& delivery) {
+    midi.ignoreTypes(false, false, false);
+    midi.setCallback(&receive, &delivery);
+}
+
+// Opens the platform port whose full name is id; false when it is not there or will not open.
+bool openByName(RtMidi& midi, const std::string& id, const std::string& portName) {
+    const auto number = findPort(midi, id);
+    if (!number) return false;
+    try {
+        midi.openPort(*number, portName);
+        return midi.isPortOpen();
+    } catch (...) {
+        return false;
+    }
+}
+
+void closeQuietly(RtMidi& midi) {
+    try {
+        midi.closePort();
+    } catch (...) {
+    }
+}
+
+}  // namespace
+
+RtMidiOutputPort::RtMidiOutputPort(std::unique_ptr<RtMidiOut> midi, RtMidi::Api api, std::string portName,
+                                   PortContext context)
+    : midi_(std::move(midi)),
+      portName_(std::move(portName)),
+      context_(std::move(context)),
+      paced_(portName_, largestPiece(api), handTo(midi_, context_, lastHanded_)),
+      hook_(context_.watch, [this] { stop(); }) {}
+
+void RtMidiOutputPort::stop() {
+    paced_.clear();
+    connected_ = false;
+    midi_.reset();
+}
+
+RtMidiOutputPort::~RtMidiOutputPort() {
+    disconnect();
+}
+
+bool RtMidiOutputPort::connect(const MidiEndpoint& destination) {
+    disconnect();
+    if (!midi_ || context_.serviceGone()) return false;
+    connected_ = openByName(*midi_, destination.id, portName_);
+    return connected_;
+}
+
+void RtMidiOutputPort::disconnect() {
+    if (!connected_) return;
+    connected_ = false;
+    if (context_.serviceGone()) return paced_.clear();
+    paced_.flush();
+    letTheServerPassItOn(context_, lastHanded_);
+    closeQuietly(*midi_);
+}
+
+void RtMidiOutputPort::send(const MidiMessage& message) {
+    if (connected()) paced_.send(message);
+}
+
+RtMidiInputPort::RtMidiInputPort(std::unique_ptr<RtMidiIn> midi, std::string portName, MidiHandler handler,
+                                 PortContext context)
+    : delivery_(std::move(handler)),
+      midi_(std::move(midi)),
+      portName_(std::move(portName)),
+      context_(std::move(context)),
+      hook_(context_.watch, [this] { stop(); }) {
+    try {
+        listen(*midi_, delivery_);
+    } catch (...) {
+        midi_.reset();
+    }
+}
+
+void RtMidiInputPort::stop() {
+    connected_ = false;
+    midi_.reset();
+    delivery_.dropPending();
+}
+
+RtMidiInputPort::~RtMidiInputPort() {
+    disconnect();
+}
+
+bool RtMidiInputPort::connect(const MidiEndpoint& source) {
+    disconnect();
+    if (!midi_ || context_.serviceGone()) return false;
+    connected_ = openByName(*midi_, source.id, portName_);
+    return connected_;
+}
+
+void RtMidiInputPort::disconnect() {
+    if (connected_) {
+        connected_ = false;
+        if (!context_.serviceGone()) closeQuietly(*midi_);
+    }
+    delivery_.dropPending();  // after closing: nothing from the old source arrives after this
+}
+
+RtMidiVirtualSource::RtMidiVirtualSource(std::unique_ptr<RtMidiOut> midi, RtMidi::Api api, const std::string& name,
+                                         PortContext context)
+    : midi_(std::move(midi)),
+      context_(std::move(context)),
+      paced_(name, largestPiece(api), handTo(midi_, context_, lastHanded_)),
+      hook_(context_.watch, [this] {
+          paced_.clear();
+          midi_.reset();
+      }) {
+    try {
+        midi_->openVirtualPort(name);
+    } catch (...) {
+        midi_.reset();
+    }
+}
+
+RtMidiVirtualSource::~RtMidiVirtualSource() {
+    if (!midi_ || context_.serviceGone()) return;
+    paced_.flush();
+    letTheServerPassItOn(context_, lastHanded_);
+}
+
+void RtMidiVirtualSource::send(const MidiMessage& message) {
+    if (midi_ && !context_.serviceGone()) paced_.send(message);
+}
+
+RtMidiVirtualDestination::RtMidiVirtualDestination(std::unique_ptr<RtMidiIn> midi, const std::string& name,
+                                                   MidiHandler handler, PortContext context)
+    : delivery_(std::move(handler)),
+      midi_(std::move(midi)),
+      context_(std::move(context)),
+      hook_(context_.watch, [this] { midi_.reset(); }) {
+    try {
+        listen(*midi_, delivery_);
+        midi_->openVirtualPort(name);
+    } catch (...) {
+        midi_.reset();
+    }
+}
+
+}  // namespace platform::rtmidi

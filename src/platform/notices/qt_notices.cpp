@@ -1,0 +1,152 @@
+// The notice window: one non-modal window that lists each distinct notice with its count, the
+// latest first, each shown whole (wrapped within its row); and the installed notices.
+//
+// The window is made with the first notice and then only updated and raised, never reopened, so a
+// flood of notices costs one row update each. Without a QApplication notices go to the standard
+// error stream.
+
+#include "platform/notices/notices.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QStyledItemDelegate>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace platform {
+
+namespace {
+
+// Texts of the program may break lines with CR alone; a row shows them on one line.
+QString rowText(const std::string& text) {
+    QString shown = QString::fromStdString(text);
+    shown.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    shown.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return shown;
+}
+
+// Measures a row with its column's width, so that a wrapped text gets the height of all its lines
+// (the tree view itself measures rows as if the text stood on one line).
+class WrappedRows final : public QStyledItemDelegate {
+public:
+    explicit WrappedRows(QTreeWidget& list) : QStyledItemDelegate(&list), list_(list) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem sized = option;
+        sized.rect = QRect(0, 0, list_.header()->sectionSize(index.column()), 1);
+        return QStyledItemDelegate::sizeHint(sized, index);
+    }
+
+private:
+    QTreeWidget& list_;
+};
+
+class NoticeWindow final : public QWidget {
+public:
+    NoticeWindow() {
+        setObjectName(QStringLiteral("noticeWindow"));
+        setWindowTitle(QStringLiteral("Notices"));
+        setAttribute(Qt::WA_QuitOnClose, false);  // never keeps the program running
+        list_ = new QTreeWidget(this);
+        list_->setColumnCount(2);
+        list_->setHeaderLabels({QStringLiteral("Times"), QStringLiteral("Message")});
+        list_->setRootIsDecorated(false);
+        // A long notice wraps within its row, never cut with "…" nor running out of sight.
+        list_->setWordWrap(true);
+        list_->setTextElideMode(Qt::ElideNone);
+        list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list_->header()->setStretchLastSection(true);
+        list_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+        list_->setItemDelegate(new WrappedRows(*list_));
+        // Rows are measured again when the message column changes width (the window resized).
+        connect(list_->header(), &QHeaderView::sectionResized, list_, [this] { list_->doItemsLayout(); });
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(list_);
+        resize(520, 240);
+    }
+
+    // Follows one change of the log. Rows are the log's entries newest first, so that the latest
+    // notice is in sight without scrolling.
+    void follow(const NoticeLog::Change& change, const Notice& latest) {
+        const int last = list_->topLevelItemCount() - 1;
+        QTreeWidgetItem* row = nullptr;
+        if (change.movedFrom) {
+            row = list_->takeTopLevelItem(last - static_cast<int>(*change.movedFrom));
+        } else {
+            if (change.droppedOldest) delete list_->takeTopLevelItem(last);
+            row = new QTreeWidgetItem;
+            row->setText(1, rowText(latest.text));
+        }
+        row->setText(0, QString::number(latest.count));
+        list_->insertTopLevelItem(0, row);
+    }
+
+    // Shows the window at once when it is hidden; while it is shown, a flood of notices raises it
+    // once, when the event loop next turns, not once per notice.
+    void present() {
+        if (!isVisible()) {
+            show();
+            raise();
+            return;
+        }
+        if (raisePending_) return;
+        raisePending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            raisePending_ = false;
+            raise();
+        });
+    }
+
+private:
+    QTreeWidget* list_ = nullptr;
+    bool raisePending_ = false;
+};
+
+class QtNotices final : public Notices {
+public:
+    void add(const std::string& text) override {
+        if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+            fallback_.add(text);
+            return;
+        }
+        const NoticeLog::Change change = log_.add(text);
+        NoticeWindow& shown = window();
+        shown.follow(change, log_.notices().back());
+        shown.present();
+    }
+
+private:
+    NoticeWindow& window() {
+        if (!window_) {
+            window_ = new NoticeWindow;
+            // A QWidget may not outlive the application; a run that quits removes the window first.
+            QObject::connect(qApp, &QCoreApplication::aboutToQuit, window_, [this] {
+                delete window_;
+                window_ = nullptr;
+                log_.clear();
+            });
+        }
+        return *window_;
+    }
+
+    NoticeLog log_;
+    NoticeWindow* window_ = nullptr;
+    StderrNotices fallback_;
+};
+
+Notices* installedNotices = nullptr;
+
+}  // namespace
+
+Notices& notices() {
+    static QtNotices qtNotices;
+    return installedNotices ? *installedNotices : qtNotices;
+}
+
+void setNotices(Notices* notices) {
+    installedNotices = notices;
+}
+
+}  // namespace platform

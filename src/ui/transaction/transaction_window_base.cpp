@@ -1,0 +1,58 @@
+#include "ui/transaction/transaction_window_base.h"
+
+#include <QLabel>
+#include <QProgressBar>
+
+#include <algorithm>
+
+namespace TransactionWindowBase {
+
+Base::Base(QSize size, QRect statAt, QRect barAt)
+    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), size_(size), statAt_(statAt), barAt_(barAt) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(size);
+    Stat = new QLabel("-", this);
+    Stat->setGeometry(statAt);
+    Stat->setWordWrap(true);
+    QFont font = Stat->font();
+    font.setPointSize(11);
+    Stat->setFont(font);
+    PBar = new QProgressBar(this);
+    PBar->setGeometry(barAt);
+    PBar->setRange(0, 100);
+    PBar->setValue(0);
+    PBar->setTextVisible(false);
+}
+
+void Base::SetStatusText(const std::string& text) {
+    Stat->setText(QString::fromStdString(text));
+    fitStatus();
+}
+
+// A text longer than the status line wraps onto more lines, and the window grows downwards (the
+// bar moving down with it) until it shows the text whole; a short text gives the window its own
+// size back.
+void Base::fitStatus() {
+    const int grow = std::max(0, Stat->heightForWidth(statAt_.width()) - statAt_.height());
+    Stat->setGeometry(statAt_.adjusted(0, 0, 0, grow));
+    PBar->setGeometry(barAt_.translated(0, grow));
+    setFixedSize(size_ + QSize(0, grow));
+}
+
+void Base::SetBarMaximum(int maximum) { PBar->setMaximum(maximum); }
+
+void Base::SetBarValue(int value) { PBar->setValue(value); }
+
+void closeWithEnclosingDialog(QDialog& window, std::function<void()> cancel) {
+    auto* enclosing = qobject_cast<QDialog*>(platform::innermostModalLoop());
+    if (enclosing == nullptr || enclosing == &window) return;
+    QObject::connect(enclosing, &QDialog::finished, &window, [cancel = std::move(cancel)] { cancel(); });
+}
+
+bool Base::startClosing() {
+    if (closing_) return false;
+    closing_ = true;
+    return true;
+}
+
+}  // namespace TransactionWindowBase

@@ -1,0 +1,73 @@
+#pragma once
+// What the progress window and the wait window share: a frameless dialog, deleted when it closes,
+// whose status line (point size 11, reading "-") and progress bar (0 to 100, no text) show what
+// its transaction hands the view (a text too long for the line wraps, and the window grows down to
+// show it whole); one window of a kind is open at a time. A window run modally
+// closes with the dialog it was opened from.
+
+#include <QDialog>
+#include <QPointer>
+#include <QRect>
+
+#include <functional>
+#include <string>
+
+#include "editing/core/views/window_transaction.h"
+#include "platform/dialogs/qt_modal_loop.h"
+#include "platform/notices/notices.h"
+#include "widgets/windows/single_window.h"
+
+class QLabel;
+class QProgressBar;
+
+namespace TransactionWindowBase {
+
+class Base : public QDialog, public TransactionWindows::WindowView {
+public:
+    QLabel* Stat = nullptr;
+    QProgressBar* PBar = nullptr;
+
+    void SetStatusText(const std::string& text) override;
+    void SetBarMaximum(int maximum) override;
+    void SetBarValue(int value) override;
+
+protected:
+    // A window of `size` with the status line and the bar at their places.
+    Base(QSize size, QRect statAt, QRect barAt);
+    // True the first time only, so that a window closes once.
+    bool startClosing();
+
+private:
+    void fitStatus();
+
+    QSize size_;
+    QRect statAt_, barAt_;
+    bool closing_ = false;
+};
+
+// A window still open from an earlier use (showing why it failed) makes way for a new one, which
+// becomes the open window of its kind (Widgets::SingleWindow<W>).
+template <class W>
+W* freshWindow() {
+    if (W* old = Widgets::SingleWindow<W>::existing()) old->logic().Cancel();
+    return &Widgets::SingleWindow<W>::adopt(new W);
+}
+
+// The window is cancelled when the dialog whose modal loop it runs inside finishes: that loop
+// cannot end while the window's own runs, and the window's transaction belongs to it.
+void closeWithEnclosingDialog(QDialog& window, std::function<void()> cancel);
+
+// Runs the window modally (qt_modal_loop.h); its step's problem is shown once, here at the
+// window's end.
+template <class W>
+void runModal(W* opened) {
+    QPointer<W> window = opened;
+    if (!window) return;
+    closeWithEnclosingDialog(*window, [window] {
+        if (window) window->logic().Cancel();
+    });
+    platform::execModal(*window);
+    if (window && !window->logic().StepOutcome()) platform::notices().add(window->logic().StepOutcome().text());
+}
+
+}  // namespace TransactionWindowBase

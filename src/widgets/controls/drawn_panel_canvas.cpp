@@ -1,0 +1,212 @@
+#include "widgets/controls/drawn_panel_canvas.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include "model/objects/edit_state.h"
+#include "params/control/parameter_control.h"
+#include "widgets/controls/drawn_control_input.h"
+#include "widgets/controls/qt_control_picture.h"
+#include "widgets/skin/skin.h"
+#include "widgets/skin/skin_painters.h"
+#include "widgets/windows/window_keys_everywhere.h"
+
+namespace ProgramCommonPanels {
+
+CommonPanelCanvas::CommonPanelCanvas(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::WheelFocus);
+    Widgets::drawsItsOwnFocus(*this);  // the control in focus wears the frame
+}
+
+CommonPanelCanvas::~CommonPanelCanvas() { model_.ForgetFocus(); }
+
+void CommonPanelCanvas::reDrawRect(int x, int y, int w, int h, bool /*erase*/) {
+    update(x, y, w, h);
+}
+
+void CommonPanelCanvas::makeBuffer(int w, int h) {
+    BUFF = panelPicture(w, h);
+    BUFF.fill(QColor::fromRgb(kPanelColour));
+}
+
+QImage CommonPanelCanvas::panelPicture(int w, int h) const {
+    return Skin::Painters::blank(std::max(w, 1), std::max(h, 1), devicePixelRatioF());
+}
+
+void CommonPanelCanvas::remakeBufferOnResize() {
+    if (width() == gWidth && height() == gHeight && BUFF.devicePixelRatio() == devicePixelRatioF()) return;
+    makeBuffer(width(), height());
+    gWidth = width();
+    gHeight = height();
+}
+
+QSize CommonPanelCanvas::drawControl(PanelEntry entry) {
+    StSVirPRGCont* d = controlOf(entry);
+    if (!d || BUFF.isNull()) return {};
+    const QImage* image = Widgets::imageOf(d->ImageX(channelOf(entry), model_.drawnLayer(entry)));
+    if (!image) return {};
+    QPainter bgh(&BUFF);
+    bgh.drawImage(d->Left, d->Top, *image);
+    return Skin::naturalSize(*image);
+}
+
+void CommonPanelCanvas::drawVisibleControls() {
+    for (const PanelEntry& e : model_.entries()) {
+        const StSVirPRGCont* d = controlOf(e);
+        if (d && d->Visible) drawControl(e);
+    }
+}
+
+void CommonPanelCanvas::composeBuffer(const QImage& background) {
+    if (BUFF.isNull()) return;
+    {
+        QPainter bgh(&BUFF);
+        bgh.drawImage(0, 0, background);
+    }
+    drawVisibleControls();
+}
+
+void CommonPanelCanvas::redrawValue(PanelEntry entry) {
+    const StSVirPRGCont* d = controlOf(entry);
+    if (!d || !d->Visible) return;
+    const QSize size = drawControl(entry);
+    reDrawRect(d->Left, d->Top, size.width(), size.height(), false);
+}
+
+void CommonPanelCanvas::drawOrBlank(PanelEntry entry, bool visible, const QImage& under) {
+    const StSVirPRGCont* d = controlOf(entry);
+    if (!d || BUFF.isNull()) return;
+    const QRect area(d->Left, d->Top, d->width, d->Height);
+    if (visible) {
+        drawControl(entry);
+    } else {
+        QPainter bgh(&BUFF);
+        bgh.setCompositionMode(QPainter::CompositionMode_Source);
+        if (under.isNull())
+            bgh.fillRect(area, QColor::fromRgb(kPanelColour));
+        else
+            bgh.drawImage(QRectF(area), under, QRectF(area.topLeft() * under.devicePixelRatio(),
+                                                      QSizeF(area.size()) * under.devicePixelRatio()));
+    }
+    repaint(area);
+}
+
+void CommonPanelCanvas::paintEvent(QPaintEvent* /*event*/) {
+    paintBuffer();
+    QPainter g(this);
+    g.drawImage(0, 0, BUFF);
+}
+
+void CommonPanelCanvas::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    const auto before = model_.Focused();
+    const Press press = model_.MouseDown(at.x(), at.y(), Widgets::isContextualClick(*event));
+    pressTaken_ = press.taken;
+    showFocusMove(before);
+    if (!press.redrawNow || BUFF.isNull()) return;
+    // An LED or picture button has redrawn its picture on the press: show it at once.
+    const StSVirPRGCont& d = *controlOf(*model_.current());
+    if (!d.ImageQ) return;
+    const QImage* image = Widgets::imageOf(d.ImageQ.get());
+    if (!image) return;
+    {
+        QPainter bgh(&BUFF);
+        bgh.drawImage(d.Left, d.Top, *image);
+    }
+    repaint(QRect(QPoint(d.Left, d.Top), Skin::naturalSize(*image)));
+}
+
+void CommonPanelCanvas::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (event->buttons() != Qt::NoButton) {
+        if (pressTaken_) model_.MouseDrag(at.x(), at.y());
+        return;
+    }
+    model_.MouseMove(at.x(), at.y());
+}
+
+void CommonPanelCanvas::mouseReleaseEvent(QMouseEvent* event) {
+    if (!pressTaken_) return;
+    pressTaken_ = false;
+    const QPoint at = event->position().toPoint();
+    model_.MouseUp(at.x(), at.y());
+}
+
+// The wheel acts on the control under the event's own position; the event is taken only when the
+// descriptor says so (it never does), so an enclosing view may still use it.
+void CommonPanelCanvas::wheelEvent(QWheelEvent* event) {
+    const QPoint at = event->position().toPoint();
+    const auto before = model_.Focused();
+    event->setAccepted(model_.MouseWheel(at.x(), at.y(), Widgets::controlWheelDelta(*event)));
+    showFocusMove(before);
+}
+
+void CommonPanelCanvas::focusInEvent(QFocusEvent* event) {
+    const bool byTab = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    if (byTab) {
+        const auto before = model_.Focused();
+        model_.TabFocus(event->reason() == Qt::TabFocusReason);
+        showFocusMove(before);
+    }
+    QWidget::focusInEvent(event);
+}
+
+void CommonPanelCanvas::focusOutEvent(QFocusEvent* event) {
+    const auto before = model_.Focused();
+    model_.LoseFocus();
+    showFocusMove(before);
+    QWidget::focusOutEvent(event);
+}
+
+bool CommonPanelCanvas::focusNextPrevChild(bool next) {
+    const auto before = model_.Focused();
+    if (!model_.TabFocus(next)) return QWidget::focusNextPrevChild(next);
+    showFocusMove(before);
+    return true;
+}
+
+void CommonPanelCanvas::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
+            const auto before = model_.Focused();
+            model_.KeyFocus();
+            showFocusMove(before);
+            break;
+        }
+        default: break;
+    }
+    event->ignore();
+}
+
+void CommonPanelCanvas::showFocusMove(std::optional<PanelEntry> before) {
+    const auto now = model_.Focused();
+    if (before == now || BUFF.isNull()) return;
+    if (before && !underFocus_.isNull()) {
+        QPainter bgh(&BUFF);
+        bgh.setCompositionMode(QPainter::CompositionMode_Source);
+        bgh.drawImage(QRectF(focusArea_), underFocus_, QRectF(underFocus_.rect()));
+    }
+    underFocus_ = QImage();
+    if (before) {
+        redrawValue(*before);
+        update(focusArea_);
+    }
+    const StSVirPRGCont* d = now ? controlOf(*now) : nullptr;
+    if (!d) return;
+    focusArea_ = QRect(d->Left, d->Top, d->width, d->Height);
+    const qreal scale = BUFF.devicePixelRatio();
+    underFocus_ = BUFF.copy(QRectF(QPointF(focusArea_.topLeft()) * scale, QSizeF(focusArea_.size()) * scale).toRect());
+    redrawValue(*now);
+}
+
+}  // namespace ProgramCommonPanels

@@ -1,0 +1,87 @@
+#pragma once
+// The canvas the drawn program-common, layer, organ-mode and setup panels are built on: the
+// off-screen picture of the whole panel (`BUFF`) and its size, the shared hit-test model, and the
+// event plumbing that hands every press, drag, release, move and wheel turn to the model. A press
+// that the descriptor declines gets no drag and no release. The picture is painted by the panel
+// (paintBuffer) and then copied whole.
+
+#include <QImage>
+#include <QWidget>
+
+#include "widgets/panels/drawn_panel_model.h"
+
+class StSVirPRGCont;
+
+namespace ProgramCommonPanels {
+
+class CommonPanelCanvas : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CommonPanelCanvas(QWidget* parent = nullptr);
+    ~CommonPanelCanvas() override;
+    CommonPanelCanvas(const CommonPanelCanvas&) = delete;
+    CommonPanelCanvas& operator=(const CommonPanelCanvas&) = delete;
+
+    const CommonPanelModel& model() const { return model_; }
+    const QImage& buffer() const { return BUFF; }
+
+    // Invalidates the rectangle for the next update; `erase` is kept for the callers' sake (the
+    // buffer covers the whole panel, so nothing is ever erased first).
+    void reDrawRect(int x, int y, int w, int h, bool erase);
+
+protected:
+    // Makes BUFF w x h, 32-bit, filled with the panel colour.
+    void makeBuffer(int w, int h);
+    // A transparent w x h picture (at least 1 x 1) with the screen's pixels: the panel's buffer and
+    // pictures are as sharp as the screen at any scale.
+    QImage panelPicture(int w, int h) const;
+    // Makes BUFF anew at the panel's size when that differs from the size it was made for.
+    void remakeBufferOnResize();
+    // Draws the picture `ImageX` gives the descriptor of the entry into BUFF at its place; answers
+    // the picture's size (empty when there is no such descriptor or no buffer).
+    QSize drawControl(ProgramCommonPanels::PanelEntry entry);
+    // Draws every visible listed control, in list order.
+    void drawVisibleControls();
+    // Draws `background` over the whole of BUFF, then every visible listed control.
+    void composeBuffer(const QImage& background);
+    // Redraws the entry's control into BUFF and invalidates its rectangle; nothing for a hidden one.
+    void redrawValue(ProgramCommonPanels::PanelEntry entry);
+    // Draws the entry's control (shown) or puts back the same rectangle of `under` (hidden; the
+    // panel colour where `under` is null) into BUFF, and repaints that rectangle at once. The caller
+    // has set the descriptor's Visible flag.
+    void drawOrBlank(ProgramCommonPanels::PanelEntry entry, bool visible, const QImage& under);
+
+    virtual void paintBuffer() = 0;
+
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    // The panel takes the platform's focus by a click, a wheel turn or Tab; its controls take it
+    // in turn (the one pressed or turned, or by Tab the first, then each next one).
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    // A step key for one of the panel's controls (the one under the pointer) gives it the focus;
+    // the key goes on to the window, which steps it.
+    void keyPressEvent(QKeyEvent* event) override;
+
+    CommonPanelModel model_;
+    QImage BUFF;
+    int gWidth = 0;  // the size BUFF was made for by a paint; 0 until the first
+    int gHeight = 0;
+
+private:
+    // Redraws the control that had the focus before and the one that has it now, when they differ:
+    // the panel's pixels under the control in focus are kept when it takes the focus and put back
+    // when it loses it, so that its focus frame goes with it whatever lies behind the control.
+    void showFocusMove(std::optional<ProgramCommonPanels::PanelEntry> before);
+
+    bool pressTaken_ = false;
+    QRect focusArea_;
+    QImage underFocus_;
+};
+
+}  // namespace ProgramCommonPanels

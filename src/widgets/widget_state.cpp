@@ -1,8 +1,0 @@
-#include "widgets/widget_state.h"
-
-WidgetState& widgetState() {
-    static WidgetState state;
-    return state;
-}
-
-void resetWidgetState() { widgetState() = WidgetState{}; }

@@ -1,0 +1,178 @@
+#include "widgets/windows/window_scrolling.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMainWindow>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWidget>
+
+#include <vector>
+
+namespace Widgets {
+
+namespace {
+
+constexpr const char* kLaidOut = "laidOutSize";
+constexpr const char* kReflows = "reflowsToItsSize";
+constexpr const char* kOpening = "openingSize";
+constexpr const char* kScrollName = "windowScroll";
+constexpr const char* kContentName = "windowContent";
+constexpr const char* kOwnLeast = "ownLeastSize";
+
+// The scroll area every cut window gets: no frame, no background of its own, never the focus, and
+// every key goes on to the window, whose keys they are.
+class WindowScroll final : public QScrollArea {
+public:
+    explicit WindowScroll(QWidget& window) : QScrollArea(&window) {
+        setObjectName(kScrollName);
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus);
+        setWidgetResizable(true);
+        setAutoFillBackground(false);
+        viewport()->setAutoFillBackground(false);
+    }
+
+    void hold(QWidget& content) {
+        content.setProperty(kOwnLeast, content.minimumSize());
+        setWidget(&content);
+        content.setAutoFillBackground(false);  // the window's own painting shows through
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
+};
+
+QSize sizeProperty(const QWidget& window, const char* name) {
+    const QVariant value = window.property(name);
+    return value.isValid() ? value.toSize() : QSize(0, 0);
+}
+
+WindowScroll* scrollOf(const QWidget& window) {
+    return window.findChild<WindowScroll*>(kScrollName, Qt::FindDirectChildrenOnly);
+}
+
+// The parts of a plain window that go into its content: every widget on it but the scroll area and
+// the windows it owns.
+std::vector<QWidget*> looseParts(const QWidget& window, const QWidget* scroll) {
+    std::vector<QWidget*> parts;
+    for (QObject* child : window.children()) {
+        if (!child->isWidgetType() || child == scroll) continue;
+        auto* part = static_cast<QWidget*>(child);
+        if (!part->isWindow()) parts.push_back(part);
+    }
+    return parts;
+}
+
+// Moves the parts into the content in their order (so each stays over the ones before it), where
+// they stood and as shown or hidden as they were; the focus stays where it was.
+void moveInto(QWidget& content, const std::vector<QWidget*>& parts) {
+    QPointer<QWidget> focus = QApplication::focusWidget();
+    for (QWidget* part : parts) {
+        const bool hidden = part->isHidden();
+        const QRect place = part->geometry();
+        part->setParent(&content);
+        part->setGeometry(place);
+        if (!hidden) part->show();
+    }
+    if (!focus.isNull() && content.isAncestorOf(focus)) focus->setFocus();
+}
+
+void takeInLooseParts(QWidget& window, WindowScroll& scroll) {
+    if (qobject_cast<QMainWindow*>(&window) != nullptr || scroll.widget() == nullptr) return;
+    const std::vector<QWidget*> parts = looseParts(window, &scroll);
+    if (!parts.empty()) moveInto(*scroll.widget(), parts);
+}
+
+// What the window's bars and borders take around its central widget.
+QSize barsAround(const QMainWindow& window, const QWidget& central) {
+    if (central.isVisible()) return (window.size() - central.size()).expandedTo(QSize(0, 0));
+    const QWidget* bar = window.menuWidget();
+    return {0, bar != nullptr && !bar->isHidden() ? bar->sizeHint().height() : 0};
+}
+
+// The least size of what scrolls: the window's laid-out size, less a main window's bars.
+QSize contentLeast(const QWidget& window, const WindowScroll& scroll) {
+    const QSize least = laidOutSize(window);
+    if (const auto* main = qobject_cast<const QMainWindow*>(&window)) return least - barsAround(*main, scroll);
+    return least;
+}
+
+WindowScroll& scrollMainWindow(QMainWindow& window) {
+    QWidget* central = window.takeCentralWidget();
+    auto* scroll = new WindowScroll(window);
+    if (central != nullptr) scroll->hold(*central);
+    window.setCentralWidget(scroll);
+    return *scroll;
+}
+
+WindowScroll& scrollPlainWindow(QWidget& window) {
+    auto* scroll = new WindowScroll(window);
+    auto* content = new QWidget;
+    content->setObjectName(kContentName);
+    moveInto(*content, looseParts(window, scroll));
+    scroll->hold(*content);
+    scroll->setGeometry(window.rect());
+    scroll->show();
+    return *scroll;
+}
+
+bool cut(const QWidget& window) {
+    const QSize least = laidOutSize(window);
+    return window.width() < least.width() || window.height() < least.height();
+}
+
+bool mayScroll(const QWidget& window) {
+    return qobject_cast<const QMainWindow*>(&window) != nullptr || window.layout() == nullptr;
+}
+
+}  // namespace
+
+QSize laidOutSize(const QWidget& window) {
+    const QSize least = window.minimumSize().expandedTo(sizeProperty(window, kLaidOut));
+    return least.expandedTo(sizeProperty(window, kOpening)).boundedTo(window.maximumSize());
+}
+
+void setLaidOutSize(QWidget& window, const QSize& size) {
+    window.setProperty(kLaidOut, size.expandedTo(sizeProperty(window, kLaidOut)));
+    scrollWhenCut(window);
+}
+
+void reflowsToItsSize(QWidget& window) { window.setProperty(kReflows, true); }
+
+// The least size the program gave the window, whenever it shows; the size it opened at, once.
+void rememberLaidOutSize(QWidget& window) {
+    window.setProperty(kLaidOut, sizeProperty(window, kLaidOut).expandedTo(window.minimumSize()));
+    if (!window.property(kReflows).toBool() && !window.property(kOpening).isValid()) {
+        window.setProperty(kOpening, window.size());
+    }
+}
+
+void scrollWhenCut(QWidget& window) {
+    if (!window.isWindow() || !mayScroll(window)) return;
+    WindowScroll* scroll = scrollOf(window);
+    if (scroll == nullptr) {
+        if (!cut(window)) return;
+        auto* main = qobject_cast<QMainWindow*>(&window);
+        scroll = main != nullptr ? &scrollMainWindow(*main) : &scrollPlainWindow(window);
+    }
+    if (qobject_cast<QMainWindow*>(&window) == nullptr) {
+        scroll->setGeometry(window.rect());
+        takeInLooseParts(window, *scroll);
+    }
+    if (QWidget* content = scroll->widget()) {
+        content->setMinimumSize(contentLeast(window, *scroll).expandedTo(content->property(kOwnLeast).toSize()));
+    }
+}
+
+QScrollArea* windowScroll(const QWidget& window) { return scrollOf(window); }
+
+QPoint scrolledBy(const QWidget& window) {
+    const WindowScroll* scroll = scrollOf(window);
+    if (scroll == nullptr) return {0, 0};
+    return {scroll->horizontalScrollBar()->value(), scroll->verticalScrollBar()->value()};
+}
+
+}  // namespace Widgets
