@@ -21,6 +21,7 @@
 #include "devtools/nrpn_status_window.h"
 #include "editing/banks/program_library_upkeep.h"
 #include "editing/program/program_display.h"
+#include "editing/program/zone_edit_menu_steps.h"
 #include "editors/effects/box_picker_window.h"
 #include "editors/effects/box_transfer_dialog.h"
 #include "editors/setup/setup_dialog_openers.h"
@@ -61,6 +62,7 @@ void AttachStartupViews() {
     // New_ProgramModule::LayerChoosers, New_SetupModule::PatternChoosers, ObjectLibrarian::LibControl,
     // RangeReceive::ReceivedKindView
     attachLayerChooserWindows();
+    Setup_Menu_Module::handOverZoneEditSteps();  // the zone edit menu's own steps
 }
 
 void AttachEditorViews() {

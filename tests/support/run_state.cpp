@@ -24,6 +24,7 @@
 #include "editing/core/editing_state.h"
 #include "editing/effects/effect_chain_editor_sends.h"
 #include "editing/program/mixer_channel_read.h"
+#include "editing/program/zone_edit_menu_steps.h"
 #include "editors/effects/box_transfer_dialog.h"
 #include "editors/effects/effect_chain_editor_window.h"
 #include "editors/effects/effect_functions_window.h"
@@ -163,6 +164,7 @@ void resetRunState() {
     installMixerServices({});
 
     resetEditingState();
+    Setup_Menu_Module::handOverZoneEditSteps();  // as the start-up does
     FX_Module::FXCHANGED() = false;
 
     PickerWindows::reset();

@@ -2,6 +2,8 @@
 // the progress window of the stored-object copies and the zone removal of the layer paste
 // operations, which lie above the setup folder.
 
+#include "editing/program/zone_edit_menu_steps.h"
+
 #include "editing/core/copy_buffers.h"
 #include "editing/core/deferred_step_targets.h"
 #include "editing/layer/layer_paste.h"
@@ -45,10 +47,9 @@ public:
 
 }  // namespace
 
-ZoneEditSteps& zoneEditSteps() {
-    if (auto* attached = changeHub().view<ZoneEditSteps>()) return *attached;
+void handOverZoneEditSteps() {
     static ProgramZoneEditSteps own;
-    return own;
+    holdOwnZoneEditSteps(own);
 }
 
 }  // namespace Setup_Menu_Module

@@ -16,6 +16,7 @@
 #include "midi/ports/midi_input_ports.h"
 #include "midi/ports/midi_port_selection.h"
 #include "platform/byte_buffer.h"
+#include "platform/held_part.h"
 #include "platform/midi_client.h"
 #include "platform/timer.h"
 
@@ -95,5 +96,6 @@ struct PortState {
     std::optional<std::string> connectionText;
 };
 
-// The ports' part of transport().
+// The ports' part of transport(), which hands it over (platform/held_part.h).
 PortState& portState();
+platform::HeldPart<PortState>& heldPortState();

@@ -17,6 +17,7 @@
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/protocol/spool_reply_entries.h"
 #include "platform/byte_buffer.h"
+#include "platform/held_part.h"
 #include "platform/timer.h"
 
 struct ProtocolState {
@@ -90,5 +91,6 @@ struct ProtocolState {
     std::unique_ptr<platform::Timer> deleteTimer;
 };
 
-// The protocol's part of transport().
+// The protocol's part of transport(), which hands it over (platform/held_part.h).
 ProtocolState& protocolState();
+platform::HeldPart<ProtocolState>& heldProtocolState();

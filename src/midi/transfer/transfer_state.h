@@ -12,6 +12,7 @@
 #include "midi/transfer/layer_addresses.h"
 #include "midi/transfer/organ_addresses.h"
 #include "midi/transfer/send_spool.h"
+#include "platform/held_part.h"
 #include "platform/timer.h"
 
 struct TransferState {
@@ -40,5 +41,6 @@ struct TransferState {
     bool A_CSZ_ON = false;
 };
 
-// The transfers' part of transport().
+// The transfers' part of transport(), which hands it over (platform/held_part.h).
 TransferState& transferState();
+platform::HeldPart<TransferState>& heldTransferState();
