@@ -9,6 +9,7 @@
 #include "model/program_common_description.h"
 #include "params/control/parameter_control.h"
 #include "params/labels/layer_value_menus.h"
+#include "params/labels/value_menus.h"
 #include "params/parameter_state.h"
 #include "params/tables/layer_parameter_table.h"
 #include "params/control/parameter_domains.h"
@@ -18,7 +19,7 @@ namespace New_ProgramModule {
 
 namespace {
 
-constexpr int kDismissed = 999;
+using ValueMenus::kNothingChosen;
 namespace pc = program_common_parameters;
 using pc::kSong;
 
@@ -90,7 +91,7 @@ void PCMN_ShowMenu(int channel, int parameter, int dx, int dy) {
         return;
     }
     const std::optional<int> v = borrowedList(parameter, d, dx, dy);
-    if (v && *v != kDismissed) d.PutValue(channel, 0, *v);
+    if (v && *v != kNothingChosen) d.PutValue(channel, 0, *v);
 }
 
 }  // namespace New_ProgramModule
