@@ -7,7 +7,6 @@
 #include <QPushButton>
 
 #include "devtools/developer_window_makers.h"
-#include "model/views/parameter_message_views.h"
 
 namespace Devtools {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The parameter message log window DebNRPN, "NRPNs": the list ListN of the rows of NrpnLog::Model,
 // "Clear" (BevelButton2) and "Copy to Clipbd" (BevelButton1), which puts every row on the clipboard.
-// From its open event to its close it is the core's ParameterMessageLogView, so
+// From its open event to its close it listens to Subject::ParameterMessageLog, so
 // DebNRPN_win is 1 exactly while it is open. A message handed to ShowMe only joins the model; the
 // list shows the new rows a moment later, so that a burst of messages costs one redraw.
 // Closing the window discards it with its rows.
@@ -13,16 +13,14 @@
 #include <optional>
 
 #include "devtools/nrpn/nrpn_log_model.h"
-#include "editing/core/views/parameter_monitor_door.h"
 #include "model/core/change_hub.h"
-#include "model/views/parameter_message_views.h"
 
 class QListWidget;
 class QPushButton;
 
 namespace Devtools {
 
-class ParameterLogWindow : public QWidget, public ParameterMessageLogView {
+class ParameterLogWindow : public QWidget {
 public:
     static constexpr int kWidth = 605;
     static constexpr int kHeight = 300;
@@ -30,8 +28,9 @@ public:
 
     ParameterLogWindow();
 
-    void ShowMe(int channel, int object, int sub, int address1, int address2, int address3, int high,
-                int low) override;
+    // Appends the row of one parameter-change message, given as the sender's arguments: the MIDI
+    // channel, object, sub-object, the three address parts and the value's high and low 7 bits.
+    void ShowMe(int channel, int object, int sub, int address1, int address2, int address3, int high, int low);
     void BevelButton2_Action();  // "Clear"
     void BevelButton1_Action();  // "Copy to Clipbd"
 

@@ -14,14 +14,29 @@ Transport::Transport() : PortState(), ProtocolState(), TransferState() {
     spoolReplies = {&Write_Module::SpoolAcknowledged, &Write_Module::SpoolError, &Write_Module::SpoolObjectReply};
 }
 
-Transport& transport() {
+namespace {
+
+// The one transport, its parts handed to their subfolders.
+Transport& made() {
     static Transport state;
+    heldPortState().hold(state);
+    heldProtocolState().hold(state);
+    heldTransferState().hold(state);
     return state;
 }
 
-PortState& portState() { return transport(); }
-ProtocolState& protocolState() { return transport(); }
-TransferState& transferState() { return transport(); }
+void make() { (void)transport(); }
+
+// Before the run starts: a subfolder that asks for its part first has the transport made.
+[[maybe_unused]] const bool makers =
+    (heldPortState().makeWith(&make), heldProtocolState().makeWith(&make), heldTransferState().makeWith(&make), true);
+
+}  // namespace
+
+Transport& transport() {
+    static Transport& state = made();
+    return state;
+}
 
 void resetTransport() {
     // What the modules hold beside the state: connection checks and timers. The

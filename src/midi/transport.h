@@ -7,8 +7,9 @@
 //
 // The object sits above the three subfolders and holds one part of each: the ports' part
 // (ports/port_state.h), the protocol's (protocol/protocol_state.h) and the transfers'
-// (transfer/transfer_state.h). A subfolder reaches its own part and those below it through their
-// accessors; the rest of the program reaches every member through transport().
+// (transfer/transfer_state.h). Made, it hands each part to its subfolder, which reaches its own part
+// and those below it through their accessors (portState(), ...) without a call up; the rest of the
+// program reaches every member through transport(), which makes the object on its first use.
 
 #include "midi/ports/port_state.h"
 #include "midi/protocol/exchange/protocol_state.h"

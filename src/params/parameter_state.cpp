@@ -9,15 +9,30 @@ ParameterState::ParameterState() : ControlState(), TablesState(), DspState(), Ef
     showEffectRackValue = &StSVirPRGCont::SetValueFXR;
 }
 
-ParameterState& parameterState() {
+namespace {
+
+// The one instance, its parts handed to their subfolders.
+ParameterState& made() {
     static ParameterState state;
+    heldControlState().hold(state);
+    heldTablesState().hold(state);
+    heldDspState().hold(state);
+    heldEffectsState().hold(state);
     return state;
 }
 
-ControlState& controlState() { return parameterState(); }
-TablesState& tablesState() { return parameterState(); }
-DspState& dspState() { return parameterState(); }
-EffectsState& effectsState() { return parameterState(); }
+void make() { (void)parameterState(); }
+
+// Before the run starts: a subfolder that asks for its part first has the whole state made.
+[[maybe_unused]] const bool makers = (heldControlState().makeWith(&make), heldTablesState().makeWith(&make),
+                                      heldDspState().makeWith(&make), heldEffectsState().makeWith(&make), true);
+
+}  // namespace
+
+ParameterState& parameterState() {
+    static ParameterState& state = made();
+    return state;
+}
 
 void resetParameterState() {
     // Rebuilt in place rather than assigned from a temporary: the program values are megabytes, too

@@ -10,8 +10,9 @@
 //
 // The object sits above the subfolders and holds one part of each: the controls' part
 // (control/control_state.h), the tables' (tables/tables_state.h), the DSP part (dsp/dsp_state.h) and
-// the effects' (effects/effects_state.h). A subfolder reaches its own part and those below it
-// through their accessors; the rest of the program reaches every member through parameterState().
+// the effects' (effects/effects_state.h). Made, it hands each part to its subfolder, which reaches
+// its own part and those below it through their accessors (controlState(), ...) without a call up;
+// the rest of the program reaches every member through parameterState().
 
 #include "params/control/control_state.h"
 #include "params/dsp/dsp_state.h"

@@ -77,7 +77,7 @@ TEST(SetupValueMenuTest, ThePopUpAnswersTheValueOr999) {
     test_support::ScriptedMenus menus;
     menus.dialogs.menuAnswers = {5, std::nullopt};
     EXPECT_EQ(Setup_Module::PopMenuSetupPar(5, 1, 6, 10, 20), 5);
-    EXPECT_EQ(Setup_Module::PopMenuSetupPar(5, 1, 6, 10, 20), Setup_Module::kNoValueChosen);
+    EXPECT_EQ(Setup_Module::PopMenuSetupPar(5, 1, 6, 10, 20), Setup_Module::kNothingChosen);
     EXPECT_EQ(Setup_Module::PopMenuSetupPar(0, 3, 2, 0, 0), 999);  // an empty menu, closed
     ASSERT_EQ(menus.dialogs.menus.size(), 3u);
     EXPECT_TRUE(menus.dialogs.menus[2].empty());
@@ -139,7 +139,7 @@ TEST(ControllerDestinationMenuTest, ThePopUpAnswersTheNumberOr999) {
     menus.dialogs.menuAnswers = {178, -1, std::nullopt};
     EXPECT_EQ(Setup_Module::PopMenuWheelDes(0, 0), 178);
     EXPECT_EQ(Setup_Module::PopMenuWheelDes(0, 0), -1);
-    EXPECT_EQ(Setup_Module::PopMenuWheelDes(0, 0), Setup_Module::kNoDestinationChosen);
+    EXPECT_EQ(Setup_Module::PopMenuWheelDes(0, 0), Setup_Module::kNothingChosen);
     for (const Leaf& leaf : leaves(menus.dialogs.menus.at(0))) EXPECT_NE(leaf.tag, 999) << leaf.text;
 }
 

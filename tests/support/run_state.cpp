@@ -23,6 +23,7 @@
 #include "devtools/nrpn/nrpn_status_window.h"
 #include "editing/core/state/editing_state.h"
 #include "editing/effects/effect_chain_editor_sends.h"
+#include "editing/program/commands/zone_edit_menu_steps.h"
 #include "editing/program/display/mixer_channel_read.h"
 #include "editors/effects/box_dialogs/effect_chain_selector_window.h"
 #include "editors/effects/box_dialogs/effect_functions_window.h"
@@ -163,6 +164,7 @@ void resetRunState() {
     installMixerServices({});
 
     resetEditingState();
+    Setup_Menu_Module::handOverZoneEditSteps();  // as the start-up does
     FX_Module::FXCHANGED() = false;
 
     PickerWindows::reset();

@@ -25,6 +25,7 @@
 #include "devtools/nrpn/nrpn_status_window.h"
 #include "editing/banks/program_library_upkeep.h"
 #include "editing/core/instrument_link.h"
+#include "editing/program/commands/zone_edit_menu_steps.h"
 #include "editing/program/display/program_display.h"
 #include "editors/effects/box_dialogs/box_picker_window.h"
 #include "editors/effects/write/box_transfer_dialog.h"
@@ -72,6 +73,7 @@ void AttachStartupViews() {
     // New_ProgramModule::LayerChoosers, New_SetupModule::PatternChoosers, ObjectLibrarian::LibControl,
     // RangeReceive::ReceivedKindView
     attachLayerChooserWindows();
+    Setup_Menu_Module::handOverZoneEditSteps();  // the zone edit menu's own steps
 }
 
 void AttachEditorViews() {

@@ -17,7 +17,8 @@
 //                        windows, the program chooser
 //   AttachStartupViews   before the application object: the value pickers, the parameter monitor,
 //                        the Edit menu's context, the windows of the Edit commands and bank menus,
-//                        the loader's import step, the destination chooser, the layer choosers
+//                        the loader's import step, the destination chooser, the layer choosers,
+//                        the zone edit menu's own steps
 //   AttachEditorViews    with the application object: the navigation windows, the write dialog,
 //                        the commands of the common page, the layer page and the setup editor, the
 //                        setup dialogs and page refresh, the effect box dialogs, the properties

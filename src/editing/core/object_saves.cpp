@@ -2,6 +2,7 @@
 
 #include "midi/transfer/objects/object_writes.h"
 #include "midi/transfer/objects/write_checks.h"
+#include "platform/dialogs/dialogs.h"
 
 namespace ObjectSaves {
 
@@ -22,5 +23,10 @@ platform::Outcome RenameStoredSetup(int id, const std::string& name) { return Wr
 
 std::string TypedName(const std::string& utf8) { return WriteChecks::TypedName(utf8); }
 std::string PrintableName(const std::string& name) { return WriteChecks::PrintableName(name); }
+
+bool ConfirmWrite(const std::string& question) {
+    constexpr int kWrite = 1;  // the second button
+    return platform::dialogs().question(question, {"Cancel", "Write"}) == kWrite;
+}
 
 }  // namespace ObjectSaves

@@ -9,6 +9,9 @@
 
 namespace ObjectSaves {
 
+// The start of the write dialogs' destination line, before the id.
+inline const std::string kAsId = "As ID# ";
+
 // The program in edit of `channel`, or the setup in edit, stored under `id` with `name`.
 platform::Outcome WriteProgram(const std::string& name, int channel, int id);
 platform::Outcome WriteSetup(const std::string& name, int id);
@@ -31,5 +34,8 @@ platform::Outcome RenameStoredSetup(int id, const std::string& name);
 // printable.
 [[nodiscard]] std::string TypedName(const std::string& utf8);
 [[nodiscard]] std::string PrintableName(const std::string& name);
+
+// Asks `question` with the buttons "Cancel" and "Write"; true when the user writes.
+[[nodiscard]] bool ConfirmWrite(const std::string& question);
 
 }  // namespace ObjectSaves

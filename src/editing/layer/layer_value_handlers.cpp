@@ -19,6 +19,7 @@
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
 #include "params/labels/layer_value_menus.h"
+#include "params/labels/menus/value_menus.h"
 #include "params/parameter_state.h"
 #include "params/tables/descriptions/envelope_breakpoints.h"
 #include "params/tables/value_tables/layer_parameter_table.h"
@@ -33,7 +34,7 @@ using ParameterDomains::ParameterEvent;
 using layer_parameters::kAltControl;  // its menu is the control-source list
 using layer_parameters::kKeyMap1;
 using layer_parameters::kKeyMap2;
-constexpr int kDismissed = 999;
+using ValueMenus::kNothingChosen;
 
 // The groups the organ-mode layer table gives the layer controls the organ-mode editor shows.
 constexpr std::array<int, 9> kOrganEditorGroups{251, 252, 254, 311, 313, 315, 349, 357, 361};
@@ -70,7 +71,7 @@ void requestAfterAlgorithmChange(int channel, int layer, int id) {
 }
 
 std::optional<int> chosen(std::optional<int> v) {
-    if (!v || *v == kDismissed) return std::nullopt;
+    if (!v || *v == kNothingChosen) return std::nullopt;
     return v;
 }
 

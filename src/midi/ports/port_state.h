@@ -17,6 +17,7 @@
 #include "midi/ports/midi_port_selection.h"
 #include "platform/data/byte_buffer.h"
 #include "platform/events/timer.h"
+#include "platform/held_part.h"
 #include "platform/midi/midi_client.h"
 
 struct PortState {
@@ -95,5 +96,6 @@ struct PortState {
     std::optional<std::string> connectionText;
 };
 
-// The ports' part of transport().
+// The ports' part of transport(), which hands it over (platform/held_part.h).
 PortState& portState();
+platform::HeldPart<PortState>& heldPortState();

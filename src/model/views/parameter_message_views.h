@@ -1,7 +1,7 @@
 #pragma once
-// The developer's two parameter-message windows as the core sees them: the status window shows the
-// kind and number of the last parameter change sent, the log window one row per message. Each
-// attaches itself to the change hub while it is open.
+// The developer's parameter-message status window as the core sees it: it shows the kind and number
+// of the last parameter change sent. (The log window is no view of the core: it only listens while
+// it is open, midi/protocol/views/parameter_monitor.h.)
 
 #include <string>
 
@@ -15,12 +15,3 @@ public:
 };
 // The monitor hears each organ-mode parameter change sent as "NRPN " and its number.
 [[nodiscard]] Subscription Listen(ParameterMonitorView& monitor);
-
-class ParameterMessageLogView {
-public:
-    virtual ~ParameterMessageLogView() = default;
-    // Appends the row of one parameter-change message, given as the sender's arguments: the MIDI
-    // channel, object, sub-object, the three address parts and the value's high and low 7 bits.
-    virtual void ShowMe(int channel, int object, int sub, int address1, int address2, int address3, int high,
-                        int low) = 0;
-};

@@ -7,6 +7,7 @@
 
 #include "params/control/parameter_control.h"
 #include "params/control/program_page_controls.h"
+#include "platform/held_part.h"
 
 struct ControlState {
     // ---- program page controls (New_ProgramModule)
@@ -22,5 +23,6 @@ struct ControlState {
     void (StSVirPRGCont::*showEffectRackValue)() = nullptr;
 };
 
-// The controls' part of parameterState().
+// The controls' part of parameterState(), which hands it over (platform/held_part.h).
 ControlState& controlState();
+platform::HeldPart<ControlState>& heldControlState();

@@ -8,6 +8,7 @@
 
 #include "params/dsp/dsp_function_captions.h"
 #include "params/dsp/dsp_parameter_ranges.h"
+#include "platform/held_part.h"
 
 struct DspState {
     // ---- DSP block tables (Alg_Fun_Module), [block][cell]; see dsp_function_captions.h
@@ -20,5 +21,6 @@ struct DspState {
     Alg_Fun_Module::FunctionCatalogue DSPFunctionCatalogue;
 };
 
-// The DSP part of parameterState().
+// The DSP part of parameterState(), which hands it over (platform/held_part.h).
 DspState& dspState();
+platform::HeldPart<DspState>& heldDspState();

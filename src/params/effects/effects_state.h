@@ -7,6 +7,7 @@
 
 #include "params/effects/effect_model_tables.h"
 #include "params/effects/fx_definitions.h"
+#include "platform/held_part.h"
 
 struct EffectsState {
     // ---- the effect model (New_FXModule): controls, and the values beside them at the same indexes
@@ -25,5 +26,6 @@ struct EffectsState {
     FX_Module::FXDefinitionState FXDefinitions;
 };
 
-// The effects' part of parameterState().
+// The effects' part of parameterState(), which hands it over (platform/held_part.h).
 EffectsState& effectsState();
+platform::HeldPart<EffectsState>& heldEffectsState();

@@ -19,7 +19,7 @@ std::vector<platform::MenuItem> SetupValueMenu(int code, int min, int max) {
 }
 
 int PopMenuSetupPar(int code, int min, int max, int /*x*/, int /*y*/) {
-    return platform::dialogs().popupMenu(SetupValueMenu(code, min, max)).value_or(kNoValueChosen);
+    return platform::dialogs().popupMenu(SetupValueMenu(code, min, max)).value_or(kNothingChosen);
 }
 
 void ShowValueMenu(StSVirPRGCont& control, int zone) {

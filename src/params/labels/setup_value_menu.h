@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "params/labels/menus/value_menus.h"
 #include "platform/dialogs/dialogs.h"
 
 class StSVirPRGCont;
@@ -17,14 +18,14 @@ namespace Setup_Module {
 inline constexpr int kDestinationCode = 18;
 
 // The answer when the menu is closed without a choice.
-inline constexpr int kNoValueChosen = 999;
+using ValueMenus::kNothingChosen;
 
 // The menu of formatter code `code` over `min`..`max` (both included); a minimum above the maximum
 // gives an empty menu.
 std::vector<platform::MenuItem> SetupValueMenu(int code, int min, int max);
 
 // Pops the menu at the pointer (the callers pass the point (x, y) they took it from) and answers
-// the value chosen, or kNoValueChosen.
+// the value chosen, or kNothingChosen.
 int PopMenuSetupPar(int code, int min, int max, int x, int y);
 
 // The value menu of a setup parameter control, for the setup page's value-menu handler: the

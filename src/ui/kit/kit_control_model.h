@@ -60,7 +60,7 @@ enum KitType {
 std::span<const char* const> controlTypeNames();
 
 inline constexpr int kParameterSlots = 401;  // entries 0..400 of each bound-parameter array
-inline constexpr int kNoShownValue = -999;   // nValue after Init
+inline constexpr int kNoShownValue = StSVirPRGCont::kNoValueShown;  // nValue after Init
 
 // What copy, paste, delete and the template file move: everything but position, size and value.
 struct KitControlDefinition {

@@ -6,7 +6,6 @@
 #include "editing/core/object_saves.h"
 #include "model/core/name_fields.h"
 #include "params/labels/bank_number_text.h"
-#include "platform/dialogs/dialogs.h"
 
 namespace WriteDialogCommon {
 
@@ -14,7 +13,6 @@ namespace {
 
 constexpr int kFirstUserBank = 8;   // "User A"
 constexpr int kLastUserBank = 20;   // "User M"
-constexpr int kGoOn = 1;            // the answer "Write" of the factory question
 
 std::string trimmed(std::string text) {
     while (!text.empty() && text.back() == ' ') text.pop_back();
@@ -45,7 +43,7 @@ bool ConfirmFactoryWrite(const std::string& what, int id) {
     const std::string place = trimmed(ZR5_Program_Setup_Module::BANKNOPROGNO(id));
     const std::string text = "ID# " + std::to_string(id) + " (" + place + ") is in a factory bank.\rWrite the " + what +
                              " over the factory " + what + " there?";
-    return platform::dialogs().question(text, {"Cancel", "Write"}) == kGoOn;
+    return ObjectSaves::ConfirmWrite(text);
 }
 
 }  // namespace WriteDialogCommon

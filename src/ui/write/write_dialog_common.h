@@ -6,10 +6,11 @@
 #include <string>
 
 #include "codec/object_kinds.h"
+#include "editing/core/object_saves.h"
 
 namespace WriteDialogCommon {
 
-inline const std::string kAsId = "As ID# ";
+using ObjectSaves::kAsId;
 using ObjectKinds::kNameCharacters;
 
 // The number typed so far (its leading numeric part, the fraction dropped); nothing when it is

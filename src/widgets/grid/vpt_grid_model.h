@@ -14,13 +14,15 @@
 #include <string>
 #include <vector>
 
+#include "widgets/grid/grid_model.h"
+
 namespace Widgets {
 
 class VptGridModel {
 public:
     static constexpr int kColourCells = 21;  // the colour arrays, so at most 21 columns
-    static constexpr int kColumnCells = 51;  // the other column arrays
-    static constexpr int kStripOffset = 18;  // the scroll strip begins at Width - 18
+    static constexpr int kColumnCells = GridModel::kColumnCells;  // the other column arrays
+    static constexpr int kStripOffset = GridModel::kStripWidth;   // the scroll strip begins at Width - 18
     static constexpr int kBufferMargin = 24; // the frame buffer is Width - 24 pixels wide
 
     // Public properties, read and written by the host. Colours are 0xRRGGBB.

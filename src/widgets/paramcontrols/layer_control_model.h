@@ -64,7 +64,7 @@ struct Size {
 
 class LayerControlModel {
 public:
-    static constexpr int kNoConfirmedValue = -999;
+    static constexpr int kNoConfirmedValue = StSVirPRGCont::kNoValueShown;
     static constexpr int kDomainLayerValues = 0;
     static constexpr int kDomainParameterNumbers = 99;
     static constexpr int kSilentParamType = 300;

@@ -18,7 +18,7 @@ namespace ParamControls {
 
 namespace {
 
-constexpr int kLastParameterNumber = 500;
+using GEN_StrLayer_Module::kLastCatalogueNumber;
 constexpr int kWrapParameterNumber = 2;  // a walk up past the last number starts again here
 
 int wheelDirection() { return editState().Pref_Control[0]; }
@@ -119,8 +119,8 @@ bool LayerControlModel::MouseWheel(int deltaY) {
 // number the walk starts again at 2, down past 0 it stops. One look-up per number at most.
 void LayerControlModel::walkParameterNumbers(int step) {
     int v = mValue + step;
-    if (v < 0 || v > kLastParameterNumber) return;
-    for (int looked = 0; looked <= kLastParameterNumber; ++looked) {
+    if (v < 0 || v > kLastCatalogueNumber) return;
+    for (int looked = 0; looked <= kLastCatalogueNumber; ++looked) {
         if (!GEN_StrLayer_Module::LR_Label(v).empty()) {
             PutValue(v);
             return;
@@ -128,7 +128,7 @@ void LayerControlModel::walkParameterNumbers(int step) {
         if (step == 0) return;
         v += step;
         if (v < 0) return;
-        if (v > kLastParameterNumber) v = kWrapParameterNumber;
+        if (v > kLastCatalogueNumber) v = kWrapParameterNumber;
     }
 }
 

@@ -40,7 +40,7 @@ struct Point {
 class ParControlRowModel {
 public:
     static constexpr int kCells = 17;
-    static constexpr int kNoConfirmedValue = -999;
+    static constexpr int kNoConfirmedValue = StSVirPRGCont::kNoValueShown;
     static constexpr int kClickableAux = 13;               // ifAux that makes the effect captions clickable
     static constexpr int kFxBandTop = 14;                  // the click band of an effect caption
     static constexpr int kFxBandFoot = 22;

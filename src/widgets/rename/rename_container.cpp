@@ -55,7 +55,7 @@ RenameContainer::RenameContainer(QWidget* parent) : QWidget(parent) {
     exitCancel_->handlers.Click = [this](Button_Class&) { ExitCancel_Click(); };
     exitOK_ = new Button_Class(bar_);
     exitOK_->setObjectName("ExitOK");
-    exitOK_->Style = M::kOkStyle;
+    exitOK_->Style = Button_Class::kCloseStyle;
     exitOK_->handlers.Click = [this](Button_Class&) { ExitOK_Click(); };
     for (Button_Class* button : {exitCancel_, exitOK_}) {
         button->resize(M::kButtonWidth, WindowSizes::kButtonHeight);

@@ -42,7 +42,6 @@ public:
     static constexpr int kCancelFromRight = 140;
     static constexpr int kOkFromRight = 76;
     static constexpr int kCancelStyle = 91;
-    static constexpr int kOkStyle = 5;
     // Raised to the host; an event without a handler is simply not raised.
     std::function<void(const std::string& kind, int id, const std::string& name)> RenameObj;
     std::function<void()> OnShow;

@@ -6,6 +6,7 @@
 #include "editing/core/views/deferred_step_targets.h"
 #include "editing/layer/layer_paste.h"
 #include "editing/program/commands/stored_object_commands.h"
+#include "editing/program/commands/zone_edit_menu_steps.h"
 #include "editing/setup/zone/zone_edit_menu.h"
 #include "midi/ports/midi_send.h"
 #include "model/core/change_hub.h"
@@ -45,10 +46,9 @@ public:
 
 }  // namespace
 
-ZoneEditSteps& zoneEditSteps() {
-    if (auto* attached = changeHub().view<ZoneEditSteps>()) return *attached;
+void handOverZoneEditSteps() {
     static ProgramZoneEditSteps own;
-    return own;
+    holdOwnZoneEditSteps(own);
 }
 
 }  // namespace Setup_Menu_Module

@@ -13,6 +13,7 @@
 #include "model/objects/program_in_edit.h"
 #include "model/parameters/domain_binding.h"
 #include "params/control/parameter_control.h"
+#include "params/labels/menus/value_menus.h"
 #include "params/control/parameter_domains.h"
 #include "params/labels/menus/organ_value_menu.h"
 #include "params/parameter_state.h"
@@ -28,7 +29,7 @@ namespace {
 
 using ParameterDomains::ParameterEvent;
 
-constexpr int kDismissed = 999;
+using ValueMenus::kNothingChosen;
 using organ_parameters::EntryCoding;
 constexpr int kDrawbarTop = organ_parameters::kContinuousDrawbarTop;  // the organ section keeps drawbars upside down
 
@@ -235,7 +236,7 @@ void QH7L_ShowMenu(int channel, int parameter, int dx, int dy) {
         return;
     }
     const std::optional<int> v = QH7_Module::PopMenuQH7Par(channel, d->Param, d->Min, d->Max, dx, dy);
-    if (v && *v != kDismissed) d->PutValue(channel, 0, *v);
+    if (v && *v != kNothingChosen) d->PutValue(channel, 0, *v);
 }
 
 void InstallOrganValueHandlers() {

@@ -10,6 +10,7 @@
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
 #include "params/labels/layer_value_menus.h"
+#include "params/labels/menus/value_menus.h"
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/layer_parameter_table.h"
 #include "params/tables/value_tables/program_value_arrays.h"
@@ -18,7 +19,7 @@ namespace New_ProgramModule {
 
 namespace {
 
-constexpr int kDismissed = 999;
+using ValueMenus::kNothingChosen;
 namespace pc = program_common_parameters;
 using pc::kSong;
 
@@ -90,7 +91,7 @@ void PCMN_ShowMenu(int channel, int parameter, int dx, int dy) {
         return;
     }
     const std::optional<int> v = borrowedList(parameter, d, dx, dy);
-    if (v && *v != kDismissed) d.PutValue(channel, 0, *v);
+    if (v && *v != kNothingChosen) d.PutValue(channel, 0, *v);
 }
 
 }  // namespace New_ProgramModule

@@ -46,7 +46,7 @@ public:
 // The steps of the commands that open windows or reach the layers above the setup: reading the
 // zone from the instrument into the copy buffer ("Copying Zone..."), removing a zone ("Removing
 // Zone..."), and the zone dialog. A view kind of the change hub, so tests attach a fake; without
-// one the program's own steps run (zoneEditSteps()).
+// one the program's own steps run (zoneEditSteps()), which the program hands over at start-up.
 class ZoneEditSteps {
 public:
     virtual ~ZoneEditSteps() = default;
@@ -61,6 +61,8 @@ public:
 // at once from the editor's copy), the removal of Paste_Module_Layer::Remove_Zone (the last zone
 // refused), the attached ZoneCopyDialog ("The zone copy window is not there yet." without one).
 ZoneEditSteps& zoneEditSteps();
+// The program's own steps (editing/program/commands/zone_edit_menu_steps.h), handed over at start-up.
+void holdOwnZoneEditSteps(ZoneEditSteps& steps);
 
 // The menu for zone `zone` as data: "Copy Zone n"; "Paste Zone " + the buffer's 20-byte name field
 // and "Paste-Add Zone ", or a disabled "Paste" with an empty buffer; "-"; "Paste Zone From Other

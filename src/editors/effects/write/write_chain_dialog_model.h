@@ -27,6 +27,7 @@
 
 #include "codec/object_kinds.h"
 #include "editing/core/instrument/transfer_status.h"
+#include "editing/core/object_saves.h"
 #include "editing/core/store_answer_wait.h"
 #include "editing/core/views/window_transaction.h"
 
@@ -37,7 +38,7 @@ class Timer;
 namespace WriteChainDialog {
 
 inline const std::string kTitle = "Save FX Chain to the ZR5";
-inline const std::string kAsId = "As ID# ";
+using ObjectSaves::kAsId;
 inline const std::string kReceiving = "Receiving FX Chain...";
 inline const std::string kNotConnected = "Not connected to the instrument: the chain was not written.";
 inline constexpr int kWidth = 603;

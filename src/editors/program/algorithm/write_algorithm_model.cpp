@@ -19,14 +19,11 @@
 #include "params/control/parameter_control.h"
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/layer_parameter_table.h"
-#include "platform/dialogs/dialogs.h"
 #include "widgets/algorithm/alg_grid_model.h"
 
 namespace WriteAlgorithm {
 
 namespace {
-
-constexpr int kGoOn = 1;  // the answer "Write" of the factory question
 
 std::size_t cell(int n) { return static_cast<std::size_t>(n); }
 
@@ -43,7 +40,7 @@ bool storeHolds(int id) { return Widgets::StoredAlgorithmBytes(id).has_value(); 
 bool confirmFactoryWrite(int id) {
     const std::string text = "Algorithm ID# " + std::to_string(id) +
                              " holds a factory algorithm.\rWrite the layer's algorithm over it?";
-    return platform::dialogs().question(text, {"Cancel", "Write"}) == kGoOn;
+    return ObjectSaves::ConfirmWrite(text);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "codec/object_kinds.h"
 #include "editing/core/instrument/instrument_sends.h"
+#include "editing/core/object_saves.h"
 #include "editing/core/section_requests.h"
 #include "editing/core/state/editing_state.h"
 #include "editing/program/commands/stored_object_commands.h"
@@ -533,7 +534,7 @@ void VinfoPModel::writeStored() {
     if (platform::Outcome sendable = InfoWindowSends::CheckSendable(*PRGp()); !sendable) return tell(sendable);
     const std::string question = "Write the info pages, the parameter table and the common block into program " +
                                  std::to_string(PNO) + "? What it holds there now is replaced.";
-    if (platform::dialogs().question(question, {"Cancel", "Write"}) != 1) return;
+    if (!ObjectSaves::ConfirmWrite(question)) return;
     tell(InfoWindowSends::WriteToStoredProgram(PNO, *PRGp()));
 }
 

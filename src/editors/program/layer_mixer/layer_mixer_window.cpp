@@ -62,7 +62,7 @@ constexpr std::array<int, kColumns> kValueLefts{231, 382, 533, 684, 835};
 constexpr std::array<int, kColumns> kHeaderLefts{241, 392, 544, 694, 846};
 constexpr std::array<int, kColumns> kDividers{231, 381, 532, 683, 834};
 using LayerRowsWindow::kKeyMapRange;
-using LayerRowsWindow::kLastParameterNumber;
+using GEN_StrLayer_Module::kLastCatalogueNumber;
 constexpr int kButReceive = 0;
 constexpr int kButWrite = 2;
 constexpr int kButFavourites = 3;
@@ -186,7 +186,7 @@ void LayMix::buildHeaderBand() {
         LayerTableCell* h = makeCell(this, {CellKind::Header, 0, c});
         h->setGeometry(kHeaderLefts[static_cast<std::size_t>(c)], 1, 130, 19);
         h->Domain = ParamControls::LayerControlModel::kDomainParameterNumbers;
-        setUpCell(*h, ParamControls::kValueField, 0, kLastParameterNumber, 2, 130, true);
+        setUpCell(*h, ParamControls::kValueField, 0, kLastCatalogueNumber, 2, 130, true);
         h->SliderColor = 0x141416;
         connect(h, &LayerTableCell::ShowMenu, this, [this, c] { LabP_ShowMenu(c); });
         connect(h, &LayerTableCell::ValueChanged, this, [this, c](int n) { LabP_ValueChanged(c, n); });

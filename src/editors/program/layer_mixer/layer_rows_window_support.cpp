@@ -14,13 +14,14 @@
 #include "model/parameters/layer_parameter_description.h"
 #include "params/control/parameter_domains.h"
 #include "params/labels/layer_value_labels.h"
+#include "params/labels/menus/value_menus.h"
 #include "params/tables/layer/layer_parameter_catalogue.h"
 #include "widgets/buttons/led_toggle.h"
 #include "widgets/windows/window_key_events.h"
 
 namespace {
 
-constexpr int kNoChoice = 999;
+using ValueMenus::kNothingChosen;
 
 int channel() { return editState().CUR_CHANNEL; }
 
@@ -83,7 +84,7 @@ void setUpCell(LayerTableCell& c, int type, int param, int max, int align, int l
 }
 
 std::optional<int> chosen(std::optional<int> v) {
-    if (!v || *v == kNoChoice) return std::nullopt;
+    if (!v || *v == kNothingChosen) return std::nullopt;
     return v;
 }
 

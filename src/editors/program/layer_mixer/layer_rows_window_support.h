@@ -37,8 +37,7 @@ protected:
 
 namespace LayerRowsWindow {
 
-inline constexpr int kKeyMapRange = 999;          // a key map cell's values 0..999
-inline constexpr int kLastParameterNumber = 500;  // a column chooser's values 0..500
+inline constexpr int kKeyMapRange = 999;  // a key map cell's values 0..999
 
 // The chooser window a value cell of the insert chain or the algorithm id opens for layer `row`
 // instead of a value menu: answers whether the parameter is one of those two.

@@ -39,7 +39,7 @@ constexpr int kKeyMapCellTop = 56;
 constexpr int kLedTop = 64;
 constexpr int kValueCellTop = 35;
 using LayerRowsWindow::kKeyMapRange;
-using LayerRowsWindow::kLastParameterNumber;
+using GEN_StrLayer_Module::kLastCatalogueNumber;
 
 using Single = Widgets::SingleWindow<LRARR>;
 
@@ -150,7 +150,7 @@ void LRARR::buildControlsPage(QWidget* content) {
     labP_ = makeCell(content, {CellKind::Chooser, 0});
     labP_->setGeometry(8, 35 - kPageTop, 150, 19);
     labP_->Domain = ParamControls::LayerControlModel::kDomainParameterNumbers;
-    setUpCell(*labP_, ParamControls::kValueField, 0, kLastParameterNumber, 2, 130, true);
+    setUpCell(*labP_, ParamControls::kValueField, 0, kLastCatalogueNumber, 2, 130, true);
     connect(labP_, &LayerTableCell::ShowMenu, this, [this] { LabP_ShowMenu(); });
     connect(labP_, &LayerTableCell::ValueChanged, this, [this](int n) { LabP_ValueChanged(n); });
 

@@ -41,8 +41,7 @@ using ParamControls::kDragField;
 inline constexpr const char* kNotice = "Do not use - Under construction";
 inline constexpr int kNoticeLeft = 242, kNoticeTop = 161, kNoticeWidth = 466, kNoticeHeight = 26, kNoticeSize = 30;
 inline constexpr unsigned kNoticeColour = 0xFF8000;
-inline constexpr int kOkLeft = 814, kOkTop = 161, kOkFontSize = 10, kOkStyle = 5,
-                     kOkShade = 35;
+inline constexpr int kOkLeft = 814, kOkTop = 161, kOkFontSize = 10, kOkShade = 35;
 using WindowSizes::kOkWidth;
 inline constexpr int kOkHeight = WindowSizes::kButtonHeight;
 inline constexpr unsigned kOkText = 0xEFEFEF;

@@ -173,7 +173,7 @@ DrumPad::DrumPad(QWidget* parent)
     exit_->Caption = QStringLiteral("OK");
     exit_->FontSize = dp::kOkFontSize;
     exit_->Bold = true;
-    exit_->Style = dp::kOkStyle;
+    exit_->Style = Button_Class::kCloseStyle;
     // The style's own set (which names the button "Close" at its own width) comes first when the
     // button opens; the window's caption, size and colours follow.
     exit_->handlers.OpenMe = [](Button_Class& b) {

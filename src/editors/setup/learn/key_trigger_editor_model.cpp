@@ -57,7 +57,7 @@ void Model::GridKT_ValueChanged(int row) {
 
 void Model::ParKTD_ShowMenu(int x, int y) {
     const int chosen = Setup_Module::PopMenuWheelDes(x, y);
-    if (chosen != Setup_Module::kNoDestinationChosen) (void)ParKTD_ValueChanged(chosen);
+    if (chosen != Setup_Module::kNothingChosen) (void)ParKTD_ValueChanged(chosen);
 }
 
 bool Model::ParKTD_ValueChanged(int destination) {

@@ -215,7 +215,7 @@ void SetupZoneCon::buildKeyTriggerGroup() {
     connect(parKTD_, &ParamControls::LayerControlCanvas::ShowMenu, this, [this] {
         const QPoint at = QCursor::pos();
         const int chosen = model_->ParKTD_Menu(at.x(), at.y());
-        if (chosen != Setup_Module::kNoDestinationChosen) parKTD_->PutValue(chosen);
+        if (chosen != Setup_Module::kNothingChosen) parKTD_->PutValue(chosen);
     });
 
     parKTV_ = makeBox(this, kParKTV);

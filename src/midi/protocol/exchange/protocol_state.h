@@ -18,6 +18,7 @@
 #include "midi/protocol/exchange/spool_reply_entries.h"
 #include "platform/data/byte_buffer.h"
 #include "platform/events/timer.h"
+#include "platform/held_part.h"
 
 struct ProtocolState {
     // ZR5_MIDI_Module: the SysEx message being assembled (empty: none open) and the last one
@@ -90,5 +91,6 @@ struct ProtocolState {
     std::unique_ptr<platform::Timer> deleteTimer;
 };
 
-// The protocol's part of transport().
+// The protocol's part of transport(), which hands it over (platform/held_part.h).
 ProtocolState& protocolState();
+platform::HeldPart<ProtocolState>& heldProtocolState();

@@ -8,8 +8,7 @@
 // window, also after the user has closed it.
 //
 // The log window ("NRPNs") listens to Subject::ParameterMessageLog while it is open; DebNRPN_win()
-// is 1 exactly then. Nothing in the editor hands it a message: ShowMe is the door through which
-// code may feed it.
+// is 1 exactly then. Nothing in the editor hands it a message.
 
 #include <string>
 
@@ -25,8 +24,6 @@ void ShowParameterMessage(int parameter);
 }  // namespace Debug_Module
 
 namespace Declaration_Module {
-
-using ParameterMessageLogView = ::ParameterMessageLogView;
 
 // 1 while the parameter-message log window is open, else 0.
 int DebNRPN_win();

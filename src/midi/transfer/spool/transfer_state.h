@@ -13,6 +13,7 @@
 #include "midi/transfer/spool/organ_addresses.h"
 #include "midi/transfer/spool/send_spool.h"
 #include "platform/events/timer.h"
+#include "platform/held_part.h"
 
 struct TransferState {
     // Write_Module: the current send spool (none until a sender makes one).
@@ -40,5 +41,6 @@ struct TransferState {
     bool A_CSZ_ON = false;
 };
 
-// The transfers' part of transport().
+// The transfers' part of transport(), which hands it over (platform/held_part.h).
 TransferState& transferState();
+platform::HeldPart<TransferState>& heldTransferState();

@@ -99,7 +99,7 @@ std::vector<platform::MenuItem> WheelDestinationMenu() {
 }
 
 int PopMenuWheelDes(int /*x*/, int /*y*/) {
-    return platform::dialogs().popupMenu(WheelDestinationMenu()).value_or(kNoDestinationChosen);
+    return platform::dialogs().popupMenu(WheelDestinationMenu()).value_or(kNothingChosen);
 }
 
 }  // namespace Setup_Module

@@ -7,19 +7,20 @@
 
 #include <vector>
 
+#include "params/labels/menus/value_menus.h"
 #include "platform/dialogs/dialogs.h"
 
 namespace Setup_Module {
 
 // The answer when the menu is closed without a choice.
-inline constexpr int kNoDestinationChosen = 999;
+using ValueMenus::kNothingChosen;
 
 // The menu as data: group entries carry no tag and hold their entries; every other entry's tag is
 // its destination number.
 std::vector<platform::MenuItem> WheelDestinationMenu();
 
 // Pops the menu at the pointer (the callers pass the point (x, y) they took it from) and answers
-// the destination chosen, or kNoDestinationChosen.
+// the destination chosen, or kNothingChosen.
 int PopMenuWheelDes(int x, int y);
 
 }  // namespace Setup_Module

@@ -8,13 +8,14 @@
 #include <span>
 #include <vector>
 
+#include "params/labels/menus/value_menus.h"
 #include "params/tables/value_tables/info_page_holders.h"
 #include "platform/dialogs/dialogs.h"
 
 namespace VP_Module {
 
 // The tag of a title item and the answer when nothing is chosen.
-inline constexpr int kNothingChosen = 999;
+using ValueMenus::kNothingChosen;
 
 // The description page: the info page that belongs to no physical control.
 inline constexpr int kDescriptionPage = 128;

@@ -10,6 +10,7 @@
 namespace GEN_StrLayer_Module {
 
 inline constexpr int kCatalogueNumbers = 501;  // numbers 0..500
+inline constexpr int kLastCatalogueNumber = kCatalogueNumbers - 1;
 
 // Fills the catalogue on the first call (the flag is parameterState().LoadVLAYLabels_OK); every
 // later call changes nothing.

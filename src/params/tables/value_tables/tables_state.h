@@ -18,6 +18,7 @@
 #include "params/tables/value_tables/program_value_arrays.h"
 #include "params/tables/value_tables/setup_control_table.h"
 #include "params/tables/value_tables/setup_value_array.h"
+#include "platform/held_part.h"
 
 struct TablesState {
     // ---- the values of the programs in edit (New_ProgramModule)
@@ -65,5 +66,6 @@ struct TablesState {
     bool LoadVLAYLabels_OK = false;
 };
 
-// The tables' part of parameterState().
+// The tables' part of parameterState(), which hands it over (platform/held_part.h).
 TablesState& tablesState();
+platform::HeldPart<TablesState>& heldTablesState();
