@@ -48,7 +48,7 @@ public:
 
 void attachGeneralMidiSteps() {
     static GeneralMidiStepsApp steps;
-    changeHub().attach<New_MasterModule::GeneralMidiSteps>(&steps);
+    New_MasterModule::installGeneralMidiSteps(&steps);
 }
 
 }  // namespace app

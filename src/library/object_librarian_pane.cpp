@@ -11,6 +11,7 @@
 
 #include "codec/object_kinds.h"
 #include "editing/core/library_pane_state.h"
+#include "model/change_hub.h"
 #include "platform/problem.h"
 #include "widgets/drawn_button.h"
 #include "widgets/grid/grid_host.h"

@@ -21,8 +21,16 @@
 #include "devtools/control_property_window.h"
 #include "devtools/developer_windows.h"
 #include "devtools/nrpn_status_window.h"
+#include "editing/arrangement/arrangement_requests.h"
+#include "editing/core/deferred_step_targets.h"
 #include "editing/core/editing_state.h"
+#include "editing/core/object_librarian_pane.h"
+#include "editing/core/window_keys.h"
 #include "editing/effects/effect_chain_editor_sends.h"
+#include "editing/layer/layer_dispatch.h"
+#include "editing/setup/master_page_handlers.h"
+#include "editing/setup/setup_page_refresh.h"
+#include "editing/setup/zone_edit_menu.h"
 #include "editing/program/mixer_channel_read.h"
 #include "editors/effects/box_transfer_dialog.h"
 #include "editors/effects/effect_chain_editor_window.h"
@@ -56,12 +64,20 @@
 #include "files/file_state.h"
 #include "library/program_librarian_window.h"
 #include "library/program_properties_window.h"
+#include "midi/protocol/inbound_router.h"
+#include "midi/protocol/receive_hooks.h"
 #include "midi/transport.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
+#include "model/effect_chain_model.h"
+#include "model/setup_eq_send_hold.h"
+#include "model/setup_in_edit.h"
 #include "model/resource_texts.h"
+#include "model/views/receive_display.h"
+#include "params/effects/effect_value_menus.h"
 #include "params/effects/fx_definitions.h"
 #include "params/parameter_state.h"
+#include "params/control/control_picture.h"
 #include "params/control/parameter_domains.h"
 #include "widgets/pickers/picker_windows.h"
 #include "ui/key_piano.h"
@@ -81,6 +97,28 @@
 namespace test_support {
 
 namespace {
+
+// The core's seams the start-up installs (and tests install fakes into) are empty again.
+void resetInstalledSeams() {
+    installSetupInEditView(nullptr);
+    SetupEqSendHold::install(nullptr);
+    EffectChainViews::installBaseApplier(nullptr);
+    DeferredSteps::installProgramLibrary(nullptr);
+    New_MasterModule::installGeneralMidiSteps(nullptr);
+    Arrangement::installProgramInEditReader(nullptr);
+    Setup_Menu_Module::installZoneEditSteps(nullptr);
+    Layer_Module::installOrganLayerSender(nullptr);
+    ObjectLibrarian::installLibControl(nullptr);
+    Key_Piano_Module::installKeyPiano(nullptr);
+    ControlPictures::setPictureMaker(nullptr);
+    resetReceiveDisplays();
+    ZR5_MIDI_Module::installPlayMessageHandlers(nullptr);
+    ReceiveHooks::installReplyReceivers(nullptr);
+    ReceiveHooks::installAcknowledgementHandlers(nullptr);
+    EffectValueMenus::installLayerParameterMenu(nullptr);
+    ParameterDomains::resetPages();
+    SetupPageRefresh::installPages(nullptr);
+}
 
 // The single windows that are made on first use and live until closed: each is destroyed, and the
 // windows that delete themselves later are gone before the next test.
@@ -146,6 +184,7 @@ void releaseWindows() {
 void resetRunState() {
     // Views and hooks go first: a test's fakes are gone by now, and the resets below may notify.
     resetChangeHub();
+    resetInstalledSeams();
     releaseWindows();
     Key_Piano_Module::reset();
     Devtools::resetDeveloperWindows();

@@ -87,11 +87,11 @@ void PCMN_ValueChanged(int channel, int parameter, int value) {
 
 void InstallProgramCommonDispatch() {
     BindProgramCommonValues();
-    changeHub().attach<ParameterDomains::DomainPage>(&page(), ParameterDomains::kProgramCommon);
+    ParameterDomains::attachPage(&page(), ParameterDomains::kProgramCommon);
 }
 
 void RemoveProgramCommonDispatch() {
-    changeHub().detach<ParameterDomains::DomainPage>(&page(), ParameterDomains::kProgramCommon);
+    ParameterDomains::detachPage(&page(), ParameterDomains::kProgramCommon);
 }
 
 }  // namespace New_ProgramModule

@@ -38,11 +38,11 @@ void EntryValueChanged(int channel, int control, int value) {
 }
 
 void InstallVirtualParameterDispatch() {
-    changeHub().attach<ParameterDomains::DomainPage>(&page(), ParameterDomains::kInfoPage);
+    ParameterDomains::attachPage(&page(), ParameterDomains::kInfoPage);
 }
 
 void RemoveVirtualParameterDispatch() {
-    changeHub().detach<ParameterDomains::DomainPage>(&page(), ParameterDomains::kInfoPage);
+    ParameterDomains::detachPage(&page(), ParameterDomains::kInfoPage);
 }
 
 }  // namespace VP_Module

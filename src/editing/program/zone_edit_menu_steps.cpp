@@ -45,8 +45,17 @@ public:
 
 }  // namespace
 
+namespace {
+ZoneEditSteps*& installedSteps() {
+    static ZoneEditSteps* steps = nullptr;
+    return steps;
+}
+}  // namespace
+
+void installZoneEditSteps(ZoneEditSteps* steps) { installedSteps() = steps; }
+
 ZoneEditSteps& zoneEditSteps() {
-    if (auto* attached = changeHub().view<ZoneEditSteps>()) return *attached;
+    if (ZoneEditSteps* installed = installedSteps()) return *installed;
     static ProgramZoneEditSteps own;
     return own;
 }

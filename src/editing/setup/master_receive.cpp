@@ -2,7 +2,6 @@
 
 #include "editing/setup/master_decoders.h"
 #include "editing/setup/master_views.h"
-#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/master_object.h"
 #include "platform/notices.h"
@@ -21,16 +20,16 @@ void MasterMidiSectionTaken() {
     const MasterClass* master = editState().ZR5MASTER;
     if (master == nullptr) return;
     tell(APL_Master(master->DAT_M));
-    if (auto* midi = changeHub().view<MasterMidView>()) midi->DisplayMTR();
-    if (auto* table = changeHub().view<MasterTabView>()) table->DisplayTAB();
+    TellMaster(Subject::MasterMidiShown, kRedrawSection);
+    TellMaster(Subject::MasterTableShown, kRedrawSection);
 }
 
 void MasterEffectsSectionTaken() {
     const MasterClass* master = editState().ZR5MASTER;
     if (master == nullptr) return;
     tell(APL_MasterEQCOMP(master->DAT_F));
-    if (auto* aux = changeHub().view<MasterFxView>()) aux->UpdateAFX();
-    if (auto* eq = changeHub().view<MasterEqCompView>()) eq->UpdateMe();
+    TellMaster(Subject::MasterFxShown, kRedrawSection);
+    TellMaster(Subject::MasterEqCompShown, kRedrawSection);
 }
 
 }  // namespace New_MasterModule

@@ -6,7 +6,6 @@
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/dump_requests.h"
 #include "midi/transfer/edit_buffer_sends.h"
-#include "model/change_hub.h"
 #include "model/setup_eq_send_hold.h"
 #include "platform/problem.h"
 
@@ -50,8 +49,8 @@ bool AskForBlock() {
     return true;
 }
 
-void Install() { changeHub().attach<SetupEqSendHold::SendHold>(&hold()); }
+void Install() { SetupEqSendHold::install(&hold()); }
 
-void Remove() { changeHub().detach<SetupEqSendHold::SendHold>(&hold()); }
+void Remove() { SetupEqSendHold::install(nullptr); }
 
 }  // namespace SetupEqSend

@@ -94,7 +94,12 @@ using setup_parameters::kRiffReleaseHigh;
 using setup_parameters::kRiffTempo;
 constexpr int kDefaultBpm = 120;
 
-Pages* pages() { return changeHub().view<Pages>(); }
+Pages*& installed() {
+    static Pages* pages = nullptr;
+    return pages;
+}
+
+Pages* pages() { return installed(); }
 
 int value(int zone, int parameter) { return New_SetupModule::SetupValue(zone, parameter); }
 
@@ -232,5 +237,8 @@ void STP_UpdateZones(const StSVirPRGCont& control, int zone, int parameter) {
 void STP_ZoneRules(const StSVirPRGCont& control, int zone, int parameter) {
     updateZone(control, zone, parameter, false);
 }
+
+void installPages(Pages* pages) { installed() = pages; }
+Pages* installedPages() { return installed(); }
 
 }  // namespace SetupPageRefresh

@@ -31,7 +31,7 @@ int StatusOf(int zone) {
 void PutStatus(int zone, int value) {
     if (!validZone(zone)) return;
     StSVirPRGCont* control = New_SetupModule::setupControl(kParameter);
-    if (control != nullptr && changeHub().view<ParameterDomains::DomainPage>(ParameterDomains::kSetup) != nullptr) {
+    if (control != nullptr && ParameterDomains::pageOf(ParameterDomains::kSetup) != nullptr) {
         control->PutValue(0, zone, value);
         return;
     }

@@ -194,7 +194,7 @@ void PageRefreshView::Change_DrumPad_Type(int parameter) {
 
 void attachPageRefreshView() {
     static PageRefreshView view;
-    changeHub().attach<SetupPageRefresh::Pages>(&view);
+    SetupPageRefresh::installPages(&view);
 }
 
 }  // namespace SetupPages
