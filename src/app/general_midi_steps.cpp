@@ -10,7 +10,6 @@
 #include "editors/program/program_common_window.h"
 #include "editors/setup/setup_editor_window.h"
 #include "editors/setup/zone_copy_dialog_window.h"
-#include "model/change_hub.h"
 
 namespace app {
 

@@ -2,7 +2,6 @@
 
 #include "editing/core/instrument_sends.h"
 #include "editing/core/window_keys.h"
-#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "params/control/control_keys.h"
 #include "widgets/slider_strip_design.h"

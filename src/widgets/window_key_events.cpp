@@ -7,7 +7,6 @@
 #include <QWidget>
 
 #include "editing/core/window_keys.h"
-#include "model/change_hub.h"
 #include "params/control/control_keys.h"
 
 namespace WindowKeyEvents {

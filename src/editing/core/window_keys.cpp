@@ -4,7 +4,6 @@
 
 #include <optional>
 
-#include "model/change_hub.h"
 #include "params/control/control_focus.h"
 #include "params/control/control_keys.h"
 #include "params/control/parameter_control.h"

@@ -8,7 +8,6 @@
 #include "editing/program/program_common_in_store.h"
 #include "editing/program/program_common_menu.h"
 #include "editing/program/program_common_refresh.h"
-#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/program_common_description.h"
 #include "params/parameter_state.h"

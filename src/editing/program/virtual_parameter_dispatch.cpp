@@ -3,7 +3,6 @@
 #include <cstddef>
 
 #include "midi/transfer/virtual_parameter_sends.h"
-#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "params/parameter_state.h"
 #include "params/control/parameter_domains.h"

@@ -1,6 +1,5 @@
 #include "editing/setup/setup_page_refresh.h"
 
-#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/setup_effect_description.h"
 #include "model/setup_parameter_description.h"

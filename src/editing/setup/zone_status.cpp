@@ -4,7 +4,6 @@
 
 #include "codec/object_kinds.h"
 #include "editing/setup/setup_in_edit_dispatch.h"
-#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"

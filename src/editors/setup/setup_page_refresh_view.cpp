@@ -12,7 +12,6 @@
 #include "editors/setup/setup_page_frame.h"
 #include "editors/setup/setup_riff_page.h"
 #include "editors/setup/setup_zone_page.h"
-#include "model/change_hub.h"
 #include "widgets/keyboard/key_range_bar.h"
 #include "widgets/paramcontrols/parameter_stp_control.h"
 
