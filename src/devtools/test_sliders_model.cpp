@@ -2,7 +2,6 @@
 
 #include "editing/core/instrument/instrument_sends.h"
 #include "editing/core/views/window_keys.h"
-#include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "params/control/control_keys.h"
 #include "widgets/slider_strip_design.h"
@@ -47,7 +46,7 @@ bool TestSlidersModel::ParS_ValueChanged(int index, int value) {
 KeyAnswer TestSlidersModel::Event_KeyDown(const std::string& key) {
     if (!key.empty() && key[0] == kEscape) return KeyAnswer::Close;
     if (key.empty()) return KeyAnswer::Played;  // a key that types nothing plays nothing
-    if (auto* piano = changeHub().view<Key_Piano_Module::KeyPiano>()) piano->PlayNoteON(key);
+    if (auto* piano = Key_Piano_Module::installedKeyPiano()) piano->PlayNoteON(key);
     return KeyAnswer::Played;
 }
 

@@ -11,6 +11,7 @@
 
 #include "codec/object_kinds.h"
 #include "editing/core/views/library_pane_state.h"
+#include "model/core/change_hub.h"
 #include "platform/dialogs/problem.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/buttons/window_sizes.h"

@@ -87,7 +87,7 @@ protected:
         store->Setup(7).CopyFrom(namedBytes("Stage"));
         changeHub().attach<Menu_Module::BankMenuTargets>(&log);
         changeHub().attach<Layer_Menu_Module::LayerEditWindows>(&log);
-        changeHub().attach<Setup_Menu_Module::ZoneEditSteps>(&log);
+        Setup_Menu_Module::installZoneEditSteps(&log);
         model = std::make_unique<MenuModel>(window);
         holds = changeHub().subscribe({Subject::MainWindowNoDump}, [this](const Change&) { ++noDump; });
     }

@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(GeneralMidiStepsTest, SwitchedOnItClosesTheOpenEditorsAndLeavesSetupMode) {
-    ASSERT_NE(changeHub().view<New_MasterModule::GeneralMidiSteps>(), nullptr);
+    ASSERT_NE(New_MasterModule::installedGeneralMidiSteps(), nullptr);
     editState().ZR5_Mode = 1;
     SetupWin().show();
     PrgCOMM().show();

@@ -41,14 +41,14 @@ protected:
         sim::ProgramMemory organ(sim::sampleProgram(kId, 1, true));
         organ.setName(kArrivedName);
         instrument().store.putProgram(kId, organ);
-        changeHub().attach<ReceiveHooks::ReceiveDisplay>(&receiveDisplay);
+        putReceiveDisplay(&receiveDisplay);
         app::VMAIN().showMe();
         QApplication::processEvents();
         deliver();
     }
     void TearDown() override {
         app::releaseVMAIN();
-        changeHub().detach<ReceiveHooks::ReceiveDisplay>(&receiveDisplay);
+        takeReceiveDisplay(&receiveDisplay);
         editState().ZR5OBJ = nullptr;
         ProtocolTest::TearDown();
     }

@@ -225,7 +225,7 @@ TEST_F(AppTest, TheMainWindowPlaysEveryKeyOnThePiano) {
         void PlayNoteOFF(const std::string& key) override { keys.push_back("off " + key); }
         std::vector<std::string> keys;
     } piano;
-    changeHub().attach<Key_Piano_Module::KeyPiano>(&piano);
+    Key_Piano_Module::installKeyPiano(&piano);
     app::MainWindow& window = app::VMAIN();
     window.showMe();
     QKeyEvent z(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, "z");
@@ -236,7 +236,7 @@ TEST_F(AppTest, TheMainWindowPlaysEveryKeyOnThePiano) {
     QApplication::sendEvent(&window, &escape);
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(piano.keys, (std::vector<std::string>{"on z", "off z", "on \x1b"}));
-    changeHub().detach<Key_Piano_Module::KeyPiano>(&piano);
+    Key_Piano_Module::installKeyPiano(nullptr);
 }
 
 // The bar's picture is tiled every 40 pixels up to its right edge, whatever its width.
@@ -422,7 +422,7 @@ TEST_F(AppTest, AChannelsButtonFollowsTheProgramLoadedIntoThatChannel) {
     editState().ZR5OBJ = &store;
     Program_Banks_Module::MakeEditPrograms();
     ProgramDisplay::ProgramReceiveDisplay display;
-    changeHub().attach<ReceiveHooks::ReceiveDisplay>(&display);
+    putReceiveDisplay(&display);
     store.Program(300).CopyFrom(stored_program_fixtures::wholeProgram({.name = "Glass Strings"}));
     store.Program(301).CopyFrom(stored_program_fixtures::wholeProgram({.name = "Night Bells"}));
     app::MainWindow& window = app::VMAIN();
@@ -444,7 +444,7 @@ TEST_F(AppTest, AChannelsButtonFollowsTheProgramLoadedIntoThatChannel) {
     ProgramDisplay::Display_Channels();
     EXPECT_NE(bar.ChanBut(9)->Caption().find("Glass Strings"), std::string::npos) << bar.ChanBut(9)->Caption();
     app::releaseVMAIN();
-    changeHub().detach<ReceiveHooks::ReceiveDisplay>(&display);
+    takeReceiveDisplay(&display);
     editState().ZR5OBJ = nullptr;
 }
 

@@ -27,7 +27,7 @@ protected:
 
 TEST_F(SetupRefreshStartupTest, TheEqWindowOpenedByNameFollowsARefreshWithTheSetupEditorClosed) {
     constexpr int kMode = 2284;
-    ASSERT_NE(changeHub().view<SetupPageRefresh::Pages>(), nullptr);
+    ASSERT_NE(SetupPageRefresh::installedPages(), nullptr);
     New_SetupModule::Initialize_STSSTP();
     app::QtAppWindows().Show("SetupEQCOMP");
     ASSERT_TRUE(SetupEQCOMP_Win());

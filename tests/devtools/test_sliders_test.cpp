@@ -67,12 +67,12 @@ TEST(TestSlidersModelTest, AMovedSliderShowsItsStructureAndParameterOnly) {
 
 TEST(TestSlidersModelTest, EscapeClosesAndOtherKeysPlayThePiano) {
     RecordingSliderPiano piano;
-    changeHub().attach<Key_Piano_Module::KeyPiano>(&piano);
+    Key_Piano_Module::installKeyPiano(&piano);
     EXPECT_EQ(TestSlidersModel::Event_KeyDown("\x1b"), TestSliders::KeyAnswer::Close);
     EXPECT_EQ(TestSlidersModel::Event_KeyDown("q"), TestSliders::KeyAnswer::Played);
     EXPECT_EQ(TestSlidersModel::Event_KeyDown("\r"), TestSliders::KeyAnswer::Played);
     EXPECT_EQ(piano.played, (std::vector<std::string>{"q", "\r"}));
-    changeHub().detach<Key_Piano_Module::KeyPiano>(&piano);
+    Key_Piano_Module::installKeyPiano(nullptr);
 }
 
 class TestSlidersWindowTest : public ::testing::Test {

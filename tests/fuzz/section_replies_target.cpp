@@ -138,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Input input(data, size);
     Session& s = session();
     OpenMixer mixer;
-    changeHub().attach<ReceiveHooks::ReceiveDisplay>(&s.display);
+    putReceiveDisplay(&s.display);
     const Mix_Module::MixerListening open = Mix_Module::Listen(mixer);
     switch (input.byte() % kKinds) {
         case 0: {

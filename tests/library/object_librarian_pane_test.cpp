@@ -52,10 +52,10 @@ protected:
         New_SetupModule::InstallSetupPageHandlers();
         platform::setDialogs(&dialogs);
         platform::setFileDialogs(&files);
-        changeHub().attach<ObjectLibrarian::LibControl>(&panes);
+        ObjectLibrarian::installLibControl(&panes);
     }
     void TearDown() override {
-        changeHub().detach<ObjectLibrarian::LibControl>(&panes);
+        ObjectLibrarian::installLibControl(nullptr);
         delete Patterns::PatShiftEdit::existing();
         platform::setFileDialogs(nullptr);
         platform::setDialogs(nullptr);

@@ -318,7 +318,7 @@ public:
 
 TEST_F(ArrangementLoaderWindowTest, EscapeClosesTheProgramLoaderANoteKeyPlaysAndTheMultiLoaderLeavesItsKeys) {
     RecordingPiano piano;
-    changeHub().attach<Key_Piano_Module::KeyPiano>(&piano);
+    Key_Piano_Module::installKeyPiano(&piano);
     SetupLoader& multi = multiLoader();
     key(multi, Qt::Key_Z, Qt::NoModifier, "z");
     key(multi, Qt::Key_Escape);
@@ -335,7 +335,7 @@ TEST_F(ArrangementLoaderWindowTest, EscapeClosesTheProgramLoaderANoteKeyPlaysAnd
     EXPECT_EQ(ProgramLoader::existing(), nullptr) << "closed and gone";
     ProgramLoader& again = recording(ProgramLoader::instance());
     EXPECT_FALSE(again.model().Panel().SA) << "a new window with an empty panel";
-    changeHub().detach<Key_Piano_Module::KeyPiano>(&piano);
+    Key_Piano_Module::installKeyPiano(nullptr);
 }
 
 // The destination chooser as the user answers it.

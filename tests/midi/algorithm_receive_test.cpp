@@ -122,7 +122,7 @@ TEST_F(AlgorithmReceiveTest, EditAlgorithmForNoLayerOrDamagedIsRefusedAndChanges
 }
 
 TEST_F(AlgorithmReceiveTest, DispatchedEditReplyReachesTheLayerThroughTheDefaultReceiver) {
-    changeHub().detach<ReceiveHooks::ReplyReceivers>(&hooks.replies);
+    ReceiveHooks::installReplyReceivers(nullptr);
     receive(reply(5, 0, 3, 1, 2, 1, packedAlgorithm()));
     EXPECT_EQ(layerOf(3, 2).AlgType, 5);
 }

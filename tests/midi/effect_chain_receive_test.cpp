@@ -71,7 +71,7 @@ class EffectChainReceiveTest : public ReceiveTest {
 protected:
     void SetUp() override {
         ReceiveTest::SetUp();
-        changeHub().detach<ReceiveHooks::ReplyReceivers>(&hooks.replies);  // the receive object's own
+        ReceiveHooks::installReplyReceivers(nullptr);  // the receive object's own
         editState().CUR_CHANNEL = kChannel;
         editState().ZR5OBJ = &store;
     }
@@ -267,7 +267,7 @@ TEST_F(EffectChainReceiveTest, StoredRepliesThatCannotBeUsedAskForNothingMore) {
 }
 
 TEST_F(EffectChainReceiveTest, AnAcknowledgementReachesTheStepOfThePasteShown) {
-    changeHub().detach<ReceiveHooks::AcknowledgementHandlers>(&hooks.acknowledgements);  // the defaults
+    ReceiveHooks::installAcknowledgementHandlers(nullptr);  // the defaults
     const ByteBuffer boxSent = bytes({0xF0, 0x07, 0x18, 0x00, 13, 0, 0, kChannel, 16, 4, 0x00, 0xF7});
     const ByteBuffer other = bytes({0xF0, 0x07, 0x18, 0x00, 13, 0, 0, kChannel, 17, 4, 0x00, 0xF7});
     struct Case {
@@ -291,7 +291,7 @@ TEST_F(EffectChainReceiveTest, AnAcknowledgementReachesTheStepOfThePasteShown) {
 }
 
 TEST_F(EffectChainReceiveTest, ARefusedStepStopsTheMoveOrPasteAndReadsTheChainAgain) {
-    changeHub().detach<ReceiveHooks::AcknowledgementHandlers>(&hooks.acknowledgements);  // the defaults
+    ReceiveHooks::installAcknowledgementHandlers(nullptr);  // the defaults
     const ByteBuffer refusal = bytes({0xF0, 0x07, 0x18, 0x00, 13, 0, 0, kChannel, 16, 4, 0x02, 0xF7});
     const ByteBuffer boxSent = bytes({0xF0, 0x07, 0x18, 0x00, 13, 0, 0, kChannel, 16, 4, 0x00, 0xF7});
     const ByteBuffer other = bytes({0xF0, 0x07, 0x18, 0x00, 13, 0, 0, kChannel, 17, 4, 0x00, 0xF7});

@@ -169,12 +169,11 @@ class InboundRouterChannelMessages : public ReceiveTest {
 protected:
     void SetUp() override {
         ReceiveTest::SetUp();
-        ChangeHub& hub = changeHub();
         noteCatchOpen = Listen(noteCatch);
         veloCatchOpen = Listen(veloCatch);
         pianoOpen = Listen(piano);
         stepsOpen = Listen(steps);
-        hub.attach<ZR5_MIDI_Module::PlayMessageHandlers>(&play);
+        ZR5_MIDI_Module::installPlayMessageHandlers(&play);
         transport().Accept_Note = 1;
     }
 

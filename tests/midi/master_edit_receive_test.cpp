@@ -21,7 +21,7 @@ class MasterEditReceiveTest : public ReceiveTest {
 protected:
     void SetUp() override {
         ReceiveTest::SetUp();
-        changeHub().detach<ReceiveHooks::ReceiveDisplay>(&hooks.display);  // the default selection
+        takeReceiveDisplay(&hooks.display);  // the default selection
         editState().ZR5MASTER = &master;
         editState().CUR_SetNo = 1;
     }

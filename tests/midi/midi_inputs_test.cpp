@@ -10,6 +10,7 @@
 #include "midi/transport.h"
 #include "midi_ports_fixture.h"
 #include "model/core/change_hub.h"
+#include "support/installed.h"
 #include "support/byte_literals.h"
 #include "support/sent_midi.h"
 
@@ -57,7 +58,7 @@ protected:
 
 TEST_F(MidiInputsTest, TheInstrumentInputHandsEveryMessageToTheRouterInOrderAndPassesNothingOn) {
     midi_test::HeardByHandlers routed;
-    ScopedView<ZR5_MIDI_Module::PlayMessageHandlers> listening(routed);
+    test_support::Installed<ZR5_MIDI_Module::PlayMessageHandlers> listening(ZR5_MIDI_Module::installPlayMessageHandlers, routed);
     test_support::SentMidi sent;
     transport().MC_SysexOn = true;
     const Messages packets{bytes({0xB0, 7, 1}), bytes({0xC0, 3}), bytes({0xB1, 7, 2})};

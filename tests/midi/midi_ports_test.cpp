@@ -31,7 +31,7 @@ protected:
     }
     // What the instrument input hands to the router, as the router's handlers hear it.
     midi_test::HeardByHandlers heardAtInstrumentInput;
-    void listenAtInstrumentInput() { changeHub().attach<ZR5_MIDI_Module::PlayMessageHandlers>(&heardAtInstrumentInput); }
+    void listenAtInstrumentInput() { ZR5_MIDI_Module::installPlayMessageHandlers(&heardAtInstrumentInput); }
 };
 
 TEST_F(MidiPortsTest, ListsEndpointsUnderModelNameAndConnectedDevices) {

@@ -151,7 +151,7 @@ TEST_F(MidiStatusTest, APortThatGoesAwayIsClosedAndShownAndItsSavedNameKept) {
 TEST_F(MidiStatusTest, APortThatComesBackUnderItsNameIsConnectedAgainAndTheInstrumentAsked) {
     Heard atInstrument;
     midi_test::HeardByHandlers fromInstrument;
-    changeHub().attach<ZR5_MIDI_Module::PlayMessageHandlers>(&fromInstrument);
+    ZR5_MIDI_Module::installPlayMessageHandlers(&fromInstrument);
     auto instrumentOut = addSource("Dev", "Out");
     auto instrumentIn = addDestination("Dev", "In", atInstrument);
     auto keys = addSource("Keys", "Out");
@@ -190,7 +190,7 @@ TEST_F(MidiStatusTest, APortThatComesBackUnderItsNameIsConnectedAgainAndTheInstr
     clock.advance(MIDI_OSX_Module::kConnectionCheckMs * 3);
     deliver();
     EXPECT_EQ(atInstrument.messages.size(), 1u) << "asked once";
-    changeHub().detach<ZR5_MIDI_Module::PlayMessageHandlers>(&fromInstrument);
+    ZR5_MIDI_Module::installPlayMessageHandlers(nullptr);
 }
 
 // Plugged in after the start: the saved ports, not found at start, are connected once listed,

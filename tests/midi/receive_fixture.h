@@ -123,9 +123,9 @@ protected:
         platform::setDialogs(&dialogs);
         platform::setNotices(&notices);
         platform::setTimerFactory(&clock);
-        changeHub().attach<ReceiveHooks::ReplyReceivers>(&hooks.replies);
-        changeHub().attach<ReceiveHooks::AcknowledgementHandlers>(&hooks.acknowledgements);
-        changeHub().attach<ReceiveHooks::ReceiveDisplay>(&hooks.display);
+        ReceiveHooks::installReplyReceivers(&hooks.replies);
+        ReceiveHooks::installAcknowledgementHandlers(&hooks.acknowledgements);
+        putReceiveDisplay(&hooks.display);
         ZR5_MIDI_Declarations_Module::Reset_FIFO();
     }
 

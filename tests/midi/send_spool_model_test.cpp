@@ -11,6 +11,7 @@
 #include "model/objects/program_in_edit.h"
 #include "send_spool_fixture.h"
 #include "support/byte_literals.h"
+#include "support/installed.h"
 #include "support/fakes/receive_hooks.h"
 
 namespace spool_test {
@@ -54,7 +55,7 @@ TEST_F(SendSpoolModelTest, AnEditBufferLayerIsTakenWhenTheInstrumentAcknowledges
 
 TEST_F(SendSpoolModelTest, EffectChainDumpsReachTheChainReceivers) {
     test_support::RecordingReplyReceivers receivers;
-    ScopedView<ReceiveHooks::ReplyReceivers> openReplyReceivers(receivers);
+    test_support::Installed<ReceiveHooks::ReplyReceivers> openReplyReceivers(ReceiveHooks::installReplyReceivers, receivers);
     const ByteBuffer payload = bytes({0x01, 0x02, 0xF7});
     deliver({
         Model_Module::Dump_Print(0, DumpFrame::kDomainEffectChain, 3, 16, 0, payload, 1),      // box 0 in edit
@@ -72,7 +73,7 @@ TEST_F(SendSpoolModelTest, EffectChainDumpsReachTheChainReceivers) {
 
 TEST_F(SendSpoolModelTest, ACancelledDumpChangesNothing) {
     test_support::RecordingReplyReceivers receivers;
-    ScopedView<ReceiveHooks::ReplyReceivers> openReplyReceivers(receivers);
+    test_support::Installed<ReceiveHooks::ReplyReceivers> openReplyReceivers(ReceiveHooks::installReplyReceivers, receivers);
     SpoolClass spool;
     fill(spool, {Model_Module::Dump_Print(0, DumpFrame::kDomainEffectChain, 3, 0, 33, test_support::bytes("\xF7"), 1)});
     spool.Start(SpoolClass::kStartSmall);

@@ -28,7 +28,7 @@ protected:
     }
     void SetUp() override {
         ReceiveTest::SetUp();
-        changeHub().attach<ReceiveHooks::ReplyReceivers>(&routing);
+        ReceiveHooks::installReplyReceivers(&routing);
     }
     StoredRouting routing{hooks.calls};
 };

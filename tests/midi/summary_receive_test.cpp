@@ -74,7 +74,7 @@ class SummaryReceive : public ReceiveTest {
 protected:
     void SetUp() override {
         ReceiveTest::SetUp();
-        changeHub().attach<ReceiveHooks::ReplyReceivers>(&defaults);  // the receive object's own summaries
+        ReceiveHooks::installReplyReceivers(&defaults);  // the receive object's own summaries
         spokenLayersOpen = LayerSummary::Listen(spokenLayers);
         changeHub().attach<SetupSummaryViews::ZoneStrips>(&strips);
         spokenZonesOpen = SetupSummaryViews::Listen(spokenZones);

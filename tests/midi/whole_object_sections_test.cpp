@@ -34,7 +34,11 @@ TEST_F(WholeObjectSections, InfoAndParameterTableDropTheirFirstFourBytes) {
 TEST_F(WholeObjectSections, InfoPageWindowFollowsCommonInfoAndParameterTable) {
     test_support::RecordingReceiveDisplay info;
     info.infoPagesOpen = true;
-    ScopedView<ReceiveHooks::ReceiveDisplay> openReceiveDisplay(info);
+    struct InFront {
+        ReceiveDisplay* display;
+        ~InFront() { takeReceiveDisplay(display); }
+    } openReceiveDisplay{&info};
+    putReceiveDisplay(&info);  // in front of the fixture's display while the case runs
     receive(reply(2, 0, 4, 0, 0, 1, join({nameField("P"), packed(commonBlock(1))})));
     // One info page of 8 text bytes, and a table of 4 entries, each behind its 4-byte size head.
     const ByteBuffer pages = join({bytes({0, 1, 0, 1, 9, 9, 9, 9, 9, 9, 0, 8}), filledBlock(8, 0)});

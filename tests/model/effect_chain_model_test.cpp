@@ -81,9 +81,13 @@ protected:
         StoreTest::SetUp();
         resources.write("FXAlgNameCDat.dat", effectEntry("00042", "03", "01", "dely") +
                                                  effectEntry("00043", "02", "00", "0005"));
-        changeHub().attach<EffectChainViews::BaseApplier>(&view);
+        EffectChainViews::installBaseApplier(&view);
         viewShown = EffectChainViews::Listen(view);
         editState().offline = true;  // on line: edits are sent
+    }
+    void TearDown() override {
+        EffectChainViews::installBaseApplier(nullptr);
+        StoreTest::TearDown();
     }
 
     // Edits one position with the encoder's memory cleared, so that the full address goes out.

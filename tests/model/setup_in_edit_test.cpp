@@ -258,11 +258,11 @@ TEST_F(SetupInEditTest, DisplayCallsReachOnlyARegisteredView) {
         std::vector<std::string> calls;
     } view;
     editState().ZR5SET.Display_Base();  // no view: nothing happens
-    changeHub().attach<SetupInEditView>(&view);
+    installSetupInEditView(&view);
     editState().ZR5SET.Display_Base();
     editState().ZR5SET.Display_FX();
     editState().ZR5SET.Display_Zone(3);
-    resetChangeHub();
+    installSetupInEditView(nullptr);
     editState().ZR5SET.Display_Zone(4);
     EXPECT_EQ(view.calls, (std::vector<std::string>{"base", "fx", "zone 3"}));
 }

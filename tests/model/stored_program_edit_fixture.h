@@ -31,12 +31,12 @@ protected:
     void SetUp() override {
         StoreTest::SetUp();
         Program_Banks_Module::MakeEditPrograms();
-        changeHub().attach<ReceiveHooks::ReceiveDisplay>(&display);
+        putReceiveDisplay(&display);
         changeHub().attach<LayerSummary::View>(&summary);
     }
     void TearDown() override {
         changeHub().detach<LayerSummary::View>(&summary);
-        changeHub().detach<ReceiveHooks::ReceiveDisplay>(&display);
+        takeReceiveDisplay(&display);
         StoreTest::TearDown();
     }
     static ZR5ProgClass& edit(int channel) { return *editState().ZR5EDIT[static_cast<std::size_t>(channel)]; }

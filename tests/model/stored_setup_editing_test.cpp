@@ -41,6 +41,12 @@ public:
     std::vector<std::string> calls;
 };
 
+// The recording view installed as the setup in edit's display for a case.
+struct Installed {
+    explicit Installed(SetupInEditView& view) { installSetupInEditView(&view); }
+    ~Installed() { installSetupInEditView(nullptr); }
+};
+
 using StoredSetupEditing = StoredSetupEditingTest;
 
 TEST_F(StoredSetupEditing, BaseReadsAnswerOnlyForTheirBytes) {
@@ -137,7 +143,7 @@ TEST_F(StoredSetupEditing, ZoneProgramAndChannelChangeOnlyHeldZones) {
 
 TEST_F(StoredSetupEditing, BringsTheSetupIntoTheSetupInEditWhenOffLine) {
     RecordingSetupView view;
-    ScopedView<SetupInEditView> open(view);
+    Installed open(view);
     editState().CUR_Zone = 1;
     const ObjSetupClass setup = setupOf(threeZones());
     EXPECT_TRUE(setup.Bring_Setup_Obj(5));
@@ -156,7 +162,7 @@ TEST_F(StoredSetupEditing, BringsTheSetupIntoTheSetupInEditWhenOffLine) {
 
 TEST_F(StoredSetupEditing, BringDoesNothingOnLineOrForAnEmptySetup) {
     RecordingSetupView view;
-    ScopedView<SetupInEditView> open(view);
+    Installed open(view);
     codecState().OFF_LINE = false;
     EXPECT_TRUE(setupOf(threeZones()).Bring_Setup_Obj(5));
     codecState().OFF_LINE = true;
@@ -169,7 +175,7 @@ TEST_F(StoredSetupEditing, BringDoesNothingOnLineOrForAnEmptySetup) {
 // zones brings the first 16, and the setup in edit tells the user.
 TEST_F(StoredSetupEditing, BringChecksTheZonesFirst) {
     RecordingSetupView view;
-    ScopedView<SetupInEditView> open(view);
+    Installed open(view);
     ByteBuffer cut = threeZones();
     cut.resize(cut.size() - 1);
     const platform::Outcome refused = setupOf(cut).Bring_Setup_Obj(5);

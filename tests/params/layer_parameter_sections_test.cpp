@@ -11,6 +11,7 @@
 #include "params/parameter_state.h"
 #include "params/tables/layer/layer_visibility_rules.h"
 #include "program_tables_fixture.h"
+#include "support/installed.h"
 
 namespace program_tables_test {
 namespace {
@@ -45,7 +46,7 @@ protected:
     }
 
     LayerPage page;
-    ScopedView<ParameterDomains::DomainPage> open{page, ParameterDomains::kLayer};
+    test_support::AttachedPage open{page, ParameterDomains::kLayer};
 };
 
 std::map<int, const DescriptorRow*> rowsByElement() {

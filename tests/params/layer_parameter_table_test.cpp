@@ -9,6 +9,7 @@
 #include "model/core/change_hub.h"
 #include "params/parameter_state.h"
 #include "program_tables_fixture.h"
+#include "support/installed.h"
 
 namespace program_tables_test {
 namespace {
@@ -227,7 +228,7 @@ TEST_F(LayerParameterTableTest, LayerBoundsStartFromTheRowRanges) {
 TEST_F(LayerParameterTableTest, XPoseKeepsItsRangeBeforeAnyTimbreShiftIsStored) {
     ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays());
     EditLog page;
-    ScopedView<ParameterDomains::DomainPage> open(page, ParameterDomains::kLayer);
+    test_support::AttachedPage open(page, ParameterDomains::kLayer);
     parameterState().PRG_LAY[3][32][2] = -100;
 
     StSVirPRGCont& xpose = *layerControl(2);

@@ -7,6 +7,7 @@
 
 #include "parameter_control_fixture.h"
 #include "params/parameter_state.h"
+#include "support/installed.h"
 
 namespace parameter_control_test {
 namespace {
@@ -182,7 +183,7 @@ TEST_F(ParameterControlEditingTest, PictureButtonCyclesOrTogglesOnRelease) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "max " << c.max << " from " << c.from);
         RecordingPage casePage;
-        ScopedView<ParameterDomains::DomainPage> open(casePage, ParameterDomains::kLayer);
+        test_support::AttachedPage open(casePage, ParameterDomains::kLayer);
         StSVirPRGCont button;
         setUp(button, ParameterDomains::kLayer, StSVirPRGCont::kPictureButton, 40, 20, 0, c.max, "Out", 2);
         button.mValue = c.from;
@@ -295,7 +296,7 @@ TEST_F(ParameterControlEditingTest, ParametersWithoutGapsStepOneByOne) {
         SCOPED_TRACE(c.what);
         formatters.unnamed = {4, 5, 6, 7, 8, 9};
         RecordingPage casePage;
-        ScopedView<ParameterDomains::DomainPage> open(casePage, c.domainType);
+        test_support::AttachedPage open(casePage, c.domainType);
         StSVirPRGCont control;
         setUp(control, c.domainType, StSVirPRGCont::kValueBox, 80, 40, 0, 20, "X", c.xIndex);
         control.Domain = c.domain;

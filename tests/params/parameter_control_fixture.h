@@ -224,14 +224,14 @@ private:
 class ParameterControlTest : public test_support::ParameterControlGlobals {
 protected:
     ParameterControlTest() {
-        changeHub().attach<ControlPictures::PictureMaker>(&pictures);
+        ControlPictures::setPictureMaker(&pictures);
         ParameterDomains::setValueArrays(&arrays);
         ParameterDomains::setValueFormatters(&formatters);
     }
 
     // Attaches the recording page for a domain.
     RecordingPage& pageFor(int domainType) {
-        changeHub().attach<ParameterDomains::DomainPage>(&page, domainType);
+        ParameterDomains::attachPage(&page, domainType);
         return page;
     }
 

@@ -8,6 +8,7 @@
 
 #include "model/objects/edit_state.h"
 #include "parameter_control_fixture.h"
+#include "support/installed.h"
 
 namespace parameter_control_test {
 namespace {
@@ -56,7 +57,7 @@ TEST_F(ParameterControlMenusTest, MenuRequestGoesToThePageOrToAChooser) {
         SCOPED_TRACE(c.what);
         RecordingPage casePage;
         RecordingChoosers choosers;
-        ScopedView<ParameterDomains::DomainPage> open(casePage, c.domainType);
+        test_support::AttachedPage open(casePage, c.domainType);
         ScopedView<ParameterDomains::ValueChoosers> openChoosers(choosers);
         StSVirPRGCont control;
         control.InitParams(c.index, "X", c.domainType, 0, 127, 0, 5555, 0, 0, c.group, 1111);

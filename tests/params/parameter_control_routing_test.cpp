@@ -4,6 +4,7 @@
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "parameter_control_fixture.h"
+#include "support/installed.h"
 
 namespace parameter_control_test {
 namespace {
@@ -45,7 +46,7 @@ TEST_F(ParameterControlRoutingTest, ValueChangeGoesToTheHandlerOfTheDomain) {
     for (const RouteCase& c : cases) {
         SCOPED_TRACE(c.what);
         RecordingPage casePage;
-        ScopedView<ParameterDomains::DomainPage> open(casePage, c.domainType);
+        test_support::AttachedPage open(casePage, c.domainType);
         StSVirPRGCont control;
         routedControl(control, c.domainType, c.group).CEXE_ValueChanged(c.channel, 6, 605, 77);
         EXPECT_EQ(casePage.calls, c.want.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.want});
@@ -66,7 +67,7 @@ TEST_F(ParameterControlRoutingTest, MouseUpAndRightClickGoOnlyWhereTheDomainHasH
     for (const RouteCase& c : mouseUps) {
         SCOPED_TRACE(c.what);
         RecordingPage casePage;
-        ScopedView<ParameterDomains::DomainPage> open(casePage, c.domainType);
+        test_support::AttachedPage open(casePage, c.domainType);
         StSVirPRGCont control;
         routedControl(control, c.domainType, c.group).CEXE_MouseUp(c.channel, 6, 605, 77);
         EXPECT_EQ(casePage.calls, c.want.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.want});

@@ -154,7 +154,7 @@ TEST(SetupValueMenuTest, AControlsMenuHandsTheChoiceToTheSetupPage) {
         std::vector<std::vector<int>> edits;
     } page;
     New_SetupModule::Initialize_STSSTP();
-    changeHub().attach<ParameterDomains::DomainPage>(&page, ParameterDomains::kSetup);
+    ParameterDomains::attachPage(&page, ParameterDomains::kSetup);
     test_support::ScriptedMenus menus;
     menus.dialogs.menuAnswers = {178, std::nullopt, 5};
     StSVirPRGCont& destination = *New_SetupModule::setupControl(400);
@@ -167,7 +167,7 @@ TEST(SetupValueMenuTest, AControlsMenuHandsTheChoiceToTheSetupPage) {
     EXPECT_EQ(menus.dialogs.menus[0].front().text, "OFF");
     EXPECT_EQ(entriesOf(menus.dialogs.menus[1]),
               (MenuEntries{{"Muted", 1}, {"Active", 2}, {"Solo + Muted", 5}, {"Solo", 6}}));
-    changeHub().detach<ParameterDomains::DomainPage>(&page, ParameterDomains::kSetup);
+    ParameterDomains::detachPage(&page, ParameterDomains::kSetup);
 }
 
 }  // namespace

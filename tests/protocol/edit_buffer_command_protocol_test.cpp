@@ -9,6 +9,7 @@
 #include "model/objects/program_in_edit.h"
 #include "protocol_fixture.h"
 #include "support/byte_literals.h"
+#include "support/installed.h"
 #include "support/fakes/receive_hooks.h"
 
 namespace protocol_test {
@@ -71,7 +72,7 @@ TEST_F(EditBufferCommandTest, AProgramChangeLoadsTheStoredProgramIntoTheChannels
 
 TEST_F(EditBufferCommandTest, TheChannelQueryReportsTheChannelTheChangeMadeCurrent) {
     test_support::RecordingAcknowledgementHandlers reports;
-    ScopedView<ReceiveHooks::AcknowledgementHandlers> openAcknowledgementHandlers(reports);
+    test_support::Installed<ReceiveHooks::AcknowledgementHandlers> openAcknowledgementHandlers(ReceiveHooks::installAcknowledgementHandlers, reports);
     Master_Module::COM_ChangeChannel(6);
     Master_Module::COM_GetChannel();
     deliver();

@@ -9,6 +9,7 @@
 #include "model/objects/program_in_edit.h"
 #include "protocol_fixture.h"
 #include "support/fakes/receive_hooks.h"
+#include "support/installed.h"
 
 namespace protocol_test {
 namespace {
@@ -114,7 +115,7 @@ TEST_F(FaultProtocolTest, ASecondReplyOfTheWrongSizeEndsTheReadAndChangesNothing
 TEST_F(FaultProtocolTest, WhileASpoolRunsItIsToldOfEachAcknowledgementAndEachErrorCode) {
     test_support::RecordingAcknowledgementHandlers spool;
     spool.spoolOn = true;
-    ScopedView<ReceiveHooks::AcknowledgementHandlers> openAcknowledgementHandlers(spool);
+    test_support::Installed<ReceiveHooks::AcknowledgementHandlers> openAcknowledgementHandlers(ReceiveHooks::installAcknowledgementHandlers, spool);
     instrument().faults.set(MessageKind::SectionData, Fault{FaultAction::Refuse, 5, -1, 1});
     ZR5ProgClass& edit = editProgram(kChannel);
     ASSERT_TRUE(edit.Set_Layer(0, instrument().store.editPrograms[kChannel].layer(0)));

@@ -17,12 +17,12 @@ class ProgramDisplayProtocolTest : public ProtocolTest {
 protected:
     void SetUp() override {
         ProtocolTest::SetUp();
-        changeHub().attach<ReceiveHooks::ReceiveDisplay>(&display);
+        putReceiveDisplay(&display);
         views.open();
     }
     void TearDown() override {
         views.closeAll();
-        changeHub().detach<ReceiveHooks::ReceiveDisplay>(&display);
+        takeReceiveDisplay(&display);
         ProtocolTest::TearDown();
     }
     bool readWholeProgram(int channel) {

@@ -171,7 +171,7 @@ TEST_F(TransactionWindowsTest, CopyingAStoredProgramAtABankEdgeUsesTheObjectEngi
 
 TEST_F(TransactionWindowsTest, AddingTheProgramInEditToTheLibraryHandsOverItsStoredForm) {
     RecordingLibrary library;
-    ScopedView<DeferredSteps::ProgramLibrary> attached(&library);
+    DeferredSteps::installProgramLibrary(&library);  // the run state empties it after the case
     wait = std::make_unique<WaitTransaction::Window>(view);
     ASSERT_TRUE(wait->ShowMe(WaitTransaction::kAddLib, 205, kWindowsChannel, 0, 0));
     settle(200);

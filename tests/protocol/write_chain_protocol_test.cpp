@@ -51,11 +51,11 @@ protected:
         editState().Cur_Chain = kChain;
         FX_Module::FXCHANGED() = true;
         New_ProgramModule::Initialize_STSCOM_zr5();
-        changeHub().attach<ParameterDomains::DomainPage>(&common, ParameterDomains::kProgramCommon);
+        ParameterDomains::attachPage(&common, ParameterDomains::kProgramCommon);
     }
     void TearDown() override {
         model.reset();
-        changeHub().detach<ParameterDomains::DomainPage>(&common, ParameterDomains::kProgramCommon);
+        ParameterDomains::detachPage(&common, ParameterDomains::kProgramCommon);
         editState().ZR5OBJ = nullptr;
         ProtocolTest::TearDown();
     }

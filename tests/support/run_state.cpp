@@ -21,10 +21,18 @@
 #include "devtools/control_property_window.h"
 #include "devtools/developer_windows.h"
 #include "devtools/nrpn/nrpn_status_window.h"
+#include "editing/arrangement/arrangement_requests.h"
 #include "editing/core/state/editing_state.h"
+#include "editing/core/views/deferred_step_targets.h"
+#include "editing/core/views/object_librarian_pane.h"
+#include "editing/core/views/window_keys.h"
 #include "editing/effects/effect_chain_editor_sends.h"
+#include "editing/layer/layer_dispatch.h"
 #include "editing/program/commands/zone_edit_menu_steps.h"
 #include "editing/program/display/mixer_channel_read.h"
+#include "editing/setup/base/setup_page_refresh.h"
+#include "editing/setup/master/master_page_handlers.h"
+#include "editing/setup/zone/zone_edit_menu.h"
 #include "editors/effects/box_dialogs/effect_chain_selector_window.h"
 #include "editors/effects/box_dialogs/effect_functions_window.h"
 #include "editors/effects/box_dialogs/effect_lfo_asr_window.h"
@@ -57,11 +65,19 @@
 #include "files/records/file_state.h"
 #include "library/program_librarian_window.h"
 #include "library/program_properties_window.h"
+#include "midi/protocol/exchange/receive_hooks.h"
+#include "midi/protocol/inbound/inbound_router.h"
 #include "midi/transport.h"
 #include "model/core/change_hub.h"
 #include "model/core/resource_texts.h"
 #include "model/objects/edit_state.h"
+#include "model/objects/effect_chain_model.h"
+#include "model/setup/setup_eq_send_hold.h"
+#include "model/setup/setup_in_edit.h"
+#include "model/views/receive_display.h"
+#include "params/control/control_picture.h"
 #include "params/control/parameter_domains.h"
+#include "params/effects/effect_value_menus.h"
 #include "params/effects/fx_definitions.h"
 #include "params/parameter_state.h"
 #include "ui/kit/kit_window.h"
@@ -82,6 +98,28 @@
 namespace test_support {
 
 namespace {
+
+// The core's seams the start-up installs (and tests install fakes into) are empty again.
+void resetInstalledSeams() {
+    installSetupInEditView(nullptr);
+    SetupEqSendHold::install(nullptr);
+    EffectChainViews::installBaseApplier(nullptr);
+    DeferredSteps::installProgramLibrary(nullptr);
+    New_MasterModule::installGeneralMidiSteps(nullptr);
+    Arrangement::installProgramInEditReader(nullptr);
+    Setup_Menu_Module::installZoneEditSteps(nullptr);
+    Layer_Module::installOrganLayerSender(nullptr);
+    ObjectLibrarian::installLibControl(nullptr);
+    Key_Piano_Module::installKeyPiano(nullptr);
+    ControlPictures::setPictureMaker(nullptr);
+    resetReceiveDisplays();
+    ZR5_MIDI_Module::installPlayMessageHandlers(nullptr);
+    ReceiveHooks::installReplyReceivers(nullptr);
+    ReceiveHooks::installAcknowledgementHandlers(nullptr);
+    EffectValueMenus::installLayerParameterMenu(nullptr);
+    ParameterDomains::resetPages();
+    SetupPageRefresh::installPages(nullptr);
+}
 
 // The single windows that are made on first use and live until closed: each is destroyed, and the
 // windows that delete themselves later are gone before the next test.
@@ -147,6 +185,7 @@ void releaseWindows() {
 void resetRunState() {
     // Views and hooks go first: a test's fakes are gone by now, and the resets below may notify.
     resetChangeHub();
+    resetInstalledSeams();
     releaseWindows();
     Key_Piano_Module::reset();
     Devtools::resetDeveloperWindows();

@@ -241,7 +241,7 @@ TEST_F(CCSlidersTest, TheMenuCommandOpensTheWindowWhichFollowsItsChannel) {
 // A note key plays and leaves the title alone; w closes; a received controller makes no window.
 TEST_F(CCSlidersTest, KeysPlayWithoutRenamingTheWindowAndAClosedWindowIsNotMadeAgain) {
     SliderPiano piano;
-    changeHub().attach<Key_Piano_Module::KeyPiano>(&piano);
+    Key_Piano_Module::installKeyPiano(&piano);
     CCSlidersWindow& w = CCSliders::ShowCCSliders();
     QKeyEvent z(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, "z");
     QCoreApplication::sendEvent(w.CloseField(), &z);
@@ -257,7 +257,7 @@ TEST_F(CCSlidersTest, KeysPlayWithoutRenamingTheWindowAndAClosedWindowIsNotMadeA
     QCoreApplication::sendEvent(w.CloseField(), &shiftW);
     EXPECT_FALSE(CCSliders::CCSlidersOpen());
     EXPECT_EQ(piano.played.size(), 1u);
-    changeHub().detach<Key_Piano_Module::KeyPiano>(&piano);
+    Key_Piano_Module::installKeyPiano(nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     receiveController(0, 12, 40);

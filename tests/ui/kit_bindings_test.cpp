@@ -241,7 +241,7 @@ protected:
     void SetUp() override {
         New_ProgramModule::Initialize_STSLAY();
         GEN_StrLayer_Module::LoadVLYRLabels();
-        changeHub().attach<ParameterDomains::DomainPage>(&page, ParameterDomains::kLayer);
+        ParameterDomains::attachPage(&page, ParameterDomains::kLayer);
         list.setTarget([this] { return &control; });
         list.chooser().popUp = [this](const std::vector<platform::MenuItem>&, QPoint at) {
             chooserAt = at;
@@ -255,7 +255,7 @@ protected:
         list.resize(500, 200);
         list.move(30, 40);
     }
-    void TearDown() override { changeHub().detach<ParameterDomains::DomainPage>(&page, ParameterDomains::kLayer); }
+    void TearDown() override { ParameterDomains::detachPage(&page, ParameterDomains::kLayer); }
     std::string cell(int r, int c) const { return list.item(r, c)->text().toStdString(); }
 
     kit_control_fixture::RecordingLayerPage page;

@@ -56,9 +56,9 @@ struct KitDescriptors {
             d->Max = max;
             parameterState().STSLAY[static_cast<std::size_t>(element)] = std::move(d);
         }
-        changeHub().attach<ParameterDomains::DomainPage>(&page, ParameterDomains::kLayer);
+        ParameterDomains::attachPage(&page, ParameterDomains::kLayer);
     }
-    ~KitDescriptors() { changeHub().detach<ParameterDomains::DomainPage>(&page, ParameterDomains::kLayer); }
+    ~KitDescriptors() { ParameterDomains::detachPage(&page, ParameterDomains::kLayer); }
     KitDescriptors(const KitDescriptors&) = delete;
     KitDescriptors& operator=(const KitDescriptors&) = delete;
 

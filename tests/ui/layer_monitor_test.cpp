@@ -211,11 +211,11 @@ TEST_F(LayerMonitorTest, OpensFromTheCommonPageShowsReceivedNotesAndClosesWithTh
     EXPECT_EQ(pixel(200, 49), kBackground) << "bar 17, no layer";
 
     MonitorPiano piano;
-    changeHub().attach<Key_Piano_Module::KeyPiano>(&piano);
+    Key_Piano_Module::installKeyPiano(&piano);
     QKeyEvent z(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, "z");
     QCoreApplication::sendEvent(&w, &z);
     EXPECT_EQ(piano.played, std::vector<std::string>{"z"});
-    changeHub().detach<Key_Piano_Module::KeyPiano>(&piano);
+    Key_Piano_Module::installKeyPiano(nullptr);
 
     page.Event_Close();
     EXPECT_FALSE(LayerMonitor::WhatPlayOpen());

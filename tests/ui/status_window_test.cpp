@@ -30,10 +30,10 @@ class StatusWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::setTimerFactory(&clock);
-        changeHub().attach<Key_Piano_Module::KeyPiano>(&piano);
+        Key_Piano_Module::installKeyPiano(&piano);
     }
     void TearDown() override {
-        changeHub().detach<Key_Piano_Module::KeyPiano>(&piano);
+        Key_Piano_Module::installKeyPiano(nullptr);
         platform::setTimerFactory(nullptr);
     }
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

@@ -149,7 +149,7 @@ public:
         MIDI_Module::Set_OnOffLine(true);
         editState().offline = true;  // on line
         changeHub().attach<SpoolProgress>(&host);
-        changeHub().attach<ReceiveHooks::ReceiveDisplay>(&receiveDisplay);
+        putReceiveDisplay(&receiveDisplay);
     }
     void TearDown() override {
         delete ProgressWindow::openWindow();
@@ -158,7 +158,7 @@ public:
         releaseMasterSettingsWindows();
         settle();
         editState().ZR5MASTER = nullptr;
-        changeHub().detach<ReceiveHooks::ReceiveDisplay>(&receiveDisplay);
+        takeReceiveDisplay(&receiveDisplay);
         changeHub().detach<SpoolProgress>(&host);
         editState().offline = false;
         platform::setDialogs(&dialogs);

@@ -52,7 +52,7 @@ class ParameterWidgetTest : public test_support::ParameterControlGlobals {
 protected:
     ParameterWidgetTest() {
         Widgets::installQtControlPictures();
-        changeHub().attach<ParameterDomains::DomainPage>(&page, ParameterDomains::kLayer);
+        ParameterDomains::attachPage(&page, ParameterDomains::kLayer);
         ParameterDomains::setValueArrays(&page);
     }
 

@@ -27,8 +27,8 @@ struct RecordingPiano : Key_Piano_Module::KeyPiano {
 
 class WindowKeyEventsTest : public ::testing::Test {
 protected:
-    WindowKeyEventsTest() { changeHub().attach<Key_Piano_Module::KeyPiano>(&piano); }
-    ~WindowKeyEventsTest() override { changeHub().detach<Key_Piano_Module::KeyPiano>(&piano); }
+    WindowKeyEventsTest() { Key_Piano_Module::installKeyPiano(&piano); }
+    ~WindowKeyEventsTest() override { Key_Piano_Module::installKeyPiano(nullptr); }
     RecordingPiano piano;
 };
 

@@ -42,7 +42,7 @@ void attachProgramLoaderImport() {
     static ProgramLoaderImportDoor door;
     changeHub().attach<DeferredSteps::ProgramLoaderImport>(&door);
     static ProgramInEditDoor reader;
-    changeHub().attach<Arrangement::ProgramInEditReader>(&reader);
+    Arrangement::installProgramInEditReader(&reader);
 }
 
 }  // namespace app

@@ -46,7 +46,7 @@ void ComputerKeyPiano::PlayNoteOFF(const std::string& key) { Key_Piano_Module::P
 void ComputerKeyPiano::ShowStatus(const std::string& text) { StatusWindow::ShowStatus(text); }
 
 void ComputerKeyPiano::attach() {
-    changeHub().attach<Key_Piano_Module::KeyPiano>(this);
+    Key_Piano_Module::installKeyPiano(this);
     changeHub().attach<Key_Piano_Module::StatusText>(this);
     if (!watcher_ && QCoreApplication::instance()) {
         watcher_ = std::make_unique<KeyWatcher>();
@@ -55,7 +55,7 @@ void ComputerKeyPiano::attach() {
 }
 
 void ComputerKeyPiano::detach() {
-    changeHub().detach<Key_Piano_Module::KeyPiano>(this);
+    if (Key_Piano_Module::installedKeyPiano() == this) Key_Piano_Module::installKeyPiano(nullptr);
     changeHub().detach<Key_Piano_Module::StatusText>(this);
     watcher_.reset();
 }

@@ -76,7 +76,7 @@ void attachLayerChooserWindows() {
     static ReceivedKindRepaint received;
     changeHub().attach<New_ProgramModule::LayerChoosers>(&layerChoosers);
     changeHub().attach<New_SetupModule::PatternChoosers>(&patternChoosers);
-    changeHub().attach<ObjectLibrarian::LibControl>(&librarian);
+    ObjectLibrarian::installLibControl(&librarian);
     changeHub().attach<RangeReceive::ReceivedKindView>(&received);
 }
 

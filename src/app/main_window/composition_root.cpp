@@ -51,7 +51,7 @@ void AttachProcessViews() {
     static ExitOnRefusal exitOnRefusal;
     changeHub().attach<ApplicationQuit>(&exitOnRefusal);
     static ProgramDisplay::ProgramReceiveDisplay programDisplay;
-    changeHub().attach<ReceiveDisplay>(&programDisplay);
+    putReceiveDisplay(&programDisplay);
     static ObjectTransferDialogs objectTransferDialogs;
     changeHub().attach<ObjectSelect_Module::TransferDialogs>(&objectTransferDialogs);
     static ComputerKeyPiano keyPiano;

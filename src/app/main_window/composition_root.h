@@ -25,7 +25,8 @@
 //                        window, the General MIDI steps, the algorithm views, the page status line,
 //                        the program library's steps
 //
-// Not windows, and attached elsewhere on purpose: the core's own handlers (each parameter domain's
+// Not windows, and installed elsewhere on purpose (plain dependencies set once, no views of the
+// hub): the core's own handlers (each parameter domain's
 // page, the setup in edit's display, the EQ send hold, the layer value menus, the chain base
 // application) are steps of the editor start-up (editor_startup.cpp), whose order they need; the
 // drawn controls' pictures (ControlPictures::PictureMaker) come first of all (program_start.cpp).
@@ -34,7 +35,7 @@
 // (EffectChainViews::EditorWindow, CommandModule::EffectChainSelector), the box transfer
 // (its dialog and its transfer window), the zone copy dialog
 // (SetupDisplay::ZoneCopyWindow), the setup bank's strips (SetupSummaryViews::ZoneStrips), the
-// master pages and the setup pages' refresh (their value redraws), the transfers' waits.
+// transfers' waits. The master pages only listen (New_MasterModule::Listen).
 
 namespace app {
 

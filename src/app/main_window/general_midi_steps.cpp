@@ -10,7 +10,6 @@
 #include "editors/program/organ/organ_editor_window.h"
 #include "editors/setup/dialogs/zone_copy_dialog_window.h"
 #include "editors/setup/setup_editor_window.h"
-#include "model/core/change_hub.h"
 
 namespace app {
 
@@ -48,7 +47,7 @@ public:
 
 void attachGeneralMidiSteps() {
     static GeneralMidiStepsApp steps;
-    changeHub().attach<New_MasterModule::GeneralMidiSteps>(&steps);
+    New_MasterModule::installGeneralMidiSteps(&steps);
 }
 
 }  // namespace app

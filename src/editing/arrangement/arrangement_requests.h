@@ -18,8 +18,8 @@ inline constexpr int kReloadAlgorithm = 149;
 inline constexpr int kReloadEffectChain = 156;
 inline constexpr int kReloadProgram = 138;
 
-// The wait window reading the program in edit of a channel, as the application attaches it for the
-// run; with none attached the program in edit is not asked for.
+// The wait window reading the program in edit of a channel, as the application installs it for the
+// run; with none installed the program in edit is not asked for.
 class ProgramInEditReader {
 public:
     virtual ~ProgramInEditReader() = default;
@@ -27,6 +27,8 @@ public:
     // returns when the window has closed.
     virtual void ShowMeModal(const std::string& action, int code, int channel) = 0;
 };
+// The reader from now on (nullptr: none).
+void installProgramInEditReader(ProgramInEditReader* reader);
 
 // The record type of the program in edit of a channel.
 inline constexpr int kProgramInEditRecord = 205;

@@ -170,7 +170,7 @@ platform::Outcome AddStoredProgramToLibrary(int id) {
 
 void attachProgramLibrary() {
     static TransferredLibrary instance;
-    changeHub().attach<DeferredSteps::ProgramLibrary>(&instance);
+    DeferredSteps::installProgramLibrary(&instance);
 }
 
 }  // namespace LibraryUpkeep

@@ -67,7 +67,7 @@ platform::Outcome Load_LibFromBank(int bank);
 // as the store holds it. An id the store holds no program for adds nothing.
 platform::Outcome AddStoredProgramToLibrary(int id);
 
-// Attaches the program library the progress and wait windows hand a fetched program to
+// Installs the program library the progress and wait windows hand a fetched program to
 // (DeferredSteps::ProgramLibrary); the application does so once at start.
 void attachProgramLibrary();
 

@@ -1,7 +1,6 @@
 #include "editing/effects/chain_base_view.h"
 
 #include "editing/effects/effect_modulation_editing.h"
-#include "model/core/change_hub.h"
 #include "model/objects/effect_chain_model.h"
 #include "params/effects/effect_base_application.h"
 #include "platform/data/byte_buffer.h"
@@ -28,8 +27,10 @@ BaseApplication& application() {
 
 }  // namespace
 
-void InstallBaseApplication() { changeHub().attach<EffectChainViews::BaseApplier>(&application()); }
+void InstallBaseApplication() { EffectChainViews::installBaseApplier(&application()); }
 
-void RemoveBaseApplication() { changeHub().detach<EffectChainViews::BaseApplier>(&application()); }
+void RemoveBaseApplication() {
+    if (EffectChainViews::installedBaseApplier() == &application()) EffectChainViews::installBaseApplier(nullptr);
+}
 
 }  // namespace New_FXModule

@@ -213,14 +213,14 @@ void FX_ShowMenu(StSVirPRGCont& control, int, int box, int index, int, int) {
 }
 
 void InstallEffectDispatch() {
-    changeHub().attach<ParameterDomains::DomainPage>(&page(), ParameterDomains::kEffectPanels);
-    changeHub().attach<ParameterDomains::DomainPage>(&page(), ParameterDomains::kEffectRack);
+    ParameterDomains::attachPage(&page(), ParameterDomains::kEffectPanels);
+    ParameterDomains::attachPage(&page(), ParameterDomains::kEffectRack);
     InstallBaseApplication();
 }
 
 void RemoveEffectDispatch() {
-    changeHub().detach<ParameterDomains::DomainPage>(&page(), ParameterDomains::kEffectPanels);
-    changeHub().detach<ParameterDomains::DomainPage>(&page(), ParameterDomains::kEffectRack);
+    ParameterDomains::detachPage(&page(), ParameterDomains::kEffectPanels);
+    ParameterDomains::detachPage(&page(), ParameterDomains::kEffectRack);
     RemoveBaseApplication();
 }
 

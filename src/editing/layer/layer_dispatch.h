@@ -75,14 +75,16 @@ void SetMixerColumnParameter(int column, int parameter);
 // Subject::LayerMakerOpen while it is open. The maker refreshes its controls of a layer from the
 // current channel's program in edit when that layer is shown again (Subject::LayerShown).
 
-// The sender of organ-mode layer edits. Organ-mode edits are sent through the one attached to the
-// change hub; while none is attached they are stored but not sent.
+// The sender of organ-mode layer edits. Organ-mode edits are sent through the one installed (a
+// test's recorder); while none is, they go out as organ-mode layer parameter changes.
 class OrganLayerSender {
 public:
     virtual ~OrganLayerSender() = default;
     // Whether a message went out.
     virtual bool SendOrganLayer(int channel, int layer, int parameter, int value) = 0;
 };
+// The sender from now on (nullptr: the parameter changes again).
+void installOrganLayerSender(OrganLayerSender* sender);
 
 // The delay before the algorithm of a layer is asked for after an edit that had no address.
 constexpr int kAlgorithmRequestDelayMs = 100;

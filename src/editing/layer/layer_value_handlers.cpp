@@ -185,11 +185,11 @@ void LAYR_Update_QH7(int channel, int layer, int parameter) {
 
 void InstallLayerValueHandlers() {
     Layer_Module::BindLayerValues();
-    changeHub().attach<ParameterDomains::DomainPage>(&page(), ParameterDomains::kLayer);
+    ParameterDomains::attachPage(&page(), ParameterDomains::kLayer);
 }
 
 void RemoveLayerValueHandlers() {
-    changeHub().detach<ParameterDomains::DomainPage>(&page(), ParameterDomains::kLayer);
+    ParameterDomains::detachPage(&page(), ParameterDomains::kLayer);
 }
 
 }  // namespace New_ProgramModule

@@ -93,10 +93,15 @@ void rebuildLayerBytes(ZR5ProgClass& program, int layer) {
     (void)program.Set_Layer(layer, block);
 }
 
+OrganLayerSender*& installedOrganSender() {
+    static OrganLayerSender* sender = nullptr;
+    return sender;
+}
+
 // Organ mode sends the value as given through the organ-mode sender.
 void sendOrgan(int channel, int layer, int parameter, int value) {
     // The result is not used: an organ-mode parameter without an address is not re-requested.
-    if (auto* organSender = changeHub().view<OrganLayerSender>()) {
+    if (OrganLayerSender* organSender = installedOrganSender()) {
         organSender->SendOrganLayer(channel, layer, parameter, value);
     } else {
         (void)NRPN_Module::Send_NRPN_LayerSTQH7(channel, layer, parameter, value);
@@ -159,6 +164,8 @@ LayerValues& layerValues() {
 }
 
 }  // namespace
+
+void installOrganLayerSender(OrganLayerSender* sender) { installedOrganSender() = sender; }
 
 Key LayerKey(int channel, int layer, int parameter) { return {ParameterDomains::kLayer, channel, layer, parameter}; }
 

@@ -50,7 +50,7 @@ MasterEqCompWindow::MasterEqCompWindow()
     comp_ = new MasterPanels::CMN_MSTcompCon(this);
     comp_->setGeometry(qrect(MasterEqWindowModel::kCompressorPlace));
     answerStatus_ = new AnswerStatusLabel(this, qrect(MasterEqWindowModel::kAnswerStatusPlace));
-    attached_ = std::make_unique<ScopedView<New_MasterModule::MasterEqCompView>>(this);
+    attached_ = New_MasterModule::Listen(static_cast<New_MasterModule::MasterEqCompView&>(*this));
 }
 
 MasterEqCompWindow::~MasterEqCompWindow() = default;
@@ -126,7 +126,7 @@ void MasterEqCompWindow::paintEvent(QPaintEvent* /*event*/) {
 
 MasterEqCompWindow& MasterEQCOMP() { return Single::get(); }
 
-bool MasterEQCOMP_Win() { return changeHub().view<New_MasterModule::MasterEqCompView>() != nullptr; }
+bool MasterEQCOMP_Win() { return changeHub().isSubscribed(Subject::MasterEqCompShown); }
 
 void ShowMasterEqComp() {
     MasterEqCompWindow& window = MasterEQCOMP();

@@ -3,7 +3,7 @@
 // compressor on three drawn panels, the EQ bar ("Order", "Bypass") across the top, the compressor
 // below it and the EQ under that, and "Close" at the lower right. Its logic is MasterEqWindowModel
 // (master_eq_window_model.h); this window builds the panels and forwards its events. While it is
-// open it is the MasterEqCompView of the change hub: the master page handler redraws an edited
+// open it listens as a MasterEqCompView: the master page handler redraws an edited
 // control through it, and a received master effects section redraws every control (UpdateMe).
 //
 // Every activation asks the instrument for the master effects section again and makes the next
@@ -71,7 +71,7 @@ private:
     MasterPanels::CMN_MSTeqCon* eq_ = nullptr;
     MasterPanels::CMN_MSTcompCon* comp_ = nullptr;
     AnswerStatusLabel* answerStatus_ = nullptr;
-    std::unique_ptr<ScopedView<New_MasterModule::MasterEqCompView>> attached_;
+    Subscription attached_;
 };
 
 // The window, made hidden on first use.

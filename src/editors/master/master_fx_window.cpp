@@ -30,7 +30,7 @@ MasterFxWindow::MasterFxWindow() : AuxEffectsWindow(MasterFx::kDesign) {
     finishControls();
 
     UpdateAFX();  // the editor's own copy until the section asked for on activation arrives
-    attached_ = std::make_unique<ScopedView<New_MasterModule::MasterFxView>>(this);
+    attached_ = New_MasterModule::Listen(static_cast<New_MasterModule::MasterFxView&>(*this));
     programChains_.push_back(
         changeHub().subscribe({Subject::ProgramShown}, [this](const Change&) { showProgramChains(); }));
     programChains_.push_back(changeHub().subscribe({Subject::ProgramCommon}, [this](const Change& c) {
@@ -86,7 +86,7 @@ void MasterFxWindow::closeEvent(QCloseEvent* event) {
 
 MasterFxWindow& Master_AFX() { return Single::get(); }
 
-bool Master_AFX_win() { return changeHub().view<New_MasterModule::MasterFxView>() != nullptr; }
+bool Master_AFX_win() { return changeHub().isSubscribed(Subject::MasterFxShown); }
 
 void ShowMasterFx() {
     MasterFxWindow& window = Master_AFX();

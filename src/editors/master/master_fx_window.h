@@ -5,7 +5,7 @@
 // button and its send row of 16 knobs with a send-point button under each; "Close" at the lower
 // right. The window is the shared aux effects window (widgets/paramcontrols/aux_window.h) over the
 // master's design (master_fx_window_model.h), with the master allocation panel.
-// While it is open it is the MasterFxView of the change hub: the master page handler redraws an
+// While it is open it listens as a MasterFxView: the master page handler redraws an
 // edited value through it, and a received master effects section redraws every value (UpdateAFX).
 //
 // The effect strips follow the aux chains of the programs in edit: a program shown again on a
@@ -49,7 +49,7 @@ private:
     void showProgramChains();
 
     MasterPanels::CMN_MSTfxallocCon* allocation_ = nullptr;
-    std::unique_ptr<ScopedView<New_MasterModule::MasterFxView>> attached_;
+    Subscription attached_;
     std::vector<Subscription> programChains_;
 };
 

@@ -80,7 +80,7 @@ void MasterPageWindow::paintEvent(QPaintEvent* /*event*/) {
 MasterMidWindow::MasterMidWindow() : MasterPageWindow(Page::Midi) {
     panel_ = new MasterPanels::CMN_MSTmidiCon(this);
     hostPanel(panel_);
-    view_.emplace(static_cast<New_MasterModule::MasterMidView*>(this));
+    view_ = New_MasterModule::Listen(static_cast<New_MasterModule::MasterMidView&>(*this));
     warning_.emplace(New_MasterModule::Listen(static_cast<New_MasterModule::CommunicationWarningView&>(*this)));
 }
 
@@ -102,7 +102,7 @@ void MasterMidWindow::DisplayMTR() {
 MasterTabWindow::MasterTabWindow() : MasterPageWindow(Page::Table) {
     panel_ = new MasterPanels::CMN_MSTtabCon(this);
     hostPanel(panel_);
-    view_.emplace(static_cast<New_MasterModule::MasterTabView*>(this));
+    view_ = New_MasterModule::Listen(static_cast<New_MasterModule::MasterTabView&>(*this));
 }
 
 void MasterTabWindow::detachView() {
@@ -121,8 +121,8 @@ MasterMidWindow& MasterMid() { return MidSingle::get(); }
 
 MasterTabWindow& MasterTab() { return TabSingle::get(); }
 
-bool MasterMid_Win() { return changeHub().isOpen<New_MasterModule::MasterMidView>(); }
-bool MasterTab_Win() { return changeHub().isOpen<New_MasterModule::MasterTabView>(); }
+bool MasterMid_Win() { return changeHub().isSubscribed(Subject::MasterMidiShown); }
+bool MasterTab_Win() { return changeHub().isSubscribed(Subject::MasterTableShown); }
 
 void releaseMasterSettingsWindows() {
     MidSingle::release();

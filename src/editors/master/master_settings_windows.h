@@ -81,7 +81,7 @@ private:
     void detachView() override;
 
     MasterPanels::CMN_MSTmidiCon* panel_ = nullptr;
-    std::optional<ScopedView<New_MasterModule::MasterMidView>> view_;
+    Subscription view_;
     std::optional<Subscription> warning_;
 };
 
@@ -101,7 +101,7 @@ private:
     void detachView() override;
 
     MasterPanels::CMN_MSTtabCon* panel_ = nullptr;
-    std::optional<ScopedView<New_MasterModule::MasterTabView>> view_;
+    Subscription view_;
 };
 
 // The windows, made hidden on first use.

@@ -12,7 +12,6 @@
 #include "editors/setup/zone/setup_arp_page.h"
 #include "editors/setup/zone/setup_riff_page.h"
 #include "editors/setup/zone/setup_zone_page.h"
-#include "model/core/change_hub.h"
 #include "widgets/keyboard/key_range_bar.h"
 #include "widgets/paramcontrols/parameter_stp_control.h"
 
@@ -194,7 +193,7 @@ void PageRefreshView::Change_DrumPad_Type(int parameter) {
 
 void attachPageRefreshView() {
     static PageRefreshView view;
-    changeHub().attach<SetupPageRefresh::Pages>(&view);
+    SetupPageRefresh::installPages(&view);
 }
 
 }  // namespace SetupPages

@@ -58,6 +58,16 @@ Subscription ListenAsEditorWindow() { return changeHub().subscribe({Subject::Eff
 
 bool EditorWindowOpen() { return changeHub().isSubscribed(Subject::EffectChainEditorOpen); }
 
+namespace {
+BaseApplier*& baseApplier() {
+    static BaseApplier* applier = nullptr;
+    return applier;
+}
+}  // namespace
+
+void installBaseApplier(BaseApplier* applier) { baseApplier() = applier; }
+BaseApplier* installedBaseApplier() { return baseApplier(); }
+
 void TellOrganized(int boxes) { changeHub().notify({Subject::EffectChainOrganized, kAny, kAny, kAny, boxes}); }
 
 void TellCaption(int box) { changeHub().notify({Subject::EffectChainCaption, kAny, box}); }
@@ -131,8 +141,9 @@ Taken FXChainClass::SetChain(const ByteBuffer& segment, int chainSlot) {
     }
     const int boxes = NoOfBoxes();
     platform::Outcome shown;
-    changeHub().forEach<EffectChainViews::BaseApplier>(
-        [&](EffectChainViews::BaseApplier& applier) { shown += applier.APL_FXMOD(DAT_C); });
+    if (EffectChainViews::BaseApplier* applier = EffectChainViews::installedBaseApplier()) {
+        shown += applier->APL_FXMOD(DAT_C);
+    }
     EffectChainViews::TellOrganized(boxes);
     return Taken::accepted(shown);
 }

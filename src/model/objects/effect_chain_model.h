@@ -105,13 +105,16 @@ extern const char* const kDamagedChainText;
 namespace EffectChainViews {
 
 // What takes a chain block the model has applied: the modulation rows (the editing layer's base
-// application, attached to the change hub at start-up). Answers the problems it met (rows naming
-// boxes the chain does not have), which the chain model passes to its caller.
+// application, installed at start-up). Answers the problems it met (rows naming boxes the chain
+// does not have), which the chain model passes to its caller.
 class BaseApplier {
 public:
     virtual ~BaseApplier() = default;
     virtual platform::Outcome APL_FXMOD(const platform::ByteBuffer& block) = 0;
 };
+// The applier from now on (nullptr: none, a chain block fills no modulation rows), and the one installed.
+void installBaseApplier(BaseApplier* applier);
+BaseApplier* installedBaseApplier();
 
 // What shows an effect chain model: the effect chain editor window with its rack and chain map, the
 // more-parameters window, and the spoken list interface's chain list. The model announces each

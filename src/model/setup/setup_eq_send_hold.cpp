@@ -2,12 +2,21 @@
 
 #include <algorithm>
 
-#include "model/core/change_hub.h"
-
 namespace SetupEqSendHold {
 
+namespace {
+
+const SendHold*& installed() {
+    static const SendHold* hold = nullptr;
+    return hold;
+}
+
+}  // namespace
+
+void install(const SendHold* hold) { installed() = hold; }
+
 bool waiting() {
-    const SendHold* hold = changeHub().view<SendHold>();
+    const SendHold* hold = installed();
     return hold != nullptr && hold->waiting();
 }
 

@@ -4,7 +4,8 @@
 // edited, which the waiting send is about to put on the instrument. The rest of the block is taken
 // as received.
 //
-// The editing layer attaches the one SendHold to the change hub; with none attached no send waits.
+// The editing layer installs the one SendHold at start-up (SetupEqSend::Install); with none
+// installed no send waits.
 
 #include "platform/data/byte_buffer.h"
 
@@ -15,6 +16,9 @@ public:
     virtual ~SendHold() = default;
     virtual bool waiting() const = 0;
 };
+
+// The hold asked from now on (nullptr: none).
+void install(const SendHold* hold);
 
 // Whether a send of the setup in edit's effect block waits.
 bool waiting();

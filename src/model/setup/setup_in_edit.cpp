@@ -5,7 +5,6 @@
 
 #include "codec/midi_codec.h"
 #include "codec/object_kinds.h"
-#include "model/core/change_hub.h"
 #include "model/core/name_fields.h"
 #include "model/core/packed_payload.h"
 #include "model/setup/setup_zone_layout.h"
@@ -119,16 +118,26 @@ int ZR5SetupClass::ZoneProgram(int zone) const {
     return block.u16(at);
 }
 
+namespace {
+SetupInEditView*& setupInEditView() {
+    static SetupInEditView* view = nullptr;
+    return view;
+}
+}  // namespace
+
+void installSetupInEditView(SetupInEditView* view) { setupInEditView() = view; }
+SetupInEditView* installedSetupInEditView() { return setupInEditView(); }
+
 void ZR5SetupClass::Display_Base() const {
-    if (auto* view = changeHub().view<SetupInEditView>()) view->displayBase();
+    if (auto* view = installedSetupInEditView()) view->displayBase();
 }
 
 void ZR5SetupClass::Display_FX() const {
-    if (auto* view = changeHub().view<SetupInEditView>()) view->displayFX();
+    if (auto* view = installedSetupInEditView()) view->displayFX();
 }
 
 void ZR5SetupClass::Display_Zone(int zone) const {
-    if (auto* view = changeHub().view<SetupInEditView>()) view->displayZone(zone);
+    if (auto* view = installedSetupInEditView()) view->displayZone(zone);
 }
 
 const ByteBuffer& ZR5SetupClass::zoneOrEmpty(int zone) const {

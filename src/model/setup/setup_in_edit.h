@@ -17,7 +17,8 @@
 #include "platform/dialogs/problem.h"
 
 // What an editor window shows of the setup in edit (the single setup in edit is editState().ZR5SET).
-// Windows implement it and attach it to the change hub; with none attached the display calls do nothing.
+// The editing layer installs its display at start-up (SetupDisplay::Install); with none installed
+// the display calls do nothing.
 class SetupInEditView {
 public:
     virtual ~SetupInEditView() = default;
@@ -25,6 +26,9 @@ public:
     virtual void displayFX() = 0;
     virtual void displayZone(int zone) = 0;
 };
+// The display from now on (nullptr: none), and the one installed.
+void installSetupInEditView(SetupInEditView* view);
+SetupInEditView* installedSetupInEditView();
 
 class ZR5SetupClass {
 public:

@@ -1,8 +1,9 @@
 #pragma once
 // What the windows that show received sections are told by the receive side: the sections a
 // program in edit, the info pages, a stored program's common block and the master object have
-// taken. Each step has a default that shows nothing (no such window is open); the windows attach an
-// implementation to the change hub.
+// taken. Each step has a default that shows nothing (no such window is open). The start-up puts the
+// program display in front; a window that shows received programs its own way (the info window)
+// puts its display in front while it is open; tests put recording fakes in front.
 
 #include "platform/data/byte_buffer.h"
 
@@ -41,3 +42,9 @@ public:
     virtual void Master_EDIT_Taken() {}
     virtual void Master_VOLP_Taken() {}
 };
+
+// The display put in front last and not yet taken away, else the default that shows nothing.
+ReceiveDisplay& receiveDisplayInFront();
+void putReceiveDisplay(ReceiveDisplay* display);
+void takeReceiveDisplay(ReceiveDisplay* display);
+void resetReceiveDisplays();

@@ -1,6 +1,5 @@
 #include "params/control/control_picture.h"
 
-#include "model/core/change_hub.h"
 
 #include <algorithm>
 
@@ -30,15 +29,22 @@ private:
     int height_;
 };
 
+PictureMaker*& installedMaker() {
+    static PictureMaker* maker = nullptr;
+    return maker;
+}
+
 }  // namespace
 
+void setPictureMaker(PictureMaker* maker) { installedMaker() = maker; }
+
 std::unique_ptr<ControlPicture> makePicture(int w, int h) {
-    if (auto* maker = changeHub().view<PictureMaker>()) return maker->makePicture(std::max(w, 0), std::max(h, 0));
+    if (auto* maker = installedMaker()) return maker->makePicture(std::max(w, 0), std::max(h, 0));
     return std::make_unique<SizeOnlyPicture>(w, h);
 }
 
 std::unique_ptr<ControlPicture> makeBevel(int w, int h) {
-    if (auto* maker = changeHub().view<PictureMaker>()) return maker->makeBevel(std::max(w, 0), std::max(h, 0));
+    if (auto* maker = installedMaker()) return maker->makeBevel(std::max(w, 0), std::max(h, 0));
     return std::make_unique<SizeOnlyPicture>(w, h);
 }
 

@@ -62,9 +62,12 @@ public:
     virtual std::unique_ptr<ControlPicture> makeBevel(int w, int h) = 0;
 };
 
-// A new picture from the maker attached to the change hub (a size-only picture while none is).
+// The maker from now on (the window layer installs its own at start-up; nullptr: none).
+void setPictureMaker(PictureMaker* maker);
+
+// A new picture from the installed maker (a size-only picture while none is).
 std::unique_ptr<ControlPicture> makePicture(int w, int h);
-// A new value-box bevel from the maker attached to the change hub (a size-only picture while none is).
+// A new value-box bevel from the installed maker (a size-only picture while none is).
 std::unique_ptr<ControlPicture> makeBevel(int w, int h);
 
 }  // namespace ControlPictures

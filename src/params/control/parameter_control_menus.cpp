@@ -33,7 +33,7 @@ void StSVirPRGCont::CEXE_Show_Menu(int channel, int layer, int index, int value,
         if (choosers) choosers->ProgSelect_ShowMe("Szone", layer, value);
         return;
     }
-    DomainPage* page = changeHub().view<DomainPage>(DomainType);
+    DomainPage* page = ParameterDomains::pageOf(DomainType);
     if (!page) return;
     ParameterEvent e;
     e.index = index;

@@ -51,7 +51,7 @@ bool hasPointerHandlers(int domainType) {
 }  // namespace
 
 void StSVirPRGCont::CEXE_ValueChanged(int channel, int layer, int index, int value) {
-    DomainPage* page = changeHub().view<DomainPage>(DomainType);
+    DomainPage* page = ParameterDomains::pageOf(DomainType);
     if (!page) return;
     ParameterEvent e = eventFor(*this, DomainType, channel, layer, index, value);
     switch (DomainType) {
@@ -88,13 +88,13 @@ void StSVirPRGCont::CEXE_ValueChanged(int channel, int layer, int index, int val
 
 void StSVirPRGCont::CEXE_MouseUp(int channel, int layer, int index, int value) {
     if (!hasPointerHandlers(DomainType)) return;
-    DomainPage* page = changeHub().view<DomainPage>(DomainType);
+    DomainPage* page = ParameterDomains::pageOf(DomainType);
     if (page) page->Par_MouseUp(eventFor(*this, DomainType, channel, layer, index, value));
 }
 
 void StSVirPRGCont::CEXE_RightClick(int channel, int layer, int index, int /*value*/) {
     PROPERT();
     if (!hasPointerHandlers(DomainType)) return;
-    DomainPage* page = changeHub().view<DomainPage>(DomainType);
+    DomainPage* page = ParameterDomains::pageOf(DomainType);
     if (page) page->RightClick(eventFor(*this, DomainType, channel, layer, index, 0));
 }

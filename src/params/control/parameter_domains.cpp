@@ -1,5 +1,8 @@
 #include "params/control/parameter_domains.h"
 
+#include <map>
+#include <vector>
+
 namespace ParameterDomains {
 
 namespace {
@@ -7,7 +10,28 @@ namespace {
 const ValueArrays* installedArrays = nullptr;
 const ValueFormatters* installedFormatters = nullptr;
 
+std::map<int, std::vector<DomainPage*>>& pages() {
+    static std::map<int, std::vector<DomainPage*>> byDomain;
+    return byDomain;
+}
+
 }  // namespace
+
+void attachPage(DomainPage* page, int domainType) {
+    if (page != nullptr) pages()[domainType].push_back(page);
+}
+
+void detachPage(DomainPage* page, int domainType) {
+    const auto found = pages().find(domainType);
+    if (found != pages().end()) std::erase(found->second, page);
+}
+
+DomainPage* pageOf(int domainType) {
+    const auto found = pages().find(domainType);
+    return found == pages().end() || found->second.empty() ? nullptr : found->second.back();
+}
+
+void resetPages() { pages().clear(); }
 
 void setValueArrays(const ValueArrays* arrays) {
     installedArrays = arrays;

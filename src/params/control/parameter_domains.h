@@ -65,8 +65,13 @@ public:
     virtual void ShowMenu(const ParameterEvent& /*event*/) {}
 };
 
-// The page of a domain is attached to the change hub with the domain type as its slot:
-// changeHub().attach<DomainPage>(page, domainType); view<DomainPage>(domainType) finds it.
+// The page of each domain, by its domain type: the domain's handlers attach theirs at start-up; a
+// window that takes a domain's events itself (the info window) attaches its page while it is
+// open, in front of the handlers'. pageOf answers the page attached last and not yet detached.
+void attachPage(DomainPage* page, int domainType);
+void detachPage(DomainPage* page, int domainType);
+DomainPage* pageOf(int domainType);
+void resetPages();
 
 // The value arrays of the pages, as the controls read them when a host asks for their picture.
 // Indices in the order of the array's own (channel, layer, parameter and so on).

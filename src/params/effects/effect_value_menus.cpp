@@ -4,14 +4,22 @@
 #include <utility>
 #include <vector>
 
-#include "model/core/change_hub.h"
 #include "params/control/parameter_domains.h"
 #include "platform/dialogs/dialogs.h"
 
 namespace EffectValueMenus {
 
+namespace {
+LayerParameterMenu*& installedMenu() {
+    static LayerParameterMenu* menu = nullptr;
+    return menu;
+}
+}  // namespace
+
+void installLayerParameterMenu(LayerParameterMenu* menu) { installedMenu() = menu; }
+
 std::optional<int> PopMenuLayerPar(int layer, int parameter, int min, int max) {
-    if (auto* menu = changeHub().view<LayerParameterMenu>()) return menu->PopMenu(layer, parameter, min, max);
+    if (LayerParameterMenu* menu = installedMenu()) return menu->PopMenu(layer, parameter, min, max);
     std::vector<platform::MenuItem> items;
     for (long long v = min; v <= max; ++v) {
         const int value = static_cast<int>(v);

@@ -16,7 +16,10 @@ public:
     virtual std::optional<int> PopMenu(int layer, int parameter, int min, int max) = 0;
 };
 
-// The attached menu; by default the values min..max, each named by the layer value label of the
+// The menu from now on (the layer value menus install theirs at start-up; nullptr: the default).
+void installLayerParameterMenu(LayerParameterMenu* menu);
+
+// The installed menu; by default the values min..max, each named by the layer value label of the
 // installed formatters (values whose text is empty are left out).
 std::optional<int> PopMenuLayerPar(int layer, int parameter, int min, int max);
 

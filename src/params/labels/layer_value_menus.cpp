@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "codec/object_kinds.h"
-#include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/program_in_edit.h"
 #include "model/parameters/layer_parameter_description.h"
@@ -131,6 +130,6 @@ std::optional<int> PopMenuUseFX(int layer, int /*x*/, int /*y*/) {
     return platform::dialogs().popupMenu(OtherLayersMenu(layer));
 }
 
-void InstallLayerValueMenus() { changeHub().attach<EffectValueMenus::LayerParameterMenu>(&effectPanelMenu()); }
+void InstallLayerValueMenus() { EffectValueMenus::installLayerParameterMenu(&effectPanelMenu()); }
 
 }  // namespace Layer_Module

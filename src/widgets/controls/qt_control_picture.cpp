@@ -8,7 +8,6 @@
 #include <cmath>
 #include <utility>
 
-#include "model/core/change_hub.h"
 #include "widgets/controls/value_box_bevel.h"
 #include "widgets/skin/skin.h"
 
@@ -147,7 +146,7 @@ const QImage* imageOf(const ControlPictures::ControlPicture* picture) {
 
 void installQtControlPictures() {
     static QtPictureMaker maker;
-    changeHub().attach<ControlPictures::PictureMaker>(&maker);
+    ControlPictures::setPictureMaker(&maker);
 }
 
 }  // namespace Widgets

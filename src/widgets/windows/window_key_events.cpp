@@ -7,7 +7,6 @@
 #include <QWidget>
 
 #include "editing/core/views/window_keys.h"
-#include "model/core/change_hub.h"
 #include "params/control/control_keys.h"
 
 namespace WindowKeyEvents {
@@ -64,14 +63,14 @@ bool keyDown(QWidget& window, QKeyEvent& event, const KeyHandler& handler) {
 void toPiano(const QKeyEvent& event) {
     const std::string key = keyText(event);
     if (key.empty()) return;
-    if (auto* piano = changeHub().view<Key_Piano_Module::KeyPiano>()) piano->PlayNoteON(key);
+    if (auto* piano = Key_Piano_Module::installedKeyPiano()) piano->PlayNoteON(key);
 }
 
 void keyUp(const QKeyEvent& event) {
     if (event.isAutoRepeat()) return;
     const std::string key = event.text().toStdString();
     if (key.empty()) return;
-    if (auto* piano = changeHub().view<Key_Piano_Module::KeyPiano>()) piano->PlayNoteOFF(key);
+    if (auto* piano = Key_Piano_Module::installedKeyPiano()) piano->PlayNoteOFF(key);
 }
 
 }  // namespace WindowKeyEvents

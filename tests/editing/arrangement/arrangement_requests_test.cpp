@@ -39,7 +39,7 @@ protected:
     PanelRequests() {
         changeHub().attach<TransferWindows::View>(&windows);
         summaryOpen = SetupSummaryViews::Listen(summary);
-        changeHub().attach<Arrangement::ProgramInEditReader>(&waitWindow);
+        Arrangement::installProgramInEditReader(&waitWindow);
         editState().ZR5SET.Rename("Live");
         MIDI_Module::Set_OnOffLine(true);
     }

@@ -283,7 +283,7 @@ TEST_F(LibraryUpkeepTest, AddingTheProgramInEditStartsTheWaitWindowOnTheCurrentC
 
 TEST_F(LibraryUpkeepTest, TheTransferWindowsReachTheRealLibrary) {
     LibraryUpkeep::attachProgramLibrary();
-    auto* attached = changeHub().view<DeferredSteps::ProgramLibrary>();
+    auto* attached = DeferredSteps::programLibrary();
     ASSERT_NE(attached, nullptr);
     library().Cur_LPrgCat = 2;
     EXPECT_TRUE(attached->Add_Program_To_Lib(upkeepObject(1, 2), 2));

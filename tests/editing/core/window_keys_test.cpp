@@ -30,8 +30,8 @@ struct RecordingPiano : Key_Piano_Module::KeyPiano {
 
 class WindowKeys : public ParameterControlTest {
 protected:
-    WindowKeys() { changeHub().attach<Key_Piano_Module::KeyPiano>(&piano); }
-    ~WindowKeys() override { changeHub().detach<Key_Piano_Module::KeyPiano>(&piano); }
+    WindowKeys() { Key_Piano_Module::installKeyPiano(&piano); }
+    ~WindowKeys() override { Key_Piano_Module::installKeyPiano(nullptr); }
 
     // A knob at value 10 of 0..127 made the active control, as the pointer over it does.
     void activate(StSVirPRGCont& control) {

@@ -64,7 +64,7 @@ protected:
         New_MasterModule::Initialize_MSTPAR();
         New_SetupModule::Initialize_STSSTP();
         for (ChainRecordingPage* page : {&common, &layer, &setup, &master}) {
-            changeHub().attach<DomainPage>(page, page->domain);
+            ParameterDomains::attachPage(page, page->domain);
         }
         editState().Cur_FXChain = 7;
     }
@@ -150,8 +150,8 @@ TEST_F(EffectChainChoiceTest, ALayerChainIsSentAsTheLayerPageSendsItOnLineAndSto
             Layer_Module::LAY_Parameter(e.channel, e.layer, e.index, e.value);
         }
     } page;
-    changeHub().detach<DomainPage>(&layer, ParameterDomains::kLayer);
-    changeHub().attach<DomainPage>(&page, ParameterDomains::kLayer);
+    ParameterDomains::detachPage(&layer, ParameterDomains::kLayer);
+    ParameterDomains::attachPage(&page, ParameterDomains::kLayer);
     Program_Banks_Module::MakeEditPrograms();
     LayerIntClass& edited = *editState().ZR5EDIT[3]->LAY_X[5];
     edited.MLbL = platform::ByteBuffer(LayerIntClass::kBlockSize);

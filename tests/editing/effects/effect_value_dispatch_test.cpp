@@ -19,6 +19,7 @@
 #include "params/effects/fx_modulation_menu.h"
 #include "params/parameter_state.h"
 #include "support/effect_editing_fixture.h"
+#include "support/installed.h"
 
 namespace effect_editing_test {
 namespace {
@@ -158,7 +159,7 @@ TEST_F(ValueDispatchTest, PanelMenusAreTheMenusOfTheirLayerParameters) {
         std::vector<std::array<int, 4>> asked;
         std::optional<int> answer = 7;
     } menu;
-    ScopedView<EffectValueMenus::LayerParameterMenu> installed(menu);
+    test_support::Installed<EffectValueMenus::LayerParameterMenu> installed(EffectValueMenus::installLayerParameterMenu, menu);
     auto& asked = menu.asked;
     auto& answer = menu.answer;
 

@@ -93,7 +93,7 @@ protected:
         summary.prefix = "summary ";
         mixer.prefix = "mixer ";
         table.prefix = "table ";
-        changeHub().attach<Layer_Module::OrganLayerSender>(&organSender);
+        Layer_Module::installOrganLayerSender(&organSender);
         editState().CUR_CHANNEL = kChannel;
     }
     void TearDown() override { platform::setTimerFactory(nullptr); }
@@ -240,7 +240,7 @@ TEST_F(LayerDispatchTest, OrganModeStoresSendsThroughTheOrganSenderAndShowsNothi
 // Without a sender of its own registered, an organ-mode edit goes out through the organ layer
 // sender: layer 0's XPose as stored (v + 40), Pitch Coarse summed with Timbre Shift.
 TEST_F(LayerDispatchTest, OrganModeEditsReachTheInstrumentThroughTheOrganLayerSender) {
-    changeHub().detach<Layer_Module::OrganLayerSender>(&organSender);
+    Layer_Module::installOrganLayerSender(nullptr);
     editState().QH7_MODE[kChannel] = true;
     layer(kChannel, 0).DAT_L[7] = 12;
     Layer_Module::LAY_Parameter(kChannel, 0, 2, 5);

@@ -51,12 +51,12 @@ protected:
             instrument().store.editPrograms[static_cast<std::size_t>(c)] = sim::ProgramMemory(sim::sampleProgram(c + 1, 1));
             instrument().store.editPrograms[static_cast<std::size_t>(c)].setName("Channel " + std::to_string(c));
         }
-        changeHub().attach<ReceiveHooks::ReceiveDisplay>(&receiveDisplay);
+        putReceiveDisplay(&receiveDisplay);
         open = Mix_Module::Listen(strips);
     }
     void TearDown() override {
         open = {};
-        changeHub().detach<ReceiveHooks::ReceiveDisplay>(&receiveDisplay);
+        takeReceiveDisplay(&receiveDisplay);
         ProtocolTest::TearDown();
     }
 

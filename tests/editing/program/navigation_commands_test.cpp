@@ -380,7 +380,7 @@ TEST_F(NavigationZones, WithTheSetupPageHandlerAttachedTheStatusGoesThroughItsCo
         }
         Log events;
     } page;
-    HUB().attach<ParameterDomains::DomainPage>(&page, ParameterDomains::kSetup);
+    ParameterDomains::attachPage(&page, ParameterDomains::kSetup);
     setStatus(0, 1);
     CommandModule::Edit_Zone(2);
     EXPECT_EQ(page.events, Log{"2 2 5"});

@@ -71,15 +71,13 @@ protected:
         InstallOrganValueHandlers();
         editor.calls = &calls;
         percussion.calls = &calls;
-        ChangeHub& hub = changeHub();
-        hub.attach<ParameterDomains::DomainPage>(&slots, ParameterDomains::kInfoPage);
+        ParameterDomains::attachPage(&slots, ParameterDomains::kInfoPage);
         editor.open(false);
         percussion.open(true);
     }
     void TearDown() override {
-        ChangeHub& hub = changeHub();
         RemoveOrganValueHandlers();
-        hub.detach<ParameterDomains::DomainPage>(&slots, ParameterDomains::kInfoPage);
+        ParameterDomains::detachPage(&slots, ParameterDomains::kInfoPage);
         editor.listening.reset();
         percussion.listening.reset();
         platform::setTimerFactory(nullptr);

@@ -170,10 +170,11 @@ TEST_F(MasterDecoders, AReceivedSectionIsDecodedBeforeTheOpenWindowsShowIt) {
         void Par_SetValueM(int) override {}
         void DisplayMTR() override { *seen = parameterState().MST_PAR[21]; }
     } check(&tempoSeen);
-    changeHub().attach<mm::MasterMidView>(&check);
-    changeHub().attach<mm::MasterTabView>(&windows);
-    changeHub().attach<mm::MasterEqCompView>(&windows);
-    changeHub().attach<mm::MasterFxView>(&windows);
+    std::vector<Subscription> listening;
+    listening.push_back(mm::Listen(static_cast<mm::MasterMidView&>(check)));
+    listening.push_back(mm::Listen(static_cast<mm::MasterTabView&>(windows)));
+    listening.push_back(mm::Listen(static_cast<mm::MasterEqCompView&>(windows)));
+    listening.push_back(mm::Listen(static_cast<mm::MasterFxView&>(windows)));
     master.DAT_M.setU8(23, 0x2E);
     master.DAT_M.setU8(24, 0xE0);
     master.DAT_F.setU8(35, 64);
@@ -183,10 +184,7 @@ TEST_F(MasterDecoders, AReceivedSectionIsDecodedBeforeTheOpenWindowsShowIt) {
     EXPECT_EQ(masterAt(3300), 64);
     EXPECT_EQ(windows.seen, (std::vector<std::string>{"DisplayTAB", "UpdateAFX", "UpdateMe"}));
     EXPECT_TRUE(notices.log.notices().empty());
-    changeHub().detach<mm::MasterFxView>(&windows);
-    changeHub().detach<mm::MasterEqCompView>(&windows);
-    changeHub().detach<mm::MasterTabView>(&windows);
-    changeHub().detach<mm::MasterMidView>(&check);
+    listening.clear();
     // With no window open the section is still decoded.
     master.DAT_F.setU8(35, 65);
     mm::MasterEffectsSectionTaken();

@@ -95,11 +95,11 @@ protected:
         master = std::make_unique<MasterClass>();
         editState().ZR5MASTER = master.get();
         editState().offline = true;  // on line
-        changeHub().attach<mm::MasterMidView>(&windows);
-        changeHub().attach<mm::MasterTabView>(&windows);
-        changeHub().attach<mm::MasterEqCompView>(&windows);
-        changeHub().attach<mm::MasterFxView>(&windows);
-        changeHub().attach<mm::GeneralMidiSteps>(&gm);
+        listening.push_back(mm::Listen(static_cast<mm::MasterMidView&>(windows)));
+        listening.push_back(mm::Listen(static_cast<mm::MasterTabView&>(windows)));
+        listening.push_back(mm::Listen(static_cast<mm::MasterEqCompView&>(windows)));
+        listening.push_back(mm::Listen(static_cast<mm::MasterFxView&>(windows)));
+        mm::installGeneralMidiSteps(&gm);
         changeHub().attach<ParameterDomains::ValueChoosers>(&chooser);
         sent.messages.clear();
         protocolState().NRPN_1 = 0;  // the first message carries its whole address
@@ -107,17 +107,14 @@ protected:
     }
     void TearDown() override {
         changeHub().detach<ParameterDomains::ValueChoosers>(&chooser);
-        changeHub().detach<mm::GeneralMidiSteps>(&gm);
+        mm::installGeneralMidiSteps(nullptr);
         closeWindows();
         mm::RemoveMasterPageHandlers();
         editState().ZR5MASTER = nullptr;
         editState().offline = false;
     }
     void closeWindows() {
-        changeHub().detach<mm::MasterMidView>(&windows);
-        changeHub().detach<mm::MasterTabView>(&windows);
-        changeHub().detach<mm::MasterEqCompView>(&windows);
-        changeHub().detach<mm::MasterFxView>(&windows);
+        listening.clear();
     }
     // The parameter changes sent since the last take, read against everything sent before (a
     // message leaves out the address parts that the one before it gave).
@@ -154,6 +151,7 @@ protected:
     std::size_t taken = 0;
     std::unique_ptr<MasterClass> master;
     MasterWindowsSeen windows;
+    std::vector<Subscription> listening;
     GeneralMidiSeen gm;
     ChainChooserSeen chooser;
 };

@@ -48,13 +48,13 @@ protected:
         master = std::make_unique<MasterClass>();
         editState().ZR5MASTER = master.get();
         editState().offline = true;  // on line
-        changeHub().attach<mm::MasterMidView>(&pages);
-        changeHub().attach<mm::MasterTabView>(&pages);
+        midi = mm::Listen(static_cast<mm::MasterMidView&>(pages));
+        table = mm::Listen(static_cast<mm::MasterTabView&>(pages));
         sent.messages.clear();
     }
     void TearDown() override {
-        changeHub().detach<mm::MasterTabView>(&pages);
-        changeHub().detach<mm::MasterMidView>(&pages);
+        table.reset();
+        midi.reset();
         mm::RemoveMasterPageHandlers();
         editState().ZR5MASTER = nullptr;
         editState().offline = false;
@@ -66,6 +66,8 @@ protected:
     test_support::SentMidi sent;
     std::unique_ptr<MasterClass> master;
     PagesSeen pages;
+    Subscription midi;
+    Subscription table;
 };
 
 // Tune (a signed pair at 3), Tempo (hundredths of a beat in the word at 23, its cents kept) and the
@@ -152,11 +154,11 @@ TEST_F(MasterValueOnce, GeneralMidiStepsRunBeforeTheSwitchIsSent) {
         void BOrgClick(int) override { sentAtOrganisation.push_back(sent->size()); }
     } steps;
     steps.sent = &sent.messages;
-    changeHub().attach<mm::GeneralMidiSteps>(&steps);
+    mm::installGeneralMidiSteps(&steps);
     editState().ZR5_Mode = 0;
 
     ASSERT_TRUE(mm::MST_ValueChanged(mp::kGeneralMidi, 1));
-    changeHub().detach<mm::GeneralMidiSteps>(&steps);
+    mm::installGeneralMidiSteps(nullptr);
 
     EXPECT_EQ(steps.sentAtOrganisation, std::vector<std::size_t>{0}) << "once, before anything went out";
     EXPECT_EQ(shown(mp::kGeneralMidi), 1);

@@ -72,8 +72,8 @@ StSVirPRGCont control(int group, int formatter = 0) {
 
 class SetupPageRefreshTest : public ::testing::Test {
 protected:
-    void SetUp() override { changeHub().attach<Pages>(&pages); }
-    void TearDown() override { changeHub().detach<Pages>(&pages); }
+    void SetUp() override { SetupPageRefresh::installPages(&pages); }
+    void TearDown() override { SetupPageRefresh::installPages(nullptr); }
     Calls zoneEdit(int group, int zone, int n, int v, int formatter = 0) {
         setValue(zone, n, v);
         pages.calls.clear();

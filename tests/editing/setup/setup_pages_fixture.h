@@ -64,10 +64,10 @@ protected:
         for (int z = 1; z <= zones_; ++z) blocks.push_back(f::zone(z));
         f::fill(editState().ZR5SET, "S", blocks);
         editState().offline = true;  // on line: edits are sent
-        changeHub().attach<SetupPageRefresh::Pages>(&pages);
+        SetupPageRefresh::installPages(&pages);
         sent.messages.clear();
     }
-    void TearDown() override { changeHub().detach<SetupPageRefresh::Pages>(&pages); }
+    void TearDown() override { SetupPageRefresh::installPages(nullptr); }
 
     static New_SetupModule::SetupValueTable::Value stored(int zone, int n) {
         return tablesState().STP_PAR(zone, n);

@@ -91,7 +91,7 @@ TEST_F(ZoneProgramTest, TheCurrentZonesDisplayShowsIdNameAndCategories) {
     storeProgram(129, "Strings", 3, 2);
     ZonePage page;
     Mixer mixer;
-    changeHub().attach<Setup_Menu_Module::ZoneProgramDisplay>(&page);
+    Subscription pageOpen = Setup_Menu_Module::Listen(page);
     editState().CUR_Zone = 1;
 
     EXPECT_EQ(Setup_Menu_Module::SelectPrgForSetup(1, 129), "BS2: 001   Strings");
@@ -112,7 +112,6 @@ TEST_F(ZoneProgramTest, TheCurrentZonesDisplayShowsIdNameAndCategories) {
         (void)Setup_Menu_Module::SelectPrgForSetup(0, 129);
         EXPECT_EQ(mixer.strips, (std::vector<std::string>{"0 129"}));
     }
-    changeHub().detach<Setup_Menu_Module::ZoneProgramDisplay>(&page);
 }
 
 TEST_F(ZoneProgramTest, AnEmptyProgramHasNoNameAndTheCategoriesOfNumberZero) {

@@ -50,10 +50,10 @@ protected:
         store->FXXChain[7].CopyFrom(storedChain("Amber", std::vector<ChainBox>(10, {22, 301})));
         store->FXXChain[3000].CopyFrom(storedChain("Wide", {{22, 301}}));
         New_ProgramModule::Initialize_STSCOM_zr5();
-        changeHub().attach<ParameterDomains::DomainPage>(&slot, ParameterDomains::kProgramCommon);
+        ParameterDomains::attachPage(&slot, ParameterDomains::kProgramCommon);
     }
     ~ChainChooserModel() override {
-        changeHub().detach<ParameterDomains::DomainPage>(&slot, ParameterDomains::kProgramCommon);
+        ParameterDomains::detachPage(&slot, ParameterDomains::kProgramCommon);
         editState().ZR5OBJ = nullptr;
     }
 
@@ -170,7 +170,7 @@ TEST_F(ChainChooserModel, AChainOutsideTheSlotsRangeIsRefusedAndNotShownAsChosen
 // A chain chosen on line is sent as the program-common parameter change of its channel; off line
 // only the local program takes it.
 TEST_F(ChainChooserModel, OnLineTheChoiceIsSentAndOffLineOnlyKept) {
-    changeHub().detach<ParameterDomains::DomainPage>(&slot, ParameterDomains::kProgramCommon);
+    ParameterDomains::detachPage(&slot, ParameterDomains::kProgramCommon);
     Program_Banks_Module::MakeEditPrograms();
     New_ProgramModule::InstallProgramCommonDispatch();
     test_support::SentMidi sent;

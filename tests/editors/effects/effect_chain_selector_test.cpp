@@ -74,11 +74,11 @@ protected:
         store->FXXChain[12].CopyFrom(storedChain("Plate", {{22, 301}}));
         Widgets::installQtControlPictures();
         New_ProgramModule::Initialize_STSCOM_zr5();
-        changeHub().attach<ParameterDomains::DomainPage>(&common, ParameterDomains::kProgramCommon);
+        ParameterDomains::attachPage(&common, ParameterDomains::kProgramCommon);
         app::attachProgramChooser();
     }
     ~EffectChainSelectorTest() override {
-        changeHub().detach<ParameterDomains::DomainPage>(&common, ParameterDomains::kProgramCommon);
+        ParameterDomains::detachPage(&common, ParameterDomains::kProgramCommon);
         editState().ZR5OBJ = nullptr;
     }
     std::unique_ptr<ZR5Class> store = std::make_unique<ZR5Class>();

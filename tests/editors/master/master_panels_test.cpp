@@ -84,9 +84,9 @@ class MasterPanelsTest : public ::testing::Test {
 protected:
     MasterPanelsTest() {
         master_panels_fixture::installMasterControls();
-        changeHub().attach<ParameterDomains::DomainPage>(&page, ParameterDomains::kMaster);
+        ParameterDomains::attachPage(&page, ParameterDomains::kMaster);
     }
-    ~MasterPanelsTest() override { changeHub().detach<ParameterDomains::DomainPage>(&page, ParameterDomains::kMaster); }
+    ~MasterPanelsTest() override { ParameterDomains::detachPage(&page, ParameterDomains::kMaster); }
 
     static void expectRows(std::span<const Listed> rows) {
         for (const Listed& r : rows) {

@@ -34,8 +34,6 @@ namespace master_settings_windows_test {
 using master_panels_fixture::control;
 using master_panels_fixture::masterValue;
 using master_panels_fixture::rectOf;
-using New_MasterModule::MasterMidView;
-using New_MasterModule::MasterTabView;
 
 const platform::ByteBuffer kMasterMidiRequest =
     test_support::bytes({0xF0, 0x07, 0x18, 0x00, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF7});
@@ -171,8 +169,8 @@ TEST_F(MasterSettingsWindowsTest, AFullRefreshShowsTheMasterValues) {
     masterValue(48) = 1;
     masterValue(4) = 30;
     masterValue(18) = 1;
-    changeHub().view<MasterMidView>()->DisplayMTR();
-    changeHub().view<MasterTabView>()->DisplayTAB();
+    New_MasterModule::TellMaster(Subject::MasterMidiShown, New_MasterModule::kRedrawSection);
+    New_MasterModule::TellMaster(Subject::MasterTableShown, New_MasterModule::kRedrawSection);
     EXPECT_NE(midi.buffer().copy(rectOf(control(48))), progChange);
     EXPECT_NE(table.buffer().copy(rectOf(control(4))), tune);
     EXPECT_EQ(table.buffer().copy(rectOf(control(18))), underGm);
@@ -197,8 +195,8 @@ TEST_F(MasterSettingsWindowsTest, AValueWithoutATextShowsItsNumber) {
         SCOPED_TRACE(f.what);
         for (const int v : {1, 0}) {
             masterValue(f.n) = v;
-            changeHub().view<MasterMidView>()->DisplayMTR();
-            changeHub().view<MasterTabView>()->DisplayTAB();
+            New_MasterModule::TellMaster(Subject::MasterMidiShown, New_MasterModule::kRedrawSection);
+            New_MasterModule::TellMaster(Subject::MasterTableShown, New_MasterModule::kRedrawSection);
             EXPECT_EQ(control(f.n).ValueLabel, v == 0 ? std::string("0") : std::string(f.one));
         }
     }
@@ -209,13 +207,13 @@ TEST_F(MasterSettingsWindowsTest, AValueWithoutATextShowsItsNumber) {
 TEST_F(MasterSettingsWindowsTest, TimerRAsksAgainHalfASecondAfterItIsArmed) {
     ShowMasterTab();
     sent.messages.clear();
-    changeHub().view<MasterTabView>()->ArmTimerR();
+    New_MasterModule::TellMaster(Subject::MasterTableShown, New_MasterModule::kArmGeneralMidiTimer);
     clock.advance(499);
     EXPECT_EQ(count(kMasterMidiRequest), 0U);
     clock.advance(1);
     EXPECT_EQ(count(kMasterMidiRequest), 1U);
 
-    changeHub().view<MasterTabView>()->ArmTimerR();
+    New_MasterModule::TellMaster(Subject::MasterTableShown, New_MasterModule::kArmGeneralMidiTimer);
     MasterTab().close();
     QApplication::processEvents();
     clock.advance(1000);

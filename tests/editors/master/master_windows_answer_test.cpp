@@ -32,13 +32,13 @@ protected:
         MIDI_Module::Set_OnOffLine(true);
         instrument().store.master[sim::kMasterMidi] = sim::Bytes(MasterClass::kMidiBlockLength);
         instrument().store.master[sim::kMasterEffects] = sim::Bytes(MasterClass::kEffectsBlockLength);
-        changeHub().attach<ReceiveHooks::ReceiveDisplay>(&receiveDisplay);
+        putReceiveDisplay(&receiveDisplay);
     }
     void TearDown() override {
         releaseMasterSettingsWindows();
         releaseMasterFx();
         releaseMasterEqComp();
-        changeHub().detach<ReceiveHooks::ReceiveDisplay>(&receiveDisplay);
+        takeReceiveDisplay(&receiveDisplay);
         editState().ZR5MASTER = nullptr;
         ProtocolTest::TearDown();
     }

@@ -40,10 +40,10 @@ protected:
             program.setName("Channel " + std::to_string(c));
             instrument().store.editPrograms[static_cast<std::size_t>(c)] = program;
         }
-        changeHub().attach<ReceiveHooks::ReceiveDisplay>(&receiveDisplay);
+        putReceiveDisplay(&receiveDisplay);
     }
     void TearDown() override {
-        changeHub().detach<ReceiveHooks::ReceiveDisplay>(&receiveDisplay);
+        takeReceiveDisplay(&receiveDisplay);
         editState().ZR5MASTER = nullptr;
         ProtocolTest::TearDown();
     }

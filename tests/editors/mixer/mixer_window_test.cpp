@@ -40,13 +40,13 @@ class MixerWindowTest : public ::testing::Test {
 protected:
     MixerWindowTest() {
         editState().offline = true;  // its name is old: true is on line
-        changeHub().attach<Key_Piano_Module::KeyPiano>(&piano);
+        Key_Piano_Module::installKeyPiano(&piano);
         ShowMixer();
         QApplication::processEvents();
     }
     ~MixerWindowTest() override {
         Mix_Module::resetMixerRead();
-        changeHub().detach<Key_Piano_Module::KeyPiano>(&piano);
+        Key_Piano_Module::installKeyPiano(nullptr);
     }
     static QWidget* control(const MixerZR5Class& mix, Kind kind, int index) {
         switch (kind) {

@@ -237,7 +237,7 @@ TEST_F(PatternChooserModelTest, TheLibraryPaneWidensANarrowWindowOnceAndNeedsALi
     EXPECT_FALSE(intonation.libVisible);
 
     FakeLibrarian librarian;
-    changeHub().attach<ObjectLibrarian::LibControl>(&librarian);
+    ObjectLibrarian::installLibControl(&librarian);
     EXPECT_EQ(intonation.ButLib_Click(384), 600);
     EXPECT_TRUE(intonation.libVisible);
     EXPECT_EQ(intonation.libCaption, "Close");
@@ -247,7 +247,7 @@ TEST_F(PatternChooserModelTest, TheLibraryPaneWidensANarrowWindowOnceAndNeedsALi
     EXPECT_EQ(intonation.ShowLib(true, 854), 854) << "a wider window keeps its width";
     EXPECT_EQ(intonation.libWidth, 854);
     EXPECT_EQ(librarian.kinds, (std::vector<int>{103, 103}));
-    changeHub().detach<ObjectLibrarian::LibControl>(&librarian);
+    ObjectLibrarian::installLibControl(nullptr);
 }
 
 }  // namespace pattern_chooser_model_test

@@ -48,13 +48,13 @@ protected:
         resetEditState();
         Widgets::installQtControlPictures();
         New_ProgramModule::Initialize_STSCOM_zr5();
-        changeHub().attach<ParameterDomains::DomainPage>(&page, ParameterDomains::kProgramCommon);
+        ParameterDomains::attachPage(&page, ParameterDomains::kProgramCommon);
         ParameterDomains::setValueArrays(&page);
         editState().CUR_CHANNEL = 3;
     }
     ~CommonPanelTest() override {
         ParameterDomains::setValueArrays(nullptr);
-        changeHub().detach<ParameterDomains::DomainPage>(&page, ParameterDomains::kProgramCommon);
+        ParameterDomains::detachPage(&page, ParameterDomains::kProgramCommon);
         resetParameterState();
         resetEditState();
     }

@@ -15,6 +15,7 @@
 #include "midi/transport.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/widget_events.h"
+#include "support/installed.h"
 #include "widgets/windows/current_editor_window.h"
 
 namespace {
@@ -110,7 +111,7 @@ TEST_F(ControllerSliders, HearsCommonEditsOfTheCurrentChannelWhileOpen) {
 
 TEST_F(ControllerSliders, RoutesKeysWithTheCurrentChannelAndLayer) {
     RecordingPiano piano;
-    ScopedView<Key_Piano_Module::KeyPiano> pianoOn(piano);
+    test_support::Installed<Key_Piano_Module::KeyPiano> pianoOn(Key_Piano_Module::installKeyPiano, piano);
     editState().CUR_LAYER = 1;
     ControllerSliderWindow& win = SlidWin();
     com(50).mValue = 20;

@@ -79,13 +79,13 @@ protected:
         local.ProgramLayerNo = static_cast<int>(kLocalLayers.size());
         for (std::size_t k = 0; k < kLocalLayers.size(); ++k) local.LAY_X[k]->Layer_Name = kLocalLayers[k];
         instrument().store.editPrograms[kMixChannel] = strings();
-        changeHub().attach<ReceiveHooks::ReceiveDisplay>(&receiveDisplay);
+        putReceiveDisplay(&receiveDisplay);
         changeHub().attach<LayerMaker::Commands>(&receive);
     }
     void TearDown() override {
         releaseLayMix();
         changeHub().detach<LayerMaker::Commands>(&receive);
-        changeHub().detach<ReceiveHooks::ReceiveDisplay>(&receiveDisplay);
+        takeReceiveDisplay(&receiveDisplay);
         receive.wait.reset();
         New_ProgramModule::RemoveLayerValueHandlers();
         ProtocolTest::TearDown();

@@ -95,8 +95,8 @@ protected:
         New_ProgramModule::Initialize_STSLAY();
         New_ProgramModule::Initialize_STSCOM_zr5();
         MIDI_Module::Set_OnOffLine(true);
-        changeHub().attach<ParameterDomains::DomainPage>(&layerHandler, ParameterDomains::kLayer);
-        changeHub().attach<ParameterDomains::DomainPage>(&commonHandler, ParameterDomains::kProgramCommon);
+        ParameterDomains::attachPage(&layerHandler, ParameterDomains::kLayer);
+        ParameterDomains::attachPage(&commonHandler, ParameterDomains::kProgramCommon);
         recorder.contexts = changeHub().subscribe({Subject::EditContext},
                                                   [this](const Change& c) { recorder.FRM_FunctionSet(c.value); });
         changeHub().attach<LayerPageCommands>(&recorder);
@@ -105,8 +105,8 @@ protected:
         program().ProgramLayerNo = 3;
     }
     void TearDown() override {
-        changeHub().detach<ParameterDomains::DomainPage>(&layerHandler, ParameterDomains::kLayer);
-        changeHub().detach<ParameterDomains::DomainPage>(&commonHandler, ParameterDomains::kProgramCommon);
+        ParameterDomains::detachPage(&layerHandler, ParameterDomains::kLayer);
+        ParameterDomains::detachPage(&commonHandler, ParameterDomains::kProgramCommon);
         recorder.contexts.reset();
         changeHub().detach<LayerPageCommands>(&recorder);
         resetParameterState();

@@ -57,14 +57,14 @@ protected:
         Widgets::installQtControlPictures();
         Program_Banks_Module::MakeEditPrograms();
         New_ProgramModule::Initialize_STSLAY();
-        changeHub().attach<ParameterDomains::DomainPage>(&handler, ParameterDomains::kLayer);
+        ParameterDomains::attachPage(&handler, ParameterDomains::kLayer);
         editState().CUR_CHANNEL = 1;
         editState().CUR_LAYER = 2;
         setLayerPageScreenWidth([this] { return screen; });
     }
     ~LayerPageWindowTest() override {
         setLayerPageScreenWidth(nullptr);
-        changeHub().detach<ParameterDomains::DomainPage>(&handler, ParameterDomains::kLayer);
+        ParameterDomains::detachPage(&handler, ParameterDomains::kLayer);
         resetParameterState();
         resetEditState();
     }

@@ -61,14 +61,14 @@ protected:
         New_ProgramModule::Initialize_STSCOM_zr5();
         Program_Banks_Module::MakeEditPrograms();
         ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays());
-        changeHub().attach<ParameterDomains::DomainPage>(&layerPage, ParameterDomains::kLayer);
-        changeHub().attach<ParameterDomains::DomainPage>(&commonPage, ParameterDomains::kProgramCommon);
+        ParameterDomains::attachPage(&layerPage, ParameterDomains::kLayer);
+        ParameterDomains::attachPage(&commonPage, ParameterDomains::kProgramCommon);
         editState().CUR_CHANNEL = channel;
         editState().CUR_LAYER = layer;
     }
     ~LayerPanelFixture() override {
-        changeHub().detach<ParameterDomains::DomainPage>(&commonPage, ParameterDomains::kProgramCommon);
-        changeHub().detach<ParameterDomains::DomainPage>(&layerPage, ParameterDomains::kLayer);
+        ParameterDomains::detachPage(&commonPage, ParameterDomains::kProgramCommon);
+        ParameterDomains::detachPage(&layerPage, ParameterDomains::kLayer);
         ParameterDomains::setValueArrays(nullptr);
         resetParameterState();
         resetEditState();

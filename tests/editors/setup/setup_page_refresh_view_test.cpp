@@ -52,7 +52,7 @@ protected:
     SetupPageRefreshViewTest() { SetupPages::attachPageRefreshView(); }
     ~SetupPageRefreshViewTest() override { releaseSetupWin(); }
 
-    static SetupPageRefresh::Pages* view() { return changeHub().view<SetupPageRefresh::Pages>(); }
+    static SetupPageRefresh::Pages* view() { return SetupPageRefresh::installedPages(); }
     // Stores a value other than the current one for the common control, without any notice.
     void storeAnotherValue() {
         const StSVirPRGCont& d = control(kCommonControl);

@@ -19,6 +19,10 @@ public:
     virtual ~ProgramLibrary() = default;
     virtual platform::Outcome Add_Program_To_Lib(const ObjProgramClass& program, int category) = 0;
 };
+// The library from now on (LibraryUpkeep::attachProgramLibrary installs it at start-up), and the one
+// installed (nullptr: none yet).
+void installProgramLibrary(ProgramLibrary* library);
+ProgramLibrary* programLibrary();
 
 // The program loader's container: it takes the program in edit as a new stored program.
 class ProgramLoaderImport {

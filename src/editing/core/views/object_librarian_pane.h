@@ -1,9 +1,7 @@
 #pragma once
 // The object librarian pane (LibControl) that the chooser windows of the small object kinds embed:
 // it compares the instrument's bank of one kind with a buffer bank loaded from a file. The
-// application attaches it to the change hub, and it puts the pane into the chooser that asks.
-
-#include "model/core/change_hub.h"
+// application installs it at start-up, and it puts the pane into the chooser that asks.
 
 namespace ObjectLibrarian {
 
@@ -15,9 +13,16 @@ public:
     virtual bool InitializeLib(int kind) = 0;
 };
 
-// Asks the attached pane; with none attached there is no pane.
+// The pane that is asked from now on (nullptr: none).
+inline LibControl*& installedLibControl() {
+    static LibControl* pane = nullptr;
+    return pane;
+}
+inline void installLibControl(LibControl* pane) { installedLibControl() = pane; }
+
+// Asks the installed pane; with none installed there is no pane.
 inline bool InitializeLib(int kind) {
-    LibControl* pane = changeHub().view<LibControl>();
+    LibControl* pane = installedLibControl();
     return pane != nullptr && pane->InitializeLib(kind);
 }
 

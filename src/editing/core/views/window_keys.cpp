@@ -4,7 +4,6 @@
 
 #include <optional>
 
-#include "model/core/change_hub.h"
 #include "params/control/control_focus.h"
 #include "params/control/control_keys.h"
 #include "params/control/parameter_control.h"
@@ -36,6 +35,20 @@ int stepOf(int code) {
 
 }  // namespace
 
+namespace Key_Piano_Module {
+
+namespace {
+KeyPiano*& installedPiano() {
+    static KeyPiano* piano = nullptr;
+    return piano;
+}
+}  // namespace
+
+void installKeyPiano(KeyPiano* piano) { installedPiano() = piano; }
+KeyPiano* installedKeyPiano() { return installedPiano(); }
+
+}  // namespace Key_Piano_Module
+
 namespace Win_Manage_Module {
 
 bool Win_Key_Down(KeyWindow& window, int a, int b, const std::string& key, bool closeShortcut) {
@@ -45,7 +58,7 @@ bool Win_Key_Down(KeyWindow& window, int a, int b, const std::string& key, bool 
     switch (stepOf(code)) {
         case kStepClose: window.Close(); return true;
         case kStepOther:
-            if (auto* piano = changeHub().view<Key_Piano_Module::KeyPiano>()) piano->PlayNoteON(key);
+            if (auto* piano = Key_Piano_Module::installedKeyPiano()) piano->PlayNoteON(key);
             return true;
         default: {
             StSVirPRGCont* active = parameterState().STSACT;

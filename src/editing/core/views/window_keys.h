@@ -11,8 +11,8 @@
 
 namespace Key_Piano_Module {
 
-// The computer-keyboard piano of the play tools, attached to the change hub by whoever plays it.
-// Without one, the keys it would take do nothing.
+// The computer-keyboard piano of the play tools, installed by whoever plays it. Without one, the
+// keys it would take do nothing.
 class KeyPiano {
 public:
     virtual ~KeyPiano() = default;
@@ -20,6 +20,9 @@ public:
     // The key is let go: a note it started ends.
     virtual void PlayNoteOFF(const std::string& key) = 0;
 };
+// The piano from now on (nullptr: none), and the one installed.
+void installKeyPiano(KeyPiano* piano);
+KeyPiano* installedKeyPiano();
 
 }  // namespace Key_Piano_Module
 

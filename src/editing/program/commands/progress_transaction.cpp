@@ -13,7 +13,6 @@
 #include "editing/layer/layer_paste.h"
 #include "editing/program/commands/stored_object_commands.h"
 #include "midi/transfer/spool/send_spool.h"
-#include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/layer_object.h"
 #include "model/objects/object_store.h"
@@ -107,7 +106,7 @@ platform::Outcome addStoredProgramToLibrary(int id) {
     const ZR5Class* store = editState().ZR5OBJ;
     if (store == nullptr || !store->Program.contains(id) || !store->Program(id).OK()) return {};
     const ObjProgramClass& program = store->Program(id);
-    auto* library = changeHub().view<DeferredSteps::ProgramLibrary>();
+    auto* library = DeferredSteps::programLibrary();
     if (library == nullptr) return platform::Outcome::failed(DeferredSteps::NotThereYet("The program library"));
     return library->Add_Program_To_Lib(program, program.CatM());
 }

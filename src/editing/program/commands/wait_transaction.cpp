@@ -64,7 +64,7 @@ platform::Outcome AddEditProgramToLibrary(int channel) {
     ObjProgramClass program;
     program.Constructor();
     if (platform::Outcome converted = program.Convert(*edit); !converted) return converted;
-    auto* library = changeHub().view<DeferredSteps::ProgramLibrary>();
+    auto* library = DeferredSteps::programLibrary();
     if (library == nullptr) return platform::Outcome::failed(DeferredSteps::NotThereYet("The program library"));
     return library->Add_Program_To_Lib(program, program.CatM());
 }

@@ -8,7 +8,6 @@
 #include "editing/program/display/program_common_in_store.h"
 #include "editing/program/pages/program_common_menu.h"
 #include "editing/program/pages/program_common_refresh.h"
-#include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/parameters/program_common_description.h"
 #include "params/control/parameter_domains.h"
@@ -87,11 +86,11 @@ void PCMN_ValueChanged(int channel, int parameter, int value) {
 
 void InstallProgramCommonDispatch() {
     BindProgramCommonValues();
-    changeHub().attach<ParameterDomains::DomainPage>(&page(), ParameterDomains::kProgramCommon);
+    ParameterDomains::attachPage(&page(), ParameterDomains::kProgramCommon);
 }
 
 void RemoveProgramCommonDispatch() {
-    changeHub().detach<ParameterDomains::DomainPage>(&page(), ParameterDomains::kProgramCommon);
+    ParameterDomains::detachPage(&page(), ParameterDomains::kProgramCommon);
 }
 
 }  // namespace New_ProgramModule

@@ -241,11 +241,11 @@ void QH7L_ShowMenu(int channel, int parameter, int dx, int dy) {
 
 void InstallOrganValueHandlers() {
     BindOrganValues();
-    changeHub().attach<ParameterDomains::DomainPage>(&page(), ParameterDomains::kOrganMode);
+    ParameterDomains::attachPage(&page(), ParameterDomains::kOrganMode);
 }
 
 void RemoveOrganValueHandlers() {
-    changeHub().detach<ParameterDomains::DomainPage>(&page(), ParameterDomains::kOrganMode);
+    ParameterDomains::detachPage(&page(), ParameterDomains::kOrganMode);
 }
 
 }  // namespace New_ProgramModule

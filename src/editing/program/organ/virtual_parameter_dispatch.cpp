@@ -3,7 +3,6 @@
 #include <cstddef>
 
 #include "midi/transfer/sections/virtual_parameter_sends.h"
-#include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "params/control/parameter_domains.h"
 #include "params/parameter_state.h"
@@ -38,11 +37,11 @@ void EntryValueChanged(int channel, int control, int value) {
 }
 
 void InstallVirtualParameterDispatch() {
-    changeHub().attach<ParameterDomains::DomainPage>(&page(), ParameterDomains::kInfoPage);
+    ParameterDomains::attachPage(&page(), ParameterDomains::kInfoPage);
 }
 
 void RemoveVirtualParameterDispatch() {
-    changeHub().detach<ParameterDomains::DomainPage>(&page(), ParameterDomains::kInfoPage);
+    ParameterDomains::detachPage(&page(), ParameterDomains::kInfoPage);
 }
 
 }  // namespace VP_Module

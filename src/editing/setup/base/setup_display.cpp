@@ -95,8 +95,10 @@ void TakeOwnZone(int zone) {
     New_SetupModule::APL_Setup_Zone(zone, setup().DAT_Z[static_cast<std::size_t>(zone)]);
 }
 
-void Install() { changeHub().attach<SetupInEditView>(&displayer()); }
+void Install() { installSetupInEditView(&displayer()); }
 
-void Remove() { changeHub().detach<SetupInEditView>(&displayer()); }
+void Remove() {
+    if (installedSetupInEditView() == &displayer()) installSetupInEditView(nullptr);
+}
 
 }  // namespace SetupDisplay

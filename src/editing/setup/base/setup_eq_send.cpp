@@ -6,7 +6,6 @@
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/exchange/dump_requests.h"
 #include "midi/transfer/spool/edit_buffer_sends.h"
-#include "model/core/change_hub.h"
 #include "model/setup/setup_eq_send_hold.h"
 #include "platform/dialogs/problem.h"
 
@@ -50,8 +49,8 @@ bool AskForBlock() {
     return true;
 }
 
-void Install() { changeHub().attach<SetupEqSendHold::SendHold>(&hold()); }
+void Install() { SetupEqSendHold::install(&hold()); }
 
-void Remove() { changeHub().detach<SetupEqSendHold::SendHold>(&hold()); }
+void Remove() { SetupEqSendHold::install(nullptr); }
 
 }  // namespace SetupEqSend

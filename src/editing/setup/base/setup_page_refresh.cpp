@@ -1,6 +1,5 @@
 #include "editing/setup/base/setup_page_refresh.h"
 
-#include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/setup/setup_parameter_description.h"
 #include "model/setup_fields/setup_effect_description.h"
@@ -94,7 +93,12 @@ using setup_parameters::kRiffReleaseHigh;
 using setup_parameters::kRiffTempo;
 constexpr int kDefaultBpm = 120;
 
-Pages* pages() { return changeHub().view<Pages>(); }
+Pages*& installed() {
+    static Pages* pages = nullptr;
+    return pages;
+}
+
+Pages* pages() { return installed(); }
 
 int value(int zone, int parameter) { return New_SetupModule::SetupValue(zone, parameter); }
 
@@ -232,5 +236,8 @@ void STP_UpdateZones(const StSVirPRGCont& control, int zone, int parameter) {
 void STP_ZoneRules(const StSVirPRGCont& control, int zone, int parameter) {
     updateZone(control, zone, parameter, false);
 }
+
+void installPages(Pages* pages) { installed() = pages; }
+Pages* installedPages() { return installed(); }
 
 }  // namespace SetupPageRefresh

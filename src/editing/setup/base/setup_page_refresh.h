@@ -7,8 +7,8 @@
 // never opens a window: a window that is not open, or a page not made yet, is skipped, and nothing
 // is kept for later (a page draws every value when it is next shown).
 //
-// The windows reach these through one view of the change hub (Pages), which the setup windows'
-// folder implements over its page host; with none attached nothing is redrawn.
+// The windows are reached through one interface (Pages), which the setup windows' folder implements
+// over its page host and the start-up installs; with none installed nothing is redrawn.
 
 #include <optional>
 
@@ -60,6 +60,9 @@ public:
     virtual void Change_Virtual_Controller(int parameter) = 0;
     virtual void Change_DrumPad_Type(int parameter) = 0;
 };
+// The pages from now on (nullptr: none), and the ones installed.
+void installPages(Pages* pages);
+Pages* installedPages();
 
 // The panel that shows a control of `group`, for a setup-wide or a zone refresh; nothing for a
 // group neither refresh serves.

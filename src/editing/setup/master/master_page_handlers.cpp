@@ -161,32 +161,32 @@ void MST_Update(int parameter) {
     const GroupRoute* route = routeOf(control->Group);
     if (route == nullptr) return;
     switch (route->panel) {
-        case MasterPanel::Midi:
-            if (auto* view = changeHub().view<MasterMidView>()) view->Par_SetValueM(parameter);
-            return;
-        case MasterPanel::Table:
-            if (auto* view = changeHub().view<MasterTabView>()) view->Par_SetValueMT(parameter);
-            return;
-        case MasterPanel::EqComp:
-            if (auto* view = changeHub().view<MasterEqCompView>()) view->PanelSetValueM(parameter);
-            return;
-        case MasterPanel::FxAllocation:
-            if (auto* view = changeHub().view<MasterFxView>()) view->AllocationSetValueM(parameter);
-            return;
+        case MasterPanel::Midi: return TellMaster(Subject::MasterMidiShown, kRedrawControl, parameter);
+        case MasterPanel::Table: return TellMaster(Subject::MasterTableShown, kRedrawControl, parameter);
+        case MasterPanel::EqComp: return TellMaster(Subject::MasterEqCompShown, kRedrawControl, parameter);
+        case MasterPanel::FxAllocation: return TellMaster(Subject::MasterFxShown, kRedrawAllocation, parameter);
         case MasterPanel::FxWindow: break;
     }
-    auto* view = changeHub().view<MasterFxView>();
-    if (view == nullptr) return;
-    view->Par_SetValueM(parameter);
+    TellMaster(Subject::MasterFxShown, kRedrawControl, parameter);
     if (control->Group == master_parameters::kAux1ChainGroup && parameter == kAux1Override) {
-        view->Par_SetVisibleM(kAux1Chain, stored(kAux1Override) > 0);
+        TellMaster(Subject::MasterFxShown, kShowField, kAux1Chain, stored(kAux1Override) > 0 ? 1 : 0);
     } else if (control->Group == master_parameters::kAux2ChainGroup && parameter == kAux2Override) {
-        view->Par_SetVisibleM(kAux2Chain, stored(kAux2Override) > 0);
+        TellMaster(Subject::MasterFxShown, kShowField, kAux2Chain, stored(kAux2Override) > 0 ? 1 : 0);
     }
 }
 
+namespace {
+GeneralMidiSteps*& installedSteps() {
+    static GeneralMidiSteps* steps = nullptr;
+    return steps;
+}
+}  // namespace
+
+void installGeneralMidiSteps(GeneralMidiSteps* steps) { installedSteps() = steps; }
+GeneralMidiSteps* installedGeneralMidiSteps() { return installedSteps(); }
+
 void GM_Change() {
-    auto* steps = changeHub().view<GeneralMidiSteps>();
+    GeneralMidiSteps* steps = installedSteps();
     if (steps == nullptr) return;
     if (stored(kGeneralMidi) == 0) {
         steps->BOrgClick(kGeneralMidiOff);
@@ -201,14 +201,14 @@ void GM_Change() {
 }
 
 void InstallMasterPageHandlers() {
-    changeHub().attach<ParameterDomains::DomainPage>(&page(), ParameterDomains::kMaster);
+    ParameterDomains::attachPage(&page(), ParameterDomains::kMaster);
     redraws() = changeHub().subscribe({Subject::MasterValue}, [](const Change& c) {
         MST_Update(c.parameter);
         if (c.parameter == kGeneralMidi) generalMidiSteps();
     });
 }
 void RemoveMasterPageHandlers() {
-    changeHub().detach<ParameterDomains::DomainPage>(&page(), ParameterDomains::kMaster);
+    ParameterDomains::detachPage(&page(), ParameterDomains::kMaster);
     redraws().reset();
 }
 

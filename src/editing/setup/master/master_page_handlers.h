@@ -24,8 +24,8 @@ namespace New_MasterModule {
 enum class GeneralMidiClosed { SetupWin, WinCopyZone, PrgCOMM, QH7Win, LAYR, LayMix };
 
 // What switching General MIDI does beyond the master: the editor mode, the editors it closes and
-// the program bank browser's organisation. Attached to the change hub by the app; with none
-// attached GM_Change does nothing beyond the master.
+// the program bank browser's organisation. Installed by the app at start-up; with none installed
+// GM_Change does nothing beyond the master.
 class GeneralMidiSteps {
 public:
     virtual ~GeneralMidiSteps() = default;
@@ -34,6 +34,9 @@ public:
     virtual void Close(GeneralMidiClosed window) = 0;
     virtual void BOrgClick(int organisation) = 0;  // of the main window's program bank browser
 };
+// The steps from now on (nullptr: none), and the ones installed.
+void installGeneralMidiSteps(GeneralMidiSteps* steps);
+GeneralMidiSteps* installedGeneralMidiSteps();
 
 // Whether the edit was taken.
 bool MST_ValueChanged(int parameter, int value);

@@ -1,8 +1,6 @@
-#include "editing/setup/master/master_receive.h"
-
 #include "editing/setup/master/master_decoders.h"
+#include "editing/setup/master/master_receive.h"
 #include "editing/setup/master/master_views.h"
-#include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/setup_fields/master_object.h"
 #include "platform/notices/notices.h"
@@ -21,16 +19,16 @@ void MasterMidiSectionTaken() {
     const MasterClass* master = editState().ZR5MASTER;
     if (master == nullptr) return;
     tell(APL_Master(master->DAT_M));
-    if (auto* midi = changeHub().view<MasterMidView>()) midi->DisplayMTR();
-    if (auto* table = changeHub().view<MasterTabView>()) table->DisplayTAB();
+    TellMaster(Subject::MasterMidiShown, kRedrawSection);
+    TellMaster(Subject::MasterTableShown, kRedrawSection);
 }
 
 void MasterEffectsSectionTaken() {
     const MasterClass* master = editState().ZR5MASTER;
     if (master == nullptr) return;
     tell(APL_MasterEQCOMP(master->DAT_F));
-    if (auto* aux = changeHub().view<MasterFxView>()) aux->UpdateAFX();
-    if (auto* eq = changeHub().view<MasterEqCompView>()) eq->UpdateMe();
+    TellMaster(Subject::MasterFxShown, kRedrawSection);
+    TellMaster(Subject::MasterEqCompShown, kRedrawSection);
 }
 
 }  // namespace New_MasterModule

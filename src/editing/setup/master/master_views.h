@@ -1,7 +1,8 @@
 #pragma once
-// The master windows the master edit and receive paths redraw, as views of the change hub. A
-// window attaches its view while it is open, so "the window is open" is "its view is attached"
-// (changeHub().isOpen<MasterMidView>()); nothing here opens a window.
+// The master windows the master edit and receive paths redraw. The core only notifies (one subject
+// per window, its layer a MasterRedraw); a window listens while it is open (Listen), so "the window
+// is open" is "its subject is heard" (changeHub().isSubscribed(Subject::MasterMidiShown)); nothing
+// here opens a window.
 //
 // - MasterMidView: "MIDI Settings" (MasterMid), the master MIDI parameters (group 30).
 // - MasterTabView: "Master Settings" (MasterTab), the master table parameters (group 31).
@@ -10,7 +11,18 @@
 // - MasterFxView: "Master FX" (Master_AFX), the per-channel allocation (7), send levels (11, 19),
 //   send points (13, 21) and the aux override settings (23, 25, 27, 29).
 
+#include "model/core/change_hub.h"
+
 namespace New_MasterModule {
+
+// What a change of the master windows' subjects asks (its layer): the parameter is the control.
+enum MasterRedraw {
+    kRedrawControl = 0,   // redraw control `parameter` from MST_PAR
+    kRedrawSection,       // a section was decoded: redraw every control
+    kRedrawAllocation,    // the FX window: redraw allocation cell `parameter`
+    kShowField,           // the FX window: show own field `parameter` when value is 1, hide it at 0
+    kArmGeneralMidiTimer, // the table window: arm the timer that asks for the MIDI section again
+};
 
 class MasterMidView {
 public:
@@ -57,5 +69,14 @@ public:
     // Redraws every value of the window (a master effects section was decoded).
     virtual void UpdateAFX() = 0;
 };
+
+// The view hears its window's subject while the subscription lives.
+[[nodiscard]] Subscription Listen(MasterMidView& view);
+[[nodiscard]] Subscription Listen(MasterTabView& view);
+[[nodiscard]] Subscription Listen(MasterEqCompView& view);
+[[nodiscard]] Subscription Listen(MasterFxView& view);
+
+// What the core tells the master windows.
+void TellMaster(Subject window, MasterRedraw what, int parameter = kAny, int value = 0);
 
 }  // namespace New_MasterModule

@@ -285,8 +285,8 @@ int EffectControlAt(int position) {
     return at.row->number + at.channel - 1;
 }
 
-void InstallSetupPageHandlers() { changeHub().attach<ParameterDomains::DomainPage>(&page(), ParameterDomains::kSetup); }
+void InstallSetupPageHandlers() { ParameterDomains::attachPage(&page(), ParameterDomains::kSetup); }
 
-void RemoveSetupPageHandlers() { changeHub().detach<ParameterDomains::DomainPage>(&page(), ParameterDomains::kSetup); }
+void RemoveSetupPageHandlers() { ParameterDomains::detachPage(&page(), ParameterDomains::kSetup); }
 
 }  // namespace New_SetupModule

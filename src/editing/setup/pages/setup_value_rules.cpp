@@ -70,7 +70,7 @@ constexpr PositionFields kStop{kRiffStopBar, kStopPosition};
 // The riff page's fields of a position show the stored values again, while the page is shown.
 void showPosition(int zone, const PositionFields& fields) {
     namespace refresh = SetupPageRefresh;
-    const refresh::Pages* pages = changeHub().view<refresh::Pages>();
+    const refresh::Pages* pages = refresh::installedPages();
     if (pages == nullptr || !pages->IsOpen(refresh::Window::SetupEditor) || !pages->Shown(refresh::Panel::Riff)) return;
     for (int n = fields.bar; n < fields.bar + 3; ++n) {
         changeHub().notify({Subject::SetupInEditZoneValue, kAny, zone, n, cell(zone, n)});

@@ -79,7 +79,7 @@ bool PutZoneParameter(int zone, int parameter, int value) {
 
 bool HandlerTakesZoneEdit(int parameter) {
     return New_SetupModule::setupControl(parameter) != nullptr &&
-           changeHub().view<ParameterDomains::DomainPage>(ParameterDomains::kSetup) != nullptr;
+           ParameterDomains::pageOf(ParameterDomains::kSetup) != nullptr;
 }
 
 void Set_Zone_Channel(int zone, int channel) {

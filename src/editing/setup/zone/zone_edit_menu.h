@@ -45,8 +45,8 @@ public:
 
 // The steps of the commands that open windows or reach the layers above the setup: reading the
 // zone from the instrument into the copy buffer ("Copying Zone..."), removing a zone ("Removing
-// Zone..."), and the zone dialog. A view kind of the change hub, so tests attach a fake; without
-// one the program's own steps run (zoneEditSteps()), which the program hands over at start-up.
+// Zone..."), and the zone dialog. Tests install a fake; without one the program's own steps run
+// (zoneEditSteps()), which the program hands over at start-up.
 class ZoneEditSteps {
 public:
     virtual ~ZoneEditSteps() = default;
@@ -57,7 +57,9 @@ public:
     [[nodiscard]] virtual platform::Outcome ShowZoneDialog(const std::string& mode, int zone, int channel) = 0;
 };
 
-// The attached steps, else the program's own: the copy through the progress window on line (else
+// The steps from now on in place of the program's own (nullptr: the program's own again).
+void installZoneEditSteps(ZoneEditSteps* steps);
+// The installed steps, else the program's own: the copy through the progress window on line (else
 // at once from the editor's copy), the removal of Paste_Module_Layer::Remove_Zone (the last zone
 // refused), the attached ZoneCopyDialog ("The zone copy window is not there yet." without one).
 ZoneEditSteps& zoneEditSteps();

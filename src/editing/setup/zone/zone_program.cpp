@@ -64,6 +64,24 @@ std::array<std::string, 5> ZoneProgramLines(int id, bool currentZone) {
     return lines;
 }
 
+namespace {
+
+// What the zone page's display shows, passing with Subject::ZoneProgramShown.
+struct ZoneProgramShown {
+    std::string name;
+    std::array<std::string, 5> lines;
+};
+
+}  // namespace
+
+Subscription Listen(ZoneProgramDisplay& display) {
+    return changeHub().subscribe({Subject::ZoneProgramShown}, [&display](const Change&) {
+        if (const ZoneProgramShown* shown = Passing<ZoneProgramShown>::current()) {
+            display.ShowZoneProgram(shown->name, shown->lines);
+        }
+    });
+}
+
 std::string SelectPrgForSetup(int zone, int id) {
     // A value a control's range refuses leaves that parameter as it was; the other still follows.
     (void)Setup_Module::PutZoneParameter(zone, ZoneProgram::kMidiBank, DumpReq_Module::GET_BANK_N(id));
@@ -72,8 +90,10 @@ std::string SelectPrgForSetup(int zone, int id) {
     const std::array<std::string, 5> lines = ZoneProgramLines(id, current);
     const ObjProgramClass* program = StoredObjects::program(id);
     const std::string name = program != nullptr ? program->Name() : std::string();
-    if (auto* display = changeHub().view<ZoneProgramDisplay>(); display != nullptr && current) {
-        display->ShowZoneProgram(name, lines);
+    if (current) {
+        const ZoneProgramShown shown{name, lines};
+        const Passing<ZoneProgramShown> passing(shown);
+        changeHub().notify({Subject::ZoneProgramShown});
     }
     // The mixer shows a zone on the strip of the channel with the zone's number.
     if (zone >= 0 && zone < ObjectKinds::kZones) Mix_Module::ShowProgram(zone, id);

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "model/core/change_hub.h"
 #include "model/setup/setup_parameter_description.h"
 
 namespace ZoneProgram {
@@ -39,12 +40,14 @@ namespace New_SetupModule {
 namespace Setup_Menu_Module {
 
 // The zone page's display (the LCD of the setup editor's zone page), while the page is open: the
-// program's name and the five lines of ZoneProgramLines. A view of the change hub.
+// program's name and the five lines of ZoneProgramLines. The page listens while it is open
+// (Subject::ZoneProgramShown, the name and lines passing with it).
 class ZoneProgramDisplay {
 public:
     virtual ~ZoneProgramDisplay() = default;
     virtual void ShowZoneProgram(const std::string& name, const std::array<std::string, 5>& lines) = 0;
 };
+[[nodiscard]] Subscription Listen(ZoneProgramDisplay& display);
 
 // The display lines of stored program `id`: line 0 its bank and number (BANKNOPROGNO) followed by
 // its name; for the current zone only, line 1 the id in at least four digits and lines 2 and 3 its

@@ -4,7 +4,6 @@
 
 #include "codec/object_kinds.h"
 #include "editing/setup/base/setup_in_edit_dispatch.h"
-#include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
@@ -31,7 +30,7 @@ int StatusOf(int zone) {
 void PutStatus(int zone, int value) {
     if (!validZone(zone)) return;
     StSVirPRGCont* control = New_SetupModule::setupControl(kParameter);
-    if (control != nullptr && changeHub().view<ParameterDomains::DomainPage>(ParameterDomains::kSetup) != nullptr) {
+    if (control != nullptr && ParameterDomains::pageOf(ParameterDomains::kSetup) != nullptr) {
         control->PutValue(0, zone, value);
         return;
     }

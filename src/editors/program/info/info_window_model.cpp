@@ -103,15 +103,15 @@ VinfoPModel::~VinfoPModel() { detachListeners(); }
 
 void VinfoPModel::attachListeners() {
     if (listening_) return;
-    changeHub().attach<ReceiveDisplay>(receive_.get());
-    changeHub().attach<ParameterDomains::DomainPage>(entryPage_.get(), ParameterDomains::kInfoPage);
+    putReceiveDisplay(receive_.get());
+    ParameterDomains::attachPage(entryPage_.get(), ParameterDomains::kInfoPage);
     listening_ = true;
 }
 
 void VinfoPModel::detachListeners() {
     if (!listening_) return;
-    changeHub().detach<ReceiveDisplay>(receive_.get());
-    changeHub().detach<ParameterDomains::DomainPage>(entryPage_.get(), ParameterDomains::kInfoPage);
+    takeReceiveDisplay(receive_.get());
+    ParameterDomains::detachPage(entryPage_.get(), ParameterDomains::kInfoPage);
     listening_ = false;
 }
 

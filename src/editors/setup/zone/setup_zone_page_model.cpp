@@ -45,7 +45,7 @@ std::array<std::string, 4> LcdCaptions(int id) {
 Model::Model(View& view, SetupEditor::PageHost* pages)
     : view_(view),
       pages_(pages),
-      display_(static_cast<Setup_Menu_Module::ZoneProgramDisplay*>(this)),
+      display_(Setup_Menu_Module::Listen(static_cast<Setup_Menu_Module::ZoneProgramDisplay&>(*this))),
       edited_(changeHub().subscribe({Subject::SetupInEditZoneValue},
                                     [this](const Change& c) { zoneValueEdited(c.layer, c.parameter); })) {}
 

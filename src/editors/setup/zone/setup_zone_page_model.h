@@ -126,7 +126,7 @@ private:
 
     View& view_;
     SetupEditor::PageHost* pages_;
-    ScopedView<Setup_Menu_Module::ZoneProgramDisplay> display_;
+    Subscription display_;
     Subscription edited_;
 };
 

@@ -147,18 +147,28 @@ void AcknowledgementHandlers::ACK_ACTION(int id, int domain, int mode, int segme
 
 namespace {
 
-// The one attached to the change hub, else the default.
+// The one installed, else the default.
 template <class Hook>
-Hook& attachedOrDefault() {
-    static Hook fallback;
-    if (auto* attached = changeHub().view<Hook>()) return *attached;
-    return fallback;
-}
+struct Installed {
+    static Hook*& hook() {
+        static Hook* installed = nullptr;
+        return installed;
+    }
+    static Hook& orDefault() {
+        static Hook fallback;
+        return hook() != nullptr ? *hook() : fallback;
+    }
+};
 
 }  // namespace
 
-ReplyReceivers& replyReceivers() { return attachedOrDefault<ReplyReceivers>(); }
-AcknowledgementHandlers& acknowledgementHandlers() { return attachedOrDefault<AcknowledgementHandlers>(); }
-ReceiveDisplay& receiveDisplay() { return attachedOrDefault<ReceiveDisplay>(); }
+ReplyReceivers& replyReceivers() { return Installed<ReplyReceivers>::orDefault(); }
+AcknowledgementHandlers& acknowledgementHandlers() { return Installed<AcknowledgementHandlers>::orDefault(); }
+void installReplyReceivers(ReplyReceivers* receivers) { Installed<ReplyReceivers>::hook() = receivers; }
+void installAcknowledgementHandlers(AcknowledgementHandlers* handlers) {
+    Installed<AcknowledgementHandlers>::hook() = handlers;
+}
+
+ReceiveDisplay& receiveDisplay() { return receiveDisplayInFront(); }
 
 }  // namespace ReceiveHooks

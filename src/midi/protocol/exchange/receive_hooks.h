@@ -3,9 +3,9 @@
 // does not decode itself, the acknowledgements that drive the send spool and the armed
 // continuations, and the display steps of the editor windows.
 //
-// Each is an interface with defaults. The part that deals with it attaches an implementation to the
-// change hub; with none attached the default runs (a window that is not open shows nothing). Tests
-// attach recording fakes.
+// Each is an interface with defaults. The receivers and the acknowledgement handlers are the
+// defaults unless others are installed (tests install recording fakes); the display is the one in
+// front (model/views/receive_display.h).
 
 #include <string>
 
@@ -102,9 +102,14 @@ public:
 
 using ReceiveDisplay = ::ReceiveDisplay;
 
-// The one attached to the change hub, else the default.
+// The installed ones, else the defaults.
 ReplyReceivers& replyReceivers();
 AcknowledgementHandlers& acknowledgementHandlers();
+// The ones from now on (nullptr: the defaults).
+void installReplyReceivers(ReplyReceivers* receivers);
+void installAcknowledgementHandlers(AcknowledgementHandlers* handlers);
+
+// The display in front (model/views/receive_display.h).
 ReceiveDisplay& receiveDisplay();
 
 }  // namespace ReceiveHooks

@@ -18,11 +18,16 @@ namespace ZR5_MIDI_Module {
 namespace {
 constexpr std::uint8_t kFirstRealTime = 0xF8;
 
-// The handlers attached to the change hub, else ones that do nothing.
+PlayMessageHandlers*& installedHandlers() {
+    static PlayMessageHandlers* handlers = nullptr;
+    return handlers;
+}
+
+// The installed handlers, else the defaults.
 PlayMessageHandlers& play() {
-    static PlayMessageHandlers noHandlers;
-    if (auto* handlers = changeHub().view<PlayMessageHandlers>()) return *handlers;
-    return noHandlers;
+    static PlayMessageHandlers defaults;
+    if (PlayMessageHandlers* handlers = installedHandlers()) return *handlers;
+    return defaults;
 }
 
 // What the on-screen keyboard of `channel` shows of a key or a wheel.
@@ -142,5 +147,7 @@ void RouteInbound(const platform::ByteBuffer& data) {
 
 void ReceiveLocalEcho(const platform::ByteBuffer& message) { dispatch(message); }
 
+
+void installPlayMessageHandlers(PlayMessageHandlers* handlers) { installedHandlers() = handlers; }
 
 }  // namespace ZR5_MIDI_Module

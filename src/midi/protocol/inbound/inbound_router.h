@@ -30,7 +30,7 @@ void RouteInbound(const platform::ByteBuffer& data);
 // goes straight to the receive object and leaves an incoming message being assembled untouched.
 void ReceiveLocalEcho(const platform::ByteBuffer& message);
 
-// The play handlers attach themselves to the change hub (with none attached they do nothing). The
+// The play handlers are the defaults below unless others are installed (tests install recorders). The
 // windows below listen while they are open (Listen): the router announces what was played
 // (Subject::LearnNote, LearnVelocity, PianoNote, PianoWheel, StepKey), and with none listening
 // nothing is shown.
@@ -43,6 +43,8 @@ public:
     virtual void Accept_CC(const platform::ByteBuffer& message);
     virtual void Accept_PC(const platform::ByteBuffer& message);
 };
+// The handlers from now on (nullptr: the defaults).
+void installPlayMessageHandlers(PlayMessageHandlers* handlers);
 
 using LearnDialogView = PlayedInput::LearnDialogView;
 using NoteCatchView = PlayedInput::NoteCatchView;

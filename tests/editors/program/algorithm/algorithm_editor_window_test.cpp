@@ -25,6 +25,7 @@
 #include "model/objects/program_banks.h"
 #include "platform/events/timer.h"
 #include "support/sent_midi.h"
+#include "support/installed.h"
 #include "support/sent_nrpn.h"
 #include "support/store_fixtures.h"
 #include "widgets/algorithm/alg_cell.h"
@@ -231,7 +232,7 @@ TEST_F(AlgorithmEditorWindowTest, AnUnansweredAlgorithmIsToldUntilOneArrives) {
 
 TEST_F(AlgorithmEditorWindowTest, EscapeClosesAndEndsEditingTheArrowsDoNothingOtherKeysPlay) {
     RecordingAlgPiano piano;
-    ScopedView<Key_Piano_Module::KeyPiano> pianoOn(piano);
+    test_support::Installed<Key_Piano_Module::KeyPiano> pianoOn(Key_Piano_Module::installKeyPiano, piano);
     AlgWin& w = AlgWinWindow();
     sent.messages.clear();
     key(w, Qt::Key_Left);

@@ -21,6 +21,7 @@
 #include "widgets/algorithm/alg_grid.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/edit/progress_bar.h"
+#include "support/installed.h"
 
 namespace algorithm_windows_test {
 namespace {
@@ -97,7 +98,7 @@ TEST_F(AlgorithmWindowsOnScreen, TheWriteDialogShowsItsControlsInPlaceAndWriteSe
 
 TEST_F(AlgorithmWindowsOnScreen, TheWriteDialogsKeysCancelPlayAndPassTheArrows) {
     PianoKeys piano;
-    ScopedView<Key_Piano_Module::KeyPiano> pianoOn(piano);
+    test_support::Installed<Key_Piano_Module::KeyPiano> pianoOn(Key_Piano_Module::installKeyPiano, piano);
     WriteAlg& d = WriteAlg::instance();
     d.fill(300, WriteAlgorithm::kLoaderMode);
     d.show();
