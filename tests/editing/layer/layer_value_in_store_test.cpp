@@ -13,6 +13,7 @@
 #include "editing/program/layer_display.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
+#include "model/layer_summary_view.h"
 #include "model/program_banks.h"
 #include "model/program_in_edit.h"
 #include "params/control/parameter_domains.h"
@@ -46,8 +47,8 @@ protected:
         Initialize_STSLAY();
         InstallLayerValueHandlers();
         editState().PARAMLAY = {kLevel, 3, 4, 5, 8};  // the mixer's first column shows Level
-        // The layer page's controls, the layer mixer's value column and the program display's
-        // tile: each counts the redraws of its view of a key.
+        // The layer page's controls, the layer mixer's value column and the summary tile's gain:
+        // each counts the redraws of its view of a key.
         views.push_back(changeHub().subscribe({Subject::LayerControlShown}, [this](const Change& c) {
             ++redrawn[{"page", c.parameter}];
         }));
@@ -55,6 +56,9 @@ protected:
             if (!Layer_Module::MixerShowsEdit(c)) return;
             for (int column = 0; column < Layer_Module::kMixerColumns; ++column)
                 if (Layer_Module::MixerColumnParameter(column) == c.parameter) ++redrawn[{"mixer", c.parameter}];
+        }));
+        views.push_back(changeHub().subscribe({Subject::LayerTile}, [this](const Change& c) {
+            if (c.parameter == LayerSummary::kTileGain) ++redrawn[{"tile", c.layer}];
         }));
     }
     void TearDown() override {
@@ -87,7 +91,9 @@ TEST_F(LayerValueInStoreTest, AnEditFromEitherViewOfLevelIsCheckedStoredRedrawnA
         EXPECT_EQ(parameterStore().value(key(kLevel)), value);
         EXPECT_EQ(cell(kOutputLevelView), value);
         EXPECT_EQ(editState().ZR5EDIT[kChannel]->LAY_X[kLayer]->DAT_L[kLevel], value);
-        EXPECT_EQ(redrawn, (std::map<std::pair<std::string, int>, int>{{{"page", kLevel}, 1}, {{"mixer", kLevel}, 1}}));
+        EXPECT_EQ(redrawn, (std::map<std::pair<std::string, int>, int>{
+                               {{"page", kLevel}, 1}, {{"mixer", kLevel}, 1}, {{"tile", kLayer}, 1}}));
+        EXPECT_EQ(LayerSummary::tile(kLayer).gain, std::to_string(value) + " dB");
         const auto nrpn = test_support::readNrpn(sent.messages);
         ASSERT_EQ(nrpn.size(), 1u);
         EXPECT_EQ(nrpn[0].value(), value);
