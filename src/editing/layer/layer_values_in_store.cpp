@@ -160,7 +160,9 @@ LayerValues& layerValues() {
 
 }  // namespace
 
-Key LayerKey(int channel, int layer, int parameter) { return {ParameterDomains::kLayer, channel, layer, parameter}; }
+Key LayerKey(int channel, int layer, int parameter) {
+    return {ParameterDomains::kLayer, channel, layer, layer_parameters::viewedParameter(parameter)};
+}
 
 void BindLayerValues() {
     parameter_store::bindDomain(ParameterDomains::kLayer, layerValues(), send);

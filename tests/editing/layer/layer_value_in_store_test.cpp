@@ -101,6 +101,8 @@ TEST_F(LayerValueInStoreTest, AnEditFromEitherViewOfLevelIsCheckedStoredRedrawnA
 }
 
 TEST_F(LayerValueInStoreTest, LevelLivesInOneCellThatEveryReaderSees) {
+    // Both views of Level name one key of the store.
+    EXPECT_EQ(Layer_Module::LayerKey(kChannel, kLayer, kOutputLevelView), key(kLevel));
     // Written under either number, read under both, by the store and by the controls' arrays.
     parameterState().PRG_LAY[kChannel][kLayer][kLevel] = -33;
     EXPECT_EQ(parameterStore().value(key(kLevel)), -33);
@@ -108,6 +110,12 @@ TEST_F(LayerValueInStoreTest, LevelLivesInOneCellThatEveryReaderSees) {
     parameterState().PRG_LAY[kChannel][kLayer][kOutputLevelView] = 12;
     EXPECT_EQ(cell(kLevel), 12);
     EXPECT_EQ(programValueArrays().read(ParameterDomains::ValueArray::PRG_LAY, kChannel, kLayer, kLevel), 12);
+    // An edit named by the second view is Level's edit: held at Level's place, sent once.
+    const LayerIntClass& held = *editState().ZR5EDIT[kChannel]->LAY_X[kLayer];
+    EXPECT_TRUE(Layer_Module::ApplyLayerValue(kChannel, kLayer, kOutputLevelView, 5));
+    EXPECT_EQ(held.DAT_L[kLevel], 5);
+    EXPECT_EQ(held.DAT_L[kOutputLevelView], 0);
+    EXPECT_EQ(test_support::readNrpn(sent.messages).size(), 1u);
 }
 
 TEST_F(LayerValueInStoreTest, AValueOutsideTheRangeIsCheckedOnceAndChangesNothing) {
