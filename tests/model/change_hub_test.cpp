@@ -133,7 +133,7 @@ TEST_F(ChangeHubTest, ASubjectIsSubscribedWhileASubscriptionNamesIt) {
     std::optional<Subscription> first = hub.subscribe({Subject::SliderControl, 3}, [](const Change&) {});
     std::optional<Subscription> second = hub.subscribe({Subject::SliderControl}, [](const Change&) {});
     EXPECT_TRUE(hub.isSubscribed(Subject::SliderControl));
-    EXPECT_FALSE(hub.isSubscribed(Subject::CommonPageControl));
+    EXPECT_FALSE(hub.isSubscribed(Subject::OrganEditorControl));
     first.reset();
     EXPECT_TRUE(hub.isSubscribed(Subject::SliderControl)) << "one subscription is left";
     second.reset();

@@ -167,7 +167,9 @@ LayerValues& layerValues() {
 
 void installOrganLayerSender(OrganLayerSender* sender) { installedOrganSender() = sender; }
 
-Key LayerKey(int channel, int layer, int parameter) { return {ParameterDomains::kLayer, channel, layer, parameter}; }
+Key LayerKey(int channel, int layer, int parameter) {
+    return {ParameterDomains::kLayer, channel, layer, layer_parameters::viewedParameter(parameter)};
+}
 
 void BindLayerValues() {
     parameter_store::bindDomain(ParameterDomains::kLayer, layerValues(), send);

@@ -13,7 +13,8 @@
 
 namespace Layer_Module {
 
-// The store's key of layer parameter `parameter` of layer `layer` of the program in edit on `channel`.
+// The store's key of layer parameter `parameter` of layer `layer` of the program in edit on `channel`;
+// the output panel's second view of Level (layer_parameters::kOutputLevelView) names Level's key.
 parameter_store::Key LayerKey(int channel, int layer, int parameter);
 
 // Binds the layer values and their sender to the run's store, unless they are bound already (a

@@ -72,7 +72,6 @@
 // program, setup and bank windows:
 //   OrganLayerShown   layer 0 of the channel's organ-mode program in edit was shown with its
 //                     parameter table
-//   CommonPageControl parameter: the program common page redraws its control of that common parameter
 //   OrganEditorControl parameter: the organ-mode editor redraws its control of that common parameter
 //   SliderControl     parameter: the controller slider window redraws its control of that parameter
 //   MixerParameter    parameter, value: the mixer shows a program-common value on the channel's strip
@@ -217,7 +216,6 @@ enum class Subject {
     DspFunctionsShown,
     // program, setup and bank windows
     OrganLayerShown,
-    CommonPageControl,
     OrganEditorControl,
     SliderControl,
     MixerParameter,

@@ -427,6 +427,9 @@ inline constexpr int kUseFxFromLayer = 281;
 inline constexpr int kEnableMin = 19;
 inline constexpr int kEnableMax = 20;
 inline constexpr int kLevel = 76;
+// The parameter a layer element shows: Level for the output panel's second view of it, else the
+// element itself. Both views of Level are views of the one value.
+constexpr int viewedParameter(int element) { return element == kOutputLevelView ? kLevel : element; }
 inline constexpr int kPan2 = 80;
 inline constexpr int kAmpEnvLevel7 = 144;
 inline constexpr int kPitchCoarse = 218;

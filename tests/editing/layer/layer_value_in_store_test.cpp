@@ -13,6 +13,7 @@
 #include "editing/program/display/layer_display.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
+#include "model/objects/layer_summary_view.h"
 #include "model/objects/program_banks.h"
 #include "model/objects/program_in_edit.h"
 #include "params/control/parameter_domains.h"
@@ -46,8 +47,8 @@ protected:
         Initialize_STSLAY();
         InstallLayerValueHandlers();
         editState().PARAMLAY = {kLevel, 3, 4, 5, 8};  // the mixer's first column shows Level
-        // The layer page's controls, the layer mixer's value column and the program display's
-        // tile: each counts the redraws of its view of a key.
+        // The layer page's controls, the layer mixer's value column and the summary tile's gain:
+        // each counts the redraws of its view of a key.
         views.push_back(changeHub().subscribe({Subject::LayerControlShown}, [this](const Change& c) {
             ++redrawn[{"page", c.parameter}];
         }));
@@ -55,6 +56,9 @@ protected:
             if (!Layer_Module::MixerShowsEdit(c)) return;
             for (int column = 0; column < Layer_Module::kMixerColumns; ++column)
                 if (Layer_Module::MixerColumnParameter(column) == c.parameter) ++redrawn[{"mixer", c.parameter}];
+        }));
+        views.push_back(changeHub().subscribe({Subject::LayerTile}, [this](const Change& c) {
+            if (c.parameter == LayerSummary::kTileGain) ++redrawn[{"tile", c.layer}];
         }));
     }
     void TearDown() override {
@@ -87,7 +91,9 @@ TEST_F(LayerValueInStoreTest, AnEditFromEitherViewOfLevelIsCheckedStoredRedrawnA
         EXPECT_EQ(parameterStore().value(key(kLevel)), value);
         EXPECT_EQ(cell(kOutputLevelView), value);
         EXPECT_EQ(editState().ZR5EDIT[kChannel]->LAY_X[kLayer]->DAT_L[kLevel], value);
-        EXPECT_EQ(redrawn, (std::map<std::pair<std::string, int>, int>{{{"page", kLevel}, 1}, {{"mixer", kLevel}, 1}}));
+        EXPECT_EQ(redrawn, (std::map<std::pair<std::string, int>, int>{
+                               {{"page", kLevel}, 1}, {{"mixer", kLevel}, 1}, {{"tile", kLayer}, 1}}));
+        EXPECT_EQ(LayerSummary::tile(kLayer).gain, std::to_string(value) + " dB");
         const auto nrpn = test_support::readNrpn(sent.messages);
         ASSERT_EQ(nrpn.size(), 1u);
         EXPECT_EQ(nrpn[0].value(), value);
@@ -95,6 +101,8 @@ TEST_F(LayerValueInStoreTest, AnEditFromEitherViewOfLevelIsCheckedStoredRedrawnA
 }
 
 TEST_F(LayerValueInStoreTest, LevelLivesInOneCellThatEveryReaderSees) {
+    // Both views of Level name one key of the store.
+    EXPECT_EQ(Layer_Module::LayerKey(kChannel, kLayer, kOutputLevelView), key(kLevel));
     // Written under either number, read under both, by the store and by the controls' arrays.
     parameterState().PRG_LAY[kChannel][kLayer][kLevel] = -33;
     EXPECT_EQ(parameterStore().value(key(kLevel)), -33);
@@ -102,6 +110,12 @@ TEST_F(LayerValueInStoreTest, LevelLivesInOneCellThatEveryReaderSees) {
     parameterState().PRG_LAY[kChannel][kLayer][kOutputLevelView] = 12;
     EXPECT_EQ(cell(kLevel), 12);
     EXPECT_EQ(programValueArrays().read(ParameterDomains::ValueArray::PRG_LAY, kChannel, kLayer, kLevel), 12);
+    // An edit named by the second view is Level's edit: held at Level's place, sent once.
+    const LayerIntClass& held = *editState().ZR5EDIT[kChannel]->LAY_X[kLayer];
+    EXPECT_TRUE(Layer_Module::ApplyLayerValue(kChannel, kLayer, kOutputLevelView, 5));
+    EXPECT_EQ(held.DAT_L[kLevel], 5);
+    EXPECT_EQ(held.DAT_L[kOutputLevelView], 0);
+    EXPECT_EQ(test_support::readNrpn(sent.messages).size(), 1u);
 }
 
 TEST_F(LayerValueInStoreTest, AValueOutsideTheRangeIsCheckedOnceAndChangesNothing) {

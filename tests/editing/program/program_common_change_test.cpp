@@ -108,7 +108,9 @@ protected:
     platform::ManualClock clock;
     test_support::SentMidi sent;
     Log views;
-    Window<ProgramDisplay::CommonPage> page{Subject::CommonPageControl, "page"};
+    // The common page redraws from the store's announcement of a key alone, which this path (the
+    // store's listener) never makes: it hears nothing here.
+    Window<ProgramDisplay::CommonPage> page{Subject::ProgramCommon, "page"};
     Window<ProgramDisplay::OrganEditor> organ{Subject::OrganEditorControl, "organ"};
     Mixer mixer;
 };
@@ -122,15 +124,15 @@ TEST_F(ProgramCommonChangeTest, ViewsRedrawByProgramKindAndOpenWindows) {
         Log expected;
     };
     const Case cases[] = {
-        {"ordinary: aux type redraws type then send", false, {true, false, false}, 176, 1, {"page 176", "page 86"}},
-        {"ordinary: aux 2 type", false, {true, false, false}, 177, 1, {"page 177", "page 87"}},
-        {"ordinary: Globals", false, {true, false, false}, 100, 1, {"page 100"}},
+        {"ordinary: aux type, the page redraws from the store", false, {true, false, false}, 176, 1, {}},
+        {"ordinary: aux 2 type", false, {true, false, false}, 177, 1, {}},
+        {"ordinary: Globals", false, {true, false, false}, 100, 1, {}},
         {"ordinary: other parameters are the caller's to redraw", false, {true, false, false}, 37, 7, {}},
         {"ordinary: the organ editor is not asked", false, {false, true, false}, 176, 1, {}},
         {"organ: routing parameter on the organ editor", true, {true, true, false}, 84, 12, {"organ 84"}},
         {"organ: aux type", true, {false, true, false}, 177, 0, {"organ 177", "organ 87"}},
         {"organ: Globals", true, {false, true, false}, 100, 0, {"organ 100"}},
-        {"organ: play mode goes to the common page", true, {true, true, false}, 102, 1, {"page 102"}},
+        {"organ: play mode, the page redraws from the store", true, {true, true, false}, 102, 1, {}},
         {"organ: nothing while the organ editor is closed", true, {true, false, false}, 102, 1, {}},
         {"organ: a parameter neither shows", true, {true, true, false}, 40, 1, {}},
         {"mixer: output gain on the strip", false, {false, false, true}, 55, -3, {"mix 2 55=-3"}},
@@ -138,7 +140,7 @@ TEST_F(ProgramCommonChangeTest, ViewsRedrawByProgramKindAndOpenWindows) {
         {"mixer: aux 1 type only stores the cell", false, {false, false, true}, 176, 1, {"dbt 2 4=1"}},
         {"mixer: aux 2 type", true, {false, false, true}, 177, 1, {"dbt 2 8=1"}},
         {"mixer: Globals", true, {false, false, true}, 100, 1, {"mix 2 100=1"}},
-        {"page and mixer together", false, {true, false, true}, 100, 1, {"page 100", "mix 2 100=1"}},
+        {"page and mixer together", false, {true, false, true}, 100, 1, {"mix 2 100=1"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -247,7 +249,7 @@ TEST_F(ProgramCommonChangeTest, NothingIsSentWhileGonotHolds) {
     ProgComm_Module::COM_Parameter(kChangeChannel, kUnmapped, 3);
     clock.advance(1000);
     EXPECT_TRUE(sent.messages.empty());
-    EXPECT_EQ(views, (Log{"page 176", "page 86", "dbt 2 4=1"}));
+    EXPECT_EQ(views, (Log{"dbt 2 4=1"}));
     EXPECT_EQ(program().CMN_E[176], 1);
     EXPECT_EQ(program().CMN_E[kUnmapped], 3);
 }

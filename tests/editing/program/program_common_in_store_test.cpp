@@ -1,6 +1,7 @@
 // One program-common value edited from its control, counted: it is checked once and stored once,
 // the store announces its key once, the mixer's strip shows it once, and it is sent once. A value
-// outside the range is held to it before the check.
+// outside the range is held to it before the check. The common page's one route of a redraw is
+// that announcement: each edited key reaches it once, whatever the program kind and open windows.
 
 #include "editing/program/display/program_common_in_store.h"
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "editing/program/display/program_common_dispatch.h"
+#include "editing/program/display/program_display.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/program_banks.h"
@@ -79,6 +81,40 @@ TEST_F(ProgramCommonInStoreTest, AValueBeyondTheRangeIsHeldToItAndCheckedOnce) {
     EXPECT_EQ(parameterStore().value(New_ProgramModule::CommonKey(kChannel, kOutGain)), pc::at(kOutGain).range.max);
     ASSERT_EQ(test_support::readNrpn(sent.messages).size(), 1u);
     EXPECT_EQ(test_support::readNrpn(sent.messages)[0].value(), pc::at(kOutGain).range.max);
+}
+
+// The page (open, and with the organ editor open too) redraws from the store's announcement of a
+// key alone: each key an edit changes is announced once, an aux type's reset send level too.
+TEST_F(ProgramCommonInStoreTest, TheOpenPageHearsEachEditedKeyOnceFromTheStore) {
+    struct Window : ProgramDisplay::CommonPage, ProgramDisplay::OrganEditor {
+        void Close() override {}
+    } windows;
+    changeHub().attach<ProgramDisplay::CommonPage>(&windows);
+    changeHub().attach<ProgramDisplay::OrganEditor>(&windows);
+    std::map<int, int> announced;  // parameter -> its Subject::ProgramCommon changes
+    const Subscription page = changeHub().subscribe({Subject::ProgramCommon}, [&](const Change& c) { ++announced[c.parameter]; });
+    struct Case {
+        const char* what;
+        bool organ;
+        int parameter, value;
+        std::map<int, int> announced;
+    };
+    const Case cases[] = {
+        {"output gain", false, kOutGain, -12, {{kOutGain, 1}}},
+        {"aux type with its send level", false, pc::kAux1Type, 1, {{pc::kAux1Type, 1}, {pc::kAux1Send, 1}}},
+        {"Globals", false, pc::kGlobals, 1, {{pc::kGlobals, 1}}},
+        {"organ: play mode", true, 102, 1, {{102, 1}}},
+        {"organ: aux type", true, pc::kAux2Type, 1, {{pc::kAux2Type, 1}, {pc::kAux2Send, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        editState().QH7_MODE[kChannel] = c.organ;
+        announced.clear();
+        control(c.parameter).PutValue(kChannel, 0, c.value);
+        EXPECT_EQ(announced, c.announced);
+    }
+    changeHub().detach<ProgramDisplay::OrganEditor>(&windows);
+    changeHub().detach<ProgramDisplay::CommonPage>(&windows);
 }
 
 TEST_F(ProgramCommonInStoreTest, TheStoreBindsTheCommonValuesAgainAfterAReset) {

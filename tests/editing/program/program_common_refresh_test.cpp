@@ -1,5 +1,6 @@
 // After a program-common edit the window that shows the control's group redraws it; a change of
-// "Globals" also lays the program-wide rows out again and asks for the common section.
+// "Globals" also lays the program-wide rows out again and asks for the common section. The common
+// page is told nothing here: it redraws from the store's announcement of the key alone.
 
 #include "editing/program/pages/program_common_refresh.h"
 
@@ -104,7 +105,7 @@ protected:
     Opened<ProgramDisplay::OrganEditor> organWindow;
     ScopedView<ProgramDisplay::CommonPage> pageOpen{pageWindow};
     ScopedView<ProgramDisplay::OrganEditor> organOpen{organWindow};
-    Redraws page{log, Subject::CommonPageControl, "page"};
+    Redraws page{log, Subject::ProgramCommon, "page"};  // the page's one route: the store's announcement
     Redraws organ{log, Subject::OrganEditorControl, "organ"};
     Redraws sliders{log, Subject::SliderControl, "sliders"};
     Redraws layerControls{log, Subject::LayerPageControl, "layer"};
@@ -120,7 +121,7 @@ TEST_F(ProgramCommonRefreshTest, TheWindowOfTheGroupRedrawsTheControl) {
         Log expected;
     };
     const Case cases[] = {
-        {102, {"page 55"}},    {122, {"page 55"}},    {200, {"page 55"}},    {111, {"organ 55"}},
+        {102, {}},             {122, {}},             {200, {}},             {111, {"organ 55"}},
         {116, {"organ 55"}},   {123, {"organ 55"}},   {114, {"sliders 55"}}, {117, {"layer 55"}},
         {124, {"layer 55"}},   {103, {}},             {125, {}},             {253, {}},
     };
@@ -146,7 +147,7 @@ TEST_F(ProgramCommonRefreshTest, GlobalsEditSwitchesTheRowsOfItsWindowAndAsksFor
     RemoveProgramCommonDispatch();
     ASSERT_FALSE(log.empty());
     EXPECT_NE(std::find(log.begin(), log.end(), "layer global"), log.end());
-    EXPECT_EQ(log.back(), "page 100");
+    EXPECT_EQ(std::count(log.begin(), log.end(), "page 100"), 1) << "redrawn once, from the store";
     EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& s) { return s.starts_with("organ"); }), 0);
     EXPECT_TRUE(askedForCommon());
 

@@ -150,10 +150,12 @@ TEST_F(ProgramCommonWindow, IsThePageTheProgramDisplayFillsWhileOpen) {
 namespace {
 
 // A common edit made anywhere reaches the open page: switching Monophonic on shows Portamento and
-// its neighbours on the common panel, switching it off hides them again.
+// its neighbours on the common panel, switching it off hides them again. The page hears the edit as
+// the store announces it, which it does for a program in edit (every channel holds one in the program).
 TEST_F(ProgramCommonWindow, CommonEditsRedrawTheOpenPage) {
     Widgets::installQtControlPictures();
     New_ProgramModule::Initialize_STSCOM_zr5();
+    Program_Banks_Module::MakeEditPrograms();
     New_ProgramModule::InstallProgramCommonDispatch();
     editState().CUR_CHANNEL = 0;
     ProgCommonWindow& page = PrgCOMM();

@@ -58,18 +58,13 @@ void showOnOrganEditor(ZR5ProgClass& program, int channel, int parameter, int va
         showGlobals(Subject::OrganEditorControl, channel, program, value);
     } else if (pc::redrawnOn(parameter, pc::window::kOrganEditor)) {
         redraw(Subject::OrganEditorControl, channel, parameter);
-    } else if (pc::redrawnOn(parameter, pc::window::kPlayMode)) {
-        if (hub.isOpen<ProgramDisplay::CommonPage>()) redraw(Subject::CommonPageControl, channel, parameter);
     }
 }
 
-void showOnCommonPage(ZR5ProgClass& program, int channel, int parameter, int value) {
-    if (!changeHub().isOpen<ProgramDisplay::CommonPage>()) return;
-    if (isAuxType(parameter)) {
-        showAuxType(Subject::CommonPageControl, channel, parameter);
-    } else if (parameter == kGlobals) {
-        showGlobals(Subject::CommonPageControl, channel, program, value);
-    }
+// The common page redraws from the store's announcement of the key; only the program's Globals
+// switch follows here, while the page is open.
+void showOnCommonPage(ZR5ProgClass& program, int parameter, int value) {
+    if (parameter == kGlobals && changeHub().isOpen<ProgramDisplay::CommonPage>()) program.GlobalsON = value != 0;
 }
 
 void showOnMixer(int channel, int parameter, int value) {
@@ -107,7 +102,7 @@ void ShowAndSendCommonValue(int channel, int parameter, int value) {
     if (editState().QH7_MODE[static_cast<std::size_t>(channel)]) {
         showOnOrganEditor(*program, channel, parameter, value);
     } else {
-        showOnCommonPage(*program, channel, parameter, value);
+        showOnCommonPage(*program, parameter, value);
     }
     showOnMixer(channel, parameter, value);
 

@@ -5,7 +5,8 @@
 // by a send of the whole common block a little later.
 //
 // The windows hear what to redraw from the change hub; the common page and the organ editor are open
-// while their views are attached (ProgramDisplay::CommonPage and OrganEditor).
+// while their views are attached (ProgramDisplay::CommonPage and OrganEditor). The common page
+// redraws only from the store's announcement of a key (Subject::ProgramCommon).
 
 namespace ProgComm_Module {
 
@@ -17,15 +18,15 @@ namespace ProgComm_Module {
 // from 0 in both. A channel or parameter outside the arrays: nothing is written.
 void StoreCommonValue(int channel, int parameter, int value);
 
-// Shows and sends an edit that the program in edit on `channel` already holds:
+// Shows and sends an edit that the program in edit on `channel` already holds (the store's listener
+// of the program-common domain, after the store announced the key as a Subject::ProgramCommon change,
+// from which the common page redraws):
 //  1. Windows. An organ-mode program (editState().QH7_MODE): only while the organ editor is open, it
 //     redraws the parameters the description marks for it (Subject::OrganEditorControl), the aux
-//     types 176/177 with their send level and Globals (100); the play-mode parameters are redrawn on
-//     the common page instead (Subject::CommonPageControl, while it is open). Any other program:
-//     only while the common page is open, it redraws 176/177 (with their send level) and 100.
-//     Parameter 100 then sets the program's GlobalsON. The mixer hears the parameters marked for
-//     its strip (Subject::MixerParameter, shown by its xMIX_Parameter) and keeps the aux types in
-//     its strip cells (Subject::MixerCell).
+//     types 176/177 with their send level and Globals (100). Any other program: while the common
+//     page is open, parameter 100 sets the program's GlobalsON. The mixer hears the parameters
+//     marked for its strip (Subject::MixerParameter, shown by its xMIX_Parameter) and keeps the aux
+//     types in its strip cells (Subject::MixerCell).
 //  2. Unless GONOT, the edit is sent (NRPN_Module::Send_NRPN_Prg); when it has no address, the
 //     whole common block of `channel` is sent by the one-shot timer ClockWin::PrgCOMM_snd, for an
 //     organ-mode program too.
@@ -33,8 +34,9 @@ void StoreCommonValue(int channel, int parameter, int value);
 void ShowAndSendCommonValue(int channel, int parameter, int value);
 
 // Applies common parameter `parameter` (0..200) = `value` to the program in edit on `channel`
-// (0..15): StoreCommonValue, then ShowAndSendCommonValue. A channel or parameter outside the arrays,
-// or a channel without a program in edit, changes nothing.
+// (0..15): StoreCommonValue, then ShowAndSendCommonValue, without the store's check and
+// announcement. A channel or parameter outside the arrays, or a channel without a program in edit,
+// changes nothing.
 void COM_Parameter(int channel, int parameter, int value);
 
 }  // namespace ProgComm_Module

@@ -18,29 +18,27 @@ namespace {
 constexpr int kGlobalsGroup = 100;
 constexpr int kGlobalsOrganGroup = 101;
 
-// The window that redraws a common control of a group.
-enum class Shown { CommonPage, OrganEditor, Sliders, LayerPage };
+// The window that redraws a common control of a group. The common page's groups (100, 102, 104,
+// 110, 112, 122, 200) have no route here: the page redraws from the store's announcement of the key.
+enum class Shown { OrganEditor, Sliders, LayerPage };
 
 struct Route {
     int group;
     Shown on;
 };
 
-constexpr std::array<Route, 20> kRoutes{{
-    {100, Shown::CommonPage},  {102, Shown::CommonPage},  {104, Shown::CommonPage},
-    {110, Shown::CommonPage},  {112, Shown::CommonPage},  {122, Shown::CommonPage},
-    {200, Shown::CommonPage},  {101, Shown::OrganEditor}, {111, Shown::OrganEditor},
-    {113, Shown::OrganEditor}, {115, Shown::OrganEditor}, {116, Shown::OrganEditor},
-    {119, Shown::OrganEditor}, {121, Shown::OrganEditor}, {123, Shown::OrganEditor},
-    {114, Shown::Sliders},     {117, Shown::LayerPage},   {118, Shown::LayerPage},
-    {120, Shown::LayerPage},   {124, Shown::LayerPage},
+constexpr std::array<Route, 13> kRoutes{{
+    {101, Shown::OrganEditor}, {111, Shown::OrganEditor}, {113, Shown::OrganEditor},
+    {115, Shown::OrganEditor}, {116, Shown::OrganEditor}, {119, Shown::OrganEditor},
+    {121, Shown::OrganEditor}, {123, Shown::OrganEditor}, {114, Shown::Sliders},
+    {117, Shown::LayerPage},   {118, Shown::LayerPage},   {120, Shown::LayerPage},
+    {124, Shown::LayerPage},
 }};
 
 void redrawOn(Subject window, int channel, int parameter) { changeHub().notify({window, channel, kAny, parameter}); }
 
 void redraw(Shown on, int channel, int parameter) {
     switch (on) {
-        case Shown::CommonPage: redrawOn(Subject::CommonPageControl, channel, parameter); break;
         case Shown::OrganEditor: redrawOn(Subject::OrganEditorControl, channel, parameter); break;
         case Shown::Sliders: redrawOn(Subject::SliderControl, channel, parameter); break;
         case Shown::LayerPage:

@@ -6,16 +6,16 @@
 namespace New_ProgramModule {
 
 // Acts by the Group of common control `parameter` (odd codes are the organ-mode layout's):
-//   100 "Globals"       PRGGLB_SET_L; the common section of `channel` asked for (on line only);
-//                       the common page redraws the control
+//   100 "Globals"       PRGGLB_SET_L; the common section of `channel` asked for (on line only)
 //   101 "Globals" (organ mode)  PRGGLB_SET_K; the same request; the organ editor redraws it
-//   102 104 110 112 122 200     the common page redraws it
 //   111 113 115 116 119 121 123 the organ editor redraws it
 //   114                         the controller slider window redraws it
 //   117 118 120 124             the layer page redraws it (while it is open)
+// The common page's groups (100 102 104 110 112 122 200) are redrawn by the page itself from the
+// store's announcement of the edited key (Subject::ProgramCommon), so nothing here redraws them.
 // Any other group, and a channel or parameter outside the arrays, does nothing. The windows hear the
-// redraw from the change hub (Subject::CommonPageControl, OrganEditorControl, SliderControl,
-// LayerPageControl; channel = `channel`).
+// redraw from the change hub (Subject::OrganEditorControl, SliderControl, LayerPageControl;
+// channel = `channel`).
 void PCMN_Update(int channel, int parameter);
 
 }  // namespace New_ProgramModule

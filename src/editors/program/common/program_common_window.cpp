@@ -174,7 +174,6 @@ void ProgCommonWindow::attachViews() {
     commonEdits_ = hub.subscribe({Subject::ProgramCommon}, [this](const Change& change) {
         if (change.channel == editState().CUR_CHANNEL) Par_SetValueC(change.parameter);
     });
-    redraws_ = hub.subscribe({Subject::CommonPageControl}, [this](const Change& change) { Par_SetValueC(change.parameter); });
     programs_ = hub.subscribe({Subject::ProgramShown}, [this](const Change& change) {
         if (!ProgramDisplay::CommonPageShows(change.channel)) return;
         ShowLcd(ProgramDisplay::ProgramLcd(change.channel));
@@ -191,7 +190,6 @@ void ProgCommonWindow::detachViews() {
     hub.detach<ProgramDisplay::CommonPage>(this);
     commonEdits_ = Subscription();
     programs_ = Subscription();
-    redraws_ = Subscription();
     hub.detach<LayerSummary::View>(lsum_);
     lsum_->Listen(false);
     attached_ = false;

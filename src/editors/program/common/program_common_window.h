@@ -92,7 +92,6 @@ private:
     bool attached_ = false;
     Subscription commonEdits_;  // common edits of the current channel redraw their control
     Subscription programs_;     // a standard program shown on the current channel fills the page
-    Subscription redraws_;      // the controls the core asks the page to redraw
 };
 
 // The one instance, created invisible on first use; a closed page is made anew.

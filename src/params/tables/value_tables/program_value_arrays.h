@@ -34,9 +34,8 @@ public:
 
 private:
     static constexpr std::size_t cellOf(std::size_t parameter) {
-        return parameter == static_cast<std::size_t>(layer_parameters::kOutputLevelView)
-                   ? static_cast<std::size_t>(layer_parameters::kLevel)
-                   : parameter;
+        if (parameter >= static_cast<std::size_t>(kLayerParameters)) return parameter;
+        return static_cast<std::size_t>(layer_parameters::viewedParameter(static_cast<int>(parameter)));
     }
     // No initialiser: the one instance lives in static storage (see tables_state.h).
     std::array<int, kLayerParameters> cells_;
