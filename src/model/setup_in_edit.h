@@ -11,6 +11,7 @@
 #include <string>
 
 #include "codec/object_kinds.h"
+#include "model/kept_whole_block.h"
 #include "model/setup_parameter_description.h"
 #include "model/taken.h"
 #include "platform/byte_buffer.h"
@@ -40,7 +41,8 @@ public:
     std::string Notes;
     int NoOfZones = 0;
     int CatM = 0;
-    platform::ByteBuffer DAT_B;
+    // The base block; its values live in it while it is whole (see kept_whole_block.h).
+    KeptWholeBlock DAT_B{static_cast<std::size_t>(setup_parameters::kBaseValuesLength)};
     platform::ByteBuffer DAT_F;
     std::array<platform::ByteBuffer, kZoneBuffers> DAT_Z;
     std::string pName;

@@ -14,6 +14,7 @@
 #include "model/setup_in_edit.h"
 #include "model/setup_parameter_description.h"
 #include "model/setup_parameter_fields.h"
+#include "params/tables/setup_base_store.h"
 #include "params/tables/setup_control_table.h"
 #include "params/tables/setup_zone_store.h"
 #include "params/tables/tables_state.h"
@@ -113,6 +114,51 @@ bool applyZone(int zone, int parameter, int value, Fit fit) {
     }
 }
 
+// The sender of the base values the store takes: one setup base change under the row's address, or
+// nothing off line; either way the setup is marked changed.
+void sendStoredBaseValue(const parameter_store::Key& key, int value) {
+    changed(true);
+    if (!MIDI_Module::OnLine()) return;
+    const sp::Address& a = sp::at(key.parameter).address;
+    NRPN_Module::Send_NRPN_SetB(a.s, a.i, a.p, value);
+}
+
+// The store of the base values, with the sender listening.
+parameter_store::ParameterStore& baseStore() {
+    parameter_store::ParameterStore& store = setup_base_store::store();
+    parameter_store::listenOnce(setup_base_store::keyOf(0).domain, &sendStoredBaseValue);
+    return store;
+}
+
+// A base value the base block does not hold (no value of its own there, or before a whole base
+// block has come): held to its range and to a byte, kept in the setup values, announced and sent.
+bool applyUnplacedBase(int parameter, int value) {
+    if (!fields::baseField(parameter)) return false;
+    const int held = heldBaseValue(parameter, value);
+    (void)setup().StoreBaseValue(parameter, held);  // a write-only byte is written, never read back
+    tablesState().STP_PAR(0, parameter + sp::kFirstBaseNumber) = held;
+    changed(true);
+    announce(Subject::SetupInEditBaseValue, kAny, parameter, held);
+    return UpdBase(parameter, held);
+}
+
+bool applyBase(int parameter, int value, Fit fit) {
+    if (const sp::TempoEdit* tempo = sp::tempoEdit(parameter)) {
+        const int held = std::clamp(value, tempo->range.min, tempo->range.max);
+        changed(true);
+        announce(Subject::SetupInEditBaseValue, kAny, parameter, held);
+        return UpdBase(parameter, held);
+    }
+    const int number = parameter + sp::kFirstBaseNumber;
+    if (!setup_base_store::placed(number)) return applyUnplacedBase(parameter, value);
+    parameter_store::ParameterStore& store = baseStore();
+    switch (store.set(setup_base_store::keyOf(number), value, fit)) {
+        case parameter_store::Stored::Taken: return true;  // announced and sent by the store's listener
+        case parameter_store::Stored::NoPlace: return applyUnplacedBase(parameter, value);  // held already
+        default: return false;
+    }
+}
+
 }  // namespace
 
 std::optional<parameter_facts::Range> ZoneRange(int parameter) {
@@ -129,20 +175,9 @@ bool ApplySetupZoneValue(int zone, int parameter, int value) { return applyZone(
 
 bool EditZoneValue(int zone, int parameter, int value) { return applyZone(zone, parameter, value, Fit::Refuse); }
 
-bool ApplySetupBaseValue(int parameter, int value) {
-    int held = 0;
-    if (const sp::TempoEdit* tempo = sp::tempoEdit(parameter)) {
-        held = std::clamp(value, tempo->range.min, tempo->range.max);
-    } else if (fields::baseField(parameter)) {
-        held = heldBaseValue(parameter, value);
-        (void)setup().StoreBaseValue(parameter, held);  // before a base block arrives it is only sent
-    } else {
-        return false;
-    }
-    changed(true);
-    announce(Subject::SetupInEditBaseValue, kAny, parameter, held);
-    return UpdBase(parameter, held);
-}
+bool ApplySetupBaseValue(int parameter, int value) { return applyBase(parameter, value, Fit::Hold); }
+
+bool EditBaseValue(int parameter, int value) { return applyBase(parameter, value, Fit::Refuse); }
 
 bool ApplySetupEffectValue(int position, int value) {
     const std::optional<fields::EffectField> field = fields::effectField(position);

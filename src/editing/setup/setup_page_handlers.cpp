@@ -21,6 +21,7 @@
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
 #include "params/labels/setup_value_menu.h"
+#include "params/tables/setup_base_store.h"
 #include "params/tables/setup_control_table.h"
 #include "params/tables/setup_value_array.h"
 #include "params/tables/setup_zone_store.h"
@@ -90,8 +91,13 @@ bool applyZone(const StSVirPRGCont& /*control*/, int zone, int parameter, int va
 }
 
 // A setup-wide base parameter's edit (the common page): control kFirstBaseNumber + p is base
-// parameter p.
+// parameter p. One that the base block holds is checked against its row's range once, by the base
+// edit; another is held to the control's range and kept in row 0 first, which keeps its old value
+// when the edit is refused.
 bool applyBase(const StSVirPRGCont& control, int /*zone*/, int parameter, int value) {
+    if (setup_base_store::placed(parameter)) {
+        return SetupInEditDispatch::EditBaseValue(parameter - setup_parameters::kFirstBaseNumber, value);
+    }
     if (!inRange(control, value)) return false;
     auto stored = storedValue(parameter);
     const int before = stored;
@@ -204,13 +210,15 @@ constexpr GroupBranch kBranches[] = {
 };
 
 // What a taken edit redraws: a zone value on the setup editor's pages (a switch's OFF Control with
-// its On Control), a setup-wide one in its window (the common page's at row 0); a channel output,
+// its On Control), a setup-wide one in its window (the common page's at row 0; a base value's by the
+// common page's following of its announcement, with the rules applied here); a channel output,
 // which is asked for again, waits for its block.
 void refresh(const StSVirPRGCont& control, int zone, int parameter) {
     if (control.Group == SetupGroup::kChannelOutput) return;
+    if (control.Group == SetupGroup::kCommon) return SetupPageRefresh::STP_WideRules(control, 0, parameter);
     if (!SetupGroup::isZoneGroup(control.Group)) {
-        const bool common = control.Group == SetupGroup::kCommon || control.Group == SetupGroup::kTempoClock;
-        return SetupPageRefresh::STP_Update(control, common ? 0 : zone, parameter);
+        const bool tempo = control.Group == SetupGroup::kTempoClock;
+        return SetupPageRefresh::STP_Update(control, tempo ? 0 : zone, parameter);
     }
     SetupPageRefresh::STP_ZoneRules(control, zone, parameter);
     const bool switchGroup = control.Group == SetupGroup::kSwitches || control.Group == SetupGroup::kProgramSwitches;

@@ -24,6 +24,11 @@ inline constexpr int kMaster = 711;
 inline constexpr int kSetup = 713;
 inline constexpr int kInfoPage = 799;
 
+// The parameter store's domain of the setup base values. Their controls are of the setup's type
+// (kSetup), but their values lie in the setup's base block, not in a zone's: this code keys the
+// store only.
+inline constexpr int kSetupBase = 714;
+
 // Panel groups that change the routing of a value menu or an edit.
 inline constexpr int kAlgorithmBlockGroup = 379;  // layer DSP-block parameters
 inline constexpr int kLayerChainGroup = 363;      // the layer's effect-chain choice (parameter 277)

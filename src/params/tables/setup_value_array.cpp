@@ -31,11 +31,6 @@ std::optional<int> byteAt(const ByteBuffer& b, int at) {
 
 namespace sp = setup_parameters;
 
-// Arp Sync and the tempo rows are not taken from the base block.
-bool takenFromBase(const sp::SetupParameter& p) {
-    return p.isBase() && p.block.exists() && p.block.encoding != sp::Encoding::WriteOnly && p.number != sp::kArpSync;
-}
-
 }  // namespace
 
 int SetupValue(int zone, int parameter) {
@@ -45,7 +40,7 @@ int SetupValue(int zone, int parameter) {
 
 void APL_SetupBase(const ByteBuffer& block) {
     for (const sp::SetupParameter& p : sp::kSetupParameters) {
-        if (takenFromBase(p)) store(0, p.number, byteAt(block, p.block.byte));
+        if (sp::readFromBase(p)) store(0, p.number, byteAt(block, p.block.byte));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "editing/setup/setup_page_refresh.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
+#include "model/setup_parameter_description.h"
 #include "params/tables/setup_control_table.h"
 #include "params/tables/tables_state.h"
 #include "support/sent_midi.h"
@@ -25,13 +26,20 @@ namespace setup_pages_fixture {
 using Panel = SetupPageRefresh::Panel;
 
 // Setup pages that record each redraw; open while `open`, a panel shown as `shown` says. As the
-// setup editor's pages do, they follow the zone edits the change hub announces: an edit of the zone
-// shown redraws its control on the page of its group.
+// setup editor's pages do, they follow the zone and base edits the change hub announces: an edit of
+// the zone shown redraws its control on the page of its group, a base edit (not a tempo one, which
+// its page is handed) its control on the common page.
 struct RecordedPages final : SetupPageRefresh::Pages {
     Subscription zoneEdits = changeHub().subscribe({Subject::SetupInEditZoneValue}, [this](const Change& c) {
         const StSVirPRGCont* control = New_SetupModule::describedSetupControl(c.parameter);
         if (!open || c.layer != editState().CUR_Zone || control == nullptr) return;
         if (const auto panel = SetupPageRefresh::PanelOfGroup(control->Group)) redrawn.emplace_back(*panel, c.parameter);
+    });
+    Subscription baseEdits = changeHub().subscribe({Subject::SetupInEditBaseValue}, [this](const Change& c) {
+        const StSVirPRGCont* control = New_SetupModule::describedSetupControl(setup_parameters::kFirstBaseNumber + c.parameter);
+        if (open && control != nullptr && control->Group == setup_parameters::SetupGroup::kCommon) {
+            redrawn.emplace_back(Panel::Common, control->xIndex);
+        }
     });
     std::vector<std::pair<Panel, int>> redrawn;
     bool open = true;
