@@ -12,6 +12,7 @@
 
 #include "codec/object_kinds.h"
 #include "model/kept_whole_block.h"
+#include "model/setup_effect_description.h"
 #include "model/setup_parameter_description.h"
 #include "model/taken.h"
 #include "platform/byte_buffer.h"
@@ -43,7 +44,8 @@ public:
     int CatM = 0;
     // The base block; its values live in it while it is whole (see kept_whole_block.h).
     KeptWholeBlock DAT_B{static_cast<std::size_t>(setup_parameters::kBaseValuesLength)};
-    platform::ByteBuffer DAT_F;
+    // The effects block; its values live in it while it is whole.
+    KeptWholeBlock DAT_F{static_cast<std::size_t>(setup_effects::kEffectValuesLength)};
     std::array<platform::ByteBuffer, kZoneBuffers> DAT_Z;
     std::string pName;
 

@@ -24,7 +24,7 @@ constexpr SetupPage kZonePages[] = {
 };
 
 // The least effects block the decoder reads whole: up to byte 316.
-constexpr std::size_t kDecodedEffectsLength = 317;
+constexpr auto kDecodedEffectsLength = static_cast<std::size_t>(setup_effects::kEffectValuesLength);
 
 class Displayer : public SetupInEditView {
 public:

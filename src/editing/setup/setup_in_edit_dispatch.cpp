@@ -1,6 +1,7 @@
 #include "editing/setup/setup_in_edit_dispatch.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "codec/object_kinds.h"
 #include "editing/setup/setup_eq_send.h"
@@ -16,6 +17,7 @@
 #include "model/setup_parameter_fields.h"
 #include "params/tables/setup_base_store.h"
 #include "params/tables/setup_control_table.h"
+#include "params/tables/setup_effects_store.h"
 #include "params/tables/setup_zone_store.h"
 #include "params/tables/tables_state.h"
 
@@ -159,6 +161,49 @@ bool applyBase(int parameter, int value, Fit fit) {
     }
 }
 
+// An effects value sent as it was stored: under its field's address, or an EQ or compressor field by
+// the gathered send of the whole block; nothing off line.
+void sendEffect(int position, int value) {
+    if (!MIDI_Module::OnLine()) return;
+    const std::optional<fields::EffectField> field = fields::effectField(position);
+    if (!field) return;
+    if (!field->address) return SetupEqSend::Arm();
+    NRPN_Module::Send_NRPN_SetFX(field->address->first, field->address->second, field->address->third, value);
+}
+
+// The sender of the effects values the store takes; the setup is marked changed.
+void sendStoredEffectValue(const parameter_store::Key& key, int value) {
+    changed(true);
+    if (const std::optional<int> position = setup_effects_store::positionOf(key.parameter)) sendEffect(*position, value);
+}
+
+// The store of the effects values, with the sender listening.
+parameter_store::ParameterStore& effectsStore() {
+    parameter_store::ParameterStore& store = setup_effects_store::store();
+    parameter_store::listenOnce(setup_effects_store::keyOf(0).domain, &sendStoredEffectValue);
+    return store;
+}
+
+// An effects value no bound value lies at (an allocation, or a field no control shows): held to
+// what its field holds, written into the effects block, announced and sent.
+bool applyUnplacedEffect(int position, int value) {
+    const std::optional<int> stored = setup().StoreEffectValue(position, value);
+    if (!stored) return false;
+    changed(true);
+    announce(Subject::SetupInEditEffectValue, kAny, position, *stored);
+    sendEffect(position, *stored);
+    return true;
+}
+
+bool applyEffect(int position, int value, Fit fit) {
+    if (!fields::effectField(position)) return false;
+    // Refused while no whole effects block has arrived.
+    if (setup().DAT_F.size() < static_cast<std::size_t>(ZR5SetupClass::kEffectsLength)) return false;
+    const std::optional<int> number = setup_effects_store::numberAt(position);
+    if (!number) return applyUnplacedEffect(position, value);
+    return effectsStore().set(setup_effects_store::keyOf(*number), value, fit) == parameter_store::Stored::Taken;
+}
+
 }  // namespace
 
 std::optional<parameter_facts::Range> ZoneRange(int parameter) {
@@ -179,21 +224,9 @@ bool ApplySetupBaseValue(int parameter, int value) { return applyBase(parameter,
 
 bool EditBaseValue(int parameter, int value) { return applyBase(parameter, value, Fit::Refuse); }
 
-bool ApplySetupEffectValue(int position, int value) {
-    const std::optional<fields::EffectField> field = fields::effectField(position);
-    if (!field) return false;
-    const std::optional<int> stored = setup().StoreEffectValue(position, value);
-    if (!stored) return false;
-    changed(true);
-    announce(Subject::SetupInEditEffectValue, kAny, position, *stored);
-    if (!MIDI_Module::OnLine()) return true;
-    if (!field->address) {
-        SetupEqSend::Arm();
-        return true;
-    }
-    NRPN_Module::Send_NRPN_SetFX(field->address->first, field->address->second, field->address->third, *stored);
-    return true;
-}
+bool ApplySetupEffectValue(int position, int value) { return applyEffect(position, value, Fit::Hold); }
+
+bool EditSetupEffectValue(int position, int value) { return applyEffect(position, value, Fit::Refuse); }
 
 bool Upd_Zone(int zone, int parameter, int value) {
     if (parameter == sp::kRiffTempo) value = sp::riffTempoUnscaled(value);

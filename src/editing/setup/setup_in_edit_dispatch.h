@@ -46,11 +46,17 @@ std::optional<parameter_facts::Range> ZoneRange(int parameter);
 // The same for an edit from a base control: a value the base block holds outside its row's range
 // is refused (nothing changes, nothing is sent) rather than held.
 [[nodiscard]] bool EditBaseValue(int parameter, int value);
-// Effects position p: held to what its field holds, written into the effects block, announced as
+// Effects position p: written into the effects block, announced as
 // Change{Subject::SetupInEditEffectValue, kAny, kAny, p, value}, then sent (object 6); an EQ or
 // compressor field (189..279 odd, 282..284) restarts the EQ timer instead, whose single shot sends
-// the whole effects block to the edit buffer. Refused while no effects block has arrived.
+// the whole effects block to the edit buffer. Refused while no whole effects block has arrived. A
+// value that lives in the block (setup_effects_store.h) is set in the parameter store, held to its
+// row's setup range, and sent by the store's listener; another (an allocation, a field no control
+// shows) is held to what its field holds.
 [[nodiscard]] bool ApplySetupEffectValue(int position, int value);
+// The same for an edit from an effects control: a value that lives in the block outside its row's
+// range is refused (nothing changes, nothing is sent) rather than held.
+[[nodiscard]] bool EditSetupEffectValue(int position, int value);
 
 // The senders. Zone parameter n of zone z, object 5 with the zone as sub-object; nothing is stored
 // here. A riff tempo (276) above 1000 is scaled back by 100 first; a MIDI Program (12), held to

@@ -2,9 +2,12 @@
 
 #include <optional>
 
+#include "model/edit_state.h"
 #include "model/setup_effect_values.h"
+#include "model/setup_in_edit.h"
 #include "model/setup_parameter_description.h"
 #include "model/setup_zone_layout.h"
+#include "params/tables/setup_effects_store.h"
 #include "params/tables/setup_zone_common_program.h"
 #include "params/tables/setup_zone_fields.h"
 #include "params/tables/setup_zone_groups.h"
@@ -45,8 +48,14 @@ void APL_SetupBase(const ByteBuffer& block) {
 }
 
 void APL_SetupEQCOMP(const ByteBuffer& block) {
+    // The values that live in the setup's own effects block stay as its bytes say them.
+    const bool inPlace = &block == editState().ZR5SET.DAT_F.values();
     for (const setup_effects::EffectParameter& p : setup_effects::kEffectParameters) {
-        for (int c = 1; c <= p.channels; ++c) store(0, p.number + c - 1, setup_effects::readValue(block, p, c));
+        for (int c = 1; c <= p.channels; ++c) {
+            const int number = p.number + c - 1;
+            if (inPlace && setup_effects_store::placed(number)) continue;
+            store(0, number, setup_effects::readValue(block, p, c));
+        }
     }
 }
 

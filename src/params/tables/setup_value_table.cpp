@@ -4,6 +4,7 @@
 #include "params/tables/setup_value_array.h"
 
 #include "params/tables/setup_base_store.h"
+#include "params/tables/setup_effects_store.h"
 #include "params/tables/setup_zone_store.h"
 
 namespace New_SetupModule {
@@ -20,12 +21,17 @@ int& SetupValueTable::cell(int zone, int parameter) {
 std::optional<int> SetupValueTable::held(int zone, int parameter) {
     if (zone == 0) {
         if (const std::optional<int> v = setup_base_store::held(parameter)) return v;
+        if (const std::optional<int> v = setup_effects_store::held(parameter)) return v;
     }
     return setup_zone_store::held(zone, parameter);
 }
 
+bool SetupValueTable::putWide(int zone, int parameter, int value) {
+    return zone == 0 && (setup_base_store::put(parameter, value) || setup_effects_store::put(parameter, value));
+}
+
 bool SetupValueTable::put(int zone, int parameter, int value) {
-    return (zone == 0 && setup_base_store::put(parameter, value)) || setup_zone_store::put(zone, parameter, value);
+    return putWide(zone, parameter, value) || setup_zone_store::put(zone, parameter, value);
 }
 
 int SetupValueTable::get(int zone, int parameter) const {
@@ -41,8 +47,8 @@ void SetupValueTable::set(int zone, int parameter, int value) {
 
 void SetupValueTable::decoded(int zone, int parameter, int value) {
     if (!inside(zone, parameter)) return;
-    // A base block decoded is a base in edit: its values go into the setup's base block.
-    if (zone == 0 && setup_base_store::put(parameter, value)) return;
+    // A base or effects block decoded is the setup's in edit: its values go into the setup's block.
+    if (putWide(zone, parameter, value)) return;
     if (setup_zone_store::held(zone, parameter)) return;
     cell(zone, parameter) = value;
 }
