@@ -4,6 +4,8 @@
 // place (a section that stopped short) is held as it came, but no value is taken from it: the values
 // stay in the bytes of the whole block it replaced, kept aside until a whole block comes again or
 // the block is emptied. So each value lives in one place, and a cut-off block loses none of them.
+// A block is replaced through this type: an assignment through a plain byte-buffer reference would
+// pass the keeping by.
 
 #include <cstddef>
 #include <optional>
