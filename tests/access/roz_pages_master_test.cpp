@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "access/roz_class.h"
-#include "model/setup_fields/setup_effect_description.h"
+#include "model/setup/setup_effect_description.h"
 #include "params/tables/value_tables/master_parameter_table.h"
 
 namespace roz_pages_master_test {

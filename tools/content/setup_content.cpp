@@ -5,8 +5,8 @@
 
 #include "factory_ids.h"
 #include "model/core/name_fields.h"
+#include "model/setup/setup_parameter_fields.h"
 #include "model/setup/setup_zone_layout.h"
-#include "model/setup_fields/setup_parameter_fields.h"
 
 namespace content {
 

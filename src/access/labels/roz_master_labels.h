@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "access/labels/roz_label_map.h"
-#include "model/setup_fields/setup_effect_description.h"
+#include "model/setup/setup_effect_description.h"
 
 namespace RozMasterLabels {
 

@@ -6,7 +6,7 @@
 #include "editing/core/views/navigation_views.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "model/setup_fields/setup_effect_description.h"
+#include "model/setup/setup_effect_description.h"
 #include "params/control/program_page_controls.h"
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/layer_parameter_table.h"

@@ -12,6 +12,8 @@
 
 #include "codec/object_kinds.h"
 #include "model/core/taken.h"
+#include "model/setup/kept_whole_block.h"
+#include "model/setup/setup_effect_description.h"
 #include "model/setup/setup_parameter_description.h"
 #include "platform/data/byte_buffer.h"
 #include "platform/dialogs/problem.h"
@@ -44,8 +46,10 @@ public:
     std::string Notes;
     int NoOfZones = 0;
     int CatM = 0;
-    platform::ByteBuffer DAT_B;
-    platform::ByteBuffer DAT_F;
+    // The base block; its values live in it while it is whole (see kept_whole_block.h).
+    KeptWholeBlock DAT_B{static_cast<std::size_t>(setup_parameters::kBaseValuesLength)};
+    // The effects block; its values live in it while it is whole.
+    KeptWholeBlock DAT_F{static_cast<std::size_t>(setup_effects::kEffectValuesLength)};
     std::array<platform::ByteBuffer, kZoneBuffers> DAT_Z;
     std::string pName;
 

@@ -481,6 +481,23 @@ inline constexpr int kTempo = 1025;
 inline constexpr int kClockSource = 1026;
 inline constexpr int kTempoFraction = 1027;
 
+// Whether a base block answers with the row's value: every base row with a byte of its own but the
+// write-only bytes and "Arp Sync", which keeps its value when a base block is read.
+constexpr bool readFromBase(const SetupParameter& p) {
+    return p.isBase() && p.block.exists() && p.block.encoding != Encoding::WriteOnly && p.number != kArpSync;
+}
+
+// The length of a base block that holds every value read from it (the last, "QH7 Channel", at byte
+// 25); a shorter block is cut off.
+constexpr int baseValuesLength() {
+    int length = 0;
+    for (const SetupParameter& p : kSetupParameters) {
+        if (readFromBase(p) && p.block.byte + p.block.width() > length) length = p.block.byte + p.block.width();
+    }
+    return length;
+}
+inline constexpr int kBaseValuesLength = baseValuesLength();
+
 // A riff tempo may arrive scaled by 100 (12000 for 120): a value above 1000 is scaled back.
 inline constexpr int kLargestPlainRiffTempo = 1000;
 inline constexpr int kRiffTempoScale = 100;

@@ -7,8 +7,8 @@
 #include "model/core/packed_payload.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
-#include "model/setup_fields/setup_effect_description.h"
-#include "model/setup_fields/setup_parameter_fields.h"
+#include "model/setup/setup_effect_description.h"
+#include "model/setup/setup_parameter_fields.h"
 
 using platform::ByteBuffer;
 

@@ -6,7 +6,7 @@
 // and its place in the master's MIDI-mode block, where its value lives.
 // The page rows and the address table are built from these rows or read through them; a page's own
 // geometry stays in its rows. The EQ, compressor and effect rows of the master pages are the setup
-// effect block's parameters (model/setup_fields/setup_effect_description.h).
+// effect block's parameters (model/setup/setup_effect_description.h).
 
 #include <cstddef>
 #include <iterator>

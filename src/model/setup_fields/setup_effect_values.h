@@ -1,10 +1,10 @@
 #pragma once
 // The values of the effect parameters as an effect block holds them, read where and as the effect
-// description's rows say (model/setup_fields/setup_effect_description.h).
+// description's rows say (model/setup/setup_effect_description.h).
 
 #include <optional>
 
-#include "model/setup_fields/setup_effect_description.h"
+#include "model/setup/setup_effect_description.h"
 #include "platform/data/byte_buffer.h"
 
 namespace setup_effects {

@@ -9,8 +9,8 @@
 #include "codec/object_kinds.h"
 #include "model/setup/setup_in_edit.h"
 #include "model/setup/setup_parameter_description.h"
+#include "model/setup/setup_parameter_fields.h"
 #include "model/setup/setup_zone_layout.h"
-#include "model/setup_fields/setup_parameter_fields.h"
 
 namespace {
 

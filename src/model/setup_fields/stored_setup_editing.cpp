@@ -15,8 +15,8 @@
 #include "model/objects/edit_state.h"
 #include "model/setup/setup_in_edit.h"
 #include "model/setup/setup_parameter_description.h"
+#include "model/setup/setup_parameter_fields.h"
 #include "model/setup/stored_setup.h"
-#include "model/setup_fields/setup_parameter_fields.h"
 
 namespace {
 

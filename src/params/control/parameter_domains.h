@@ -24,6 +24,12 @@ inline constexpr int kMaster = 711;
 inline constexpr int kSetup = 713;
 inline constexpr int kInfoPage = 799;
 
+// The parameter store's domains of the setup-wide values. Their controls are of the setup's type
+// (kSetup), but their values lie in the setup's base and effects blocks, not in a zone's: these
+// codes key the store only.
+inline constexpr int kSetupBase = 714;
+inline constexpr int kSetupEffects = 716;
+
 // Panel groups that change the routing of a value menu or an edit.
 inline constexpr int kAlgorithmBlockGroup = 379;  // layer DSP-block parameters
 inline constexpr int kLayerChainGroup = 363;      // the layer's effect-chain choice (parameter 277)

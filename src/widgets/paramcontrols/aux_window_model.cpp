@@ -2,7 +2,7 @@
 
 #include "editing/core/active_control.h"
 #include "model/core/change_hub.h"
-#include "model/setup_fields/setup_effect_description.h"
+#include "model/setup/setup_effect_description.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
 #include "params/parameter_state.h"

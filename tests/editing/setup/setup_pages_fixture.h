@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -14,7 +15,9 @@
 #include "editing/setup/setup_nrpn.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
+#include "model/setup/setup_parameter_description.h"
 #include "params/tables/value_tables/setup_control_table.h"
+#include "params/tables/value_tables/setup_effects_store.h"
 #include "params/tables/value_tables/tables_state.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
@@ -25,13 +28,27 @@ namespace setup_pages_fixture {
 using Panel = SetupPageRefresh::Panel;
 
 // Setup pages that record each redraw; open while `open`, a panel shown as `shown` says. As the
-// setup editor's pages do, they follow the zone edits the change hub announces: an edit of the zone
-// shown redraws its control on the page of its group.
+// setup editor's pages and the effect windows do, they follow the zone, base and effects edits the
+// change hub announces: an edit of the zone shown redraws its control on the page of its group, a
+// base edit (not a tempo one, which its page is handed) its control on the common page, an edit of
+// an effects value that lives in the effects block its control on its panel.
 struct RecordedPages final : SetupPageRefresh::Pages {
     Subscription zoneEdits = changeHub().subscribe({Subject::SetupInEditZoneValue}, [this](const Change& c) {
         const StSVirPRGCont* control = New_SetupModule::describedSetupControl(c.parameter);
         if (!open || c.layer != editState().CUR_Zone || control == nullptr) return;
         if (const auto panel = SetupPageRefresh::PanelOfGroup(control->Group)) redrawn.emplace_back(*panel, c.parameter);
+    });
+    Subscription effectEdits = changeHub().subscribe({Subject::SetupInEditEffectValue}, [this](const Change& c) {
+        const std::optional<int> n = setup_effects_store::numberAt(c.parameter);
+        const StSVirPRGCont* control = n ? New_SetupModule::describedSetupControl(*n) : nullptr;
+        if (!open || control == nullptr) return;
+        if (const auto panel = SetupPageRefresh::PanelOfGroup(control->Group)) redrawn.emplace_back(*panel, *n);
+    });
+    Subscription baseEdits = changeHub().subscribe({Subject::SetupInEditBaseValue}, [this](const Change& c) {
+        const StSVirPRGCont* control = New_SetupModule::describedSetupControl(setup_parameters::kFirstBaseNumber + c.parameter);
+        if (open && control != nullptr && control->Group == setup_parameters::SetupGroup::kCommon) {
+            redrawn.emplace_back(Panel::Common, control->xIndex);
+        }
     });
     std::vector<std::pair<Panel, int>> redrawn;
     bool open = true;

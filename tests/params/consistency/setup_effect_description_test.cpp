@@ -3,7 +3,7 @@
 // field at the row's position is the one the setup value table decodes it from, and the tables'
 // sources hold no copy of a fact.
 
-#include "model/setup_fields/setup_effect_description.h"
+#include "model/setup/setup_effect_description.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "model/setup/setup_in_edit.h"
-#include "model/setup_fields/setup_parameter_fields.h"
+#include "model/setup/setup_parameter_fields.h"
 #include "params/consistency/source_file.h"
 #include "params/setup_table_fixture.h"
 #include "params/tables/descriptions/described_effect_rows.h"
@@ -122,7 +122,7 @@ TEST(SetupEffectDescriptionSources, HoldNoSecondCopyOfAFact) {
     static const std::regex number(R"(\b(\d+)\b)");
     const std::vector<std::tuple<std::string, std::string, std::string>> readers = {
         {"params/tables/value_tables/setup_value_array.cpp", "void APL_SetupEQCOMP", "\n}\n"},
-        {"model/setup_fields/setup_parameter_fields.cpp", "std::optional<EffectField> effectField", "\n}\n"},
+        {"model/setup/setup_parameter_fields.cpp", "std::optional<EffectField> effectField", "\n}\n"},
         {"editing/setup/base/setup_in_edit_dispatch.cpp", "namespace SetupInEditDispatch {", "}  // namespace SetupInEditDispatch"},
         {"editing/setup/master/master_dispatch.cpp", "namespace MasterDispatch {", "}  // namespace MasterDispatch"},
     };

@@ -18,7 +18,7 @@
 #include "midi/transfer/addresses/setup_addresses.h"
 #include "midi/transport.h"
 #include "model/objects/edit_state.h"
-#include "model/setup_fields/setup_parameter_fields.h"
+#include "model/setup/setup_parameter_fields.h"
 #include "params/consistency/source_file.h"
 #include "params/setup_table_fixture.h"
 #include "params/tables/value_tables/setup_value_array.h"
@@ -189,7 +189,7 @@ const std::vector<std::string> kTableSources = {
     "params/tables/value_tables/setup_common_table.cpp",     "params/tables/value_tables/setup_arpeggiator_table.cpp",
     "params/tables/value_tables/setup_riff_table.cpp",       "params/tables/value_tables/setup_controller_table.cpp",
     "params/tables/pages/setup_controller_layouts.cpp", "params/tables/value_tables/setup_switch_table.cpp",
-    "params/tables/value_tables/setup_value_array.cpp",      "model/setup_fields/setup_parameter_fields.cpp",
+    "params/tables/value_tables/setup_value_array.cpp",      "model/setup/setup_parameter_fields.cpp",
 };
 
 // No table writes a caption of a row, a row of its own with a caption, a setup-base byte run, or a

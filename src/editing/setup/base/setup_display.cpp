@@ -23,9 +23,8 @@ constexpr SetupPage kZonePages[] = {
     SetupPage::SwitchesSW, SetupPage::Riff,     SetupPage::Arp,   SetupPage::DrumPads,
 };
 
-// The least blocks the decoders read whole: the base up to its byte 25, the effects up to byte 316.
-constexpr std::size_t kDecodedBaseLength = 26;
-constexpr std::size_t kDecodedEffectsLength = 317;
+// The least effects block the decoder reads whole: up to byte 316.
+constexpr auto kDecodedEffectsLength = static_cast<std::size_t>(setup_effects::kEffectValuesLength);
 
 class Displayer : public SetupInEditView {
 public:
@@ -66,8 +65,8 @@ std::vector<PageUpdate> PagesAfterZone(int zone, const std::function<bool(SetupP
 }
 
 void Display_Base() {
-    // A cut-off block is not taken: the setup values keep the last whole one.
-    if (setup().DAT_B.size() >= kDecodedBaseLength) New_SetupModule::APL_SetupBase(setup().DAT_B);
+    // The base values are read from the block itself; a cut-off one keeps them in the last whole
+    // block (kept_whole_block.h).
     changeHub().notify({Subject::SetupInEditBase});
 }
 

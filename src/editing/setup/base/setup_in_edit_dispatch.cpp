@@ -1,6 +1,7 @@
 #include "editing/setup/base/setup_in_edit_dispatch.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "codec/object_kinds.h"
 #include "editing/setup/base/setup_eq_send.h"
@@ -13,8 +14,10 @@
 #include "model/parameters/domain_binding.h"
 #include "model/setup/setup_in_edit.h"
 #include "model/setup/setup_parameter_description.h"
-#include "model/setup_fields/setup_parameter_fields.h"
+#include "model/setup/setup_parameter_fields.h"
+#include "params/tables/value_tables/setup_base_store.h"
 #include "params/tables/value_tables/setup_control_table.h"
+#include "params/tables/value_tables/setup_effects_store.h"
 #include "params/tables/value_tables/setup_zone_store.h"
 #include "params/tables/value_tables/tables_state.h"
 
@@ -113,6 +116,94 @@ bool applyZone(int zone, int parameter, int value, Fit fit) {
     }
 }
 
+// The sender of the base values the store takes: one setup base change under the row's address, or
+// nothing off line; either way the setup is marked changed.
+void sendStoredBaseValue(const parameter_store::Key& key, int value) {
+    changed(true);
+    if (!MIDI_Module::OnLine()) return;
+    const sp::Address& a = sp::at(key.parameter).address;
+    NRPN_Module::Send_NRPN_SetB(a.s, a.i, a.p, value);
+}
+
+// The store of the base values, with the sender listening.
+parameter_store::ParameterStore& baseStore() {
+    parameter_store::ParameterStore& store = setup_base_store::store();
+    parameter_store::listenOnce(setup_base_store::keyOf(0).domain, &sendStoredBaseValue);
+    return store;
+}
+
+// A base value the base block does not hold (no value of its own there, or before a whole base
+// block has come): held to its range and to a byte, kept in the setup values, announced and sent.
+bool applyUnplacedBase(int parameter, int value) {
+    if (!fields::baseField(parameter)) return false;
+    const int held = heldBaseValue(parameter, value);
+    (void)setup().StoreBaseValue(parameter, held);  // a write-only byte is written, never read back
+    tablesState().STP_PAR(0, parameter + sp::kFirstBaseNumber) = held;
+    changed(true);
+    announce(Subject::SetupInEditBaseValue, kAny, parameter, held);
+    return UpdBase(parameter, held);
+}
+
+bool applyBase(int parameter, int value, Fit fit) {
+    if (const sp::TempoEdit* tempo = sp::tempoEdit(parameter)) {
+        const int held = std::clamp(value, tempo->range.min, tempo->range.max);
+        changed(true);
+        announce(Subject::SetupInEditBaseValue, kAny, parameter, held);
+        return UpdBase(parameter, held);
+    }
+    const int number = parameter + sp::kFirstBaseNumber;
+    if (!setup_base_store::placed(number)) return applyUnplacedBase(parameter, value);
+    parameter_store::ParameterStore& store = baseStore();
+    switch (store.set(setup_base_store::keyOf(number), value, fit)) {
+        case parameter_store::Stored::Taken: return true;  // announced and sent by the store's listener
+        case parameter_store::Stored::NoPlace: return applyUnplacedBase(parameter, value);  // held already
+        default: return false;
+    }
+}
+
+// An effects value sent as it was stored: under its field's address, or an EQ or compressor field by
+// the gathered send of the whole block; nothing off line.
+void sendEffect(int position, int value) {
+    if (!MIDI_Module::OnLine()) return;
+    const std::optional<fields::EffectField> field = fields::effectField(position);
+    if (!field) return;
+    if (!field->address) return SetupEqSend::Arm();
+    NRPN_Module::Send_NRPN_SetFX(field->address->first, field->address->second, field->address->third, value);
+}
+
+// The sender of the effects values the store takes; the setup is marked changed.
+void sendStoredEffectValue(const parameter_store::Key& key, int value) {
+    changed(true);
+    if (const std::optional<int> position = setup_effects_store::positionOf(key.parameter)) sendEffect(*position, value);
+}
+
+// The store of the effects values, with the sender listening.
+parameter_store::ParameterStore& effectsStore() {
+    parameter_store::ParameterStore& store = setup_effects_store::store();
+    parameter_store::listenOnce(setup_effects_store::keyOf(0).domain, &sendStoredEffectValue);
+    return store;
+}
+
+// An effects value no bound value lies at (an allocation, or a field no control shows): held to
+// what its field holds, written into the effects block, announced and sent.
+bool applyUnplacedEffect(int position, int value) {
+    const std::optional<int> stored = setup().StoreEffectValue(position, value);
+    if (!stored) return false;
+    changed(true);
+    announce(Subject::SetupInEditEffectValue, kAny, position, *stored);
+    sendEffect(position, *stored);
+    return true;
+}
+
+bool applyEffect(int position, int value, Fit fit) {
+    if (!fields::effectField(position)) return false;
+    // Refused while no whole effects block has arrived.
+    if (setup().DAT_F.size() < static_cast<std::size_t>(ZR5SetupClass::kEffectsLength)) return false;
+    const std::optional<int> number = setup_effects_store::numberAt(position);
+    if (!number) return applyUnplacedEffect(position, value);
+    return effectsStore().set(setup_effects_store::keyOf(*number), value, fit) == parameter_store::Stored::Taken;
+}
+
 }  // namespace
 
 std::optional<parameter_facts::Range> ZoneRange(int parameter) {
@@ -129,36 +220,13 @@ bool ApplySetupZoneValue(int zone, int parameter, int value) { return applyZone(
 
 bool EditZoneValue(int zone, int parameter, int value) { return applyZone(zone, parameter, value, Fit::Refuse); }
 
-bool ApplySetupBaseValue(int parameter, int value) {
-    int held = 0;
-    if (const sp::TempoEdit* tempo = sp::tempoEdit(parameter)) {
-        held = std::clamp(value, tempo->range.min, tempo->range.max);
-    } else if (fields::baseField(parameter)) {
-        held = heldBaseValue(parameter, value);
-        (void)setup().StoreBaseValue(parameter, held);  // before a base block arrives it is only sent
-    } else {
-        return false;
-    }
-    changed(true);
-    announce(Subject::SetupInEditBaseValue, kAny, parameter, held);
-    return UpdBase(parameter, held);
-}
+bool ApplySetupBaseValue(int parameter, int value) { return applyBase(parameter, value, Fit::Hold); }
 
-bool ApplySetupEffectValue(int position, int value) {
-    const std::optional<fields::EffectField> field = fields::effectField(position);
-    if (!field) return false;
-    const std::optional<int> stored = setup().StoreEffectValue(position, value);
-    if (!stored) return false;
-    changed(true);
-    announce(Subject::SetupInEditEffectValue, kAny, position, *stored);
-    if (!MIDI_Module::OnLine()) return true;
-    if (!field->address) {
-        SetupEqSend::Arm();
-        return true;
-    }
-    NRPN_Module::Send_NRPN_SetFX(field->address->first, field->address->second, field->address->third, *stored);
-    return true;
-}
+bool EditBaseValue(int parameter, int value) { return applyBase(parameter, value, Fit::Refuse); }
+
+bool ApplySetupEffectValue(int position, int value) { return applyEffect(position, value, Fit::Hold); }
+
+bool EditSetupEffectValue(int position, int value) { return applyEffect(position, value, Fit::Refuse); }
 
 bool Upd_Zone(int zone, int parameter, int value) {
     if (parameter == sp::kRiffTempo) value = sp::riffTempoUnscaled(value);

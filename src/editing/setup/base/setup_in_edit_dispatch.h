@@ -34,16 +34,29 @@ std::optional<parameter_facts::Range> ZoneRange(int parameter);
 // The same for an edit from a zone control: a placed value outside its row's range is refused
 // (nothing changes, nothing is sent) rather than held.
 [[nodiscard]] bool EditZoneValue(int zone, int parameter, int value);
-// Base parameter p (3-5, 7-9, 11-13, 15, 16-21, 22, 24; held to its control's range and to 0..255
-// and written into its base byte when the base block holds it) or a tempo edit (444 the tempo,
-// 0..400, 445 its fraction, 0..99: no byte holds them), announced as
-// Change{Subject::SetupInEditBaseValue, kAny, kAny, p, value} and sent by UpdBase.
+// Base parameter p (3-5, 7-9, 11-13, 15, 16-21, 22, 24) or a tempo edit (444 the tempo, 0..400,
+// 445 its fraction, 0..99: no byte holds them), announced as
+// Change{Subject::SetupInEditBaseValue, kAny, kAny, p, value}. A base value that the base block holds
+// (setup_base_store.h) is set in the parameter store, held to its row's range: written into the base
+// block and sent by the store's listener under the row's address (nothing off line), which marks the
+// setup changed. Any other (Arp Sync, the write-only bytes, or before a whole base block has come) is
+// held to its control's range and to 0..255, written into its base byte where the block reaches it,
+// kept in the setup values and sent by UpdBase; a tempo edit is held to its range and sent by UpdBase.
 [[nodiscard]] bool ApplySetupBaseValue(int parameter, int value);
-// Effects position p: held to what its field holds, written into the effects block, announced as
+// The same for an edit from a base control: a value the base block holds outside its row's range
+// is refused (nothing changes, nothing is sent) rather than held.
+[[nodiscard]] bool EditBaseValue(int parameter, int value);
+// Effects position p: written into the effects block, announced as
 // Change{Subject::SetupInEditEffectValue, kAny, kAny, p, value}, then sent (object 6); an EQ or
 // compressor field (189..279 odd, 282..284) restarts the EQ timer instead, whose single shot sends
-// the whole effects block to the edit buffer. Refused while no effects block has arrived.
+// the whole effects block to the edit buffer. Refused while no whole effects block has arrived. A
+// value that lives in the block (setup_effects_store.h) is set in the parameter store, held to its
+// row's setup range, and sent by the store's listener; another (an allocation, a field no control
+// shows) is held to what its field holds.
 [[nodiscard]] bool ApplySetupEffectValue(int position, int value);
+// The same for an edit from an effects control: a value that lives in the block outside its row's
+// range is refused (nothing changes, nothing is sent) rather than held.
+[[nodiscard]] bool EditSetupEffectValue(int position, int value);
 
 // The senders. Zone parameter n of zone z, object 5 with the zone as sub-object; nothing is stored
 // here. A riff tempo (276) above 1000 is scaled back by 100 first; a MIDI Program (12), held to

@@ -1,8 +1,8 @@
 #include "editing/setup/base/setup_page_refresh.h"
 
 #include "model/objects/edit_state.h"
+#include "model/setup/setup_effect_description.h"
 #include "model/setup/setup_parameter_description.h"
-#include "model/setup_fields/setup_effect_description.h"
 #include "params/control/parameter_control.h"
 #include "params/tables/value_tables/setup_value_array.h"
 
@@ -199,18 +199,18 @@ std::optional<Panel> PanelOfGroup(int group) {
     return std::nullopt;
 }
 
-void STP_Update(const StSVirPRGCont& control, int zone, int parameter) {
+namespace {
+
+void updateWide(const StSVirPRGCont& control, int zone, int parameter, bool redrawValue) {
     Pages* p = pages();
     if (p == nullptr) return;
     for (const GroupPanel& g : kWidePanels) {
         if (g.group != control.Group) continue;
         if (!p->IsOpen(g.window) || !p->Exists(g.panel)) return;
-        p->Par_SetValueS(g.panel, parameter);
+        if (redrawValue) p->Par_SetValueS(g.panel, parameter);
         return wideRule(*p, zone, parameter);
     }
 }
-
-namespace {
 
 void updateZone(const StSVirPRGCont& control, int zone, int parameter, bool redrawValue) {
     Pages* p = pages();
@@ -228,6 +228,12 @@ void updateZone(const StSVirPRGCont& control, int zone, int parameter, bool redr
 }
 
 }  // namespace
+
+void STP_Update(const StSVirPRGCont& control, int zone, int parameter) { updateWide(control, zone, parameter, true); }
+
+void STP_WideRules(const StSVirPRGCont& control, int zone, int parameter) {
+    updateWide(control, zone, parameter, false);
+}
 
 void STP_UpdateZones(const StSVirPRGCont& control, int zone, int parameter) {
     updateZone(control, zone, parameter, true);

@@ -77,5 +77,9 @@ void STP_UpdateZones(const StSVirPRGCont& control, int zone, int parameter);
 // follow the change hub (Subject::SetupInEditZoneValue), its one route; this applies the layout
 // hooks and the rules that tie other controls to the value.
 void STP_ZoneRules(const StSVirPRGCont& control, int zone, int parameter);
+// The same for a setup-wide edit: a base edit's value is redrawn by the common page, which follows
+// the change hub (Subject::SetupInEditBaseValue), its one route; this applies the rules that tie
+// other controls to the value.
+void STP_WideRules(const StSVirPRGCont& control, int zone, int parameter);
 
 }  // namespace SetupPageRefresh

@@ -6,8 +6,8 @@
 #include "midi/protocol/requests/dump_send.h"
 #include "midi/transfer/addresses/setup_addresses.h"
 #include "model/core/change_hub.h"
+#include "model/setup/setup_parameter_fields.h"
 #include "model/setup/stored_setup.h"
-#include "model/setup_fields/setup_parameter_fields.h"
 
 namespace ObjSetupEditing {
 

@@ -6,9 +6,9 @@
 
 #include "editing/core/state/editing_state.h"
 #include "model/objects/edit_state.h"
+#include "model/setup/setup_effect_description.h"
 #include "model/setup_fields/master_midi_values.h"
 #include "model/setup_fields/master_object.h"
-#include "model/setup_fields/setup_effect_description.h"
 #include "model/setup_fields/setup_effect_values.h"
 #include "params/parameter_state.h"
 

@@ -8,7 +8,7 @@
 // into the setup values (STP_PAR row 0: 1026, 1025, 1027) and seeds the remembered setup tempo
 // (editingState().Setup_mTempo) with a received tempo that is not 0 while it is still 0.
 // APL_MasterEQCOMP takes the unpacked effects section (DAT_F): every effect row the master shares
-// with the setup's effects layout, read where and as the row says (model/setup_fields/setup_effect_description.h:
+// with the setup's effects layout, read where and as the row says (model/setup/setup_effect_description.h:
 // the EQ, compressor and bar, the allocation, sends, send points, aux chains and overrides; the
 // unshown aux rows are not in the block).
 //

@@ -10,9 +10,9 @@
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/parameters/domain_binding.h"
+#include "model/setup/setup_effect_description.h"
 #include "model/setup_fields/master_object.h"
 #include "model/setup_fields/master_parameter_description.h"
-#include "model/setup_fields/setup_effect_description.h"
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/master_store.h"
 

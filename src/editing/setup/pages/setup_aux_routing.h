@@ -4,7 +4,7 @@
 // channels, the aux overrides (Override, Chain, Mod Override), the override chains' outputs and the
 // channel outputs. Where a parameter's value lies in the effect block and which address its
 // parameter-change message (object 6) carries follow from the setup effect description
-// (model/setup_fields/setup_effect_description.h); PlaceOf answers them for one number.
+// (model/setup/setup_effect_description.h); PlaceOf answers them for one number.
 //
 // An edit is not clamped: a value outside the parameter's range is refused before anything
 // changes. A written parameter takes its value in the setup values (STP_PAR row 0) and in the effect
@@ -17,7 +17,7 @@
 #include <optional>
 
 #include "model/parameters/parameter_facts.h"
-#include "model/setup_fields/setup_effect_description.h"
+#include "model/setup/setup_effect_description.h"
 
 namespace SetupAuxRouting {
 

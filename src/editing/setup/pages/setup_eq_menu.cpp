@@ -12,10 +12,10 @@
 #include "midi/transfer/spool/edit_buffer_sends.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
+#include "model/setup/setup_effect_description.h"
 #include "model/setup/setup_in_edit.h"
 #include "model/setup/stored_setup.h"
 #include "model/setup_fields/master_object.h"
-#include "model/setup_fields/setup_effect_description.h"
 
 namespace Setup_Menu_Module {
 

@@ -15,13 +15,15 @@
 #include "midi/protocol/exchange/dump_requests.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
+#include "model/setup/setup_effect_description.h"
 #include "model/setup/setup_in_edit.h"
 #include "model/setup/setup_parameter_description.h"
-#include "model/setup_fields/setup_effect_description.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
 #include "params/labels/setup_value_menu.h"
+#include "params/tables/value_tables/setup_base_store.h"
 #include "params/tables/value_tables/setup_control_table.h"
+#include "params/tables/value_tables/setup_effects_store.h"
 #include "params/tables/value_tables/setup_value_array.h"
 #include "params/tables/value_tables/setup_zone_store.h"
 #include "params/tables/value_tables/tables_state.h"
@@ -62,15 +64,21 @@ bool effectBlockHeld() {
     return false;
 }
 
-// An effect parameter's edit: kept in the setup values only when the effect block takes it.
+// An effect parameter's edit: kept in the setup values only when the effect block takes it. One
+// whose value lives in the block is checked against its row's range once, by the effects edit.
 bool applyEffect(const StSVirPRGCont& control, int /*zone*/, int parameter, int value) {
     const std::optional<EffectOf> effect = effectOf(parameter);
-    if (!effect || !fx::written(*effect->row) || !inRange(control, value)) return false;
+    if (!effect || !fx::written(*effect->row)) return false;
+    const int position = fx::positionOf(*effect->row, effect->channel);
+    if (setup_effects_store::placed(parameter)) {
+        return effectBlockHeld() && SetupInEditDispatch::EditSetupEffectValue(position, value);
+    }
+    if (!inRange(control, value)) return false;
     if (!effectBlockHeld()) return false;
     auto stored = storedValue(parameter);
     const int before = stored;
     stored = value;  // before the write announces the change, so that a redraw shows it
-    if (SetupInEditDispatch::UpdFX(fx::positionOf(*effect->row, effect->channel), value)) return true;
+    if (SetupInEditDispatch::UpdFX(position, value)) return true;
     stored = before;
     return false;
 }
@@ -90,8 +98,13 @@ bool applyZone(const StSVirPRGCont& /*control*/, int zone, int parameter, int va
 }
 
 // A setup-wide base parameter's edit (the common page): control kFirstBaseNumber + p is base
-// parameter p.
+// parameter p. One that the base block holds is checked against its row's range once, by the base
+// edit; another is held to the control's range and kept in row 0 first, which keeps its old value
+// when the edit is refused.
 bool applyBase(const StSVirPRGCont& control, int /*zone*/, int parameter, int value) {
+    if (setup_base_store::placed(parameter)) {
+        return SetupInEditDispatch::EditBaseValue(parameter - setup_parameters::kFirstBaseNumber, value);
+    }
     if (!inRange(control, value)) return false;
     auto stored = storedValue(parameter);
     const int before = stored;
@@ -204,13 +217,16 @@ constexpr GroupBranch kBranches[] = {
 };
 
 // What a taken edit redraws: a zone value on the setup editor's pages (a switch's OFF Control with
-// its On Control), a setup-wide one in its window (the common page's at row 0); a channel output,
-// which is asked for again, waits for its block.
+// its On Control), a setup-wide one in its window (the common page's at row 0; a base value's and
+// an effects value's that lives in the effects block by the window's following of its announcement,
+// with the rules applied here); a channel output, which is asked for again, waits for its block.
 void refresh(const StSVirPRGCont& control, int zone, int parameter) {
     if (control.Group == SetupGroup::kChannelOutput) return;
+    if (control.Group == SetupGroup::kCommon) return SetupPageRefresh::STP_WideRules(control, 0, parameter);
+    if (setup_effects_store::placed(parameter)) return SetupPageRefresh::STP_WideRules(control, zone, parameter);
     if (!SetupGroup::isZoneGroup(control.Group)) {
-        const bool common = control.Group == SetupGroup::kCommon || control.Group == SetupGroup::kTempoClock;
-        return SetupPageRefresh::STP_Update(control, common ? 0 : zone, parameter);
+        const bool tempo = control.Group == SetupGroup::kTempoClock;
+        return SetupPageRefresh::STP_Update(control, tempo ? 0 : zone, parameter);
     }
     SetupPageRefresh::STP_ZoneRules(control, zone, parameter);
     const bool switchGroup = control.Group == SetupGroup::kSwitches || control.Group == SetupGroup::kProgramSwitches;

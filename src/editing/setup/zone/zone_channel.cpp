@@ -37,9 +37,9 @@ void resendProgram(int zone) {
 // The AUX FX Channel moves to `channel` (counted from 0) with the zone it followed.
 void moveAuxChannel(int channel) {
     changeHub().notify({Subject::SetupEditorPage, kAny, kAny, kAny, kCommonPage});
-    storedValue(0, kAuxFxChannel) = channel;
-    (void)SetupInEditDispatch::ApplySetupBaseValue(kAuxFxChannel - setup_parameters::kFirstBaseNumber, channel);  // base 22 is always taken
-    if (const StSVirPRGCont* aux = setupControl(kAuxFxChannel)) SetupPageRefresh::STP_Update(*aux, 0, kAuxFxChannel);
+    // Stored, sent and redrawn (the common page follows its announcement) by the base edit; base 22 is
+    // always taken.
+    (void)SetupInEditDispatch::ApplySetupBaseValue(kAuxFxChannel - setup_parameters::kFirstBaseNumber, channel);
     if (MIDI_Module::OnLine()) (void)DumpReq_Module::ASK_SETUP_BASE(ObjectKinds::kEditBuffer);  // the reply redraws the base
 }
 

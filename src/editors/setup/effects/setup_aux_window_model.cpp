@@ -5,8 +5,8 @@
 #include "editing/core/instrument_link.h"
 #include "editing/core/section_requests.h"
 #include "editing/setup/base/setup_display.h"
+#include "model/setup/setup_effect_description.h"
 #include "model/setup/setup_parameter_description.h"
-#include "model/setup_fields/setup_effect_description.h"
 #include "params/tables/value_tables/setup_control_table.h"
 #include "params/tables/value_tables/setup_value_array.h"
 

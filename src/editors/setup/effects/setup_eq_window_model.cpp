@@ -2,7 +2,7 @@
 
 #include "editing/setup/base/setup_eq_send.h"
 #include "editors/setup/effects/setup_eq_panel_lists.h"
-#include "model/setup_fields/setup_effect_description.h"
+#include "model/setup/setup_effect_description.h"
 #include "params/tables/value_tables/setup_value_array.h"
 
 namespace SetupEqWindowModel {

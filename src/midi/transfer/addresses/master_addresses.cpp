@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "midi/protocol/exchange/nrpn_encoder.h"
+#include "model/setup/setup_effect_description.h"
 #include "model/setup_fields/master_parameter_description.h"
-#include "model/setup_fields/setup_effect_description.h"
 
 namespace NRPN_Module {
 

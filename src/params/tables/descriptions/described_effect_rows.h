@@ -1,9 +1,9 @@
 #pragma once
 // The control kind (`CntType`) of the looks that the setup effect and master descriptions give
-// (model/setup_fields/setup_effect_description.h, model/setup_fields/master_parameter_description.h).
+// (model/setup/setup_effect_description.h, model/setup_fields/master_parameter_description.h).
 
+#include "model/setup/setup_effect_description.h"
 #include "model/setup_fields/master_parameter_description.h"
-#include "model/setup_fields/setup_effect_description.h"
 #include "params/control/parameter_control.h"
 
 namespace ProgramTables {

@@ -2,12 +2,12 @@
 // The EQ and compressor panels as the setup's and the master's EQ and compressor windows both lay
 // them out: where each control sits and how wide its value is, and how a knob and a switch look.
 // What each control shows (caption, range, value text, look) is its effect parameter's row
-// (model/setup_fields/setup_effect_description.h), found by its position in the effect block.
+// (model/setup/setup_effect_description.h), found by its position in the effect block.
 
 #include <array>
 #include <cstddef>
 
-#include "model/setup_fields/setup_effect_description.h"
+#include "model/setup/setup_effect_description.h"
 
 namespace EqCompressorPanel {
 

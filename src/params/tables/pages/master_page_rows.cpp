@@ -1,12 +1,12 @@
 // The 81 rows of the master pages: the MIDI page (receive side, then transmit side), the master
 // table page, the EQ page, the compressor page and the EQ and compressor bar. Each row shows its
 // parameter as its description gives it (model/setup_fields/master_parameter_description.h; the EQ, compressor
-// and bar rows: model/setup_fields/setup_effect_description.h) at its place on the page.
+// and bar rows: model/setup/setup_effect_description.h) at its place on the page.
 
 #include <cstddef>
 
+#include "model/setup/setup_effect_description.h"
 #include "model/setup_fields/master_parameter_description.h"
-#include "model/setup_fields/setup_effect_description.h"
 #include "params/tables/descriptions/described_effect_rows.h"
 #include "params/tables/descriptions/eq_compressor_panel.h"
 #include "params/tables/value_tables/master_effect_table.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "model/setup_fields/setup_effect_description.h"
+#include "model/setup/setup_effect_description.h"
 #include "params/tables/descriptions/described_effect_rows.h"
 #include "params/tables/value_tables/setup_effect_table.h"
 #include "params/tables/value_tables/tables_state.h"

@@ -3,14 +3,14 @@
 // a row in each of seven per-channel blocks (allocation flag, AUX 1 and AUX 2 send output and send
 // level, and two blocks no page shows), and the eight AUX 1 and AUX 2 override rows (chain, override
 // switch, modulation override, chain output). Each row shows its effect parameter
-// (model/setup_fields/setup_effect_description.h), which the master's effects block holds as the setup's does,
+// (model/setup/setup_effect_description.h), which the master's effects block holds as the setup's does,
 // at its place on the master's panel. Channel n (1..16) of a block with base B is index B + n - 1
 // everywhere.
 
 #include <span>
 #include <string>
 
-#include "model/setup_fields/setup_effect_description.h"
+#include "model/setup/setup_effect_description.h"
 #include "params/tables/descriptions/described_effect_rows.h"
 #include "params/tables/value_tables/master_parameter_table.h"
 

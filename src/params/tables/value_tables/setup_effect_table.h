@@ -2,11 +2,11 @@
 // The setup-wide effect settings: eight blocks of one control per MIDI channel (FX allocation, AUX 1
 // and AUX 2 send outputs and levels, two unshown blocks and the channel outputs) and the eight AUX
 // override controls. Complete rows, created and described at start-up; each shows its effect
-// parameter (model/setup_fields/setup_effect_description.h) at its place on the panel.
+// parameter (model/setup/setup_effect_description.h) at its place on the panel.
 
 #include <array>
 
-#include "model/setup_fields/setup_effect_description.h"
+#include "model/setup/setup_effect_description.h"
 #include "params/tables/value_tables/setup_row_forms.h"
 
 namespace New_SetupModule {

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "model/setup_fields/setup_parameter_fields.h"
+#include "model/setup/setup_parameter_fields.h"
 #include "params/tables/descriptions/eq_compressor_panel.h"
 #include "params/tables/value_tables/setup_control_table.h"
 #include "params/tables/value_tables/setup_effect_table.h"

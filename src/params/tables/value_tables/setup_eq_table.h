@@ -1,7 +1,7 @@
 #pragma once
 // The setup's own EQ and compressor: 43 complete rows among the controls 2189..2300, whose index is
 // 2000 plus the offset of the value in the setup's effect block. EQ panel (15), compressor panel
-// (25) and the mode bar (3); each row shows its effect parameter (model/setup_fields/setup_effect_description.h)
+// (25) and the mode bar (3); each row shows its effect parameter (model/setup/setup_effect_description.h)
 // at its place on the panels (params/tables/descriptions/eq_compressor_panel.h).
 
 #include <array>

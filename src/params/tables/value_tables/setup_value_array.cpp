@@ -2,9 +2,12 @@
 
 #include <optional>
 
+#include "model/objects/edit_state.h"
+#include "model/setup/setup_in_edit.h"
 #include "model/setup/setup_parameter_description.h"
 #include "model/setup/setup_zone_layout.h"
 #include "model/setup_fields/setup_effect_values.h"
+#include "params/tables/value_tables/setup_effects_store.h"
 #include "params/tables/value_tables/setup_zone_common_program.h"
 #include "params/tables/value_tables/setup_zone_fields.h"
 #include "params/tables/value_tables/setup_zone_groups.h"
@@ -31,11 +34,6 @@ std::optional<int> byteAt(const ByteBuffer& b, int at) {
 
 namespace sp = setup_parameters;
 
-// Arp Sync and the tempo rows are not taken from the base block.
-bool takenFromBase(const sp::SetupParameter& p) {
-    return p.isBase() && p.block.exists() && p.block.encoding != sp::Encoding::WriteOnly && p.number != sp::kArpSync;
-}
-
 }  // namespace
 
 int SetupValue(int zone, int parameter) {
@@ -45,13 +43,19 @@ int SetupValue(int zone, int parameter) {
 
 void APL_SetupBase(const ByteBuffer& block) {
     for (const sp::SetupParameter& p : sp::kSetupParameters) {
-        if (takenFromBase(p)) store(0, p.number, byteAt(block, p.block.byte));
+        if (sp::readFromBase(p)) store(0, p.number, byteAt(block, p.block.byte));
     }
 }
 
 void APL_SetupEQCOMP(const ByteBuffer& block) {
+    // The values that live in the setup's own effects block stay as its bytes say them.
+    const bool inPlace = &block == editState().ZR5SET.DAT_F.values();
     for (const setup_effects::EffectParameter& p : setup_effects::kEffectParameters) {
-        for (int c = 1; c <= p.channels; ++c) store(0, p.number + c - 1, setup_effects::readValue(block, p, c));
+        for (int c = 1; c <= p.channels; ++c) {
+            const int number = p.number + c - 1;
+            if (inPlace && setup_effects_store::placed(number)) continue;
+            store(0, number, setup_effects::readValue(block, p, c));
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 // keeps its value.
 
 #include <array>
+#include <optional>
 
 #include "codec/object_kinds.h"
 #include "platform/data/byte_buffer.h"
@@ -19,10 +20,12 @@ using SetupValues = std::array<std::array<int, kSetupValueCells>, kSetupValueRow
 
 // STP_PAR: the values of the setup in edit by (zone, parameter). A zone parameter that the setup
 // description places in the zone block is read from and written to zone z's block, through the
-// parameter store's zone domain (setup_zone_store.h), whenever that block reaches its place: the
-// bytes are its one copy. Every other value (the setup-wide row 0, the zone values without a place
-// of their own, and a placed one while its zone holds no block yet) is a cell of this table. A zone
-// or parameter outside the table reads as 0 and takes no value.
+// parameter store's zone domain (setup_zone_store.h), whenever that block reaches its place; a base
+// or effects value that the base or effects block holds (row 0, setup_base_store.h and
+// setup_effects_store.h) is read from and written to that block once a whole one has come: the
+// bytes are its one copy. Every other value (the effect allocations and channel outputs, the zone
+// and base values without a place of their own, and a placed one while its block has not come yet)
+// is a cell of this table. A zone or parameter outside the table reads as 0 and takes no value.
 class SetupValueTable {
 public:
     // One value, read and written where it lives.
@@ -48,12 +51,16 @@ public:
 
     int get(int zone, int parameter) const;
     void set(int zone, int parameter, int value);
-    // A value a decoder read from a block: a cell of its own, unless the zone in edit holds the bytes
-    // (then they already say it).
+    // A value a decoder read from a block: a base or effects value into its block in edit; a zone value a
+    // cell of its own, unless the zone in edit holds the bytes (then they already say it).
     void decoded(int zone, int parameter, int value);
 
 private:
     static bool inside(int zone, int parameter);
+    // Where the bytes hold the value: the setup base's, its effects' or the zone's.
+    static std::optional<int> held(int zone, int parameter);
+    static bool putWide(int zone, int parameter, int value);  // the base's or the effects'
+    static bool put(int zone, int parameter, int value);
     int& cell(int zone, int parameter);
     SetupValues cells_;
 };

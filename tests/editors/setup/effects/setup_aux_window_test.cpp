@@ -66,7 +66,8 @@ protected:
         SetupDisplay::Display_FX();  // the setup's effect block shown, as after the window's request
         (void)Setup_AFX().grab();
     }
-    static platform::ByteBuffer& block() { return editState().ZR5SET.DAT_F; }
+    // The block through its own type: replacing it keeps the values of the whole one it replaces.
+    static KeptWholeBlock& block() { return editState().ZR5SET.DAT_F; }
     // An effect block of plain values: every send at 0 dB but channel 1's ("PRG"), the outputs and
     // send points of every channel on their first choice but a few, AUX 1's override on.
     static platform::ByteBuffer cleanBlock() {

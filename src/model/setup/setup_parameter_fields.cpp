@@ -1,10 +1,10 @@
-#include "model/setup_fields/setup_parameter_fields.h"
+#include "model/setup/setup_parameter_fields.h"
 
 #include <algorithm>
 #include <cstdint>
 
+#include "model/setup/setup_effect_description.h"
 #include "model/setup/setup_parameter_description.h"
-#include "model/setup_fields/setup_effect_description.h"
 
 namespace setup_parameter_fields {
 

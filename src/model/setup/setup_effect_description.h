@@ -17,7 +17,7 @@
 
 #include "codec/object_kinds.h"
 #include "model/parameters/parameter_facts.h"
-#include "model/setup_fields/setup_parameter_fields.h"
+#include "model/setup/setup_parameter_fields.h"
 
 namespace setup_effects {
 
@@ -226,6 +226,29 @@ constexpr RowAtPosition rowAtPosition(int position) {
     }
     return {nullptr, 0};
 }
+
+// The last byte a row's value is read from (its channel's, 1..16), by its reading.
+constexpr int lastByteRead(const EffectParameter& p, int channel) {
+    const int at = positionOf(p, channel);
+    switch (p.place.reading) {
+        case Reading::ValueAfterMarker:
+        case Reading::MarkedPair:
+        case Reading::Word: return at + 1;
+        case Reading::Allocation: return at + kAllocationSecondPart;
+        default: return at;
+    }
+}
+
+// The length of an effects block that holds every value read from it (the last, channel 16's
+// output, at byte 316); a shorter block is cut off.
+constexpr int effectValuesLength() {
+    int length = 0;
+    for (const EffectParameter& p : kEffectParameters) {
+        if (p.place.exists() && lastByteRead(p, p.channels) + 1 > length) length = lastByteRead(p, p.channels) + 1;
+    }
+    return length;
+}
+inline constexpr int kEffectValuesLength = effectValuesLength();
 
 // The signed two-byte fields run over these positions (of their low bytes, every other one), those
 // that no control shows included.

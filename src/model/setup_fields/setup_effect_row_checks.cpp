@@ -1,7 +1,7 @@
 // Checks of the effect parameter rows when the program is compiled: every table built from them can
 // rely on what is asserted here.
 
-#include "model/setup_fields/setup_effect_description.h"
+#include "model/setup/setup_effect_description.h"
 
 #include <array>
 #include <string_view>
