@@ -5,11 +5,13 @@
 
 #include <functional>
 
-#include "editing/core/bank_menu_targets.h"
+#include "model/window_openers.h"
+
+
 
 namespace app {
 
-class BankMenuWindows final : public Menu_Module::BankMenuTargets {
+class BankMenuWindows final : public WindowOpeners {
 public:
     std::function<void(int)> renameProgram;
     std::function<void(int)> renameSetup;

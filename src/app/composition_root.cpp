@@ -41,7 +41,7 @@ void AttachProcessViews() {
     static ProgramDisplay::ProgramReceiveDisplay programDisplay;
     changeHub().attach<ReceiveDisplay>(&programDisplay);
     static ObjectTransferDialogs objectTransferDialogs;
-    changeHub().attach<ObjectSelect_Module::TransferDialogs>(&objectTransferDialogs);
+    changeHub().attach<TransferWindowViews>(&objectTransferDialogs);
     static ComputerKeyPiano keyPiano;
     keyPiano.attach();  // Key_Piano_Module::KeyPiano, Key_Piano_Module::StatusText
     static RangeDialogs::SpoolWindowHost spoolWindow;

@@ -39,6 +39,7 @@
 #include "files/single_object_files.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
+#include "model/window_openers.h"
 #include "platform/dialogs.h"
 #include "platform/problem.h"
 #include "ui/layer_paste_dialog.h"
@@ -63,10 +64,8 @@ constexpr const char* kProgramLibrarianWindow = "Prg_LIB";
 
 // The Write Multi dialog for the setup in edit, proposing the current setup.
 void openWriteSetup() {
-    if (auto* windows = changeHub().view<Win_Manage_Module::EditCommandWindows>()) {
-        windows->WriteSTP_ShowMe(editState().CUR_SetNo, Win_Manage_Module::kWriteSetupToInstrument,
-                                 editState().ZR5SET.SetupName(), 0);
-    }
+    openWindows(&WindowOpeners::WriteSTP_ShowMe, editState().CUR_SetNo, Win_Manage_Module::kWriteSetupToInstrument,
+                editState().ZR5SET.SetupName(), 0);
 }
 
 // The organ-mode editor on layer 0; it asks for its program when it becomes active, and the

@@ -22,6 +22,7 @@
 #include "model/edit_state.h"
 #include "model/program_banks.h"
 #include "model/program_categories.h"
+#include "model/window_openers.h"
 #include "platform/dialogs.h"
 #include "platform/problem.h"
 #include "widgets/drawn_button.h"
@@ -336,7 +337,7 @@ void Prg_LIB::Libbut_Click(int index) {
 
 void Prg_LIB::AddCur_Click() {
     platform::show(LibraryUpkeep::Libra_AddCurrent([](int channel) {
-        if (auto* windows = changeHub().view<Program_Menu_Module::ProgramMenuWindows>()) windows->AddToLibrary(channel);
+        openWindows(&WindowOpeners::AddToLibrary, channel);
     }));
 }
 

@@ -22,6 +22,7 @@
 #include "model/name_fields.h"
 #include "model/object_store.h"
 #include "model/program_categories.h"
+#include "model/window_openers.h"
 #include "platform/folders.h"
 
 namespace ArrangementPanel {
@@ -86,15 +87,11 @@ Requests Requests::Instrument() {
 // --- the host's defaults ---
 
 void Host::WritePRG_ShowMe(int id, const std::string& name, int category) {
-    if (auto* windows = changeHub().view<Win_Manage_Module::EditCommandWindows>()) {
-        windows->WritePRG_ShowMe(id, Loader_Targets::kLoaderWindow, name, category);
-    }
+    openWindows(&WindowOpeners::WritePRG_ShowMe, id, Loader_Targets::kLoaderWindow, name, category);
 }
 
 void Host::WriteSTP_ShowMe(int id, const std::string& name) {
-    if (auto* windows = changeHub().view<Win_Manage_Module::EditCommandWindows>()) {
-        windows->WriteSTP_ShowMe(id, Loader_Targets::kLoaderWindow, name, 0);
-    }
+    openWindows(&WindowOpeners::WriteSTP_ShowMe, id, Loader_Targets::kLoaderWindow, name, 0);
 }
 
 std::optional<int> Host::OptionsPopUp(const std::vector<platform::MenuItem>& entries) {

@@ -9,6 +9,7 @@
 #include "model/effect_chain_model.h"
 #include "model/effect_names.h"
 #include "model/effect_parameter_description.h"
+#include "model/window_openers.h"
 
 using platform::ByteBuffer;
 
@@ -71,7 +72,7 @@ int ObjFXChainClass::FBX_PAR(int box, int parameter) const {
 void ObjFXChainClass::SetChainBox(const ByteBuffer& /*block*/, int box, bool /*flag*/) const {
     if (!boxIndex(box)) return;
     if (!EffectChainViews::EditorWindowOpen()) {
-        if (auto* maker = changeHub().view<EffectChainViews::EditorWindowMaker>()) maker->MakeFXWin();
+        openWindows(&WindowOpeners::MakeFXWin);
     }
     EffectChainViews::TellBoxShown(box, FXAlg(box), NoOfBoxParam(box), AlgCat(box));
 }

@@ -20,6 +20,7 @@
 #include "model/master_parameter_description.h"
 #include "model/program_banks.h"
 #include "model/setup_parameter_description.h"
+#include "model/window_openers.h"
 #include "params/parameter_state.h"
 #include "params/tables/tables_state.h"
 #include "platform/dialogs.h"
@@ -65,7 +66,7 @@ std::string describeSent(const platform::ByteBuffer& m) {
     return out;
 }
 
-class RecordingCommandWindows : public Win_Manage_Module::EditCommandWindows {
+class RecordingCommandWindows : public WindowOpeners {
 public:
     Lines log;
     void WritePRG_ShowMe(int id, int, const std::string&, int) override { log.push_back("WritePRG " + std::to_string(id)); }
@@ -91,10 +92,10 @@ protected:
         StoreTest::SetUp();
         Program_Banks_Module::MakeEditPrograms();
         MIDI_Module::Set_OnOffLine(true);
-        changeHub().attach<Win_Manage_Module::EditCommandWindows>(&windows);
+        changeHub().attach<WindowOpeners>(&windows);
     }
     void TearDown() override {
-        changeHub().detach<Win_Manage_Module::EditCommandWindows>(&windows);
+        changeHub().detach<WindowOpeners>(&windows);
         StoreTest::TearDown();
     }
     Lines sentNow() {

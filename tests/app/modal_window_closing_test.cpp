@@ -36,6 +36,7 @@
 #include "midi/protocol/transfer_windows.h"
 #include "midi/transport.h"
 #include "model/program_banks.h"
+#include "model/window_openers.h"
 #include "platform/file_dialogs.h"
 #include "platform/folders.h"
 #include "platform/loopback_midi.h"
@@ -69,8 +70,8 @@ void endModal(QWidget& modal) {
     }
 }
 
-Win_Manage_Module::EditCommandWindows& editCommandWindows() {
-    return *changeHub().view<Win_Manage_Module::EditCommandWindows>();
+WindowOpeners& editCommandWindows() {
+    return *changeHub().view<WindowOpeners>();
 }
 
 class ModalWindowClosingTest : public app_test::AppTest {

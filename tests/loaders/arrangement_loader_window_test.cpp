@@ -28,7 +28,6 @@
 #include "app/bank_menu_windows.h"
 #include "app/edit_command_windows.h"
 #include "editing/arrangement/arrangement_fixture.h"
-#include "editing/core/bank_menu_targets.h"
 #include "editing/arrangement/destination_chooser.h"
 #include "editing/core/deferred_step_targets.h"
 #include "editing/core/window_keys.h"
@@ -41,6 +40,7 @@
 #include "model/edit_state.h"
 #include "model/object_store.h"
 #include "model/program_in_edit.h"
+#include "model/window_openers.h"
 #include "platform/dialogs.h"
 #include "platform/file_dialogs.h"
 #include "support/window_clicks.h"
@@ -414,7 +414,7 @@ TEST_F(ArrangementLoaderWindowTest, TheMenuBarsCarryTheirShortcutsAndCloseCloses
 // bank menu targets: a cancelled load leaves no window and says nothing; a save writes the file and
 // closes the window.
 TEST_F(ArrangementLoaderWindowTest, TheFilePopUpsTargetsLoadAndSaveThroughTheLoaders) {
-    auto* targets = changeHub().view<Menu_Module::BankMenuTargets>();
+    auto* targets = changeHub().view<WindowOpeners>();
     ASSERT_NE(targets, nullptr);
     files.answers = {std::nullopt};
     targets->ProgramLoader_LoadProgram(1030, 0);

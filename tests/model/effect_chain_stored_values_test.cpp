@@ -11,6 +11,7 @@
 #include "model/change_hub.h"
 #include "model/effect_chain_model.h"
 #include "model/effect_names.h"
+#include "model/window_openers.h"
 #include "support/store_fixtures.h"
 
 namespace {
@@ -129,7 +130,7 @@ TEST_F(StoredChainBoxes, RackOfTheEditorMadeOnFirstUseShowsTheBox) {
     struct Editor : RackViews {
         Subscription open;
     };
-    struct Maker : EffectChainViews::EditorWindowMaker {
+    struct Maker : WindowOpeners {
         void MakeFXWin() override {
             ++made;
             editor.open = EffectChainViews::ListenAsEditorWindow();
@@ -139,7 +140,7 @@ TEST_F(StoredChainBoxes, RackOfTheEditorMadeOnFirstUseShowsTheBox) {
         EffectChainViews::ChainListening editorShown;
         int made = 0;
     } maker;
-    changeHub().attach<EffectChainViews::EditorWindowMaker>(&maker);
+    changeHub().attach<WindowOpeners>(&maker);
     ObjFXChainClass chain;
     chain.CopyFrom(chainWith({boxBlock(300, {}), boxBlock(302, {})}));
     ASSERT_TRUE(chain.Set_Par_Box(0));

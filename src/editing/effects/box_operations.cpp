@@ -10,6 +10,7 @@
 #include "model/edit_state.h"
 #include "model/effect_chain_addresses.h"
 #include "model/effect_chain_model.h"
+#include "params/control/choosers.h"
 #include "platform/dialogs.h"
 
 namespace FX_menu_Module {
@@ -70,7 +71,7 @@ platform::Outcome pasteBox(int box) {
 }
 
 platform::Outcome pasteFromOther(int chain, int box) {
-    if (auto* picker = changeHub().view<BoxPicker>()) picker->ShowMe(kPasteFromOther, chain, box, 0);
+    callEach(&Choosers::BoxPicker_ShowMe, kPasteFromOther, chain, box, 0);
     ReceiveFX(EffectTransfer::kRequestOneBox, box, 0);
     return {};
 }

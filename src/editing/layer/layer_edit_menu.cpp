@@ -9,6 +9,7 @@
 #include "editing/core/copy_buffers.h"
 #include "editing/core/edit_context.h"
 #include "editing/core/editing_state.h"
+#include "editing/core/progress_reads.h"
 #include "editing/layer/layer_paste.h"
 #include "midi/ports/midi_send.h"
 #include "model/change_hub.h"
@@ -16,6 +17,7 @@
 #include "model/layer_object.h"
 #include "model/object_name_field.h"
 #include "model/program_in_edit.h"
+#include "model/window_openers.h"
 
 namespace {
 
@@ -62,14 +64,9 @@ namespace Layer_Menu_Module {
 platform::Outcome HandlerPopUpEdit(int channel, int layer, int command) {
     ZR5ProgClass* program = programInEdit(channel);
     if (!program || layer < 0 || layer >= ObjectKinds::kLayers) return {};
-    auto* windows = changeHub().view<LayerEditWindows>();
     switch (command) {
     case kCopy:
-        if (windows && MIDI_Module::OnLine()) {
-            windows->CALL_Layer_Copy(channel, layer);
-        } else {
-            copyOwnLayer(*program, layer);
-        }
+        if (!ProgressReads::CALL_Layer_Copy(channel, layer)) copyOwnLayer(*program, layer);
         return {};
     case kPaste: {
         const std::string data = ZR5_File_Module::U_Format_DATA(editingState().Copy_Layer);
@@ -78,7 +75,7 @@ platform::Outcome HandlerPopUpEdit(int channel, int layer, int command) {
     case kInitialize:
         return Paste_Module_Layer::Paste_Layer_Fun_One(channel, layer, 1, Paste_Module_Layer::Initial_Layer());
     case kPasteFrom:
-        if (windows) windows->ShowPasteFrom(channel, layer);
+        openWindows(&WindowOpeners::ShowPasteFrom, channel, layer);
         return {};
     default: return {};
     }

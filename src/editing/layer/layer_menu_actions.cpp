@@ -18,6 +18,7 @@
 #include "model/edit_state.h"
 #include "model/layer_object.h"
 #include "model/program_in_edit.h"
+#include "model/window_openers.h"
 #include "platform/dialogs.h"
 
 namespace Layer_Menu_Module {
@@ -55,7 +56,7 @@ platform::Outcome importLayer(int channel) {
         !added) {
         return added;
     }
-    if (auto* window = changeHub().view<LayerImportWindow>()) window->ShowImport(channel, program->ProgramLayerNo - 1);
+    openWindows(&WindowOpeners::ShowImport, channel, program->ProgramLayerNo - 1);
     return {};
 }
 

@@ -28,6 +28,7 @@
 #include "model/object_store.h"
 #include "model/program_in_edit.h"
 #include "model/stored_program.h"
+#include "model/window_openers.h"
 #include "params/parameter_state.h"
 
 namespace CommandModule {
@@ -52,7 +53,7 @@ bool organProgram(int channel) { return editState().QH7_MODE[at(channel)]; }
 bool generalMidiOn() { return parameterState().MST_PAR[at(master_parameters::kGeneralMidi)] == 1; }
 
 void showEditor(EditorWindow window, int channel, int layer) {
-    if (auto* windows = changeHub().view<EditorWindows>()) windows->ShowEditor(window, channel, layer);
+    openWindows(&WindowOpeners::ShowEditor, window, channel, layer);
 }
 
 // The program in edit's layer count, 0 without a program in edit.
@@ -207,7 +208,7 @@ void Edit_FXChain(int kind, int layer, bool open) {
     } else {
         if (selector != nullptr) selector->Hide();
         Master_Module::COM_FXBOXenter(state.Cur_Chain);
-        if (auto* windows = changeHub().view<EditorWindows>()) windows->FXWin_ShowMe(layer);
+        openWindows(&WindowOpeners::FXWin_ShowMe, layer);
         selector = changeHub().view<EffectChainSelector>();  // the modal editor may have closed it
     }
     if (selector != nullptr) selector->ShowModal();

@@ -17,6 +17,7 @@
 #include "model/program_banks.h"
 #include "model/program_categories.h"
 #include "model/program_in_edit.h"
+#include "model/window_openers.h"
 #include "params/labels/bank_number_text.h"
 #include "params/parameter_state.h"
 #include "params/tables/info_page_holders.h"
@@ -55,9 +56,7 @@ void showOrganProgram(int channel) {
     (void)DumpReq_Module::ASK_PROGRAM_QH7(0, channel);  // the request is sent at once; its frame is not needed
     if (!editorAskedFor) return;
     editState().CUR_LAYER = 0;
-    if (auto* windows = hub.view<CommandModule::EditorWindows>()) {
-        windows->ShowEditor(CommandModule::EditorWindow::OrganModeShown, channel, 0);
-    }
+    openWindows(&WindowOpeners::ShowEditor, EditorWindowKind::OrganModeShown, channel, 0);
 }
 
 void showStandardProgram(const ZR5ProgClass& program, int channel) {

@@ -3,10 +3,10 @@
 #include <cstddef>
 
 #include "codec/object_kinds.h"
-#include "editing/core/bank_menu_targets.h"
 #include "editing/core/copy_buffer_labels.h"
 #include "editing/core/copy_buffers.h"
 #include "editing/core/editing_state.h"
+#include "editing/core/progress_reads.h"
 #include "editing/program/navigation_commands.h"
 #include "editing/program/stored_object_commands.h"
 #include "midi/ports/midi_send.h"
@@ -16,6 +16,7 @@
 #include "model/edit_state.h"
 #include "model/program_in_edit.h"
 #include "model/stored_program.h"
+#include "model/window_openers.h"
 #include "platform/byte_buffer.h"
 #include "platform/dialogs.h"
 
@@ -64,16 +65,12 @@ int currentChannel() { return editState().CUR_CHANNEL; }
 int currentProgram() { return editState().CUR_Prg[static_cast<std::size_t>(currentChannel())]; }
 
 platform::Outcome saveProgram() {
-    if (auto* targets = changeHub().view<Menu_Module::BankMenuTargets>()) {
-        targets->ProgramLoader_SaveProgram(currentProgram(), currentChannel());
-    }
+    openWindows(&WindowOpeners::ProgramLoader_SaveProgram, currentProgram(), currentChannel());
     return {};
 }
 
 platform::Outcome loadProgram() {
-    if (auto* targets = changeHub().view<Menu_Module::BankMenuTargets>()) {
-        targets->ProgramLoader_LoadProgram(currentProgram(), currentChannel());
-    }
+    openWindows(&WindowOpeners::ProgramLoader_LoadProgram, currentProgram(), currentChannel());
     return {};
 }
 
@@ -84,7 +81,7 @@ void copyCommon(int channel) {
 }
 
 platform::Outcome addToLibrary(int channel) {
-    if (auto* windows = changeHub().view<ProgramMenuWindows>()) windows->AddToLibrary(channel);
+    openWindows(&WindowOpeners::AddToLibrary, channel);
     return {};
 }
 
@@ -156,11 +153,8 @@ platform::Outcome HandlerEdit(int channel, int tag) {
 }
 
 void CopyProgram(int channel) {
-    auto* progress = changeHub().view<Win_Manage_Module::CopyProgressWindow>();
-    if (progress && MIDI_Module::OnLine()) {
-        progress->ShowRecR(Win_Manage_Module::kCopyProgramInEdit, Win_Manage_Module::kCopyProgramInEditKind, channel, 0,
-                           0);
-    } else {
+    if (!ProgressReads::ShowRecR(Win_Manage_Module::kCopyProgramInEdit, Win_Manage_Module::kCopyProgramInEditKind,
+                                 channel, 0, 0)) {
         Copy_Module::Copy_Program_Fun(channel, 0, true);
     }
 }

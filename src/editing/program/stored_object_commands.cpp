@@ -8,6 +8,7 @@
 #include "codec/object_kinds.h"
 #include "editing/core/copy_buffers.h"
 #include "editing/core/editing_state.h"
+#include "editing/core/progress_reads.h"
 #include "editing/program/navigation_commands.h"
 #include "editing/files/stored_object_sending.h"
 #include "files/record_readers.h"
@@ -18,6 +19,7 @@
 #include "model/program_in_edit.h"
 #include "model/stored_program.h"
 #include "model/stored_setup.h"
+#include "model/window_openers.h"
 #include "platform/byte_buffer.h"
 #include "platform/dialogs.h"
 
@@ -26,8 +28,6 @@ namespace Win_Manage_Module {
 namespace {
 
 constexpr int kSongMode = 2;
-
-EditCommandWindows* commandWindows() { return changeHub().view<EditCommandWindows>(); }
 
 int& currentProgramId() { return editState().CUR_Prg[static_cast<std::size_t>(editState().CUR_CHANNEL)]; }
 
@@ -38,27 +38,22 @@ ZR5ProgClass* currentProgramInEdit() {
 }
 
 void openWriteProgram(int id) {
-    EditCommandWindows* windows = commandWindows();
     const ZR5ProgClass* program = currentProgramInEdit();
-    if (windows == nullptr || program == nullptr) return;
-    windows->WritePRG_ShowMe(id, kWriteProgramToInstrument, program->ProgramName(), program->ProgramCatM);
+    if (program == nullptr) return;
+    openWindows(&WindowOpeners::WritePRG_ShowMe, id, kWriteProgramToInstrument, program->ProgramName(),
+                program->ProgramCatM);
 }
 
 void openWriteSetup(int id) {
-    if (EditCommandWindows* windows = commandWindows())
-        windows->WriteSTP_ShowMe(id, kWriteSetupToInstrument, editState().ZR5SET.SetupName(), 0);
+    openWindows(&WindowOpeners::WriteSTP_ShowMe, id, kWriteSetupToInstrument, editState().ZR5SET.SetupName(), 0);
 }
 
 // Op 1: read afresh through the progress window when it can, else from the editor's own store.
 void copyStored(int kind, int id) {
-    CopyProgressWindow* progress = changeHub().view<CopyProgressWindow>();
-    const bool readAfresh = progress != nullptr && MIDI_Module::OnLine();
     if (kind == kKindProgram) {
-        if (readAfresh) return progress->ShowRecR(kCopyStoredProgram, -1, 0, 0, id);
-        Copy_Module::Copy_Program_Fun(0, id, true);
+        if (!ProgressReads::ShowRecR(kCopyStoredProgram, -1, 0, 0, id)) Copy_Module::Copy_Program_Fun(0, id, true);
     } else {
-        if (readAfresh) return progress->ShowRecR(kCopyStoredSetup, -1, 0, 0, id);
-        Copy_Module::Copy_Setup_Fun(id, true);
+        if (!ProgressReads::ShowRecR(kCopyStoredSetup, -1, 0, 0, id)) Copy_Module::Copy_Setup_Fun(id, true);
     }
 }
 
@@ -130,10 +125,7 @@ platform::Outcome Program_Info() {
     }
     const int id = currentProgramId();
     if (id == 0) return selected;
-    if (EditCommandWindows* windows = commandWindows()) {
-        if (windows->VinfoP_Open()) windows->VinfoP_Close();
-        windows->VinfoP_ShowMeObj(id);
-    }
+    reopenInfoPage(id);
     return selected;
 }
 

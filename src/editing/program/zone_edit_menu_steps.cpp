@@ -4,11 +4,13 @@
 
 #include "editing/core/copy_buffers.h"
 #include "editing/core/deferred_step_targets.h"
+#include "editing/core/progress_reads.h"
 #include "editing/layer/layer_paste.h"
 #include "editing/program/stored_object_commands.h"
 #include "editing/setup/zone_edit_menu.h"
 #include "midi/ports/midi_send.h"
 #include "model/change_hub.h"
+#include "model/views/transfer_window_views.h"
 
 namespace Setup_Menu_Module {
 
@@ -19,10 +21,7 @@ public:
     // On line the zone is read afresh from the instrument ("Copying Zone..."); off line, or without
     // the progress window, the editor's own copy of the zone goes into the buffer at once.
     void CopyZone(int zone) override {
-        auto* progress = changeHub().view<Win_Manage_Module::CopyProgressWindow>();
-        if (progress != nullptr && MIDI_Module::OnLine()) {
-            progress->ShowRecR(Win_Manage_Module::kCopyZone, Win_Manage_Module::kCopyZoneKind, 0, zone, 0);
-        } else {
+        if (!ProgressReads::ShowRecR(Win_Manage_Module::kCopyZone, Win_Manage_Module::kCopyZoneKind, 0, zone, 0)) {
             Copy_Module::Copy_Zone_Fun(zone);
         }
     }
@@ -30,7 +29,7 @@ public:
     platform::Outcome RemoveZone(int zone) override { return Paste_Module_Layer::Remove_Zone(zone); }
 
     platform::Outcome ZoneDialogThere() override {
-        if (changeHub().view<ZoneCopyDialog>() == nullptr) {
+        if (!takenByOne(&TransferWindowViews::ZoneCopyThere)) {
             return platform::Outcome::failed(DeferredSteps::NotThereYet("The zone copy window"));
         }
         return {};
@@ -38,7 +37,7 @@ public:
 
     platform::Outcome ShowZoneDialog(const std::string& mode, int zone, int channel) override {
         if (platform::Outcome there = ZoneDialogThere(); !there) return there;
-        changeHub().view<ZoneCopyDialog>()->ShowMe(mode, zone, channel);
+        callEach(&TransferWindowViews::WinCopyZone_ShowMe, mode, zone, channel);
         return {};
     }
 };

@@ -33,16 +33,6 @@ inline constexpr int kPasteFromOtherSetup = 9;
 // The stored setup whose zone 0 is the initial zone.
 inline constexpr int kInitialSetupId = 128;
 
-// The zone dialog (WinCopyZone.ShowMe): mode "P" ("Paste Zone From...") overwrites zone `zone` of
-// the setup in edit with a zone of another stored setup, mode "A" ("Import Zone From...") fills the
-// zone just added; the zone taken keeps `channel` as its MIDI channel. A view of the change hub,
-// attached by the window while it exists.
-class ZoneCopyDialog {
-public:
-    virtual ~ZoneCopyDialog() = default;
-    virtual void ShowMe(const std::string& mode, int zone, int channel) = 0;
-};
-
 // The steps of the commands that open windows or reach the layers above the setup: reading the
 // zone from the instrument into the copy buffer ("Copying Zone..."), removing a zone ("Removing
 // Zone..."), and the zone dialog. A view kind of the change hub, so tests attach a fake; without

@@ -10,6 +10,8 @@
 #include "editors/setup/setup_zone_page_calls.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
+#include "model/window_openers.h"
+#include "params/control/choosers.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
 #include "params/labels/controller_destination_menu.h"
@@ -103,9 +105,7 @@ bool Model::ButP_Click() const {
     const int channel = value(zone(), kChannel);
     if (channel < 1 || channel > kChannels) return false;
     editState().CUR_CHANNEL = channel - 1;
-    if (auto* windows = changeHub().view<CommandModule::EditorWindows>()) {
-        windows->ShowEditor(CommandModule::EditorWindow::ProgramCommon, channel - 1, 0);
-    }
+    openWindows(&WindowOpeners::ShowEditor, EditorWindowKind::ProgramCommon, channel - 1, 0);
     return true;
 }
 
@@ -113,9 +113,7 @@ void Model::ButKT_Click() const { ShowKeyTriggerEditor(zone(), ParKT); }
 
 void Model::LCD_Click(int label) const {
     if (label != 0) return;
-    if (auto* choosers = changeHub().view<ParameterDomains::ValueChoosers>()) {
-        choosers->ProgSelect_ShowMe(kLearnTag, zone(), value(zone(), kProgram));
-    }
+    callEach(&Choosers::ProgSelect_ShowMe, kLearnTag, zone(), value(zone(), kProgram));
 }
 
 void Model::ParKT_ValueChanged(int key) {

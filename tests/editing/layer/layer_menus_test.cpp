@@ -16,6 +16,7 @@
 #include "model/object_store.h"
 #include "model/program_in_edit.h"
 #include "model/stored_program.h"
+#include "model/window_openers.h"
 #include "support/fakes/recording_transfer_windows.h"
 #include "support/instrument_objects.h"
 #include "support/instrument_samples.h"
@@ -35,7 +36,7 @@ Entries entries(const std::vector<platform::MenuItem>& menu) {
     return result;
 }
 
-struct RecordingImport : LayerImportWindow {
+struct RecordingImport : WindowOpeners {
     void ShowImport(int channel, int layer) override {
         calls.push_back(std::to_string(channel) + " " + std::to_string(layer));
     }
@@ -64,7 +65,7 @@ protected:
     }
     ZR5Class store;
     RecordingImport import;
-    ScopedView<LayerImportWindow> importView{&import};
+    ScopedView<WindowOpeners> importView{&import};
 };
 
 TEST(CopyBufferLabelTest, TheNameFieldEndsAtItsFirstNulAndOnACharacterBoundary) {

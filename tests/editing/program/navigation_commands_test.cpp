@@ -24,6 +24,7 @@
 #include "model/program_common_block.h"
 #include "model/program_in_edit.h"
 #include "model/stored_program_fixtures.h"
+#include "model/window_openers.h"
 #include "params/parameter_state.h"
 #include "params/control/parameter_domains.h"
 #include "params/tables/setup_control_table.h"
@@ -41,7 +42,7 @@ using platform::ByteBuffer;
 using Log = std::vector<std::string>;
 
 // Every window the commands reach, recording into one log.
-class RecordingWindows : public CommandModule::EditorWindows,
+class RecordingWindows : public WindowOpeners,
                          public CommandModule::LayerPageWindow,
                          public CommandModule::EffectChainSelector {
 public:
@@ -93,7 +94,7 @@ protected:
         platform::setTimerFactory(&clock);
         Program_Banks_Module::MakeEditPrograms();
         MIDI_Module::Set_OnOffLine(true);
-        HUB().attach<CommandModule::EditorWindows>(&windows);
+        HUB().attach<WindowOpeners>(&windows);
         channelChange = HUB().subscribe({Subject::CurrentChannel}, [this](const Change& change) {
             windows.ShowChannelChange(change.value, change.channel);
         });

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "editing/core/bank_menu_targets.h"
 #include "editing/core/copy_buffers.h"
 #include "editing/core/editing_state.h"
 #include "editing/program/program_page_menus.h"
@@ -17,6 +16,7 @@
 #include "model/object_store.h"
 #include "model/program_in_edit.h"
 #include "model/stored_program.h"
+#include "model/window_openers.h"
 #include "support/instrument_objects.h"
 #include "support/instrument_samples.h"
 
@@ -36,7 +36,7 @@ Entries entries(const std::vector<platform::MenuItem>& menu) {
     return result;
 }
 
-struct RecordingTargets : Menu_Module::BankMenuTargets, ProgramMenuWindows {
+struct RecordingTargets : WindowOpeners {
     void ProgramLoader_ShowMeX(int, int) override {}
     void ProgramLoader_SaveProgram(int id, int channel) override { add("save", id, channel); }
     void ProgramLoader_LoadProgram(int id, int channel) override { add("load", id, channel); }
@@ -78,8 +78,7 @@ protected:
         ASSERT_TRUE(program(channel).CopyFrom_Obj(stored));
     }
     RecordingTargets targets;
-    ScopedView<Menu_Module::BankMenuTargets> bankView{&targets};
-    ScopedView<ProgramMenuWindows> windowsView{&targets};
+    ScopedView<WindowOpeners> windowsView{&targets};
 };
 
 TEST_F(ProgramPageMenusTest, FileMenusNameTheProgramTrimmed) {

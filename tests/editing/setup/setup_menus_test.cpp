@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "codec/midi_codec.h"
-#include "editing/core/bank_menu_targets.h"
 #include "editing/core/editing_state.h"
 #include "editing/setup/setup_display.h"
 #include "editing/setup/setup_eq_menu.h"
@@ -24,6 +23,7 @@
 #include "model/object_store.h"
 #include "model/setup_in_edit.h"
 #include "model/stored_setup.h"
+#include "model/window_openers.h"
 #include "support/fakes/recording_transfer_windows.h"
 #include "support/scripted_menus.h"
 #include "support/sent_midi.h"
@@ -40,7 +40,7 @@ using test_support::MenuEntries;
 // The bytes of the EQ, compressor and bar fields in an effects block.
 bool isEqByte(std::size_t i) { return (i >= 188 && i <= 279) || (i >= 282 && i <= 284); }
 
-struct LoaderCalls : Menu_Module::BankMenuTargets {
+struct LoaderCalls : WindowOpeners {
     void ProgramLoader_ShowMeX(int, int) override {}
     void ProgramLoader_SaveProgram(int, int) override {}
     void ProgramLoader_LoadProgram(int, int) override {}
@@ -101,7 +101,7 @@ TEST_F(SetupMenusTest, FileMenuNamesTheSetupAsItStands) {
 
 TEST_F(SetupMenusTest, FileMenuHandsTheCurrentSetupToTheLoaderAndLeavesTheChangedFlag) {
     LoaderCalls loader;
-    ScopedView<Menu_Module::BankMenuTargets> view{&loader};
+    ScopedView<WindowOpeners> view{&loader};
     editState().CUR_SetNo = 301;
     menus.dialogs.menuAnswers = {kSaveSetup, kLoadSetup, std::nullopt, 0, 77};
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(PopUpFile(0, 10, 20));

@@ -18,6 +18,7 @@
 #include "model/effect_chain_model.h"
 #include "model/effect_names.h"
 #include "model/object_store.h"
+#include "model/window_openers.h"
 #include "params/parameter_state.h"
 #include "platform/notices.h"
 #include "support/effect_editing_fixture.h"
@@ -41,7 +42,7 @@ ByteBuffer enterCommand() { return bytes({0xF0, 0x07, 0x18, 0x00, 0x12, 4, kAux1
 
 // The chain editor window as the opener reaches it: showing it opens its model, which asks for the
 // chain 100 ms later while it runs; it hears the chain views and shows the name caption.
-class EditorStandIn : public CommandModule::EditorWindows,
+class EditorStandIn : public WindowOpeners,
                       public EffectChainViews::ChainView,
                       public EffectChainEditorSends::ChainEditorDisplay {
 public:
@@ -86,7 +87,7 @@ protected:
         store->FXXChain[kHall].CopyFrom(storedChain("Concert Hall", {{21, 300}, {22, 301}}));
         store->FXXChain[6].CopyFrom(storedChain("Short", {{21, 300}}, 2));  // counts a box it lacks
         platform::setNotices(&notices);
-        changeHub().attach<CommandModule::EditorWindows>(&editor);
+        changeHub().attach<WindowOpeners>(&editor);
         chainShown = EffectChainViews::Listen(static_cast<EffectChainViews::ChainView&>(editor));
         nameShown = EffectChainEditorSends::Listen(static_cast<EffectChainEditorSends::ChainEditorDisplay&>(editor));
         forgetRecorded();
@@ -94,7 +95,7 @@ protected:
     ~OfflineChainEditor() override {
         nameShown.reset();
         chainShown = {};
-        changeHub().detach<CommandModule::EditorWindows>(&editor);
+        changeHub().detach<WindowOpeners>(&editor);
         platform::setNotices(nullptr);
         editState().ZR5OBJ = nullptr;
     }

@@ -17,6 +17,7 @@
 #include "model/layer_object.h"
 #include "model/program_banks.h"
 #include "model/program_in_edit.h"
+#include "model/window_openers.h"
 #include "params/parameter_state.h"
 #include "params/tables/layer_parameter_catalogue.h"
 #include "params/tables/layer_parameter_table.h"
@@ -218,7 +219,7 @@ TEST_F(LayerMakerModelTest, OnlyValuesInsideTheRangeAndParametersEditedPerLayerR
 
 TEST_F(LayerMakerModelTest, TheButtonsReceiveWriteAndOpenTheLayerTableOnEitherPage) {
     test_support::RecordingCommandWindows dialogs;
-    ScopedView<Win_Manage_Module::EditCommandWindows> shown(&dialogs);
+    ScopedView<WindowOpeners> shown(&dialogs);
     setLevels({-10, 0, 20});
     model.ShowSelf(2);
     model.ButC_Click(LayerMaker::kButReceive);

@@ -17,6 +17,7 @@
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/setup_in_edit.h"
+#include "model/window_openers.h"
 #include "support/fakes/recording_command_windows.h"
 #include "support/scripted_menus.h"
 #include "support/sent_midi.h"
@@ -162,7 +163,7 @@ TEST_F(SetupEditorModelTest, BaseAndZoneShownRedrawTheLcdTheButtonsAndTheShownPa
 TEST_F(SetupEditorModelTest, MenuButtonsPopTheirMenusAndWriteOpensTheWriteDialog) {
     test_support::ScriptedMenus menus;
     test_support::RecordingCommandWindows dialogs;
-    ScopedView<Win_Manage_Module::EditCommandWindows> view{&dialogs};
+    ScopedView<WindowOpeners> view{&dialogs};
     for (int button : {kMenuFile, kMenuEdit, kMenuMidi}) model.ButtM_Click(button, 300, 20);
     ASSERT_EQ(menus.dialogs.menus.size(), 3u);
     EXPECT_EQ(menus.dialogs.menus[0][0].text, "Save Stage As...");

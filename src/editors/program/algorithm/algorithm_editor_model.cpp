@@ -7,6 +7,7 @@
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/resource_texts.h"
+#include "model/window_openers.h"
 
 namespace AlgorithmEditor {
 
@@ -119,8 +120,7 @@ void EditorModel::GETdump() {
 
 void EditorModel::Event_CancelClose() {
     if (!Edited) return;
-    if (auto* windows = changeHub().view<Win_Manage_Module::EditCommandWindows>())
-        windows->WriteAlg_ShowMe(Win_Manage_Module::kWriteAlgToInstrument);
+    openWindows(&WindowOpeners::WriteAlg_ShowMe, Win_Manage_Module::kWriteAlgToInstrument);
 }
 
 void EditorModel::Event_Close() {

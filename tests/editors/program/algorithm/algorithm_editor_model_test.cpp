@@ -20,6 +20,7 @@
 #include "model/program_banks.h"
 #include "model/program_in_edit.h"
 #include "model/resource_texts.h"
+#include "model/window_openers.h"
 #include "platform/dialogs.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
@@ -41,7 +42,7 @@ SentNrpn algChange(int second, int third, int high, int low) {
     return {kAlgChannel, 11, kAlgLayer, 0, second, third, high, low};
 }
 
-struct RecordingWrite : Win_Manage_Module::EditCommandWindows {
+struct RecordingWrite : WindowOpeners {
     void WritePRG_ShowMe(int, int, const std::string&, int) override {}
     void WriteSTP_ShowMe(int, int, const std::string&, int) override {}
     void WriteAlg_ShowMe(int target) override { targets.push_back(target); }
@@ -62,11 +63,11 @@ protected:
         editState().CUR_CHANNEL = kAlgChannel;
         editState().CUR_LAYER = kAlgLayer;
         MIDI_Module::Set_OnOffLine(true);
-        changeHub().attach<Win_Manage_Module::EditCommandWindows>(&write);
+        changeHub().attach<WindowOpeners>(&write);
         model.DisplayAlg = [this] { ++redraws; };
     }
     void TearDown() override {
-        changeHub().detach<Win_Manage_Module::EditCommandWindows>(&write);
+        changeHub().detach<WindowOpeners>(&write);
         StoreTest::TearDown();
     }
     // The SysEx messages (the requests, a whole algorithm) among those sent.

@@ -31,6 +31,7 @@
 #include "model/stored_effect_chain.h"
 #include "model/stored_program.h"
 #include "model/views/transaction_views.h"
+#include "model/window_openers.h"
 #include "params/control/parameter_control.h"
 #include "params/parameter_state.h"
 #include "params/tables/info_page_holders.h"
@@ -93,7 +94,7 @@ struct RecordingScreen : InfoWindowScreen {
 };
 
 // The Write Program dialog's openings.
-struct RecordingCommandWindows : Win_Manage_Module::EditCommandWindows {
+struct RecordingCommandWindows : WindowOpeners {
     void WritePRG_ShowMe(int id, int, const std::string&, int) override { writeProgram.push_back(id); }
     void WriteSTP_ShowMe(int, int, const std::string&, int) override {}
     void WriteAlg_ShowMe(int) override {}
@@ -153,7 +154,7 @@ protected:
         Program_Banks_Module::MakeEditPrograms();
         New_ProgramModule::Initialize_STSCOM_zr5();
         VP_Module::InstallVirtualParameterDispatch();
-        changeHub().attach<Win_Manage_Module::EditCommandWindows>(&commandWindows);
+        changeHub().attach<WindowOpeners>(&commandWindows);
         editState().CUR_CHANNEL = kChannel;
         editState().offline = true;  // an instrument answers
         editState().ZR5OBJ = store.get();
@@ -164,7 +165,7 @@ protected:
     ~InfoWindowModelTest() override {
         model.reset();
         editState().ZR5OBJ = nullptr;
-        changeHub().detach<Win_Manage_Module::EditCommandWindows>(&commandWindows);
+        changeHub().detach<WindowOpeners>(&commandWindows);
         VP_Module::RemoveVirtualParameterDispatch();
         platform::setDialogs(nullptr);
     }
