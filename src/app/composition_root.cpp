@@ -27,7 +27,6 @@
 #include "editors/setup/setup_page_refresh_view.h"
 #include "library/program_properties_window.h"
 #include "model/change_hub.h"
-#include "model/views/application_quit.h"
 #include "model/views/receive_display.h"
 #include "ui/progress_window.h"
 #include "ui/range_transfer_windows.h"
@@ -37,7 +36,7 @@ namespace app {
 
 void AttachProcessViews() {
     static ExitOnRefusal exitOnRefusal;
-    changeHub().attach<ApplicationQuit>(&exitOnRefusal);
+    changeHub().attach<WindowOpeners>(&exitOnRefusal);
     static ProgramDisplay::ProgramReceiveDisplay programDisplay;
     changeHub().attach<ReceiveDisplay>(&programDisplay);
     static ObjectTransferDialogs objectTransferDialogs;

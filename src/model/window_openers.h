@@ -1,7 +1,7 @@
 #pragma once
 // The windows a command of the core opens or closes: the editor windows, the layer and program
 // menus' windows, the dialogs and fields of the Edit commands, the loaders and rename fields of the
-// bank menus. Each opener of the application implements the openings it makes and attaches itself
+// bank menus, and the application itself when the instrument is refused. Each opener of the application implements the openings it makes and attaches itself
 // for the run; the core calls every attached opener (openWindows), and one that does not make an
 // opening ignores it. With none attached nothing opens.
 
@@ -9,6 +9,7 @@
 
 #include "model/change_hub.h"
 #include "model/each_view.h"
+#include "platform/problem.h"
 
 // The editor windows a command shows when it is called to open one.
 enum class EditorWindowKind {
@@ -77,6 +78,11 @@ public:
     // The rename field of the bank view, for stored program or setup `id`.
     virtual void RenameProgram(int /*id*/) {}
     virtual void RenameSetup(int /*id*/) {}
+
+    // --- the application ---
+    // Tells the user why the instrument is refused, once, and ends the application with exit
+    // code 0.
+    virtual void QuitApplication(const platform::Problem& /*refusal*/) {}
 };
 
 // Makes an opening: calls it on each attached opener, in attach order, with the arguments.

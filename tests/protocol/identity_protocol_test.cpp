@@ -3,6 +3,7 @@
 
 #include "midi/protocol/request_transaction.h"
 #include "model/change_hub.h"
+#include "model/window_openers.h"
 #include "protocol_fixture.h"
 #include "model/edit_state.h"
 #include "support/byte_literals.h"
@@ -26,11 +27,11 @@ protected:
     void SetUp() override {
         ProtocolTest::SetUp();
         connection.emplace();
-        changeHub().attach<Identity_Module::ApplicationQuit>(&quit);
+        changeHub().attach<WindowOpeners>(&quit);
     }
 
     // Records the refusals the application is handed; the application tells each and quits.
-    struct RecordingQuit : Identity_Module::ApplicationQuit {
+    struct RecordingQuit : WindowOpeners {
         void QuitApplication(const platform::Problem& refusal) override { refusals.push_back(refusal.text); }
         std::vector<std::string> refusals;
     };

@@ -10,6 +10,7 @@
 #include "model/edit_state.h"
 #include "model/effect_chain_addresses.h"
 #include "model/effect_chain_model.h"
+#include "model/views/transfer_window_views.h"
 #include "params/control/choosers.h"
 #include "platform/dialogs.h"
 
@@ -156,7 +157,7 @@ void InsertFX(int position) { Master_Module::COM_FXBOXInsert(editState().Cur_Cha
 void RemoveFX(int position) { Master_Module::COM_FXBOXdelete(editState().Cur_Chain, position); }
 
 void ReceiveFX(int mode, int a, int b) {
-    if (auto* window = changeHub().view<EffectViews::TransferWindow>()) window->ReceiveFX(mode, a, b);
+    (void)takenByOne(&TransferWindowViews::RecFX_ShowMe, mode, a, b);
 }
 
 std::optional<int> ShownMode() {

@@ -9,6 +9,7 @@
 #include "midi/protocol/protocol_state.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
+#include "model/window_openers.h"
 #include "platform/timer.h"
 
 namespace Identity_Module {
@@ -95,7 +96,7 @@ void DeviceInq(const platform::ByteBuffer& reply) {
         break;
     case Outcome::Refused:
         if (recognised->code == kCodeHV4 && !editState().offline) MIDI_Module::Set_OnOffLine(true);
-        if (auto* quit = changeHub().view<ApplicationQuit>()) quit->QuitApplication(platform::Problem{recognised->refusal});
+        openWindows(&WindowOpeners::QuitApplication, platform::Problem{recognised->refusal});
         break;
     case Outcome::Unknown:
         SetOnLine(kUnknownDevice);

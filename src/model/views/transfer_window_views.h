@@ -1,6 +1,7 @@
 #pragma once
 // The windows of a transfer the core opens: the progress window that reads whole objects, the
-// receive and transmit dialogs, the write-object dialog and the zone copy dialog. Each of the
+// effect transfer status window, the receive and transmit dialogs, the write-object dialog and the
+// zone copy dialog. Each of the
 // application's transfer windows implements its part and attaches itself; the core calls every
 // attached one (callEach), or asks until one takes the call (takenByOne). With none attached no
 // window opens, and where the core has a way of its own without the window it takes that.
@@ -22,6 +23,12 @@ public:
     // The progress window that fetches layer `layer` of the channel's program in edit into the
     // layer copy buffer; true when it did.
     virtual bool CALL_Layer_Copy(int /*channel*/, int /*layer*/) { return false; }
+
+    // The effect transfer status window (RecFX.ShowMe) for box operation `mode` on boxes `a` and
+    // `b`; mode 0 asks the instrument again for the base of the chain in edit while the window
+    // shows. The window ends the wait itself (answer, error or time-out); true when one is open
+    // (without one the core asks itself).
+    virtual bool RecFX_ShowMe(int /*mode*/, int /*a*/, int /*b*/) { return false; }
 
     // The receive dialog (M_REC) and the transmit dialog (M_TRN) of a transfer kind.
     virtual void M_REC_ShowMe(int /*code*/, int /*bank*/, int /*spare*/) {}
