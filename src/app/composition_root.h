@@ -7,6 +7,13 @@
 // dialog, a chooser waiting for its pick) attaches itself when it opens and detaches when it
 // closes. A window's own change subscriptions stay with the window: a subscription is no view.
 //
+// The asks come in three kinds, each one interface that several windows attach and implement in
+// part: WindowOpeners (model/window_openers.h: open or close a window, quit the application),
+// Choosers (params/control/choosers.h: the questions asked in a chooser window) and
+// TransferWindowViews (model/views/transfer_window_views.h: a transfer's progress, dialog or status
+// window). The core calls every attached window of the kind; one that does not make an ask
+// ignores it.
+//
 // Three steps, in the order of the start-up:
 //   AttachProcessViews   with the Qt application: the quit on a refusal, the receive display,
 //                        the range dialogs, the computer keyboard, the spool and transfer progress
@@ -27,9 +34,9 @@
 // Windows that attach themselves while open: the pages the core closes (ProgramDisplay::CommonPage,
 // OrganEditor, LayerPage, CommandModule::LayerPageWindow), the effect chain editor and selector
 // (EffectChainViews::EditorWindow, CommandModule::EffectChainSelector), the box transfer
-// (its dialog and its transfer window), the zone copy dialog
+// (its dialog, and its status window as one of the TransferWindowViews), the zone copy dialog
 // (SetupDisplay::ZoneCopyWindow), the setup bank's strips (SetupSummaryViews::ZoneStrips), the
-// master pages and the setup pages' refresh (their value redraws), the transfers' waits.
+// master pages and the setup pages' refresh (their value redraws).
 
 namespace app {
 
