@@ -49,7 +49,8 @@ public:
 
 // The attached steps, else the program's own: the copy through the progress window on line (else
 // at once from the editor's copy), the removal of Paste_Module_Layer::Remove_Zone (the last zone
-// refused), the attached ZoneCopyDialog ("The zone copy window is not there yet." without one).
+// refused), the attached zone copy dialog (a TransferWindowViews; "The zone copy window is not there
+// yet." without one).
 ZoneEditSteps& zoneEditSteps();
 
 // The menu for zone `zone` as data: "Copy Zone n"; "Paste Zone " + the buffer's 20-byte name field
