@@ -23,9 +23,14 @@ for pair in kNameLength=20 kEditBuffer=0 kChannels=16 kAux1Chain=3162 kLastId=25
 done
 
 # Distinct types T in view<T>, isOpen<T>, forEach<T>, attach<T>, detach<T> called from a core file,
-# the namespace dropped (the change hub's own header left out).
-figure "view kinds the core asks the change hub for" "$(cd src && grep -rhoE '\b(view|isOpen|forEach|attach|detach)<[A-Za-z_:]+>' "${core[@]}" --exclude=change_hub.h |
-  sed -E 's/.*<//; s/>//; s/.*:://' | sort -u | wc -l)"
+# and in callEach(&T::...) and takenByOne(&T::...) (model/core/each_view.h, which reach every view of T),
+# the namespace dropped (the change hub's own header and the template parameter of each_view.h
+# left out).
+figure "view kinds the core asks the change hub for" "$(cd src && {
+  grep -rhoE '\b(view|isOpen|forEach|attach|detach)<[A-Za-z_:]+>' "${core[@]}" --exclude=change_hub.h --exclude=each_view.h |
+    sed -E 's/.*<//; s/>//'
+  grep -rhoE '\b(callEach|takenByOne)\(&[A-Za-z_:]+::[A-Za-z_]+' "${core[@]}" | sed -E 's/.*\(&//; s/::[A-Za-z_]+$//'
+} | sed -E 's/.*:://' | sort -u | wc -l)"
 # Distinct Subject::X named by a core file (Subject::Any, the wildcard, left out).
 figure "subjects the core notifies" "$(cd src && grep -rhoE '\bSubject::[A-Za-z_]+' "${core[@]}" | grep -v 'Subject::Any$' | sort -u | wc -l)"
 # Folders (directory of the file) in which a file calls attach<T>, the change hub's own left out.

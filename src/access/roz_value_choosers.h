@@ -83,7 +83,7 @@ namespace ROZValueChoosers {
 
 // Shows a descriptor in the value chooser of the single engine (VIMS_Module::VIMC): its value
 // combo when `combo`, else its value list. The descriptor's CEXE_ROZ reaches it through the
-// application's ParameterDomains::ValueChoosers view.
+// application's Choosers view.
 void ShowMe(StSVirPRGCont& descriptor, bool combo, int channel, int layerOrZone, int value);
 
 }  // namespace ROZValueChoosers

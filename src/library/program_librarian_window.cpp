@@ -19,6 +19,7 @@
 #include "library/librarian_surface.h"
 #include "library/program_librarian_layout.h"
 #include "library/program_librarian_menu.h"
+#include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/program_banks.h"
 #include "model/program/program_categories.h"
@@ -336,7 +337,7 @@ void Prg_LIB::Libbut_Click(int index) {
 
 void Prg_LIB::AddCur_Click() {
     platform::show(LibraryUpkeep::Libra_AddCurrent([](int channel) {
-        if (auto* windows = changeHub().view<Program_Menu_Module::ProgramMenuWindows>()) windows->AddToLibrary(channel);
+        openWindows(&WindowOpeners::AddToLibrary, channel);
     }));
 }
 

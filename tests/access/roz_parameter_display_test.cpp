@@ -17,6 +17,7 @@
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/program_banks.h"
+#include "params/control/choosers.h"
 #include "params/control/parameter_domains.h"
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/layer_parameter_table.h"
@@ -43,7 +44,7 @@ constexpr const char* kLayerHeading = "OUTPUT parameter\r";
 constexpr int kPan2 = 80;  // the layer parameter of "Pan 2"
 
 // The application's value chooser view, as start-up attaches it.
-struct AppChoosers : ParameterDomains::ValueChoosers {
+struct AppChoosers : Choosers {
     void SpokenValueChooser_ShowMe(StSVirPRGCont& control, bool combo, int channel, int layer, int value) override {
         ROZValueChoosers::ShowMe(control, combo, channel, layer, value);
     }
@@ -66,10 +67,10 @@ protected:
         New_SetupModule::Initialize_STSSTP();
         New_MasterModule::Initialize_MSTPAR();
         New_ProgramModule::InstallLayerValueHandlers();
-        changeHub().attach<ParameterDomains::ValueChoosers>(&choosers);
+        changeHub().attach<Choosers>(&choosers);
     }
     void TearDown() override {
-        changeHub().detach<ParameterDomains::ValueChoosers>(&choosers);
+        changeHub().detach<Choosers>(&choosers);
         New_ProgramModule::RemoveLayerValueHandlers();
         VIMS_Module::reset();
         platform::setTimerFactory(nullptr);

@@ -22,6 +22,7 @@
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/program_banks.h"
+#include "params/control/choosers.h"
 #include "params/control/parameter_domains.h"
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/layer_parameter_table.h"
@@ -37,7 +38,7 @@ constexpr int kWidgetChannel = 1;
 constexpr int kWidgetLayer = 2;
 constexpr int kPanTwo = 80;
 
-struct ForwardingChoosers : ParameterDomains::ValueChoosers {
+struct ForwardingChoosers : Choosers {
     void SpokenValueChooser_ShowMe(StSVirPRGCont& control, bool combo, int channel, int layer, int value) override {
         ROZValueChoosers::ShowMe(control, combo, channel, layer, value);
     }
@@ -59,7 +60,7 @@ protected:
         parameterState().PRG_LAY = {};
         New_ProgramModule::Initialize_STSLAY();
         New_ProgramModule::InstallLayerValueHandlers();
-        changeHub().attach<ParameterDomains::ValueChoosers>(&forward);
+        changeHub().attach<Choosers>(&forward);
         window = std::make_unique<QWidget>();
         window->resize(847, 364);
         made = makeValueChooserWidgets(window.get(), VIMS_Module::VIMC());
@@ -67,7 +68,7 @@ protected:
     }
     void TearDown() override {
         window.reset();
-        changeHub().detach<ParameterDomains::ValueChoosers>(&forward);
+        changeHub().detach<Choosers>(&forward);
         New_ProgramModule::RemoveLayerValueHandlers();
         VIMS_Module::reset();
         platform::setTimerFactory(nullptr);

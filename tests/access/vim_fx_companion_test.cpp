@@ -13,6 +13,7 @@
 #include "access/labels/roz_lists.h"
 #include "access/roz_class.h"
 #include "model/core/change_hub.h"
+#include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/effect_chain_model.h"
 #include "params/parameter_state.h"
@@ -47,7 +48,7 @@ public:
     std::vector<std::pair<int, int>> shown;  // box, preset
 };
 
-class CountingMaker final : public EffectChainViews::EditorWindowMaker {
+class CountingMaker final : public WindowOpeners {
 public:
     void MakeFXWin() override { ++made; }
     int made = 0;
@@ -177,7 +178,7 @@ TEST_F(VimFxRackTest, ManageBoxesNearTheEndKeepsTheLastTop) {
 // With the editor closed the companion makes no editor, asks for no box and sends nothing.
 TEST_F(VimFxRackTest, NothingHappensWhileTheEditorIsClosed) {
     CountingMaker maker;
-    ScopedView<EffectChainViews::EditorWindowMaker> canMake(maker);
+    ScopedView<WindowOpeners> canMake(maker);
     test_support::SentMidi sent;
     companion.OrganizeChain(16);
     companion.ManageBoxes(0);

@@ -11,15 +11,16 @@
 #include <vector>
 
 #include "editing/core/state/editing_state.h"
-#include "editing/core/views/bank_menu_targets.h"
 #include "editing/layer/layer_edit_menu.h"
 #include "editing/setup/zone/zone_edit_menu.h"
 #include "midi/protocol/exchange/dump_requests.h"
 #include "model/core/change_hub.h"
+#include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
 #include "model/objects/program_banks.h"
 #include "model/objects/program_in_edit.h"
+#include "model/views/transfer_window_views.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/events/timer.h"
 #include "platform/notices/speech.h"
@@ -39,9 +40,7 @@ struct MenuRecordingWindow : MenuWindow {
 };
 
 // Every handler's door the entries reach, into one log.
-struct MenuHandlerLog : Menu_Module::BankMenuTargets,
-                        Layer_Menu_Module::LayerEditWindows,
-                        Setup_Menu_Module::ZoneEditSteps {
+struct MenuHandlerLog : WindowOpeners, TransferWindowViews, Setup_Menu_Module::ZoneEditSteps {
     std::vector<std::string> calls;
     void add(const std::string& what, int a, int b = -1) {
         calls.push_back(what + " " + std::to_string(a) + (b < 0 ? "" : " " + std::to_string(b)));
@@ -55,7 +54,10 @@ struct MenuHandlerLog : Menu_Module::BankMenuTargets,
     void AddToProgramLibrary(int id) override { add("library", id); }
     void RenameProgram(int id) override { add("rename program", id); }
     void RenameSetup(int id) override { add("rename setup", id); }
-    void CALL_Layer_Copy(int channel, int layer) override { add("copy layer", channel, layer); }
+    bool CALL_Layer_Copy(int channel, int layer) override {
+        add("copy layer", channel, layer);
+        return true;
+    }
     void ShowPasteFrom(int channel, int layer) override { add("paste layer from", channel, layer); }
     void CopyZone(int zone) override { add("copy zone", zone); }
     platform::Outcome RemoveZone(int zone) override {
@@ -85,8 +87,8 @@ protected:
         Program_Banks_Module::MakeEditPrograms();
         store->Program(1025).CopyFrom(namedBytes("Grand Piano"));
         store->Setup(7).CopyFrom(namedBytes("Stage"));
-        changeHub().attach<Menu_Module::BankMenuTargets>(&log);
-        changeHub().attach<Layer_Menu_Module::LayerEditWindows>(&log);
+        changeHub().attach<WindowOpeners>(&log);
+        changeHub().attach<TransferWindowViews>(&log);
         Setup_Menu_Module::installZoneEditSteps(&log);
         model = std::make_unique<MenuModel>(window);
         holds = changeHub().subscribe({Subject::MainWindowNoDump}, [this](const Change&) { ++noDump; });

@@ -15,8 +15,10 @@
 
 #include "editing/layer/layer_edit_menu.h"
 #include "model/core/change_hub.h"
+#include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/program_banks.h"
+#include "model/views/transfer_window_views.h"
 #include "platform/events/timer.h"
 #include "platform/notices/speech.h"
 #include "support/window_clicks.h"
@@ -24,9 +26,12 @@
 
 namespace vim_menu_window_test {
 
-struct MenuLayerWindows : Layer_Menu_Module::LayerEditWindows {
+struct MenuLayerWindows : WindowOpeners, TransferWindowViews {
     std::vector<std::string> calls;
-    void CALL_Layer_Copy(int channel, int layer) override { note("copy", channel, layer); }
+    bool CALL_Layer_Copy(int channel, int layer) override {
+        note("copy", channel, layer);
+        return true;
+    }
     void ShowPasteFrom(int channel, int layer) override { note("paste from", channel, layer); }
     void note(const std::string& what, int channel, int layer) {
         calls.push_back(what + " " + std::to_string(channel) + " " + std::to_string(layer));
@@ -41,7 +46,8 @@ protected:
         editState().SpeachON = true;
         editState().CUR_CHANNEL = 3;
         Program_Banks_Module::MakeEditPrograms();
-        changeHub().attach<Layer_Menu_Module::LayerEditWindows>(&layers);
+        changeHub().attach<WindowOpeners>(&layers);
+        changeHub().attach<TransferWindowViews>(&layers);
     }
     ~VimMenuWindowTest() override {
         platform::setSpeech(nullptr);

@@ -15,6 +15,7 @@
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/exchange/protocol_state.h"
 #include "model/core/change_hub.h"
+#include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/layer_summary_view.h"
 #include "model/objects/program_banks.h"
@@ -65,7 +66,7 @@ std::string describeSent(const platform::ByteBuffer& m) {
     return out;
 }
 
-class RecordingCommandWindows : public Win_Manage_Module::EditCommandWindows {
+class RecordingCommandWindows : public WindowOpeners {
 public:
     Lines log;
     void WritePRG_ShowMe(int id, int, const std::string&, int) override { log.push_back("WritePRG " + std::to_string(id)); }
@@ -91,10 +92,10 @@ protected:
         StoreTest::SetUp();
         Program_Banks_Module::MakeEditPrograms();
         MIDI_Module::Set_OnOffLine(true);
-        changeHub().attach<Win_Manage_Module::EditCommandWindows>(&windows);
+        changeHub().attach<WindowOpeners>(&windows);
     }
     void TearDown() override {
-        changeHub().detach<Win_Manage_Module::EditCommandWindows>(&windows);
+        changeHub().detach<WindowOpeners>(&windows);
         StoreTest::TearDown();
     }
     Lines sentNow() {

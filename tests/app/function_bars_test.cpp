@@ -15,6 +15,7 @@
 #include "editing/core/views/navigation_views.h"
 #include "editing/program/commands/stored_object_commands.h"
 #include "model/core/change_hub.h"
+#include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/program_banks.h"
 #include "support/store_fixtures.h"
@@ -37,7 +38,7 @@ struct RecordingWindows : app::AppWindows {
     Log& log;
 };
 
-struct RecordingEditors : CommandModule::EditorWindows {
+struct RecordingEditors : WindowOpeners {
     explicit RecordingEditors(Log& log) : log(log) {}
     void ShowEditor(CommandModule::EditorWindow window, int channel, int /*layer*/) override {
         log.add("editor " + std::to_string(static_cast<int>(window)) + " channel " + std::to_string(channel));
@@ -46,7 +47,7 @@ struct RecordingEditors : CommandModule::EditorWindows {
     Log& log;
 };
 
-struct RecordingWriteDialogs : Win_Manage_Module::EditCommandWindows {
+struct RecordingWriteDialogs : WindowOpeners {
     explicit RecordingWriteDialogs(Log& log) : log(log) {}
     void WritePRG_ShowMe(int id, int, const std::string&, int) override { log.add("write program " + std::to_string(id)); }
     void WriteSTP_ShowMe(int id, int, const std::string&, int) override { log.add("write setup " + std::to_string(id)); }
@@ -66,13 +67,13 @@ protected:
         StoreTest::SetUp();
         Program_Banks_Module::MakeEditPrograms();
         changeHub().attach<app::AppWindows>(&windows);
-        changeHub().attach<CommandModule::EditorWindows>(&editors);
-        changeHub().attach<Win_Manage_Module::EditCommandWindows>(&writes);
+        changeHub().attach<WindowOpeners>(&editors);
+        changeHub().attach<WindowOpeners>(&writes);
         editState().CUR_CHANNEL = 3;
     }
     void TearDown() override {
-        changeHub().detach<Win_Manage_Module::EditCommandWindows>(&writes);
-        changeHub().detach<CommandModule::EditorWindows>(&editors);
+        changeHub().detach<WindowOpeners>(&writes);
+        changeHub().detach<WindowOpeners>(&editors);
         changeHub().detach<app::AppWindows>(&windows);
         StoreTest::TearDown();
     }

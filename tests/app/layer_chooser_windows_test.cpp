@@ -23,6 +23,7 @@
 #include "library/object_librarian_pane.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
+#include "params/control/choosers.h"
 #include "params/tables/value_tables/setup_control_table.h"
 #include "recording_status_line.h"
 #include "widgets/buttons/drawn_button.h"
@@ -51,10 +52,9 @@ protected:
 };
 
 TEST_F(LayerChooserWindowsTest, TheAlgorithmBankAndTheKeyMapChooserOpenForTheLayer) {
-    auto* choosers = changeHub().view<New_ProgramModule::LayerChoosers>();
-    ASSERT_NE(choosers, nullptr);
+    ASSERT_TRUE(changeHub().isOpen<Choosers>());
     editState().CUR_CHANNEL = 6;
-    choosers->KeyMSel_ShowMe(2, 0, 1, 10, 20);
+    callEach(&Choosers::KeyMSel_ShowMe, 2, 0, 1, 10, 20);
     ProgramEditor::KeyMSel* keyMaps = ProgramEditor::KeyMSel::existing();
     ASSERT_NE(keyMaps, nullptr);
     EXPECT_EQ(keyMaps->windowTitle(), "Layer: 3 Keymap: 1");
@@ -68,7 +68,7 @@ TEST_F(LayerChooserWindowsTest, TheAlgorithmBankAndTheKeyMapChooserOpenForTheLay
             modal->close();
         }
     });
-    choosers->AlgBank_ShowMe(2);
+    callEach(&Choosers::AlgBank_ShowMe, 2);
     EXPECT_EQ(opened, "Algorithm Bank (Layer 3)");
     EXPECT_TRUE(status.texts.empty());
 }

@@ -35,6 +35,7 @@
 #include "midi/ports/midi_settings_file.h"
 #include "midi/protocol/exchange/transfer_windows.h"
 #include "midi/transport.h"
+#include "model/core/window_openers.h"
 #include "model/objects/program_banks.h"
 #include "platform/data/folders.h"
 #include "platform/dialogs/file_dialogs.h"
@@ -69,8 +70,8 @@ void endModal(QWidget& modal) {
     }
 }
 
-Win_Manage_Module::EditCommandWindows& editCommandWindows() {
-    return *changeHub().view<Win_Manage_Module::EditCommandWindows>();
+WindowOpeners& editCommandWindows() {
+    return *changeHub().view<WindowOpeners>();
 }
 
 class ModalWindowClosingTest : public app_test::AppTest {

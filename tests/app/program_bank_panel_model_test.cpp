@@ -25,6 +25,7 @@
 #include "editing/program/commands/stored_object_commands.h"
 #include "midi/ports/midi_send.h"
 #include "model/core/change_hub.h"
+#include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
 #include "model/objects/program_banks.h"
@@ -54,7 +55,7 @@ public:
     Texts calls;
 };
 
-class RecordingEditors : public CommandModule::EditorWindows {
+class RecordingEditors : public WindowOpeners {
 public:
     void ShowEditor(CommandModule::EditorWindow window, int channel, int /*layer*/) override {
         shown.push_back(std::to_string(static_cast<int>(window)) + " " + std::to_string(channel));
@@ -64,7 +65,7 @@ public:
 };
 
 // The program info window's openings, while it reports itself open.
-class BankPanelInfoWindow : public Win_Manage_Module::EditCommandWindows {
+class BankPanelInfoWindow : public WindowOpeners {
 public:
     void WritePRG_ShowMe(int, int, const std::string&, int) override {}
     void WriteSTP_ShowMe(int, int, const std::string&, int) override {}
@@ -93,11 +94,11 @@ protected:
         MIDI_Module::Set_OnOffLine(true);
         changeHub().attach<app::AppWindows>(&windows);
         changeHub().attach<app::StatusLine>(&status);
-        changeHub().attach<CommandModule::EditorWindows>(&editors);
+        changeHub().attach<WindowOpeners>(&editors);
         grid.Rows = 2560;
     }
     void TearDown() override {
-        changeHub().detach<CommandModule::EditorWindows>(&editors);
+        changeHub().detach<WindowOpeners>(&editors);
         changeHub().detach<app::StatusLine>(&status);
         changeHub().detach<app::AppWindows>(&windows);
         platform::setTimerFactory(nullptr);
@@ -206,13 +207,13 @@ TEST_F(ProgramBankPanelModelTest, AClickSelectsExactlyOnceAndValuesBelowOneSelec
     EXPECT_TRUE(windows.calls.empty()) << "no info window open";
 
     BankPanelInfoWindow info;
-    changeHub().attach<Win_Manage_Module::EditCommandWindows>(&info);
+    changeHub().attach<WindowOpeners>(&info);
     editState().Loaded_PN = true;
     panel.hooks.infoPageOpen = [] { return true; };
     panel.PRGGrid_ValueChanged(141);
     EXPECT_EQ(programChanges(), Ids{141}) << "an empty id is still selected";
     EXPECT_EQ(info.calls, (Texts{"close", "show 141"})) << "the open info window shows the program chosen";
-    changeHub().detach<Win_Manage_Module::EditCommandWindows>(&info);
+    changeHub().detach<WindowOpeners>(&info);
 
     for (int v : {0, -1}) {
         panel.PRGGrid_ValueChanged(v);
@@ -317,13 +318,13 @@ TEST_F(ProgramBankPanelModelTest, BarAndGridCommandsOpenTheirMenusOrWindows) {
     panel.PRGGrid_PopHeader();
     EXPECT_EQ(shown, 2);
     BankPanelInfoWindow info;
-    changeHub().attach<Win_Manage_Module::EditCommandWindows>(&info);
+    changeHub().attach<WindowOpeners>(&info);
     editState().Loaded_PN = true;
     panel.BarButPClick(app::kBarEdit, 0, 0);
     panel.BarButPClick(app::kBarInfo, 0, 0);
     EXPECT_EQ(editors.shown, Texts{"0 0"});
     EXPECT_EQ(info.calls, (Texts{"close", "show 1030"})) << "Info shows the current program";
-    changeHub().detach<Win_Manage_Module::EditCommandWindows>(&info);
+    changeHub().detach<WindowOpeners>(&info);
 }
 
 // ---- the panel on screen
@@ -423,7 +424,7 @@ TEST_F(ProgramBankPanelModelTest, AChosenProgramIsShownOnTheDisplayAndSelectedIn
 // program and setup mode, nothing in song mode.
 TEST_F(ProgramBankPanelModelTest, TheWriteButtonOpensTheWriteProgramDialogExceptInSongMode) {
     test_support::RecordingCommandWindows dialogs;
-    changeHub().attach<Win_Manage_Module::EditCommandWindows>(&dialogs);
+    changeHub().attach<WindowOpeners>(&dialogs);
     app::ProgBankCon panel;
     Button_Class* write = nullptr;
     for (Button_Class* b : panel.FunctionBar().findChildren<Button_Class*>()) {
@@ -435,7 +436,7 @@ TEST_F(ProgramBankPanelModelTest, TheWriteButtonOpensTheWriteProgramDialogExcept
         widget_events::press(*write, {5, 5});
         widget_events::release(*write, {5, 5});
     }
-    changeHub().detach<Win_Manage_Module::EditCommandWindows>(&dialogs);
+    changeHub().detach<WindowOpeners>(&dialogs);
     ASSERT_EQ(dialogs.calls.size(), 1u);
     EXPECT_EQ(dialogs.calls[0].rfind("WritePRG 1 2 ", 0), 0u) << dialogs.calls[0];
     editState().ZR5_Mode = 0;

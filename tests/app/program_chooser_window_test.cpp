@@ -19,6 +19,7 @@
 #include "model/objects/object_store.h"
 #include "model/objects/program_banks.h"
 #include "model/stored_program_fixtures.h"
+#include "params/control/choosers.h"
 #include "params/control/parameter_domains.h"
 #include "platform/events/timer.h"
 #include "support/sent_midi.h"
@@ -157,13 +158,13 @@ TEST_F(ProgramChooserWindowTest, EscapeClosesAndTheNextUseMakesAFreshWindow) {
 
 TEST_F(ProgramChooserWindowTest, TheZoneProgramMenuOpensTheChooser) {
     app::attachProgramChooser();
-    ParameterDomains::ValueChoosers* choosers = changeHub().view<ParameterDomains::ValueChoosers>();
+    Choosers* choosers = changeHub().view<Choosers>();
     ASSERT_NE(choosers, nullptr);
     choosers->ProgSelect_ShowMe("Szone", 6, 55);
     ASSERT_NE(ProgSelect::existing(), nullptr);
     EXPECT_EQ(ProgSelect::existing()->model().MyChan(), 6);
     EXPECT_EQ(ProgSelect::existing()->model().mPN(), 55);
-    changeHub().detach<ParameterDomains::ValueChoosers>(choosers);
+    changeHub().detach<Choosers>(choosers);
 }
 
 TEST_F(ProgramChooserWindowTest, Screenshot) {

@@ -17,6 +17,7 @@
 #include "editors/setup/setup_editor_window.h"
 #include "editors/setup/zone/zone_summary_strip.h"
 #include "midi/ports/midi_send.h"
+#include "model/core/window_openers.h"
 #include "support/sent_midi.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/widget_events.h"
@@ -48,13 +49,13 @@ TEST_F(SetupEditorOpeningTest, TheEditCommandShowsTheEditorAndItsEffectButtonsAs
 // A zone strip of the setup browser opens the editor on its zone: the editor asks for the setup's
 // base and its current zone as it becomes active, and nothing else asks for that zone again.
 TEST_F(SetupEditorOpeningTest, AZoneStripOpensTheEditorOnItsZoneAskingForTheZoneOnce) {
-    struct Opener : CommandModule::EditorWindows {
+    struct Opener : WindowOpeners {
         void ShowEditor(CommandModule::EditorWindow window, int, int) override {
             if (window == CommandModule::EditorWindow::SetupEditor) app::QtAppWindows().Edit_Setup(true);
         }
         void FXWin_ShowMe(int) override {}
     } opener;
-    changeHub().attach<CommandModule::EditorWindows>(&opener);
+    changeHub().attach<WindowOpeners>(&opener);
     MIDI_Module::Set_OnOffLine(true);
     test_support::SentMidi sent;
     SetupBankCon panel;  // its own actions: the navigation commands
@@ -80,7 +81,7 @@ TEST_F(SetupEditorOpeningTest, AZoneStripOpensTheEditorOnItsZoneAskingForTheZone
     }
     EXPECT_EQ(baseRequests, 1);
     EXPECT_EQ(zoneRequests, 1);
-    changeHub().detach<CommandModule::EditorWindows>(&opener);
+    changeHub().detach<WindowOpeners>(&opener);
     releaseSetupWin();
 }
 

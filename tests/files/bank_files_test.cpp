@@ -11,6 +11,7 @@
 #include "files/data_folder/bank_texts.h"
 #include "files/records/file_state.h"
 #include "model/core/change_hub.h"
+#include "model/views/transfer_window_views.h"
 #include "platform/dialogs/message_window.h"
 #include "support/fakes/bank_grids.h"
 
@@ -21,8 +22,8 @@ using platform::ByteBuffer;
 namespace Files = ZR5_File_Module;
 using Kind = ObjectKinds::Kind;
 
-struct RecordingTransmit : Files::TransmitDialog {
-    void ShowMe(int kind, int bank) override { calls.push_back({kind, bank}); }
+struct RecordingTransmit : TransferWindowViews {
+    void M_TRN_ShowMe(int kind, int bank) override { calls.push_back({kind, bank}); }
     std::vector<std::pair<int, int>> calls;
 };
 template <class Kind>
@@ -157,7 +158,7 @@ TEST_F(BankFiles, AFileThatCannotBeReadIsTheProblemAndACancelIsNone) {
 }
 
 TEST_F(BankFiles, AskedLoadRepaintsAndOffersTheTransmitDialog) {
-    changeHub().attach<Files::TransmitDialog>(&transmit);
+    changeHub().attach<TransferWindowViews>(&transmit);
     grid.open();
     const std::string text = bankText(0, programRecord(1, program(1)));
     dialogs.questionAnswers = {MsgWin::kCancel, MsgWin::kYes};
@@ -180,7 +181,7 @@ TEST_F(BankFiles, SetupBankRoundTripsAndNamesRecordsOutsideItsRange) {
 
     ZR5Class fresh;
     editState().ZR5OBJ = &fresh;
-    changeHub().attach<Files::TransmitDialog>(&transmit);
+    changeHub().attach<TransferWindowViews>(&transmit);
     dialogs.questionAnswers = {MsgWin::kYes};
     const Files::FileResult loaded = Files::LoadTo_Bank_Setup(false, path("s.5sb"), true);
     editState().ZR5OBJ = store.get();

@@ -29,7 +29,6 @@
 #include "app/main_window/edit_command_windows.h"
 #include "editing/arrangement/arrangement_fixture.h"
 #include "editing/arrangement/destination_chooser.h"
-#include "editing/core/views/bank_menu_targets.h"
 #include "editing/core/views/deferred_step_targets.h"
 #include "editing/core/views/window_keys.h"
 #include "files/records/file_state.h"
@@ -38,6 +37,7 @@
 #include "loaders/dependency_list_view.h"
 #include "loaders/loader_fixture.h"
 #include "model/core/change_hub.h"
+#include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
 #include "model/objects/program_in_edit.h"
@@ -414,7 +414,7 @@ TEST_F(ArrangementLoaderWindowTest, TheMenuBarsCarryTheirShortcutsAndCloseCloses
 // bank menu targets: a cancelled load leaves no window and says nothing; a save writes the file and
 // closes the window.
 TEST_F(ArrangementLoaderWindowTest, TheFilePopUpsTargetsLoadAndSaveThroughTheLoaders) {
-    auto* targets = changeHub().view<Menu_Module::BankMenuTargets>();
+    auto* targets = changeHub().view<WindowOpeners>();
     ASSERT_NE(targets, nullptr);
     files.answers = {std::nullopt};
     targets->ProgramLoader_LoadProgram(1030, 0);

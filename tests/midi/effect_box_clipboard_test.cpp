@@ -10,7 +10,7 @@
 #include "midi/protocol/exchange/effect_transfer_dialog.h"
 #include "midi/transport.h"
 #include "model/objects/effect_chain_model.h"
-#include "params/effects/effect_views.h"
+#include "model/views/transfer_window_views.h"
 #include "receive_fixture.h"
 
 namespace receive_test {
@@ -175,10 +175,11 @@ TEST_F(EffectBoxClipboardTest, MoveWithAnEmptyEntryChangesAndSendsNothing) {
     EXPECT_TRUE(sent.messages.empty());
 }
 
-struct RecordingTransferWindow : EffectViews::TransferWindow {
+struct RecordingTransferWindow : TransferWindowViews {
     std::vector<std::string> calls;
-    void ReceiveFX(int mode, int a, int b) override {
+    bool RecFX_ShowMe(int mode, int a, int b) override {
         calls.push_back(std::to_string(mode) + " " + std::to_string(a) + " " + std::to_string(b));
+        return true;
     }
 };
 
@@ -204,7 +205,7 @@ TEST_F(EffectBoxClipboardTest, ImportOffLineTakesBoxAndBaseIntoTheModelAndSendsN
 
 TEST_F(EffectBoxClipboardTest, ImportOnLineTakesThePasteStepsAndLeavesTheModelToTheInstrument) {
     RecordingTransferWindow window;
-    changeHub().attach<EffectViews::TransferWindow>(&window);
+    changeHub().attach<TransferWindowViews>(&window);
     ByteBuffer block = chainBlock(4);
     chainHolds(block);
     clip.DATAX[0] = boxBlock(0x44);
@@ -214,7 +215,7 @@ TEST_F(EffectBoxClipboardTest, ImportOnLineTakesThePasteStepsAndLeavesTheModelTo
     EXPECT_EQ(window.calls, std::vector<std::string>{"117 3 0"});
     EXPECT_EQ(clip.ToBX_A, 3);
     EXPECT_NE(model().FXID[3], 258);
-    changeHub().detach<EffectViews::TransferWindow>(&window);
+    changeHub().detach<TransferWindowViews>(&window);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "codec/midi_codec.h"
 #include "model/core/change_hub.h"
+#include "model/core/window_openers.h"
 #include "model/objects/effect_chain_model.h"
 #include "model/objects/effect_names.h"
 #include "support/store_fixtures.h"
@@ -129,7 +130,7 @@ TEST_F(StoredChainBoxes, RackOfTheEditorMadeOnFirstUseShowsTheBox) {
     struct Editor : RackViews {
         Subscription open;
     };
-    struct Maker : EffectChainViews::EditorWindowMaker {
+    struct Maker : WindowOpeners {
         void MakeFXWin() override {
             ++made;
             editor.open = EffectChainViews::ListenAsEditorWindow();
@@ -139,7 +140,7 @@ TEST_F(StoredChainBoxes, RackOfTheEditorMadeOnFirstUseShowsTheBox) {
         EffectChainViews::ChainListening editorShown;
         int made = 0;
     } maker;
-    changeHub().attach<EffectChainViews::EditorWindowMaker>(&maker);
+    changeHub().attach<WindowOpeners>(&maker);
     ObjFXChainClass chain;
     chain.CopyFrom(chainWith({boxBlock(300, {}), boxBlock(302, {})}));
     ASSERT_TRUE(chain.Set_Par_Box(0));

@@ -3,6 +3,7 @@
 // into the control.
 
 #include "model/core/change_hub.h"
+#include "params/control/choosers.h"
 #include "params/control/control_arithmetic.h"
 #include "params/labels/menus/value_menus.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 using ParameterControlMenusTest = ParameterControlTest;
 
-class RecordingChoosers : public ParameterDomains::ValueChoosers {
+class RecordingChoosers : public Choosers {
 public:
     void FXSelect_ShowMe(int kind, int channel, int layer, int chain) override {
         calls.push_back("FXSelect " + std::to_string(kind) + " " + std::to_string(channel) + " " +
@@ -58,7 +59,7 @@ TEST_F(ParameterControlMenusTest, MenuRequestGoesToThePageOrToAChooser) {
         RecordingPage casePage;
         RecordingChoosers choosers;
         test_support::AttachedPage open(casePage, c.domainType);
-        ScopedView<ParameterDomains::ValueChoosers> openChoosers(choosers);
+        ScopedView<Choosers> openChoosers(choosers);
         StSVirPRGCont control;
         control.InitParams(c.index, "X", c.domainType, 0, 127, 0, 5555, 0, 0, c.group, 1111);
         control.BoxNo = 3;
@@ -105,14 +106,14 @@ TEST_F(ParameterControlMenusTest, PickerOpensAtThePointerWithTheDescriptorWhenAP
     led.CEXE_PopCnt(0, 0, 10, 0);
     EXPECT_EQ(picker.requests.size(), 1U);
 
-    changeHub().detach<ParameterControls::DescriptorValuePicker>(&picker);
+    changeHub().detach<Choosers>(&picker);
     knob.CEXE_PopCnt(4, 5, 14, 3);  // no picker window (a tool, a test): nothing opens
     EXPECT_EQ(picker.requests.size(), 1U);
 }
 
 TEST_F(ParameterControlMenusTest, SpokenChooserFollowsTheValueEntryPreference) {
     RecordingChoosers choosers;
-    ScopedView<ParameterDomains::ValueChoosers> openChoosers(choosers);
+    ScopedView<Choosers> openChoosers(choosers);
     StSVirPRGCont control;
     control.mValue = 42;
     control.CEXE_ROZ(1, 2);

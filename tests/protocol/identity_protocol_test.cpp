@@ -3,6 +3,7 @@
 
 #include "midi/protocol/exchange/request_transaction.h"
 #include "model/core/change_hub.h"
+#include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
 #include "protocol_fixture.h"
 #include "support/byte_literals.h"
@@ -26,11 +27,11 @@ protected:
     void SetUp() override {
         ProtocolTest::SetUp();
         connection.emplace();
-        changeHub().attach<Identity_Module::ApplicationQuit>(&quit);
+        changeHub().attach<WindowOpeners>(&quit);
     }
 
     // Records the refusals the application is handed; the application tells each and quits.
-    struct RecordingQuit : Identity_Module::ApplicationQuit {
+    struct RecordingQuit : WindowOpeners {
         void QuitApplication(const platform::Problem& refusal) override { refusals.push_back(refusal.text); }
         std::vector<std::string> refusals;
     };

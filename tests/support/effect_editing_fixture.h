@@ -20,11 +20,11 @@
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/effect_chain_slots.h"
+#include "model/views/transfer_window_views.h"
 #include "params/control/parameter_control.h"
 #include "params/effects/effect_base_application.h"
 #include "params/effects/effect_model_tables.h"
 #include "params/effects/effect_value_menus.h"
-#include "params/effects/effect_views.h"
 #include "params/effects/fx_definitions.h"
 #include "params/parameter_state.h"
 #include "platform/data/byte_buffer.h"
@@ -130,9 +130,10 @@ inline std::string parameterTable(const std::map<std::pair<int, int>, std::strin
 // further-parameters panel ("more index") a rack control, the function ("fun") and LFO/ASR ("lfo")
 // panels one of their controls, the modulation panel a cell ("mod cell") or a row's other cells
 // ("mod cell shown" or "hidden", as the row has a box).
-struct EffectWindows : EffectViews::TransferWindow {
-    void ReceiveFX(int mode, int a, int b) override {
+struct EffectWindows : TransferWindowViews {
+    bool RecFX_ShowMe(int mode, int a, int b) override {
         calls.push_back("ReceiveFX " + std::to_string(mode) + " " + std::to_string(a) + " " + std::to_string(b));
+        return true;
     }
 
     void openAll() {
@@ -148,7 +149,7 @@ struct EffectWindows : EffectViews::TransferWindow {
     }
     void closeAll() {
         open.clear();
-        changeHub().detach<EffectViews::TransferWindow>(this);
+        changeHub().detach<TransferWindowViews>(this);
     }
     // The modulation window alone closes.
     void closeModulation() { open.erase(open.end() - 2, open.end()); }

@@ -9,8 +9,8 @@
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/speech/speech_module.h"
+#include "params/control/choosers.h"
 #include "params/control/control_picture.h"
-#include "params/control/descriptor_value_picker.h"
 #include "params/control/parameter_domains.h"
 #include "params/control/program_page_controls.h"
 #include "params/parameter_state.h"
@@ -19,7 +19,7 @@
 namespace test_support {
 
 // Records every opening of the value picker at the pointer.
-class RecordingDescriptorPicker : public ParameterControls::DescriptorValuePicker {
+class RecordingDescriptorPicker : public Choosers {
 public:
     struct Request {
         StSVirPRGCont* descriptor = nullptr;
@@ -38,10 +38,10 @@ class ParameterControlGlobals : public ::testing::Test {
 protected:
     ParameterControlGlobals() {
         platform::setDialogs(&dialogs);
-        changeHub().attach<ParameterControls::DescriptorValuePicker>(&picker);
+        changeHub().attach<Choosers>(&picker);
     }
     ~ParameterControlGlobals() override {
-        changeHub().detach<ParameterControls::DescriptorValuePicker>(&picker);
+        changeHub().detach<Choosers>(&picker);
         platform::setDialogs(nullptr);
     }
 

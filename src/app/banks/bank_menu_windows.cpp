@@ -38,6 +38,6 @@ BankMenuWindows& bankMenuWindows() {
     return windows;
 }
 
-void attachBankMenuWindows() { changeHub().attach<Menu_Module::BankMenuTargets>(&bankMenuWindows()); }
+void attachBankMenuWindows() { changeHub().attach<WindowOpeners>(&bankMenuWindows()); }
 
 }  // namespace app

@@ -5,11 +5,11 @@
 
 #include <functional>
 
-#include "editing/core/views/bank_menu_targets.h"
+#include "model/core/window_openers.h"
 
 namespace app {
 
-class BankMenuWindows final : public Menu_Module::BankMenuTargets {
+class BankMenuWindows final : public WindowOpeners {
 public:
     std::function<void(int)> renameProgram;
     std::function<void(int)> renameSetup;

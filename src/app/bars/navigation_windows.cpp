@@ -40,7 +40,7 @@ void NavigationWindows::FXWin_ShowMe(int layer) {
 
 void attachNavigationWindows() {
     static NavigationWindows navigation;
-    changeHub().attach<CommandModule::EditorWindows>(&navigation);
+    changeHub().attach<WindowOpeners>(&navigation);
     static SpokenModeBar modeBar;
     changeHub().attach<VIMS_Module::ModeBarView>(&modeBar);
 }

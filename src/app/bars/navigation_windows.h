@@ -13,7 +13,7 @@ namespace app {
 inline constexpr const char* kOrganEditorWindow = "QH7Win";
 inline constexpr const char* kEffectChainEditorWindow = "FXWin";
 
-class NavigationWindows final : public CommandModule::EditorWindows {
+class NavigationWindows final : public WindowOpeners {
 public:
     void ShowEditor(CommandModule::EditorWindow window, int channel, int layer) override;
     void FXWin_ShowMe(int layer) override;

@@ -9,6 +9,7 @@
 #include "loaders/loader_send_selected.h"
 #include "loaders/loader_window.h"
 #include "model/core/change_hub.h"
+#include "model/core/window_openers.h"
 
 namespace app {
 
@@ -18,14 +19,10 @@ namespace {
 class LoaderWrites : public LoaderSendSelected::Host {
 public:
     void WriteSetup(int proposedId, const std::string& name) override {
-        if (auto* windows = changeHub().view<Win_Manage_Module::EditCommandWindows>()) {
-            windows->WriteSTP_ShowMe(proposedId, Loader_Targets::kAllDataLoader, name, 0);
-        }
+        openWindows(&WindowOpeners::WriteSTP_ShowMe, proposedId, Loader_Targets::kAllDataLoader, name, 0);
     }
     void WriteProgram(int proposedId, const std::string& name, int category) override {
-        if (auto* windows = changeHub().view<Win_Manage_Module::EditCommandWindows>()) {
-            windows->WritePRG_ShowMe(proposedId, Loader_Targets::kAllDataLoader, name, category);
-        }
+        openWindows(&WindowOpeners::WritePRG_ShowMe, proposedId, Loader_Targets::kAllDataLoader, name, category);
     }
     std::optional<int> WriteChain(int proposedId, const std::string& name) override {
         const WriteChainDialog::Result result =

@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "codec/object_kinds.h"
+#include "editing/setup/base/pattern_choosers.h"
 #include "editors/effects/box_dialogs/effect_chain_selector_window.h"
 #include "editors/patterns/pattern_chooser_window.h"
 #include "editors/program/algorithm/algorithm_bank_window.h"
@@ -74,8 +75,8 @@ void attachLayerChooserWindows() {
     static PatternChooserWindows patternChoosers;
     static ObjectLibrarianPanes librarian;
     static ReceivedKindRepaint received;
-    changeHub().attach<New_ProgramModule::LayerChoosers>(&layerChoosers);
-    changeHub().attach<New_SetupModule::PatternChoosers>(&patternChoosers);
+    changeHub().attach<Choosers>(&layerChoosers);
+    changeHub().attach<Choosers>(&patternChoosers);
     ObjectLibrarian::installLibControl(&librarian);
     changeHub().attach<RangeReceive::ReceivedKindView>(&received);
 }

@@ -8,20 +8,19 @@
 // repaints the names of an open chooser of that kind.
 
 #include "editing/core/views/object_librarian_pane.h"
-#include "editing/layer/layer_value_handlers.h"
-#include "editing/setup/base/pattern_choosers.h"
+#include "params/control/choosers.h"
 #include "ui/range/range_receive.h"
 
 namespace app {
 
-class LayerChooserWindows final : public New_ProgramModule::LayerChoosers {
+class LayerChooserWindows final : public Choosers {
 public:
     void AlgBank_ShowMe(int layer) override;
     // The choice goes to the program in edit on the channel current now.
     void KeyMSel_ShowMe(int layer, int parameter, int keyMap, int x, int y) override;
 };
 
-class PatternChooserWindows final : public New_SetupModule::PatternChoosers {
+class PatternChooserWindows final : public Choosers {
 public:
     void PatternChooser_ShowMe(int type, int zone) override;
 };

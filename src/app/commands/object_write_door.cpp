@@ -1,16 +1,17 @@
 #include "app/commands/object_write_door.h"
 
 #include "app/shell/app_windows.h"
-#include "editing/core/views/object_write_dialog.h"
 #include "model/core/change_hub.h"
+#include "model/views/transfer_window_views.h"
 
 namespace app {
 
 namespace {
 
-class ObjectWriteDoor final : public ObjectWrite::WriteDialog {
+class ObjectWriteDoor final : public TransferWindowViews {
 public:
-    void ShowMe(int id, int kind, int target, const platform::ByteBuffer& data, const std::string& name) override {
+    void WriteObj_ShowMe(int id, int kind, int target, const platform::ByteBuffer& data,
+                         const std::string& name) override {
         windows().WriteObj_ShowMe(id, kind, target, data, name);
     }
 };
@@ -19,7 +20,7 @@ public:
 
 void attachObjectWriteDialog() {
     static ObjectWriteDoor door;
-    changeHub().attach<ObjectWrite::WriteDialog>(&door);
+    changeHub().attach<TransferWindowViews>(&door);
 }
 
 }  // namespace app

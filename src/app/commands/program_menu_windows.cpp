@@ -27,15 +27,15 @@ void ProgramMenuWindowsApp::ShowImport(int channel, int layer) { showLayerPaste(
 
 void ProgramMenuWindowsApp::ShowPasteFrom(int channel, int layer) { showLayerPaste("P", channel, layer); }
 
-void ProgramMenuWindowsApp::CALL_Layer_Copy(int channel, int layer) {
+bool ProgramMenuWindowsApp::CALL_Layer_Copy(int channel, int layer) {
     TransferStatus::ShowProgress(kCopyLayer, kOneLayer, channel, layer, 0);
+    return true;
 }
 
 void attachProgramMenuWindows() {
     static ProgramMenuWindowsApp windows;
-    changeHub().attach<Program_Menu_Module::ProgramMenuWindows>(&windows);
-    changeHub().attach<Layer_Menu_Module::LayerImportWindow>(&windows);
-    changeHub().attach<Layer_Menu_Module::LayerEditWindows>(&windows);
+    changeHub().attach<WindowOpeners>(&windows);
+    changeHub().attach<TransferWindowViews>(&windows);
 }
 
 }  // namespace app

@@ -3,19 +3,16 @@
 // the program library, the layer paste dialog (import and paste-from modes) and the progress window
 // that copies a layer from the instrument.
 
-#include "editing/layer/layer_edit_menu.h"
-#include "editing/layer/layer_menu_actions.h"
-#include "editing/program/commands/program_page_menus.h"
+#include "model/core/window_openers.h"
+#include "model/views/transfer_window_views.h"
 
 namespace app {
 
-class ProgramMenuWindowsApp final : public Program_Menu_Module::ProgramMenuWindows,
-                                    public Layer_Menu_Module::LayerImportWindow,
-                                    public Layer_Menu_Module::LayerEditWindows {
+class ProgramMenuWindowsApp final : public WindowOpeners, public TransferWindowViews {
 public:
     void AddToLibrary(int channel) override;
     void ShowImport(int channel, int layer) override;
-    void CALL_Layer_Copy(int channel, int layer) override;
+    bool CALL_Layer_Copy(int channel, int layer) override;
     void ShowPasteFrom(int channel, int layer) override;
 };
 

@@ -39,7 +39,6 @@
 #include "model/objects/program_banks.h"
 #include "model/setup/setup_in_edit.h"
 #include "model/setup_fields/master_object.h"
-#include "model/views/application_quit.h"
 #include "model/views/receive_display.h"
 #include "ui/range/range_transfer_windows.h"
 #include "ui/transaction/progress_window.h"
@@ -49,44 +48,44 @@ namespace app {
 
 void AttachProcessViews() {
     static ExitOnRefusal exitOnRefusal;
-    changeHub().attach<ApplicationQuit>(&exitOnRefusal);
+    changeHub().attach<WindowOpeners>(&exitOnRefusal);
     static ProgramDisplay::ProgramReceiveDisplay programDisplay;
     putReceiveDisplay(&programDisplay);
     static ObjectTransferDialogs objectTransferDialogs;
-    changeHub().attach<ObjectSelect_Module::TransferDialogs>(&objectTransferDialogs);
+    changeHub().attach<TransferWindowViews>(&objectTransferDialogs);
     static ComputerKeyPiano keyPiano;
     keyPiano.attach();  // Key_Piano_Module::KeyPiano, Key_Piano_Module::StatusText
     static RangeDialogs::SpoolWindowHost spoolWindow;
     changeHub().attach<SpoolProgress>(&spoolWindow);
-    attachProgramChooser();  // ParameterDomains::ValueChoosers
+    attachProgramChooser();  // Choosers: the program, effect chain and spoken value choosers
     ProgressWindow::attachProgressWindow();  // the progress and copy-progress windows
 }
 
 void AttachStartupViews() {
-    PickerWindows::install();  // the value pickers: ParamControls::LayerValuePicker, ParameterControls::DescriptorValuePicker
+    PickerWindows::install();  // the value pickers: ParamControls::LayerValuePicker, Choosers (the descriptor picker)
     Devtools::installParameterMonitor();  // listens: the status window organ-mode edits open while its switch is on
     attachEditMenuContext();  // listens: the Edit menu's context and copies
-    attachEditCommandWindows();  // Win_Manage_Module::EditCommandWindows: the windows the Edit commands open
-    attachBankMenuWindows();  // Menu_Module::BankMenuTargets: the windows the bank menus open
+    attachEditCommandWindows();  // WindowOpeners: the windows the Edit commands open
+    attachBankMenuWindows();  // WindowOpeners: the windows the bank menus open
     attachProgramLoaderImport();  // DeferredSteps::ProgramLoaderImport, Arrangement::ProgramInEditReader
     attachDestinationChooser();  // Arrangement::DestinationChooser
-    // New_ProgramModule::LayerChoosers, New_SetupModule::PatternChoosers, ObjectLibrarian::LibControl,
+    // Choosers (the layer and pattern choosers), ObjectLibrarian::LibControl,
     // RangeReceive::ReceivedKindView
     attachLayerChooserWindows();
     Setup_Menu_Module::handOverZoneEditSteps();  // the zone edit menu's own steps
 }
 
 void AttachEditorViews() {
-    attachNavigationWindows();  // CommandModule::EditorWindows, VIMS_Module::ModeBarView
-    attachObjectWriteDialog();  // ObjectWrite::WriteDialog
+    attachNavigationWindows();  // WindowOpeners (the editor windows), VIMS_Module::ModeBarView
+    attachObjectWriteDialog();  // TransferWindowViews: the write-object dialog
     attachProgramCommonCommands();  // ProgramCommonPage::ProgramCommonCommands
     attachLayerPageCommands();  // OrganEditor::OrganRename, LayerPage::LayerPageCommands
     attachSetupEditorCommands();  // SetupEditor::EditorCommands
-    // Setup_Menu_Module::ZoneCopyDialog, New_ProgramModule::SongChooser, New_SetupModule::SetupChoosers
+    // TransferWindowViews (the zone copy dialog), Choosers (the song and setup choosers)
     SetupEditor::attachSetupDialogs();
     SetupPages::attachPageRefreshView();  // SetupPageRefresh::Pages
     BoxTransferDialog::install();  // EffectChainEditor::BoxMenu, EffectChainEditor::WriteDialog
-    BoxPickerWindow::install();  // FX_menu_Module::BoxPicker
+    BoxPickerWindow::install();  // Choosers: the box picker
     ProgramProperties::attach();  // ProgramPropertyView::ProgProp
     attachGeneralMidiSteps();  // New_MasterModule::GeneralMidiSteps
     attachAlgorithmViews();  // the algorithm windows' view, and it listens to the algorithms received

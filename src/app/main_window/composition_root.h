@@ -11,6 +11,13 @@
 // only window-level code that assigns core state directly (everything else goes through editing/).
 // These are steps of the editor start-up, whose order editor_startup.cpp keeps.
 //
+// The asks come in three kinds, each one interface that several windows attach and implement in
+// part: WindowOpeners (model/core/window_openers.h: open or close a window, quit the application),
+// Choosers (params/control/choosers.h: the questions asked in a chooser window) and
+// TransferWindowViews (model/views/transfer_window_views.h: a transfer's progress, dialog or status
+// window). The core calls every attached window of the kind; one that does not make an ask
+// ignores it.
+//
 // Three steps of attaching, in the order of the start-up:
 //   AttachProcessViews   with the Qt application: the quit on a refusal, the receive display,
 //                        the range dialogs, the computer keyboard, the spool and transfer progress
@@ -33,9 +40,10 @@
 // Windows that attach themselves while open: the pages the core closes (ProgramDisplay::CommonPage,
 // OrganEditor, LayerPage, CommandModule::LayerPageWindow), the effect chain editor and selector
 // (EffectChainViews::EditorWindow, CommandModule::EffectChainSelector), the box transfer
-// (its dialog and its transfer window), the zone copy dialog
-// (SetupDisplay::ZoneCopyWindow), the setup bank's strips (SetupSummaryViews::ZoneStrips), the
-// transfers' waits. The master pages only listen (New_MasterModule::Listen).
+// (its dialog, and its status window as one of the TransferWindowViews), the zone copy dialog
+// (SetupDisplay::ZoneCopyWindow), the setup bank's strips (SetupSummaryViews::ZoneStrips). The
+// transfers' waits are listed with the protocol (ProtocolState::storeWaits); the master pages only
+// listen (New_MasterModule::Listen).
 
 namespace app {
 

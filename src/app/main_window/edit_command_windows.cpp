@@ -65,7 +65,7 @@ void EditCommandStandIns::LAYR_RenameMe() {
 
 void attachEditCommandWindows() {
     static EditCommandStandIns standIns;
-    changeHub().attach<Win_Manage_Module::EditCommandWindows>(&standIns);
+    changeHub().attach<WindowOpeners>(&standIns);
     VinfoP_Module::attachInfoWindowOpener();
 }
 

@@ -7,10 +7,11 @@
 #include <string>
 
 #include "editing/program/commands/stored_object_commands.h"
+#include "model/core/window_openers.h"
 
 namespace app {
 
-class EditCommandStandIns final : public Win_Manage_Module::EditCommandWindows {
+class EditCommandStandIns final : public WindowOpeners {
 public:
     void WritePRG_ShowMe(int id, int target, const std::string& name, int category) override;
     void WriteSTP_ShowMe(int id, int target, const std::string& name, int x) override;

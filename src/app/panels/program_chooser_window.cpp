@@ -19,7 +19,7 @@
 #include "editing/files/object_lists.h"
 #include "editors/effects/box_dialogs/effect_chain_selector_window.h"
 #include "model/core/change_hub.h"
-#include "params/control/parameter_domains.h"
+#include "params/control/choosers.h"
 #include "platform/dialogs/problem.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/grid/list_window_parts.h"
@@ -252,7 +252,7 @@ namespace app {
 
 namespace {
 
-class ProgramChooserOpener : public ParameterDomains::ValueChoosers {
+class ProgramChooserOpener : public Choosers {
 public:
     void ProgSelect_ShowMe(const std::string& purpose, int target, int program) override {
         ProgSelect::ShowMe(purpose, target, program);
@@ -269,7 +269,7 @@ public:
 
 void attachProgramChooser() {
     static ProgramChooserOpener opener;
-    changeHub().attach<ParameterDomains::ValueChoosers>(&opener);
+    changeHub().attach<Choosers>(&opener);
 }
 
 }  // namespace app

@@ -39,6 +39,7 @@
 #include "editors/setup/setup_editor_window.h"
 #include "files/data_folder/single_object_files.h"
 #include "model/core/change_hub.h"
+#include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/dialogs/problem.h"
@@ -64,10 +65,8 @@ constexpr const char* kProgramLibrarianWindow = "Prg_LIB";
 
 // The Write Multi dialog for the setup in edit, proposing the current setup.
 void openWriteSetup() {
-    if (auto* windows = changeHub().view<Win_Manage_Module::EditCommandWindows>()) {
-        windows->WriteSTP_ShowMe(editState().CUR_SetNo, Win_Manage_Module::kWriteSetupToInstrument,
-                                 editState().ZR5SET.SetupName(), 0);
-    }
+    openWindows(&WindowOpeners::WriteSTP_ShowMe, editState().CUR_SetNo, Win_Manage_Module::kWriteSetupToInstrument,
+                editState().ZR5SET.SetupName(), 0);
 }
 
 // The organ-mode editor on layer 0; it asks for its program when it becomes active, and the

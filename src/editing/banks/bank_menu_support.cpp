@@ -13,19 +13,6 @@ namespace {
 
 std::string upToNul(const std::string& text) { return text.substr(0, text.find('\0')); }
 
-class NoTargets final : public BankMenuTargets {
-public:
-    void ProgramLoader_ShowMeX(int, int) override {}
-    void ProgramLoader_SaveProgram(int, int) override {}
-    void ProgramLoader_LoadProgram(int, int) override {}
-    void SetupLoader_ShowMeX(int) override {}
-    void SetupLoader_SaveSetup(int) override {}
-    void SetupLoader_LoadSetup(int) override {}
-    void AddToProgramLibrary(int) override {}
-    void RenameProgram(int) override {}
-    void RenameSetup(int) override {}
-};
-
 }  // namespace
 
 std::string StoredProgramName(int id) {
@@ -41,18 +28,6 @@ std::string StoredSetupName(int id) {
 }
 
 std::string CopiedName(const std::string& firstEntry) { return upToNul(firstEntry.substr(0, ObjectNameField::kLength)); }
-
-BankMenuTargets& targets() {
-    static NoTargets none;
-    if (auto* attached = changeHub().view<BankMenuTargets>()) return *attached;
-    return none;
-}
-
-ObjectSelect_Module::TransferDialogs& transferDialogs() {
-    static ObjectSelect_Module::TransferDialogs none;
-    if (auto* dialogs = changeHub().view<ObjectSelect_Module::TransferDialogs>()) return *dialogs;
-    return none;
-}
 
 void SetMainNoDump() { changeHub().notify({Subject::MainWindowNoDump}); }
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "editing/banks/object_popup_menus.h"
-#include "editing/core/views/bank_menu_targets.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/dialogs/problem.h"
 
@@ -20,14 +19,8 @@ std::string StoredSetupName(int id);
 // The first 20 bytes of a copy buffer's first entry, up to a NUL byte; empty for an empty buffer.
 std::string CopiedName(const std::string& firstEntry);
 
-// The attached targets, or ones that do nothing.
-BankMenuTargets& targets();
-
 // The main window's next activation skips its own work (a pop-up on one entry is open).
 void SetMainNoDump();
-
-// The receive and transmit dialogs attached, or ones that do nothing.
-ObjectSelect_Module::TransferDialogs& transferDialogs();
 
 // Shows the menu; a chosen tag other than 0 goes to `handle`, whose problem is answered.
 template <class Handle>

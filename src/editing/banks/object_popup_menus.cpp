@@ -14,6 +14,7 @@
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
+#include "model/views/transfer_window_views.h"
 #include "platform/dialogs/dialogs.h"
 
 namespace ObjectSelect_Module {
@@ -39,12 +40,6 @@ constexpr std::array<TransferKind, 7> kTransferKinds{{
 
 constexpr int kReceive = 1;
 constexpr int kSend = 2;
-
-TransferDialogs& transferDialogs() {
-    static TransferDialogs none;
-    if (auto* dialogs = changeHub().view<TransferDialogs>()) return *dialogs;
-    return none;
-}
 
 // A name as menus and questions show it: up to its first NUL byte.
 template <class Object>
@@ -123,8 +118,8 @@ void PopSubObjMIDI(int kind, int /*id*/, int /*x*/, int /*y*/) {
     const std::string word = found->word;
     const std::optional<int> chosen =
         platform::dialogs().popupMenu({{"Receive " + word + " Data", kReceive}, {"Send " + word + " Data", kSend}});
-    if (chosen == kReceive) transferDialogs().M_REC_ShowMe(found->dialog, 0, 0);
-    if (chosen == kSend) transferDialogs().M_TRN_ShowMe(found->dialog, 0);
+    if (chosen == kReceive) callEach(&TransferWindowViews::M_REC_ShowMe, found->dialog, 0, 0);
+    if (chosen == kSend) callEach(&TransferWindowViews::M_TRN_ShowMe, found->dialog, 0);
 }
 
 EditChoice PopSubObjEdit(int kind, int id, int /*x*/, int /*y*/) {

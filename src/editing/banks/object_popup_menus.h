@@ -26,15 +26,6 @@
 
 namespace ObjectSelect_Module {
 
-// The receive and transmit dialogs, reached through the change hub; the app attaches them. With
-// none attached nothing opens.
-class TransferDialogs {
-public:
-    virtual ~TransferDialogs() = default;
-    virtual void M_REC_ShowMe(int /*code*/, int /*bank*/, int /*spare*/) {}
-    virtual void M_TRN_ShowMe(int /*code*/, int /*spare*/) {}
-};
-
 // The edit menu's items.
 inline constexpr int kCopy = 1;
 inline constexpr int kPaste = 2;

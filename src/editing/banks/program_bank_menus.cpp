@@ -11,9 +11,11 @@
 #include "files/banks/bank_files.h"
 #include "files/records/record_readers.h"
 #include "model/core/change_hub.h"
+#include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
 #include "model/objects/program_banks.h"
+#include "model/views/transfer_window_views.h"
 #include "platform/dialogs/dialogs.h"
 
 namespace Menu_Module {
@@ -35,10 +37,7 @@ std::string firstProgramCopy() {
 }
 
 platform::Outcome openInfoPage(int id) {
-    auto* windows = changeHub().view<Win_Manage_Module::EditCommandWindows>();
-    if (windows == nullptr) return {};
-    if (windows->VinfoP_Open()) windows->VinfoP_Close();
-    windows->VinfoP_ShowMeObj(id);
+    reopenInfoPage(id);
     return {};
 }
 
@@ -128,8 +127,8 @@ platform::Outcome PopUpPrgInBank(int id, int /*x*/, int /*y*/) {
 
 platform::Outcome HandlerPopUpBank(int bank, int tag) {
     switch (tag) {
-        case kBankReceive: transferDialogs().M_REC_ShowMe(1, bank, 0); break;
-        case kBankSend: transferDialogs().M_TRN_ShowMe(1, bank); break;
+        case kBankReceive: callEach(&TransferWindowViews::M_REC_ShowMe, 1, bank, 0); break;
+        case kBankSend: callEach(&TransferWindowViews::M_TRN_ShowMe, 1, bank); break;
         case kBankLoadFile: static_cast<void>(ZR5_File_Module::LoadTo_Bank_Program(bank, true, "", true)); break;
         case kBankSaveFile:
             static_cast<void>(ZR5_File_Module::Save_Bank_Program(bank, true, Program_Banks_Module::BankNameLG(bank)));
@@ -140,7 +139,7 @@ platform::Outcome HandlerPopUpBank(int bank, int tag) {
                 InitializeProgramBank(bank);
             }
             break;
-        case kBankObjectLoader: targets().ProgramLoader_ShowMeX(currentChannel(), currentProgram()); break;
+        case kBankObjectLoader: openWindows(&WindowOpeners::ProgramLoader_ShowMeX, currentChannel(), currentProgram()); break;
         default: break;
     }
     return {};
@@ -151,12 +150,12 @@ platform::Outcome HandlerPopUpInBank(int tag, int id, const std::string& /*name*
         case kPrgCopy:
         case kPrgPaste:
             return Win_Manage_Module::Editor_ROM_Functions(Win_Manage_Module::kKindProgram, tag, id);
-        case kPrgSaveAs: targets().ProgramLoader_SaveProgram(id, currentChannel()); return {};
-        case kPrgLoadFile: targets().ProgramLoader_LoadProgram(id, currentChannel()); return {};
+        case kPrgSaveAs: openWindows(&WindowOpeners::ProgramLoader_SaveProgram, id, currentChannel()); return {};
+        case kPrgLoadFile: openWindows(&WindowOpeners::ProgramLoader_LoadProgram, id, currentChannel()); return {};
         case kPrgDelete: return deleteProgram(id);
-        case kPrgRename: targets().RenameProgram(id); return {};
+        case kPrgRename: openWindows(&WindowOpeners::RenameProgram, id); return {};
         case kPrgInfoPage: return openInfoPage(id);
-        case kPrgAddToLibrary: targets().AddToProgramLibrary(id); return {};
+        case kPrgAddToLibrary: openWindows(&WindowOpeners::AddToProgramLibrary, id); return {};
         case kPrgProperties: return showProperties(id);
         default: return {};
     }

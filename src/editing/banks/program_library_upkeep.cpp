@@ -6,6 +6,7 @@
 
 #include "codec/object_kinds.h"
 #include "editing/banks/object_deleting.h"
+#include "editing/core/progress_reads.h"
 #include "editing/core/views/deferred_step_targets.h"
 #include "editing/program/commands/progress_transaction.h"
 #include "editing/program/commands/stored_object_commands.h"
@@ -160,11 +161,7 @@ platform::Outcome Load_LibFromBank(int bank) {
 platform::Outcome AddStoredProgramToLibrary(int id) {
     const ObjProgramClass* program = StoredObjects::wholeProgram(id);
     if (program == nullptr) return {};
-    auto* progress = changeHub().view<Win_Manage_Module::CopyProgressWindow>();
-    if (progress != nullptr && MIDI_Module::OnLine()) {
-        progress->ShowRecR(ProgressTransaction::kAddStoredProgramToLibrary, -1, 0, 0, id);
-        return {};
-    }
+    if (ProgressReads::ShowRecR(ProgressTransaction::kAddStoredProgramToLibrary, -1, 0, 0, id)) return {};
     return ProgramLibraryFile::Add_Program_To_Lib(library(), *program, program->CatM());
 }
 

@@ -10,8 +10,10 @@
 #include "files/banks/bank_files.h"
 #include "files/records/record_readers.h"
 #include "model/core/change_hub.h"
+#include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
+#include "model/views/transfer_window_views.h"
 #include "platform/dialogs/dialogs.h"
 
 namespace Menu_Module {
@@ -84,8 +86,8 @@ platform::Outcome PopUpSetupInBank(int id, int /*x*/, int /*y*/) {
 
 platform::Outcome HandlerPopUpSetupBank(int tag) {
     switch (tag) {
-        case kSetupReceiveAll: transferDialogs().M_REC_ShowMe(kSetupTransferKind, 0, 1); break;
-        case kSetupSendAll: transferDialogs().M_TRN_ShowMe(kSetupTransferKind, 0); break;
+        case kSetupReceiveAll: callEach(&TransferWindowViews::M_REC_ShowMe, kSetupTransferKind, 0, 1); break;
+        case kSetupSendAll: callEach(&TransferWindowViews::M_TRN_ShowMe, kSetupTransferKind, 0); break;
         case kSetupLoadBankFile: static_cast<void>(ZR5_File_Module::LoadTo_Bank_Setup(true, "", true)); break;
         case kSetupSaveBankFile:
             static_cast<void>(ZR5_File_Module::Save_Bank_Obj(ZR5_File_Module::kSetupBankFile, true, ""));
@@ -95,7 +97,7 @@ platform::Outcome HandlerPopUpSetupBank(int tag) {
                 InitializeSetupBank();
             }
             break;
-        case kSetupObjectLoader: targets().SetupLoader_ShowMeX(editState().CUR_SetNo); break;
+        case kSetupObjectLoader: openWindows(&WindowOpeners::SetupLoader_ShowMeX, editState().CUR_SetNo); break;
         default: break;
     }
     return {};
@@ -105,10 +107,10 @@ platform::Outcome HandlerPopUpSetupInBank(int tag, int id, const std::string& /*
     switch (tag) {
         case kStpCopy:
         case kStpPaste: return Win_Manage_Module::Editor_ROM_Functions(Win_Manage_Module::kKindSetup, tag, id);
-        case kStpSaveAs: targets().SetupLoader_SaveSetup(id); return {};
-        case kStpLoadFile: targets().SetupLoader_LoadSetup(id); return {};
+        case kStpSaveAs: openWindows(&WindowOpeners::SetupLoader_SaveSetup, id); return {};
+        case kStpLoadFile: openWindows(&WindowOpeners::SetupLoader_LoadSetup, id); return {};
         case kStpDelete: return Master_Module::COM_Delete_OBJ(kSetupDeleteKind, id);
-        case kStpRename: targets().RenameSetup(id); return {};
+        case kStpRename: openWindows(&WindowOpeners::RenameSetup, id); return {};
         default: return {};
     }
 }

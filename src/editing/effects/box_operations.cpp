@@ -10,6 +10,8 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/effect_chain_model.h"
 #include "model/parameters/effect_chain_addresses.h"
+#include "model/views/transfer_window_views.h"
+#include "params/control/choosers.h"
 #include "platform/dialogs/dialogs.h"
 
 namespace FX_menu_Module {
@@ -70,7 +72,7 @@ platform::Outcome pasteBox(int box) {
 }
 
 platform::Outcome pasteFromOther(int chain, int box) {
-    if (auto* picker = changeHub().view<BoxPicker>()) picker->ShowMe(kPasteFromOther, chain, box, 0);
+    callEach(&Choosers::BoxPicker_ShowMe, kPasteFromOther, chain, box, 0);
     ReceiveFX(EffectTransfer::kRequestOneBox, box, 0);
     return {};
 }
@@ -155,7 +157,7 @@ void InsertFX(int position) { Master_Module::COM_FXBOXInsert(editState().Cur_Cha
 void RemoveFX(int position) { Master_Module::COM_FXBOXdelete(editState().Cur_Chain, position); }
 
 void ReceiveFX(int mode, int a, int b) {
-    if (auto* window = changeHub().view<EffectViews::TransferWindow>()) window->ReceiveFX(mode, a, b);
+    (void)takenByOne(&TransferWindowViews::RecFX_ShowMe, mode, a, b);
 }
 
 std::optional<int> ShownMode() {

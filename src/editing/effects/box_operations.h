@@ -59,14 +59,4 @@ void ReceiveFX(int mode, int a, int b);
 // The mode of the box transfer status dialog while it is shown; nothing while it is not.
 std::optional<int> ShownMode();
 
-// The box picker "PasteFX Box From..." (WinCopyFXBox): shown modally for mode 35 over box `box` of
-// the chain in edit; it sends a chosen box of another stored chain into that box. Its window
-// attaches it to the change hub; with none attached the paste from other chains only re-reads the
-// box.
-class BoxPicker {
-public:
-    virtual ~BoxPicker() = default;
-    virtual void ShowMe(int mode, int chain, int box, int fourth) = 0;
-};
-
 }  // namespace FX_menu_Module

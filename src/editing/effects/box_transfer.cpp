@@ -36,13 +36,13 @@ void askChain() {
 }  // namespace
 
 Transfer::Transfer(Host& host) : host_(host) {
-    changeHub().attach<EffectViews::TransferWindow>(this);
+    changeHub().attach<TransferWindowViews>(this);
     changeHub().attach<Transfer>(this);
 }
 
 Transfer::~Transfer() {
     changeHub().detach<EffectTransfer::RecFX>(this);
-    changeHub().detach<EffectViews::TransferWindow>(this);
+    changeHub().detach<TransferWindowViews>(this);
     changeHub().detach<Transfer>(this);
 }
 

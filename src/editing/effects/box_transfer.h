@@ -28,7 +28,7 @@
 
 #include "editing/effects/box_transfer_host.h"
 #include "midi/protocol/exchange/effect_transfer_dialog.h"
-#include "params/effects/effect_views.h"
+#include "model/views/transfer_window_views.h"
 
 namespace platform {
 class Timer;
@@ -36,7 +36,7 @@ class Timer;
 
 namespace BoxTransfer {
 
-class Transfer final : public EffectTransfer::RecFX, public EffectViews::TransferWindow {
+class Transfer final : public EffectTransfer::RecFX, public TransferWindowViews {
 public:
     // Attaches itself as the transfer window for its lifetime (as the RecFX only while shown).
     explicit Transfer(Host& host);
@@ -47,6 +47,11 @@ public:
     // RecFX.ShowMe: sets the mode and boxes, the status line, sends the first request and shows
     // the dialog (switches it when it is shown already).
     void ReceiveFX(int mode, int a, int b) override;
+    // The same, as the transfer window the core reaches.
+    bool RecFX_ShowMe(int mode, int a, int b) override {
+        ReceiveFX(mode, a, b);
+        return true;
+    }
     void SetStat(const std::string& text) override;
     void Action() override;
     void Close() override;

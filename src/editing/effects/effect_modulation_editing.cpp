@@ -14,10 +14,10 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/effect_chain_slots.h"
 #include "model/parameters/effect_parameter_description.h"
+#include "model/views/transfer_window_views.h"
 #include "params/control/parameter_control.h"
 #include "params/effects/effect_model_tables.h"
 #include "params/effects/effect_value_store.h"
-#include "params/effects/effect_views.h"
 #include "params/effects/fx_definitions.h"
 #include "params/parameter_state.h"
 #include "platform/dialogs/dialogs.h"
@@ -124,10 +124,7 @@ void FX_Par_MouseUp(int, int, int, int) {}
 void FX_RightClick(int, int, int) {}
 
 void RequestChainBaseAgain() {
-    if (auto* window = changeHub().view<EffectViews::TransferWindow>()) {
-        window->ReceiveFX(0, 0, 0);
-        return;
-    }
+    if (takenByOne(&TransferWindowViews::RecFX_ShowMe, 0, 0, 0)) return;
     if (!editState().offline) return;
     FIFOClass* fifo = transport().FIFO.get();
     if (fifo && !fifo->AwaitingReply()) {

@@ -50,7 +50,7 @@ void FX_Par_MouseUp(int a, int b, int c, int d);
 void FX_RightClick(int a, int b, int c);
 
 // Asks the instrument again for the base of the chain in edit. An open transfer status window does
-// it (EffectViews::TransferWindow, mode 0). Without one: off line (editState().offline false)
+// it (TransferWindowViews::RecFX_ShowMe, mode 0). Without one: off line (editState().offline false)
 // nothing is asked and the local rows stand; on line the request runs as a request transaction of
 // the receive object, which ends with "No answer from the instrument" when the instrument stays
 // silent, so nothing ever waits for it.

@@ -5,6 +5,7 @@
 
 #include "codec/object_kinds.h"
 #include "codec/tagged_records.h"
+#include "editing/core/progress_reads.h"
 #include "editing/core/state/copy_buffer_labels.h"
 #include "editing/core/state/copy_buffers.h"
 #include "editing/core/state/edit_context.h"
@@ -13,6 +14,7 @@
 #include "midi/ports/midi_send.h"
 #include "model/core/change_hub.h"
 #include "model/core/object_name_field.h"
+#include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/layer_object.h"
 #include "model/objects/program_in_edit.h"
@@ -62,14 +64,9 @@ namespace Layer_Menu_Module {
 platform::Outcome HandlerPopUpEdit(int channel, int layer, int command) {
     ZR5ProgClass* program = programInEdit(channel);
     if (!program || layer < 0 || layer >= ObjectKinds::kLayers) return {};
-    auto* windows = changeHub().view<LayerEditWindows>();
     switch (command) {
     case kCopy:
-        if (windows && MIDI_Module::OnLine()) {
-            windows->CALL_Layer_Copy(channel, layer);
-        } else {
-            copyOwnLayer(*program, layer);
-        }
+        if (!ProgressReads::CALL_Layer_Copy(channel, layer)) copyOwnLayer(*program, layer);
         return {};
     case kPaste: {
         const std::string data = ZR5_File_Module::U_Format_DATA(editingState().Copy_Layer);
@@ -78,7 +75,7 @@ platform::Outcome HandlerPopUpEdit(int channel, int layer, int command) {
     case kInitialize:
         return Paste_Module_Layer::Paste_Layer_Fun_One(channel, layer, 1, Paste_Module_Layer::Initial_Layer());
     case kPasteFrom:
-        if (windows) windows->ShowPasteFrom(channel, layer);
+        openWindows(&WindowOpeners::ShowPasteFrom, channel, layer);
         return {};
     default: return {};
     }

@@ -30,16 +30,6 @@ inline constexpr int kPaste = 2;
 inline constexpr int kInitialize = 3;
 inline constexpr int kPasteFrom = 4;
 
-// The windows a command opens: the progress window that fetches a layer from the instrument into
-// the copy buffer, and the window that pastes a layer of another program. A view kind of the change
-// hub, attached by the application.
-class LayerEditWindows {
-public:
-    virtual ~LayerEditWindows() = default;
-    virtual void CALL_Layer_Copy(int channel, int layer) = 0;
-    virtual void ShowPasteFrom(int channel, int layer) = 0;
-};
-
 // Carries out one command on layer `layer` (0-based) of the channel's program in edit:
 // copy fetches the layer from the instrument through the progress window; off line, or with no
 // such window, the editor's own copy of the layer goes into the buffer at once;

@@ -15,6 +15,7 @@
 #include "midi/protocol/exchange/transfer_windows.h"
 #include "midi/transfer/spool/edit_buffer_sends.h"
 #include "model/core/change_hub.h"
+#include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/layer_object.h"
 #include "model/objects/program_in_edit.h"
@@ -55,7 +56,7 @@ platform::Outcome importLayer(int channel) {
         !added) {
         return added;
     }
-    if (auto* window = changeHub().view<LayerImportWindow>()) window->ShowImport(channel, program->ProgramLayerNo - 1);
+    openWindows(&WindowOpeners::ShowImport, channel, program->ProgramLayerNo - 1);
     return {};
 }
 

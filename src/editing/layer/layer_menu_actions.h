@@ -39,14 +39,6 @@ inline constexpr int kDuplicateLayer = 9;
 inline constexpr int kDuplicateLayerCode = 4011;
 inline constexpr int kLayerKind = 206;
 
-// The layer paste dialog in import mode: the user fills the layer just added from a layer of
-// another program. A view of the change hub, attached by the application.
-class LayerImportWindow {
-public:
-    virtual ~LayerImportWindow() = default;
-    virtual void ShowImport(int channel, int layer) = 0;
-};
-
 std::vector<platform::MenuItem> FileItems(int layer);
 std::vector<platform::MenuItem> EditItems(int layer);
 std::vector<platform::MenuItem> MIDIItems(int layer);

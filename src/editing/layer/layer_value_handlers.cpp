@@ -16,6 +16,7 @@
 #include "midi/transport.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
+#include "params/control/choosers.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
 #include "params/labels/layer_value_menus.h"
@@ -144,9 +145,8 @@ void LAYR_ShowMenu(int channel, int layer, int parameter, int dx, int dy) {
         d->PutValue(channel, layer, layerValue(channel, layer, parameter) != 0 ? 0 : 1);
         return;
     }
-    auto* choosers = changeHub().view<LayerChoosers>();
     if (parameter == kAlgorithmId) {
-        if (choosers) choosers->AlgBank_ShowMe(shown);
+        callEach(&Choosers::AlgBank_ShowMe, shown);
         return;
     }
     if (parameter == kAltInput) {
@@ -162,7 +162,7 @@ void LAYR_ShowMenu(int channel, int layer, int parameter, int dx, int dy) {
         return;
     }
     if (parameter == kKeyMap1 || parameter == kKeyMap2) {
-        if (choosers) choosers->KeyMSel_ShowMe(shown, parameter, layerValue(channel, layer, parameter), dx, dy);
+        callEach(&Choosers::KeyMSel_ShowMe, shown, parameter, layerValue(channel, layer, parameter), dx, dy);
         return;
     }
     if (auto v = chosen(Layer_Module::PopMenuLayerPar(shown, parameter, d->Min, d->Max, dx, dy))) {

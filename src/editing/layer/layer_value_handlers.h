@@ -42,14 +42,6 @@ bool ShowEnvelopePoint(Graphics& graphics, int parameter, int value) {
     return true;
 }
 
-// The windows a layer parameter's menu request opens instead of a pop-up menu.
-class LayerChoosers {
-public:
-    virtual ~LayerChoosers() = default;
-    virtual void AlgBank_ShowMe(int layer) = 0;
-    virtual void KeyMSel_ShowMe(int layer, int parameter, int keyMap, int x, int y) = 0;
-};
-
 inline constexpr int kAlgorithmId = layer_parameters::kAlgId;
 using layer_parameters::kAltInput;
 inline constexpr int kNoAltInput = layer_parameters::kLayerOrNone.max;  // "NONE"

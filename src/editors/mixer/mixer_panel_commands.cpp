@@ -9,6 +9,7 @@
 #include "editors/mixer/mixer_commands_model.h"
 #include "editors/mixer/mixer_panel.h"
 #include "model/core/change_hub.h"
+#include "params/control/choosers.h"
 #include "params/control/parameter_domains.h"
 #include "platform/dialogs/problem.h"
 #include "widgets/mixer/channel_button.h"
@@ -19,9 +20,7 @@ namespace Mix_Module {
 namespace {
 
 void openChainChooser(int kind, int channel) {
-    if (auto* choosers = changeHub().view<ParameterDomains::ValueChoosers>()) {
-        choosers->FXSelect_ShowMe(kind, channel, 0, 0);
-    }
+    callEach(&Choosers::FXSelect_ShowMe, kind, channel, 0, 0);
 }
 
 void stripAction(Widgets::Mixer::MixCompModel& strip) {

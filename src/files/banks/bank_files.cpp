@@ -15,6 +15,7 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
 #include "model/objects/program_banks.h"
+#include "model/views/transfer_window_views.h"
 #include "platform/dialogs/message_window.h"
 
 namespace ZR5_File_Module {
@@ -55,7 +56,7 @@ bool yes(const std::string& question) { return MsgWin::Message(question) == MsgW
 
 void offerTransmit(const std::string& question, int kind, int bank) {
     if (!yes(question)) return;
-    if (TransmitDialog* dialog = changeHub().view<TransmitDialog>()) dialog->ShowMe(kind, bank);
+    callEach(&TransferWindowViews::M_TRN_ShowMe, kind, bank);
 }
 
 // Reads the bank text of a kind (the text between its bank tags) over ids 1 to the kind's bank

@@ -41,12 +41,6 @@ using ObjectKinds::kGeneralMidiBank;
 // bank whose ids the store cannot hold, or a slot outside 1..128.
 std::optional<int> programSlotId(int bank, int slot);
 
-// The transmit dialog (M_TRN) that a loaded bank may open; the app attaches it to the change hub.
-class TransmitDialog {
-public:
-    virtual ~TransmitDialog() = default;
-    virtual void ShowMe(int kind, int bank) = 0;
-};
 // Transmit dialog kinds.
 inline constexpr int kTransmitProgramBank = 1;
 inline constexpr int kTransmitSetups = 8;

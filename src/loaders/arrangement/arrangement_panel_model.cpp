@@ -20,6 +20,7 @@
 #include "files/records/file_state.h"
 #include "model/core/change_hub.h"
 #include "model/core/name_fields.h"
+#include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
 #include "model/program/program_categories.h"
@@ -87,15 +88,11 @@ Requests Requests::Instrument() {
 // --- the host's defaults ---
 
 void Host::WritePRG_ShowMe(int id, const std::string& name, int category) {
-    if (auto* windows = changeHub().view<Win_Manage_Module::EditCommandWindows>()) {
-        windows->WritePRG_ShowMe(id, Loader_Targets::kLoaderWindow, name, category);
-    }
+    openWindows(&WindowOpeners::WritePRG_ShowMe, id, Loader_Targets::kLoaderWindow, name, category);
 }
 
 void Host::WriteSTP_ShowMe(int id, const std::string& name) {
-    if (auto* windows = changeHub().view<Win_Manage_Module::EditCommandWindows>()) {
-        windows->WriteSTP_ShowMe(id, Loader_Targets::kLoaderWindow, name, 0);
-    }
+    openWindows(&WindowOpeners::WriteSTP_ShowMe, id, Loader_Targets::kLoaderWindow, name, 0);
 }
 
 std::optional<int> Host::OptionsPopUp(const std::vector<platform::MenuItem>& entries) {

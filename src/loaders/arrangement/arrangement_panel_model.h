@@ -51,7 +51,7 @@ public:
     virtual ~Host() = default;
     // The Write Program / Write Setup dialog in the loader windows' mode (987), modal; a confirmed
     // destination reaches the panel's arrangement through Loader_Targets::Arrangements, attached
-    // while the dialog is open. By default through Win_Manage_Module::EditCommandWindows.
+    // while the dialog is open. By default through the window openers.
     virtual void WritePRG_ShowMe(int id, const std::string& name, int category);
     virtual void WriteSTP_ShowMe(int id, const std::string& name);
     // The Options pop-up under the Options button: the tag chosen, none when dismissed. By default

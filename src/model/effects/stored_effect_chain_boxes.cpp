@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "model/core/change_hub.h"
+#include "model/core/window_openers.h"
 #include "model/objects/effect_chain_model.h"
 #include "model/objects/effect_names.h"
 #include "model/parameters/effect_parameter_description.h"
@@ -71,7 +72,7 @@ int ObjFXChainClass::FBX_PAR(int box, int parameter) const {
 void ObjFXChainClass::SetChainBox(const ByteBuffer& /*block*/, int box, bool /*flag*/) const {
     if (!boxIndex(box)) return;
     if (!EffectChainViews::EditorWindowOpen()) {
-        if (auto* maker = changeHub().view<EffectChainViews::EditorWindowMaker>()) maker->MakeFXWin();
+        openWindows(&WindowOpeners::MakeFXWin);
     }
     EffectChainViews::TellBoxShown(box, FXAlg(box), NoOfBoxParam(box), AlgCat(box));
 }

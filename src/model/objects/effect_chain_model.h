@@ -154,12 +154,4 @@ void TellBoxShown(int box, int algorithm, int parameterCount, const std::string&
 [[nodiscard]] Subscription ListenAsEditorWindow();
 [[nodiscard]] bool EditorWindowOpen();
 
-// Makes the effect chain editor window, which then attaches itself (its single instance is made on
-// first use). The app attaches the maker; with none attached no window is made.
-class EditorWindowMaker {
-public:
-    virtual ~EditorWindowMaker() = default;
-    virtual void MakeFXWin() = 0;
-};
-
 }  // namespace EffectChainViews

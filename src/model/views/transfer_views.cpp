@@ -1,7 +1,7 @@
 #include "model/views/transfer_views.h"
 
-#include "model/core/change_hub.h"
+#include "model/views/transfer_window_views.h"
 
 void TransferView::ShowRecR(int code, int kind, int a, int b, int c) {
-    if (auto* window = changeHub().view<TransferProgressWindow>()) window->ShowRecR(code, kind, a, b, c);
+    (void)takenByOne(&TransferWindowViews::ShowRecR, code, kind, a, b, c);
 }

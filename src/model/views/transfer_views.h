@@ -6,19 +6,13 @@
 
 #include <string>
 
-// The progress window of transactions, attached by the application for the run.
-class TransferProgressWindow {
-public:
-    virtual ~TransferProgressWindow() = default;
-    virtual void ShowRecR(int code, int kind, int a, int b, int c) = 0;
-};
-
 class TransferView {
 public:
     virtual ~TransferView() = default;
     // The progress window (M_BAR_PN.ShowRecR): opens for the operation of `code` with its kind and
-    // three values, starts it and shows itself modally. By default it reaches the attached
-    // TransferProgressWindow, so a view that shows programs need not know the progress window.
+    // three values, starts it and shows itself modally. By default it reaches the attached transfer
+    // windows (transfer_window_views.h), so a view that shows programs need not know the progress
+    // window.
     virtual void ShowRecR(int code, int kind, int a, int b, int c);
     // The write-effect-chain dialog: its status label shows `text`.
     virtual void SetWriteFXStatus(const std::string& /*text*/) {}

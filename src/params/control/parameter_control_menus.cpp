@@ -4,8 +4,8 @@
 
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
+#include "params/control/choosers.h"
 #include "params/control/control_arithmetic.h"
-#include "params/control/descriptor_value_picker.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
 
@@ -24,13 +24,12 @@ void StSVirPRGCont::Show_Menu(int channel, int layer, int x, int y) {
 }
 
 void StSVirPRGCont::CEXE_Show_Menu(int channel, int layer, int index, int value, int dx, int dy) {
-    ValueChoosers* choosers = changeHub().view<ValueChoosers>();
     if (DomainType == kLayer && Group == kLayerChainGroup && index == kLayerChainParameter) {
-        if (choosers) choosers->FXSelect_ShowMe(kLayerChainChooserKind, channel, layer, value);
+        callEach(&Choosers::FXSelect_ShowMe, kLayerChainChooserKind, channel, layer, value);
         return;
     }
     if (DomainType == kSetup && Group == kZoneProgramGroup && index == kZoneProgramParameter) {
-        if (choosers) choosers->ProgSelect_ShowMe("Szone", layer, value);
+        callEach(&Choosers::ProgSelect_ShowMe, "Szone", layer, value);
         return;
     }
     DomainPage* page = ParameterDomains::pageOf(DomainType);
@@ -66,13 +65,10 @@ void StSVirPRGCont::CEXE_Show_Menu(int channel, int layer, int index, int value,
 // comes back through PutValue. An LED has no picker.
 void StSVirPRGCont::CEXE_PopCnt(int channel, int layer, int /*index*/, int value) {
     if (CntType == kLed) return;
-    auto* picker = changeHub().view<ParameterControls::DescriptorValuePicker>();
-    if (!picker) return;
-    picker->openAtPointer(*this, channel, layer, value, ControlArithmetic::pickerWidth(CntType, ValueLabWidth));
+    callEach(&Choosers::openAtPointer, *this, channel, layer, value,
+             ControlArithmetic::pickerWidth(CntType, ValueLabWidth));
 }
 
 void StSVirPRGCont::CEXE_ROZ(int channel, int layer) {
-    if (ValueChoosers* choosers = changeHub().view<ValueChoosers>()) {
-        choosers->SpokenValueChooser_ShowMe(*this, editState().Pref_Control[3] != 0, channel, layer, mValue);
-    }
+    callEach(&Choosers::SpokenValueChooser_ShowMe, *this, editState().Pref_Control[3] != 0, channel, layer, mValue);
 }

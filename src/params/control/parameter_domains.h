@@ -126,20 +126,6 @@ public:
 void setValueFormatters(const ValueFormatters* formatters);  // nullptr restores the defaults
 const ValueFormatters& formatters();
 
-// Chooser windows that a value menu opens instead of a pop-up, and the spoken interface's value
-// choosers.
-class ValueChoosers {
-public:
-    virtual ~ValueChoosers() = default;
-    // The effect-chain chooser (kind 504: a chain-valued layer parameter).
-    virtual void FXSelect_ShowMe(int /*kind*/, int /*channel*/, int /*layer*/, int /*chain*/) {}
-    // The program chooser for a purpose ("Szone": the program of the zone `target`).
-    virtual void ProgSelect_ShowMe(const std::string& /*purpose*/, int /*target*/, int /*program*/) {}
-    // The spoken interface's value chooser: its autocomplete combo when `combo`, else its list box.
-    virtual void SpokenValueChooser_ShowMe(StSVirPRGCont& /*control*/, bool /*combo*/, int /*channel*/,
-                                           int /*layer*/, int /*value*/) {}
-};
-
 // The windows attach their choosers to the change hub while they are open.
 
 // Back to the start-up state: no array, default formatters.

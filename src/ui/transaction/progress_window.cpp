@@ -98,14 +98,14 @@ M_BAR_PN* OpenSpool(int maximum) {
 
 M_BAR_PN* openWindow() { return Single::existing(); }
 
-void ProgressWindowHost::ShowRecR(int code, int kind, int a, int b, int c) {
+bool ProgressWindowHost::ShowRecR(int code, int kind, int a, int b, int c) {
     ::ProgressWindow::ShowRecR(code, kind, a, b, c);
+    return true;
 }
 
 void attachProgressWindow() {
     static ProgressWindowHost host;
-    changeHub().attach<TransferProgressWindow>(&host);
-    changeHub().attach<Win_Manage_Module::CopyProgressWindow>(&host);
+    changeHub().attach<TransferWindowViews>(&host);
 }
 
 }  // namespace ProgressWindow

@@ -9,6 +9,7 @@
 #include "editing/program/commands/progress_transaction.h"
 #include "editing/program/commands/stored_object_commands.h"
 #include "model/views/spool_progress.h"
+#include "model/views/transfer_window_views.h"
 #include "model/views/transfer_views.h"
 #include "ui/transaction/transaction_window_base.h"
 
@@ -56,10 +57,10 @@ M_BAR_PN* OpenSpool(int maximum);
 // The open window, or nullptr.
 M_BAR_PN* openWindow();
 
-// What the core reaches: the transfer windows' progress window and the copy progress window.
-class ProgressWindowHost : public TransferProgressWindow, public Win_Manage_Module::CopyProgressWindow {
+// What the core reaches: the progress window of the transactions and of the copies.
+class ProgressWindowHost : public TransferWindowViews {
 public:
-    void ShowRecR(int code, int kind, int a, int b, int c) override;
+    bool ShowRecR(int code, int kind, int a, int b, int c) override;
 };
 
 // Attaches the host for the run.

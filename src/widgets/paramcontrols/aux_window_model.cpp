@@ -3,6 +3,7 @@
 #include "editing/core/active_control.h"
 #include "model/core/change_hub.h"
 #include "model/setup/setup_effect_description.h"
+#include "params/control/choosers.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
 #include "params/parameter_state.h"
@@ -198,9 +199,7 @@ void RowHover(const Design& design, SendRow row, int index) {
 void ButtonHover(const Design& design, Buttons family, int index) { hover(design, buttonBase(family) + index); }
 
 void RowClickFX(const Design& design, SendRow row, int index) {
-    if (auto* choosers = changeHub().view<ParameterDomains::ValueChoosers>()) {
-        choosers->FXSelect_ShowMe(chooserKind(row), index, 0, design.stripChain(row, index));
-    }
+    callEach(&Choosers::FXSelect_ShowMe, chooserKind(row), index, 0, design.stripChain(row, index));
 }
 
 Model::Model(const Design& design, ProgramCommonPanels::CommonPanelModel& panel)

@@ -218,7 +218,9 @@ public:
     }
 };
 
-class DescriptorPickerDoor : public ParameterControls::DescriptorValuePicker {
+// The descriptor picker is reached through this door alone: it hands each opening to the current
+// shared window.
+class DescriptorPickerDoor : public Choosers {
 public:
     void openAtPointer(StSVirPRGCont& descriptor, int channel, int layer, int value, int width) override {
         Cnt_POP::instance().openAtPointer(descriptor, channel, layer, value, width);
@@ -237,7 +239,7 @@ DescriptorPickerDoor& descriptorDoor() {
 
 void detachDoors() {
     changeHub().detach<ParamControls::LayerValuePicker>(&layerDoor());
-    changeHub().detach<ParameterControls::DescriptorValuePicker>(&descriptorDoor());
+    changeHub().detach<Choosers>(&descriptorDoor());
 }
 
 }  // namespace
@@ -245,7 +247,7 @@ void detachDoors() {
 void install() {
     detachDoors();
     changeHub().attach<ParamControls::LayerValuePicker>(&layerDoor());
-    changeHub().attach<ParameterControls::DescriptorValuePicker>(&descriptorDoor());
+    changeHub().attach<Choosers>(&descriptorDoor());
 }
 
 void reset() {

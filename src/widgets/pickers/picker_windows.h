@@ -5,10 +5,10 @@
 // it, and a new hidden one takes its place at once.
 //
 // The controls reach them through the change hub: while it exists, `CntCnt` is attached as the
-// layer controls' `ParamControls::LayerValuePicker` and `Cnt_POP` as the virtual parameter
-// control's `ParameterControls::DescriptorValuePicker`. Until a control first opens one, the start-up
-// attaches a stand-in of each kind that makes the window then (PickerWindows::install); a
-// replacement made at closing keeps a picker attached.
+// layer controls' `ParamControls::LayerValuePicker`; until a control first opens one, the start-up
+// attaches a stand-in that makes the window then (PickerWindows::install), and a replacement made
+// at closing keeps a picker attached. The virtual parameter control reaches `Cnt_POP` through the
+// start-up's chooser (`Choosers::openAtPointer`), which hands each opening to the current window.
 //
 // When the window stops being the active one it hides, and 100 ms later (`Timer1`, one shot) it gives
 // the activation back: `CntCnt` to the host window of its opening, `Cnt_POP` to the editor window
@@ -23,7 +23,7 @@
 #include <memory>
 
 #include "model/core/change_hub.h"
-#include "params/control/descriptor_value_picker.h"
+#include "params/control/choosers.h"
 #include "platform/events/timer.h"
 #include "widgets/pickers/layer_value_picker.h"
 #include "widgets/pickers/value_combos.h"
@@ -105,7 +105,7 @@ private:
     ScopedView<ParamControls::LayerValuePicker> attached_{static_cast<ParamControls::LayerValuePicker*>(this)};
 };
 
-class Cnt_POP : public ValuePickerWindow, public ParameterControls::DescriptorValuePicker {
+class Cnt_POP : public ValuePickerWindow {
 public:
     Cnt_POP();
 
@@ -120,17 +120,13 @@ public:
 
     // The opening of a virtual parameter control, at the pointer; once the descriptor is destroyed,
     // no value reaches it. The active window, the control's, owns the picker.
-    void openAtPointer(StSVirPRGCont& descriptor, int channel, int layer, int value, int width) override;
+    void openAtPointer(StSVirPRGCont& descriptor, int channel, int layer, int value, int width);
 
     bool Event_KeyDown(int key) override;
 
 protected:
     void Timer1_Action() override;
     void closeEvent(QCloseEvent* event) override;
-
-private:
-    ScopedView<ParameterControls::DescriptorValuePicker> attached_{
-        static_cast<ParameterControls::DescriptorValuePicker*>(this)};
 };
 
 namespace PickerWindows {

@@ -12,14 +12,15 @@
 #include "editing/banks/object_popup_menus.h"
 #include "editing/banks/setup_bank_menus.h"
 #include "editing/core/state/editing_state.h"
-#include "editing/core/views/bank_menu_targets.h"
 #include "editing/program/commands/full_screen_menu.h"
 #include "editing/program/commands/stored_object_commands.h"
 #include "files/records/record_readers.h"
 #include "midi/ports/midi_send.h"
 #include "midi/send_spool_fixture.h"
 #include "model/core/change_hub.h"
+#include "model/core/window_openers.h"
 #include "model/objects/object_store.h"
+#include "model/views/transfer_window_views.h"
 #include "support/fakes/bank_grids.h"
 
 namespace spool_test {
@@ -49,7 +50,7 @@ struct Calls {
     }
 };
 
-struct RecordingTargets : BankMenuTargets, Calls {
+struct RecordingTargets : WindowOpeners, Calls {
     void ProgramLoader_ShowMeX(int channel, int id) override { add("PrgLoader", channel, id); }
     void ProgramLoader_SaveProgram(int id, int channel) override { add("SaveProgram", id, channel); }
     void ProgramLoader_LoadProgram(int id, int channel) override { add("LoadProgram", id, channel); }
@@ -61,7 +62,7 @@ struct RecordingTargets : BankMenuTargets, Calls {
     void RenameSetup(int id) override { add("RenameStp", id); }
 };
 
-struct RecordingDialogs : ObjectSelect_Module::TransferDialogs, Calls {
+struct RecordingDialogs : TransferWindowViews, Calls {
     void M_REC_ShowMe(int code, int bank, int spare) override { add("REC " + std::to_string(code), bank, spare); }
     void M_TRN_ShowMe(int code, int spare) override { add("TRN " + std::to_string(code), spare); }
 };
@@ -73,7 +74,7 @@ struct RecordingMain {
     void listen() { hold = changeHub().subscribe({Subject::MainWindowNoDump}, [this](const Change&) { ++noDump; }); }
 };
 
-struct InfoWindows : Win_Manage_Module::EditCommandWindows, Calls {
+struct InfoWindows : WindowOpeners, Calls {
     void WritePRG_ShowMe(int, int, const std::string&, int) override {}
     void WriteSTP_ShowMe(int, int, const std::string&, int) override {}
     void WriteAlg_ShowMe(int) override {}
@@ -94,20 +95,20 @@ protected:
         MIDI_Module::Set_OnOffLine(false);
         editingState().Copy_Program.clear();
         editingState().Copy_Setup.clear();
-        changeHub().attach<BankMenuTargets>(&targets);
-        changeHub().attach<ObjectSelect_Module::TransferDialogs>(&transfers);
+        changeHub().attach<WindowOpeners>(&targets);
+        changeHub().attach<TransferWindowViews>(&transfers);
         main.listen();
         grid.open();
         setupGrid.open();
-        changeHub().attach<Win_Manage_Module::EditCommandWindows>(&info);
+        changeHub().attach<WindowOpeners>(&info);
     }
     void TearDown() override {
-        changeHub().detach<BankMenuTargets>(&targets);
-        changeHub().detach<ObjectSelect_Module::TransferDialogs>(&transfers);
+        changeHub().detach<WindowOpeners>(&targets);
+        changeHub().detach<TransferWindowViews>(&transfers);
         main.hold.reset();
         grid.close();
         setupGrid.close();
-        changeHub().detach<Win_Manage_Module::EditCommandWindows>(&info);
+        changeHub().detach<WindowOpeners>(&info);
         editState().ZR5OBJ = nullptr;
         SpoolTest::TearDown();
     }

@@ -14,6 +14,7 @@
 #include "midi/send_spool_fixture.h"
 #include "midi/transport.h"
 #include "model/objects/object_store.h"
+#include "model/views/transfer_window_views.h"
 
 namespace spool_test {
 namespace {
@@ -33,7 +34,7 @@ std::vector<std::string> popupTexts(const std::vector<platform::MenuItem>& items
     return out;
 }
 
-struct RecordingTransferDialogs : ObjectSelect_Module::TransferDialogs {
+struct RecordingTransferDialogs : TransferWindowViews {
     void M_REC_ShowMe(int code, int bank, int spare) override { calls.push_back({'R', code, bank, spare}); }
     void M_TRN_ShowMe(int code, int spare) override { calls.push_back({'T', code, spare, 0}); }
     struct Call {
@@ -180,7 +181,7 @@ TEST_F(ObjectPopupMenusTest, DeleteAsksWithTheSystemsOwnPrefixAndAnswersThreeEve
 
 TEST_F(ObjectPopupMenusTest, TransferMenuOpensTheKindsDialogs) {
     RecordingTransferDialogs windows;
-    changeHub().attach<ObjectSelect_Module::TransferDialogs>(&windows);
+    changeHub().attach<TransferWindowViews>(&windows);
     struct Case {
         int kind;
         std::string word;
@@ -209,7 +210,7 @@ TEST_F(ObjectPopupMenusTest, TransferMenuOpensTheKindsDialogs) {
     ObjectSelect_Module::PopSubObjMIDI(149, 0, 0, 0);  // not one of the seven: no menu
     EXPECT_EQ(windows.calls.size(), opened);
     EXPECT_EQ(dialogs.menus.size(), cases.size() * 2 + 1);
-    changeHub().detach<ObjectSelect_Module::TransferDialogs>(&windows);
+    changeHub().detach<TransferWindowViews>(&windows);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
+#include "model/views/transfer_window_views.h"
 #include "platform/data/folders.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/dialogs/file_dialogs.h"
@@ -292,15 +293,18 @@ TEST_F(LibraryUpkeepTest, TheTransferWindowsReachTheRealLibrary) {
     EXPECT_EQ(view.calls, (std::vector<std::string>{"show 2", "show 2"}));
 }
 
-struct RecordingProgress : Win_Manage_Module::CopyProgressWindow {
-    void ShowRecR(int code, int kind, int, int, int id) override { calls.push_back({code, kind, id}); }
+struct RecordingProgress : TransferWindowViews {
+    bool ShowRecR(int code, int kind, int, int, int id) override {
+        calls.push_back({code, kind, id});
+        return true;
+    }
     std::vector<std::array<int, 3>> calls;
 };
 
 TEST_F(LibraryUpkeepTest, TheBankPopUpAddsAStoredProgramReadAfreshWhenOnLine) {
     store->Program(1200).CopyFrom(upkeepProgram(1, 13));
     RecordingProgress progress;
-    ScopedView<Win_Manage_Module::CopyProgressWindow> attached(&progress);
+    ScopedView<TransferWindowViews> attached(&progress);
 
     MIDI_Module::Set_OnOffLine(false);
     EXPECT_TRUE(LibraryUpkeep::AddStoredProgramToLibrary(1200));

@@ -188,7 +188,7 @@ TEST_F(ModulationEditingTest, ChainBaseIsAskedForAgainAndTheWaitEnds) {
     EXPECT_TRUE(dialogs.messages.empty());
 
     // An open transfer status window does the asking itself.
-    changeHub().attach<EffectViews::TransferWindow>(&windows);
+    changeHub().attach<TransferWindowViews>(&windows);
     forgetRecorded();
     cell(0).PutValue(0, 0, 0);
     EXPECT_EQ(std::count(windows.calls.begin(), windows.calls.end(), "ReceiveFX 0 0 0"), 1);

@@ -10,10 +10,12 @@
 #include "editing/core/state/editing_state.h"
 #include "midi/send_spool_fixture.h"
 #include "model/core/change_hub.h"
+#include "model/core/window_openers.h"
 #include "model/objects/layer_object.h"
 #include "model/objects/object_store.h"
 #include "model/objects/program_in_edit.h"
 #include "model/objects/stored_program.h"
+#include "model/views/transfer_window_views.h"
 #include "support/instrument_objects.h"
 #include "support/instrument_samples.h"
 
@@ -25,8 +27,11 @@ using namespace Layer_Menu_Module;
 
 constexpr int kEditMenuChannel = 2;
 
-struct RecordingLayerWindows : LayerEditWindows {
-    void CALL_Layer_Copy(int channel, int layer) override { calls.push_back("copy " + numbers(channel, layer)); }
+struct RecordingLayerWindows : WindowOpeners, TransferWindowViews {
+    bool CALL_Layer_Copy(int channel, int layer) override {
+        calls.push_back("copy " + numbers(channel, layer));
+        return true;
+    }
     void ShowPasteFrom(int channel, int layer) override { calls.push_back("paste from " + numbers(channel, layer)); }
     static std::string numbers(int channel, int layer) { return std::to_string(channel) + " " + std::to_string(layer); }
     std::vector<std::string> calls;
@@ -42,10 +47,12 @@ class LayerEditMenuTest : public SpoolTest {
 protected:
     void SetUp() override {
         SpoolTest::SetUp();
-        changeHub().attach<LayerEditWindows>(&windows);
+        changeHub().attach<WindowOpeners>(&windows);
+        changeHub().attach<TransferWindowViews>(&windows);
     }
     void TearDown() override {
-        changeHub().detach<LayerEditWindows>(&windows);
+        changeHub().detach<WindowOpeners>(&windows);
+        changeHub().detach<TransferWindowViews>(&windows);
         SpoolTest::TearDown();
     }
     ZR5ProgClass& program() { return *editState().ZR5EDIT[kEditMenuChannel]; }

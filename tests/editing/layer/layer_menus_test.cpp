@@ -12,6 +12,7 @@
 #include "editing/layer/layer_paste.h"
 #include "midi/send_spool_fixture.h"
 #include "model/core/change_hub.h"
+#include "model/core/window_openers.h"
 #include "model/objects/layer_object.h"
 #include "model/objects/object_store.h"
 #include "model/objects/program_in_edit.h"
@@ -35,7 +36,7 @@ Entries entries(const std::vector<platform::MenuItem>& menu) {
     return result;
 }
 
-struct RecordingImport : LayerImportWindow {
+struct RecordingImport : WindowOpeners {
     void ShowImport(int channel, int layer) override {
         calls.push_back(std::to_string(channel) + " " + std::to_string(layer));
     }
@@ -64,7 +65,7 @@ protected:
     }
     ZR5Class store;
     RecordingImport import;
-    ScopedView<LayerImportWindow> importView{&import};
+    ScopedView<WindowOpeners> importView{&import};
 };
 
 TEST(CopyBufferLabelTest, TheNameFieldEndsAtItsFirstNulAndOnACharacterBoundary) {

@@ -17,6 +17,7 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/program_banks.h"
 #include "model/objects/program_in_edit.h"
+#include "params/control/choosers.h"
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/layer_parameter_table.h"
 #include "platform/events/timer.h"
@@ -33,7 +34,7 @@ constexpr int kHandlerLayer = 3;
 
 // The layer page and the organ-mode editor listen as the windows do and record what they would draw;
 // the choosers are opened through their view.
-struct FakeLayerPage : LayerChoosers {
+struct FakeLayerPage : Choosers {
     std::vector<std::string> calls;
     static std::string n(int v) { return std::to_string(v); }
     void Par_SetValueL(int p) { calls.push_back("L" + n(p)); }
@@ -72,7 +73,7 @@ protected:
     void TearDown() override {
         RemoveLayerValueHandlers();
         views.page.clear();
-        changeHub().detach<LayerChoosers>(&views);
+        changeHub().detach<Choosers>(&views);
         platform::setTimerFactory(nullptr);
     }
     void openPage() { views.listenAsPage(); }
@@ -198,7 +199,7 @@ TEST_F(LayerValueHandlersTest, AltInputIsAppliedOnceAndTheShownLayerIsOnlyStored
 }
 
 TEST_F(LayerValueHandlersTest, MenuRequestTogglesSwitchesFromTheValuesAndOpensChoosers) {
-    changeHub().attach<LayerChoosers>(&views);
+    changeHub().attach<Choosers>(&views);
     test_support::ScriptedMenus menus;
     StSVirPRGCont* sw = layerControl(41);
     ASSERT_NE(sw, nullptr);

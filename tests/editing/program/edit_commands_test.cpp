@@ -14,11 +14,13 @@
 #include "editing/program/commands/stored_object_commands.h"
 #include "midi/send_spool_fixture.h"
 #include "model/core/change_hub.h"
+#include "model/core/window_openers.h"
 #include "model/objects/layer_object.h"
 #include "model/objects/object_store.h"
 #include "model/objects/program_in_edit.h"
 #include "model/objects/stored_program.h"
 #include "model/setup/stored_setup.h"
+#include "model/views/transfer_window_views.h"
 #include "params/parameter_state.h"
 #include "support/fakes/recording_command_windows.h"
 #include "support/instrument_objects.h"
@@ -32,9 +34,10 @@ using namespace Win_Manage_Module;
 
 using test_support::RecordingCommandWindows;
 
-struct RecordingProgress : CopyProgressWindow {
-    void ShowRecR(int code, int kind, int b, int c, int id) override {
+struct RecordingProgress : TransferWindowViews {
+    bool ShowRecR(int code, int kind, int b, int c, int id) override {
         calls.push_back("ShowRecR " + RecordingCommandWindows::numbers({code, kind, b, c, id}));
+        return true;
     }
     std::vector<std::string> calls;
 };
@@ -72,7 +75,7 @@ protected:
 
     ZR5Class store;
     RecordingCommandWindows windows;
-    ScopedView<EditCommandWindows> attached{&windows};
+    ScopedView<WindowOpeners> attached{&windows};
 };
 
 // Every letter in every context, with the windows it opens; nothing is sent by any of them.
@@ -157,7 +160,7 @@ TEST_F(EditCommandsTest, CopiesReadAfreshOnLineAndTakeTheOwnObjectsOffLine) {
     setup_in_edit_fixture::fill(editState().ZR5SET, "Stage", {setup_in_edit_fixture::zone(1), setup_in_edit_fixture::zone(2)});
     editState().CUR_Zone = 1;
     RecordingProgress progress;
-    ScopedView<CopyProgressWindow> window(&progress);
+    ScopedView<TransferWindowViews> window(&progress);
     editState().offline = true;  // on line
     editState().ZR5_Mode = 0;
     ASSERT_TRUE(FRM_Function(kContextMainWindow, "c"));

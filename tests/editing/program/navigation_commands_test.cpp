@@ -17,6 +17,7 @@
 #include "midi/protocol/views/algorithm_views.h"
 #include "midi/transport.h"
 #include "model/core/change_hub.h"
+#include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
 #include "model/objects/program_banks.h"
@@ -41,7 +42,7 @@ using platform::ByteBuffer;
 using Log = std::vector<std::string>;
 
 // Every window the commands reach, recording into one log.
-class RecordingWindows : public CommandModule::EditorWindows,
+class RecordingWindows : public WindowOpeners,
                          public CommandModule::LayerPageWindow,
                          public CommandModule::EffectChainSelector {
 public:
@@ -93,7 +94,7 @@ protected:
         platform::setTimerFactory(&clock);
         Program_Banks_Module::MakeEditPrograms();
         MIDI_Module::Set_OnOffLine(true);
-        HUB().attach<CommandModule::EditorWindows>(&windows);
+        HUB().attach<WindowOpeners>(&windows);
         channelChange = HUB().subscribe({Subject::CurrentChannel}, [this](const Change& change) {
             windows.ShowChannelChange(change.value, change.channel);
         });

@@ -15,6 +15,7 @@
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/program_banks.h"
+#include "params/control/choosers.h"
 #include "params/labels/layer_value_menus.h"
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/layer_parameter_table.h"
@@ -29,13 +30,13 @@ using namespace New_ProgramModule;
 
 constexpr int kMenuChannel = 5;
 
-struct Choosers : ParameterDomains::ValueChoosers, SongChooser {
+struct ChooserLog : ::Choosers {
     std::vector<std::string> calls;
     void FXSelect_ShowMe(int kind, int channel, int, int chain) override {
         calls.push_back("fx " + std::to_string(kind) + " ch" + std::to_string(channel) + " " + std::to_string(chain));
     }
-    void SongSelect_ShowMe(const char* purpose, int channel) override {
-        calls.push_back(std::string("song ") + purpose + " ch" + std::to_string(channel));
+    void SongSelect_ShowMe(const std::string& purpose, int channel, int) override {
+        calls.push_back("song " + purpose + " ch" + std::to_string(channel));
     }
 };
 
@@ -49,12 +50,10 @@ protected:
         Initialize_STSCOM_zr5();
         Initialize_STSLAY();
         InstallProgramCommonDispatch();
-        changeHub().attach<ParameterDomains::ValueChoosers>(&choosers);
-        changeHub().attach<SongChooser>(&choosers);
+        changeHub().attach<::Choosers>(&choosers);
     }
     void TearDown() override {
-        changeHub().detach<ParameterDomains::ValueChoosers>(&choosers);
-        changeHub().detach<SongChooser>(&choosers);
+        changeHub().detach<::Choosers>(&choosers);
         RemoveProgramCommonDispatch();
         platform::setTimerFactory(nullptr);
     }
@@ -64,7 +63,7 @@ protected:
     platform::ManualClock clock;
     test_support::SentMidi sent;
     test_support::ScriptedMenus menus;
-    Choosers choosers;
+    ChooserLog choosers;
 };
 
 TEST_F(ProgramCommonMenuTest, SwitchesAndThreeWayChoicesStepFromTheChannelsValue) {

@@ -15,6 +15,7 @@
 #include "editing/core/views/navigation_views.h"
 #include "editing/program/program_display_fixture.h"
 #include "midi/ports/midi_send.h"
+#include "model/core/window_openers.h"
 #include "model/objects/object_store.h"
 #include "model/program/program_categories.h"
 #include "model/setup_fields/master_object.h"
@@ -97,7 +98,7 @@ TEST_F(ProgramDisplayTest, OrganProgramClosesThePagesAndAsksForItsOrganSection) 
 // program is on its way, and shows it. Another channel's program, or no common page open, opens
 // nothing.
 TEST_F(ProgramDisplayTest, OrganProgramOpensTheOrganEditorInPlaceOfTheCommonPage) {
-    struct Windows : CommandModule::EditorWindows {
+    struct Windows : WindowOpeners {
         explicit Windows(test_support::RecordingProgramViews& v) : views(v) {}
         void ShowEditor(CommandModule::EditorWindow window, int channel, int layer) override {
             shown.push_back({window, channel, layer});
@@ -108,7 +109,7 @@ TEST_F(ProgramDisplayTest, OrganProgramOpensTheOrganEditorInPlaceOfTheCommonPage
         test_support::RecordingProgramViews& views;
         std::vector<std::tuple<CommandModule::EditorWindow, int, int>> shown;
     } windows(views);
-    changeHub().attach<CommandModule::EditorWindows>(&windows);
+    changeHub().attach<WindowOpeners>(&windows);
     const auto showsOrgan = [&](int current, bool pageOpen) {
         views.closeAll();
         views.open();
@@ -133,7 +134,7 @@ TEST_F(ProgramDisplayTest, OrganProgramOpensTheOrganEditorInPlaceOfTheCommonPage
 
     EXPECT_FALSE(showsOrgan(0, true)) << "another channel's program";
     EXPECT_FALSE(showsOrgan(1, false)) << "no common page open";
-    changeHub().detach<CommandModule::EditorWindows>(&windows);
+    changeHub().detach<WindowOpeners>(&windows);
 }
 
 TEST_F(ProgramDisplayTest, WriteDialogShowsTheCurrentChannelsProgramAndTheMixerTheChannel) {

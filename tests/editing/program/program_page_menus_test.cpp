@@ -7,12 +7,12 @@
 
 #include "editing/core/state/copy_buffers.h"
 #include "editing/core/state/editing_state.h"
-#include "editing/core/views/bank_menu_targets.h"
 #include "editing/program/commands/program_page_menus.h"
 #include "midi/send_spool_fixture.h"
 #include "midi/transfer/spool/send_spool.h"
 #include "midi/transport.h"
 #include "model/core/change_hub.h"
+#include "model/core/window_openers.h"
 #include "model/objects/layer_object.h"
 #include "model/objects/object_store.h"
 #include "model/objects/program_in_edit.h"
@@ -36,7 +36,7 @@ Entries entries(const std::vector<platform::MenuItem>& menu) {
     return result;
 }
 
-struct RecordingTargets : Menu_Module::BankMenuTargets, ProgramMenuWindows {
+struct RecordingTargets : WindowOpeners {
     void ProgramLoader_ShowMeX(int, int) override {}
     void ProgramLoader_SaveProgram(int id, int channel) override { add("save", id, channel); }
     void ProgramLoader_LoadProgram(int id, int channel) override { add("load", id, channel); }
@@ -78,8 +78,7 @@ protected:
         ASSERT_TRUE(program(channel).CopyFrom_Obj(stored));
     }
     RecordingTargets targets;
-    ScopedView<Menu_Module::BankMenuTargets> bankView{&targets};
-    ScopedView<ProgramMenuWindows> windowsView{&targets};
+    ScopedView<WindowOpeners> windowsView{&targets};
 };
 
 TEST_F(ProgramPageMenusTest, FileMenusNameTheProgramTrimmed) {

@@ -18,6 +18,7 @@
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/setup_fields/master_object.h"
+#include "params/control/choosers.h"
 #include "params/control/parameter_domains.h"
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/master_parameter_table.h"
@@ -66,7 +67,7 @@ struct GeneralMidiSeen final : mm::GeneralMidiSteps {
     void BOrgClick(int n) override { seen.push_back("org " + std::to_string(n)); }
 };
 
-struct ChainChooserSeen final : ParameterDomains::ValueChoosers {
+struct ChainChooserSeen final : Choosers {
     std::vector<std::vector<int>> shown;
     void FXSelect_ShowMe(int kind, int channel, int layer, int chain) override {
         shown.push_back({kind, channel, layer, chain});
@@ -100,13 +101,13 @@ protected:
         listening.push_back(mm::Listen(static_cast<mm::MasterEqCompView&>(windows)));
         listening.push_back(mm::Listen(static_cast<mm::MasterFxView&>(windows)));
         mm::installGeneralMidiSteps(&gm);
-        changeHub().attach<ParameterDomains::ValueChoosers>(&chooser);
+        changeHub().attach<Choosers>(&chooser);
         sent.messages.clear();
         protocolState().NRPN_1 = 0;  // the first message carries its whole address
         editState().ZR5_Mode = 0;
     }
     void TearDown() override {
-        changeHub().detach<ParameterDomains::ValueChoosers>(&chooser);
+        changeHub().detach<Choosers>(&chooser);
         mm::installGeneralMidiSteps(nullptr);
         closeWindows();
         mm::RemoveMasterPageHandlers();

@@ -14,6 +14,7 @@
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/setup/setup_in_edit.h"
+#include "params/control/choosers.h"
 #include "params/control/parameter_domains.h"
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/setup_control_table.h"
@@ -215,7 +216,7 @@ TEST_F(SetupAuxRoutingTest, ThePageHandlerTakesTheAuxGroupsAndNotTheUnshownOnes)
     EXPECT_EQ(takeNrpn().size(), 9U);
 }
 
-class AuxRecordingChooser : public ParameterDomains::ValueChoosers {
+class AuxRecordingChooser : public Choosers {
 public:
     void FXSelect_ShowMe(int kind, int channel, int layer, int chain) override {
         calls.push_back({kind, channel, layer, chain});
@@ -227,11 +228,11 @@ public:
 // current; a press on its Override opens the value menu, whose choice is edited like a turn.
 TEST_F(SetupAuxRoutingTest, TheOverridesOpenTheChainChooserAndTheirValueMenus) {
     AuxRecordingChooser chooser;
-    changeHub().attach<ParameterDomains::ValueChoosers>(&chooser);
+    changeHub().attach<Choosers>(&chooser);
     tablesState().STP_PAR(0, 3164) = 12;
     New_SetupModule::STP_ShowMenu(New_SetupModule::controlAt(3164), 0, 3164, 0, 0);
     New_SetupModule::STP_ShowMenu(New_SetupModule::controlAt(3162), 0, 3162, 0, 0);
-    changeHub().detach<ParameterDomains::ValueChoosers>(&chooser);
+    changeHub().detach<Choosers>(&chooser);
     EXPECT_EQ(chooser.calls, (std::vector<std::vector<int>>{{602, 0, 0, 12}, {601, 0, 0, value(3162)}}));
 
     platform::ScriptedDialogs dialogs;

@@ -12,13 +12,13 @@
 
 #include "codec/midi_codec.h"
 #include "editing/core/state/editing_state.h"
-#include "editing/core/views/bank_menu_targets.h"
 #include "editing/setup/base/setup_display.h"
 #include "editing/setup/pages/setup_eq_menu.h"
 #include "editing/setup/pages/setup_file_menu.h"
 #include "editing/setup/pages/setup_midi_menu.h"
 #include "midi/protocol/exchange/dump_requests.h"
 #include "model/core/change_hub.h"
+#include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
 #include "model/setup/setup_in_edit.h"
@@ -40,7 +40,7 @@ using test_support::MenuEntries;
 // The bytes of the EQ, compressor and bar fields in an effects block.
 bool isEqByte(std::size_t i) { return (i >= 188 && i <= 279) || (i >= 282 && i <= 284); }
 
-struct LoaderCalls : Menu_Module::BankMenuTargets {
+struct LoaderCalls : WindowOpeners {
     void ProgramLoader_ShowMeX(int, int) override {}
     void ProgramLoader_SaveProgram(int, int) override {}
     void ProgramLoader_LoadProgram(int, int) override {}
@@ -101,7 +101,7 @@ TEST_F(SetupMenusTest, FileMenuNamesTheSetupAsItStands) {
 
 TEST_F(SetupMenusTest, FileMenuHandsTheCurrentSetupToTheLoaderAndLeavesTheChangedFlag) {
     LoaderCalls loader;
-    ScopedView<Menu_Module::BankMenuTargets> view{&loader};
+    ScopedView<WindowOpeners> view{&loader};
     editState().CUR_SetNo = 301;
     menus.dialogs.menuAnswers = {kSaveSetup, kLoadSetup, std::nullopt, 0, 77};
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(PopUpFile(0, 10, 20));

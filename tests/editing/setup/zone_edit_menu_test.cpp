@@ -18,6 +18,7 @@
 #include "model/objects/object_store.h"
 #include "model/setup/setup_in_edit.h"
 #include "model/setup/stored_setup.h"
+#include "model/views/transfer_window_views.h"
 #include "support/byte_literals.h"
 #include "support/fakes/recording_transfer_windows.h"
 #include "support/scripted_menus.h"
@@ -39,16 +40,18 @@ ByteBuffer zoneOnChannel(int seed, int channel) {
     return block;
 }
 
-struct Dialog : ZoneCopyDialog {
-    void ShowMe(const std::string& mode, int zone, int channel) override {
+struct Dialog : TransferWindowViews {
+    bool ZoneCopyThere() override { return true; }
+    void WinCopyZone_ShowMe(const std::string& mode, int zone, int channel) override {
         shown.push_back(mode + " " + std::to_string(zone) + " " + std::to_string(channel));
     }
     std::vector<std::string> shown;
 };
 
-struct CopyProgress : Win_Manage_Module::CopyProgressWindow {
-    void ShowRecR(int code, int kind, int b, int c, int id) override {
+struct CopyProgress : TransferWindowViews {
+    bool ShowRecR(int code, int kind, int b, int c, int id) override {
         calls.push_back({code, kind, b, c, id});
+        return true;
     }
     std::vector<std::vector<int>> calls;
 };
@@ -118,11 +121,11 @@ TEST_F(ZoneEditMenuTest, ACopiedZoneIsNamedByThePasteEntryAndThePasteAddEntryApp
 TEST_F(ZoneEditMenuTest, OnLineACopyReadsTheZoneThroughTheProgressWindow) {
     editState().offline = true;  // on line
     CopyProgress progress;
-    changeHub().attach<Win_Manage_Module::CopyProgressWindow>(&progress);
+    changeHub().attach<TransferWindowViews>(&progress);
     ASSERT_TRUE(run(1, kCopyZone));
     EXPECT_EQ(progress.calls, (std::vector<std::vector<int>>{{1012, 2006, 0, 1, 0}}));
     EXPECT_TRUE(editingState().Copy_Zone.empty());
-    changeHub().detach<Win_Manage_Module::CopyProgressWindow>(&progress);
+    changeHub().detach<TransferWindowViews>(&progress);
 }
 
 TEST_F(ZoneEditMenuTest, APasteKeepsTheTargetZonesChannelAndIsSent) {
@@ -200,7 +203,7 @@ TEST_F(ZoneEditMenuTest, RefusedCommandsSayWhyAndChangeNothing) {
         editState().offline = true;
         Dialog dialog;
         const bool withDialog = c.problem != std::string("The zone copy window is not there yet.");
-        if (withDialog) changeHub().attach<ZoneCopyDialog>(&dialog);
+        if (withDialog) changeHub().attach<TransferWindowViews>(&dialog);
         const ZR5SetupClass before = setup();
         {
             test_support::SentMidi sent;
@@ -213,7 +216,7 @@ TEST_F(ZoneEditMenuTest, RefusedCommandsSayWhyAndChangeNothing) {
         EXPECT_EQ(setup().DAT_Z, before.DAT_Z);
         EXPECT_FALSE(changed());
         EXPECT_TRUE(dialog.shown.empty());
-        if (withDialog) changeHub().detach<ZoneCopyDialog>(&dialog);
+        if (withDialog) changeHub().detach<TransferWindowViews>(&dialog);
         editState().offline = false;
     }
 }
@@ -222,12 +225,12 @@ TEST_F(ZoneEditMenuTest, ImportAddsTheSixteenthZoneAndOpensTheDialogOnIt) {
     storeInitialSetup();
     setZones(15);
     Dialog dialog;
-    changeHub().attach<ZoneCopyDialog>(&dialog);
+    changeHub().attach<TransferWindowViews>(&dialog);
     ASSERT_TRUE(run(3, kImportZone));
     EXPECT_EQ(setup().NoOfZones, 16);
     EXPECT_EQ(editState().CUR_Zone, 15);
     EXPECT_EQ(dialog.shown, (std::vector<std::string>{"A 15 12"}));
-    changeHub().detach<ZoneCopyDialog>(&dialog);
+    changeHub().detach<TransferWindowViews>(&dialog);
 }
 
 TEST_F(ZoneEditMenuTest, PasteFromOtherSetupOpensTheDialogOnTheZoneWithItsChannel) {
@@ -238,10 +241,10 @@ TEST_F(ZoneEditMenuTest, PasteFromOtherSetupOpensTheDialogOnTheZoneWithItsChanne
         EXPECT_FALSE(changed());
     }
     Dialog dialog;
-    changeHub().attach<ZoneCopyDialog>(&dialog);
+    changeHub().attach<TransferWindowViews>(&dialog);
     ASSERT_TRUE(run(1, kPasteFromOtherSetup));
     EXPECT_EQ(dialog.shown, (std::vector<std::string>{"P 1 2"}));
-    changeHub().detach<ZoneCopyDialog>(&dialog);
+    changeHub().detach<TransferWindowViews>(&dialog);
 }
 
 // Off line the zone goes from the editor's copy at once; on line the progress window removes it.

@@ -15,6 +15,7 @@
 #include "editing/program/commands/navigation_commands.h"
 #include "editors/effects/chain/effect_chain_editor_model.h"
 #include "editors/effects/write/box_transfer_dialog.h"
+#include "model/core/window_openers.h"
 #include "model/objects/effect_chain_model.h"
 #include "model/objects/effect_names.h"
 #include "model/objects/object_store.h"
@@ -41,7 +42,7 @@ ByteBuffer enterCommand() { return bytes({0xF0, 0x07, 0x18, 0x00, 0x12, 4, kAux1
 
 // The chain editor window as the opener reaches it: showing it opens its model, which asks for the
 // chain 100 ms later while it runs; it hears the chain views and shows the name caption.
-class EditorStandIn : public CommandModule::EditorWindows,
+class EditorStandIn : public WindowOpeners,
                       public EffectChainViews::ChainView,
                       public EffectChainEditorSends::ChainEditorDisplay {
 public:
@@ -86,7 +87,7 @@ protected:
         store->FXXChain[kHall].CopyFrom(storedChain("Concert Hall", {{21, 300}, {22, 301}}));
         store->FXXChain[6].CopyFrom(storedChain("Short", {{21, 300}}, 2));  // counts a box it lacks
         platform::setNotices(&notices);
-        changeHub().attach<CommandModule::EditorWindows>(&editor);
+        changeHub().attach<WindowOpeners>(&editor);
         chainShown = EffectChainViews::Listen(static_cast<EffectChainViews::ChainView&>(editor));
         nameShown = EffectChainEditorSends::Listen(static_cast<EffectChainEditorSends::ChainEditorDisplay&>(editor));
         forgetRecorded();
@@ -94,7 +95,7 @@ protected:
     ~OfflineChainEditor() override {
         nameShown.reset();
         chainShown = {};
-        changeHub().detach<CommandModule::EditorWindows>(&editor);
+        changeHub().detach<WindowOpeners>(&editor);
         platform::setNotices(nullptr);
         editState().ZR5OBJ = nullptr;
     }

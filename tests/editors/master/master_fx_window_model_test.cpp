@@ -11,6 +11,7 @@
 
 #include "master_effects_fixture.h"
 #include "model/core/change_hub.h"
+#include "params/control/choosers.h"
 #include "params/control/control_state.h"
 #include "params/control/parameter_control.h"
 
@@ -27,7 +28,7 @@ struct ChooserCall {
     bool operator==(const ChooserCall&) const = default;
 };
 
-class RecordingChoosers final : public ParameterDomains::ValueChoosers {
+class RecordingChoosers final : public Choosers {
 public:
     void FXSelect_ShowMe(int kind, int channel, int layer, int chain) override {
         calls.push_back({kind, channel, layer, chain});
@@ -201,7 +202,7 @@ TEST_F(MasterFxModel, AHoveredKnobTakesTheKeys) {
 // Aux 1, 502 for Aux 2, with the program's chain selected; the strip names the same chain.
 TEST_F(MasterFxModel, AStripClickOpensTheChooserOfItsBusChain) {
     RecordingChoosers choosers;
-    ScopedView<ParameterDomains::ValueChoosers> attached(choosers);
+    ScopedView<Choosers> attached(choosers);
     parameterState().PRG_COM[4][96] = 130;
     parameterState().PRG_COM[4][108] = 2049;
     MasterFx::WindowModel::RowClickFX(SendRow::Aux1, 4);

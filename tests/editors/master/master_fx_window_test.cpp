@@ -16,6 +16,7 @@
 #include "editors/master/master_effects_show.h"
 #include "editors/master/master_panels.h"
 #include "master_effects_fixture.h"
+#include "params/control/choosers.h"
 #include "params/control/parameter_control.h"
 #include "support/window_clicks.h"
 #include "widgets/buttons/drawn_button.h"
@@ -27,7 +28,7 @@ namespace master_fx_window_test {
 
 using master_effects_fixture::masterFx;
 
-class StripChoosers final : public ParameterDomains::ValueChoosers {
+class StripChoosers final : public Choosers {
 public:
     void FXSelect_ShowMe(int kind, int channel, int /*layer*/, int chain) override {
         calls.push_back({kind, channel, chain});
@@ -154,7 +155,7 @@ TEST_F(MasterFxWindowTest, TheStripsFollowTheProgramsChains) {
 // A click in the effect strip of Aux 2's knob 2 opens the chooser of channel 2's Aux 2 chain.
 TEST_F(MasterFxWindowTest, AStripClickOpensTheChooserOfItsOwnBus) {
     StripChoosers choosers;
-    ScopedView<ParameterDomains::ValueChoosers> attached(choosers);
+    ScopedView<Choosers> attached(choosers);
     MasterFxWindow& w = Master_AFX();
     window_clicks::clickAt(*w.ParAux2(), {59 + 20, 18});
     window_clicks::clickAt(*w.ParAux1(), {20, 18});

@@ -14,6 +14,7 @@
 #include "editors/patterns/step_pattern_model.h"
 #include "editors/patterns/step_pattern_operations.h"
 #include "model/core/change_hub.h"
+#include "model/views/transfer_window_views.h"
 #include "platform/dialogs/dialogs.h"
 #include "step_pattern_fake_view.h"
 
@@ -215,8 +216,9 @@ TEST_F(StepPatternOperationsTest, AChosenEntryIsCarriedOutAndADismissedMenuChang
 }
 
 // Records what the write-object dialog was handed.
-struct RecordingWriteDialog : ObjectWrite::WriteDialog {
-    void ShowMe(int id, int kind, int target, const platform::ByteBuffer& data, const std::string& name) override {
+struct RecordingWriteDialog : TransferWindowViews {
+    void WriteObj_ShowMe(int id, int kind, int target, const platform::ByteBuffer& data,
+                         const std::string& name) override {
         calls.push_back({id, kind, target, {data.bytes().begin(), data.bytes().end()}, name});
     }
     struct Call {
@@ -229,7 +231,7 @@ struct RecordingWriteDialog : ObjectWrite::WriteDialog {
 
 TEST_F(StepPatternOperationsTest, WriteHandsTheRenderedPatternToTheWriteDialog) {
     RecordingWriteDialog dialog;
-    const ScopedView<ObjectWrite::WriteDialog> attached(&dialog);
+    const ScopedView<TransferWindowViews> attached(&dialog);
     model.SetPatType(StepPattern::kVelocityKind);
     model.BarAction(StepPattern::kWriteButton);  // before any pattern was picked
     model.SetPattern(300, platform::ByteBuffer{0, 1, 1, 0, 0, 2, 0x05, 0xF4, 0, 0, 0}, "Arp Up");

@@ -13,6 +13,7 @@
 
 #include "editing/layer/layer_value_handlers.h"
 #include "model/core/change_hub.h"
+#include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/layer_object.h"
 #include "model/objects/program_banks.h"
@@ -218,7 +219,7 @@ TEST_F(LayerMakerModelTest, OnlyValuesInsideTheRangeAndParametersEditedPerLayerR
 
 TEST_F(LayerMakerModelTest, TheButtonsReceiveWriteAndOpenTheLayerTableOnEitherPage) {
     test_support::RecordingCommandWindows dialogs;
-    ScopedView<Win_Manage_Module::EditCommandWindows> shown(&dialogs);
+    ScopedView<WindowOpeners> shown(&dialogs);
     setLevels({-10, 0, 20});
     model.ShowSelf(2);
     model.ButC_Click(LayerMaker::kButReceive);

@@ -18,6 +18,7 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/program_banks.h"
 #include "model/objects/program_in_edit.h"
+#include "params/control/choosers.h"
 #include "params/control/parameter_domains.h"
 #include "params/tables/value_tables/layer_parameter_table.h"
 #include "platform/events/timer.h"
@@ -32,14 +33,12 @@
 namespace layer_rows_window_fixture {
 
 // The choosers a cell's menu opens, recorded.
-struct RecordingChoosers : New_ProgramModule::LayerChoosers, ParameterDomains::ValueChoosers {
+struct RecordingChoosers : Choosers {
     RecordingChoosers() {
-        changeHub().attach<New_ProgramModule::LayerChoosers>(this);
-        changeHub().attach<ParameterDomains::ValueChoosers>(this);
+        changeHub().attach<Choosers>(this);
     }
     ~RecordingChoosers() override {
-        changeHub().detach<New_ProgramModule::LayerChoosers>(this);
-        changeHub().detach<ParameterDomains::ValueChoosers>(this);
+        changeHub().detach<Choosers>(this);
     }
     static std::string n(int v) { return std::to_string(v); }
     void AlgBank_ShowMe(int layer) override { calls.push_back("algbank " + n(layer)); }

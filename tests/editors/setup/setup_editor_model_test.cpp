@@ -15,6 +15,7 @@
 #include "editors/setup/setup_editor_fakes.h"
 #include "midi/protocol/exchange/dump_requests.h"
 #include "model/core/change_hub.h"
+#include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
 #include "model/setup/setup_in_edit.h"
 #include "support/fakes/recording_command_windows.h"
@@ -162,7 +163,7 @@ TEST_F(SetupEditorModelTest, BaseAndZoneShownRedrawTheLcdTheButtonsAndTheShownPa
 TEST_F(SetupEditorModelTest, MenuButtonsPopTheirMenusAndWriteOpensTheWriteDialog) {
     test_support::ScriptedMenus menus;
     test_support::RecordingCommandWindows dialogs;
-    ScopedView<Win_Manage_Module::EditCommandWindows> view{&dialogs};
+    ScopedView<WindowOpeners> view{&dialogs};
     for (int button : {kMenuFile, kMenuEdit, kMenuMidi}) model.ButtM_Click(button, 300, 20);
     ASSERT_EQ(menus.dialogs.menus.size(), 3u);
     EXPECT_EQ(menus.dialogs.menus[0][0].text, "Save Stage As...");

@@ -20,6 +20,8 @@
 #include "editors/setup/learn/key_trigger_editor_window.h"
 #include "editors/setup/learn/velocity_learn_window.h"
 #include "editors/setup/setup_editor_window.h"
+#include "model/core/window_openers.h"
+#include "params/control/choosers.h"
 #include "params/control/parameter_domains.h"
 #include "params/labels/bank_number_text.h"
 #include "params/parameter_state.h"
@@ -44,7 +46,7 @@ using test_support::SentNrpn;
 
 constexpr int kArpPageNumber = SetupZonePage::kArpPage;
 
-struct ProgramEditorOpened final : CommandModule::EditorWindows {
+struct ProgramEditorOpened final : WindowOpeners {
     void ShowEditor(CommandModule::EditorWindow window, int channel, int) override {
         if (window == CommandModule::EditorWindow::ProgramCommon) shown.push_back(channel);
     }
@@ -52,7 +54,7 @@ struct ProgramEditorOpened final : CommandModule::EditorWindows {
     std::vector<int> shown;
 };
 
-struct ChooserOpened final : ParameterDomains::ValueChoosers {
+struct ChooserOpened final : Choosers {
     void ProgSelect_ShowMe(const std::string& purpose, int target, int program) override {
         calls.push_back(purpose + " " + std::to_string(target) + " " + std::to_string(program));
     }
@@ -244,7 +246,7 @@ TEST_F(SetupZonePageTest, UpdateZNReadsTheZoneAndFollowsItsArpeggiator) {
 // 1..16 changes nothing and opens nothing.
 TEST_F(SetupZonePageTest, EditProgramOpensTheZonesChannelAndRefusesABadOne) {
     ProgramEditorOpened editors;
-    ScopedView<CommandModule::EditorWindows> attached(editors);
+    ScopedView<WindowOpeners> attached(editors);
     editState().CUR_Zone = 0;
     editState().CUR_CHANNEL = 2;
     for (const int bad : {0, 17}) {
@@ -268,7 +270,7 @@ TEST_F(SetupZonePageTest, TheLcdShowsTheProgramAndOpensTheChooser) {
     EXPECT_EQ(SetupZonePage::LcdCaptions(7)[0], ZR5_Program_Setup_Module::BANKNOPROGNO(7));  // no program 7
 
     ChooserOpened choosers;
-    ScopedView<ParameterDomains::ValueChoosers> attached(choosers);
+    ScopedView<Choosers> attached(choosers);
     editState().CUR_Zone = 0;
     setZoneValue(0, 93, 300);
     page->model().LCD_Click(2);

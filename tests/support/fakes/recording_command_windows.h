@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "editing/program/commands/stored_object_commands.h"
+#include "model/core/window_openers.h"
 
 namespace test_support {
 
-struct RecordingCommandWindows : Win_Manage_Module::EditCommandWindows {
+struct RecordingCommandWindows : WindowOpeners {
     static std::string numbers(std::initializer_list<int> values) {
         std::string out;
         for (const int v : values) out += (out.empty() ? "" : " ") + std::to_string(v);

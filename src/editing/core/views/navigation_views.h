@@ -1,33 +1,17 @@
 #pragma once
-// The windows the navigation commands open, hide or update, as the interfaces the app implements
-// and attaches to the change hub. "Only while the window is open" is "only while its view is
-// attached".
+// The windows the navigation commands hide or update while they are open, as the interfaces they
+// attach to the change hub. "Only while the window is open" is "only while its view is attached".
+// The windows they open are reached through the window openers (model/core/window_openers.h).
 
 #include <string>
+
+#include "model/core/window_openers.h"
+
 
 namespace CommandModule {
 
 // The editor windows a command shows when it is called to open one.
-enum class EditorWindow {
-    ProgramCommon,  // the program common page (PrgCOMM)
-    OrganMode,      // the organ-mode editor (QH7Win)
-    LayerPage,      // the layer page (LAYR)
-    SetupEditor,    // the setup editor (SetupWin)
-    // The organ-mode editor for a program whose common block has just been shown: it asks for
-    // nothing when it next becomes active, since the rest of the program is already asked for.
-    OrganModeShown,
-};
-
-// Attached by the app for the whole run; with none attached nothing opens.
-class EditorWindows {
-public:
-    virtual ~EditorWindows() = default;
-    // Shows the window; the window asks the instrument for its data when it becomes active.
-    virtual void ShowEditor(EditorWindow window, int channel, int layer) = 0;
-    // FXWin.ShowMe(layer): records the layer, arms the editor's request of its chain and shows the
-    // effect chain editor modally; returns once it is closed.
-    virtual void FXWin_ShowMe(int layer) = 0;
-};
+using EditorWindow = ::EditorWindowKind;
 
 // What the open layer page shows of the layer that the command made current.
 struct LayerPageSelection {

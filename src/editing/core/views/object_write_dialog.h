@@ -1,7 +1,7 @@
 #pragma once
 // The write-object dialog (WriteObj) as the windows reach it: a window hands a small object's whole
-// bytes to it through this door, which the app attaches for the whole run. With none attached
-// nothing opens.
+// bytes to it through this door, one of the transfer windows the app attaches for the whole
+// run. With none attached nothing opens.
 
 #include <string>
 
@@ -9,15 +9,7 @@
 
 namespace ObjectWrite {
 
-class WriteDialog {
-public:
-    virtual ~WriteDialog() = default;
-    // Shows the dialog modally for an object of `kind` whose bytes (name first) are `data`,
-    // proposing destination `id` and `name`; returns once it is closed.
-    virtual void ShowMe(int id, int kind, int target, const platform::ByteBuffer& data, const std::string& name) = 0;
-};
-
-// WriteObj.ShowMe through the attached dialog; nothing when none is attached.
+// WriteObj.ShowMe through the attached transfer windows; nothing when none is attached.
 void ShowMe(int id, int kind, int target, const platform::ByteBuffer& data, const std::string& name);
 
 }  // namespace ObjectWrite

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "codec/tagged_records.h"
+#include "editing/core/progress_reads.h"
 #include "editing/core/state/copy_buffers.h"
 #include "editing/core/state/edit_context.h"
 #include "editing/core/state/editing_state.h"
@@ -16,6 +17,7 @@
 #include "midi/transfer/sections/program_in_edit_sends.h"
 #include "midi/transfer/spool/edit_buffer_sends.h"
 #include "model/core/change_hub.h"
+#include "model/core/window_openers.h"
 #include "model/objects/dsp_modulation_tables.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/layer_object.h"
@@ -36,25 +38,17 @@ constexpr int kZoneChannelParameter = 3;  // the zone's MIDI channel among the s
 int channel() { return editState().CUR_CHANNEL; }
 int currentProgramId() { return editState().CUR_Prg[static_cast<std::size_t>(channel())]; }
 
-EditCommandWindows* commandWindows() { return changeHub().view<EditCommandWindows>(); }
-
-// The progress window that reads an object afresh, when it is there and an instrument answers.
-CopyProgressWindow* progressWindow() {
-    CopyProgressWindow* progress = changeHub().view<CopyProgressWindow>();
-    return MIDI_Module::OnLine() ? progress : nullptr;
-}
-
 // --- the main window: stored programs and setups by the current ids ---
 platform::Outcome storedProgram(int op) { return Editor_ROM_Functions(kKindProgram, op, currentProgramId()); }
 platform::Outcome storedSetup(int op) { return Editor_ROM_Functions(kKindSetup, op, editState().CUR_SetNo); }
 
 platform::Outcome renameProgramHere() {
-    if (auto* windows = commandWindows()) windows->RenameProgramHere();
+    openWindows(&WindowOpeners::RenameProgramHere);
     return {};
 }
 
 platform::Outcome renameSetupHere() {
-    if (auto* windows = commandWindows()) windows->RenameSetupHere();
+    openWindows(&WindowOpeners::RenameSetupHere);
     return {};
 }
 
@@ -83,7 +77,7 @@ platform::Outcome pasteLayer() {
 
 platform::Outcome renameLayer() {
     if (!Declaration_Module::LAYR_Win()) return {};
-    if (auto* windows = commandWindows()) windows->LAYR_RenameMe();
+    openWindows(&WindowOpeners::LAYR_RenameMe);
     return {};
 }
 
@@ -119,18 +113,14 @@ platform::Outcome pasteAlgorithm() {
 }
 
 platform::Outcome writeAlgorithm() {
-    if (auto* windows = commandWindows()) windows->WriteAlg_ShowMe(kWriteAlgToInstrument);
+    openWindows(&WindowOpeners::WriteAlg_ShowMe, kWriteAlgToInstrument);
     return {};
 }
 
 // --- the setup editor: the current zone of the setup in edit ---
 // Zone `zone` of the setup in edit is read afresh into the zone copy buffer ("Copying Zone...").
 platform::Outcome CALL_Zone_Copy(int zone) {
-    if (auto* progress = progressWindow()) {
-        progress->ShowRecR(kCopyZone, kCopyZoneKind, 0, zone, 0);
-    } else {
-        Copy_Module::Copy_Zone_Fun(zone);
-    }
+    if (!ProgressReads::ShowRecR(kCopyZone, kCopyZoneKind, 0, zone, 0)) Copy_Module::Copy_Zone_Fun(zone);
     return {};
 }
 

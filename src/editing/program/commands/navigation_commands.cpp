@@ -23,6 +23,7 @@
 #include "midi/protocol/views/algorithm_views.h"
 #include "midi/transfer/sections/clock_win.h"
 #include "model/core/change_hub.h"
+#include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
 #include "model/objects/program_in_edit.h"
@@ -52,7 +53,7 @@ bool organProgram(int channel) { return editState().QH7_MODE[at(channel)]; }
 bool generalMidiOn() { return parameterState().MST_PAR[at(master_parameters::kGeneralMidi)] == 1; }
 
 void showEditor(EditorWindow window, int channel, int layer) {
-    if (auto* windows = changeHub().view<EditorWindows>()) windows->ShowEditor(window, channel, layer);
+    openWindows(&WindowOpeners::ShowEditor, window, channel, layer);
 }
 
 // The program in edit's layer count, 0 without a program in edit.
@@ -207,7 +208,7 @@ void Edit_FXChain(int kind, int layer, bool open) {
     } else {
         if (selector != nullptr) selector->Hide();
         Master_Module::COM_FXBOXenter(state.Cur_Chain);
-        if (auto* windows = changeHub().view<EditorWindows>()) windows->FXWin_ShowMe(layer);
+        openWindows(&WindowOpeners::FXWin_ShowMe, layer);
         selector = changeHub().view<EffectChainSelector>();  // the modal editor may have closed it
     }
     if (selector != nullptr) selector->ShowModal();

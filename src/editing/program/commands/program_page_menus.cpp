@@ -3,16 +3,17 @@
 #include <cstddef>
 
 #include "codec/object_kinds.h"
+#include "editing/core/progress_reads.h"
 #include "editing/core/state/copy_buffer_labels.h"
 #include "editing/core/state/copy_buffers.h"
 #include "editing/core/state/editing_state.h"
-#include "editing/core/views/bank_menu_targets.h"
 #include "editing/program/commands/navigation_commands.h"
 #include "editing/program/commands/stored_object_commands.h"
 #include "midi/ports/midi_send.h"
 #include "midi/transfer/sections/program_in_edit_sends.h"
 #include "midi/transfer/spool/edit_buffer_sends.h"
 #include "model/core/change_hub.h"
+#include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/program_in_edit.h"
 #include "model/objects/stored_program.h"
@@ -64,16 +65,12 @@ int currentChannel() { return editState().CUR_CHANNEL; }
 int currentProgram() { return editState().CUR_Prg[static_cast<std::size_t>(currentChannel())]; }
 
 platform::Outcome saveProgram() {
-    if (auto* targets = changeHub().view<Menu_Module::BankMenuTargets>()) {
-        targets->ProgramLoader_SaveProgram(currentProgram(), currentChannel());
-    }
+    openWindows(&WindowOpeners::ProgramLoader_SaveProgram, currentProgram(), currentChannel());
     return {};
 }
 
 platform::Outcome loadProgram() {
-    if (auto* targets = changeHub().view<Menu_Module::BankMenuTargets>()) {
-        targets->ProgramLoader_LoadProgram(currentProgram(), currentChannel());
-    }
+    openWindows(&WindowOpeners::ProgramLoader_LoadProgram, currentProgram(), currentChannel());
     return {};
 }
 
@@ -84,7 +81,7 @@ void copyCommon(int channel) {
 }
 
 platform::Outcome addToLibrary(int channel) {
-    if (auto* windows = changeHub().view<ProgramMenuWindows>()) windows->AddToLibrary(channel);
+    openWindows(&WindowOpeners::AddToLibrary, channel);
     return {};
 }
 
@@ -156,11 +153,8 @@ platform::Outcome HandlerEdit(int channel, int tag) {
 }
 
 void CopyProgram(int channel) {
-    auto* progress = changeHub().view<Win_Manage_Module::CopyProgressWindow>();
-    if (progress && MIDI_Module::OnLine()) {
-        progress->ShowRecR(Win_Manage_Module::kCopyProgramInEdit, Win_Manage_Module::kCopyProgramInEditKind, channel, 0,
-                           0);
-    } else {
+    if (!ProgressReads::ShowRecR(Win_Manage_Module::kCopyProgramInEdit, Win_Manage_Module::kCopyProgramInEditKind,
+                                 channel, 0, 0)) {
         Copy_Module::Copy_Program_Fun(channel, 0, true);
     }
 }

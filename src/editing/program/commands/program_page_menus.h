@@ -30,14 +30,6 @@ inline constexpr int kAddToLibrary = 10;
 // The stored program that "Initial Program " selects.
 inline constexpr int kInitialProgramId = 999;
 
-// The wait window that reads the channel's program in edit from the instrument and then adds it to
-// the program library. A view of the change hub, attached by the application.
-class ProgramMenuWindows {
-public:
-    virtual ~ProgramMenuWindows() = default;
-    virtual void AddToLibrary(int channel) = 0;
-};
-
 std::vector<platform::MenuItem> ProgComFileItems(int channel);
 std::vector<platform::MenuItem> ProgComEditItems();
 std::vector<platform::MenuItem> ProgComQh7FileItems(int channel);

@@ -6,6 +6,7 @@
 
 #include "codec/decimal_text.h"
 #include "codec/object_kinds.h"
+#include "editing/core/progress_reads.h"
 #include "editing/core/state/copy_buffers.h"
 #include "editing/core/state/editing_state.h"
 #include "editing/files/stored_object_sending.h"
@@ -13,6 +14,7 @@
 #include "files/records/record_readers.h"
 #include "midi/ports/midi_send.h"
 #include "model/core/change_hub.h"
+#include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
 #include "model/objects/program_in_edit.h"
@@ -27,8 +29,6 @@ namespace {
 
 constexpr int kSongMode = 2;
 
-EditCommandWindows* commandWindows() { return changeHub().view<EditCommandWindows>(); }
-
 int& currentProgramId() { return editState().CUR_Prg[static_cast<std::size_t>(editState().CUR_CHANNEL)]; }
 
 ZR5ProgClass* currentProgramInEdit() {
@@ -38,27 +38,22 @@ ZR5ProgClass* currentProgramInEdit() {
 }
 
 void openWriteProgram(int id) {
-    EditCommandWindows* windows = commandWindows();
     const ZR5ProgClass* program = currentProgramInEdit();
-    if (windows == nullptr || program == nullptr) return;
-    windows->WritePRG_ShowMe(id, kWriteProgramToInstrument, program->ProgramName(), program->ProgramCatM);
+    if (program == nullptr) return;
+    openWindows(&WindowOpeners::WritePRG_ShowMe, id, kWriteProgramToInstrument, program->ProgramName(),
+                program->ProgramCatM);
 }
 
 void openWriteSetup(int id) {
-    if (EditCommandWindows* windows = commandWindows())
-        windows->WriteSTP_ShowMe(id, kWriteSetupToInstrument, editState().ZR5SET.SetupName(), 0);
+    openWindows(&WindowOpeners::WriteSTP_ShowMe, id, kWriteSetupToInstrument, editState().ZR5SET.SetupName(), 0);
 }
 
 // Op 1: read afresh through the progress window when it can, else from the editor's own store.
 void copyStored(int kind, int id) {
-    CopyProgressWindow* progress = changeHub().view<CopyProgressWindow>();
-    const bool readAfresh = progress != nullptr && MIDI_Module::OnLine();
     if (kind == kKindProgram) {
-        if (readAfresh) return progress->ShowRecR(kCopyStoredProgram, -1, 0, 0, id);
-        Copy_Module::Copy_Program_Fun(0, id, true);
+        if (!ProgressReads::ShowRecR(kCopyStoredProgram, -1, 0, 0, id)) Copy_Module::Copy_Program_Fun(0, id, true);
     } else {
-        if (readAfresh) return progress->ShowRecR(kCopyStoredSetup, -1, 0, 0, id);
-        Copy_Module::Copy_Setup_Fun(id, true);
+        if (!ProgressReads::ShowRecR(kCopyStoredSetup, -1, 0, 0, id)) Copy_Module::Copy_Setup_Fun(id, true);
     }
 }
 
@@ -130,10 +125,7 @@ platform::Outcome Program_Info() {
     }
     const int id = currentProgramId();
     if (id == 0) return selected;
-    if (EditCommandWindows* windows = commandWindows()) {
-        if (windows->VinfoP_Open()) windows->VinfoP_Close();
-        windows->VinfoP_ShowMeObj(id);
-    }
+    reopenInfoPage(id);
     return selected;
 }
 

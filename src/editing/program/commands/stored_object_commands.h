@@ -3,10 +3,10 @@
 // Write Program dialog for the current channel's program in edit, open the info pages of the
 // current program, and copy, paste or write a stored program or setup.
 //
-// The dialogs and windows they open are views the application attaches (EditCommandWindows); with
-// none attached nothing opens. The progress window that reads a stored object afresh before it is
-// copied is a view of its own (CopyProgressWindow); without it, or off line, the copy is taken from
-// the editor's own objects at once.
+// The dialogs and windows they open are reached through the window openers
+// (model/core/window_openers.h); with none attached nothing opens. The progress window that reads a
+// stored object afresh before it is copied is a transfer window (model/views/transfer_window_views.h);
+// without it, or off line, the copy is taken from the editor's own objects at once.
 
 #include <string>
 
@@ -37,34 +37,6 @@ inline constexpr int kCopyLayer = 1011;  // a layer of the program in edit, for 
 inline constexpr int kWriteProgramToInstrument = 2;
 inline constexpr int kWriteSetupToInstrument = 11;
 inline constexpr int kWriteAlgToInstrument = 0;
-
-class EditCommandWindows {
-public:
-    virtual ~EditCommandWindows() = default;
-    // The Write Program dialog (modal), proposing `id` as destination.
-    virtual void WritePRG_ShowMe(int id, int target, const std::string& name, int category) = 0;
-    // The Write Setup dialog, proposing `id` (the instrument target proposes the current setup).
-    virtual void WriteSTP_ShowMe(int id, int target, const std::string& name, int x) = 0;
-    // The write-algorithm dialog, proposing the row selected in the algorithm window's grid.
-    virtual void WriteAlg_ShowMe(int target) = 0;
-    // The info-page window: whether it is open, closing it, opening it for stored program `id`.
-    virtual bool VinfoP_Open() const = 0;
-    virtual void VinfoP_Close() = 0;
-    virtual void VinfoP_ShowMeObj(int id) = 0;
-    // The rename fields over the current program and setup of the bank browsers, and over the
-    // layer page's display.
-    virtual void RenameProgramHere() = 0;
-    virtual void RenameSetupHere() = 0;
-    virtual void LAYR_RenameMe() = 0;
-};
-
-class CopyProgressWindow {
-public:
-    virtual ~CopyProgressWindow() = default;
-    // Reads the object of the operation `code` and, when it has arrived, puts it into its copy
-    // buffer (copy_buffers.h); a missing answer is told in the window.
-    virtual void ShowRecR(int code, int kind, int b, int c, int id) = 0;
-};
 
 // The Write Program dialog for the current channel's program in edit, proposing its current
 // program id (0 becomes 1). Nothing in song mode.

@@ -12,6 +12,7 @@
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/exchange/dump_requests.h"
 #include "model/core/change_hub.h"
+#include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/layer_summary_view.h"
 #include "model/objects/program_banks.h"
@@ -55,9 +56,7 @@ void showOrganProgram(int channel) {
     (void)DumpReq_Module::ASK_PROGRAM_QH7(0, channel);  // the request is sent at once; its frame is not needed
     if (!editorAskedFor) return;
     editState().CUR_LAYER = 0;
-    if (auto* windows = hub.view<CommandModule::EditorWindows>()) {
-        windows->ShowEditor(CommandModule::EditorWindow::OrganModeShown, channel, 0);
-    }
+    openWindows(&WindowOpeners::ShowEditor, EditorWindowKind::OrganModeShown, channel, 0);
 }
 
 void showStandardProgram(const ZR5ProgClass& program, int channel) {

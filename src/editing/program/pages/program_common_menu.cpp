@@ -7,6 +7,7 @@
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/parameters/program_common_description.h"
+#include "params/control/choosers.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
 #include "params/labels/layer_value_menus.h"
@@ -80,14 +81,12 @@ void PCMN_ShowMenu(int channel, int parameter, int dx, int dy) {
         return;
     }
     if (parameter == kSong) {
-        if (auto* songs = changeHub().view<SongChooser>()) songs->SongSelect_ShowMe("PRGR", channel);
+        callEach(&Choosers::SongSelect_ShowMe, "PRGR", channel, 0);
         return;
     }
     for (const ChainMenu& chain : kChainMenus) {
         if (chain.parameter != parameter) continue;
-        if (auto* choosers = changeHub().view<ParameterDomains::ValueChoosers>()) {
-            choosers->FXSelect_ShowMe(chain.kind, channel, 0, h);
-        }
+        callEach(&Choosers::FXSelect_ShowMe, chain.kind, channel, 0, h);
         return;
     }
     const std::optional<int> v = borrowedList(parameter, d, dx, dy);

@@ -4,12 +4,12 @@
 #include <optional>
 
 #include "editing/setup/base/pattern_choosers.h"
-#include "editing/setup/base/setup_choosers.h"
 #include "editing/setup/master/master_views.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/setup/setup_effect_description.h"
 #include "model/setup_fields/master_parameter_description.h"
+#include "params/control/choosers.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
 #include "params/labels/layer_value_menus.h"
@@ -116,9 +116,8 @@ void eqMenu(StSVirPRGCont& control, int parameter) {
 
 void auxChainMenu(StSVirPRGCont& control, int parameter, int dx, int dy) {
     if (parameter == kAux1Chain || parameter == kAux2Chain) {
-        auto* choosers = changeHub().view<ParameterDomains::ValueChoosers>();
         const int kind = parameter == kAux1Chain ? kAux1ChainChooser : kAux2ChainChooser;
-        if (choosers != nullptr) choosers->FXSelect_ShowMe(kind, 0, 0, static_cast<int>(storedValue(parameter)));
+        callEach(&Choosers::FXSelect_ShowMe, kind, 0, 0, static_cast<int>(storedValue(parameter)));
         return;
     }
     if (parameter == 3167 || parameter == 3169) return toggleOnOff(control, parameter);
@@ -131,18 +130,15 @@ void auxChainMenu(StSVirPRGCont& control, int parameter, int dx, int dy) {
 }  // namespace
 
 bool MST_ShowMenu(int parameter) {
-    auto* choosers = changeHub().view<New_SetupModule::SetupChoosers>();
     switch (parameter) {
         case kControlMulti:
-            if (choosers != nullptr) choosers->SetupSel_ShowMe("M");
+            callEach(&Choosers::SetupSel_ShowMe, "M");
             return true;
         case kDefaultSequence:
-            if (choosers != nullptr) choosers->SongSelect_ShowMe("MSTS", 0, 0);
+            callEach(&Choosers::SongSelect_ShowMe, "MSTS", 0, 0);
             return true;
         case kIntonation:
-            if (auto* patterns = changeHub().view<New_SetupModule::PatternChoosers>()) {
-                patterns->PatternChooser_ShowMe(New_SetupModule::kIntonationType, 0);
-            }
+            callEach(&Choosers::PatternChooser_ShowMe, New_SetupModule::kIntonationType, 0);
             return true;
         default: return false;
     }

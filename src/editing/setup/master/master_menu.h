@@ -2,7 +2,7 @@
 // A press on the value field of a master control (MST_ShowMenu), by the control's Group and
 // number: the switches toggle between their ends or cycle, "Intonation" (12), "Default Sequence"
 // (32) and "Control Multi" (42) open their choosers (the intonation-table chooser through the
-// PatternChoosers, the song chooser "MSTS" and the setup chooser "M" through the SetupChoosers),
+// Choosers, the song chooser "MSTS" and the setup chooser "M"),
 // the aux chains (3162, 3164) the effect chain chooser (701, 702) with the stored chain current,
 // the modulation overrides (3174, 3175) the control-source menu, and the other master page and
 // MIDI fields their value menu (PopUPMidModes of the control's formatter code over Min..Max).

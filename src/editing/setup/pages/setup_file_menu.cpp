@@ -2,19 +2,13 @@
 
 #include <optional>
 
-#include "editing/core/views/bank_menu_targets.h"
 #include "editing/setup/base/setup_selection.h"
 #include "model/core/change_hub.h"
+#include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
 #include "model/setup/setup_in_edit.h"
 
 namespace Setup_Menu_Module {
-
-namespace {
-
-Menu_Module::BankMenuTargets* loader() { return changeHub().view<Menu_Module::BankMenuTargets>(); }
-
-}  // namespace
 
 std::vector<platform::MenuItem> FileItems() {
     return {
@@ -29,10 +23,10 @@ platform::Outcome HandlerPopUpFile(int code) {
     const int id = editState().CUR_SetNo;
     switch (code) {
         case kSaveSetup:
-            if (auto* targets = loader()) targets->SetupLoader_SaveSetup(id);
+            openWindows(&WindowOpeners::SetupLoader_SaveSetup, id);
             return {};
         case kLoadSetup:
-            if (auto* targets = loader()) targets->SetupLoader_LoadSetup(id);
+            openWindows(&WindowOpeners::SetupLoader_LoadSetup, id);
             return {};
         case kInitialSetup: return SetupSelection::SelectSetup(kInitialSetupId);
         default: return {};

@@ -1,7 +1,7 @@
 #pragma once
 // The setup editor's File menu: save the setup in edit with the objects it depends on as a setup
 // arrangement file, load one, or select the initial setup for editing. The file work is the Multi
-// loader's (Menu_Module::BankMenuTargets); the menu hands it the current setup's id
+// loader's (WindowOpeners); the menu hands it the current setup's id
 // (editState().CUR_SetNo). The menu is built afresh at each showing; a dismissed pop-up or an entry
 // tagged 0 does nothing. It leaves the setup's changed flag alone.
 

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "editing/setup/base/pattern_choosers.h"
-#include "editing/setup/base/setup_choosers.h"
 #include "editing/setup/base/setup_in_edit_dispatch.h"
 #include "editing/setup/base/setup_page_refresh.h"
 #include "editing/setup/pages/setup_aux_routing.h"
@@ -18,6 +17,7 @@
 #include "model/setup/setup_effect_description.h"
 #include "model/setup/setup_in_edit.h"
 #include "model/setup/setup_parameter_description.h"
+#include "params/control/choosers.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
 #include "params/labels/setup_value_menu.h"
@@ -266,18 +266,16 @@ bool STP_ValueChanged(const StSVirPRGCont& control, int zone, int parameter, int
 
 void STP_ShowMenu(StSVirPRGCont& control, int zone, int parameter, int /*dx*/, int /*dy*/) {
     if (parameter == setup_parameters::kRiffSong) {
-        if (auto* choosers = changeHub().view<SetupChoosers>()) choosers->SongSelect_ShowMe("SSSR", 0, zone);
+        callEach(&Choosers::SongSelect_ShowMe, "SSSR", 0, zone);
         return;
     }
     if (parameter == setup_parameters::kArpShiftPattern || parameter == setup_parameters::kArpVelocityPattern) {
         const int type = parameter == setup_parameters::kArpShiftPattern ? kShiftPatternType : kVelocityPatternType;
-        if (auto* choosers = changeHub().view<PatternChoosers>()) choosers->PatternChooser_ShowMe(type, zone);
+        callEach(&Choosers::PatternChooser_ShowMe, type, zone);
         return;
     }
     if (const std::optional<int> kind = overrideChainChooser(parameter)) {
-        if (auto* choosers = changeHub().view<ParameterDomains::ValueChoosers>()) {
-            choosers->FXSelect_ShowMe(*kind, 0, 0, SetupValue(0, parameter));
-        }
+        callEach(&Choosers::FXSelect_ShowMe, *kind, 0, 0, SetupValue(0, parameter));
         return;
     }
     if (control.Group == SetupGroup::kAux1Override || control.Group == SetupGroup::kAux2Override) {

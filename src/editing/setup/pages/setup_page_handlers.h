@@ -34,7 +34,7 @@ namespace New_SetupModule {
 // through the control's PutValue. An aux override's Chain opens the effect chain chooser for its
 // slot (601, 602) with the stored chain current; its Override and Mod Override open their value
 // menu (Setup_Module::ShowValueMenu). A riff zone's "Song" (260) opens the song chooser for that
-// zone (SetupChoosers, "SSSR"). A common page field of range 0..1 toggles on its stored value; the
+// zone (Choosers, "SSSR"). A common page field of range 0..1 toggles on its stored value; the
 // other common fields and every zone field open their value menu (a destination's is the
 // destination menu), whose choice goes in once through the control's PutValue. A zone's program
 // (93) is chosen in the program chooser, which the control opens itself.

@@ -33,16 +33,6 @@ inline constexpr int kPasteFromOtherSetup = 9;
 // The stored setup whose zone 0 is the initial zone.
 inline constexpr int kInitialSetupId = 128;
 
-// The zone dialog (WinCopyZone.ShowMe): mode "P" ("Paste Zone From...") overwrites zone `zone` of
-// the setup in edit with a zone of another stored setup, mode "A" ("Import Zone From...") fills the
-// zone just added; the zone taken keeps `channel` as its MIDI channel. A view of the change hub,
-// attached by the window while it exists.
-class ZoneCopyDialog {
-public:
-    virtual ~ZoneCopyDialog() = default;
-    virtual void ShowMe(const std::string& mode, int zone, int channel) = 0;
-};
-
 // The steps of the commands that open windows or reach the layers above the setup: reading the
 // zone from the instrument into the copy buffer ("Copying Zone..."), removing a zone ("Removing
 // Zone..."), and the zone dialog. Tests install a fake; without one the program's own steps run
@@ -61,7 +51,8 @@ public:
 void installZoneEditSteps(ZoneEditSteps* steps);
 // The installed steps, else the program's own: the copy through the progress window on line (else
 // at once from the editor's copy), the removal of Paste_Module_Layer::Remove_Zone (the last zone
-// refused), the attached ZoneCopyDialog ("The zone copy window is not there yet." without one).
+// refused), the attached zone copy dialog (a TransferWindowViews; "The zone copy window is not there
+// yet." without one).
 ZoneEditSteps& zoneEditSteps();
 // The program's own steps (editing/program/commands/zone_edit_menu_steps.h), handed over at start-up.
 void holdOwnZoneEditSteps(ZoneEditSteps& steps);

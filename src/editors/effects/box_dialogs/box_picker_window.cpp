@@ -6,6 +6,7 @@
 #include "editing/effects/box_operations.h"
 #include "editors/effects/box_dialogs/effect_window_look.h"
 #include "model/core/change_hub.h"
+#include "params/control/choosers.h"
 #include "platform/dialogs/problem.h"
 #include "platform/dialogs/qt_modal_loop.h"
 #include "widgets/buttons/drawn_button.h"
@@ -32,9 +33,11 @@ constexpr int kCloseFontSize = 11;
 using Single = Widgets::SingleWindow<WinCopyFXBox>;
 
 // The box menu's "Paste FX Box from other FX Chains" opens the picker through this door.
-class PickerDoor final : public FX_menu_Module::BoxPicker {
+class PickerDoor final : public Choosers {
 public:
-    void ShowMe(int mode, int chain, int box, int fourth) override { WinCopyFXBox::ShowMe(mode, chain, box, fourth); }
+    void BoxPicker_ShowMe(int mode, int chain, int box, int fourth) override {
+        WinCopyFXBox::ShowMe(mode, chain, box, fourth);
+    }
 };
 
 }  // namespace
@@ -133,8 +136,8 @@ namespace BoxPickerWindow {
 
 void install() {
     static PickerDoor door;
-    changeHub().detach<FX_menu_Module::BoxPicker>(&door);
-    changeHub().attach<FX_menu_Module::BoxPicker>(&door);
+    changeHub().detach<Choosers>(&door);
+    changeHub().attach<Choosers>(&door);
 }
 
 }  // namespace BoxPickerWindow

@@ -4,7 +4,7 @@
 // what it lists and what a choice sends is decided by BoxPickerModel::WinCopyFXBoxModel.
 //
 // The window is made afresh for each opening and goes when it closes. The effect chain editor's box
-// menu reaches it through FX_menu_Module::BoxPicker, which install() attaches for the run.
+// menu reaches it through Choosers::BoxPicker_ShowMe, which install() attaches for the run.
 
 #include <QDialog>
 
@@ -66,7 +66,7 @@ private:
 
 namespace BoxPickerWindow {
 
-// Attaches the picker's door (FX_menu_Module::BoxPicker) for the run: the box menu's "Paste FX Box
+// Attaches the picker's door (Choosers::BoxPicker_ShowMe) for the run: the box menu's "Paste FX Box
 // from other FX Chains" then opens the dialog. Called once at start-up.
 void install();
 

@@ -6,6 +6,7 @@
 #include "editing/program/pages/algorithm_edit_sends.h"
 #include "model/core/change_hub.h"
 #include "model/core/resource_texts.h"
+#include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
 
 namespace AlgorithmEditor {
@@ -119,8 +120,7 @@ void EditorModel::GETdump() {
 
 void EditorModel::Event_CancelClose() {
     if (!Edited) return;
-    if (auto* windows = changeHub().view<Win_Manage_Module::EditCommandWindows>())
-        windows->WriteAlg_ShowMe(Win_Manage_Module::kWriteAlgToInstrument);
+    openWindows(&WindowOpeners::WriteAlg_ShowMe, Win_Manage_Module::kWriteAlgToInstrument);
 }
 
 void EditorModel::Event_Close() {

@@ -2,6 +2,7 @@
 
 #include "editing/banks/bank_menu_support.h"
 #include "files/banks/bank_files.h"
+#include "model/views/transfer_window_views.h"
 #include "platform/dialogs/problem.h"
 
 namespace Alg_Menu_Module {
@@ -17,11 +18,12 @@ platform::Outcome fileChoice(int tag) {
 }
 
 platform::Outcome midiChoice(int tag) {
-    ObjectSelect_Module::TransferDialogs& dialogs = Menu_Module::transferDialogs();
     switch (tag) {
-        case kReceiveFactory: dialogs.M_REC_ShowMe(kAlgorithmDialog, kFactoryBank, kReceiveFlag); break;
-        case kReceiveUser: dialogs.M_REC_ShowMe(kAlgorithmDialog, kUserBank, kReceiveFlag); break;
-        case kSendBank: dialogs.M_TRN_ShowMe(kAlgorithmDialog, 0); break;
+        case kReceiveFactory:
+            callEach(&TransferWindowViews::M_REC_ShowMe, kAlgorithmDialog, kFactoryBank, kReceiveFlag);
+            break;
+        case kReceiveUser: callEach(&TransferWindowViews::M_REC_ShowMe, kAlgorithmDialog, kUserBank, kReceiveFlag); break;
+        case kSendBank: callEach(&TransferWindowViews::M_TRN_ShowMe, kAlgorithmDialog, 0); break;
         default: break;
     }
     return {};

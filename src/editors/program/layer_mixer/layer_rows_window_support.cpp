@@ -12,6 +12,7 @@
 #include "editors/program/layer_mixer/layer_table_model.h"
 #include "model/objects/edit_state.h"
 #include "model/parameters/layer_parameter_description.h"
+#include "params/control/choosers.h"
 #include "params/control/parameter_domains.h"
 #include "params/labels/layer_value_labels.h"
 #include "params/labels/menus/value_menus.h"
@@ -59,12 +60,11 @@ constexpr int kInsertChainChooser = 504;  // the effect-chain chooser's kind for
 
 bool openChooser(int channel, int row, int parameter, int value) {
     if (parameter == kInsertChain) {
-        if (auto* choosers = changeHub().view<ParameterDomains::ValueChoosers>())
-            choosers->FXSelect_ShowMe(kInsertChainChooser, channel, row, value);
+        callEach(&Choosers::FXSelect_ShowMe, kInsertChainChooser, channel, row, value);
         return true;
     }
     if (parameter == layer_parameters::kAlgId) {
-        if (auto* choosers = changeHub().view<New_ProgramModule::LayerChoosers>()) choosers->AlgBank_ShowMe(row);
+        callEach(&Choosers::AlgBank_ShowMe, row);
         return true;
     }
     return false;
@@ -177,8 +177,7 @@ void LayerKeymapCells::showRecords(int row) const {
 void LayerKeymapCells::showKeyMapMenu(const QWidget& window, int row, int keyMap) const {
     LayerTableCell& cell = keyMap == kKeyMap1 ? *ParK1(row) : *ParK2(row);
     const QPoint at = cell.mapToGlobal(QPoint(cell.width(), 0));
-    if (auto* choosers = changeHub().view<New_ProgramModule::LayerChoosers>())
-        choosers->KeyMSel_ShowMe(row, keyMap, cell.Value(), at.x(), window.mapToGlobal(QPoint(0, 50)).y());
+    callEach(&Choosers::KeyMSel_ShowMe, row, keyMap, cell.Value(), at.x(), window.mapToGlobal(QPoint(0, 50)).y());
 }
 
 void LayerKeymapCells::listenToRows(std::vector<Subscription>& listening, std::function<void(int)> showRow) {

@@ -9,8 +9,10 @@
 #include "editing/setup/zone/zone_key_triggers.h"
 #include "editors/setup/frame/setup_page_host.h"
 #include "editors/setup/zone/setup_zone_page_calls.h"
+#include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
+#include "params/control/choosers.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
 #include "params/labels/menus/controller_destination_menu.h"
@@ -104,9 +106,7 @@ bool Model::ButP_Click() const {
     const int channel = value(zone(), kChannel);
     if (channel < 1 || channel > kChannels) return false;
     ZR5_Program_Setup_Module::TakeChannel(channel - 1);
-    if (auto* windows = changeHub().view<CommandModule::EditorWindows>()) {
-        windows->ShowEditor(CommandModule::EditorWindow::ProgramCommon, channel - 1, 0);
-    }
+    openWindows(&WindowOpeners::ShowEditor, EditorWindowKind::ProgramCommon, channel - 1, 0);
     return true;
 }
 
@@ -114,9 +114,7 @@ void Model::ButKT_Click() const { ShowKeyTriggerEditor(zone(), ParKT); }
 
 void Model::LCD_Click(int label) const {
     if (label != 0) return;
-    if (auto* choosers = changeHub().view<ParameterDomains::ValueChoosers>()) {
-        choosers->ProgSelect_ShowMe(kLearnTag, zone(), value(zone(), kProgram));
-    }
+    callEach(&Choosers::ProgSelect_ShowMe, kLearnTag, zone(), value(zone(), kProgram));
 }
 
 void Model::ParKT_ValueChanged(int key) {

@@ -8,6 +8,7 @@
 #include "midi/protocol/exchange/protocol_state.h"
 #include "midi/protocol/exchange/request_transaction.h"
 #include "model/core/change_hub.h"
+#include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
 #include "platform/events/timer.h"
 
@@ -95,7 +96,7 @@ void DeviceInq(const platform::ByteBuffer& reply) {
         break;
     case Outcome::Refused:
         if (recognised->code == kCodeHV4 && !editState().offline) MIDI_Module::Set_OnOffLine(true);
-        if (auto* quit = changeHub().view<ApplicationQuit>()) quit->QuitApplication(platform::Problem{recognised->refusal});
+        openWindows(&WindowOpeners::QuitApplication, platform::Problem{recognised->refusal});
         break;
     case Outcome::Unknown:
         SetOnLine(kUnknownDevice);

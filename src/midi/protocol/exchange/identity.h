@@ -17,7 +17,6 @@
 #include <string>
 
 #include "midi/ports/connection_status.h"
-#include "model/views/application_quit.h"
 #include "platform/data/byte_buffer.h"
 #include "platform/dialogs/problem.h"
 
@@ -57,7 +56,5 @@ struct Recognition {
 void DeviceInq(const platform::ByteBuffer& reply);
 
 // The connection text the windows show: ports/connection_status.h.
-
-using ApplicationQuit = ::ApplicationQuit;
 
 }  // namespace Identity_Module

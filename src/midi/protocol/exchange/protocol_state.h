@@ -20,6 +20,10 @@
 #include "platform/events/timer.h"
 #include "platform/held_part.h"
 
+namespace StoreAnswer {
+class StoreWait;
+}
+
 struct ProtocolState {
     // ZR5_MIDI_Module: the SysEx message being assembled (empty: none open) and the last one
     // completed; Accept_Note is greater than 0 while a window wants incoming notes shown.
@@ -89,6 +93,10 @@ struct ProtocolState {
     // PendingDelete: the delete sent and not yet answered, and the time-out that ends its wait.
     std::optional<PendingDelete::Awaited> pendingDelete;
     std::unique_ptr<platform::Timer> deleteTimer;
+
+    // StoreAnswer: the store waits under way, the latest last; a frame of the instrument goes to
+    // the latest (StoreAnswer::FrameAnswer).
+    std::vector<StoreAnswer::StoreWait*> storeWaits;
 };
 
 // The protocol's part of transport(), which hands it over (platform/held_part.h).

@@ -1,12 +1,19 @@
 #include "midi/protocol/exchange/store_answer.h"
 
 #include <utility>
+#include <vector>
 
+#include "midi/protocol/exchange/protocol_state.h"
 #include "midi/protocol/exchange/request_refusal.h"
 #include "midi/protocol/exchange/request_transaction.h"
-#include "model/core/change_hub.h"
 
 namespace StoreAnswer {
+
+namespace {
+
+void forget(StoreWait* wait) { std::erase(protocolState().storeWaits, wait); }
+
+}  // namespace
 
 StoreWait::~StoreWait() { Cancel(); }
 
@@ -19,7 +26,7 @@ void StoreWait::Start(int type, int id, int c, const std::string& what, Done don
     what_ = what;
     done_ = std::move(done);
     waiting_ = true;
-    changeHub().attach<StoreWait>(this);
+    protocolState().storeWaits.push_back(this);
     timer_ = platform::makeTimer();
     timer_->setPeriod(RequestTransaction::kAnswerTimeoutMs);
     timer_->setAction([this] { end(platform::Problem{NotStoredText(what_, id_, RequestTransaction::kNoAnswerText)}); });
@@ -31,7 +38,7 @@ void StoreWait::Cancel() {
     done_ = nullptr;
     if (!waiting_) return;
     waiting_ = false;
-    changeHub().detach<StoreWait>(this);
+    forget(this);
 }
 
 bool StoreWait::Take(const DumpFrame::Header& header) {
@@ -51,7 +58,7 @@ bool StoreWait::Take(const DumpFrame::Header& header) {
 // the wait ends now and its outcome is told a moment later, over the dialog that waited.
 void StoreWait::endSoon(const platform::Outcome& outcome) {
     waiting_ = false;
-    changeHub().detach<StoreWait>(this);
+    forget(this);
     timer_->setAction([this, outcome] { end(outcome); });
     timer_->setPeriod(kTellDelayMs);
     timer_->setMode(platform::Timer::Mode::Single);
@@ -68,8 +75,8 @@ std::string NotStoredText(const std::string& what, int id, const std::string& wh
 }
 
 bool FrameAnswer(const DumpFrame::Header& header) {
-    StoreWait* wait = changeHub().view<StoreWait>();
-    return wait != nullptr && wait->Take(header);
+    const std::vector<StoreWait*>& waits = protocolState().storeWaits;
+    return !waits.empty() && waits.back()->Take(header);
 }
 
 }  // namespace StoreAnswer

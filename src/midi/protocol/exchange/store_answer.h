@@ -5,8 +5,8 @@
 // dialogs report a refusal, or no answer within RequestTransaction::kAnswerTimeoutMs, as a
 // failure; only an acknowledgement lets their write go on.
 //
-// A StoreWait attaches itself to the change hub while it waits; the receive side offers every
-// acknowledgement or error frame to it first (FrameAnswer).
+// A StoreWait is listed in the protocol's state while it waits (the latest last); the receive side
+// offers every acknowledgement or error frame to the latest first (FrameAnswer).
 
 #include <functional>
 #include <memory>

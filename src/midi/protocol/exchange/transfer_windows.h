@@ -20,8 +20,6 @@ constexpr int kReadSetup = 508;
 
 using View = ::TransferView;
 
-using ProgressWindow = ::TransferProgressWindow;
-
 // The view attached to the change hub, else one that does nothing.
 View& view();
 

@@ -17,7 +17,7 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/effect_chain_model.h"
 #include "model/parameters/effect_parameter_description.h"
-#include "params/effects/effect_views.h"
+#include "model/views/transfer_window_views.h"
 
 using platform::ByteBuffer;
 
@@ -108,7 +108,7 @@ void FXBoxObjClass::SendBox(int target) {
 void FXBoxObjClass::SendCopy(int target) {
     if (!validBox(target)) return;
     ToBX_A = target;
-    if (auto* window = changeHub().view<EffectViews::TransferWindow>()) window->ReceiveFX(kPaste, target, 0);
+    (void)takenByOne(&TransferWindowViews::RecFX_ShowMe, kPaste, target, 0);
 }
 
 void FXBoxObjClass::Paste_Send_Box() {

@@ -17,6 +17,7 @@
 #include "midi/ports/midi_send.h"
 #include "model/core/change_hub.h"
 #include "model/core/resource_texts.h"
+#include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/program_banks.h"
 #include "model/objects/program_in_edit.h"
@@ -41,7 +42,7 @@ SentNrpn algChange(int second, int third, int high, int low) {
     return {kAlgChannel, 11, kAlgLayer, 0, second, third, high, low};
 }
 
-struct RecordingWrite : Win_Manage_Module::EditCommandWindows {
+struct RecordingWrite : WindowOpeners {
     void WritePRG_ShowMe(int, int, const std::string&, int) override {}
     void WriteSTP_ShowMe(int, int, const std::string&, int) override {}
     void WriteAlg_ShowMe(int target) override { targets.push_back(target); }
@@ -62,11 +63,11 @@ protected:
         editState().CUR_CHANNEL = kAlgChannel;
         editState().CUR_LAYER = kAlgLayer;
         MIDI_Module::Set_OnOffLine(true);
-        changeHub().attach<Win_Manage_Module::EditCommandWindows>(&write);
+        changeHub().attach<WindowOpeners>(&write);
         model.DisplayAlg = [this] { ++redraws; };
     }
     void TearDown() override {
-        changeHub().detach<Win_Manage_Module::EditCommandWindows>(&write);
+        changeHub().detach<WindowOpeners>(&write);
         StoreTest::TearDown();
     }
     // The SysEx messages (the requests, a whole algorithm) among those sent.

@@ -13,6 +13,7 @@
 #include "files/file_folder_fixture.h"
 #include "model/core/change_hub.h"
 #include "model/objects/object_store.h"
+#include "model/views/transfer_window_views.h"
 #include "support/scripted_menus.h"
 
 namespace algorithm_menus_test {
@@ -21,9 +22,9 @@ namespace {
 using test_support::entriesOf;
 using test_support::MenuEntries;
 
-struct RecordingAlgTransfers : ObjectSelect_Module::TransferDialogs {
-    RecordingAlgTransfers() { changeHub().attach<ObjectSelect_Module::TransferDialogs>(this); }
-    ~RecordingAlgTransfers() override { changeHub().detach<ObjectSelect_Module::TransferDialogs>(this); }
+struct RecordingAlgTransfers : TransferWindowViews {
+    RecordingAlgTransfers() { changeHub().attach<TransferWindowViews>(this); }
+    ~RecordingAlgTransfers() override { changeHub().detach<TransferWindowViews>(this); }
     void M_REC_ShowMe(int code, int bank, int spare) override {
         calls.push_back("receive " + std::to_string(code) + " " + std::to_string(bank) + " " + std::to_string(spare));
     }

@@ -24,6 +24,7 @@
 #include "midi/protocol/exchange/request_transaction.h"
 #include "midi/transport.h"
 #include "model/core/change_hub.h"
+#include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
 #include "model/objects/program_banks.h"
@@ -93,7 +94,7 @@ struct RecordingScreen : InfoWindowScreen {
 };
 
 // The Write Program dialog's openings.
-struct RecordingCommandWindows : Win_Manage_Module::EditCommandWindows {
+struct RecordingCommandWindows : WindowOpeners {
     void WritePRG_ShowMe(int id, int, const std::string&, int) override { writeProgram.push_back(id); }
     void WriteSTP_ShowMe(int, int, const std::string&, int) override {}
     void WriteAlg_ShowMe(int) override {}
@@ -153,7 +154,7 @@ protected:
         Program_Banks_Module::MakeEditPrograms();
         New_ProgramModule::Initialize_STSCOM_zr5();
         VP_Module::InstallVirtualParameterDispatch();
-        changeHub().attach<Win_Manage_Module::EditCommandWindows>(&commandWindows);
+        changeHub().attach<WindowOpeners>(&commandWindows);
         editState().CUR_CHANNEL = kChannel;
         editState().offline = true;  // an instrument answers
         editState().ZR5OBJ = store.get();
@@ -164,7 +165,7 @@ protected:
     ~InfoWindowModelTest() override {
         model.reset();
         editState().ZR5OBJ = nullptr;
-        changeHub().detach<Win_Manage_Module::EditCommandWindows>(&commandWindows);
+        changeHub().detach<WindowOpeners>(&commandWindows);
         VP_Module::RemoveVirtualParameterDispatch();
         platform::setDialogs(nullptr);
     }

@@ -11,6 +11,7 @@
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/setup/setup_in_edit.h"
+#include "params/control/choosers.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
 #include "params/parameter_state.h"
@@ -25,7 +26,7 @@ using namespace SetupAux;
 using By = Shown::By;
 using K = Step::Kind;
 
-class RecordingChooser : public ParameterDomains::ValueChoosers {
+class RecordingChooser : public Choosers {
 public:
     void FXSelect_ShowMe(int kind, int channel, int layer, int chain) override {
         calls.push_back({kind, channel, layer, chain});
@@ -178,10 +179,10 @@ TEST_F(AuxWindowModelTest, TheControlsHandTheirValuesToTheDescriptors) {
     EXPECT_EQ(parameterState().STSACT, &control(3407));
 
     RecordingChooser chooser;
-    changeHub().attach<ParameterDomains::ValueChoosers>(&chooser);
+    changeHub().attach<Choosers>(&chooser);
     WindowModel::RowClickFX(SendRow::Aux2, 4);
     WindowModel::RowClickFX(SendRow::Aux1, 0);
-    changeHub().detach<ParameterDomains::ValueChoosers>(&chooser);
+    changeHub().detach<Choosers>(&chooser);
     EXPECT_EQ(chooser.calls, (std::vector<std::vector<int>>{{502, 4, 0, 0}, {501, 0, 0, 0}}));
 }
 

@@ -22,6 +22,7 @@
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/setup/setup_in_edit.h"
+#include "params/control/choosers.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
 #include "params/labels/label_dispatchers.h"
@@ -237,7 +238,7 @@ TEST_F(SetupAuxWindowTest, TheArrowKeysStepTheHoveredKnob) {
     EXPECT_EQ(w.ParAux2()->mValue[7], before + 2);
 }
 
-class AuxCaptionChooser : public ParameterDomains::ValueChoosers {
+class AuxCaptionChooser : public Choosers {
 public:
     void FXSelect_ShowMe(int kind, int channel, int, int) override { calls.push_back({kind, channel}); }
     std::vector<std::pair<int, int>> calls;
@@ -247,7 +248,7 @@ public:
 // and bus; a release outside the band opens nothing.
 TEST_F(SetupAuxWindowTest, TheCaptionBandOfAKnobOpensTheChooserForItsChannelAndBus) {
     AuxCaptionChooser chooser;
-    changeHub().attach<ParameterDomains::ValueChoosers>(&chooser);
+    changeHub().attach<Choosers>(&chooser);
     SetupAuxWindow& w = Setup_AFX();
     const QPoint band(4 * 59 + 25, 18);
     widget_events::press(*w.ParAux2(), band);
@@ -256,7 +257,7 @@ TEST_F(SetupAuxWindowTest, TheCaptionBandOfAKnobOpensTheChooserForItsChannelAndB
     widget_events::release(*w.ParAux1(), band + QPoint(0, 30));
     widget_events::press(*w.ParAux1(), {25, 18});
     widget_events::release(*w.ParAux1(), {25, 18});
-    changeHub().detach<ParameterDomains::ValueChoosers>(&chooser);
+    changeHub().detach<Choosers>(&chooser);
     EXPECT_EQ(chooser.calls, (std::vector<std::pair<int, int>>{{502, 4}, {501, 0}}));
 }
 
