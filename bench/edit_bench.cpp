@@ -15,7 +15,7 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/program_in_edit.h"
 #include "paired_ratio.h"
-#include "params/tables/value_tables/program_value_arrays.h"
+#include "params/tables/value_tables/program/program_value_arrays.h"
 #include "platform/events/timer.h"
 #include "wire_time.h"
 

@@ -13,9 +13,9 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
 #include "model/objects/program_banks.h"
-#include "params/tables/value_tables/layer_parameter_table.h"
-#include "params/tables/value_tables/program_common_table.h"
-#include "params/tables/value_tables/setup_control_table.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
+#include "params/tables/value_tables/program/program_common_table.h"
+#include "params/tables/value_tables/setup_controls/setup_control_table.h"
 
 namespace bench {
 

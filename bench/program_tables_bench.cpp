@@ -7,8 +7,8 @@
 
 #include "model/core/change_hub.h"
 #include "params/control/control_picture.h"
-#include "params/tables/value_tables/layer_parameter_table.h"
-#include "params/tables/value_tables/program_common_table.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
+#include "params/tables/value_tables/program/program_common_table.h"
 #include "widgets/controls/qt_control_picture.h"
 
 namespace {

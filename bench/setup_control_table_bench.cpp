@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/setup_control_table.h"
-#include "params/tables/value_tables/setup_zone_table.h"
+#include "params/tables/value_tables/setup_controls/setup_control_table.h"
+#include "params/tables/value_tables/setup_controls/setup_zone_table.h"
 
 static void BM_SetupControlTableStartUpBuild(benchmark::State& state) {
     for (auto _ : state) New_SetupModule::Initialize_STSSTP();

@@ -8,7 +8,7 @@
 #include "access/roz_class.h"
 #include "codec/object_kinds.h"
 #include "model/objects/edit_state.h"
-#include "params/tables/value_tables/setup_control_table.h"
+#include "params/tables/value_tables/setup_controls/setup_control_table.h"
 
 namespace {
 

@@ -15,7 +15,7 @@ namespace {
 ParameterState& made() {
     static ParameterState state;
     heldControlState().hold(state);
-    heldTablesState().hold(state);
+    holdTablesState(state);
     heldDspState().hold(state);
     heldEffectsState().hold(state);
     return state;
@@ -24,7 +24,7 @@ ParameterState& made() {
 void make() { (void)parameterState(); }
 
 // Before the run starts: a subfolder that asks for its part first has the whole state made.
-[[maybe_unused]] const bool makers = (heldControlState().makeWith(&make), heldTablesState().makeWith(&make),
+[[maybe_unused]] const bool makers = (heldControlState().makeWith(&make), makeTablesStateWith(&make),
                                       heldDspState().makeWith(&make), heldEffectsState().makeWith(&make), true);
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/program_banks.h"
 #include "model/program/program_categories.h"
-#include "params/tables/value_tables/setup_control_table.h"
+#include "params/tables/value_tables/setup_controls/setup_control_table.h"
 #include "params/tables/value_tables/tables_state.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "model/objects/program_banks.h"
 #include "model/objects/program_in_edit.h"
 #include "model/setup/setup_in_edit.h"
-#include "params/tables/value_tables/setup_control_table.h"
+#include "params/tables/value_tables/setup_controls/setup_control_table.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "access/roz_class.h"
 #include "model/setup/setup_effect_description.h"
-#include "params/tables/value_tables/master_parameter_table.h"
+#include "params/tables/value_tables/master/master_parameter_table.h"
 
 namespace roz_pages_master_test {
 

@@ -25,7 +25,7 @@
 #include "params/control/choosers.h"
 #include "params/control/parameter_domains.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/layer_parameter_table.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
 #include "platform/events/timer.h"
 #include "support/window_clicks.h"
 #include "widgets/widget_events.h"

@@ -15,7 +15,7 @@
 #include "editing/banks/search_combo_model.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/program_banks.h"
-#include "params/tables/value_tables/setup_control_table.h"
+#include "params/tables/value_tables/setup_controls/setup_control_table.h"
 #include "platform/dialogs/dialogs.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "model/objects/program_banks.h"
 #include "params/control/control_focus.h"
 #include "params/control/parameter_control.h"
-#include "params/tables/value_tables/program_common_table.h"
+#include "params/tables/value_tables/program/program_common_table.h"
 #include "widgets/controls/drawn_panel_canvas.h"
 #include "widgets/controls/qt_control_picture.h"
 #include "widgets/edit/lay_button.h"

@@ -24,7 +24,7 @@
 #include "midi/transport.h"
 #include "model/objects/program_banks.h"
 #include "params/control/parameter_domains.h"
-#include "params/tables/value_tables/program_value_arrays.h"
+#include "params/tables/value_tables/program/program_value_arrays.h"
 #include "widgets/skin/widget_state.h"
 #include "widgets/windows/on_mac.h"
 

@@ -24,7 +24,7 @@
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "params/control/choosers.h"
-#include "params/tables/value_tables/setup_control_table.h"
+#include "params/tables/value_tables/setup_controls/setup_control_table.h"
 #include "recording_status_line.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/grid/sts_grid_control.h"

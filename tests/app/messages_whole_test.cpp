@@ -34,7 +34,7 @@
 #include "params/effects/effect_model_tables.h"
 #include "params/effects/effects_state.h"
 #include "params/labels/label_dispatchers.h"
-#include "params/tables/value_tables/master_parameter_table.h"
+#include "params/tables/value_tables/master/master_parameter_table.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/events/timer.h"
 #include "widgets/buttons/drawn_button.h"

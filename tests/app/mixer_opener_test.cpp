@@ -12,7 +12,7 @@
 #include "editors/mixer/mixer_panel.h"
 #include "editors/mixer/mixer_window.h"
 #include "model/setup_fields/master_object.h"
-#include "params/tables/value_tables/master_parameter_table.h"
+#include "params/tables/value_tables/master/master_parameter_table.h"
 #include "support/window_clicks.h"
 #include "widgets/buttons/drawn_button.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/start/qt_app_windows.h"
 #include "editors/setup/effects/setup_aux_window.h"
-#include "params/tables/value_tables/setup_control_table.h"
+#include "params/tables/value_tables/setup_controls/setup_control_table.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "editors/setup/effects/setup_eq_panels.h"
 #include "editors/setup/effects/setup_eq_window.h"
 #include "editors/setup/setup_editor_window.h"
-#include "params/tables/value_tables/setup_control_table.h"
+#include "params/tables/value_tables/setup_controls/setup_control_table.h"
 #include "params/tables/value_tables/tables_state.h"
 
 namespace setup_refresh_startup_test {

@@ -13,7 +13,7 @@
 #include "model/objects/program_in_edit.h"
 #include "model/parameters/layer_block_map.h"
 #include "model/program/program_categories.h"
-#include "params/tables/value_tables/program_common_table.h"
+#include "params/tables/value_tables/program/program_common_table.h"
 
 namespace generated_content {
 namespace {

@@ -35,7 +35,7 @@
 #include "model/setup/stored_setup.h"
 #include "model/setup_fields/master_object.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/setup_control_table.h"
+#include "params/tables/value_tables/setup_controls/setup_control_table.h"
 #include "support/instrument_objects.h"
 #include "support/instrument_samples.h"
 #include "support/setup_in_edit_fixture.h"

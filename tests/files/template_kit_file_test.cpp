@@ -9,7 +9,7 @@
 
 #include "files/opening/template_kit_file.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/layer_parameter_table.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
 
 namespace template_kit_file_test {
 namespace {

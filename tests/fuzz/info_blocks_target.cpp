@@ -16,7 +16,7 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "params/tables/value_tables/info_page_holders.h"
+#include "params/tables/value_tables/program/info_page_holders.h"
 
 namespace {
 

@@ -26,8 +26,8 @@
 #include "model/objects/program_in_edit.h"
 #include "model/objects/stored_program.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/info_page_holders.h"
-#include "params/tables/value_tables/program_common_table.h"
+#include "params/tables/value_tables/program/info_page_holders.h"
+#include "params/tables/value_tables/program/program_common_table.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/events/timer.h"
 

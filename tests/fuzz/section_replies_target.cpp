@@ -35,7 +35,7 @@
 #include "model/objects/program_in_edit.h"
 #include "model/setup_fields/master_object.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/program_common_table.h"
+#include "params/tables/value_tables/program/program_common_table.h"
 
 namespace {
 

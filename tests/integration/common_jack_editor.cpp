@@ -16,7 +16,7 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/program_banks.h"
 #include "model/objects/program_in_edit.h"
-#include "params/tables/value_tables/program_common_table.h"
+#include "params/tables/value_tables/program/program_common_table.h"
 #include "platform/data/byte_buffer.h"
 #include "support/sent_midi.h"
 

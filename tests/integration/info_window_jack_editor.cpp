@@ -19,7 +19,7 @@
 #include "jack_sent_messages.h"
 #include "model/objects/edit_state.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/info_page_holders.h"
+#include "params/tables/value_tables/program/info_page_holders.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/notices/notices.h"
 #include "widgets/buttons/drawn_button.h"

@@ -28,7 +28,7 @@
 #include "model/objects/program_in_edit.h"
 #include "params/control/parameter_control.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/layer_parameter_table.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
 #include "widgets/envelope/envelope_editor.h"
 #include "widgets/widget_events.h"
 

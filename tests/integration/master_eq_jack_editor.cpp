@@ -22,7 +22,7 @@
 #include "midi/transport.h"
 #include "model/objects/edit_state.h"
 #include "params/control/parameter_control.h"
-#include "params/tables/value_tables/master_parameter_table.h"
+#include "params/tables/value_tables/master/master_parameter_table.h"
 #include "platform/notices/notices.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/widget_events.h"

@@ -23,7 +23,7 @@
 #include "model/parameters/organ_parameter_description.h"
 #include "organ_editor_jack_session.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/organ_mode_table.h"
+#include "params/tables/value_tables/program/organ_mode_table.h"
 #include "platform/notices/notices.h"
 #include "widgets/panels/lcd_display.h"
 #include "widgets/widget_events.h"

@@ -29,7 +29,7 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
 #include "model/setup/setup_in_edit.h"
-#include "params/tables/value_tables/setup_value_array.h"
+#include "params/tables/value_tables/setup_values/setup_value_array.h"
 #include "setup_zones_jack_session.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/keyboard/key_range_bar.h"

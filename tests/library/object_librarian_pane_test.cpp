@@ -24,7 +24,7 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
 #include "model/objects/program_banks.h"
-#include "params/tables/value_tables/setup_control_table.h"
+#include "params/tables/value_tables/setup_controls/setup_control_table.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/dialogs/file_dialogs.h"
 #include "support/store_fixtures.h"

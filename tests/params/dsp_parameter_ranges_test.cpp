@@ -16,7 +16,7 @@
 #include "model/objects/edit_state.h"
 #include "params/dsp/dsp_function_catalogue.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/layer_parameter_table.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
 #include "program_tables_fixture.h"
 
 namespace Alg_Fun_Module {

@@ -10,7 +10,7 @@
 #include "params/fx_definition_fixture.h"
 #include "params/parameter_control_fixture.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/setup_control_table.h"
+#include "params/tables/value_tables/setup_controls/setup_control_table.h"
 
 namespace effect_model_controls_test {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "params/tables/value_tables/info_page_holders.h"
+#include "params/tables/value_tables/program/info_page_holders.h"
 
 namespace info_page_descriptions_test {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "params/control/control_state.h"
-#include "params/tables/value_tables/info_page_holders.h"
+#include "params/tables/value_tables/program/info_page_holders.h"
 #include "platform/data/byte_buffer.h"
 
 namespace info_page_holders_test {

@@ -16,7 +16,7 @@
 #include "model/objects/object_store.h"
 #include "model/objects/program_banks.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/program_value_arrays.h"
+#include "params/tables/value_tables/program/program_value_arrays.h"
 #include "params/text/control_source_lists.h"
 #include "params/text/scale_labels.h"
 #include "params/text/value_lists.h"

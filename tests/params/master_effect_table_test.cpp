@@ -10,8 +10,8 @@
 #include "params/labels/object_name_labels.h"
 #include "params/labels/setup_labels.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/master_effect_table.h"
-#include "params/tables/value_tables/program_value_arrays.h"
+#include "params/tables/value_tables/master/master_effect_table.h"
+#include "params/tables/value_tables/program/program_value_arrays.h"
 #include "params/text/control_source_lists.h"
 
 namespace {

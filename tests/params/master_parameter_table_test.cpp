@@ -13,8 +13,8 @@
 #include "params/labels/master_scale_labels.h"
 #include "params/labels/midi_mode_labels.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/master_parameter_table.h"
-#include "params/tables/value_tables/program_value_arrays.h"
+#include "params/tables/value_tables/master/master_parameter_table.h"
+#include "params/tables/value_tables/program/program_value_arrays.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "params/tables/value_tables/organ_mode_table.h"
+#include "params/tables/value_tables/program/organ_mode_table.h"
 #include "program_tables_fixture.h"
 
 namespace program_tables_test {

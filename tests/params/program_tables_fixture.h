@@ -16,10 +16,10 @@
 #include "params/control/program_page_controls.h"
 #include "params/parameter_state.h"
 #include "params/tables/descriptions/descriptor_rows.h"
-#include "params/tables/value_tables/info_page_holders.h"
-#include "params/tables/value_tables/layer_parameter_table.h"
-#include "params/tables/value_tables/program_common_table.h"
-#include "params/tables/value_tables/program_value_arrays.h"
+#include "params/tables/value_tables/program/info_page_holders.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
+#include "params/tables/value_tables/program/program_common_table.h"
+#include "params/tables/value_tables/program/program_value_arrays.h"
 
 namespace program_tables_test {
 

@@ -8,7 +8,7 @@
 
 #include "params/labels/setup_labels.h"
 #include "params/setup_table_fixture.h"
-#include "params/tables/value_tables/setup_common_table.h"
+#include "params/tables/value_tables/setup_controls/setup_common_table.h"
 
 namespace {
 

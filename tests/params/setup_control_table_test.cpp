@@ -14,7 +14,7 @@
 #include "model/objects/edit_state.h"
 #include "params/parameter_state.h"
 #include "params/setup_table_fixture.h"
-#include "params/tables/value_tables/setup_zone_table.h"
+#include "params/tables/value_tables/setup_controls/setup_zone_table.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 

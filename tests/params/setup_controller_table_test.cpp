@@ -11,7 +11,7 @@
 
 #include "params/labels/setup_labels.h"
 #include "params/setup_table_fixture.h"
-#include "params/tables/value_tables/setup_controller_table.h"
+#include "params/tables/value_tables/setup_controls/setup_controller_table.h"
 
 namespace {
 

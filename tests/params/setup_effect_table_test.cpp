@@ -5,7 +5,7 @@
 #include <string>
 
 #include "params/setup_table_fixture.h"
-#include "params/tables/value_tables/setup_effect_table.h"
+#include "params/tables/value_tables/setup_controls/setup_effect_table.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "params/setup_table_fixture.h"
-#include "params/tables/value_tables/setup_eq_table.h"
-#include "params/tables/value_tables/setup_value_array.h"
+#include "params/tables/value_tables/setup_controls/setup_eq_table.h"
+#include "params/tables/value_tables/setup_values/setup_value_array.h"
 
 namespace {
 

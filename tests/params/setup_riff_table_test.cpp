@@ -13,7 +13,7 @@
 #include "model/objects/edit_state.h"
 #include "params/labels/setup_labels.h"
 #include "params/setup_table_fixture.h"
-#include "params/tables/value_tables/setup_riff_table.h"
+#include "params/tables/value_tables/setup_controls/setup_riff_table.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 

@@ -5,7 +5,7 @@
 #include "params/control/parameter_domains.h"
 #include "params/parameter_control_fixture.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/setup_control_table.h"
+#include "params/tables/value_tables/setup_controls/setup_control_table.h"
 
 namespace setup_table_test {
 

@@ -14,7 +14,7 @@
 #include "model/core/change_hub.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
-#include "params/tables/value_tables/setup_control_table.h"
+#include "params/tables/value_tables/setup_controls/setup_control_table.h"
 #include "support/scripted_menus.h"
 
 namespace setup_value_menu_test {

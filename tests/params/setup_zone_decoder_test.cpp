@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "params/setup_zone_fixture.h"
-#include "params/tables/value_tables/setup_value_array.h"
+#include "params/tables/value_tables/setup_values/setup_value_array.h"
 
 namespace setup_zone_decoder_test {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/setup_value_array.h"
+#include "params/tables/value_tables/setup_values/setup_value_array.h"
 #include "platform/data/byte_buffer.h"
 #include "support/setup_in_edit_fixture.h"
 

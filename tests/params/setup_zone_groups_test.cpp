@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "params/setup_zone_fixture.h"
-#include "params/tables/value_tables/setup_key_trigger_values.h"
-#include "params/tables/value_tables/setup_value_array.h"
+#include "params/tables/value_tables/setup_values/setup_key_trigger_values.h"
+#include "params/tables/value_tables/setup_values/setup_value_array.h"
 
 namespace setup_zone_groups_test {
 namespace {

@@ -12,8 +12,8 @@
 #include "model/setup/setup_parameter_description.h"
 #include "params/control/parameter_domains.h"
 #include "params/setup_table_fixture.h"
-#include "params/tables/value_tables/setup_zone_rows.h"
-#include "params/tables/value_tables/setup_zone_table.h"
+#include "params/tables/value_tables/setup_controls/setup_zone_rows.h"
+#include "params/tables/value_tables/setup_controls/setup_zone_table.h"
 
 namespace {
 

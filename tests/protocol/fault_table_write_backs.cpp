@@ -8,7 +8,7 @@
 #include "editors/effects/write/write_chain_dialog_model.h"
 #include "midi/ports/midi_send.h"
 #include "model/objects/edit_state.h"
-#include "params/tables/value_tables/program_common_table.h"
+#include "params/tables/value_tables/program/program_common_table.h"
 #include "protocol/fault_table.h"
 
 namespace protocol_test::fault_table {

@@ -3,7 +3,7 @@
 
 #include "editing/setup/base/setup_display.h"
 #include "model/objects/edit_state.h"
-#include "params/tables/value_tables/setup_value_array.h"
+#include "params/tables/value_tables/setup_values/setup_value_array.h"
 #include "protocol_fixture.h"
 #include "support/fakes/setup_windows.h"
 

@@ -14,7 +14,7 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
 #include "params/control/parameter_domains.h"
-#include "params/tables/value_tables/program_common_table.h"
+#include "params/tables/value_tables/program/program_common_table.h"
 #include "protocol/protocol_fixture.h"
 
 namespace protocol_test {

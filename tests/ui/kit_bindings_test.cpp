@@ -17,7 +17,7 @@
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "params/tables/layer/layer_parameter_catalogue.h"
-#include "params/tables/value_tables/layer_parameter_table.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
 #include "ui/kit/kit_bindings.h"
 #include "ui/kit/kit_bindings_model.h"
 #include "ui/kit/kit_control_model.h"

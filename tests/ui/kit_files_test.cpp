@@ -13,7 +13,7 @@
 
 #include "files/opening/template_kit_file.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/layer_parameter_table.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
 #include "platform/data/folders.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/dialogs/file_dialogs.h"

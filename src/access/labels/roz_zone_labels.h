@@ -11,8 +11,8 @@
 
 #include "access/labels/roz_label_map.h"
 #include "model/setup/setup_parameter_description.h"
-#include "params/tables/value_tables/setup_controller_table.h"
-#include "params/tables/value_tables/setup_switch_table.h"
+#include "params/tables/value_tables/setup_controls/setup_controller_table.h"
+#include "params/tables/value_tables/setup_controls/setup_switch_table.h"
 
 namespace RozZoneLabels {
 

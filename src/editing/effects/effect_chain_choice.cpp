@@ -9,9 +9,9 @@
 #include "model/setup/setup_effect_description.h"
 #include "params/control/program_page_controls.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/layer_parameter_table.h"
-#include "params/tables/value_tables/master_parameter_table.h"
-#include "params/tables/value_tables/setup_control_table.h"
+#include "params/tables/value_tables/master/master_parameter_table.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
+#include "params/tables/value_tables/setup_controls/setup_control_table.h"
 
 namespace FX_Module {
 

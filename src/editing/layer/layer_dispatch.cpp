@@ -16,8 +16,8 @@
 #include "params/parameter_state.h"
 #include "params/tables/pages/program_layouts.h"
 #include "params/tables/pages/received_program_sections.h"
-#include "params/tables/value_tables/layer_parameter_table.h"
-#include "params/tables/value_tables/program_value_arrays.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
+#include "params/tables/value_tables/program/program_value_arrays.h"
 #include "platform/data/byte_buffer.h"
 #include "platform/events/timer.h"
 

@@ -14,7 +14,7 @@
 #include "params/control/parameter_control.h"
 #include "params/tables/layer/layer_parameter_catalogue.h"
 #include "params/tables/layer/layer_visibility_rules.h"
-#include "params/tables/value_tables/layer_parameter_table.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
 
 namespace LayerRows {
 namespace {

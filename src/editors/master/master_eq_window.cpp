@@ -7,7 +7,7 @@
 
 #include "editors/master/master_panels.h"
 #include "params/control/parameter_control.h"
-#include "params/tables/value_tables/master_parameter_table.h"
+#include "params/tables/value_tables/master/master_parameter_table.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/controls/panel_painting.h"
 #include "widgets/controls/qt_control_picture.h"

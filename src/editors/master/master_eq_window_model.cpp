@@ -3,7 +3,7 @@
 #include "editing/core/instrument/instrument_sends.h"
 #include "editing/core/instrument_link.h"
 #include "editing/core/section_requests.h"
-#include "params/tables/value_tables/master_parameter_table.h"
+#include "params/tables/value_tables/master/master_parameter_table.h"
 
 namespace MasterEqWindowModel {
 

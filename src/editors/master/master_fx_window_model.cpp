@@ -6,7 +6,7 @@
 #include "model/parameters/program_common_description.h"
 #include "params/control/parameter_control.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/master_parameter_table.h"
+#include "params/tables/value_tables/master/master_parameter_table.h"
 
 namespace MasterFx {
 

@@ -1,6 +1,6 @@
 #include "editors/master/master_panels.h"
 
-#include "params/tables/value_tables/master_parameter_table.h"
+#include "params/tables/value_tables/master/master_parameter_table.h"
 
 namespace MasterPanels {
 

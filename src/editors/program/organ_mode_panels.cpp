@@ -1,7 +1,7 @@
 #include "editors/program/organ_mode_panels.h"
 
 #include "params/control/parameter_control.h"
-#include "params/tables/value_tables/layer_parameter_table.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
 #include "widgets/panels/drawn_panel_model.h"
 
 namespace LayerPanels {

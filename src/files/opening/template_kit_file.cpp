@@ -6,7 +6,7 @@
 
 #include "codec/decimal_text.h"
 #include "files/records/tag_places.h"
-#include "params/tables/value_tables/layer_parameter_table.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
 
 namespace TemplateKitFile {
 

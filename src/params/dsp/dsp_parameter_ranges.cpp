@@ -5,7 +5,7 @@
 
 #include "params/dsp/dsp_block_parameters.h"
 #include "params/dsp/dsp_state.h"
-#include "params/tables/value_tables/layer_parameter_table.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
 
 namespace Alg_Fun_Module {
 

@@ -14,8 +14,8 @@
 #include "params/effects/fx_value_labels.h"
 #include "params/labels/object_name_labels.h"
 #include "params/labels/pickers/picker_list_parts.h"
-#include "params/tables/value_tables/master_effect_table.h"
-#include "params/tables/value_tables/master_parameter_table.h"
+#include "params/tables/value_tables/master/master_effect_table.h"
+#include "params/tables/value_tables/master/master_parameter_table.h"
 #include "params/text/scale_labels.h"
 #include "params/text/value_lists.h"
 

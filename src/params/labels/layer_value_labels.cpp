@@ -13,7 +13,7 @@
 #include "model/parameters/layer_parameter_description.h"
 #include "model/parameters/program_common_description.h"
 #include "params/labels/object_name_labels.h"
-#include "params/tables/value_tables/program_value_arrays.h"
+#include "params/tables/value_tables/program/program_value_arrays.h"
 #include "params/tables/value_tables/tables_state.h"
 #include "params/text/control_source_lists.h"
 #include "params/text/scale_labels.h"

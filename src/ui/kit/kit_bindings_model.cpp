@@ -4,7 +4,7 @@
 
 #include "codec/object_kinds.h"
 #include "params/tables/layer/layer_parameter_catalogue.h"
-#include "params/tables/value_tables/layer_parameter_table.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
 #include "ui/kit/kit_parameter_chooser_model.h"
 
 namespace TemplateKit {

@@ -9,7 +9,7 @@
 #include "codec/object_kinds.h"
 #include "model/objects/edit_state.h"
 #include "params/control/control_model.h"
-#include "params/tables/value_tables/layer_parameter_table.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
 
 namespace TemplateKit {
 

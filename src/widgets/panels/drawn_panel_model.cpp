@@ -8,10 +8,10 @@
 #include "params/control/parameter_control.h"
 #include "params/effects/effects_state.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/layer_parameter_table.h"
-#include "params/tables/value_tables/master_parameter_table.h"
-#include "params/tables/value_tables/organ_mode_table.h"
-#include "params/tables/value_tables/setup_control_table.h"
+#include "params/tables/value_tables/master/master_parameter_table.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
+#include "params/tables/value_tables/program/organ_mode_table.h"
+#include "params/tables/value_tables/setup_controls/setup_control_table.h"
 
 namespace ProgramCommonPanels {
 

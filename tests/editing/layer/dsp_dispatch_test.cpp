@@ -25,7 +25,7 @@
 #include "model/objects/program_banks.h"
 #include "params/dsp_function_fixture.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/program_value_arrays.h"
+#include "params/tables/value_tables/program/program_value_arrays.h"
 #include "platform/dialogs/dialogs.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"

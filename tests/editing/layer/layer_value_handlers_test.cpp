@@ -19,7 +19,7 @@
 #include "model/objects/program_in_edit.h"
 #include "params/control/choosers.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/layer_parameter_table.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
 #include "platform/events/timer.h"
 #include "support/scripted_menus.h"
 #include "support/sent_midi.h"

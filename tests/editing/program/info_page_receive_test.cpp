@@ -5,7 +5,7 @@
 
 #include "editing/program/display/program_display.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/program_common_table.h"
+#include "params/tables/value_tables/program/program_common_table.h"
 #include "platform/notices/notices.h"
 
 namespace {

@@ -27,7 +27,7 @@
 #include "model/stored_program_fixtures.h"
 #include "params/control/parameter_domains.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/setup_control_table.h"
+#include "params/tables/value_tables/setup_controls/setup_control_table.h"
 #include "platform/events/timer.h"
 #include "support/fakes/layer_display_page.h"
 #include "support/fakes/recording_transfer_windows.h"

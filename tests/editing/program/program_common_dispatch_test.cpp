@@ -14,7 +14,7 @@
 #include "model/objects/program_in_edit.h"
 #include "params/parameter_state.h"
 #include "params/tables/pages/received_program_sections.h"
-#include "params/tables/value_tables/program_common_table.h"
+#include "params/tables/value_tables/program/program_common_table.h"
 #include "platform/events/timer.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"

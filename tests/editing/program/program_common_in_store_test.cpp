@@ -18,7 +18,7 @@
 #include "model/objects/program_in_edit.h"
 #include "model/parameters/program_common_description.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/program_common_table.h"
+#include "params/tables/value_tables/program/program_common_table.h"
 #include "platform/events/timer.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"

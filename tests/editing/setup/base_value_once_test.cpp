@@ -15,8 +15,8 @@
 #include "model/parameters/parameter_store.h"
 #include "model/setup/setup_in_edit.h"
 #include "model/setup/setup_parameter_description.h"
-#include "params/tables/value_tables/setup_control_table.h"
-#include "params/tables/value_tables/setup_value_array.h"
+#include "params/tables/value_tables/setup_controls/setup_control_table.h"
+#include "params/tables/value_tables/setup_values/setup_value_array.h"
 #include "params/tables/value_tables/tables_state.h"
 #include "support/byte_literals.h"
 

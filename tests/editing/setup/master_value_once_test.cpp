@@ -20,7 +20,7 @@
 #include "model/setup_fields/master_object.h"
 #include "model/setup_fields/master_parameter_description.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/master_parameter_table.h"
+#include "params/tables/value_tables/master/master_parameter_table.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 

@@ -18,7 +18,7 @@
 #include "model/setup/setup_in_edit.h"
 #include "model/setup_fields/master_object.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/setup_control_table.h"
+#include "params/tables/value_tables/setup_controls/setup_control_table.h"
 #include "platform/events/timer.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"

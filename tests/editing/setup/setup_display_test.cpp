@@ -7,7 +7,7 @@
 
 #include "model/objects/edit_state.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/setup_value_array.h"
+#include "params/tables/value_tables/setup_values/setup_value_array.h"
 #include "support/byte_literals.h"
 #include "support/fakes/setup_windows.h"
 #include "support/setup_in_edit_fixture.h"

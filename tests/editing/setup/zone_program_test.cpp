@@ -22,7 +22,7 @@
 #include "model/objects/stored_program.h"
 #include "model/program/program_categories.h"
 #include "model/setup/setup_in_edit.h"
-#include "params/tables/value_tables/setup_control_table.h"
+#include "params/tables/value_tables/setup_controls/setup_control_table.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 #include "support/setup_in_edit_fixture.h"

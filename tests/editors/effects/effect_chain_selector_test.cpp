@@ -27,7 +27,7 @@
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/program_common_table.h"
+#include "params/tables/value_tables/program/program_common_table.h"
 #include "platform/dialogs/dialogs.h"
 #include "support/stored_chain_bytes.h"
 #include "support/window_clicks.h"

@@ -18,7 +18,7 @@
 #include "editors/effects/box_dialogs/effect_lfo_asr_model.h"
 #include "params/control/parameter_domains.h"
 #include "params/effects/effect_base_application.h"
-#include "params/tables/value_tables/program_value_arrays.h"
+#include "params/tables/value_tables/program/program_value_arrays.h"
 #include "support/effect_editing_fixture.h"
 #include "support/window_clicks.h"
 #include "widgets/buttons/drawn_button.h"

@@ -22,7 +22,7 @@
 #include "editors/effects/box_dialogs/effect_modulation_model.h"
 #include "midi/protocol/exchange/effect_transfer_dialog.h"
 #include "params/control/parameter_domains.h"
-#include "params/tables/value_tables/program_value_arrays.h"
+#include "params/tables/value_tables/program/program_value_arrays.h"
 #include "support/effect_editing_fixture.h"
 #include "support/window_clicks.h"
 #include "widgets/buttons/drawn_button.h"

@@ -14,8 +14,8 @@
 #include "params/control/parameter_domains.h"
 #include "params/labels/label_dispatchers.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/master_parameter_table.h"
-#include "params/tables/value_tables/program_value_arrays.h"
+#include "params/tables/value_tables/master/master_parameter_table.h"
+#include "params/tables/value_tables/program/program_value_arrays.h"
 #include "widgets/controls/qt_control_picture.h"
 
 namespace master_panels_fixture {

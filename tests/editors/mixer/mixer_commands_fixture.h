@@ -14,7 +14,7 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/program_banks.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/program_common_table.h"
+#include "params/tables/value_tables/program/program_common_table.h"
 #include "platform/events/timer.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"

@@ -31,8 +31,8 @@
 #include "params/effects/effects_state.h"
 #include "params/parameter_state.h"
 #include "params/tables/pages/program_layouts.h"
-#include "params/tables/value_tables/layer_parameter_table.h"
-#include "params/tables/value_tables/program_value_arrays.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
+#include "params/tables/value_tables/program/program_value_arrays.h"
 #include "widgets/controls/thin_slider.h"
 #include "widgets/widget_events.h"
 

@@ -17,7 +17,7 @@
 #include "model/objects/program_banks.h"
 #include "model/objects/program_in_edit.h"
 #include "params/tables/pages/program_layouts.h"
-#include "params/tables/value_tables/layer_parameter_table.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
 #include "platform/dialogs/dialogs.h"
 #include "support/sent_midi.h"
 

@@ -16,7 +16,7 @@
 #include "model/objects/object_store.h"
 #include "model/objects/program_banks.h"
 #include "model/objects/program_in_edit.h"
-#include "params/tables/value_tables/layer_parameter_table.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
 #include "platform/dialogs/dialogs.h"
 #include "support/window_clicks.h"
 #include "widgets/buttons/drawn_button.h"

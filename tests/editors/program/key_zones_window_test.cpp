@@ -14,7 +14,7 @@
 #include "model/objects/edit_state.h"
 #include "params/control/parameter_domains.h"
 #include "params/parameter_control_fixture.h"
-#include "params/tables/value_tables/layer_parameter_table.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/keyboard/keyboard_range_editor.h"
 #include "widgets/widget_events.h"

@@ -20,7 +20,7 @@
 #include "model/objects/program_in_edit.h"
 #include "params/parameter_state.h"
 #include "params/tables/layer/layer_parameter_catalogue.h"
-#include "params/tables/value_tables/layer_parameter_table.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
 #include "platform/events/timer.h"
 #include "support/fakes/recording_command_windows.h"
 #include "support/sent_midi.h"

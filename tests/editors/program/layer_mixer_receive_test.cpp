@@ -19,7 +19,7 @@
 #include "editors/program/layer_mixer/layer_mixer_window.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "params/tables/value_tables/layer_parameter_table.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
 #include "protocol/protocol_fixture.h"
 #include "support/fakes/recording_window_view.h"
 #include "widgets/controls/qt_control_picture.h"

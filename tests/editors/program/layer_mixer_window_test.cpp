@@ -32,7 +32,7 @@
 #include "params/control/parameter_domains.h"
 #include "params/parameter_state.h"
 #include "params/tables/layer/layer_parameter_catalogue.h"
-#include "params/tables/value_tables/layer_parameter_table.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
 #include "platform/events/timer.h"
 #include "platform/notices/notices.h"
 #include "support/scripted_menus.h"

@@ -22,7 +22,7 @@
 #include "model/objects/program_banks.h"
 #include "params/control/parameter_domains.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/layer_parameter_table.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/events/timer.h"
 #include "support/fakes/page_status_line.h"

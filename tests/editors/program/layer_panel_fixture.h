@@ -16,9 +16,9 @@
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/layer_parameter_table.h"
-#include "params/tables/value_tables/program_common_table.h"
-#include "params/tables/value_tables/program_value_arrays.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
+#include "params/tables/value_tables/program/program_common_table.h"
+#include "params/tables/value_tables/program/program_value_arrays.h"
 #include "support/parameter_control_globals.h"
 #include "widgets/controls/qt_control_picture.h"
 

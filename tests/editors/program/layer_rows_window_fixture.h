@@ -20,7 +20,7 @@
 #include "model/objects/program_in_edit.h"
 #include "params/control/choosers.h"
 #include "params/control/parameter_domains.h"
-#include "params/tables/value_tables/layer_parameter_table.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
 #include "platform/events/timer.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"

@@ -27,7 +27,7 @@
 #include "model/objects/program_in_edit.h"
 #include "params/control/parameter_domains.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/layer_parameter_table.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
 #include "platform/events/timer.h"
 #include "support/scripted_menus.h"
 #include "support/sent_midi.h"

@@ -16,7 +16,7 @@
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/program_common_table.h"
+#include "params/tables/value_tables/program/program_common_table.h"
 #include "platform/events/timer.h"
 #include "support/fakes/page_status_line.h"
 #include "support/scripted_menus.h"

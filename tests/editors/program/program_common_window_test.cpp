@@ -20,7 +20,7 @@
 #include "model/objects/program_banks.h"
 #include "model/objects/program_in_edit.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/program_common_table.h"
+#include "params/tables/value_tables/program/program_common_table.h"
 #include "platform/events/timer.h"
 #include "support/sent_midi.h"
 #include "widgets/buttons/drawn_button.h"

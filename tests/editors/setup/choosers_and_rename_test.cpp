@@ -18,9 +18,9 @@
 #include "model/objects/program_banks.h"
 #include "model/setup/stored_setup.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/program_common_table.h"
-#include "params/tables/value_tables/setup_control_table.h"
-#include "params/tables/value_tables/setup_value_array.h"
+#include "params/tables/value_tables/program/program_common_table.h"
+#include "params/tables/value_tables/setup_controls/setup_control_table.h"
+#include "params/tables/value_tables/setup_values/setup_value_array.h"
 #include "support/recording_object_grid.h"
 #include "support/sent_midi.h"
 

@@ -11,8 +11,8 @@
 #include "model/objects/edit_state.h"
 #include "params/control/parameter_domains.h"
 #include "params/labels/label_dispatchers.h"
-#include "params/tables/value_tables/program_value_arrays.h"
-#include "params/tables/value_tables/setup_control_table.h"
+#include "params/tables/value_tables/program/program_value_arrays.h"
+#include "params/tables/value_tables/setup_controls/setup_control_table.h"
 #include "widgets/controls/qt_control_picture.h"
 
 namespace setup_controls_fixture {

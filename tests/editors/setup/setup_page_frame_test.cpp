@@ -13,7 +13,7 @@
 #include "editors/setup/effects/setup_effect_panels_fixture.h"
 #include "params/control/parameter_control.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/setup_zone_table.h"
+#include "params/tables/value_tables/setup_controls/setup_zone_table.h"
 #include "params/tables/value_tables/tables_state.h"
 
 namespace setup_page_frame_test {

@@ -25,7 +25,7 @@
 #include "params/control/parameter_domains.h"
 #include "params/labels/bank_number_text.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/setup_key_trigger_values.h"
+#include "params/tables/value_tables/setup_values/setup_key_trigger_values.h"
 #include "params/tables/value_tables/tables_state.h"
 #include "support/scripted_menus.h"
 #include "support/sent_midi.h"

@@ -18,7 +18,7 @@
 #include "model/objects/edit_state.h"
 #include "params/consistency/source_file.h"
 #include "params/tables/descriptions/described_effect_rows.h"
-#include "params/tables/value_tables/master_parameter_table.h"
+#include "params/tables/value_tables/master/master_parameter_table.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 

@@ -21,7 +21,7 @@
 #include "params/tables/descriptions/described_organ_rows.h"
 #include "params/tables/descriptions/organ_virtual_entries.h"
 #include "params/tables/pages/received_program_sections.h"
-#include "params/tables/value_tables/organ_mode_table.h"
+#include "params/tables/value_tables/program/organ_mode_table.h"
 #include "support/byte_literals.h"
 
 namespace {
@@ -140,7 +140,7 @@ TEST(OrganParameterDescriptionSources, HoldNoSecondCopyOfAFact) {
         {"params/control/parameter_control_values.cpp", R"(Param == \d+)"},
         {"params/control/parameter_control_drawing.cpp", R"(case 7\d:|case 80:|xIndex >= 72)"},
         {"model/objects/program_common_block.cpp", R"(\bn == \d+)"},
-        {"params/tables/value_tables/program_value_arrays.cpp", R"(DrawbarTop = \d+)"},
+        {"params/tables/value_tables/program/program_value_arrays.cpp", R"(DrawbarTop = \d+)"},
     };
     for (const Scan& scan : scans) {
         for (const std::string& match : found(source(scan.path), scan.pattern))

@@ -18,7 +18,7 @@
 #include "model/parameters/program_common_description.h"
 #include "model/parameters/program_sections.h"
 #include "params/labels/layer_value_labels.h"
-#include "params/tables/value_tables/program_common_table.h"
+#include "params/tables/value_tables/program/program_common_table.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "params/consistency/source_file.h"
 #include "params/tables/descriptions/described_common_rows.h"
 #include "params/tables/pages/program_layouts.h"
-#include "params/tables/value_tables/program_common_table.h"
+#include "params/tables/value_tables/program/program_common_table.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 

@@ -19,10 +19,10 @@
 #include "params/consistency/source_file.h"
 #include "params/setup_table_fixture.h"
 #include "params/tables/descriptions/described_effect_rows.h"
-#include "params/tables/value_tables/master_effect_table.h"
-#include "params/tables/value_tables/master_parameter_table.h"
-#include "params/tables/value_tables/setup_effect_table.h"
-#include "params/tables/value_tables/setup_value_array.h"
+#include "params/tables/value_tables/master/master_effect_table.h"
+#include "params/tables/value_tables/master/master_parameter_table.h"
+#include "params/tables/value_tables/setup_controls/setup_effect_table.h"
+#include "params/tables/value_tables/setup_values/setup_value_array.h"
 
 namespace {
 
@@ -101,8 +101,8 @@ using consistency::source;
 // The tables write no caption of an effect parameter and no range.
 TEST(SetupEffectDescriptionSources, HoldNoSecondCopyOfAFact) {
     static const std::regex quoted(R"("([^"]+)\")");
-    for (const std::string path : {"params/tables/value_tables/setup_effect_table.cpp", "params/tables/value_tables/setup_eq_table.cpp",
-                                   "params/tables/value_tables/master_effect_table.cpp", "params/tables/pages/master_page_rows.cpp",
+    for (const std::string path : {"params/tables/value_tables/setup_controls/setup_effect_table.cpp", "params/tables/value_tables/setup_controls/setup_eq_table.cpp",
+                                   "params/tables/value_tables/master/master_effect_table.cpp", "params/tables/pages/master_page_rows.cpp",
                                    "params/tables/descriptions/eq_compressor_panel.cpp"}) {
         const std::string text = source(path);
         ASSERT_FALSE(text.empty()) << path;
@@ -121,7 +121,7 @@ TEST(SetupEffectDescriptionSources, HoldNoSecondCopyOfAFact) {
     // name no position or number: their rows do.
     static const std::regex number(R"(\b(\d+)\b)");
     const std::vector<std::tuple<std::string, std::string, std::string>> readers = {
-        {"params/tables/value_tables/setup_value_array.cpp", "void APL_SetupEQCOMP", "\n}\n"},
+        {"params/tables/value_tables/setup_values/setup_value_array.cpp", "void APL_SetupEQCOMP", "\n}\n"},
         {"model/setup/setup_parameter_fields.cpp", "std::optional<EffectField> effectField", "\n}\n"},
         {"editing/setup/base/setup_in_edit_dispatch.cpp", "namespace SetupInEditDispatch {", "}  // namespace SetupInEditDispatch"},
         {"editing/setup/master/master_dispatch.cpp", "namespace MasterDispatch {", "}  // namespace MasterDispatch"},

@@ -21,7 +21,7 @@
 #include "model/setup/setup_parameter_fields.h"
 #include "params/consistency/source_file.h"
 #include "params/setup_table_fixture.h"
-#include "params/tables/value_tables/setup_value_array.h"
+#include "params/tables/value_tables/setup_values/setup_value_array.h"
 #include "params/tables/value_tables/tables_state.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
@@ -185,11 +185,11 @@ std::string uncommentedSource(const std::string& path) {
 }
 
 const std::vector<std::string> kTableSources = {
-    "params/tables/value_tables/setup_zone_rows.cpp",        "params/tables/value_tables/setup_zone_table.cpp",
-    "params/tables/value_tables/setup_common_table.cpp",     "params/tables/value_tables/setup_arpeggiator_table.cpp",
-    "params/tables/value_tables/setup_riff_table.cpp",       "params/tables/value_tables/setup_controller_table.cpp",
-    "params/tables/pages/setup_controller_layouts.cpp", "params/tables/value_tables/setup_switch_table.cpp",
-    "params/tables/value_tables/setup_value_array.cpp",      "model/setup/setup_parameter_fields.cpp",
+    "params/tables/value_tables/setup_controls/setup_zone_rows.cpp",        "params/tables/value_tables/setup_controls/setup_zone_table.cpp",
+    "params/tables/value_tables/setup_controls/setup_common_table.cpp",     "params/tables/value_tables/setup_controls/setup_arpeggiator_table.cpp",
+    "params/tables/value_tables/setup_controls/setup_riff_table.cpp",       "params/tables/value_tables/setup_controls/setup_controller_table.cpp",
+    "params/tables/pages/setup_controller_layouts.cpp", "params/tables/value_tables/setup_controls/setup_switch_table.cpp",
+    "params/tables/value_tables/setup_values/setup_value_array.cpp",      "model/setup/setup_parameter_fields.cpp",
 };
 
 // No table writes a caption of a row, a row of its own with a caption, a setup-base byte run, or a
@@ -215,8 +215,8 @@ TEST(SetupParameterDescriptionSources, HoldNoSecondCopyOfAFact) {
     }
     // The places take the control type from the rows.
     static const std::regex placeKind(R"(\{\d+, -?\d+, -?\d+, \d+, \d+, (?:true|false), \d+, (\w+),)");
-    for (const std::string path : {"params/tables/value_tables/setup_common_table.cpp", "params/tables/value_tables/setup_arpeggiator_table.cpp",
-                                   "params/tables/value_tables/setup_riff_table.cpp"}) {
+    for (const std::string path : {"params/tables/value_tables/setup_controls/setup_common_table.cpp", "params/tables/value_tables/setup_controls/setup_arpeggiator_table.cpp",
+                                   "params/tables/value_tables/setup_controls/setup_riff_table.cpp"}) {
         const std::string text = uncommentedSource(path);
         int places = 0;
         for (auto it = std::sregex_iterator(text.begin(), text.end(), placeKind); it != std::sregex_iterator(); ++it) {

@@ -25,8 +25,8 @@
 #include "params/effects/effect_model_tables.h"
 #include "params/parameter_state.h"
 #include "params/setup_table_fixture.h"
-#include "params/tables/value_tables/setup_zone_rows.h"
-#include "params/tables/value_tables/setup_zone_table.h"
+#include "params/tables/value_tables/setup_controls/setup_zone_rows.h"
+#include "params/tables/value_tables/setup_controls/setup_zone_table.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "params/tables/value_tables/program_common_table.h"
+#include "params/tables/value_tables/program/program_common_table.h"
 #include "widgets/mixer/mix_comp_model.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "model/objects/layer_object.h"
 #include "model/objects/program_in_edit.h"
 #include "model/objects/stored_program.h"
-#include "params/tables/value_tables/setup_value_array.h"
+#include "params/tables/value_tables/setup_values/setup_value_array.h"
 #include "platform/data/byte_buffer.h"
 
 namespace Win_Manage_Module {

@@ -7,7 +7,7 @@
 #include "model/objects/edit_state.h"
 #include "model/setup/setup_parameter_description.h"
 #include "params/control/parameter_control.h"
-#include "params/tables/value_tables/setup_control_table.h"
+#include "params/tables/value_tables/setup_controls/setup_control_table.h"
 
 namespace Mix_Module {
 

@@ -10,7 +10,7 @@
 #include "model/objects/program_banks.h"
 #include "model/objects/program_in_edit.h"
 #include "model/parameters/program_common_description.h"
-#include "params/tables/value_tables/program_value_arrays.h"
+#include "params/tables/value_tables/program/program_value_arrays.h"
 
 namespace ProgComm_Module {
 

@@ -13,7 +13,7 @@
 #include "model/parameters/program_common_description.h"
 #include "params/control/parameter_domains.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/program_value_arrays.h"
+#include "params/tables/value_tables/program/program_value_arrays.h"
 
 namespace New_ProgramModule {
 

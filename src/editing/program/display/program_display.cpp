@@ -21,7 +21,7 @@
 #include "params/labels/bank_number_text.h"
 #include "params/parameter_state.h"
 #include "params/tables/pages/received_program_sections.h"
-#include "params/tables/value_tables/info_page_holders.h"
+#include "params/tables/value_tables/program/info_page_holders.h"
 
 namespace ProgramDisplay {
 

@@ -13,14 +13,14 @@
 #include "model/objects/program_in_edit.h"
 #include "model/parameters/domain_binding.h"
 #include "params/control/parameter_control.h"
-#include "params/labels/menus/value_menus.h"
 #include "params/control/parameter_domains.h"
 #include "params/labels/menus/organ_value_menu.h"
+#include "params/labels/menus/value_menus.h"
 #include "params/parameter_state.h"
 #include "params/tables/descriptions/drawbar_positions.h"
 #include "params/tables/descriptions/organ_virtual_entries.h"
-#include "params/tables/value_tables/organ_mode_table.h"
-#include "params/tables/value_tables/program_value_arrays.h"
+#include "params/tables/value_tables/program/organ_mode_table.h"
+#include "params/tables/value_tables/program/program_value_arrays.h"
 #include "platform/dialogs/problem.h"
 
 namespace New_ProgramModule {

@@ -11,7 +11,7 @@
 #include "model/parameters/organ_parameter_description.h"
 #include "model/parameters/parameter_facts.h"
 #include "model/parameters/parameter_store.h"
-#include "params/tables/value_tables/program_common_table.h"
+#include "params/tables/value_tables/program/program_common_table.h"
 #include "platform/dialogs/problem.h"
 
 namespace New_ProgramModule {

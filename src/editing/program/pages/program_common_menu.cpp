@@ -13,8 +13,8 @@
 #include "params/labels/layer_value_menus.h"
 #include "params/labels/menus/value_menus.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/layer_parameter_table.h"
-#include "params/tables/value_tables/program_value_arrays.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
+#include "params/tables/value_tables/program/program_value_arrays.h"
 
 namespace New_ProgramModule {
 

@@ -9,7 +9,7 @@
 #include "midi/protocol/exchange/dump_requests.h"
 #include "model/core/change_hub.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/program_value_arrays.h"
+#include "params/tables/value_tables/program/program_value_arrays.h"
 
 namespace New_ProgramModule {
 

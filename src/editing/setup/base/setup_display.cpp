@@ -8,7 +8,7 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/program_banks.h"
 #include "model/setup/setup_in_edit.h"
-#include "params/tables/value_tables/setup_value_array.h"
+#include "params/tables/value_tables/setup_values/setup_value_array.h"
 
 namespace SetupDisplay {
 

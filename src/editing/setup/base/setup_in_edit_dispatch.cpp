@@ -15,10 +15,10 @@
 #include "model/setup/setup_in_edit.h"
 #include "model/setup/setup_parameter_description.h"
 #include "model/setup/setup_parameter_fields.h"
-#include "params/tables/value_tables/setup_base_store.h"
-#include "params/tables/value_tables/setup_control_table.h"
-#include "params/tables/value_tables/setup_effects_store.h"
-#include "params/tables/value_tables/setup_zone_store.h"
+#include "params/tables/value_tables/setup_controls/setup_control_table.h"
+#include "params/tables/value_tables/setup_values/setup_base_store.h"
+#include "params/tables/value_tables/setup_values/setup_effects_store.h"
+#include "params/tables/value_tables/setup_values/setup_zone_store.h"
 #include "params/tables/value_tables/tables_state.h"
 
 namespace SetupInEditDispatch {

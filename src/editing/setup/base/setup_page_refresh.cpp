@@ -4,7 +4,7 @@
 #include "model/setup/setup_effect_description.h"
 #include "model/setup/setup_parameter_description.h"
 #include "params/control/parameter_control.h"
-#include "params/tables/value_tables/setup_value_array.h"
+#include "params/tables/value_tables/setup_values/setup_value_array.h"
 
 namespace SetupPageRefresh {
 

@@ -14,7 +14,7 @@
 #include "model/setup_fields/master_object.h"
 #include "model/setup_fields/master_parameter_description.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/master_store.h"
+#include "params/tables/value_tables/master/master_store.h"
 
 namespace MasterDispatch {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The edit paths of the master settings, one per domain: its common and MIDI values and its
 // effects. Each apply checks the number and the value's range once, writes it once (the master in
-// edit's MIDI-mode block through the parameter store (params/tables/value_tables/master_store.h), or the master's
+// edit's MIDI-mode block through the parameter store (params/tables/value_tables/master/master_store.h), or the master's
 // effects block DAT_F), announces the change, then sends it to the instrument as one
 // parameter-change message on channel 0 (the senders below; the store's listener for the common and
 // MIDI values). The master windows redraw a common or MIDI value from its announcement.

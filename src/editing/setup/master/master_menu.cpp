@@ -15,7 +15,7 @@
 #include "params/labels/layer_value_menus.h"
 #include "params/labels/midi_mode_labels.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/master_parameter_table.h"
+#include "params/tables/value_tables/master/master_parameter_table.h"
 #include "platform/notices/notices.h"
 
 namespace New_MasterModule {

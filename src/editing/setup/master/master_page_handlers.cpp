@@ -15,7 +15,7 @@
 #include "model/setup_fields/master_parameter_description.h"
 #include "params/control/parameter_domains.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/master_parameter_table.h"
+#include "params/tables/value_tables/master/master_parameter_table.h"
 
 namespace New_MasterModule {
 

@@ -10,7 +10,7 @@
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/setup/setup_in_edit.h"
-#include "params/tables/value_tables/setup_effects_store.h"
+#include "params/tables/value_tables/setup_values/setup_effects_store.h"
 #include "params/tables/value_tables/tables_state.h"
 
 namespace SetupAuxRouting {

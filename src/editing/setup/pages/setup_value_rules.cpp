@@ -14,8 +14,8 @@
 #include "model/objects/edit_state.h"
 #include "model/setup/setup_parameter_description.h"
 #include "params/control/parameter_control.h"
-#include "params/tables/value_tables/setup_value_array.h"
-#include "params/tables/value_tables/setup_zone_riff_arp.h"
+#include "params/tables/value_tables/setup_values/setup_value_array.h"
+#include "params/tables/value_tables/setup_values/setup_zone_riff_arp.h"
 #include "params/tables/value_tables/tables_state.h"
 
 namespace SetupValueRules {

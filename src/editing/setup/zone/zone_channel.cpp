@@ -12,8 +12,8 @@
 #include "model/setup/setup_parameter_description.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
-#include "params/tables/value_tables/setup_control_table.h"
-#include "params/tables/value_tables/setup_value_array.h"
+#include "params/tables/value_tables/setup_controls/setup_control_table.h"
+#include "params/tables/value_tables/setup_values/setup_value_array.h"
 #include "params/tables/value_tables/tables_state.h"
 
 namespace New_SetupModule {

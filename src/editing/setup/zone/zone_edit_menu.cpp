@@ -12,7 +12,7 @@
 #include "model/setup/setup_in_edit.h"
 #include "model/setup/setup_parameter_description.h"
 #include "model/setup/stored_setup.h"
-#include "params/tables/value_tables/setup_value_array.h"
+#include "params/tables/value_tables/setup_values/setup_value_array.h"
 
 namespace Setup_Menu_Module {
 

@@ -4,8 +4,8 @@
 
 #include "midi/protocol/exchange/nrpn_encoder.h"
 #include "model/objects/edit_state.h"
-#include "params/tables/value_tables/setup_key_trigger_values.h"
-#include "params/tables/value_tables/setup_value_array.h"
+#include "params/tables/value_tables/setup_values/setup_key_trigger_values.h"
+#include "params/tables/value_tables/setup_values/setup_value_array.h"
 #include "params/tables/value_tables/tables_state.h"
 
 namespace ZoneKeyTriggers {

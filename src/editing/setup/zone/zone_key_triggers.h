@@ -1,6 +1,6 @@
 #pragma once
 // The edit of one key trigger of a zone of the setup in edit: its destination or its value is
-// checked against its range, stored in the setup values (params/tables/value_tables/setup_key_trigger_values.h),
+// checked against its range, stored in the setup values (params/tables/value_tables/setup_values/setup_key_trigger_values.h),
 // the setup marked changed, and sent at once as one parameter change on channel 0: object 5, the
 // zone as sub-object, address 8, the key, 0 for the destination or 1 for the value. Off line the
 // stored value changes and nothing is sent.

@@ -17,8 +17,8 @@
 #include "model/program/stored_object_lookup.h"
 #include "params/control/parameter_control.h"
 #include "params/labels/bank_number_text.h"
-#include "params/tables/value_tables/setup_control_table.h"
-#include "params/tables/value_tables/setup_value_array.h"
+#include "params/tables/value_tables/setup_controls/setup_control_table.h"
+#include "params/tables/value_tables/setup_values/setup_value_array.h"
 #include "params/tables/value_tables/tables_state.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "model/objects/edit_state.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
-#include "params/tables/value_tables/setup_control_table.h"
+#include "params/tables/value_tables/setup_controls/setup_control_table.h"
 
 namespace ZoneStatus {
 

@@ -18,7 +18,7 @@
 #include "model/parameters/layer_parameter_description.h"
 #include "params/control/parameter_control.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/layer_parameter_table.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
 #include "widgets/algorithm/alg_grid_model.h"
 
 namespace WriteAlgorithm {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "params/control/parameter_control.h"
-#include "params/tables/value_tables/layer_parameter_table.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
 
 namespace KeyMapChooser {
 

@@ -7,7 +7,7 @@
 #include "editors/program/common/key_zones_layout.h"
 #include "editors/program/common/layer_summary_panel.h"
 #include "model/objects/edit_state.h"
-#include "params/tables/value_tables/layer_parameter_table.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/buttons/window_sizes.h"
 #include "widgets/edit/layer_summary_tile.h"

@@ -8,7 +8,7 @@
 #include "model/objects/dsp_modulation_tables.h"
 #include "model/objects/edit_state.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/info_page_holders.h"
+#include "params/tables/value_tables/program/info_page_holders.h"
 #include "platform/dialogs/dialogs.h"
 
 namespace ProgramInfo {

@@ -23,7 +23,7 @@
 #include "params/control/parameter_control.h"
 #include "params/labels/menus/virtual_parameter_choosers.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/info_page_holders.h"
+#include "params/tables/value_tables/program/info_page_holders.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/notices/notices.h"
 

@@ -9,7 +9,7 @@
 #include "model/parameters/layer_parameter_description.h"
 #include "params/control/parameter_control.h"
 #include "params/tables/layer/layer_parameter_catalogue.h"
-#include "params/tables/value_tables/layer_parameter_table.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
 #include "platform/dialogs/dialogs.h"
 
 namespace LayerMixer {

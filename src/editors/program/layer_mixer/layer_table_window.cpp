@@ -19,7 +19,7 @@
 #include "params/labels/layer_value_menus.h"
 #include "params/tables/layer/layer_parameter_catalogue.h"
 #include "params/tables/layer/layer_parameter_chooser.h"
-#include "params/tables/value_tables/layer_parameter_table.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/buttons/led_toggle.h"
 #include "widgets/window_colours.h"

@@ -21,7 +21,7 @@
 #include "model/objects/program_in_edit.h"
 #include "params/parameter_state.h"
 #include "params/tables/descriptions/envelope_breakpoints.h"
-#include "params/tables/value_tables/layer_parameter_table.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
 
 namespace LayerPage {
 

@@ -14,7 +14,7 @@
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/layer_parameter_table.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
 #include "widgets/algorithm/alg_cell.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/buttons/led_toggle.h"

@@ -1,7 +1,7 @@
 #include "editors/program/layer_page/layer_panel_lists.h"
 
 #include "params/control/parameter_control.h"
-#include "params/tables/value_tables/layer_parameter_table.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
 
 namespace LayerPanels {
 

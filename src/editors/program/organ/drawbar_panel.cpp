@@ -11,7 +11,7 @@
 #include "model/parameters/organ_parameter_description.h"
 #include "params/control/parameter_control.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/organ_mode_table.h"
+#include "params/tables/value_tables/program/organ_mode_table.h"
 #include "widgets/panels/panel_skin.h"
 #include "widgets/skin/skin.h"
 #include "widgets/skin/skin_painters.h"

@@ -2,7 +2,7 @@
 
 #include "model/core/global_state.h"
 #include "params/control/parameter_control.h"
-#include "params/tables/value_tables/organ_mode_table.h"
+#include "params/tables/value_tables/program/organ_mode_table.h"
 #include "widgets/panels/panel_skin.h"
 
 namespace OrganPanels {

@@ -15,8 +15,8 @@
 #include "model/parameters/organ_parameter_description.h"
 #include "params/control/parameter_control.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/layer_parameter_table.h"
-#include "params/tables/value_tables/organ_mode_table.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
+#include "params/tables/value_tables/program/organ_mode_table.h"
 #include "platform/dialogs/problem.h"
 #include "widgets/panels/drawn_panel_model.h"
 

@@ -6,7 +6,7 @@
 
 #include "editors/program/organ/percussion_window_model.h"
 #include "params/control/parameter_control.h"
-#include "params/tables/value_tables/organ_mode_table.h"
+#include "params/tables/value_tables/program/organ_mode_table.h"
 #include "widgets/panels/panel_skin.h"
 
 namespace OrganPanels {

@@ -7,8 +7,8 @@
 #include "editing/setup/base/setup_display.h"
 #include "model/setup/setup_effect_description.h"
 #include "model/setup/setup_parameter_description.h"
-#include "params/tables/value_tables/setup_control_table.h"
-#include "params/tables/value_tables/setup_value_array.h"
+#include "params/tables/value_tables/setup_controls/setup_control_table.h"
+#include "params/tables/value_tables/setup_values/setup_value_array.h"
 
 namespace SetupAux {
 

@@ -2,7 +2,7 @@
 // What the drawn panels of the setup's effect windows hold, as data without Qt: the setup controls
 // (STPPAR numbers) each panel lists, in hit-test and paint order, its size, how it paints, and the
 // captions the skinned panels draw into their background. The controls' places, ranges, value
-// texts and looks are their rows' (params/tables/value_tables/setup_eq_table.h, setup_effect_table.h).
+// texts and looks are their rows' (params/tables/value_tables/setup_controls/setup_eq_table.h, setup_effect_table.h).
 
 #include <array>
 #include <cstdint>

@@ -10,7 +10,7 @@
 #include "editors/setup/effects/setup_eq_panels.h"
 #include "editors/setup/effects/setup_eq_show.h"
 #include "params/control/parameter_control.h"
-#include "params/tables/value_tables/setup_control_table.h"
+#include "params/tables/value_tables/setup_controls/setup_control_table.h"
 #include "platform/dialogs/problem.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/controls/panel_painting.h"

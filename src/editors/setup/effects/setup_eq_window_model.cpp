@@ -3,7 +3,7 @@
 #include "editing/setup/base/setup_eq_send.h"
 #include "editors/setup/effects/setup_eq_panel_lists.h"
 #include "model/setup/setup_effect_description.h"
-#include "params/tables/value_tables/setup_value_array.h"
+#include "params/tables/value_tables/setup_values/setup_value_array.h"
 
 namespace SetupEqWindowModel {
 

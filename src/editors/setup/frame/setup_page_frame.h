@@ -20,7 +20,7 @@
 #include "editors/setup/frame/setup_editor_targets.h"
 #include "editors/setup/frame/setup_page_frame_forms.h"
 #include "model/core/change_hub.h"
-#include "params/tables/value_tables/setup_control_table.h"
+#include "params/tables/value_tables/setup_controls/setup_control_table.h"
 #include "widgets/controls/drawn_panel_canvas.h"
 
 class QPainter;

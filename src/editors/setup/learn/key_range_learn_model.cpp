@@ -5,8 +5,8 @@
 #include "editing/core/instrument/instrument_sends.h"
 #include "model/core/change_hub.h"
 #include "params/control/parameter_control.h"
-#include "params/tables/value_tables/layer_parameter_table.h"
-#include "params/tables/value_tables/setup_control_table.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
+#include "params/tables/value_tables/setup_controls/setup_control_table.h"
 #include "platform/data/text_case.h"
 
 namespace LearnDialogs {

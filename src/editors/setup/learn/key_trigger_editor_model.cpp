@@ -6,7 +6,7 @@
 #include "editing/setup/zone/zone_key_triggers.h"
 #include "model/objects/edit_state.h"
 #include "params/labels/menus/controller_destination_menu.h"
-#include "params/tables/value_tables/setup_key_trigger_values.h"
+#include "params/tables/value_tables/setup_values/setup_key_trigger_values.h"
 #include "params/text/control_source_lists.h"
 #include "params/text/key_names.h"
 

@@ -8,7 +8,7 @@
 
 #include "codec/midi_codec.h"
 #include "model/objects/edit_state.h"
-#include "params/tables/value_tables/setup_key_trigger_values.h"
+#include "params/tables/value_tables/setup_values/setup_key_trigger_values.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/grid/sts_grid_control.h"
 #include "widgets/paramcontrols/parameter_any.h"

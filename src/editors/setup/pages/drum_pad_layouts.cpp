@@ -2,8 +2,8 @@
 
 #include "model/objects/edit_state.h"
 #include "params/control/parameter_control.h"
-#include "params/tables/value_tables/setup_control_table.h"
-#include "params/tables/value_tables/setup_value_array.h"
+#include "params/tables/value_tables/setup_controls/setup_control_table.h"
+#include "params/tables/value_tables/setup_values/setup_value_array.h"
 
 namespace Setup_MS_Module {
 

@@ -1,6 +1,6 @@
 #include "editors/setup/pages/setup_arp_page_model.h"
 
-#include "params/tables/value_tables/setup_arpeggiator_table.h"
+#include "params/tables/value_tables/setup_controls/setup_arpeggiator_table.h"
 
 namespace SetupArpPage {
 

@@ -6,8 +6,8 @@
 
 #include "model/core/global_state.h"
 #include "params/control/parameter_control.h"
-#include "params/tables/value_tables/setup_control_table.h"
-#include "params/tables/value_tables/setup_value_array.h"
+#include "params/tables/value_tables/setup_controls/setup_control_table.h"
+#include "params/tables/value_tables/setup_values/setup_value_array.h"
 #include "widgets/skin/skin_painters.h"
 
 namespace SetupEditor {

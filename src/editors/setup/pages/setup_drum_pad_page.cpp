@@ -9,8 +9,8 @@
 #include "editors/setup/pages/drum_pad_layouts.h"
 #include "model/core/global_state.h"
 #include "params/control/parameter_control.h"
-#include "params/tables/value_tables/setup_control_table.h"
-#include "params/tables/value_tables/setup_value_array.h"
+#include "params/tables/value_tables/setup_controls/setup_control_table.h"
+#include "params/tables/value_tables/setup_values/setup_value_array.h"
 #include "widgets/controls/panel_painting.h"
 
 namespace SetupEditor {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "params/tables/value_tables/setup_controller_table.h"
+#include "params/tables/value_tables/setup_controls/setup_controller_table.h"
 
 namespace SetupKnobPage {
 

@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "editors/setup/pages/setup_switches_page_bands.h"
-#include "params/tables/value_tables/setup_control_table.h"
+#include "params/tables/value_tables/setup_controls/setup_control_table.h"
 #include "widgets/buttons/drawn_button.h"
 
 namespace SetupEditor {

@@ -5,7 +5,7 @@
 #include "editors/setup/pages/setup_sliders_page_model.h"
 #include "model/core/global_state.h"
 #include "params/control/parameter_control.h"
-#include "params/tables/value_tables/setup_control_table.h"
+#include "params/tables/value_tables/setup_controls/setup_control_table.h"
 #include "widgets/controls/panel_painting.h"
 
 namespace SetupEditor {

@@ -4,7 +4,7 @@
 
 #include "editors/setup/pages/setup_switches_page_bands.h"
 #include "editors/setup/pages/setup_switches_page_model.h"
-#include "params/tables/value_tables/setup_control_table.h"
+#include "params/tables/value_tables/setup_controls/setup_control_table.h"
 
 namespace SetupEditor {
 

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "params/tables/value_tables/setup_switch_table.h"
+#include "params/tables/value_tables/setup_controls/setup_switch_table.h"
 
 namespace SetupSwitchPages {
 

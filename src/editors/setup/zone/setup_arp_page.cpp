@@ -11,9 +11,9 @@
 #include "editors/setup/zone/setup_zone_page_calls.h"
 #include "params/control/parameter_control.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/setup_arpeggiator_table.h"
-#include "params/tables/value_tables/setup_control_table.h"
-#include "params/tables/value_tables/setup_value_array.h"
+#include "params/tables/value_tables/setup_controls/setup_arpeggiator_table.h"
+#include "params/tables/value_tables/setup_controls/setup_control_table.h"
+#include "params/tables/value_tables/setup_values/setup_value_array.h"
 #include "widgets/keyboard/key_range_bar.h"
 
 namespace SetupEditor {

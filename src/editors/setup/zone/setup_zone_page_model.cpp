@@ -17,9 +17,9 @@
 #include "params/control/parameter_domains.h"
 #include "params/labels/menus/controller_destination_menu.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/setup_control_table.h"
-#include "params/tables/value_tables/setup_key_trigger_values.h"
-#include "params/tables/value_tables/setup_value_array.h"
+#include "params/tables/value_tables/setup_controls/setup_control_table.h"
+#include "params/tables/value_tables/setup_values/setup_key_trigger_values.h"
+#include "params/tables/value_tables/setup_values/setup_value_array.h"
 #include "params/text/control_source_lists.h"
 #include "params/text/key_names.h"
 

@@ -15,7 +15,7 @@
 #include "editing/setup/zone/zone_program.h"
 #include "model/core/change_hub.h"
 #include "model/setup/setup_parameter_description.h"
-#include "params/tables/value_tables/setup_zone_table.h"
+#include "params/tables/value_tables/setup_controls/setup_zone_table.h"
 
 namespace SetupEditor {
 class PageHost;

@@ -6,7 +6,7 @@
 // The base and effect senders take a ready three-part address. The zone sender takes the address
 // of a setup parameter number from its control in the setup control table STPPAR.
 
-#include "params/tables/value_tables/setup_control_table.h"
+#include "params/tables/value_tables/setup_controls/setup_control_table.h"
 
 namespace NRPN_Module {
 

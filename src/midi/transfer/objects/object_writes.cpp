@@ -19,7 +19,7 @@
 #include "model/objects/layer_object.h"
 #include "model/objects/object_store.h"
 #include "model/objects/program_in_edit.h"
-#include "params/tables/value_tables/layer_parameter_table.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
 
 using platform::ByteBuffer;
 

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "model/parameters/program_common_description.h"
-#include "params/tables/value_tables/info_page_holders.h"
+#include "params/tables/value_tables/program/info_page_holders.h"
 
 namespace VP_Module {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "params/labels/menus/value_menus.h"
-#include "params/tables/value_tables/info_page_holders.h"
+#include "params/tables/value_tables/program/info_page_holders.h"
 #include "platform/dialogs/dialogs.h"
 
 namespace VP_Module {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "params/tables/value_tables/layer_parameter_table.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
 
 namespace New_ProgramModule {
 

@@ -1,6 +1,6 @@
 #include "params/tables/layer/layer_visibility_rules.h"
 
-#include "params/tables/value_tables/layer_parameter_table.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
 
 namespace New_ProgramModule {
 

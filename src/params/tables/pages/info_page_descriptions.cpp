@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "params/tables/value_tables/info_page_holders.h"
+#include "params/tables/value_tables/program/info_page_holders.h"
 
 namespace VP_Module {
 

@@ -9,8 +9,8 @@
 #include "model/setup_fields/master_parameter_description.h"
 #include "params/tables/descriptions/described_effect_rows.h"
 #include "params/tables/descriptions/eq_compressor_panel.h"
-#include "params/tables/value_tables/master_effect_table.h"
-#include "params/tables/value_tables/master_parameter_table.h"
+#include "params/tables/value_tables/master/master_effect_table.h"
+#include "params/tables/value_tables/master/master_parameter_table.h"
 
 namespace New_MasterModule {
 

@@ -4,7 +4,7 @@
 // value-text code are the parameter's description (model/parameters/organ_parameter_description.h).
 
 #include "params/tables/descriptions/described_organ_rows.h"
-#include "params/tables/value_tables/organ_mode_table.h"
+#include "params/tables/value_tables/program/organ_mode_table.h"
 
 namespace New_ProgramModule {
 

@@ -5,7 +5,7 @@
 // hold the panels' geometry.
 
 #include "params/tables/descriptions/described_common_rows.h"
-#include "params/tables/value_tables/program_common_table.h"
+#include "params/tables/value_tables/program/program_common_table.h"
 
 namespace New_ProgramModule {
 

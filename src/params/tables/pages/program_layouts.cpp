@@ -8,8 +8,8 @@
 #include "params/control/control_state.h"
 #include "params/control/parameter_domains.h"
 #include "params/control/program_page_controls.h"
-#include "params/tables/value_tables/layer_parameter_table.h"
-#include "params/tables/value_tables/program_common_table.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
+#include "params/tables/value_tables/program/program_common_table.h"
 #include "params/tables/value_tables/tables_state.h"
 
 namespace New_ProgramModule {

@@ -11,7 +11,7 @@
 #include "params/tables/descriptions/drawbar_positions.h"
 #include "params/tables/descriptions/organ_virtual_entries.h"
 #include "params/tables/pages/program_layouts.h"
-#include "params/tables/value_tables/program_common_table.h"
+#include "params/tables/value_tables/program/program_common_table.h"
 #include "params/tables/value_tables/tables_state.h"
 
 namespace New_ProgramModule {

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "model/parameters/organ_parameter_description.h"
-#include "params/tables/value_tables/program_value_arrays.h"
+#include "params/tables/value_tables/program/program_value_arrays.h"
 #include "platform/data/byte_buffer.h"
 #include "platform/dialogs/problem.h"
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "params/tables/value_tables/setup_controller_table.h"
-#include "params/tables/value_tables/setup_row_forms.h"
+#include "params/tables/value_tables/setup_controls/setup_controller_table.h"
+#include "params/tables/value_tables/setup_controls/setup_row_forms.h"
 
 namespace New_SetupModule {
 

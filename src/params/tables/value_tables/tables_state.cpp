@@ -8,4 +8,18 @@ constinit platform::HeldPart<TablesState> held("The tables' state");
 
 TablesState& tablesState() { return held.get(); }
 
-platform::HeldPart<TablesState>& heldTablesState() { return held; }
+void holdTablesState(TablesState& state) {
+    held.hold(state);
+    heldProgramTablesState().hold(state);
+    heldSetupControlsState().hold(state);
+    heldSetupValuesState().hold(state);
+    heldMasterTablesState().hold(state);
+}
+
+void makeTablesStateWith(void (*make)()) {
+    held.makeWith(make);
+    heldProgramTablesState().makeWith(make);
+    heldSetupControlsState().makeWith(make);
+    heldSetupValuesState().makeWith(make);
+    heldMasterTablesState().makeWith(make);
+}

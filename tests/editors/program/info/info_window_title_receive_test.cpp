@@ -19,7 +19,7 @@
 #include "model/objects/object_store.h"
 #include "model/objects/program_in_edit.h"
 #include "model/stored_program_fixtures.h"
-#include "params/tables/value_tables/program_common_table.h"
+#include "params/tables/value_tables/program/program_common_table.h"
 #include "protocol/protocol_fixture.h"
 #include "widgets/controls/qt_control_picture.h"
 

@@ -12,7 +12,7 @@
 #include "model/objects/program_banks.h"
 #include "model/objects/program_in_edit.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/info_page_holders.h"
+#include "params/tables/value_tables/program/info_page_holders.h"
 #include "platform/dialogs/dialogs.h"
 
 namespace overlay_models_fixture {

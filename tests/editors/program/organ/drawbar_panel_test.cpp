@@ -23,7 +23,7 @@
 #include "params/labels/label_dispatchers.h"
 #include "params/parameter_state.h"
 #include "params/tables/pages/program_layouts.h"
-#include "params/tables/value_tables/organ_mode_table.h"
+#include "params/tables/value_tables/program/organ_mode_table.h"
 #include "widgets/widget_events.h"
 
 namespace drawbar_panel_test {

@@ -11,7 +11,7 @@
 #include "editors/program/organ/misc_panel.h"
 #include "editors/program/organ/organ_pages_fixture.h"
 #include "editors/program/organ/percussion_panel.h"
-#include "params/tables/value_tables/program_value_arrays.h"
+#include "params/tables/value_tables/program/program_value_arrays.h"
 #include "widgets/widget_events.h"
 
 namespace misc_eq_panels_test {

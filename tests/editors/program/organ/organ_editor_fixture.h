@@ -8,7 +8,7 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/program_in_edit.h"
 #include "params/tables/pages/program_layouts.h"
-#include "params/tables/value_tables/organ_mode_table.h"
+#include "params/tables/value_tables/program/organ_mode_table.h"
 
 namespace organ_editor_fixture {
 

@@ -15,7 +15,7 @@
 #include "params/control/parameter_control.h"
 #include "params/parameter_state.h"
 #include "params/tables/pages/program_layouts.h"
-#include "params/tables/value_tables/organ_mode_table.h"
+#include "params/tables/value_tables/program/organ_mode_table.h"
 
 namespace organ_pages_fixture {
 

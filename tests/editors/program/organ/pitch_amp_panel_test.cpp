@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "editors/program/organ/organ_pages_fixture.h"
-#include "params/tables/value_tables/layer_parameter_table.h"
-#include "params/tables/value_tables/program_value_arrays.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
+#include "params/tables/value_tables/program/program_value_arrays.h"
 #include "widgets/skin/skin.h"
 #include "widgets/widget_events.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "editors/program/organ/organ_pages_fixture.h"
-#include "params/tables/value_tables/program_value_arrays.h"
+#include "params/tables/value_tables/program/program_value_arrays.h"
 #include "widgets/widget_events.h"
 
 namespace tone_wheel_panel_test {

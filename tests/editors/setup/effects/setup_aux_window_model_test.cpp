@@ -15,8 +15,8 @@
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/setup_control_table.h"
-#include "params/tables/value_tables/setup_value_array.h"
+#include "params/tables/value_tables/setup_controls/setup_control_table.h"
+#include "params/tables/value_tables/setup_values/setup_value_array.h"
 #include "params/tables/value_tables/tables_state.h"
 #include "support/setup_in_edit_fixture.h"
 

@@ -1,0 +1,165 @@
+#include "params/tables/value_tables/program/program_value_arrays.h"
+
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+
+#include "model/objects/edit_state.h"
+#include "model/parameters/layer_parameter_description.h"
+#include "model/parameters/program_common_description.h"
+#include "params/control/control_state.h"
+#include "params/control/program_page_controls.h"
+#include "params/effects/effects_state.h"
+#include "params/tables/value_tables/master/master_parameter_table.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
+#include "params/tables/value_tables/setup_values/setup_value_array.h"
+#include "params/tables/value_tables/program/program_tables_state.h"
+
+namespace New_ProgramModule {
+
+namespace {
+
+using ParameterDomains::ValueArray;
+
+constexpr int kLowest = -128;
+constexpr int kHighest = 127;
+
+bool inside(int i, int size) { return i >= 0 && i < size; }
+
+void check(bool ok, const char* what) {
+    if (!ok) throw std::out_of_range(std::string(what) + ": index outside the program values");
+}
+
+// A send type: 0 dB, 1 %; any other value leaves the bound as it was.
+void setSendBound(int& bound, int type) {
+    if (const auto max = layer_parameters::auxSendMax(type)) bound = *max;
+}
+
+void followTimbreShift(int channel, int layer, int shift) {
+    programTablesState().PRG_LAY_MIN_2[channel][layer] = kLowest - shift;
+    programTablesState().PRG_LAY_MAX_2[channel][layer] = kHighest - shift;
+    if (editState().QH7_MODE[static_cast<std::size_t>(channel)]) {
+        programTablesState().PRG_LAY_MIN_218[channel][layer] = kLowest;
+        programTablesState().PRG_LAY_MAX_218[channel][layer] = kHighest;
+        return;
+    }
+    programTablesState().PRG_LAY_MIN_218[channel][layer] = kLowest - shift;
+    programTablesState().PRG_LAY_MAX_218[channel][layer] = kHighest - shift;
+    int& coarse = programTablesState().PRG_LAY[channel][layer][218];
+    if (coarse + shift > kHighest) coarse = kHighest - shift;
+    if (coarse + shift < kLowest) coarse = kLowest - shift;
+}
+
+void setVisible(std::initializer_list<int> elements, bool visible, bool common) {
+    for (const int element : elements) {
+        StSVirPRGCont* control =
+            common ? &controlState().STSCOM[static_cast<std::size_t>(element)] : layerControl(element);
+        if (control) control->Visible = visible;
+    }
+}
+
+// The Globals switch: the program-global ASR 2, LFO 2 and function 2 and 4 rows take the place of
+// the layer's own. Any non-zero value is on, as the program's GlobalsON flag reads it, so that rows
+// labelled global always show their controls.
+void followGlobals(int value) {
+    const bool globals = value != 0;
+    setVisible({61, 62, 63, 64, 65, 67, 68, 69, 71, 72, 73, 74, 75, 77, 78, 79}, globals, true);
+    setVisible({91, 92, 93, 94, 95, 101, 102, 103, 104, 105, 113, 115, 117, 119, 121, 123}, !globals, false);
+}
+
+class Arrays : public ParameterDomains::ValueArrays {
+public:
+    std::optional<int> read(ValueArray array, int i, int j, int k) const override {
+        switch (array) {
+            case ValueArray::PRG_LAY:
+                if (!inside(i, kChannels) || !inside(j, kLayerCells) || !inside(k, kLayerParameters)) return {};
+                return programTablesState().PRG_LAY[i][j][k];
+            case ValueArray::PRG_LAY_MIN_2: return layerBound(programTablesState().PRG_LAY_MIN_2, i, j);
+            case ValueArray::PRG_LAY_MAX_2: return layerBound(programTablesState().PRG_LAY_MAX_2, i, j);
+            case ValueArray::PRG_LAY_MIN_218: return layerBound(programTablesState().PRG_LAY_MIN_218, i, j);
+            case ValueArray::PRG_LAY_MAX_218: return layerBound(programTablesState().PRG_LAY_MAX_218, i, j);
+            case ValueArray::PRG_LAY_MAX_278: return layerBound(programTablesState().PRG_LAY_MAX_278, i, j);
+            case ValueArray::PRG_LAY_MAX_279: return layerBound(programTablesState().PRG_LAY_MAX_279, i, j);
+            case ValueArray::PRG_COM:
+                if (!inside(i, kChannels) || !inside(j, kCommonParameters)) return {};
+                return programTablesState().PRG_COM[i][j];
+            case ValueArray::PRG_COM_MAX_86: return channelBound(programTablesState().PRG_COM_MAX_86, i);
+            case ValueArray::PRG_COM_MAX_87: return channelBound(programTablesState().PRG_COM_MAX_87, i);
+            case ValueArray::PRG_QH7:
+                if (!inside(i, kChannels) || !inside(j, kOrganParameters)) return {};
+                return programTablesState().PRG_QH7[i][j];
+            case ValueArray::PRG_QH7_MAX_8: return channelBound(programTablesState().PRG_QH7_MAX_8, i);
+            case ValueArray::MST_PAR: {
+                const auto value = New_MasterModule::masterValue(i);
+                if (!value) return {};
+                return static_cast<int>(*value);
+            }
+            case ValueArray::STP_PAR:  // (zone, parameter) of the setup in edit
+                if (!inside(i, New_SetupModule::kSetupValueRows) || !inside(j, New_SetupModule::kSetupValueCells))
+                    return {};
+                return New_SetupModule::SetupValue(i, j);
+            // The effect controls' values: the function and LFO/ASR cells, the modulation cells and
+            // the rack of the chain in edit.
+            case ValueArray::STS_FXF:
+                if (!inside(i, New_FXModule::kPanelCells)) return {};
+                return effectsState().STS_FXF[static_cast<std::size_t>(i)];
+            case ValueArray::STS_FXM:
+                if (!inside(i, New_FXModule::kModulationCells)) return {};
+                return effectsState().STS_FXM[static_cast<std::size_t>(i)];
+            case ValueArray::STS_FXR:
+                if (!inside(i, New_FXModule::kRackBoxes) || !inside(j, New_FXModule::kRackParameters)) return {};
+                return editState().STS_FXR[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+            default: return {};
+        }
+    }
+
+private:
+    static std::optional<int> layerBound(const LayerBounds& bounds, int channel, int layer) {
+        if (!inside(channel, kChannels) || !inside(layer, kLayerCells)) return {};
+        return bounds[channel][layer];
+    }
+    static std::optional<int> channelBound(const ChannelBounds& bounds, int channel) {
+        if (!inside(channel, kChannels)) return {};
+        return bounds[channel];
+    }
+};
+
+}  // namespace
+
+void PRG_LAY_SET(int channel, int layer, int parameter, int value) {
+    check(inside(channel, kChannels) && inside(layer, kLayerCells) && inside(parameter, kLayerParameters),
+          "PRG_LAY_SET");
+    programTablesState().PRG_LAY[channel][layer][parameter] = value;
+    switch (parameter) {
+        case layer_parameters::kTimbreShift: followTimbreShift(channel, layer, value); break;
+        case layer_parameters::kAux1Type: setSendBound(programTablesState().PRG_LAY_MAX_278[channel][layer], value); break;
+        case layer_parameters::kAux2Type: setSendBound(programTablesState().PRG_LAY_MAX_279[channel][layer], value); break;
+        default: break;
+    }
+}
+
+void PRG_COM_SET(int channel, int parameter, int value) {
+    check(inside(channel, kChannels) && inside(parameter, kCommonParameters), "PRG_COM_SET");
+    programTablesState().PRG_COM[channel][parameter] = value;
+    switch (parameter) {
+        case program_common_parameters::kGlobals: followGlobals(value); break;
+        case program_common_parameters::kAux1Type: setSendBound(programTablesState().PRG_COM_MAX_86[channel], value); break;
+        case program_common_parameters::kAux2Type: setSendBound(programTablesState().PRG_COM_MAX_87[channel], value); break;
+        default: break;
+    }
+}
+
+void PRG_QH7_SET(int channel, int parameter, int value) {
+    check(inside(channel, kChannels) && inside(parameter, kOrganParameters), "PRG_QH7_SET");
+    programTablesState().PRG_QH7[channel][parameter] = value;
+    if (parameter != kOrganSteps) return;
+    if (value == 1) programTablesState().PRG_QH7_MAX_8[channel] = organ_parameters::kStepDrawbarTop;
+    if (value == 0) programTablesState().PRG_QH7_MAX_8[channel] = organ_parameters::kContinuousDrawbarTop;
+}
+
+const ParameterDomains::ValueArrays& programValueArrays() {
+    static const Arrays arrays;
+    return arrays;
+}
+
+}  // namespace New_ProgramModule
