@@ -10,7 +10,7 @@
 #include "widgets/controls/contextual_click.h"
 #include "widgets/controls/drawn_control_input.h"
 #include "widgets/controls/value_box_bevel.h"
-#include "widgets/paramcontrols/control_painting_tools.h"
+#include "widgets/paramcontrols/shared/control_painting_tools.h"
 #include "widgets/skin/skin.h"
 #include "widgets/skin/skin_painters.h"
 #include "widgets/skin/widget_state.h"

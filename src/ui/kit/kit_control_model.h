@@ -13,7 +13,7 @@
 #include <variant>
 #include <vector>
 
-#include "widgets/paramcontrols/layer_control_model.h"
+#include "widgets/paramcontrols/shared/layer_control_model.h"
 
 namespace TemplateKit {
 

@@ -21,7 +21,7 @@
 #include "codec/object_kinds.h"
 #include "platform/data/rect.h"
 #include "widgets/panels/drawn_panel_model.h"
-#include "widgets/paramcontrols/send_row_design.h"
+#include "widgets/paramcontrols/shared/send_row_design.h"
 
 class StSVirPRGCont;
 

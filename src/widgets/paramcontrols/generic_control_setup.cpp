@@ -4,8 +4,8 @@
 
 #include "params/control/control_arithmetic.h"
 #include "params/control/control_face_look.h"
-#include "widgets/paramcontrols/control_layout_constants.h"
-#include "widgets/paramcontrols/layer_control_model.h"
+#include "widgets/paramcontrols/shared/control_layout_constants.h"
+#include "widgets/paramcontrols/shared/layer_control_model.h"
 
 namespace CA = ControlArithmetic;
 

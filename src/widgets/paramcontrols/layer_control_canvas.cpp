@@ -9,7 +9,7 @@
 #include "widgets/controls/drawn_control_input.h"
 #include "widgets/controls/value_box_bevel.h"
 #include "widgets/drawing/fitted_font.h"
-#include "widgets/paramcontrols/control_painting_tools.h"
+#include "widgets/paramcontrols/shared/control_painting_tools.h"
 #include "widgets/pickers/layer_value_picker.h"
 #include "widgets/skin/skin.h"
 #include "widgets/skin/skin_painters.h"

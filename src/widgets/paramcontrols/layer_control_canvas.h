@@ -11,7 +11,7 @@
 #include <QPainter>
 #include <QWidget>
 
-#include "widgets/paramcontrols/layer_control_model.h"
+#include "widgets/paramcontrols/shared/layer_control_model.h"
 #include "widgets/pickers/picker_target.h"
 
 namespace ParamControls {

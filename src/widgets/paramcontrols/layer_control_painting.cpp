@@ -6,8 +6,8 @@
 #include <QPainter>
 
 #include "params/control/control_face_look.h"
-#include "widgets/paramcontrols/control_painting_tools.h"
 #include "widgets/paramcontrols/layer_control_canvas.h"
+#include "widgets/paramcontrols/shared/control_painting_tools.h"
 #include "widgets/skin/skin.h"
 #include "widgets/skin/widget_state.h"
 

@@ -11,8 +11,8 @@
 #include "params/control/control_model.h"
 #include "params/labels/layer_value_labels.h"
 #include "params/tables/layer/layer_parameter_catalogue.h"
-#include "widgets/paramcontrols/control_source_steps.h"
-#include "widgets/paramcontrols/layer_control_model.h"
+#include "widgets/paramcontrols/shared/control_source_steps.h"
+#include "widgets/paramcontrols/shared/layer_control_model.h"
 
 namespace ParamControls {
 

@@ -9,7 +9,7 @@
 #include "widgets/controls/drawn_control_input.h"
 #include "widgets/controls/parameter_widget.h"
 #include "widgets/controls/value_box_bevel.h"
-#include "widgets/paramcontrols/control_painting_tools.h"
+#include "widgets/paramcontrols/shared/control_painting_tools.h"
 #include "widgets/pickers/picker_windows.h"
 #include "widgets/skin/skin.h"
 #include "widgets/skin/widget_state.h"

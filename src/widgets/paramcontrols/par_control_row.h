@@ -12,7 +12,7 @@
 #include <QPainter>
 #include <QWidget>
 
-#include "widgets/paramcontrols/par_control_row_model.h"
+#include "widgets/paramcontrols/shared/par_control_row_model.h"
 #include "widgets/pickers/picker_target.h"
 
 namespace ParamControls {

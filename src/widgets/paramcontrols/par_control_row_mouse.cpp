@@ -7,7 +7,7 @@
 #include "model/objects/edit_state.h"
 #include "params/control/control_arithmetic.h"
 #include "params/control/control_face_look.h"
-#include "widgets/paramcontrols/par_control_row_model.h"
+#include "widgets/paramcontrols/shared/par_control_row_model.h"
 
 namespace CA = ControlArithmetic;
 

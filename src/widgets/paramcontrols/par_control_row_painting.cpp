@@ -5,8 +5,8 @@
 #include <QPainter>
 
 #include "params/control/control_face_look.h"
-#include "widgets/paramcontrols/control_painting_tools.h"
 #include "widgets/paramcontrols/par_control_row.h"
+#include "widgets/paramcontrols/shared/control_painting_tools.h"
 #include "widgets/skin/widget_state.h"
 #include "widgets/window_colours.h"
 

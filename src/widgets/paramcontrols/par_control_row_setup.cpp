@@ -9,8 +9,8 @@
 #include "model/objects/object_store.h"
 #include "params/control/control_arithmetic.h"
 #include "params/control/control_model.h"
-#include "widgets/paramcontrols/control_layout_constants.h"
-#include "widgets/paramcontrols/par_control_row_model.h"
+#include "widgets/paramcontrols/shared/control_layout_constants.h"
+#include "widgets/paramcontrols/shared/par_control_row_model.h"
 
 namespace CA = ControlArithmetic;
 

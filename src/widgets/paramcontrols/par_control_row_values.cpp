@@ -8,7 +8,7 @@
 #include "params/control/control_model.h"
 #include "params/labels/setup_labels.h"
 #include "params/text/label_formatting.h"
-#include "widgets/paramcontrols/par_control_row_model.h"
+#include "widgets/paramcontrols/shared/par_control_row_model.h"
 
 namespace ParamControls {
 

@@ -6,7 +6,7 @@
 #include <QColor>
 #include <QRect>
 
-#include "widgets/paramcontrols/send_row_design.h"
+#include "widgets/paramcontrols/shared/send_row_design.h"
 
 class ButtonComClass;
 class QLabel;

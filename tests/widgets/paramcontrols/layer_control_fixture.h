@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "widgets/paramcontrols/layer_control_model.h"
+#include "widgets/paramcontrols/shared/layer_control_model.h"
 
 namespace layer_control_fixture {
 

@@ -10,7 +10,7 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
 #include "params/control/control_keys.h"
-#include "widgets/paramcontrols/par_control_row_model.h"
+#include "widgets/paramcontrols/shared/par_control_row_model.h"
 
 namespace par_control_row_model_test {
 namespace {

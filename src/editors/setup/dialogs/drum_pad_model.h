@@ -14,7 +14,7 @@
 
 #include "editors/setup/dialogs/setup_page_look.h"
 #include "widgets/buttons/window_sizes.h"
-#include "widgets/paramcontrols/layer_control_model.h"
+#include "widgets/paramcontrols/shared/layer_control_model.h"
 
 namespace DrumPads {
 

@@ -22,8 +22,8 @@
 #include "params/tables/value_tables/tables_state.h"
 #include "widgets/controls/panel_painting.h"
 #include "widgets/keyboard/key_range_bar.h"
-#include "widgets/paramcontrols/layer_control_model.h"
 #include "widgets/paramcontrols/parameter_stp_control.h"
+#include "widgets/paramcontrols/shared/layer_control_model.h"
 
 namespace SetupEditor {
 

@@ -19,8 +19,8 @@
 #include "widgets/keyboard/velocity_range_bar.h"
 #include "widgets/panels/lcd_display.h"
 #include "widgets/panels/note_indicator.h"
-#include "widgets/paramcontrols/layer_control_model.h"
 #include "widgets/paramcontrols/parameter_stp_control.h"
+#include "widgets/paramcontrols/shared/layer_control_model.h"
 #include "widgets/skin/skin.h"
 
 namespace SetupEditor {

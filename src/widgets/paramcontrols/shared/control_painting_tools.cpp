@@ -1,4 +1,4 @@
-#include "widgets/paramcontrols/control_painting_tools.h"
+#include "widgets/paramcontrols/shared/control_painting_tools.h"
 
 #include "params/control/control_face_look.h"
 #include "widgets/controls/value_box_bevel.h"

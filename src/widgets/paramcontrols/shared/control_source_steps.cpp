@@ -1,4 +1,4 @@
-#include "widgets/paramcontrols/control_source_steps.h"
+#include "widgets/paramcontrols/shared/control_source_steps.h"
 
 #include <algorithm>
 #include <array>

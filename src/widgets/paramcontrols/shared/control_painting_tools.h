@@ -9,7 +9,7 @@
 #include <QPainter>
 #include <string>
 
-#include "widgets/paramcontrols/layer_control_model.h"
+#include "widgets/paramcontrols/shared/layer_control_model.h"
 
 namespace ParamControls::PaintingTools {
 

@@ -2,7 +2,7 @@
 // The colours and box heights every parameter control of this folder is laid out with.
 
 #include "params/control/control_face_look.h"
-#include "widgets/paramcontrols/layer_control_model.h"
+#include "widgets/paramcontrols/shared/layer_control_model.h"
 
 namespace ParamControls {
 

@@ -16,7 +16,7 @@
 #include <optional>
 #include <string>
 
-#include "widgets/paramcontrols/layer_control_model.h"
+#include "widgets/paramcontrols/shared/layer_control_model.h"
 
 namespace ParamControls {
 
