@@ -29,6 +29,9 @@ inline constexpr int kInfoPage = 799;
 // codes key the store only.
 inline constexpr int kSetupBase = 714;
 inline constexpr int kSetupEffects = 716;
+// The master's effects values, whose controls are of the master's type (kMaster) but whose values
+// lie in the master's effects block: a code of the store only.
+inline constexpr int kMasterEffects = 718;
 
 // Panel groups that change the routing of a value menu or an edit.
 inline constexpr int kAlgorithmBlockGroup = 379;  // layer DSP-block parameters

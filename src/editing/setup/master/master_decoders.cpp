@@ -11,6 +11,7 @@
 #include "model/setup_fields/master_object.h"
 #include "model/setup_fields/setup_effect_values.h"
 #include "params/parameter_state.h"
+#include "params/tables/value_tables/master/master_effects_store.h"
 
 using platform::ByteBuffer;
 
@@ -63,14 +64,17 @@ platform::Outcome APL_Master(const ByteBuffer& block) {
 
 platform::Outcome APL_MasterEQCOMP(const ByteBuffer& block) {
     int absent = 0;
+    const MasterClass* master = editState().ZR5MASTER;
+    // The effects block of the master in edit holds the values it reaches: they are read from it.
+    const bool inPlace = master != nullptr && &master->DAT_F == &block;
     for (const setup_effects::EffectParameter& p : setup_effects::kEffectParameters) {
         if (!setup_effects::inMaster(p) || !p.place.exists()) continue;
         for (int c = 1; c <= p.channels; ++c) {
             const std::optional<int> value = setup_effects::readValue(block, p, c);
-            if (value) {
-                heldValue(setup_effects::masterNumber(p) + c - 1) = *value;
-            } else {
+            if (!value) {
                 ++absent;
+            } else if (const int n = setup_effects::masterNumber(p) + c - 1; !inPlace || !master_effects_store::held(n)) {
+                heldValue(n) = *value;
             }
         }
     }

@@ -14,6 +14,7 @@
 #include "model/setup_fields/master_object.h"
 #include "model/setup_fields/master_parameter_description.h"
 #include "params/parameter_state.h"
+#include "params/tables/value_tables/master/master_effects_store.h"
 #include "params/tables/value_tables/master/master_store.h"
 
 namespace MasterDispatch {
@@ -51,6 +52,45 @@ parameter_store::ParameterStore& masterStore() {
     return store;
 }
 
+// The sender of the master effects values the store takes: by the panel of the value's row, or
+// nothing off line.
+void sendStoredMasterEffect(const parameter_store::Key& key, int value) {
+    const MasterClass* master = editState().ZR5MASTER;
+    const std::optional<int> position = master_effects_store::positionOf(key.parameter);
+    if (master == nullptr || !position || !MIDI_Module::OnLine()) return;
+    (void)sendEffect(*master, fx::rowAtPosition(*position), *position, value);
+}
+
+// The store of the master effects values, with the sender listening.
+parameter_store::ParameterStore& masterEffectsStore() {
+    parameter_store::ParameterStore& store = master_effects_store::store();
+    parameter_store::listenOnce(master_effects_store::keyOf(0).domain, &sendStoredMasterEffect);
+    return store;
+}
+
+// An effects value of the master in edit whose value the store holds: checked once, stored,
+// announced and sent by the store; nothing when no bound value lies at the position or the master's
+// effects block does not hold it.
+std::optional<bool> applyBoundEffect(int position, int value, parameter_store::Fit fit) {
+    const std::optional<int> number = master_effects_store::numberAt(position);
+    if (!number || !master_effects_store::held(*number)) return std::nullopt;
+    switch (masterEffectsStore().set(master_effects_store::keyOf(*number), value, fit)) {
+        case parameter_store::Stored::Taken: return true;
+        case parameter_store::Stored::NoPlace: return std::nullopt;
+        default: return false;
+    }
+}
+
+// An effects value the store does not hold: held to what its field holds, written into the
+// master's effects block, announced and sent.
+bool applyUnboundEffect(MasterClass& master, int position, int value) {
+    const std::optional<int> stored = master.StoreEffectValue(position, value);
+    if (!stored) return false;
+    changeHub().notify({Subject::MasterEffectValue, kAny, kAny, position, *stored});
+    if (!MIDI_Module::OnLine()) return true;
+    return sendEffect(master, fx::rowAtPosition(position), position, *stored);
+}
+
 // A master value in its row's range that no master block holds (no master in edit yet): kept in
 // the master values, announced and sent.
 bool applyUnplaced(int parameter, int value) {
@@ -78,11 +118,17 @@ bool ApplyMasterValue(int parameter, int value) { return apply(parameter, value,
 bool EditMasterValue(int parameter, int value) { return apply(parameter, value, parameter_store::Fit::Refuse); }
 
 bool ApplyMasterEffectValue(MasterClass& master, int position, int value) {
-    const std::optional<int> stored = master.StoreEffectValue(position, value);
-    if (!stored) return false;
-    changeHub().notify({Subject::MasterEffectValue, kAny, kAny, position, *stored});
-    if (!MIDI_Module::OnLine()) return true;
-    return sendEffect(master, fx::rowAtPosition(position), position, *stored);
+    if (&master == editState().ZR5MASTER) {
+        if (const std::optional<bool> taken = applyBoundEffect(position, value, parameter_store::Fit::Hold)) return *taken;
+    }
+    return applyUnboundEffect(master, position, value);
+}
+
+bool EditMasterEffectValue(int position, int value) {
+    MasterClass* master = editState().ZR5MASTER;
+    if (master == nullptr) return false;
+    if (const std::optional<bool> taken = applyBoundEffect(position, value, parameter_store::Fit::Refuse)) return *taken;
+    return applyUnboundEffect(*master, position, value);
 }
 
 bool UpdMM(int parameter, int value) {

@@ -15,6 +15,7 @@
 #include "model/setup_fields/master_parameter_description.h"
 #include "params/control/parameter_domains.h"
 #include "params/parameter_state.h"
+#include "params/tables/value_tables/master/master_effects_store.h"
 #include "params/tables/value_tables/master/master_parameter_table.h"
 
 namespace New_MasterModule {
@@ -99,8 +100,16 @@ bool writeEffect(const GroupRoute& route, int parameter, int value) {
     return MasterDispatch::ApplyMasterEffectValue(*master, EffectPosition(route.group, parameter), value);
 }
 
-// An effects value: the control's range is its one check on this route.
+// An effects value the master's effects block holds: checked against its row's range, stored and
+// sent by the master effects edit path, and redrawn by its announcement on the hub.
+bool editHeldEffect(const GroupRoute& route, int parameter, int value) {
+    return MasterDispatch::EditMasterEffectValue(EffectPosition(route.group, parameter), value);
+}
+
+// Any other effects value (an allocation, or no effects block yet): the control's range is its one
+// check on this route.
 bool editEffect(const StSVirPRGCont& control, const GroupRoute& route, int parameter, int value) {
+    if (master_effects_store::held(parameter)) return editHeldEffect(route, parameter, value);
     if (value < control.Min || value > control.Max) return false;
     New_MasterModule::MasterValueTable::Value slot = stored(parameter);
     const std::int64_t before = slot;
@@ -120,6 +129,13 @@ bool editEffect(const StSVirPRGCont& control, const GroupRoute& route, int param
 
 // The redraw of a common or MIDI value, from its announcement.
 std::optional<Subscription>& redraws() {
+    static std::optional<Subscription> subscription;
+    return subscription;
+}
+
+// The redraw of an effects value the master's effects block holds, from its announcement; the
+// allocations are redrawn by their edit.
+std::optional<Subscription>& effectRedraws() {
     static std::optional<Subscription> subscription;
     return subscription;
 }
@@ -206,10 +222,14 @@ void InstallMasterPageHandlers() {
         MST_Update(c.parameter);
         if (c.parameter == kGeneralMidi) generalMidiSteps();
     });
+    effectRedraws() = changeHub().subscribe({Subject::MasterEffectValue}, [](const Change& c) {
+        if (const std::optional<int> number = master_effects_store::numberAt(c.parameter)) MST_Update(*number);
+    });
 }
 void RemoveMasterPageHandlers() {
     ParameterDomains::detachPage(&page(), ParameterDomains::kMaster);
     redraws().reset();
+    effectRedraws().reset();
 }
 
 }  // namespace New_MasterModule

@@ -4,8 +4,8 @@
 // block of the master in edit (editState().ZR5MASTER->DAT_M), under the key {kMaster, 0, 0, n}; its
 // range is its row's. Setting one announces Change{Subject::MasterValue, kAny, kAny, n, value}.
 //
-// The master effects values (the EQ, compressor, bar and per-channel rows) are not bound and stay
-// cells of the master values (master_value_table.h).
+// The master effects values (the EQ, compressor, bar and per-channel rows) are a domain of their
+// own, in the master's effects block (master_effects_store.h).
 
 #include <optional>
 

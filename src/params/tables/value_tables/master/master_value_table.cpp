@@ -3,14 +3,25 @@
 #include <limits>
 #include <optional>
 
+#include "params/tables/value_tables/master/master_effects_store.h"
 #include "params/tables/value_tables/master/master_store.h"
 
 namespace New_MasterModule {
 
 namespace {
 
-// The master store's key part is an int; an index outside the table never reaches it.
-std::optional<int> boundValue(std::size_t index) { return master_store::held(static_cast<int>(index)); }
+// The master stores' key part is an int; an index outside the table never reaches it. A common or
+// MIDI value lives in the MIDI-mode block, an effects value in the effects block.
+std::optional<int> boundValue(std::size_t index) {
+    const int n = static_cast<int>(index);
+    if (const std::optional<int> v = master_store::held(n)) return v;
+    return master_effects_store::held(n);
+}
+
+bool putBound(std::size_t index, int value) {
+    const int n = static_cast<int>(index);
+    return master_store::put(n, value) || master_effects_store::put(n, value);
+}
 
 bool fitsInt(std::int64_t value) {
     return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
@@ -26,7 +37,7 @@ std::int64_t MasterValueTable::get(std::size_t index) const {
 
 void MasterValueTable::set(std::size_t index, std::int64_t value) {
     if (index >= cells_.size()) return;
-    if (fitsInt(value) && master_store::put(static_cast<int>(index), static_cast<int>(value))) return;
+    if (fitsInt(value) && putBound(index, static_cast<int>(value))) return;
     cells_[index] = value;
 }
 
