@@ -124,6 +124,7 @@ void send(const Key& key, int value) {
         } else {
             sendStandard(channel, key.layer, key.parameter, value);
         }
+        LayerSummary::NoteLayerEditSent(channel);
     }
     ZR5ProgClass* program = programInEdit(channel);
     if (!organ && codecState().OFF_LINE && program != nullptr) rebuildLayerBytes(*program, key.layer);

@@ -110,6 +110,8 @@ struct EditState {
     FX_Module::EffectNameState EffectNames;         // the effect name table in use
     // What the program common page's layer summary tiles show (LayerSummary::Set_*).
     std::array<LayerSummary::Tile, LayerSummary::kTiles> LayerTiles{};
+    // Per channel: a layer edit was sent after the layer summary was last asked for.
+    std::array<bool, ObjectKinds::kChannels> LayerEditedSinceSummaryAsked{};
 };
 
 // The model's run state (made on first use).

@@ -47,6 +47,14 @@ void Set_Gain(int channel, int layer, const std::string& text);
 void Set_KeyZone(int channel, int layer, int first, int second);
 void Set_ASR(int channel, int layer, const std::array<int, 6>& values);
 
+// A summary shows what the instrument held when it answered, so a layer edit sent after the summary
+// was asked for is not in it: its tiles would show the value from before the edit. The request
+// notes the ask, the layer sender each edit, and the receiver asks again when an edit came between.
+// A channel outside 0..15 notes nothing and reads no edit.
+void NoteSummaryAsked(int channel);
+void NoteLayerEditSent(int channel);
+bool LayerEditedSinceSummaryAsked(int channel);
+
 // Calls the sink's setter of the field a Subject::LayerTile change names, with the recorded values:
 // Set_NameCap(layer, name), Set_KeyMap(layer, which, keyMap), Set_Gain(layer, text),
 // Set_KeyZone(layer, first, second) or Set_ASR(layer, values).

@@ -12,6 +12,8 @@ namespace {
 
 bool validLayer(int layer) { return layer >= 0 && layer < kTiles; }
 
+bool validChannel(int channel) { return channel >= 0 && channel < ObjectKinds::kChannels; }
+
 Tile& at(int layer) { return editState().LayerTiles[static_cast<std::size_t>(layer)]; }
 
 void announce(int channel, int layer, TileField field) {
@@ -53,6 +55,18 @@ void Set_ASR(int channel, int layer, const std::array<int, 6>& values) {
     if (!validLayer(layer)) return;
     at(layer).asr = values;
     announce(channel, layer, kTileASR);
+}
+
+void NoteSummaryAsked(int channel) {
+    if (validChannel(channel)) editState().LayerEditedSinceSummaryAsked[static_cast<std::size_t>(channel)] = false;
+}
+
+void NoteLayerEditSent(int channel) {
+    if (validChannel(channel)) editState().LayerEditedSinceSummaryAsked[static_cast<std::size_t>(channel)] = true;
+}
+
+bool LayerEditedSinceSummaryAsked(int channel) {
+    return validChannel(channel) && editState().LayerEditedSinceSummaryAsked[static_cast<std::size_t>(channel)];
 }
 
 }  // namespace LayerSummary

@@ -5,12 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
 #include "editing/layer/layer_dispatch.h"
 #include "editing/layer/layer_value_handlers.h"
+#include "codec/midi_codec.h"
 #include "editing/program/display/layer_display.h"
+#include "midi/protocol/exchange/dump_requests.h"
+#include "midi/protocol/exchange/protocol_state.h"
+#include "midi/protocol/exchange/receive_dispatcher.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/layer_summary_view.h"
@@ -142,6 +147,37 @@ TEST_F(LayerValueInStoreTest, TheStoreBindsTheLayerValuesAgainAfterAReset) {
     parameterStore().reset();
     EXPECT_TRUE(Layer_Module::ApplyLayerValue(kChannel, kLayer, kLevel, -1));
     EXPECT_EQ(test_support::readNrpn(sent.messages).size(), 1u);
+}
+
+// The instrument's layer summary of the program in edit with `gain` as layer kLayer's Level: the
+// layer count, then 52-byte records packed 7 in 8, the gain at byte 40 of a record.
+platform::ByteBuffer summaryWithGain(int gain) {
+    constexpr std::size_t kRecord = 52;
+    platform::ByteBuffer records(kRecord * (kLayer + 1));
+    records.setU8(kRecord * kLayer + 40, static_cast<std::uint8_t>(gain & 0x7F));
+    platform::ByteBuffer section;
+    section.append(static_cast<std::uint8_t>(kLayer + 1));
+    section.append(MIDI_codec_Module::Data_Pack_NoF7(records));
+    return section;
+}
+
+int count(const std::vector<platform::ByteBuffer>& messages, const platform::ByteBuffer& message) {
+    return static_cast<int>(std::count(messages.begin(), messages.end(), message));
+}
+
+TEST_F(LayerValueInStoreTest, ASummaryAskedBeforeAnEditIsAskedAgainSoTheTileShowsTheEdit) {
+    const platform::ByteBuffer ask = DumpReq_Module::ASK_SUMMARY_PROGRAM(ObjectKinds::kEditBuffer, kChannel);
+    layerControl(kLevel)->PutValue(kChannel, kLayer, 24);
+    sent.messages.clear();
+    // The answer to the ask made before the edit holds the Level from before it.
+    ASSERT_TRUE(protocolState().FIFO->Receive_Edit_LayerSumary(kChannel, summaryWithGain(0)));
+    EXPECT_EQ(LayerSummary::tile(kLayer).gain, "0 dB");
+    EXPECT_EQ(count(sent.messages, ask), 1) << "the summary is asked for again";
+    // The answer to that ask holds the edit; with no edit since, nothing more is asked.
+    sent.messages.clear();
+    ASSERT_TRUE(protocolState().FIFO->Receive_Edit_LayerSumary(kChannel, summaryWithGain(24)));
+    EXPECT_EQ(LayerSummary::tile(kLayer).gain, "24 dB");
+    EXPECT_EQ(count(sent.messages, ask), 0);
 }
 
 }  // namespace layer_value_in_store_test

@@ -49,7 +49,10 @@ platform::ByteBuffer ASK_PROGRAM_LAYER(int id, int channel, int layer) {
 
 platform::ByteBuffer ASK_PROGRAM_QH7(int id, int channel) { return ask(id, kDomainProgram, channel, 2, 0); }
 
-platform::ByteBuffer ASK_SUMMARY_PROGRAM(int id, int channel) { return ask(id, kDomainProgram, channel, 3, 0); }
+platform::ByteBuffer ASK_SUMMARY_PROGRAM(int id, int channel) {
+    if (id == ObjectKinds::kEditBuffer) LayerSummary::NoteSummaryAsked(channel);
+    return ask(id, kDomainProgram, channel, 3, 0);
+}
 
 platform::ByteBuffer ASK_PROGRAM_INFO(int id, int channel) { return ask(id, kDomainProgram, channel, 4, 0); }
 

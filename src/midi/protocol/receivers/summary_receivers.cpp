@@ -13,6 +13,7 @@
 
 #include "codec/midi_codec.h"
 #include "codec/object_kinds.h"
+#include "midi/protocol/exchange/dump_requests.h"
 #include "midi/protocol/exchange/receive_dispatcher.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
@@ -119,6 +120,9 @@ Outcome FIFOClass::Receive_Edit_LayerSumary(int channel, const ByteBuffer& secti
         }
     }
     LayerSummary::ShowSpokenLayers("", names, records.count - 1);
+    // Values edited since the ask are not in this summary: ask again for the values as edited.
+    if (LayerSummary::LayerEditedSinceSummaryAsked(channel))
+        (void)DumpReq_Module::ASK_SUMMARY_PROGRAM(ObjectKinds::kEditBuffer, channel);
     return {};
 }
 
