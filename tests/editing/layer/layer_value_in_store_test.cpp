@@ -150,11 +150,11 @@ TEST_F(LayerValueInStoreTest, TheStoreBindsTheLayerValuesAgainAfterAReset) {
 }
 
 // The instrument's layer summary of the program in edit with `gain` as layer kLayer's Level: the
-// layer count, then 52-byte records packed 7 in 8, the gain at byte 40 of a record.
+// layer count, then 52-byte records packed 8 bits into 7, the gain at byte 40 of a record.
 platform::ByteBuffer summaryWithGain(int gain) {
     constexpr std::size_t kRecord = 52;
     platform::ByteBuffer records(kRecord * (kLayer + 1));
-    records.setU8(kRecord * kLayer + 40, static_cast<std::uint8_t>(gain & 0x7F));
+    records.setU8(kRecord * kLayer + 40, static_cast<std::uint8_t>(gain));  // a signed byte
     platform::ByteBuffer section;
     section.append(static_cast<std::uint8_t>(kLayer + 1));
     section.append(MIDI_codec_Module::Data_Pack_NoF7(records));
