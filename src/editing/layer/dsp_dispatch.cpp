@@ -6,11 +6,10 @@
 #include <iterator>
 #include <vector>
 
-#include "editing/layer/layer_dispatch.h"
+#include "editing/layer/dsp_values_in_store.h"
 #include "editing/layer/layer_page_window.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/exchange/dump_requests.h"
-#include "midi/transfer/sections/layer_sending.h"
 #include "model/core/change_hub.h"
 #include "model/objects/dsp_modulation_tables.h"
 #include "model/objects/edit_state.h"
@@ -33,9 +32,10 @@ bool validParameter(int parameter) {
 
 bool hidden(int id) { return std::find(std::begin(kHiddenIds), std::end(kHiddenIds), id) != std::end(kHiddenIds); }
 
-// The views of the current channel and layer: a function id recomputes the block captions and the
-// diagrams repaint; another parameter's control is redrawn while the layer page shows it.
-void refreshViews(int block, int parameter, int channel, int layer, bool onPage) {
+// The views of the current channel and layer after an edit was taken: a function id recomputes the
+// block captions and the diagrams repaint; another parameter's control shows the held value while
+// the layer page is open.
+void refreshViews(int block, int parameter, int channel, int layer) {
     using namespace Declaration_Module;
     if (parameter == kFunctionParameter) {
         const auto& boxes = ModToVP_module::Row(channel, layer).Box;
@@ -44,7 +44,10 @@ void refreshViews(int block, int parameter, int channel, int layer, bool onPage)
         changeHub().notify({Subject::DspDiagramShown, channel, layer});
         return;
     }
-    if (onPage) changeHub().notify({Subject::LayerControlShown, channel, layer, DspLayerParameter(block, parameter)});
+    if (!LAYR_Win()) return;
+    const int number = DspLayerParameter(block, parameter);
+    ShowDspValue(channel, layer, number);
+    changeHub().notify({Subject::LayerControlShown, channel, layer, number});
 }
 
 // The layer page asks for no layer while the function menu is being built or shown.
@@ -61,39 +64,17 @@ std::optional<int> DspSendAddress(int block, int parameter) {
 }
 
 void LAY_Mod_Parameter(int block, int parameter, int channel, int layer, int value) {
-    const std::optional<int> address = DspSendAddress(block, parameter);
-    if (!address || channel < 0 || channel >= ModToVP_module::kChannels || layer < 0 ||
-        layer >= ModToVP_module::kLayerRows) {
-        return;
-    }
-    const int number = DspLayerParameter(block, parameter);
+    // A block parameter names an element only among its block's slots.
+    if (!DspSendAddress(block, parameter)) return;
+    BindDspValues();
+    const parameter_store::Key key = DspKey(channel, layer, DspLayerParameter(block, parameter));
+    if (parameter_store::parameterStore().set(key, value) != parameter_store::Stored::Taken) return;
     // The views show the current channel's program only.
-    const bool current = layer == editState().CUR_LAYER && channel == editState().CUR_CHANNEL;
-    // The editor's value of a block parameter is kept while the layer page shows the layer: the
-    // page's DSP panel fills it from the block tables whenever it shows a block.
-    const bool onPage = current && parameter != kFunctionParameter && Declaration_Module::LAYR_Win();
-    if (onPage) {
-        Layer_Module::StoreLayerValue(channel, layer, number, value);
-    } else {
-        Layer_Module::StoreDspValue(channel, layer, number, value);
-    }
-    changeHub().notify({Subject::DspValue, channel, layer, number, value});
-    const bool send = !editState().GONOT;
-    // The address comes from the DSP send table, which holds only sendable layer addresses, so
-    // Send_NRPN_Layer's "no address" result does not arise here.
-    if (parameter == kFunctionParameter && send) (void)NRPN_Module::Send_NRPN_Layer(channel, layer, *address, value);
-    if (current) refreshViews(block, parameter, channel, layer, onPage);
-    if (parameter != kFunctionParameter && send) (void)NRPN_Module::Send_NRPN_Layer(channel, layer, *address, value);
+    if (layer == editState().CUR_LAYER && channel == editState().CUR_CHANNEL) refreshViews(block, parameter, channel, layer);
 }
 
 void ShowBlockValue(int block, int parameter, int channel, int layer) {
-    if (!DspSendAddress(block, parameter) || channel < 0 || channel >= ModToVP_module::kChannels || layer < 0 ||
-        layer >= ModToVP_module::kLayerRows) {
-        return;
-    }
-    const int value =
-        ModToVP_module::Row(channel, layer).Box[static_cast<std::size_t>(block)][static_cast<std::size_t>(parameter)];
-    Layer_Module::StoreLayerValue(channel, layer, DspLayerParameter(block, parameter), value);
+    if (DspSendAddress(block, parameter)) ShowDspValue(channel, layer, DspLayerParameter(block, parameter));
 }
 
 void PopMenuAlgFun(int block) {

@@ -3,14 +3,15 @@
 // chooses the DSP function of a block.
 //
 // Block parameters: 0..10 the main value and its control rows, 13 the output, 14 the function id.
-// The edit goes into the channel's DSP block tables, into the layer page of the current channel
-// and layer (while open), and to the instrument at once unless editState().GONOT.
+// An edit is set in the parameter store (editing/layer/dsp_values_in_store.h): checked against the
+// slot's range, held once in the channel's DSP block table, announced as a Subject::DspValue change
+// whose parameter is DspLayerParameter(block, parameter), and sent by the store's listener unless
+// editState().GONOT.
 //
-// The windows listen to the change hub while they are open: each edit is a Subject::DspValue change
-// whose parameter is DspLayerParameter(block, parameter); the layer page then redraws its control
-// (Subject::LayerControlShown), the algorithm diagrams repaint after a function change
-// (Subject::DspDiagramShown) and the DSP control panel shows a function chosen from the menu
-// (Subject::DspFunctionsShown).
+// The windows listen to the change hub while they are open: after an edit of the current channel
+// and layer the layer page redraws its control (Subject::LayerControlShown), the algorithm diagrams
+// repaint after a function change (Subject::DspDiagramShown) and the DSP control panel shows a
+// function chosen from the menu (Subject::DspFunctionsShown).
 
 #include <optional>
 
@@ -29,17 +30,16 @@ std::optional<int> DspSendAddress(int block, int parameter);
 constexpr int kNoneTag = 60;
 
 // Applies block parameter `parameter` = `value` of `block` for layer `layer` (0..32) of the program
-// in edit on `channel` (0..15): the channel's block table entry is set and the change announced; for
-// the current channel and layer the views follow (a function id recomputes the block captions and
-// tables and the diagrams repaint; another parameter is kept in the editor's values while the layer
-// page is open, which shows it); then the value is sent unless GONOT. A block, parameter, channel or layer outside these ranges
-// changes nothing. The value is stored through Layer_Module::StoreLayerValue while the layer page
-// shows it, else into the block table alone (Layer_Module::StoreDspValue).
+// in edit on `channel` (0..15) through the parameter store: a value outside the slot's range, or a
+// block, parameter, channel or layer outside the ranges above, changes nothing. For the current
+// channel and layer the views follow: a function id recomputes the block captions and tables and
+// the diagrams repaint; another parameter is shown in the editor's values while the layer page is
+// open, and its control redrawn.
 void LAY_Mod_Parameter(int block, int parameter, int channel, int layer, int value);
 
 // The editor's value of block parameter `parameter` of `block` takes the block table's value of
-// layer `layer` of `channel`, through Layer_Module::StoreLayerValue: the layer page's DSP panel
-// shows a block's values so. Indices outside the ranges above change nothing.
+// layer `layer` of `channel` (ShowDspValue): the layer page's DSP panel shows a block's values so.
+// Indices outside the ranges above change nothing.
 void ShowBlockValue(int block, int parameter, int channel, int layer);
 
 // Offers the DSP functions that fit `block` in the current algorithm ("NONE" first) and applies the

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editing/core/state/editing_state.h"
+#include "editing/layer/dsp_values_in_store.h"
 #include "editing/layer/layer_values_in_store.h"
 #include "midi/protocol/exchange/dump_requests.h"
 #include "model/core/change_hub.h"
@@ -128,21 +129,15 @@ std::optional<Range> EditRange(int channel, int layer, int parameter) {
 void StoreLayerValue(int channel, int layer, int parameter, int value) {
     if (!insideArrays(channel, layer, parameter)) return;
     if (layer_parameters::dspPlaceOf(parameter, ModToVP_module::kBoxSlots).exists()) {
-        New_ProgramModule::PRG_LAY_SET(channel, layer, parameter, value);
         StoreDspValue(channel, layer, parameter, value);
+        Alg_Fun_Module::ShowDspValue(channel, layer, parameter);
         return;
     }
     storeValue(channel, layer, parameter, value, heldOnEdit(channel, layer, parameter, value));
 }
 
 void StoreDspValue(int channel, int layer, int element, int value) {
-    const layer_parameters::DspPlace place = layer_parameters::dspPlaceOf(element, ModToVP_module::kBoxSlots);
-    if (!place.exists() || channel < 0 || channel >= ModToVP_module::kChannels || layer < 0 ||
-        layer >= ModToVP_module::kLayerRows) {
-        return;
-    }
-    ModToVP_module::Row(channel, layer).Box[static_cast<std::size_t>(place.block)][static_cast<std::size_t>(place.slot)] =
-        value;
+    (void)Alg_Fun_Module::PutDspValue(channel, layer, element, value);  // nothing for no element
 }
 
 void StoreReceivedLayer(int channel, int layer) {

@@ -105,14 +105,15 @@ inline constexpr int kOrganXPoseOffset = organ_parameters::kLayerXPoseOffset;
 // follow them) and, when the channel has a program in edit, the layer's values (DAT_L) with what
 // follows there: Timbre Shift (7) takes Pitch Coarse (218) from the editor's values (standard
 // programs; organ mode layer 0 only), and organ mode holds layer 0's XPose (2) raised by
-// kOrganXPoseOffset. A DSP element (layer_parameters::dspElement) goes into the editor's values and
-// the block table (StoreDspValue) instead of DAT_L. Channel, layer or parameter outside the arrays:
-// nothing is written.
+// kOrganXPoseOffset. A DSP element (layer_parameters::dspElement) goes into the block table
+// (StoreDspValue) instead of DAT_L, and the editor's values show it from there. Channel, layer or
+// parameter outside the arrays: nothing is written.
 void StoreLayerValue(int channel, int layer, int parameter, int value);
 
 // Writes DSP element `element` (layer_parameters::dspElement of a block and slot) = `value` into the
 // block table of layer `layer` of `channel`, where the layer's DSP values live until its block is
-// rebuilt. Nothing for a number that is no DSP element or indices outside the tables.
+// rebuilt (Alg_Fun_Module::PutDspValue). Nothing for a number that is no DSP element with a value
+// (slots 11 and 12 hold none) or indices outside the tables.
 void StoreDspValue(int channel, int layer, int element, int value);
 
 // Takes a received layer of the program in edit on `channel` (its DAT_L, as decoded from the layer

@@ -96,7 +96,7 @@ int PackedFunctionByte(const LayerDspRow& row, int box) {
     const auto b = static_cast<std::size_t>(box);
     const int layout = row.Box[b][kFunctionSlot];
     if (layout == Alg_Fun_Module::AlgFU(row.FunctionByte[b])) return row.FunctionByte[b];
-    return std::clamp(layout, 0, 255);
+    return std::clamp(layout, kFunctionRange.min, kFunctionRange.max);
 }
 
 int Mod_L_Src(int channel, int layer, int destination) {

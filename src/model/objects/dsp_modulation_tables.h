@@ -20,6 +20,7 @@
 
 #include "codec/object_kinds.h"
 #include "model/algorithm/modulation_destinations.h"
+#include "model/parameters/parameter_facts.h"
 #include "platform/data/byte_buffer.h"
 
 namespace ModToVP_module {
@@ -30,6 +31,15 @@ constexpr int kBoxSlots = 15;   // slots 0..14
 constexpr int kBoxes = ObjectKinds::kDspBlocks;  // DSP blocks A, B, C, D
 constexpr int kFunctionSlot = 14;
 constexpr int kHighSlot = 13;   // the one slot after the gap of slots 11 and 12
+
+// The values an edit may give a slot: one byte's worth. Slots 0..10 and 13 are read as signed bytes,
+// but a control source (slots 4, 6, 9) is a code up to 255 and a few scales run past 127, so either
+// reading of the byte is taken. Slot 14, the function byte's layout id, is an unsigned byte.
+inline constexpr parameter_facts::Range kSlotRange{-128, 255};
+inline constexpr parameter_facts::Range kFunctionRange{0, 255};
+// Whether a slot holds one of the block's values (slots 11 and 12 hold none).
+constexpr bool isValueSlot(int slot) { return (slot >= 0 && slot <= 10) || slot == kHighSlot || slot == kFunctionSlot; }
+constexpr parameter_facts::Range slotRange(int slot) { return slot == kFunctionSlot ? kFunctionRange : kSlotRange; }
 
 // Offset of each DSP block's function byte in a layer block; slot k (0..10) is at that offset + 1 + k
 // and slot 13 at that offset + 14.

@@ -32,6 +32,9 @@ inline constexpr int kSetupEffects = 716;
 // The master's effects values, whose controls are of the master's type (kMaster) but whose values
 // lie in the master's effects block: a code of the store only.
 inline constexpr int kMasterEffects = 718;
+// The DSP block values of the layers, whose controls are of the layer's type (kLayer) but whose
+// values lie in the layers' DSP block tables: a code of the store only.
+inline constexpr int kDspBlocks = 730;
 
 // Panel groups that change the routing of a value menu or an edit.
 inline constexpr int kAlgorithmBlockGroup = 379;  // layer DSP-block parameters

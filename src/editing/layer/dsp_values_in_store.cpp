@@ -1,0 +1,93 @@
+#include "editing/layer/dsp_values_in_store.h"
+
+#include <cstddef>
+
+#include "editing/layer/dsp_dispatch.h"
+#include "midi/transfer/sections/layer_sending.h"
+#include "model/core/change_hub.h"
+#include "model/objects/dsp_modulation_tables.h"
+#include "model/objects/edit_state.h"
+#include "model/parameters/domain_binding.h"
+#include "params/control/parameter_domains.h"
+#include "params/tables/value_tables/program/program_value_arrays.h"
+
+namespace Alg_Fun_Module {
+
+namespace {
+
+using parameter_store::Key;
+
+// Where an element's value lies in the block tables: a block and a slot that holds a value, of a
+// channel and a layer the tables have a row for.
+struct BlockCell {
+    int block = -1;
+    int slot = 0;
+};
+
+std::optional<BlockCell> blockCellOf(int channel, int layer, int element) {
+    const layer_parameters::DspPlace place = layer_parameters::dspPlaceOf(element, ModToVP_module::kBoxSlots);
+    if (!place.exists() || !ModToVP_module::isValueSlot(place.slot)) return std::nullopt;
+    if (channel < 0 || channel >= ModToVP_module::kChannels || layer < 0 || layer >= ModToVP_module::kLayerRows)
+        return std::nullopt;
+    return BlockCell{place.block, place.slot};
+}
+
+int& tableCell(int channel, int layer, BlockCell cell) {
+    return ModToVP_module::Row(channel, layer).Box[static_cast<std::size_t>(cell.block)][static_cast<std::size_t>(cell.slot)];
+}
+
+// The store's listener of the DSP domain: the one sender of block value edits.
+void sendBlockValue(const Key& key, int value) {
+    if (editState().GONOT) return;
+    const std::optional<BlockCell> cell = blockCellOf(key.unit, key.layer, key.parameter);
+    if (!cell) return;
+    // The address comes from the DSP send table, which holds only sendable layer addresses, so
+    // Send_NRPN_Layer's "no address" result does not arise here.
+    if (const std::optional<int> address = DspSendAddress(cell->block, cell->slot))
+        (void)NRPN_Module::Send_NRPN_Layer(key.unit, key.layer, *address, value);
+}
+
+class DspValues final : public parameter_store::DomainValues {
+public:
+    std::optional<parameter_facts::Range> range(const Key& key) const override {
+        const std::optional<BlockCell> cell = blockCellOf(key.unit, key.layer, key.parameter);
+        if (!cell) return std::nullopt;
+        return ModToVP_module::slotRange(cell->slot);
+    }
+    std::optional<int> read(const Key& key) const override { return HeldDspValue(key.unit, key.layer, key.parameter); }
+    bool write(const Key& key, int value) override { return PutDspValue(key.unit, key.layer, key.parameter, value); }
+    Change changeOf(const Key& key, int value) const override {
+        return {Subject::DspValue, key.unit, key.layer, key.parameter, value};
+    }
+};
+
+DspValues& dspValues() {
+    static DspValues values;
+    return values;
+}
+
+}  // namespace
+
+Key DspKey(int channel, int layer, int element) { return {ParameterDomains::kDspBlocks, channel, layer, element}; }
+
+void BindDspValues() { parameter_store::bindDomain(ParameterDomains::kDspBlocks, dspValues(), sendBlockValue); }
+
+std::optional<int> HeldDspValue(int channel, int layer, int element) {
+    const std::optional<BlockCell> cell = blockCellOf(channel, layer, element);
+    if (!cell) return std::nullopt;
+    return tableCell(channel, layer, *cell);
+}
+
+bool PutDspValue(int channel, int layer, int element, int value) {
+    const std::optional<BlockCell> cell = blockCellOf(channel, layer, element);
+    if (!cell) return false;
+    tableCell(channel, layer, *cell) = value;
+    return true;
+}
+
+void ShowDspValue(int channel, int layer, int element) {
+    if (const std::optional<int> held = HeldDspValue(channel, layer, element))
+        New_ProgramModule::PRG_LAY_SET(channel, layer, element, *held);
+}
+
+}  // namespace Alg_Fun_Module
