@@ -25,11 +25,6 @@ constexpr int kHighestId = 127;
 // Ids the menu never offers: they share another id's function.
 constexpr int kHiddenIds[] = {5, 7, 9, 11, 22, 23, 34};
 
-bool validParameter(int parameter) {
-    return (parameter >= 0 && parameter < layer_parameters::kDspValueSlots) ||
-           parameter == ModToVP_module::kHighSlot || parameter == kFunctionParameter;
-}
-
 bool hidden(int id) { return std::find(std::begin(kHiddenIds), std::end(kHiddenIds), id) != std::end(kHiddenIds); }
 
 // The views of the current channel and layer after an edit was taken: a function id recomputes the
@@ -56,7 +51,7 @@ void setNoDump(bool on) { changeHub().notify({Subject::LayerPageNoDump, kAny, kA
 }  // namespace
 
 std::optional<int> DspSendAddress(int block, int parameter) {
-    if (block < 0 || block >= kDspBlocks || !validParameter(parameter)) return std::nullopt;
+    if (block < 0 || block >= kDspBlocks || !ModToVP_module::isValueSlot(parameter)) return std::nullopt;
     const layer_parameters::DspBlockSends& sends = layer_parameters::kDspBlockSends[static_cast<std::size_t>(block)];
     if (parameter == kFunctionParameter) return sends.function;
     if (parameter == ModToVP_module::kHighSlot) return sends.output;
