@@ -32,6 +32,9 @@ inline constexpr int kSetupEffects = 716;
 // The master's effects values, whose controls are of the master's type (kMaster) but whose values
 // lie in the master's effects block: a code of the store only.
 inline constexpr int kMasterEffects = 718;
+// The modulation rows of the effect chain, whose controls are of the effect panels' type
+// (kEffectPanels) but whose values are the rows' fields: a code of the store only.
+inline constexpr int kEffectModulation = 720;
 
 // Panel groups that change the routing of a value menu or an edit.
 inline constexpr int kAlgorithmBlockGroup = 379;  // layer DSP-block parameters
