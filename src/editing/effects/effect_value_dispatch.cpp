@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "editing/effects/chain_base_view.h"
-#include "editing/effects/effect_chain_editing.h"
 #include "editing/effects/effect_modulation_editing.h"
 #include "editing/effects/effect_values_in_store.h"
 #include "model/core/change_hub.h"
