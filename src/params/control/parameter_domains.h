@@ -34,7 +34,7 @@ inline constexpr int kSetupEffects = 716;
 inline constexpr int kMasterEffects = 718;
 // The modulation rows of the effect chain, whose controls are of the effect panels' type
 // (kEffectPanels) but whose values are the rows' fields: a code of the store only.
-inline constexpr int kEffectModulation = 720;
+inline constexpr int kEffectModulation = 704;
 
 // Panel groups that change the routing of a value menu or an edit.
 inline constexpr int kAlgorithmBlockGroup = 379;  // layer DSP-block parameters
