@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "editing/core/state/editing_state.h"
-#include "editing/effects/effect_chain_editing.h"
+#include "editing/effects/effect_values_in_store.h"
 #include "midi/protocol/exchange/dump_requests.h"
 #include "midi/protocol/exchange/receive_dispatcher.h"
 #include "midi/protocol/inbound/receive_declarations.h"
@@ -17,7 +17,7 @@
 #include "model/views/transfer_window_views.h"
 #include "params/control/parameter_control.h"
 #include "params/effects/effect_model_tables.h"
-#include "params/effects/effect_value_store.h"
+#include "params/effects/effect_domain_values.h"
 #include "params/effects/fx_definitions.h"
 #include "params/parameter_state.h"
 #include "platform/dialogs/dialogs.h"
@@ -39,6 +39,12 @@ FXChainClass* chainInEdit() {
     return &editState().ZR5Chain(editState().Cur_Chain);
 }
 
+// A field the row takes after its box or parameter changed goes the edit path, held to the field's
+// range (the range of the row's new parameter may reach past what the field holds).
+void resetField(int row, int column, int value) {
+    (void)EffectStore().set(ModulationKey(editState().Cur_Chain, row, column), value, parameter_store::Fit::Hold);
+}
+
 // The Adjust or Depth cell of a row with a box: ranges of the row's parameter, value its minimum.
 void resetModulationAmount(int row, int column, bool depth) {
     if (!validRow(row) || parameterState().MOD_BoxNum[at(row)] < 0) return;
@@ -51,20 +57,10 @@ void resetModulationAmount(int row, int column, bool depth) {
     } else {
         control->MFX_SetParam(parameterState().MOD_BoxFXID[at(row)], parameterState().MOD_ParPerBox[at(row)]);
     }
-    WriteModulationValue(*chain, row, column, control->Min);
+    resetField(row, column, control->Min);
 }
 
 }  // namespace
-
-void WriteModulationValue(FXChainClass& chain, int row, int column, int value) {
-    if (!validRow(row) || column < 0 || column >= kModulationColumns) return;
-    StoreModulationValue(row, column, value, &chain);
-    const int cell = modulationCell(row, column);
-    changeHub().notify({Subject::EffectModulation, editState().CUR_CHANNEL, row, cell, value});
-    const effect_parameters::ModulationField& field = effect_parameters::kModulationFields[column];
-    FXChainEditing::SendChainValue(editState().Cur_Chain, effect_parameters::modulationAddress(row, column),
-                                   effect_parameters::sentValue(field, value));
-}
 
 void MOD_ChangeBox(int row, int box) {
     FXChainClass* chain = chainInEdit();
@@ -77,7 +73,7 @@ void MOD_ChangeBox(int row, int box) {
         parameterState().MOD_BoxFXID[r] = chain->FXAlg[at(box)];
         StSVirPRGCont* parameter = modulationControl(modulationCell(row, kParameterColumn));
         if (parameter) parameter->SetMinMax(0, chain->NoOfBoxParam[at(box)] - 1);
-        WriteModulationValue(*chain, row, kParameterColumn, parameter ? parameter->Min : 0);
+        resetField(row, kParameterColumn, parameter ? parameter->Min : 0);
     }
     changeHub().notify({Subject::EffectModulationRowShown, editState().CUR_CHANNEL, row});
     MOD_ChangeParamA(row);

@@ -11,12 +11,9 @@ class FXChainClass;
 
 namespace New_FXModule {
 
-// Writes the field of a row in a column = `value` into the chain in edit `chain` and the editor's
-// values (StoreModulationValue), announces it as a Subject::EffectModulation change keyed by the row
-// and the cell, and sends it through the field's address (the Box counted from 1, none as 0). No
-// range is checked and nothing follows from it: the edit path (ApplyModulationValue) and the resets
-// below use it. A row or column outside the grid: nothing.
-void WriteModulationValue(FXChainClass& chain, int row, int column, int value);
+// The fields a row takes after its box or parameter changed below go the edit path of a field
+// (the parameter store's modulation domain), held to the field's range: written into the chain in
+// edit and the editor's values, announced and sent.
 
 // The row now targets `box` (0..MOD_NOB, or -1 for none). With a box: the row's effect algorithm,
 // the Parameter range 0..parameter count - 1, the parameter 0 (written to the chain and sent), then

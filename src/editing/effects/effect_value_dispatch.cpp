@@ -3,19 +3,19 @@
 #include <optional>
 
 #include "editing/effects/chain_base_view.h"
-#include "editing/effects/effect_chain_editing.h"
 #include "editing/effects/effect_modulation_editing.h"
+#include "editing/effects/effect_values_in_store.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/effect_chain_slots.h"
-#include "model/objects/effect_rack_store.h"
 #include "model/parameters/effect_parameter_description.h"
+#include "model/parameters/parameter_store.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
 #include "params/effects/effect_base_application.h"
+#include "params/effects/effect_domain_values.h"
 #include "params/effects/effect_model_tables.h"
 #include "params/effects/effect_value_menus.h"
-#include "params/effects/effect_value_store.h"
 #include "params/effects/fx_modulation_menu.h"
 #include "params/parameter_state.h"
 
@@ -33,20 +33,19 @@ std::optional<int> columnOf(int code) {
     return code - kBoxColumnCode;
 }
 
-FXChainClass* chainOf(int chainCode) {
-    if (!editState().ZR5Chain.contains(chainCode)) return nullptr;
-    return &editState().ZR5Chain(chainCode);
-}
-
-FXChainClass* chainInEdit() { return chainOf(editState().Cur_Chain); }
+bool chainInEdit() { return editState().ZR5Chain.contains(editState().Cur_Chain); }
 
 platform::Outcome noChainInEdit() { return platform::Outcome::failed(kNoChainInEditText); }
 
+parameter_store::Stored setPanelValue(int cell, int value) {
+    return EffectStore().set(PanelKey(editState().Cur_Chain, cell), value);
+}
+
+// A refused value repaints nothing; a value taken without a chain model stays in the panel.
 platform::Outcome panelValueChanged(StSVirPRGCont& control, int box, int index, int value) {
-    if (const auto range = PanelRange(index); !range || !range->contains(value)) return {};
-    const bool reached = ApplyPanelValue(index, value);
+    if (setPanelValue(index, value) != parameter_store::Stored::Taken) return {};
     FX_Update(control, box, index);
-    return reached ? platform::Outcome() : noChainInEdit();
+    return chainInEdit() ? platform::Outcome() : noChainInEdit();
 }
 
 platform::Outcome modulationValueChanged(StSVirPRGCont& control, int box, int row, int value) {
@@ -126,44 +125,17 @@ EffectDomainPage& page() {
 
 }  // namespace
 
-std::optional<parameter_facts::Range> RackRange(int box, int index) {
-    if (box < 0 || box >= kRackBoxes || index < 0 || index >= kRackParameters) return std::nullopt;
-    return ep::kBoxParameterRange;
-}
-
 bool ApplyRackValue(int chainCode, int box, int index, int value) {
-    const std::optional<parameter_facts::Range> range = RackRange(box, index);
-    if (!range || !range->contains(value)) return false;
-    StoreRackValue(chainOf(chainCode), box, index, value);
-    changeHub().notify({Subject::EffectRack, editState().CUR_CHANNEL, box, index, value});
-    FXChainEditing::SendChainValue(chainCode, ep::boxParameterAddress(box, index), value);
-    return true;
-}
-
-std::optional<parameter_facts::Range> PanelRange(int cell) {
-    const ep::ChainParameter* p = ep::findByCell(cell);
-    if (p == nullptr) return std::nullopt;
-    return ep::range(*p);
+    return EffectStore().set(RackKey(chainCode, box, index), value) == parameter_store::Stored::Taken;
 }
 
 bool ApplyPanelValue(int cell, int value) {
-    if (const auto range = PanelRange(cell); !range || !range->contains(value)) return false;
-    const ep::ChainParameter* p = ep::findByCell(cell);
-    FXChainClass* chain = chainInEdit();
-    StorePanelValue(*p, value, chain);
-    changeHub().notify({Subject::EffectPanel, editState().CUR_CHANNEL, kAny, cell, value});
-    if (chain == nullptr) return false;
-    FXChainEditing::SendChainValue(editState().Cur_Chain, p->address, value);
-    return true;
+    return setPanelValue(cell, value) == parameter_store::Stored::Taken && chainInEdit();
 }
 
 bool ApplyModulationValue(int row, int column, int value) {
-    if (row < 0 || row >= kModulationRows || column < 0 || column >= kModulationColumns) return false;
-    if (!ep::fieldRange(ep::kModulationFields[column]).contains(value)) return false;
-    if (column != ep::kBoxColumn && parameterState().MOD_BoxNum[at(row)] < 0) return false;
-    FXChainClass* chain = chainInEdit();
-    if (chain == nullptr) return false;
-    WriteModulationValue(*chain, row, column, value);
+    if (EffectStore().set(ModulationKey(editState().Cur_Chain, row, column), value) != parameter_store::Stored::Taken)
+        return false;
     if (column == ep::kBoxColumn) {
         MOD_ChangeBox(row, value);
     } else if (column == ep::kParameterColumn) {

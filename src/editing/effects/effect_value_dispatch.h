@@ -5,43 +5,33 @@
 // value menu. The control's `Group` decides: 1 rack, 3 function, 5 LFO/ASR, 7 modulation row (its `Param`
 // the column code 501..505, its `xIndex` the row).
 
-#include <optional>
-
-#include "model/parameters/parameter_facts.h"
 #include "platform/dialogs/problem.h"
 
 class StSVirPRGCont;
 
 namespace New_FXModule {
 
-// The range an edited rack value must lie in: what a box's parameter word holds (the control gives
-// the range of the box's algorithm). Nothing for a box (0..16) or index (0..70) outside the rack.
-std::optional<parameter_facts::Range> RackRange(int box, int index);
+// The edit paths of the effect values: each is one set of the parameter store (EffectStore), which
+// checks the value against its domain's range once (RackRange, PanelRange, ModulationRange), writes
+// it once through its one store function, announces it (Subject::EffectRack, EffectPanel,
+// EffectModulation) and hands it to the domain's sender
+// (params/effects/effect_domain_values.h, editing/effects/effect_values_in_store.h).
 
-// The one edit path of a rack value: checked against RackRange, written once (StoreRackValue: the
-// rack values and the received box's bytes of the chain of `chainCode`), announced as a
-// Subject::EffectRack change keyed by the box and index, and sent through the box parameter's
-// address to the chain's object and sub-object (a chain code outside 0..34 sends nothing). False,
-// with nothing changed, for a box, index or value outside.
+// A rack value of box `box`, index `index` of the chain of `chainCode`: sent through the box
+// parameter's address to the chain's object and sub-object (a chain code outside 0..34 sends
+// nothing). False, with nothing changed, for a box, index or value outside.
 bool ApplyRackValue(int chainCode, int box, int index, int value);
 
-// The range of the function or LFO/ASR value of a panel cell: its chain parameter's. Nothing for a
-// cell without one.
-std::optional<parameter_facts::Range> PanelRange(int cell);
-
-// The one edit path of a function or LFO/ASR value, by its control's panel cell: checked against the
-// chain parameter's range, written once (StorePanelValue: the panel value and the byte of the chain
-// in edit), announced as a Subject::EffectPanel change keyed by the cell, and sent through the chain
-// parameter's address. False, with nothing changed, for a cell without a chain parameter or a value
-// outside its range; false too with no chain in edit, the value then kept in the panel only (and
-// announced) and not sent.
+// A function or LFO/ASR value, by its control's panel cell, of the chain in edit: written into the
+// panel value and the chain's byte, and sent through the chain parameter's address. False, with
+// nothing changed, for a cell without a chain parameter or a value outside its range; false too with
+// no chain in edit, the value then kept in the panel only (and announced) and not sent.
 bool ApplyPanelValue(int cell, int value);
 
-// The one edit path of a modulation field: checked against the field's range (a box of the chain or
-// none, a parameter, a signed pair), written once, announced and sent (WriteModulationValue), then
-// the row follows it: a Box edit retargets the row (MOD_ChangeBox), a Parameter edit resets Adjust
-// and Depth (MOD_ChangeParamA, MOD_ChangeParamD). False, with nothing changed, for a row, column or
-// value outside, for a field other than Box of a row without a box, or with no chain in edit.
+// A modulation field of the chain in edit, then the row follows it: a Box edit retargets the row
+// (MOD_ChangeBox), a Parameter edit resets Adjust and Depth (MOD_ChangeParamA, MOD_ChangeParamD).
+// False, with nothing changed, for a row, column or value outside, for a field other than Box of a
+// row without a box, or with no chain in edit.
 bool ApplyModulationValue(int row, int column, int value);
 
 // An accepted value of an effect control; chainCode is editState().Cur_Chain, box the control's

@@ -1,6 +1,7 @@
 #pragma once
 // The one place a value of the effect rack is written: every store that holds it takes it together,
-// whether it comes from an edit or from a box the instrument sent.
+// whether it comes from an edit (through the parameter store's rack domain) or from a box the
+// instrument sent.
 
 class FXChainClass;
 

@@ -35,6 +35,9 @@ inline constexpr int kMasterEffects = 718;
 // The DSP block values of the layers, whose controls are of the layer's type (kLayer) but whose
 // values lie in the layers' DSP block tables: a code of the store only.
 inline constexpr int kDspBlocks = 730;
+// The modulation rows of the effect chain, whose controls are of the effect panels' type
+// (kEffectPanels) but whose values are the rows' fields: a code of the store only.
+inline constexpr int kEffectModulation = 704;
 
 // Panel groups that change the routing of a value menu or an edit.
 inline constexpr int kAlgorithmBlockGroup = 379;  // layer DSP-block parameters

@@ -1,6 +1,7 @@
 #pragma once
 // The one place a value of the function, LFO/ASR or modulation panels is written: every store that
-// holds it takes it together, whether it comes from an edit or from a base block being shown.
+// holds it takes it together, whether it comes from an edit (through the parameter store,
+// effect_domain_values.h) or from a base block being shown.
 
 #include "model/parameters/effect_parameter_description.h"
 

@@ -1,0 +1,44 @@
+#pragma once
+// The effect values of the chain in edit bound to the parameter store, as three domains:
+//  - the rack: key {kEffectRack, chain code, box 0..16, index 0..70}; range RackRange, what a box's
+//    parameter word holds; held in the rack values and the chain's received box bytes
+//    (StoreRackValue); announced as Change{Subject::EffectRack, CUR_CHANNEL, box, index, value}.
+//  - the function and LFO/ASR panels: key {kEffectPanels, chain code, 0, cell}; range PanelRange, the
+//    cell's chain parameter's; held in the panel value and the chain's base block byte
+//    (StorePanelValue; the panel value only without a chain model for the code); announced as
+//    Change{Subject::EffectPanel, CUR_CHANNEL, kAny, cell, value}.
+//  - the modulation rows: key {kEffectModulation, chain code, row 0..14, column 0..4}; range
+//    ModulationRange, the field's; held in the modulation cell and the chain's row
+//    (StoreModulationValue); no place without a chain model for the code, nor for a field other than
+//    Box of a row without a box; announced as Change{Subject::EffectModulation, CUR_CHANNEL, row,
+//    cell, value}.
+// Each value is written by its one store function, so every holder of it takes it together. The
+// sender of each domain is bound beside it in editing (editing/effects/effect_values_in_store.h).
+
+#include <optional>
+
+#include "model/parameters/parameter_facts.h"
+#include "model/parameters/parameter_store.h"
+
+namespace New_FXModule {
+
+// The range an edited rack value must lie in: what a box's parameter word holds (the control gives
+// the range of the box's algorithm). Nothing for a box (0..16) or index (0..70) outside the rack.
+std::optional<parameter_facts::Range> RackRange(int box, int index);
+// The range of the function or LFO/ASR value of a panel cell: its chain parameter's. Nothing for a
+// cell without one.
+std::optional<parameter_facts::Range> PanelRange(int cell);
+// The range of a modulation field: a box of the chain or none, a parameter, a signed pair. Nothing
+// for a row (0..14) or column (0..4) outside the grid.
+std::optional<parameter_facts::Range> ModulationRange(int row, int column);
+
+parameter_store::Key RackKey(int chainCode, int box, int index);
+parameter_store::Key PanelKey(int chainCode, int cell);
+parameter_store::Key ModulationKey(int chainCode, int row, int column);
+
+// The descriptions of the three domains, for binding to the store.
+parameter_store::DomainValues& RackValues();
+parameter_store::DomainValues& PanelValues();
+parameter_store::DomainValues& ModulationValues();
+
+}  // namespace New_FXModule

@@ -1,0 +1,142 @@
+// An effect value edited from its control (a rack value, a function or LFO/ASR value, a modulation
+// field) is range-checked once (by the parameter store), written once, announced once, redrawn by
+// one route (the repaint notice the open windows hear) and sent once, by the domain's sender.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/parameters/effect_parameter_description.h"
+#include "model/parameters/parameter_store.h"
+#include "params/control/parameter_control.h"
+#include "params/effects/effect_domain_values.h"
+#include "params/effects/effect_model_tables.h"
+#include "params/parameter_state.h"
+#include "support/effect_editing_fixture.h"
+
+namespace effect_editing_test {
+namespace {
+
+namespace ep = effect_parameters;
+using parameter_store::Key;
+using parameter_store::parameterStore;
+
+class EffectValueOnce : public EffectEditingTest {
+protected:
+    EffectValueOnce() {
+        editState().offline = true;  // on line: edits are sent
+        loadChain(baseBlock(4), {3, 4, 12, 6});
+        windows.openAll();
+        for (Subject s : {Subject::EffectRack, Subject::EffectPanel, Subject::EffectModulation}) {
+            announced.push_back(changeHub().subscribe({s}, [this](const Change& c) {
+                heard.push_back(std::to_string(c.layer) + " " + std::to_string(c.parameter) + " = " +
+                                std::to_string(c.value));
+            }));
+        }
+    }
+
+    static parameter_store::ParameterStore::Counts counts() { return parameterStore().counts(); }
+    void forget() {
+        forgetRecorded();
+        heard.clear();
+    }
+
+    std::vector<std::string> heard;  // "layer parameter = value" of each value change announced
+    std::vector<Subscription> announced;
+};
+
+TEST_F(EffectValueOnce, AnEditFromTheControlIsCheckedStoredAnnouncedRedrawnAndSentOnce) {
+    cell(2).PutValue(0, 0, 1);  // row 2 targets box 1: its Source takes a value
+    StSVirPRGCont& rack = *New_FXModule::rackControl(3, 12);
+    rack.SetMinMax(-100, 100);
+    const struct {
+        const char* what;
+        StSVirPRGCont* control;
+        int value;
+        Key key;
+        std::function<int()> held;  // what the chain model holds for it
+        std::string announced;
+        std::vector<std::string> redrawn;
+        SentNrpn sent;
+    } kCases[] = {
+        {"rack", &rack, 50, New_FXModule::RackKey(kAux2, 3, 12), [] { return editState().STS_FXR[3][12]; },
+         "3 12 = 50", {"rack 3 12", "more 12"}, aux2(4, 3, 12, 50)},
+        {"function", &panel(122), 2, New_FXModule::PanelKey(kAux2, 122), [this] { return int(chain().DAT_C.u8(43)); },
+         "-1 122 = 2", {"fun 122"}, aux2(2, 2, 0, 2)},
+        {"LFO", &panel(15), 3, New_FXModule::PanelKey(kAux2, 15), [this] { return int(chain().DAT_C.u8(15)); },
+         "-1 15 = 3", {"lfo 15"}, aux2(0, 1, 4, 3)},
+        {"modulation source", &cell(62), 17, New_FXModule::ModulationKey(kAux2, 2, ep::kSourceColumn),
+         [this] { return rowBytes(2)[7]; }, "2 62 = 17", {"mod 62"}, aux2(3, 2, 3, 17)},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        forget();
+        const parameter_store::ParameterStore::Counts before = counts();
+
+        c.control->PutValue(0, 0, c.value);
+
+        EXPECT_EQ(counts().checked - before.checked, 1U) << "range-checked once";
+        EXPECT_EQ(counts().written - before.written, 1U) << "written once";
+        EXPECT_EQ(parameterStore().value(c.key), c.value);
+        EXPECT_EQ(c.held(), c.value);
+        EXPECT_EQ(heard, std::vector<std::string>{c.announced}) << "announced once";
+        EXPECT_EQ(windows.calls, c.redrawn) << "redrawn by one route";
+        EXPECT_EQ(sentNrpn(), std::vector<SentNrpn>{c.sent}) << "sent once";
+    }
+}
+
+// A Box edit brings the row into line: the box, then the parameter, Adjust and Depth the row takes,
+// each a field of its own that goes the store once and is announced and sent once.
+TEST_F(EffectValueOnce, ABoxEditAndTheFieldsItResetEachGoTheStoreOnce) {
+    define(11, 0, definition("Mix", {-10, 10, 0, 0}, {-30, 30, 0, 0}));
+    forget();
+    const parameter_store::ParameterStore::Counts before = counts();
+
+    cell(4).PutValue(0, 0, 1);
+
+    EXPECT_EQ(counts().checked - before.checked, 4U);
+    EXPECT_EQ(counts().written - before.written, 4U);
+    EXPECT_EQ(heard, (std::vector<std::string>{"4 4 = 1", "4 24 = 0", "4 44 = -10", "4 84 = -30"}));
+    EXPECT_EQ(sentNrpn(), (std::vector<SentNrpn>{aux2(3, 4, 0, 2), aux2(3, 4, 1, 0), aux2(3, 4, 2, -10),
+                                                 aux2(3, 4, 4, -30)}));
+}
+
+// The Adjust a row takes from its new parameter is held to what the field's two bytes carry, so the
+// editor's value, the chain's bytes and what is sent agree.
+TEST_F(EffectValueOnce, AnAmountResetPastTheFieldIsHeldToIt) {
+    define(11, 0, definition("Wide", {-1000, 1000, 0, 0}, {-30, 30, 0, 0}));
+    forget();
+
+    cell(4).PutValue(0, 0, 1);
+
+    EXPECT_EQ(parameterState().STS_FXM[44], -256);
+    EXPECT_EQ(rowBytes(4)[4], 255);
+    EXPECT_EQ(rowBytes(4)[5], 0);
+    EXPECT_EQ(sentNrpn().at(2), aux2(3, 4, 2, -256));
+}
+
+// A value outside its domain's range is checked once and written nowhere.
+TEST_F(EffectValueOnce, AValueOutsideIsCheckedOnceAndNotWritten) {
+    const ep::Range function = ep::range(*ep::findByCell(122));
+    const std::vector<std::pair<const char*, std::function<bool()>>> kCases{
+        {"rack", [] { return New_FXModule::ApplyRackValue(kAux2, 0, 0, ep::kBoxParameterRange.max + 1); }},
+        {"function", [&] { return New_FXModule::ApplyPanelValue(122, function.max + 1); }},
+        {"modulation box", [] { return New_FXModule::ApplyModulationValue(4, ep::kBoxColumn, 16); }},
+    };
+    for (const auto& [what, apply] : kCases) {
+        SCOPED_TRACE(what);
+        forget();
+        const parameter_store::ParameterStore::Counts before = counts();
+        EXPECT_FALSE(apply());
+        EXPECT_EQ(counts().checked - before.checked, 1U);
+        EXPECT_EQ(counts().written, before.written);
+        EXPECT_TRUE(heard.empty());
+        EXPECT_TRUE(sent.messages.empty());
+    }
+}
+
+}  // namespace
+}  // namespace effect_editing_test
