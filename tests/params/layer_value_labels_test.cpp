@@ -143,7 +143,7 @@ TEST_F(LayerValueLabelsTest, CellSendsReadTheCurrentChannelsProgramInEdit) {
     auto& dat = editState().ZR5EDIT[3]->LAY_X[2]->DAT_L;
     dat[290] = 1;
     dat[291] = 0;
-    parameterState().PRG_LAY[3][2][290] = 0;  // the editor's values are not what the cells read
+    New_ProgramModule::PRG_LAY_SHOW(3, 2, 290, 0);  // a value shown apart is not what the cells read
     EXPECT_EQ(Layer_Module::Let_Layer_LabelX(2, 278, 50), "50 %");
     EXPECT_EQ(Layer_Module::Let_Layer_LabelX(2, 279, 50), "-46 dB");
     editState().CUR_CHANNEL = 4;

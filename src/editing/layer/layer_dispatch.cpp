@@ -53,21 +53,6 @@ int heldOnEdit(int channel, int layer, int parameter, int value) {
     return raisedInOrgan(channel, layer, parameter) ? value + kOrganXPoseOffset : value;
 }
 
-// Writes a layer parameter's value once into every store that holds it: `shown` into the editor's
-// values (with the bounds that follow them) and `held` into the layer's values of the program in
-// edit, where Timbre Shift takes Pitch Coarse from the editor's values (standard programs; organ
-// mode layer 0 only). Indices are inside the arrays.
-void storeValue(int channel, int layer, int parameter, int shown, int held) {
-    New_ProgramModule::PRG_LAY_SET(channel, layer, parameter, shown);
-    if (parameter >= LayerIntClass::kParameterCount || layer >= ZR5ProgClass::kLayerSlots) return;
-    ZR5ProgClass* program = editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
-    if (program == nullptr) return;
-    auto& values = program->LAY_X[static_cast<std::size_t>(layer)]->DAT_L;
-    values[static_cast<std::size_t>(parameter)] = held;
-    if (parameter == kTimbreShift && (!organMode(channel) || layer == 0))
-        values[kPitchCoarse] = editorValue(channel, layer, kPitchCoarse);
-}
-
 Range shifted(Range byte, int by) { return {byte.min - by, byte.max - by}; }
 Range widened(Range a, Range b) { return {std::min(a.min, b.min), std::max(a.max, b.max)}; }
 
@@ -133,7 +118,7 @@ void StoreLayerValue(int channel, int layer, int parameter, int value) {
         Alg_Fun_Module::ShowDspValue(channel, layer, parameter);
         return;
     }
-    storeValue(channel, layer, parameter, value, heldOnEdit(channel, layer, parameter, value));
+    New_ProgramModule::PRG_LAY_SET(channel, layer, parameter, value, heldOnEdit(channel, layer, parameter, value));
 }
 
 void StoreDspValue(int channel, int layer, int element, int value) {
@@ -144,12 +129,10 @@ void StoreReceivedLayer(int channel, int layer) {
     if (!insideArrays(channel, layer, 0) || layer >= ZR5ProgClass::kLayerSlots) return;
     const ZR5ProgClass* program = editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
     if (program == nullptr) return;
-    // A copy: the store writes the layer's values as it goes, and Timbre Shift's coupling rewrites
-    // Pitch Coarse there before the received Pitch Coarse comes.
+    // A copy: the values are stored into the layer's values as they go, and Timbre Shift's bounds
+    // pull Pitch Coarse there before the received Pitch Coarse comes.
     const auto received = program->LAY_X[static_cast<std::size_t>(layer)]->DAT_L;
-    New_ProgramModule::APL_StdLayer(channel, layer, received, [channel, layer](int parameter, int shown, int held) {
-        storeValue(channel, layer, parameter, shown, held);
-    });
+    New_ProgramModule::APL_StdLayer(channel, layer, received);
 }
 
 bool ApplyLayerValue(int channel, int layer, int parameter, int value) {

@@ -1,6 +1,6 @@
 #pragma once
 // Applying one edited layer parameter of a channel's program in edit: the value, once checked
-// against its range, goes into the editor's values and the layer's values (DAT_L) in one place, the
+// against its range, goes into the layer's values (DAT_L), which PRG_LAY reads, the
 // windows of that layer on the current channel show it, and it is sent to the instrument at once as
 // a parameter-change message.
 //
@@ -100,14 +100,13 @@ std::optional<parameter_facts::Range> EditRange(int channel, int layer, int para
 // An organ-mode program holds layer 0's XPose this much higher than its editor shows it.
 inline constexpr int kOrganXPoseOffset = organ_parameters::kLayerXPoseOffset;
 
-// Writes layer parameter `parameter` = `value` of layer `layer` once into the program in edit on
-// `channel`: the editor's values through New_ProgramModule::PRG_LAY_SET (with the bounds that
-// follow them) and, when the channel has a program in edit, the layer's values (DAT_L) with what
-// follows there: Timbre Shift (7) takes Pitch Coarse (218) from the editor's values (standard
-// programs; organ mode layer 0 only), and organ mode holds layer 0's XPose (2) raised by
-// kOrganXPoseOffset. A DSP element (layer_parameters::dspElement) goes into the block table
-// (StoreDspValue) instead of DAT_L, and the editor's values show it from there. Channel, layer or
-// parameter outside the arrays: nothing is written.
+// Writes layer parameter `parameter` = `value` of layer `layer` once, through
+// New_ProgramModule::PRG_LAY_SET (with the bounds that follow it): into the layer's values (DAT_L)
+// of the program in edit on `channel`, where PRG_LAY reads it, or PRG_LAY's own cells for a channel
+// without one. Organ mode holds layer 0's XPose (2) raised by kOrganXPoseOffset and shows it as
+// edited. Timbre Shift (7) pulls Pitch Coarse (218) into its bounds outside organ mode. A DSP element
+// (layer_parameters::dspElement) goes into the block table (StoreDspValue) instead, and PRG_LAY's
+// cells show it from there. Channel, layer or parameter outside the arrays: nothing is written.
 void StoreLayerValue(int channel, int layer, int parameter, int value);
 
 // Writes DSP element `element` (layer_parameters::dspElement of a block and slot) = `value` into the
@@ -117,11 +116,11 @@ void StoreLayerValue(int channel, int layer, int parameter, int value);
 void StoreDspValue(int channel, int layer, int element, int value);
 
 // Takes a received layer of the program in edit on `channel` (its DAT_L, as decoded from the layer
-// block) into the editor's values: every value the block carries is written through the same store
-// as an edit, in New_ProgramModule::APL_StdLayer's order (Timbre Shift first, so that the XPose and
-// Pitch Coarse bounds hold before the rest; a received Pitch Coarse is kept as received). The layer
-// keeps the values it received; an organ-mode program's XPose is shown kOrganXPoseOffset lower on
-// every layer. Nothing for a channel without a program in edit or indices outside the arrays.
+// block) through the same store as an edit, in New_ProgramModule::APL_StdLayer's order (Timbre Shift
+// first, so that the XPose and Pitch Coarse bounds hold before the rest; a received Pitch Coarse is
+// kept as received). The layer keeps the values it received; an organ-mode program's XPose is shown
+// kOrganXPoseOffset lower on every layer. Nothing for a channel without a program in edit or indices
+// outside the arrays.
 void StoreReceivedLayer(int channel, int layer);
 
 // The one edit path of a layer parameter of the program in edit on `channel` (0..15), layer 0..32:
@@ -136,8 +135,8 @@ void StoreReceivedLayer(int channel, int layer);
 //    (Model_Module::OFF_LINE) the layer's bytes are rebuilt from its values, whether or not GONOT
 //    holds back the send.
 // False, with nothing changed, for a value outside its range or a channel, layer or parameter
-// (0..500) outside the arrays. A channel without a program in edit keeps the value in the editor's
-// values only and is neither announced nor sent (false).
+// (0..500) outside the arrays. A channel without a program in edit keeps the value in PRG_LAY's own
+// cells only and is neither announced nor sent (false).
 bool ApplyLayerValue(int channel, int layer, int parameter, int value);
 
 // An edit of a layer parameter: ApplyLayerValue.

@@ -103,10 +103,10 @@ std::optional<EnvelopePoint> EnvelopePointOf(int parameter, int value) {
 
 void LAYR_ValueChanged(int channel, int layer, int parameter, int value) {
     if (!inside(channel, layer, parameter)) return;
-    // A layer cannot be its own alternative input: the number is kept in the editor's values, nothing
-    // is applied.
+    // A layer cannot be its own alternative input: the number is shown, the layer does not take it
+    // and nothing is applied.
     if (parameter == kAltInput && value == editState().CUR_LAYER) {
-        PRG_LAY_SET(channel, layer, parameter, value);
+        PRG_LAY_SHOW(channel, layer, parameter, value);
         return;
     }
     Layer_Module::LAY_Parameter(channel, layer, parameter, value);

@@ -142,8 +142,8 @@ public:
         if (!held(key)) return std::nullopt;
         return parameterState().PRG_LAY[at(key.unit)][at(key.layer)][at(key.parameter)];
     }
-    // The editor's values take the value even on a channel without a program in edit; only a
-    // program in edit holds the layer, so only there is the edit announced and sent.
+    // PRG_LAY's own cells take the value on a channel without a program in edit; only a program in
+    // edit holds the layer, so only there is the edit announced and sent.
     bool write(const Key& key, int value) override {
         if (!held(key)) return false;
         const int channel = key.unit;

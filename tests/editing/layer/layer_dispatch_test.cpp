@@ -409,7 +409,7 @@ TEST_F(LayerDispatchTest, AValueOutsideItsEditRangeChangesNothing) {
 }
 
 // A received layer goes into the editor's values through the store an edit uses, and the layer
-// keeps what it received: Timbre Shift's coupling does not leave the editor's old Pitch Coarse in it,
+// keeps what it received: Timbre Shift's bounds do not leave the old Pitch Coarse in it,
 // and organ mode's XPose offset, shown lower on every layer, is not taken off what the layer holds.
 // Editing the shown XPose again then holds what was received where an edit raises it (layer 0).
 TEST_F(LayerDispatchTest, AReceivedLayerIsStoredThroughTheEditStoreAndKeptAsReceived) {
@@ -427,14 +427,14 @@ TEST_F(LayerDispatchTest, AReceivedLayerIsStoredThroughTheEditStoreAndKeptAsRece
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         editState().QH7_MODE[kChannel] = c.organ;
+        // The layer's values before the block comes, then what the block carries (150 it does not).
+        parameterState().PRG_LAY[kChannel][c.layer][218] = -7;
+        parameterState().PRG_LAY[kChannel][c.layer][150] = 3;
         auto& held = layer(kChannel, c.layer).DAT_L;
         held[2] = 52;
         held[7] = 60;
         held[218] = 100;
         held[76] = -6;
-        held[150] = 9;  // not carried
-        parameterState().PRG_LAY[kChannel][c.layer][218] = -7;
-        parameterState().PRG_LAY[kChannel][c.layer][150] = 3;
         const auto received = held;
 
         Layer_Module::StoreReceivedLayer(kChannel, c.layer);

@@ -72,6 +72,7 @@ protected:
         platform::setTimerFactory(nullptr);
     }
     static int cell(int parameter) { return parameterState().PRG_LAY[kChannel][kLayer][parameter]; }
+    static std::size_t at(int i) { return static_cast<std::size_t>(i); }
     static parameter_store::Key key(int parameter) { return Layer_Module::LayerKey(kChannel, kLayer, parameter); }
 
     platform::ManualClock clock;
@@ -121,6 +122,93 @@ TEST_F(LayerValueInStoreTest, LevelLivesInOneCellThatEveryReaderSees) {
     EXPECT_EQ(held.DAT_L[kLevel], 5);
     EXPECT_EQ(held.DAT_L[kOutputLevelView], 0);
     EXPECT_EQ(test_support::readNrpn(sent.messages).size(), 1u);
+}
+
+// PRG_LAY is no copy: for every value a layer holds, its cell is the layer's own value, so a write
+// on either side is the other's, and an edit is checked once, written once and redrawn by its views'
+// subscriptions only.
+TEST_F(LayerValueInStoreTest, ALayerValueIsHeldOnceAndPrgLayIsTheLayersOwnValue) {
+    LayerIntClass& layer = *editState().ZR5EDIT[kChannel]->LAY_X[kLayer];
+    struct Case {
+        const char* what;
+        int parameter, edit;
+    };
+    const Case cases[] = {
+        {"Level", kLevel, -20},
+        {"its second view", kOutputLevelView, 4},
+        {"Timbre Shift", layer_parameters::kTimbreShift, 3},
+        {"key map 1", layer_parameters::kKeyMap1, 77},
+        {"algorithm id", kAlgorithmId, 129},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int held = layer_parameters::viewedParameter(c.parameter);
+        EXPECT_EQ(&parameterState().PRG_LAY[kChannel][kLayer][c.parameter], &layer.DAT_L[held]);
+
+        parameterState().PRG_LAY[kChannel][kLayer][c.parameter] = 9;
+        EXPECT_EQ(layer.DAT_L[held], 9);
+        layer.DAT_L[held] = 11;
+        EXPECT_EQ(cell(c.parameter), 11);
+        EXPECT_EQ(parameterStore().value(key(c.parameter)), 11);
+
+        redrawn.clear();
+        const parameter_store::ParameterStore::Counts before = parameterStore().counts();
+        int announced = 0;
+        const Subscription heard = changeHub().subscribe({Subject::Layer}, [&](const Change&) { ++announced; });
+        ASSERT_NE(layerControl(c.parameter), nullptr);
+        layerControl(c.parameter)->PutValue(kChannel, kLayer, c.edit);
+        EXPECT_EQ(parameterStore().counts().checked - before.checked, 1u);
+        EXPECT_EQ(parameterStore().counts().written - before.written, 1u);
+        EXPECT_EQ(announced, 1);
+        EXPECT_EQ(layer.DAT_L[held], c.edit);
+        EXPECT_EQ(cell(c.parameter), c.edit);
+        EXPECT_EQ((redrawn[{"page", held}]), 1);
+        for (const auto& [view, times] : redrawn) EXPECT_EQ(times, 1) << view.first << " " << view.second;
+    }
+}
+
+// Where the editor shows a value apart from what the layer holds, by design, the layer keeps its own
+// value and PRG_LAY shows the other; the next value the two agree on is held once again.
+TEST_F(LayerValueInStoreTest, OnlyAValueShownApartByDesignHasACellOfItsOwn) {
+    using layer_parameters::kXPose;
+    auto& prgLay = parameterState().PRG_LAY[kChannel];
+    const auto heldBy = [](int layer) -> LayerIntClass& { return *editState().ZR5EDIT[kChannel]->LAY_X[at(layer)]; };
+    const auto oneCell = [&](int layer, int parameter) {
+        return &prgLay[at(layer)][at(parameter)] == &heldBy(layer).DAT_L[at(parameter)];
+    };
+
+    // Organ mode holds layer 0's XPose raised; another layer's as shown.
+    editState().QH7_MODE[kChannel] = true;
+    ASSERT_TRUE(Layer_Module::ApplyLayerValue(kChannel, 0, kXPose, 5));
+    EXPECT_EQ(heldBy(0).DAT_L[kXPose], 5 + Layer_Module::kOrganXPoseOffset);
+    EXPECT_EQ(prgLay[0][kXPose], 5);
+    EXPECT_FALSE(oneCell(0, kXPose));
+    ASSERT_TRUE(Layer_Module::ApplyLayerValue(kChannel, kLayer, kXPose, 5));
+    EXPECT_EQ(heldBy(kLayer).DAT_L[kXPose], 5);
+    EXPECT_TRUE(oneCell(kLayer, kXPose));
+    // A received organ layer shows its XPose lower on every layer; an edit that agrees holds it once.
+    heldBy(kLayer).DAT_L[kXPose] = 52;
+    Layer_Module::StoreReceivedLayer(kChannel, kLayer);
+    EXPECT_EQ(prgLay[kLayer][kXPose], 52 - Layer_Module::kOrganXPoseOffset);
+    EXPECT_EQ(heldBy(kLayer).DAT_L[kXPose], 52);
+    Layer_Module::StoreLayerValue(kChannel, kLayer, kXPose, 1);
+    EXPECT_TRUE(oneCell(kLayer, kXPose));
+    EXPECT_EQ(heldBy(kLayer).DAT_L[kXPose], 1);
+    editState().QH7_MODE[kChannel] = false;
+
+    // A layer cannot be its own alternative input: shown, not taken by the layer.
+    heldBy(kLayer).DAT_L[kAltInput] = 6;
+    LAYR_ValueChanged(kChannel, kLayer, kAltInput, kLayer);
+    EXPECT_EQ(prgLay[kLayer][kAltInput], kLayer);
+    EXPECT_EQ(heldBy(kLayer).DAT_L[kAltInput], 6);
+    EXPECT_TRUE(Layer_Module::ApplyLayerValue(kChannel, kLayer, kAltInput, 7));
+    EXPECT_TRUE(oneCell(kLayer, kAltInput));
+    EXPECT_EQ(heldBy(kLayer).DAT_L[kAltInput], 7);
+
+    // A channel without a program in edit keeps its values in the cells alone.
+    editState().ZR5EDIT[kChannel + 1].reset();
+    EXPECT_FALSE(Layer_Module::ApplyLayerValue(kChannel + 1, kLayer, kLevel, -3));
+    EXPECT_EQ(parameterState().PRG_LAY[kChannel + 1][kLayer][kLevel], -3);
 }
 
 TEST_F(LayerValueInStoreTest, AValueOutsideTheRangeIsCheckedOnceAndChangesNothing) {

@@ -152,24 +152,18 @@ void APL_PrgCom(int channel, const std::array<int, kCommonParameters>& values) {
     }
 }
 
-void APL_StdLayer(int channel, int layer, const std::array<int, 501>& values, const LayerValueStore& store) {
+void APL_StdLayer(int channel, int layer, const std::array<int, 501>& values) {
     if (!inside(channel, kChannels) || !inside(layer, kLayerCells)) return;
     const bool organ = editState().QH7_MODE[static_cast<std::size_t>(channel)];
     const auto apply = [&](int n) {
         const int held = values[static_cast<std::size_t>(n)];
-        store(n, organ && n == kXPose ? held - organ_parameters::kLayerXPoseOffset : held, held);
+        PRG_LAY_SET(channel, layer, n, organ && n == kXPose ? held - organ_parameters::kLayerXPoseOffset : held, held);
     };
     apply(kTimbreShift);
     for (int n = kLayerHead.first; n <= kLayerHead.last; ++n) apply(n);
     for (const Run& run : kLayerTail) {
         for (int n = run.first; n <= run.last; ++n) apply(n);
     }
-}
-
-void APL_StdLayer(int channel, int layer, const std::array<int, 501>& values) {
-    APL_StdLayer(channel, layer, values, [channel, layer](int parameter, int shown, int /*held*/) {
-        PRG_LAY_SET(channel, layer, parameter, shown);
-    });
 }
 
 platform::Outcome APL_QH7Layer(int channel, const platform::ByteBuffer& section) {

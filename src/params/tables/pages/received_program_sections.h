@@ -5,7 +5,6 @@
 // redraws a window: the caller refreshes the open pages afterwards.
 
 #include <array>
-#include <functional>
 
 #include "model/parameters/organ_parameter_description.h"
 #include "params/tables/value_tables/program/program_value_arrays.h"
@@ -24,17 +23,11 @@ inline constexpr std::size_t kOrganSectionBytesRead = organ_parameters::sectionB
 // changes nothing.
 void APL_PrgCom(int channel, const std::array<int, kCommonParameters>& values);
 
-// Where a received layer's values go, one parameter at a time: the parameter, the value the editor
-// shows and the value the layer holds.
-using LayerValueStore = std::function<void(int parameter, int shown, int held)>;
-
-// The values of a layer (by layer parameter number 0..500), Timbre Shift first so that the XPose and
-// Pitch Coarse bounds hold before the rest, each handed to `store` once but Timbre Shift, which comes
-// again in its place; an organ-mode program's XPose is shown
-// organ_parameters::kLayerXPoseOffset lower than the layer holds it. A channel or layer outside the
-// arrays changes nothing.
-void APL_StdLayer(int channel, int layer, const std::array<int, 501>& values, const LayerValueStore& store);
-// The same into the editor's values alone (PRG_LAY_SET of the shown value).
+// The values of a received layer (by layer parameter number 0..500) into the channel's layer values
+// (PRG_LAY_SET), Timbre Shift first so that the XPose and Pitch Coarse bounds hold before the rest,
+// then once more in its place; each value is held as received, and an organ-mode program's XPose is
+// shown organ_parameters::kLayerXPoseOffset lower than the layer holds it. A channel or layer outside
+// the arrays changes nothing.
 void APL_StdLayer(int channel, int layer, const std::array<int, 501>& values);
 
 // The organ-mode section (byte n holds organ parameter n). The drawbars are stored upside down in the

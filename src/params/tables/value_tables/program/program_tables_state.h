@@ -16,9 +16,8 @@
 
 struct ProgramTablesState {
     // ---- the values of the programs in edit (New_ProgramModule)
-    // (channel, layer, parameter). No initialiser: the one instance has static storage, zero before
-    // its constructor runs, and resetParameterState value-initialises it, so these megabytes start
-    // as zeros without the start-up writing (and paging in) every one.
+    // (channel, layer, parameter): the layer values of the programs in edit, reached where the
+    // layers hold them, and the values shown apart from them (layer_value_cells.h).
     New_ProgramModule::LayerValues PRG_LAY;
     New_ProgramModule::CommonValues PRG_COM{};       // (channel, parameter)
     New_ProgramModule::LayerBounds PRG_LAY_MIN_2{};  // range of "XPose", which follows the layer's timbre shift

@@ -126,16 +126,36 @@ private:
 
 }  // namespace
 
-void PRG_LAY_SET(int channel, int layer, int parameter, int value) {
-    check(inside(channel, kChannels) && inside(layer, kLayerCells) && inside(parameter, kLayerParameters),
-          "PRG_LAY_SET");
-    programTablesState().PRG_LAY[channel][layer][parameter] = value;
+namespace {
+
+void checkLayer(int channel, int layer, int parameter, const char* what) {
+    check(inside(channel, kChannels) && inside(layer, kLayerCells) && inside(parameter, kLayerParameters), what);
+}
+
+// The bounds that follow a layer value.
+void followLayerValue(int channel, int layer, int parameter, int value) {
     switch (parameter) {
         case layer_parameters::kTimbreShift: followTimbreShift(channel, layer, value); break;
         case layer_parameters::kAux1Type: setSendBound(programTablesState().PRG_LAY_MAX_278[channel][layer], value); break;
         case layer_parameters::kAux2Type: setSendBound(programTablesState().PRG_LAY_MAX_279[channel][layer], value); break;
         default: break;
     }
+}
+
+}  // namespace
+
+void PRG_LAY_SET(int channel, int layer, int parameter, int value) { PRG_LAY_SET(channel, layer, parameter, value, value); }
+
+void PRG_LAY_SET(int channel, int layer, int parameter, int shown, int held) {
+    checkLayer(channel, layer, parameter, "PRG_LAY_SET");
+    programTablesState().PRG_LAY[channel][layer].store(parameter, shown, held);
+    followLayerValue(channel, layer, parameter, shown);
+}
+
+void PRG_LAY_SHOW(int channel, int layer, int parameter, int shown) {
+    checkLayer(channel, layer, parameter, "PRG_LAY_SHOW");
+    programTablesState().PRG_LAY[channel][layer].showOnly(parameter, shown);
+    followLayerValue(channel, layer, parameter, shown);
 }
 
 void PRG_COM_SET(int channel, int parameter, int value) {
