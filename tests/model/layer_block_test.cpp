@@ -326,9 +326,11 @@ TEST_F(LayerBlock, DspRegionGoesThroughTheLayersRow) {
     layer.DspRow(6).Box[1][14] = 7;
     layer.DspRow(6).Box[1][1] = 300;
     layer.DspRow(6).Box[1][11] = 55;
+    layer.DspRow(6).Box[1][2] = 252;  // a control source's code, as its control hands it
     ByteBuffer out = layer.Collect_Layer(6);
     EXPECT_EQ(out.u8(185), 7) << "a changed function is written as chosen";
     EXPECT_EQ(out.u8(187), 127) << "slot values are clamped to a signed byte";
+    EXPECT_EQ(out.u8(188), 252) << "a code above 127 is written as the byte it is sent as";
     EXPECT_EQ(out.u8(197), 99);
     EXPECT_EQ(out.u8(198), 0) << "slots 11 and 12 have no place";
     layer.DspRow(6).Box[1][14] = 2;

@@ -25,6 +25,14 @@ void checkDecodable(const platform::ByteBuffer& block) {
     }
 }
 
+// The byte of a DSP slot value: a signed byte, or 128..255 as the byte's unsigned form (a control
+// source's code above 127 is sent that way and must be written back as the same byte); anything
+// else is held to a signed byte.
+std::uint8_t slotByte(int value) {
+    const int held = value >= 128 && value <= 255 ? value : std::clamp(value, -128, 127);
+    return static_cast<std::uint8_t>(held & 0xFF);
+}
+
 }  // namespace
 
 LayerIntClass::LayerIntClass(const LayerIntClass& other)
@@ -129,8 +137,7 @@ platform::ByteBuffer& LayerIntClass::Collect_Layer(int layer) {
         row.FunctionByte[b] = functionByte;
         for (std::size_t slot = 0; slot < ModToVP_module::kBoxSlots; ++slot) {
             if (slot == 11 || slot == 12 || slot == ModToVP_module::kFunctionSlot) continue;
-            const int value = std::clamp(row.Box[b][slot], -128, 127);
-            MLbL.setU8(function + 1 + slot, static_cast<std::uint8_t>(value & 0xFF));
+            MLbL.setU8(function + 1 + slot, slotByte(row.Box[b][slot]));
         }
     }
     MLbL.setU8(0, static_cast<std::uint8_t>(std::clamp(LayerTag, 0, 255)));
