@@ -72,18 +72,16 @@ StSVirPRGCont control(int group, int formatter = 0) {
 
 class SetupPageRefreshTest : public ::testing::Test {
 protected:
-    void SetUp() override { SetupPageRefresh::installPages(&pages); }
-    void TearDown() override { SetupPageRefresh::installPages(nullptr); }
     Calls zoneEdit(int group, int zone, int n, int v, int formatter = 0) {
         setValue(zone, n, v);
         pages.calls.clear();
-        STP_UpdateZones(control(group, formatter), zone, n);
+        STP_UpdateZones(pages, control(group, formatter), zone, n);
         return pages.calls;
     }
     Calls wideEdit(int group, int n, int v) {
         setValue(0, n, v);
         pages.calls.clear();
-        STP_Update(control(group), 0, n);
+        STP_Update(pages, control(group), 0, n);
         return pages.calls;
     }
     RecordingPages pages;

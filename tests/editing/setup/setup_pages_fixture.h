@@ -69,7 +69,7 @@ struct RecordedPages final : SetupPageRefresh::Pages {
     void Change_DrumPad_Type(int) override {}
 };
 
-// The setup "S" with zones 1 to `zones` in edit, on line, the pages attached and nothing sent yet.
+// The setup "S" with zones 1 to `zones` in edit, on line, the pages following and nothing sent yet.
 class SetupPagesTest : public ::testing::Test {
 protected:
     explicit SetupPagesTest(int zones) : zones_(zones) {}
@@ -81,10 +81,10 @@ protected:
         for (int z = 1; z <= zones_; ++z) blocks.push_back(f::zone(z));
         f::fill(editState().ZR5SET, "S", blocks);
         editState().offline = true;  // on line: edits are sent
-        SetupPageRefresh::installPages(&pages);
+        following = SetupPageRefresh::Follow(pages);
         sent.messages.clear();
     }
-    void TearDown() override { SetupPageRefresh::installPages(nullptr); }
+    void TearDown() override { following.clear(); }
 
     static New_SetupModule::SetupValueTable::Value stored(int zone, int n) {
         return tablesState().STP_PAR(zone, n);
@@ -107,6 +107,7 @@ protected:
     }
 
     RecordedPages pages;
+    SetupPageRefresh::Following following;
     test_support::SentMidi sent;
     std::size_t taken_ = 0;
 

@@ -4,6 +4,8 @@
 #include "model/setup/setup_effect_description.h"
 #include "model/setup/setup_parameter_description.h"
 #include "params/control/parameter_control.h"
+#include "params/tables/value_tables/setup_controls/setup_control_table.h"
+#include "params/tables/value_tables/setup_values/setup_effects_store.h"
 #include "params/tables/value_tables/setup_values/setup_value_array.h"
 
 namespace SetupPageRefresh {
@@ -93,13 +95,6 @@ using setup_parameters::kRiffReleaseHigh;
 using setup_parameters::kRiffTempo;
 constexpr int kDefaultBpm = 120;
 
-Pages*& installed() {
-    static Pages* pages = nullptr;
-    return pages;
-}
-
-Pages* pages() { return installed(); }
-
 int value(int zone, int parameter) { return New_SetupModule::SetupValue(zone, parameter); }
 
 // Applies the rule of a setup-wide key parameter, once its control was redrawn.
@@ -129,7 +124,14 @@ void wideRule(Pages& p, int zone, int parameter) {
     }
 }
 
-void zonePageRule(Pages& p, int zone, int parameter) {
+// The key and velocity bars and the "Arp Settings" button show their values with the zone page's
+// controls: drawn here with a redraw of the value, and by the zone page itself where it follows the
+// value's announcement.
+void zonePageRule(Pages& p, int zone, int parameter, bool redrawValue) {
+    if (!redrawValue) {
+        if (parameter == kArpOn && value(zone, kArpOn) == 0 && p.Shown(Panel::Arp)) p.HidePage(Panel::Arp);
+        return;
+    }
     if (parameter == kKeyZoneLow || parameter == kKeyZoneHigh) {
         return p.Set_Zone(Bar::ZoneKey, value(zone, kKeyZoneLow), value(zone, kKeyZoneHigh));
     }
@@ -201,49 +203,76 @@ std::optional<Panel> PanelOfGroup(int group) {
 
 namespace {
 
-void updateWide(const StSVirPRGCont& control, int zone, int parameter, bool redrawValue) {
-    Pages* p = pages();
-    if (p == nullptr) return;
+void updateWide(Pages& p, const StSVirPRGCont& control, int zone, int parameter, bool redrawValue) {
     for (const GroupPanel& g : kWidePanels) {
         if (g.group != control.Group) continue;
-        if (!p->IsOpen(g.window) || !p->Exists(g.panel)) return;
-        if (redrawValue) p->Par_SetValueS(g.panel, parameter);
-        return wideRule(*p, zone, parameter);
+        if (!p.IsOpen(g.window) || !p.Exists(g.panel)) return;
+        if (redrawValue) p.Par_SetValueS(g.panel, parameter);
+        return wideRule(p, zone, parameter);
     }
 }
 
-void updateZone(const StSVirPRGCont& control, int zone, int parameter, bool redrawValue) {
-    Pages* p = pages();
-    if (p == nullptr || !p->IsOpen(Window::SetupEditor) || zone != editState().CUR_Zone) return;
+void updateZone(Pages& p, const StSVirPRGCont& control, int zone, int parameter, bool redrawValue) {
+    if (!p.IsOpen(Window::SetupEditor) || zone != editState().CUR_Zone) return;
     for (const ZonePanel& g : kZonePanels) {
         if (g.group != control.Group) continue;
-        if (!p->Exists(g.panel)) return;  // drawn from the stored values when first shown
-        if (g.layoutHooks) layoutHook(*p, control, parameter);
-        if (redrawValue) p->Par_SetValueS(g.panel, parameter);
-        if (g.panel == Panel::Zone) return zonePageRule(*p, zone, parameter);
-        if (g.panel == Panel::Arp) return arpRule(*p, zone, parameter);
-        if (g.panel == Panel::Riff) return riffRule(*p, zone, parameter);
+        if (!p.Exists(g.panel)) return;  // drawn from the stored values when first shown
+        if (g.layoutHooks) layoutHook(p, control, parameter);
+        if (redrawValue) p.Par_SetValueS(g.panel, parameter);
+        if (g.panel == Panel::Zone) return zonePageRule(p, zone, parameter, redrawValue);
+        if (g.panel == Panel::Arp) return arpRule(p, zone, parameter);
+        if (g.panel == Panel::Riff) return riffRule(p, zone, parameter);
         return;
     }
 }
 
+// A taken edit of a control: a zone value, a base value and an effects value that lives in the
+// effects block are redrawn by the pages that follow their announcements, so only the rules apply
+// here; another setup-wide value (the tempo group at row 0, an effects value without a place of its
+// own) is redrawn here too. A channel output, which is asked for again, waits for its block.
+void edited(Pages& p, int zone, int parameter) {
+    const StSVirPRGCont* control = New_SetupModule::describedSetupControl(parameter);
+    if (control == nullptr || control->Group == G::kChannelOutput) return;
+    if (control->Group == G::kCommon) return updateWide(p, *control, 0, parameter, false);
+    if (setup_effects_store::placed(parameter)) return updateWide(p, *control, zone, parameter, false);
+    if (!G::isZoneGroup(control->Group)) {
+        return updateWide(p, *control, control->Group == G::kTempoClock ? 0 : zone, parameter, true);
+    }
+    updateZone(p, *control, zone, parameter, false);
+}
+
+// A riff position stored (its high part, the first sent): the riff page's bar, beat and tick fields
+// of it show the stored values again, while the page is shown.
+void positionStored(const Pages& p, int zone, int position) {
+    if (!p.IsOpen(Window::SetupEditor) || !p.Shown(Panel::Riff)) return;
+    const int bar = position == setup_parameters::kRiffStartPosition ? setup_parameters::kRiffStartBar
+                                                                     : setup_parameters::kRiffStopBar;
+    for (int n = bar; n < bar + 3; ++n) changeHub().notify({Subject::SetupInEditZoneValue, kAny, zone, n, value(zone, n)});
+}
+
 }  // namespace
 
-void STP_Update(const StSVirPRGCont& control, int zone, int parameter) { updateWide(control, zone, parameter, true); }
-
-void STP_WideRules(const StSVirPRGCont& control, int zone, int parameter) {
-    updateWide(control, zone, parameter, false);
+Following Follow(Pages& pages) {
+    Following following;
+    ChangeHub& hub = changeHub();
+    following.push_back(hub.subscribe({Subject::SetupControlEdited}, [&pages](const Change& c) {
+        edited(pages, c.layer, c.parameter);
+    }));
+    for (const int position : {setup_parameters::kRiffStartPosition, setup_parameters::kRiffStopPosition}) {
+        following.push_back(hub.subscribe({Subject::SetupInEditZoneValue, kAny, kAny, position},
+                                          [&pages](const Change& c) { positionStored(pages, c.layer, c.parameter); }));
+    }
+    return following;
 }
 
-void STP_UpdateZones(const StSVirPRGCont& control, int zone, int parameter) {
-    updateZone(control, zone, parameter, true);
+void Edited(int zone, int parameter) { changeHub().notify({Subject::SetupControlEdited, kAny, zone, parameter}); }
+
+void STP_Update(Pages& pages, const StSVirPRGCont& control, int zone, int parameter) {
+    updateWide(pages, control, zone, parameter, true);
 }
 
-void STP_ZoneRules(const StSVirPRGCont& control, int zone, int parameter) {
-    updateZone(control, zone, parameter, false);
+void STP_UpdateZones(Pages& pages, const StSVirPRGCont& control, int zone, int parameter) {
+    updateZone(pages, control, zone, parameter, true);
 }
-
-void installPages(Pages* pages) { installed() = pages; }
-Pages* installedPages() { return installed(); }
 
 }  // namespace SetupPageRefresh
