@@ -11,6 +11,7 @@
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "params/control/parameter_control.h"
+#include "params/tables/value_tables/setup_controls/setup_control_table.h"
 #include "params/tables/value_tables/setup_values/setup_value_array.h"
 #include "params/tables/value_tables/tables_state.h"
 
@@ -191,6 +192,35 @@ TEST_F(SetupPageRefreshTest, TheCommonPageShowsTheFieldsItsModesUse) {
     pages.open.erase(Window::SetupEditor);
     EXPECT_EQ(wideEdit(3, 1005, 1), Calls{});
     EXPECT_EQ(wideEdit(4, 1026, 1), Calls{});
+}
+
+// Pages that follow the hub hear a taken edit announced: a zone value, a base value and an effects
+// value that lives in the effects block are redrawn by the pages that follow the value itself (the
+// zone page draws its bars and "Arp Settings" button with it), so only the rules that tie other
+// controls to it apply; another setup-wide value, here an allocation, is redrawn too.
+TEST_F(SetupPageRefreshTest, AFollowedEditAppliesTheRulesAndRedrawsOnlyWhatNoPageFollows) {
+    New_SetupModule::Initialize_STSSTP();
+    const Following following = Follow(pages);
+    editState().CUR_Zone = 0;
+    pages.shown = Panel::Arp;
+    const struct {
+        int zone, n, v;
+        Calls calls;
+    } kCases[] = {
+        {0, 17, 10, {}},
+        {0, 22, 0, {"hide page Arp"}},
+        {0, 1046, 5, {"show Arp 1047", "hide Arp 1039"}},
+        {2, 1046, 5, {}},  // a zone the editor does not show
+        {0, 1020, 3, {"hide Common 1021"}},
+        {0, 3000, 1, {"value Allocation 3000"}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.n);
+        setValue(c.zone, c.n, c.v);
+        pages.calls.clear();
+        Edited(c.zone, c.n);
+        EXPECT_EQ(pages.calls, c.calls);
+    }
 }
 
 }  // namespace setup_page_refresh_test
