@@ -194,10 +194,10 @@ TEST_F(SetupPageRefreshTest, TheCommonPageShowsTheFieldsItsModesUse) {
     EXPECT_EQ(wideEdit(4, 1026, 1), Calls{});
 }
 
-// Pages that follow the hub hear a taken edit announced: a zone value, a base value and an effects
-// value that lives in the effects block are redrawn by the pages that follow the value itself (the
-// zone page draws its bars and "Arp Settings" button with it), so only the rules that tie other
-// controls to it apply; another setup-wide value, here an allocation, is redrawn too.
+// Pages that follow the hub hear a taken edit announced: a zone value is redrawn by the page that
+// follows it, with the bars, fields and controls tied to it, so only the rule across pages and the
+// layout hooks apply; a base value and an effects value that lives in the effects block are redrawn
+// by their windows, and their rules apply; another setup-wide value, here an allocation, is redrawn.
 TEST_F(SetupPageRefreshTest, AFollowedEditAppliesTheRulesAndRedrawsOnlyWhatNoPageFollows) {
     New_SetupModule::Initialize_STSSTP();
     const Following following = Follow(pages);
@@ -209,8 +209,8 @@ TEST_F(SetupPageRefreshTest, AFollowedEditAppliesTheRulesAndRedrawsOnlyWhatNoPag
     } kCases[] = {
         {0, 17, 10, {}},
         {0, 22, 0, {"hide page Arp"}},
-        {0, 1046, 5, {"show Arp 1047", "hide Arp 1039"}},
-        {2, 1046, 5, {}},  // a zone the editor does not show
+        {0, 1046, 5, {}},
+        {2, 22, 0, {}},  // a zone the editor does not show
         {0, 1020, 3, {"hide Common 1021"}},
         {0, 3000, 1, {"value Allocation 3000"}},
     };

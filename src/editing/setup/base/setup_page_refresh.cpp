@@ -124,14 +124,12 @@ void wideRule(Pages& p, int zone, int parameter) {
     }
 }
 
-// The key and velocity bars and the "Arp Settings" button show their values with the zone page's
-// controls: drawn here with a redraw of the value, and by the zone page itself where it follows the
-// value's announcement.
-void zonePageRule(Pages& p, int zone, int parameter, bool redrawValue) {
-    if (!redrawValue) {
-        if (parameter == kArpOn && value(zone, kArpOn) == 0 && p.Shown(Panel::Arp)) p.HidePage(Panel::Arp);
-        return;
-    }
+// The arpeggiator switched off: its page goes, if it is the one shown.
+void arpPageRule(Pages& p, int zone, int parameter) {
+    if (parameter == kArpOn && value(zone, kArpOn) == 0 && p.Shown(Panel::Arp)) p.HidePage(Panel::Arp);
+}
+
+void zonePageRule(Pages& p, int zone, int parameter) {
     if (parameter == kKeyZoneLow || parameter == kKeyZoneHigh) {
         return p.Set_Zone(Bar::ZoneKey, value(zone, kKeyZoneLow), value(zone, kKeyZoneHigh));
     }
@@ -139,9 +137,8 @@ void zonePageRule(Pages& p, int zone, int parameter, bool redrawValue) {
         return p.Set_Zone(Bar::ZoneVelocity, value(zone, kVelocityLow), value(zone, kVelocityHigh));
     }
     if (parameter != kArpOn) return;
-    const bool on = value(zone, kArpOn) != 0;
-    p.SetArpButtonVisible(on);
-    if (!on && p.Shown(Panel::Arp)) p.HidePage(Panel::Arp);
+    p.SetArpButtonVisible(value(zone, kArpOn) != 0);
+    arpPageRule(p, zone, parameter);
 }
 
 void arpRule(Pages& p, int zone, int parameter) {
@@ -212,14 +209,21 @@ void updateWide(Pages& p, const StSVirPRGCont& control, int zone, int parameter,
     }
 }
 
+// With redrawValue false the pages follow the value's announcement and redraw it with the bars,
+// fields and controls tied to it (the zone page its bars and "Arp Settings" button, the arpeggiator
+// and riff pages their own rules); only the layout hooks and the rule across pages apply here.
 void updateZone(Pages& p, const StSVirPRGCont& control, int zone, int parameter, bool redrawValue) {
     if (!p.IsOpen(Window::SetupEditor) || zone != editState().CUR_Zone) return;
     for (const ZonePanel& g : kZonePanels) {
         if (g.group != control.Group) continue;
         if (!p.Exists(g.panel)) return;  // drawn from the stored values when first shown
         if (g.layoutHooks) layoutHook(p, control, parameter);
-        if (redrawValue) p.Par_SetValueS(g.panel, parameter);
-        if (g.panel == Panel::Zone) return zonePageRule(p, zone, parameter, redrawValue);
+        if (!redrawValue) {
+            if (g.panel == Panel::Zone) arpPageRule(p, zone, parameter);
+            return;
+        }
+        p.Par_SetValueS(g.panel, parameter);
+        if (g.panel == Panel::Zone) return zonePageRule(p, zone, parameter);
         if (g.panel == Panel::Arp) return arpRule(p, zone, parameter);
         if (g.panel == Panel::Riff) return riffRule(p, zone, parameter);
         return;
@@ -228,8 +232,9 @@ void updateZone(Pages& p, const StSVirPRGCont& control, int zone, int parameter,
 
 // A taken edit of a control: a zone value, a base value and an effects value that lives in the
 // effects block are redrawn by the pages that follow their announcements, so only the rules apply
-// here; another setup-wide value (the tempo group at row 0, an effects value without a place of its
-// own) is redrawn here too. A channel output, which is asked for again, waits for its block.
+// here (for a zone value its layout hooks and the rule across pages); another setup-wide value (the
+// tempo group at row 0, an effects value without a place of its own) is redrawn here too. A channel
+// output, which is asked for again, waits for its block.
 void edited(Pages& p, int zone, int parameter) {
     const StSVirPRGCont* control = New_SetupModule::describedSetupControl(parameter);
     if (control == nullptr || control->Group == G::kChannelOutput) return;
