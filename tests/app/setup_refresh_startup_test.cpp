@@ -1,6 +1,6 @@
-// The setup refresh's view follows the change hub once the application is made: the EQ and compressor window,
-// opened by its registry name without the setup editor, follows an edit's refresh, and nothing
-// makes the setup editor.
+// The setup refresh's view follows the change hub once the application is made: the EQ and
+// compressor window, opened by its registry name without the setup editor, follows an edit's
+// refresh, and nothing makes the setup editor.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "editors/setup/effects/setup_eq_panels.h"
 #include "editors/setup/effects/setup_eq_window.h"
 #include "editors/setup/setup_editor_window.h"
+#include "editors/setup/setup_page_refresh_view.h"
 #include "model/core/change_hub.h"
 #include "params/tables/value_tables/setup_controls/setup_control_table.h"
 #include "params/tables/value_tables/tables_state.h"
@@ -33,7 +34,7 @@ TEST_F(SetupRefreshStartupTest, TheEqWindowOpenedByNameFollowsARefreshWithTheSet
     app::QtAppWindows().Show("SetupEQCOMP");
     ASSERT_TRUE(SetupEQCOMP_Win());
     tablesState().STP_PAR(0, kMode) = 1;  // SETUP, without any notice
-    SetupPageRefresh::Edited(0, kMode);
+    SetupPageRefresh::STP_Update(SetupPages::pageRefreshView(), New_SetupModule::controlAt(kMode), 0, kMode);
     EXPECT_EQ(SetupEQCOMP().CMN_STPeq()->x(), 6);
     EXPECT_FALSE(SetupWinExists());
 }

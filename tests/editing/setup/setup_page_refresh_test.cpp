@@ -194,11 +194,11 @@ TEST_F(SetupPageRefreshTest, TheCommonPageShowsTheFieldsItsModesUse) {
     EXPECT_EQ(wideEdit(4, 1026, 1), Calls{});
 }
 
-// Pages that follow the hub hear a taken edit announced: a zone value is redrawn by the page that
-// follows it, with the bars, fields and controls tied to it, so only the rule across pages and the
-// layout hooks apply; a base value and an effects value that lives in the effects block are redrawn
-// by their windows, and their rules apply; another setup-wide value, here an allocation, is redrawn.
-TEST_F(SetupPageRefreshTest, AFollowedEditAppliesTheRulesAndRedrawsOnlyWhatNoPageFollows) {
+// Pages that follow the hub hear a taken control edit announced. The pages that follow the value
+// itself redraw it with what is tied to it, so of a zone value only the rule across pages applies,
+// and a base value and an allocation are left to the common page and the allocation panel; the
+// clock source, which no value announcement names, is redrawn with its rule.
+TEST_F(SetupPageRefreshTest, AFollowedEditDoesOnlyWhatNoPageFollowingTheValueDoes) {
     New_SetupModule::Initialize_STSSTP();
     const Following following = Follow(pages);
     editState().CUR_Zone = 0;
@@ -211,8 +211,9 @@ TEST_F(SetupPageRefreshTest, AFollowedEditAppliesTheRulesAndRedrawsOnlyWhatNoPag
         {0, 22, 0, {"hide page Arp"}},
         {0, 1046, 5, {}},
         {2, 22, 0, {}},  // a zone the editor does not show
-        {0, 1020, 3, {"hide Common 1021"}},
-        {0, 3000, 1, {"value Allocation 3000"}},
+        {0, 1020, 3, {}},
+        {0, 3000, 1, {}},
+        {0, 1026, 1, {"value Common 1026", "hide Common 1025", "hide Common 1027"}},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.n);

@@ -5,7 +5,6 @@
 #include "model/setup/setup_parameter_description.h"
 #include "params/control/parameter_control.h"
 #include "params/tables/value_tables/setup_controls/setup_control_table.h"
-#include "params/tables/value_tables/setup_values/setup_effects_store.h"
 #include "params/tables/value_tables/setup_values/setup_value_array.h"
 
 namespace SetupPageRefresh {
@@ -200,11 +199,11 @@ std::optional<Panel> PanelOfGroup(int group) {
 
 namespace {
 
-void updateWide(Pages& p, const StSVirPRGCont& control, int zone, int parameter, bool redrawValue) {
+void updateWide(Pages& p, const StSVirPRGCont& control, int zone, int parameter) {
     for (const GroupPanel& g : kWidePanels) {
         if (g.group != control.Group) continue;
         if (!p.IsOpen(g.window) || !p.Exists(g.panel)) return;
-        if (redrawValue) p.Par_SetValueS(g.panel, parameter);
+        p.Par_SetValueS(g.panel, parameter);
         return wideRule(p, zone, parameter);
     }
 }
@@ -230,20 +229,16 @@ void updateZone(Pages& p, const StSVirPRGCont& control, int zone, int parameter,
     }
 }
 
-// A taken edit of a control: a zone value, a base value and an effects value that lives in the
-// effects block are redrawn by the pages that follow their announcements, so only the rules apply
-// here (for a zone value its layout hooks and the rule across pages); another setup-wide value (the
-// tempo group at row 0, an effects value without a place of its own) is redrawn here too. A channel
-// output, which is asked for again, waits for its block.
+// A taken edit of a control. The pages that follow a value's announcement redraw it with what is
+// tied to it: a zone value on its page, a base value (the tempo and its fraction too) on the common
+// page, an effects value in its window. What no announcement reaches is done here: a zone value's
+// layout hooks and the rule across pages, and the clock source, which only the setup values hold,
+// redrawn with its rule.
 void edited(Pages& p, int zone, int parameter) {
     const StSVirPRGCont* control = New_SetupModule::describedSetupControl(parameter);
-    if (control == nullptr || control->Group == G::kChannelOutput) return;
-    if (control->Group == G::kCommon) return updateWide(p, *control, 0, parameter, false);
-    if (setup_effects_store::placed(parameter)) return updateWide(p, *control, zone, parameter, false);
-    if (!G::isZoneGroup(control->Group)) {
-        return updateWide(p, *control, control->Group == G::kTempoClock ? 0 : zone, parameter, true);
-    }
-    updateZone(p, *control, zone, parameter, false);
+    if (control == nullptr) return;
+    if (parameter == kClockSource) return updateWide(p, *control, 0, parameter);
+    if (G::isZoneGroup(control->Group)) updateZone(p, *control, zone, parameter, false);
 }
 
 // A riff position stored (its high part, the first sent): the riff page's bar, beat and tick fields
@@ -273,7 +268,7 @@ Following Follow(Pages& pages) {
 void Edited(int zone, int parameter) { changeHub().notify({Subject::SetupControlEdited, kAny, zone, parameter}); }
 
 void STP_Update(Pages& pages, const StSVirPRGCont& control, int zone, int parameter) {
-    updateWide(pages, control, zone, parameter, true);
+    updateWide(pages, control, zone, parameter);
 }
 
 void STP_UpdateZones(Pages& pages, const StSVirPRGCont& control, int zone, int parameter) {

@@ -2,13 +2,18 @@
 // What a setup edit redraws once its value is stored in the setup values (STP_PAR) and handed to
 // the setup in edit. The setup windows (the aux effects window, the EQ and compressor window, the
 // setup editor's common page, its zone page and its embedded pages) are reached through one
-// interface (Pages), which the setup windows' folder implements over its page host; pages that
-// follow the change hub (Follow) hear each taken edit of a setup control (Subject::SetupControlEdited)
-// and each riff position stored, and ask themselves whether the window and the page are open. A
-// refresh picks the panel by the control's Group, redraws the control there where no page follows
-// the value's own announcement, and applies the rules that tie other controls to the new value. It
-// never opens a window: a window that is not open, or a page not made yet, is skipped, and nothing
-// is kept for later (a page draws every value when it is next shown).
+// interface (Pages), which the setup windows' folder implements over its page host.
+//
+// The pages redraw an edited value by one route: a page or window that shows it follows the
+// value's announcement (Subject::SetupInEditZoneValue, SetupInEditBaseValue, SetupInEditEffectValue)
+// and draws with it the bars, fields and controls tied to it. Pages that follow the change hub here
+// (Follow) do what no value announcement reaches: on a taken control edit (Subject::SetupControlEdited)
+// a zone value's layout hooks and the rule across pages, and the clock source redrawn with its rule;
+// on a riff position stored, its bar, beat and tick fields shown again. Each asks the pages whether
+// the window and the page are open: a window that is not open, or a page not made yet, is skipped,
+// nothing is opened, and nothing is kept for later (a page draws every value when it is next shown).
+//
+// STP_Update and STP_UpdateZones redraw an edit on given pages with all of its rules.
 
 #include <optional>
 #include <vector>
