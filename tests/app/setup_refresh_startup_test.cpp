@@ -1,6 +1,6 @@
-// The setup refresh's view is attached when the application is made: the EQ and compressor window,
-// opened by its registry name without the setup editor, follows an edit's refresh, and nothing
-// makes the setup editor.
+// The setup refresh's view follows the change hub once the application is made: the EQ and
+// compressor window, opened by its registry name without the setup editor, follows an edit's
+// refresh, and nothing makes the setup editor.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,8 @@
 #include "editors/setup/effects/setup_eq_panels.h"
 #include "editors/setup/effects/setup_eq_window.h"
 #include "editors/setup/setup_editor_window.h"
+#include "editors/setup/setup_page_refresh_view.h"
+#include "model/core/change_hub.h"
 #include "params/tables/value_tables/setup_controls/setup_control_table.h"
 #include "params/tables/value_tables/tables_state.h"
 
@@ -27,12 +29,12 @@ protected:
 
 TEST_F(SetupRefreshStartupTest, TheEqWindowOpenedByNameFollowsARefreshWithTheSetupEditorClosed) {
     constexpr int kMode = 2284;
-    ASSERT_NE(SetupPageRefresh::installedPages(), nullptr);
+    ASSERT_TRUE(changeHub().isSubscribed(Subject::SetupControlEdited));
     New_SetupModule::Initialize_STSSTP();
     app::QtAppWindows().Show("SetupEQCOMP");
     ASSERT_TRUE(SetupEQCOMP_Win());
     tablesState().STP_PAR(0, kMode) = 1;  // SETUP, without any notice
-    SetupPageRefresh::STP_Update(New_SetupModule::controlAt(kMode), 0, kMode);
+    SetupPageRefresh::STP_Update(SetupPages::pageRefreshView(), New_SetupModule::controlAt(kMode), 0, kMode);
     EXPECT_EQ(SetupEQCOMP().CMN_STPeq()->x(), 6);
     EXPECT_FALSE(SetupWinExists());
 }

@@ -30,7 +30,6 @@
 #include "editing/layer/layer_dispatch.h"
 #include "editing/program/commands/zone_edit_menu_steps.h"
 #include "editing/program/display/mixer_channel_read.h"
-#include "editing/setup/base/setup_page_refresh.h"
 #include "editing/setup/master/master_page_handlers.h"
 #include "editing/setup/zone/zone_edit_menu.h"
 #include "editors/effects/box_dialogs/effect_chain_selector_window.h"
@@ -118,7 +117,6 @@ void resetInstalledSeams() {
     ReceiveHooks::installAcknowledgementHandlers(nullptr);
     EffectValueMenus::installLayerParameterMenu(nullptr);
     ParameterDomains::resetPages();
-    SetupPageRefresh::installPages(nullptr);
 }
 
 // The single windows that are made on first use and live until closed: each is destroyed, and the

@@ -7,6 +7,7 @@
 #include "editing/program/commands/wait_transaction.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/exchange/dump_requests.h"
+#include "model/core/installed_pointer.h"
 #include "model/objects/edit_state.h"
 #include "model/setup/setup_summary_values.h"
 
@@ -57,21 +58,14 @@ platform::Outcome RequestSetup(int id) {
     return askStored(ObjectKinds::kKindSetup, id, DumpReq_Module::ASK_ROM_SETUP);
 }
 
-namespace {
-ProgramInEditReader*& installedReader() {
-    static ProgramInEditReader* reader = nullptr;
-    return reader;
-}
-}  // namespace
-
-void installProgramInEditReader(ProgramInEditReader* reader) { installedReader() = reader; }
+void installProgramInEditReader(ProgramInEditReader* reader) { InstalledPointer<ProgramInEditReader>::install(reader); }
 
 platform::Outcome RequestProgramInEdit(int channel) {
     if (channel < 0 || channel >= ObjectKinds::kChannels) {
         return platform::Outcome::failed("There is no MIDI channel " + std::to_string(channel + 1) + "!");
     }
     if (!MIDI_Module::OnLine()) return {};
-    if (ProgramInEditReader* reader = installedReader()) {
+    if (ProgramInEditReader* reader = InstalledPointer<ProgramInEditReader>::get()) {
         reader->ShowMeModal(WaitTransaction::kLoadToProgramLoader, kProgramInEditRecord, channel);
     }
     return {};

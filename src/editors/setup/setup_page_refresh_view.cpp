@@ -191,9 +191,14 @@ void PageRefreshView::Change_DrumPad_Type(int parameter) {
     if (auto* pads = editorPageAs<SetupEditor::SetupDrumPadCon>(Panel::DrumPads)) pads->Change_DrumPad_Type(parameter);
 }
 
-void attachPageRefreshView() {
+PageRefreshView& pageRefreshView() {
     static PageRefreshView view;
-    SetupPageRefresh::installPages(&view);
+    return view;
+}
+
+void attachPageRefreshView() {
+    static auto* following = new SetupPageRefresh::Following;  // kept for the run: the hub may go first
+    *following = SetupPageRefresh::Follow(pageRefreshView());
 }
 
 }  // namespace SetupPages

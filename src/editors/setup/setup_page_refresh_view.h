@@ -1,6 +1,6 @@
 #pragma once
 // The setup windows' side of the setup value handler's refresh: one view of SetupPageRefresh::Pages,
-// attached from start-up, that redraws controls and moves, shows and re-lays the widgets a refresh
+// following the change hub from start-up, that redraws controls and moves, shows and re-lays the widgets a refresh
 // names. It reaches the aux effects window and the EQ and compressor window while each is open
 // (either opens without the setup editor), and the setup editor's zone page and the pages its page
 // host has made while the editor exists and is visible. A window or page that is not there is
@@ -28,8 +28,11 @@ public:
     void Change_DrumPad_Type(int parameter) override;
 };
 
-// The run's one view, attached to the change hub (attaching it again changes nothing). The
-// application calls it at start-up.
+// The run's one view.
+PageRefreshView& pageRefreshView();
+
+// The run's view follows the change hub from now on (SetupPageRefresh::Follow; calling it again
+// changes nothing). The application calls it at start-up.
 void attachPageRefreshView();
 
 }  // namespace SetupPages

@@ -93,6 +93,9 @@
 //                     the setup in edit was edited (editing/setup/base/setup_in_edit_dispatch)
 //   SetupInEditZoneValue layer = the zone, parameter = the setup control, value: a zone value edited
 //   SetupInEditEffectValue parameter = the effects position, value: an effects field of the setup in edit
+//   SetupControlEdited layer = the zone (0 for a setup-wide control), parameter = the setup control:
+//                     its edit was taken; the setup windows apply the rules tied to its value
+//                     (editing/setup/base/setup_page_refresh.h)
 //   MasterValue       parameter, value: a master common or MIDI value (editing/setup/master/master_dispatch)
 //   MasterEffectValue parameter = the master effects position, value: a master effects field
 //   ZoneProgramShown  the zone page's display shows the current zone's program (its name and lines
@@ -231,6 +234,7 @@ enum class Subject {
     SetupInEditBaseValue,
     SetupInEditZoneValue,
     SetupInEditEffectValue,
+    SetupControlEdited,
     MasterValue,
     MasterEffectValue,
     ZoneProgramShown,

@@ -13,6 +13,7 @@
 #include "codec/object_kinds.h"
 #include "codec/tagged_records.h"
 #include "model/core/change_hub.h"
+#include "model/core/installed_pointer.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/effect_names.h"
 #include "model/objects/effect_preset_names.h"
@@ -58,15 +59,8 @@ Subscription ListenAsEditorWindow() { return changeHub().subscribe({Subject::Eff
 
 bool EditorWindowOpen() { return changeHub().isSubscribed(Subject::EffectChainEditorOpen); }
 
-namespace {
-BaseApplier*& baseApplier() {
-    static BaseApplier* applier = nullptr;
-    return applier;
-}
-}  // namespace
-
-void installBaseApplier(BaseApplier* applier) { baseApplier() = applier; }
-BaseApplier* installedBaseApplier() { return baseApplier(); }
+void installBaseApplier(BaseApplier* applier) { InstalledPointer<BaseApplier>::install(applier); }
+BaseApplier* installedBaseApplier() { return InstalledPointer<BaseApplier>::get(); }
 
 void TellOrganized(int boxes) { changeHub().notify({Subject::EffectChainOrganized, kAny, kAny, kAny, boxes}); }
 

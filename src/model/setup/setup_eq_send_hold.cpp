@@ -2,21 +2,14 @@
 
 #include <algorithm>
 
+#include "model/core/installed_pointer.h"
+
 namespace SetupEqSendHold {
 
-namespace {
-
-const SendHold*& installed() {
-    static const SendHold* hold = nullptr;
-    return hold;
-}
-
-}  // namespace
-
-void install(const SendHold* hold) { installed() = hold; }
+void install(const SendHold* hold) { InstalledPointer<const SendHold>::install(hold); }
 
 bool waiting() {
-    const SendHold* hold = installed();
+    const SendHold* hold = InstalledPointer<const SendHold>::get();
     return hold != nullptr && hold->waiting();
 }
 

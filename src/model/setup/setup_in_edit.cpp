@@ -5,6 +5,7 @@
 
 #include "codec/midi_codec.h"
 #include "codec/object_kinds.h"
+#include "model/core/installed_pointer.h"
 #include "model/core/name_fields.h"
 #include "model/core/packed_payload.h"
 #include "model/setup/setup_zone_layout.h"
@@ -118,15 +119,8 @@ int ZR5SetupClass::ZoneProgram(int zone) const {
     return block.u16(at);
 }
 
-namespace {
-SetupInEditView*& setupInEditView() {
-    static SetupInEditView* view = nullptr;
-    return view;
-}
-}  // namespace
-
-void installSetupInEditView(SetupInEditView* view) { setupInEditView() = view; }
-SetupInEditView* installedSetupInEditView() { return setupInEditView(); }
+void installSetupInEditView(SetupInEditView* view) { InstalledPointer<SetupInEditView>::install(view); }
+SetupInEditView* installedSetupInEditView() { return InstalledPointer<SetupInEditView>::get(); }
 
 void ZR5SetupClass::Display_Base() const {
     if (auto* view = installedSetupInEditView()) view->displayBase();

@@ -455,6 +455,9 @@ inline constexpr int kRiffStartBar = 250;
 inline constexpr int kRiffStartTick = 252;
 inline constexpr int kRiffStopBar = 253;
 inline constexpr int kRiffStopFraction = 255;  // the last of the start and stop rows
+// The riff start and stop as sent: the position in ticks, its high part here, its low part next.
+inline constexpr int kRiffStartPosition = 281;
+inline constexpr int kRiffStopPosition = 285;
 inline constexpr int kRiffActive = 257;
 inline constexpr int kRiffSong = 260;
 inline constexpr int kRiffRootNote = 265;

@@ -1,7 +1,8 @@
 #include "params/control/control_picture.h"
 
-
 #include <algorithm>
+
+#include "model/core/installed_pointer.h"
 
 namespace ControlPictures {
 
@@ -29,22 +30,17 @@ private:
     int height_;
 };
 
-PictureMaker*& installedMaker() {
-    static PictureMaker* maker = nullptr;
-    return maker;
-}
-
 }  // namespace
 
-void setPictureMaker(PictureMaker* maker) { installedMaker() = maker; }
+void setPictureMaker(PictureMaker* maker) { InstalledPointer<PictureMaker>::install(maker); }
 
 std::unique_ptr<ControlPicture> makePicture(int w, int h) {
-    if (auto* maker = installedMaker()) return maker->makePicture(std::max(w, 0), std::max(h, 0));
+    if (auto* maker = InstalledPointer<PictureMaker>::get()) return maker->makePicture(std::max(w, 0), std::max(h, 0));
     return std::make_unique<SizeOnlyPicture>(w, h);
 }
 
 std::unique_ptr<ControlPicture> makeBevel(int w, int h) {
-    if (auto* maker = installedMaker()) return maker->makeBevel(std::max(w, 0), std::max(h, 0));
+    if (auto* maker = InstalledPointer<PictureMaker>::get()) return maker->makeBevel(std::max(w, 0), std::max(h, 0));
     return std::make_unique<SizeOnlyPicture>(w, h);
 }
 

@@ -30,6 +30,14 @@ constexpr std::size_t kCommonBlockSize = 133;
 
 std::string n(int v) { return std::to_string(v); }
 
+// What the parameter store does with a program-common value it takes, short of its range check and
+// its announcement: the value written into the program in edit, then shown and sent by the store's
+// listener of the domain.
+void takenValue(int channel, int parameter, int value) {
+    ProgComm_Module::StoreCommonValue(channel, parameter, value);
+    ProgComm_Module::ShowAndSendCommonValue(channel, parameter, value);
+}
+
 // The common page ("page n") and the organ-mode editor ("organ n") while open: attached, and
 // redrawing the controls they hear named.
 template <class Kind>
@@ -150,7 +158,7 @@ TEST_F(ProgramCommonChangeTest, ViewsRedrawByProgramKindAndOpenWindows) {
         views.clear();
         editState().QH7_MODE[kChangeChannel] = c.organProgram;
         open(c.open);
-        ProgComm_Module::COM_Parameter(kChangeChannel, c.parameter, c.value);
+        takenValue(kChangeChannel, c.parameter, c.value);
         EXPECT_EQ(views, c.expected);
         EXPECT_EQ(program().CMN_E[static_cast<std::size_t>(c.parameter)], c.value);
     }
@@ -158,17 +166,17 @@ TEST_F(ProgramCommonChangeTest, ViewsRedrawByProgramKindAndOpenWindows) {
 
 TEST_F(ProgramCommonChangeTest, GlobalsFollowOnlyWhileTheirEditorIsOpen) {
     program().GlobalsON = false;
-    ProgComm_Module::COM_Parameter(kChangeChannel, 100, 1);
+    takenValue(kChangeChannel, 100, 1);
     EXPECT_FALSE(program().GlobalsON);
     EXPECT_EQ(program().CMN_E[100], 1);
 
     open({true, false, false});
-    ProgComm_Module::COM_Parameter(kChangeChannel, 100, 1);
+    takenValue(kChangeChannel, 100, 1);
     EXPECT_TRUE(program().GlobalsON);
 }
 
 TEST_F(ProgramCommonChangeTest, MappedEditIsSentAtOnceWithItsAddress) {
-    ProgComm_Module::COM_Parameter(kChangeChannel, 37, 7);
+    takenValue(kChangeChannel, 37, 7);
     const auto messages = nrpn();
     ASSERT_EQ(messages.size(), 1u);
     const auto address = NRPN_Module::Get_Prog_NRPN(37);
@@ -179,7 +187,7 @@ TEST_F(ProgramCommonChangeTest, MappedEditIsSentAtOnceWithItsAddress) {
 }
 
 TEST_F(ProgramCommonChangeTest, UnmappedEditOfAnOrdinaryProgramSendsTheWholeBlockLater) {
-    ProgComm_Module::COM_Parameter(kChangeChannel, kUnmapped, 3);
+    takenValue(kChangeChannel, kUnmapped, 3);
     EXPECT_TRUE(sent.messages.empty());
     clock.advance(299);
     EXPECT_TRUE(sent.messages.empty());
@@ -190,7 +198,7 @@ TEST_F(ProgramCommonChangeTest, UnmappedEditOfAnOrdinaryProgramSendsTheWholeBloc
 }
 
 TEST_F(ProgramCommonChangeTest, WholeBlockGoesOutForTheEditedChannelsNotTheCurrentOne) {
-    ProgComm_Module::COM_Parameter(kChangeChannel, kUnmapped, 3);
+    takenValue(kChangeChannel, kUnmapped, 3);
     clock.advance(100);
     editState().CUR_CHANNEL = kOtherChannel;
     clock.advance(200);
@@ -198,16 +206,16 @@ TEST_F(ProgramCommonChangeTest, WholeBlockGoesOutForTheEditedChannelsNotTheCurre
 
     // Edits of two channels within the period: both blocks, once each.
     sent.messages.clear();
-    ProgComm_Module::COM_Parameter(kChangeChannel, kUnmapped, 4);
-    ProgComm_Module::COM_Parameter(kOtherChannel, kUnmapped, 4);
-    ProgComm_Module::COM_Parameter(kChangeChannel, kUnmapped, 5);
+    takenValue(kChangeChannel, kUnmapped, 4);
+    takenValue(kOtherChannel, kUnmapped, 4);
+    takenValue(kChangeChannel, kUnmapped, 5);
     clock.advance(1000);
     EXPECT_EQ(commonBlocksSent(), (std::vector<int>{kChangeChannel, kOtherChannel}));
 }
 
 TEST_F(ProgramCommonChangeTest, UnmappedEditOfAnOrganProgramIsSentAsAWholeBlockToo) {
     editState().QH7_MODE[kChangeChannel] = true;
-    ProgComm_Module::COM_Parameter(kChangeChannel, kUnmapped, 3);
+    takenValue(kChangeChannel, kUnmapped, 3);
     EXPECT_TRUE(sent.messages.empty());
     clock.advance(300);
     EXPECT_EQ(commonBlocksSent(), std::vector<int>{kChangeChannel});
@@ -235,7 +243,7 @@ TEST_F(ProgramCommonChangeTest, AuxTypeClearsTheSendLevelOfTheEditedProgram) {
         for (int ch : {kChangeChannel, kOtherChannel}) program(ch).CMN_E[86] = program(ch).CMN_E[87] = 50;
         editState().QH7_MODE[kOtherChannel] = c.organProgram;
         open(c.open);
-        ProgComm_Module::COM_Parameter(kOtherChannel, c.parameter, 1);  // not the current channel
+        takenValue(kOtherChannel, c.parameter, 1);  // not the current channel
         EXPECT_EQ(program(kOtherChannel).CMN_E[static_cast<std::size_t>(c.parameter - 90)], 0);
         EXPECT_EQ(program(kChangeChannel).CMN_E[86], 50);
         EXPECT_EQ(program(kChangeChannel).CMN_E[87], 50);
@@ -245,8 +253,8 @@ TEST_F(ProgramCommonChangeTest, AuxTypeClearsTheSendLevelOfTheEditedProgram) {
 TEST_F(ProgramCommonChangeTest, NothingIsSentWhileGonotHolds) {
     open({true, false, true});
     editState().GONOT = true;
-    ProgComm_Module::COM_Parameter(kChangeChannel, 176, 1);
-    ProgComm_Module::COM_Parameter(kChangeChannel, kUnmapped, 3);
+    takenValue(kChangeChannel, 176, 1);
+    takenValue(kChangeChannel, kUnmapped, 3);
     clock.advance(1000);
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_EQ(views, (Log{"dbt 2 4=1"}));
@@ -256,8 +264,8 @@ TEST_F(ProgramCommonChangeTest, NothingIsSentWhileGonotHolds) {
 
 TEST_F(ProgramCommonChangeTest, OffLineEditChangesTheLocalCopyAndSendsNothing) {
     editState().offline = false;
-    ProgComm_Module::COM_Parameter(kChangeChannel, 37, 7);
-    ProgComm_Module::COM_Parameter(kChangeChannel, kUnmapped, 3);
+    takenValue(kChangeChannel, 37, 7);
+    takenValue(kChangeChannel, kUnmapped, 3);
     clock.advance(1000);
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_EQ(program().CMN_E[37], 7);
@@ -267,9 +275,9 @@ TEST_F(ProgramCommonChangeTest, OffLineEditChangesTheLocalCopyAndSendsNothing) {
 TEST_F(ProgramCommonChangeTest, OutsideTheArraysNothingChanges) {
     open({true, true, true});
     for (auto [c, p] : {std::pair{-1, 37}, {16, 37}, {kChangeChannel, -1}, {kChangeChannel, 201}})
-        ProgComm_Module::COM_Parameter(c, p, 1);
+        takenValue(c, p, 1);
     editState().ZR5EDIT[kOtherChannel].reset();
-    ProgComm_Module::COM_Parameter(kOtherChannel, 100, 1);
+    takenValue(kOtherChannel, 100, 1);
     clock.advance(1000);
     EXPECT_TRUE(views.empty());
     EXPECT_TRUE(sent.messages.empty());

@@ -11,6 +11,7 @@
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "params/control/parameter_control.h"
+#include "params/tables/value_tables/setup_controls/setup_control_table.h"
 #include "params/tables/value_tables/setup_values/setup_value_array.h"
 #include "params/tables/value_tables/tables_state.h"
 
@@ -72,18 +73,16 @@ StSVirPRGCont control(int group, int formatter = 0) {
 
 class SetupPageRefreshTest : public ::testing::Test {
 protected:
-    void SetUp() override { SetupPageRefresh::installPages(&pages); }
-    void TearDown() override { SetupPageRefresh::installPages(nullptr); }
     Calls zoneEdit(int group, int zone, int n, int v, int formatter = 0) {
         setValue(zone, n, v);
         pages.calls.clear();
-        STP_UpdateZones(control(group, formatter), zone, n);
+        STP_UpdateZones(pages, control(group, formatter), zone, n);
         return pages.calls;
     }
     Calls wideEdit(int group, int n, int v) {
         setValue(0, n, v);
         pages.calls.clear();
-        STP_Update(control(group), 0, n);
+        STP_Update(pages, control(group), 0, n);
         return pages.calls;
     }
     RecordingPages pages;
@@ -193,6 +192,36 @@ TEST_F(SetupPageRefreshTest, TheCommonPageShowsTheFieldsItsModesUse) {
     pages.open.erase(Window::SetupEditor);
     EXPECT_EQ(wideEdit(3, 1005, 1), Calls{});
     EXPECT_EQ(wideEdit(4, 1026, 1), Calls{});
+}
+
+// Pages that follow the hub hear a taken control edit announced. The pages that follow the value
+// itself redraw it with what is tied to it, so of a zone value only the rule across pages applies,
+// and a base value and an allocation are left to the common page and the allocation panel; the
+// clock source, which no value announcement names, is redrawn with its rule.
+TEST_F(SetupPageRefreshTest, AFollowedEditDoesOnlyWhatNoPageFollowingTheValueDoes) {
+    New_SetupModule::Initialize_STSSTP();
+    const Following following = Follow(pages);
+    editState().CUR_Zone = 0;
+    pages.shown = Panel::Arp;
+    const struct {
+        int zone, n, v;
+        Calls calls;
+    } kCases[] = {
+        {0, 17, 10, {}},
+        {0, 22, 0, {"hide page Arp"}},
+        {0, 1046, 5, {}},
+        {2, 22, 0, {}},  // a zone the editor does not show
+        {0, 1020, 3, {}},
+        {0, 3000, 1, {}},
+        {0, 1026, 1, {"value Common 1026", "hide Common 1025", "hide Common 1027"}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.n);
+        setValue(c.zone, c.n, c.v);
+        pages.calls.clear();
+        Edited(c.zone, c.n);
+        EXPECT_EQ(pages.calls, c.calls);
+    }
 }
 
 }  // namespace setup_page_refresh_test

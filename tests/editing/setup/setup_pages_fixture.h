@@ -17,7 +17,6 @@
 #include "model/objects/edit_state.h"
 #include "model/setup/setup_parameter_description.h"
 #include "params/tables/value_tables/setup_controls/setup_control_table.h"
-#include "params/tables/value_tables/setup_values/setup_effects_store.h"
 #include "params/tables/value_tables/tables_state.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
@@ -30,8 +29,8 @@ using Panel = SetupPageRefresh::Panel;
 // Setup pages that record each redraw; open while `open`, a panel shown as `shown` says. As the
 // setup editor's pages and the effect windows do, they follow the zone, base and effects edits the
 // change hub announces: an edit of the zone shown redraws its control on the page of its group, a
-// base edit (not a tempo one, which its page is handed) its control on the common page, an edit of
-// an effects value that lives in the effects block its control on its panel.
+// base edit its control on the common page (a tempo edit the tempo's control), an edit of an effects
+// value its control on its panel.
 struct RecordedPages final : SetupPageRefresh::Pages {
     Subscription zoneEdits = changeHub().subscribe({Subject::SetupInEditZoneValue}, [this](const Change& c) {
         const StSVirPRGCont* control = New_SetupModule::describedSetupControl(c.parameter);
@@ -39,14 +38,17 @@ struct RecordedPages final : SetupPageRefresh::Pages {
         if (const auto panel = SetupPageRefresh::PanelOfGroup(control->Group)) redrawn.emplace_back(*panel, c.parameter);
     });
     Subscription effectEdits = changeHub().subscribe({Subject::SetupInEditEffectValue}, [this](const Change& c) {
-        const std::optional<int> n = setup_effects_store::numberAt(c.parameter);
-        const StSVirPRGCont* control = n ? New_SetupModule::describedSetupControl(*n) : nullptr;
+        const int n = New_SetupModule::EffectControlAt(c.parameter);
+        const StSVirPRGCont* control = New_SetupModule::describedSetupControl(n);
         if (!open || control == nullptr) return;
-        if (const auto panel = SetupPageRefresh::PanelOfGroup(control->Group)) redrawn.emplace_back(*panel, *n);
+        if (const auto panel = SetupPageRefresh::PanelOfGroup(control->Group)) redrawn.emplace_back(*panel, n);
     });
     Subscription baseEdits = changeHub().subscribe({Subject::SetupInEditBaseValue}, [this](const Change& c) {
-        const StSVirPRGCont* control = New_SetupModule::describedSetupControl(setup_parameters::kFirstBaseNumber + c.parameter);
-        if (open && control != nullptr && control->Group == setup_parameters::SetupGroup::kCommon) {
+        namespace sp = setup_parameters;
+        const sp::TempoEdit* tempo = sp::tempoEdit(c.parameter);
+        const StSVirPRGCont* control =
+            New_SetupModule::describedSetupControl(tempo ? tempo->control : sp::kFirstBaseNumber + c.parameter);
+        if (open && control != nullptr && SetupPageRefresh::PanelOfGroup(control->Group) == Panel::Common) {
             redrawn.emplace_back(Panel::Common, control->xIndex);
         }
     });
@@ -69,7 +71,7 @@ struct RecordedPages final : SetupPageRefresh::Pages {
     void Change_DrumPad_Type(int) override {}
 };
 
-// The setup "S" with zones 1 to `zones` in edit, on line, the pages attached and nothing sent yet.
+// The setup "S" with zones 1 to `zones` in edit, on line, the pages following and nothing sent yet.
 class SetupPagesTest : public ::testing::Test {
 protected:
     explicit SetupPagesTest(int zones) : zones_(zones) {}
@@ -81,10 +83,10 @@ protected:
         for (int z = 1; z <= zones_; ++z) blocks.push_back(f::zone(z));
         f::fill(editState().ZR5SET, "S", blocks);
         editState().offline = true;  // on line: edits are sent
-        SetupPageRefresh::installPages(&pages);
+        following = SetupPageRefresh::Follow(pages);
         sent.messages.clear();
     }
-    void TearDown() override { SetupPageRefresh::installPages(nullptr); }
+    void TearDown() override { following.clear(); }
 
     static New_SetupModule::SetupValueTable::Value stored(int zone, int n) {
         return tablesState().STP_PAR(zone, n);
@@ -107,6 +109,7 @@ protected:
     }
 
     RecordedPages pages;
+    SetupPageRefresh::Following following;
     test_support::SentMidi sent;
     std::size_t taken_ = 0;
 

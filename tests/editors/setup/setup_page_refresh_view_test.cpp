@@ -52,7 +52,7 @@ protected:
     SetupPageRefreshViewTest() { SetupPages::attachPageRefreshView(); }
     ~SetupPageRefreshViewTest() override { releaseSetupWin(); }
 
-    static SetupPageRefresh::Pages* view() { return SetupPageRefresh::installedPages(); }
+    static SetupPageRefresh::Pages* view() { return &SetupPages::pageRefreshView(); }
     // Stores a value other than the current one for the common control, without any notice.
     void storeAnotherValue() {
         const StSVirPRGCont& d = control(kCommonControl);
@@ -75,7 +75,7 @@ TEST_F(SetupPageRefreshViewTest, RedrawsTheShownPagesControlWhileTheEditorIsOpen
 
     // The common page is not made yet: the refresh makes nothing.
     storeAnotherValue();
-    SetupPageRefresh::STP_Update(control(kCommonControl), 0, kCommonControl);
+    SetupPageRefresh::STP_Update(*view(), control(kCommonControl), 0, kCommonControl);
     EXPECT_EQ(w.model().pages().slot(kCommonPage), nullptr);
     EXPECT_FALSE(view()->Exists(Panel::Common));
 
@@ -88,7 +88,7 @@ TEST_F(SetupPageRefreshViewTest, RedrawsTheShownPagesControlWhileTheEditorIsOpen
     (void)page->grab();
     const QImage before = page->buffer().copy();
     storeAnotherValue();
-    SetupPageRefresh::STP_Update(control(kCommonControl), 0, kCommonControl);
+    SetupPageRefresh::STP_Update(*view(), control(kCommonControl), 0, kCommonControl);
     EXPECT_NE(page->buffer(), before);
 }
 
@@ -97,7 +97,7 @@ TEST_F(SetupPageRefreshViewTest, RedrawsTheShownPagesControlWhileTheEditorIsOpen
 TEST_F(SetupPageRefreshViewTest, AHiddenOrClosedEditorIsNotOpenAndNoRefreshMakesIt) {
     ASSERT_NE(view(), nullptr);
     EXPECT_FALSE(view()->IsOpen(SetupPageRefresh::Window::SetupEditor));
-    SetupPageRefresh::STP_UpdateZones(control(17), 0, 17);
+    SetupPageRefresh::STP_UpdateZones(*view(), control(17), 0, 17);
     EXPECT_FALSE(SetupWinExists());
 
     SetupEditorWin& hidden = SetupWin();  // made hidden
@@ -105,7 +105,7 @@ TEST_F(SetupPageRefreshViewTest, AHiddenOrClosedEditorIsNotOpenAndNoRefreshMakes
     EXPECT_FALSE(view()->Exists(Panel::Zone));
     EXPECT_FALSE(view()->Shown(Panel::Zone));
     stored(0, 17) = 30;
-    SetupPageRefresh::STP_UpdateZones(control(17), 0, 17);
+    SetupPageRefresh::STP_UpdateZones(*view(), control(17), 0, 17);
     EXPECT_EQ(dynamic_cast<SetupEditor::SetupZoneCon*>(hidden.ZonePanel())->ZoneKey()->KeyL, 0);
     hidden.show();
     EXPECT_TRUE(view()->IsOpen(SetupPageRefresh::Window::SetupEditor));
@@ -115,8 +115,8 @@ TEST_F(SetupPageRefreshViewTest, AHiddenOrClosedEditorIsNotOpenAndNoRefreshMakes
     ASSERT_NE(view(), nullptr) << "the view outlives the editor";
     EXPECT_FALSE(view()->IsOpen(SetupPageRefresh::Window::SetupEditor));
     storeAnotherValue();
-    SetupPageRefresh::STP_Update(control(kCommonControl), 0, kCommonControl);
-    SetupPageRefresh::STP_UpdateZones(control(17), 0, 17);
+    SetupPageRefresh::STP_Update(*view(), control(kCommonControl), 0, kCommonControl);
+    SetupPageRefresh::STP_UpdateZones(*view(), control(17), 0, 17);
     view()->Set_Zone(SetupPageRefresh::Bar::ZoneKey, 1, 2);
     view()->SetArpButtonVisible(false);
     view()->HidePage(Panel::Arp);
@@ -221,7 +221,7 @@ TEST_F(SetupPageRefreshViewTest, EachZoneRefreshHookReachesItsWidget) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const auto& [n, v] : c.values) stored(0, n) = v;
-        SetupPageRefresh::STP_UpdateZones(control(c.parameter), 0, c.parameter);
+        SetupPageRefresh::STP_UpdateZones(*view(), control(c.parameter), 0, c.parameter);
         c.check();
     }
 }
@@ -274,7 +274,7 @@ TEST_F(SetupEqRefreshTest, AnEqEditRedrawsTheOpenEqWindowWithTheSetupEditorClose
     ASSERT_EQ(w.CMN_STPeq()->x(), -906);
 
     stored(kMode) = 1;  // SETUP, without any notice
-    SetupPageRefresh::STP_Update(control(kMode), 0, kMode);
+    SetupPageRefresh::STP_Update(SetupPages::pageRefreshView(), control(kMode), 0, kMode);
     EXPECT_EQ(w.CMN_STPeq()->x(), 6);
     EXPECT_EQ(w.CMN_STPcomp()->x(), 6);
     EXPECT_TRUE(control(2282).Visible);
@@ -282,7 +282,7 @@ TEST_F(SetupEqRefreshTest, AnEqEditRedrawsTheOpenEqWindowWithTheSetupEditorClose
     const QImage before = w.CMN_STPeq()->buffer().copy();
     const StSVirPRGCont& eq = control(kEqControl);
     stored(kEqControl) = stored(kEqControl) == eq.Max ? eq.Min : eq.Max;
-    SetupPageRefresh::STP_Update(eq, 0, kEqControl);
+    SetupPageRefresh::STP_Update(SetupPages::pageRefreshView(), eq, 0, kEqControl);
     EXPECT_NE(w.CMN_STPeq()->buffer(), before);
     EXPECT_FALSE(SetupWinExists());
 }

@@ -1,16 +1,11 @@
 #include "editing/core/views/deferred_step_targets.h"
 
+#include "model/core/installed_pointer.h"
+
 namespace DeferredSteps {
 
-namespace {
-ProgramLibrary*& installedLibrary() {
-    static ProgramLibrary* library = nullptr;
-    return library;
-}
-}  // namespace
-
-void installProgramLibrary(ProgramLibrary* library) { installedLibrary() = library; }
-ProgramLibrary* programLibrary() { return installedLibrary(); }
+void installProgramLibrary(ProgramLibrary* library) { InstalledPointer<ProgramLibrary>::install(library); }
+ProgramLibrary* programLibrary() { return InstalledPointer<ProgramLibrary>::get(); }
 
 std::string NotThereYet(const std::string& what) { return what + " is not there yet."; }
 

@@ -3,6 +3,8 @@
 // it compares the instrument's bank of one kind with a buffer bank loaded from a file. The
 // application installs it at start-up, and it puts the pane into the chooser that asks.
 
+#include "model/core/installed_pointer.h"
+
 namespace ObjectLibrarian {
 
 class LibControl {
@@ -14,15 +16,11 @@ public:
 };
 
 // The pane that is asked from now on (nullptr: none).
-inline LibControl*& installedLibControl() {
-    static LibControl* pane = nullptr;
-    return pane;
-}
-inline void installLibControl(LibControl* pane) { installedLibControl() = pane; }
+inline void installLibControl(LibControl* pane) { InstalledPointer<LibControl>::install(pane); }
 
 // Asks the installed pane; with none installed there is no pane.
 inline bool InitializeLib(int kind) {
-    LibControl* pane = installedLibControl();
+    LibControl* pane = InstalledPointer<LibControl>::get();
     return pane != nullptr && pane->InitializeLib(kind);
 }
 

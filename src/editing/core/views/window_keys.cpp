@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "model/core/installed_pointer.h"
 #include "params/control/control_focus.h"
 #include "params/control/control_keys.h"
 #include "params/control/parameter_control.h"
@@ -37,15 +38,8 @@ int stepOf(int code) {
 
 namespace Key_Piano_Module {
 
-namespace {
-KeyPiano*& installedPiano() {
-    static KeyPiano* piano = nullptr;
-    return piano;
-}
-}  // namespace
-
-void installKeyPiano(KeyPiano* piano) { installedPiano() = piano; }
-KeyPiano* installedKeyPiano() { return installedPiano(); }
+void installKeyPiano(KeyPiano* piano) { InstalledPointer<KeyPiano>::install(piano); }
+KeyPiano* installedKeyPiano() { return InstalledPointer<KeyPiano>::get(); }
 
 }  // namespace Key_Piano_Module
 

@@ -112,10 +112,4 @@ void ShowAndSendCommonValue(int channel, int parameter, int value) {
     if (!NRPN_Module::Send_NRPN_Prg(channel, 0, parameter, value)) ClockWin::PrgCOMM_snd_For(channel);
 }
 
-void COM_Parameter(int channel, int parameter, int value) {
-    if (!inside(channel, parameter) || editProgram(channel) == nullptr) return;
-    StoreCommonValue(channel, parameter, value);
-    ShowAndSendCommonValue(channel, parameter, value);
-}
-
 }  // namespace ProgComm_Module

@@ -33,10 +33,4 @@ void StoreCommonValue(int channel, int parameter, int value);
 // A channel or parameter outside the arrays, or a channel without a program in edit: nothing.
 void ShowAndSendCommonValue(int channel, int parameter, int value);
 
-// Applies common parameter `parameter` (0..200) = `value` to the program in edit on `channel`
-// (0..15): StoreCommonValue, then ShowAndSendCommonValue, without the store's check and
-// announcement. A channel or parameter outside the arrays, or a channel without a program in edit,
-// changes nothing.
-void COM_Parameter(int channel, int parameter, int value);
-
 }  // namespace ProgComm_Module

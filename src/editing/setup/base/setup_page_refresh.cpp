@@ -4,6 +4,7 @@
 #include "model/setup/setup_effect_description.h"
 #include "model/setup/setup_parameter_description.h"
 #include "params/control/parameter_control.h"
+#include "params/tables/value_tables/setup_controls/setup_control_table.h"
 #include "params/tables/value_tables/setup_values/setup_value_array.h"
 
 namespace SetupPageRefresh {
@@ -93,13 +94,6 @@ using setup_parameters::kRiffReleaseHigh;
 using setup_parameters::kRiffTempo;
 constexpr int kDefaultBpm = 120;
 
-Pages*& installed() {
-    static Pages* pages = nullptr;
-    return pages;
-}
-
-Pages* pages() { return installed(); }
-
 int value(int zone, int parameter) { return New_SetupModule::SetupValue(zone, parameter); }
 
 // Applies the rule of a setup-wide key parameter, once its control was redrawn.
@@ -129,6 +123,11 @@ void wideRule(Pages& p, int zone, int parameter) {
     }
 }
 
+// The arpeggiator switched off: its page goes, if it is the one shown.
+void arpPageRule(Pages& p, int zone, int parameter) {
+    if (parameter == kArpOn && value(zone, kArpOn) == 0 && p.Shown(Panel::Arp)) p.HidePage(Panel::Arp);
+}
+
 void zonePageRule(Pages& p, int zone, int parameter) {
     if (parameter == kKeyZoneLow || parameter == kKeyZoneHigh) {
         return p.Set_Zone(Bar::ZoneKey, value(zone, kKeyZoneLow), value(zone, kKeyZoneHigh));
@@ -137,9 +136,8 @@ void zonePageRule(Pages& p, int zone, int parameter) {
         return p.Set_Zone(Bar::ZoneVelocity, value(zone, kVelocityLow), value(zone, kVelocityHigh));
     }
     if (parameter != kArpOn) return;
-    const bool on = value(zone, kArpOn) != 0;
-    p.SetArpButtonVisible(on);
-    if (!on && p.Shown(Panel::Arp)) p.HidePage(Panel::Arp);
+    p.SetArpButtonVisible(value(zone, kArpOn) != 0);
+    arpPageRule(p, zone, parameter);
 }
 
 void arpRule(Pages& p, int zone, int parameter) {
@@ -201,49 +199,80 @@ std::optional<Panel> PanelOfGroup(int group) {
 
 namespace {
 
-void updateWide(const StSVirPRGCont& control, int zone, int parameter, bool redrawValue) {
-    Pages* p = pages();
-    if (p == nullptr) return;
+void updateWide(Pages& p, const StSVirPRGCont& control, int zone, int parameter) {
     for (const GroupPanel& g : kWidePanels) {
         if (g.group != control.Group) continue;
-        if (!p->IsOpen(g.window) || !p->Exists(g.panel)) return;
-        if (redrawValue) p->Par_SetValueS(g.panel, parameter);
-        return wideRule(*p, zone, parameter);
+        if (!p.IsOpen(g.window) || !p.Exists(g.panel)) return;
+        p.Par_SetValueS(g.panel, parameter);
+        return wideRule(p, zone, parameter);
     }
 }
 
-void updateZone(const StSVirPRGCont& control, int zone, int parameter, bool redrawValue) {
-    Pages* p = pages();
-    if (p == nullptr || !p->IsOpen(Window::SetupEditor) || zone != editState().CUR_Zone) return;
+// With redrawValue false the pages follow the value's announcement and redraw it with the bars,
+// fields and controls tied to it (the zone page its bars and "Arp Settings" button, the arpeggiator
+// and riff pages their own rules); only the layout hooks and the rule across pages apply here.
+void updateZone(Pages& p, const StSVirPRGCont& control, int zone, int parameter, bool redrawValue) {
+    if (!p.IsOpen(Window::SetupEditor) || zone != editState().CUR_Zone) return;
     for (const ZonePanel& g : kZonePanels) {
         if (g.group != control.Group) continue;
-        if (!p->Exists(g.panel)) return;  // drawn from the stored values when first shown
-        if (g.layoutHooks) layoutHook(*p, control, parameter);
-        if (redrawValue) p->Par_SetValueS(g.panel, parameter);
-        if (g.panel == Panel::Zone) return zonePageRule(*p, zone, parameter);
-        if (g.panel == Panel::Arp) return arpRule(*p, zone, parameter);
-        if (g.panel == Panel::Riff) return riffRule(*p, zone, parameter);
+        if (!p.Exists(g.panel)) return;  // drawn from the stored values when first shown
+        if (g.layoutHooks) layoutHook(p, control, parameter);
+        if (!redrawValue) {
+            if (g.panel == Panel::Zone) arpPageRule(p, zone, parameter);
+            return;
+        }
+        p.Par_SetValueS(g.panel, parameter);
+        if (g.panel == Panel::Zone) return zonePageRule(p, zone, parameter);
+        if (g.panel == Panel::Arp) return arpRule(p, zone, parameter);
+        if (g.panel == Panel::Riff) return riffRule(p, zone, parameter);
         return;
     }
 }
 
+// A taken edit of a control. The pages that follow a value's announcement redraw it with what is
+// tied to it: a zone value on its page, a base value (the tempo and its fraction too) on the common
+// page, an effects value in its window. What no announcement reaches is done here: a zone value's
+// layout hooks and the rule across pages, and the clock source, which only the setup values hold,
+// redrawn with its rule.
+void edited(Pages& p, int zone, int parameter) {
+    const StSVirPRGCont* control = New_SetupModule::describedSetupControl(parameter);
+    if (control == nullptr) return;
+    if (parameter == kClockSource) return updateWide(p, *control, 0, parameter);
+    if (G::isZoneGroup(control->Group)) updateZone(p, *control, zone, parameter, false);
+}
+
+// A riff position stored (its high part, the first sent): the riff page's bar, beat and tick fields
+// of it show the stored values again, while the page is shown.
+void positionStored(const Pages& p, int zone, int position) {
+    if (!p.IsOpen(Window::SetupEditor) || !p.Shown(Panel::Riff)) return;
+    const int bar = position == setup_parameters::kRiffStartPosition ? setup_parameters::kRiffStartBar
+                                                                     : setup_parameters::kRiffStopBar;
+    for (int n = bar; n < bar + 3; ++n) changeHub().notify({Subject::SetupInEditZoneValue, kAny, zone, n, value(zone, n)});
+}
+
 }  // namespace
 
-void STP_Update(const StSVirPRGCont& control, int zone, int parameter) { updateWide(control, zone, parameter, true); }
-
-void STP_WideRules(const StSVirPRGCont& control, int zone, int parameter) {
-    updateWide(control, zone, parameter, false);
+Following Follow(Pages& pages) {
+    Following following;
+    ChangeHub& hub = changeHub();
+    following.push_back(hub.subscribe({Subject::SetupControlEdited}, [&pages](const Change& c) {
+        edited(pages, c.layer, c.parameter);
+    }));
+    for (const int position : {setup_parameters::kRiffStartPosition, setup_parameters::kRiffStopPosition}) {
+        following.push_back(hub.subscribe({Subject::SetupInEditZoneValue, kAny, kAny, position},
+                                          [&pages](const Change& c) { positionStored(pages, c.layer, c.parameter); }));
+    }
+    return following;
 }
 
-void STP_UpdateZones(const StSVirPRGCont& control, int zone, int parameter) {
-    updateZone(control, zone, parameter, true);
+void Edited(int zone, int parameter) { changeHub().notify({Subject::SetupControlEdited, kAny, zone, parameter}); }
+
+void STP_Update(Pages& pages, const StSVirPRGCont& control, int zone, int parameter) {
+    updateWide(pages, control, zone, parameter);
 }
 
-void STP_ZoneRules(const StSVirPRGCont& control, int zone, int parameter) {
-    updateZone(control, zone, parameter, false);
+void STP_UpdateZones(Pages& pages, const StSVirPRGCont& control, int zone, int parameter) {
+    updateZone(pages, control, zone, parameter, true);
 }
-
-void installPages(Pages* pages) { installed() = pages; }
-Pages* installedPages() { return installed(); }
 
 }  // namespace SetupPageRefresh

@@ -1,16 +1,24 @@
 #pragma once
 // What a setup edit redraws once its value is stored in the setup values (STP_PAR) and handed to
-// the setup in edit: STP_Update for a setup-wide parameter (the aux effects window, the EQ and
-// compressor window, the setup editor's common page), STP_UpdateZones for a zone parameter (the
-// setup editor's zone page and its embedded pages). Each picks the panel by the control's Group,
-// redraws the control there and applies the rules that tie other controls to the new value. It
-// never opens a window: a window that is not open, or a page not made yet, is skipped, and nothing
-// is kept for later (a page draws every value when it is next shown).
+// the setup in edit. The setup windows (the aux effects window, the EQ and compressor window, the
+// setup editor's common page, its zone page and its embedded pages) are reached through one
+// interface (Pages), which the setup windows' folder implements over its page host.
 //
-// The windows are reached through one interface (Pages), which the setup windows' folder implements
-// over its page host and the start-up installs; with none installed nothing is redrawn.
+// The pages redraw an edited value by one route: a page or window that shows it follows the
+// value's announcement (Subject::SetupInEditZoneValue, SetupInEditBaseValue, SetupInEditEffectValue)
+// and draws with it the bars, fields and controls tied to it. Pages that follow the change hub here
+// (Follow) do what no value announcement reaches: on a taken control edit (Subject::SetupControlEdited)
+// a zone value's layout hooks and the rule across pages, and the clock source redrawn with its rule;
+// on a riff position stored, its bar, beat and tick fields shown again. Each asks the pages whether
+// the window and the page are open: a window that is not open, or a page not made yet, is skipped,
+// nothing is opened, and nothing is kept for later (a page draws every value when it is next shown).
+//
+// STP_Update and STP_UpdateZones redraw an edit on given pages with all of its rules.
 
 #include <optional>
+#include <vector>
+
+#include "model/core/change_hub.h"
 
 class StSVirPRGCont;
 
@@ -60,26 +68,24 @@ public:
     virtual void Change_Virtual_Controller(int parameter) = 0;
     virtual void Change_DrumPad_Type(int parameter) = 0;
 };
-// The pages from now on (nullptr: none), and the ones installed.
-void installPages(Pages* pages);
-Pages* installedPages();
+// The subscriptions by which pages follow the edits; the pages follow while they are held.
+using Following = std::vector<Subscription>;
+// From now on `pages` hear each taken setup control edit and each riff position stored, until the
+// returned subscriptions end.
+[[nodiscard]] Following Follow(Pages& pages);
+
+// Announces the taken edit of setup control `parameter` of zone `zone` (0 for a setup-wide one).
+void Edited(int zone, int parameter);
 
 // The panel that shows a control of `group`, for a setup-wide or a zone refresh; nothing for a
 // group neither refresh serves.
 std::optional<Panel> PanelOfGroup(int group);
 
-// After a setup-wide edit of `parameter` (row 0, or row `zone` for the common page's parameters).
-void STP_Update(const StSVirPRGCont& control, int zone, int parameter);
-// After an edit of zone `zone`'s `parameter`: nothing unless the setup editor is open and shows
-// that zone (editState().CUR_Zone).
-void STP_UpdateZones(const StSVirPRGCont& control, int zone, int parameter);
-// The same but for the edited control itself: a zone edit's value is redrawn by the pages that
-// follow the change hub (Subject::SetupInEditZoneValue), its one route; this applies the layout
-// hooks and the rules that tie other controls to the value.
-void STP_ZoneRules(const StSVirPRGCont& control, int zone, int parameter);
-// The same for a setup-wide edit: a base edit's value is redrawn by the common page, which follows
-// the change hub (Subject::SetupInEditBaseValue), its one route; this applies the rules that tie
-// other controls to the value.
-void STP_WideRules(const StSVirPRGCont& control, int zone, int parameter);
+// A setup-wide edit of `parameter` (row 0, or row `zone` for the common page's parameters) redrawn
+// on `pages`, with its rules.
+void STP_Update(Pages& pages, const StSVirPRGCont& control, int zone, int parameter);
+// An edit of zone `zone`'s `parameter` redrawn on `pages`, with its rules: nothing unless the setup
+// editor is open and shows that zone (editState().CUR_Zone).
+void STP_UpdateZones(Pages& pages, const StSVirPRGCont& control, int zone, int parameter);
 
 }  // namespace SetupPageRefresh

@@ -10,6 +10,7 @@
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/exchange/dump_requests.h"
 #include "model/core/change_hub.h"
+#include "model/core/installed_pointer.h"
 #include "model/objects/edit_state.h"
 #include "model/setup/setup_effect_description.h"
 #include "model/setup_fields/master_parameter_description.h"
@@ -191,18 +192,11 @@ void MST_Update(int parameter) {
     }
 }
 
-namespace {
-GeneralMidiSteps*& installedSteps() {
-    static GeneralMidiSteps* steps = nullptr;
-    return steps;
-}
-}  // namespace
-
-void installGeneralMidiSteps(GeneralMidiSteps* steps) { installedSteps() = steps; }
-GeneralMidiSteps* installedGeneralMidiSteps() { return installedSteps(); }
+void installGeneralMidiSteps(GeneralMidiSteps* steps) { InstalledPointer<GeneralMidiSteps>::install(steps); }
+GeneralMidiSteps* installedGeneralMidiSteps() { return InstalledPointer<GeneralMidiSteps>::get(); }
 
 void GM_Change() {
-    GeneralMidiSteps* steps = installedSteps();
+    GeneralMidiSteps* steps = installedGeneralMidiSteps();
     if (steps == nullptr) return;
     if (stored(kGeneralMidi) == 0) {
         steps->BOrgClick(kGeneralMidiOff);

@@ -216,24 +216,13 @@ constexpr GroupBranch kBranches[] = {
     {SetupGroup::kChannelOutput, &applyAux},
 };
 
-// What a taken edit redraws: a zone value on the setup editor's pages (a switch's OFF Control with
-// its On Control), a setup-wide one in its window (the common page's at row 0; a base value's and
-// an effects value's that lives in the effects block by the window's following of its announcement,
-// with the rules applied here); a channel output, which is asked for again, waits for its block.
+// A taken edit is announced for the setup windows to redraw (SetupPageRefresh): a switch's On
+// Control with its OFF Control, which the instrument sets with it.
 void refresh(const StSVirPRGCont& control, int zone, int parameter) {
-    if (control.Group == SetupGroup::kChannelOutput) return;
-    if (control.Group == SetupGroup::kCommon) return SetupPageRefresh::STP_WideRules(control, 0, parameter);
-    if (setup_effects_store::placed(parameter)) return SetupPageRefresh::STP_WideRules(control, zone, parameter);
-    if (!SetupGroup::isZoneGroup(control.Group)) {
-        const bool tempo = control.Group == SetupGroup::kTempoClock;
-        return SetupPageRefresh::STP_Update(control, tempo ? 0 : zone, parameter);
-    }
-    SetupPageRefresh::STP_ZoneRules(control, zone, parameter);
+    SetupPageRefresh::Edited(zone, parameter);
     const bool switchGroup = control.Group == SetupGroup::kSwitches || control.Group == SetupGroup::kProgramSwitches;
-    if (switchGroup && control.NRPN_p == 0) {
-        if (const StSVirPRGCont* off = describedSetupControl(parameter + 1)) {
-            SetupPageRefresh::STP_ZoneRules(*off, zone, parameter + 1);
-        }
+    if (switchGroup && control.NRPN_p == 0 && describedSetupControl(parameter + 1) != nullptr) {
+        SetupPageRefresh::Edited(zone, parameter + 1);
     }
 }
 

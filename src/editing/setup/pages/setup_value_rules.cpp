@@ -6,7 +6,6 @@
 #include "codec/object_kinds.h"
 #include "editing/core/state/editing_state.h"
 #include "editing/setup/base/setup_in_edit_dispatch.h"
-#include "editing/setup/base/setup_page_refresh.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/exchange/dump_requests.h"
 #include "midi/transfer/addresses/setup_addresses.h"
@@ -31,7 +30,8 @@ using setup_parameters::kRiffStartBar;
 using setup_parameters::kRiffStartTick;
 using setup_parameters::kRiffStopBar;
 using setup_parameters::kRiffStopFraction;
-constexpr int kStartPosition = 281, kStopPosition = 285;
+using setup_parameters::kRiffStartPosition;
+using setup_parameters::kRiffStopPosition;
 constexpr int kPositionSplit = 8192;
 using setup_parameters::kTicksPerBar;
 using setup_parameters::kTicksPerBeat;
@@ -64,18 +64,8 @@ struct PositionFields {
     int bar;
     int at;
 };
-constexpr PositionFields kStart{kRiffStartBar, kStartPosition};
-constexpr PositionFields kStop{kRiffStopBar, kStopPosition};
-
-// The riff page's fields of a position show the stored values again, while the page is shown.
-void showPosition(int zone, const PositionFields& fields) {
-    namespace refresh = SetupPageRefresh;
-    const refresh::Pages* pages = refresh::installedPages();
-    if (pages == nullptr || !pages->IsOpen(refresh::Window::SetupEditor) || !pages->Shown(refresh::Panel::Riff)) return;
-    for (int n = fields.bar; n < fields.bar + 3; ++n) {
-        changeHub().notify({Subject::SetupInEditZoneValue, kAny, zone, n, cell(zone, n)});
-    }
-}
+constexpr PositionFields kStart{kRiffStartBar, kRiffStartPosition};
+constexpr PositionFields kStop{kRiffStopBar, kRiffStopPosition};
 
 void changePosition(int zone, const PositionFields& fields, int bar, int beat, int tick) {
     if (zone < 0 || zone >= New_SetupModule::kSetupValueRows) return;
@@ -83,7 +73,6 @@ void changePosition(int zone, const PositionFields& fields, int bar, int beat, i
     for (int i = 0; i < 3; ++i) cell(zone, fields.bar + i) = held[i];
     const int position = RiffPosition(held[0], held[1], held[2]);
     cell(zone, fields.at) = position;
-    showPosition(zone, fields);
     sendZone(zone, fields.at, position / kPositionSplit);
     sendZone(zone, fields.at + 1, position % kPositionSplit);
 }

@@ -49,13 +49,13 @@ Subscription Listen(SetupEditorPages& pages) {
     return changeHub().subscribe({Subject::SetupEditorPage}, [&pages](const Change& c) { pages.DisplayCon(c.value); });
 }
 
-bool Multi_Channel_ValueChanged(const StSVirPRGCont& control, int zone, int parameter, int value) {
+bool Multi_Channel_ValueChanged(const StSVirPRGCont& /*control*/, int zone, int parameter, int value) {
     if (zone < 0 || zone >= ObjectKinds::kZones) return false;
     // The AUX FX Channel counts from 0, the zone's channel from 1; the stored value, not a control's
     // last shown one, says which channel it is.
     const bool auxFollows = storedValue(0, kAuxFxChannel) == storedValue(zone, parameter) - 1;
     if (!SetupInEditDispatch::EditZoneValue(zone, parameter, value)) return false;
-    SetupPageRefresh::STP_ZoneRules(control, zone, parameter);
+    SetupPageRefresh::Edited(zone, parameter);
     resendProgram(zone);
     if (auxFollows) moveAuxChannel(value - 1);
     return true;

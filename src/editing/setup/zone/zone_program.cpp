@@ -110,7 +110,7 @@ bool Multi_Program_ValueChanged(const StSVirPRGCont& control, int zone, int para
     const std::string label = Setup_Menu_Module::SelectPrgForSetup(zone, value);
     if (StSVirPRGCont* shown = setupControl(parameter)) shown->ValueLabel = label;
     if (!SetupInEditDispatch::ApplySetupZoneValue(zone, parameter, value)) return false;
-    SetupPageRefresh::STP_ZoneRules(control, zone, parameter);
+    SetupPageRefresh::Edited(zone, parameter);
     return true;
 }
 

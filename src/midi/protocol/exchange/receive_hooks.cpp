@@ -9,6 +9,7 @@
 #include "midi/protocol/exchange/protocol_state.h"
 #include "midi/protocol/exchange/receive_dispatcher.h"
 #include "model/core/change_hub.h"
+#include "model/core/installed_pointer.h"
 #include "model/objects/edit_state.h"
 
 namespace {
@@ -149,24 +150,19 @@ namespace {
 
 // The one installed, else the default.
 template <class Hook>
-struct Installed {
-    static Hook*& hook() {
-        static Hook* installed = nullptr;
-        return installed;
-    }
-    static Hook& orDefault() {
-        static Hook fallback;
-        return hook() != nullptr ? *hook() : fallback;
-    }
-};
+Hook& installedOrDefault() {
+    static Hook fallback;
+    Hook* installed = InstalledPointer<Hook>::get();
+    return installed != nullptr ? *installed : fallback;
+}
 
 }  // namespace
 
-ReplyReceivers& replyReceivers() { return Installed<ReplyReceivers>::orDefault(); }
-AcknowledgementHandlers& acknowledgementHandlers() { return Installed<AcknowledgementHandlers>::orDefault(); }
-void installReplyReceivers(ReplyReceivers* receivers) { Installed<ReplyReceivers>::hook() = receivers; }
+ReplyReceivers& replyReceivers() { return installedOrDefault<ReplyReceivers>(); }
+AcknowledgementHandlers& acknowledgementHandlers() { return installedOrDefault<AcknowledgementHandlers>(); }
+void installReplyReceivers(ReplyReceivers* receivers) { InstalledPointer<ReplyReceivers>::install(receivers); }
 void installAcknowledgementHandlers(AcknowledgementHandlers* handlers) {
-    Installed<AcknowledgementHandlers>::hook() = handlers;
+    InstalledPointer<AcknowledgementHandlers>::install(handlers);
 }
 
 ReceiveDisplay& receiveDisplay() { return receiveDisplayInFront(); }

@@ -11,6 +11,7 @@
 #include "midi/protocol/exchange/receive_dispatcher.h"
 #include "midi/protocol/inbound/receive_declarations.h"
 #include "model/core/change_hub.h"
+#include "model/core/installed_pointer.h"
 #include "model/objects/edit_state.h"
 
 namespace ZR5_MIDI_Module {
@@ -18,15 +19,10 @@ namespace ZR5_MIDI_Module {
 namespace {
 constexpr std::uint8_t kFirstRealTime = 0xF8;
 
-PlayMessageHandlers*& installedHandlers() {
-    static PlayMessageHandlers* handlers = nullptr;
-    return handlers;
-}
-
 // The installed handlers, else the defaults.
 PlayMessageHandlers& play() {
     static PlayMessageHandlers defaults;
-    if (PlayMessageHandlers* handlers = installedHandlers()) return *handlers;
+    if (PlayMessageHandlers* handlers = InstalledPointer<PlayMessageHandlers>::get()) return *handlers;
     return defaults;
 }
 
@@ -148,6 +144,6 @@ void RouteInbound(const platform::ByteBuffer& data) {
 void ReceiveLocalEcho(const platform::ByteBuffer& message) { dispatch(message); }
 
 
-void installPlayMessageHandlers(PlayMessageHandlers* handlers) { installedHandlers() = handlers; }
+void installPlayMessageHandlers(PlayMessageHandlers* handlers) { InstalledPointer<PlayMessageHandlers>::install(handlers); }
 
 }  // namespace ZR5_MIDI_Module
