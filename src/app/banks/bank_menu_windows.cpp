@@ -38,6 +38,4 @@ BankMenuWindows& bankMenuWindows() {
     return windows;
 }
 
-void attachBankMenuWindows() { changeHub().attach<WindowOpeners>(&bankMenuWindows()); }
-
 }  // namespace app

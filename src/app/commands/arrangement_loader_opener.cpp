@@ -38,9 +38,12 @@ void ShowSetupLoader(int id) { SetupLoader::instance().ShowMeX(id); }
 void SaveSetupArrangement(int id) { SetupLoader::instance().SaveSetup(id); }
 void LoadSetupArrangement(int id) { SetupLoader::instance().LoadSetup(id); }
 
-void attachProgramLoaderImport() {
+DeferredSteps::ProgramLoaderImport& programLoaderImport() {
     static ProgramLoaderImportDoor door;
-    changeHub().attach<DeferredSteps::ProgramLoaderImport>(&door);
+    return door;
+}
+
+void installProgramInEditReader() {
     static ProgramInEditDoor reader;
     Arrangement::installProgramInEditReader(&reader);
 }

@@ -267,9 +267,9 @@ public:
 
 }  // namespace
 
-void attachProgramChooser() {
+Choosers& programChooserOpener() {
     static ProgramChooserOpener opener;
-    changeHub().attach<Choosers>(&opener);
+    return opener;
 }
 
 }  // namespace app

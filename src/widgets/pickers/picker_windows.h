@@ -130,9 +130,10 @@ protected:
 };
 
 namespace PickerWindows {
-// Attaches a stand-in for each shared window, which makes the window (hidden) when a control first
-// opens it, so that the controls always find a picker attached.
-void install();
+// A stand-in for each shared window, which makes the window (hidden) when a control first opens it;
+// the composition root attaches both for the run, so that the controls always find a picker.
+ParamControls::LayerValuePicker& layerPicker();
+Choosers& descriptorPicker();
 // Detaches the stand-ins, closes both shared windows, forgets the last editor window and puts the
 // program's list builders back.
 void reset();

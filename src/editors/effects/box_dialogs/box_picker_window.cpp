@@ -134,10 +134,9 @@ void WinCopyFXBox::keyPressEvent(QKeyEvent* event) { WindowKeyEvents::keyDown(*t
 
 namespace BoxPickerWindow {
 
-void install() {
+Choosers& door() {
     static PickerDoor door;
-    changeHub().detach<Choosers>(&door);
-    changeHub().attach<Choosers>(&door);
+    return door;
 }
 
 }  // namespace BoxPickerWindow

@@ -409,10 +409,9 @@ public:
 
 }  // namespace
 
-void attachInfoWindowOpener() {
+InfoWindowOpener& infoWindowOpener() {
     static WindowOpener opener;
-    changeHub().detach<InfoWindowOpener>(&opener);
-    changeHub().attach<InfoWindowOpener>(&opener);
+    return opener;
 }
 
 }  // namespace VinfoP_Module

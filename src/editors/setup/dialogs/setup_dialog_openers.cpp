@@ -31,11 +31,14 @@ public:
 
 }  // namespace
 
-void attachSetupDialogs() {
+TransferWindowViews& zoneCopyOpener() {
     static ZoneCopyOpener zoneCopy;
+    return zoneCopy;
+}
+
+Choosers& chooserOpener() {
     static ChooserOpener choosers;
-    changeHub().attach<TransferWindowViews>(&zoneCopy);
-    changeHub().attach<Choosers>(&choosers);
+    return choosers;
 }
 
 }  // namespace SetupEditor
