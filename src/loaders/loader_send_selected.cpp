@@ -15,7 +15,6 @@
 #include "files/records/record_readers.h"
 #include "loaders/loader_dependency_model.h"
 #include "loaders/loader_object_list_model.h"
-#include "model/core/change_hub.h"
 #include "model/core/name_fields.h"
 #include "model/core/window_views.h"
 #include "model/objects/edit_state.h"

@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 
-#include "model/core/change_hub.h"
 #include "model/core/window_views.h"
 #include "model/objects/edit_state.h"
 #include "platform/dialogs/problem.h"

@@ -3,7 +3,6 @@
 #include "editing/arrangement/arrangement_requests.h"
 #include "editing/core/views/deferred_step_targets.h"
 #include "loaders/arrangement_loader_window.h"
-#include "model/core/change_hub.h"
 #include "ui/transaction/wait_window.h"
 
 namespace app {

@@ -39,6 +39,7 @@
 namespace app {
 
 void AttachProcessViews() {
+    installWindowViews();  // what each kind of window is while it is open, before any is made
     static ExitOnRefusal exitOnRefusal;
     changeHub().attach<WindowOpeners>(&exitOnRefusal);
     static ProgramDisplay::ProgramReceiveDisplay programDisplay;
@@ -51,7 +52,6 @@ void AttachProcessViews() {
     changeHub().attach<SpoolProgress>(&spoolWindow);
     attachProgramChooser();  // Choosers: the program, effect chain and spoken value choosers
     attachProgressWindow();  // the progress and copy-progress windows
-    installWindowViews();  // what each kind of window is while it is open
 }
 
 void AttachStartupViews() {

@@ -12,7 +12,6 @@
 #include "editors/program/algorithm/write_algorithm_dialog.h"
 #include "editors/program/info/info_window.h"
 #include "editors/program/layer_page/layer_page_window.h"
-#include "model/core/change_hub.h"
 #include "platform/dialogs/problem.h"
 #include "platform/dialogs/qt_modal_loop.h"
 #include "ui/write/write_program_dialog.h"

@@ -1,5 +1,6 @@
 #include "app/composition/open_window_views.h"
 
+#include "access/roz_paste_window.h"
 #include "app/banks/bank_grid_rows_door.h"
 #include "app/banks/program_bank_display.h"
 #include "app/banks/setup_bank_zone_strips.h"
@@ -19,14 +20,17 @@
 #include "editors/effects/box_dialogs/effect_chain_selector_window.h"
 #include "editors/effects/chain/effect_chain_editor_window.h"
 #include "editors/patterns/pattern_chooser_window.h"
+#include "editors/program/algorithm/algorithm_editor_window.h"
 #include "editors/program/common/layer_summary_panel.h"
 #include "editors/program/common/program_common_window.h"
 #include "editors/program/layer_page/layer_page_window.h"
 #include "editors/program/organ/organ_editor_window.h"
 #include "editors/setup/dialogs/zone_copy_dialog_window.h"
 #include "editors/setup/learn/key_range_learn_model.h"
+#include "editors/setup/zone/setup_arp_page.h"
 #include "editors/setup/zone/setup_riff_page.h"
 #include "files/opening/loader_write_targets.h"
+#include "loaders/arrangement/arrangement_panel_model.h"
 #include "loaders/loader_send_selected.h"
 #include "model/core/change_hub.h"
 #include "model/core/window_views.h"
@@ -42,6 +46,8 @@
 #include "ui/received_note_views.h"
 #include "ui/transaction/progress_window.h"
 #include "widgets/edit/copy_layer_dialog_view.h"
+#include "widgets/pickers/layer_value_picker.h"
+#include "widgets/pickers/picker_windows.h"
 
 namespace app {
 
@@ -50,6 +56,8 @@ namespace {
 using Composition::partWhileOpen;
 using Composition::whileInPhase;
 using Composition::whileOpen;
+
+constexpr int kArpeggiatorBar = static_cast<int>(LearnDialogs::RangeBar::ArpeggiatorKeys);
 
 // The main window and its panels.
 void mainWindowViews() {
@@ -82,7 +90,14 @@ void editorViews() {
     WindowViews<RiffBar>::install(
         [](RiffBar& bar) { changeHub().attach<LearnDialogs::LearnedRangeBar>(&bar, bar.slot()); },
         [](RiffBar& bar) { changeHub().detach<LearnDialogs::LearnedRangeBar>(&bar, bar.slot()); });
+    using ArpPage = SetupEditor::SetupArpCon;
+    WindowViews<ArpPage>::install(
+        [](ArpPage& page) { changeHub().attach<LearnDialogs::LearnedRangeBar>(&page, kArpeggiatorBar); },
+        [](ArpPage& page) { changeHub().detach<LearnDialogs::LearnedRangeBar>(&page, kArpeggiatorBar); });
     partWhileOpen<SetupEditor::WinCopyZone, SetupDisplay::ZoneCopyWindow, &SetupEditor::WinCopyZone::model>();
+    partWhileOpen<RozPaste::WinCopyROZ, SetupDisplay::ZoneCopyWindow, &RozPaste::WinCopyROZ::model>();
+    whileOpen<AlgWin, AlgorithmEditor::Window>();
+    whileOpen<CntCnt, ParamControls::LayerValuePicker>();
 }
 
 // The dialogs of the transfers and the play windows.
@@ -104,6 +119,10 @@ void dialogViews() {
     whileOpen<ui::WinCopyLayer, LayerTiles::CopyLayerDialog>();
     whileOpen<VirtualPiano::VirtualPianoWindow, Key_Piano_Module::SustainButton>();
     whileOpen<LoaderSendSelected::ArrangementTarget, Loader_Targets::Arrangements>();
+    using PanelTarget = ArrangementPanel::Model::WriteTarget;
+    WindowViews<PanelTarget>::install(
+        [](PanelTarget& target) { changeHub().attach(&ArrangementPanel::Model::arrangementsOf(target)); },
+        [](PanelTarget& target) { changeHub().detach(&ArrangementPanel::Model::arrangementsOf(target)); });
 }
 
 }  // namespace

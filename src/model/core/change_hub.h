@@ -441,7 +441,8 @@ ChangeHub& changeHub();
 // Removes every view and every subscription.
 void resetChangeHub();
 
-// Attaches a view for its lifetime: windows while they are open, tests for a case.
+// Attaches a view for its lifetime: a test's fake for a case. (Windows say when they open and close
+// through window_views.h; the composition root attaches their views.)
 template <class View>
 class ScopedView {
 public:

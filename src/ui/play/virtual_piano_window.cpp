@@ -9,7 +9,6 @@
 #include <QWheelEvent>
 
 #include "codec/midi_codec.h"
-#include "model/core/change_hub.h"
 #include "model/core/window_views.h"
 #include "model/objects/edit_state.h"
 #include "params/control/control_keys.h"

@@ -7,7 +7,6 @@
 #include "editing/core/instrument/transfer_status.h"
 #include "editing/core/spool_control.h"
 #include "editing/files/range_spooling.h"
-#include "model/core/change_hub.h"
 #include "model/core/window_views.h"
 #include "model/objects/edit_state.h"
 #include "model/views/spool_progress.h"

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QProgressBar>
 
-#include "model/core/change_hub.h"
 #include "model/core/window_views.h"
 #include "model/views/transfer_views.h"
 #include "platform/notices/notices.h"

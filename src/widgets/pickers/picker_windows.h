@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "model/core/change_hub.h"
+#include "model/core/window_views.h"
 #include "params/control/choosers.h"
 #include "platform/events/timer.h"
 #include "widgets/pickers/layer_value_picker.h"
@@ -102,7 +103,7 @@ private:
     bool open(int left, int top, int width, QWidget* control, PickerTarget& target, PickerOpener opener, int index,
               QWidget* host);
 
-    ScopedView<ParamControls::LayerValuePicker> attached_{static_cast<ParamControls::LayerValuePicker*>(this)};
+    OpenViews<CntCnt> attached_{*this};
 };
 
 class Cnt_POP : public ValuePickerWindow {

@@ -13,7 +13,6 @@
 #include "editors/effects/chain/effect_chain_map.h"
 #include "editors/effects/chain/effect_rack.h"
 #include "editors/effects/chain/further_parameters_window.h"
-#include "model/core/change_hub.h"
 #include "model/core/window_views.h"
 #include "model/views/transaction_views.h"
 #include "platform/dialogs/problem.h"

@@ -4,7 +4,6 @@
 #include "editors/setup/dialogs/setup_dialog_openers.h"
 #include "editors/setup/dialogs/song_chooser_window.h"
 #include "editors/setup/dialogs/zone_copy_dialog_window.h"
-#include "model/core/change_hub.h"
 #include "model/views/transfer_window_views.h"
 #include "params/control/choosers.h"
 

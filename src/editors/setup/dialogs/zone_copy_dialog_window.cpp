@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "codec/object_kinds.h"
-#include "model/core/change_hub.h"
 #include "model/core/window_views.h"
 #include "platform/dialogs/problem.h"
 #include "widgets/buttons/drawn_button.h"
