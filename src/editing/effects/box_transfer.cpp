@@ -37,7 +37,7 @@ void askChain() {
 }  // namespace
 
 std::array<KindedView, 2> lifetimeViews(Transfer& transfer) {
-    return {KindedView(static_cast<TransferWindowViews&>(transfer)), KindedView(transfer)};
+    return {{KindedView(static_cast<TransferWindowViews&>(transfer)), KindedView(transfer)}};
 }
 
 KindedView waitingView(Transfer& transfer) { return KindedView(static_cast<EffectTransfer::RecFX&>(transfer)); }
