@@ -47,7 +47,7 @@ all_ns=$(cd src && grep -rhoE '^\s*namespace\s+[A-Za-z_]\w*\s*(\{|$)' midi | awk
 figure "  ... with the namespaces midi/ shares with editing/" "$(cd src && grep -rlE "\b($all_ns)::" "${windows[@]}" | wc -l)"
 # Assignments (=, op=) to a member, element or member of a member of a core state object reached by
 # its accessor (editState(), tablesState(), ...: every xxxState() a core header declares), in
-# window-level files; the composition root (app/main_window/composition_root.cpp), which makes the run's
+# window-level files; the composition root (app/composition/composition_root.cpp), which makes the run's
 # objects and gives the core state its start values, is the one place allowed to and is left out.
 states=$(cd src && grep -rhoE '&\s*[a-z][A-Za-z]*State\(\)' "${core[@]}" --include='*.h' | grep -oE '[a-z][A-Za-z]*State' | sort -u | paste -sd'|')
 figure "window-level writes of core state" "$(cd src && grep -rhE "\b($states)\(\)\s*(\.|->)\s*[A-Za-z_]\w*(\[[^]]*\]|\.[A-Za-z_]\w*)*\s*([-+*/|&^]|<<|>>)?=[^=]" "${windows[@]}" --exclude=composition_root.cpp | wc -l)"

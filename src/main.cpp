@@ -14,7 +14,7 @@
 #include "app/start/program_start.h"
 #include "app/start/qt_app_windows.h"
 #include "app/start/splash_window.h"
-#include "model/core/change_hub.h"
+#include "model/core/window_views.h"
 #include "platform/data/folders.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/events/quit_signals.h"
@@ -76,13 +76,13 @@ int main(int argc, char** argv) {
     }
 
     app::QtAppWindows windows;
-    changeHub().attach<app::AppWindows>(&windows);
+    WindowViews<app::AppWindows>::opened(windows);
     const int status = AppStart::Main(AppStart::parseArguments(argumentsOf(argc, argv)));
 
     app::resetSplashWindow();
     app::releaseVMAIN();
     MidiSetup::releaseMIDI_IO();
-    changeHub().detach<app::AppWindows>(&windows);
+    WindowViews<app::AppWindows>::closed(windows);
     platform::setDialogs(nullptr);
     platform::setMidiClient(nullptr);
     return status;

@@ -9,7 +9,7 @@ A non-const reference bound to a core state object or a part of it (`auto& colum
 editState().PARAMLAY;`, `EditState& state = editState();`) and then assigned through (`columns[0]
 = 2;`, `state.CUR_LAYER = 0;`) is a write of core state the direct count cannot see. Each such
 assignment up to the end of the function (a line opening with "}") counts once; a new declaration
-of the same name does not. The composition root (app/main_window/composition_root.cpp) is left out, as in the
+of the same name does not. The composition root (app/composition/composition_root.cpp) is left out, as in the
 direct count. Prints the count, or with --list one "file:line: text" per write.
 """
 import os

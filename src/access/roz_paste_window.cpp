@@ -63,7 +63,7 @@ bool isTab(const QEvent& event) {
 
 WinCopyROZ::WinCopyROZ() : QWidget(nullptr, Widgets::kListDialogFlags) {
     Widgets::makeListDialog(*this, QStringLiteral("-"), kWidth, kHeight);
-    zoneCopy_ = std::make_unique<ScopedView<SetupDisplay::ZoneCopyWindow>>(model_);
+    zoneCopy_ = std::make_unique<OpenViews<WinCopyROZ>>(*this);
     searC_ = makeList(this, kSearC);
     searL_ = makeList(this, kSearL);
     searL_->hide();

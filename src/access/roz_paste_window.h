@@ -16,6 +16,7 @@
 
 #include "access/roz_paste_model.h"
 #include "model/core/change_hub.h"
+#include "model/core/window_views.h"
 
 class QComboBox;
 class QPushButton;
@@ -57,7 +58,7 @@ private:
     void apply();
 
     WinCopyROZModel model_{this};
-    std::unique_ptr<ScopedView<SetupDisplay::ZoneCopyWindow>> zoneCopy_;
+    std::unique_ptr<OpenViews<WinCopyROZ>> zoneCopy_;
     QComboBox* searC_ = nullptr;
     QComboBox* searL_ = nullptr;
     QPushButton* ok_ = nullptr;

@@ -58,12 +58,14 @@ public:
     void SetValue(int value) override { ProgPropWindow::instance().pbAR().SetValue(value); }
 };
 
-PropertiesDoor& door() {
+PropertiesDoor& propertiesDoor() {
     static PropertiesDoor theDoor;
     return theDoor;
 }
 
 }  // namespace
+
+ProgramPropertyView::ProgProp& door() { return propertiesDoor(); }
 
 ProgPropWindow::ProgPropWindow() {
     setObjectName("ProgProp");
@@ -167,10 +169,6 @@ void ProgPropWindow::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
 }
 
-void attach() {
-    changeHub().detach<ProgramPropertyView::ProgProp>(&door());
-    changeHub().attach<ProgramPropertyView::ProgProp>(&door());
-}
 
 void release() { Single::release(); }
 

@@ -75,9 +75,9 @@ private:
     Subscription following_;
 };
 
-// Attaches the window's door (ProgramPropertyView::ProgProp) for the run; the window is made on
-// first use. Called once at start-up.
-void attach();
+// The window's door (ProgramPropertyView::ProgProp), which the composition root attaches for the
+// run; the window is made on first use.
+ProgramPropertyView::ProgProp& door();
 // Destroys the window where it exists (tests start afresh).
 void release();
 

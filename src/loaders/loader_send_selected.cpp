@@ -15,8 +15,8 @@
 #include "files/records/record_readers.h"
 #include "loaders/loader_dependency_model.h"
 #include "loaders/loader_object_list_model.h"
-#include "model/core/change_hub.h"
 #include "model/core/name_fields.h"
+#include "model/core/window_views.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
 #include "model/views/spool_progress.h"
@@ -164,9 +164,8 @@ Outcome sendRows(const State& state, const ZR5Class& image, const std::vector<in
 template <class Open>
 void confirmInDialog(State& state, Open&& open) {
     ArrangementTarget target(state);
-    changeHub().attach<Loader_Targets::Arrangements>(&target);
+    const OpenViews<ArrangementTarget> attached(target);
     open();
-    changeHub().detach<Loader_Targets::Arrangements>(&target);
 }
 
 // A Multi or program goes only to a user id: a factory id, 0 or one beyond the user banks is

@@ -3,7 +3,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 
-#include "model/core/change_hub.h"
+#include "model/core/window_views.h"
 #include "model/objects/edit_state.h"
 #include "platform/dialogs/problem.h"
 #include "widgets/buttons/drawn_button.h"
@@ -77,11 +77,11 @@ WinCopyLayer::WinCopyLayer()
     tile_->hide();
 
     model_.Event_Open();
-    changeHub().attach<LayerTiles::CopyLayerDialog>(this);
+    WindowViews<WinCopyLayer>::opened(*this);
     refresh();
 }
 
-WinCopyLayer::~WinCopyLayer() { changeHub().detach<LayerTiles::CopyLayerDialog>(this); }
+WinCopyLayer::~WinCopyLayer() { WindowViews<WinCopyLayer>::closed(*this); }
 
 QString WinCopyLayer::GetCaption(int value, int column) {
     return QString::fromStdString(model_.PRGGrid_GetCaption(value, column));
@@ -145,7 +145,7 @@ void WinCopyLayer::keyPressEvent(QKeyEvent* event) {
 }
 
 void WinCopyLayer::closeEvent(QCloseEvent* event) {
-    changeHub().detach<LayerTiles::CopyLayerDialog>(this);
+    WindowViews<WinCopyLayer>::closed(*this);
     QWidget::closeEvent(event);
 }
 

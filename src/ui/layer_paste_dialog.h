@@ -27,7 +27,7 @@ class StsGridControl;
 
 namespace ui {
 
-class WinCopyLayer : public QWidget, private Widgets::GridHost, private LayerTiles::CopyLayerDialog {
+class WinCopyLayer : public QWidget, private Widgets::GridHost, public LayerTiles::CopyLayerDialog {
 public:
     static constexpr int kWidth = 670;
     static constexpr int kHeight = 439;

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/commands/algorithm_views_app.h"
+#include "app/composition/algorithm_views_app.h"
 #include "codec/midi_codec.h"
 #include "editors/program/algorithm/write_algorithm_dialog.h"
 #include "model/objects/layer_object.h"

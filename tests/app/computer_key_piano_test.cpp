@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/commands/computer_key_piano.h"
+#include "app/composition/computer_key_piano.h"
 #include "app_fixture.h"
 #include "editing/core/views/window_keys.h"
 #include "midi/ports/midi_osx_output.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window/edit_command_windows.h"
+#include "app/composition/edit_command_windows.h"
 #include "app/main_window/edit_menu_context.h"
 #include "app/main_window/menu_commands.h"
 #include "app/shell/status_line.h"

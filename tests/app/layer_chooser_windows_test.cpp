@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/commands/layer_chooser_windows.h"
+#include "app/composition/layer_chooser_windows.h"
 #include "app/shell/status_line.h"
 #include "app_fixture.h"
 #include "editing/setup/master/master_menu.h"

@@ -21,6 +21,7 @@
 #include "app/banks/program_bank_panel.h"
 #include "app/bars/channel_bar.h"
 #include "app/bars/mode_bar.h"
+#include "app/composition/run_doors.h"
 #include "app/main_window/main_window.h"
 #include "app/shell/mode_change.h"
 #include "app/shell/status_line.h"

@@ -20,7 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window/edit_command_windows.h"
+#include "app/composition/edit_command_windows.h"
+#include "app/composition/run_doors.h"
 #include "app/start/qt_app_windows.h"
 #include "app_fixture.h"
 #include "editing/program/commands/stored_object_commands.h"
@@ -83,7 +84,7 @@ protected:
         changeHub().detach<app::AppWindows>(&windows);
         changeHub().attach<app::AppWindows>(&qtWindows);
         app::attachEditCommandWindows();
-        ProgressWindow::attachProgressWindow();
+        app::attachProgressWindow();
         Program_Banks_Module::MakeEditPrograms();
     }
     void TearDown() override {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/bars/navigation_windows.h"
-#include "app/commands/algorithm_views_app.h"
+#include "app/composition/algorithm_views_app.h"
+#include "app/composition/navigation_windows.h"
 #include "app/main_window/menu_commands.h"
 #include "app/shell/status_line.h"
 #include "app/start/qt_app_windows.h"

@@ -13,6 +13,7 @@
 
 #include "app/banks/bank_button_panel.h"
 #include "app/banks/category_button_panel.h"
+#include "app/composition/run_doors.h"
 #include "midi/ports/midi_send.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "app/banks/setup_bank_panel.h"
-#include "app/commands/layer_page_commands.h"
+#include "app/composition/layer_page_commands.h"
 #include "editors/setup/learn/key_range_learn_window.h"
 #include "editors/setup/zone/zone_summary_strip.h"
 #include "model/core/change_hub.h"

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/composition/open_window_views.h"
 #include "jack_editor.h"
 #include "jack_editor_midi.h"
 #include "manual_loop_session.h"
@@ -104,6 +105,7 @@ int main(int argc, char** argv) {
     Session session;
     if (!jack_editor::openJackClient(kEditorClient)) return 1;
     jack_editor::resetEditor();
+    app::installWindowViews();  // as the start-up does: the dialog is the spool's progress while open
     auto store = std::make_unique<ZR5Class>();
     editState().ZR5OBJ = store.get();
 

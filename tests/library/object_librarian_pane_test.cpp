@@ -13,7 +13,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/commands/layer_chooser_windows.h"
+#include "app/composition/layer_chooser_windows.h"
 #include "editing/setup/pages/setup_page_handlers.h"
 #include "editors/effects/box_dialogs/effect_chain_selector_window.h"
 #include "editors/patterns/pattern_chooser_window.h"

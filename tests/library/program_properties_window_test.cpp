@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "app/composition/run_doors.h"
 #include "editing/program/display/program_display.h"
 #include "editing/program/display/program_property_view.h"
 #include "editing/program/display/program_selection_display.h"
@@ -58,7 +59,7 @@ protected:
         store->Program[kShown].PAR_SET_Common(84, 5);
         store->Program[kShown].ReCatM(9);
         store->Setup[7].CopyFrom(stored_setup_fixture::makeSetup("Split", {zoneFor(kShown, 1), zoneFor(12, 2), zoneFor(kShown, 3)}));
-        ProgramProperties::attach();
+        app::attachProgramProperties();
     }
     void TearDown() override {
         ProgramProperties::release();

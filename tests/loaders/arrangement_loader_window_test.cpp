@@ -26,7 +26,8 @@
 
 #include "app/banks/bank_menu_windows.h"
 #include "app/commands/arrangement_loader_opener.h"
-#include "app/main_window/edit_command_windows.h"
+#include "app/composition/edit_command_windows.h"
+#include "app/composition/run_doors.h"
 #include "editing/arrangement/arrangement_fixture.h"
 #include "editing/arrangement/destination_chooser.h"
 #include "editing/core/views/deferred_step_targets.h"

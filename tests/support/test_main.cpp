@@ -10,6 +10,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "app/composition/open_window_views.h"
 #include "support/run_state.h"
 
 namespace {
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
 
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    app::installWindowViews();  // as the start-up does: which views each kind of window is while open
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshRunState);
     const int result = RUN_ALL_TESTS();
     std::error_code ignored;

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/commands/program_common_commands.h"
+#include "app/composition/program_common_commands.h"
 #include "app/start/qt_app_windows.h"
 #include "editing/core/views/window_keys.h"
 #include "editors/program/common/program_common_page_model.h"

@@ -2,19 +2,17 @@
 
 #include "app/banks/program_bank_panel.h"
 #include "app/banks/setup_bank_panel.h"
-#include "model/core/change_hub.h"
+#include "model/core/window_views.h"
 #include "widgets/grid/sts_grid_control.h"
 
 namespace app {
 
 BankGridRowsDoor::BankGridRowsDoor(ProgBankCon& programs, SetupBankCon& setups)
     : programs_(programs), setups_(setups) {
-    changeHub().attach<BankSearch::BankGridRows>(this);
+    WindowViews<BankGridRowsDoor>::opened(*this);
 }
 
-BankGridRowsDoor::~BankGridRowsDoor() {
-    changeHub().detach<BankSearch::BankGridRows>(this);
-}
+BankGridRowsDoor::~BankGridRowsDoor() { WindowViews<BankGridRowsDoor>::closed(*this); }
 
 void BankGridRowsDoor::SelectProgramRow(int id, bool scroll) { programs_.PRGGrid().SetValue(id, scroll); }
 

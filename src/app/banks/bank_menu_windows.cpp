@@ -5,7 +5,6 @@
 #include "app/commands/arrangement_loader_opener.h"
 #include "app/shell/status_line.h"
 #include "editing/banks/program_library_upkeep.h"
-#include "model/core/change_hub.h"
 
 namespace app {
 
@@ -37,7 +36,5 @@ BankMenuWindows& bankMenuWindows() {
     static BankMenuWindows windows;
     return windows;
 }
-
-void attachBankMenuWindows() { changeHub().attach<WindowOpeners>(&bankMenuWindows()); }
 
 }  // namespace app

@@ -25,9 +25,7 @@ public:
     void RenameSetup(int id) override;
 };
 
-// The run's one instance.
+// The run's one instance; the composition root attaches it for the run.
 BankMenuWindows& bankMenuWindows();
-// Attaches it to the change hub for the run.
-void attachBankMenuWindows();
 
 }  // namespace app

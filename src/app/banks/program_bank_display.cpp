@@ -5,8 +5,8 @@
 #include "editing/program/display/channel_selection.h"
 #include "editing/program/display/program_on_channel.h"
 #include "model/core/change_hub.h"
+#include "model/core/window_views.h"
 #include "model/objects/edit_state.h"
-#include "model/views/transfer_views.h"
 #include "widgets/grid/sts_grid_control.h"
 #include "widgets/panels/lcd_display.h"
 
@@ -24,7 +24,7 @@ ProgramBankDisplay::ProgramBankDisplay(ProgBankCon& panel) : panel_(panel) {
     selections_ = changeHub().subscribe({Subject::ProgramSelected}, [this](const Change& change) {
         panel_.PRGGrid().SetValue(editState().CUR_Prg[static_cast<std::size_t>(change.channel)], false);
     });
-    changeHub().attach<TransferView>(&selection_);
+    WindowViews<ProgramBankDisplay>::opened(*this);
     channelChange_ = changeHub().subscribe({Subject::CurrentChannel}, [this](const Change& change) {
         SetGridHeading(ZR5_Program_Setup_Module::channelHeading(change.channel));
     });
@@ -32,9 +32,7 @@ ProgramBankDisplay::ProgramBankDisplay(ProgBankCon& panel) : panel_(panel) {
                                        [this](const Change&) { PaintMe(); });
 }
 
-ProgramBankDisplay::~ProgramBankDisplay() {
-    changeHub().detach<TransferView>(&selection_);
-}
+ProgramBankDisplay::~ProgramBankDisplay() { WindowViews<ProgramBankDisplay>::closed(*this); }
 
 void ProgramBankDisplay::ShowLcd(const ProgramDisplay::LcdCaptions& lcd) {
     panel_.LCD().SetCaption(-1, QString::fromStdString(lcd.nameCap));

@@ -25,6 +25,9 @@ public:
     ProgramBankDisplay(const ProgramBankDisplay&) = delete;
     ProgramBankDisplay& operator=(const ProgramBankDisplay&) = delete;
 
+    // Shows the program selected on the instrument while the display exists (a TransferView).
+    ZR5_Program_Setup_Module::ProgramSelectionDisplay& selection() { return selection_; }
+
 private:
     // The LCD shows a program's name caption and texts.
     void ShowLcd(const ProgramDisplay::LcdCaptions& lcd);

@@ -1,19 +1,15 @@
 #include "app/banks/setup_bank_zone_strips.h"
 
 #include "editors/setup/zone/zone_summary_strip.h"
-#include "model/core/change_hub.h"
+#include "model/core/window_views.h"
 
 namespace app {
 
 SetupBankZoneStrips::SetupBankZoneStrips(const Strips& strips) : strips_(strips) {
-    changeHub().attach<SetupSummaryViews::ZoneStrips>(this);
-    changeHub().attach<ReceivedNoteViews::ZoneSummaryNotes>(this);
+    WindowViews<SetupBankZoneStrips>::opened(*this);
 }
 
-SetupBankZoneStrips::~SetupBankZoneStrips() {
-    changeHub().detach<ReceivedNoteViews::ZoneSummaryNotes>(this);
-    changeHub().detach<SetupSummaryViews::ZoneStrips>(this);
-}
+SetupBankZoneStrips::~SetupBankZoneStrips() { WindowViews<SetupBankZoneStrips>::closed(*this); }
 
 ZoneSummaryClass* SetupBankZoneStrips::strip(int i) const {
     return i >= 0 && i < SetupSummaryViews::kStrips ? strips_[static_cast<std::size_t>(i)] : nullptr;

@@ -3,7 +3,6 @@
 #include "editing/arrangement/arrangement_requests.h"
 #include "editing/core/views/deferred_step_targets.h"
 #include "loaders/arrangement_loader_window.h"
-#include "model/core/change_hub.h"
 #include "ui/transaction/wait_window.h"
 
 namespace app {
@@ -38,9 +37,12 @@ void ShowSetupLoader(int id) { SetupLoader::instance().ShowMeX(id); }
 void SaveSetupArrangement(int id) { SetupLoader::instance().SaveSetup(id); }
 void LoadSetupArrangement(int id) { SetupLoader::instance().LoadSetup(id); }
 
-void attachProgramLoaderImport() {
+DeferredSteps::ProgramLoaderImport& programLoaderImport() {
     static ProgramLoaderImportDoor door;
-    changeHub().attach<DeferredSteps::ProgramLoaderImport>(&door);
+    return door;
+}
+
+void installProgramInEditReader() {
     static ProgramInEditDoor reader;
     Arrangement::installProgramInEditReader(&reader);
 }

@@ -4,6 +4,10 @@
 // window's step that hands the program in edit to the Program loader reaches it through the view
 // attached here.
 
+namespace DeferredSteps {
+class ProgramLoaderImport;
+}  // namespace DeferredSteps
+
 namespace app {
 
 // The Program loader on stored program `id` (0: the program in edit) of `channel`; saving program
@@ -16,8 +20,10 @@ void ShowSetupLoader(int id);
 void SaveSetupArrangement(int id);
 void LoadSetupArrangement(int id);
 
-// Attaches for the run the Program loader's side of the wait window's "LoadToPrgLoader" step, and
-// the wait window that reads a channel's program in edit for the panels.
-void attachProgramLoaderImport();
+// The Program loader's side of the wait window's "LoadToPrgLoader" step, which the composition root
+// attaches for the run.
+DeferredSteps::ProgramLoaderImport& programLoaderImport();
+// Installs for the run the wait window that reads a channel's program in edit for the panels.
+void installProgramInEditReader();
 
 }  // namespace app

@@ -1,11 +1,13 @@
 #pragma once
-// Where the run's objects are built and the views the core asks for are attached: the one file to
-// read for "where is X attached". The core only notifies; it asks a window for something only to
+// Where the run's objects are built and the views the core asks for are attached (defined in
+// app/composition/, the one folder that attaches views: start with composition_root.cpp and
+// open_window_views.cpp there). The core only notifies; it asks a window for something only to
 // open or close it, to ask the user, or to run a transfer's progress or transaction window. The
-// stand-ins made here answer those asks for the whole run (most open their window on the first
+// stand-ins attached here answer those asks for the whole run (most open their window on the first
 // ask); a window that is itself the answer while it is open (a page the core closes, a transfer
-// dialog, a chooser waiting for its pick) attaches itself when it opens and detaches when it
-// closes. A window's own change subscriptions stay with the window: a subscription is no view.
+// dialog, a chooser waiting for its pick) says when it opens and closes (model/core/window_views.h),
+// and open_window_views.cpp says which views each kind of window is then. A window's own change
+// subscriptions stay with the window: a subscription is no view.
 //
 // It also makes the objects every editor works on and gives the core state its start values: the
 // only window-level code that assigns core state directly (everything else goes through editing/).
@@ -37,12 +39,9 @@
 // page, the setup in edit's display, the EQ send hold, the layer value menus, the chain base
 // application) are steps of the editor start-up (editor_startup.cpp), whose order they need; the
 // drawn controls' pictures (ControlPictures::PictureMaker) come first of all (program_start.cpp).
-// Windows that attach themselves while open: the pages the core closes (ProgramDisplay::CommonPage,
-// OrganEditor, LayerPage, CommandModule::LayerPageWindow), the effect chain editor and selector
-// (EffectChainViews::EditorWindow, CommandModule::EffectChainSelector), the box transfer
-// (its dialog, and its status window as one of the TransferWindowViews), the zone copy dialog
-// (SetupDisplay::ZoneCopyWindow), the setup bank's strips (SetupSummaryViews::ZoneStrips). The
-// transfers' waits are listed with the protocol (ProtocolState::storeWaits); the master pages only
+// The windows that are views while open (the pages the core closes, the effect chain editor and
+// selector, the box transfer, the zone copy dialogs, the setup bank's strips, ...) are listed in
+// app/composition/open_window_views.cpp, installed with the process views. The transfers' waits are listed with the protocol (ProtocolState::storeWaits); the master pages only
 // listen (New_MasterModule::Listen).
 
 namespace app {

@@ -23,6 +23,7 @@
 #include "app/shell/app_windows.h"
 #include "editing/core/instrument_link.h"
 #include "model/core/change_hub.h"
+#include "model/core/window_views.h"
 #include "model/objects/edit_state.h"
 #include "platform/events/timer.h"
 #include "ui/midi_setup/midi_setup_window.h"
@@ -159,9 +160,8 @@ MainWindow::MainWindow() : menuPress_(new MenuBarPress(*this, [this] { events_.E
     applyPlaces();
     resize(MainLayout::kWidth, MainLayout::kHeight);
 
-    changeHub().attach<StatusLine>(this);
+    WindowViews<MainWindow>::opened(*this);
     statusCleared_ = changeHub().subscribe({Subject::MainStatusCleared}, [this](const Change&) { ClearStatus(); });
-    changeHub().attach<Win_Manage_Module::MainPanels>(this);
     connectionShown_ = changeHub().subscribe({Subject::Connection}, [this](const Change&) {
         const auto& text = InstrumentLink::ConnectionText();
         text ? SetOnLine(*text) : SetOffLine();
@@ -176,9 +176,8 @@ MainWindow::MainWindow() : menuPress_(new MenuBarPress(*this, [this] { events_.E
 }
 
 MainWindow::~MainWindow() {
-    changeHub().detach<Win_Manage_Module::MainPanels>(this);
+    WindowViews<MainWindow>::closed(*this);
     statusCleared_.reset();
-    changeHub().detach<StatusLine>(this);
 }
 
 void MainWindow::showMe() {

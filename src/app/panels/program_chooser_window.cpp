@@ -18,7 +18,6 @@
 #include "codec/object_kinds.h"
 #include "editing/files/object_lists.h"
 #include "editors/effects/box_dialogs/effect_chain_selector_window.h"
-#include "model/core/change_hub.h"
 #include "params/control/choosers.h"
 #include "platform/dialogs/problem.h"
 #include "widgets/buttons/drawn_button.h"
@@ -267,9 +266,9 @@ public:
 
 }  // namespace
 
-void attachProgramChooser() {
+Choosers& programChooserOpener() {
     static ProgramChooserOpener opener;
-    changeHub().attach<Choosers>(&opener);
+    return opener;
 }
 
 }  // namespace app

@@ -19,6 +19,7 @@
 #include "widgets/grid/object_grid_adapter.h"
 
 class Button_Class;
+class Choosers;
 class QComboBox;
 class QLabel;
 
@@ -99,8 +100,8 @@ private:
 namespace app {
 
 // Lets the value menus open the chooser (the zone-program control's menu) and the effect chain
-// chooser (FXSelect: the chain controls' menus, the Setup FX window's send captions): attached for
-// the run.
-void attachProgramChooser();
+// chooser (FXSelect: the chain controls' menus, the Setup FX window's send captions); the
+// composition root attaches it for the run.
+Choosers& programChooserOpener();
 
 }  // namespace app

@@ -50,9 +50,9 @@ private:
 
 }  // namespace
 
-void attachPageStatusLine() {
+PageAnswer::PageStatusLine& pageStatusLine() {
     static PageStatus line;
-    changeHub().attach<PageAnswer::PageStatusLine>(&line);
+    return line;
 }
 
 void showStatus(const std::string& text) {

@@ -2,10 +2,14 @@
 // The main window's status line: one short text that says what a command did when it could not
 // do what was asked, such as opening an editor that this build does not have yet.
 //
-// The main window attaches its status line to the change hub while it is open; without one the
-// text goes to the notice channel, so that it is never lost.
+// The main window is the status line while it is open (the composition root attaches it); without
+// one the text goes to the notice channel, so that it is never lost.
 
 #include <string>
+
+namespace PageAnswer {
+class PageStatusLine;
+}  // namespace PageAnswer
 
 namespace app {
 
@@ -19,10 +23,11 @@ public:
 
 // Shows the text in the attached status line, else on the notice channel.
 void showStatus(const std::string& text);
-// The editor pages' status line (PageAnswer::PageStatusLine) is this one: attached when the
-// application object is made. A page's empty text takes back only what the pages said (no answer,
-// or the instrument's refusal), so that a later message of another command stays.
-void attachPageStatusLine();
+// The editor pages' status line (PageAnswer::PageStatusLine) is this one: the composition root
+// attaches it when the application object is made. A page's empty text takes back only what the
+// pages said (no answer, or the instrument's refusal), so that a later message of another command
+// stays.
+PageAnswer::PageStatusLine& pageStatusLine();
 
 // "The master table window is not there yet." for a window known by its short name; an unknown
 // name is quoted as it is.

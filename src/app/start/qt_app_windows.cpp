@@ -5,14 +5,14 @@
 #include <QUrl>
 
 #include "access/vims_window.h"
-#include "app/bars/navigation_windows.h"
 #include "app/commands/all_data_loader_opener.h"
-#include "app/commands/effect_chain_editor_opener.h"
-#include "app/commands/layer_maker_commands.h"
 #include "app/commands/play_tool_windows_monitor_sliders.h"
 #include "app/commands/template_kit_opener.h"
+#include "app/composition/edit_command_windows.h"
+#include "app/composition/effect_chain_editor_opener.h"
+#include "app/composition/layer_maker_commands.h"
+#include "app/composition/navigation_windows.h"
 #include "app/main_window/app_object.h"
-#include "app/main_window/edit_command_windows.h"
 #include "app/main_window/main_window.h"
 #include "app/main_window/qt_menu_bar.h"
 #include "app/panels/program_chooser_window.h"

@@ -3,6 +3,7 @@
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/exchange/dump_requests.h"
 #include "model/core/change_hub.h"
+#include "model/core/window_views.h"
 #include "model/objects/edit_state.h"
 #include "params/control/control_keys.h"
 #include "platform/events/timer.h"
@@ -35,15 +36,17 @@ void askChain() {
 
 }  // namespace
 
-Transfer::Transfer(Host& host) : host_(host) {
-    changeHub().attach<TransferWindowViews>(this);
-    changeHub().attach<Transfer>(this);
+std::array<KindedView, 2> lifetimeViews(Transfer& transfer) {
+    return {{KindedView(static_cast<TransferWindowViews&>(transfer)), KindedView(transfer)}};
 }
 
+KindedView waitingView(Transfer& transfer) { return KindedView(static_cast<EffectTransfer::RecFX&>(transfer)); }
+
+Transfer::Transfer(Host& host) : host_(host) { WindowViews<Transfer>::opened(*this); }
+
 Transfer::~Transfer() {
-    changeHub().detach<EffectTransfer::RecFX>(this);
-    changeHub().detach<TransferWindowViews>(this);
-    changeHub().detach<Transfer>(this);
+    WindowViews<Transfer, Waiting>::closed(*this);
+    WindowViews<Transfer>::closed(*this);
 }
 
 void Transfer::ReceiveFX(int mode, int a, int b) {
@@ -53,7 +56,7 @@ void Transfer::ReceiveFX(int mode, int a, int b) {
     if (mode == EffectTransfer::kMoveBoxes) exchange_ = std::make_unique<FXBoxObjClass>();
     Exchange_A = a;
     Exchange_B = b;
-    if (!running_) changeHub().attach<EffectTransfer::RecFX>(this);
+    if (!running_) WindowViews<Transfer, Waiting>::opened(*this);
     running_ = true;
     const bool wasShown = shown_;
     shown_ = true;
@@ -133,7 +136,7 @@ void Transfer::armTimeout() {
 void Transfer::endWait() {
     running_ = false;
     if (timeout_) timeout_->setMode(platform::Timer::Mode::Off);
-    changeHub().detach<EffectTransfer::RecFX>(this);
+    WindowViews<Transfer, Waiting>::closed(*this);
 }
 
 Transfer* installed() { return changeHub().view<Transfer>(); }

@@ -7,8 +7,8 @@
 //   113  re-read boxes A and B
 //   115  re-read box A
 //   117  paste the box clipboard over box B (114: box sent, 116: base sent, then 0)
-// While it is shown it is attached to the change hub as the EffectTransfer::RecFX the chain
-// receive and the acknowledgements reach, so they drive its mode (effect_chain_receive.cpp,
+// While it waits it is a view of the change hub as the EffectTransfer::RecFX the chain receive and
+// the acknowledgements reach, so they drive its mode (effect_chain_receive.cpp,
 // receive_hooks.cpp). Opening it again while shown switches the shown dialog to the new mode: the
 // host shows it modally only once, so no second event loop is nested.
 //
@@ -27,6 +27,7 @@
 #include <string>
 
 #include "editing/effects/box_transfer_host.h"
+#include "editing/effects/box_transfer_views.h"
 #include "midi/protocol/exchange/effect_transfer_dialog.h"
 #include "model/views/transfer_window_views.h"
 
@@ -38,11 +39,13 @@ namespace BoxTransfer {
 
 class Transfer final : public EffectTransfer::RecFX, public TransferWindowViews {
 public:
-    // Attaches itself as the transfer window for its lifetime (as the RecFX only while shown).
+    // The transfer window for its lifetime, and the RecFX only while it waits (Waiting): the
+    // composition root says which views these are (model/core/window_views.h).
     explicit Transfer(Host& host);
     ~Transfer() override;
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
+
 
     // RecFX.ShowMe: sets the mode and boxes, the status line, sends the first request and shows
     // the dialog (switches it when it is shown already).

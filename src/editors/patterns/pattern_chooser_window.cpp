@@ -5,6 +5,7 @@
 
 #include "editing/core/views/pattern_editor_views.h"
 #include "editors/patterns/step_pattern_panel.h"
+#include "model/core/window_views.h"
 #include "platform/dialogs/problem.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/buttons/window_sizes.h"
@@ -256,7 +257,7 @@ void ChooserWindow<EditorView>::ShowMe(int type, int zone) {
 template <class EditorView>
 ChooserWindow<EditorView>::ChooserWindow()
     : PatternChooserWindow(designOf<EditorView>()), door_(std::make_unique<Door>(*this)) {
-    changeHub().attach<EditorView>(door_.get());
+    WindowViews<ChooserWindow>::opened(*this);
 }
 
 template <class EditorView>
@@ -266,7 +267,12 @@ ChooserWindow<EditorView>::~ChooserWindow() {
 
 template <class EditorView>
 void ChooserWindow<EditorView>::detachDoor() {
-    changeHub().detach<EditorView>(door_.get());
+    WindowViews<ChooserWindow>::closed(*this);
+}
+
+template <class EditorView>
+EditorView& ChooserWindow<EditorView>::door() {
+    return *door_;
 }
 
 template class ChooserWindow<PatternEditors::PatShiftEdit>;

@@ -92,6 +92,9 @@ public:
 
     ~ChooserWindow() override;
 
+    // What a write or a delete asks of the open window: the view of its editor kind while it is open.
+    EditorView& door();
+
 private:
     ChooserWindow();
     void detachDoor() override;

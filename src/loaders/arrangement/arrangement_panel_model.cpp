@@ -18,9 +18,9 @@
 #include "files/opening/file_manager.h"
 #include "files/opening/file_open_save.h"
 #include "files/records/file_state.h"
-#include "model/core/change_hub.h"
 #include "model/core/name_fields.h"
 #include "model/core/window_openers.h"
+#include "model/core/window_views.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
 #include "model/program/program_categories.h"
@@ -106,7 +106,7 @@ Outcome Host::Select_Program(int channel, int id) { return CommandModule::Select
 // The panel's arrangement as the write dialogs confirm it while the panel's Send shows one.
 class Model::WriteTarget : public Loader_Targets::Arrangements {
 public:
-    explicit WriteTarget(Model& model) : model_(model), attached_(this) {}
+    explicit WriteTarget(Model& model) : model_(model), attached_(*this) {}
 
     void ConfirmProgram(int target, int id, const std::string& name) override {
         SetupArrangeClass* record = mine(target, Kind::Program);
@@ -136,8 +136,10 @@ private:
     }
 
     Model& model_;
-    ScopedView<Loader_Targets::Arrangements> attached_;
+    OpenViews<WriteTarget> attached_;
 };
+
+Loader_Targets::Arrangements& Model::arrangementsOf(WriteTarget& target) { return target; }
 
 // --- the model ---
 

@@ -155,9 +155,12 @@ public:
     // The list goes on with its own handling in every case.
     platform::Outcome DepList_CellClick(int row, int column);
 
-private:
+    // The panel's arrangement as the write dialogs confirm it while the panel's Send shows one:
+    // the Loader_Targets::Arrangements for the time of the dialog.
     class WriteTarget;
+    static Loader_Targets::Arrangements& arrangementsOf(WriteTarget& target);
 
+private:
     platform::Outcome sendProgram();
     platform::Outcome sendSetup();
     platform::Outcome chooseDestination(int row);

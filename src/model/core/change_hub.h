@@ -311,6 +311,20 @@ struct ChangeKey {
 
 class ChangeHub;
 
+// A view with its kind, for one who attaches it without naming the kind: the composition root
+// attaching a part of a core object whose kind it may not name (an interface midi/ declares).
+class KindedView {
+public:
+    template <class View>
+    explicit KindedView(View& view, int slot = 0) : type_(typeid(View)), view_(&view), slot_(slot) {}
+
+private:
+    friend class ChangeHub;
+    std::type_index type_;
+    void* view_;
+    int slot_;
+};
+
 // Ends its subscription when destroyed (or reset); moving hands the subscription over.
 class Subscription {
 public:
@@ -341,6 +355,8 @@ public:
     void detach(View* view, int slot = 0) {
         detachRaw({typeid(View), slot}, view);
     }
+    void attach(const KindedView& view) { attachRaw({view.type_, view.slot_}, view.view_); }
+    void detach(const KindedView& view) { detachRaw({view.type_, view.slot_}, view.view_); }
     // The latest attached view of the kind, nullptr when none.
     template <class View>
     View* view(int slot = 0) const {
@@ -429,7 +445,8 @@ ChangeHub& changeHub();
 // Removes every view and every subscription.
 void resetChangeHub();
 
-// Attaches a view for its lifetime: windows while they are open, tests for a case.
+// Attaches a view for its lifetime: a test's fake for a case. (Windows say when they open and close
+// through window_views.h; the composition root attaches their views.)
 template <class View>
 class ScopedView {
 public:

@@ -9,7 +9,7 @@
 #include <QWheelEvent>
 
 #include "codec/midi_codec.h"
-#include "model/core/change_hub.h"
+#include "model/core/window_views.h"
 #include "model/objects/edit_state.h"
 #include "params/control/control_keys.h"
 #include "ui/midi_setup/chord_player.h"
@@ -317,13 +317,13 @@ void VirtualPianoWindow::attachView() {
     Key_Piano_Module::keyPiano().VPiano_Win = 1;
     SusBut_->SetValue(Key_Piano_Module::keyPiano().SUS_ON);
     if (!keyboardShown_) keyboardShown_.emplace(VirtualPiano::Listen(static_cast<KeyboardView&>(*this)));
-    changeHub().attach<Key_Piano_Module::SustainButton>(this);
+    WindowViews<VirtualPianoWindow>::opened(*this);
 }
 
 void VirtualPianoWindow::detachView() {
     Key_Piano_Module::keyPiano().VPiano_Win = 0;
     keyboardShown_.reset();
-    changeHub().detach<Key_Piano_Module::SustainButton>(this);
+    WindowViews<VirtualPianoWindow>::closed(*this);
 }
 
 VirtualPianoWindow& VPiano() {

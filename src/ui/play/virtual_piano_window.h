@@ -27,7 +27,7 @@ class ParameterP;
 
 namespace VirtualPiano {
 
-class VirtualPianoWindow : public QWidget, private KeyboardView, private Key_Piano_Module::SustainButton {
+class VirtualPianoWindow : public QWidget, private KeyboardView, public Key_Piano_Module::SustainButton {
     Q_OBJECT
 
 public:

@@ -7,7 +7,7 @@
 #include "editing/core/instrument/transfer_status.h"
 #include "editing/core/spool_control.h"
 #include "editing/files/range_spooling.h"
-#include "model/core/change_hub.h"
+#include "model/core/window_views.h"
 #include "model/objects/edit_state.h"
 #include "model/views/spool_progress.h"
 #include "platform/dialogs/dialogs.h"
@@ -61,10 +61,10 @@ std::string NothingToSend(int first, int last) {
     return "Nothing was sent: there is no data from " + std::to_string(first) + " to " + std::to_string(last) + ".";
 }
 
-Dialog::Dialog(RangeDialogView& view) : view_(view) { changeHub().attach<SpoolProgress>(this); }
+Dialog::Dialog(RangeDialogView& view) : view_(view) { WindowViews<Dialog>::opened(*this); }
 
 Dialog::~Dialog() {
-    changeHub().detach<SpoolProgress>(this);
+    WindowViews<Dialog>::closed(*this);
     if (started_ && SpoolControl::Running()) SpoolControl::Finish();
 }
 
@@ -163,7 +163,7 @@ void Dialog::Close() {
 // and this one, when it goes, ends no transfer.
 void Dialog::closeWindow() {
     started_ = false;
-    changeHub().detach<SpoolProgress>(this);
+    WindowViews<Dialog>::closed(*this);
     view_.CloseWindow();
 }
 

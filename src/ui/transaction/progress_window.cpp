@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QProgressBar>
 
-#include "model/core/change_hub.h"
+#include "model/core/window_views.h"
 #include "model/views/transfer_views.h"
 #include "platform/notices/notices.h"
 
@@ -23,19 +23,19 @@ M_BAR_PN::M_BAR_PN() : Base({kWidth, kHeight}, {4, 2, 292, 20}, {4, 23, 292, 10}
 }
 
 M_BAR_PN::~M_BAR_PN() {
-    if (spoolAttached_) changeHub().detach<SpoolProgress>(this);
+    if (spoolAttached_) WindowViews<M_BAR_PN>::closed(*this);
     Single::forget(this);
 }
 
 void M_BAR_PN::TakeSpoolProgress() {
-    changeHub().attach<SpoolProgress>(this);
+    WindowViews<M_BAR_PN>::opened(*this);
     spoolAttached_ = true;
 }
 
 void M_BAR_PN::CloseWindow() {
     if (!startClosing()) return;
     if (spoolAttached_) {
-        changeHub().detach<SpoolProgress>(this);
+        WindowViews<M_BAR_PN>::closed(*this);
         spoolAttached_ = false;
     }
     Single::forget(this);
@@ -103,9 +103,9 @@ bool ProgressWindowHost::ShowRecR(int code, int kind, int a, int b, int c) {
     return true;
 }
 
-void attachProgressWindow() {
-    static ProgressWindowHost host;
-    changeHub().attach<TransferWindowViews>(&host);
+ProgressWindowHost& host() {
+    static ProgressWindowHost theHost;
+    return theHost;
 }
 
 }  // namespace ProgressWindow

@@ -63,7 +63,7 @@ public:
     bool ShowRecR(int code, int kind, int a, int b, int c) override;
 };
 
-// Attaches the host for the run.
-void attachProgressWindow();
+// The host, which the composition root attaches for the run.
+ProgressWindowHost& host();
 
 }  // namespace ProgressWindow

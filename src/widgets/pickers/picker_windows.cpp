@@ -244,11 +244,9 @@ void detachDoors() {
 
 }  // namespace
 
-void install() {
-    detachDoors();
-    changeHub().attach<ParamControls::LayerValuePicker>(&layerDoor());
-    changeHub().attach<Choosers>(&descriptorDoor());
-}
+ParamControls::LayerValuePicker& layerPicker() { return layerDoor(); }
+
+Choosers& descriptorPicker() { return descriptorDoor(); }
 
 void reset() {
     detachDoors();

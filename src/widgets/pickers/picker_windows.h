@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "model/core/change_hub.h"
+#include "model/core/window_views.h"
 #include "params/control/choosers.h"
 #include "platform/events/timer.h"
 #include "widgets/pickers/layer_value_picker.h"
@@ -102,7 +103,7 @@ private:
     bool open(int left, int top, int width, QWidget* control, PickerTarget& target, PickerOpener opener, int index,
               QWidget* host);
 
-    ScopedView<ParamControls::LayerValuePicker> attached_{static_cast<ParamControls::LayerValuePicker*>(this)};
+    OpenViews<CntCnt> attached_{*this};
 };
 
 class Cnt_POP : public ValuePickerWindow {
@@ -130,9 +131,10 @@ protected:
 };
 
 namespace PickerWindows {
-// Attaches a stand-in for each shared window, which makes the window (hidden) when a control first
-// opens it, so that the controls always find a picker attached.
-void install();
+// A stand-in for each shared window, which makes the window (hidden) when a control first opens it;
+// the composition root attaches both for the run, so that the controls always find a picker.
+ParamControls::LayerValuePicker& layerPicker();
+Choosers& descriptorPicker();
 // Detaches the stand-ins, closes both shared windows, forgets the last editor window and puts the
 // program's list builders back.
 void reset();

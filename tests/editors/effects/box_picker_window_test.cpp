@@ -13,6 +13,7 @@
 
 #include <memory>
 
+#include "app/composition/run_doors.h"
 #include "editing/effects/box_operations.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/effect_chain_model.h"
@@ -46,7 +47,7 @@ protected:
         editState().Cur_Chain = kEditedChain;
         editState().ZR5Chain(kEditedChain).DAT_X[3] = platform::ByteBuffer(6);
         editState().offline = false;  // off line: a chosen box stays in the local chain
-        ::BoxPickerWindow::install();
+        app::attachBoxPicker();
     }
     ~PickerWindowTest() override {
         editState().ZR5OBJ = nullptr;

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "app/composition/run_doors.h"
 #include "codec/midi_codec.h"
 #include "codec/sysex_frame.h"
 #include "editing/effects/box_operations.h"
@@ -52,7 +53,7 @@ protected:
         editState().CUR_CHANNEL = 4;
         editState().Cur_Chain = 33;
         editState().offline = true;
-        BoxTransferDialog::install();
+        app::attachBoxTransferDialog();
     }
     ~BoxTransferDialogTest() override { BoxTransferDialog::release(); }
 

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/composition/run_doors.h"
 #include "app/panels/program_chooser_window.h"
 #include "editors/effects/choosers/effect_category_selector.h"
 #include "editors/effects/choosers/effect_chain_usage_view.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/composition/run_doors.h"
 #include "editing/core/views/navigation_views.h"
 #include "editing/effects/effect_chain_editor_sends.h"
 #include "editing/effects/stored_chain_in_edit.h"
@@ -143,7 +144,7 @@ TEST_F(OfflineChainEditor, OpeningShowsTheStoredChainTheSlotNamesAndSendsNothing
 // The application attaches the box transfer dialog at start-up; off line, with no transfer
 // running, the editor is still shown the stored chain.
 TEST_F(OfflineChainEditor, TheBoxTransferDialogAttachedAtStartUpLeavesTheStoredChainShown) {
-    BoxTransferDialog::install();
+    app::attachBoxTransferDialog();
     nameChain(kAux1Parameter, kHall);
     CommandModule::Edit_FXChain(CommandModule::kKindAux1, 0, true);
     EXPECT_EQ(editor.boxesShown(), 2);

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "app/composition/run_doors.h"
 #include "editing/program/display/program_common_dispatch.h"
 #include "editing/program/pages/program_common_menu.h"
 #include "editing/setup/base/setup_display.h"
@@ -82,7 +83,7 @@ protected:
         store.Song[300].DATA = test_support::join({ByteBuffer::fromString("Groove"), ByteBuffer(314)});
         setZones(3);
         SetupDisplay::Install();
-        attachSetupDialogs();
+        app::attachSetupDialogs();
     }
     void TearDown() override {
         for (QWidget* w : QApplication::topLevelWidgets()) w->close();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/composition/run_doors.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
 #include "platform/events/timer.h"
@@ -74,7 +75,7 @@ protected:
         editState().ZR5OBJ = &store;
         store.FXXChain[2].DATA = platform::ByteBuffer::fromString(std::string("Big Hall\0\0\0\0\0\0\0\0\0\0\0\0", 20));
         platform::setTimerFactory(&clock);
-        PickerWindows::install();
+        app::attachPickerWindows();
     }
     void TearDown() override {
         PickerWindows::reset();

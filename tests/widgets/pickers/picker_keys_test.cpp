@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/composition/run_doors.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
 #include "platform/events/timer.h"
@@ -65,7 +66,7 @@ class PickerKeysTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::setTimerFactory(&clock);
-        PickerWindows::install();
+        app::attachPickerWindows();
         PickerLists::setDomainBuilder(ParameterDomains::kOrganMode,
                                       [](const StSVirPRGCont&, int, int, PickerValueList& list) {
                                           for (int db = -96; db <= 48; ++db) (void)list.add(std::to_string(db) + " dB", db + 96);

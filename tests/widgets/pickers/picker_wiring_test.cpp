@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/composition/run_doors.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
 #include "platform/events/timer.h"
@@ -40,7 +41,7 @@ class PickerWiringTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::setTimerFactory(&clock);
-        PickerWindows::install();
+        app::attachPickerWindows();
     }
     void TearDown() override {
         PickerWindows::reset();

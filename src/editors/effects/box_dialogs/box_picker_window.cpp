@@ -5,7 +5,6 @@
 #include "codec/object_kinds.h"
 #include "editing/effects/box_operations.h"
 #include "editors/effects/box_dialogs/effect_window_look.h"
-#include "model/core/change_hub.h"
 #include "params/control/choosers.h"
 #include "platform/dialogs/problem.h"
 #include "platform/dialogs/qt_modal_loop.h"
@@ -134,10 +133,9 @@ void WinCopyFXBox::keyPressEvent(QKeyEvent* event) { WindowKeyEvents::keyDown(*t
 
 namespace BoxPickerWindow {
 
-void install() {
+Choosers& door() {
     static PickerDoor door;
-    changeHub().detach<Choosers>(&door);
-    changeHub().attach<Choosers>(&door);
+    return door;
 }
 
 }  // namespace BoxPickerWindow

@@ -4,7 +4,7 @@
 // what it lists and what a choice sends is decided by BoxPickerModel::WinCopyFXBoxModel.
 //
 // The window is made afresh for each opening and goes when it closes. The effect chain editor's box
-// menu reaches it through Choosers::BoxPicker_ShowMe, which install() attaches for the run.
+// menu reaches it through Choosers::BoxPicker_ShowMe, which the composition root attaches for the run (door()).
 
 #include <QDialog>
 
@@ -15,6 +15,7 @@
 #include "widgets/grid/grid_host.h"
 
 class Button_Class;
+class Choosers;
 class FxbButtonClass;
 
 namespace Widgets {
@@ -66,8 +67,8 @@ private:
 
 namespace BoxPickerWindow {
 
-// Attaches the picker's door (Choosers::BoxPicker_ShowMe) for the run: the box menu's "Paste FX Box
-// from other FX Chains" then opens the dialog. Called once at start-up.
-void install();
+// The picker's door (Choosers::BoxPicker_ShowMe), which the composition root attaches for the run:
+// the box menu's "Paste FX Box from other FX Chains" then opens the dialog.
+Choosers& door();
 
 }  // namespace BoxPickerWindow

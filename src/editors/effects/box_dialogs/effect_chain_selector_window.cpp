@@ -9,6 +9,7 @@
 #include "editors/effects/choosers/chooser_buttons.h"
 #include "editors/effects/choosers/effect_category_selector.h"
 #include "editors/effects/choosers/effect_chain_usage_view.h"
+#include "model/core/window_views.h"
 #include "model/objects/edit_state.h"
 #include "params/control/parameter_control.h"
 #include "params/parameter_state.h"
@@ -90,13 +91,13 @@ FXSelectWindow::FXSelectWindow()
     model_.showUsage = [this](int chain) { usagePanel_->DisplayUsage(chain); };
     storeShown_ = changeHub().subscribe({Subject::BankGridShown, kAny, kAny, FXSelectModel::kChainKind},
                                         [this](const Change&) { grid_->reDraw(false); });
-    changeHub().attach<CommandModule::EffectChainSelector>(this);
+    WindowViews<FXSelectWindow>::opened(*this);
 
     model_.Event_Open();
     refresh();
 }
 
-FXSelectWindow::~FXSelectWindow() { changeHub().detach<CommandModule::EffectChainSelector>(this); }
+FXSelectWindow::~FXSelectWindow() { WindowViews<FXSelectWindow>::closed(*this); }
 
 void FXSelectWindow::makeButtons() {
     library_ = EffectChooserParts::makeFacedButton(this, QRect(10, 2, 70, 18), QStringLiteral("MANAGER"), kLibraryFace,

@@ -112,13 +112,11 @@ RecFXWindow& RecFX() {
     return Single::get([] { return new RecFXWindow; });
 }
 
-void install() {
-    (void)RecFX();
-    changeHub().detach<EffectChainEditor::BoxMenu>(&boxMenuDoor());
-    changeHub().detach<EffectChainEditor::WriteDialog>(&writeDialogDoor());
-    changeHub().attach<EffectChainEditor::BoxMenu>(&boxMenuDoor());
-    changeHub().attach<EffectChainEditor::WriteDialog>(&writeDialogDoor());
-}
+void install() { (void)RecFX(); }
+
+EffectChainEditor::BoxMenu& boxMenu() { return boxMenuDoor(); }
+
+EffectChainEditor::WriteDialog& writeDialog() { return writeDialogDoor(); }
 
 void release() {
     changeHub().detach<EffectChainEditor::BoxMenu>(&boxMenuDoor());

@@ -13,7 +13,7 @@
 #include "editors/effects/chain/effect_chain_map.h"
 #include "editors/effects/chain/effect_rack.h"
 #include "editors/effects/chain/further_parameters_window.h"
-#include "model/core/change_hub.h"
+#include "model/core/window_views.h"
 #include "model/views/transaction_views.h"
 #include "platform/dialogs/problem.h"
 #include "platform/dialogs/qt_modal_loop.h"
@@ -132,7 +132,7 @@ void FXWinWindow::attachViews() {
     chainShown_ = EffectChainViews::Listen(static_cast<EffectChainViews::ChainView&>(*this));
     editorOpen_ = EffectChainViews::ListenAsEditorWindow();
     nameShown_ = EffectChainEditorSends::Listen(static_cast<EffectChainEditorSends::ChainEditorDisplay&>(*this));
-    changeHub().attach<EffectChainRack::Rack>(this);
+    WindowViews<FXWinWindow>::opened(*this);
 }
 
 void FXWinWindow::detachViews() {
@@ -141,7 +141,7 @@ void FXWinWindow::detachViews() {
     chainShown_ = {};
     editorOpen_.reset();
     nameShown_.reset();
-    changeHub().detach<EffectChainRack::Rack>(this);
+    WindowViews<FXWinWindow>::closed(*this);
 }
 
 void FXWinWindow::ShowMe(int value) {

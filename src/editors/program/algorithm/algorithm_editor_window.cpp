@@ -128,7 +128,7 @@ AlgWin::AlgWin()
     // Opening: the faces, then the instrument hears that algorithm editing starts.
     for (int i = 0; i < AlgorithmEditor::kStructures; ++i) DrawAB(i, false);
     model_.Event_Open();
-    open_.emplace(static_cast<AlgorithmEditor::Window*>(this));
+    open_.emplace(*this);
     gridView_.emplace(ZR5_File_Module::Listen(static_cast<ZR5_File_Module::AlgEditorGridView&>(*this)));
     diagramShown_ = changeHub().subscribe({Subject::DspDiagramShown}, [this](const Change&) { algC_->reDraw(false); });
     showShared();

@@ -20,6 +20,7 @@
 #include "editors/program/algorithm/algorithm_editor_model.h"
 #include "files/banks/bank_files.h"
 #include "model/core/change_hub.h"
+#include "model/core/window_views.h"
 
 class AnswerStatusLabel;
 class Button_Class;
@@ -125,7 +126,7 @@ private:
     AnswerStatusLabel* answerStatus_ = nullptr;
     Button_Class* butOK_ = nullptr;
     std::array<QImage, 9> buff_{};
-    std::optional<ScopedView<AlgorithmEditor::Window>> open_;
+    std::optional<OpenViews<AlgWin>> open_;
     std::optional<Subscription> gridView_;
     Subscription diagramShown_;
     bool closed_ = false;

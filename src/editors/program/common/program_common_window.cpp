@@ -10,6 +10,7 @@
 #include "editors/program/common/layer_summary_panel.h"
 #include "editors/program/info/modulation_editor_overlay.h"
 #include "model/core/change_hub.h"
+#include "model/core/window_views.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/layer_summary_view.h"
 #include "widgets/buttons/drawn_button.h"
@@ -170,7 +171,7 @@ void ProgCommonWindow::ShowLcd(const ProgramDisplay::LcdCaptions& lcd) {
 void ProgCommonWindow::attachViews() {
     if (attached_) return;
     ChangeHub& hub = changeHub();
-    hub.attach<ProgramDisplay::CommonPage>(this);
+    WindowViews<ProgCommonWindow>::opened(*this);
     commonEdits_ = hub.subscribe({Subject::ProgramCommon}, [this](const Change& change) {
         if (change.channel == editState().CUR_CHANNEL) Par_SetValueC(change.parameter);
     });
@@ -179,18 +180,15 @@ void ProgCommonWindow::attachViews() {
         ShowLcd(ProgramDisplay::ProgramLcd(change.channel));
         model_.DisplayProg(change.channel);
     });
-    hub.attach<LayerSummary::View>(lsum_);
     lsum_->Listen(true);
     attached_ = true;
 }
 
 void ProgCommonWindow::detachViews() {
     if (!attached_) return;
-    ChangeHub& hub = changeHub();
-    hub.detach<ProgramDisplay::CommonPage>(this);
+    WindowViews<ProgCommonWindow>::closed(*this);
     commonEdits_ = Subscription();
     programs_ = Subscription();
-    hub.detach<LayerSummary::View>(lsum_);
     lsum_->Listen(false);
     attached_ = false;
 }

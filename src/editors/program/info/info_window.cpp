@@ -13,7 +13,6 @@
 #include "editing/core/state/editing_state.h"
 #include "editors/program/info/add_entry_overlay.h"
 #include "editors/program/info/modulation_editor_overlay.h"
-#include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
 #include "model/objects/program_in_edit.h"
@@ -409,10 +408,9 @@ public:
 
 }  // namespace
 
-void attachInfoWindowOpener() {
+InfoWindowOpener& infoWindowOpener() {
     static WindowOpener opener;
-    changeHub().detach<InfoWindowOpener>(&opener);
-    changeHub().attach<InfoWindowOpener>(&opener);
+    return opener;
 }
 
 }  // namespace VinfoP_Module

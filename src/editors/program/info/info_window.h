@@ -123,7 +123,7 @@ private:
 
 namespace VinfoP_Module {
 
-// Opens and closes the window for the editors' openers; attached once at start-up.
-void attachInfoWindowOpener();
+// Opens and closes the window for the editors' openers; the composition root attaches it.
+InfoWindowOpener& infoWindowOpener();
 
 }  // namespace VinfoP_Module

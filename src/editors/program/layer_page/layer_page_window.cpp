@@ -12,6 +12,7 @@
 
 #include "editors/program/layer_page/layer_panels.h"
 #include "model/core/change_hub.h"
+#include "model/core/window_views.h"
 #include "model/objects/edit_state.h"
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/program/layer_parameter_table.h"
@@ -238,18 +239,14 @@ void LayerPageWin::listen() {
 
 void LayerPageWin::attachViews() {
     if (attached_) return;
-    ChangeHub& hub = changeHub();
-    hub.attach<CommandModule::LayerPageWindow>(this);
-    hub.attach<ProgramDisplay::LayerPage>(this);
+    WindowViews<LayerPageWin>::opened(*this);
     listen();
     attached_ = true;
 }
 
 void LayerPageWin::detachViews() {
     if (!attached_) return;
-    ChangeHub& hub = changeHub();
-    hub.detach<CommandModule::LayerPageWindow>(this);
-    hub.detach<ProgramDisplay::LayerPage>(this);
+    WindowViews<LayerPageWin>::closed(*this);
     shown_.clear();
     attached_ = false;
 }

@@ -18,6 +18,7 @@
 #include "editors/program/organ/pitch_amp_panel.h"
 #include "editors/program/organ/tone_wheel_panel.h"
 #include "model/core/change_hub.h"
+#include "model/core/window_views.h"
 #include "model/objects/edit_state.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/buttons/window_sizes.h"
@@ -400,7 +401,7 @@ void QH7EditWin::PaintAsr2() { envAsr_[1]->Paint_Me(true); }
 void QH7EditWin::listen() {
     if (listening_) return;
     ChangeHub& hub = changeHub();
-    hub.attach<ProgramDisplay::OrganEditor>(this);
+    WindowViews<QH7EditWin>::opened(*this);
     const auto current = [](const Change& c) { return c.channel == editState().CUR_CHANNEL; };
     subscriptions_.push_back(hub.subscribe({Subject::OrganParameter}, [this, current](const Change& c) {
         if (current(c) && !New_ProgramModule::IsPercussionParameter(c.parameter)) Par_SetValueK(c.parameter);
@@ -431,7 +432,7 @@ void QH7EditWin::listen() {
 
 void QH7EditWin::stopListening() {
     if (!listening_) return;
-    changeHub().detach<ProgramDisplay::OrganEditor>(this);
+    WindowViews<QH7EditWin>::closed(*this);
     subscriptions_.clear();
     listening_ = false;
 }

@@ -4,7 +4,6 @@
 #include "editors/setup/dialogs/setup_dialog_openers.h"
 #include "editors/setup/dialogs/song_chooser_window.h"
 #include "editors/setup/dialogs/zone_copy_dialog_window.h"
-#include "model/core/change_hub.h"
 #include "model/views/transfer_window_views.h"
 #include "params/control/choosers.h"
 
@@ -31,11 +30,14 @@ public:
 
 }  // namespace
 
-void attachSetupDialogs() {
+TransferWindowViews& zoneCopyOpener() {
     static ZoneCopyOpener zoneCopy;
+    return zoneCopy;
+}
+
+Choosers& chooserOpener() {
     static ChooserOpener choosers;
-    changeHub().attach<TransferWindowViews>(&zoneCopy);
-    changeHub().attach<Choosers>(&choosers);
+    return choosers;
 }
 
 }  // namespace SetupEditor

@@ -1,10 +1,14 @@
 #pragma once
-// Attaches the doors through which the core opens the setup dialogs: the zone edit menu's zone
-// copy dialog, the song chooser (program, riff zone and master targets) and the setup chooser.
-// Each makes its window on first use. Called once when the application is made.
+// The doors through which the core opens the setup dialogs: the zone edit menu's zone copy dialog,
+// the song chooser (program, riff zone and master targets) and the setup chooser. Each makes its
+// window on first use; the composition root attaches them when the application is made.
+
+class Choosers;
+class TransferWindowViews;
 
 namespace SetupEditor {
 
-void attachSetupDialogs();
+TransferWindowViews& zoneCopyOpener();
+Choosers& chooserOpener();
 
 }  // namespace SetupEditor

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "codec/object_kinds.h"
-#include "model/core/change_hub.h"
+#include "model/core/window_views.h"
 #include "platform/dialogs/problem.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/edit/lay_button.h"
@@ -76,7 +76,7 @@ WinCopyZone::WinCopyZone()
     mode_ = Widgets::addCaptionButton(this, QRect(14, 24, 60, 18), "Found", 10, 0, [this] { ButF_Click(); });
 
     model_.Event_Open();
-    changeHub().attach<SetupDisplay::ZoneCopyWindow>(&model_);
+    WindowViews<WinCopyZone>::opened(*this);
     attached_ = true;
     refresh();
 }
@@ -85,7 +85,7 @@ WinCopyZone::~WinCopyZone() { detach(); }
 
 void WinCopyZone::detach() {
     if (!attached_) return;
-    changeHub().detach<SetupDisplay::ZoneCopyWindow>(&model_);
+    WindowViews<WinCopyZone>::closed(*this);
     attached_ = false;
 }
 

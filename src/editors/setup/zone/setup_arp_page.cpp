@@ -61,8 +61,7 @@ SetupArpCon::SetupArpCon(QWidget* parent) : SetupPageFrame(SetupPages::kArpForm,
     staticText1_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     followZoneEdits([this](int n) { zoneValueEdited(n); });
-    learnedBar_ = std::make_unique<ScopedView<LearnDialogs::LearnedRangeBar>>(
-        static_cast<LearnDialogs::LearnedRangeBar*>(this), static_cast<int>(LearnDialogs::RangeBar::ArpeggiatorKeys));
+    learnedBar_ = std::make_unique<OpenViews<SetupArpCon>>(*this);
 }
 
 SetupArpCon::~SetupArpCon() = default;

@@ -14,6 +14,7 @@
 #include "editors/setup/frame/setup_page_frame.h"
 #include "editors/setup/learn/key_range_learn_model.h"
 #include "model/core/change_hub.h"
+#include "model/core/window_views.h"
 
 class QLabel;
 class ZoneKeyClass;
@@ -22,7 +23,7 @@ namespace SetupEditor {
 
 class SetupLearnButton;
 
-class SetupArpCon final : public SetupPages::SetupPageFrame, private LearnDialogs::LearnedRangeBar {
+class SetupArpCon final : public SetupPages::SetupPageFrame, public LearnDialogs::LearnedRangeBar {
     Q_OBJECT
 
 public:
@@ -60,7 +61,7 @@ private:
     ZoneKeyClass* parKZ_ = nullptr;
     SetupLearnButton* setC_ = nullptr;
     QLabel* staticText1_ = nullptr;
-    std::unique_ptr<ScopedView<LearnDialogs::LearnedRangeBar>> learnedBar_;
+    std::unique_ptr<OpenViews<SetupArpCon>> learnedBar_;
 };
 
 }  // namespace SetupEditor

@@ -15,6 +15,7 @@
 #include "editors/setup/pages/setup_learn_button.h"
 #include "editors/setup/zone/setup_zone_page_calls.h"
 #include "model/core/global_state.h"
+#include "model/core/window_views.h"
 #include "params/control/parameter_control.h"
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/setup_controls/setup_control_table.h"
@@ -111,17 +112,13 @@ void showIn(Widgets::ParameterSTP& field, int value) {
 
 }  // namespace
 
-// A bar as the learn dialog sets it once a learnt range is stored.
-class SetupRiffCon::BarView final : public LearnDialogs::LearnedRangeBar {
-public:
-    BarView(ZoneKeyClass* bar, int slot) : bar_(bar), slot_(slot) { changeHub().attach<LearnedRangeBar>(this, slot_); }
-    ~BarView() override { changeHub().detach<LearnedRangeBar>(this, slot_); }
-    void Set_Zone(int low, int high) override { bar_->Set_Zone(low, high); }
+SetupRiffCon::BarView::BarView(ZoneKeyClass* bar, int slot) : bar_(bar), slot_(slot) {
+    WindowViews<BarView>::opened(*this);
+}
 
-private:
-    ZoneKeyClass* bar_;
-    int slot_;
-};
+SetupRiffCon::BarView::~BarView() { WindowViews<BarView>::closed(*this); }
+
+void SetupRiffCon::BarView::Set_Zone(int low, int high) { bar_->Set_Zone(low, high); }
 
 SetupRiffCon::SetupRiffCon(QWidget* parent) : SetupPageFrame(kRiffPageForm, parent) {
     // The riff cells are placed when the setup control table exists (it is built at start-up);

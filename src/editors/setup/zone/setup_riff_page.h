@@ -18,6 +18,7 @@
 
 #include "editors/setup/dialogs/setup_page_look.h"
 #include "editors/setup/frame/setup_page_frame.h"
+#include "editors/setup/learn/key_range_learn_model.h"
 #include "model/core/change_hub.h"
 #include "model/setup/setup_parameter_description.h"
 
@@ -103,8 +104,24 @@ public:
 protected:
     void PaintBack(QPainter& bgh) override;
 
+public:
+    // A bar as the learn dialog sets it once a learnt range is stored: the learnt range bar of its
+    // slot while it exists.
+    class BarView final : public LearnDialogs::LearnedRangeBar {
+    public:
+        BarView(ZoneKeyClass* bar, int slot);
+        ~BarView() override;
+        BarView(const BarView&) = delete;
+        BarView& operator=(const BarView&) = delete;
+        void Set_Zone(int low, int high) override;
+        int slot() const { return slot_; }
+
+    private:
+        ZoneKeyClass* bar_;
+        int slot_;
+    };
+
 private:
-    class BarView;
     void buildBars();
     void buildFields();
     void zoneValueEdited(int n);

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/commands/program_common_commands.h"
+#include "app/composition/program_common_commands.h"
 #include "editors/program/common/common_params_panel.h"
 #include "editors/program/common/layer_summary_panel.h"
 #include "editors/program/common/program_common_window.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/commands/program_common_commands.h"
-#include "app/main_window/edit_command_windows.h"
+#include "app/composition/edit_command_windows.h"
+#include "app/composition/program_common_commands.h"
 #include "editing/core/state/editing_state.h"
 #include "editing/program/commands/stored_object_commands.h"
 #include "editing/program/organ/virtual_parameter_dispatch.h"

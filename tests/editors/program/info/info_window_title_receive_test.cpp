@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "app/commands/program_common_commands.h"
-#include "app/main_window/edit_command_windows.h"
+#include "app/composition/edit_command_windows.h"
+#include "app/composition/program_common_commands.h"
 #include "editing/program/commands/stored_object_commands.h"
 #include "editing/program/organ/virtual_parameter_dispatch.h"
 #include "editors/program/info/info_window.h"

@@ -1,4 +1,4 @@
-#include "app/commands/layer_page_commands.h"
+#include "app/composition/layer_page_commands.h"
 
 #include "app/shell/shell_state.h"
 #include "app/shell/status_line.h"

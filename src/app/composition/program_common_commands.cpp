@@ -1,9 +1,9 @@
-#include "app/commands/program_common_commands.h"
+#include "app/composition/program_common_commands.h"
 
-#include "app/commands/layer_maker_commands.h"
-#include "app/commands/note_strips.h"
 #include "app/commands/play_tool_windows_monitor_sliders.h"
-#include "app/commands/program_menu_windows.h"
+#include "app/composition/layer_maker_commands.h"
+#include "app/composition/note_strips.h"
+#include "app/composition/program_menu_windows.h"
 #include "editing/layer/layer_menu_actions.h"
 #include "editing/program/commands/program_page_menus.h"
 #include "editors/program/common/controller_slider_window.h"

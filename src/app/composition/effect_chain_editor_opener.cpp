@@ -1,4 +1,4 @@
-#include "app/commands/effect_chain_editor_opener.h"
+#include "app/composition/effect_chain_editor_opener.h"
 
 #include "editors/effects/box_dialogs/effect_functions_window.h"
 #include "editors/effects/box_dialogs/effect_lfo_asr_window.h"

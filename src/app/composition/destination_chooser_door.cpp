@@ -1,4 +1,4 @@
-#include "app/commands/destination_chooser_door.h"
+#include "app/composition/destination_chooser_door.h"
 
 #include "editing/arrangement/destination_chooser.h"
 #include "loaders/arrangement/destination_chooser_window.h"

@@ -1,4 +1,4 @@
-#include "app/commands/note_strips.h"
+#include "app/composition/note_strips.h"
 
 #include "editors/program/common/layer_summary_panel.h"
 #include "editors/program/common/program_common_window.h"

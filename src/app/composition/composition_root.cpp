@@ -2,24 +2,22 @@
 
 #include <memory>
 
-#include "app/banks/bank_menu_windows.h"
-#include "app/bars/navigation_windows.h"
-#include "app/commands/algorithm_views_app.h"
-#include "app/commands/arrangement_loader_opener.h"
-#include "app/commands/computer_key_piano.h"
-#include "app/commands/destination_chooser_door.h"
-#include "app/commands/layer_chooser_windows.h"
-#include "app/commands/layer_page_commands.h"
 #include "app/commands/object_transfer_dialogs.h"
-#include "app/commands/object_write_door.h"
-#include "app/commands/program_common_commands.h"
-#include "app/commands/setup_editor_commands.h"
-#include "app/main_window/edit_command_windows.h"
+#include "app/composition/algorithm_views_app.h"
+#include "app/composition/computer_key_piano.h"
+#include "app/composition/destination_chooser_door.h"
+#include "app/composition/edit_command_windows.h"
+#include "app/composition/layer_chooser_windows.h"
+#include "app/composition/layer_page_commands.h"
+#include "app/composition/navigation_windows.h"
+#include "app/composition/object_write_door.h"
+#include "app/composition/open_window_views.h"
+#include "app/composition/program_common_commands.h"
+#include "app/composition/run_doors.h"
+#include "app/composition/setup_editor_commands.h"
 #include "app/main_window/edit_menu_context.h"
 #include "app/main_window/general_midi_steps.h"
-#include "app/panels/program_chooser_window.h"
 #include "app/shell/exit_on_refusal.h"
-#include "app/shell/status_line.h"
 #include "codec/codec_state.h"
 #include "codec/sysex_frame.h"
 #include "devtools/nrpn/nrpn_status_window.h"
@@ -27,11 +25,7 @@
 #include "editing/core/instrument_link.h"
 #include "editing/program/commands/zone_edit_menu_steps.h"
 #include "editing/program/display/program_display.h"
-#include "editors/effects/box_dialogs/box_picker_window.h"
-#include "editors/effects/write/box_transfer_dialog.h"
-#include "editors/setup/dialogs/setup_dialog_openers.h"
 #include "editors/setup/setup_page_refresh_view.h"
-#include "library/program_properties_window.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/effect_chain_slots.h"
@@ -41,12 +35,11 @@
 #include "model/setup_fields/master_object.h"
 #include "model/views/receive_display.h"
 #include "ui/range/range_transfer_windows.h"
-#include "ui/transaction/progress_window.h"
-#include "widgets/pickers/picker_windows.h"
 
 namespace app {
 
 void AttachProcessViews() {
+    installWindowViews();  // what each kind of window is while it is open, before any is made
     static ExitOnRefusal exitOnRefusal;
     changeHub().attach<WindowOpeners>(&exitOnRefusal);
     static ProgramDisplay::ProgramReceiveDisplay programDisplay;
@@ -58,11 +51,11 @@ void AttachProcessViews() {
     static RangeDialogs::SpoolWindowHost spoolWindow;
     changeHub().attach<SpoolProgress>(&spoolWindow);
     attachProgramChooser();  // Choosers: the program, effect chain and spoken value choosers
-    ProgressWindow::attachProgressWindow();  // the progress and copy-progress windows
+    attachProgressWindow();  // the progress and copy-progress windows
 }
 
 void AttachStartupViews() {
-    PickerWindows::install();  // the value pickers: ParamControls::LayerValuePicker, Choosers (the descriptor picker)
+    attachPickerWindows();  // the value pickers: ParamControls::LayerValuePicker, Choosers (the descriptor picker)
     Devtools::installParameterMonitor();  // listens: the status window organ-mode edits open while its switch is on
     attachEditMenuContext();  // listens: the Edit menu's context and copies
     attachEditCommandWindows();  // WindowOpeners: the windows the Edit commands open
@@ -82,11 +75,11 @@ void AttachEditorViews() {
     attachLayerPageCommands();  // OrganEditor::OrganRename, LayerPage::LayerPageCommands
     attachSetupEditorCommands();  // SetupEditor::EditorCommands
     // TransferWindowViews (the zone copy dialog), Choosers (the song and setup choosers)
-    SetupEditor::attachSetupDialogs();
+    attachSetupDialogs();
     SetupPages::attachPageRefreshView();  // SetupPageRefresh::Pages
-    BoxTransferDialog::install();  // EffectChainEditor::BoxMenu, EffectChainEditor::WriteDialog
-    BoxPickerWindow::install();  // Choosers: the box picker
-    ProgramProperties::attach();  // ProgramPropertyView::ProgProp
+    attachBoxTransferDialog();  // EffectChainEditor::BoxMenu, EffectChainEditor::WriteDialog
+    attachBoxPicker();  // Choosers: the box picker
+    attachProgramProperties();  // ProgramPropertyView::ProgProp
     attachGeneralMidiSteps();  // New_MasterModule::GeneralMidiSteps
     attachAlgorithmViews();  // the algorithm windows' view, and it listens to the algorithms received
     attachPageStatusLine();  // PageAnswer::PageStatusLine

@@ -1,9 +1,10 @@
-#include "app/main_window/edit_command_windows.h"
+#include "app/composition/edit_command_windows.h"
 
 #include <QApplication>
 
 #include "app/banks/program_bank_panel.h"
 #include "app/banks/setup_bank_panel.h"
+#include "app/composition/views_while_open.h"
 #include "app/main_window/main_window.h"
 #include "app/shell/shell_state.h"
 #include "app/shell/status_line.h"
@@ -11,7 +12,6 @@
 #include "editors/program/algorithm/write_algorithm_dialog.h"
 #include "editors/program/info/info_window.h"
 #include "editors/program/layer_page/layer_page_window.h"
-#include "model/core/change_hub.h"
 #include "platform/dialogs/problem.h"
 #include "platform/dialogs/qt_modal_loop.h"
 #include "ui/write/write_program_dialog.h"
@@ -65,8 +65,8 @@ void EditCommandStandIns::LAYR_RenameMe() {
 
 void attachEditCommandWindows() {
     static EditCommandStandIns standIns;
-    changeHub().attach<WindowOpeners>(&standIns);
-    VinfoP_Module::attachInfoWindowOpener();
+    Composition::attachForRun<WindowOpeners>(standIns);
+    Composition::reattachForRun(VinfoP_Module::infoWindowOpener());
 }
 
 void FRM_Function(const std::string& letter) {

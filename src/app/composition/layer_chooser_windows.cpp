@@ -1,4 +1,4 @@
-#include "app/commands/layer_chooser_windows.h"
+#include "app/composition/layer_chooser_windows.h"
 
 #include <QVBoxLayout>
 

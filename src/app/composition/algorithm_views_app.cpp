@@ -1,4 +1,4 @@
-#include "app/commands/algorithm_views_app.h"
+#include "app/composition/algorithm_views_app.h"
 
 #include "editing/layer/layer_page_window.h"
 #include "editors/program/algorithm/algorithm_editor_model.h"

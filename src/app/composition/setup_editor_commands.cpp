@@ -1,4 +1,4 @@
-#include "app/commands/setup_editor_commands.h"
+#include "app/composition/setup_editor_commands.h"
 
 #include "app/shell/app_windows.h"
 #include "model/core/change_hub.h"

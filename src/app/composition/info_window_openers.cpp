@@ -1,6 +1,6 @@
 // The openers of the info window from the app's command objects.
 
-#include "app/commands/program_common_commands.h"
+#include "app/composition/program_common_commands.h"
 #include "editors/program/info/info_window_model.h"
 #include "model/objects/edit_state.h"
 

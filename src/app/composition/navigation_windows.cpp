@@ -1,8 +1,8 @@
-#include "app/bars/navigation_windows.h"
+#include "app/composition/navigation_windows.h"
 
 #include "access/vim_menu/vims_commands.h"
 #include "app/bars/main_bar_actions.h"
-#include "app/commands/effect_chain_editor_opener.h"
+#include "app/composition/effect_chain_editor_opener.h"
 #include "app/shell/app_windows.h"
 #include "editors/program/organ/organ_editor_window.h"
 #include "model/core/change_hub.h"

@@ -1,4 +1,4 @@
-#include "app/commands/computer_key_piano.h"
+#include "app/composition/computer_key_piano.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "app/commands/program_menu_windows.h"
+#include "app/composition/program_menu_windows.h"
 
 #include "app/shell/app_windows.h"
 #include "editing/core/instrument/transfer_status.h"

@@ -1,4 +1,4 @@
-#include "app/commands/layer_maker_commands.h"
+#include "app/composition/layer_maker_commands.h"
 
 #include "editing/program/commands/stored_object_commands.h"
 #include "editing/program/commands/wait_transaction.h"

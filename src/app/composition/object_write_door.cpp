@@ -1,4 +1,4 @@
-#include "app/commands/object_write_door.h"
+#include "app/composition/object_write_door.h"
 
 #include "app/shell/app_windows.h"
 #include "model/core/change_hub.h"
