@@ -66,6 +66,25 @@ TEST_F(EffectsValueOnce, AnEditFromTheControlIsStoredCheckedRedrawnAndSentOnce) 
     }
 }
 
+// An allocation, which the instrument makes of two bytes, has no bound value: its edit from its
+// cell is written into the first byte, redrawn once on its cell (the page refresh adds no second
+// redraw) and sent once under the channel's address.
+TEST_F(EffectsValueOnce, AnAllocationEditIsRedrawnOnceOnItsCellAndSentOnce) {
+    constexpr int kChannel5 = 3004;
+    effects().setU8(2 + 4, 0);
+    effects().setU8(2 + 4 + fx::kAllocationSecondPart, 0);
+    pages.redrawn.clear();
+    (void)takeNrpn();
+
+    controlAt(kChannel5).PutValue(0, 0, 1);
+
+    EXPECT_EQ(effects().u8(2 + 4), 1);
+    EXPECT_EQ(SetupValue(0, kChannel5), 1);
+    EXPECT_EQ(pages.redrawn, (std::vector<std::pair<Panel, int>>{{Panel::Allocation, kChannel5}}))
+        << "redrawn by one route";
+    EXPECT_EQ(takeNrpn(), std::vector<test_support::SentNrpn>{setup_test::nrpn(6, 0, 1, 4, 0, 1)}) << "sent once";
+}
+
 // No second copy can disagree: bytes changed under the setup values are what STP_PAR reads, and a
 // write through STP_PAR is a write of the bytes. An allocation, whose value the instrument makes of
 // two bytes, stays a value of its own.

@@ -62,7 +62,9 @@ void SetupAuxWindow::activated() {
     if (SetupAux::WindowModel::Activate()) answer().Expect();
 }
 
-void SetupAuxWindow::allocationSetValue(int n) { allocation_->Par_SetValueS(n); }
+// The allocation panel follows the announcements of its cells and of the whole block itself, so the
+// window's own redraw leaves its cells to it: each cell is redrawn by that one route.
+void SetupAuxWindow::allocationSetValue(int /*n*/) {}
 
 int SetupAuxWindow::keyZone() const { return editState().CUR_Zone; }
 

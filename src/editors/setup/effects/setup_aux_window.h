@@ -6,7 +6,7 @@
 // window is the shared aux effects window (widgets/paramcontrols/aux_window.h) over the setup's
 // design (setup_aux_window_model.h), with the setup allocation panel and the channel outputs; it
 // redraws what the setup in edit announces while it is open: a received effect block whole, an edit
-// the control that shows it. An effect section asked for and not come in time is told in its status
+// the control that shows it; the allocation panel follows the same announcements for its cells. An effect section asked for and not come in time is told in its status
 // place at the lower left until it comes.
 //
 // The keys play in zone CUR_Zone.

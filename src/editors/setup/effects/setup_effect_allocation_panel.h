@@ -9,8 +9,9 @@
 // A host embeds it as a child at (4, 65) under its "Allocate FX per Channel:" label; nothing more is
 // needed. While it exists the panel redraws a cell whose allocation was edited
 // (Subject::SetupInEditEffectValue at positions 2..17) and every cell when the setup's effect block
-// has been shown (Subject::SetupInEditEffects). A host may also call Par_SetValueS(n) for one cell
-// (the aux effects window's UpdateAFX does for 3000 to 3015) or UpdateAll() for all.
+// has been shown (Subject::SetupInEditEffects): that is the cells' one route of redrawing, and the
+// aux effects window leaves them to it. A host may also call Par_SetValueS(n) for one cell or
+// UpdateAll() for all.
 
 #include <vector>
 

@@ -13,6 +13,8 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "codec/sysex_frame.h"
 #include "editing/setup/base/setup_display.h"
@@ -187,6 +189,41 @@ TEST_F(SetupAuxWindowTest, AReceivedBlockIsShownWhole) {
     New_SetupModule::controlAt(3167).PutValue(0, 0, 1);
     EXPECT_TRUE(New_SetupModule::controlAt(3162).Visible);
     EXPECT_EQ(w.windowModel().FindControl(300, 120), 3162);
+}
+
+// The control arrays with the reads of one setup value counted: a control reads its shown value
+// each time it is redrawn.
+class CountedReads final : public ParameterDomains::ValueArrays {
+public:
+    explicit CountedReads(int n) : n_(n) { ParameterDomains::setValueArrays(this); }
+    ~CountedReads() override { ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays()); }
+    std::optional<int> read(ParameterDomains::ValueArray array, int i, int j, int k) const override {
+        if (array == ParameterDomains::ValueArray::STP_PAR && j == n_) ++reads;
+        return New_ProgramModule::programValueArrays().read(array, i, j, k);
+    }
+    mutable int reads = 0;
+
+private:
+    int n_;
+};
+
+// An allocation cell is redrawn by one route, the allocation panel's: an edit from the cell, and a
+// received block, redraw it as often as one redraw of it does.
+TEST_F(SetupAuxWindowTest, AnAllocationIsRedrawnOnce) {
+    constexpr int kChannel5 = 3004;
+    CountedReads counted(kChannel5);
+    Setup_AFX().CMN_STPfxalloc()->Par_SetValueS(kChannel5);
+    const int oneRedraw = std::exchange(counted.reads, 0);
+    ASSERT_GT(oneRedraw, 0);
+
+    New_SetupModule::controlAt(kChannel5).PutValue(0, 0, 1);
+    EXPECT_EQ(New_SetupModule::SetupValue(0, kChannel5), 1);
+    EXPECT_EQ(std::exchange(counted.reads, 0), oneRedraw) << "an edit";
+
+    block().setU8(2 + 4, 0);
+    SetupDisplay::Display_FX();
+    EXPECT_EQ(New_SetupModule::SetupValue(0, kChannel5), 0);
+    EXPECT_EQ(counted.reads, oneRedraw) << "a received block";
 }
 
 // Every activation asks for the setup's effect section, also the second one; off line nothing goes
