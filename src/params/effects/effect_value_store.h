@@ -9,9 +9,9 @@ class FXChainClass;
 
 namespace New_FXModule {
 
-// Writes chain parameter `p` = `value` into its panel value (STS_FXF at its control's cell) and,
-// with a chain, into its byte of the chain's base block (DAT_C). Without a chain (the value comes
-// from a base block, or no chain is in edit) the panel value only.
+// Writes chain parameter `p` = `value` into its panel value (STS_FXF at its control's cell), which
+// is its byte of the base block (DAT_C) of the chain in edit where one is, and the panel's own cell
+// where none is. A given `chain` other than the one in edit takes the value in its own byte too.
 void StorePanelValue(const effect_parameters::ChainParameter& p, int value, FXChainClass* chain);
 
 // Writes the field of modulation row `row` (0..14) in column `column` (0..4) = `value` into the

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "params/effects/effect_model_tables.h"
+#include "params/effects/effect_panel_cells.h"
 #include "params/effects/fx_definitions.h"
 #include "platform/held_part.h"
 
@@ -15,7 +16,7 @@ struct EffectsState {
         STSFXR{};                                                                // (box, parameter index)
     std::array<New_FXModule::Control, New_FXModule::kPanelCells> STSFXF{};       // function, LFO/ASR panels
     std::array<New_FXModule::Control, New_FXModule::kModulationCells> STSFXM{};  // cell = row + 20 * column
-    std::array<int, New_FXModule::kPanelCells> STS_FXF{};
+    New_FXModule::PanelCells STS_FXF;  // held in the chain in edit where it holds the value
     std::array<int, New_FXModule::kModulationCells> STS_FXM{};
     std::array<int, New_FXModule::kModulationRowCells> MOD_BoxNum{};     // target box of the row, -1 = none
     std::array<int, New_FXModule::kModulationRowCells> MOD_BoxFXID{};    // effect algorithm of that box, 0 = none

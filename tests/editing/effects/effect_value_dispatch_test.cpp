@@ -172,7 +172,7 @@ TEST_F(ValueDispatchTest, PanelMenusAreTheMenusOfTheirLayerParameters) {
     mode.CEXE_Show_Menu(0, 0, mode.xIndex, mode.mValue, 0, 0);
 
     EXPECT_EQ(asked, (std::vector<std::array<int, 4>>{{0, 113, 0, 998}, {kLayer, 99, 0, 59}, {kLayer, 92, 0, 2}}));
-    EXPECT_EQ((std::array{parameterState().STS_FXF[113], parameterState().STS_FXF[16], parameterState().STS_FXF[29]}),
+    EXPECT_EQ((std::array<int, 3>{parameterState().STS_FXF[113], parameterState().STS_FXF[16], parameterState().STS_FXF[29]}),
               (std::array{7, 7, 0}));
     EXPECT_EQ((std::array{chain().DAT_C.u8(40), chain().DAT_C.u8(16), chain().DAT_C.u8(29)}),
               (std::array<std::uint8_t, 3>{7, 7, 0}));
@@ -279,7 +279,7 @@ TEST_F(ValueDispatchTest, EachEditIsHeldEverywhereWhenHeardAndThenSentThroughIts
          {-50, -50}, aux2(4, 3, 12, -50)},
         {"function", [] { return New_FXModule::ApplyPanelValue(122, 2); },
          {Subject::EffectPanel, kChannel, kAny, 122},
-         [this] { return std::array{parameterState().STS_FXF[122], int(chain().DAT_C.u8(43))}; }, {2, 2},
+         [this] { return std::array<int, 2>{parameterState().STS_FXF[122], int(chain().DAT_C.u8(43))}; }, {2, 2},
          aux2(2, 2, 0, 2)},
         {"modulation box", [] { return New_FXModule::ApplyModulationValue(4, ep::kBoxColumn, 1); },
          {Subject::EffectModulation, kChannel, 4, 4},

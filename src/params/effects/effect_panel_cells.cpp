@@ -1,0 +1,67 @@
+#include "params/effects/effect_panel_cells.h"
+
+#include "model/objects/edit_state.h"
+#include "model/objects/effect_chain_model.h"
+#include "model/objects/effect_chain_slots.h"
+#include "model/parameters/effect_parameter_description.h"
+
+namespace New_FXModule {
+
+namespace {
+
+namespace ep = effect_parameters;
+
+// The base block byte that holds the cell's value: the cell's chain parameter's in the chain in
+// edit; nothing without a chain in edit, for a cell without a chain parameter, or past the block.
+struct HeldByte {
+    FXChainClass* chain = nullptr;
+    int position = 0;
+};
+
+HeldByte heldByte(std::size_t cell) {
+    if (cell >= static_cast<std::size_t>(kPanelCells)) return {};
+    const ep::ChainParameter* p = ep::findByCell(static_cast<int>(cell));
+    if (p == nullptr || !editState().ZR5Chain.contains(editState().Cur_Chain)) return {};
+    FXChainClass& chain = editState().ZR5Chain(editState().Cur_Chain);
+    if (static_cast<std::size_t>(p->number) >= chain.DAT_C.size()) return {};
+    return {&chain, p->number};
+}
+
+}  // namespace
+
+PanelCell::operator int() const { return cells_->read(cell_); }
+
+PanelCell& PanelCell::operator=(int value) {
+    cells_->write(cell_, value);
+    return *this;
+}
+
+PanelCells::PanelCells(const PanelCells& other) : snapshot_(true) {
+    for (std::size_t cell = 0; cell < size(); ++cell) cells_[cell] = other.read(cell);
+}
+
+bool PanelCells::operator==(const PanelCells& other) const {
+    for (std::size_t cell = 0; cell < size(); ++cell)
+        if (read(cell) != other.read(cell)) return false;
+    return true;
+}
+
+int PanelCells::read(std::size_t cell) const {
+    if (!snapshot_) {
+        if (const HeldByte held = heldByte(cell); held.chain != nullptr)
+            return held.chain->DAT_C.u8(static_cast<std::size_t>(held.position));
+    }
+    return cells_[cell];
+}
+
+void PanelCells::write(std::size_t cell, int value) {
+    if (!snapshot_) {
+        if (const HeldByte held = heldByte(cell); held.chain != nullptr) {
+            (void)held.chain->StoreChainValue(held.position, value);
+            return;
+        }
+    }
+    cells_[cell] = value;
+}
+
+}  // namespace New_FXModule
