@@ -19,6 +19,7 @@
 #include "model/objects/dsp_modulation_tables.h"
 #include "model/objects/effect_chain_slots.h"
 #include "model/objects/effect_names.h"
+#include "model/objects/effect_rack_cells.h"
 #include "model/objects/layer_map.h"
 #include "model/objects/layer_summary_view.h"
 #include "model/objects/program_banks.h"
@@ -103,7 +104,7 @@ struct EditState {
     std::array<ModToVP_module::ChannelTables, ModToVP_module::kChannels> DspTables{};
 
     // The values of the effect rack controls, by box and parameter.
-    std::array<std::array<int, New_FXModule::kRackParameters>, New_FXModule::kRackBoxes> STS_FXR{};
+    New_FXModule::RackCells STS_FXR;  // held in the chain in edit's boxes where they hold the value
     std::array<std::string, 17> ChainMapCaption{};  // the caption of each box position of the chain map
     std::array<std::string, 17> ChanCaption{};      // the caption of each channel's button in the channel bar
     std::array<std::string, 17> ChanTitle{};        // each channel's program title in the spoken list interface

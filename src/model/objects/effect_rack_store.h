@@ -7,11 +7,13 @@ class FXChainClass;
 
 namespace New_FXModule {
 
-// Writes parameter `index` (0..70) of box `box` (0..16) = `value` into the rack values
-// (editState().STS_FXR) and, where `chain` is given and has received that box (ChainBox), into the
-// box's bytes (DAT_X): the word its algorithm's offset places the parameter at, as the box holds
-// it (a negative value as its 16-bit word), so that the box read back gives the value. A word past
-// the box's bytes is not written. A box or index outside the rack: nothing is written.
+// Writes parameter `index` (0..70) of box `box` (0..16) = `value`: where `chain` is given and has
+// received that box (ChainBox), into the box's bytes (DAT_X), the word its algorithm's offset places
+// the parameter at, as the box holds it (a negative value as its 16-bit word), so that the box read
+// back gives the value; where that chain is the chain in edit, the rack values (editState().STS_FXR)
+// read it there. Elsewhere (no chain, a box not received, a word past the box's bytes, another chain
+// than the one in edit) the rack values keep it in their own cell (effect_rack_cells.h). A box or
+// index outside the rack: nothing is written.
 void StoreRackValue(FXChainClass* chain, int box, int index, int value);
 
 }  // namespace New_FXModule

@@ -103,8 +103,9 @@ TEST_F(ValueDispatchTest, RackEditKeepsTheReceivedBoxBytesInStep) {
     EXPECT_EQ(chain().DAT_X[1].u16(6 + 2 * 4), 0xFFFB);
     EXPECT_EQ(chain().DAT_X[2], FXChainClass().DAT_X[2]);
     // The box bytes read back give the edited value.
+    const ByteBuffer edited = chain().DAT_X[1];
     editState().STS_FXR[1][4] = 0;
-    ASSERT_TRUE(chain().SetChainBox(MIDI_codec_Module::Data_Pack(chain().DAT_X[1]), 1));
+    ASSERT_TRUE(chain().SetChainBox(MIDI_codec_Module::Data_Pack(edited), 1));
     EXPECT_EQ(editState().STS_FXR[1][4], -5);
 }
 
@@ -275,7 +276,7 @@ TEST_F(ValueDispatchTest, EachEditIsHeldEverywhereWhenHeardAndThenSentThroughIts
     const std::vector<Case> cases{
         {"rack", [] { return New_FXModule::ApplyRackValue(kAux2, 3, 12, -50); },
          {Subject::EffectRack, kChannel, 3, 12},
-         [this] { return std::array{editState().STS_FXR[3][12], int(std::int16_t(chain().DAT_X[3].u16(6 + 2 * 12)))}; },
+         [this] { return std::array<int, 2>{editState().STS_FXR[3][12], int(std::int16_t(chain().DAT_X[3].u16(6 + 2 * 12)))}; },
          {-50, -50}, aux2(4, 3, 12, -50)},
         {"function", [] { return New_FXModule::ApplyPanelValue(122, 2); },
          {Subject::EffectPanel, kChannel, kAny, 122},
@@ -366,7 +367,7 @@ TEST_F(ValueDispatchTest, AReceivedBoxOrBaseIsShownWithoutRewritingItsBytes) {
     box.setU16(10, 32000);
     const ByteBuffer packedBox = MIDI_codec_Module::Data_Pack(box);
     ASSERT_TRUE(chain().SetChainBox(packedBox, 2));
-    EXPECT_EQ((std::array{editState().STS_FXR[2][0], editState().STS_FXR[2][1], editState().STS_FXR[2][2]}),
+    EXPECT_EQ((std::array<int, 3>{editState().STS_FXR[2][0], editState().STS_FXR[2][1], editState().STS_FXR[2][2]}),
               (std::array{ep::kBoxParameterRange.min, -1, ep::kBoxParameterRange.max}));
     EXPECT_EQ(chain().DAT_X[2], MIDI_codec_Module::Data_Unpack(packedBox));
 

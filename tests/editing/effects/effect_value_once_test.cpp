@@ -3,6 +3,7 @@
 // one route (the repaint notice the open windows hear) and sent once, by the domain's sender.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "params/control/parameter_control.h"
 #include "params/effects/effect_domain_values.h"
 #include "params/effects/effect_model_tables.h"
+#include "params/effects/fx_definitions.h"
 #include "params/parameter_state.h"
 #include "support/effect_editing_fixture.h"
 
@@ -136,6 +138,61 @@ TEST_F(EffectValueOnce, AValueOutsideIsCheckedOnceAndNotWritten) {
         EXPECT_TRUE(heard.empty());
         EXPECT_TRUE(sent.messages.empty());
     }
+}
+
+// A value the chain in edit holds lives there once: what is written through the editor's values
+// (STS_FXR, STS_FXF, STS_FXM) is in the chain's bytes, and what the bytes take the editor's values read.
+TEST_F(EffectValueOnce, AValueTheChainHoldsIsHeldInItsBytesOnly) {
+    FX_Module::installDefinitions("", "");
+    ByteBuffer box(6 + 2 * 20 + 1);
+    box.setU16(2, 9999);
+    ASSERT_TRUE(chain().SetChainBox(MIDI_codec_Module::Data_Pack(box), 3));
+    const auto rackWord = [this] { return int(std::int16_t(chain().DAT_X[3].u16(6 + 2 * 12))); };
+    const struct {
+        const char* what;
+        std::function<void(int)> write;  // through the editor's values
+        std::function<int()> read;
+        std::function<void(int)> writeBytes;  // straight into the chain's bytes
+        std::function<int()> readBytes;
+        int first, second;
+    } kCases[] = {
+        {"rack", [](int v) { editState().STS_FXR[3][12] = v; }, [] { return int(editState().STS_FXR[3][12]); },
+         [this](int v) { chain().DAT_X[3].setU16(6 + 2 * 12, static_cast<std::uint16_t>(v & 0xFFFF)); }, rackWord,
+         -50, ep::kBoxParameterRange.min},
+        {"function", [](int v) { parameterState().STS_FXF[122] = v; }, [] { return int(parameterState().STS_FXF[122]); },
+         [this](int v) { chain().DAT_C.setU8(43, static_cast<std::uint8_t>(v)); }, [this] { return int(chain().DAT_C.u8(43)); },
+         2, 1},
+        {"LFO", [](int v) { parameterState().STS_FXF[15] = v; }, [] { return int(parameterState().STS_FXF[15]); },
+         [this](int v) { chain().DAT_C.setU8(15, static_cast<std::uint8_t>(v)); }, [this] { return int(chain().DAT_C.u8(15)); },
+         3, 200},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        c.write(c.first);
+        EXPECT_EQ(c.readBytes(), c.first) << "written through the editor's values, held in the bytes";
+        c.writeBytes(c.second);
+        EXPECT_EQ(c.read(), c.second) << "taken by the bytes, read through the editor's values";
+    }
+}
+
+// Where the chain in edit holds nothing, the editor's values keep the value themselves: a box the
+// chain has not received, and the panels while no chain is in edit, which show the chain's bytes
+// again once it is.
+TEST_F(EffectValueOnce, AValueTheChainDoesNotHoldIsKeptByTheEditorsValues) {
+    ASSERT_TRUE(chain().ChainBox[5].empty());
+    const ByteBuffer boxBytes = chain().DAT_X[5];
+    editState().STS_FXR[5][2] = 77;
+    EXPECT_EQ(editState().STS_FXR[5][2], 77);
+    EXPECT_EQ(chain().DAT_X[5], boxBytes) << "a box not received takes nothing";
+
+    parameterState().STS_FXF[122] = 1;
+    const int inEdit = editState().Cur_Chain;
+    editState().Cur_Chain = -1;
+    parameterState().STS_FXF[122] = 2;
+    EXPECT_EQ(parameterState().STS_FXF[122], 2);
+    EXPECT_EQ(chain().DAT_C.u8(43), 1) << "the chain not in edit keeps its byte";
+    editState().Cur_Chain = inEdit;
+    EXPECT_EQ(parameterState().STS_FXF[122], 1);
 }
 
 }  // namespace
