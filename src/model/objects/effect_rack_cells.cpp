@@ -15,13 +15,12 @@ namespace ep = effect_parameters;
 
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
-// The chain in edit, if any.
-FXChainClass* chainInEdit() {
+}  // namespace
+
+FXChainClass* editedChain() {
     if (!editState().ZR5Chain.contains(editState().Cur_Chain)) return nullptr;
     return &editState().ZR5Chain(editState().Cur_Chain);
 }
-
-}  // namespace
 
 std::optional<std::size_t> rackWord(const FXChainClass& chain, int box, int index) {
     if (box < 0 || box >= FXChainClass::kBoxes || index < 0 || index >= kRackParameters) return std::nullopt;
@@ -51,7 +50,7 @@ bool RackCells::operator==(const RackCells& other) const {
 }
 
 int RackCells::read(std::size_t box, std::size_t index) const {
-    if (FXChainClass* chain = snapshot_ ? nullptr : chainInEdit()) {
+    if (FXChainClass* chain = snapshot_ ? nullptr : editedChain()) {
         if (const auto word = rackWord(*chain, static_cast<int>(box), static_cast<int>(index)))
             return ep::boxParameterValue(chain->DAT_X[box].u16(*word));
     }
@@ -59,7 +58,7 @@ int RackCells::read(std::size_t box, std::size_t index) const {
 }
 
 void RackCells::write(std::size_t box, std::size_t index, int value) {
-    if (FXChainClass* chain = snapshot_ ? nullptr : chainInEdit()) {
+    if (FXChainClass* chain = snapshot_ ? nullptr : editedChain()) {
         if (const auto word = rackWord(*chain, static_cast<int>(box), static_cast<int>(index))) {
             chain->DAT_X[box].setU16(*word, static_cast<std::uint16_t>(value & 0xFFFF));
             return;

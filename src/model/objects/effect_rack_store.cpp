@@ -13,10 +13,6 @@ namespace {
 
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
-bool isChainInEdit(const FXChainClass& chain) {
-    return editState().ZR5Chain.contains(editState().Cur_Chain) && &editState().ZR5Chain(editState().Cur_Chain) == &chain;
-}
-
 }  // namespace
 
 void StoreRackValue(FXChainClass* chain, int box, int index, int value) {
@@ -25,7 +21,7 @@ void StoreRackValue(FXChainClass* chain, int box, int index, int value) {
     if (word) chain->DAT_X[at(box)].setU16(*word, static_cast<std::uint16_t>(value & 0xFFFF));
     // The rack reads the value from the chain in edit's word where it holds it; elsewhere its own cell
     // keeps it.
-    if (!word || !isChainInEdit(*chain)) editState().STS_FXR.keep(at(box), at(index), value);
+    if (!word || chain != editedChain()) editState().STS_FXR.keep(at(box), at(index), value);
 }
 
 }  // namespace New_FXModule

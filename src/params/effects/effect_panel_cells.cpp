@@ -1,8 +1,7 @@
 #include "params/effects/effect_panel_cells.h"
 
-#include "model/objects/edit_state.h"
 #include "model/objects/effect_chain_model.h"
-#include "model/objects/effect_chain_slots.h"
+#include "model/objects/effect_rack_cells.h"
 #include "model/parameters/effect_parameter_description.h"
 
 namespace New_FXModule {
@@ -21,10 +20,9 @@ struct HeldByte {
 HeldByte heldByte(std::size_t cell) {
     if (cell >= static_cast<std::size_t>(kPanelCells)) return {};
     const ep::ChainParameter* p = ep::findByCell(static_cast<int>(cell));
-    if (p == nullptr || !editState().ZR5Chain.contains(editState().Cur_Chain)) return {};
-    FXChainClass& chain = editState().ZR5Chain(editState().Cur_Chain);
-    if (static_cast<std::size_t>(p->number) >= chain.DAT_C.size()) return {};
-    return {&chain, p->number};
+    FXChainClass* chain = editedChain();
+    if (p == nullptr || chain == nullptr || static_cast<std::size_t>(p->number) >= chain->DAT_C.size()) return {};
+    return {chain, p->number};
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 #include "params/effects/effect_value_store.h"
 
-#include "model/objects/edit_state.h"
 #include "model/objects/effect_chain_model.h"
-#include "model/objects/effect_chain_slots.h"
+#include "model/objects/effect_rack_cells.h"
 #include "params/effects/effect_model_tables.h"
 #include "params/effects/effects_state.h"
 
@@ -14,17 +13,13 @@ namespace ep = effect_parameters;
 
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
-bool isChainInEdit(const FXChainClass& chain) {
-    return editState().ZR5Chain.contains(editState().Cur_Chain) && &editState().ZR5Chain(editState().Cur_Chain) == &chain;
-}
-
 }  // namespace
 
 void StorePanelValue(const ep::ChainParameter& p, int value, FXChainClass* chain) {
     // The panel cell holds the value in the chain in edit where there is one (effect_panel_cells.h).
     effectsState().STS_FXF[at(p.cell())] = value;
     // Another chain than the one in edit takes it in its own block.
-    if (chain != nullptr && !isChainInEdit(*chain)) (void)chain->StoreChainValue(p.number, value);
+    if (chain != nullptr && chain != editedChain()) (void)chain->StoreChainValue(p.number, value);
 }
 
 void StoreModulationValue(int row, int column, int value, FXChainClass* chain) {
