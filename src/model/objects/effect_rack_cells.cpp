@@ -30,26 +30,19 @@ std::optional<std::size_t> rackWord(const FXChainClass& chain, int box, int inde
     return static_cast<std::size_t>(word);
 }
 
-RackCell::operator int() const { return cells_->read(box_, index_); }
-
-RackCell& RackCell::operator=(int value) {
-    cells_->write(box_, index_, value);
-    return *this;
-}
-
 RackCells::RackCells(const RackCells& other) : snapshot_(true) {
     for (std::size_t box = 0; box < size(); ++box)
-        for (std::size_t index = 0; index < Box::size(); ++index) cells_[box][index] = other.read(box, index);
+        for (std::size_t index = 0; index < Box::size(); ++index) cells_[box][index] = other.get(box, index);
 }
 
 bool RackCells::operator==(const RackCells& other) const {
     for (std::size_t box = 0; box < size(); ++box)
         for (std::size_t index = 0; index < Box::size(); ++index)
-            if (read(box, index) != other.read(box, index)) return false;
+            if (get(box, index) != other.get(box, index)) return false;
     return true;
 }
 
-int RackCells::read(std::size_t box, std::size_t index) const {
+int RackCells::get(std::size_t box, std::size_t index) const {
     if (FXChainClass* chain = snapshot_ ? nullptr : editedChain()) {
         if (const auto word = rackWord(*chain, static_cast<int>(box), static_cast<int>(index)))
             return ep::boxParameterValue(chain->DAT_X[box].u16(*word));
@@ -57,7 +50,7 @@ int RackCells::read(std::size_t box, std::size_t index) const {
     return cells_[box][index];
 }
 
-void RackCells::write(std::size_t box, std::size_t index, int value) {
+void RackCells::set(std::size_t box, std::size_t index, int value) {
     if (FXChainClass* chain = snapshot_ ? nullptr : editedChain()) {
         if (const auto word = rackWord(*chain, static_cast<int>(box), static_cast<int>(index))) {
             chain->DAT_X[box].setU16(*word, static_cast<std::uint16_t>(value & 0xFFFF));

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "model/core/value_cell.h"
 #include "model/parameters/effect_chain_tables.h"
 
 class FXChainClass;
@@ -27,20 +28,7 @@ std::optional<std::size_t> rackWord(const FXChainClass& chain, int box, int inde
 class RackCells;
 
 // One rack value, read and written where it lives.
-class RackCell {
-public:
-    operator int() const;  // NOLINT(google-explicit-constructor): it stands for the value
-    RackCell& operator=(int value);
-    RackCell& operator=(const RackCell& other) { return *this = static_cast<int>(other); }
-    RackCell(const RackCell&) = default;
-
-private:
-    friend class RackCells;
-    RackCell(RackCells& cells, std::size_t box, std::size_t index) : cells_(&cells), box_(box), index_(index) {}
-    RackCells* cells_;
-    std::size_t box_;
-    std::size_t index_;
-};
+using RackCell = ValueCell<RackCells, std::size_t, std::size_t>;
 
 class RackCells {
 public:
@@ -58,7 +46,7 @@ public:
     };
     class ConstBox {
     public:
-        int operator[](std::size_t index) const { return cells_->read(box_, index); }
+        int operator[](std::size_t index) const { return cells_->get(box_, index); }
         static constexpr std::size_t size() { return kRackParameters; }
 
     private:
@@ -90,9 +78,9 @@ public:
     void keep(std::size_t box, std::size_t index, int value) { cells_[box][index] = value; }
 
 private:
-    friend class RackCell;
-    int read(std::size_t box, std::size_t index) const;
-    void write(std::size_t box, std::size_t index, int value);
+    friend RackCell;
+    int get(std::size_t box, std::size_t index) const;
+    void set(std::size_t box, std::size_t index, int value);
 
     std::array<std::array<int, kRackParameters>, kRackBoxes> cells_{};
     bool snapshot_ = false;

@@ -27,24 +27,17 @@ HeldByte heldByte(std::size_t cell) {
 
 }  // namespace
 
-PanelCell::operator int() const { return cells_->read(cell_); }
-
-PanelCell& PanelCell::operator=(int value) {
-    cells_->write(cell_, value);
-    return *this;
-}
-
 PanelCells::PanelCells(const PanelCells& other) : snapshot_(true) {
-    for (std::size_t cell = 0; cell < size(); ++cell) cells_[cell] = other.read(cell);
+    for (std::size_t cell = 0; cell < size(); ++cell) cells_[cell] = other.get(cell);
 }
 
 bool PanelCells::operator==(const PanelCells& other) const {
     for (std::size_t cell = 0; cell < size(); ++cell)
-        if (read(cell) != other.read(cell)) return false;
+        if (get(cell) != other.get(cell)) return false;
     return true;
 }
 
-int PanelCells::read(std::size_t cell) const {
+int PanelCells::get(std::size_t cell) const {
     if (!snapshot_) {
         if (const HeldByte held = heldByte(cell); held.chain != nullptr)
             return held.chain->DAT_C.u8(static_cast<std::size_t>(held.position));
@@ -52,7 +45,7 @@ int PanelCells::read(std::size_t cell) const {
     return cells_[cell];
 }
 
-void PanelCells::write(std::size_t cell, int value) {
+void PanelCells::set(std::size_t cell, int value) {
     if (!snapshot_) {
         if (const HeldByte held = heldByte(cell); held.chain != nullptr) {
             (void)held.chain->StoreChainValue(held.position, value);

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 
+#include "model/core/value_cell.h"
 #include "params/effects/effect_model_tables.h"
 
 namespace New_FXModule {
@@ -16,19 +17,7 @@ namespace New_FXModule {
 class PanelCells;
 
 // One cell of the panels, read and written where its value lives.
-class PanelCell {
-public:
-    operator int() const;  // NOLINT(google-explicit-constructor): it stands for the value
-    PanelCell& operator=(int value);
-    PanelCell& operator=(const PanelCell& other) { return *this = static_cast<int>(other); }
-    PanelCell(const PanelCell&) = default;
-
-private:
-    friend class PanelCells;
-    PanelCell(PanelCells& cells, std::size_t cell) : cells_(&cells), cell_(cell) {}
-    PanelCells* cells_;
-    std::size_t cell_;
-};
+using PanelCell = ValueCell<PanelCells, std::size_t>;
 
 class PanelCells {
 public:
@@ -38,15 +27,15 @@ public:
     PanelCells& operator=(const PanelCells&) = delete;
 
     PanelCell operator[](std::size_t cell) { return {*this, cell}; }
-    int operator[](std::size_t cell) const { return read(cell); }
+    int operator[](std::size_t cell) const { return get(cell); }
     static constexpr std::size_t size() { return kPanelCells; }
     // The same values, each read where it lives.
     bool operator==(const PanelCells& other) const;
 
 private:
-    friend class PanelCell;
-    int read(std::size_t cell) const;
-    void write(std::size_t cell, int value);
+    friend PanelCell;
+    int get(std::size_t cell) const;
+    void set(std::size_t cell, int value);
 
     std::array<int, kPanelCells> cells_{};
     bool snapshot_ = false;

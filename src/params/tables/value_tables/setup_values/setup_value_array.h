@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "codec/object_kinds.h"
+#include "model/core/value_cell.h"
 #include "platform/data/byte_buffer.h"
 
 namespace New_SetupModule {
@@ -29,22 +30,7 @@ using SetupValues = std::array<std::array<int, kSetupValueCells>, kSetupValueRow
 class SetupValueTable {
 public:
     // One value, read and written where it lives.
-    class Value {
-    public:
-        Value(SetupValueTable& table, int zone, int parameter) : table_(table), zone_(zone), parameter_(parameter) {}
-        operator int() const { return table_.get(zone_, parameter_); }  // NOLINT: reads as the int it is
-        Value& operator=(int value) {
-            table_.set(zone_, parameter_, value);
-            return *this;
-        }
-        Value& operator=(const Value& other) { return *this = static_cast<int>(other); }
-        Value(const Value&) = default;
-
-    private:
-        SetupValueTable& table_;
-        int zone_;
-        int parameter_;
-    };
+    using Value = ValueCell<SetupValueTable, int, int>;
 
     Value operator()(int zone, int parameter) { return {*this, zone, parameter}; }
     int operator()(int zone, int parameter) const { return get(zone, parameter); }
