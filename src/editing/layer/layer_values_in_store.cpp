@@ -12,6 +12,7 @@
 #include "midi/transfer/sections/layer_sending.h"
 #include "midi/transfer/sections/organ_layer_sending.h"
 #include "model/core/change_hub.h"
+#include "model/core/installed_pointer.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/layer_object.h"
 #include "model/objects/layer_summary_view.h"
@@ -93,15 +94,10 @@ void rebuildLayerBytes(ZR5ProgClass& program, int layer) {
     (void)program.Set_Layer(layer, block);
 }
 
-OrganLayerSender*& installedOrganSender() {
-    static OrganLayerSender* sender = nullptr;
-    return sender;
-}
-
 // Organ mode sends the value as given through the organ-mode sender.
 void sendOrgan(int channel, int layer, int parameter, int value) {
     // The result is not used: an organ-mode parameter without an address is not re-requested.
-    if (OrganLayerSender* organSender = installedOrganSender()) {
+    if (OrganLayerSender* organSender = InstalledPointer<OrganLayerSender>::get()) {
         organSender->SendOrganLayer(channel, layer, parameter, value);
     } else {
         (void)NRPN_Module::Send_NRPN_LayerSTQH7(channel, layer, parameter, value);
@@ -166,7 +162,7 @@ LayerValues& layerValues() {
 
 }  // namespace
 
-void installOrganLayerSender(OrganLayerSender* sender) { installedOrganSender() = sender; }
+void installOrganLayerSender(OrganLayerSender* sender) { InstalledPointer<OrganLayerSender>::install(sender); }
 
 Key LayerKey(int channel, int layer, int parameter) {
     return {ParameterDomains::kLayer, channel, layer, layer_parameters::viewedParameter(parameter)};

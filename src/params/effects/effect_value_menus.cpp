@@ -4,22 +4,16 @@
 #include <utility>
 #include <vector>
 
+#include "model/core/installed_pointer.h"
 #include "params/control/parameter_domains.h"
 #include "platform/dialogs/dialogs.h"
 
 namespace EffectValueMenus {
 
-namespace {
-LayerParameterMenu*& installedMenu() {
-    static LayerParameterMenu* menu = nullptr;
-    return menu;
-}
-}  // namespace
-
-void installLayerParameterMenu(LayerParameterMenu* menu) { installedMenu() = menu; }
+void installLayerParameterMenu(LayerParameterMenu* menu) { InstalledPointer<LayerParameterMenu>::install(menu); }
 
 std::optional<int> PopMenuLayerPar(int layer, int parameter, int min, int max) {
-    if (LayerParameterMenu* menu = installedMenu()) return menu->PopMenu(layer, parameter, min, max);
+    if (LayerParameterMenu* menu = InstalledPointer<LayerParameterMenu>::get()) return menu->PopMenu(layer, parameter, min, max);
     std::vector<platform::MenuItem> items;
     for (long long v = min; v <= max; ++v) {
         const int value = static_cast<int>(v);
