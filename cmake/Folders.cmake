@@ -22,24 +22,72 @@ set(ZR5_QT_FOLDERS platform widgets editors/program editors/setup editors/effect
 # test file (in its anonymous namespace too) must then be unique among the test files of its folder.
 option(ZR5_UNITY_TESTS "Compile the test files of a test binary in batches" ON)
 set(ZR5_UNITY_BATCH 8)
+# The same for the program's libraries (the test preset): most of a source's compile is the headers
+# it shares with the others of its batch. A name at file scope of a source (in its anonymous
+# namespace too) must then be unique in its library; the clang preset compiles every source alone,
+# so a source still includes everything it uses.
+option(ZR5_UNITY_LIBS "Compile the sources of each library of the program in batches" OFF)
 
-function(zr5_precompile target)
-  if(ZR5_PCH)
-    target_precompile_headers(${target} PRIVATE ${ARGN})
+# The program's libraries as shared libraries: each test and helper program then links them
+# instead of a copy of the whole program of its own, which keeps the build tree small.
+option(ZR5_SHARED_LIBS "Build the program's libraries as shared libraries" OFF)
+if(ZR5_SHARED_LIBS)
+  set(ZR5_LIBRARY_TYPE SHARED)
+else()
+  set(ZR5_LIBRARY_TYPE STATIC)
+endif()
+
+# Each header set is precompiled once, by a target of its own made from an almost empty source,
+# and every target of that set reuses it: a precompiled header is large and slow to make. The
+# reusing target's compile options must match the maker's (-Winvalid-pch turns a mismatch into an
+# error), and a library and a program are given different position-independence flags, so the
+# libraries' sets are made by a library and the test programs' sets by a program. A maker has the fewest definitions its users share (Qt's and
+# RtMidi's, which reach every target through the platform layer): clang refuses a header made with
+# a definition its user lacks, and accepts more.
+set(zr5_pch_source "${CMAKE_BINARY_DIR}/zr5_pch_maker.cpp")
+file(WRITE "${zr5_pch_source}" "// The source of a precompiled header's maker: the header holds everything.\nint main() { return 0; }\n")
+
+# set: LIBRARY or LIBRARY_QT (for libraries), TEST or TEST_QT (for test programs).
+function(zr5_precompile target set)
+  if(NOT ZR5_PCH)
+    return()
   endif()
+  string(TOLOWER "zr5_pch_${set}" maker)
+  if(NOT TARGET ${maker})
+    set(headers ${ZR5_PCH_STD})
+    if(set MATCHES "^TEST")
+      add_executable(${maker} "${zr5_pch_source}")
+      target_link_libraries(${maker} PRIVATE GTest::gtest GTest::gmock zr5_test_code_options)
+    else()
+      add_library(${maker} OBJECT "${zr5_pch_source}")
+    endif()
+    target_link_libraries(${maker} PRIVATE zr5_options Qt6::Core PkgConfig::RTMIDI)
+    if(set MATCHES "_QT$")
+      target_link_libraries(${maker} PRIVATE Qt6::Gui Qt6::Widgets)
+      list(APPEND headers ${ZR5_PCH_QT})
+    endif()
+    if(set MATCHES "^TEST")
+      list(APPEND headers ${ZR5_PCH_TEST})
+    endif()
+    target_precompile_headers(${maker} PRIVATE ${headers})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${maker})
 endfunction()
 
 function(zr5_library name folder)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     "${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp" "${PROJECT_SOURCE_DIR}/src/${folder}/*.h")
-  add_library(zr5_${name} STATIC ${sources})
+  add_library(zr5_${name} ${ZR5_LIBRARY_TYPE} ${sources})
   target_include_directories(zr5_${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(zr5_${name} PUBLIC zr5_options ${ARG_DEPENDS})
+  if(ZR5_UNITY_LIBS)
+    set_target_properties(zr5_${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZR5_UNITY_BATCH})
+  endif()
   if(folder IN_LIST ZR5_QT_FOLDERS)
-    zr5_precompile(zr5_${name} ${ZR5_PCH_STD} ${ZR5_PCH_QT})
+    zr5_precompile(zr5_${name} LIBRARY_QT)
   else()
-    zr5_precompile(zr5_${name} ${ZR5_PCH_STD})
+    zr5_precompile(zr5_${name} LIBRARY)
   endif()
 endfunction()
 
@@ -51,16 +99,16 @@ function(zr5_test name folder)
     return()
   endif()
   add_executable(test_${name} ${sources})
-  target_link_libraries(test_${name} PRIVATE zr5_test_main ${ARG_DEPENDS})
+  target_link_libraries(test_${name} PRIVATE zr5_test_main ${ARG_DEPENDS} zr5_test_code_options)
   if(ZR5_UNITY_TESTS)
     set_target_properties(test_${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZR5_UNITY_BATCH})
   endif()
   # Qt's keyword macros (slots, signals, emit) would reach every file of a target: only the tests of
   # the Qt layers take the Qt headers.
   if(folder IN_LIST ZR5_QT_FOLDERS)
-    zr5_precompile(test_${name} ${ZR5_PCH_STD} ${ZR5_PCH_QT} ${ZR5_PCH_TEST})
+    zr5_precompile(test_${name} TEST_QT)
   else()
-    zr5_precompile(test_${name} ${ZR5_PCH_STD} ${ZR5_PCH_TEST})
+    zr5_precompile(test_${name} TEST)
   endif()
   add_test(NAME ${name} COMMAND test_${name})
   set_tests_properties(${name} PROPERTIES

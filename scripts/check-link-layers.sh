@@ -8,7 +8,7 @@
 #   midi:    ports <- protocol <- transfer <- .
 #   params:  text <- control <- effects <- tables <- dsp <- labels <- .
 #   editing: core <- preferences, files, effects <- setup <- layer <- program <- banks <- arrangement
-# A library's objects are the inputs of its link step in the build tree's build.ninja, so they keep
+# A library's objects (static or shared) are the inputs of its link step in the build tree's build.ninja, so they keep
 # their source path (src/CMakeFiles/zr5_midi.dir/midi/protocol/x.cpp.o); symbols no library of the
 # program defines (the standard library, Qt, the sanitizers' runtime) are left alone.
 #
@@ -29,8 +29,8 @@ ninja_file="$build/build.ninja"
 # "library object" for every object of every program library (zr5_<folder>, the test and fuzz
 # helpers left out).
 objects=$(awk '
-  /^build src\/libzr5_[a-z_]+\.a:/ {
-    lib = $2; sub(/^src\/lib/, "", lib); sub(/\.a:$/, "", lib)
+  /^build src\/libzr5_[a-z_]+\.(a|so):/ {
+    lib = $2; sub(/^src\/lib/, "", lib); sub(/\.(a|so):$/, "", lib)
     if (lib == "zr5_test_main" || lib ~ /^zr5_fuzz/) next
     for (i = 4; i <= NF && $i != "|" && $i != "||"; i++) print lib, $i
   }' "$ninja_file")
