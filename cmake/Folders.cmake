@@ -21,12 +21,24 @@ set(ZR5_QT_FOLDERS platform widgets editors/program editors/setup editors/effect
 # headers and GoogleTest's templates they share are compiled once a batch. A name at file scope of a
 # test file (in its anonymous namespace too) must then be unique among the test files of its folder.
 option(ZR5_UNITY_TESTS "Compile the test files of a test binary in batches" ON)
-set(ZR5_UNITY_BATCH 8)
+set(ZR5_UNITY_BATCH 16)
 # The same for the program's libraries (the test preset): most of a source's compile is the headers
 # it shares with the others of its batch. A name at file scope of a source (in its anonymous
-# namespace too) must then be unique in its library; the clang preset compiles every source alone,
-# so a source still includes everything it uses.
+# namespace too) must then be unique in its library, or the source is compiled alone (listed in
+# cmake/unity-alone.txt). The clang preset compiles every source alone, so a source still includes
+# everything it uses.
 option(ZR5_UNITY_LIBS "Compile the sources of each library of the program in batches" OFF)
+file(STRINGS "${CMAKE_CURRENT_LIST_DIR}/unity-alone.txt" ZR5_UNITY_ALONE REGEX "^[^#]")
+list(TRANSFORM ZR5_UNITY_ALONE PREPEND "${PROJECT_SOURCE_DIR}/")
+
+# The sources of a batched target that cmake/unity-alone.txt lists are compiled alone.
+function(zr5_compile_alone sources)
+  foreach(source IN LISTS sources)
+    if(source IN_LIST ZR5_UNITY_ALONE)
+      set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
 
 # The program's libraries as shared libraries: each test and helper program then links them
 # instead of a copy of the whole program of its own, which keeps the build tree small.
@@ -83,6 +95,7 @@ function(zr5_library name folder)
   target_link_libraries(zr5_${name} PUBLIC zr5_options ${ARG_DEPENDS})
   if(ZR5_UNITY_LIBS)
     set_target_properties(zr5_${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZR5_UNITY_BATCH})
+    zr5_compile_alone("${sources}")
   endif()
   if(folder IN_LIST ZR5_QT_FOLDERS)
     zr5_precompile(zr5_${name} LIBRARY_QT)
@@ -102,6 +115,7 @@ function(zr5_test name folder)
   target_link_libraries(test_${name} PRIVATE zr5_test_main ${ARG_DEPENDS} zr5_test_code_options)
   if(ZR5_UNITY_TESTS)
     set_target_properties(test_${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZR5_UNITY_BATCH})
+    zr5_compile_alone("${sources}")
   endif()
   # Qt's keyword macros (slots, signals, emit) would reach every file of a target: only the tests of
   # the Qt layers take the Qt headers.

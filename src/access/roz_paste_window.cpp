@@ -18,7 +18,7 @@ namespace RozPaste {
 
 namespace {
 
-using Single = Widgets::SingleWindow<WinCopyROZ>;
+using SingleWinCopyROZ = Widgets::SingleWindow<WinCopyROZ>;
 
 constexpr QRect kSearC{20, 21, 317, 20};
 constexpr QRect kSearL{342, 21, 153, 20};
@@ -174,11 +174,11 @@ void WinCopyROZ::closeEvent(QCloseEvent* event) {
 }
 
 WinCopyROZ& WinCopyROZInstance() {
-    return Single::get([] { return new WinCopyROZ(); });
+    return SingleWinCopyROZ::get([] { return new WinCopyROZ(); });
 }
 
-WinCopyROZ* existing() { return Single::existing(); }
+WinCopyROZ* existing() { return SingleWinCopyROZ::existing(); }
 
-void release() { Single::release(); }
+void release() { SingleWinCopyROZ::release(); }
 
 }  // namespace RozPaste

@@ -44,7 +44,7 @@ QRect rectOf(const L::Rect& r) { return {r.left, r.top, r.width, r.height}; }
 
 Lib_Prg_Module::ProgramLibrary& library() { return fileState().Library; }
 
-using Single = Widgets::SingleWindow<Prg_LIB>;
+using SinglePrg_LIB = Widgets::SingleWindow<Prg_LIB>;
 
 }  // namespace
 
@@ -444,13 +444,13 @@ void Prg_LIB::showBankChooser(int last) {
 void Prg_LIB::ButBankF_Click() { showBankChooser(L::kButtonChooserLast); }
 
 Prg_LIB& Prg_LIB_Instance(LibrarianCalls calls) {
-    return Single::get([&calls] { return new Prg_LIB(std::move(calls)); });
+    return SinglePrg_LIB::get([&calls] { return new Prg_LIB(std::move(calls)); });
 }
 
-Prg_LIB* Prg_LIB_Existing() { return Single::existing(); }
+Prg_LIB* Prg_LIB_Existing() { return SinglePrg_LIB::existing(); }
 
 void ShowPrg_LIB(LibrarianCalls calls) {
-    const bool fresh = !Single::exists();
+    const bool fresh = !SinglePrg_LIB::exists();
     Prg_LIB& window = Prg_LIB_Instance(std::move(calls));
     Widgets::bringToFront(window);
     // Made now: it opens; already open: it shows its bank again, as the store may have changed.

@@ -24,7 +24,7 @@ namespace ProgramProperties {
 
 namespace {
 
-using Single = Widgets::SingleWindow<ProgPropWindow>;
+using SingleProgPropWindow = Widgets::SingleWindow<ProgPropWindow>;
 
 QRect rectOf(const Place& place) { return QRect(place.left, place.top, place.width, place.height); }
 
@@ -118,10 +118,10 @@ ProgPropWindow::ProgPropWindow() {
 ProgPropWindow::~ProgPropWindow() = default;
 
 ProgPropWindow& ProgPropWindow::instance() {
-    return Single::get([] { return new ProgPropWindow(); });
+    return SingleProgPropWindow::get([] { return new ProgPropWindow(); });
 }
 
-ProgPropWindow* ProgPropWindow::existing() { return Single::existing(); }
+ProgPropWindow* ProgPropWindow::existing() { return SingleProgPropWindow::existing(); }
 
 void ProgPropWindow::Fill(const ProgramPropertyView::ProgramPropertyContent& content) {
     lastChecked_ = content.lastChecked;
@@ -170,6 +170,6 @@ void ProgPropWindow::hideEvent(QHideEvent* event) {
 }
 
 
-void release() { Single::release(); }
+void release() { SingleProgPropWindow::release(); }
 
 }  // namespace ProgramProperties

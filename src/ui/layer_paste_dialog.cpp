@@ -22,7 +22,7 @@ constexpr QRgb kBackground = qRgb(68, 71, 77);
 constexpr int kButtonsPerColumn = 16;
 constexpr Widgets::ListButtonLook kLayerButton{QColor(86, 90, 98), QColor(230, 230, 230), "Layer"};
 
-using Single = Widgets::SingleWindow<WinCopyLayer>;
+using SingleWinCopyLayer = Widgets::SingleWindow<WinCopyLayer>;
 
 }  // namespace
 
@@ -32,10 +32,10 @@ int WinCopyLayer::buttonTop(int k) {
 }
 
 WinCopyLayer& WinCopyLayer::instance() {
-    return Single::get([] { return new WinCopyLayer(); });
+    return SingleWinCopyLayer::get([] { return new WinCopyLayer(); });
 }
 
-WinCopyLayer* WinCopyLayer::existing() { return Single::existing(); }
+WinCopyLayer* WinCopyLayer::existing() { return SingleWinCopyLayer::existing(); }
 
 void WinCopyLayer::ShowMe(const std::string& mode, int channel, int layer) {
     WinCopyLayer& window = instance();

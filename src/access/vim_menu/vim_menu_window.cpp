@@ -12,7 +12,7 @@ namespace VIMmenu {
 
 namespace {
 
-using Single = Widgets::SingleWindow<VIMmenuWindow>;
+using SingleVIMmenuWindow = Widgets::SingleWindow<VIMmenuWindow>;
 
 // The key as the model reads it: Return and Enter as a carriage return, Escape as ESC, any other
 // key as its text.
@@ -95,13 +95,13 @@ void VIMmenuWindow::changeEvent(QEvent* event) {
 VIMmenuWindow& VIMmenuInstance() {
     // A window closed a moment ago is still waiting for its deletion, which would take a menu
     // shown in it with it.
-    if (VIMmenuWindow* closing = Single::existing(); closing != nullptr && closing->Closed()) delete closing;
-    return Single::get([] { return new VIMmenuWindow(); });
+    if (VIMmenuWindow* closing = SingleVIMmenuWindow::existing(); closing != nullptr && closing->Closed()) delete closing;
+    return SingleVIMmenuWindow::get([] { return new VIMmenuWindow(); });
 }
 
-VIMmenuWindow* existing() { return Single::existing(); }
+VIMmenuWindow* existing() { return SingleVIMmenuWindow::existing(); }
 
-void release() { Single::release(); }
+void release() { SingleVIMmenuWindow::release(); }
 
 void ShowMenu(const std::string& kind, int number) { VIMmenuInstance().model().ShowMenu(kind, number); }
 

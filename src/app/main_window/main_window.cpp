@@ -386,12 +386,12 @@ void MainWindow::applyPlaces() {
 
 namespace {
 
-using Single = Widgets::SingleWindow<MainWindow>;
+using SingleMainWindow = Widgets::SingleWindow<MainWindow>;
 
 }  // namespace
 
-MainWindow& VMAIN() { return Single::get(); }
+MainWindow& VMAIN() { return SingleMainWindow::get(); }
 
-void releaseVMAIN() { Single::release(); }
+void releaseVMAIN() { SingleMainWindow::release(); }
 
 }  // namespace app

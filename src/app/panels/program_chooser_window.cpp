@@ -36,7 +36,7 @@ constexpr QRgb kFrameText = 0xCECECE;
 constexpr QRgb kButtonText = 0xE1E1E1;
 constexpr int kGridWidth = 310;
 
-using Single = Widgets::SingleWindow<ProgSelect>;
+using SingleProgSelect = Widgets::SingleWindow<ProgSelect>;
 
 // The view frame behind the view buttons: a rounded outline and "View:".
 void FrameView_Paint(const QWidget& frame, QPainter& g) {
@@ -64,10 +64,10 @@ protected:
 }  // namespace
 
 ProgSelect& ProgSelect::instance() {
-    return Single::get([] { return new ProgSelect(); });
+    return SingleProgSelect::get([] { return new ProgSelect(); });
 }
 
-ProgSelect* ProgSelect::existing() { return Single::existing(); }
+ProgSelect* ProgSelect::existing() { return SingleProgSelect::existing(); }
 
 void ProgSelect::ShowMe(const std::string& kind, int channel, int programId) {
     ProgSelect& window = instance();

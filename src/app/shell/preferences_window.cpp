@@ -128,12 +128,12 @@ void PreferencesWindow::keyPressEvent(QKeyEvent* event) {
 
 namespace {
 
-using Single = Widgets::SingleWindow<PreferencesWindow>;
+using SinglePreferencesWindow = Widgets::SingleWindow<PreferencesWindow>;
 
 }  // namespace
 
-PreferencesWindow& PrefWin() { return Single::get(); }
+PreferencesWindow& PrefWin() { return SinglePreferencesWindow::get(); }
 
-bool prefWinExists() { return Single::exists(); }
+bool prefWinExists() { return SinglePreferencesWindow::exists(); }
 
 }  // namespace app

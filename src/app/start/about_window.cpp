@@ -128,19 +128,19 @@ void AboutWindow::changeEvent(QEvent* event) {
 
 namespace {
 
-using Single = Widgets::SingleWindow<AboutWindow>;
+using SingleAboutWindow = Widgets::SingleWindow<AboutWindow>;
 
 }  // namespace
 
 void showAboutWindow(const std::string& longVersion) {
-    const bool fresh = !Single::exists();
-    AboutWindow& window = Single::get();
+    const bool fresh = !SingleAboutWindow::exists();
+    AboutWindow& window = SingleAboutWindow::get();
     if (fresh) window.open(longVersion);
     window.show();
     window.raise();
     window.activateWindow();
 }
 
-AboutWindow* aboutWindow() { return Single::existing(); }
+AboutWindow* aboutWindow() { return SingleAboutWindow::existing(); }
 
 }  // namespace app

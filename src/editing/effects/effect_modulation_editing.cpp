@@ -20,6 +20,7 @@
 #include "params/effects/effect_domain_values.h"
 #include "params/effects/fx_definitions.h"
 #include "params/parameter_state.h"
+#include "platform/data/array_index.h"
 #include "platform/dialogs/dialogs.h"
 
 namespace New_FXModule {
@@ -30,7 +31,7 @@ using effect_parameters::kAdjustColumn;
 using effect_parameters::kDepthColumn;
 using effect_parameters::kParameterColumn;
 
-std::size_t at(int index) { return static_cast<std::size_t>(index); }
+using platform::at;
 
 bool validRow(int row) { return row >= 0 && row < kModulationRows; }
 

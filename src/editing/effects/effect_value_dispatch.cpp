@@ -18,6 +18,7 @@
 #include "params/effects/effect_value_menus.h"
 #include "params/effects/fx_modulation_menu.h"
 #include "params/parameter_state.h"
+#include "platform/data/array_index.h"
 
 namespace New_FXModule {
 
@@ -25,7 +26,7 @@ namespace {
 
 namespace ep = effect_parameters;
 
-std::size_t at(int index) { return static_cast<std::size_t>(index); }
+using platform::at;
 
 // Column 0..4 of a column code, nothing for another code.
 std::optional<int> columnOf(int code) {

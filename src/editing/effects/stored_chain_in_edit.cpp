@@ -13,6 +13,7 @@
 #include "model/objects/object_store.h"
 #include "model/parameters/program_common_description.h"
 #include "params/parameter_state.h"
+#include "platform/data/array_index.h"
 
 using platform::ByteBuffer;
 
@@ -25,7 +26,7 @@ constexpr int kInsertSlot = 34;
 constexpr int kLayerInsertChain = 277;  // the layer parameter "Insert Chain"
 using ObjectKinds::kNameLength;
 
-std::size_t at(int index) { return static_cast<std::size_t>(index); }
+using platform::at;
 
 std::optional<int> commonParameterOf(int slot) {
     switch (slot) {

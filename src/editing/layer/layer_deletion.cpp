@@ -9,6 +9,7 @@
 #include "model/objects/layer_object.h"
 #include "model/objects/program_in_edit.h"
 #include "model/parameters/layer_parameter_description.h"
+#include "platform/data/array_index.h"
 
 namespace Paste_Module_Layer {
 
@@ -26,7 +27,7 @@ using Scratch = std::array<LayerIntClass, ObjectKinds::kLayers>;
 
 std::string layerText(int layer) { return "Layer " + std::to_string(layer + 1); }
 
-std::size_t at(int i) { return static_cast<std::size_t>(i); }
+using platform::at;
 
 platform::Outcome check(const ZR5ProgClass& program, int channel, int layer) {
     const int count = program.ProgramLayerNo;

@@ -20,6 +20,7 @@
 #include "model/parameters/domain_binding.h"
 #include "params/control/parameter_domains.h"
 #include "params/parameter_state.h"
+#include "platform/data/array_index.h"
 #include "platform/data/byte_buffer.h"
 #include "platform/events/timer.h"
 
@@ -37,7 +38,7 @@ using layer_parameters::kStereo;
 using parameter_store::Key;
 using parameter_facts::Range;
 
-std::size_t at(int i) { return static_cast<std::size_t>(i); }
+using platform::at;
 
 bool organMode(int channel) { return editState().QH7_MODE[at(channel)]; }
 

@@ -24,7 +24,7 @@ namespace {
 using MasterEqWindowModel::Panel;
 using MasterEqWindowModel::Place;
 
-using Single = Widgets::SingleWindow<MasterEqCompWindow>;
+using SingleMasterEqCompWindow = Widgets::SingleWindow<MasterEqCompWindow>;
 
 QRect qrect(const Place& p) { return {p.left, p.top, p.width, p.height}; }
 
@@ -108,7 +108,7 @@ void MasterEqCompWindow::changeEvent(QEvent* event) {
 void MasterEqCompWindow::closeEvent(QCloseEvent* event) {
     attached_.reset();
     // The window goes once the event loop deletes it: an opener called before then makes a new one.
-    Single::forget(this);
+    SingleMasterEqCompWindow::forget(this);
     QWidget::closeEvent(event);
 }
 
@@ -124,7 +124,7 @@ void MasterEqCompWindow::paintEvent(QPaintEvent* /*event*/) {
     g.drawImage(0, 0, BUFF);
 }
 
-MasterEqCompWindow& MasterEQCOMP() { return Single::get(); }
+MasterEqCompWindow& MasterEQCOMP() { return SingleMasterEqCompWindow::get(); }
 
 bool MasterEQCOMP_Win() { return changeHub().isSubscribed(Subject::MasterEqCompShown); }
 
@@ -135,4 +135,4 @@ void ShowMasterEqComp() {
     window.activateWindow();
 }
 
-void releaseMasterEqComp() { Single::release(); }
+void releaseMasterEqComp() { SingleMasterEqCompWindow::release(); }

@@ -11,7 +11,7 @@ namespace {
 
 using MasterFx::SendRow;
 
-using Single = Widgets::SingleWindow<MasterFxWindow>;
+using SingleMasterFxWindow = Widgets::SingleWindow<MasterFxWindow>;
 
 }  // namespace
 
@@ -79,12 +79,12 @@ void MasterFxWindow::activated() {
 void MasterFxWindow::closeEvent(QCloseEvent* event) {
     attached_.reset();
     // The window goes once the event loop deletes it: an opener called before then makes a new one.
-    Single::forget(this);
+    SingleMasterFxWindow::forget(this);
     programChains_.clear();
     AuxEffectsWindow::closeEvent(event);
 }
 
-MasterFxWindow& Master_AFX() { return Single::get(); }
+MasterFxWindow& Master_AFX() { return SingleMasterFxWindow::get(); }
 
 bool Master_AFX_win() { return changeHub().isSubscribed(Subject::MasterFxShown); }
 
@@ -95,4 +95,4 @@ void ShowMasterFx() {
     window.activateWindow();
 }
 
-void releaseMasterFx() { Single::release(); }
+void releaseMasterFx() { SingleMasterFxWindow::release(); }

@@ -5,6 +5,7 @@
 #include "editing/program/display/mixer_program_step.h"
 #include "files/opening/file_open_save.h"
 #include "model/objects/edit_state.h"
+#include "platform/data/array_index.h"
 
 namespace Mix_Module {
 
@@ -15,7 +16,7 @@ using MixerRecords::ChannelValues;
 
 bool validChannel(int channel) { return channel >= 0 && channel < kChannels; }
 
-std::size_t at(int channel) { return static_cast<std::size_t>(channel); }
+using platform::at;
 
 platform::MenuItem item(std::string text, MenuAction action, int channel = 0) {
     return {std::move(text), static_cast<int>(action) + channel};

@@ -18,7 +18,7 @@
 
 namespace {
 
-using Single = Widgets::SingleWindow<MixerWindow>;
+using SingleMixerWindow = Widgets::SingleWindow<MixerWindow>;
 
 Mix_Module::PanelServices& services() {
     static Mix_Module::PanelServices given;
@@ -50,7 +50,7 @@ MixerWindow::MixerWindow()
 
 MixerWindow::~MixerWindow() {
     detachView();
-    Single::forget(this);
+    SingleMixerWindow::forget(this);
 }
 
 void MixerWindow::detachView() { listening_ = {}; }
@@ -94,7 +94,7 @@ void MixerWindow::changeEvent(QEvent* event) {
 void MixerWindow::closeEvent(QCloseEvent* event) {
     // Closed is closed at once: outside updates stop before the event loop deletes the window.
     detachView();
-    Single::forget(this);
+    SingleMixerWindow::forget(this);
     QWidget::closeEvent(event);
 }
 
@@ -121,10 +121,10 @@ void MixerWindow::paintEvent(QPaintEvent* /*event*/) {
 
 void installMixerServices(Mix_Module::PanelServices given) { services() = std::move(given); }
 
-MixerWindow& MixerP() { return Single::get(); }
+MixerWindow& MixerP() { return SingleMixerWindow::get(); }
 
 bool MixerP_Win() { return Mix_Module::MixerListens(); }
 
 void ShowMixer() { MixerP().showMe(); }
 
-void releaseMixer() { Single::release(); }
+void releaseMixer() { SingleMixerWindow::release(); }

@@ -32,7 +32,7 @@ using namespace SetupEditor;
 
 namespace {
 
-using Single = Widgets::SingleWindow<SetupEditorWin>;
+using SingleSetupEditorWin = Widgets::SingleWindow<SetupEditorWin>;
 
 QRect rectOf(const Rect& r) { return {r.left, r.top, r.width, r.height}; }
 
@@ -237,8 +237,8 @@ void SetupEditorWin::paintEvent(QPaintEvent*) {
     Global_Module::PaintBackground_EDIT(g, 0, 0, width(), height());
 }
 
-SetupEditorWin& SetupWin() { return Single::get(); }
+SetupEditorWin& SetupWin() { return SingleSetupEditorWin::get(); }
 
-bool SetupWinExists() { return Single::exists(); }
+bool SetupWinExists() { return SingleSetupEditorWin::exists(); }
 
-void releaseSetupWin() { Single::release(); }
+void releaseSetupWin() { SingleSetupEditorWin::release(); }

@@ -23,7 +23,7 @@ namespace {
 
 namespace L = DestinationChooserLayout;
 
-using Single = Widgets::SingleWindow<ObjSelect>;
+using SingleObjSelect = Widgets::SingleWindow<ObjSelect>;
 
 QRect qrect(const platform::Rect& r) { return {r.left, r.top, r.width, r.height}; }
 
@@ -174,12 +174,12 @@ int ObjSelect::ShowMe(const SetupArrangeClass& record, std::string_view tag, int
     dialog->showModel();
     if (const auto row = dialog->model_.SelectedRow())
         dialog->listB_->scrollTo(dialog->rows_->index(*row, 0), QAbstractItemView::PositionAtCenter);
-    Single::adopt(dialog.get());
+    SingleObjSelect::adopt(dialog.get());
     if (!dialog.exec()) return Arrangement::DestinationChooser::kCancelled;
     return dialog->model_.NewDest();
 }
 
-ObjSelect* ObjSelect::shown() { return Single::existing(); }
+ObjSelect* ObjSelect::shown() { return SingleObjSelect::existing(); }
 
 void ObjSelect::ListB_Change() {
     if (selecting_) return;

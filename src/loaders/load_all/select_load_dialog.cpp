@@ -11,7 +11,7 @@
 
 namespace {
 
-using Single = Widgets::SingleWindow<SelectLoad>;
+using SingleSelectLoad = Widgets::SingleWindow<SelectLoad>;
 
 QRect qrect(const platform::Rect& r) { return {r.left, r.top, r.width, r.height}; }
 
@@ -52,13 +52,13 @@ SelectLoad::SelectLoad() {
 
 int SelectLoad::SelectMode(int /*mode*/, const std::string& caption) {
     platform::ModalDialog<SelectLoad> dialog(platform::adoptDialog, new SelectLoad);
-    Single::adopt(dialog.get());
+    SingleSelectLoad::adopt(dialog.get());
     dialog->statO_->setText(QString::fromStdString(caption));
     if (!dialog.exec()) return 0;
     return dialog->Value;
 }
 
-SelectLoad* SelectLoad::shown() { return Single::existing(); }
+SelectLoad* SelectLoad::shown() { return SingleSelectLoad::existing(); }
 
 QPushButton* SelectLoad::PushB(int index) const {
     return index >= 0 && index < 4 ? buttons_[index] : nullptr;

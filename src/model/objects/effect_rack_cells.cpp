@@ -6,6 +6,7 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/effect_chain_model.h"
 #include "model/parameters/effect_parameter_description.h"
+#include "platform/data/array_index.h"
 
 namespace New_FXModule {
 
@@ -13,7 +14,7 @@ namespace {
 
 namespace ep = effect_parameters;
 
-std::size_t at(int index) { return static_cast<std::size_t>(index); }
+using platform::at;
 
 }  // namespace
 

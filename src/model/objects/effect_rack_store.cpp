@@ -6,12 +6,13 @@
 #include "model/objects/effect_chain_model.h"
 #include "model/objects/effect_rack_cells.h"
 #include "model/parameters/effect_chain_tables.h"
+#include "platform/data/array_index.h"
 
 namespace New_FXModule {
 
 namespace {
 
-std::size_t at(int index) { return static_cast<std::size_t>(index); }
+using platform::at;
 
 }  // namespace
 

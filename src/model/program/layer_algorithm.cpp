@@ -11,6 +11,7 @@
 #include "model/algorithm/algorithm_model.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/layer_object.h"
+#include "platform/data/array_index.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ namespace ac = algorithm_connections;
 
 constexpr int kNoSourceByte = 10;  // "no source" in the algorithm bytes
 
-std::size_t at(int index) { return static_cast<std::size_t>(index); }
+using platform::at;
 
 // Moves each multi-block stage's two-output flag between the stage's first and last block: to
 // the last block for the algorithm bytes, to the first block for the layer object.

@@ -11,6 +11,7 @@
 #include "params/effects/effect_model_tables.h"
 #include "params/effects/effect_value_store.h"
 #include "params/effects/effects_state.h"
+#include "platform/data/array_index.h"
 
 using platform::ByteBuffer;
 
@@ -25,7 +26,7 @@ platform::Outcome wholeBlock(const ByteBuffer& block) {
     return platform::Outcome::failed(kDamagedChainText);
 }
 
-std::size_t at(int index) { return static_cast<std::size_t>(index); }
+using platform::at;
 
 // Each byte of the panel's parameters goes to the value of its control's cell.
 platform::Outcome applyPanel(const ByteBuffer& block, ep::Panel panel) {

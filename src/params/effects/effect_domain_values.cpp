@@ -9,6 +9,7 @@
 #include "params/effects/effect_model_tables.h"
 #include "params/effects/effect_value_store.h"
 #include "params/effects/effects_state.h"
+#include "platform/data/array_index.h"
 
 namespace New_FXModule {
 
@@ -18,7 +19,7 @@ namespace ep = effect_parameters;
 using parameter_facts::Range;
 using parameter_store::Key;
 
-std::size_t at(int index) { return static_cast<std::size_t>(index); }
+using platform::at;
 
 FXChainClass* chainOf(int chainCode) {
     if (!editState().ZR5Chain.contains(chainCode)) return nullptr;

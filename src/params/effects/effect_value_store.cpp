@@ -4,6 +4,7 @@
 #include "model/objects/effect_rack_cells.h"
 #include "params/effects/effect_model_tables.h"
 #include "params/effects/effects_state.h"
+#include "platform/data/array_index.h"
 
 namespace New_FXModule {
 
@@ -11,7 +12,7 @@ namespace {
 
 namespace ep = effect_parameters;
 
-std::size_t at(int index) { return static_cast<std::size_t>(index); }
+using platform::at;
 
 }  // namespace
 

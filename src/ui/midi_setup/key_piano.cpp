@@ -1,3 +1,4 @@
+#include "platform/data/array_index.h"
 #include "ui/midi_setup/key_piano.h"
 
 #include <algorithm>
@@ -41,7 +42,7 @@ KeyPianoState state;
 platform::Timer* releaseTimer = nullptr;
 
 bool isKeyCode(int code) { return code >= 0 && code < kKeyCodes; }
-std::size_t at(int code) { return static_cast<std::size_t>(code); }
+using platform::at;
 int playChannel() { return std::clamp(editState().MIDI_CH, 0, 15); }
 bool isNote(int note) { return note >= 0 && note <= kHighestNote; }
 int releaseVelocity() { return std::clamp(editState().MIDIVolume, 0, kMaxVelocity); }

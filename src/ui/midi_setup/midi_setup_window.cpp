@@ -24,7 +24,7 @@ namespace {
 const QColor kBackground(65, 65, 65);
 const QColor kRowText(205, 226, 252);
 
-using Single = Widgets::SingleWindow<MidiSetupWindow>;
+using SingleMidiSetupWindow = Widgets::SingleWindow<MidiSetupWindow>;
 
 std::unique_ptr<MIDI_IO_Model>& modelInstance() {
     static std::unique_ptr<MIDI_IO_Model> model;
@@ -258,7 +258,7 @@ void MidiSetupWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-MidiSetupWindow& MIDI_IO() { return Single::get(); }
+MidiSetupWindow& MIDI_IO() { return SingleMidiSetupWindow::get(); }
 
 MIDI_IO_Model& MIDI_IO_model() {
     if (!modelInstance()) modelInstance() = std::make_unique<MIDI_IO_Model>();
@@ -266,7 +266,7 @@ MIDI_IO_Model& MIDI_IO_model() {
 }
 
 void releaseMIDI_IO() {
-    Single::release();
+    SingleMidiSetupWindow::release();
     modelInstance().reset();
 }
 

@@ -24,7 +24,7 @@ namespace {
 constexpr int kMIDIboxFontSize = 12;
 constexpr int kCloseFieldFontSize = 14;
 
-using Single = Widgets::SingleWindow<CCSlidersWindow>;
+using SingleCCSlidersWindow = Widgets::SingleWindow<CCSlidersWindow>;
 
 QRect toQRect(const platform::Rect& r) { return {r.left, r.top, r.width, r.height}; }
 QColor colour(Rgb rgb) { return QColor::fromRgb(rgb); }
@@ -190,17 +190,17 @@ void CCSlidersWindow::paintEvent(QPaintEvent* /*event*/) {
 CCSlidersWindow& ShowCCSliders() {
     // A closed window is deleted only on a later turn of the event loop: it is not shown again.
     CCSlidersWindow& window =
-        Single::get([] { return new CCSlidersWindow; }, [](const CCSlidersWindow& w) { return w.SlidersOpen(); });
+        SingleCCSlidersWindow::get([] { return new CCSlidersWindow; }, [](const CCSlidersWindow& w) { return w.SlidersOpen(); });
     window.ShowMe();
     return window;
 }
 
-bool CCSlidersOpen() { return Single::exists() && Single::existing()->SlidersOpen(); }
+bool CCSlidersOpen() { return SingleCCSlidersWindow::exists() && SingleCCSlidersWindow::existing()->SlidersOpen(); }
 
 void CloseCCSliders() {
-    if (CCSlidersOpen()) Single::existing()->close();
+    if (CCSlidersOpen()) SingleCCSlidersWindow::existing()->close();
 }
 
-void releaseCCSliders() { Single::release(); }
+void releaseCCSliders() { SingleCCSlidersWindow::release(); }
 
 }  // namespace CCSliders

@@ -16,7 +16,7 @@ namespace LayerMonitor {
 
 namespace {
 
-using Single = Widgets::SingleWindow<WhatPlay>;
+using SingleWhatPlay = Widgets::SingleWindow<WhatPlay>;
 
 QRect toQRect(const platform::Rect& r) { return {r.left, r.top, r.width, r.height}; }
 QColor colour(Rgb rgb) { return QColor::fromRgb(rgb); }
@@ -101,7 +101,7 @@ void WhatPlay::paintEvent(QPaintEvent* /*event*/) {
 
 WhatPlay& ShowWhatPlay() {
     // A closed window is deleted only on a later turn of the event loop: it is not shown again.
-    WhatPlay& window = Single::get([] { return new WhatPlay; }, [](const WhatPlay&) { return WhatPlayOpen(); });
+    WhatPlay& window = SingleWhatPlay::get([] { return new WhatPlay; }, [](const WhatPlay&) { return WhatPlayOpen(); });
     window.show();
     window.raise();
     return window;
@@ -110,9 +110,9 @@ WhatPlay& ShowWhatPlay() {
 bool WhatPlayOpen() { return changeHub().isSubscribed(Subject::PlayedNote); }
 
 void CloseWhatPlay() {
-    if (Single::exists() && WhatPlayOpen()) Single::existing()->close();
+    if (SingleWhatPlay::exists() && WhatPlayOpen()) SingleWhatPlay::existing()->close();
 }
 
-void releaseWhatPlay() { Single::release(); }
+void releaseWhatPlay() { SingleWhatPlay::release(); }
 
 }  // namespace LayerMonitor

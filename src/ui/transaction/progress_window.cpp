@@ -13,7 +13,7 @@ namespace ProgressWindow {
 
 namespace {
 
-using Single = Widgets::SingleWindow<M_BAR_PN>;
+using SingleM_BAR_PN = Widgets::SingleWindow<M_BAR_PN>;
 
 }  // namespace
 
@@ -24,7 +24,7 @@ M_BAR_PN::M_BAR_PN() : Base({kWidth, kHeight}, {4, 2, 292, 20}, {4, 23, 292, 10}
 
 M_BAR_PN::~M_BAR_PN() {
     if (spoolAttached_) WindowViews<M_BAR_PN>::closed(*this);
-    Single::forget(this);
+    SingleM_BAR_PN::forget(this);
 }
 
 void M_BAR_PN::TakeSpoolProgress() {
@@ -38,7 +38,7 @@ void M_BAR_PN::CloseWindow() {
         WindowViews<M_BAR_PN>::closed(*this);
         spoolAttached_ = false;
     }
-    Single::forget(this);
+    SingleM_BAR_PN::forget(this);
     done(QDialog::Rejected);
     close();
 }
@@ -96,7 +96,7 @@ M_BAR_PN* OpenSpool(int maximum) {
     return window;
 }
 
-M_BAR_PN* openWindow() { return Single::existing(); }
+M_BAR_PN* openWindow() { return SingleM_BAR_PN::existing(); }
 
 bool ProgressWindowHost::ShowRecR(int code, int kind, int a, int b, int c) {
     ::ProgressWindow::ShowRecR(code, kind, a, b, c);

@@ -18,7 +18,7 @@ namespace {
 
 const QColor kBackground(0x19, 0x1A, 0x1C);
 
-using Single = Widgets::SingleWindow<StatWin>;
+using SingleStatWin = Widgets::SingleWindow<StatWin>;
 
 }  // namespace
 
@@ -65,7 +65,7 @@ void StatWin::changeEvent(QEvent* event) {
 // A closed window is gone at once for the openers, though Qt deletes it later: a message that
 // comes before the deletion makes a fresh window instead of showing the dying one.
 void StatWin::closeEvent(QCloseEvent* event) {
-    Single::forget(this);
+    SingleStatWin::forget(this);
     timer1_->setMode(platform::Timer::Mode::Off);
     QWidget::closeEvent(event);
 }
@@ -77,7 +77,7 @@ void StatWin::keyReleaseEvent(QKeyEvent* event) {
     QWidget::keyReleaseEvent(event);
 }
 
-StatWin& statWin() { return Single::get(); }
+StatWin& statWin() { return SingleStatWin::get(); }
 
 void ShowStatus(const std::string& text) {
     statWin().Stat->setText(QString::fromStdString(text));
@@ -89,6 +89,6 @@ void ShowStatus(const std::string& text) {
     window.activateWindow();
 }
 
-StatWin* openStatWin() { return Single::existing(); }
+StatWin* openStatWin() { return SingleStatWin::existing(); }
 
 }  // namespace StatusWindow

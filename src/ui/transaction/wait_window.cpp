@@ -10,7 +10,7 @@ namespace WaitWindow {
 
 namespace {
 
-using Single = Widgets::SingleWindow<M_REC_SM>;
+using SingleM_REC_SM = Widgets::SingleWindow<M_REC_SM>;
 
 M_REC_SM* started(const std::string& name, int code, int channel, int layer, int number, int spare1, int spare2) {
     auto* window = TransactionWindowBase::freshWindow<M_REC_SM>();
@@ -34,12 +34,12 @@ M_REC_SM::M_REC_SM() : Base({kWidth, kHeight}, {4, 2, 292, 13}, {4, 16, 292, 10}
 }
 
 M_REC_SM::~M_REC_SM() {
-    Single::forget(this);
+    SingleM_REC_SM::forget(this);
 }
 
 void M_REC_SM::CloseWindow() {
     if (!startClosing()) return;
-    Single::forget(this);
+    SingleM_REC_SM::forget(this);
     hide();
     done(QDialog::Rejected);
     close();
@@ -66,6 +66,6 @@ void ShowMeModal(const std::string& name, int code, int channel, int layer, int 
     TransactionWindowBase::runModal(started(name, code, channel, layer, number, spare1, spare2));
 }
 
-M_REC_SM* openWindow() { return Single::existing(); }
+M_REC_SM* openWindow() { return SingleM_REC_SM::existing(); }
 
 }  // namespace WaitWindow

@@ -1,3 +1,4 @@
+#include "platform/data/array_index.h"
 #include "widgets/algorithm/algorithm_record_reader.h"
 
 #include <array>
@@ -21,7 +22,7 @@ constexpr std::size_t kOutputFlagByte = 20;  // bytes 20..23: blocks 1..4 have t
 constexpr int kInputZeroByte = 10;           // the record's number of algorithm input 0
 constexpr int kInputPoints = 5;
 
-std::size_t at(int index) { return static_cast<std::size_t>(index); }
+using platform::at;
 
 class Record {
 public:

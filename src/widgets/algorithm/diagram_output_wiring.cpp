@@ -8,6 +8,7 @@
 
 #include "model/algorithm/algorithm_connections.h"
 #include "params/dsp/dsp_function_captions.h"
+#include "platform/data/array_index.h"
 #include "widgets/algorithm/diagram_feed_lanes.h"
 #include "widgets/algorithm/diagram_pass.h"
 
@@ -20,7 +21,7 @@ using algorithm_connections::kStages;
 constexpr int kStraightCodes = 9;  // codes 0..8 are bridges, 9..20 straight pipes
 constexpr std::array<PipeOut, 3> kOutputKinds{PipeOut::OUT, PipeOut::OUTA, PipeOut::OUTB};
 
-std::size_t at(int index) { return static_cast<std::size_t>(index); }
+using platform::at;
 
 // The first stages of the grouping's boxes, left to right; none for a grouping outside 0..7.
 std::vector<int> boxStarts(int grouping) {

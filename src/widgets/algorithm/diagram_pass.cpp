@@ -1,3 +1,4 @@
+#include "platform/data/array_index.h"
 #include "widgets/algorithm/diagram_pass.h"
 
 #include <array>
@@ -16,7 +17,7 @@ using algorithm_connections::kOutputPoint;
 
 bool isStage(int stage) { return stage >= 0 && stage < kStages; }
 
-std::size_t at(int index) { return static_cast<std::size_t>(index); }
+using platform::at;
 
 // The routine of each wiring step, in the order of WiringStep.
 using Routine = void (AlgDiagramPass::*)();

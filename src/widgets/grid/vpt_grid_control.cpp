@@ -1,3 +1,4 @@
+#include "platform/data/array_index.h"
 #include "widgets/grid/vpt_grid_control.h"
 
 #include <QFontMetrics>
@@ -22,7 +23,7 @@ namespace Widgets {
 
 namespace {
 
-std::size_t at(int i) { return static_cast<std::size_t>(i); }
+using platform::at;
 
 QColor colour(std::uint32_t c) { return QColor::fromRgb(static_cast<QRgb>(c & 0xFFFFFFu)); }
 

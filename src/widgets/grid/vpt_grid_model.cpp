@@ -1,3 +1,4 @@
+#include "platform/data/array_index.h"
 #include "widgets/grid/vpt_grid_model.h"
 
 #include <algorithm>
@@ -8,7 +9,7 @@ namespace Widgets {
 
 namespace {
 
-std::size_t at(int i) { return static_cast<std::size_t>(i); }
+using platform::at;
 
 }  // namespace
 

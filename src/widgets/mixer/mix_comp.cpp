@@ -1,3 +1,4 @@
+#include "platform/data/array_index.h"
 #include "widgets/mixer/mix_comp.h"
 
 #include <QFont>
@@ -33,7 +34,7 @@ QRect rectOf(const QPoint& at, const QImage& picture) {
     return {at, Skin::naturalSize(picture)};
 }
 
-std::size_t at(int index) { return static_cast<std::size_t>(index); }
+using platform::at;
 
 }  // namespace
 

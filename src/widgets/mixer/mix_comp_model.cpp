@@ -1,3 +1,4 @@
+#include "platform/data/array_index.h"
 #include "widgets/mixer/mix_comp_model.h"
 
 #include <cmath>
@@ -42,7 +43,7 @@ constexpr std::array<ControlRow, kStripControls> kRows{{
 
 constexpr int kThumbSize = 41;
 
-std::size_t at(int index) { return static_cast<std::size_t>(index); }
+using platform::at;
 
 // The descriptor's range when the program-common controls are built, else the description's.
 std::pair<int, int> rangeOf(const ControlRow& row) {

@@ -30,6 +30,7 @@
 #include "model/objects/stored_program.h"
 #include "model/setup_fields/master_parameter_description.h"
 #include "params/parameter_state.h"
+#include "platform/data/array_index.h"
 
 namespace CommandModule {
 
@@ -46,7 +47,7 @@ bool validLayer(int layer) { return layer >= 0 && layer < ObjectKinds::kLayers; 
 bool validZone(int zone) { return zone >= 0 && zone < ObjectKinds::kZones; }
 bool validId(int id) { return id >= 1 && id <= ObjectKinds::kStoreLastId; }
 
-std::size_t at(int index) { return static_cast<std::size_t>(index); }
+using platform::at;
 
 bool organProgram(int channel) { return editState().QH7_MODE[at(channel)]; }
 

@@ -14,6 +14,7 @@
 #include "params/control/parameter_domains.h"
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/program/program_value_arrays.h"
+#include "platform/data/array_index.h"
 
 namespace New_ProgramModule {
 
@@ -23,7 +24,7 @@ namespace pc = program_common_parameters;
 using parameter_facts::Range;
 using parameter_store::Key;
 
-std::size_t at(int i) { return static_cast<std::size_t>(i); }
+using platform::at;
 
 bool held(const Key& key) {
     return key.unit >= 0 && key.unit < Program_Banks_Module::kEditChannels && key.parameter >= 0 &&

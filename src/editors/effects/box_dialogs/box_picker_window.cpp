@@ -29,7 +29,7 @@ constexpr int kBoxesPerGroup = 4;
 constexpr QRect kClosePlace(334, 396, 52, 18);
 constexpr int kCloseFontSize = 11;
 
-using Single = Widgets::SingleWindow<WinCopyFXBox>;
+using SingleWinCopyFXBox = Widgets::SingleWindow<WinCopyFXBox>;
 
 // The box menu's "Paste FX Box from other FX Chains" opens the picker through this door.
 class PickerDoor final : public Choosers {
@@ -78,20 +78,20 @@ WinCopyFXBox::WinCopyFXBox(int kind, int chain, int position) : grid_(new Widget
 }
 
 WinCopyFXBox::~WinCopyFXBox() {
-    Single::forget(this);
+    SingleWinCopyFXBox::forget(this);
 }
 
 void WinCopyFXBox::ShowMe(int kind, int chain, int position, int /*fourth*/) {
-    if (Single::exists()) return;  // one picker at a time
+    if (SingleWinCopyFXBox::exists()) return;  // one picker at a time
     platform::ModalDialog<WinCopyFXBox> window(kind, chain, position);
-    Single::adopt(window.get());
+    SingleWinCopyFXBox::adopt(window.get());
     window->activateWindow();
     window->grid_->setFocus();
     window.exec();
-    Single::forget(window.get());
+    SingleWinCopyFXBox::forget(window.get());
 }
 
-WinCopyFXBox* WinCopyFXBox::existing() { return Single::existing(); }
+WinCopyFXBox* WinCopyFXBox::existing() { return SingleWinCopyFXBox::existing(); }
 
 QString WinCopyFXBox::GetCaption(int value, int column) {
     return QString::fromStdString(BoxPickerModel::WinCopyFXBoxModel::FXGrid_GetCaption(value, column));

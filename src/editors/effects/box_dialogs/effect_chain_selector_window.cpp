@@ -27,7 +27,7 @@
 namespace {
 
 using EffectChooserParts::ButtonFace;
-using Single = Widgets::SingleWindow<FXSelectWindow>;
+using SingleFXSelectWindow = Widgets::SingleWindow<FXSelectWindow>;
 
 constexpr QRgb kBackground = 0x232323;
 constexpr QRgb kSendBoxFill = 0x141618;
@@ -264,9 +264,9 @@ void FXSelectWindow::resizeEvent(QResizeEvent* event) {
 void FXSelectWindow::keyPressEvent(QKeyEvent* event) { (void)WindowKeyEvents::keyDown(*this, 0, 0, *event); }
 
 FXSelectWindow& FXSelect() {
-    return Single::get([] { return new FXSelectWindow; });
+    return SingleFXSelectWindow::get([] { return new FXSelectWindow; });
 }
 
-FXSelectWindow* existingFXSelect() { return Single::existing(); }
+FXSelectWindow* existingFXSelect() { return SingleFXSelectWindow::existing(); }
 
-void releaseFXSelect() { Single::release(); }
+void releaseFXSelect() { SingleFXSelectWindow::release(); }

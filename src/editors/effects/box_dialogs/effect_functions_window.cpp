@@ -18,7 +18,7 @@
 
 namespace {
 
-using Single = Widgets::SingleWindow<FXFUNWindow>;
+using SingleFXFUNWindow = Widgets::SingleWindow<FXFUNWindow>;
 
 QRect rectOf(const FXFUNModel::Place& p) { return {p.x, p.y, p.width, p.height}; }
 
@@ -88,12 +88,12 @@ FXFUNWindow::FXFUNWindow() : EffectEditorDialog(QStringLiteral("FX Functions"), 
 FXFUNWindow::~FXFUNWindow() = default;
 
 FXFUNWindow& FXFUNWin() {
-    return Single::get([] { return new FXFUNWindow(); });
+    return SingleFXFUNWindow::get([] { return new FXFUNWindow(); });
 }
 
-FXFUNWindow* openFXFUNWin() { return Single::existing(); }
+FXFUNWindow* openFXFUNWin() { return SingleFXFUNWindow::existing(); }
 
-void releaseFXFUNWin() { Single::release(); }
+void releaseFXFUNWin() { SingleFXFUNWindow::release(); }
 
 void FXFUNWindow::refreshAll() {
     for (int cell = FXFUNModel::kFirstCell; cell <= FXFUNModel::kLastCell; ++cell) panel_->Par_SetValueF(cell);

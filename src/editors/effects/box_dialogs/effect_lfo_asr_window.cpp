@@ -22,7 +22,7 @@ using ProgramCommonPanels::effectEntry;
 constexpr QRect kExit(414, 381, 52, 18);
 constexpr std::uint32_t kRowLabelColour = 0xE5E5E5;
 
-using Single = Widgets::SingleWindow<FXALFOWindow>;
+using SingleFXALFOWindow = Widgets::SingleWindow<FXALFOWindow>;
 
 QRect rectOf(const FXALFOModel::Place& p) { return {p.x, p.y, p.width, p.height}; }
 
@@ -144,12 +144,12 @@ FXALFOWindow::FXALFOWindow()
 FXALFOWindow::~FXALFOWindow() = default;
 
 FXALFOWindow& FXALFO() {
-    return Single::get([] { return new FXALFOWindow(); });
+    return SingleFXALFOWindow::get([] { return new FXALFOWindow(); });
 }
 
-FXALFOWindow* openFXALFO() { return Single::existing(); }
+FXALFOWindow* openFXALFO() { return SingleFXALFOWindow::existing(); }
 
-void releaseFXALFO() { Single::release(); }
+void releaseFXALFO() { SingleFXALFOWindow::release(); }
 
 void FXALFOWindow::refreshAll() {
     for (const int index : FXALFOModel::kCells) panel_->Par_SetValueF(index);

@@ -11,12 +11,13 @@
 #include "params/control/parameter_control.h"
 #include "params/effects/effect_model_tables.h"
 #include "params/parameter_state.h"
+#include "platform/data/array_index.h"
 
 namespace FXMODModel {
 
 namespace {
 
-std::size_t at(int index) { return static_cast<std::size_t>(index); }
+using platform::at;
 
 // The effect controls belong to no channel or layer: they are drawn and edited for 0 and 0.
 constexpr int kChannel = 0;

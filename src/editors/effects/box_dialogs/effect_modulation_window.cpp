@@ -29,7 +29,7 @@ constexpr QRect kExit(623, 385, 52, 18);
 constexpr int kWidth = 702;
 constexpr int kHeight = 415;
 
-using Single = Widgets::SingleWindow<FXMODWindow>;
+using SingleFXMODWindow = Widgets::SingleWindow<FXMODWindow>;
 
 StSVirPRGCont* cellControl(int index) { return New_FXModule::modulationControl(index); }
 
@@ -139,12 +139,12 @@ FXMODWindow::FXMODWindow() : EffectEditorDialog(QStringLiteral("FX Mods"), kWidt
 FXMODWindow::~FXMODWindow() { detach(); }
 
 FXMODWindow& FXMODWin() {
-    return Single::get([] { return new FXMODWindow(); });
+    return SingleFXMODWindow::get([] { return new FXMODWindow(); });
 }
 
-FXMODWindow* openFXMODWin() { return Single::existing(); }
+FXMODWindow* openFXMODWin() { return SingleFXMODWindow::existing(); }
 
-void releaseFXMODWin() { Single::release(); }
+void releaseFXMODWin() { SingleFXMODWindow::release(); }
 
 void FXMODWindow::attach() {
     if (attached_) return;

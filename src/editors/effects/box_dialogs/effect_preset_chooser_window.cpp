@@ -31,7 +31,7 @@ constexpr QRect kOK(366, 473, 52, 18);
 constexpr QRect kMode(-75, 24, 64, 18);
 constexpr QSize kFace(185, 20);
 
-using Single = Widgets::SingleWindow<FXSelectPstIDWindow>;
+using SingleFXSelectPstIDWindow = Widgets::SingleWindow<FXSelectPstIDWindow>;
 
 Button_Class* makeButton(QWidget* parent, const char* caption, QRect at) {
     auto* button = new Button_Class(parent);
@@ -105,12 +105,12 @@ FXSelectPstIDWindow::FXSelectPstIDWindow()
 FXSelectPstIDWindow::~FXSelectPstIDWindow() = default;
 
 FXSelectPstIDWindow& FXSelectPstID() {
-    return Single::get([] { return new FXSelectPstIDWindow(); });
+    return SingleFXSelectPstIDWindow::get([] { return new FXSelectPstIDWindow(); });
 }
 
-FXSelectPstIDWindow* openFXSelectPstID() { return Single::existing(); }
+FXSelectPstIDWindow* openFXSelectPstID() { return SingleFXSelectPstIDWindow::existing(); }
 
-void releaseFXSelectPstID() { Single::release(); }
+void releaseFXSelectPstID() { SingleFXSelectPstIDWindow::release(); }
 
 void FXSelectPstIDWindow::OpenMe(int chain, int box) {
     logic_->Open(chain, box);

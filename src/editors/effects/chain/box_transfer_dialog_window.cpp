@@ -20,7 +20,7 @@ namespace {
 using ControlKeys::kEscape;
 constexpr int kFontPoints = 11;
 
-using Single = Widgets::SingleWindow<RecFXWindow>;
+using SingleRecFXWindow = Widgets::SingleWindow<RecFXWindow>;
 
 // The chain editor's box panels open the box menu through this door; what an operation could not
 // do (off line) is told here, once.
@@ -109,7 +109,7 @@ void RecFXWindow::reject() {
 namespace BoxTransferDialog {
 
 RecFXWindow& RecFX() {
-    return Single::get([] { return new RecFXWindow; });
+    return SingleRecFXWindow::get([] { return new RecFXWindow; });
 }
 
 void install() { (void)RecFX(); }
@@ -121,7 +121,7 @@ EffectChainEditor::WriteDialog& writeDialog() { return writeDialogDoor(); }
 void release() {
     changeHub().detach<EffectChainEditor::BoxMenu>(&boxMenuDoor());
     changeHub().detach<EffectChainEditor::WriteDialog>(&writeDialogDoor());
-    Single::release();
+    SingleRecFXWindow::release();
 }
 
 }  // namespace BoxTransferDialog

@@ -61,7 +61,7 @@ constexpr ButtonSpec kButtons[] = {
     {7, "Write", {274, 36, 56, 18}, {25, 50, 60}, ""},
 };
 
-using Single = Widgets::SingleWindow<FXWinWindow>;
+using SingleFXWinWindow = Widgets::SingleWindow<FXWinWindow>;
 
 }  // namespace
 
@@ -302,12 +302,12 @@ void FXWinWindow::paintEvent(QPaintEvent* /*event*/) {
 }
 
 FXWinWindow& FXWin() {
-    return Single::get([] { return new FXWinWindow; });
+    return SingleFXWinWindow::get([] { return new FXWinWindow; });
 }
 
 FXWinWindow* openFXWin() {
-    FXWinWindow* window = Single::existing();
+    FXWinWindow* window = SingleFXWinWindow::existing();
     return window != nullptr && window->model().open ? window : nullptr;
 }
 
-void releaseFXWin() { Single::release(); }
+void releaseFXWin() { SingleFXWinWindow::release(); }

@@ -21,7 +21,7 @@ constexpr int kHeight = 336;
 constexpr QRect kExitPlace(919, 310, 52, 18);
 constexpr QRgb kWindowColour = 0x081725;
 
-using Single = Widgets::SingleWindow<FXMoreWindow>;
+using SingleFXMoreWindow = Widgets::SingleWindow<FXMoreWindow>;
 
 }  // namespace
 
@@ -101,12 +101,12 @@ void FXMoreWindow::paintEvent(QPaintEvent* /*event*/) {
 }
 
 FXMoreWindow& FXMore() {
-    return Single::get([] { return new FXMoreWindow; });
+    return SingleFXMoreWindow::get([] { return new FXMoreWindow; });
 }
 
 FXMoreWindow* openFXMore() {
-    FXMoreWindow* window = Single::existing();
+    FXMoreWindow* window = SingleFXMoreWindow::existing();
     return window != nullptr && window->isOpen() ? window : nullptr;
 }
 
-void releaseFXMore() { Single::release(); }
+void releaseFXMore() { SingleFXMoreWindow::release(); }

@@ -25,7 +25,7 @@ constexpr int kBarMaximum = 100;
 constexpr QRect kStatPlace(361, 2, 222, 13);
 constexpr int kBelowStatus = 3;
 
-using Single = Widgets::SingleWindow<WriteFXWindow>;
+using SingleWriteFXWindow = Widgets::SingleWindow<WriteFXWindow>;
 
 QLabel* label(QWidget* parent, const char* name, const char* text, QRect at) {
     auto* made = new QLabel(QString::fromUtf8(text), parent);
@@ -179,13 +179,13 @@ namespace WriteChainDialog {
 
 Result ShowMe(int id, int kind, int layer, const std::string& name, const std::optional<SlotContext>& slot) {
     // The dialog may be gone when its loop ends: the pointer then clears.
-    QPointer<WriteFXWindow> window = &Single::get([] { return new WriteFXWindow; });
+    QPointer<WriteFXWindow> window = &SingleWriteFXWindow::get([] { return new WriteFXWindow; });
     window->Open(id, kind, layer, name, slot);
     platform::execModal(*window);
     if (window.isNull()) return {};
     return window->model().result();
 }
 
-void release() { Single::release(); }
+void release() { SingleWriteFXWindow::release(); }
 
 }  // namespace WriteChainDialog

@@ -51,7 +51,7 @@ struct HiddenButton {
 constexpr std::array<HiddenButton, 5> kHiddenButtons = {
     {{1, 239, "Edit"}, {2, 293, "MIDI"}, {3, 401, "Write"}, {0, 185, "File"}, {4, 347, "Receive"}}};
 
-using Single = Widgets::SingleWindow<AlgWin>;
+using SingleAlgWin = Widgets::SingleWindow<AlgWin>;
 
 // A canvas of the window whose paint and mouse events go to the window's handlers.
 class HandlerCanvas final : public QWidget {
@@ -378,14 +378,14 @@ void AlgWin::paintEvent(QPaintEvent* /*event*/) {
 }
 
 AlgWin& AlgWinWindow() {
-    const bool fresh = !Single::exists();
-    AlgWin& window = Single::get();
+    const bool fresh = !SingleAlgWin::exists();
+    AlgWin& window = SingleAlgWin::get();
     if (fresh) window.show();
     return window;
 }
 
-bool AlgWinOpen() { return Single::exists() && AlgorithmEditor::OpenWindow() != nullptr; }
+bool AlgWinOpen() { return SingleAlgWin::exists() && AlgorithmEditor::OpenWindow() != nullptr; }
 
 void closeAlgWin() {
-    if (Single::exists()) Single::existing()->close();
+    if (SingleAlgWin::exists()) SingleAlgWin::existing()->close();
 }

@@ -20,7 +20,7 @@ namespace {
 constexpr QRect kExitPlace{634, 193, 52, 18};
 constexpr int kExitFont = 10;
 
-using Single = Widgets::SingleWindow<ControllerSliderWindow>;
+using SingleControllerSliderWindow = Widgets::SingleWindow<ControllerSliderWindow>;
 
 bool isControllerParameter(int id) {
     if (id < 0 || id >= New_ProgramModule::kProgramCommonControls) return false;
@@ -113,11 +113,11 @@ void ControllerSliderWindow::paintEvent(QPaintEvent* /*event*/) {
 }
 
 ControllerSliderWindow& SlidWin() {
-    ControllerSliderWindow& window = Single::get();
+    ControllerSliderWindow& window = SingleControllerSliderWindow::get();
     window.show();
     return window;
 }
 
-bool SlidWinExists() { return Single::exists(); }
+bool SlidWinExists() { return SingleControllerSliderWindow::exists(); }
 
-void releaseSlidWin() { Single::release(); }
+void releaseSlidWin() { SingleControllerSliderWindow::release(); }

@@ -17,7 +17,7 @@ namespace ProgramEditor {
 
 namespace {
 
-using Single = Widgets::SingleWindow<KeyMSel>;
+using SingleKeyMSel = Widgets::SingleWindow<KeyMSel>;
 
 constexpr QRgb kBackground = qRgb(39, 39, 39);
 constexpr QRect kCategoryPanel{236, 16, 434, 373};
@@ -74,10 +74,10 @@ Button_Class* makeButton(QWidget* parent, const QRect& at, const QString& captio
 }  // namespace
 
 KeyMSel& KeyMSel::instance() {
-    return Single::get([] { return new KeyMSel(); });
+    return SingleKeyMSel::get([] { return new KeyMSel(); });
 }
 
-KeyMSel* KeyMSel::existing() { return Single::existing(); }
+KeyMSel* KeyMSel::existing() { return SingleKeyMSel::existing(); }
 
 void KeyMSel::ShowMe(int layer, bool organ, int keymap, int /*current*/, int /*left*/, int /*top*/, int channel) {
     KeyMSel& window = instance();

@@ -26,7 +26,7 @@ constexpr int kLowKeyElement = 106;
 constexpr int kHighKeyElement = 107;
 constexpr QRgb kNumberColour = 0xB6B6B6;
 
-using Single = Widgets::SingleWindow<KeyZones>;
+using SingleKeyZones = Widgets::SingleWindow<KeyZones>;
 
 void putKey(int element, int row, std::int64_t key) {
     StSVirPRGCont* control = New_ProgramModule::layerControl(element);
@@ -120,10 +120,10 @@ void KeyZones::paintEvent(QPaintEvent* /*event*/) {
     g.fillRect(rect(), QColor(WindowColours::kEditorBackground));
 }
 
-KeyZones& keyZonesWindow() { return Single::get(); }
+KeyZones& keyZonesWindow() { return SingleKeyZones::get(); }
 
-bool keyZonesOpen() { return Single::exists() && Single::existing()->isVisible(); }
+bool keyZonesOpen() { return SingleKeyZones::exists() && SingleKeyZones::existing()->isVisible(); }
 
 void closeKeyZones() {
-    if (Single::exists()) Single::existing()->close();
+    if (SingleKeyZones::exists()) SingleKeyZones::existing()->close();
 }

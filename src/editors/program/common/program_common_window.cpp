@@ -33,7 +33,7 @@ namespace {
 constexpr int kButtonStyle = 3;
 constexpr int kBandEndInset = 22;
 
-using Single = Widgets::SingleWindow<ProgCommonWindow>;
+using SingleProgCommonWindow = Widgets::SingleWindow<ProgCommonWindow>;
 
 void place(QWidget& widget, const Place& at) {
     widget.setGeometry(at.left, at.top, at.width, at.height);
@@ -246,8 +246,8 @@ void ProgCommonWindow::paintEvent(QPaintEvent* /*event*/) {
     Global_Module::PaintBackground_EDIT(g, 0, 0, width(), height());
 }
 
-ProgCommonWindow& PrgCOMM() { return Single::get(); }
+ProgCommonWindow& PrgCOMM() { return SingleProgCommonWindow::get(); }
 
-bool PrgCOMMExists() { return Single::exists(); }
+bool PrgCOMMExists() { return SingleProgCommonWindow::exists(); }
 
-void releasePrgCOMM() { Single::release(); }
+void releasePrgCOMM() { SingleProgCommonWindow::release(); }

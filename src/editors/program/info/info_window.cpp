@@ -86,17 +86,17 @@ constexpr std::array<LabelPlace, 5> kCaps{{
     {5, "Entry Value", {649, 3, 186, 18}},
 }};
 
-using Single = Widgets::SingleWindow<VinfoP>;
+using SingleVinfoP = Widgets::SingleWindow<VinfoP>;
 
 QColor rgb(unsigned colour) { return QColor(static_cast<QRgb>(colour)); }
 
 }  // namespace
 
 VinfoP& VinfoP::instance() {
-    return Single::get([] { return new VinfoP(); });
+    return SingleVinfoP::get([] { return new VinfoP(); });
 }
 
-VinfoP* VinfoP::openInstance() { return Single::existing(); }
+VinfoP* VinfoP::openInstance() { return SingleVinfoP::existing(); }
 
 VinfoP::VinfoP()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -114,7 +114,7 @@ VinfoP::VinfoP()
 // A closed window is deleted later, possibly after the next one has opened: it leaves the open flag
 // to that one (its close has cleared it already).
 VinfoP::~VinfoP() {
-    Single::forget(this);
+    SingleVinfoP::forget(this);
 }
 
 Button_Class* VinfoP::makeButton(QWidget* parent, const char* caption, int style, QRect at) {
@@ -332,7 +332,7 @@ void VinfoP::showEvent(QShowEvent* event) {
 }
 
 void VinfoP::closeEvent(QCloseEvent* event) {
-    Single::forget(this);
+    SingleVinfoP::forget(this);
     model_->Event_Close();
     QWidget::closeEvent(event);
 }

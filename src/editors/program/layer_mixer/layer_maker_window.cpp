@@ -19,7 +19,7 @@ using namespace LayerMaker;
 
 namespace {
 
-using Single = Widgets::SingleWindow<LRMAKE>;
+using SingleLRMAKE = Widgets::SingleWindow<LRMAKE>;
 
 }  // namespace
 
@@ -132,10 +132,10 @@ void LRMAKE::paintEvent(QPaintEvent* /*event*/) {
     g.fillRect(rect(), QColor(QRgb(WindowColours::kEditorBackground)));
 }
 
-LRMAKE& LRMAKEWindow() { return Single::get(); }
+LRMAKE& LRMAKEWindow() { return SingleLRMAKE::get(); }
 
-bool LRMakeOpen() { return Single::exists() && Single::existing()->isOpen(); }
+bool LRMakeOpen() { return SingleLRMAKE::exists() && SingleLRMAKE::existing()->isOpen(); }
 
 void closeLRMAKE() {
-    if (Single::exists()) Single::existing()->close();
+    if (SingleLRMAKE::exists()) SingleLRMAKE::existing()->close();
 }

@@ -67,7 +67,7 @@ constexpr int kButReceive = 0;
 constexpr int kButWrite = 2;
 constexpr int kButFavourites = 3;
 
-using Single = Widgets::SingleWindow<LayMix>;
+using SingleLayMix = Widgets::SingleWindow<LayMix>;
 
 int channel() { return editState().CUR_CHANNEL; }
 
@@ -148,7 +148,7 @@ LayMix::LayMix() : QWidget(nullptr, Qt::Window) {
 }
 
 LayMix::~LayMix() {
-    Single::forget(this);
+    SingleLayMix::forget(this);
 }
 
 void LayMix::drawRowBackground() {
@@ -521,15 +521,15 @@ void LayMix::closeEvent(QCloseEvent* event) {
 // ---- the instance -----------------------------------------------------------------------------------
 
 LayMix& LayMixWindow() {
-    return Single::get([] { return new LayMix; }, [](const LayMix& window) { return window.isOpen(); });
+    return SingleLayMix::get([] { return new LayMix; }, [](const LayMix& window) { return window.isOpen(); });
 }
 
-bool LayMix_Win() { return Single::exists() && Single::existing()->isOpen(); }
+bool LayMix_Win() { return SingleLayMix::exists() && SingleLayMix::existing()->isOpen(); }
 
 void ShowLayerMixer(int lastLayer) { LayMixWindow().ShowMe(lastLayer); }
 
 void closeLayMix() {
-    if (LayMix_Win()) Single::existing()->close();
+    if (LayMix_Win()) SingleLayMix::existing()->close();
 }
 
-void releaseLayMix() { Single::release(); }
+void releaseLayMix() { SingleLayMix::release(); }

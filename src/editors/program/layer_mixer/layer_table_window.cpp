@@ -41,7 +41,7 @@ constexpr int kValueCellTop = 35;
 using LayerRowsWindow::kKeyMapRange;
 using GEN_StrLayer_Module::kLastCatalogueNumber;
 
-using Single = Widgets::SingleWindow<LRARR>;
+using SingleLRARR = Widgets::SingleWindow<LRARR>;
 
 int channel() { return editState().CUR_CHANNEL; }
 
@@ -95,7 +95,7 @@ LRARR::LRARR() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
 }
 
 LRARR::~LRARR() {
-    Single::forget(this);
+    SingleLRARR::forget(this);
 }
 
 void LRARR::buildButtons() {
@@ -364,10 +364,10 @@ void LRARR::closeEvent(QCloseEvent* event) {
 // ---- the instance -----------------------------------------------------------------------------------
 
 LRARR& LayerTableWindow() {
-    return Single::get([] { return new LRARR; }, [](const LRARR& window) { return window.isOpen(); });
+    return SingleLRARR::get([] { return new LRARR; }, [](const LRARR& window) { return window.isOpen(); });
 }
 
-bool LRARR_Win() { return Single::exists() && Single::existing()->isOpen(); }
+bool LRARR_Win() { return SingleLRARR::exists() && SingleLRARR::existing()->isOpen(); }
 
 void ShowLayerTable(int page, int count, int param) {
     LRARR& table = LayerTableWindow();
@@ -382,4 +382,4 @@ void ShowLayerTable() {
     table.ShowMe(LayerRows::LayerCount(channel()) - 1, parameter);
 }
 
-void releaseLRARR() { Single::release(); }
+void releaseLRARR() { SingleLRARR::release(); }

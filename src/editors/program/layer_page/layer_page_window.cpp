@@ -16,6 +16,7 @@
 #include "model/objects/edit_state.h"
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/program/layer_parameter_table.h"
+#include "platform/data/array_index.h"
 #include "widgets/algorithm/alg_cell.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/buttons/led_toggle.h"
@@ -35,7 +36,7 @@ using namespace LayerPage;
 
 namespace {
 
-using Single = Widgets::SingleWindow<LayerPageWin>;
+using SingleLayerPageWin = Widgets::SingleWindow<LayerPageWin>;
 
 int primaryScreenWidth() {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -47,7 +48,7 @@ std::function<int()>& screenWidth() {
     return width;
 }
 
-std::size_t at(int i) { return static_cast<std::size_t>(i); }
+using platform::at;
 
 constexpr Graphic kEnvelopeGraphics[] = {Graphic::AmpEnv, Graphic::Env2, Graphic::Env3};
 
@@ -307,11 +308,11 @@ void LayerPageWin::paintEvent(QPaintEvent* /*event*/) {
 QPoint LayerPageWin::belowLeft(const QWidget& control) { return control.mapToGlobal(QPoint(0, control.height())); }
 
 LayerPageWin& LAYR() {
-    return Single::get([] { return new LayerPageWin(screenWidth()()); });
+    return SingleLayerPageWin::get([] { return new LayerPageWin(screenWidth()()); });
 }
 
-bool LAYRExists() { return Single::exists(); }
+bool LAYRExists() { return SingleLayerPageWin::exists(); }
 
 void setLayerPageScreenWidth(std::function<int()> width) { screenWidth() = width ? std::move(width) : primaryScreenWidth; }
 
-void releaseLAYR() { Single::release(); }
+void releaseLAYR() { SingleLayerPageWin::release(); }

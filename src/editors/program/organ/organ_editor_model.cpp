@@ -17,6 +17,7 @@
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/program/layer_parameter_table.h"
 #include "params/tables/value_tables/program/organ_mode_table.h"
+#include "platform/data/array_index.h"
 #include "platform/dialogs/problem.h"
 #include "widgets/panels/drawn_panel_model.h"
 
@@ -110,7 +111,7 @@ struct View {
 constexpr View kDrawbarsView{4, 945, 276, 945, 62, 945, 168, kSwapToLfoAsr};
 constexpr View kLfoAsrView{-1500, 4, 276, 474, 276, 474, 383, kSwapToDrawbars};
 
-std::size_t at(int i) { return static_cast<std::size_t>(i); }
+using platform::at;
 int channel() { return editState().CUR_CHANNEL; }
 
 Place hidden(int left, const Place& place) { return {left, -400, 10, place.height, false}; }

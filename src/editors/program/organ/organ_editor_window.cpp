@@ -36,7 +36,7 @@ using namespace QH7Edit;
 
 namespace {
 
-using Single = Widgets::SingleWindow<QH7EditWin>;
+using SingleQH7EditWin = Widgets::SingleWindow<QH7EditWin>;
 
 // ---- the header strip
 constexpr QRect kMoon{4, 2, 938, 56};
@@ -468,8 +468,8 @@ void QH7EditWin::paintEvent(QPaintEvent*) {
     Global_Module::PaintBackground_EDIT(g, 0, 0, width(), height());
 }
 
-QH7EditWin& QH7Win() { return Single::get(); }
+QH7EditWin& QH7Win() { return SingleQH7EditWin::get(); }
 
-bool QH7Win_win() { return Single::exists() && Single::existing()->model().QH7Win_win != 0; }
+bool QH7Win_win() { return SingleQH7EditWin::exists() && SingleQH7EditWin::existing()->model().QH7Win_win != 0; }
 
-void releaseQH7Win() { Single::release(); }
+void releaseQH7Win() { SingleQH7EditWin::release(); }

@@ -22,7 +22,7 @@ using PercussionWindowModel::Follow;
 
 constexpr QRect kExitPlace{608, 313, 52, 18};
 
-using Single = Widgets::SingleWindow<PercWin>;
+using SinglePercWin = Widgets::SingleWindow<PercWin>;
 
 bool isOpen(const PercWin* window) { return window != nullptr && window->isVisible(); }
 
@@ -108,12 +108,12 @@ void PercWin::paintEvent(QPaintEvent* /*event*/) {
 }
 
 PercWin& PercWinWindow() {
-    PercWin& window = Single::get();
+    PercWin& window = SinglePercWin::get();
     window.show();
     return window;
 }
 
-bool PercWin_Win() { return isOpen(Single::existing()); }
+bool PercWin_Win() { return isOpen(SinglePercWin::existing()); }
 
 void ShowPercussionWindow() {
     PercWin& window = PercWinWindow();
@@ -124,7 +124,7 @@ void ShowPercussionWindow() {
 }
 
 void ClosePercussionWindow() {
-    if (Single::exists()) Single::existing()->close();
+    if (SinglePercWin::exists()) SinglePercWin::existing()->close();
 }
 
-void releasePercWin() { Single::release(); }
+void releasePercWin() { SinglePercWin::release(); }

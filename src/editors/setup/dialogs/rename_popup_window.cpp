@@ -15,7 +15,7 @@ namespace SetupEditor {
 
 namespace {
 
-using Single = Widgets::SingleWindow<RenWin>;
+using SingleRenWin = Widgets::SingleWindow<RenWin>;
 
 QRect toQt(const RenamePopup::Rect& r) { return {r.left, r.top, r.width, r.height}; }
 
@@ -27,10 +27,10 @@ int firstByte(const QKeyEvent& event) {
 }  // namespace
 
 RenWin& RenWin::instance() {
-    return Single::get([] { return new RenWin(); });
+    return SingleRenWin::get([] { return new RenWin(); });
 }
 
-RenWin* RenWin::existing() { return Single::existing(); }
+RenWin* RenWin::existing() { return SingleRenWin::existing(); }
 
 void RenWin::ShowMe(const std::string& mode, int number, const std::string& text, int textSize,
                     const QColor& backColor, const QColor& textColor, int left, int top, int width, int height) {

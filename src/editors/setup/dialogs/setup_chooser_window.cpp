@@ -14,15 +14,15 @@ namespace SetupEditor {
 
 namespace {
 
-using Single = Widgets::SingleWindow<SetupSel>;
+using SingleSetupSel = Widgets::SingleWindow<SetupSel>;
 
 }  // namespace
 
 SetupSel& SetupSel::instance() {
-    return Single::get([] { return new SetupSel(); });
+    return SingleSetupSel::get([] { return new SetupSel(); });
 }
 
-SetupSel* SetupSel::existing() { return Single::existing(); }
+SetupSel* SetupSel::existing() { return SingleSetupSel::existing(); }
 
 void SetupSel::ShowMe(const std::string& tag) {
     SetupSel& window = instance();

@@ -17,15 +17,15 @@ namespace SetupEditor {
 namespace {
 constexpr int kGridTop = 22;
 
-using Single = Widgets::SingleWindow<SongSelect>;
+using SingleSongSelect = Widgets::SingleWindow<SongSelect>;
 
 }  // namespace
 
 SongSelect& SongSelect::instance() {
-    return Single::get([] { return new SongSelect(); });
+    return SingleSongSelect::get([] { return new SongSelect(); });
 }
 
-SongSelect* SongSelect::existing() { return Single::existing(); }
+SongSelect* SongSelect::existing() { return SingleSongSelect::existing(); }
 
 void SongSelect::ShowMe(const std::string& tag, int channel, int zone, int bank, int number) {
     SongSelect& window = instance();

@@ -25,17 +25,17 @@ constexpr int kButtonTops[ObjectKinds::kZones] = {48,  70,  92,  115, 140, 163, 
                                                       234, 257, 280, 303, 328, 351, 374, 397};
 constexpr Widgets::ListButtonLook kZoneButton{QColor(86, 90, 98), QColor(230, 230, 230), "Zone", "Zone"};
 
-using Single = Widgets::SingleWindow<WinCopyZone>;
+using SingleWinCopyZone = Widgets::SingleWindow<WinCopyZone>;
 
 }  // namespace
 
 int WinCopyZone::buttonTop(int k) { return kButtonTops[k]; }
 
 WinCopyZone& WinCopyZone::instance() {
-    return Single::get([] { return new WinCopyZone(); });
+    return SingleWinCopyZone::get([] { return new WinCopyZone(); });
 }
 
-WinCopyZone* WinCopyZone::existing() { return Single::existing(); }
+WinCopyZone* WinCopyZone::existing() { return SingleWinCopyZone::existing(); }
 
 void WinCopyZone::ShowMe(const std::string& mode, int zone, int channel) {
     WinCopyZone& window = instance();

@@ -21,7 +21,7 @@ constexpr int kOutFrameTop = 17;
 constexpr int kOutFrameWidth = 57;
 constexpr int kOutFrameHeight = 30;
 
-using Single = Widgets::SingleWindow<SetupAuxWindow>;
+using SingleSetupAuxWindow = Widgets::SingleWindow<SetupAuxWindow>;
 
 // "Out 1" to "Out 9" and "Out 10" start two pixels further right than the two-digit ones.
 int outLabelLeft(int k) { return SetupAux::kPitch * k + (k <= 9 ? 16 : 14); }
@@ -89,9 +89,9 @@ void SetupAuxWindow::closeEvent(QCloseEvent* event) {
     AuxEffectsWindow::closeEvent(event);
 }
 
-SetupAuxWindow& Setup_AFX() { return Single::get(); }
+SetupAuxWindow& Setup_AFX() { return SingleSetupAuxWindow::get(); }
 
-bool Setup_AFX_win() { return Single::exists() && Single::existing()->isVisible(); }
+bool Setup_AFX_win() { return SingleSetupAuxWindow::exists() && SingleSetupAuxWindow::existing()->isVisible(); }
 
 void ShowSetupAuxEffects() {
     SetupAuxWindow& window = Setup_AFX();
@@ -100,4 +100,4 @@ void ShowSetupAuxEffects() {
     window.activateWindow();
 }
 
-void releaseSetupAuxWindow() { Single::release(); }
+void releaseSetupAuxWindow() { SingleSetupAuxWindow::release(); }

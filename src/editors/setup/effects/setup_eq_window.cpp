@@ -35,7 +35,7 @@ constexpr QRgb kFunctionsText = 0xDDDDDD;
 constexpr int kEqTop = 229;
 constexpr int kCompressorTop = 24;
 
-using Single = Widgets::SingleWindow<SetupEqCompWindow>;
+using SingleSetupEqCompWindow = Widgets::SingleWindow<SetupEqCompWindow>;
 
 }  // namespace
 
@@ -156,9 +156,9 @@ void SetupEqCompWindow::paintEvent(QPaintEvent* /*event*/) {
     g.drawImage(0, 0, BUFF);
 }
 
-SetupEqCompWindow& SetupEQCOMP() { return Single::get(); }
+SetupEqCompWindow& SetupEQCOMP() { return SingleSetupEqCompWindow::get(); }
 
-bool SetupEQCOMP_Win() { return Single::exists() && Single::existing()->isVisible(); }
+bool SetupEQCOMP_Win() { return SingleSetupEqCompWindow::exists() && SingleSetupEqCompWindow::existing()->isVisible(); }
 
 void ShowSetupEqComp() {
     SetupEqCompWindow& window = SetupEQCOMP();
@@ -168,4 +168,4 @@ void ShowSetupEqComp() {
     window.activateWindow();
 }
 
-void releaseSetupEqComp() { Single::release(); }
+void releaseSetupEqComp() { SingleSetupEqCompWindow::release(); }

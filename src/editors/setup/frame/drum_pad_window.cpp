@@ -59,7 +59,7 @@ QFont noticeFont(QFont font) {
     return font;
 }
 
-using Single = Widgets::SingleWindow<DrumPad>;
+using SingleDrumPad = Widgets::SingleWindow<DrumPad>;
 
 }  // namespace
 
@@ -207,9 +207,9 @@ void DrumPad::paintEvent(QPaintEvent*) {
     g.fillRect(0, 0, width(), height(), QColor(QRgb(dp::kWindowColour)));
 }
 
-DrumPad& DrumPadWin() { return Single::get(); }
+DrumPad& DrumPadWin() { return SingleDrumPad::get(); }
 
-bool DrumPadWinExists() { return Single::exists(); }
+bool DrumPadWinExists() { return SingleDrumPad::exists(); }
 
 void ShowDrumPad() {
     DrumPad& w = DrumPadWin();

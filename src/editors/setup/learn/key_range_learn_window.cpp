@@ -9,7 +9,7 @@
 
 namespace {
 
-using Single = Widgets::SingleWindow<NoteCatchWindow>;
+using SingleNoteCatchWindow = Widgets::SingleWindow<NoteCatchWindow>;
 
 }  // namespace
 
@@ -39,9 +39,9 @@ void NoteCatchWindow::widgetMoved() {
 }
 
 NoteCatchWindow& NoteCatch() {
-    return Single::get([] { return new NoteCatchWindow(); });
+    return SingleNoteCatchWindow::get([] { return new NoteCatchWindow(); });
 }
 
-bool NoteCatchExists() { return Single::existing() != nullptr; }
+bool NoteCatchExists() { return SingleNoteCatchWindow::existing() != nullptr; }
 
-void releaseNoteCatch() { Single::release(); }
+void releaseNoteCatch() { SingleNoteCatchWindow::release(); }

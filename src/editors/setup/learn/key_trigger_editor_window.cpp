@@ -20,7 +20,7 @@
 
 namespace {
 
-using Single = Widgets::SingleWindow<KeyTrigWindow>;
+using SingleKeyTrigWindow = Widgets::SingleWindow<KeyTrigWindow>;
 
 }  // namespace
 
@@ -149,8 +149,8 @@ void KeyTrigWindow::paintEvent(QPaintEvent* /*event*/) {
     g.fillRect(rect(), QColor(WindowColours::kEditorBackground));
 }
 
-KeyTrigWindow& KeyTrigW() { return Single::get(); }
+KeyTrigWindow& KeyTrigW() { return SingleKeyTrigWindow::get(); }
 
-bool KeyTrigWExists() { return Single::exists(); }
+bool KeyTrigWExists() { return SingleKeyTrigWindow::exists(); }
 
-void releaseKeyTrigW() { Single::release(); }
+void releaseKeyTrigW() { SingleKeyTrigWindow::release(); }

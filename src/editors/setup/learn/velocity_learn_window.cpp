@@ -9,7 +9,7 @@
 
 namespace {
 
-using Single = Widgets::SingleWindow<VeloCatchWindow>;
+using SingleVeloCatchWindow = Widgets::SingleWindow<VeloCatchWindow>;
 
 }  // namespace
 
@@ -33,9 +33,9 @@ void VeloCatchWindow::ShowUse(bool shown) { statUse_->setVisible(shown); }
 void VeloCatchWindow::ShowPlayed(const std::string& text) { statV_->setText(QString::fromStdString(text)); }
 
 VeloCatchWindow& VeloCatch() {
-    return Single::get([] { return new VeloCatchWindow(); });
+    return SingleVeloCatchWindow::get([] { return new VeloCatchWindow(); });
 }
 
-bool VeloCatchExists() { return Single::existing() != nullptr; }
+bool VeloCatchExists() { return SingleVeloCatchWindow::existing() != nullptr; }
 
-void releaseVeloCatch() { Single::release(); }
+void releaseVeloCatch() { SingleVeloCatchWindow::release(); }
