@@ -34,14 +34,11 @@
 
 #include "app/commands/play_tool_windows_monitor_sliders.h"
 #include "app/composition/effect_chain_editor_opener.h"
-#include "app/composition/navigation_windows.h"
-#include "app/main_window/application.h"
 #include "app/shell/app_windows.h"
 #include "app/shell/data_folder_load.h"
 #include "app/start/program_start.h"
-#include "app/start/qt_app_windows.h"
-#include "app/start/splash_window.h"
 #include "codec/codec_state.h"
+#include "editor_application.h"
 #include "editing/layer/layer_dispatch.h"
 #include "editing/program/commands/navigation_commands.h"
 #include "editing/setup/base/pattern_choosers.h"
@@ -51,9 +48,7 @@
 #include "editors/program/layer_mixer/layer_mixer_window.h"
 #include "editors/program/layer_mixer/layer_table_window.h"
 #include "editors/program/layer_page/layer_page_model.h"
-#include "editors/program/organ/percussion_window.h"
 #include "editors/setup/zone/setup_zone_page_calls.h"
-#include "editors/setup/zone/setup_zone_page_model.h"
 #include "midi/ports/inbound_entry.h"
 #include "midi/ports/midi_osx_output.h"
 #include "model/core/change_hub.h"
@@ -63,12 +58,7 @@
 #include "model/objects/program_in_edit.h"
 #include "params/control/choosers.h"
 #include "params/tables/value_tables/program/program_value_arrays.h"
-#include "platform/data/folders.h"
-#include "platform/dialogs/dialogs.h"
 #include "platform/dialogs/problem.h"
-#include "platform/midi/midi_client.h"
-#include "platform/midi/midi_offline_client.h"
-#include "print_dialogs.h"
 #include "process_figures.h"
 #include "program_frames.h"
 
@@ -81,10 +71,6 @@ constexpr int kGain = 76;            // the layer's gain, in dB
 constexpr int kGains[] = {-6, -5};
 constexpr int kEdits = 4001;
 constexpr int kKey = 60;  // the key of the key-trigger editor
-
-void handleEvents() {
-    for (int i = 0; i < 10; ++i) QApplication::processEvents();
-}
 
 double threadCpuSeconds() {
     timespec now{};
@@ -113,12 +99,12 @@ struct Opening {
     bool modal = false;
 };
 
-// The editor windows, opened as the program opens them: the menus, the pages' buttons.
+// The editor windows, opened as the program opens them: the menus, the pages' buttons. Not among
+// them: the organ-mode editor and its percussion window, which close for a program that is not an
+// organ program, and the learn dialogs, which close once another window is in front.
 std::vector<Opening> openings() {
     using app::windows;
     return {
-        {[] { windows().Show(app::kOrganEditorWindow); }},  // takes layer 0 as current: before the layer page
-        {[] { ShowPercussionWindow(); }},
         {[] { platform::show(CommandModule::Edit_Program(kChannel, true)); }},
         {[] { door<ProgramCommonPage::ProgramCommonCommands>().ShowKeyZones(); }},
         {[] { door<ProgramCommonPage::ProgramCommonCommands>().ShowControls(); }},
@@ -129,11 +115,9 @@ std::vector<Opening> openings() {
         {[] { windows().Show("LRMAKE"); }},
         {[] { CommandModule::Edit_Layer(kChannel, kLayer, true); }},
         {[] { door<LayerPage::LayerPageCommands>().ShowAlgorithmWindow(); }},
-        {[] { door<LayerPage::LayerPageCommands>().ShowZoneLearn(kChannel, kLayer, 0, 127); }},
         {[] { openWindows(&WindowOpeners::VinfoP_ShowMeObj, 1); }},
         {[] { CommandModule::Edit_Setup(true); }},
         {[] { SetupZonePage::ShowKeyTriggerEditor(0, kKey); }},
-        {[] { SetupZonePage::ShowVelocityLearn(SetupZonePage::kLearnTag, 0, 0, 1, 127); }},
         {[] { windows().Show("Setup_AFX"); }},
         {[] { windows().Show("SetupEQCOMP"); }},
         {[] { callEach(&Choosers::PatternChooser_ShowMe, New_SetupModule::kShiftPatternType, 0); }},
@@ -154,10 +138,12 @@ std::vector<Opening> openings() {
     };
 }
 
+// The windows shown with a title: the editor windows and the main window, not a passing progress
+// bar or pop-up.
 int visibleWindows() {
     int count = 0;
     for (const QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && window->windowType() != Qt::Popup && window->windowType() != Qt::ToolTip) ++count;
+        if (window->isVisible() && !window->windowTitle().isEmpty() && window->windowType() != Qt::Popup) ++count;
     }
     return count;
 }
@@ -215,14 +201,14 @@ void openFrom(const std::shared_ptr<const std::vector<Opening>>& all, std::size_
         const Opening& opening = (*all)[next];
         if (opening.modal) {
             QTimer::singleShot(0, [all, next, windowsBefore] {
-                handleEvents();
+                bench_child::handleEvents();
                 openFrom(all, next + 1, windowsBefore);
             });
             opening.open();
             return;  // the loop was ended: not reached while the measurement runs in it
         }
         opening.open();
-        handleEvents();
+        bench_child::handleEvents();
     }
     measure(windowsBefore);
 }
@@ -231,29 +217,16 @@ void openFrom(const std::shared_ptr<const std::vector<Opening>>& all, std::size_
 
 int main(int argc, char** argv) {
     bench_child::spawnedAt();
-    app::Application application(argc, argv);
-    platform::setExecutableFolder(std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()));
-    platform::setMidiClient(std::make_unique<platform::OfflineMidiClient>("Benchmark: no MIDI"));
-    bench::PrintDialogs dialogs;
-    platform::setDialogs(&dialogs);
-    app::QtAppWindows windows;
-    changeHub().attach<app::AppWindows>(&windows);
-
+    bench_child::EditorApplication application(argc, argv);
     if (!AppStart::startProgram({})) return 1;
-    handleEvents();
-    app::SplashWindow* splash = app::splashWindow();
-    if (!splash) return 1;
-    splash->sequence().Timer3().setMode(platform::Timer::Mode::Off);
-    for (int tick = 1; tick <= app::Intr::kShowMainTick; ++tick) {
-        splash->sequence().Timer3_Action();
-        handleEvents();
-    }
+    bench_child::handleEvents();
+    if (!bench_child::runSplashTicks()) return 1;
     if (!app::dataFolderLoaded()) return 1;
     for (const platform::ByteBuffer& frame :
          bench::programFrames(bench::firstProgramWithLayers(*editState().ZR5OBJ, kLayers), kChannel)) {
         ZR5_MIDI_Module::SysexFilter(frame);
     }
-    handleEvents();
+    bench_child::handleEvents();
     const int windowsBefore = visibleWindows();
     openFrom(std::make_shared<const std::vector<Opening>>(openings()), 0, windowsBefore);
     return 1;  // measure() ends the process
