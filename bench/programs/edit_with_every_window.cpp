@@ -3,7 +3,7 @@
 // main window shown), a 32-layer program of the store comes in as the instrument sends it, and then
 // every editor window is opened through the command that opens it in the program (the menus' and
 // the pages' buttons' doors), the layer page on the layer edited. The effect chain editor and its
-// box windows are modal: the rest runs in their loops, as the user's work would.
+// modulation window are modal: what follows each runs in its loop, as the user's work would.
 //
 // Then the edit of the layer's gain is made many times, on line; the events the edit posted (the
 // repaints) are handled between two edits, outside the time taken. Timers do not run then: the
@@ -20,20 +20,16 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <time.h>
-
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/commands/play_tool_windows_monitor_sliders.h"
-#include "app/composition/effect_chain_editor_opener.h"
 #include "app/shell/app_windows.h"
 #include "app/shell/data_folder_load.h"
 #include "app/start/program_start.h"
