@@ -86,9 +86,9 @@ static void BM_LayerEditEveryWindowVsWire(benchmark::State& state) {
         std::vector<bench::Figures> runs;
         for (int i = 0; i < kChildRuns; ++i) runs.push_back(bench::runFigures("zr5_bench_edit_windows"));
         figures = bench::medians(runs);
-        state.SetIterationTime(figures["edit_cpu_us"] / 1e6);
+        state.SetIterationTime(figures.count("edit_cpu_us") != 0 ? figures["edit_cpu_us"] / 1e6 : 0);
     }
-    if (figures.empty() || figures["bytes_per_edit"] <= 0) {
+    if (figures.count("bytes_per_edit") == 0 || figures["bytes_per_edit"] <= 0) {
         state.SkipWithError("the editor with every window open did not run or sent nothing");
         return;
     }
