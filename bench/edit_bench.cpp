@@ -1,15 +1,19 @@
 // One layer edit of a 32-layer program in edit, on line, from the call to the bytes handed to the
-// output, against the time those bytes take on the wire at USB-MIDI speed.
+// output, against the time those bytes take on the wire at USB-MIDI speed: with no window open, in
+// this process, and with every editor window open, in the editor started as a helper program
+// (programs/edit_with_every_window.cpp), its CPU time.
 
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "bench_support.h"
 #include "codec/codec_state.h"
 #include "editing/core/state/editing_state.h"
 #include "editing/layer/layer_dispatch.h"
 #include "instrument_messages.h"
+#include "largest_data_folder.h"
 #include "midi/ports/midi_osx_output.h"
 #include "midi/protocol/inbound/inbound_router.h"
 #include "model/objects/edit_state.h"
@@ -27,6 +31,8 @@ constexpr int kLayer = 31;        // the last layer of the program
 constexpr int kGain = 76;         // the layer's gain, in dB
 constexpr int kGains[] = {-6, -5};
 constexpr double kEditTarget = 0.5;  // of the wire time of the bytes sent
+constexpr double kEveryWindowTarget = 1;  // the same, with every editor window open
+constexpr int kChildRuns = 3;
 
 }  // namespace
 
@@ -72,3 +78,30 @@ static void BM_LayerEditVsWire(benchmark::State& state) {
     state.counters["messages_per_edit"] = static_cast<double>(sentMessages) / edits;
 }
 BENCHMARK(BM_LayerEditVsWire)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+static void BM_LayerEditEveryWindowVsWire(benchmark::State& state) {
+    bench::largestDataFolder();  // the store the helper's start-up loads holds 32-layer programs
+    bench::Figures figures;
+    for (auto _ : state) {
+        std::vector<bench::Figures> runs;
+        for (int i = 0; i < kChildRuns; ++i) runs.push_back(bench::runFigures("zr5_bench_edit_windows"));
+        figures = bench::medians(runs);
+        state.SetIterationTime(figures.count("edit_cpu_us") != 0 ? figures["edit_cpu_us"] / 1e6 : 0);
+    }
+    if (figures.count("bytes_per_edit") == 0 || figures["bytes_per_edit"] <= 0) {
+        state.SkipWithError("the editor with every window open did not run or sent nothing");
+        return;
+    }
+    const auto bytesPerEdit = static_cast<std::size_t>(figures["bytes_per_edit"] + 0.5);
+    const int windows = static_cast<int>(figures["windows"]);
+    bench::reportPair(state, {"a layer edit, every editor window open (" + std::to_string(windows) + " windows), CPU",
+                              "its bytes on the wire, USB-MIDI", figures["edit_cpu_us"],
+                              bench::usbWireMs(bytesPerEdit) * 1000, kEveryWindowTarget, "us", "windows"});
+    bench::reportFigure("  the same edit, wall", figures["edit_wall_us"], "us");
+    bench::reportNote("every editor window open: " + std::to_string(windows) + " windows shown, " +
+                      std::to_string(static_cast<int>(figures["editor_windows"])) + " of them editor windows" +
+                      " opened over the main window");
+    state.counters["windows"] = windows;
+    state.counters["bytes_per_edit"] = static_cast<double>(bytesPerEdit);
+}
+BENCHMARK(BM_LayerEditEveryWindowVsWire)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

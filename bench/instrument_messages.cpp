@@ -8,6 +8,7 @@
 #include "files/data_folder/data_folder.h"
 #include "files/records/file_state.h"
 #include "largest_data_folder.h"
+#include "program_frames.h"
 #include "midi/protocol/inbound/receive_declarations.h"
 #include "midi/protocol/receivers/object_receive_buffers.h"
 #include "model/objects/edit_state.h"
@@ -55,18 +56,7 @@ platform::ByteBuffer frame(int domain, int mode, int segment, int instance, cons
 }  // namespace
 
 const Messages& programReadFrames(int channel) {
-    using namespace ObjectReceiveBuffers;
-    static const Messages frames = [channel] {
-        const ObjProgramClass& program =
-            firstWith(largestStore().Program, [](const ObjProgramClass& p) { return p.FUN_Layer_Count(); },
-                      ObjectKinds::kLayers);
-        Messages made{frame(DumpFrame::kDomainProgram, channel, kCommon, 0, program.EXPORT_Common()),
-                      frame(DumpFrame::kDomainProgram, channel, kInfoPages, 0, program.PACK_Info_Data())};
-        for (int layer = 0; layer < program.FUN_Layer_Count(); ++layer) {
-            made.push_back(frame(DumpFrame::kDomainProgram, channel, kLayer, layer, program.EXPORT_Layer(layer)));
-        }
-        return made;
-    }();
+    static const Messages frames = programFrames(firstProgramWithLayers(largestStore(), ObjectKinds::kLayers), channel);
     return frames;
 }
 

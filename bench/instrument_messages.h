@@ -8,10 +8,9 @@
 #include <vector>
 
 #include "platform/data/byte_buffer.h"
+#include "program_frames.h"
 
 namespace bench {
-
-using Messages = std::vector<platform::ByteBuffer>;
 
 // The frames of a 32-layer program for the program in edit of the channel.
 const Messages& programReadFrames(int channel);

@@ -10,61 +10,26 @@
 // MIDI is the off-line client, so the measurement opens no port on a MIDI service that may run on
 // the machine.
 
-#include <QApplication>
-
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <iostream>
-#include <memory>
-#include <string>
-#include <vector>
 
-#include "app/main_window/application.h"
-#include "app/shell/app_windows.h"
 #include "app/shell/data_folder_load.h"
 #include "app/start/program_start.h"
-#include "app/start/qt_app_windows.h"
-#include "app/start/splash_window.h"
-#include "model/core/change_hub.h"
-#include "platform/data/folders.h"
-#include "platform/dialogs/dialogs.h"
-#include "platform/midi/midi_client.h"
-#include "platform/midi/midi_offline_client.h"
-#include "print_dialogs.h"
+#include "editor_application.h"
 #include "process_figures.h"
-
-namespace {
-
-void handleEvents() {
-    for (int i = 0; i < 10; ++i) QApplication::processEvents();
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     bench_child::spawnedAt();
-    app::Application application(argc, argv);
-    platform::setExecutableFolder(std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()));
-    platform::setMidiClient(std::make_unique<platform::OfflineMidiClient>("Benchmark: no MIDI"));
-    bench::PrintDialogs dialogs;
-    platform::setDialogs(&dialogs);
-    app::QtAppWindows windows;
-    changeHub().attach<app::AppWindows>(&windows);
+    bench_child::EditorApplication application(argc, argv);
 
     const bench_child::Mark afterApplication = bench_child::mark();
     if (!AppStart::startProgram({})) return 1;
-    handleEvents();
+    bench_child::handleEvents();
     const bench_child::Mark afterSteps = bench_child::mark();
-    app::SplashWindow* splash = app::splashWindow();
-    if (!splash) return 1;
-    splash->sequence().Timer3().setMode(platform::Timer::Mode::Off);
     bench_child::Mark afterLoad = afterSteps;
-    for (int tick = 1; tick <= app::Intr::kShowMainTick; ++tick) {
-        splash->sequence().Timer3_Action();
-        handleEvents();
+    const bool shown = bench_child::runSplashTicks([&afterLoad](int tick) {
         if (tick == app::Intr::kLoadTick) afterLoad = bench_child::mark();
-    }
+    });
+    if (!shown) return 1;
     const bench_child::Mark afterMain = bench_child::mark();
     if (!app::dataFolderLoaded()) return 1;
     bench_child::printFigures(bench_child::sinceStart("app", afterApplication) +

@@ -112,6 +112,29 @@ TEST_F(ChangeHubTest, SubscribersAreCalledInOrderAndTheTokenEndsTheSubscription)
     EXPECT_EQ(order, (std::vector<int>{1, 2, 1}));
 }
 
+// Keys that name the subject and keys that hear everything are heard together in the order they
+// subscribed, and keys of other subjects not at all.
+TEST_F(ChangeHubTest, KeysOfTheSubjectAndOfEverySubjectAreHeardInSubscriptionOrder) {
+    std::vector<int> order;
+    const auto push = [&order](int n) { return [&order, n](const Change&) { order.push_back(n); }; };
+    std::vector<Subscription> tokens;
+    tokens.push_back(hub.subscribe({Subject::Layer}, push(1)));
+    tokens.push_back(hub.subscribe({}, push(2)));
+    tokens.push_back(hub.subscribe({Subject::SetupBase}, push(3)));
+    tokens.push_back(hub.subscribe({Subject::Layer, 0}, push(4)));
+    tokens.push_back(hub.subscribe({}, push(5)));
+    tokens.push_back(hub.subscribe({Subject::Layer, 1}, push(6)));
+    hub.notify({Subject::Layer, 0});
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 4, 5}));
+    order.clear();
+    tokens[1] = Subscription();  // the first key that hears everything ends
+    hub.notify({Subject::SetupBase});
+    EXPECT_EQ(order, (std::vector<int>{3, 5}));
+    order.clear();
+    hub.notify({Subject::Any});  // a change of no subject: only the keys that hear everything
+    EXPECT_EQ(order, (std::vector<int>{5}));
+}
+
 TEST_F(ChangeHubTest, SubscribingAndUnsubscribingDuringNotifyIsSafe) {
     std::vector<int> order;
     std::optional<Subscription> self, later, added;

@@ -124,6 +124,11 @@ bool HasLayerBounds(int parameter) {
     return parameter == kXPose || parameter == kPitchCoarse || parameter == kAux1Send || parameter == kAux2Send;
 }
 
+bool CellFollowsEdit(int shown, int edited) {
+    return layer_parameters::viewedParameter(shown) == edited || edited == layer_parameters::kTimbreShift ||
+           edited == kLayerFxMode || edited == kAux1Type || edited == kAux2Type;
+}
+
 bool ProgramWideWhenGlobalsOn(int parameter) { return layer_parameters::programWideWhenGlobalsOn(parameter); }
 
 bool GlobalsOn(int channel) {

@@ -58,6 +58,11 @@ RowCell PrepareMix(int channel, int row, int parameter);
 // Shift), the aux sends (their type).
 bool HasLayerBounds(int parameter);
 
+// Whether an edit of layer parameter `edited` changes a value cell of the same row set up for
+// `shown` (PrepareMix): the cell's own parameter, or one that its range or its showing follows
+// (Timbre Shift, Layer FX Mode, the aux types). A row redraws only the cells an edit changes.
+bool CellFollowsEdit(int shown, int edited);
+
 // ASR 2 and LFO 2 (91..95, 101..105): the program's own while its globals switch is on.
 bool ProgramWideWhenGlobalsOn(int parameter);
 bool GlobalsOn(int channel);

@@ -61,26 +61,66 @@ bool ChangeHub::isAttached(const Kind& kind, void* view) const {
 
 Subscription ChangeHub::subscribe(ChangeKey key, std::function<void(const Change&)> listener) {
     const std::uint64_t id = nextId_++;
-    subscribers_.push_back({id, key, std::make_shared<std::function<void(const Change&)>>(std::move(listener))});
+    const auto at = static_cast<std::size_t>(key.subject);
+    if (subscribers_.size() <= at) subscribers_.resize(at + 1);
+    subscribers_[at].push_back({id, key, std::make_shared<std::function<void(const Change&)>>(std::move(listener))});
     return Subscription(this, id);
 }
 
-void ChangeHub::unsubscribe(std::uint64_t id) {
-    std::erase_if(subscribers_, [id](const Subscriber& each) { return each.id == id; });
+namespace {
+
+template <class Bucket>
+auto placeOf(Bucket& bucket, std::uint64_t id) {
+    return std::lower_bound(bucket.begin(), bucket.end(), id, [](const auto& each, std::uint64_t wanted) {
+        return each.id < wanted;
+    });
 }
 
-const ChangeHub::Subscriber* ChangeHub::find(std::uint64_t id) const {
-    auto found = std::find_if(subscribers_.begin(), subscribers_.end(), [id](const Subscriber& each) { return each.id == id; });
-    return found == subscribers_.end() ? nullptr : &*found;
+}  // namespace
+
+void ChangeHub::unsubscribe(std::uint64_t id) {
+    for (Bucket& each : subscribers_) {
+        const auto found = placeOf(each, id);
+        if (found != each.end() && found->id == id) {
+            each.erase(found);
+            return;
+        }
+    }
+}
+
+const ChangeHub::Bucket* ChangeHub::bucket(Subject subject) const {
+    const auto at = static_cast<std::size_t>(subject);
+    return at < subscribers_.size() ? &subscribers_[at] : nullptr;
+}
+
+const ChangeHub::Subscriber* ChangeHub::find(Subject subject, std::uint64_t id) const {
+    const Bucket* named = bucket(subject);
+    if (named == nullptr) return nullptr;
+    const auto found = placeOf(*named, id);
+    return found != named->end() && found->id == id ? &*found : nullptr;
 }
 
 void ChangeHub::notify(const Change& change) const {
-    std::vector<std::uint64_t> ids;
-    for (const auto& each : subscribers_) {
-        if (each.key.matches(change)) ids.push_back(each.id);
+    // The matching subscribers of the two buckets, merged into subscription order.
+    struct Heard {
+        Subject subject;
+        std::uint64_t id;
+    };
+    std::vector<Heard> heard;
+    static const Bucket none;
+    const Bucket* everything = bucket(Subject::Any);
+    const Bucket* own = change.subject == Subject::Any ? nullptr : bucket(change.subject);
+    const Bucket& a = everything != nullptr ? *everything : none;
+    const Bucket& b = own != nullptr ? *own : none;
+    auto i = a.begin();
+    auto j = b.begin();
+    while (i != a.end() || j != b.end()) {
+        const bool fromA = j == b.end() || (i != a.end() && i->id < j->id);
+        const Subscriber& each = fromA ? *i++ : *j++;
+        if (each.key.matches(change)) heard.push_back({each.key.subject, each.id});
     }
-    for (std::uint64_t id : ids) {
-        const Subscriber* subscriber = find(id);
+    for (const Heard& each : heard) {
+        const Subscriber* subscriber = find(each.subject, each.id);
         if (subscriber == nullptr) continue;
         auto listener = subscriber->listener;  // kept alive while it runs, even if it unsubscribes
         (*listener)(change);

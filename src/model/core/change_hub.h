@@ -383,10 +383,8 @@ public:
     // Whether a subscription's key names this subject (a window that listens for it is open); a key
     // of Subject::Any, which hears everything, does not count.
     bool isSubscribed(Subject subject) const {
-        for (const Subscriber& each : subscribers_) {
-            if (each.key.subject == subject) return true;
-        }
-        return false;
+        const Bucket* named = bucket(subject);
+        return named != nullptr && !named->empty();
     }
 
     void reset();
@@ -410,10 +408,15 @@ private:
     void* latest(const Kind& kind) const;
     std::vector<void*> attachedSnapshot(const Kind& kind) const;
     bool isAttached(const Kind& kind, void* view) const;
-    const Subscriber* find(std::uint64_t id) const;
+    // The subscribers whose keys name one subject, in subscription order (their ids rise); the
+    // bucket of Subject::Any holds the keys that hear every subject. A change reaches only its
+    // subject's bucket and that one, so a window's subscriptions to other subjects cost it nothing.
+    using Bucket = std::vector<Subscriber>;
+    const Bucket* bucket(Subject subject) const;
+    const Subscriber* find(Subject subject, std::uint64_t id) const;
 
     std::map<Kind, std::vector<void*>> views_;
-    std::vector<Subscriber> subscribers_;
+    std::vector<Bucket> subscribers_;  // by subject
     std::uint64_t nextId_ = 1;  // never restarts, so a token outliving a reset ends nothing new
 };
 

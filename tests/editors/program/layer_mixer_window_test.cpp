@@ -10,6 +10,7 @@
 #include <QEnterEvent>
 #include <QImage>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -312,6 +313,76 @@ TEST_F(LayerMixerWindowTest, LayerFxModeHidesAndShowsTheEffectCellsOfItsRow) {
             EXPECT_EQ(w.ParL(2, 1)->Value(), 2);
         }
     }
+}
+
+// An edit made elsewhere (the layer page) reaches the cells of its row whose range or showing follows
+// it, not only the cells of its own parameter.
+TEST_F(LayerMixerWindowTest, AnEditMadeElsewhereRedrawsTheCellsThatFollowIt) {
+    constexpr int kAux1Send = 278;
+    constexpr int kAux1Type = 290;
+    LayMix& w = open();
+    w.LabP(0)->PutValue(kXPose);
+    w.LabP(1)->PutValue(kAux1Send);
+    w.LabP(2)->PutValue(kInsertChain);
+    store(1, kAux1Type, 0);
+    Layer_Module::LAY_Parameter(kMixChannel, 1, kFxMode, 1);
+    struct Case {
+        const char* edit;
+        int parameter;
+        int value;
+        int column;
+        int min;
+        int max;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"Timbre Shift moves XPose", kTimbreShift, 12, 0, -140, 115, true},
+        {"the aux type gives the send its percent range", kAux1Type, 1, 1, 0, 100, true},
+        {"the aux type gives the send its dB range", kAux1Type, 0, 1, 0, 120, true},
+        {"the program's effects hide the insert chain", kFxMode, 0, 2, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        Layer_Module::LAY_Parameter(kMixChannel, 1, c.parameter, c.value);
+        ASSERT_EQ(stored(1, c.parameter), c.value) << c.edit;
+        const LayerTableCell& cell = *w.ParL(c.column, 1);
+        EXPECT_EQ(!cell.isHidden(), c.shown) << c.edit;
+        if (c.shown) {
+            EXPECT_EQ(cell.Min, c.min) << c.edit;
+            EXPECT_EQ(cell.Max, c.max) << c.edit;
+        }
+    }
+    EXPECT_EQ(w.ParL(0, 2)->Min, -128);  // other rows keep theirs
+}
+
+// An edit redraws the one cell that shows it: what is painted again lies inside that cell (its
+// parent's background under it included), not the other cells, the LEDs or the rows' background.
+TEST_F(LayerMixerWindowTest, AnEditPaintsOnlyTheCellThatShowsIt) {
+    struct Paints : QObject {
+        QWidget* window = nullptr;
+        std::vector<QRect> painted;  // in the window's coordinates
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (event->type() == QEvent::Paint && widget != nullptr && widget->window() == window) {
+                const QRect area = static_cast<QPaintEvent*>(event)->rect();
+                painted.emplace_back(widget->mapTo(window, area.topLeft()), area.size());
+            }
+            return false;
+        }
+    };
+    LayMix& w = open();
+    w.LabP(2)->PutValue(kLevel);
+    w.show();
+    QApplication::processEvents();
+    Paints paints;
+    paints.window = &w;
+    qApp->installEventFilter(&paints);
+    Layer_Module::LAY_Parameter(kMixChannel, 1, kLevel, -7);
+    QApplication::processEvents();
+    qApp->removeEventFilter(&paints);
+    EXPECT_EQ(w.ParL(2, 1)->Value(), -7);
+    const QRect cell(at(*w.ParL(2, 1)), w.ParL(2, 1)->size());
+    ASSERT_FALSE(paints.painted.empty());
+    for (const QRect& area : paints.painted) EXPECT_TRUE(cell.contains(area)) << area.x() << "," << area.y();
 }
 
 TEST_F(LayerMixerWindowTest, FavouritesKeepParameterNumbersAsDecimalText) {

@@ -243,10 +243,13 @@ void LayMix::buildRow(QWidget* content, int r) {
 // (its layer count decides the rows), the current channel itself, the solo and mute records and
 // the columns the wait window's read rebuilds.
 void LayMix::listen() {
-    listenToRows(listening_, [this](int row) {
-        showRow(row);
-        rows_->update();
-    });
+    listenToRows(
+        listening_,
+        [this](int row) {
+            showRow(row);
+            rows_->update();  // the row's caption holds the layer's name
+        },
+        [this](int row, int parameter) { showEdited(row, parameter); });
     ChangeHub& hub = changeHub();
     listening_.push_back(hub.subscribe({Subject::ProgramShown}, [this](const Change& c) {
         if (c.channel == channel()) showProgram();
@@ -315,6 +318,14 @@ void LayMix::showCell(int column, int row) { LayerRowsWindow::showStoredCell(*Pa
 void LayMix::showRow(int row) {
     showKeymapRow(row);
     for (int c = 0; c < kColumns; ++c) showCell(c, row);
+}
+
+// An edit changes no caption: only the cells that follow it are drawn again.
+void LayMix::showEdited(int row, int parameter) {
+    if (keymapCellsShow(parameter)) showKeymapRow(row);
+    for (int c = 0; c < kColumns; ++c) {
+        if (LayerRows::CellFollowsEdit(ParL(c, row)->ParamType, parameter)) showCell(c, row);
+    }
 }
 
 void LayMix::refreshOnActivation() {

@@ -112,6 +112,7 @@ private:
     void showKeymapRow(int row);
     void showCell(int column, int row);
     void showRow(int row);
+    void showEdited(int row, int parameter);
     bool rowShown(int row) const { return row == 0 || row <= CCount; }
 
     std::array<std::array<LayerTableCell*, ObjectKinds::kLayers>, LayerMixer::kColumns> parL_{};

@@ -180,11 +180,12 @@ void LayerKeymapCells::showKeyMapMenu(const QWidget& window, int row, int keyMap
     callEach(&Choosers::KeyMSel_ShowMe, row, keyMap, cell.Value(), at.x(), window.mapToGlobal(QPoint(0, 50)).y());
 }
 
-void LayerKeymapCells::listenToRows(std::vector<Subscription>& listening, std::function<void(int)> showRow) {
+void LayerKeymapCells::listenToRows(std::vector<Subscription>& listening, std::function<void(int)> showRow,
+                                    std::function<void(int, int)> showEdit) {
     ChangeHub& hub = changeHub();
     const auto inRows = [](int layer) { return layer >= 0 && layer < ObjectKinds::kLayers; };
-    listening.push_back(hub.subscribe({Subject::Layer}, [showRow, inRows](const Change& c) {
-        if (Layer_Module::MixerShowsEdit(c) && inRows(c.layer)) showRow(c.layer);
+    listening.push_back(hub.subscribe({Subject::Layer}, [showEdit, inRows](const Change& c) {
+        if (Layer_Module::MixerShowsEdit(c) && inRows(c.layer)) showEdit(c.layer, c.parameter);
     }));
     listening.push_back(hub.subscribe({Subject::LayerShown}, [showRow, inRows](const Change& c) {
         if ((c.channel == kAny || c.channel == channel()) && inRows(c.layer)) showRow(c.layer);

@@ -90,9 +90,14 @@ protected:
     // The mute and solo LEDs of a row as recorded for the current channel.
     void showRecords(int row) const;
     void showKeyMapMenu(const QWidget& window, int row, int keyMap) const;
-    // The rows follow the layer edits and layers shown again of the current channel (showRow), and
-    // the LEDs the records of solo and mute.
-    void listenToRows(std::vector<Subscription>& listening, std::function<void(int)> showRow);
+    // The rows follow the layer edits (showEdit: the row and the parameter edited) and the layers
+    // shown again (showRow) of the current channel, and the LEDs the records of solo and mute.
+    void listenToRows(std::vector<Subscription>& listening, std::function<void(int)> showRow,
+                      std::function<void(int, int)> showEdit);
+    // Whether an edit of the parameter changes the stereo switch or a key map of its row.
+    static bool keymapCellsShow(int parameter) {
+        return parameter == kStereo || parameter == kKeyMap1 || parameter == kKeyMap2;
+    }
 
     std::array<LayerTableCell*, ObjectKinds::kLayers> parS_{};
     std::array<LayerTableCell*, ObjectKinds::kLayers> parK1_{};

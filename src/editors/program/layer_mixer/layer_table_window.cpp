@@ -177,7 +177,8 @@ void LRARR::buildControlsPage(QWidget* content) {
 // The rows follow the layer edits and layers shown again of the current channel, the current channel
 // itself, and the records of solo and mute.
 void LRARR::listen() {
-    listenToRows(listening_, [this](int row) { showRow(row); });
+    listenToRows(
+        listening_, [this](int row) { showRow(row); }, [this](int row, int parameter) { showEdited(row, parameter); });
     // Another channel made current: its program's rows and records.
     listening_.push_back(changeHub().subscribe({Subject::CurrentChannel}, [this](const Change&) {
         for (int r = 0; r < ObjectKinds::kLayers; ++r) {
@@ -231,6 +232,11 @@ void LRARR::showValueRow(int row) { LayerRowsWindow::showStoredCell(*ParV(row), 
 void LRARR::showRow(int row) {
     showKeymapRow(row);
     showValueRow(row);
+}
+
+void LRARR::showEdited(int row, int parameter) {
+    if (keymapCellsShow(parameter)) showKeymapRow(row);
+    if (LayerRows::CellFollowsEdit(ParV(row)->ParamType, parameter)) showValueRow(row);
 }
 
 // ---- row preparation --------------------------------------------------------------------------------

@@ -96,6 +96,7 @@ private:
     void showKeymapRow(int row);
     void showValueRow(int row);
     void showRow(int row);
+    void showEdited(int row, int parameter);
     bool rowShown(int row) const { return row == 0 || row <= CCount; }
     void send(int parameter, int row, int value);
     QPoint screenPointOf(const QWidget& cell) const;

@@ -1,0 +1,229 @@
+// One layer edit with every editor window open: the editor starts as it does for the user (the
+// splash's ticks called one after another, the data folder of the preferences folder loaded, the
+// main window shown), a 32-layer program of the store comes in as the instrument sends it, and then
+// every editor window is opened through the command that opens it in the program (the menus' and
+// the pages' buttons' doors), the layer page on the layer edited. The effect chain editor and its
+// modulation window are modal: what follows each runs in its loop, as the user's work would.
+//
+// Then the edit of the layer's gain is made many times, on line; the events the edit posted (the
+// repaints) are handled between two edits, outside the time taken. Timers do not run then: the
+// windows' own later requests would wait for an instrument that is not there. The clocks' own cost
+// (the median of readings around nothing) is taken off the medians. Prints the median CPU time and
+// wall time of one edit, the bytes and messages it hands the output, and how many windows were
+// open: "edit_cpu_us=… edit_wall_us=… bytes_per_edit=… messages_per_edit=… windows=…
+// editor_windows=…".
+//
+// MIDI is the off-line client, so no port of a MIDI service that may run on the machine is opened;
+// the bytes of an edit are taken at the output's tap.
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/shell/app_windows.h"
+#include "app/shell/data_folder_load.h"
+#include "app/start/program_start.h"
+#include "codec/codec_state.h"
+#include "editor_application.h"
+#include "editing/layer/layer_dispatch.h"
+#include "editing/program/commands/navigation_commands.h"
+#include "editing/setup/base/pattern_choosers.h"
+#include "editors/effects/box_dialogs/effect_modulation_window.h"
+#include "editors/effects/chain/further_parameters_window.h"
+#include "editors/program/common/program_common_page_targets.h"
+#include "editors/program/layer_mixer/layer_mixer_window.h"
+#include "editors/program/layer_mixer/layer_table_window.h"
+#include "editors/program/layer_page/layer_page_model.h"
+#include "editors/setup/zone/setup_zone_page_calls.h"
+#include "midi/ports/inbound_entry.h"
+#include "midi/ports/midi_osx_output.h"
+#include "model/core/change_hub.h"
+#include "model/core/window_openers.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "model/objects/program_in_edit.h"
+#include "params/control/choosers.h"
+#include "params/tables/value_tables/program/program_value_arrays.h"
+#include "platform/dialogs/problem.h"
+#include "process_figures.h"
+#include "program_frames.h"
+
+namespace {
+
+constexpr int kChannel = 0;
+constexpr int kLayers = 32;
+constexpr int kLayer = kLayers - 1;  // the last layer of the program
+constexpr int kGain = 76;            // the layer's gain, in dB
+constexpr int kGains[] = {-6, -5};
+constexpr int kEdits = 4001;
+constexpr int kKey = 60;  // the key of the key-trigger editor
+
+double threadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+double median(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
+template <class Door>
+Door& door() {
+    Door* found = changeHub().view<Door>();
+    if (found == nullptr) {
+        std::fprintf(stderr, "a door that opens windows is not attached\n");
+        std::_Exit(1);
+    }
+    return *found;
+}
+
+// An opening, and whether it runs a modal loop (the steps after it then run in that loop).
+struct Opening {
+    std::function<void()> open;
+    bool modal = false;
+};
+
+// The editor windows, opened as the program opens them: the menus, the pages' buttons. Not among
+// them: the organ-mode editor and its percussion window, which close for a program that is not an
+// organ program, and the learn dialogs, which close once another window is in front.
+std::vector<Opening> openings() {
+    using app::windows;
+    return {
+        {[] { platform::show(CommandModule::Edit_Program(kChannel, true)); }},
+        {[] { door<ProgramCommonPage::ProgramCommonCommands>().ShowKeyZones(); }},
+        {[] { door<ProgramCommonPage::ProgramCommonCommands>().ShowControls(); }},
+        {[] { door<ProgramCommonPage::ProgramCommonCommands>().ShowLayerMonitor(); }},
+        {[] { door<ProgramCommonPage::ProgramCommonCommands>().ShowDrumPads(); }},
+        {[] { windows().Show(kLayerTableWindow); }},
+        {[] { windows().Show(kLayerMixerWindow); }},
+        {[] { windows().Show("LRMAKE"); }},
+        {[] { CommandModule::Edit_Layer(kChannel, kLayer, true); }},
+        {[] { door<LayerPage::LayerPageCommands>().ShowAlgorithmWindow(); }},
+        {[] { openWindows(&WindowOpeners::VinfoP_ShowMeObj, 1); }},
+        {[] { CommandModule::Edit_Setup(true); }},
+        {[] { SetupZonePage::ShowKeyTriggerEditor(0, kKey); }},
+        {[] { windows().Show("Setup_AFX"); }},
+        {[] { windows().Show("SetupEQCOMP"); }},
+        {[] { callEach(&Choosers::PatternChooser_ShowMe, New_SetupModule::kShiftPatternType, 0); }},
+        {[] { callEach(&Choosers::PatternChooser_ShowMe, New_SetupModule::kVelocityPatternType, 0); }},
+        {[] { callEach(&Choosers::PatternChooser_ShowMe, New_SetupModule::kIntonationType, 0); }},
+        {[] { windows().Show("MixerP"); }},
+        {[] { windows().Show("MasterTab"); }},
+        {[] { windows().Show("MasterMid"); }},
+        {[] { windows().Show("Master_AFX"); }},
+        {[] { windows().Show("MasterEQCOMP"); }},
+        {[] { windows().Show("MIDI_IO"); }},
+        {[] { windows().Show("VPiano"); }},
+        {[] { windows().Show("CCSliders"); }},
+        {[] { windows().Show("Prg_LIB"); }},
+        {[] { openWindows(&WindowOpeners::FXWin_ShowMe, kLayer); }, true},
+        {[] { FXMore().ShowBox(0); }},
+        {[] { FXMODWin().ShowMe(); }, true},
+    };
+}
+
+// The windows shown with a title: the editor windows and the main window, not a passing progress
+// bar or pop-up.
+int visibleWindows() {
+    int count = 0;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && !window->windowTitle().isEmpty() && window->windowType() != Qt::Popup) ++count;
+    }
+    return count;
+}
+
+// The edits, timed one by one, then the figures; ends the process.
+[[noreturn]] void measure(int windowsBefore) {
+    const int windows = visibleWindows();
+    std::size_t sentBytes = 0;
+    int sentMessages = 0;
+    codecState().OFF_LINE = false;
+    editState().offline = true;  // on line: an edit made off line sends nothing
+    MIDI_OSX_Module::setSendTap([&](const platform::ByteBuffer& message, bool) {
+        sentBytes += message.size();
+        ++sentMessages;
+    });
+    std::vector<double> cpu;
+    std::vector<double> wall;
+    cpu.reserve(kEdits);
+    wall.reserve(kEdits);
+    // The clocks' own cost: the readings around nothing.
+    for (int i = 0; i < kEdits; ++i) {
+        const double cpuFrom = threadCpuSeconds();
+        const auto wallFrom = std::chrono::steady_clock::now();
+        wall.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - wallFrom).count());
+        cpu.push_back(threadCpuSeconds() - cpuFrom);
+    }
+    const double cpuReading = median(cpu);
+    const double wallReading = median(wall);
+    cpu.clear();
+    wall.clear();
+    for (int edit = 0; edit < kEdits; ++edit) {
+        QCoreApplication::sendPostedEvents();
+        const int value = kGains[edit % 2];
+        const double cpuFrom = threadCpuSeconds();
+        const auto wallFrom = std::chrono::steady_clock::now();
+        New_ProgramModule::PRG_LAY_SET(kChannel, kLayer, kGain, value);
+        Layer_Module::LAY_Parameter(kChannel, kLayer, kGain, value);
+        wall.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - wallFrom).count());
+        cpu.push_back(threadCpuSeconds() - cpuFrom);
+    }
+    MIDI_OSX_Module::setSendTap(nullptr);
+    char figures[256];
+    std::snprintf(figures, sizeof figures,
+                  " edit_cpu_us=%.3f edit_wall_us=%.3f bytes_per_edit=%.3f messages_per_edit=%.3f windows=%d"
+                  " editor_windows=%d",
+                  (median(cpu) - cpuReading) * 1e6, (median(wall) - wallReading) * 1e6, static_cast<double>(sentBytes) / kEdits,
+                  static_cast<double>(sentMessages) / kEdits, windows, windows - windowsBefore);
+    bench_child::printFigures(figures);
+    std::_Exit(sentMessages > 0 ? 0 : 1);
+}
+
+// Runs the openings from `next` on; a modal one gets the rest queued into its loop.
+void openFrom(const std::shared_ptr<const std::vector<Opening>>& all, std::size_t next, int windowsBefore) {
+    for (; next < all->size(); ++next) {
+        const Opening& opening = (*all)[next];
+        if (opening.modal) {
+            QTimer::singleShot(0, [all, next, windowsBefore] {
+                bench_child::handleEvents();
+                openFrom(all, next + 1, windowsBefore);
+            });
+            opening.open();
+            return;  // the loop was ended: not reached while the measurement runs in it
+        }
+        opening.open();
+        bench_child::handleEvents();
+    }
+    measure(windowsBefore);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bench_child::spawnedAt();
+    bench_child::EditorApplication application(argc, argv);
+    if (!AppStart::startProgram({})) return 1;
+    bench_child::handleEvents();
+    if (!bench_child::runSplashTicks()) return 1;
+    if (!app::dataFolderLoaded()) return 1;
+    for (const platform::ByteBuffer& frame :
+         bench::programFrames(bench::firstProgramWithLayers(*editState().ZR5OBJ, kLayers), kChannel)) {
+        ZR5_MIDI_Module::SysexFilter(frame);
+    }
+    bench_child::handleEvents();
+    const int windowsBefore = visibleWindows();
+    openFrom(std::make_shared<const std::vector<Opening>>(openings()), 0, windowsBefore);
+    return 1;  // measure() ends the process
+}
