@@ -286,6 +286,7 @@ platform::Outcome Load_ALL_ZR5(const std::string& name) {
     std::vector<std::string> problems(std::size(kFiles));  // told in the order of the files' table
     for (OpenedFile& opened : openedLargestFirst()) {
         problems[static_cast<std::size_t>(opened.file - kFiles)] = loadFile(*opened.file, opened.chunks, *store, loaded);
+        opened.chunks.reset();  // its buffer serves the next file's
     }
     loaded += unreadFilesProblem(std::move(problems));
     return loaded;

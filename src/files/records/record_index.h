@@ -53,6 +53,6 @@ private:
     std::vector<Start> starts_;
     std::vector<std::pair<int, std::size_t>> ends_;  // each end tag's id and place; by id and place once finished
     std::vector<Record> records_;
-    std::vector<int> holding_;  // ids whose first record holds a payload, ascending
+    std::vector<bool> holding_;  // by id: whether its first record holds a payload
     std::vector<int> damaged_;
 };
