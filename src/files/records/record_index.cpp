@@ -10,21 +10,31 @@ namespace {
 
 using RecordTags::kIdDigits;
 constexpr std::size_t kStartTag = 0;
+constexpr std::size_t kEndTag = 1;
 constexpr std::size_t kIdCount = 10000;  // four digits
 
 }  // namespace
 
-RecordIndex::RecordIndex(const RecordTags::TagPair& tags) : tags_(tags), finder_({tags.start, tags.end}) {}
+RecordIndex::RecordIndex(const RecordTags::TagPair& tags) : RecordIndex(tags, {}) {}
+
+RecordIndex::RecordIndex(const RecordTags::TagPair& tags, const std::vector<std::string_view>& otherTags)
+    : tags_(tags), finder_([&] {
+          std::vector<std::string_view> all{tags.start, tags.end};
+          all.insert(all.end(), otherTags.begin(), otherTags.end());
+          return all;
+      }()) {}
 
 RecordIndex::RecordIndex(std::string_view text, const RecordTags::TagPair& tags) : RecordIndex(tags) {
     feed(text, 0, true);
     finish();
 }
 
-void RecordIndex::feed(std::string_view chunk, std::size_t at, bool last) {
-    finder_.feed(chunk, at, last, [this](const TagFinder::Found& found) {
+void RecordIndex::feed(std::string_view chunk, std::size_t at, bool last, const OtherTag& other) {
+    finder_.feed(chunk, at, last, [&](const TagFinder::Found& found) {
         if (found.tag == kStartTag) {
             starts_.push_back({found.at, found.id.value_or(-1)});
+        } else if (found.tag > kEndTag) {
+            if (other) other({found.tag - kEndTag - 1, found.at, found.id});
         } else if (found.id) {
             ends_.emplace_back(*found.id, found.at);
         }

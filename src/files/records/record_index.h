@@ -10,6 +10,7 @@
 // payloads are read afterwards from wherever the text is.
 
 #include <cstddef>
+#include <functional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -29,10 +30,16 @@ public:
     explicit RecordIndex(const RecordTags::TagPair& tags);
     // The index of a whole text.
     RecordIndex(std::string_view text, const RecordTags::TagPair& tags);
+    // An index that looks for further tags in the same pass (a bank's start and end tags), whose
+    // places each feed tells to its `other`, numbered by their place in `otherTags`.
+    RecordIndex(const RecordTags::TagPair& tags, const std::vector<std::string_view>& otherTags);
+
+    // The places of the other tags, as TagFinder tells them.
+    using OtherTag = std::function<void(const TagFinder::Found&)>;
 
     // Feeding the text in chunks: the overlap the chunks need, each chunk, then finish().
     std::size_t overlap() const { return finder_.overlap(); }
-    void feed(std::string_view chunk, std::size_t at, bool last);
+    void feed(std::string_view chunk, std::size_t at, bool last, const OtherTag& other = {});
     void finish();
 
     // The first record of each id, in text order; records never overlap.

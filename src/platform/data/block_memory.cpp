@@ -29,12 +29,12 @@ std::byte* mapPages(std::size_t bytes) {
 }
 
 // The length mapped for a block of `bytes` (a multiple of the page size) in huge pages. A last part
-// that fills a quarter of a huge page or more is mapped as a whole huge page, made by one fault in
-// place of hundreds (at most three quarters of a huge page beyond the block become resident); a
-// smaller one gets ordinary pages, so that nothing beyond the block is made resident.
+// that fills half a huge page or more is mapped as a whole huge page, made by one fault in place of
+// hundreds (at most half a huge page beyond the block becomes resident); a smaller one gets
+// ordinary pages, so that nothing beyond the block is made resident.
 std::size_t hugeMapping(std::size_t bytes) {
     const std::size_t tail = bytes % kHugePage;
-    return tail >= kHugePage / 4 ? roundUp(bytes, kHugePage) : bytes;
+    return tail >= kHugePage / 2 ? roundUp(bytes, kHugePage) : bytes;
 }
 
 // `bytes` (a multiple of the page size) mapped at a huge-page boundary and advised for huge pages,
