@@ -58,7 +58,7 @@ private:
     RecordTags::TagPair tags_;
     TagFinder finder_;
     std::vector<Start> starts_;
-    std::vector<std::pair<int, std::size_t>> ends_;  // each end tag's id and place; by id and place once finished
+    std::vector<std::pair<int, std::size_t>> ends_;  // each end tag's id and place, in text order
     std::vector<Record> records_;
     std::vector<bool> holding_;  // by id: whether its first record holds a payload
     std::vector<int> damaged_;
