@@ -33,6 +33,19 @@ bool holdsAt(std::string_view text, std::size_t at, std::string_view part) {
     return true;
 }
 
+// True when the text holds `tag` at `place`, where its bytes from `known` on for `length` bytes are
+// known to stand already: only the bytes before and behind them are compared.
+bool holdsAround(std::string_view text, std::size_t place, std::string_view tag, std::size_t known, std::size_t length) {
+    if (place > text.size() || text.size() - place < tag.size()) return false;
+    for (std::size_t i = 0; i < known; ++i) {
+        if (text[place + i] != tag[i]) return false;
+    }
+    for (std::size_t i = known + length; i < tag.size(); ++i) {
+        if (text[place + i] != tag[i]) return false;
+    }
+    return true;
+}
+
 // The first place of `part` (not empty) at or after `from`: the places of its first byte, each
 // compared in place.
 std::size_t findPart(std::string_view text, std::string_view part, std::size_t from) {
@@ -105,7 +118,10 @@ void TagFinder::findShared(std::string_view chunk, std::size_t from, std::size_t
         for (std::size_t index = 0; index < tags_.size(); ++index) {
             if (part < sharedAt_[index]) continue;
             const std::size_t place = part - sharedAt_[index];
-            if (place < from || place >= upTo || !holdsAt(chunk, place, tags_[index])) continue;
+            if (place < from || place >= upTo ||
+                !holdsAround(chunk, place, tags_[index], sharedAt_[index], shared_.size())) {
+                continue;
+            }
             found({index, at + place, idAt(chunk, place + tags_[index].size())});
         }
     }
