@@ -82,7 +82,7 @@ void BlockMemory::addBlock(std::size_t bytes) {
 
 void* BlockMemory::do_allocate(std::size_t bytes, std::size_t alignment) {
     bytes = std::max<std::size_t>(bytes, 1);
-    const auto kept = givenBack_.find(bytes);
+    const auto kept = givenBack_.empty() ? givenBack_.end() : givenBack_.find(bytes);  // a load gives nothing back
     if (kept != givenBack_.end() && !kept->second.empty()) {
         void* const p = kept->second.back();
         if (reinterpret_cast<std::uintptr_t>(p) % alignment == 0) {
