@@ -1,9 +1,11 @@
 // The first load of the largest data folder in a fresh process, as the start-up's tick 1 runs it
-// (programs/data_folder_first_load.cpp), against read() of the same files into freshly allocated
-// memory in a fresh process (programs/read_files.cpp), both timed inside the child around that work
-// only, both from the page cache. The two programs take turns, so that a change in the machine's
-// load falls on both. A first load pays for the first touch of the memory the store fills (page
-// faults); a load repeated in one process would reuse memory freed by the one before and hide it.
+// (programs/data_folder_first_load.cpp), against read() of the same files in a fresh process
+// (programs/read_files.cpp): into one block of huge pages, the least the first touch of that much
+// memory can cost (the target's baseline), and into freshly allocated ordinary pages. All are timed
+// inside the child around that work only, all from the page cache. The programs take turns, so
+// that a change in the machine's load falls on all. A first load pays for the first touch of the
+// memory the store fills (page faults); a load repeated in one process would reuse memory freed by
+// the one before and hide it.
 
 #include <benchmark/benchmark.h>
 
@@ -18,7 +20,7 @@
 namespace {
 
 constexpr int kRuns = 7;
-constexpr double kLoadTarget = 1.5;    // times the plain read into fresh memory
+constexpr double kLoadTarget = 3;      // times the read into one block of huge pages, wall and CPU
 constexpr double kSplashTickMs = 180;  // the load runs within one tick of the splash timer
 
 }  // namespace
@@ -27,19 +29,27 @@ static void BM_DataFolderFirstLoadVsRead(benchmark::State& state) {
     const bench::DataFolderFiles& folder = bench::largestDataFolder();
     const std::vector<std::string> files = bench::filesTheLoadReads(folder);
     bench::Figures load;
-    bench::Figures read;
+    bench::Figures huge;
+    bench::Figures fresh;
+    std::vector<std::string> intoHuge{"--into=huge"};
+    std::vector<std::string> intoFresh{"--into=fresh"};
+    intoHuge.insert(intoHuge.end(), files.begin(), files.end());
+    intoFresh.insert(intoFresh.end(), files.begin(), files.end());
     for (auto _ : state) {
         std::vector<bench::Figures> loadRuns;
-        std::vector<bench::Figures> readRuns;
+        std::vector<bench::Figures> hugeRuns;
+        std::vector<bench::Figures> freshRuns;
         for (int i = 0; i < kRuns; ++i) {
             loadRuns.push_back(bench::runFigures("zr5_bench_first_load"));
-            readRuns.push_back(bench::runFigures("zr5_bench_read_files", files));
+            hugeRuns.push_back(bench::runFigures("zr5_bench_read_files", intoHuge));
+            freshRuns.push_back(bench::runFigures("zr5_bench_read_files", intoFresh));
         }
         load = bench::medians(loadRuns);
-        read = bench::medians(readRuns);
+        huge = bench::medians(hugeRuns);
+        fresh = bench::medians(freshRuns);
         state.SetIterationTime(load["load_wall_s"]);
     }
-    if (load.empty() || read.empty()) {
+    if (load.empty() || huge.empty() || fresh.empty()) {
         state.SkipWithError("a helper program did not run, or its load or read failed");
         return;
     }
@@ -47,20 +57,34 @@ static void BM_DataFolderFirstLoadVsRead(benchmark::State& state) {
         state.SkipWithError("the load did not fill every program of the largest folder");
         return;
     }
-    const double megabytes = read["bytes"] / 1e6;
+    const double megabytes = huge["bytes"] / 1e6;
     const double loadWallMs = load["load_wall_s"] * 1000;
-    bench::reportPair(state, {"first data-folder load, CPU (largest folder)", "read() into fresh memory, fresh process",
-                              load["load_cpu_s"] * 1000, read["read_cpu_s"] * 1000, kLoadTarget});
-    bench::reportPair(state,
-                      {"  the same load, wall", "  the same read(), wall", loadWallMs, read["read_wall_s"] * 1000, 0, "ms", "wall"});
+    const double loadCpuMs = load["load_cpu_s"] * 1000;
+    const std::string hugeRead = "read() into one huge-page block, fresh process";
+    bench::reportPair(state, {"first data-folder load (largest folder), wall", hugeRead, loadWallMs,
+                              huge["read_wall_s"] * 1000, kLoadTarget, "ms", "wall"});
+    bench::reportPair(state, {"  the same load, CPU", "  the same read(), CPU", loadCpuMs, huge["read_cpu_s"] * 1000,
+                              kLoadTarget, "ms", "cpu"});
     bench::reportPair(state, {"  the same load, page faults", "  the same read(), page faults", load["load_faults"],
-                              read["read_faults"], 0, "faults", "faults"});
+                              huge["read_faults"], 0, "faults", "faults"});
+    const std::string freshRead = "read() into fresh 4 KB pages, fresh process";
+    bench::reportPair(state, {"  the same load, wall", freshRead, loadWallMs, fresh["read_wall_s"] * 1000, 0, "ms",
+                              "fresh_wall"});
+    bench::reportPair(state, {"  the same load, CPU", "  the same read(), CPU", loadCpuMs, fresh["read_cpu_s"] * 1000,
+                              0, "ms", "fresh_cpu"});
+    bench::reportPair(state, {"  the same load, page faults", "  the same read(), page faults", load["load_faults"],
+                              fresh["read_faults"], 0, "faults", "fresh_faults"});
     bench::reportFigure("first data-folder load per MB, wall", loadWallMs / megabytes, "ms");
     bench::reportFigure("first data-folder load, wall (largest folder)", loadWallMs, "ms", kSplashTickMs,
                         "one splash tick");
-    bench::reportNote("The first load and read() each ran " + std::to_string(kRuns) + " times, each in a process of its own; " +
-                      std::to_string(files.size()) + " files, " + std::to_string(static_cast<long>(megabytes * 1000)) +
+    bench::reportNote("The first load and both read()s each ran " + std::to_string(kRuns) +
+                      " times, taking turns, each in a process of its own; " + std::to_string(files.size()) +
+                      " files, " + std::to_string(static_cast<long>(megabytes * 1000)) +
                       " kB (the data folder and the factory resources the load reads).");
+    bench::reportNote("The huge-page block was " +
+                      std::string(huge["hugetlb"] > 0 ? "mapped from the huge-page pool"
+                                                      : "advised for transparent huge pages") +
+                      "; " + std::to_string(static_cast<long>(huge["huge_kb"])) + " kB of it were huge pages.");
     state.counters["folder_MB"] = megabytes;
     state.counters["load_hwm_MB"] = load["hwm_kb"] / 1024;
 }

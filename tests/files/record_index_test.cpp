@@ -67,4 +67,73 @@ TEST(RecordIndex, ChunksOfAnySizeFindWhatTheWholeTextHolds) {
     for (std::size_t size = 1; size <= text.size(); ++size) EXPECT_EQ(inChunks(text, size), expected) << size;
 }
 
+std::string startTag(const std::string& digits) { return std::string(kTags.start) + digits; }
+std::string endTag(const std::string& digits) { return std::string(kTags.end) + digits; }
+
+// Records are matched as a reader going through the text meets them: a start tag takes the first
+// end tag of its id behind it, the next record may start only behind that, and a start tag whose end
+// never comes is damaged and lets the start tags behind it count. Each text is read whole and in
+// chunks of every size.
+TEST(RecordIndex, MatchesRecordsAsAReaderGoingThroughTheTextMeetsThem) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<std::pair<int, std::string>> records;
+        std::vector<int> damaged;
+        std::vector<int> holding;
+    };
+    const std::vector<Case> cases = {
+        {"a start inside a body", startTag("0001") + "p" + startTag("0002") + "q" + endTag("0001") + endTag("0002"),
+         {{1, "p" + startTag("0002") + "q"}}, {}, {1}},
+        {"a start never closed before a record", startTag("0005") + "x" + startTag("0006") + "y" + endTag("0006"),
+         {{6, "y"}}, {5}, {6}},
+        {"an end only before its start", endTag("0004") + startTag("0004") + "z", {}, {4}, {}},
+        {"a duplicate id", startTag("0007") + "a" + endTag("0007") + startTag("0007") + "b" + endTag("0007"),
+         {{7, "a"}}, {}, {7}},
+        {"an end tag overlapping a start tag", "<" + startTag("0003") + "payload" + endTag("0003"),
+         {{3, "payload"}}, {}, {3}},
+        {"empty records and the extreme ids",
+         startTag("0008") + endTag("0008") + startTag("0000") + "zero" + endTag("0000") + startTag("9999") + "top" +
+             endTag("9999"),
+         {{8, ""}, {0, "zero"}, {9999, "top"}}, {}, {0, 9999}},
+        {"end digits cut at the text's end", startTag("0004") + "z<KeyM*Dat*00", {}, {4}, {}},
+        {"a start without digits, a record in its digits", std::string(kTags.start) + startTag("0001") + "a" +
+                                                                endTag("0001"),
+         {{1, "a"}}, {}, {1}},
+        {"interleaved records",
+         startTag("0001") + "a" + startTag("0002") + "b" + endTag("0002") + "c" + endTag("0001"),
+         {{1, "a" + startTag("0002") + "b" + endTag("0002") + "c"}}, {}, {1}},
+        {"the outer record never closed", startTag("0001") + "a" + startTag("0002") + "b" + endTag("0002"),
+         {{2, "b"}}, {1}, {2}},
+        {"the same id nested",
+         startTag("0003") + "a" + startTag("0003") + "b" + endTag("0003") + endTag("0003") + startTag("0002") +
+             endTag("0002"),
+         {{3, "a" + startTag("0003") + "b"}, {2, ""}}, {}, {3}},
+        {"an id's ends before, inside and behind its records",
+         endTag("0006") + startTag("0006") + "u" + endTag("0005") + endTag("0006") + startTag("0005") + "v" +
+             endTag("0005"),
+         {{6, "u" + endTag("0005")}, {5, "v"}}, {}, {5, 6}},
+        {"damaged starts around duplicates",
+         startTag("0002") + startTag("0001") + "a" + endTag("0001") + startTag("0001") + "b" + endTag("0001") +
+             startTag("0002"),
+         {{1, "a"}}, {2, 2}, {1}},
+    };
+    for (const Case& c : cases) {
+        const RecordIndex index(c.text, kTags);
+        std::vector<std::pair<int, std::string>> records;
+        for (const RecordIndex::Record& r : index.records()) records.emplace_back(r.id, c.text.substr(r.offset, r.length));
+        EXPECT_EQ(records, c.records) << c.what;
+        EXPECT_EQ(index.damaged(), c.damaged) << c.what;
+        std::vector<int> holding;
+        for (int id = -1; id <= 10000; ++id) {
+            if (index.holds(id)) holding.push_back(id);
+        }
+        EXPECT_EQ(holding, c.holding) << c.what;
+        const Found whole = found(index);
+        for (std::size_t size = 1; size <= c.text.size(); ++size) {
+            EXPECT_EQ(inChunks(c.text, size), whole) << c.what << ", chunks of " << size;
+        }
+    }
+}
+
 }  // namespace

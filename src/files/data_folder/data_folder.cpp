@@ -142,15 +142,19 @@ struct Scanned {
     bool whole = false;
 };
 
-std::optional<Scanned> scanFile(platform::ChunkedFile& file, RecordKind kind, RecordIndex& index) {
-    const RecordTags::TagPair& wrapper = ObjectKinds::row(kind).bank;
-    TagFinder bank({wrapper.start, wrapper.end});
+// The index of a kind's records that also finds its bank start tag (0) and end tag (1), in one pass.
+RecordIndex bankIndex(RecordKind kind) {
+    const RecordTags::TagPair& bank = ObjectKinds::row(kind).bank;
+    return RecordIndex(Loader::recordTagsOf(kind), {bank.start, bank.end});
+}
+
+// `index` is the kind's bankIndex.
+std::optional<Scanned> scanFile(platform::ChunkedFile& file, RecordIndex& index) {
     Scanned scanned;
-    const bool read = file.read(std::max(index.overlap(), bank.overlap()), [&](const platform::ChunkedFile::Chunk& chunk) {
+    const bool read = file.read(index.overlap(), [&](const platform::ChunkedFile::Chunk& chunk) {
         scanned.size = chunk.at + chunk.bytes.size();
-        index.feed(chunk.bytes, chunk.at, chunk.last);
-        bank.feed(chunk.bytes, chunk.at, chunk.last,
-                  [&](const TagFinder::Found& found) { (found.tag == 0 ? scanned.holdsKind : scanned.whole) = true; });
+        index.feed(chunk.bytes, chunk.at, chunk.last,
+                   [&](const TagFinder::Found& found) { (found.tag == 0 ? scanned.holdsKind : scanned.whole) = true; });
     });
     if (!read) return std::nullopt;
     index.finish();
@@ -166,9 +170,9 @@ std::string loadFile(const DataFile& file, std::optional<platform::ChunkedFile>&
                      platform::Outcome& factory) {
     std::error_code error;
     const bool exists = chunks || fs::exists(DataFolder() / file.name, error);
-    RecordIndex index(Loader::recordTagsOf(file.kind));
+    RecordIndex index = bankIndex(file.kind);
     std::optional<Scanned> scanned;
-    if (chunks) scanned = scanFile(*chunks, file.kind, index);
+    if (chunks) scanned = scanFile(*chunks, index);
     const bool unreadable = error || (exists && !scanned);
     if (!unreadable && (!scanned || scanned->size == 0)) {
         factory += loadFactory(file, store);
@@ -286,6 +290,7 @@ platform::Outcome Load_ALL_ZR5(const std::string& name) {
     std::vector<std::string> problems(std::size(kFiles));  // told in the order of the files' table
     for (OpenedFile& opened : openedLargestFirst()) {
         problems[static_cast<std::size_t>(opened.file - kFiles)] = loadFile(*opened.file, opened.chunks, *store, loaded);
+        opened.chunks.reset();  // its buffer serves the next file's
     }
     loaded += unreadFilesProblem(std::move(problems));
     return loaded;

@@ -1,6 +1,7 @@
 #include "files/records/record_index.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 
 #include "codec/record_tags.h"
@@ -9,21 +10,31 @@ namespace {
 
 using RecordTags::kIdDigits;
 constexpr std::size_t kStartTag = 0;
+constexpr std::size_t kEndTag = 1;
 constexpr std::size_t kIdCount = 10000;  // four digits
 
 }  // namespace
 
-RecordIndex::RecordIndex(const RecordTags::TagPair& tags) : tags_(tags), finder_({tags.start, tags.end}) {}
+RecordIndex::RecordIndex(const RecordTags::TagPair& tags) : RecordIndex(tags, {}) {}
+
+RecordIndex::RecordIndex(const RecordTags::TagPair& tags, const std::vector<std::string_view>& otherTags)
+    : tags_(tags), finder_([&] {
+          std::vector<std::string_view> all{tags.start, tags.end};
+          all.insert(all.end(), otherTags.begin(), otherTags.end());
+          return all;
+      }()) {}
 
 RecordIndex::RecordIndex(std::string_view text, const RecordTags::TagPair& tags) : RecordIndex(tags) {
     feed(text, 0, true);
     finish();
 }
 
-void RecordIndex::feed(std::string_view chunk, std::size_t at, bool last) {
-    finder_.feed(chunk, at, last, [this](const TagFinder::Found& found) {
+void RecordIndex::feed(std::string_view chunk, std::size_t at, bool last, const OtherTag& other) {
+    finder_.feed(chunk, at, last, [&](const TagFinder::Found& found) {
         if (found.tag == kStartTag) {
             starts_.push_back({found.at, found.id.value_or(-1)});
+        } else if (found.tag > kEndTag) {
+            if (other) other({found.tag - kEndTag - 1, found.at, found.id});
         } else if (found.id) {
             ends_.emplace_back(*found.id, found.at);
         }
@@ -33,15 +44,28 @@ void RecordIndex::feed(std::string_view chunk, std::size_t at, bool last) {
 // Every tag is found first, so a start tag whose end tag never comes costs one lookup instead of a
 // search to the end of the text. The records are then matched as a reader going through the text
 // meets them: after a record, the next start tag behind its end tag; after a start tag that is no
-// record, the next start tag behind it.
+// record, the next start tag behind it. The reader only goes forward, so each id's end tags are
+// passed once, in text order, and so are the start tags: the matching costs what the tags are.
 void RecordIndex::finish() {
-    std::sort(ends_.begin(), ends_.end());
-    const auto endAtOrAfter = [this](int id, std::size_t from) -> std::optional<std::size_t> {
-        const auto at = std::lower_bound(ends_.begin(), ends_.end(), std::pair{id, from});
-        if (at == ends_.end() || at->first != id) return std::nullopt;
-        return at->second;
+    // The end tags grouped by id, each id's in text order (a counting sort: ids have four digits).
+    std::vector<std::uint32_t> firstEnd(kIdCount + 1);
+    for (const auto& [id, at] : ends_) ++firstEnd[static_cast<std::size_t>(id) + 1];
+    for (std::size_t id = 1; id <= kIdCount; ++id) firstEnd[id] += firstEnd[id - 1];
+    std::vector<std::uint32_t> nextEnd(firstEnd.begin(), firstEnd.end() - 1);
+    std::vector<std::size_t> endPlaces(ends_.size());
+    for (const auto& [id, at] : ends_) endPlaces[nextEnd[static_cast<std::size_t>(id)]++] = at;
+    std::copy(firstEnd.begin(), firstEnd.end() - 1, nextEnd.begin());
+    // The id's first end tag at or after `from`, which never goes back from one call to the next.
+    const auto endAtOrAfter = [&](int id, std::size_t from) -> std::optional<std::size_t> {
+        std::uint32_t& at = nextEnd[static_cast<std::size_t>(id)];
+        const std::uint32_t last = firstEnd[static_cast<std::size_t>(id) + 1];
+        while (at < last && endPlaces[at] < from) ++at;
+        if (at == last) return std::nullopt;
+        return endPlaces[at];
     };
     std::vector<bool> taken(kIdCount);  // ids that have their first record
+    holding_.assign(kIdCount, false);
+    records_.reserve(records_.size() + starts_.size());  // a record to each start tag at most
     auto next = starts_.begin();
     while (next != starts_.end()) {
         const Start start = *next;
@@ -52,17 +76,19 @@ void RecordIndex::finish() {
             ++next;
             continue;
         }
-        if (!taken[static_cast<std::size_t>(start.id)]) {
-            taken[static_cast<std::size_t>(start.id)] = true;
+        const auto id = static_cast<std::size_t>(start.id);
+        if (!taken[id]) {
+            taken[id] = true;
             records_.push_back({start.id, body, *endAt - body});
-            if (*endAt > body) holding_.push_back(start.id);
+            holding_[id] = *endAt > body;
         }
         const std::size_t from = *endAt + tags_.end.size() + kIdDigits;
-        next = std::lower_bound(next, starts_.end(), from, [](const Start& s, std::size_t at) { return s.at < at; });
+        while (next != starts_.end() && next->at < from) ++next;
     }
-    std::sort(holding_.begin(), holding_.end());
     starts_ = {};
     ends_ = {};
 }
 
-bool RecordIndex::holds(int id) const { return std::binary_search(holding_.begin(), holding_.end(), id); }
+bool RecordIndex::holds(int id) const {
+    return id >= 0 && static_cast<std::size_t>(id) < holding_.size() && holding_[static_cast<std::size_t>(id)];
+}

@@ -10,6 +10,7 @@
 // payloads are read afterwards from wherever the text is.
 
 #include <cstddef>
+#include <functional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -29,10 +30,16 @@ public:
     explicit RecordIndex(const RecordTags::TagPair& tags);
     // The index of a whole text.
     RecordIndex(std::string_view text, const RecordTags::TagPair& tags);
+    // An index that looks for further tags in the same pass (a bank's start and end tags), whose
+    // places each feed tells to its `other`, numbered by their place in `otherTags`.
+    RecordIndex(const RecordTags::TagPair& tags, const std::vector<std::string_view>& otherTags);
+
+    // The places of the other tags, as TagFinder tells them.
+    using OtherTag = std::function<void(const TagFinder::Found&)>;
 
     // Feeding the text in chunks: the overlap the chunks need, each chunk, then finish().
     std::size_t overlap() const { return finder_.overlap(); }
-    void feed(std::string_view chunk, std::size_t at, bool last);
+    void feed(std::string_view chunk, std::size_t at, bool last, const OtherTag& other = {});
     void finish();
 
     // The first record of each id, in text order; records never overlap.
@@ -51,8 +58,8 @@ private:
     RecordTags::TagPair tags_;
     TagFinder finder_;
     std::vector<Start> starts_;
-    std::vector<std::pair<int, std::size_t>> ends_;  // each end tag's id and place; by id and place once finished
+    std::vector<std::pair<int, std::size_t>> ends_;  // each end tag's id and place, in text order
     std::vector<Record> records_;
-    std::vector<int> holding_;  // ids whose first record holds a payload, ascending
+    std::vector<bool> holding_;  // by id: whether its first record holds a payload
     std::vector<int> damaged_;
 };

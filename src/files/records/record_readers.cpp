@@ -65,14 +65,17 @@ WalkReport walkArray(RecordKind kind, ObjectArray<Object>& cells, const RecordIn
         // so an id without a record does not make an object.
         const ObjectArray<Object>& held = cells;
         std::vector<RecordIndex::Record> wanted;
+        wanted.reserve(index.records().size());
+        std::size_t payloadBytes = 0;
+        std::size_t newObjects = 0;
         for (const RecordIndex::Record& record : index.records()) {
             if (record.id >= low && record.id <= high && record.length > 0 && mayFill(held[record.id], fill)) {
                 wanted.push_back(record);
+                payloadBytes += record.length;
+                newObjects += held.made(record.id) ? 0 : 1;
             }
         }
-        std::size_t payloadBytes = 0;
-        for (const RecordIndex::Record& record : wanted) payloadBytes += record.length;
-        cells.reserveBytes(payloadBytes);
+        cells.reserve(newObjects, payloadBytes);
         std::vector<std::pair<int, std::string>> notes;
         read(wanted, [&](const RecordIndex::Record& record, std::string_view payload) {
             const Taken taken = apply(cells[record.id], payload);
@@ -104,7 +107,7 @@ bool takeRecord(ObjFXChainClass& chain, std::string_view payload) { return chain
 bool takeRecord(ObjAlgClass& alg, std::string_view payload) { return alg.CopyFrom(ByteBuffer::fromString(payload)); }
 template <class Object>
 bool takeRecord(Object& object, std::string_view payload) {
-    object.CopyFrom(ByteBuffer::fromString(payload));
+    object.CopyFrom(payload);
     return true;
 }
 

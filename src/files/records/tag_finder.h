@@ -5,6 +5,10 @@
 // The chunks overlap as platform::ChunkedFile hands them (each begins with the last `overlap()`
 // bytes of the one before), so a tag and its digits lie whole in some chunk; a place is told once,
 // in the first chunk where it can be decided. A whole text is one last chunk.
+//
+// The tags are looked for in one pass: the text is searched for the longest part that all of them
+// hold (the tags of a kind share its name, "Set**"), and each tag is compared where that part
+// stands in it. Tags that share less than a few bytes are looked for one after the other.
 
 #include <cstddef>
 #include <functional>
@@ -30,7 +34,17 @@ public:
     void feed(std::string_view chunk, std::size_t at, bool last, const std::function<void(const Found&)>& found);
 
 private:
+    // Tells the places of every tag from `from` up to `upTo` in the chunk (both in the chunk's own
+    // positions): through the shared part, or tag by tag when there is none.
+    void findShared(std::string_view chunk, std::size_t from, std::size_t upTo, std::size_t at,
+                    const std::function<void(const Found&)>& found) const;
+    void findEach(std::string_view chunk, std::size_t from, std::size_t upTo, std::size_t at,
+                  const std::function<void(const Found&)>& found) const;
+
     std::vector<std::string_view> tags_;
+    std::string_view shared_;             // the longest part every tag holds; empty: none
+    std::vector<std::size_t> sharedAt_;   // where it first stands in each tag
+    std::size_t furthestShared_ = 0;      // the largest of those
     std::size_t overlap_ = 0;
     std::size_t decided_ = 0;  // places before this point of the text have been told
 };

@@ -8,6 +8,7 @@
 // images of a whole instrument (the factory image, librarian buffer banks, loader images).
 
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -31,11 +32,18 @@
 // address until the array goes or clearAll() drops it: clear() empties it in place. The array
 // remembers which cells it made, so clearAll() costs what was written, not the array's length.
 //
-// The objects' bytes (their DATA) live in the array's own blocks, not in an allocation each: a load
-// tells the array how many bytes are coming (reserveBytes), and they fill one block mapped at once.
-// The blocks go with the array and with clearAll(); a copy of an object holds its bytes elsewhere.
+// The objects and their bytes (their DATA) live in the array's own blocks, not in an allocation
+// each: a load tells the array how many objects and bytes are coming (reserve), and they fill one
+// block mapped at once. The blocks go with the array and with clearAll(), after the objects in them;
+// a copy of an object holds its bytes elsewhere.
 template <class Object>
 class ObjectArray {
+    // Ends an object made in the array's blocks; its room goes back with the blocks, all at once.
+    struct Unmake {
+        void operator()(Object* object) const { object->~Object(); }
+    };
+    using Cell = std::unique_ptr<Object, Unmake>;
+
 public:
     explicit ObjectArray(int lastId)
         : bytes_(std::make_unique<platform::BlockMemory>()), cells_(static_cast<std::size_t>(lastId) + 1) {}
@@ -52,16 +60,15 @@ public:
     }
 
     Object& operator[](int id) {
-        std::unique_ptr<Object>& cell = cells_.at(index(id));
+        Cell& cell = cells_.at(index(id));
         if (!cell) {
-            cell = std::make_unique<Object>();
-            if constexpr (requires { cell->DATA.keepBytesIn(bytes_.get()); }) cell->DATA.keepBytesIn(bytes_.get());
+            cell = make();
             made_.push_back(index(id));
         }
         return *cell;
     }
     const Object& operator[](int id) const {
-        const std::unique_ptr<Object>& cell = cells_.at(index(id));
+        const Cell& cell = cells_.at(index(id));
         return cell ? *cell : empty();
     }
     Object& operator()(int id) { return (*this)[id]; }
@@ -73,7 +80,7 @@ public:
     bool made(int id) const { return cells_.at(index(id)) != nullptr; }
     // Puts a fresh empty object into the cell of that id.
     void clear(int id) {
-        std::unique_ptr<Object>& cell = cells_.at(index(id));
+        Cell& cell = cells_.at(index(id));
         if (cell) *cell = Object();
     }
     // Every cell back to never written: the objects made so far go, so nothing may hold on to them.
@@ -82,8 +89,11 @@ public:
         made_.clear();
         bytes_->release();
     }
-    // Room for `bytes` more object bytes in one block: a load calls it with what it is about to fill.
-    void reserveBytes(std::size_t bytes) { bytes_->reserve(bytes); }
+    // Room for `objects` more objects and `bytes` more object bytes in one block: a load calls it with
+    // what it is about to fill.
+    void reserve(std::size_t objects, std::size_t bytes) {
+        bytes_->reserve(objects * (sizeof(Object) + alignof(Object)) + bytes);
+    }
     const platform::BlockMemory& byteMemory() const { return *bytes_; }
 
 private:
@@ -91,13 +101,26 @@ private:
         if (id < 0) throw std::out_of_range("object id " + std::to_string(id));
         return static_cast<std::size_t>(id);
     }
+    // A new empty object in the array's blocks, its bytes kept there too.
+    Cell make() {
+        void* const room = bytes_->allocate(sizeof(Object), alignof(Object));
+        Cell made;
+        try {
+            made = Cell(new (room) Object());
+        } catch (...) {
+            bytes_->deallocate(room, sizeof(Object), alignof(Object));
+            throw;
+        }
+        if constexpr (requires { made->DATA.keepBytesIn(bytes_.get()); }) made->DATA.keepBytesIn(bytes_.get());
+        return made;
+    }
     // What a cell that was never written holds.
     static const Object& empty() {
         static const Object none;
         return none;
     }
     std::unique_ptr<platform::BlockMemory> bytes_;  // made before the cells and gone after them
-    std::vector<std::unique_ptr<Object>> cells_;
+    std::vector<Cell> cells_;
     std::vector<std::size_t> made_;  // the cells made since construction or the last clearAll
 };
 

@@ -155,6 +155,6 @@ bool ObjFXChainClass::U_Format_FXC(std::string_view text) {
     // the chain keeps its bytes.
     const std::size_t end = text.rfind(innerEnd);
     if (end == std::string_view::npos || end <= from || end - from < kLeastLength) return false;
-    DATA = ByteBuffer::fromString(text.substr(from, end - from));
+    DATA.assign(text.substr(from, end - from));
     return true;
 }

@@ -43,12 +43,16 @@ bool holdsNoProgram(std::string_view text) {
 }
 
 // Where the bytes of the byte form begin: the first inner start tag that does not lie in the
-// common part of a block form, whose plain name may hold that tag. npos: the block form.
+// common part of a block form, whose plain name may hold that tag. npos: the block form. A common
+// part matters only when it starts before that tag, so it is looked for only there, never in the
+// program's bytes.
 std::size_t byteFormAt(std::string_view text) {
     constexpr auto npos = std::string_view::npos;
     const std::size_t at = text.find(RecordTags::kProgramBytes.start);
-    const std::size_t common = text.find(RecordTags::kProgramCommon.start);
-    if (at == npos || common == npos || at < common) return at;
+    if (at == npos) return at;
+    const std::string_view commonTag = RecordTags::kProgramCommon.start;
+    const std::size_t common = text.substr(0, at + commonTag.size() - 1).find(commonTag);
+    if (common == npos || at < common) return at;
     const std::size_t commonEnd = text.find(RecordTags::kProgramCommon.end, common);
     if (commonEnd == npos || at > commonEnd) return at;
     return text.find(RecordTags::kProgramBytes.start, commonEnd);
@@ -106,7 +110,7 @@ bool ObjProgramClass::readByteForm(std::string_view text) {
     const std::size_t start = text.find(RecordTags::kProgramBytes.start) + RecordTags::kProgramBytes.start.size();
     const std::size_t end = text.rfind(RecordTags::kProgramBytes.end);
     if (end == std::string_view::npos || end <= start || end - start < kLeastLength) return false;
-    DATA = ByteBuffer::fromString(text.substr(start, end - start));
+    DATA.assign(text.substr(start, end - start));
     return true;
 }
 

@@ -86,6 +86,6 @@ Taken ObjSetupClass::U_Format_STP(std::string_view text) {
     // damaged: the setup keeps its bytes.
     const std::string_view bytes = ZR5_File_Module::dataIn(kInnerStart, kInnerEnd, text);
     if (bytes.size() < kLeastLength) return Taken::refused();
-    DATA = ByteBuffer::fromString(bytes);
+    DATA.assign(bytes);
     return Taken::accepted();
 }

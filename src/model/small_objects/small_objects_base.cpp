@@ -59,6 +59,8 @@ void SmallObject::ReName(const platform::ByteBuffer& name) { ObjectNameField::wr
 
 void SmallObject::CopyFrom(const platform::ByteBuffer& block) { DATA = block; }
 
+void SmallObject::CopyFrom(std::string_view bytes) { DATA.assign(bytes); }
+
 void SmallObject::PUT(const platform::ByteBuffer& body, const platform::ByteBuffer& name) {
     platform::ByteBuffer joined = name;
     joined.append(body);

@@ -56,6 +56,8 @@ public:
     void ReName(const platform::ByteBuffer& name);
     // DATA becomes a copy of all bytes of the block.
     void CopyFrom(const platform::ByteBuffer& block);
+    // The same from bytes where they stand (a record's payload), one byte per character.
+    void CopyFrom(std::string_view bytes);
     // DATA becomes the name followed by the body (note the order of the arguments).
     void PUT(const platform::ByteBuffer& body, const platform::ByteBuffer& name);
     // True when DATA holds at least one byte.

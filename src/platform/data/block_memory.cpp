@@ -28,9 +28,17 @@ std::byte* mapPages(std::size_t bytes) {
     return static_cast<std::byte*>(start);
 }
 
+// The length mapped for a block of `bytes` (a multiple of the page size) in huge pages. A last part
+// that fills half a huge page or more is mapped as a whole huge page, made by one fault in place of
+// hundreds (at most half a huge page beyond the block becomes resident); a smaller one gets
+// ordinary pages, so that nothing beyond the block is made resident.
+std::size_t hugeMapping(std::size_t bytes) {
+    const std::size_t tail = bytes % kHugePage;
+    return tail >= kHugePage / 2 ? roundUp(bytes, kHugePage) : bytes;
+}
+
 // `bytes` (a multiple of the page size) mapped at a huge-page boundary and advised for huge pages,
-// so that each of its whole huge pages is made by one fault. The last part of a block that fills no
-// huge page gets ordinary pages: nothing beyond the block is made resident.
+// so that each of its whole huge pages is made by one fault.
 std::byte* mapHugePages(std::size_t bytes) {
     std::byte* const over = mapPages(bytes + kHugePage);
     const auto at = reinterpret_cast<std::uintptr_t>(over);
@@ -54,7 +62,7 @@ void BlockMemory::reserve(std::size_t bytes) {
 }
 
 void BlockMemory::release() {
-    for (const Block& block : blocks_) ::munmap(block.start, block.size);
+    for (const Block& block : blocks_) ::munmap(block.start, block.mapped);
     blocks_.clear();
     givenBack_.clear();
     next_ = end_ = nullptr;
@@ -64,8 +72,9 @@ void BlockMemory::release() {
 
 void BlockMemory::addBlock(std::size_t bytes) {
     const std::size_t size = roundUp(bytes, pageSize());
-    std::byte* const start = size >= kHugePage ? mapHugePages(size) : mapPages(size);
-    blocks_.push_back({start, size});
+    const std::size_t mapped = size >= kHugePage ? hugeMapping(size) : size;
+    std::byte* const start = size >= kHugePage ? mapHugePages(mapped) : mapPages(mapped);
+    blocks_.push_back({start, size, mapped});
     next_ = start;
     end_ = start + size;
     mapped_ += size;
@@ -73,7 +82,7 @@ void BlockMemory::addBlock(std::size_t bytes) {
 
 void* BlockMemory::do_allocate(std::size_t bytes, std::size_t alignment) {
     bytes = std::max<std::size_t>(bytes, 1);
-    const auto kept = givenBack_.find(bytes);
+    const auto kept = givenBack_.empty() ? givenBack_.end() : givenBack_.find(bytes);  // a load gives nothing back
     if (kept != givenBack_.end() && !kept->second.empty()) {
         void* const p = kept->second.back();
         if (reinterpret_cast<std::uintptr_t>(p) % alignment == 0) {

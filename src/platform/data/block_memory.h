@@ -3,7 +3,7 @@
 // together (the objects of one kind of a store) take their bytes, so that filling them costs a few
 // blocks rather than an allocation each, and a block that is told ahead how much will come is mapped
 // whole and advised for huge pages where the system has them, so that its first use costs few page
-// faults.
+// faults (its last huge page may be mapped whole, past the block's bytes, see hugeMapping).
 //
 // A buffer given back is kept for the next request of exactly its size (the objects of one kind come
 // in few sizes); the rest is only given back with release() or the destruction. Not thread safe: one
@@ -36,7 +36,8 @@ public:
 private:
     struct Block {
         std::byte* start = nullptr;
-        std::size_t size = 0;
+        std::size_t size = 0;    // the bytes handed out from it
+        std::size_t mapped = 0;  // the bytes mapped for it (more for the last huge page of a large one)
     };
 
     void* do_allocate(std::size_t bytes, std::size_t alignment) override;

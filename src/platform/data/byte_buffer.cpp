@@ -141,6 +141,11 @@ void ByteBuffer::append(const ByteBuffer& other) {
     bytes_.insert(bytes_.end(), other.bytes_.begin(), other.bytes_.end());
 }
 
+void ByteBuffer::assign(std::string_view bytes) {
+    const auto* first = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    bytes_.assign(first, first + bytes.size());
+}
+
 void ByteBuffer::append(std::string_view bytes) {
     const auto* first = reinterpret_cast<const std::uint8_t*>(bytes.data());
     bytes_.insert(bytes_.end(), first, first + bytes.size());

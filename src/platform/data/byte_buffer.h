@@ -96,6 +96,9 @@ public:
     // A new buffer with bytes [offset, offset + length); the range must lie inside the buffer.
     ByteBuffer mid(std::size_t offset, std::size_t length) const;
 
+    // The bytes become a copy of these (one byte per character), in the memory the buffer keeps
+    // them in: a store's object takes a record's bytes without a buffer in between.
+    void assign(std::string_view bytes);
     void append(std::uint8_t byte) { bytes_.push_back(byte); }
     void append(const ByteBuffer& other);
     void append(std::string_view bytes);
