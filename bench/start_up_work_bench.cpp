@@ -5,7 +5,9 @@
 // minimal program, with the largest data folder and in an empty preferences folder (no data to
 // read: what the start-up steps and the main window cost by themselves), at the screen's own scale
 // and at scale 2 (QT_SCALE_FACTOR=2 for every program of the run: the editor has no scale setting
-// of its own and follows Qt's). At scale 1 the start-up is also shown in parts, each against its
+// of its own and follows Qt's). The offscreen platform's screen holds 1600 by 1000 of the
+// programs' pixels at either scale (its own size, 800 by 600, would cut the editor's main window
+// to the screen, with scroll bars, as no desktop the editor is made for would). At scale 1 the start-up is also shown in parts, each against its
 // baseline: the steps before the load against the minimal program's QApplication set-up; the
 // load (tick 1) against read() of the same files into fresh memory in a fresh process
 // (programs/read_files.cpp); the main window (ticks 2 to 7) against the minimal program's making,
@@ -16,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -30,6 +33,19 @@ constexpr double kCpuTarget = 2;         // times the minimal Qt program's CPU t
 constexpr double kEmptyCpuTarget = 1.5;  // the same, empty data folder
 
 using Environment = std::vector<std::string>;
+
+// The children's settings at a scale: the offscreen platform with a screen of 1600 by 1000
+// scaled pixels (the file of its description lies in the run's preferences folder), and Qt's
+// scale factor where it is not 1.
+Environment atScale(int scale) {
+    const std::filesystem::path file =
+        bench::privatePreferences() / ("offscreen-screen-" + std::to_string(scale) + ".json");
+    std::ofstream(file) << R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": )" << 1600 * scale
+                        << R"(, "height": )" << 1000 * scale << R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+    Environment environment{"QT_QPA_PLATFORM=offscreen:configfile=" + file.string()};
+    if (scale != 1) environment.push_back("QT_SCALE_FACTOR=" + std::to_string(scale));
+    return environment;
+}
 
 // One start-up of the editor in an empty preferences folder of its own, removed afterwards.
 bench::Figures emptyFolderStart(const Environment& environment) {
@@ -89,7 +105,7 @@ static void BM_StartUpWorkVsBaselines(benchmark::State& state) {
     const bench::DataFolderFiles& folder = bench::largestDataFolder();
     StartUpFigures figures;
     for (auto _ : state) {
-        figures = measure({}, bench::filesTheLoadReads(folder));
+        figures = measure(atScale(1), bench::filesTheLoadReads(folder));
         state.SetIterationTime(figures.editor["all_cpu_s"]);
     }
     if (!figures.complete(true)) {
@@ -124,7 +140,7 @@ static void BM_StartUpWorkAtScale2(benchmark::State& state) {
     bench::largestDataFolder();
     StartUpFigures figures;
     for (auto _ : state) {
-        figures = measure({"QT_SCALE_FACTOR=2"}, {});
+        figures = measure(atScale(2), {});
         state.SetIterationTime(figures.editor["all_cpu_s"]);
     }
     if (!figures.complete(false)) {
