@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr int kRuns = 5;
+constexpr int kRuns = 9;
 constexpr double kCpuTarget = 2;         // times the minimal Qt program's CPU time, largest folder
 constexpr double kEmptyCpuTarget = 1.5;  // the same, empty data folder
 
