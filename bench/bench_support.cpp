@@ -183,11 +183,10 @@ std::filesystem::path executableFolder() { return std::filesystem::read_symlink(
 
 namespace {
 
-// The environment of this process, with the variables of `set` (name=value) in place of its own.
-std::vector<std::string> environmentWith(const std::vector<std::string>& set) {
+// The settings (name=value) of `base` whose variables `set` does not name, then those of `set`.
+std::vector<std::string> overlaid(const std::vector<std::string>& base, const std::vector<std::string>& set) {
     std::vector<std::string> all;
-    for (char** entry = environ; *entry; ++entry) {
-        const std::string text(*entry);
+    for (const std::string& text : base) {
         const bool replaced = std::any_of(set.begin(), set.end(), [&](const std::string& variable) {
             return text.compare(0, variable.find('=') + 1, variable, 0, variable.find('=') + 1) == 0;
         });
@@ -195,6 +194,13 @@ std::vector<std::string> environmentWith(const std::vector<std::string>& set) {
     }
     all.insert(all.end(), set.begin(), set.end());
     return all;
+}
+
+// The environment of this process, with the variables of `set` in place of its own.
+std::vector<std::string> environmentWith(const std::vector<std::string>& set) {
+    std::vector<std::string> own;
+    for (char** entry = environ; *entry; ++entry) own.emplace_back(*entry);
+    return overlaid(own, set);
 }
 
 std::vector<char*> pointersTo(std::vector<std::string>& texts) {
@@ -220,9 +226,8 @@ std::string runChild(const std::string& program, const std::vector<std::string>&
     char spawned[64];
     std::snprintf(spawned, sizeof spawned, "ZR5_BENCH_SPAWNED_S=%.9f",
                   std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
-    std::vector<std::string> set{"QT_QPA_PLATFORM=offscreen", spawned};
-    set.insert(set.end(), environment.begin(), environment.end());
-    std::vector<std::string> childEnvironment = environmentWith(set);
+    std::vector<std::string> childEnvironment =
+        environmentWith(overlaid({"QT_QPA_PLATFORM=offscreen", spawned}, environment));
     std::vector<char*> argv = pointersTo(words);
     std::vector<char*> envp = pointersTo(childEnvironment);
     pid_t child = 0;

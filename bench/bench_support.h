@@ -61,7 +61,8 @@ std::filesystem::path executableFolder();
 // platform, in the run's preferences folder, and answers what it printed on its standard output;
 // the empty text when it could not run or failed. The child learns the steady clock's reading at
 // its start (ZR5_BENCH_SPAWNED_S, see programs/process_figures.h). `environment` holds further
-// "NAME=value" settings of the child's, over the run's own.
+// "NAME=value" settings of the child's, over the run's own and over those above (a
+// QT_QPA_PLATFORM of its own gives the offscreen platform its options).
 std::string runChild(const std::string& program, const std::vector<std::string>& arguments = {},
                      const std::vector<std::string>& environment = {});
 

@@ -76,14 +76,19 @@ void LayerCells::fill(int value) {
         if (int* held = layerValue(p)) *held = value;
 }
 
-LayerValues::LayerValues() : channels_(std::make_unique<std::array<Channel, kChannels>>()) {
-    for (int channel = 0; channel < kChannels; ++channel) {
+LayerValues::LayerValues() = default;
+
+LayerValues::Channel& LayerValues::made(std::size_t channel) const {
+    std::unique_ptr<Channel>& cells = channels_[channel];
+    if (!cells) {
+        cells = std::make_unique<Channel>();
         for (int layer = 0; layer < kLayerCells; ++layer) {
-            LayerCells& cells = (*channels_)[static_cast<std::size_t>(channel)][static_cast<std::size_t>(layer)];
-            cells.channel_ = channel;
-            cells.layer_ = layer;
+            LayerCells& layerCells = (*cells)[static_cast<std::size_t>(layer)];
+            layerCells.channel_ = static_cast<int>(channel);
+            layerCells.layer_ = layer;
         }
     }
+    return *cells;
 }
 
 LayerValues::~LayerValues() = default;

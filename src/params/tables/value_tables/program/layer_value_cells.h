@@ -91,13 +91,18 @@ public:
     LayerValues& operator=(LayerValues&&) noexcept = default;
     ~LayerValues();
 
-    Channel& operator[](std::size_t channel) { return (*channels_)[channel]; }
-    const Channel& operator[](std::size_t channel) const { return (*channels_)[channel]; }
+    Channel& operator[](std::size_t channel) { return made(channel); }
+    const Channel& operator[](std::size_t channel) const { return made(channel); }
     static constexpr std::size_t size() { return kChannels; }
 
 private:
+    // A channel's cells, made empty the first time they are reached, read or written: each channel
+    // takes 130 kB, and a run seldom reaches every channel, the start-up none. Once made they stay
+    // where they are until the table is replaced.
+    Channel& made(std::size_t channel) const;
+
     // On the heap: megabytes, too big for the stack a `= {}` builds its new value on.
-    std::unique_ptr<std::array<Channel, kChannels>> channels_;
+    mutable std::array<std::unique_ptr<Channel>, kChannels> channels_;
 };
 
 }  // namespace New_ProgramModule
