@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/editor_objects.h"
+#include "app/main_window/composition_root.h"
 #include "app/shell/data_folder_load.h"
 #include "files/data_folder/data_folder.h"
 #include "model/objects/edit_state.h"
