@@ -69,8 +69,13 @@ const DataFile kFiles[] = {
     {"Sample Data.dat", RecordKind::Sample, nullptr, Written::OnReceipt, 0},
 };
 
-// The files written at close, in the order of writing.
+// The files written at close, in the order their problems are told.
 constexpr RecordKind kCloseOrder[] = {RecordKind::Program, RecordKind::Alg, RecordKind::FXChain, RecordKind::Setup};
+// The same files (by their place in kCloseOrder) in the order their texts are made: the largest
+// first (setups are two thirds of a full folder), so that its long write and flush run while the
+// texts of the others are made.
+constexpr std::size_t kMadeLargestFirst[] = {3, 0, 2, 1};
+static_assert(std::size(kMadeLargestFirst) == std::size(kCloseOrder));
 
 // The kinds of the all-data text, in their order.
 constexpr RecordKind kAllDataOrder[] = {RecordKind::Program, RecordKind::Setup,   RecordKind::FXChain,
@@ -245,13 +250,13 @@ std::string Save_ALL_ZR5(const std::string& name) {
         return text;
     }
     // Each file is written and flushed while the texts of the next are made.
-    platform::Outcome saved;
-    std::vector<KindSave> saves;
-    for (RecordKind kind : kCloseOrder) {
-        const DataFile& file = fileOf(kind);
-        saves.push_back(startSave(file, file.closeThreshold));
-        saved += saves.back().refused;
+    std::vector<KindSave> saves(std::size(kCloseOrder));
+    for (std::size_t place : kMadeLargestFirst) {
+        const DataFile& file = fileOf(kCloseOrder[place]);
+        saves[place] = startSave(file, file.closeThreshold);
     }
+    platform::Outcome saved;
+    for (const KindSave& save : saves) saved += save.refused;
     std::vector<std::string> problems;
     for (const KindSave& save : saves) {
         std::string problem = save.result();
