@@ -63,9 +63,11 @@ TEST_F(ChangedFile, OnlyATextThatDiffersFromTheFileAndIsLongEnoughIsWritten) {
         {"a text as short as the least", std::nullopt, "abc", 3, false},
         {"a short text that differs", "xyz", "abc", 3, false},
         {"one byte over the least", "xyz", "abcd", 3, true},
+        {"the last byte of a long text differs", std::string(40000, 'a'), std::string(39999, 'a') + "b", 0, true},
+        {"a long text the file holds", std::string(40000, 'a'), std::string(40000, 'a'), 0, false},
     };
     for (const Case& c : cases) {
-        for (std::size_t partSize : {std::size_t{1}, std::size_t{3}, std::size_t{100}}) {
+        for (std::size_t partSize : {std::size_t{1}, std::size_t{3}, std::size_t{100}, std::size_t{1} << 20}) {
             SCOPED_TRACE(std::string(c.what) + " in parts of " + std::to_string(partSize));
             const fs::path file = folder_ / "Setup Data.dat";
             fs::remove(file);

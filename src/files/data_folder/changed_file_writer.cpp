@@ -13,6 +13,8 @@ namespace ZR5_File_Module {
 
 namespace {
 
+constexpr std::size_t kComparedSlice = 16 * 1024;  // bytes of the file read at a time to compare
+
 // Reads size bytes at offset into data; false when the file ends before or cannot be read.
 bool readAt(int fd, char* data, std::size_t size, std::size_t offset) {
     std::size_t done = 0;
@@ -42,11 +44,16 @@ void ChangedFileWriter::stopComparing() {
     old_ = -1;
 }
 
+// Compared a slice at a time, so that a difference near the part's start reads little of the file.
 bool ChangedFileWriter::fileHolds(std::string_view part) {
-    const std::size_t at = taken_ - part.size();
     if (old_ < 0 || taken_ > oldSize_) return false;
-    compared_.resize(part.size());
-    return readAt(old_, compared_.data(), part.size(), at) && std::string_view(compared_) == part;
+    const std::size_t at = taken_ - part.size();
+    for (std::size_t done = 0; done < part.size(); done += kComparedSlice) {
+        const std::string_view slice = part.substr(done, kComparedSlice);
+        compared_.resize(slice.size());
+        if (!readAt(old_, compared_.data(), slice.size(), at + done) || std::string_view(compared_) != slice) return false;
+    }
+    return true;
 }
 
 void ChangedFileWriter::startWriting() {
