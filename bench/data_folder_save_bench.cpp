@@ -1,38 +1,29 @@
-// The quit's save of the data folder holding the largest store, against write() and fsync() of
-// the same bytes into files of the same folder, in the same run.
+// The quit's save of the data folder holding the largest store, as the first save of a fresh
+// process (programs/data_folder_quit_save.cpp: the start-up's load, a change to one object of each
+// kind written at close, the save), against write() and fsync() of the same bytes into files of the
+// same folder in a fresh process (programs/write_files.cpp), each timed inside its child around
+// that work only. The two programs take turns, so that a change in the machine's load falls on
+// both. A save repeated in one warm process would reuse the memory and the records' texts of the
+// one before and hide what the quit pays.
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <chrono>
-#include <cstdint>
-#include <memory>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "bench_support.h"
-#include "files/data_folder/data_folder.h"
-#include "files/records/file_state.h"
 #include "largest_data_folder.h"
-#include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
 #include "paired_ratio.h"
-#include "platform/data/folders.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kRuns = 5;
-constexpr double kSaveTarget = 2;  // times write() and fsync() of the same bytes
+constexpr int kRuns = 7;
+constexpr double kSaveTarget = 1.5;  // times write() and fsync() of the same bytes, wall
 const fs::file_time_type kLongAgo = fs::file_time_type::clock::now() - std::chrono::hours(24 * 365);
-
-struct FileBytes {
-    fs::path file;
-    std::string bytes;
-};
 
 // Every file of the folder gets a modification time long past, so that the files a save writes
 // are told by their time.
@@ -40,90 +31,54 @@ void ageFiles(const fs::path& folder) {
     for (const auto& entry : fs::directory_iterator(folder)) fs::last_write_time(entry.path(), kLongAgo);
 }
 
-// The files written since ageFiles, and their bytes.
-std::vector<FileBytes> writtenFiles(const fs::path& folder) {
-    std::vector<FileBytes> written;
+// The files written since ageFiles.
+std::vector<std::string> writtenFiles(const fs::path& folder) {
+    std::vector<std::string> written;
     for (const auto& entry : fs::directory_iterator(folder)) {
-        if (entry.last_write_time() < kLongAgo + std::chrono::hours(1)) continue;
-        written.push_back({entry.path(), platform::readWholeFile(entry.path()).value_or(std::string())});
+        if (entry.last_write_time() >= kLongAgo + std::chrono::hours(1)) written.push_back(entry.path().string());
     }
     return written;
 }
 
-// Each text written into a new file of the folder with write(), then fsync(); the files go again.
-void writeAndSync(const std::vector<FileBytes>& texts) {
-    for (const FileBytes& text : texts) {
-        const fs::path copy = text.file.string() + ".bench";
-        const int fd = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fd < 0) continue;
-        std::size_t done = 0;
-        while (done < text.bytes.size()) {
-            const ssize_t put = ::write(fd, text.bytes.data() + done, text.bytes.size() - done);
-            if (put <= 0) break;
-            done += static_cast<std::size_t>(put);
-        }
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
-void removeCopies(const std::vector<FileBytes>& texts) {
-    for (const FileBytes& text : texts) fs::remove(text.file.string() + ".bench");
-}
-
 }  // namespace
 
-static void BM_DataFolderSaveVsWriteFsync(benchmark::State& state) {
+static void BM_DataFolderFirstQuitSaveVsWriteFsync(benchmark::State& state) {
     const bench::DataFolderFiles& folder = bench::largestDataFolder();
-    bench::privatePreferences();
-    bench::printDialogs();
-    auto store = std::make_unique<ZR5Class>();
-    editState().ZR5OBJ = store.get();
-    resetFileState();
-    bench::require(ZR5_File_Module::PreLoad_ZR5());
-    // A quit writes only the files whose text changed, so each timed quit follows a change to one
-    // object of every kind written at close: all four files are written, as after a real session.
-    int generation = 0;
-    const auto changeEveryKind = [&] {
-        ++generation;
-        const auto letter = static_cast<std::uint8_t>('A' + generation % 26);
-        store->Program[1].DATA.setU8(0, letter);
-        store->Setup[1].DATA.setU8(0, letter);
-        store->FXXChain[1].DATA.setU8(0, letter);
-        store->Alg[1].DATA.setU8(0, static_cast<std::uint8_t>(generation % 2));
-    };
     ageFiles(folder.folder);
-    changeEveryKind();
-    bench::require(ZR5_File_Module::PreSave_App());
-    const std::vector<FileBytes> written = writtenFiles(folder.folder);
-    std::size_t bytes = 0;
-    for (const FileBytes& file : written) bytes += file.bytes.size();
-    bench::MedianPair times;
+    std::vector<std::string> written;
+    bench::Figures save;
+    bench::Figures write;
     for (auto _ : state) {
-        times = bench::alternatingMedians(
-            kRuns,
-            [&] {
-                changeEveryKind();
-                bench::require(ZR5_File_Module::PreSave_App());
-            },
-            [&] { writeAndSync(written); }, [&] { removeCopies(written); });
-        state.SetIterationTime(times.jobMs / 1000);
+        std::vector<bench::Figures> saveRuns;
+        std::vector<bench::Figures> writeRuns;
+        for (int i = 0; i < kRuns; ++i) {
+            saveRuns.push_back(bench::runFigures("zr5_bench_quit_save"));
+            if (written.empty()) written = writtenFiles(folder.folder);
+            writeRuns.push_back(bench::runFigures("zr5_bench_write_files", written));
+        }
+        save = bench::medians(saveRuns);
+        write = bench::medians(writeRuns);
+        state.SetIterationTime(save["save_wall_s"]);
     }
-    removeCopies(written);
-    const auto unchangedStart = std::chrono::steady_clock::now();
-    bench::require(ZR5_File_Module::PreSave_App());
-    const double unchangedMs =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - unchangedStart).count();
-    editState().ZR5OBJ = nullptr;
-    resetFileState();
-    bench::reportPair(state, {"quit save of the data folder", "write()+fsync() of the same bytes", times.jobMs, times.baselineMs,
-                              kSaveTarget});
-    bench::reportNote("The quit save wrote " + std::to_string(written.size()) + " files, " +
-                      std::to_string(bytes / 1000) + " kB, after a change to one object of each kind written at close.");
-    bench::reportNote("A quit with nothing changed since the last save wrote no file and took " +
-                      std::to_string(unchangedMs) + " ms.");
+    if (save.empty() || write.empty()) {
+        state.SkipWithError("a helper program did not run, or its load, save or write failed");
+        return;
+    }
+    bench::reportPair(state, {"first quit save of the data folder, wall", "write()+fsync() of the same bytes, wall",
+                              save["save_wall_s"] * 1000, write["write_wall_s"] * 1000, kSaveTarget});
+    bench::reportPair(state, {"  the same save, CPU", "  the same write()+fsync(), CPU", save["save_cpu_s"] * 1000,
+                              write["write_cpu_s"] * 1000, 0, "ms", "cpu"});
+    bench::reportPair(state, {"  the same save, page faults", "  the same write()+fsync(), page faults",
+                              save["save_faults"], write["write_faults"], 0, "faults", "faults"});
+    bench::reportNote("The first quit save and write()+fsync() each ran " + std::to_string(kRuns) +
+                      " times, each in a process of its own; the save wrote " + std::to_string(written.size()) +
+                      " files, " + std::to_string(static_cast<long>(write["bytes"] / 1000)) +
+                      " kB, after a change to one object of each kind written at close.");
+    bench::reportNote("A second quit with nothing changed since wrote no file and took " +
+                      std::to_string(save["unchanged_wall_s"] * 1000) + " ms.");
     state.counters["files_written"] = static_cast<double>(written.size());
-    state.counters["bytes_written"] = static_cast<double>(bytes);
-    state.counters["unchanged_quit_ms"] = unchangedMs;
+    state.counters["bytes_written"] = write["bytes"];
+    state.counters["unchanged_quit_ms"] = save["unchanged_wall_s"] * 1000;
+    state.counters["save_hwm_MB"] = save["hwm_kb"] / 1024;
 }
-BENCHMARK(BM_DataFolderSaveVsWriteFsync)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DataFolderFirstQuitSaveVsWriteFsync)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

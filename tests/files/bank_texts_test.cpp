@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "files/data_folder/bank_texts.h"
 #include "model/objects/edit_state.h"
@@ -130,10 +131,41 @@ TEST_F(BankTexts, SetupsHoldingTheirInnerEndMarkAreListedOnce) {
     EXPECT_TRUE(dialogs.messages.empty()) << "the caller tells it";
 }
 
+// A text made in parts is the whole text cut at record ends: every part but the last at least the
+// part size, the same records left out. Objects of each kind with bytes, never-written cells and a
+// record that cannot be written, at part sizes from one byte to more than the text.
+TEST_F(BankTexts, ATextInPartsIsTheWholeTextCutAtRecordEnds) {
+    for (int index = 0; index < ObjectKinds::kKindCount; ++index) {
+        visitArray(*store, static_cast<ObjectKinds::Kind>(index), [](auto& cells) {
+            for (int id : {1, 2, 128, 129, cells.lastId()}) (void)cells[id].CopyFrom(ByteBuffer::fromString(bytesFor(id, 400)));
+        });
+    }
+    store->Song[5].CopyFrom(ByteBuffer::fromString("name<Song*Dat*0005rest"));
+    for (int index = 0; index < ObjectKinds::kKindCount; ++index) {
+        const auto kind = static_cast<ObjectKinds::Kind>(index);
+        const Files::BankTextResult whole = Files::BankText(kind);
+        for (std::size_t partSize : {std::size_t{1}, std::size_t{500}, std::size_t{4096}, whole.text.size() + 1}) {
+            SCOPED_TRACE(std::to_string(index) + " in parts of " + std::to_string(partSize));
+            std::vector<std::string> parts;
+            const platform::Outcome refused = Files::BankTextInParts(kind, partSize, [&](std::string& part) {
+                parts.emplace_back().swap(part);  // a taker that keeps the bytes
+            });
+            std::string joined;
+            for (const std::string& part : parts) joined += part;
+            EXPECT_EQ(joined, whole.text);
+            EXPECT_EQ(refused.text(), whole.refused.text());
+            for (std::size_t i = 0; i + 1 < parts.size(); ++i) EXPECT_GE(parts[i].size(), partSize) << i;
+        }
+    }
+}
+
 TEST_F(BankTexts, WithoutAMainStoreNothingIsBuilt) {
     editState().ZR5OBJ = nullptr;
     EXPECT_EQ(Files::S_Format_ZR5_Program_All().text, "");
     EXPECT_EQ(Files::S_Format_ZR5_Program_Bank(1).text, "");
+    int parts = 0;
+    EXPECT_TRUE(Files::BankTextInParts(ObjectKinds::Kind::Song, 10, [&](std::string&) { ++parts; }));
+    EXPECT_EQ(parts, 0);
 }
 
 }  // namespace

@@ -54,6 +54,9 @@ TEST_F(DataFolderFailures, AFailedSaveIsToldAndLeavesTheOldFiles) {
     for (const char* file : {"Program Data.dat", "Setup Data.dat", "FX Chain Data.dat"}) {
         EXPECT_NE(closing.text().find(file), std::string::npos) << file;
     }
+    // Told in the order of the close, whatever order the texts are made in.
+    EXPECT_LT(closing.text().find("Program Data.dat"), closing.text().find("FX Chain Data.dat"));
+    EXPECT_LT(closing.text().find("FX Chain Data.dat"), closing.text().find("Setup Data.dat"));
     EXPECT_NE(songs.text().find("Song Data.dat"), std::string::npos);
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(readDataFile("Program Data.dat"), oldPrograms);

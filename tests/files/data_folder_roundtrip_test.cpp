@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data_folder_fixture.h"
@@ -186,6 +187,33 @@ TEST_F(DataFolderRoundTrip, AQuitWritesOnlyTheFilesWhoseTextChanged) {
     ASSERT_TRUE(Files::Load_ALL_ZR5(""));
     EXPECT_EQ(again.Program[7].DATA, store->Program[7].DATA);
     editState().ZR5OBJ = store.get();
+}
+
+// Files longer than the parts their texts are made and written in: each file holds its kind's
+// bank text byte for byte, and a change near the end of a long text is found and written.
+TEST_F(DataFolderRoundTrip, LongFilesHoldTheirBankTextsAndAChangeAtTheEndIsWritten) {
+    for (int id = 1; id <= 2560; ++id) {
+        (void)store->Program[id].CopyFrom(ByteBuffer::fromString(bytesFor(id, 300)));
+        (void)store->Setup[id].CopyFrom(ByteBuffer::fromString(bytesFor(id, 400)));
+    }
+    for (int id = 1; id <= 7000; id += 3) (void)store->FXXChain[id].CopyFrom(ByteBuffer::fromString(bytesFor(id, 250)));
+    fillArray(store->Alg, 2560, 24);
+    const auto holdsItsBankText = [&] {
+        for (const auto& [file, kind] : {std::pair{"Program Data.dat", ObjectKinds::Kind::Program},
+                                         std::pair{"Setup Data.dat", ObjectKinds::Kind::Setup},
+                                         std::pair{"FX Chain Data.dat", ObjectKinds::Kind::FXChain},
+                                         std::pair{"Alg Data.dat", ObjectKinds::Kind::Alg}}) {
+            EXPECT_EQ(readDataFile(file), Files::BankText(kind).text) << file;
+        }
+    };
+    ASSERT_TRUE(Files::PreSave_App());
+    ASSERT_GT(readDataFile("Setup Data.dat")->size(), 1000000u);
+    holdsItsBankText();
+
+    store->Setup[2560].CopyFrom(ByteBuffer::fromString(bytesFor(2559, 400)));
+    store->Program[2560].CopyFrom(ByteBuffer::fromString(bytesFor(2559, 300)));
+    ASSERT_TRUE(Files::PreSave_App());
+    holdsItsBankText();
 }
 
 TEST_F(DataFolderRoundTrip, AlgorithmFileIsWrittenOnlyWhenAnAlgorithmHoldsBytes) {

@@ -1,3 +1,4 @@
+#include "platform/data/atomic_file_thread.h"
 #include "platform/data/chunked_file.h"
 #include "platform/data/folders.h"
 
@@ -32,6 +33,21 @@ protected:
 
 std::size_t filesIn(const fs::path& folder) {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+// Runs the action while this process (every thread of it) may write no file longer than 64 bytes,
+// so that a longer write fails (for root too, unlike folder permissions).
+template <class Action>
+void withFilesOf64Bytes(Action action) {
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    action();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
 }
 
 TEST_F(TempFolder, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {
@@ -133,17 +149,8 @@ TEST_F(TempFolder, FailedWriteIsReportedAndLeavesTheOldFileWhole) {
     const fs::path file = folder_ / "vzr5nmc.ini";
     ASSERT_EQ(platform::writeFileAtomic(file, "old contents"), "");
 
-    // Limit the size of files this process may write, so that the new contents cannot be written
-    // (this fails for root too, unlike folder permissions).
-    struct rlimit saved {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 64;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const std::string error = platform::writeFileAtomic(file, std::string(4096, 'x'));
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    std::string error;
+    withFilesOf64Bytes([&] { error = platform::writeFileAtomic(file, std::string(4096, 'x')); });
 
     EXPECT_NE(error.find("Cannot write"), std::string::npos) << error;
     EXPECT_NE(error.find("vzr5nmc.ini"), std::string::npos) << error;
@@ -151,6 +158,46 @@ TEST_F(TempFolder, FailedWriteIsReportedAndLeavesTheOldFileWhole) {
     EXPECT_EQ(filesIn(folder_), 1u) << "the temporary file is removed after a failure";
 
     EXPECT_NE(platform::writeFileAtomic(folder_ / "missing" / "x.ini", "new"), "");
+}
+
+// A write in parts on its own thread: the file holds the parts in order, the buffers handed back
+// are empty, and until the commit (or after a failed part) the old file stays whole.
+TEST_F(TempFolder, AWriteOnItsOwnThreadHoldsThePartsInOrderOrLeavesTheOldFile) {
+    const fs::path file = folder_ / "Setup Data.dat";
+    ASSERT_EQ(platform::writeFileAtomic(file, "old contents"), "");
+    std::string expected;
+    {
+        platform::AtomicFileWriteThread write(file);
+        for (int i = 0; i < 50; ++i) {
+            std::string part(static_cast<std::size_t>(i * 37 % 101), static_cast<char>('a' + i % 26));
+            expected += part;
+            write.write(part);
+            EXPECT_TRUE(part.empty()) << i;
+        }
+        EXPECT_EQ(platform::readWholeFile(file), "old contents");
+        write.commit();
+        EXPECT_EQ(write.result(), "");
+    }
+    EXPECT_EQ(platform::readWholeFile(file), expected);
+
+    {
+        platform::AtomicFileWriteThread abandoned(file);
+        std::string part = "never committed";
+        abandoned.write(part);
+    }
+    std::string failed;
+    withFilesOf64Bytes([&] {
+        platform::AtomicFileWriteThread write(file);
+        for (int i = 0; i < 3; ++i) {
+            std::string part(40, 'x');
+            write.write(part);
+        }
+        write.commit();
+        failed = write.result();
+    });
+    EXPECT_NE(failed.find("Cannot write \"" + file.string() + "\""), std::string::npos) << failed;
+    EXPECT_EQ(platform::readWholeFile(file), expected);
+    EXPECT_EQ(filesIn(folder_), 1u) << "no temporary is left";
 }
 
 TEST_F(TempFolder, ReadingAMissingFileGivesNothing) {

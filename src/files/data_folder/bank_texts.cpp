@@ -81,12 +81,34 @@ private:
     std::string body_;
 };
 
+// The text being made: held whole, or handed on in parts (`take` set) whenever a record has made
+// it at least `partSize` long, in a buffer with room for a part and a record.
+struct TextOut {
+    std::string text;
+    const BankTextPart* take = nullptr;
+    std::size_t partSize = 0;
+
+    void makeRoom() {
+        if (text.capacity() < 2 * partSize) text.reserve(2 * partSize);
+    }
+    void recordEnded() {
+        if (!take || text.size() < partSize) return;
+        (*take)(text);
+        text.clear();
+        makeRoom();
+    }
+    void finish() {
+        if (take && !text.empty()) (*take)(text);
+    }
+};
+
 // The records of ids first..last (within the array) appended to the text; records that would not
 // read back are left out and their ids noted.
 template <class Array, class Writer>
-void appendRecords(std::string& text, RecordKind kind, const Array& cells, int first, int last, const TagPair& tags,
+void appendRecords(TextOut& out, RecordKind kind, const Array& cells, int first, int last, const TagPair& tags,
                    Writer write, LeftOut& leftOut) {
     std::vector<int>& refused = leftOut.endMark;
+    std::string& text = out.text;
     const int low = std::max(first, 0);
     const int high = std::min(last, cells.lastId());
     std::string end;  // the end tag and id of the record at hand, remade in place for each id
@@ -106,6 +128,7 @@ void appendRecords(std::string& text, RecordKind kind, const Array& cells, int f
                 if (!blank->empty()) {
                     makeRoom(id, blank->size());
                     blank->appendTo(text, tags, id);
+                    out.recordEnded();
                 }
                 continue;
             }
@@ -126,6 +149,7 @@ void appendRecords(std::string& text, RecordKind kind, const Array& cells, int f
         }
         makeRoom(id, record.size());
         text += record;
+        out.recordEnded();
     }
 }
 
@@ -140,10 +164,10 @@ std::string recordText(const Object& object, int id) {
     return object.Format_ME(id);
 }
 
-void appendKind(std::string& text, const ZR5Class& store, RecordKind kind, int first, int last, LeftOut& leftOut) {
+void appendKind(TextOut& out, const ZR5Class& store, RecordKind kind, int first, int last, LeftOut& leftOut) {
     const TagPair& tags = Load_Obj_from_File_Module::recordTagsOf(kind);
     visitArray(store, kind, [&](const auto& cells) {
-        appendRecords(text, kind, cells, first, last, tags,
+        appendRecords(out, kind, cells, first, last, tags,
                       [](const auto& object, int id) { return recordText(object, id); }, leftOut);
     });
 }
@@ -161,16 +185,24 @@ platform::Outcome refusedProblem(RecordKind kind, const LeftOut& leftOut) {
     return told;
 }
 
-// The wrapper start tag and number, the records of ids first..last, the wrapper end tag and number.
-BankTextResult bankText(RecordKind kind, const TagPair& wrapper, int first, int last, const std::string& number = {}) {
+// The wrapper start tag and number, the records of ids first..last, the wrapper end tag and number,
+// into `out`; answers the records left out. Nothing without a main store.
+platform::Outcome makeBankText(TextOut& out, RecordKind kind, const TagPair& wrapper, int first, int last,
+                               const std::string& number = {}) {
     const ZR5Class* store = editState().ZR5OBJ;
     if (!store) return {};
-    std::string text(wrapper.start);
-    text += number;
+    out.text.append(wrapper.start).append(number);
     LeftOut leftOut;
-    appendKind(text, *store, kind, first, last, leftOut);
-    text.append(wrapper.end).append(number);
-    return {std::move(text), refusedProblem(kind, leftOut)};
+    appendKind(out, *store, kind, first, last, leftOut);
+    out.text.append(wrapper.end).append(number);
+    out.finish();
+    return refusedProblem(kind, leftOut);
+}
+
+BankTextResult bankText(RecordKind kind, const TagPair& wrapper, int first, int last, const std::string& number = {}) {
+    TextOut out;
+    platform::Outcome refused = makeBankText(out, kind, wrapper, first, last, number);
+    return {std::move(out.text), std::move(refused)};
 }
 
 }  // namespace
@@ -178,6 +210,12 @@ BankTextResult bankText(RecordKind kind, const TagPair& wrapper, int first, int 
 int BankTextLastId(RecordKind kind) { return ObjectKinds::row(kind).bankTextLastId; }
 
 BankTextResult BankText(RecordKind kind) { return BankTextOfIds(kind, 1, BankTextLastId(kind)); }
+
+platform::Outcome BankTextInParts(RecordKind kind, std::size_t partSize, const BankTextPart& take) {
+    TextOut out{{}, &take, std::max<std::size_t>(partSize, 1)};
+    out.makeRoom();
+    return makeBankText(out, kind, ObjectKinds::row(kind).bank, 1, BankTextLastId(kind));
+}
 
 BankTextResult BankTextOfIds(RecordKind kind, int first, int last) {
     return bankText(kind, ObjectKinds::row(kind).bank, std::max(first, 1), std::min(last, BankTextLastId(kind)));

@@ -8,6 +8,8 @@
 // not be read back whole (the format has no escape): it is left out, and the result names it as
 // the problem for the caller to tell. Without a main store every member answers the empty text.
 
+#include <cstddef>
+#include <functional>
 #include <string>
 
 #include "files/records/record_readers.h"
@@ -29,6 +31,14 @@ int BankTextLastId(Load_Obj_from_File_Module::RecordKind kind);
 // The bank text of a kind over ids 1 to BankTextLastId(kind), wrapped in the kind's bank tags; each
 // S_Format_ZR5_*_Bank below (and S_Format_ZR5_Program_All) is this text of its kind.
 BankTextResult BankText(Load_Obj_from_File_Module::RecordKind kind);
+// Takes the parts of a bank text, in order. It may keep a part's bytes by swapping the string with
+// another (whose room is used again for the parts that follow).
+using BankTextPart = std::function<void(std::string& part)>;
+// BankText(kind) handed to `take` in parts as it is made, so that it is never held whole: each part
+// ends at the end of a record (or is the last) and is at least `partSize` bytes long but the
+// last. Answers the records left out, as BankText does; without a main store, nothing is handed.
+platform::Outcome BankTextInParts(Load_Obj_from_File_Module::RecordKind kind, std::size_t partSize,
+                                  const BankTextPart& take);
 // The same text over ids first to last only (within 1 to BankTextLastId(kind)): the records a part
 // of the bank gives, in the same form.
 BankTextResult BankTextOfIds(Load_Obj_from_File_Module::RecordKind kind, int first, int last);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -11,8 +13,8 @@
 #include "codec/record_tags.h"
 #include "codec/tagged_records.h"
 #include "files/data_folder/bank_texts.h"
+#include "files/data_folder/changed_file_writer.h"
 #include "files/data_folder/factory_presets.h"
-#include "files/opening/file_manager.h"
 #include "files/records/file_state.h"
 #include "files/records/record_index.h"
 #include "files/records/record_payloads.h"
@@ -68,8 +70,13 @@ const DataFile kFiles[] = {
     {"Sample Data.dat", RecordKind::Sample, nullptr, Written::OnReceipt, 0},
 };
 
-// The files written at close, in the order of writing.
+// The files written at close, in the order their problems are told.
 constexpr RecordKind kCloseOrder[] = {RecordKind::Program, RecordKind::Alg, RecordKind::FXChain, RecordKind::Setup};
+// The same files (by their place in kCloseOrder) in the order their texts are made: the largest
+// first (setups are two thirds of a full folder), so that its long write and flush run while the
+// texts of the others are made.
+constexpr std::size_t kMadeLargestFirst[] = {3, 0, 2, 1};
+static_assert(std::size(kMadeLargestFirst) == std::size(kCloseOrder));
 
 // The kinds of the all-data text, in their order.
 constexpr RecordKind kAllDataOrder[] = {RecordKind::Program, RecordKind::Setup,   RecordKind::FXChain,
@@ -96,30 +103,36 @@ std::string lines(const std::vector<std::string>& items) {
     return text;
 }
 
-// True when the file holds exactly these bytes; compared chunk by chunk, so the file is never held
-// whole beside the text.
-bool holdsExactly(const fs::path& path, std::string_view text) {
-    std::error_code error;
-    if (fs::file_size(path, error) != text.size() || error) return false;
-    std::optional<platform::ChunkedFile> file = platform::ChunkedFile::open(path);
-    if (!file) return false;
-    bool same = true;
-    std::size_t seen = 0;
-    const bool read = file->read(0, [&](const platform::ChunkedFile::Chunk& chunk) {
-        same = same && chunk.bytes == text.substr(std::min(chunk.at, text.size()), chunk.bytes.size());
-        seen = chunk.at + chunk.bytes.size();
-    });
-    return read && same && seen == text.size();
-}
+// The size of the parts in which a file's text is made and written (bank_texts.h): small enough
+// to stay in the processor's cache, large enough that the writes are few.
+constexpr std::size_t kTextPart = 256 * 1024;
 
-// Writes one file of the folder; the empty text when written (or when it already holds exactly this
-// text, so a quit after a run that changed nothing of its kind writes nothing), else what went wrong.
-std::string writeFile(const DataFile& file, std::string_view text) {
+// One kind's file being saved: the records left out of its text, and its write, which may still
+// run (platform/data/atomic_file_thread.h), or why the file is left as it was.
+struct KindSave {
+    platform::Outcome refused;
+    std::unique_ptr<ChangedFileWriter> writer;
+    std::string problem;
+
+    // Waits for the write; what went wrong, or the empty text.
+    std::string result() const { return writer ? writer->result() : problem; }
+};
+
+// Starts to write the bank text of the file's kind into its file when the text is longer than
+// `least` bytes and the file does not hold it already (so a quit after a run that changed nothing
+// of its kind writes nothing). A file that could not be read at start is left as it is, and told.
+KindSave startSave(const DataFile& file, std::size_t least) {
+    KindSave save;
     if (failedFiles().count(file.kind)) {
-        return quoted(file.name) + " was left as it was, because it could not be read at start.";
+        std::size_t size = 0;
+        save.refused = BankTextInParts(file.kind, kTextPart, [&](std::string& part) { size += part.size(); });
+        if (size > least) save.problem = quoted(file.name) + " was left as it was, because it could not be read at start.";
+        return save;
     }
-    if (holdsExactly(DataFolder() / file.name, text)) return {};
-    return MacModule::SaveIntoFolder(Get_Active_folder(), file.name, text);
+    save.writer = std::make_unique<ChangedFileWriter>(DataFolder() / file.name, least);
+    save.refused = BankTextInParts(file.kind, kTextPart, [&](std::string& part) { save.writer->take(part); });
+    save.writer->finish();
+    return save;
 }
 
 // The problems under their heading, one per line; success when there are none.
@@ -241,15 +254,18 @@ std::string Save_ALL_ZR5(const std::string& name) {
         }
         return text;
     }
+    // Each file is written and flushed while the texts of the next are made.
+    std::vector<KindSave> saves(std::size(kCloseOrder));
+    for (std::size_t place : kMadeLargestFirst) {
+        const DataFile& file = fileOf(kCloseOrder[place]);
+        saves[place] = startSave(file, file.closeThreshold);
+    }
     platform::Outcome saved;
+    for (const KindSave& save : saves) saved += save.refused;
     std::vector<std::string> problems;
-    for (RecordKind kind : kCloseOrder) {
-        const DataFile& file = fileOf(kind);
-        const BankTextResult bank = BankText(kind);
-        saved += bank.refused;
-        if (bank.text.size() <= file.closeThreshold) continue;
-        const std::string problem = writeFile(file, bank.text);
-        if (!problem.empty()) problems.push_back(problem);
+    for (const KindSave& save : saves) {
+        std::string problem = save.result();
+        if (!problem.empty()) problems.push_back(std::move(problem));
     }
     saved += problemOf("Not all data could be saved into the data folder:", problems);
     return saved.text();
@@ -264,9 +280,9 @@ platform::Outcome PreSave_App() {
 platform::Outcome FILE_OBJ_SAVE(int kind) {
     for (const DataFile& file : kFiles) {
         if (file.written != Written::OnReceipt || ObjectKinds::row(file.kind).objectCode != kind) continue;
-        const BankTextResult bank = BankText(file.kind);
-        platform::Outcome saved = bank.refused;
-        const std::string problem = writeFile(file, bank.text);
+        const KindSave save = startSave(file, 0);
+        platform::Outcome saved = save.refused;
+        const std::string problem = save.result();
         if (!problem.empty()) saved += problemOf("The data could not be saved into the data folder:", {problem});
         return saved;
     }

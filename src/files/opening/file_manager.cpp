@@ -106,11 +106,17 @@ platform::Outcome Save_File(const std::string& path, std::string_view text) {
     return problemOf(platform::writeFileAtomic(path, text));
 }
 
+std::string MakeFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) return "Cannot create the data folder \"" + folder.string() + "\": " + error.message();
+    return {};
+}
+
 std::string SaveIntoFolder(const std::string& folder, std::string_view name, std::string_view text) {
     const std::filesystem::path path = platform::preferencesFolder() / folder;
-    std::error_code error;
-    std::filesystem::create_directories(path, error);
-    if (error) return "Cannot create the data folder \"" + path.string() + "\": " + error.message();
+    std::string problem = MakeFolder(path);
+    if (!problem.empty()) return problem;
     return platform::writeFileAtomic(path / name, text);
 }
 

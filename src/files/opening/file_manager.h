@@ -10,6 +10,7 @@
 // cancelled dialog is no problem and answers only that nothing was done. Nothing here shows a
 // message.
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -62,6 +63,10 @@ namespace MacModule {
 // Writes the text as the whole content of the file at the path, atomically: a failed write leaves
 // an existing file whole. Answers a failure (also a folder that does not exist) as the problem.
 [[nodiscard]] platform::Outcome Save_File(const std::string& path, std::string_view text);
+
+// Makes the folder (a data folder of the preferences folder) when it does not exist. Answers ""
+// when it is there, otherwise what went wrong.
+[[nodiscard]] std::string MakeFolder(const std::filesystem::path& folder);
 
 // Writes the text, as Save_File does, into the file `name` inside the data folder `folder` of the
 // preferences folder, which is made when it does not exist. Answers "" when written, otherwise
