@@ -1,4 +1,4 @@
-#include "platform/data/atomic_file_thread.h"
+#include "platform/data/atomic_file.h"
 #include "platform/data/chunked_file.h"
 #include "platform/data/folders.h"
 
@@ -160,40 +160,37 @@ TEST_F(TempFolder, FailedWriteIsReportedAndLeavesTheOldFileWhole) {
     EXPECT_NE(platform::writeFileAtomic(folder_ / "missing" / "x.ini", "new"), "");
 }
 
-// A write in parts on its own thread: the file holds the parts in order, the buffers handed back
-// are empty, and until the commit (or after a failed part) the old file stays whole.
-TEST_F(TempFolder, AWriteOnItsOwnThreadHoldsThePartsInOrderOrLeavesTheOldFile) {
+// A write in parts: the file holds the parts in order, and until the commit (or after a failed
+// part) the old file stays whole.
+TEST_F(TempFolder, AWriteInPartsHoldsThePartsInOrderOrLeavesTheOldFile) {
     const fs::path file = folder_ / "Setup Data.dat";
     ASSERT_EQ(platform::writeFileAtomic(file, "old contents"), "");
     std::string expected;
     {
-        platform::AtomicFileWriteThread write(file);
+        platform::AtomicFileWriter write(file);
         for (int i = 0; i < 50; ++i) {
             std::string part(static_cast<std::size_t>(i * 37 % 101), static_cast<char>('a' + i % 26));
             expected += part;
-            write.write(part);
-            EXPECT_TRUE(part.empty()) << i;
+            EXPECT_TRUE(write.write(part)) << i;
         }
         EXPECT_EQ(platform::readWholeFile(file), "old contents");
-        write.commit();
-        EXPECT_EQ(write.result(), "");
+        EXPECT_EQ(write.commit(), "");
     }
     EXPECT_EQ(platform::readWholeFile(file), expected);
 
     {
-        platform::AtomicFileWriteThread abandoned(file);
+        platform::AtomicFileWriter abandoned(file);
         std::string part = "never committed";
         abandoned.write(part);
     }
     std::string failed;
     withFilesOf64Bytes([&] {
-        platform::AtomicFileWriteThread write(file);
+        platform::AtomicFileWriter write(file);
         for (int i = 0; i < 3; ++i) {
             std::string part(40, 'x');
             write.write(part);
         }
-        write.commit();
-        failed = write.result();
+        failed = write.commit();
     });
     EXPECT_NE(failed.find("Cannot write \"" + file.string() + "\""), std::string::npos) << failed;
     EXPECT_EQ(platform::readWholeFile(file), expected);

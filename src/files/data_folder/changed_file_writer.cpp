@@ -62,7 +62,7 @@ void ChangedFileWriter::startWriting() {
     std::string().swap(compared_);
     problem_ = MacModule::MakeFolder(file_.parent_path());
     if (problem_.empty()) {
-        write_ = std::make_unique<platform::AtomicFileWriteThread>(file_);
+        write_ = std::make_unique<platform::AtomicFileWriter>(file_);
         write_->write(held_);
     }
     std::string().swap(held_);
@@ -86,12 +86,10 @@ void ChangedFileWriter::finish() {
         if (taken_ <= least_ || (old_ >= 0 && taken_ == oldSize_)) return;
         startWriting();
     }
-    if (write_) write_->commit();
+    if (write_) problem_ = write_->commit();
+    write_.reset();
 }
 
-std::string ChangedFileWriter::result() {
-    if (!writing_) return {};
-    return write_ ? write_->result() : problem_;
-}
+std::string ChangedFileWriter::result() { return writing_ ? problem_ : std::string(); }
 
 }  // namespace ZR5_File_Module

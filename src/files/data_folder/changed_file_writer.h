@@ -5,10 +5,7 @@
 // and every later part is handed to it as it comes. So a text that changed early is never held
 // whole, and a save of a text the file already holds writes nothing (the file keeps its inode).
 // The file's folder is made when the writing starts and it does not exist.
-//
-// The write runs on a thread of its own (platform/data/atomic_file_thread.h): the parts are written
-// while the next are made, and the file is flushed and renamed while the caller goes on, until it
-// asks for the result.
+
 
 #include <cstddef>
 #include <filesystem>
@@ -16,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/data/atomic_file_thread.h"
+#include "platform/data/atomic_file.h"
 
 namespace ZR5_File_Module {
 
@@ -24,7 +21,7 @@ class ChangedFileWriter {
 public:
     // A text of `least` bytes or fewer is not written at all.
     ChangedFileWriter(std::filesystem::path file, std::size_t least);
-    // Waits for the write; unless finish() was called, the file is left as it was.
+    // Unless finish() was called, the file is left as it was.
     ~ChangedFileWriter();
     ChangedFileWriter(const ChangedFileWriter&) = delete;
     ChangedFileWriter& operator=(const ChangedFileWriter&) = delete;
@@ -33,7 +30,7 @@ public:
     void take(std::string& part);
     // The text is whole: the file is made to hold it, if it must be written.
     void finish();
-    // Waits for the write: an empty string when the file holds the text (written now, or held
+    // An empty string when the file holds the text (written now, or held
     // already, or the text was too short to be written), otherwise a message for the user; the
     // file is then as it was.
     std::string result();
@@ -51,8 +48,8 @@ private:
     std::string held_;       // the parts taken before the writing started
     std::string compared_;   // the file's bytes at the place of the part at hand
     bool writing_ = false;
-    std::unique_ptr<platform::AtomicFileWriteThread> write_;  // nothing when the folder could not be made
-    std::string problem_;                                     // why the folder could not be made
+    std::unique_ptr<platform::AtomicFileWriter> write_;  // nothing when the folder could not be made
+    std::string problem_;  // why the folder could not be made, or the write's answer
 };
 
 }  // namespace ZR5_File_Module

@@ -70,13 +70,8 @@ const DataFile kFiles[] = {
     {"Sample Data.dat", RecordKind::Sample, nullptr, Written::OnReceipt, 0},
 };
 
-// The files written at close, in the order their problems are told.
+// The files written at close, in the order they are written and their problems are told.
 constexpr RecordKind kCloseOrder[] = {RecordKind::Program, RecordKind::Alg, RecordKind::FXChain, RecordKind::Setup};
-// The same files (by their place in kCloseOrder) in the order their texts are made: the largest
-// first (setups are two thirds of a full folder), so that its long write and flush run while the
-// texts of the others are made.
-constexpr std::size_t kMadeLargestFirst[] = {3, 0, 2, 1};
-static_assert(std::size(kMadeLargestFirst) == std::size(kCloseOrder));
 
 // The kinds of the all-data text, in their order.
 constexpr RecordKind kAllDataOrder[] = {RecordKind::Program, RecordKind::Setup,   RecordKind::FXChain,
@@ -107,18 +102,18 @@ std::string lines(const std::vector<std::string>& items) {
 // to stay in the processor's cache, large enough that the writes are few.
 constexpr std::size_t kTextPart = 256 * 1024;
 
-// One kind's file being saved: the records left out of its text, and its write, which may still
-// run (platform/data/atomic_file_thread.h), or why the file is left as it was.
+// One kind's file being saved: the records left out of its text, and its write's answer, or why
+// the file is left as it was.
 struct KindSave {
     platform::Outcome refused;
     std::unique_ptr<ChangedFileWriter> writer;
     std::string problem;
 
-    // Waits for the write; what went wrong, or the empty text.
+    // What went wrong, or the empty text.
     std::string result() const { return writer ? writer->result() : problem; }
 };
 
-// Starts to write the bank text of the file's kind into its file when the text is longer than
+// Writes the bank text of the file's kind into its file when the text is longer than
 // `least` bytes and the file does not hold it already (so a quit after a run that changed nothing
 // of its kind writes nothing). A file that could not be read at start is left as it is, and told.
 KindSave startSave(const DataFile& file, std::size_t least) {
@@ -254,11 +249,10 @@ std::string Save_ALL_ZR5(const std::string& name) {
         }
         return text;
     }
-    // Each file is written and flushed while the texts of the next are made.
-    std::vector<KindSave> saves(std::size(kCloseOrder));
-    for (std::size_t place : kMadeLargestFirst) {
-        const DataFile& file = fileOf(kCloseOrder[place]);
-        saves[place] = startSave(file, file.closeThreshold);
+    std::vector<KindSave> saves;
+    for (RecordKind kind : kCloseOrder) {
+        const DataFile& file = fileOf(kind);
+        saves.push_back(startSave(file, file.closeThreshold));
     }
     platform::Outcome saved;
     for (const KindSave& save : saves) saved += save.refused;
