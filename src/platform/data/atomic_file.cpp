@@ -36,6 +36,19 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// Starts the disk's write of bytes just written, without waiting for it, so that the flush at the
+// commit finds most of the file written already (the disk writes while the program makes what
+// comes next). Only a hint: where the system has no such call, the flush writes everything.
+void startWriteBack(int fd, std::size_t offset, std::size_t size) {
+#ifdef SYNC_FILE_RANGE_WRITE
+    ::sync_file_range(fd, static_cast<off_t>(offset), static_cast<off_t>(size), SYNC_FILE_RANGE_WRITE);
+#else
+    (void)fd;
+    (void)offset;
+    (void)size;
+#endif
+}
+
 }  // namespace
 
 AtomicFileWriter::AtomicFileWriter(fs::path file) : file_(std::move(file)) {}
@@ -69,7 +82,10 @@ void AtomicFileWriter::removeTemporary() {
 
 bool AtomicFileWriter::write(std::string_view bytes) {
     if (!begin()) return false;
-    return writeAll(fd_, bytes) || fail();
+    if (!writeAll(fd_, bytes)) return fail();
+    if (!bytes.empty()) startWriteBack(fd_, written_, bytes.size());
+    written_ += bytes.size();
+    return true;
 }
 
 bool AtomicFileWriter::replaceFile() {

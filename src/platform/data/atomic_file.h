@@ -21,7 +21,8 @@ public:
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
-    // Appends the bytes to the temporary; false once anything has failed (later parts are dropped).
+    // Appends the bytes to the temporary and starts their write to the disk without waiting for it;
+    // false once anything has failed (later parts are dropped).
     bool write(std::string_view bytes);
     // Makes the file hold exactly the bytes written (an empty file when there were none); called
     // once. Answers an empty string on success, otherwise a message for the user.
@@ -36,6 +37,7 @@ private:
     std::filesystem::path file_;
     std::filesystem::path temporary_;
     int fd_ = -1;
+    std::size_t written_ = 0;  // bytes in the temporary
     std::string problem_;
 };
 
