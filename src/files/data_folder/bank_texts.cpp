@@ -102,8 +102,9 @@ struct TextOut {
     }
 };
 
-// The records of ids first..last (within the array) appended to the text; records that would not
-// read back are left out and their ids noted.
+// The records of ids first..last (within the array) appended to the text, each written in place by
+// `write(text, object, id)`; records that would not read back are taken out again and their ids
+// noted.
 template <class Array, class Writer>
 void appendRecords(TextOut& out, RecordKind kind, const Array& cells, int first, int last, const TagPair& tags,
                    Writer write, LeftOut& leftOut) {
@@ -123,7 +124,11 @@ void appendRecords(TextOut& out, RecordKind kind, const Array& cells, int first,
     };
     for (int id = low; id <= high; ++id) {
         if (!cells.made(id)) {
-            if (!blank) blank.emplace(write(cells[id], id), tags, id);
+            if (!blank) {
+                std::string record;
+                write(record, cells[id], id);
+                blank.emplace(record, tags, id);
+            }
             if (blank->usable()) {
                 if (!blank->empty()) {
                     makeRoom(id, blank->size());
@@ -137,38 +142,45 @@ void appendRecords(TextOut& out, RecordKind kind, const Array& cells, int first,
             leftOut.tooShort.push_back(id);
             continue;
         }
-        const std::string record = write(cells[id], id);
+        // Room for the bytes and two pairs of tags and ids, the most a record of the kinds holds
+        // besides its bytes; a record that needs more makes the text grow.
+        makeRoom(id, cells[id].DATA.size() + 2 * least);
+        const std::size_t start = text.size();
+        write(text, cells[id], id);
+        const std::string_view record = std::string_view(text).substr(start);
         if (record.empty()) {
             if (!readsBackWhole(cells[id])) refused.push_back(id);
             continue;
         }
         end.assign(tags.end).append(DecimalText::padded(id, RecordTags::kIdDigits));
         if (!readsBack(record, end)) {
+            text.resize(start);
             refused.push_back(id);
             continue;
         }
-        makeRoom(id, record.size());
-        text += record;
         out.recordEnded();
     }
 }
 
-// The record of one object: programs, setups and effect chains format their records, algorithms
-// only when they hold bytes, the small kinds through Format_ME.
-std::string recordText(const ObjProgramClass& program, int id) { return program.Format_PRG(id); }
-std::string recordText(const ObjSetupClass& setup, int id) { return setup.Format_STP(id); }
-std::string recordText(const ObjFXChainClass& chain, int id) { return chain.Format_FXC(id); }
-std::string recordText(const ObjAlgClass& alg, int id) { return alg.OK() ? alg.Format_Alg(id) : std::string(); }
+// The record of one object appended to the text: programs, setups and effect chains write their
+// records in place, algorithms only when they hold bytes, the small kinds through Format_ME.
+void appendRecordText(std::string& text, const ObjProgramClass& program, int id) { program.AppendRecord(text, id); }
+void appendRecordText(std::string& text, const ObjSetupClass& setup, int id) { setup.AppendRecord(text, id); }
+void appendRecordText(std::string& text, const ObjFXChainClass& chain, int id) { chain.AppendRecord(text, id); }
+void appendRecordText(std::string& text, const ObjAlgClass& alg, int id) {
+    if (alg.OK()) text += alg.Format_Alg(id);
+}
 template <class Object>
-std::string recordText(const Object& object, int id) {
-    return object.Format_ME(id);
+void appendRecordText(std::string& text, const Object& object, int id) {
+    text += object.Format_ME(id);
 }
 
 void appendKind(TextOut& out, const ZR5Class& store, RecordKind kind, int first, int last, LeftOut& leftOut) {
     const TagPair& tags = Load_Obj_from_File_Module::recordTagsOf(kind);
     visitArray(store, kind, [&](const auto& cells) {
         appendRecords(out, kind, cells, first, last, tags,
-                      [](const auto& object, int id) { return recordText(object, id); }, leftOut);
+                      [](std::string& text, const auto& object, int id) { appendRecordText(text, object, id); },
+                      leftOut);
     });
 }
 

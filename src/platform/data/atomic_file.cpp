@@ -36,9 +36,13 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// Starts the disk's write of bytes just written, without waiting for it, so that the flush at the
-// commit finds most of the file written already (the disk writes while the program makes what
-// comes next). Only a hint: where the system has no such call, the flush writes everything.
+// Bytes written before their write to the disk is started: enough that the disk gets them in few
+// large requests, few enough that it starts long before the flush.
+constexpr std::size_t kWriteBackBatch = std::size_t{2} << 20;
+
+// Starts the disk's write of bytes already written, without waiting for it, so that the flush at the
+// commit finds most of the file written already (the disk writes while the program makes what comes
+// next). Only a hint: where the system has no such call, the flush writes everything.
 void startWriteBack(int fd, std::size_t offset, std::size_t size) {
 #ifdef SYNC_FILE_RANGE_WRITE
     ::sync_file_range(fd, static_cast<off_t>(offset), static_cast<off_t>(size), SYNC_FILE_RANGE_WRITE);
@@ -83,8 +87,11 @@ void AtomicFileWriter::removeTemporary() {
 bool AtomicFileWriter::write(std::string_view bytes) {
     if (!begin()) return false;
     if (!writeAll(fd_, bytes)) return fail();
-    if (!bytes.empty()) startWriteBack(fd_, written_, bytes.size());
     written_ += bytes.size();
+    if (written_ - startedUpTo_ >= kWriteBackBatch) {
+        startWriteBack(fd_, startedUpTo_, written_ - startedUpTo_);
+        startedUpTo_ = written_;
+    }
     return true;
 }
 
