@@ -81,21 +81,27 @@ private:
     std::string body_;
 };
 
-// The text being made: held whole, or handed on in parts (`take` set) whenever a record has made
-// it at least `partSize` long, in a buffer with room for a part and a record.
+// The text being made: held whole, or handed on in parts of `partSize` bytes (`take` set) whenever
+// a record has made it that long, in a buffer with room for a part and a record. The bytes beyond a
+// part (the start of the record that completed it) begin the next one.
 struct TextOut {
     std::string text;
     const BankTextPart* take = nullptr;
     std::size_t partSize = 0;
+    std::string rest;  // the bytes beyond the part being handed on; then the other buffer
 
     void makeRoom() {
         if (text.capacity() < 2 * partSize) text.reserve(2 * partSize);
     }
     void recordEnded() {
-        if (!take || text.size() < partSize) return;
-        (*take)(text);
-        text.clear();
-        makeRoom();
+        if (!take) return;
+        while (text.size() >= partSize) {
+            rest.assign(text, partSize);
+            text.resize(partSize);
+            (*take)(text);
+            text.swap(rest);
+            makeRoom();
+        }
     }
     void finish() {
         if (take && !text.empty()) (*take)(text);
@@ -224,7 +230,7 @@ int BankTextLastId(RecordKind kind) { return ObjectKinds::row(kind).bankTextLast
 BankTextResult BankText(RecordKind kind) { return BankTextOfIds(kind, 1, BankTextLastId(kind)); }
 
 platform::Outcome BankTextInParts(RecordKind kind, std::size_t partSize, const BankTextPart& take) {
-    TextOut out{{}, &take, std::max<std::size_t>(partSize, 1)};
+    TextOut out{{}, &take, std::max<std::size_t>(partSize, 1), {}};
     out.makeRoom();
     return makeBankText(out, kind, ObjectKinds::row(kind).bank, 1, BankTextLastId(kind));
 }
