@@ -88,7 +88,7 @@ struct TextOut {
     std::string text;
     const BankTextPart* take = nullptr;
     std::size_t partSize = 0;
-    std::string rest;  // the bytes beyond the part being handed on; then the other buffer
+    std::string rest;  // the bytes beyond the part being handed on (at most about a record)
 
     void makeRoom() {
         if (text.capacity() < 2 * partSize) text.reserve(2 * partSize);
@@ -99,7 +99,7 @@ struct TextOut {
             rest.assign(text, partSize);
             text.resize(partSize);
             (*take)(text);
-            text.swap(rest);
+            text.assign(rest);  // into the same room, unless the taker kept the buffer
             makeRoom();
         }
     }
