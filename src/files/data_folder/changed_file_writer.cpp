@@ -86,8 +86,9 @@ void ChangedFileWriter::take(std::string& part) {
 }
 
 void ChangedFileWriter::textEnded() {
-    if (writing_ || taken_ <= least_ || (old_ >= 0 && taken_ == oldSize_)) return;
-    startWriting();
+    if (!writing_ && (taken_ <= least_ || (old_ >= 0 && taken_ == oldSize_))) return;
+    if (!writing_) startWriting();
+    if (write_) write_->startWriteBack();
 }
 
 void ChangedFileWriter::finish() {

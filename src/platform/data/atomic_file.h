@@ -25,6 +25,8 @@ public:
     // without waiting for it whenever they make a batch; false once anything has failed (later parts
     // are dropped).
     bool write(std::string_view bytes);
+    // Starts the write to the disk of every byte written so far, without waiting for it.
+    void startWriteBack();
     // Makes the file hold exactly the bytes written (an empty file when there were none); called
     // once. Answers an empty string on success, otherwise a message for the user.
     std::string commit();
