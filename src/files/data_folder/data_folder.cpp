@@ -99,7 +99,8 @@ std::string lines(const std::vector<std::string>& items) {
 }
 
 // The size of the parts in which a file's text is made and written (bank_texts.h): small enough
-// to stay in the processor's cache, large enough that the writes are few.
+// to stay in the processor's cache, large enough that the writes are few, and a power of two, so
+// that every write starts where the file cache can keep the bytes in one large piece.
 constexpr std::size_t kTextPart = 256 * 1024;
 
 // One kind's file being saved: the records left out of its text, and its write's answer, or why
