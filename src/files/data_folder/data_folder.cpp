@@ -99,7 +99,8 @@ std::string lines(const std::vector<std::string>& items) {
 }
 
 // The size of the parts in which a file's text is made and written (bank_texts.h): small enough
-// to stay in the processor's cache, large enough that the writes are few.
+// to stay in the processor's cache, large enough that the writes are few, and a power of two, so
+// that every write starts where the file cache can keep the bytes in one large piece.
 constexpr std::size_t kTextPart = 256 * 1024;
 
 // One kind's file being saved: the records left out of its text, and its write's answer, or why
@@ -109,13 +110,18 @@ struct KindSave {
     std::unique_ptr<ChangedFileWriter> writer;
     std::string problem;
 
+    // The file made to hold its text, when it must be written (see startSave).
+    void finish() {
+        if (writer) writer->finish();
+    }
     // What went wrong, or the empty text.
     std::string result() const { return writer ? writer->result() : problem; }
 };
 
-// Writes the bank text of the file's kind into its file when the text is longer than
+// Writes the bank text of the file's kind into its file's temporary when the text is longer than
 // `least` bytes and the file does not hold it already (so a quit after a run that changed nothing
-// of its kind writes nothing). A file that could not be read at start is left as it is, and told.
+// of its kind writes nothing); finish() then replaces the file. A file that could not be read at
+// start is left as it is, and told.
 KindSave startSave(const DataFile& file, std::size_t least) {
     KindSave save;
     if (failedFiles().count(file.kind)) {
@@ -126,7 +132,7 @@ KindSave startSave(const DataFile& file, std::size_t least) {
     }
     save.writer = std::make_unique<ChangedFileWriter>(DataFolder() / file.name, least);
     save.refused = BankTextInParts(file.kind, kTextPart, [&](std::string& part) { save.writer->take(part); });
-    save.writer->finish();
+    save.writer->textEnded();
     return save;
 }
 
@@ -254,6 +260,9 @@ std::string Save_ALL_ZR5(const std::string& name) {
         const DataFile& file = fileOf(kind);
         saves.push_back(startSave(file, file.closeThreshold));
     }
+    // Every text is made before the first file is flushed, so that the disk writes each file while
+    // the next one's text is made.
+    for (KindSave& save : saves) save.finish();
     platform::Outcome saved;
     for (const KindSave& save : saves) saved += save.refused;
     std::vector<std::string> problems;
@@ -274,7 +283,8 @@ platform::Outcome PreSave_App() {
 platform::Outcome FILE_OBJ_SAVE(int kind) {
     for (const DataFile& file : kFiles) {
         if (file.written != Written::OnReceipt || ObjectKinds::row(file.kind).objectCode != kind) continue;
-        const KindSave save = startSave(file, 0);
+        KindSave save = startSave(file, 0);
+        save.finish();
         platform::Outcome saved = save.refused;
         const std::string problem = save.result();
         if (!problem.empty()) saved += problemOf("The data could not be saved into the data folder:", {problem});

@@ -76,10 +76,16 @@ ObjProgramClass oneLayerTemplate() {
 }  // namespace
 
 std::string ObjProgramClass::Format_PRG(int id) const {
+    std::string text;
+    AppendRecord(text, id);
+    return text;
+}
+
+void ObjProgramClass::AppendRecord(std::string& text, int id) const {
     const std::string digits = DecimalText::padded(id, 4);
-    return RecordText::join({RecordTags::kProgram.start, digits, RecordTags::kProgramBytes.start,
-                             RecordText::bytesOf(DATA.data(), DATA.size()), RecordTags::kProgramBytes.end,
-                             RecordTags::kProgram.end, digits});
+    RecordText::appendJoined(text, {RecordTags::kProgram.start, digits, RecordTags::kProgramBytes.start,
+                                    RecordText::bytesOf(DATA.data(), DATA.size()), RecordTags::kProgramBytes.end,
+                                    RecordTags::kProgram.end, digits});
 }
 
 std::optional<std::string> ObjProgramClass::Format_LIB(int index) const {
