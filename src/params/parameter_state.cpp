@@ -1,10 +1,13 @@
 #include "params/parameter_state.h"
 
+#include <cstring>
 #include <memory>
 
 
-// The parts are value-initialised: the members without an initialiser start as zeros.
-ParameterState::ParameterState() : ControlState(), TablesState(), DspState(), EffectsState() {
+// The object is only ever built in storage that holds zeros (the static instance below, and the
+// storage resetParameterState clears), so the members without an initialiser start as zeros without
+// being written: the megabyte of tables is not touched before a table is used.
+ParameterState::ParameterState() {
     showEffectPanelValue = &StSVirPRGCont::SetValueFXF;
     showEffectRackValue = &StSVirPRGCont::SetValueFXR;
 }
@@ -37,9 +40,10 @@ ParameterState& parameterState() {
 void resetParameterState() {
     // Rebuilt in place rather than assigned from a temporary: the program values are megabytes, too
     // big for the stack, and the object must keep its address.
-    // construct_at runs the constructor, which value-initialises the parts: the members without an
-    // initialiser become zeros too.
+    // The constructor leaves the members without an initialiser as the storage holds them: the
+    // storage is cleared between the old object's end and the new one's start.
     ParameterState& state = parameterState();
     std::destroy_at(&state);
+    std::memset(static_cast<void*>(&state), 0, sizeof state);
     std::construct_at(&state);
 }
