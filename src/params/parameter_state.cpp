@@ -1,15 +1,22 @@
 #include "params/parameter_state.h"
 
-#include <cstring>
 #include <memory>
 
 
-// The object is only ever built in storage that holds zeros (the static instance below, and the
-// storage resetParameterState clears), so the members without an initialiser start as zeros without
-// being written: the megabyte of tables is not touched before a table is used.
-ParameterState::ParameterState() {
-    showEffectPanelValue = &StSVirPRGCont::SetValueFXF;
-    showEffectRackValue = &StSVirPRGCont::SetValueFXR;
+namespace {
+
+void joinParameterStateEffectTexts(ParameterState& state) {
+    state.showEffectPanelValue = &StSVirPRGCont::SetValueFXF;
+    state.showEffectRackValue = &StSVirPRGCont::SetValueFXR;
+}
+
+}  // namespace
+
+ParameterState::ParameterState() { joinParameterStateEffectTexts(*this); }
+
+// The parts are value-initialised: the members without an initialiser become zeros.
+ParameterState::ParameterState(Zeroed) : ControlState(), TablesState(), DspState(), EffectsState() {
+    joinParameterStateEffectTexts(*this);
 }
 
 namespace {
@@ -40,10 +47,7 @@ ParameterState& parameterState() {
 void resetParameterState() {
     // Rebuilt in place rather than assigned from a temporary: the program values are megabytes, too
     // big for the stack, and the object must keep its address.
-    // The constructor leaves the members without an initialiser as the storage holds them: the
-    // storage is cleared between the old object's end and the new one's start.
     ParameterState& state = parameterState();
     std::destroy_at(&state);
-    std::memset(static_cast<void*>(&state), 0, sizeof state);
-    std::construct_at(&state);
+    std::construct_at(&state, ParameterState::Zeroed{});
 }
