@@ -14,8 +14,8 @@ namespace {
 constexpr int kWidth = 49;
 constexpr int kHeight = 36;
 constexpr int kWhiteKey = 7;
-constexpr int kBlackWidth = 4;
-constexpr int kBlackHeight = 22;
+constexpr int kOctaveBlackWidth = 4;
+constexpr int kOctaveBlackHeight = 22;
 // The first column of each black key.
 constexpr int kBlackKeys[] = {6, 13, 27, 34, 41};
 
@@ -36,8 +36,8 @@ QImage octave(const OctaveLook& look, qreal scale) {
     }
     p.fillRect(QRectF(0, kHeight - 1, kWidth, 1), QColor(look.seam));
     for (const int x : kBlackKeys) {
-        p.fillRect(QRectF(x, 0, kBlackWidth, kBlackHeight), QColor(look.black));
-        p.fillRect(QRectF(x + 1, kBlackHeight - 3, kBlackWidth - 2, 2), QColor(look.blackEdge));
+        p.fillRect(QRectF(x, 0, kOctaveBlackWidth, kOctaveBlackHeight), QColor(look.black));
+        p.fillRect(QRectF(x + 1, kOctaveBlackHeight - 3, kOctaveBlackWidth - 2, 2), QColor(look.blackEdge));
     }
     return image;
 }
