@@ -14,6 +14,8 @@
 #include "loaders/loader_object_list_model.h"
 #include "loaders/loader_send_selected.h"
 #include "model/objects/object_store.h"
+#include "platform/data/qt_colour.h"
+#include "platform/data/qt_rect.h"
 #include "platform/dialogs/dialogs.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/buttons/window_sizes.h"
@@ -26,8 +28,8 @@ namespace {
 
 using namespace LoaderContainer;
 
-QRect qrect(const platform::Rect& r) { return {r.left, r.top, r.width, r.height}; }
-QColor rgb(unsigned colour) { return QColor::fromRgb(static_cast<QRgb>(colour)); }
+using platform::qrect;
+using platform::rgb;
 
 QTableWidget* makeList(QWidget* parent, const platform::Rect& at, int columns, int points) {
     auto* list = new QTableWidget(parent);
