@@ -111,7 +111,9 @@ RozPage RozClass::EDIT_ZON_CNTPEDALS() { return controllerPage(ZL::kPedalsPage.h
 std::optional<int> RozClass::CHG_ZON_CNTPEDALS(const std::string& label) const {
     return controllerField(ZL::kPedalsPage.controllers, label);
 }
-RozPage RozClass::EDIT_ZON_CNTPRESSURE() { return controllerPage(ZL::kPressurePage.heading, ZL::kPressurePage.controllers, xCOMMAND); }
+RozPage RozClass::EDIT_ZON_CNTPRESSURE() {
+    return controllerPage(ZL::kPressurePage.heading, ZL::kPressurePage.controllers, xCOMMAND);
+}
 std::optional<int> RozClass::CHG_ZON_CNTPRESSURE(const std::string& label) const {
     return controllerField(ZL::kPressurePage.controllers, label);
 }

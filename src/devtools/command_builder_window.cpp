@@ -77,7 +77,8 @@ private:
             auto* button = new QPushButton("Send Request", this);
             button->setObjectName("PushB");
             button->setProperty("index", k);
-            button->setGeometry(kBuilderButtonLeft, kBuilderColumn.rowTop(kDomainRow + k), kBuilderButtonWidth, kBuilderColumn.rowHeight + 2);
+            button->setGeometry(kBuilderButtonLeft, kBuilderColumn.rowTop(kDomainRow + k), kBuilderButtonWidth,
+                                kBuilderColumn.rowHeight + 2);
             connect(button, &QPushButton::clicked, this, [this, k] { PushB_Action(k); });
         }
     }

@@ -209,7 +209,8 @@ TEST_F(SetupInEditTest, ShortBlocksAndBadZoneIndexesAreRefusedAndChangeNothing) 
         std::function<platform::Outcome()> action;
     };
     const std::vector<Case> cases = {
-        {"base one byte short", [] { return editState().ZR5SET.Unpack_Base(basePayload(std::string(20, 'x'), patternedBlock(26, 1))).problems; }},
+        {"base one byte short",
+         [] { return editState().ZR5SET.Unpack_Base(basePayload(std::string(20, 'x'), patternedBlock(26, 1))).problems; }},
         {"base payload of a name only", [] { return editState().ZR5SET.Unpack_Base(test_support::bytes("Only a name")).problems; }},
         {"Set_Base short", [] { return editState().ZR5SET.Set_Base("x", patternedBlock(26, 1)).problems; }},
         {"Copy_Base empty", [] { return editState().ZR5SET.Copy_Base(ByteBuffer()); }},

@@ -16,7 +16,8 @@ using Modulation = ModulationEditorModel;
 ModEditCont::ModEditCont(QWidget* parent) : OverlayLists(parent), model_(leftGrid()->model(), ParGrid()->model()) {
     setObjectName("ModEdit");
     setUpLists(
-        model_, {Modulation::kModCaption, Modulation::kModCaptionPlace}, {Modulation::kParCaption, Modulation::kParCaptionPlace}, "ModGrid",
+        model_, {Modulation::kModCaption, Modulation::kModCaptionPlace},
+        {Modulation::kParCaption, Modulation::kParCaptionPlace}, "ModGrid",
         {Modulation::kModGridPlace, [this](int row, int column) { return model_.ModGrid_GetCaption(row, column); },
          [this] { model_.ModGrid_Open(); }},
         [this](int value, int column) { model_.ModGrid_ValueChanged(value, column); },
