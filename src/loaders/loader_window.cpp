@@ -110,8 +110,8 @@ void ZR5_Loader::buildMenuBar() {
 }
 
 void ZR5_Loader::bindHandlers() {
-    handlers[std::string(kLoad)] = [this] { _FileLoadZR5Data_Action(); };
-    handlers[std::string(kSave)] = [this] { _FileSaveZR5Data_Action(); };
+    handlers[std::string(LoaderWindow::kLoad)] = [this] { _FileLoadZR5Data_Action(); };
+    handlers[std::string(LoaderWindow::kSave)] = [this] { _FileSaveZR5Data_Action(); };
     handlers[std::string(kQuit)] = [this] { _FileQuit_Action(); };
     for (std::string_view send : {kSendAll, kSendProgramsDeps, kSendPrograms, kSendMultiDeps, kSendMulti, kSendFXChains,
                                   kSendAlgorithms}) {
