@@ -31,9 +31,17 @@ Found found(const RecordIndex& index) {
 }
 
 // The index of the text fed in chunks of `size` new bytes, each repeating the index's overlap, as a
-// file read in chunks gives them.
-Found inChunks(const std::string& text, std::size_t size) {
+// file read in chunks gives them. The records it tells while it is fed must be its first records,
+// with their payloads as the text holds them.
+Found inChunks(const std::string& text, std::size_t size, std::size_t longest = 64) {
     RecordIndex index(kTags);
+    std::vector<std::pair<RecordIndex::Record, std::string>> told;
+    index.tellEarly(
+        [&](const RecordIndex::Record& r, std::string_view payload) {
+            told.emplace_back(r, std::string(payload));
+            return true;
+        },
+        longest);
     std::size_t at = 0;
     while (true) {
         const std::size_t end = std::min(text.size(), at + index.overlap() + size);
@@ -43,6 +51,14 @@ Found inChunks(const std::string& text, std::size_t size) {
         at = end - index.overlap();
     }
     index.finish();
+    EXPECT_EQ(index.told(), told.size());
+    EXPECT_LE(told.size(), index.records().size());
+    for (std::size_t i = 0; i < told.size() && i < index.records().size(); ++i) {
+        const RecordIndex::Record& r = index.records()[i];
+        EXPECT_EQ(told[i].first.id, r.id);
+        EXPECT_EQ(told[i].first.offset, r.offset);
+        EXPECT_EQ(told[i].second, text.substr(r.offset, r.length)) << "chunks of " << size;
+    }
     return found(index);
 }
 
@@ -65,6 +81,29 @@ TEST(RecordIndex, ChunksOfAnySizeFindWhatTheWholeTextHolds) {
     EXPECT_FALSE(whole.holds(12));
 
     for (std::size_t size = 1; size <= text.size(); ++size) EXPECT_EQ(inChunks(text, size), expected) << size;
+}
+
+// A healthy text is told whole while it is fed, also when its payloads run over chunks; a reader
+// that takes no more leaves the rest to be read again.
+TEST(RecordIndex, TellsTheRecordsOfAHealthyTextWhileItIsFed) {
+    std::string text = "KeyM*Bank>";
+    for (int id = 1; id <= 40; ++id) text += record(std::to_string(1000 + id), std::string(static_cast<std::size_t>(id), 'x'));
+    text += "<KeyM*Bank";
+    for (std::size_t size : {std::size_t{7}, std::size_t{64}, text.size()}) {
+        RecordIndex index(kTags);
+        std::size_t toldCount = 0;
+        index.tellEarly([&](const RecordIndex::Record&, std::string_view) { return ++toldCount <= 25; }, 1000);
+        std::size_t at = 0;
+        while (true) {
+            const std::size_t end = std::min(text.size(), at + index.overlap() + size);
+            index.feed(std::string_view(text).substr(at, end - at), at, end == text.size());
+            if (end == text.size()) break;
+            at = end - index.overlap();
+        }
+        index.finish();
+        EXPECT_EQ(index.records().size(), 40u);
+        EXPECT_EQ(index.told(), 25u) << "chunks of " << size;
+    }
 }
 
 std::string startTag(const std::string& digits) { return std::string(kTags.start) + digits; }
@@ -132,6 +171,7 @@ TEST(RecordIndex, MatchesRecordsAsAReaderGoingThroughTheTextMeetsThem) {
         const Found whole = found(index);
         for (std::size_t size = 1; size <= c.text.size(); ++size) {
             EXPECT_EQ(inChunks(c.text, size), whole) << c.what << ", chunks of " << size;
+            EXPECT_EQ(inChunks(c.text, size, 2), whole) << c.what << ", short payloads told, chunks of " << size;
         }
     }
 }

@@ -156,9 +156,20 @@ RecordIndex bankIndex(RecordKind kind) {
     return RecordIndex(Loader::recordTagsOf(kind), {bank.start, bank.end});
 }
 
-// `index` is the kind's bankIndex.
-std::optional<Scanned> scanFile(platform::ChunkedFile& file, RecordIndex& index) {
+// The longest payload taken while a file is first read: far beyond any object, so that only a
+// damaged record leaves its records to the second reading.
+constexpr std::size_t kLongestEarlyPayload = std::size_t{1} << 20;
+
+// `index` is the kind's bankIndex. When `load` may take records as they come, the file's records
+// are handed to it in this reading, once the kind's bank start tag has been read.
+std::optional<Scanned> scanFile(platform::ChunkedFile& file, RecordIndex& index, Loader::IndexedLoad& load) {
     Scanned scanned;
+    if (load.takesEarly()) {
+        load.reserveEarly(file.size());
+        index.tellEarly([&](const RecordIndex::Record& record,
+                            std::string_view payload) { return scanned.holdsKind && load.take(record, payload); },
+                        kLongestEarlyPayload);
+    }
     const bool read = file.read(index.overlap(), [&](const platform::ChunkedFile::Chunk& chunk) {
         scanned.size = chunk.at + chunk.bytes.size();
         index.feed(chunk.bytes, chunk.at, chunk.last,
@@ -170,18 +181,21 @@ std::optional<Scanned> scanFile(platform::ChunkedFile& file, RecordIndex& index)
 }
 
 // Loads one kind from its file; answers what went wrong, or the empty text. What a factory set
-// loaded in its place could not load is added to `factory`. The file is read twice in chunks, once
-// to index its records and once to hand them to their objects, so a large file's text is never held
-// whole while the objects are made (a file that one chunk holds is read from the disk once).
-// `chunks` is the file opened, or nothing when it could not be opened.
+// loaded in its place could not load is added to `factory`. The file is read in chunks, so a large
+// file's text is never held whole while the objects are made: once to index its records, handing
+// them to their objects as they come when the kind holds none yet, and again for the records left
+// (a file that one chunk holds is read from the disk once). `chunks` is the file opened, or nothing
+// when it could not be opened.
 std::string loadFile(const DataFile& file, std::optional<platform::ChunkedFile>& chunks, ZR5Class& store,
                      platform::Outcome& factory) {
     std::error_code error;
     const bool exists = chunks || fs::exists(DataFolder() / file.name, error);
     RecordIndex index = bankIndex(file.kind);
+    Loader::IndexedLoad load(file.kind, store, 1, BankTextLastId(file.kind));
     std::optional<Scanned> scanned;
-    if (chunks) scanned = scanFile(*chunks, index);
+    if (chunks) scanned = scanFile(*chunks, index, load);
     const bool unreadable = error || (exists && !scanned);
+    if (unreadable) load.takeBack();
     if (!unreadable && (!scanned || scanned->size == 0)) {
         factory += loadFactory(file, store);
         return {};
@@ -196,8 +210,7 @@ std::string loadFile(const DataFile& file, std::optional<platform::ChunkedFile>&
                                                    const TakePayload& take) {
             read = readPayloads(*chunks, records, take);
         };
-        const Loader::WalkReport report =
-            Loader::loadIndexedRecords(file.kind, store, index, fromFile, 1, BankTextLastId(file.kind));
+        const Loader::WalkReport report = load.finish(index, fromFile);
         const bool whole = scanned->whole;
         if (read && report.complete() && whole) return {};
         const std::string cut = whole ? "" : report.complete() ? "the file is cut short." : "the file is cut short. ";

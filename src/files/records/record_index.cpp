@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
+#include <utility>
 
 #include "codec/record_tags.h"
 
@@ -33,13 +35,75 @@ void RecordIndex::feed(std::string_view chunk, std::size_t at, bool last, const 
     finder_.feed(chunk, at, last, [&](const TagFinder::Found& found) {
         if (found.tag == kStartTag) {
             starts_.push_back({found.at, found.id.value_or(-1)});
+            if (early_) earlyStart(starts_.back());
         } else if (found.tag > kEndTag) {
             if (other) other({found.tag - kEndTag - 1, found.at, found.id});
         } else if (found.id) {
             ends_.emplace_back(*found.id, found.at);
+            if (early_) earlyEnd(*found.id, found.at, chunk, at);
         }
     });
+    if (early_) earlyGather(chunk, at);
 }
+
+void RecordIndex::tellEarly(EarlyTake take, std::size_t longest) {
+    early_.emplace();
+    early_->take = std::move(take);
+    early_->longest = longest;
+    early_->told.assign(kIdCount, false);
+}
+
+std::size_t RecordIndex::bodyOf(const Start& start) const { return start.at + tags_.start.size() + kIdDigits; }
+
+// As finish() meets start tags: one inside a record told is passed by, one without digits too; any
+// other waits for its end tag, unless one waits already.
+void RecordIndex::earlyStart(const Start& start) {
+    if (start.at < early_->resumeAt) return;
+    if (early_->waiting) return stopEarly();
+    if (start.id < 0) return;
+    early_->waiting = start;
+    early_->gathered.clear();
+    early_->gatheredTo = bodyOf(start);
+}
+
+// The first end tag of the waiting start's id behind its digits closes its record, which is told
+// when it is the id's first; the next record may start behind the end tag's digits.
+void RecordIndex::earlyEnd(int id, std::size_t at, std::string_view chunk, std::size_t chunkAt) {
+    Early& e = *early_;
+    if (!e.waiting || e.waiting->id != id || at < bodyOf(*e.waiting)) return;
+    const std::size_t body = bodyOf(*e.waiting);
+    e.waiting.reset();
+    e.resumeAt = at + tags_.end.size() + kIdDigits;
+    const auto index = static_cast<std::size_t>(id);
+    if (e.told[index]) return;
+    e.told[index] = true;
+    std::string_view payload;
+    if (at <= e.gatheredTo && !e.gathered.empty()) {
+        payload = std::string_view(e.gathered).substr(0, at - body);
+    } else if (e.gathered.empty()) {
+        payload = chunk.substr(body - chunkAt, at - body);
+    } else {
+        e.gathered.append(chunk.substr(e.gatheredTo - chunkAt, at - e.gatheredTo));
+        payload = e.gathered;
+    }
+    if (!e.take({id, body, at - body}, payload)) return stopEarly();
+    lastToldOffset_ = body;
+    ++told_;
+}
+
+// Keeps the bytes of the waiting start's payload that this chunk holds, for a payload that runs on
+// into the next chunk.
+void RecordIndex::earlyGather(std::string_view chunk, std::size_t chunkAt) {
+    Early& e = *early_;
+    if (!e.waiting) return;
+    const std::size_t end = chunkAt + chunk.size();
+    if (e.gatheredTo >= end) return;
+    if (end - bodyOf(*e.waiting) > e.longest) return stopEarly();
+    e.gathered.append(chunk.substr(e.gatheredTo - chunkAt));
+    e.gatheredTo = end;
+}
+
+void RecordIndex::stopEarly() { early_.reset(); }
 
 // Every tag is found first, so a start tag whose end tag never comes costs one lookup instead of a
 // search to the end of the text. The records are then matched as a reader going through the text
@@ -87,6 +151,10 @@ void RecordIndex::finish() {
     }
     starts_ = {};
     ends_ = {};
+    // The records told early are the reader's first; a difference would be a fault of this index.
+    if (told_ > records_.size() || (told_ > 0 && records_[told_ - 1].offset != lastToldOffset_)) {
+        throw std::logic_error("the records told early are not the first records of the index");
+    }
 }
 
 bool RecordIndex::holds(int id) const {

@@ -7,10 +7,13 @@
 // A start tag whose end tag (with the same digits) never follows is a damaged record.
 //
 // The index holds places, not text: it may be fed the text in chunks (see TagFinder), and the
-// payloads are read afterwards from wherever the text is.
+// payloads are read afterwards from wherever the text is. It may also tell records while it is fed
+// (tellEarly), so that a text read in chunks need not be read a second time for them.
 
 #include <cstddef>
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -42,6 +45,16 @@ public:
     void feed(std::string_view chunk, std::size_t at, bool last, const OtherTag& other = {});
     void finish();
 
+    // Records told while the text is fed, each with its payload, once its end tag has been fed and
+    // every start tag before it is decided: the reader going through the text (see finish) has met
+    // it. `take` answers false to take no more (that record not taken). The records told are the
+    // first told() of records(); the rest are read from the text again after finish(). Telling
+    // stops where only the text's end could decide: a start tag comes while the one before still
+    // waits for its end tag (it may be damaged), or a payload runs past `longest` bytes.
+    using EarlyTake = std::function<bool(const Record&, std::string_view payload)>;
+    void tellEarly(EarlyTake take, std::size_t longest);
+    std::size_t told() const { return told_; }
+
     // The first record of each id, in text order; records never overlap.
     const std::vector<Record>& records() const { return records_; }
     // True when the id's first record holds a payload.
@@ -55,8 +68,28 @@ private:
         int id = -1;  // -1: the start tag is not followed by four digits
     };
 
+    // The reader of tellEarly: the start tag waiting for its end tag, and the bytes of its payload
+    // fed so far when the payload runs over chunks.
+    struct Early {
+        EarlyTake take;
+        std::size_t longest = 0;
+        std::optional<Start> waiting;
+        std::size_t resumeAt = 0;    // start tags before this lie in a record told
+        std::string gathered;        // the waiting payload's bytes from its start to gatheredTo
+        std::size_t gatheredTo = 0;
+        std::vector<bool> told;      // by id: its first record was met
+    };
+    std::size_t bodyOf(const Start& start) const;
+    void earlyStart(const Start& start);
+    void earlyEnd(int id, std::size_t at, std::string_view chunk, std::size_t chunkAt);
+    void earlyGather(std::string_view chunk, std::size_t chunkAt);
+    void stopEarly();
+
     RecordTags::TagPair tags_;
     TagFinder finder_;
+    std::optional<Early> early_;
+    std::size_t told_ = 0;
+    std::size_t lastToldOffset_ = 0;
     std::vector<Start> starts_;
     std::vector<std::pair<int, std::size_t>> ends_;  // each end tag's id and place, in text order
     std::vector<Record> records_;

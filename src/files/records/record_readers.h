@@ -84,6 +84,39 @@ using PayloadReader =
 WalkReport loadIndexedRecords(RecordKind kind, ZR5Class& image, const RecordIndex& index, const PayloadReader& read,
                               int first, int last, Fill fill = Fill::All);
 
+// One kind's load from the index of a text, over ids first..last, as loadIndexedRecords walks it.
+// When no cell of the range holds an object yet, the records may be taken while the text is read
+// once (RecordIndex::tellEarly hands them to take); finish() then reads only the records left.
+class IndexedLoad {
+public:
+    IndexedLoad(RecordKind kind, ZR5Class& image, int first, int last, Fill fill = Fill::All);
+
+    // True when records may be taken as the text is read: no cell of the range holds an object.
+    bool takesEarly() const;
+    // Room for the objects of the range and a text of `bytes` bytes, before records are taken early.
+    void reserveEarly(std::size_t bytes);
+    // Takes a record told early (one outside the range, or empty, is passed by); always true.
+    bool take(const RecordIndex::Record& record, std::string_view payload);
+    // Empties the cells taken early again, as they were: the text could not be read after all.
+    void takeBack();
+    // Takes the records of the index from its told() on, their payloads handed over by `read`,
+    // and answers the walk's report (for the records taken early too).
+    WalkReport finish(const RecordIndex& index, const PayloadReader& read);
+
+private:
+    bool wants(const RecordIndex::Record& record) const;
+
+    ZR5Class& image_;
+    int first_;
+    int last_;
+    Fill fill_;
+    long low_ = 0;
+    long high_ = -1;
+    WalkReport report_;
+    std::vector<std::pair<int, std::string>> notes_;  // by id
+    std::vector<int> takenEarly_;
+};
+
 // Record finders: the payload of the id's record in LoadedDATA, searching from GETINCX (the end tag
 // from GETINCX + 15), or the empty string. Each moves GETINCX to the start tag it found (0 after a
 // miss).
