@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -23,6 +24,7 @@
 #include "model/core/resource_texts.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
+#include "platform/data/block_memory.h"
 #include "platform/data/chunked_file.h"
 #include "platform/data/folders.h"
 
@@ -151,10 +153,18 @@ struct Scanned {
 };
 
 // The index of a kind's records that also finds its bank start tag (0) and end tag (1), in one pass.
-RecordIndex bankIndex(RecordKind kind) {
+RecordIndex bankIndex(RecordKind kind, std::pmr::memory_resource* working) {
     const RecordTags::TagPair& bank = ObjectKinds::row(kind).bank;
-    return RecordIndex(Loader::recordTagsOf(kind), {bank.start, bank.end});
+    return RecordIndex(Loader::recordTagsOf(kind), {bank.start, bank.end}, working);
 }
+
+// The load of a file's kind: ids 1 to the last its bank text holds.
+Loader::IndexedLoad loadOf(const DataFile& file, ZR5Class& store) {
+    return Loader::IndexedLoad(file.kind, store, 1, BankTextLastId(file.kind));
+}
+
+// The working memory of a file's record index: enough for the largest file the folder holds.
+constexpr std::size_t kIndexScratch = std::size_t{2} << 20;
 
 // The longest payload taken while a file is first read: far beyond any object, so that only a
 // damaged record leaves its records to the second reading.
@@ -185,13 +195,13 @@ std::optional<Scanned> scanFile(platform::ChunkedFile& file, RecordIndex& index,
 // file's text is never held whole while the objects are made: once to index its records, handing
 // them to their objects as they come when the kind holds none yet, and again for the records left
 // (a file that one chunk holds is read from the disk once). `chunks` is the file opened, or nothing
-// when it could not be opened.
+// when it could not be opened; the index's working memory comes from `working`.
 std::string loadFile(const DataFile& file, std::optional<platform::ChunkedFile>& chunks, ZR5Class& store,
-                     platform::Outcome& factory) {
+                     platform::Outcome& factory, std::pmr::memory_resource* working) {
     std::error_code error;
     const bool exists = chunks || fs::exists(DataFolder() / file.name, error);
-    RecordIndex index = bankIndex(file.kind);
-    Loader::IndexedLoad load(file.kind, store, 1, BankTextLastId(file.kind));
+    RecordIndex index = bankIndex(file.kind, working);
+    Loader::IndexedLoad load = loadOf(file, store);
     std::optional<Scanned> scanned;
     if (chunks) scanned = scanFile(*chunks, index, load);
     const bool unreadable = error || (exists && !scanned);
@@ -243,6 +253,18 @@ std::vector<OpenedFile> openedLargestFirst() {
     const auto size = [](const OpenedFile& opened) { return opened.chunks ? opened.chunks->size() : 0; };
     std::stable_sort(files.begin(), files.end(), [&](const auto& a, const auto& b) { return size(a) > size(b); });
     return files;
+}
+
+// The room of every kind whose objects are taken as its file is read, reserved at once before any
+// file is read, so that the small kinds share their pages.
+void reserveTogether(const std::vector<OpenedFile>& files, ZR5Class& store) {
+    std::vector<platform::BlockMemory::Request> requests;
+    for (const OpenedFile& opened : files) {
+        if (!opened.chunks) continue;
+        Loader::IndexedLoad load = loadOf(*opened.file, store);
+        if (load.takesEarly()) requests.push_back(load.earlyRequest(opened.chunks->size()));
+    }
+    platform::BlockMemory::reserveTogether(requests);
 }
 
 }  // namespace
@@ -311,8 +333,16 @@ platform::Outcome Load_ALL_ZR5(const std::string& name) {
     for (const DataFile& file : kFiles) names.emplace_back(file.name);
     platform::removeLeftoverTemporaries(DataFolder(), names);  // what a save cut short left beside them
     std::vector<std::string> problems(std::size(kFiles));  // told in the order of the files' table
-    for (OpenedFile& opened : openedLargestFirst()) {
-        problems[static_cast<std::size_t>(opened.file - kFiles)] = loadFile(*opened.file, opened.chunks, *store, loaded);
+    std::vector<OpenedFile> files = openedLargestFirst();
+    reserveTogether(files, *store);
+    // The indexes' working memory: one huge page, used again for each file.
+    platform::BlockMemory scratch;
+    scratch.reserve(kIndexScratch);
+    void* const scratchStart = scratch.allocate(kIndexScratch);
+    for (OpenedFile& opened : files) {
+        std::pmr::monotonic_buffer_resource working(scratchStart, kIndexScratch);
+        problems[static_cast<std::size_t>(opened.file - kFiles)] =
+            loadFile(*opened.file, opened.chunks, *store, loaded, &working);
         opened.chunks.reset();  // its buffer serves the next file's
     }
     loaded += unreadFilesProblem(std::move(problems));
@@ -325,7 +355,7 @@ platform::Outcome Load_ZR5_File(RecordKind kind) {
     const DataFile& file = fileOf(kind);
     std::optional<platform::ChunkedFile> chunks = platform::ChunkedFile::open(DataFolder() / file.name);
     platform::Outcome loaded;
-    std::string problem = loadFile(file, chunks, *store, loaded);
+    std::string problem = loadFile(file, chunks, *store, loaded, std::pmr::get_default_resource());
     loaded += unreadFilesProblem({std::move(problem)});
     return loaded;
 }

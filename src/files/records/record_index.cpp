@@ -19,12 +19,19 @@ constexpr std::size_t kIdCount = 10000;  // four digits
 
 RecordIndex::RecordIndex(const RecordTags::TagPair& tags) : RecordIndex(tags, {}) {}
 
-RecordIndex::RecordIndex(const RecordTags::TagPair& tags, const std::vector<std::string_view>& otherTags)
-    : tags_(tags), finder_([&] {
+RecordIndex::RecordIndex(const RecordTags::TagPair& tags, const std::vector<std::string_view>& otherTags,
+                         std::pmr::memory_resource* memory)
+    : memory_(memory),
+      tags_(tags),
+      finder_([&] {
           std::vector<std::string_view> all{tags.start, tags.end};
           all.insert(all.end(), otherTags.begin(), otherTags.end());
           return all;
-      }()) {}
+      }()),
+      starts_(memory),
+      ends_(memory),
+      records_(memory),
+      holding_(memory) {}
 
 RecordIndex::RecordIndex(std::string_view text, const RecordTags::TagPair& tags) : RecordIndex(tags) {
     feed(text, 0, true);
@@ -47,10 +54,8 @@ void RecordIndex::feed(std::string_view chunk, std::size_t at, bool last, const 
 }
 
 void RecordIndex::tellEarly(EarlyTake take, std::size_t longest) {
-    early_.emplace();
-    early_->take = std::move(take);
-    early_->longest = longest;
-    early_->told.assign(kIdCount, false);
+    early_.emplace(Early{std::move(take), longest, std::nullopt, 0, std::pmr::string(memory_), 0,
+                         std::pmr::vector<bool>(kIdCount, false, memory_)});
 }
 
 std::size_t RecordIndex::bodyOf(const Start& start) const { return start.at + tags_.start.size() + kIdDigits; }
@@ -112,11 +117,11 @@ void RecordIndex::stopEarly() { early_.reset(); }
 // passed once, in text order, and so are the start tags: the matching costs what the tags are.
 void RecordIndex::finish() {
     // The end tags grouped by id, each id's in text order (a counting sort: ids have four digits).
-    std::vector<std::uint32_t> firstEnd(kIdCount + 1);
+    std::pmr::vector<std::uint32_t> firstEnd(kIdCount + 1, 0, memory_);
     for (const auto& [id, at] : ends_) ++firstEnd[static_cast<std::size_t>(id) + 1];
     for (std::size_t id = 1; id <= kIdCount; ++id) firstEnd[id] += firstEnd[id - 1];
-    std::vector<std::uint32_t> nextEnd(firstEnd.begin(), firstEnd.end() - 1);
-    std::vector<std::size_t> endPlaces(ends_.size());
+    std::pmr::vector<std::uint32_t> nextEnd(firstEnd.begin(), firstEnd.end() - 1, memory_);
+    std::pmr::vector<std::size_t> endPlaces(ends_.size(), memory_);
     for (const auto& [id, at] : ends_) endPlaces[nextEnd[static_cast<std::size_t>(id)]++] = at;
     std::copy(firstEnd.begin(), firstEnd.end() - 1, nextEnd.begin());
     // The id's first end tag at or after `from`, which never goes back from one call to the next.
@@ -127,7 +132,7 @@ void RecordIndex::finish() {
         if (at == last) return std::nullopt;
         return endPlaces[at];
     };
-    std::vector<bool> taken(kIdCount);  // ids that have their first record
+    std::pmr::vector<bool> taken(kIdCount, false, memory_);  // ids that have their first record
     holding_.assign(kIdCount, false);
     records_.reserve(records_.size() + starts_.size());  // a record to each start tag at most
     auto next = starts_.begin();
@@ -149,8 +154,8 @@ void RecordIndex::finish() {
         const std::size_t from = *endAt + tags_.end.size() + kIdDigits;
         while (next != starts_.end() && next->at < from) ++next;
     }
-    starts_ = {};
-    ends_ = {};
+    starts_ = std::pmr::vector<Start>(memory_);
+    ends_ = std::pmr::vector<std::pair<int, std::size_t>>(memory_);
     // The records told early are the reader's first; a difference would be a fault of this index.
     if (told_ > records_.size() || (told_ > 0 && records_[told_ - 1].offset != lastToldOffset_)) {
         throw std::logic_error("the records told early are not the first records of the index");

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,8 +35,11 @@ public:
     // The index of a whole text.
     RecordIndex(std::string_view text, const RecordTags::TagPair& tags);
     // An index that looks for further tags in the same pass (a bank's start and end tags), whose
-    // places each feed tells to its `other`, numbered by their place in `otherTags`.
-    RecordIndex(const RecordTags::TagPair& tags, const std::vector<std::string_view>& otherTags);
+    // places each feed tells to its `other`, numbered by their place in `otherTags`. Its working
+    // memory comes from `memory` (a reader of many texts one after another gives it memory it
+    // uses again).
+    RecordIndex(const RecordTags::TagPair& tags, const std::vector<std::string_view>& otherTags,
+                std::pmr::memory_resource* memory = std::pmr::get_default_resource());
 
     // The places of the other tags, as TagFinder tells them.
     using OtherTag = std::function<void(const TagFinder::Found&)>;
@@ -56,7 +60,7 @@ public:
     std::size_t told() const { return told_; }
 
     // The first record of each id, in text order; records never overlap.
-    const std::vector<Record>& records() const { return records_; }
+    const std::pmr::vector<Record>& records() const { return records_; }
     // True when the id's first record holds a payload.
     bool holds(int id) const;
     // Ids of records that have a start tag but no end tag behind it, in text order.
@@ -75,9 +79,9 @@ private:
         std::size_t longest = 0;
         std::optional<Start> waiting;
         std::size_t resumeAt = 0;    // start tags before this lie in a record told
-        std::string gathered;        // the waiting payload's bytes from its start to gatheredTo
+        std::pmr::string gathered;   // the waiting payload's bytes from its start to gatheredTo
         std::size_t gatheredTo = 0;
-        std::vector<bool> told;      // by id: its first record was met
+        std::pmr::vector<bool> told;  // by id: its first record was met
     };
     std::size_t bodyOf(const Start& start) const;
     void earlyStart(const Start& start);
@@ -85,14 +89,15 @@ private:
     void earlyGather(std::string_view chunk, std::size_t chunkAt);
     void stopEarly();
 
+    std::pmr::memory_resource* memory_;
     RecordTags::TagPair tags_;
     TagFinder finder_;
     std::optional<Early> early_;
     std::size_t told_ = 0;
     std::size_t lastToldOffset_ = 0;
-    std::vector<Start> starts_;
-    std::vector<std::pair<int, std::size_t>> ends_;  // each end tag's id and place, in text order
-    std::vector<Record> records_;
-    std::vector<bool> holding_;  // by id: whether its first record holds a payload
+    std::pmr::vector<Start> starts_;
+    std::pmr::vector<std::pair<int, std::size_t>> ends_;  // each end tag's id and place, in text order
+    std::pmr::vector<Record> records_;
+    std::pmr::vector<bool> holding_;  // by id: whether its first record holds a payload
     std::vector<int> damaged_;
 };

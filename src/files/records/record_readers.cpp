@@ -125,11 +125,18 @@ bool IndexedLoad::takesEarly() const {
 }
 
 // A text holds no more records than its shortest records (tags, digits and one byte) would fill.
-void IndexedLoad::reserveEarly(std::size_t bytes) {
+platform::BlockMemory::Request IndexedLoad::earlyRequest(std::size_t bytes) {
     const RecordTags::TagPair& tags = recordTagsOf(report_.kind);
     const std::size_t shortest = tags.start.size() + tags.end.size() + 2 * RecordTags::kIdDigits + 1;
     const std::size_t objects = std::min(static_cast<std::size_t>(high_ - low_ + 1), bytes / shortest);
-    visitArray(image_, report_.kind, [&](auto& array) { array.reserve(objects, bytes); });
+    return visitArray(image_, report_.kind, [&](auto& cells) {
+        return platform::BlockMemory::Request{&cells.byteMemory(), cells.roomFor(objects, bytes)};
+    });
+}
+
+void IndexedLoad::reserveEarly(std::size_t bytes) {
+    const platform::BlockMemory::Request request = earlyRequest(bytes);
+    request.memory->reserve(request.bytes);
 }
 
 bool IndexedLoad::take(const RecordIndex::Record& record, std::string_view payload) {
@@ -156,7 +163,7 @@ WalkReport IndexedLoad::finish(const RecordIndex& index, const PayloadReader& re
     if (low_ <= high_) {
         visitArray(image_, report.kind, [&](auto& cells) {
             std::vector<RecordIndex::Record> wanted;
-            const std::vector<RecordIndex::Record>& records = index.records();
+            const auto& records = index.records();
             wanted.reserve(records.size() - index.told());
             std::size_t payloadBytes = 0;
             std::size_t newObjects = 0;

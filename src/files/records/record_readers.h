@@ -26,6 +26,7 @@
 #include "codec/record_tags.h"
 #include "files/records/record_index.h"
 #include "files/records/record_payloads.h"
+#include "platform/data/block_memory.h"
 #include "platform/dialogs/problem.h"
 
 class ZR5Class;
@@ -93,8 +94,10 @@ public:
 
     // True when records may be taken as the text is read: no cell of the range holds an object.
     bool takesEarly() const;
-    // Room for the objects of the range and a text of `bytes` bytes, before records are taken early.
+    // Room for the objects of the range and a text of `bytes` bytes, before records are taken early;
+    // the memory and room it asks for, for a load that reserves the room of several kinds at once.
     void reserveEarly(std::size_t bytes);
+    platform::BlockMemory::Request earlyRequest(std::size_t bytes);
     // Takes a record told early (one outside the range, or empty, is passed by); always true.
     bool take(const RecordIndex::Record& record, std::string_view payload);
     // Empties the cells taken early again, as they were: the text could not be read after all.

@@ -100,9 +100,13 @@ public:
     }
     // Room for `objects` more objects and `bytes` more object bytes in one block: a load calls it with
     // what it is about to fill.
-    void reserve(std::size_t objects, std::size_t bytes) {
-        bytes_->reserve(objects * (sizeof(Object) + alignof(Object)) + bytes);
+    void reserve(std::size_t objects, std::size_t bytes) { bytes_->reserve(roomFor(objects, bytes)); }
+    // The room reserve() makes for that many objects and bytes, and the memory it makes it in, for a
+    // load that reserves the room of several arrays at once (BlockMemory::reserveTogether).
+    static constexpr std::size_t roomFor(std::size_t objects, std::size_t bytes) {
+        return objects * (sizeof(Object) + alignof(Object)) + bytes;
     }
+    platform::BlockMemory& byteMemory() { return *bytes_; }
     const platform::BlockMemory& byteMemory() const { return *bytes_; }
 
 private:
