@@ -20,6 +20,7 @@ std::string record(const std::string& digits, const std::string& payload, const 
 struct Found {
     std::vector<std::tuple<int, std::size_t, std::size_t>> records;
     std::vector<int> damaged;
+    std::vector<int> holding;
     bool operator==(const Found&) const = default;
 };
 
@@ -27,12 +28,15 @@ Found found(const RecordIndex& index) {
     Found f;
     for (const RecordIndex::Record& r : index.records()) f.records.emplace_back(r.id, r.offset, r.length);
     f.damaged = index.damaged();
+    for (int id = 0; id < 10000; ++id) {
+        if (index.holds(id)) f.holding.push_back(id);
+    }
     return f;
 }
 
 // The index of the text fed in chunks of `size` new bytes, each repeating the index's overlap, as a
-// file read in chunks gives them. The records it tells while it is fed must be its first records,
-// with their payloads as the text holds them.
+// file read in chunks gives them: the records it tells while it is fed (with their payloads as the
+// text holds them), then the records it lists.
 Found inChunks(const std::string& text, std::size_t size, std::size_t longest = 64) {
     RecordIndex index(kTags);
     std::vector<std::pair<RecordIndex::Record, std::string>> told;
@@ -52,14 +56,16 @@ Found inChunks(const std::string& text, std::size_t size, std::size_t longest = 
     }
     index.finish();
     EXPECT_EQ(index.told(), told.size());
-    EXPECT_LE(told.size(), index.records().size());
-    for (std::size_t i = 0; i < told.size() && i < index.records().size(); ++i) {
-        const RecordIndex::Record& r = index.records()[i];
-        EXPECT_EQ(told[i].first.id, r.id);
-        EXPECT_EQ(told[i].first.offset, r.offset);
-        EXPECT_EQ(told[i].second, text.substr(r.offset, r.length)) << "chunks of " << size;
+    Found f;
+    for (const auto& [r, payload] : told) {
+        EXPECT_EQ(payload, text.substr(r.offset, r.length)) << "chunks of " << size;
+        f.records.emplace_back(r.id, r.offset, r.length);
     }
-    return found(index);
+    const Found listed = found(index);
+    f.records.insert(f.records.end(), listed.records.begin(), listed.records.end());
+    f.damaged = listed.damaged;
+    f.holding = listed.holding;
+    return f;
 }
 
 TEST(RecordIndex, ChunksOfAnySizeFindWhatTheWholeTextHolds) {
@@ -101,8 +107,8 @@ TEST(RecordIndex, TellsTheRecordsOfAHealthyTextWhileItIsFed) {
             at = end - index.overlap();
         }
         index.finish();
-        EXPECT_EQ(index.records().size(), 40u);
         EXPECT_EQ(index.told(), 25u) << "chunks of " << size;
+        EXPECT_EQ(index.records().size(), 15u);
     }
 }
 

@@ -52,14 +52,15 @@ public:
     // Records told while the text is fed, each with its payload, once its end tag has been fed and
     // every start tag before it is decided: the reader going through the text (see finish) has met
     // it. `take` answers false to take no more (that record not taken). The records told are the
-    // first told() of records(); the rest are read from the text again after finish(). Telling
-    // stops where only the text's end could decide: a start tag comes while the one before still
-    // waits for its end tag (it may be damaged), or a payload runs past `longest` bytes.
+    // reader's first told() records and are not in records(); the rest are there after finish(),
+    // to be read from the text again. Telling stops where only the text's end could decide: a
+    // start tag comes while the one before still waits for its end tag (it may be damaged), or a
+    // payload runs past `longest` bytes.
     using EarlyTake = std::function<bool(const Record&, std::string_view payload)>;
     void tellEarly(EarlyTake take, std::size_t longest);
     std::size_t told() const { return told_; }
 
-    // The first record of each id, in text order; records never overlap.
+    // The first record of each id, in text order, but those told early; records never overlap.
     const std::pmr::vector<Record>& records() const { return records_; }
     // True when the id's first record holds a payload.
     bool holds(int id) const;
@@ -77,11 +78,13 @@ private:
     struct Early {
         EarlyTake take;
         std::size_t longest = 0;
+        bool on = true;  // still telling
         std::optional<Start> waiting;
         std::size_t resumeAt = 0;    // start tags before this lie in a record told
         std::pmr::string gathered;   // the waiting payload's bytes from its start to gatheredTo
         std::size_t gatheredTo = 0;
-        std::pmr::vector<bool> told;  // by id: its first record was met
+        std::pmr::vector<bool> told;     // by id: its first record was told
+        std::pmr::vector<bool> holding;  // by id: that record holds a payload
     };
     std::size_t bodyOf(const Start& start) const;
     void earlyStart(const Start& start);
@@ -94,7 +97,6 @@ private:
     TagFinder finder_;
     std::optional<Early> early_;
     std::size_t told_ = 0;
-    std::size_t lastToldOffset_ = 0;
     std::pmr::vector<Start> starts_;
     std::pmr::vector<std::pair<int, std::size_t>> ends_;  // each end tag's id and place, in text order
     std::pmr::vector<Record> records_;

@@ -155,7 +155,7 @@ void IndexedLoad::takeBack() {
     notes_.clear();
 }
 
-// The records from the index's told() on are read through `read`; those told were taken as they came.
+// The records of the index are read through `read`; those told early were taken as they came.
 WalkReport IndexedLoad::finish(const RecordIndex& index, const PayloadReader& read) {
     WalkReport report = std::move(report_);
     if (first_ > last_) return report;
@@ -164,14 +164,14 @@ WalkReport IndexedLoad::finish(const RecordIndex& index, const PayloadReader& re
         visitArray(image_, report.kind, [&](auto& cells) {
             std::vector<RecordIndex::Record> wanted;
             const auto& records = index.records();
-            wanted.reserve(records.size() - index.told());
+            wanted.reserve(records.size());
             std::size_t payloadBytes = 0;
             std::size_t newObjects = 0;
-            for (auto record = records.begin() + static_cast<long>(index.told()); record != records.end(); ++record) {
-                if (!wants(*record)) continue;
-                wanted.push_back(*record);
-                payloadBytes += record->length;
-                newObjects += cells.made(record->id) ? 0 : 1;
+            for (const RecordIndex::Record& record : records) {
+                if (!wants(record)) continue;
+                wanted.push_back(record);
+                payloadBytes += record.length;
+                newObjects += cells.made(record.id) ? 0 : 1;
             }
             if (wanted.empty()) return;
             cells.reserve(newObjects, payloadBytes);

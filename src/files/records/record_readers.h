@@ -102,7 +102,7 @@ public:
     bool take(const RecordIndex::Record& record, std::string_view payload);
     // Empties the cells taken early again, as they were: the text could not be read after all.
     void takeBack();
-    // Takes the records of the index from its told() on, their payloads handed over by `read`,
+    // Takes the records of the index (those not told early), their payloads handed over by `read`,
     // and answers the walk's report (for the records taken early too).
     WalkReport finish(const RecordIndex& index, const PayloadReader& read);
 
