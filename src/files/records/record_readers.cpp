@@ -1,6 +1,7 @@
 #include "files/records/record_readers.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "codec/decimal_text.h"
 #include "codec/object_kinds.h"
@@ -112,8 +113,12 @@ IndexedLoad::IndexedLoad(RecordKind kind, ZR5Class& image, int first, int last, 
 
 // Cells are read through the const array and reached for writing only to take a record, so an id
 // without a record does not make an object.
+bool IndexedLoad::inRange(const RecordIndex::Record& record) const {
+    return record.id >= low_ && record.id <= high_ && record.length > 0;
+}
+
 bool IndexedLoad::wants(const RecordIndex::Record& record) const {
-    if (record.id < low_ || record.id > high_ || record.length == 0) return false;
+    if (!inRange(record)) return false;
     return visitArray(static_cast<const ZR5Class&>(image_), report_.kind,
                       [&](const auto& held) { return mayFill(held[record.id], fill_); });
 }
@@ -140,9 +145,12 @@ void IndexedLoad::reserveEarly(std::size_t bytes) {
 }
 
 bool IndexedLoad::take(const RecordIndex::Record& record, std::string_view payload) {
-    if (!wants(record)) return true;
-    visitArray(image_, report_.kind, [&](auto& cells) { takeInto(cells, record, payload, report_, notes_); });
-    takenEarly_.push_back(record.id);
+    if (!inRange(record)) return true;
+    visitArray(image_, report_.kind, [&](auto& cells) {
+        if (!mayFill(std::as_const(cells)[record.id], fill_)) return;
+        takeInto(cells, record, payload, report_, notes_);
+        takenEarly_.push_back(record.id);
+    });
     return true;
 }
 

@@ -107,6 +107,8 @@ public:
     WalkReport finish(const RecordIndex& index, const PayloadReader& read);
 
 private:
+    // A record of an id of the range that holds a payload; one the walk takes when its cell may be filled.
+    bool inRange(const RecordIndex::Record& record) const;
     bool wants(const RecordIndex::Record& record) const;
 
     ZR5Class& image_;

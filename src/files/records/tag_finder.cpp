@@ -42,33 +42,19 @@ std::string_view sharedPart(const std::vector<std::string_view>& tags) {
     return {};
 }
 
-constexpr std::size_t kPatternWords = 2;
-constexpr std::size_t kPatternBytes = kPatternWords * sizeof(std::uint64_t);
-
 }  // namespace
 
 TagFinder::Pattern TagFinder::patternOf(std::string_view bytes) {
     Pattern pattern;
     pattern.bytes = bytes;
-    if (bytes.size() > kPatternBytes) return pattern;
-    unsigned char word[kPatternBytes] = {};
-    unsigned char mask[kPatternBytes] = {};
+    if (bytes.size() > Pattern::kBytes) return pattern;
+    unsigned char word[Pattern::kBytes] = {};
+    unsigned char mask[Pattern::kBytes] = {};
     std::memcpy(word, bytes.data(), bytes.size());
     std::memset(mask, 0xFF, bytes.size());
-    std::memcpy(pattern.word, word, kPatternBytes);
-    std::memcpy(pattern.mask, mask, kPatternBytes);
+    std::memcpy(pattern.word, word, Pattern::kBytes);
+    std::memcpy(pattern.mask, mask, Pattern::kBytes);
     return pattern;
-}
-
-bool TagFinder::holds(std::string_view text, std::size_t at, const Pattern& pattern) {
-    if (at > text.size()) return false;
-    const std::size_t left = text.size() - at;
-    if (left >= kPatternBytes && pattern.bytes.size() <= kPatternBytes) {
-        std::uint64_t words[kPatternWords];
-        std::memcpy(words, text.data() + at, kPatternBytes);
-        return ((words[0] & pattern.mask[0]) == pattern.word[0]) & ((words[1] & pattern.mask[1]) == pattern.word[1]);
-    }
-    return left >= pattern.bytes.size() && std::memcmp(text.data() + at, pattern.bytes.data(), pattern.bytes.size()) == 0;
 }
 
 TagFinder::TagFinder(std::vector<std::string_view> tags)

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -39,13 +40,23 @@ private:
     // A tag's bytes as two words with the masks of its bytes, for a comparison in a few operations
     // where 16 bytes of the text are at hand; a longer tag is compared byte by byte.
     struct Pattern {
+        static constexpr std::size_t kBytes = 2 * sizeof(std::uint64_t);
         std::string_view bytes;
         std::uint64_t word[2] = {0, 0};
         std::uint64_t mask[2] = {0, 0};
     };
     static Pattern patternOf(std::string_view bytes);
-    // True when the text holds the pattern's bytes at `at`.
-    static bool holds(std::string_view text, std::size_t at, const Pattern& pattern);
+    // True when the text holds the pattern's bytes at `at` (here, so that the search inlines it).
+    static bool holds(std::string_view text, std::size_t at, const Pattern& pattern) {
+        if (at > text.size()) return false;
+        const std::size_t left = text.size() - at;
+        if (left >= Pattern::kBytes && pattern.bytes.size() <= Pattern::kBytes) {
+            std::uint64_t words[2];
+            std::memcpy(words, text.data() + at, sizeof words);
+            return ((words[0] & pattern.mask[0]) == pattern.word[0]) & ((words[1] & pattern.mask[1]) == pattern.word[1]);
+        }
+        return left >= pattern.bytes.size() && std::memcmp(text.data() + at, pattern.bytes.data(), pattern.bytes.size()) == 0;
+    }
 
     // Tells the places of every tag from `from` up to `upTo` in the chunk (both in the chunk's own
     // positions): through the shared part, or tag by tag when there is none.
