@@ -1,7 +1,6 @@
 #include "files/records/tag_finder.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <utility>
 
@@ -16,7 +15,7 @@ std::optional<int> idAt(std::string_view text, std::size_t from) {
     if (from > text.size() || text.size() - from < kIdDigits) return std::nullopt;
     int id = 0;
     for (char c : text.substr(from, kIdDigits)) {
-        if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
+        if (c < '0' || c > '9') return std::nullopt;
         id = id * 10 + (c - '0');
     }
     return id;
