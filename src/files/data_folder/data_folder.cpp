@@ -163,7 +163,8 @@ Loader::IndexedLoad loadOf(const DataFile& file, ZR5Class& store) {
     return Loader::IndexedLoad(file.kind, store, 1, BankTextLastId(file.kind));
 }
 
-// The working memory of a file's record index: enough for the largest file the folder holds.
+// The working memory of a file's record index, one huge page: far more than an index that tells its
+// records as they come needs; one of a damaged file that needs more takes the rest from the heap.
 constexpr std::size_t kIndexScratch = std::size_t{2} << 20;
 
 // The longest payload taken while a file is first read: far beyond any object, so that only a
