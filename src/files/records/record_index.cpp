@@ -73,7 +73,7 @@ std::size_t RecordIndex::bodyOf(const Start& start) const { return start.at + ta
 // As finish() meets start tags: one inside a record told is passed by, one without digits too; any
 // other waits for its end tag. One that comes while another waits ends the telling: the reader
 // goes on from the waiting one, so both are kept for finish().
-void RecordIndex::earlyStart(const Start& start) {
+void RecordIndex::earlyStart(Start start) {
     Early& e = *early_;
     if (start.at < e.resumeAt) return;
     if (e.waiting) {

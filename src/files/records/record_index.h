@@ -87,7 +87,7 @@ private:
         std::pmr::vector<bool> holding;  // by id: that record holds a payload
     };
     std::size_t bodyOf(const Start& start) const;
-    void earlyStart(const Start& start);
+    void earlyStart(Start start);
     void earlyEnd(int id, std::size_t at, std::string_view chunk, std::size_t chunkAt);
     void earlyGather(std::string_view chunk, std::size_t chunkAt);
     void stopEarly();
