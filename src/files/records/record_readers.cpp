@@ -149,16 +149,18 @@ bool IndexedLoad::take(const RecordIndex::Record& record, std::string_view paylo
     visitArray(image_, report_.kind, [&](auto& cells) {
         if (!mayFill(std::as_const(cells)[record.id], fill_)) return;
         takeInto(cells, record, payload, report_, notes_);
-        takenEarly_.push_back(record.id);
+        tookEarly_ = true;
     });
     return true;
 }
 
+// No cell of the range held an object before the records were taken early (takesEarly).
 void IndexedLoad::takeBack() {
+    if (!tookEarly_) return;
     visitArray(image_, report_.kind, [&](auto& cells) {
-        for (int id : takenEarly_) cells.unmake(id);
+        for (long id = low_; id <= high_; ++id) cells.unmake(static_cast<int>(id));
     });
-    takenEarly_.clear();
+    tookEarly_ = false;
     report_.damaged.clear();
     notes_.clear();
 }

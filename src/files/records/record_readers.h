@@ -98,7 +98,8 @@ public:
     // the memory and room it asks for, for a load that reserves the room of several kinds at once.
     void reserveEarly(std::size_t bytes);
     platform::BlockMemory::Request earlyRequest(std::size_t bytes);
-    // Takes a record told early (one outside the range, or empty, is passed by); always true.
+    // Takes a record told early, once takesEarly() said so (one outside the range, or empty, is
+    // passed by); always true.
     bool take(const RecordIndex::Record& record, std::string_view payload);
     // Empties the cells taken early again, as they were: the text could not be read after all.
     void takeBack();
@@ -119,7 +120,7 @@ private:
     long high_ = -1;
     WalkReport report_;
     std::vector<std::pair<int, std::string>> notes_;  // by id
-    std::vector<int> takenEarly_;
+    bool tookEarly_ = false;
 };
 
 // Record finders: the payload of the id's record in LoadedDATA, searching from GETINCX (the end tag

@@ -100,7 +100,10 @@ public:
     }
     // Room for `objects` more objects and `bytes` more object bytes in one block: a load calls it with
     // what it is about to fill.
-    void reserve(std::size_t objects, std::size_t bytes) { bytes_->reserve(roomFor(objects, bytes)); }
+    void reserve(std::size_t objects, std::size_t bytes) {
+        bytes_->reserve(roomFor(objects, bytes));
+        made_.reserve(made_.size() + objects);
+    }
     // The room reserve() makes for that many objects and bytes, and the memory it makes it in, for a
     // load that reserves the room of several arrays at once (BlockMemory::reserveTogether).
     static constexpr std::size_t roomFor(std::size_t objects, std::size_t bytes) {
