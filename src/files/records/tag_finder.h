@@ -8,9 +8,12 @@
 //
 // The tags are looked for in one pass: the text is searched for the longest part that all of them
 // hold (the tags of a kind share its name, "Set**"), and each tag is compared where that part
-// stands in it. Tags that share less than a few bytes are looked for one after the other.
+// stands in it. Tags that share less than a few bytes are looked for one after the other. A tag
+// (or the shared part) of up to 16 bytes is compared as two masked words.
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -34,6 +37,27 @@ public:
     void feed(std::string_view chunk, std::size_t at, bool last, const std::function<void(const Found&)>& found);
 
 private:
+    // A tag's bytes as two words with the masks of its bytes, for a comparison in a few operations
+    // where 16 bytes of the text are at hand; a longer tag is compared byte by byte.
+    struct Pattern {
+        static constexpr std::size_t kBytes = 2 * sizeof(std::uint64_t);
+        std::string_view bytes;
+        std::uint64_t word[2] = {0, 0};
+        std::uint64_t mask[2] = {0, 0};
+    };
+    static Pattern patternOf(std::string_view bytes);
+    // True when the text holds the pattern's bytes at `at` (here, so that the search inlines it).
+    static bool holds(std::string_view text, std::size_t at, const Pattern& pattern) {
+        if (at > text.size()) return false;
+        const std::size_t left = text.size() - at;
+        if (left >= Pattern::kBytes && pattern.bytes.size() <= Pattern::kBytes) {
+            std::uint64_t words[2];
+            std::memcpy(words, text.data() + at, sizeof words);
+            return ((words[0] & pattern.mask[0]) == pattern.word[0]) & ((words[1] & pattern.mask[1]) == pattern.word[1]);
+        }
+        return left >= pattern.bytes.size() && std::memcmp(text.data() + at, pattern.bytes.data(), pattern.bytes.size()) == 0;
+    }
+
     // Tells the places of every tag from `from` up to `upTo` in the chunk (both in the chunk's own
     // positions): through the shared part, or tag by tag when there is none.
     void findShared(std::string_view chunk, std::size_t from, std::size_t upTo, std::size_t at,
@@ -42,7 +66,9 @@ private:
                   const std::function<void(const Found&)>& found) const;
 
     std::vector<std::string_view> tags_;
+    std::vector<Pattern> patterns_;       // of each tag
     std::string_view shared_;             // the longest part every tag holds; empty: none
+    Pattern sharedPattern_;
     std::vector<std::size_t> sharedAt_;   // where it first stands in each tag
     std::size_t furthestShared_ = 0;      // the largest of those
     std::size_t overlap_ = 0;
