@@ -38,8 +38,10 @@ TagFinder::Pattern TagFinder::patternOf(std::string_view bytes) {
     if (bytes.size() > Pattern::kBytes) return pattern;
     unsigned char word[Pattern::kBytes] = {};
     unsigned char mask[Pattern::kBytes] = {};
-    std::memcpy(word, bytes.data(), bytes.size());
-    std::memset(mask, 0xFF, bytes.size());
+    if (!bytes.empty()) {  // an empty part may have no bytes at all to copy from
+        std::memcpy(word, bytes.data(), bytes.size());
+        std::memset(mask, 0xFF, bytes.size());
+    }
     std::memcpy(pattern.word, word, Pattern::kBytes);
     std::memcpy(pattern.mask, mask, Pattern::kBytes);
     return pattern;
