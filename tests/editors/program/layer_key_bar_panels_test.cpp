@@ -153,12 +153,17 @@ TEST_F(LayerKeyBarPanels, FirstListedWinsTheHitAndLaterIsDrawnOnTop) {
     const QPoint shared(100, 30);
     EXPECT_EQ(layer.model().FindControl(shared.x(), shared.y()), 12);
     const QImage* later = Widgets::imageOf(row(14).ImageQ.get());
+    const QImage* first = Widgets::imageOf(row(12).ImageQ.get());
     ASSERT_NE(later, nullptr);
-    const QPoint inLater = shared - QPoint(row(14).Left, row(14).Top);
-    EXPECT_EQ(layer.buffer().pixel(shared), later->convertToFormat(layer.buffer().format()).pixel(inLater));
-    EXPECT_NE(layer.buffer().pixel(shared),
-              Widgets::imageOf(row(12).ImageQ.get())->convertToFormat(layer.buffer().format()).pixel(
-                  shared - QPoint(row(12).Left, row(12).Top)));
+    ASSERT_NE(first, nullptr);
+    // Over the whole overlap the panel shows the later picture; the two pictures differ there, so
+    // the first one drawn on top would show.
+    const QRect overlap = rectOf(row(12)).intersected(rectOf(row(14)));
+    const QImage shown = layer.buffer().copy(overlap);
+    const QImage laterPart = later->convertToFormat(shown.format()).copy(overlap.translated(-row(14).Left, -row(14).Top));
+    const QImage firstPart = first->convertToFormat(shown.format()).copy(overlap.translated(-row(12).Left, -row(12).Top));
+    EXPECT_EQ(shown, laterPart);
+    EXPECT_NE(shown, firstPart);
 
     row(12).Visible = false;
     EXPECT_EQ(layer.model().FindControl(shared.x(), shared.y()), 14);
