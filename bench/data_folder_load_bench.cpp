@@ -3,9 +3,12 @@
 // (programs/read_files.cpp): into one block of huge pages, the least the first touch of that much
 // memory can cost (the target's baseline), and into freshly allocated ordinary pages. All are timed
 // inside the child around that work only, all from the page cache. The programs take turns, so
-// that a change in the machine's load falls on all. A first load pays for the first touch of the
-// memory the store fills (page faults); a load repeated in one process would reuse memory freed by
-// the one before and hide it.
+// that a change in the machine's load falls on all, and the one that goes first changes from one
+// round to the next; a first round, not counted, brings the files, the programs and their libraries
+// into the page cache for all alike. A read() of 26 MB takes a few milliseconds, so one preemption
+// or one slow huge page moves a single run by half: the medians are taken over many rounds. A first
+// load pays for the first touch of the memory the store fills (page faults); a load repeated in one
+// process would reuse memory freed by the one before and hide it.
 
 #include <benchmark/benchmark.h>
 
@@ -19,7 +22,7 @@
 
 namespace {
 
-constexpr int kRuns = 7;
+constexpr int kRuns = 21;  // rounds counted, after one not counted
 constexpr double kLoadTarget = 3;      // times the read into one block of huge pages, wall and CPU
 constexpr double kSplashTickMs = 180;  // the load runs within one tick of the splash timer
 
@@ -39,11 +42,17 @@ static void BM_DataFolderFirstLoadVsRead(benchmark::State& state) {
         std::vector<bench::Figures> loadRuns;
         std::vector<bench::Figures> hugeRuns;
         std::vector<bench::Figures> freshRuns;
-        for (int i = 0; i < kRuns; ++i) {
+        const auto round = [&](bool loadFirst) {
+            if (!loadFirst) hugeRuns.push_back(bench::runFigures("zr5_bench_read_files", intoHuge));
             loadRuns.push_back(bench::runFigures("zr5_bench_first_load"));
-            hugeRuns.push_back(bench::runFigures("zr5_bench_read_files", intoHuge));
+            if (loadFirst) hugeRuns.push_back(bench::runFigures("zr5_bench_read_files", intoHuge));
             freshRuns.push_back(bench::runFigures("zr5_bench_read_files", intoFresh));
-        }
+        };
+        round(true);
+        loadRuns.clear();
+        hugeRuns.clear();
+        freshRuns.clear();
+        for (int i = 0; i < kRuns; ++i) round(i % 2 == 0);
         load = bench::medians(loadRuns);
         huge = bench::medians(hugeRuns);
         fresh = bench::medians(freshRuns);
@@ -78,7 +87,7 @@ static void BM_DataFolderFirstLoadVsRead(benchmark::State& state) {
     bench::reportFigure("first data-folder load, wall (largest folder)", loadWallMs, "ms", kSplashTickMs,
                         "one splash tick");
     bench::reportNote("The first load and both read()s each ran " + std::to_string(kRuns) +
-                      " times, taking turns, each in a process of its own; " + std::to_string(files.size()) +
+                      " times after a round not counted, taking turns, each in a process of its own (medians); " + std::to_string(files.size()) +
                       " files, " + std::to_string(static_cast<long>(megabytes * 1000)) +
                       " kB (the data folder and the factory resources the load reads).");
     bench::reportNote("The huge-page block was " +
