@@ -24,7 +24,7 @@ public:
     }
 
     static SearchComboEvents* of(QComboBox& box) {
-        return static_cast<SearchComboEvents*>(
+        return dynamic_cast<SearchComboEvents*>(
             box.findChild<QObject*>(QString::fromLatin1(kName), Qt::FindDirectChildrenOnly));
     }
 
