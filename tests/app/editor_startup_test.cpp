@@ -92,7 +92,8 @@ TEST_F(EditorStartupTest, TheEditorsObjectsAndTablesExistAndMidiIsOpenedOffLine)
     EXPECT_EQ(editState().CUR_SetNo, 1);
     EXPECT_NE(New_ProgramModule::layerControl(0), nullptr);
     EXPECT_NE(New_SetupModule::setupControl(2), nullptr);
-    EXPECT_FALSE(widgetState().LedRd[0].isNull());
+    EXPECT_FALSE(widgetState().ContrLabSurf[0].isNull());
+    EXPECT_TRUE(widgetState().LedRd[0].isNull()) << "the LED sets wait for the first control that shows one";
     EXPECT_NE(transport().client, nullptr);
     EXPECT_NE(MIDI_OSX_Module::offlineStatus(), "");
     EXPECT_EQ(std::count(dialogs.messages.begin(), dialogs.messages.end(), "Couldn't create a MIDI Client..."), 1);

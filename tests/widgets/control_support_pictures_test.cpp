@@ -123,6 +123,23 @@ TEST_F(ControlSupportPicturesTest, LoadingLedsAgainReplacesEveryCell) {
     EXPECT_TRUE(widgetState().ContrLabSurf[0].isNull());  // LoadLEDs alone makes no background
 }
 
+// The first control that needs an LED makes the sets; later ones take them as they are, until the
+// state is reset.
+TEST_F(ControlSupportPicturesTest, EnsuringLedsMakesTheSetsOnlyOnce) {
+    resetWidgetState();
+    ASSERT_TRUE(widgetState().LedGr[1].isNull());
+    Vpm::EnsureLEDs();
+    EXPECT_EQ(widgetState().LedGr[1].cacheKey(), Skin::picture("iLedG1").cacheKey());
+    EXPECT_TRUE(widgetState().ContrLabSurf[0].isNull()) << "the LEDs alone make no background";
+    const QImage stranger(3, 3, QImage::Format_ARGB32);
+    widgetState().LedGr[1] = stranger;
+    Vpm::EnsureLEDs();
+    EXPECT_EQ(widgetState().LedGr[1].cacheKey(), stranger.cacheKey()) << "made sets are not made again";
+    resetWidgetState();
+    Vpm::EnsureLEDs();
+    EXPECT_EQ(widgetState().LedGr[1].cacheKey(), Skin::picture("iLedG1").cacheKey());
+}
+
 // What the bevel steps leave at each pixel: the grey of the row, then the dark edge, the light edge
 // and the transparent corners over it.
 QColor expectedBevelPixel(int x, int y, int w, int h) {

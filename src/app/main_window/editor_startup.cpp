@@ -49,7 +49,7 @@ namespace MacModule {
 void StartMeUp() {
     const std::string problem = FileHistory("R");
     if (!problem.empty()) platform::dialogs().message(problem);
-    Visual_Par_Module::LoadAllControlSupport();
+    Visual_Par_Module::LoadValueBack(0);  // the LED sets are made when a control first shows one
 }
 
 }  // namespace MacModule

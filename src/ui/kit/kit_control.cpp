@@ -83,6 +83,7 @@ void ParameterKIT::buildLabPicture() {
 }
 
 const QImage& ParameterKIT::ledPicture(int cell) const {
+    Visual_Par_Module::EnsureLEDs();
     const QImage& loaded = widgetState().LedRd[static_cast<std::size_t>(cell)];
     if (!loaded.isNull()) return loaded;
     return Skin::picture(cell == 0 ? "iLedR0" : "iLedR1", Skin::screenScale());

@@ -11,6 +11,7 @@ namespace {
 
 // The LED set of each Typex; any other Typex has none.
 const Visual_Par_Module::LedSet* ledSetOf(int typex) {
+    Visual_Par_Module::EnsureLEDs();
     WidgetState& state = widgetState();
     const Visual_Par_Module::LedSet* sets[] = {&state.LedRd, &state.LedYe,  &state.LedGr,
                                                &state.LedPi, &state.LedYem, &state.LedRdm};

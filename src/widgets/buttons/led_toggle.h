@@ -4,8 +4,8 @@
 // A release inside toggles the value between 0 and 1 and raises Click with the new value while the
 // pressed look is still on; a release outside changes nothing.
 //
-// The LED sets are those of Visual_Par_Module::LoadAllControlSupport; before they are loaded, or
-// with a Typex or Value that names no cell, nothing is drawn.
+// The LED sets are those of Visual_Par_Module::EnsureLEDs; with a Typex or Value that names no
+// cell, or a cell the skin could not make, nothing is drawn.
 
 #include <QImage>
 #include <QWidget>

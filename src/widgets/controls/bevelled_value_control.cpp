@@ -88,6 +88,7 @@ void JustCont::Init() {
         }
         case Led: {
             SetMinMax(Min, Max);
+            Visual_Par_Module::EnsureLEDs();
             const int ledWidth = Skin::naturalSize(widgetState().LedRd[0]).width();
             if (Align == 0) {
                 KnTop = 15;

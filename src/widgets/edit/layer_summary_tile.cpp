@@ -50,6 +50,7 @@ void ButtonLayerClass::reDrawRect(int x, int y, int width, int height, bool /*er
 }
 
 void ButtonLayerClass::elementChanged(Element element) {
+    Visual_Par_Module::EnsureLEDs();
     const QImage& led = widgetState().LedRdm[0];
     const QSize ledSize = led.isNull() ? QSize(14, 10) : Skin::naturalSize(led);
     const LayerTiles::Rect r = LayerTiles::elementRect(element, ledSize.width(), ledSize.height());

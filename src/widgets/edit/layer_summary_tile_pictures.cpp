@@ -53,6 +53,7 @@ const QImage* ledPicture(const Visual_Par_Module::LedSet& set, int state) {
 }
 
 void drawLeds(QPainter& p, const ButtonLayerModel& tile, int dx) {
+    Visual_Par_Module::EnsureLEDs();
     if (const QImage* mute = ledPicture(widgetState().LedRdm, tile.Mute)) p.drawImage(QPointF(20 - dx, 20), *mute);
     if (const QImage* solo = ledPicture(widgetState().LedYem, tile.Solo)) p.drawImage(QPointF(45 - dx, 20), *solo);
 }

@@ -34,7 +34,7 @@ int maskOpacityAt(const QImage& mask, double row) {
 void SetGlass_1(QPainter& graphics, int x, int y, int width, int height, int level) {
     if (width <= 0 || height <= 0) return;
     const qreal scale = std::max<qreal>(graphics.device() ? graphics.device()->devicePixelRatioF() : 1.0, 1.0);
-    const QImage& mask = Skin::picture("Glass_1_Mask", scale);
+    const QImage& mask = Skin::picture("Glass_1_Column", scale);  // every column of the mask is alike
     if (mask.isNull()) return;
     const int rows = static_cast<int>(height * scale + 0.5);
     const qreal across = static_cast<int>(width * scale + 0.5) / scale;

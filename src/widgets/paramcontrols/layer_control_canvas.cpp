@@ -47,6 +47,7 @@ void LayerControlCanvas::PutValue(std::int64_t value) {
 }
 
 Size LayerControlCanvas::ledSize() const {
+    Visual_Par_Module::EnsureLEDs();
     const QSize size = Skin::naturalSize(widgetState().LedRd[0]);
     return {size.width(), size.height()};
 }

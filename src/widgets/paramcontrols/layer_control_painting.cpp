@@ -81,6 +81,7 @@ void LayerControlCanvas::Repaint(QPainter& g) const {
 }
 
 void LayerControlCanvas::paintLed(QPainter& g) const {
+    Visual_Par_Module::EnsureLEDs();
     if (const auto cell = ledCell()) drawPicture(g, widgetState().LedRd[static_cast<std::size_t>(*cell)], KnLeft, KnTop);
 }
 

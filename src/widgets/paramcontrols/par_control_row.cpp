@@ -55,6 +55,7 @@ PickerTargetDetails ParControlRow::Column::pickerDetails() const {
 }
 
 Size ParControlRow::ledSize() const {
+    Visual_Par_Module::EnsureLEDs();
     const QSize size = Skin::naturalSize(widgetState().LedRd[0]);
     return {size.width(), size.height()};
 }

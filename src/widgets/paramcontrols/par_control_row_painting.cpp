@@ -125,6 +125,7 @@ void ParControlRow::PaintSlidV(QPainter& g, int i) {
 void ParControlRow::PaintLed(QPainter& g, int i) {
     const auto cell = ledCell(i);
     if (!cell) return;  // the LED set holds no picture for that value
+    Visual_Par_Module::EnsureLEDs();
     drawPicture(g, widgetState().LedRd[static_cast<std::size_t>(*cell)], stripLeft(i) + kLedLeft, KnTop);
 }
 

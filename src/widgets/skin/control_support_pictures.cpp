@@ -53,6 +53,17 @@ void LoadLEDs() {
     loadSet(widgetState().LedYe, "IledY0", "IledY1", "IledY2");
     loadSet(widgetState().LedGr, "iLedG0", "iLedG1", "iLedG2");
     loadSet(widgetState().LedPi, "iLedP0", "iLedP1", "iLedP2");
+    widgetState().ledsMade = true;
+}
+
+void EnsureLEDs() {
+    if (widgetState().ledsMade) return;
+    try {
+        LoadLEDs();
+    } catch (const std::runtime_error&) {
+        // A control paints inside Qt's event handling, where nothing may be thrown: it shows what the
+        // sets hold.
+    }
 }
 
 void LoadValueBack(int kind) {

@@ -22,12 +22,16 @@ using LedSet = std::array<QImage, kLedCells>;
 // LedYe, LedGr, LedPi, LedRdm, LedYem) are members of widgetState() (widgets/skin/widget_state.h).
 
 // Fills the LED sets and the value-field backgrounds: LoadLEDs, LoadValueBack(0), LoadValueBack(1).
-// The program's start-up calls it once, before any window with drawn controls opens. A picture the
-// skin cannot make throws std::runtime_error; what was stored before that stays.
+// A picture the skin cannot make throws std::runtime_error; what was stored before that stays.
 void LoadAllControlSupport();
 // Stores the three cells of LedRdm, LedYem, LedRd, LedYe, LedGr and LedPi, in this order, from the
 // skin's pictures (the same picture objects every other user of those names gets).
 void LoadLEDs();
+// The LED sets as LoadLEDs makes them, made now unless they were made before (since the start or
+// the last resetWidgetState). Every control that shows or measures an LED calls it first: the
+// program's start-up makes only the value-field backgrounds, since its main window shows no LED.
+// Where the skin cannot make a picture, the sets keep what was stored and nothing else changes.
+void EnsureLEDs();
 // Kind 0: ContrLabSurf(0) becomes a new 60 x 14 strip of the value-label texture Backgrd1, drawn at
 // (0, 0) and at (40, 0). Any other kind changes nothing.
 void LoadValueBack(int kind);

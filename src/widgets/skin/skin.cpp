@@ -107,6 +107,7 @@ std::map<std::string, Painter> makePainters() {
         {"Drawbar_Black", [](qreal s) { return drawbar(QColor(0x1C1C1C), QColor(0xE8E8E8), s); }},
         {"SmallArr", [](qreal s) { return smallArrow(s); }},
         {"Glass_1_Mask", [](qreal s) { return glassMask(s); }},
+        {"Glass_1_Column", [](qreal s) { return glassMaskColumn(s); }},
         {"LCD_pic", [](qreal s) { return lcdPanel(s); }},
         {"MixCat", [](qreal s) { return mixerCategoryPlate(s); }},
         {"main_panel", [](qreal s) { return mainPanelStrip(s); }},

@@ -8,18 +8,28 @@
 
 namespace Skin::Painters {
 
-QImage glassMask(qreal scale) {
-    constexpr int kWidth = 607;
-    constexpr int kHeight = 260;
-    QImage image = blank(kWidth, kHeight, scale);
+namespace {
+
+constexpr int kMaskWidth = 607;
+constexpr int kMaskHeight = 260;
+
+// The sheen over `width` columns of the mask's height; every column is alike.
+QImage sheen(int width, qreal scale) {
+    QImage image = blank(width, kMaskHeight, scale);
     QPainter p(&image);
-    QLinearGradient sheen(0, 0, 0, kHeight);
+    QLinearGradient sheen(0, 0, 0, kMaskHeight);
     sheen.setColorAt(0.0, QColor(255, 255, 255, 110));
     sheen.setColorAt(0.42, QColor(255, 255, 255, 40));
     sheen.setColorAt(0.46, QColor(255, 255, 255, 0));
     sheen.setColorAt(1.0, QColor(255, 255, 255, 0));
-    p.fillRect(QRectF(0, 0, kWidth, kHeight), sheen);
+    p.fillRect(QRectF(0, 0, width, kMaskHeight), sheen);
     return image;
 }
+
+}  // namespace
+
+QImage glassMask(qreal scale) { return sheen(kMaskWidth, scale); }
+
+QImage glassMaskColumn(qreal scale) { return sheen(1, scale); }
 
 }  // namespace Skin::Painters

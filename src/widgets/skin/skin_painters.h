@@ -35,6 +35,7 @@ QImage drawbar(const QColor& handle, const QColor& ink, qreal scale);
 QImage buttonFace(const QString& word, bool pressed, qreal scale);
 QImage smallArrow(qreal scale);
 QImage glassMask(qreal scale);  // opacity of the glass sheen, 607 x 260
+QImage glassMaskColumn(qreal scale);  // one column of it, 1 x 260
 QImage lcdPanel(qreal scale);                           // LCD_pic, 160 x 38
 QImage mixerCategoryPlate(qreal scale);                 // MixCat, 58 x 17
 QImage mainPanelStrip(qreal scale);                     // main_panel, 100 x 11

@@ -1,8 +1,9 @@
 #pragma once
 // The widgets layer's run state in one owned object: the small pictures that the drawn controls of
-// every editor share, made once at start-up by LoadAllControlSupport (control_support_pictures.h),
-// and the value-box bevels drawn so far (value_box_bevel.h). Members keep the names the module has
-// always used; each starts empty, as at program start.
+// every editor share (control_support_pictures.h: the value-field backgrounds made at start-up, the
+// LED sets when a control first needs them), and the value-box bevels drawn so far
+// (value_box_bevel.h). Members keep the names the module has always used; each starts empty, as at
+// program start.
 
 #include <array>
 #include <map>
@@ -20,6 +21,7 @@ struct WidgetState {
     Visual_Par_Module::LedSet LedPi{};
     Visual_Par_Module::LedSet LedRdm{};
     Visual_Par_Module::LedSet LedYem{};
+    bool ledsMade = false;  // LoadLEDs has filled the sets
     // Value-box bevels by (width, height). Control pictures have one image pixel per screen pixel,
     // so the size alone tells equal bevels apart.
     std::map<std::pair<int, int>, QImage> valueBoxBevels{};
