@@ -43,11 +43,10 @@ void RecordIndex::feed(std::string_view chunk, std::size_t at, bool last, const 
     finder_.feed(chunk, at, last, [&](const TagFinder::Found& found) {
         const bool telling = early_ && early_->on;
         if (found.tag == kStartTag) {
-            const Start start{found.at, found.id.value_or(-1)};
             if (telling) {
-                earlyStart(start);
+                earlyStart(found.at, found.id.value_or(-1));
             } else {
-                starts_.push_back(start);
+                starts_.push_back({found.at, found.id.value_or(-1)});
             }
         } else if (found.tag > kEndTag) {
             if (other) other({found.tag - kEndTag - 1, found.at, found.id});
@@ -73,7 +72,8 @@ std::size_t RecordIndex::bodyOf(const Start& start) const { return start.at + ta
 // As finish() meets start tags: one inside a record told is passed by, one without digits too; any
 // other waits for its end tag. One that comes while another waits ends the telling: the reader
 // goes on from the waiting one, so both are kept for finish().
-void RecordIndex::earlyStart(Start start) {
+void RecordIndex::earlyStart(std::size_t at, int id) {
+    const Start start{at, id};
     Early& e = *early_;
     if (start.at < e.resumeAt) return;
     if (e.waiting) {

@@ -87,7 +87,9 @@ private:
         std::pmr::vector<bool> holding;  // by id: that record holds a payload
     };
     std::size_t bodyOf(const Start& start) const;
-    void earlyStart(Start start);
+    // The start tag's place and id come as two values, not a Start in memory: the call is made for
+    // every record, and a Start stored in two halves and read back whole stalls the processor.
+    void earlyStart(std::size_t at, int id);
     void earlyEnd(int id, std::size_t at, std::string_view chunk, std::size_t chunkAt);
     void earlyGather(std::string_view chunk, std::size_t chunkAt);
     void stopEarly();

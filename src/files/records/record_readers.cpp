@@ -130,18 +130,23 @@ bool IndexedLoad::takesEarly() const {
 }
 
 // A text holds no more records than its shortest records (tags, digits and one byte) would fill.
-platform::BlockMemory::Request IndexedLoad::earlyRequest(std::size_t bytes) {
+std::size_t IndexedLoad::mostRecords(std::size_t bytes) const {
     const RecordTags::TagPair& tags = recordTagsOf(report_.kind);
     const std::size_t shortest = tags.start.size() + tags.end.size() + 2 * RecordTags::kIdDigits + 1;
-    const std::size_t objects = std::min(static_cast<std::size_t>(high_ - low_ + 1), bytes / shortest);
+    return std::min(static_cast<std::size_t>(high_ - low_ + 1), bytes / shortest);
+}
+
+platform::BlockMemory::Request IndexedLoad::earlyRequest(std::size_t bytes) {
+    const std::size_t objects = mostRecords(bytes);
     return visitArray(image_, report_.kind, [&](auto& cells) {
         return platform::BlockMemory::Request{&cells.byteMemory(), cells.roomFor(objects, bytes)};
     });
 }
 
+// The array's list of the cells it made gets its room too, so that taking records never regrows it.
 void IndexedLoad::reserveEarly(std::size_t bytes) {
-    const platform::BlockMemory::Request request = earlyRequest(bytes);
-    request.memory->reserve(request.bytes);
+    const std::size_t objects = mostRecords(bytes);
+    visitArray(image_, report_.kind, [&](auto& cells) { cells.reserve(objects, bytes); });
 }
 
 bool IndexedLoad::take(const RecordIndex::Record& record, std::string_view payload) {

@@ -110,6 +110,8 @@ public:
 private:
     // A record of an id of the range that holds a payload; one the walk takes when its cell may be filled.
     bool inRange(const RecordIndex::Record& record) const;
+    // The most records of the range a text of `bytes` bytes can hold.
+    std::size_t mostRecords(std::size_t bytes) const;
     bool wants(const RecordIndex::Record& record) const;
 
     ZR5Class& image_;

@@ -118,16 +118,24 @@ inline void TagFinder::findShared(std::string_view chunk, std::size_t from, std:
                            Told& found) const {
     const char* const text = chunk.data();
     const std::size_t partsEnd = std::min<std::size_t>(chunk.size(), upTo + furthestShared_);
+    const char first = shared_[0];
+    const Pattern* const patterns = patterns_.data();
+    const std::size_t* const sharedAt = sharedAt_.data();
+    const std::size_t count = patterns_.size();
     for (std::size_t part = from; part < partsEnd; ++part) {
-        const void* const first = std::memchr(text + part, shared_[0], partsEnd - part);
-        if (!first) return;
-        part = static_cast<std::size_t>(static_cast<const char*>(first) - text);
+        const void* const hit = std::memchr(text + part, first, partsEnd - part);
+        if (!hit) return;
+        part = static_cast<std::size_t>(static_cast<const char*>(hit) - text);
         if (!holds(chunk, part, sharedPattern_)) continue;
-        for (std::size_t index = 0; index < tags_.size(); ++index) {
-            if (part < sharedAt_[index]) continue;
-            const std::size_t place = part - sharedAt_[index];
-            if (place < from || place >= upTo || !holds(chunk, place, patterns_[index])) continue;
-            found(Found{index, at + place, idAt(chunk, place + tags_[index].size())});
+        for (std::size_t index = 0; index < count; ++index) {
+            if (part < sharedAt[index]) continue;
+            const std::size_t place = part - sharedAt[index];
+            // The tag's first byte first: most tags a shared part is a candidate for fail there.
+            if (place < from || place >= upTo || text[place] != patterns[index].bytes[0] ||
+                !holds(chunk, place, patterns[index])) {
+                continue;
+            }
+            found(Found{index, at + place, idAt(chunk, place + patterns[index].bytes.size())});
         }
     }
 }

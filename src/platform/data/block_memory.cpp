@@ -54,6 +54,12 @@ std::byte* mapHugePages(std::size_t bytes) {
     return start;
 }
 
+// The bytes to skip from `at` to the next start aligned to `alignment`. Alignments are powers of
+// two (as std::pmr::memory_resource asks), so it is a mask, not a division.
+std::size_t paddingAt(const std::byte* at, std::size_t alignment) {
+    return static_cast<std::size_t>(-reinterpret_cast<std::uintptr_t>(at)) & (alignment - 1);
+}
+
 }  // namespace
 
 BlockMemory::~BlockMemory() { release(); }
@@ -118,26 +124,21 @@ void BlockMemory::reserveTogether(const std::vector<Request>& requests) {
 
 void* BlockMemory::do_allocate(std::size_t bytes, std::size_t alignment) {
     bytes = std::max<std::size_t>(bytes, 1);
-    const auto kept = givenBack_.empty() ? givenBack_.end() : givenBack_.find(bytes);  // a load gives nothing back
-    if (kept != givenBack_.end() && !kept->second.empty()) {
-        void* const p = kept->second.back();
-        if (reinterpret_cast<std::uintptr_t>(p) % alignment == 0) {
-            kept->second.pop_back();
-            return p;
+    if (!givenBack_.empty()) {  // a load gives nothing back
+        const auto kept = givenBack_.find(bytes);
+        if (kept != givenBack_.end() && !kept->second.empty()) {
+            void* const p = kept->second.back();
+            if (reinterpret_cast<std::uintptr_t>(p) % alignment == 0) {
+                kept->second.pop_back();
+                return p;
+            }
         }
     }
-    const auto fits = [&] {
-        if (!next_) return false;
-        const std::size_t skip = roundUp(reinterpret_cast<std::uintptr_t>(next_), alignment) -
-                                 reinterpret_cast<std::uintptr_t>(next_);
-        return static_cast<std::size_t>(end_ - next_) >= skip + bytes;
-    };
-    if (!fits()) {
+    if (!next_ || static_cast<std::size_t>(end_ - next_) < paddingAt(next_, alignment) + bytes) {
         nextBlock_ = nextBlock_ == 0 ? kFirstBlock : std::min(nextBlock_ * 2, kLargestUnreservedBlock);
         addBlock(std::max(bytes + alignment, nextBlock_));
     }
-    std::byte* const p = next_ + (roundUp(reinterpret_cast<std::uintptr_t>(next_), alignment) -
-                                  reinterpret_cast<std::uintptr_t>(next_));
+    std::byte* const p = next_ + paddingAt(next_, alignment);
     next_ = p + bytes;
     return p;
 }

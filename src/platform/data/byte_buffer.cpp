@@ -49,6 +49,11 @@ ByteBuffer::ByteBuffer(ByteBuffer&& other) noexcept
       order_(other.order_) {}
 
 void ByteBuffer::keepBytesIn(std::pmr::memory_resource* memory) {
+    if (bytes_.capacity() == 0) {  // a new object's buffer: nothing to move
+        bytes_.~Bytes();
+        new (&bytes_) Bytes(Bytes::allocator_type(memory));
+        return;
+    }
     Bytes kept(bytes_.begin(), bytes_.end(), Bytes::allocator_type(memory));
     bytes_.~Bytes();
     new (&bytes_) Bytes(std::move(kept));
