@@ -26,10 +26,11 @@ namespace app {
 
 namespace {
 
-// The top bar of the bank panels around the panel's LCD display.
+// The top bar of the bank panels around the panel's LCD display; it fills itself with its colour
+// first, so nothing under it is painted.
 class TopBar : public QWidget {
 public:
-    TopBar(QWidget* parent, const QWidget* lcd) : QWidget(parent), lcd_(lcd) {}
+    TopBar(QWidget* parent, const QWidget* lcd) : QWidget(parent), lcd_(lcd) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 protected:
     void paintEvent(QPaintEvent*) override {

@@ -34,6 +34,7 @@ constexpr ButtonRow kButtons[] = {
 
 MainBarCon::MainBarCon(QWidget* parent) : QWidget(parent) {
     setObjectName("MainBar");
+    setAttribute(Qt::WA_OpaquePaintEvent);  // the bar fills itself with its colour
     resize(kDesignWidth, kHeight);
     for (const ButtonRow& row : kButtons) {
         auto* button = new Button_Class(this);

@@ -62,7 +62,8 @@ void BottomBar_Paint(const QWidget& canvas, QPainter& g) {
 
 class BottomBarCanvas final : public QWidget {
 public:
-    using QWidget::QWidget;
+    // The tiles cover the bar with opaque pixels: nothing under it is painted first.
+    explicit BottomBarCanvas(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -105,10 +106,11 @@ void place(QWidget* widget, const MainLayout::Place& at) {
 
 }  // namespace
 
-// The area under the menu bar: paints the window's background and lays out on every resize.
+// The area under the menu bar: paints the window's background and lays out on every resize. Its
+// background is opaque, so the window's own background is not painted under it first.
 class MainWindow::Canvas final : public QWidget {
 public:
-    explicit Canvas(MainWindow& window) : QWidget(&window), window_(window) {}
+    explicit Canvas(MainWindow& window) : QWidget(&window), window_(window) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 protected:
     void paintEvent(QPaintEvent*) override {

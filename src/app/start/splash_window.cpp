@@ -48,6 +48,9 @@ SplashWindow::SplashWindow(Intr::Actions actions)
 void SplashWindow::open(const std::string& longVersion) {
     backdrop_ = splashPicture();
     if (!backdrop_.isNull()) resize(backdrop_.size());
+    // The plain backdrop and a picture without transparency cover the window: its own background
+    // is not painted under them first.
+    setAttribute(Qt::WA_OpaquePaintEvent, backdrop_.isNull() || !backdrop_.hasAlphaChannel());
     setFixedSize(size());
     Widgets::centreOnScreen(*this);
     sequence_.Event_Open(longVersion);

@@ -125,7 +125,10 @@ constexpr int kNarrowestWrap = 80;
 
 QStringList StatClass::ShownLines() const {
     if (!Wrap || width() < kNarrowestWrap) return mCaption.isEmpty() ? QStringList() : QStringList{mCaption};
-    return Widgets::wrappedLines(mCaption, arial(FontSize, false), width() - kStatLeft);
+    if (wrapped_.width != width() || wrapped_.fontSize != FontSize || wrapped_.caption != mCaption) {
+        wrapped_ = {mCaption, width(), FontSize, Widgets::wrappedLines(mCaption, arial(FontSize, false), width() - kStatLeft)};
+    }
+    return wrapped_.lines;
 }
 
 // The first line's baseline where a one-line caption has it, the others a line spacing apart.

@@ -13,6 +13,7 @@
 #include <QColor>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -88,6 +89,17 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The last caption broken into lines, with what the breaking depended on: the bar asks for the
+    // lines several times over (to measure, then to paint) while they stay the same.
+    struct WrappedCaption {
+        QString caption;
+        int width = -1;
+        int fontSize = -1;
+        QStringList lines;
+    };
+    mutable WrappedCaption wrapped_;
 };
 
 class MixCatClass : public QWidget {
