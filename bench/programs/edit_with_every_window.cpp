@@ -1,9 +1,9 @@
 // One layer edit with every editor window open: the editor starts as it does for the user (the
 // splash's ticks called one after another, the data folder of the preferences folder loaded, the
 // main window shown), a 32-layer program of the store comes in as the instrument sends it, and then
-// every editor window is opened through the command that opens it in the program (the menus' and
-// the pages' buttons' doors), the layer page on the layer edited. The effect chain editor and its
-// modulation window are modal: what follows each runs in its loop, as the user's work would.
+// every editor window that can be open with the others is opened through the command that opens it
+// in the program (the menus' and the pages' buttons' doors, the developer menu bar's too), the
+// layer page on the layer edited. openings() lists them and the windows left out, and why.
 //
 // Then the edit of the layer's gain is made many times, on line; the events the edit posted (the
 // repaints) are handled between two edits, outside the time taken. Timers do not run then: the
@@ -11,7 +11,8 @@
 // (the median of readings around nothing) is taken off the medians. Prints the median CPU time and
 // wall time of one edit, the bytes and messages it hands the output, and how many windows were
 // open: "edit_cpu_us=… edit_wall_us=… bytes_per_edit=… messages_per_edit=… windows=…
-// editor_windows=…".
+// editor_windows=…". With ZR5_BENCH_LIST_WINDOWS set, the windows shown are listed on the error
+// output.
 //
 // MIDI is the off-line client, so no port of a MIDI service that may run on the machine is opened;
 // the bytes of an edit are taken at the output's tap.
@@ -30,11 +31,13 @@
 #include <string>
 #include <vector>
 
+#include "app/commands/arrangement_loader_opener.h"
 #include "app/shell/app_windows.h"
 #include "app/shell/data_folder_load.h"
 #include "app/start/program_start.h"
 #include "codec/codec_state.h"
 #include "editor_application.h"
+#include "editing/core/instrument/transfer_status.h"
 #include "editing/layer/layer_dispatch.h"
 #include "editing/program/commands/navigation_commands.h"
 #include "editing/setup/base/pattern_choosers.h"
@@ -47,11 +50,15 @@
 #include "editors/setup/zone/setup_zone_page_calls.h"
 #include "midi/ports/inbound_entry.h"
 #include "midi/ports/midi_osx_output.h"
+#include "midi/protocol/views/parameter_monitor.h"
 #include "model/core/change_hub.h"
 #include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
 #include "model/objects/program_in_edit.h"
+#include "model/objects/stored_program.h"
+#include "model/parameters/layer_parameter_description.h"
+#include "model/views/transfer_window_views.h"
 #include "params/control/choosers.h"
 #include "params/tables/value_tables/program/program_value_arrays.h"
 #include "platform/dialogs/problem.h"
@@ -95,12 +102,33 @@ struct Opening {
     bool modal = false;
 };
 
-// The editor windows, opened as the program opens them: the menus, the pages' buttons. Not among
-// them: the organ-mode editor and its percussion window, which close for a program that is not an
-// organ program, and the learn dialogs, which close once another window is in front.
+// Hands the editor a whole program for the channel's edit buffer, as the instrument sends it.
+void receiveProgram(const ObjProgramClass& program, int channel) {
+    for (const platform::ByteBuffer& frame : bench::programFrames(program, channel)) ZR5_MIDI_Module::SysexFilter(frame);
+}
+
+// The editor windows, opened as the program opens them: the menus (the developer menu bar's too),
+// the pages' buttons and menus. First the parameter monitor, which an organ-mode edit opens while
+// the Debug menu's switch is on and which stays open; then the windows of channel 1's program, the
+// layer page on the layer edited. The effect chain editor and its modulation window are modal: what
+// follows each runs in its loop, as the user's work would.
+//
+// Not among them, as they cannot be open with the others: the organ-mode editor and its
+// percussion window (they close once a program that is not organ-mode is shown, as the one edited
+// here); the windows that close or hide once another window is in front (the learn dialogs, the
+// rename popup, the spoken interface's menu, the about box); the application-modal choosers (setup,
+// song and chain choosers: no other window opens while one is shown, and the chain editor hides the
+// chain chooser); the dialogs that run a modal loop of their own and open nothing further (the
+// write dialogs, the box picker, preset chooser, function and LFO windows, box transfer, program
+// properties, algorithm bank, load mode and destination choosers); the spoken interface's paste
+// window, which nothing in this edition opens.
 std::vector<Opening> openings() {
     using app::windows;
     return {
+        {[] {
+            TransferStatus::ToggleParameterMonitor();
+            Debug_Module::ShowParameterMessage(0);  // what an organ-mode edit sent
+        }},
         {[] { platform::show(CommandModule::Edit_Program(kChannel, true)); }},
         {[] { door<ProgramCommonPage::ProgramCommonCommands>().ShowKeyZones(); }},
         {[] { door<ProgramCommonPage::ProgramCommonCommands>().ShowControls(); }},
@@ -112,13 +140,19 @@ std::vector<Opening> openings() {
         {[] { CommandModule::Edit_Layer(kChannel, kLayer, true); }},
         {[] { door<LayerPage::LayerPageCommands>().ShowAlgorithmWindow(); }},
         {[] { openWindows(&WindowOpeners::VinfoP_ShowMeObj, 1); }},
+        {[] { callEach(&Choosers::KeyMSel_ShowMe, kLayer, layer_parameters::kKeyMap1, 0, 0, 0); }},
+        {[] { windows().WinCopyLayer_ShowMe("P", kChannel, kLayer); }},
+        {[] { callEach(&Choosers::ProgSelect_ShowMe, std::string("CMix"), kChannel, 0); }},
+        {[] { app::ShowProgramLoader(kChannel, 0); }},
         {[] { CommandModule::Edit_Setup(true); }},
         {[] { SetupZonePage::ShowKeyTriggerEditor(0, kKey); }},
+        {[] { callEach(&TransferWindowViews::WinCopyZone_ShowMe, std::string("P"), 0, kChannel); }},
         {[] { windows().Show("Setup_AFX"); }},
         {[] { windows().Show("SetupEQCOMP"); }},
         {[] { callEach(&Choosers::PatternChooser_ShowMe, New_SetupModule::kShiftPatternType, 0); }},
         {[] { callEach(&Choosers::PatternChooser_ShowMe, New_SetupModule::kVelocityPatternType, 0); }},
         {[] { callEach(&Choosers::PatternChooser_ShowMe, New_SetupModule::kIntonationType, 0); }},
+        {[] { app::ShowSetupLoader(editState().CUR_SetNo); }},
         {[] { windows().Show("MixerP"); }},
         {[] { windows().Show("MasterTab"); }},
         {[] { windows().Show("MasterMid"); }},
@@ -128,6 +162,19 @@ std::vector<Opening> openings() {
         {[] { windows().Show("VPiano"); }},
         {[] { windows().Show("CCSliders"); }},
         {[] { windows().Show("Prg_LIB"); }},
+        {[] { windows().Show("PrefWin"); }},
+        {[] { windows().Show("TKit"); }},
+        {[] { windows().Show("VIMS"); }},
+        {[] { windows().Show("Debug"); }},
+        {[] { windows().Show("SOR"); }},
+        {[] { windows().Show("SORC"); }},
+        {[] { windows().Show("NRPNORAMA"); }},
+        {[] { windows().NRPNSliders_ShowMe(2); }},
+        {[] { windows().Show("DebNRPN"); }},
+        {[] { windows().Show("DebMst"); }},
+        {[] { windows().Show("DebFX"); }},
+        {[] { windows().Show("DebugIO"); }},
+        {[] { windows().Show("TestQPN"); }},
         {[] { openWindows(&WindowOpeners::FXWin_ShowMe, kLayer); }, true},
         {[] { FXMore().ShowBox(0); }},
         {[] { FXMODWin().ShowMe(); }, true},
@@ -144,9 +191,26 @@ int visibleWindows() {
     return count;
 }
 
+bool& listWindows() {
+    static bool list = false;
+    return list;
+}
+
+// With ZR5_BENCH_LIST_WINDOWS set: the titles of the windows shown, one a line, on the error output.
+void printWindows() {
+    if (!listWindows()) return;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && !window->windowTitle().isEmpty() && window->windowType() != Qt::Popup) {
+            std::fprintf(stderr, "window: %s (%s)\n", window->windowTitle().toUtf8().constData(),
+                         window->metaObject()->className());
+        }
+    }
+}
+
 // The edits, timed one by one, then the figures; ends the process.
 [[noreturn]] void measure(int windowsBefore) {
     const int windows = visibleWindows();
+    printWindows();
     std::size_t sentBytes = 0;
     int sentMessages = 0;
     codecState().OFF_LINE = false;
@@ -213,15 +277,13 @@ void openFrom(const std::shared_ptr<const std::vector<Opening>>& all, std::size_
 
 int main(int argc, char** argv) {
     bench_child::spawnedAt();
+    listWindows() = std::getenv("ZR5_BENCH_LIST_WINDOWS") != nullptr;
     bench_child::EditorApplication application(argc, argv);
     if (!AppStart::startProgram({})) return 1;
     bench_child::handleEvents();
     if (!bench_child::runSplashTicks()) return 1;
     if (!app::dataFolderLoaded()) return 1;
-    for (const platform::ByteBuffer& frame :
-         bench::programFrames(bench::firstProgramWithLayers(*editState().ZR5OBJ, kLayers), kChannel)) {
-        ZR5_MIDI_Module::SysexFilter(frame);
-    }
+    receiveProgram(bench::firstProgramWithLayers(*editState().ZR5OBJ, kLayers), kChannel);
     bench_child::handleEvents();
     const int windowsBefore = visibleWindows();
     openFrom(std::make_shared<const std::vector<Opening>>(openings()), 0, windowsBefore);
