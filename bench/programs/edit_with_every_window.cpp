@@ -18,6 +18,7 @@
 // the bytes of an edit are taken at the output's tap.
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -31,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "app/commands/all_data_loader_opener.h"
 #include "app/commands/arrangement_loader_opener.h"
 #include "app/shell/app_windows.h"
 #include "app/shell/data_folder_load.h"
@@ -48,6 +50,8 @@
 #include "editors/program/layer_mixer/layer_table_window.h"
 #include "editors/program/layer_page/layer_page_model.h"
 #include "editors/setup/zone/setup_zone_page_calls.h"
+#include "files/records/file_state.h"
+#include "loaders/load_all/load_all_dialog.h"
 #include "midi/ports/inbound_entry.h"
 #include "midi/ports/midi_osx_output.h"
 #include "midi/protocol/views/parameter_monitor.h"
@@ -61,6 +65,7 @@
 #include "model/views/transfer_window_views.h"
 #include "params/control/choosers.h"
 #include "params/tables/value_tables/program/program_value_arrays.h"
+#include "platform/dialogs/file_dialogs.h"
 #include "platform/dialogs/problem.h"
 #include "process_figures.h"
 #include "program_frames.h"
@@ -105,6 +110,22 @@ struct Opening {
 // Hands the editor a whole program for the channel's edit buffer, as the instrument sends it.
 void receiveProgram(const ObjProgramClass& program, int channel) {
     for (const platform::ByteBuffer& frame : bench::programFrames(program, channel)) ZR5_MIDI_Module::SysexFilter(frame);
+}
+
+// The all-data loader as the user reaches it: "Save All Data As..." writes the file, "Load All
+// Data..." reads it back, and "Custom" of the load-mode dialog shows the loader window.
+void showAllDataLoader() {
+    static platform::ScriptedFileDialogs files;
+    const char* folder = std::getenv("XDG_CONFIG_HOME");
+    files.answers = {std::string(folder != nullptr ? folder : "/tmp") + "/every window"};
+    platform::setFileDialogs(&files);
+    app::windows().Save_All_As(true, "every window");
+    files.answers = {fileState().FILEMANFileName};  // the name saved, with its extension
+    QTimer::singleShot(0, [] {
+        if (SelectLoadALL* dialog = SelectLoadALL::existing()) dialog->PushB(SelectLoadALLModel::kCustom).click();
+    });
+    app::windows().Show(app::kAllDataLoaderWindow);
+    platform::setFileDialogs(nullptr);
 }
 
 // The editor windows, opened as the program opens them: the menus (the developer menu bar's too),
@@ -163,6 +184,7 @@ std::vector<Opening> openings() {
         {[] { windows().Show("CCSliders"); }},
         {[] { windows().Show("Prg_LIB"); }},
         {[] { windows().Show("PrefWin"); }},
+        {showAllDataLoader},
         {[] { windows().Show("TKit"); }},
         {[] { windows().Show("VIMS"); }},
         {[] { windows().Show("Debug"); }},
