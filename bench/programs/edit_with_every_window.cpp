@@ -6,12 +6,13 @@
 // layer page on the layer edited. openings() lists them and the windows left out, and why.
 //
 // Then the edit of the layer's gain is made many times, on line; the events the edit posted (the
-// repaints) are handled between two edits, outside the time taken. Timers do not run then: the
-// windows' own later requests would wait for an instrument that is not there. The clocks' own cost
-// (the median of readings around nothing) is taken off the medians. Prints the median CPU time and
-// wall time of one edit, the bytes and messages it hands the output, and how many windows were
-// open: "edit_cpu_us=… edit_wall_us=… bytes_per_edit=… messages_per_edit=… windows=…
-// editor_windows=…". With ZR5_BENCH_LIST_WINDOWS set, the windows shown are listed on the error
+// repaints) are handled between two edits, outside the edit's time and timed apart. Timers do not
+// run then: the windows' own later requests would wait for an instrument that is not there. The
+// clocks' own cost (the median of readings around nothing) is taken off the medians. Prints the
+// median CPU time and wall time of one edit, the bytes and messages it hands the output, how many
+// windows were open, and the median CPU time of handling what one edit posted: "edit_cpu_us=…
+// edit_wall_us=… bytes_per_edit=… messages_per_edit=… windows=… editor_windows=…
+// posted_cpu_us=…". With ZR5_BENCH_LIST_WINDOWS set, the windows shown are listed on the error
 // output.
 //
 // MIDI is the off-line client, so no port of a MIDI service that may run on the machine is opened;
@@ -256,8 +257,13 @@ void printWindows() {
     const double wallReading = median(wall);
     cpu.clear();
     wall.clear();
+    std::vector<double> posted;
+    posted.reserve(kEdits);
+    QCoreApplication::sendPostedEvents();
     for (int edit = 0; edit < kEdits; ++edit) {
+        const double postedFrom = threadCpuSeconds();
         QCoreApplication::sendPostedEvents();
+        if (edit > 0) posted.push_back(threadCpuSeconds() - postedFrom);
         const int value = kGains[edit % 2];
         const double cpuFrom = threadCpuSeconds();
         const auto wallFrom = std::chrono::steady_clock::now();
@@ -270,9 +276,10 @@ void printWindows() {
     char figures[256];
     std::snprintf(figures, sizeof figures,
                   " edit_cpu_us=%.3f edit_wall_us=%.3f bytes_per_edit=%.3f messages_per_edit=%.3f windows=%d"
-                  " editor_windows=%d",
+                  " editor_windows=%d posted_cpu_us=%.3f",
                   (median(cpu) - cpuReading) * 1e6, (median(wall) - wallReading) * 1e6, static_cast<double>(sentBytes) / kEdits,
-                  static_cast<double>(sentMessages) / kEdits, windows, windows - windowsBefore);
+                  static_cast<double>(sentMessages) / kEdits, windows, windows - windowsBefore,
+                  (median(posted) - cpuReading) * 1e6);
     bench_child::printFigures(figures);
     std::_Exit(sentMessages > 0 ? 0 : 1);
 }
