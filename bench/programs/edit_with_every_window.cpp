@@ -138,12 +138,14 @@ void showAllDataLoader() {
 // Not among them, as they cannot be open with the others: the organ-mode editor and its
 // percussion window (they close once a program that is not organ-mode is shown, as the one edited
 // here); the windows that close or hide once another window is in front (the learn dialogs, the
-// rename popup, the spoken interface's menu, the about box); the application-modal choosers (setup,
-// song and chain choosers: no other window opens while one is shown, and the chain editor hides the
-// chain chooser); the dialogs that run a modal loop of their own and open nothing further (the
-// write dialogs, the box picker, preset chooser, function and LFO windows, box transfer, program
-// properties, algorithm bank, load mode and destination choosers); the spoken interface's paste
-// window, which nothing in this edition opens.
+// rename popup, the value pickers, the opacity pop-up, the spoken interface's menu, the about box);
+// the application-modal windows (the receive and transmit range dialogs, the setup, song and chain
+// choosers: no other window opens while one is shown, and the chain editor hides the chain
+// chooser); the dialogs that run a modal loop of their own and open nothing further (the write
+// dialogs, the box picker, preset chooser, function and LFO windows, box transfer, program
+// properties, algorithm bank, load mode and destination choosers); the transfer windows (progress,
+// wait, status line), which show only while a transfer or a message lasts; and the spoken
+// interface's paste window and the control property window, which nothing in this edition opens.
 std::vector<Opening> openings() {
     using app::windows;
     return {
