@@ -61,7 +61,6 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
 #include "model/objects/program_in_edit.h"
-#include "model/objects/stored_program.h"
 #include "model/parameters/layer_parameter_description.h"
 #include "model/views/transfer_window_views.h"
 #include "params/control/choosers.h"
