@@ -5,7 +5,8 @@
 // in the program (the menus' and the pages' buttons' doors, the developer menu bar's too), the
 // layer page on the layer edited. openings() lists them and the windows left out, and why.
 //
-// Then the edit of the layer's gain is made many times, on line; the events the edit posted (the
+// Then the edit of the layer's gain is made many times, on line, as the layer page's Level slider
+// makes it (its descriptor takes the value, stores, sends and shows it); the events the edit posted (the
 // repaints) are handled between two edits, outside the edit's time and timed apart. Timers do not
 // run then: the windows' own later requests would wait for an instrument that is not there. The
 // clocks' own cost (the median of readings around nothing) is taken off the medians. Prints the
@@ -41,7 +42,6 @@
 #include "codec/codec_state.h"
 #include "editor_application.h"
 #include "editing/core/instrument/transfer_status.h"
-#include "editing/layer/layer_dispatch.h"
 #include "editing/program/commands/navigation_commands.h"
 #include "editing/setup/base/pattern_choosers.h"
 #include "editors/effects/box_dialogs/effect_modulation_window.h"
@@ -64,7 +64,7 @@
 #include "model/parameters/layer_parameter_description.h"
 #include "model/views/transfer_window_views.h"
 #include "params/control/choosers.h"
-#include "params/tables/value_tables/program/program_value_arrays.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
 #include "platform/dialogs/file_dialogs.h"
 #include "platform/dialogs/problem.h"
 #include "process_figures.h"
@@ -258,6 +258,7 @@ void printWindows() {
     const double wallReading = median(wall);
     cpu.clear();
     wall.clear();
+    StSVirPRGCont& gain = *New_ProgramModule::layerControl(kGain);
     std::vector<double> posted;
     posted.reserve(kEdits);
     QCoreApplication::sendPostedEvents();
@@ -268,8 +269,7 @@ void printWindows() {
         const int value = kGains[edit % 2];
         const double cpuFrom = threadCpuSeconds();
         const auto wallFrom = std::chrono::steady_clock::now();
-        New_ProgramModule::PRG_LAY_SET(kChannel, kLayer, kGain, value);
-        Layer_Module::LAY_Parameter(kChannel, kLayer, kGain, value);
+        gain.PutValue(kChannel, kLayer, value);
         wall.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - wallFrom).count());
         cpu.push_back(threadCpuSeconds() - cpuFrom);
     }

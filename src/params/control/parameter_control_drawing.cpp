@@ -54,6 +54,11 @@ StSVirPRGCont::Picture* StSVirPRGCont::ImageX(int channel, int layer) {
     return &image();
 }
 
+void StSVirPRGCont::TakeArrayValue(int channel, int layer) {
+    refreshRangeFromArrays(channel, layer);
+    if (const auto v = readShownValue(channel, layer)) mValue = *v;
+}
+
 std::string StSVirPRGCont::ValueText(int channel, int layer) {
     showArrayValue(channel, layer);
     return ValueLabel;

@@ -62,7 +62,8 @@ LayerPanel::LayerPanel(LayerPage::Panel panel, QWidget* parent) : CommonPanelCan
     if (const auto set = DefaultSet(panel); !set.empty())
         model_.setEntries({set.begin(), set.end()});
     else
-        model_.setListSource([panel] { return RoutedList(panel); });
+        model_.setListSource([panel] { return RoutedList(panel); },
+                             [panel](PanelEntry entry) { return RoutesTo(panel, entry); });
 }
 
 void LayerPanel::setCaption(const QString& caption) { caption_ = caption; markStale(); }
@@ -83,12 +84,12 @@ void LayerPanel::useSet(std::span<const PanelEntry> set) {
 
 void LayerPanel::Par_SetValueL(int id) {
     if (!model_.lists(layerEntry(id))) return;
-    if (!ensurePictures()) redrawValue(layerEntry(id));
+    if (!ensurePictures()) showValueLater(layerEntry(id));
 }
 
 void LayerPanel::Par_SetValueC(int id) {
     if (!model_.lists(commonEntry(id))) return;
-    if (!ensurePictures()) redrawValue(commonEntry(id));
+    if (!ensurePictures()) showValueLater(commonEntry(id));
 }
 
 void LayerPanel::Par_SetVisibleL(int id, bool visible) {
