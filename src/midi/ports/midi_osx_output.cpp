@@ -61,10 +61,12 @@ int dataByte(int value) { return std::clamp(value, 0, 127); }
 platform::ByteBuffer shortMessage(int status, int data1, int data2) {
     const int count = dataBytesOf(status);
     if (count < 0) return {};
-    platform::ByteBuffer message{static_cast<std::uint8_t>(status)};
-    if (count >= 1) message.append(static_cast<std::uint8_t>(dataByte(data1)));
-    if (count >= 2) message.append(static_cast<std::uint8_t>(dataByte(data2)));
-    return message;
+    // Made at its length in one step: a message is sent for every edit.
+    const auto first = static_cast<std::uint8_t>(status);
+    const auto second = static_cast<std::uint8_t>(dataByte(data1));
+    if (count == 0) return {first};
+    if (count == 1) return {first, second};
+    return {first, second, static_cast<std::uint8_t>(dataByte(data2))};
 }
 
 void MSBMIDIActionOutSYX(bool copy, const platform::ByteBuffer& message) {

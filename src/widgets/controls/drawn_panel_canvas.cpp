@@ -15,6 +15,7 @@
 #include "widgets/controls/qt_control_picture.h"
 #include "widgets/skin/skin.h"
 #include "widgets/skin/skin_painters.h"
+#include "widgets/windows/later_updates.h"
 #include "widgets/windows/window_keys_everywhere.h"
 
 namespace ProgramCommonPanels {
@@ -29,7 +30,7 @@ CommonPanelCanvas::CommonPanelCanvas(QWidget* parent) : QWidget(parent) {
 CommonPanelCanvas::~CommonPanelCanvas() { model_.ForgetFocus(); }
 
 void CommonPanelCanvas::reDrawRect(int x, int y, int w, int h, bool /*erase*/) {
-    update(x, y, w, h);
+    Widgets::updateLater(*this, QRect(x, y, w, h));
 }
 
 const QImage& CommonPanelCanvas::buffer() const {

@@ -10,6 +10,7 @@
 #include "widgets/skin/control_support_pictures.h"
 #include "widgets/skin/skin.h"
 #include "widgets/skin/widget_state.h"
+#include "widgets/windows/later_updates.h"
 
 using LayerTiles::Element;
 
@@ -46,7 +47,7 @@ void ButtonLayerClass::reDraw(bool /*erase*/) {
 }
 
 void ButtonLayerClass::reDrawRect(int x, int y, int width, int height, bool /*erase*/) {
-    update(x, y, width, height);
+    Widgets::updateLater(*this, QRect(x, y, width, height));
 }
 
 void ButtonLayerClass::elementChanged(Element element) {

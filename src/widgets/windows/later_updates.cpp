@@ -1,0 +1,87 @@
+#include "widgets/windows/later_updates.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace {
+
+class LaterUpdates final : public QObject {
+public:
+    void add(QWidget& widget, const QRect& area) {
+        const auto same = [&](const Request& each) { return each.widget == &widget && each.area == area; };
+        if (std::any_of(requests_.begin(), requests_.end(), same)) return;
+        requests_.push_back({QPointer<QWidget>(&widget), area});
+        if (posted_) return;
+        posted_ = true;
+        QCoreApplication::postEvent(this, new QEvent(eventType()));
+    }
+
+    void send() {
+        std::swap(sending_, requests_);
+        for (const Request& each : sending_) {
+            if (each.widget) each.widget->update(each.area);
+        }
+        for (const Request& each : sending_) {
+            QWidget* window = each.widget ? each.widget->window() : nullptr;
+            if (window == nullptr || !window->isVisible()) continue;
+            if (std::find(windows_.begin(), windows_.end(), window) == windows_.end()) windows_.push_back(window);
+        }
+        sending_.clear();
+        // The windows repaint what was asked now, as their own posted requests would (those find
+        // nothing left to do).
+        for (QWidget* window : windows_) {
+            QEvent request(QEvent::UpdateRequest);
+            QCoreApplication::sendEvent(window, &request);
+        }
+        windows_.clear();
+    }
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() != eventType()) return QObject::event(event);
+        posted_ = false;
+        send();
+        return true;
+    }
+
+private:
+    struct Request {
+        QPointer<QWidget> widget;
+        QRect area;
+    };
+
+    static QEvent::Type eventType() {
+        static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return type;
+    }
+
+    std::vector<Request> requests_;
+    std::vector<Request> sending_;
+    std::vector<QWidget*> windows_;
+    bool posted_ = false;
+};
+
+LaterUpdates& laterUpdates() {
+    static auto* updates = new LaterUpdates;  // lives as long as the program; never ends with events posted to it
+    return *updates;
+}
+
+}  // namespace
+
+namespace Widgets {
+
+void updateLater(QWidget& widget, const QRect& area) {
+    if (area.isEmpty()) return;  // as QWidget::update: nothing to repaint
+    laterUpdates().add(widget, area);
+}
+
+void sendLaterUpdates() { laterUpdates().send(); }
+
+}  // namespace Widgets
