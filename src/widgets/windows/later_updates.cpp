@@ -28,19 +28,20 @@ public:
         for (const Request& each : sending_) {
             if (each.widget) each.widget->update(each.area);
         }
+        std::vector<QPointer<QWidget>> windows;  // its own: a paint may hand on requests again
         for (const Request& each : sending_) {
             QWidget* window = each.widget ? each.widget->window() : nullptr;
             if (window == nullptr || !window->isVisible()) continue;
-            if (std::find(windows_.begin(), windows_.end(), window) == windows_.end()) windows_.push_back(window);
+            if (std::find(windows.begin(), windows.end(), window) == windows.end()) windows.emplace_back(window);
         }
         sending_.clear();
         // The windows repaint what was asked now, as their own posted requests would (those find
         // nothing left to do).
-        for (QWidget* window : windows_) {
+        for (const QPointer<QWidget>& window : windows) {
+            if (!window) continue;  // gone while another window painted
             QEvent request(QEvent::UpdateRequest);
             QCoreApplication::sendEvent(window, &request);
         }
-        windows_.clear();
     }
 
 protected:
@@ -64,7 +65,6 @@ private:
 
     std::vector<Request> requests_;
     std::vector<Request> sending_;
-    std::vector<QWidget*> windows_;
     bool posted_ = false;
 };
 
