@@ -19,8 +19,8 @@ struct ObjectKind {
     int count;  // layers 0 to 31, zones 0 to 15
 };
 
-constexpr ObjectKind kLayers{kProgramTag, "Layer ", 32};
-constexpr ObjectKind kZones{kSetupTag, "Zone ", 16};
+constexpr ObjectKind kLayerKind{kProgramTag, "Layer ", 32};
+constexpr ObjectKind kZoneKind{kSetupTag, "Zone ", 16};
 
 std::string objectRow(const ObjectKind& kind, int index, const std::string& name) {
     return kind.rowWord + std::to_string(index + 1) + " " + name;
@@ -68,29 +68,29 @@ void refill(RozClass& engine, VIMSListClass& list, const RozPage& page, const Ob
 }  // namespace
 
 void RozClass::ADD_LAYERS(const std::string& name, const std::vector<std::string>& names, int last) {
-    VIMSListClass* list = firstTagged(*this, kLayers.tag);
-    if (list != nullptr) refill(*this, *list, PRG_PROGRAMCOM(), kLayers, name, names, last);
+    VIMSListClass* list = firstTagged(*this, kLayerKind.tag);
+    if (list != nullptr) refill(*this, *list, PRG_PROGRAMCOM(), kLayerKind, name, names, last);
 }
 
 void RozClass::ADD_ZONES(const std::string& name, const std::vector<std::string>& names, int last) {
-    VIMSListClass* list = firstTagged(*this, kZones.tag);
-    if (list != nullptr) refill(*this, *list, STP_SETUP(), kZones, name, names, last);
+    VIMSListClass* list = firstTagged(*this, kZoneKind.tag);
+    if (list != nullptr) refill(*this, *list, STP_SETUP(), kZoneKind, name, names, last);
 }
 
 void RozClass::ADD_upLAYER(const std::string& name, int layer) {
-    forEachTagged(*this, kLayers.tag, [&](VIMSListClass& list) { setObjectRow(list, kLayers, layer, name); });
+    forEachTagged(*this, kLayerKind.tag, [&](VIMSListClass& list) { setObjectRow(list, kLayerKind, layer, name); });
 }
 
 void RozClass::ADD_upZONE(const std::string& name, int zone) {
-    forEachTagged(*this, kZones.tag, [&](VIMSListClass& list) { setObjectRow(list, kZones, zone, name); });
+    forEachTagged(*this, kZoneKind.tag, [&](VIMSListClass& list) { setObjectRow(list, kZoneKind, zone, name); });
 }
 
 void RozClass::ADD_upPROGRAMname() {
     const std::string row = PRG_PROGRAMCOM()[0];
-    forEachTagged(*this, kLayers.tag, [&](VIMSListClass& list) { setRow(list, 0, row); });
+    forEachTagged(*this, kLayerKind.tag, [&](VIMSListClass& list) { setRow(list, 0, row); });
 }
 
 void RozClass::ADD_upSETUPname() {
     const std::string row = STP_SETUP()[0];
-    forEachTagged(*this, kZones.tag, [&](VIMSListClass& list) { setRow(list, 0, row); });
+    forEachTagged(*this, kZoneKind.tag, [&](VIMSListClass& list) { setRow(list, 0, row); });
 }

@@ -10,11 +10,9 @@
 #include "access/roz_class.h"
 #include "codec/object_kinds.h"
 
-namespace L = RozMasterLabels;
+namespace ML = RozMasterLabels;
 
 namespace {
-
-RozPage pageOf(L::Rows rows) { return RozPage(rows.begin(), rows.end()); }
 
 // Rows stem + 1 to stem + 16.
 RozPage channelRows(std::string_view stem) {
@@ -25,22 +23,22 @@ RozPage channelRows(std::string_view stem) {
 
 // The compressor page chosen by `choice` among `pages`, its heading stored; six empty rows and the
 // heading kept for a choice that is none of them.
-RozPage compressorPage(std::span<const L::ChosenPage> pages, const std::string& choice, std::string& heading) {
-    for (const L::ChosenPage& page : pages) {
+RozPage compressorPage(std::span<const ML::ChosenPage> pages, const std::string& choice, std::string& heading) {
+    for (const ML::ChosenPage& page : pages) {
         if (!RozText::LabelEquals(choice, page.choice)) continue;
         heading = page.heading;
         return pageOf(page.rows);
     }
-    return RozPage(L::kUnknownCompressorPageRows);
+    return RozPage(ML::kUnknownCompressorPageRows);
 }
 
 // The effect parameter of a master or setup effect page row; `prefix` names the page's owner.
 std::optional<int> effectNumber(std::string_view prefix, std::string_view label) {
     const std::string p(prefix);
-    for (const RozLabelMap::Entry& key : L::kOverrideKeys) {
+    for (const RozLabelMap::Entry& key : ML::kOverrideKeys) {
         if (RozText::LabelEquals(label, p + std::string(key.label))) return key.number;
     }
-    for (const L::ChannelFamily& family : L::kChannelFamilies) {
+    for (const ML::ChannelFamily& family : ML::kChannelFamilies) {
         for (int n = 1; n <= ObjectKinds::kChannels; ++n) {
             if (RozText::LabelEquals(label, p + std::string(family.stem) + std::to_string(n))) return family.base + n - 1;
         }
@@ -51,37 +49,37 @@ std::optional<int> effectNumber(std::string_view prefix, std::string_view label)
 }  // namespace
 
 RozPage RozClass::MST_MIDI() {
-    RozPage rows = pageOf(L::kMidiRows);
+    RozPage rows = pageOf(ML::kMidiRows);
     Poke_MasterMID();
     return rows;
 }
 
 RozPage RozClass::EDIT_MASTER_TAB() {
-    xCOMMAND = L::kMasterTableHeading;
+    xCOMMAND = ML::kMasterTableHeading;
     Poke_MasterTAB();
-    return pageOf(L::kMasterTableRows);
+    return pageOf(ML::kMasterTableRows);
 }
 
 RozPage RozClass::EDIT_MIDI_RECV() {
-    xCOMMAND = L::kMidiReceiveHeading;
-    return pageOf(L::kMidiReceiveRows);
+    xCOMMAND = ML::kMidiReceiveHeading;
+    return pageOf(ML::kMidiReceiveRows);
 }
 
 RozPage RozClass::EDIT_MIDI_TRNT() {
-    xCOMMAND = L::kMidiTransmitHeading;
-    return pageOf(L::kMidiTransmitRows);
+    xCOMMAND = ML::kMidiTransmitHeading;
+    return pageOf(ML::kMidiTransmitRows);
 }
 
 RozPage RozClass::MST_EFFECT(const std::string& /*label*/) {
-    RozPage rows = pageOf(L::kEffectRows);
+    RozPage rows = pageOf(ML::kEffectRows);
     Poke_MasterFX();
     return rows;
 }
 
 std::optional<RozPage> RozClass::EDIT_MST_EFFECT(const std::string& choice) {
-    for (std::size_t i = 0; i < L::kEffectRows.size(); ++i) {
-        if (!RozText::LabelEquals(choice, L::kEffectRows[i])) continue;
-        const L::EffectPage& page = L::kEffectPages[i];
+    for (std::size_t i = 0; i < ML::kEffectRows.size(); ++i) {
+        if (!RozText::LabelEquals(choice, ML::kEffectRows[i])) continue;
+        const ML::EffectPage& page = ML::kEffectPages[i];
         xCOMMAND = page.heading;
         return page.channelStem.empty() ? pageOf(page.overrideRows) : channelRows(page.channelStem);
     }
@@ -89,58 +87,58 @@ std::optional<RozPage> RozClass::EDIT_MST_EFFECT(const std::string& choice) {
 }
 
 RozPage RozClass::MST_EQnCOMP() {
-    RozPage rows = pageOf(L::kEqAndCompressorRows);
+    RozPage rows = pageOf(ML::kEqAndCompressorRows);
     Poke_MasterEQ();
     return rows;
 }
 
-RozPage RozClass::MST_EQ(const std::string& /*label*/) { return pageOf(L::kEqRows); }
+RozPage RozClass::MST_EQ(const std::string& /*label*/) { return pageOf(ML::kEqRows); }
 
 std::optional<RozPage> RozClass::EDIT_MASTER_EQ(const std::string& choice) {
-    for (std::size_t i = 0; i < L::kEqRows.size(); ++i) {
-        if (!RozText::LabelEquals(choice, L::kEqRows[i])) continue;
-        xCOMMAND = L::kEqPages[i].heading;
-        return pageOf(L::kEqPages[i].rows);
+    for (std::size_t i = 0; i < ML::kEqRows.size(); ++i) {
+        if (!RozText::LabelEquals(choice, ML::kEqRows[i])) continue;
+        xCOMMAND = ML::kEqPages[i].heading;
+        return pageOf(ML::kEqPages[i].rows);
     }
     return std::nullopt;
 }
 
-RozPage RozClass::MST_COMPRESS(const std::string& /*label*/) { return pageOf(L::kCompressorRows); }
+RozPage RozClass::MST_COMPRESS(const std::string& /*label*/) { return pageOf(ML::kCompressorRows); }
 
 RozPage RozClass::EDIT_MASTER_COMPRESS(const std::string& choice) {
-    return compressorPage(L::kMasterCompressorPages, choice, xCOMMAND);
+    return compressorPage(ML::kMasterCompressorPages, choice, xCOMMAND);
 }
 
 RozPage RozClass::EDIT_SETUP_COMPRESS(const std::string& choice) {
-    return compressorPage(L::kSetupCompressorPages, choice, xCOMMAND);
+    return compressorPage(ML::kSetupCompressorPages, choice, xCOMMAND);
 }
 
 std::optional<int> RozClass::CHG_MST_EFFECT(const std::string& label) const {
-    return effectNumber(L::kMasterPrefix, label);
+    return effectNumber(ML::kMasterPrefix, label);
 }
 
 std::optional<int> RozClass::CHG_STP_EFFECT(const std::string& label) const {
-    return effectNumber(L::kSetupPrefix, label);
+    return effectNumber(ML::kSetupPrefix, label);
 }
 
 std::optional<int> RozClass::CHG_MASTER_TAB(const std::string& label) const {
-    return RozLabelMap::numberOf(L::kMasterTableMap, label);
+    return RozLabelMap::numberOf(ML::kMasterTableMap, label);
 }
 
 std::optional<int> RozClass::CHG_MIDI_RECV(const std::string& label) const {
-    return RozLabelMap::numberOf(L::kMidiReceiveMap, label);
+    return RozLabelMap::numberOf(ML::kMidiReceiveMap, label);
 }
 
 std::optional<int> RozClass::CHG_MIDI_TRNT(const std::string& label) const {
-    return RozLabelMap::numberOf(L::kMidiTransmitMap, label);
+    return RozLabelMap::numberOf(ML::kMidiTransmitMap, label);
 }
 
 std::optional<int> RozClass::CHG_EQ(const std::string& label) const {
-    return RozLabelMap::numberOf(L::kEqMap, label);
+    return RozLabelMap::numberOf(ML::kEqMap, label);
 }
 
 std::optional<int> RozClass::CHG_COMPRESS(const std::string& label) const {
-    return RozLabelMap::numberOf(L::kCompressorMap, label);
+    return RozLabelMap::numberOf(ML::kCompressorMap, label);
 }
 
 std::optional<int> RozClass::CHG_SETUP_EQ(const std::string& label) const {

@@ -9,87 +9,82 @@
 #include "access/roz_class.h"
 #include "model/objects/edit_state.h"
 
-namespace L = RozSetupLabels;
+namespace SL = RozSetupLabels;
 
 namespace {
-
-template <std::size_t N>
-RozPage pageOf(const std::array<std::string_view, N>& rows) {
-    return RozPage(rows.begin(), rows.end());
-}
 
 // The setup number padded with zeros to four digits (never cut), two blanks and the setup name.
 std::string setupHeader(int setupNumber, const std::string& name) {
     std::string digits = std::to_string(setupNumber < 0 ? -setupNumber : setupNumber);
-    if (digits.size() < L::kHeaderDigits) digits.insert(0, L::kHeaderDigits - digits.size(), '0');
+    if (digits.size() < SL::kHeaderDigits) digits.insert(0, SL::kHeaderDigits - digits.size(), '0');
     if (setupNumber < 0) digits.insert(0, 1, '-');
-    return digits + std::string(L::kHeaderGap) + name;
+    return digits + std::string(SL::kHeaderGap) + name;
 }
 
 }  // namespace
 
 RozPage RozClass::STP_SETUP() {
-    RozPage rows(L::kSetupPageRows);
+    RozPage rows(SL::kSetupPageRows);
     const EditState& state = editState();
     rows[0] = setupHeader(state.CUR_SetNo, state.ZR5SET.SetupName());
-    for (std::size_t i = 0; i < L::kSetupFixedRows.size(); ++i) rows[i + 1] = L::kSetupFixedRows[i];
+    for (std::size_t i = 0; i < SL::kSetupFixedRows.size(); ++i) rows[i + 1] = SL::kSetupFixedRows[i];
     return rows;
 }
 
-RozPage RozClass::STP_COMMON() { return pageOf(L::kCommonRows); }
+RozPage RozClass::STP_COMMON() { return pageOf(SL::kCommonRows); }
 
 RozPage RozClass::EDIT_SETUP_COMMONSET() {
-    xCOMMAND = L::kCommonSetHeading;
-    return pageOf(L::kCommonSetRows);
+    xCOMMAND = SL::kCommonSetHeading;
+    return pageOf(SL::kCommonSetRows);
 }
 
 RozPage RozClass::EDIT_STP_TEMPO() {
-    xCOMMAND = L::kTempoHeading;
-    return pageOf(L::kTempoRows);
+    xCOMMAND = SL::kTempoHeading;
+    return pageOf(SL::kTempoRows);
 }
 
 RozPage RozClass::EDIT_SETUP_RIBCONFIG() {
-    xCOMMAND = L::kRibbonHeading;
-    return pageOf(L::kRibbonRows);
+    xCOMMAND = SL::kRibbonHeading;
+    return pageOf(SL::kRibbonRows);
 }
 
-RozPage RozClass::STP_SETUPEQCMP() { return pageOf(L::kEqAndCompressorRows); }
+RozPage RozClass::STP_SETUPEQCMP() { return pageOf(SL::kEqAndCompressorRows); }
 
 RozPage RozClass::EDIT_SETUP_EQCMPMODE() {
-    xCOMMAND = L::kEqCompressorModeHeading;
-    return pageOf(L::kEqCompressorModeRows);
+    xCOMMAND = SL::kEqCompressorModeHeading;
+    return pageOf(SL::kEqCompressorModeRows);
 }
 
 RozPage RozClass::STP_ZONEFUN() {
-    RozPage rows{std::string(L::kEditZone)};
-    rows.emplace_back(L::kEditProgram);
+    RozPage rows{std::string(SL::kEditZone)};
+    rows.emplace_back(SL::kEditProgram);
     return rows;
 }
 
-RozPage RozClass::STP_ZONEGROUP() { return pageOf(L::kZoneGroupRows); }
+RozPage RozClass::STP_ZONEGROUP() { return pageOf(SL::kZoneGroupRows); }
 
 RozPage RozClass::STP_EFFECT(const std::string& /*label*/) {
-    RozPage rows = pageOf(L::kEffectRows);
+    RozPage rows = pageOf(SL::kEffectRows);
     Poke_SetupFX();
     return rows;
 }
 
-RozPage RozClass::STP_EQ(const std::string& /*label*/) { return pageOf(L::kEqRows); }
+RozPage RozClass::STP_EQ(const std::string& /*label*/) { return pageOf(SL::kEqRows); }
 
-RozPage RozClass::STP_COMPRESS(const std::string& /*label*/) { return pageOf(L::kCompressorRows); }
+RozPage RozClass::STP_COMPRESS(const std::string& /*label*/) { return pageOf(SL::kCompressorRows); }
 
 std::optional<int> RozClass::CHG_SETUP_COMMONSET(const std::string& label) const {
-    return RozLabelMap::numberOf(L::kCommonSetMap, label);
+    return RozLabelMap::numberOf(SL::kCommonSetMap, label);
 }
 
 std::optional<int> RozClass::CHG_SETUP_TEMPO(const std::string& label) const {
-    return RozLabelMap::numberOf(L::kTempoMap, label);
+    return RozLabelMap::numberOf(SL::kTempoMap, label);
 }
 
 std::optional<int> RozClass::CHG_SETUP_RIBCONFIG(const std::string& label) const {
-    return RozLabelMap::numberOf(L::kRibbonMap, label);
+    return RozLabelMap::numberOf(SL::kRibbonMap, label);
 }
 
 std::optional<int> RozClass::CHG_SETUP_EQCMPMODE(const std::string& label) const {
-    return RozLabelMap::numberOf(L::kEqCompressorModeMap, label);
+    return RozLabelMap::numberOf(SL::kEqCompressorModeMap, label);
 }

@@ -24,16 +24,16 @@ namespace {
 
 using SysexBuilderParts::selectedRow;
 
-constexpr int kWidth = 485;
-constexpr int kHeight = 355;
-constexpr SysexBuilderParts::FieldColumn kColumn{
+constexpr int kBuilderWidth = 485;
+constexpr int kBuilderHeight = 355;
+constexpr SysexBuilderParts::FieldColumn kBuilderColumn{
     .labelLeft = 8, .labelWidth = 80, .fieldLeft = 92, .narrow = 90, .top = 12, .rowStep = 37, .rowHeight = 24};
-constexpr int kButtonWidth = 120;
-constexpr int kButtonLeft = kWidth - 8 - kButtonWidth;
+constexpr int kBuilderButtonWidth = 120;
+constexpr int kBuilderButtonLeft = kBuilderWidth - 8 - kBuilderButtonWidth;
 constexpr int kDomainRow = 2;
 
 // The "ComboD" members are told apart by their index.
-constexpr SysexBuilderParts::FieldRow kFieldRows[] = {
+constexpr SysexBuilderParts::FieldRow kCommandFieldRows[] = {
     {"ComboBox1", "StaticText2", "ZR5 ID"}, {"ComboBox2", "StaticText1", "Device ID"},
     {"DomBox", "StaticText8", "Domain"},    {"ComboD", "StaticText3", "Data 1"},
     {"ComboD", "StaticText4", "Data 2"},    {"ComboD", "StaticText13", "Data 3"},
@@ -45,7 +45,7 @@ class SORC : public QWidget {
 public:
     SORC() : QWidget(nullptr, SysexBuilderParts::kWindowFlags) {
         setWindowTitle("sys-ex-com-o-rama");
-        resize(kWidth, kHeight);
+        resize(kBuilderWidth, kBuilderHeight);
         setAttribute(Qt::WA_DeleteOnClose);
         placeFields();
         placeButtons();
@@ -59,9 +59,9 @@ private:
     void placeFields() {
         int row = 0;
         std::size_t data = 0;
-        for (const SysexBuilderParts::FieldRow& place : kFieldRows) {
+        for (const SysexBuilderParts::FieldRow& place : kCommandFieldRows) {
             const bool domain = row == kDomainRow;
-            QComboBox* box = SysexBuilderParts::addField(*this, kColumn, row, place, domain);
+            QComboBox* box = SysexBuilderParts::addField(*this, kBuilderColumn, row, place, domain);
             SysexBuilderParts::fill(*box, domain ? SysexBuilderRows::DomainList() : SysexBuilderRows::ByteList());
             if (row > kDomainRow) {
                 box->setProperty("index", static_cast<int>(data));
@@ -77,13 +77,14 @@ private:
             auto* button = new QPushButton("Send Request", this);
             button->setObjectName("PushB");
             button->setProperty("index", k);
-            button->setGeometry(kButtonLeft, kColumn.rowTop(kDomainRow + k), kButtonWidth, kColumn.rowHeight + 2);
+            button->setGeometry(kBuilderButtonLeft, kBuilderColumn.rowTop(kDomainRow + k), kBuilderButtonWidth,
+                                kBuilderColumn.rowHeight + 2);
             connect(button, &QPushButton::clicked, this, [this, k] { PushB_Action(k); });
         }
     }
 
     void placeHiddenLabels() {
-        SysexBuilderParts::addHiddenLabels(*this, QRect(kColumn.labelLeft, kHeight - 20, 100, 16), 104);
+        SysexBuilderParts::addHiddenLabels(*this, QRect(kBuilderColumn.labelLeft, kBuilderHeight - 20, 100, 16), 104);
     }
 
     QComboBox* field(const char* name) const { return findChild<QComboBox*>(name); }

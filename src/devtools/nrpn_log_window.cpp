@@ -12,18 +12,18 @@ namespace Devtools {
 
 namespace {
 
-constexpr int kListHeight = 231;
-constexpr int kButtonWidth = 87;
-constexpr int kButtonHeight = 22;
-constexpr int kButtonTop = 254;
-constexpr int kCopyLeft = ParameterLogWindow::kWidth - kButtonWidth - 16;
-constexpr int kClearLeft = kCopyLeft - kButtonWidth - 12;
+constexpr int kLogListHeight = 231;
+constexpr int kLogButtonWidth = 87;
+constexpr int kLogButtonHeight = 22;
+constexpr int kLogButtonTop = 254;
+constexpr int kCopyLeft = ParameterLogWindow::kWidth - kLogButtonWidth - 16;
+constexpr int kClearLeft = kCopyLeft - kLogButtonWidth - 12;
 
 QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, int left) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setGeometry(left, kButtonTop, kButtonWidth, kButtonHeight);
+    button->setGeometry(left, kLogButtonTop, kLogButtonWidth, kLogButtonHeight);
     return button;
 }
 
@@ -40,7 +40,7 @@ ParameterLogWindow::ParameterLogWindow()
     resize(kWidth, kHeight);
 
     list_->setObjectName("ListN");
-    list_->setGeometry(0, 0, kWidth, kListHeight);
+    list_->setGeometry(0, 0, kWidth, kLogListHeight);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -17,11 +17,11 @@ namespace Devtools {
 
 namespace {
 
-constexpr int kWidth = 800;
-constexpr int kHeight = 464;
+constexpr int kObjectIoWidth = 800;
+constexpr int kObjectIoHeight = 464;
 constexpr int kSmallPoints = 11;
 constexpr int kCaptionPoints = 14;
-constexpr int kPageStep = 20;
+constexpr int kObjectIoPageStep = 20;
 
 // The places of the controls, top to bottom; the row under dump P holds Up, OKLab, the two Finds
 // and Compare from left to right.
@@ -76,7 +76,7 @@ QScrollBar* scrollBar(QWidget* parent, const char* name, Qt::Orientation orienta
     bar->setRange(minimum, maximum);
     bar->setValue(value);
     bar->setSingleStep(1);
-    bar->setPageStep(kPageStep);
+    bar->setPageStep(kObjectIoPageStep);
     return bar;
 }
 
@@ -99,7 +99,7 @@ ObjectIoWindow::ObjectIoWindow()
       model_(&ObjectIoDoor::OpenObjectTest) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Object IO");
-    setFixedSize(kWidth, kHeight);
+    setFixedSize(kObjectIoWidth, kObjectIoHeight);
     model_.clearMainStatus = &MainStatusField::Clear;
     build();
     connectControls();

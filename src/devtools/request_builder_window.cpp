@@ -24,9 +24,9 @@ using SysexBuilderParts::fill;
 using SysexBuilderParts::selectedRow;
 using SysexBuilderParts::texts;
 
-constexpr int kWidth = 315;
-constexpr int kHeight = 420;
-constexpr SysexBuilderParts::FieldColumn kColumn{
+constexpr int kRequestWidth = 315;
+constexpr int kRequestHeight = 420;
+constexpr SysexBuilderParts::FieldColumn kRequestColumn{
     .labelLeft = 8, .labelWidth = 92, .fieldLeft = 104, .narrow = 80, .top = 14, .rowStep = 36, .rowHeight = 24};
 
 // A field row and whether its field is wide.
@@ -35,7 +35,7 @@ struct RequestFieldRow {
     bool wide;
 };
 
-constexpr RequestFieldRow kFieldRows[] = {
+constexpr RequestFieldRow kRequestFieldRows[] = {
     {{"ComboBox1", "StaticText2", "ZR5 ID"}, false},   {{"ComboBox2", "StaticText1", "Device ID"}, false},
     {{"DomBox", "StaticText8", "Domain"}, true},       {{"ComboBox3", "StaticText3", "Bank No"}, false},
     {{"ComboBox4", "StaticText4", "Program No"}, false}, {{"ModeBox", "StaticText5", "Mode"}, true},
@@ -47,7 +47,7 @@ class SOR : public QWidget {
 public:
     SOR() : QWidget(nullptr, SysexBuilderParts::kWindowFlags) {
         setWindowTitle("sys-ex-o-rama");
-        resize(kWidth, kHeight);
+        resize(kRequestWidth, kRequestHeight);
         setMinimumSize(64, 64);
         setAttribute(Qt::WA_DeleteOnClose);
         placeFields();
@@ -60,7 +60,7 @@ public:
 private:
     void placeFields() {
         int n = 0;
-        for (const auto& [row, wide] : kFieldRows) SysexBuilderParts::addField(*this, kColumn, n++, row, wide);
+        for (const auto& [row, wide] : kRequestFieldRows) SysexBuilderParts::addField(*this, kRequestColumn, n++, row, wide);
         domBox_ = field("DomBox");
         segBox_ = field("SegBox");
         instBox_ = field("InstBox");
@@ -68,12 +68,12 @@ private:
     }
 
     void placeButtonAndHiddenLabels() {
-        const int below = kColumn.rowTop(static_cast<int>(std::size(kFieldRows)));
+        const int below = kRequestColumn.rowTop(static_cast<int>(std::size(kRequestFieldRows)));
         auto* send = new QPushButton("Send Request", this);
         send->setObjectName("PushButton1");
-        send->setGeometry(kColumn.fieldLeft, below, kColumn.narrow + 40, kColumn.rowHeight + 4);
+        send->setGeometry(kRequestColumn.fieldLeft, below, kRequestColumn.narrow + 40, kRequestColumn.rowHeight + 4);
         connect(send, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
-        SysexBuilderParts::addHiddenLabels(*this, QRect(kColumn.labelLeft, below + 36, 70, 16), 74);
+        SysexBuilderParts::addHiddenLabels(*this, QRect(kRequestColumn.labelLeft, below + 36, 70, 16), 74);
     }
 
     QComboBox* field(const char* name) const { return findChild<QComboBox*>(name); }

@@ -18,12 +18,12 @@ namespace Devtools {
 
 namespace {
 
-constexpr int kListTop = 34;
-constexpr int kListBottomMargin = 20;
+constexpr int kMonitorListTop = 34;
+constexpr int kMonitorListBottomMargin = 20;
 constexpr int kRowTop = 6;
 constexpr int kRowHeight = 22;
 
-struct ControlPlace {
+struct MonitorPlace {
     const char* name;
     int left;
     int top;
@@ -32,9 +32,9 @@ struct ControlPlace {
 };
 
 // The lists, their "Clear" buttons and, in the row above the SysEx list, the byte editor.
-constexpr ControlPlace kPlaces[] = {
-    {"BevelButton3", 14, kRowTop, 60, kRowHeight},  {"ListSysex", 14, kListTop, 502, 388},
-    {"BevelButton2", 528, kRowTop, 60, kRowHeight}, {"ListNRPN", 528, kListTop, 382, 388},
+constexpr MonitorPlace kMonitorPlaces[] = {
+    {"BevelButton3", 14, kRowTop, 60, kRowHeight},  {"ListSysex", 14, kMonitorListTop, 502, 388},
+    {"BevelButton2", 528, kRowTop, 60, kRowHeight}, {"ListNRPN", 528, kMonitorListTop, 382, 388},
     {"StaticText2", 82, kRowTop, 50, kRowHeight},   {"SB", 134, kRowTop + 3, 72, 16},
     {"STNo", 208, kRowTop, 14, kRowHeight},         {"StaticText3", 226, kRowTop, 34, kRowHeight},
     {"SliderV", 262, kRowTop, 72, kRowHeight},      {"EditV", 338, kRowTop, 36, kRowHeight},
@@ -42,33 +42,33 @@ constexpr ControlPlace kPlaces[] = {
     {"BevelButton1", 458, kRowTop, 58, kRowHeight},
 };
 
-constexpr const char* kNrpnHeadings[] = {"Chn.", "Dom:", "Lr:", "Sr:", "Ins:", "Pd:", "Ms:", "Ls:  "};
+constexpr const char* kMonitorNrpnHeadings[] = {"Chn.", "Dom:", "Lr:", "Sr:", "Ins:", "Pd:", "Ms:", "Ls:  "};
 
 template <class Control>
-Control* placed(QWidget* parent, Control* control, const char* name, int points) {
+Control* monitorPlaced(QWidget* parent, Control* control, const char* name, int points) {
     control->setObjectName(name);
     QFont font = control->font();
     font.setPixelSize(points);  // the window's text sizes are screen pixels
     control->setFont(font);
-    for (const ControlPlace& place : kPlaces) {
+    for (const MonitorPlace& place : kMonitorPlaces) {
         if (std::string_view(place.name) == name) control->setGeometry(place.left, place.top, place.width, place.height);
     }
     control->setParent(parent);
     return control;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const char* caption) {
-    return placed(parent, new QPushButton(caption), name, 12);
+QPushButton* monitorButton(QWidget* parent, const char* name, const char* caption) {
+    return monitorPlaced(parent, new QPushButton(caption), name, 12);
 }
 
-QLabel* label(QWidget* parent, const char* name, const char* caption, int points, Qt::Alignment alignment) {
-    auto* text = placed(parent, new QLabel(caption), name, points);
+QLabel* monitorLabel(QWidget* parent, const char* name, const char* caption, int points, Qt::Alignment alignment) {
+    auto* text = monitorPlaced(parent, new QLabel(caption), name, points);
     text->setAlignment(alignment | Qt::AlignVCenter);
     return text;
 }
 
-QTableWidget* list(QWidget* parent, const char* name, int columns) {
-    auto* table = placed(parent, new QTableWidget(0, columns), name, 12);
+QTableWidget* monitorList(QWidget* parent, const char* name, int columns) {
+    auto* table = monitorPlaced(parent, new QTableWidget(0, columns), name, 12);
     table->verticalHeader()->hide();
     table->setShowGrid(true);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -79,7 +79,7 @@ QTableWidget* list(QWidget* parent, const char* name, int columns) {
     return table;
 }
 
-QTableWidgetItem* cell(const std::string& text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+QTableWidgetItem* monitorCell(const std::string& text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
     auto* item = new QTableWidgetItem(QString::fromStdString(text));
     item->setTextAlignment(alignment);
     return item;
@@ -103,42 +103,42 @@ SysexMonitorWindow::SysexMonitorWindow() : QWidget(nullptr, Qt::Window) {
 SysexMonitorWindow::~SysexMonitorWindow() { detach(); }
 
 void SysexMonitorWindow::buildControls() {
-    button(this, "BevelButton3", "Clear");
-    ListSysex_ = list(this, "ListSysex", 3);
+    monitorButton(this, "BevelButton3", "Clear");
+    ListSysex_ = monitorList(this, "ListSysex", 3);
     ListSysex_->horizontalHeader()->hide();
     ListSysex_->setSelectionMode(QAbstractItemView::SingleSelection);
     ListSysex_->setColumnWidth(0, 70);
     ListSysex_->setColumnWidth(1, 300);
     ListSysex_->horizontalHeader()->setStretchLastSection(true);
 
-    button(this, "BevelButton2", "Clear");
-    ListNRPN_ = list(this, "ListNRPN", 8);
+    monitorButton(this, "BevelButton2", "Clear");
+    ListNRPN_ = monitorList(this, "ListNRPN", 8);
     ListNRPN_->setSelectionMode(QAbstractItemView::MultiSelection);
     QStringList headings;
-    for (const char* heading : kNrpnHeadings) headings << heading;
+    for (const char* heading : kMonitorNrpnHeadings) headings << heading;
     ListNRPN_->setHorizontalHeaderLabels(headings);
     ListNRPN_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     ListNRPN_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     ListNRPN_->setColumnWidth(0, 40);
 
-    button(this, "BevelButton6", "Send");
-    button(this, "BevelButton1", "Copy text");
-    SB_ = placed(this, new QScrollBar(Qt::Horizontal), "SB", 12);
+    monitorButton(this, "BevelButton6", "Send");
+    monitorButton(this, "BevelButton1", "Copy text");
+    SB_ = monitorPlaced(this, new QScrollBar(Qt::Horizontal), "SB", 12);
     SB_->setRange(SysexMonitor::kFirstBytePosition, 100);
     SB_->setSingleStep(1);
     SB_->setPageStep(1);
     SB_->setTracking(true);
-    SliderV_ = placed(this, new QSlider(Qt::Horizontal), "SliderV", 12);
+    SliderV_ = monitorPlaced(this, new QSlider(Qt::Horizontal), "SliderV", 12);
     SliderV_->setRange(0, 127);
     SliderV_->setSingleStep(1);
     SliderV_->setPageStep(1);
     SliderV_->setTracking(true);
-    label(this, "StaticText2", "Byte No.", 11, Qt::AlignLeft);
-    label(this, "StaticText3", "Value", 11, Qt::AlignLeft);
-    label(this, "STNo", "0", 12, Qt::AlignHCenter);
-    EditV_ = placed(this, new QLineEdit, "EditV", 12);
+    monitorLabel(this, "StaticText2", "Byte No.", 11, Qt::AlignLeft);
+    monitorLabel(this, "StaticText3", "Value", 11, Qt::AlignLeft);
+    monitorLabel(this, "STNo", "0", 12, Qt::AlignHCenter);
+    EditV_ = monitorPlaced(this, new QLineEdit, "EditV", 12);
     EditV_->setFrame(true);
-    StatV_ = label(this, "StatV", "0", 10, Qt::AlignLeft);
+    StatV_ = monitorLabel(this, "StatV", "0", 10, Qt::AlignLeft);
 }
 
 void SysexMonitorWindow::connectControls() {
@@ -187,7 +187,7 @@ void SysexMonitorWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void SysexMonitorWindow::ResizeMe() {
-    const int height = std::max(0, this->height() - kListTop - kListBottomMargin);
+    const int height = std::max(0, this->height() - kMonitorListTop - kMonitorListBottomMargin);
     for (QTableWidget* table : {ListSysex_, ListNRPN_}) table->resize(table->width(), height);
 }
 
@@ -212,9 +212,9 @@ void SysexMonitorWindow::redrawSysexList() {
     ListSysex_->setRowCount(static_cast<int>(rows.size()));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int row = static_cast<int>(i);
-        ListSysex_->setItem(row, 0, cell(rows[i].tag));
-        ListSysex_->setItem(row, 1, cell(rows[i].hex));
-        ListSysex_->setItem(row, 2, cell(rows[i].description));
+        ListSysex_->setItem(row, 0, monitorCell(rows[i].tag));
+        ListSysex_->setItem(row, 1, monitorCell(rows[i].hex));
+        ListSysex_->setItem(row, 2, monitorCell(rows[i].description));
     }
     ListSysex_->clearSelection();
     if (const auto selected = model_.selectedRow()) {
@@ -231,7 +231,8 @@ void SysexMonitorWindow::redrawNrpnList() {
         const int row = ListNRPN_->rowCount();
         ListNRPN_->insertRow(row);
         for (int column = 0; column < 8; ++column) {
-            ListNRPN_->setItem(row, column, cell(std::to_string(rows[i][static_cast<std::size_t>(column)]), Qt::AlignCenter));
+            ListNRPN_->setItem(row, column,
+                               monitorCell(std::to_string(rows[i][static_cast<std::size_t>(column)]), Qt::AlignCenter));
         }
     }
 }

@@ -21,6 +21,7 @@
 #include "library/librarian_surface.h"
 #include "library/program_librarian_layout.h"
 #include "library/program_librarian_menu.h"
+#include "library/program_library_access.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
 #include "platform/dialogs/dialogs.h"
@@ -43,8 +44,6 @@ using ZR5_File_Module::kProgramBankFile;
 constexpr int kLoadBankFile = 500;    // HandlerPopUpBank: load a bank file into the bank
 constexpr int kSaveBankFile = 600;    // HandlerPopUpBank: save the bank as a bank file
 using ObjectKinds::kGeneralMidiBank;
-
-Lib_Prg_Module::ProgramLibrary& library() { return fileState().Library; }
 
 std::vector<ObjProgramClass>& category(int c) { return library().LIB_PRG.at(static_cast<std::size_t>(c)); }
 

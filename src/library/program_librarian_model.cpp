@@ -9,6 +9,7 @@
 #include "editing/files/stored_object_sending.h"
 #include "files/records/file_state.h"
 #include "library/program_librarian_layout.h"
+#include "library/program_library_access.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
 #include "model/objects/program_banks.h"
@@ -25,8 +26,6 @@ namespace Librarian {
 namespace L = ProgramLibrarianLayout;
 
 namespace {
-
-Lib_Prg_Module::ProgramLibrary& library() { return fileState().Library; }
 
 std::vector<ObjProgramClass>& categoryPrograms(int c) { return library().LIB_PRG.at(static_cast<std::size_t>(c)); }
 

@@ -19,6 +19,7 @@
 #include "library/librarian_surface.h"
 #include "library/program_librarian_layout.h"
 #include "library/program_librarian_menu.h"
+#include "library/program_library_access.h"
 #include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/program_banks.h"
@@ -41,8 +42,6 @@ namespace M = ProgramLibrarianMenu;
 namespace {
 
 QRect rectOf(const L::Rect& r) { return {r.left, r.top, r.width, r.height}; }
-
-Lib_Prg_Module::ProgramLibrary& library() { return fileState().Library; }
 
 using SinglePrg_LIB = Widgets::SingleWindow<Prg_LIB>;
 

@@ -10,6 +10,7 @@
 #include "loaders/arrangement_panel.h"
 #include "loaders/load_all/select_load_dialog.h"
 #include "loaders/loader_surface.h"
+#include "platform/data/qt_rect.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/dialogs/qt_menu.h"
 #include "widgets/buttons/drawn_button.h"
@@ -22,7 +23,7 @@ namespace {
 
 using namespace ArrangementLoader;
 
-QRect qrect(const platform::Rect& r) { return {r.left, r.top, r.width, r.height}; }
+using platform::qrect;
 QString qtext(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
 std::optional<int> popUpAt(const std::vector<platform::MenuItem>& entries, QPoint at) {

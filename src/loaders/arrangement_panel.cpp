@@ -2,6 +2,8 @@
 
 #include "files/data_folder/factory_object_set.h"
 #include "loaders/dependency_list_view.h"
+#include "platform/data/qt_colour.h"
+#include "platform/data/qt_rect.h"
 #include "platform/dialogs/problem.h"
 #include "widgets/panels/lcd_display.h"
 
@@ -9,8 +11,8 @@ namespace {
 
 using namespace ArrangementPanel;
 
-QRect qrect(const platform::Rect& r) { return {r.left, r.top, r.width, r.height}; }
-QColor rgb(std::uint32_t colour) { return QColor::fromRgb(static_cast<QRgb>(colour)); }
+using platform::qrect;
+using platform::rgb;
 
 DependencyListView::Design listDesign() {
     return {.widths = kColumnWidths, .headings = kHeadings, .fontPixels = 0, .verticalBarAlways = false, .grid = true};
@@ -18,7 +20,7 @@ DependencyListView::Design listDesign() {
 
 }  // namespace
 
-ArrangementCont::ArrangementCont(Model& model, QWidget* parent) : QWidget(parent), model_(model) {
+ArrangementCont::ArrangementCont(ArrangementPanel::Model& model, QWidget* parent) : QWidget(parent), model_(model) {
     const Differences& design = DifferencesOf(model_.kind());
     setObjectName(QString::fromUtf8(design.controlName.data(), static_cast<int>(design.controlName.size())));
     setAttribute(Qt::WA_TranslucentBackground);

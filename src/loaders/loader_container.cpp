@@ -14,6 +14,8 @@
 #include "loaders/loader_object_list_model.h"
 #include "loaders/loader_send_selected.h"
 #include "model/objects/object_store.h"
+#include "platform/data/qt_colour.h"
+#include "platform/data/qt_rect.h"
 #include "platform/dialogs/dialogs.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/buttons/window_sizes.h"
@@ -26,15 +28,15 @@ namespace {
 
 using namespace LoaderContainer;
 
-QRect qrect(const platform::Rect& r) { return {r.left, r.top, r.width, r.height}; }
-QColor rgb(unsigned colour) { return QColor::fromRgb(static_cast<QRgb>(colour)); }
+using platform::qrect;
+using platform::rgb;
 
 QTableWidget* makeList(QWidget* parent, const platform::Rect& at, int columns, int points) {
     auto* list = new QTableWidget(parent);
     list->setGeometry(qrect(at));
     list->setColumnCount(columns);
     list->verticalHeader()->hide();
-    list->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    list->verticalHeader()->setDefaultSectionSize(LoaderContainer::kRowHeight);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list->setShowGrid(false);
@@ -57,7 +59,7 @@ std::array<int, DependencyListView::kColumns> dependPixels() {
     return widths;
 }
 
-QTableWidgetItem* textItem(const std::string& text, int row) {
+QTableWidgetItem* tintedTextItem(const std::string& text, int row) {
     auto* item = new QTableWidgetItem(QString::fromStdString(text));
     item->setBackground(rgb(RowTint(row)));
     return item;
@@ -68,7 +70,7 @@ QTableWidgetItem* textItem(const std::string& text, int row) {
 ZR5LoadCont::ZR5LoadCont(QWidget* parent) : QWidget(parent), image_(std::make_unique<ZR5Class>()) {
     setObjectName("ZR5PrgC");
     setAttribute(Qt::WA_TranslucentBackground);
-    resize(kWidth, kHeight);
+    resize(LoaderContainer::kWidth, LoaderContainer::kHeight);
     ROM_Obj_Module::Initialize_ROM_Obj();
     buildControls();
     ResizeMe();
@@ -272,7 +274,8 @@ void ZR5LoadCont::showDisList() {
     disList_->setRowCount(static_cast<int>(table.rows.size()));
     for (int r = 0; r < disList_->rowCount(); ++r) {
         for (int c = 0; c < LoaderView::DependencyTable::kColumns; ++c) {
-            disList_->setItem(r, c, textItem(table.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)], r));
+            disList_->setItem(r, c,
+                              tintedTextItem(table.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)], r));
         }
     }
     for (int c = 0; c < static_cast<int>(table.widths.size()) && c < disList_->columnCount(); ++c) {

@@ -11,6 +11,8 @@
 #include "loaders/loader_container.h"
 #include "loaders/loader_dependency_tables.h"
 #include "loaders/loader_surface.h"
+#include "platform/data/qt_colour.h"
+#include "platform/data/qt_rect.h"
 #include "platform/dialogs/problem.h"
 #include "widgets/edit/progress_bar.h"
 #include "widgets/grid/list_window_parts.h"
@@ -21,8 +23,8 @@ namespace {
 
 using namespace LoaderWindow;
 
-QRect qrect(const platform::Rect& r) { return {r.left, r.top, r.width, r.height}; }
-QColor rgb(unsigned colour) { return QColor::fromRgb(static_cast<QRgb>(colour)); }
+using platform::qrect;
+using platform::rgb;
 
 // The walks' progress interface on the window's bar: the marker stays within the bar.
 class LoaderBar : public PBarClass {
@@ -75,7 +77,7 @@ ZR5_Loader::ZR5_Loader() {
     pbAR_->SetValue(0);
 
     bindHandlers();
-    resize(kWidth, kHeight + menuBar()->sizeHint().height());
+    resize(LoaderWindow::kWidth, LoaderWindow::kHeight + menuBar()->sizeHint().height());
     ResizeMe();
 }
 
@@ -108,8 +110,8 @@ void ZR5_Loader::buildMenuBar() {
 }
 
 void ZR5_Loader::bindHandlers() {
-    handlers[std::string(kLoad)] = [this] { _FileLoadZR5Data_Action(); };
-    handlers[std::string(kSave)] = [this] { _FileSaveZR5Data_Action(); };
+    handlers[std::string(LoaderWindow::kLoad)] = [this] { _FileLoadZR5Data_Action(); };
+    handlers[std::string(LoaderWindow::kSave)] = [this] { _FileSaveZR5Data_Action(); };
     handlers[std::string(kQuit)] = [this] { _FileQuit_Action(); };
     for (std::string_view send : {kSendAll, kSendProgramsDeps, kSendPrograms, kSendMultiDeps, kSendMulti, kSendFXChains,
                                   kSendAlgorithms}) {

@@ -3,10 +3,20 @@
 #include <memory>
 
 
-// The parts are value-initialised: the members without an initialiser start as zeros.
-ParameterState::ParameterState() : ControlState(), TablesState(), DspState(), EffectsState() {
-    showEffectPanelValue = &StSVirPRGCont::SetValueFXF;
-    showEffectRackValue = &StSVirPRGCont::SetValueFXR;
+namespace {
+
+void joinParameterStateEffectTexts(ParameterState& state) {
+    state.showEffectPanelValue = &StSVirPRGCont::SetValueFXF;
+    state.showEffectRackValue = &StSVirPRGCont::SetValueFXR;
+}
+
+}  // namespace
+
+ParameterState::ParameterState() { joinParameterStateEffectTexts(*this); }
+
+// The parts are value-initialised: the members without an initialiser become zeros.
+ParameterState::ParameterState(Zeroed) : ControlState(), TablesState(), DspState(), EffectsState() {
+    joinParameterStateEffectTexts(*this);
 }
 
 namespace {
@@ -37,9 +47,7 @@ ParameterState& parameterState() {
 void resetParameterState() {
     // Rebuilt in place rather than assigned from a temporary: the program values are megabytes, too
     // big for the stack, and the object must keep its address.
-    // construct_at runs the constructor, which value-initialises the parts: the members without an
-    // initialiser become zeros too.
     ParameterState& state = parameterState();
     std::destroy_at(&state);
-    std::construct_at(&state);
+    std::construct_at(&state, ParameterState::Zeroed{});
 }

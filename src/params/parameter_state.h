@@ -22,7 +22,13 @@
 // Made, it joins the subfolders where a lower one calls a higher one: the controls show the effect
 // domains' values with the effects' texts.
 struct ParameterState : ControlState, TablesState, DspState, EffectsState {
+    // For the run's instance, whose static storage starts as zeros: the members without an
+    // initialiser keep those zeros and are not written, so a table's pages are first touched when
+    // the table is used.
     ParameterState();
+    // Anywhere: the members without an initialiser are set to zero.
+    struct Zeroed {};
+    explicit ParameterState(Zeroed);
 };
 
 // The one instance of the run, created on first use.

@@ -131,10 +131,10 @@ TEST_F(BankTexts, SetupsHoldingTheirInnerEndMarkAreListedOnce) {
     EXPECT_TRUE(dialogs.messages.empty()) << "the caller tells it";
 }
 
-// A text made in parts is the whole text cut at record ends: every part but the last at least the
-// part size, the same records left out. Objects of each kind with bytes, never-written cells and a
+// A text made in parts is the whole text cut into parts: every part but the last exactly the part
+// size, the same records left out. Objects of each kind with bytes, never-written cells and a
 // record that cannot be written, at part sizes from one byte to more than the text.
-TEST_F(BankTexts, ATextInPartsIsTheWholeTextCutAtRecordEnds) {
+TEST_F(BankTexts, ATextInPartsIsTheWholeTextCutIntoPartsOfTheSize) {
     for (int index = 0; index < ObjectKinds::kKindCount; ++index) {
         visitArray(*store, static_cast<ObjectKinds::Kind>(index), [](auto& cells) {
             for (int id : {1, 2, 128, 129, cells.lastId()}) (void)cells[id].CopyFrom(ByteBuffer::fromString(bytesFor(id, 400)));
@@ -154,7 +154,7 @@ TEST_F(BankTexts, ATextInPartsIsTheWholeTextCutAtRecordEnds) {
             for (const std::string& part : parts) joined += part;
             EXPECT_EQ(joined, whole.text);
             EXPECT_EQ(refused.text(), whole.refused.text());
-            for (std::size_t i = 0; i + 1 < parts.size(); ++i) EXPECT_GE(parts[i].size(), partSize) << i;
+            for (std::size_t i = 0; i + 1 < parts.size(); ++i) EXPECT_EQ(parts[i].size(), partSize) << i;
         }
     }
 }

@@ -101,4 +101,34 @@ TEST_F(ChangedFile, TheFolderIsMadeWhenTheWritingStartsAndATextLeftUnfinishedWri
     EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1);
 }
 
+// The quit's save makes every file's text before it replaces the first file: until finish() the
+// text lies in a temporary beside the file, and a writer dropped before it leaves the file as it was.
+TEST_F(ChangedFile, AFileIsReplacedOnlyAtFinishAndAWriterDroppedBeforeLeavesItAsItWas) {
+    const fs::path programs = folder_ / "Program Data.dat";
+    const fs::path setups = folder_ / "Setup Data.dat";
+    ASSERT_EQ(platform::writeFileAtomic(programs, "old programs"), "");
+    ASSERT_EQ(platform::writeFileAtomic(setups, "old setups"), "");
+    const auto entries = [&] { return std::distance(fs::directory_iterator(folder_), fs::directory_iterator()); };
+
+    ChangedFileWriter kept(programs, 0);
+    std::string part = "new programs";
+    kept.take(part);
+    kept.textEnded();
+    {
+        ChangedFileWriter dropped(setups, 0);
+        std::string other = "new setups";
+        dropped.take(other);
+        dropped.textEnded();
+        EXPECT_EQ(platform::readWholeFile(programs), "old programs");
+        EXPECT_EQ(entries(), 4) << "each text in a temporary of its own";
+    }
+    EXPECT_EQ(platform::readWholeFile(setups), "old setups");
+    EXPECT_EQ(entries(), 3);
+
+    kept.finish();
+    EXPECT_EQ(kept.result(), "");
+    EXPECT_EQ(platform::readWholeFile(programs), "new programs");
+    EXPECT_EQ(entries(), 2) << "no temporary is left";
+}
+
 }  // namespace

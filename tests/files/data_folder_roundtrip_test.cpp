@@ -83,15 +83,19 @@ TEST_F(DataFolderRoundTrip, AFilledStoreLoadsBackEqualIntoAFreshStore) {
 }
 
 // The load tells each array how many bytes its file brings, so each kind's objects fill one block
-// of the array's memory.
+// of the array's memory (beside the block of an object the new store holds, key map 0).
 TEST_F(DataFolderRoundTrip, EachKindLoadsIntoOneBlockOfItsArraysMemory) {
     fillStore(*store);
     saveEverything();
     restart();
+    const auto blockCount = [&](ObjectKinds::Kind kind) {
+        return visitArray(*store, kind, [](const auto& cells) { return cells.byteMemory().blockCount(); });
+    };
+    std::vector<std::size_t> before;
+    for (const ObjectKinds::KindRow& row : ObjectKinds::kRows) before.push_back(blockCount(row.kind));
     EXPECT_TRUE(Files::Load_ALL_ZR5(""));
     for (const ObjectKinds::KindRow& row : ObjectKinds::kRows) {
-        const std::size_t blocks = visitArray(*store, row.kind, [](const auto& cells) { return cells.byteMemory().blockCount(); });
-        EXPECT_EQ(blocks, 1u) << row.storeMember;
+        EXPECT_LE(blockCount(row.kind), before[static_cast<std::size_t>(row.kind)] + 1) << row.storeMember;
     }
     store->Program.clearAll();
     EXPECT_EQ(store->Program.byteMemory().mapped(), 0u);

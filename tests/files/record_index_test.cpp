@@ -20,6 +20,7 @@ std::string record(const std::string& digits, const std::string& payload, const 
 struct Found {
     std::vector<std::tuple<int, std::size_t, std::size_t>> records;
     std::vector<int> damaged;
+    std::vector<int> holding;
     bool operator==(const Found&) const = default;
 };
 
@@ -27,13 +28,24 @@ Found found(const RecordIndex& index) {
     Found f;
     for (const RecordIndex::Record& r : index.records()) f.records.emplace_back(r.id, r.offset, r.length);
     f.damaged = index.damaged();
+    for (int id = 0; id < 10000; ++id) {
+        if (index.holds(id)) f.holding.push_back(id);
+    }
     return f;
 }
 
 // The index of the text fed in chunks of `size` new bytes, each repeating the index's overlap, as a
-// file read in chunks gives them.
-Found inChunks(const std::string& text, std::size_t size) {
+// file read in chunks gives them: the records it tells while it is fed (with their payloads as the
+// text holds them), then the records it lists.
+Found inChunks(const std::string& text, std::size_t size, std::size_t longest = 64) {
     RecordIndex index(kTags);
+    std::vector<std::pair<RecordIndex::Record, std::string>> told;
+    index.tellEarly(
+        [&](const RecordIndex::Record& r, std::string_view payload) {
+            told.emplace_back(r, std::string(payload));
+            return true;
+        },
+        longest);
     std::size_t at = 0;
     while (true) {
         const std::size_t end = std::min(text.size(), at + index.overlap() + size);
@@ -43,7 +55,17 @@ Found inChunks(const std::string& text, std::size_t size) {
         at = end - index.overlap();
     }
     index.finish();
-    return found(index);
+    EXPECT_EQ(index.told(), told.size());
+    Found f;
+    for (const auto& [r, payload] : told) {
+        EXPECT_EQ(payload, text.substr(r.offset, r.length)) << "chunks of " << size;
+        f.records.emplace_back(r.id, r.offset, r.length);
+    }
+    const Found listed = found(index);
+    f.records.insert(f.records.end(), listed.records.begin(), listed.records.end());
+    f.damaged = listed.damaged;
+    f.holding = listed.holding;
+    return f;
 }
 
 TEST(RecordIndex, ChunksOfAnySizeFindWhatTheWholeTextHolds) {
@@ -65,6 +87,29 @@ TEST(RecordIndex, ChunksOfAnySizeFindWhatTheWholeTextHolds) {
     EXPECT_FALSE(whole.holds(12));
 
     for (std::size_t size = 1; size <= text.size(); ++size) EXPECT_EQ(inChunks(text, size), expected) << size;
+}
+
+// A healthy text is told whole while it is fed, also when its payloads run over chunks; a reader
+// that takes no more leaves the rest to be read again.
+TEST(RecordIndex, TellsTheRecordsOfAHealthyTextWhileItIsFed) {
+    std::string text = "KeyM*Bank>";
+    for (int id = 1; id <= 40; ++id) text += record(std::to_string(1000 + id), std::string(static_cast<std::size_t>(id), 'x'));
+    text += "<KeyM*Bank";
+    for (std::size_t size : {std::size_t{7}, std::size_t{64}, text.size()}) {
+        RecordIndex index(kTags);
+        std::size_t toldCount = 0;
+        index.tellEarly([&](const RecordIndex::Record&, std::string_view) { return ++toldCount <= 25; }, 1000);
+        std::size_t at = 0;
+        while (true) {
+            const std::size_t end = std::min(text.size(), at + index.overlap() + size);
+            index.feed(std::string_view(text).substr(at, end - at), at, end == text.size());
+            if (end == text.size()) break;
+            at = end - index.overlap();
+        }
+        index.finish();
+        EXPECT_EQ(index.told(), 25u) << "chunks of " << size;
+        EXPECT_EQ(index.records().size(), 15u);
+    }
 }
 
 std::string startTag(const std::string& digits) { return std::string(kTags.start) + digits; }
@@ -132,6 +177,7 @@ TEST(RecordIndex, MatchesRecordsAsAReaderGoingThroughTheTextMeetsThem) {
         const Found whole = found(index);
         for (std::size_t size = 1; size <= c.text.size(); ++size) {
             EXPECT_EQ(inChunks(c.text, size), whole) << c.what << ", chunks of " << size;
+            EXPECT_EQ(inChunks(c.text, size, 2), whole) << c.what << ", short payloads told, chunks of " << size;
         }
     }
 }

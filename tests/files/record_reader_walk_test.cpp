@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "codec/decimal_text.h"
 #include "files/records/file_state.h"
+#include "files/records/record_index.h"
+#include "files/records/record_payloads.h"
+#include "files/records/record_readers.h"
 #include "model/core/change_hub.h"
 #include "model/stored_setup_fixture.h"
 #include "support/fakes/bank_grids.h"
@@ -301,6 +306,43 @@ TEST_F(RecordReaderWalk, EmptyCellsOnlyKeepsObjectsAlreadyThere) {
     EXPECT_TRUE(Loader::LoadTo_Alg_All(*store, 1, 2, Loader::Fill::EmptyCellsOnly));
     EXPECT_EQ(store->Alg[1].DATA.toString(), bytesFor(1, 24));
     EXPECT_EQ(store->Alg[2].DATA, ByteBuffer(24));
+}
+
+// A load that takes records while its text is fed in chunks ends as the walk over the whole text
+// ends, also when a damaged record stops the early taking halfway; taken back, it leaves the array
+// as it was.
+TEST_F(RecordReaderWalk, RecordsTakenAsTheTextIsReadEndAsTheWalkOfTheWholeText) {
+    const std::string text = "KeyM*Bank>" + keyMapText({3, 4}) + "KeyM*Dat*>0005cut" + keyMapText({6, 9999}) + "<KeyM*Bank";
+    const Loader::WalkReport whole = Loader::loadRecords(Loader::RecordKind::KeyMap, *store, text, 1, 5120);
+    ZR5Class expected;
+    for (int id : {3, 4, 6}) expected.KeyMap[id].DATA = store->KeyMap[id].DATA;
+    store->KeyMap.clearAll();
+
+    Loader::IndexedLoad load(Loader::RecordKind::KeyMap, *store, 1, 5120);
+    ASSERT_TRUE(load.takesEarly());
+    RecordIndex index(Loader::recordTagsOf(Loader::RecordKind::KeyMap));
+    index.tellEarly([&](const RecordIndex::Record& r, std::string_view payload) { return load.take(r, payload); }, 1000);
+    for (std::size_t at = 0; at < text.size(); at += 20 - index.overlap()) {
+        const std::size_t end = std::min(text.size(), at + 20);
+        index.feed(std::string_view(text).substr(at, end - at), at, end == text.size());
+        if (end == text.size()) break;
+    }
+    index.finish();
+    EXPECT_EQ(index.told(), 2u) << "the records before the damaged one";
+    const Loader::WalkReport report = load.finish(index, [&](const auto& records, const TakePayload& take) {
+        readPayloads(text, records, take);
+    });
+    EXPECT_NE(whole.message().find("Damaged records: 5."), std::string::npos) << whole.message();
+    EXPECT_EQ(report.message(), whole.message());
+    for (int id : {3, 4, 6}) EXPECT_EQ(store->KeyMap[id].DATA, expected.KeyMap[id].DATA) << id;
+
+    store->KeyMap.clearAll();
+    Loader::IndexedLoad again(Loader::RecordKind::KeyMap, *store, 1, 5120);
+    RecordIndex second(Loader::recordTagsOf(Loader::RecordKind::KeyMap));
+    second.tellEarly([&](const RecordIndex::Record& r, std::string_view payload) { return again.take(r, payload); }, 1000);
+    second.feed(text, 0, true);
+    again.takeBack();
+    for (int id : {3, 4, 6}) EXPECT_FALSE(std::as_const(store->KeyMap).made(id)) << id;
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ namespace {
 
 using test_support::SentNrpn;
 
-constexpr int kChannel = 4;
+constexpr int kLayerChannel = 4;
 constexpr int kLayer = 3;
 
 // A layer of the program in edit: parameter values D(n) and stored bytes at block offsets.
@@ -41,7 +41,7 @@ protected:
     }
 
     LayerIntClass& layer() {
-        return *editState().ZR5EDIT[kChannel]->LAY_X[kLayer];
+        return *editState().ZR5EDIT[kLayerChannel]->LAY_X[kLayer];
     }
 
     void load(const LayerState& state) {
@@ -59,7 +59,7 @@ protected:
 
 SentNrpn message(int first, int second, int third, int value) {
     const int w = value + 8192;
-    return {kChannel, 2, kLayer, first, second, third, w / 128, w % 128};
+    return {kLayerChannel, 2, kLayer, first, second, third, w / 128, w % 128};
 }
 
 TEST_F(LayerSendingTest, EachEditGoesOutUnderItsAddressWithItsFoldedValue) {
@@ -103,7 +103,7 @@ TEST_F(LayerSendingTest, EachEditGoesOutUnderItsAddressWithItsFoldedValue) {
     for (const Case& c : cases) {
         resetTransport();
         load(c.state);
-        EXPECT_TRUE(NRPN_Module::Send_NRPN_Layer(kChannel, kLayer, c.n, c.v)) << c.what;
+        EXPECT_TRUE(NRPN_Module::Send_NRPN_Layer(kLayerChannel, kLayer, c.n, c.v)) << c.what;
         EXPECT_EQ(take(), std::vector<SentNrpn>{c.expected}) << c.what;
     }
 }
@@ -142,7 +142,7 @@ TEST_F(LayerSendingTest, AGroupsFieldsNeverSpillIntoEachOtherOrPastTheByte) {
     for (const Case& c : cases) {
         resetTransport();
         load(c.state);
-        EXPECT_TRUE(NRPN_Module::Send_NRPN_Layer(kChannel, kLayer, c.n, 0)) << c.what;
+        EXPECT_TRUE(NRPN_Module::Send_NRPN_Layer(kLayerChannel, kLayer, c.n, 0)) << c.what;
         EXPECT_EQ(take(), std::vector<SentNrpn>{c.expected}) << c.what;
     }
 }
@@ -154,46 +154,46 @@ TEST_F(LayerSendingTest, EditsWithoutAnAddressOrOutsideTheTablesSendNothing) {
         int channel, layer, n;
     };
     const Case cases[] = {
-        {"no address", kChannel, kLayer, 302},
-        {"velocity tracking of the decay column", kChannel, kLayer, 133},
-        {"velocity tracking of the release column", kChannel, kLayer, 134},
-        {"beyond the table", kChannel, kLayer, 513},
-        {"negative number", kChannel, kLayer, -1},
+        {"no address", kLayerChannel, kLayer, 302},
+        {"velocity tracking of the decay column", kLayerChannel, kLayer, 133},
+        {"velocity tracking of the release column", kLayerChannel, kLayer, 134},
+        {"beyond the table", kLayerChannel, kLayer, 513},
+        {"negative number", kLayerChannel, kLayer, -1},
         {"channel 16", 16, kLayer, 300},
-        {"negative layer", kChannel, -1, 300},
-        {"layer beyond the program's slots", kChannel, 33, 300},
+        {"negative layer", kLayerChannel, -1, 300},
+        {"layer beyond the program's slots", kLayerChannel, 33, 300},
     };
     for (const Case& c : cases) EXPECT_FALSE(NRPN_Module::Send_NRPN_Layer(c.channel, c.layer, c.n, 1)) << c.what;
     EXPECT_TRUE(sent.messages.empty());
 
     resetEditState();
-    EXPECT_FALSE(NRPN_Module::Send_NRPN_Layer(kChannel, kLayer, 300, 1)) << "no program in edit";
+    EXPECT_FALSE(NRPN_Module::Send_NRPN_Layer(kLayerChannel, kLayer, 300, 1)) << "no program in edit";
 }
 
 TEST_F(LayerSendingTest, ValuesBeyondFourteenBitsAreHeldToTheRange) {
     load({});
-    ASSERT_TRUE(NRPN_Module::Send_NRPN_Layer(kChannel, kLayer, 300, 20000));
+    ASSERT_TRUE(NRPN_Module::Send_NRPN_Layer(kLayerChannel, kLayer, 300, 20000));
     EXPECT_EQ(take(), std::vector<SentNrpn>{message(10, 0, 26, 8191)});
     resetTransport();
-    ASSERT_TRUE(NRPN_Module::Send_NRPN_Layer(kChannel, kLayer, 300, -9000));
+    ASSERT_TRUE(NRPN_Module::Send_NRPN_Layer(kLayerChannel, kLayer, 300, -9000));
     EXPECT_EQ(take(), std::vector<SentNrpn>{message(10, 0, 26, -8192)});
 }
 
 TEST_F(LayerSendingTest, TheFirstSendFillsTheAddressTable) {
     load({});
     EXPECT_FALSE(transport().LayerSetNRPN);
-    ASSERT_TRUE(NRPN_Module::Send_NRPN_Layer(kChannel, kLayer, 301, 3));
+    ASSERT_TRUE(NRPN_Module::Send_NRPN_Layer(kLayerChannel, kLayer, 301, 3));
     EXPECT_TRUE(transport().LayerSetNRPN);
     EXPECT_EQ(take(), std::vector<SentNrpn>{message(10, 0, 0, 3)});
 }
 
 TEST_F(LayerSendingTest, RepeatedEditsOfOneParameterSendOnlyTheThirdPartAndValue) {
     load({});
-    EXPECT_TRUE(NRPN_Module::Send_NRPN_Layer(kChannel, kLayer, 76, 10));
+    EXPECT_TRUE(NRPN_Module::Send_NRPN_Layer(kLayerChannel, kLayer, 76, 10));
     sent.messages.clear();
-    EXPECT_TRUE(NRPN_Module::Send_NRPN_Layer(kChannel, kLayer, 76, 11));
+    EXPECT_TRUE(NRPN_Module::Send_NRPN_Layer(kLayerChannel, kLayer, 76, 11));
     using test_support::bytes;
-    const int status = 0xB0 + kChannel;
+    const int status = 0xB0 + kLayerChannel;
     EXPECT_EQ(sent.messages, (std::vector<platform::ByteBuffer>{bytes({status, 0x72, 0x01}), bytes({status, 0x76, 0x40}),
                                                                 bytes({status, 0x77, 0x0B})}));
 }

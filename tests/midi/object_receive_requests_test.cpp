@@ -23,7 +23,7 @@ namespace {
 
 using platform::ByteBuffer;
 
-std::vector<int> bytesOf(const ByteBuffer& message) { return std::vector<int>(message.begin(), message.end()); }
+std::vector<int> requestBytes(const ByteBuffer& message) { return std::vector<int>(message.begin(), message.end()); }
 
 class ObjectReceiveRequestsTest : public ::testing::Test {
 protected:
@@ -48,7 +48,7 @@ TEST_F(ObjectReceiveRequestsTest, ARangeRequestOpensItsFirstObject) {
     io().REQUEST_ROM_BANK(138, 0, 127, 0, 0);
     EXPECT_EQ(bar.maximums, std::vector<int>{127});
     ASSERT_EQ(midi.messages.size(), 1u);
-    EXPECT_EQ(bytesOf(midi.messages[0]),
+    EXPECT_EQ(requestBytes(midi.messages[0]),
               (std::vector<int>{0xF0, 0x07, 0x18, 0x00, 0x5A, 0x20, 0x00, 0x0A, 0x01, 0x00, 0x00, 0xF7}));
     EXPECT_TRUE(midi.copies[0]);
 }
@@ -61,8 +61,8 @@ TEST_F(ObjectReceiveRequestsTest, IdsTravelAsNumberThenBankAtTheBankEdges) {
         io().Get_Opened_Obj(0, 1);
         ASSERT_EQ(midi.messages.size(), 2u);
         for (const ByteBuffer& m : midi.messages) {
-            EXPECT_EQ(bytesOf(m)[9], id % 128);
-            EXPECT_EQ(bytesOf(m)[10], id / 128);
+            EXPECT_EQ(requestBytes(m)[9], id % 128);
+            EXPECT_EQ(requestBytes(m)[10], id / 128);
         }
         io().STOP_RECEIVE();
     }
@@ -73,7 +73,7 @@ TEST_F(ObjectReceiveRequestsTest, AReadAsksForAStretchOfTheCurrentObject) {
     io().Ob_ID = 130;
     EXPECT_EQ(io().Get_Opened_Obj(2048, 1000), "");
     ASSERT_EQ(midi.messages.size(), 1u);
-    EXPECT_EQ(bytesOf(midi.messages[0]), (std::vector<int>{0xF0, 0x07, 0x18, 0x00, 0x5A, 0x00, 0x00, 0x1B, 0x01, 0x02,
+    EXPECT_EQ(requestBytes(midi.messages[0]), (std::vector<int>{0xF0, 0x07, 0x18, 0x00, 0x5A, 0x00, 0x00, 0x1B, 0x01, 0x02,
                                                            0x01, 0x00, 0x10, 0x00, 0x68, 0x07, 0x00, 0xF7}));
     EXPECT_EQ(io().Ob_Offs, 2048);
 }
@@ -100,7 +100,7 @@ TEST_F(ObjectReceiveRequestsTest, TheOpenTestAnswersItsBytesAsHex) {
 
 TEST_F(ObjectReceiveRequestsTest, DeleteIsBuiltAndMarksTheAction) {
     const platform::ByteBuffer message = io().DELETE_OBJECT(138, 1030);
-    EXPECT_EQ(bytesOf(message), (std::vector<int>{0xF0, 0x07, 0x18, 0x00, 0x5A, 0x07, 0x00, 0x0A, 0x01, 0x06, 0x08, 0xF7}));
+    EXPECT_EQ(requestBytes(message), (std::vector<int>{0xF0, 0x07, 0x18, 0x00, 0x5A, 0x07, 0x00, 0x0A, 0x01, 0x06, 0x08, 0xF7}));
     EXPECT_EQ(io().Action_Type, 783);
     EXPECT_TRUE(midi.messages.empty());
 }

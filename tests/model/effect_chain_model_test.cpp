@@ -67,7 +67,7 @@ std::string effectEntry(const std::string& code, const std::string& count, const
 }
 
 // The parameter changes sent, decoded from the controller messages.
-struct Change {
+struct ChainChange {
     int channel;
     int object;
     int sub;
@@ -91,7 +91,7 @@ protected:
     }
 
     // Edits one position with the encoder's memory cleared, so that the full address goes out.
-    std::optional<Change> edit(FXChainClass& model, int position, int value) {
+    std::optional<ChainChange> edit(FXChainClass& model, int position, int value) {
         resetTransport();
         sent.messages.clear();
         (void)FXChainEditing::UpdChain(model, position, value);  // what was sent is the answer here
@@ -102,7 +102,7 @@ protected:
             channel = m.u8(0) & 0x0F;
             controllers[m.u8(1)] = m.u8(2);
         }
-        return Change{channel,
+        return ChainChange{channel,
                       controllers[110],
                       controllers[111],
                       {controllers[112], controllers[113], controllers[114]},

@@ -85,6 +85,7 @@ TEST(ProgramInEdit, EditProgramsAreMadeOnePerChannelAndBound) {
     EXPECT_EQ(editState().ZR5EDIT[16], nullptr);
     EXPECT_NE(editState().ZR5EDIT[0], editState().ZR5EDIT[1]);
     EXPECT_THROW(editState().ZR5EDIT[0]->BindChannel(16), std::out_of_range);
+    EXPECT_THROW((void)editState().ZR5EDIT[0]->LAY_X[33], std::out_of_range) << "slots 0..32 only";
 
     resetEditState();
     for (const auto& cell : editState().ZR5EDIT) EXPECT_EQ(cell, nullptr);

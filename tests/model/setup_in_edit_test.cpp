@@ -20,7 +20,7 @@ namespace {
 // Entry lengths by pad type, as the instrument defines them.
 const std::map<int, int> kPadLength{{0, 10}, {1, 12}, {2, 19}, {3, 39}, {4, 9}};
 
-ByteBuffer patterned(std::size_t size, int seed) {
+ByteBuffer patternedBlock(std::size_t size, int seed) {
     ByteBuffer block(size);
     for (std::size_t i = 0; i < size; ++i) block.setU8(i, static_cast<std::uint8_t>((i * 7 + seed) % 251));
     return block;
@@ -28,8 +28,8 @@ ByteBuffer patterned(std::size_t size, int seed) {
 
 // A zone block of 1136 + padTotal bytes with its pad type bytes where each entry starts and its
 // program id at 1128 + padTotal.
-ByteBuffer makeZone(const std::vector<int>& padTypes, int padTotal, int programId) {
-    ByteBuffer zone = patterned(static_cast<std::size_t>(1136 + padTotal), 3);
+ByteBuffer editedZone(const std::vector<int>& padTypes, int padTotal, int programId) {
+    ByteBuffer zone = patternedBlock(static_cast<std::size_t>(1136 + padTotal), 3);
     std::size_t position = 1055;
     for (int type : padTypes) {
         zone.setU8(position, static_cast<std::uint8_t>(type));
@@ -41,10 +41,10 @@ ByteBuffer makeZone(const std::vector<int>& padTypes, int padTotal, int programI
     return zone;
 }
 
-ByteBuffer allTypeZeroZone(int programId) { return makeZone({0, 0, 0, 0, 0, 0, 0, 0}, 80, programId); }
+ByteBuffer allTypeZeroZone(int programId) { return editedZone({0, 0, 0, 0, 0, 0, 0, 0}, 80, programId); }
 
 ByteBuffer baseBlock(int category, int zoneCount) {
-    ByteBuffer base = patterned(27, 11);
+    ByteBuffer base = patternedBlock(27, 11);
     base.setU8(2, static_cast<std::uint8_t>(category));
     base.setU8(26, static_cast<std::uint8_t>(zoneCount));
     return base;
@@ -68,9 +68,9 @@ protected:
     // A complete two-zone setup, as after receiving it.
     void fillSetup() {
         ASSERT_TRUE(editState().ZR5SET.Set_Base("Piano Split", baseBlock(4, 2)));
-        ASSERT_TRUE(editState().ZR5SET.Copy_FX(patterned(319, 5)));
+        ASSERT_TRUE(editState().ZR5SET.Copy_FX(patternedBlock(319, 5)));
         ASSERT_TRUE(editState().ZR5SET.Set_Zone(0, allTypeZeroZone(300)));
-        ASSERT_TRUE(editState().ZR5SET.Set_Zone(1, makeZone({1, 2, 3, 4, 0, 0, 0, 0}, 119, 2053)));
+        ASSERT_TRUE(editState().ZR5SET.Set_Zone(1, editedZone({1, 2, 3, 4, 0, 0, 0, 0}, 119, 2053)));
         dialogs.messages.clear();
     }
 
@@ -109,7 +109,7 @@ TEST_F(SetupInEditTest, ZoneLengthFollowsThePadTypesAndPacksBackUnchanged) {
     int zone = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.padTotal);
-        const ByteBuffer block = makeZone(c.types, c.padTotal, 1000 + zone);
+        const ByteBuffer block = editedZone(c.types, c.padTotal, 1000 + zone);
         ASSERT_TRUE(editState().ZR5SET.Set_Zone(zone, block));
         EXPECT_EQ(editState().ZR5SET.x_Len_Zn_Pad(zone), c.padTotal);
         EXPECT_EQ(editState().ZR5SET.x_Len_Zone(zone), 1136 + c.padTotal);
@@ -203,18 +203,19 @@ TEST_F(SetupInEditTest, ZoneCountFromOutsideIsCutToSixteen) {
 
 TEST_F(SetupInEditTest, ShortBlocksAndBadZoneIndexesAreRefusedAndChangeNothing) {
     fillSetup();
-    const ByteBuffer shortPadZone = makeZone({1, 2, 3, 4, 0, 0, 0, 0}, 119, 1).mid(0, 1254);
+    const ByteBuffer shortPadZone = editedZone({1, 2, 3, 4, 0, 0, 0, 0}, 119, 1).mid(0, 1254);
     struct Case {
         const char* what;
         std::function<platform::Outcome()> action;
     };
     const std::vector<Case> cases = {
-        {"base one byte short", [] { return editState().ZR5SET.Unpack_Base(basePayload(std::string(20, 'x'), patterned(26, 1))).problems; }},
+        {"base one byte short",
+         [] { return editState().ZR5SET.Unpack_Base(basePayload(std::string(20, 'x'), patternedBlock(26, 1))).problems; }},
         {"base payload of a name only", [] { return editState().ZR5SET.Unpack_Base(test_support::bytes("Only a name")).problems; }},
-        {"Set_Base short", [] { return editState().ZR5SET.Set_Base("x", patterned(26, 1)).problems; }},
+        {"Set_Base short", [] { return editState().ZR5SET.Set_Base("x", patternedBlock(26, 1)).problems; }},
         {"Copy_Base empty", [] { return editState().ZR5SET.Copy_Base(ByteBuffer()); }},
-        {"effects one byte short", [] { return editState().ZR5SET.Unpack_FX(packed(patterned(318, 1))); }},
-        {"Copy_FX short", [] { return editState().ZR5SET.Copy_FX(patterned(100, 1)); }},
+        {"effects one byte short", [] { return editState().ZR5SET.Unpack_FX(packed(patternedBlock(318, 1))); }},
+        {"Copy_FX short", [] { return editState().ZR5SET.Copy_FX(patternedBlock(100, 1)); }},
         {"zone one byte short", [] { return editState().ZR5SET.Unpack_Zone(0, packed(allTypeZeroZone(1).mid(0, 1215))); }},
         {"zone shorter than its own pads", [&] { return editState().ZR5SET.Unpack_Zone(1, packed(shortPadZone)); }},
         {"Set_Zone empty", [] { return editState().ZR5SET.Set_Zone(0, ByteBuffer()); }},
@@ -234,7 +235,7 @@ TEST_F(SetupInEditTest, ShortBlocksAndBadZoneIndexesAreRefusedAndChangeNothing) 
 }
 
 TEST_F(SetupInEditTest, KeepsCopiesOfTheCallersBlocks) {
-    ByteBuffer effects = patterned(319, 2);
+    ByteBuffer effects = patternedBlock(319, 2);
     ByteBuffer zone = allTypeZeroZone(77);
     ASSERT_TRUE(editState().ZR5SET.Copy_FX(effects));
     ASSERT_TRUE(editState().ZR5SET.Copy_Zones(15, zone));

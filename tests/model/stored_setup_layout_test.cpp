@@ -16,7 +16,7 @@ namespace {
 
 using namespace stored_setup_fixture;
 
-ByteBuffer packed(const ByteBuffer& block) { return sim::packedSection(block); }
+ByteBuffer simulatorPacked(const ByteBuffer& block) { return sim::packedSection(block); }
 
 // Zones of every pad type, a mixed zone, a zone whose first pad type is unknown, and key triggers.
 const std::vector<ZoneShape> kZones = {
@@ -102,13 +102,13 @@ TEST(StoredSetupLayout, CutsAndPacksItsSections) {
     EXPECT_EQ(setup.GET_BASE(), data.mid(23, 27));
     EXPECT_EQ(setup.GET_FXData(), data.mid(50, 319));
     ByteBuffer base = data.mid(0, 20);
-    base.append(packed(data.mid(23, 27)));
+    base.append(simulatorPacked(data.mid(23, 27)));
     EXPECT_EQ(setup.PACK_Base(), base);
     EXPECT_EQ(setup.EXPORT_Base(), base);
-    EXPECT_EQ(setup.PACK_FX(), packed(data.mid(50, 319)));
+    EXPECT_EQ(setup.PACK_FX(), simulatorPacked(data.mid(50, 319)));
     EXPECT_EQ(setup.EXPORT_FXData(), setup.PACK_FX());
     for (int z = 0; z < static_cast<int>(kZones.size()); ++z) {
-        EXPECT_EQ(setup.PACK_Zone(z), packed(makeZone(kZones[static_cast<std::size_t>(z)]))) << z;
+        EXPECT_EQ(setup.PACK_Zone(z), simulatorPacked(makeZone(kZones[static_cast<std::size_t>(z)]))) << z;
         EXPECT_EQ(setup.EXPORT_Zone(z), setup.PACK_Zone(z)) << z;
     }
     // Zone numbers outside the zones the count names give nothing.
@@ -184,7 +184,7 @@ TEST(StoredSetupLayout, ReceivedBaseAndEffectsAreTakenAndStamped) {
     for (std::size_t i = 0; i < 27; ++i) base.setU8(i, static_cast<std::uint8_t>(200 + i));
     base.setU8(26, 3);  // names three zones; the setup holds two
     ByteBuffer section = ByteBuffer::fromString(std::string("Renamed") + std::string(13, '\0'));
-    section.append(packed(base));
+    section.append(simulatorPacked(base));
     const ByteBuffer zonesBefore = setup.DATA.mid(369, setup.DATA.size() - 369);
     ASSERT_TRUE(setup.UNPACK_Base(section));
     EXPECT_EQ(setup.Name(), "Renamed");
@@ -195,7 +195,7 @@ TEST(StoredSetupLayout, ReceivedBaseAndEffectsAreTakenAndStamped) {
 
     ByteBuffer effects(319);
     for (std::size_t i = 0; i < 319; ++i) effects.setU8(i, static_cast<std::uint8_t>(i));
-    ASSERT_TRUE(setup.UNPACK_FX(packed(effects)));
+    ASSERT_TRUE(setup.UNPACK_FX(simulatorPacked(effects)));
     EXPECT_EQ(setup.DATA.u8(50), 1);
     EXPECT_EQ(setup.DATA.u8(51), 5);
     EXPECT_EQ(setup.DATA.mid(52, 317), effects.mid(2, 317));
@@ -203,12 +203,12 @@ TEST(StoredSetupLayout, ReceivedBaseAndEffectsAreTakenAndStamped) {
     // Short sections are refused and change nothing.
     const ByteBuffer kept = setup.DATA;
     ByteBuffer shortBase = section.mid(0, 20);
-    shortBase.append(packed(base.mid(0, 26)));
+    shortBase.append(simulatorPacked(base.mid(0, 26)));
     EXPECT_FALSE(setup.UNPACK_Base(shortBase));
-    EXPECT_FALSE(setup.UNPACK_FX(packed(effects.mid(0, 318))));
+    EXPECT_FALSE(setup.UNPACK_FX(simulatorPacked(effects.mid(0, 318))));
     EXPECT_EQ(setup.DATA, kept);
     ObjSetupClass empty;
-    EXPECT_FALSE(empty.UNPACK_Base(section) || empty.UNPACK_FX(packed(effects)));
+    EXPECT_FALSE(empty.UNPACK_Base(section) || empty.UNPACK_FX(simulatorPacked(effects)));
     EXPECT_FALSE(empty.OK());
 }
 
@@ -222,21 +222,21 @@ TEST(StoredSetupLayout, ReceivedZoneIsSplicedAtItsOwnLength) {
     longer.setU8(0, 9);  // a stamp the unpack puts right
     ByteBuffer trailing = longer;
     trailing.append(ByteBuffer{1, 2, 3});  // bytes past the zone's own length are not part of it
-    ASSERT_TRUE(setup.UNPACK_Zone(0, packed(trailing)));
+    ASSERT_TRUE(setup.UNPACK_Zone(0, simulatorPacked(trailing)));
     EXPECT_EQ(setup.GET_ZONE(0), makeZone(kZones[5]));
     EXPECT_EQ(setup.GET_ZONE(1), zone1);
     EXPECT_EQ(setup.DATA.size(), 369 + zoneLength(kZones[5]) + zone1.size());
 
-    ASSERT_TRUE(setup.UNPACK_Zone(1, packed(makeZone(kZones[4]))));  // a shorter zone
+    ASSERT_TRUE(setup.UNPACK_Zone(1, simulatorPacked(makeZone(kZones[4]))));  // a shorter zone
     EXPECT_EQ(setup.GET_ZONE(1), makeZone(kZones[4]));
     EXPECT_EQ(setup.OF_Zone(2), setup.DATA.size());
 
     const ByteBuffer kept = setup.DATA;
     ByteBuffer cut = makeZone(kZones[3]);
     cut.resize(cut.size() - 1);
-    EXPECT_FALSE(setup.UNPACK_Zone(0, packed(cut)));
-    EXPECT_FALSE(setup.UNPACK_Zone(2, packed(zone0)));  // no zone 2 to replace
-    EXPECT_FALSE(setup.UNPACK_Zone(-1, packed(zone0)));
+    EXPECT_FALSE(setup.UNPACK_Zone(0, simulatorPacked(cut)));
+    EXPECT_FALSE(setup.UNPACK_Zone(2, simulatorPacked(zone0)));  // no zone 2 to replace
+    EXPECT_FALSE(setup.UNPACK_Zone(-1, simulatorPacked(zone0)));
     EXPECT_EQ(setup.DATA, kept);
 }
 
@@ -245,7 +245,7 @@ TEST(StoredSetupLayout, ImportsGiveAnEmptySetupRoomFirst) {
     base.setU8(2, 4);
     base.setU8(26, 5);
     ByteBuffer baseSection = ByteBuffer::fromString(std::string("Imported") + std::string(12, '\0'));
-    baseSection.append(packed(base));
+    baseSection.append(simulatorPacked(base));
 
     ObjSetupClass setup;
     ASSERT_TRUE(setup.IMPORT_Base(baseSection));
@@ -255,17 +255,17 @@ TEST(StoredSetupLayout, ImportsGiveAnEmptySetupRoomFirst) {
     EXPECT_EQ(setup.FUN_Zone_Count(), 0);
 
     ObjSetupClass effects;
-    ASSERT_TRUE(effects.IMPORT_FXData(packed(ByteBuffer(319))));
+    ASSERT_TRUE(effects.IMPORT_FXData(simulatorPacked(ByteBuffer(319))));
     EXPECT_EQ(effects.Name(), "INITIAL");
     EXPECT_EQ(effects.DATA.u8(50), 1);
 
     // A zone equal to the count is appended and counted; one further on is refused.
     ObjSetupClass zones;
-    EXPECT_FALSE(zones.IMPORT_Zone(1, packed(makeZone(kZones[0]))));
+    EXPECT_FALSE(zones.IMPORT_Zone(1, simulatorPacked(makeZone(kZones[0]))));
     EXPECT_FALSE(zones.OK());
-    ASSERT_TRUE(zones.IMPORT_Zone(0, packed(makeZone(kZones[2]))));
-    ASSERT_TRUE(zones.IMPORT_Zone(1, packed(makeZone(kZones[3]))));
-    ASSERT_TRUE(zones.IMPORT_Zone(0, packed(makeZone(kZones[4]))));
+    ASSERT_TRUE(zones.IMPORT_Zone(0, simulatorPacked(makeZone(kZones[2]))));
+    ASSERT_TRUE(zones.IMPORT_Zone(1, simulatorPacked(makeZone(kZones[3]))));
+    ASSERT_TRUE(zones.IMPORT_Zone(0, simulatorPacked(makeZone(kZones[4]))));
     EXPECT_EQ(zones.Name(), "INITIAL");
     EXPECT_EQ(zones.FUN_Zone_Count(), 2);
     EXPECT_EQ(zones.GET_ZONE(0), makeZone(kZones[4]));

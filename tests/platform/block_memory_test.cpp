@@ -48,6 +48,33 @@ TEST(BlockMemory, AReservationIsFilledFromOneBlock) {
     EXPECT_EQ(memory.blockCount(), 0u);
 }
 
+// Memories reserved together fill their parts of one mapping, one behind the other, and each gives
+// its own part back; one of a huge page or more gets a block of its own, and one that has the room
+// already gets nothing.
+TEST(BlockMemory, MemoriesReservedTogetherShareOneMapping) {
+    BlockMemory first;
+    BlockMemory second;
+    BlockMemory large;
+    BlockMemory roomy;
+    roomy.reserve(64 << 10);
+    BlockMemory::reserveTogether({{&first, 10000}, {&second, 300}, {&large, 3u << 20}, {&roomy, 1000}});
+    EXPECT_EQ(first.blockCount(), 1u);
+    EXPECT_EQ(second.blockCount(), 1u);
+    EXPECT_EQ(large.blockCount(), 1u);
+    EXPECT_EQ(roomy.blockCount(), 1u);
+    EXPECT_GE(large.mapped(), 3u << 20);
+    auto* a = static_cast<std::uint8_t*>(first.allocate(10000, 1));
+    auto* b = static_cast<std::uint8_t*>(second.allocate(300, 1));
+    EXPECT_EQ(b - a, static_cast<std::ptrdiff_t>(first.mapped())) << "the second part lies right behind the first";
+    a[9999] = 1;
+    first.release();
+    b[0] = 2;
+    b[299] = 3;
+    EXPECT_EQ(b[0] + b[299], 5);
+    EXPECT_NE(second.allocate(100, 1), nullptr);
+    EXPECT_EQ(second.blockCount(), 1u);
+}
+
 // A buffer given back serves the next request of its size; requests honour their alignment, also
 // one larger than any block made without a reservation.
 TEST(BlockMemory, ReusesWhatIsGivenBackAndKeepsAlignment) {

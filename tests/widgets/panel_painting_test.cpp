@@ -6,6 +6,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "params/control/parameter_control.h"
 #include "widgets/controls/panel_painting.h"
 #include "widgets/controls/qt_control_picture.h"
@@ -98,6 +101,52 @@ TEST(PanelPainting, GlassStretchesItsMaskOverTheArea) {
     EXPECT_EQ(tall.pixel(60, 10), 0xFF000000u);   // above it
     EXPECT_EQ(tall.pixel(115, 25), 0xFF000000u);  // right of it
     EXPECT_GT(lit(tall, 12, 21), 0);              // the area's first pixels are lit
+}
+
+// The sheen over dark panels looks as the whole mask stretched smoothly over the area, tinted with
+// the grey, would: at the bank bars' sizes and levels, on a picture of the screen's or twice the
+// pixels, every pixel within two steps of that.
+TEST(PanelPainting, GlassLooksAsTheWholeMaskStretchedOverTheArea) {
+    struct Case {
+        int width, height, level;
+        qreal scale;
+    };
+    const Case cases[] = {{1000, 132, 100, 1}, {280, 103, 60, 1}, {607, 260, 255, 1}, {300, 45, 100, 2},
+                          {90, 400, 200, 2}};
+    for (const Case& c : cases) {
+        const auto surface = [&c] {
+            QImage image(static_cast<int>((c.width + 20) * c.scale), static_cast<int>((c.height + 20) * c.scale),
+                         QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(c.scale);
+            image.fill(0xFF202020);
+            return image;
+        };
+        QImage stretched(static_cast<int>(c.width * c.scale + 0.5), static_cast<int>(c.height * c.scale + 0.5),
+                         QImage::Format_ARGB32_Premultiplied);
+        stretched.setDevicePixelRatio(c.scale);
+        stretched.fill(Qt::transparent);
+        {
+            QPainter p(&stretched);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(QRectF(0, 0, c.width, c.height), Skin::picture("Glass_1_Mask", c.scale));
+            p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            p.fillRect(QRectF(0, 0, c.width, c.height), QColor(c.level, c.level, c.level));
+        }
+        QImage expected = surface();
+        QPainter(&expected).drawImage(QPointF(10, 10), stretched);
+        QImage drawn = surface();
+        {
+            QPainter g(&drawn);
+            Global_Module::SetGlass_1(g, 10, 10, c.width, c.height, c.level);
+        }
+        int worst = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                worst = std::max(worst, std::abs(qRed(drawn.pixel(x, y)) - qRed(expected.pixel(x, y))));
+            }
+        }
+        EXPECT_LE(worst, 2) << c.width << " x " << c.height << " at scale " << c.scale;
+    }
 }
 
 TEST(PanelPainting, ParamGlassCopiesThePanelUnderTheControlAndRedrawsItsCaption) {

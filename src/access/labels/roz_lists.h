@@ -10,6 +10,12 @@
 // The rows of one page, row 0 first. A row that is not set is the empty text.
 using RozPage = std::vector<std::string>;
 
+// The page of a table of row labels (any range of texts).
+template <class Rows>
+RozPage pageOf(const Rows& rows) {
+    return RozPage(rows.begin(), rows.end());
+}
+
 // One tree list or the parameter list of the interface window.
 class VIMSListClass {
 public:

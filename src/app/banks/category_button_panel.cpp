@@ -12,7 +12,7 @@
 namespace app {
 
 namespace {
-constexpr int kStyle = 2;
+constexpr int kCategoryStyle = 2;
 using ButtonPanelGrid::kFontSize;
 using ButtonPanelGrid::kButtonWidth;
 using ButtonPanelGrid::kGridLeft;
@@ -29,7 +29,7 @@ CategoryControl::CategoryControl(QWidget* parent, ProgramPanelHost* host) : QWid
     for (int n = 0; n < Lib_Prg_Module::kCategories; ++n) {
         const int left = n == 0 ? 276 : kGridLeft + kButtonWidth * ((n - 1) % 4);
         const int top = n == 0 ? 8 : kGridTop + kRowStep * ((n - 1) / 4);
-        Button_Class* button = PanelFrame::makeButton(this, left, top, kButtonWidth, QString(), kStyle, kFontSize, true);
+        Button_Class* button = PanelFrame::makeButton(this, left, top, kButtonWidth, QString(), kCategoryStyle, kFontSize, true);
         button->handlers.Click = [this, n](Button_Class&) { BCat_Click(n); };
         cats_[static_cast<std::size_t>(n)] = button;
     }

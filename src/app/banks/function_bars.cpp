@@ -8,9 +8,9 @@ namespace app {
 
 namespace {
 
-constexpr int kStyle = 1;
-constexpr int kFontSize = 10;
-constexpr int kButtonWidth = 65;
+constexpr int kBarStyle = 1;
+constexpr int kBarFontSize = 10;
+constexpr int kBarButtonWidth = 65;
 
 struct Member {
     int index;
@@ -39,8 +39,8 @@ void build(Bar* bar, const std::array<Member, N>& members, std::array<Button_Cla
     bar->setFocusPolicy(Qt::NoFocus);
     bar->setAttribute(Qt::WA_TranslucentBackground);
     for (const Member& m : members) {
-        Button_Class* b = PanelFrame::makeButton(bar, m.left, 0, kButtonWidth, QString::fromLatin1(m.caption), kStyle,
-                                                 kFontSize, m.focus);
+        Button_Class* b = PanelFrame::makeButton(bar, m.left, 0, kBarButtonWidth, QString::fromLatin1(m.caption), kBarStyle,
+                                                 kBarFontSize, m.focus);
         b->Bold = m.functionType == kFunctionEdit;
         b->FunctionType = m.functionType;
         if (m.tooltip[0] != '\0') b->setToolTip(QString::fromLatin1(m.tooltip));

@@ -64,7 +64,8 @@ ChannelCon::ChannelCon(QWidget* parent, std::function<void(bool)> setPanelsEnabl
         auto* button = new ButtonChanClass(bar_);
         button->Index = channel;
         button->setObjectName(QString("ChanBut%1").arg(channel));
-        button->setGeometry(kButtonLeft, buttonTop(channel) - kBarTop, kButtonWidth, kButtonHeight);
+        button->setGeometry(kButtonLeft, buttonTop(channel) - kBarTop, ChannelBarLayout::kButtonWidth,
+                            ChannelBarLayout::kButtonHeight);
         button->FontSize = 12;
         button->NotCentered = true;
         button->RC = 21;

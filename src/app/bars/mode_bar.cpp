@@ -11,8 +11,7 @@ namespace app {
 namespace {
 
 constexpr int kButtonTop = 4;
-constexpr int kButtonWidth = 90;
-using WindowSizes::kButtonHeight;
+constexpr int kModeButtonWidth = 90;
 constexpr int kButtonStyle = 6;
 constexpr int kMixerIndex = -1;  // not a mode button
 
@@ -38,7 +37,7 @@ MainBarCon::MainBarCon(QWidget* parent) : QWidget(parent) {
     resize(kDesignWidth, kHeight);
     for (const ButtonRow& row : kButtons) {
         auto* button = new Button_Class(this);
-        button->setGeometry(row.left, kButtonTop, kButtonWidth, kButtonHeight);
+        button->setGeometry(row.left, kButtonTop, kModeButtonWidth, WindowSizes::kButtonHeight);
         button->Caption = row.caption;
         button->setToolTip(row.tooltip);
         button->Style = kButtonStyle;

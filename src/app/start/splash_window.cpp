@@ -17,7 +17,7 @@ namespace app {
 
 namespace {
 
-constexpr QColor kPlainBackdrop(0x14, 0x16, 0x18);
+constexpr QColor kSplashBackdrop(0x14, 0x16, 0x18);
 
 }  // namespace
 
@@ -58,7 +58,7 @@ void SplashWindow::open(const std::string& longVersion) {
 void SplashWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (backdrop_.isNull()) {
-        painter.fillRect(rect(), kPlainBackdrop);
+        painter.fillRect(rect(), kSplashBackdrop);
     } else {
         painter.drawImage(0, 0, backdrop_);
     }

@@ -34,7 +34,7 @@ std::optional<int> columnOf(int code) {
     return code - kBoxColumnCode;
 }
 
-bool chainInEdit() { return editState().ZR5Chain.contains(editState().Cur_Chain); }
+bool haveChainInEdit() { return editState().ZR5Chain.contains(editState().Cur_Chain); }
 
 platform::Outcome noChainInEdit() { return platform::Outcome::failed(kNoChainInEditText); }
 
@@ -46,7 +46,7 @@ parameter_store::Stored setPanelValue(int cell, int value) {
 platform::Outcome panelValueChanged(StSVirPRGCont& control, int box, int index, int value) {
     if (setPanelValue(index, value) != parameter_store::Stored::Taken) return {};
     FX_Update(control, box, index);
-    return chainInEdit() ? platform::Outcome() : noChainInEdit();
+    return haveChainInEdit() ? platform::Outcome() : noChainInEdit();
 }
 
 platform::Outcome modulationValueChanged(StSVirPRGCont& control, int box, int row, int value) {
@@ -57,7 +57,7 @@ platform::Outcome modulationValueChanged(StSVirPRGCont& control, int box, int ro
     }
     // A row without a box takes only a box.
     if (*column != ep::kBoxColumn && parameterState().MOD_BoxNum[at(row)] < 0) return {};
-    if (!chainInEdit()) return noChainInEdit();
+    if (!haveChainInEdit()) return noChainInEdit();
     if (ApplyModulationValue(row, *column, value)) FX_Update(control, box, row);
     return {};
 }
@@ -131,7 +131,7 @@ bool ApplyRackValue(int chainCode, int box, int index, int value) {
 }
 
 bool ApplyPanelValue(int cell, int value) {
-    return setPanelValue(cell, value) == parameter_store::Stored::Taken && chainInEdit();
+    return setPanelValue(cell, value) == parameter_store::Stored::Taken && haveChainInEdit();
 }
 
 bool ApplyModulationValue(int row, int column, int value) {

@@ -40,7 +40,7 @@ using parameter_facts::Range;
 
 using platform::at;
 
-bool organMode(int channel) { return editState().QH7_MODE[at(channel)]; }
+bool inOrganMode(int channel) { return editState().QH7_MODE[at(channel)]; }
 
 // The keys the domain holds: a channel of the programs in edit, a layer slot and a parameter of
 // the layer's values.
@@ -114,7 +114,7 @@ void sendStandard(int channel, int layer, int parameter, int value) {
 // The store's listener of the layer domain: the one sender of layer edits.
 void send(const Key& key, int value) {
     const int channel = key.unit;
-    const bool organ = organMode(channel);
+    const bool organ = inOrganMode(channel);
     if (!editState().GONOT) {
         if (organ) {
             sendOrgan(channel, key.layer, key.parameter, value);
@@ -147,7 +147,7 @@ public:
         StoreLayerValue(channel, key.layer, key.parameter, value);
         const ZR5ProgClass* program = programInEdit(channel);
         if (program == nullptr) return false;
-        if (!organMode(channel) && channel == editState().CUR_CHANNEL)
+        if (!inOrganMode(channel) && channel == editState().CUR_CHANNEL)
             showOnSummary(channel, key.layer, key.parameter, *program->LAY_X[at(key.layer)]);
         return true;
     }

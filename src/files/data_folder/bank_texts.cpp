@@ -81,29 +81,36 @@ private:
     std::string body_;
 };
 
-// The text being made: held whole, or handed on in parts (`take` set) whenever a record has made
-// it at least `partSize` long, in a buffer with room for a part and a record.
+// The text being made: held whole, or handed on in parts of `partSize` bytes (`take` set) whenever
+// a record has made it that long, in a buffer with room for a part and a record. The bytes beyond a
+// part (the start of the record that completed it) begin the next one.
 struct TextOut {
     std::string text;
     const BankTextPart* take = nullptr;
     std::size_t partSize = 0;
+    std::string rest;  // the bytes beyond the part being handed on (at most about a record)
 
     void makeRoom() {
         if (text.capacity() < 2 * partSize) text.reserve(2 * partSize);
     }
     void recordEnded() {
-        if (!take || text.size() < partSize) return;
-        (*take)(text);
-        text.clear();
-        makeRoom();
+        if (!take) return;
+        while (text.size() >= partSize) {
+            rest.assign(text, partSize);
+            text.resize(partSize);
+            (*take)(text);
+            text.assign(rest);  // into the same room, unless the taker kept the buffer
+            makeRoom();
+        }
     }
     void finish() {
         if (take && !text.empty()) (*take)(text);
     }
 };
 
-// The records of ids first..last (within the array) appended to the text; records that would not
-// read back are left out and their ids noted.
+// The records of ids first..last (within the array) appended to the text, each written in place by
+// `write(text, object, id)`; records that would not read back are taken out again and their ids
+// noted.
 template <class Array, class Writer>
 void appendRecords(TextOut& out, RecordKind kind, const Array& cells, int first, int last, const TagPair& tags,
                    Writer write, LeftOut& leftOut) {
@@ -123,7 +130,11 @@ void appendRecords(TextOut& out, RecordKind kind, const Array& cells, int first,
     };
     for (int id = low; id <= high; ++id) {
         if (!cells.made(id)) {
-            if (!blank) blank.emplace(write(cells[id], id), tags, id);
+            if (!blank) {
+                std::string record;
+                write(record, cells[id], id);
+                blank.emplace(record, tags, id);
+            }
             if (blank->usable()) {
                 if (!blank->empty()) {
                     makeRoom(id, blank->size());
@@ -137,38 +148,45 @@ void appendRecords(TextOut& out, RecordKind kind, const Array& cells, int first,
             leftOut.tooShort.push_back(id);
             continue;
         }
-        const std::string record = write(cells[id], id);
+        // Room for the bytes and two pairs of tags and ids, the most a record of the kinds holds
+        // besides its bytes; a record that needs more makes the text grow.
+        makeRoom(id, cells[id].DATA.size() + 2 * least);
+        const std::size_t start = text.size();
+        write(text, cells[id], id);
+        const std::string_view record = std::string_view(text).substr(start);
         if (record.empty()) {
             if (!readsBackWhole(cells[id])) refused.push_back(id);
             continue;
         }
         end.assign(tags.end).append(DecimalText::padded(id, RecordTags::kIdDigits));
         if (!readsBack(record, end)) {
+            text.resize(start);
             refused.push_back(id);
             continue;
         }
-        makeRoom(id, record.size());
-        text += record;
         out.recordEnded();
     }
 }
 
-// The record of one object: programs, setups and effect chains format their records, algorithms
-// only when they hold bytes, the small kinds through Format_ME.
-std::string recordText(const ObjProgramClass& program, int id) { return program.Format_PRG(id); }
-std::string recordText(const ObjSetupClass& setup, int id) { return setup.Format_STP(id); }
-std::string recordText(const ObjFXChainClass& chain, int id) { return chain.Format_FXC(id); }
-std::string recordText(const ObjAlgClass& alg, int id) { return alg.OK() ? alg.Format_Alg(id) : std::string(); }
+// The record of one object appended to the text: programs, setups and effect chains write their
+// records in place, algorithms only when they hold bytes, the small kinds through Format_ME.
+void appendRecordText(std::string& text, const ObjProgramClass& program, int id) { program.AppendRecord(text, id); }
+void appendRecordText(std::string& text, const ObjSetupClass& setup, int id) { setup.AppendRecord(text, id); }
+void appendRecordText(std::string& text, const ObjFXChainClass& chain, int id) { chain.AppendRecord(text, id); }
+void appendRecordText(std::string& text, const ObjAlgClass& alg, int id) {
+    if (alg.OK()) text += alg.Format_Alg(id);
+}
 template <class Object>
-std::string recordText(const Object& object, int id) {
-    return object.Format_ME(id);
+void appendRecordText(std::string& text, const Object& object, int id) {
+    text += object.Format_ME(id);
 }
 
 void appendKind(TextOut& out, const ZR5Class& store, RecordKind kind, int first, int last, LeftOut& leftOut) {
     const TagPair& tags = Load_Obj_from_File_Module::recordTagsOf(kind);
     visitArray(store, kind, [&](const auto& cells) {
         appendRecords(out, kind, cells, first, last, tags,
-                      [](const auto& object, int id) { return recordText(object, id); }, leftOut);
+                      [](std::string& text, const auto& object, int id) { appendRecordText(text, object, id); },
+                      leftOut);
     });
 }
 
@@ -212,7 +230,7 @@ int BankTextLastId(RecordKind kind) { return ObjectKinds::row(kind).bankTextLast
 BankTextResult BankText(RecordKind kind) { return BankTextOfIds(kind, 1, BankTextLastId(kind)); }
 
 platform::Outcome BankTextInParts(RecordKind kind, std::size_t partSize, const BankTextPart& take) {
-    TextOut out{{}, &take, std::max<std::size_t>(partSize, 1)};
+    TextOut out{{}, &take, std::max<std::size_t>(partSize, 1), {}};
     out.makeRoom();
     return makeBankText(out, kind, ObjectKinds::row(kind).bank, 1, BankTextLastId(kind));
 }

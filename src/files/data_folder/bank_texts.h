@@ -35,8 +35,8 @@ BankTextResult BankText(Load_Obj_from_File_Module::RecordKind kind);
 // another (whose room is used again for the parts that follow).
 using BankTextPart = std::function<void(std::string& part)>;
 // BankText(kind) handed to `take` in parts as it is made, so that it is never held whole: each part
-// ends at the end of a record (or is the last) and is at least `partSize` bytes long but the
-// last. Answers the records left out, as BankText does; without a main store, nothing is handed.
+// but the last is `partSize` bytes long, so that a file written part by part is written in blocks
+// at multiples of that size (which the system's file cache keeps in large pieces). Answers the records left out, as BankText does; without a main store, nothing is handed.
 platform::Outcome BankTextInParts(Load_Obj_from_File_Module::RecordKind kind, std::size_t partSize,
                                   const BankTextPart& take);
 // The same text over ids first to last only (within 1 to BankTextLastId(kind)): the records a part

@@ -70,22 +70,29 @@ void ChangedFileWriter::startWriting() {
 
 void ChangedFileWriter::take(std::string& part) {
     taken_ += part.size();
-    if (writing_) {
-        if (write_) write_->write(part);
+    if (!writing_ && old_ >= 0 && fileHolds(part)) {
+        // Matching parts are held up to the whole text, which is then the file's size.
+        if (held_.empty()) held_.reserve(oldSize_);
+        held_.append(part);
         return;
     }
-    if (old_ >= 0 && !fileHolds(part)) stopComparing();
-    // Matching parts are held up to the whole text, which is then the file's size.
-    if (old_ >= 0 && held_.empty()) held_.reserve(oldSize_);
-    held_.append(part);
-    if (old_ < 0 && taken_ > least_) startWriting();
+    stopComparing();
+    if (!writing_ && taken_ <= least_) {
+        held_.append(part);
+        return;
+    }
+    if (!writing_) startWriting();
+    if (write_) write_->write(part);
+}
+
+void ChangedFileWriter::textEnded() {
+    if (!writing_ && (taken_ <= least_ || (old_ >= 0 && taken_ == oldSize_))) return;
+    if (!writing_) startWriting();
+    if (write_) write_->startWriteBack();
 }
 
 void ChangedFileWriter::finish() {
-    if (!writing_) {
-        if (taken_ <= least_ || (old_ >= 0 && taken_ == oldSize_)) return;
-        startWriting();
-    }
+    textEnded();
     if (write_) problem_ = write_->commit();
     write_.reset();
 }

@@ -28,7 +28,12 @@ public:
 
     // The next part of the text; the writer may take its bytes and leave `part` another buffer.
     void take(std::string& part);
-    // The text is whole: the file is made to hold it, if it must be written.
+    // The text is whole: what must be written of it is in the file's temporary, on its way to the
+    // disk; the file itself is not replaced yet. Several files' texts can so be made and written
+    // while the disk writes the ones before, and then be finished one after another.
+    void textEnded();
+    // The text is whole (textEnded, if it was not called): the file is made to hold it, if it must
+    // be written.
     void finish();
     // An empty string when the file holds the text (written now, or held
     // already, or the text was too short to be written), otherwise a message for the user; the

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -23,6 +24,7 @@
 #include "model/core/resource_texts.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
+#include "platform/data/block_memory.h"
 #include "platform/data/chunked_file.h"
 #include "platform/data/folders.h"
 
@@ -99,7 +101,8 @@ std::string lines(const std::vector<std::string>& items) {
 }
 
 // The size of the parts in which a file's text is made and written (bank_texts.h): small enough
-// to stay in the processor's cache, large enough that the writes are few.
+// to stay in the processor's cache, large enough that the writes are few, and a power of two, so
+// that every write starts where the file cache can keep the bytes in one large piece.
 constexpr std::size_t kTextPart = 256 * 1024;
 
 // One kind's file being saved: the records left out of its text, and its write's answer, or why
@@ -109,13 +112,18 @@ struct KindSave {
     std::unique_ptr<ChangedFileWriter> writer;
     std::string problem;
 
+    // The file made to hold its text, when it must be written (see startSave).
+    void finish() {
+        if (writer) writer->finish();
+    }
     // What went wrong, or the empty text.
     std::string result() const { return writer ? writer->result() : problem; }
 };
 
-// Writes the bank text of the file's kind into its file when the text is longer than
+// Writes the bank text of the file's kind into its file's temporary when the text is longer than
 // `least` bytes and the file does not hold it already (so a quit after a run that changed nothing
-// of its kind writes nothing). A file that could not be read at start is left as it is, and told.
+// of its kind writes nothing); finish() then replaces the file. A file that could not be read at
+// start is left as it is, and told.
 KindSave startSave(const DataFile& file, std::size_t least) {
     KindSave save;
     if (failedFiles().count(file.kind)) {
@@ -126,7 +134,7 @@ KindSave startSave(const DataFile& file, std::size_t least) {
     }
     save.writer = std::make_unique<ChangedFileWriter>(DataFolder() / file.name, least);
     save.refused = BankTextInParts(file.kind, kTextPart, [&](std::string& part) { save.writer->take(part); });
-    save.writer->finish();
+    save.writer->textEnded();
     return save;
 }
 
@@ -151,14 +159,34 @@ struct Scanned {
 };
 
 // The index of a kind's records that also finds its bank start tag (0) and end tag (1), in one pass.
-RecordIndex bankIndex(RecordKind kind) {
+RecordIndex bankIndex(RecordKind kind, std::pmr::memory_resource* working) {
     const RecordTags::TagPair& bank = ObjectKinds::row(kind).bank;
-    return RecordIndex(Loader::recordTagsOf(kind), {bank.start, bank.end});
+    return RecordIndex(Loader::recordTagsOf(kind), {bank.start, bank.end}, working);
 }
 
-// `index` is the kind's bankIndex.
-std::optional<Scanned> scanFile(platform::ChunkedFile& file, RecordIndex& index) {
+// The load of a file's kind: ids 1 to the last its bank text holds.
+Loader::IndexedLoad loadOf(const DataFile& file, ZR5Class& store) {
+    return Loader::IndexedLoad(file.kind, store, 1, BankTextLastId(file.kind));
+}
+
+// The working memory of a file's record index, one huge page: far more than an index that tells its
+// records as they come needs; one of a damaged file that needs more takes the rest from the heap.
+constexpr std::size_t kIndexScratch = std::size_t{2} << 20;
+
+// The longest payload taken while a file is first read: far beyond any object, so that only a
+// damaged record leaves its records to the second reading.
+constexpr std::size_t kLongestEarlyPayload = std::size_t{1} << 20;
+
+// `index` is the kind's bankIndex. When `load` may take records as they come, the file's records
+// are handed to it in this reading, once the kind's bank start tag has been read.
+std::optional<Scanned> scanFile(platform::ChunkedFile& file, RecordIndex& index, Loader::IndexedLoad& load) {
     Scanned scanned;
+    if (load.takesEarly()) {
+        load.reserveEarly(file.size());
+        index.tellEarly([&](const RecordIndex::Record& record,
+                            std::string_view payload) { return scanned.holdsKind && load.take(record, payload); },
+                        kLongestEarlyPayload);
+    }
     const bool read = file.read(index.overlap(), [&](const platform::ChunkedFile::Chunk& chunk) {
         scanned.size = chunk.at + chunk.bytes.size();
         index.feed(chunk.bytes, chunk.at, chunk.last,
@@ -170,18 +198,21 @@ std::optional<Scanned> scanFile(platform::ChunkedFile& file, RecordIndex& index)
 }
 
 // Loads one kind from its file; answers what went wrong, or the empty text. What a factory set
-// loaded in its place could not load is added to `factory`. The file is read twice in chunks, once
-// to index its records and once to hand them to their objects, so a large file's text is never held
-// whole while the objects are made (a file that one chunk holds is read from the disk once).
-// `chunks` is the file opened, or nothing when it could not be opened.
+// loaded in its place could not load is added to `factory`. The file is read in chunks, so a large
+// file's text is never held whole while the objects are made: once to index its records, handing
+// them to their objects as they come when the kind holds none yet, and again for the records left
+// (a file that one chunk holds is read from the disk once). `chunks` is the file opened, or nothing
+// when it could not be opened; the index's working memory comes from `working`.
 std::string loadFile(const DataFile& file, std::optional<platform::ChunkedFile>& chunks, ZR5Class& store,
-                     platform::Outcome& factory) {
+                     platform::Outcome& factory, std::pmr::memory_resource* working) {
     std::error_code error;
     const bool exists = chunks || fs::exists(DataFolder() / file.name, error);
-    RecordIndex index = bankIndex(file.kind);
+    RecordIndex index = bankIndex(file.kind, working);
+    Loader::IndexedLoad load = loadOf(file, store);
     std::optional<Scanned> scanned;
-    if (chunks) scanned = scanFile(*chunks, index);
+    if (chunks) scanned = scanFile(*chunks, index, load);
     const bool unreadable = error || (exists && !scanned);
+    if (unreadable) load.takeBack();
     if (!unreadable && (!scanned || scanned->size == 0)) {
         factory += loadFactory(file, store);
         return {};
@@ -196,8 +227,7 @@ std::string loadFile(const DataFile& file, std::optional<platform::ChunkedFile>&
                                                    const TakePayload& take) {
             read = readPayloads(*chunks, records, take);
         };
-        const Loader::WalkReport report =
-            Loader::loadIndexedRecords(file.kind, store, index, fromFile, 1, BankTextLastId(file.kind));
+        const Loader::WalkReport report = load.finish(index, fromFile);
         const bool whole = scanned->whole;
         if (read && report.complete() && whole) return {};
         const std::string cut = whole ? "" : report.complete() ? "the file is cut short." : "the file is cut short. ";
@@ -232,6 +262,18 @@ std::vector<OpenedFile> openedLargestFirst() {
     return files;
 }
 
+// The room of every kind whose objects are taken as its file is read, reserved at once before any
+// file is read, so that the small kinds share their pages.
+void reserveTogether(const std::vector<OpenedFile>& files, ZR5Class& store) {
+    std::vector<platform::BlockMemory::Request> requests;
+    for (const OpenedFile& opened : files) {
+        if (!opened.chunks) continue;
+        Loader::IndexedLoad load = loadOf(*opened.file, store);
+        if (load.takesEarly()) requests.push_back(load.earlyRequest(opened.chunks->size()));
+    }
+    platform::BlockMemory::reserveTogether(requests);
+}
+
 }  // namespace
 
 std::string Get_Active_folder() { return "ZR5N Data"; }
@@ -254,6 +296,9 @@ std::string Save_ALL_ZR5(const std::string& name) {
         const DataFile& file = fileOf(kind);
         saves.push_back(startSave(file, file.closeThreshold));
     }
+    // Every text is made before the first file is flushed, so that the disk writes each file while
+    // the next one's text is made.
+    for (KindSave& save : saves) save.finish();
     platform::Outcome saved;
     for (const KindSave& save : saves) saved += save.refused;
     std::vector<std::string> problems;
@@ -274,7 +319,8 @@ platform::Outcome PreSave_App() {
 platform::Outcome FILE_OBJ_SAVE(int kind) {
     for (const DataFile& file : kFiles) {
         if (file.written != Written::OnReceipt || ObjectKinds::row(file.kind).objectCode != kind) continue;
-        const KindSave save = startSave(file, 0);
+        KindSave save = startSave(file, 0);
+        save.finish();
         platform::Outcome saved = save.refused;
         const std::string problem = save.result();
         if (!problem.empty()) saved += problemOf("The data could not be saved into the data folder:", {problem});
@@ -298,8 +344,16 @@ platform::Outcome Load_ALL_ZR5(const std::string& name) {
     for (const DataFile& file : kFiles) names.emplace_back(file.name);
     platform::removeLeftoverTemporaries(DataFolder(), names);  // what a save cut short left beside them
     std::vector<std::string> problems(std::size(kFiles));  // told in the order of the files' table
-    for (OpenedFile& opened : openedLargestFirst()) {
-        problems[static_cast<std::size_t>(opened.file - kFiles)] = loadFile(*opened.file, opened.chunks, *store, loaded);
+    std::vector<OpenedFile> files = openedLargestFirst();
+    reserveTogether(files, *store);
+    // The indexes' working memory: one huge page, used again for each file.
+    platform::BlockMemory scratch;
+    scratch.reserve(kIndexScratch);
+    void* const scratchStart = scratch.allocate(kIndexScratch);
+    for (OpenedFile& opened : files) {
+        std::pmr::monotonic_buffer_resource working(scratchStart, kIndexScratch);
+        problems[static_cast<std::size_t>(opened.file - kFiles)] =
+            loadFile(*opened.file, opened.chunks, *store, loaded, &working);
         opened.chunks.reset();  // its buffer serves the next file's
     }
     loaded += unreadFilesProblem(std::move(problems));
@@ -312,7 +366,7 @@ platform::Outcome Load_ZR5_File(RecordKind kind) {
     const DataFile& file = fileOf(kind);
     std::optional<platform::ChunkedFile> chunks = platform::ChunkedFile::open(DataFolder() / file.name);
     platform::Outcome loaded;
-    std::string problem = loadFile(file, chunks, *store, loaded);
+    std::string problem = loadFile(file, chunks, *store, loaded, std::pmr::get_default_resource());
     loaded += unreadFilesProblem({std::move(problem)});
     return loaded;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "codec/record_tags.h"
 
@@ -17,28 +18,132 @@ constexpr std::size_t kIdCount = 10000;  // four digits
 
 RecordIndex::RecordIndex(const RecordTags::TagPair& tags) : RecordIndex(tags, {}) {}
 
-RecordIndex::RecordIndex(const RecordTags::TagPair& tags, const std::vector<std::string_view>& otherTags)
-    : tags_(tags), finder_([&] {
+RecordIndex::RecordIndex(const RecordTags::TagPair& tags, const std::vector<std::string_view>& otherTags,
+                         std::pmr::memory_resource* memory)
+    : memory_(memory),
+      tags_(tags),
+      finder_([&] {
           std::vector<std::string_view> all{tags.start, tags.end};
           all.insert(all.end(), otherTags.begin(), otherTags.end());
           return all;
-      }()) {}
+      }()),
+      starts_(memory),
+      ends_(memory),
+      records_(memory),
+      holding_(memory) {}
 
 RecordIndex::RecordIndex(std::string_view text, const RecordTags::TagPair& tags) : RecordIndex(tags) {
     feed(text, 0, true);
     finish();
 }
 
+// While records are told early, only the tags the reader may still need are kept: none while it
+// goes through a healthy text (see the early functions).
 void RecordIndex::feed(std::string_view chunk, std::size_t at, bool last, const OtherTag& other) {
     finder_.feed(chunk, at, last, [&](const TagFinder::Found& found) {
+        const bool telling = early_ && early_->on;
         if (found.tag == kStartTag) {
-            starts_.push_back({found.at, found.id.value_or(-1)});
+            const Start start{found.at, found.id.value_or(-1)};
+            if (telling) {
+                earlyStart(start);
+            } else {
+                starts_.push_back(start);
+            }
         } else if (found.tag > kEndTag) {
             if (other) other({found.tag - kEndTag - 1, found.at, found.id});
         } else if (found.id) {
-            ends_.emplace_back(*found.id, found.at);
+            if (telling) {
+                earlyEnd(*found.id, found.at, chunk, at);
+            } else {
+                ends_.emplace_back(*found.id, found.at);
+            }
         }
     });
+    if (early_ && early_->on) earlyGather(chunk, at);
+}
+
+void RecordIndex::tellEarly(EarlyTake take, std::size_t longest) {
+    early_.emplace(Early{std::move(take), longest, true, std::nullopt, 0, std::pmr::string(memory_), 0,
+                         std::pmr::vector<bool>(kIdCount, false, memory_),
+                         std::pmr::vector<bool>(kIdCount, false, memory_)});
+}
+
+std::size_t RecordIndex::bodyOf(const Start& start) const { return start.at + tags_.start.size() + kIdDigits; }
+
+// As finish() meets start tags: one inside a record told is passed by, one without digits too; any
+// other waits for its end tag. One that comes while another waits ends the telling: the reader
+// goes on from the waiting one, so both are kept for finish().
+void RecordIndex::earlyStart(Start start) {
+    Early& e = *early_;
+    if (start.at < e.resumeAt) return;
+    if (e.waiting) {
+        starts_.push_back(*e.waiting);
+        starts_.push_back(start);
+        return stopEarly();
+    }
+    if (start.id < 0) return;
+    e.waiting = start;
+    e.gathered.clear();
+    e.gatheredTo = bodyOf(start);
+}
+
+// The first end tag of the waiting start's id behind its digits closes its record, which is told
+// when it is the id's first; the next record may start behind the end tag's digits. An end tag
+// before any waiting start is of no use to the reader; other end tags behind a waiting start are
+// kept, in case the telling ends before that start's record.
+void RecordIndex::earlyEnd(int id, std::size_t at, std::string_view chunk, std::size_t chunkAt) {
+    Early& e = *early_;
+    if (!e.waiting) return;
+    const std::size_t body = bodyOf(*e.waiting);
+    if (e.waiting->id != id || at < body) {
+        ends_.emplace_back(id, at);
+        return;
+    }
+    const auto index = static_cast<std::size_t>(id);
+    if (!e.told[index]) {
+        std::string_view payload;
+        if (at <= e.gatheredTo && !e.gathered.empty()) {
+            payload = std::string_view(e.gathered).substr(0, at - body);
+        } else if (e.gathered.empty()) {
+            payload = chunk.substr(body - chunkAt, at - body);
+        } else {
+            e.gathered.append(chunk.substr(e.gatheredTo - chunkAt, at - e.gatheredTo));
+            payload = e.gathered;
+        }
+        if (!e.take({id, body, at - body}, payload)) {
+            starts_.push_back(*e.waiting);
+            ends_.emplace_back(id, at);
+            return stopEarly();
+        }
+        e.told[index] = true;
+        e.holding[index] = at > body;
+        ++told_;
+    }
+    e.waiting.reset();
+    e.resumeAt = at + tags_.end.size() + kIdDigits;
+    ends_.clear();
+}
+
+// Keeps the bytes of the waiting start's payload that this chunk holds, for a payload that runs on
+// into the next chunk.
+void RecordIndex::earlyGather(std::string_view chunk, std::size_t chunkAt) {
+    Early& e = *early_;
+    if (!e.waiting) return;
+    const std::size_t end = chunkAt + chunk.size();
+    if (e.gatheredTo >= end) return;
+    if (end - bodyOf(*e.waiting) > e.longest) {
+        starts_.push_back(*e.waiting);
+        return stopEarly();
+    }
+    e.gathered.append(chunk.substr(e.gatheredTo - chunkAt));
+    e.gatheredTo = end;
+}
+
+// The ids told stay taken for finish(); every tag from here on is kept.
+void RecordIndex::stopEarly() {
+    early_->on = false;
+    early_->waiting.reset();
+    early_->gathered = std::pmr::string(memory_);
 }
 
 // Every tag is found first, so a start tag whose end tag never comes costs one lookup instead of a
@@ -48,11 +153,11 @@ void RecordIndex::feed(std::string_view chunk, std::size_t at, bool last, const 
 // passed once, in text order, and so are the start tags: the matching costs what the tags are.
 void RecordIndex::finish() {
     // The end tags grouped by id, each id's in text order (a counting sort: ids have four digits).
-    std::vector<std::uint32_t> firstEnd(kIdCount + 1);
+    std::pmr::vector<std::uint32_t> firstEnd(kIdCount + 1, 0, memory_);
     for (const auto& [id, at] : ends_) ++firstEnd[static_cast<std::size_t>(id) + 1];
     for (std::size_t id = 1; id <= kIdCount; ++id) firstEnd[id] += firstEnd[id - 1];
-    std::vector<std::uint32_t> nextEnd(firstEnd.begin(), firstEnd.end() - 1);
-    std::vector<std::size_t> endPlaces(ends_.size());
+    std::pmr::vector<std::uint32_t> nextEnd(firstEnd.begin(), firstEnd.end() - 1, memory_);
+    std::pmr::vector<std::size_t> endPlaces(ends_.size(), memory_);
     for (const auto& [id, at] : ends_) endPlaces[nextEnd[static_cast<std::size_t>(id)]++] = at;
     std::copy(firstEnd.begin(), firstEnd.end() - 1, nextEnd.begin());
     // The id's first end tag at or after `from`, which never goes back from one call to the next.
@@ -63,8 +168,15 @@ void RecordIndex::finish() {
         if (at == last) return std::nullopt;
         return endPlaces[at];
     };
-    std::vector<bool> taken(kIdCount);  // ids that have their first record
+    // Ids that have their first record: those told early, then those matched here.
+    std::pmr::vector<bool> taken(kIdCount, false, memory_);
     holding_.assign(kIdCount, false);
+    if (early_) {
+        if (early_->on && early_->waiting) starts_.push_back(*early_->waiting);  // never closed
+        taken = std::move(early_->told);
+        holding_ = std::move(early_->holding);
+        early_.reset();
+    }
     records_.reserve(records_.size() + starts_.size());  // a record to each start tag at most
     auto next = starts_.begin();
     while (next != starts_.end()) {
@@ -85,8 +197,8 @@ void RecordIndex::finish() {
         const std::size_t from = *endAt + tags_.end.size() + kIdDigits;
         while (next != starts_.end() && next->at < from) ++next;
     }
-    starts_ = {};
-    ends_ = {};
+    starts_ = std::pmr::vector<Start>(memory_);
+    ends_ = std::pmr::vector<std::pair<int, std::size_t>>(memory_);
 }
 
 bool RecordIndex::holds(int id) const {

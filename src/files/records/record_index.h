@@ -7,10 +7,14 @@
 // A start tag whose end tag (with the same digits) never follows is a damaged record.
 //
 // The index holds places, not text: it may be fed the text in chunks (see TagFinder), and the
-// payloads are read afterwards from wherever the text is.
+// payloads are read afterwards from wherever the text is. It may also tell records while it is fed
+// (tellEarly), so that a text read in chunks need not be read a second time for them.
 
 #include <cstddef>
 #include <functional>
+#include <memory_resource>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -31,8 +35,11 @@ public:
     // The index of a whole text.
     RecordIndex(std::string_view text, const RecordTags::TagPair& tags);
     // An index that looks for further tags in the same pass (a bank's start and end tags), whose
-    // places each feed tells to its `other`, numbered by their place in `otherTags`.
-    RecordIndex(const RecordTags::TagPair& tags, const std::vector<std::string_view>& otherTags);
+    // places each feed tells to its `other`, numbered by their place in `otherTags`. Its working
+    // memory comes from `memory` (a reader of many texts one after another gives it memory it
+    // uses again).
+    RecordIndex(const RecordTags::TagPair& tags, const std::vector<std::string_view>& otherTags,
+                std::pmr::memory_resource* memory = std::pmr::get_default_resource());
 
     // The places of the other tags, as TagFinder tells them.
     using OtherTag = std::function<void(const TagFinder::Found&)>;
@@ -42,8 +49,19 @@ public:
     void feed(std::string_view chunk, std::size_t at, bool last, const OtherTag& other = {});
     void finish();
 
-    // The first record of each id, in text order; records never overlap.
-    const std::vector<Record>& records() const { return records_; }
+    // Records told while the text is fed, each with its payload, once its end tag has been fed and
+    // every start tag before it is decided: the reader going through the text (see finish) has met
+    // it. `take` answers false to take no more (that record not taken). The records told are the
+    // reader's first told() records and are not in records(); the rest are there after finish(),
+    // to be read from the text again. Telling stops where only the text's end could decide: a
+    // start tag comes while the one before still waits for its end tag (it may be damaged), or a
+    // payload runs past `longest` bytes.
+    using EarlyTake = std::function<bool(const Record&, std::string_view payload)>;
+    void tellEarly(EarlyTake take, std::size_t longest);
+    std::size_t told() const { return told_; }
+
+    // The first record of each id, in text order, but those told early; records never overlap.
+    const std::pmr::vector<Record>& records() const { return records_; }
     // True when the id's first record holds a payload.
     bool holds(int id) const;
     // Ids of records that have a start tag but no end tag behind it, in text order.
@@ -55,11 +73,33 @@ private:
         int id = -1;  // -1: the start tag is not followed by four digits
     };
 
+    // The reader of tellEarly: the start tag waiting for its end tag, and the bytes of its payload
+    // fed so far when the payload runs over chunks.
+    struct Early {
+        EarlyTake take;
+        std::size_t longest = 0;
+        bool on = true;  // still telling
+        std::optional<Start> waiting;
+        std::size_t resumeAt = 0;    // start tags before this lie in a record told
+        std::pmr::string gathered;   // the waiting payload's bytes from its start to gatheredTo
+        std::size_t gatheredTo = 0;
+        std::pmr::vector<bool> told;     // by id: its first record was told
+        std::pmr::vector<bool> holding;  // by id: that record holds a payload
+    };
+    std::size_t bodyOf(const Start& start) const;
+    void earlyStart(Start start);
+    void earlyEnd(int id, std::size_t at, std::string_view chunk, std::size_t chunkAt);
+    void earlyGather(std::string_view chunk, std::size_t chunkAt);
+    void stopEarly();
+
+    std::pmr::memory_resource* memory_;
     RecordTags::TagPair tags_;
     TagFinder finder_;
-    std::vector<Start> starts_;
-    std::vector<std::pair<int, std::size_t>> ends_;  // each end tag's id and place, in text order
-    std::vector<Record> records_;
-    std::vector<bool> holding_;  // by id: whether its first record holds a payload
+    std::optional<Early> early_;
+    std::size_t told_ = 0;
+    std::pmr::vector<Start> starts_;
+    std::pmr::vector<std::pair<int, std::size_t>> ends_;  // each end tag's id and place, in text order
+    std::pmr::vector<Record> records_;
+    std::pmr::vector<bool> holding_;  // by id: whether its first record holds a payload
     std::vector<int> damaged_;
 };

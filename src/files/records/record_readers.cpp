@@ -1,6 +1,7 @@
 #include "files/records/record_readers.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "codec/decimal_text.h"
 #include "codec/object_kinds.h"
@@ -47,56 +48,6 @@ bool mayFill(const Object& cell, Fill fill) {
     return fill == Fill::All || cell.DATA.empty();
 }
 
-// Loads ids first..last of one kind into its array, from the records of the index whose payloads
-// `read` hands over in text order. `apply` hands a payload to an object and answers false when the
-// object refuses it as damaged. What the objects tell of records they took is told in id order.
-template <class Object, class Apply>
-WalkReport walkArray(RecordKind kind, ObjectArray<Object>& cells, const RecordIndex& index, const PayloadReader& read,
-                     int first, int last, Fill fill, Apply apply) {
-    WalkReport report;
-    report.kind = kind;
-    report.lastId = cells.lastId();
-    if (first > last) return report;
-    if (first < 0) report.skipped.emplace_back(first, std::min<long>(last, -1));
-    const long low = std::max<long>(first, 0);
-    const long high = std::min<long>(last, cells.lastId());
-    if (low <= high) {
-        // Cells are read through the const array and reached for writing only to take a record,
-        // so an id without a record does not make an object.
-        const ObjectArray<Object>& held = cells;
-        std::vector<RecordIndex::Record> wanted;
-        wanted.reserve(index.records().size());
-        std::size_t payloadBytes = 0;
-        std::size_t newObjects = 0;
-        for (const RecordIndex::Record& record : index.records()) {
-            if (record.id >= low && record.id <= high && record.length > 0 && mayFill(held[record.id], fill)) {
-                wanted.push_back(record);
-                payloadBytes += record.length;
-                newObjects += held.made(record.id) ? 0 : 1;
-            }
-        }
-        cells.reserve(newObjects, payloadBytes);
-        std::vector<std::pair<int, std::string>> notes;
-        read(wanted, [&](const RecordIndex::Record& record, std::string_view payload) {
-            const Taken taken = apply(cells[record.id], payload);
-            if (!taken) {
-                report.damaged.push_back(record.id);
-            } else if (!taken.problems) {
-                notes.emplace_back(record.id, taken.problems.text());
-            }
-        });
-        std::stable_sort(notes.begin(), notes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (auto& note : notes) report.notes.push_back(std::move(note.second));
-        for (int id : index.damaged()) {
-            if (id >= low && id <= high && !index.holds(id) && mayFill(held[id], fill)) report.damaged.push_back(id);
-        }
-        std::sort(report.damaged.begin(), report.damaged.end());
-        report.damaged.erase(std::unique(report.damaged.begin(), report.damaged.end()), report.damaged.end());
-    }
-    if (last > cells.lastId()) report.skipped.emplace_back(std::max<long>(first, cells.lastId() + 1L), last);
-    return report;
-}
-
 // Hands a record's payload to its object; false when the object refuses it as damaged. Programs,
 // setups and effect chains read their records; the small kinds copy the payload (an algorithm
 // refuses one that is not 24 bytes in either of its forms). A setup also tells what it held to a
@@ -109,6 +60,19 @@ template <class Object>
 bool takeRecord(Object& object, std::string_view payload) {
     object.CopyFrom(payload);
     return true;
+}
+
+// The object of a record's id takes its payload; a refusal makes it damaged, what the object tells
+// of a record it took is noted.
+template <class Object>
+void takeInto(ObjectArray<Object>& cells, const RecordIndex::Record& record, std::string_view payload,
+              WalkReport& report, std::vector<std::pair<int, std::string>>& notes) {
+    const Taken taken{takeRecord(cells[record.id], payload)};
+    if (!taken) {
+        report.damaged.push_back(record.id);
+    } else if (!taken.problems) {
+        notes.emplace_back(record.id, taken.problems.text());
+    }
 }
 
 void repaintIf(bool repaint, int kind) {
@@ -139,6 +103,108 @@ std::string WalkReport::message() const {
 }
 
 
+IndexedLoad::IndexedLoad(RecordKind kind, ZR5Class& image, int first, int last, Fill fill)
+    : image_(image), first_(first), last_(last), fill_(fill) {
+    report_.kind = kind;
+    report_.lastId = visitArray(image_, kind, [](const auto& cells) { return cells.lastId(); });
+    low_ = std::max<long>(first, 0);
+    high_ = std::min<long>(last, report_.lastId);
+}
+
+// Cells are read through the const array and reached for writing only to take a record, so an id
+// without a record does not make an object.
+bool IndexedLoad::inRange(const RecordIndex::Record& record) const {
+    return record.id >= low_ && record.id <= high_ && record.length > 0;
+}
+
+bool IndexedLoad::wants(const RecordIndex::Record& record) const {
+    if (!inRange(record)) return false;
+    return visitArray(static_cast<const ZR5Class&>(image_), report_.kind,
+                      [&](const auto& held) { return mayFill(held[record.id], fill_); });
+}
+
+bool IndexedLoad::takesEarly() const {
+    if (first_ > last_ || low_ > high_) return false;
+    return !visitArray(static_cast<const ZR5Class&>(image_), report_.kind,
+                       [&](const auto& cells) { return cells.madeWithin(static_cast<int>(low_), static_cast<int>(high_)); });
+}
+
+// A text holds no more records than its shortest records (tags, digits and one byte) would fill.
+platform::BlockMemory::Request IndexedLoad::earlyRequest(std::size_t bytes) {
+    const RecordTags::TagPair& tags = recordTagsOf(report_.kind);
+    const std::size_t shortest = tags.start.size() + tags.end.size() + 2 * RecordTags::kIdDigits + 1;
+    const std::size_t objects = std::min(static_cast<std::size_t>(high_ - low_ + 1), bytes / shortest);
+    return visitArray(image_, report_.kind, [&](auto& cells) {
+        return platform::BlockMemory::Request{&cells.byteMemory(), cells.roomFor(objects, bytes)};
+    });
+}
+
+void IndexedLoad::reserveEarly(std::size_t bytes) {
+    const platform::BlockMemory::Request request = earlyRequest(bytes);
+    request.memory->reserve(request.bytes);
+}
+
+bool IndexedLoad::take(const RecordIndex::Record& record, std::string_view payload) {
+    if (!inRange(record)) return true;
+    visitArray(image_, report_.kind, [&](auto& cells) {
+        if (!mayFill(std::as_const(cells)[record.id], fill_)) return;
+        takeInto(cells, record, payload, report_, notes_);
+        tookEarly_ = true;
+    });
+    return true;
+}
+
+// No cell of the range held an object before the records were taken early (takesEarly).
+void IndexedLoad::takeBack() {
+    if (!tookEarly_) return;
+    visitArray(image_, report_.kind, [&](auto& cells) {
+        for (long id = low_; id <= high_; ++id) cells.unmake(static_cast<int>(id));
+    });
+    tookEarly_ = false;
+    report_.damaged.clear();
+    notes_.clear();
+}
+
+// The records of the index are read through `read`; those told early were taken as they came.
+WalkReport IndexedLoad::finish(const RecordIndex& index, const PayloadReader& read) {
+    WalkReport report = std::move(report_);
+    if (first_ > last_) return report;
+    if (first_ < 0) report.skipped.emplace_back(first_, std::min<long>(last_, -1));
+    if (low_ <= high_) {
+        visitArray(image_, report.kind, [&](auto& cells) {
+            std::vector<RecordIndex::Record> wanted;
+            const auto& records = index.records();
+            wanted.reserve(records.size());
+            std::size_t payloadBytes = 0;
+            std::size_t newObjects = 0;
+            for (const RecordIndex::Record& record : records) {
+                if (!wants(record)) continue;
+                wanted.push_back(record);
+                payloadBytes += record.length;
+                newObjects += cells.made(record.id) ? 0 : 1;
+            }
+            if (wanted.empty()) return;
+            cells.reserve(newObjects, payloadBytes);
+            read(wanted, [&](const RecordIndex::Record& record, std::string_view payload) {
+                takeInto(cells, record, payload, report, notes_);
+            });
+        });
+        std::stable_sort(notes_.begin(), notes_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (auto& note : notes_) report.notes.push_back(std::move(note.second));
+        const ZR5Class& held = image_;
+        for (int id : index.damaged()) {
+            if (id >= low_ && id <= high_ && !index.holds(id) &&
+                visitArray(held, report.kind, [&](const auto& cells) { return mayFill(cells[id], fill_); })) {
+                report.damaged.push_back(id);
+            }
+        }
+        std::sort(report.damaged.begin(), report.damaged.end());
+        report.damaged.erase(std::unique(report.damaged.begin(), report.damaged.end()), report.damaged.end());
+    }
+    if (last_ > report.lastId) report.skipped.emplace_back(std::max<long>(first_, report.lastId + 1L), last_);
+    return report;
+}
+
 WalkReport loadRecords(RecordKind kind, ZR5Class& image, std::string_view text, int first, int last, Fill fill) {
     const RecordIndex index(text, recordTagsOf(kind));
     const PayloadReader fromText = [text](const std::vector<RecordIndex::Record>& records, const TakePayload& take) {
@@ -149,10 +215,7 @@ WalkReport loadRecords(RecordKind kind, ZR5Class& image, std::string_view text, 
 
 WalkReport loadIndexedRecords(RecordKind kind, ZR5Class& image, const RecordIndex& index, const PayloadReader& read,
                               int first, int last, Fill fill) {
-    return visitArray(image, kind, [&](auto& cells) {
-        return walkArray(kind, cells, index, read, first, last, fill,
-                         [](auto& cell, std::string_view payload) { return Taken{takeRecord(cell, payload)}; });
-    });
+    return IndexedLoad(kind, image, first, last, fill).finish(index, read);
 }
 
 std::string GET_PROGRAMDATA(int id) { return findRecord(RecordKind::Program, id); }

@@ -26,6 +26,7 @@
 #include "codec/record_tags.h"
 #include "files/records/record_index.h"
 #include "files/records/record_payloads.h"
+#include "platform/data/block_memory.h"
 #include "platform/dialogs/problem.h"
 
 class ZR5Class;
@@ -83,6 +84,44 @@ using PayloadReader =
 // payloads handed over by `read`. The objects take their records in text order.
 WalkReport loadIndexedRecords(RecordKind kind, ZR5Class& image, const RecordIndex& index, const PayloadReader& read,
                               int first, int last, Fill fill = Fill::All);
+
+// One kind's load from the index of a text, over ids first..last, as loadIndexedRecords walks it.
+// When no cell of the range holds an object yet, the records may be taken while the text is read
+// once (RecordIndex::tellEarly hands them to take); finish() then reads only the records left.
+class IndexedLoad {
+public:
+    IndexedLoad(RecordKind kind, ZR5Class& image, int first, int last, Fill fill = Fill::All);
+
+    // True when records may be taken as the text is read: no cell of the range holds an object.
+    bool takesEarly() const;
+    // Room for the objects of the range and a text of `bytes` bytes, before records are taken early;
+    // the memory and room it asks for, for a load that reserves the room of several kinds at once.
+    void reserveEarly(std::size_t bytes);
+    platform::BlockMemory::Request earlyRequest(std::size_t bytes);
+    // Takes a record told early, once takesEarly() said so (one outside the range, or empty, is
+    // passed by); always true.
+    bool take(const RecordIndex::Record& record, std::string_view payload);
+    // Empties the cells taken early again, as they were: the text could not be read after all.
+    void takeBack();
+    // Takes the records of the index (those not told early), their payloads handed over by `read`,
+    // and answers the walk's report (for the records taken early too).
+    WalkReport finish(const RecordIndex& index, const PayloadReader& read);
+
+private:
+    // A record of an id of the range that holds a payload; one the walk takes when its cell may be filled.
+    bool inRange(const RecordIndex::Record& record) const;
+    bool wants(const RecordIndex::Record& record) const;
+
+    ZR5Class& image_;
+    int first_;
+    int last_;
+    Fill fill_;
+    long low_ = 0;
+    long high_ = -1;
+    WalkReport report_;
+    std::vector<std::pair<int, std::string>> notes_;  // by id
+    bool tookEarly_ = false;
+};
 
 // Record finders: the payload of the id's record in LoadedDATA, searching from GETINCX (the end tag
 // from GETINCX + 15), or the empty string. Each moves GETINCX to the start tag it found (0 after a

@@ -16,6 +16,7 @@
 #include "loaders/arrangement/loader_container_model.h"
 #include "loaders/destination/destination_chooser_layout.h"
 #include "model/objects/edit_state.h"
+#include "platform/data/qt_rect.h"
 #include "platform/dialogs/qt_modal_loop.h"
 #include "widgets/windows/single_window.h"
 
@@ -25,7 +26,7 @@ namespace L = DestinationChooserLayout;
 
 using SingleObjSelect = Widgets::SingleWindow<ObjSelect>;
 
-QRect qrect(const platform::Rect& r) { return {r.left, r.top, r.width, r.height}; }
+using platform::qrect;
 
 QString qtext(const std::string& text) { return QString::fromStdString(text); }
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "loaders/load_all/select_load_layout.h"
+#include "platform/data/qt_rect.h"
 #include "platform/dialogs/qt_modal_loop.h"
 #include "widgets/windows/single_window.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 using SingleSelectLoad = Widgets::SingleWindow<SelectLoad>;
 
-QRect qrect(const platform::Rect& r) { return {r.left, r.top, r.width, r.height}; }
+using platform::qrect;
 
 }  // namespace
 
@@ -22,10 +23,10 @@ SelectLoad::SelectLoad() {
     setObjectName("SelectLoad");
     setWindowTitle(kTitle);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(kWidth, kHeight);
+    setFixedSize(SelectLoadLayout::kWidth, SelectLoadLayout::kHeight);
     setModal(true);
     QWidget* previous = nullptr;
-    for (const Button& b : Buttons()) {
+    for (const SelectLoadLayout::Button& b : Buttons()) {
         auto* button = new QPushButton(QString::fromUtf8(b.caption.data(), static_cast<int>(b.caption.size())), this);
         button->setObjectName(QStringLiteral("PushB%1").arg(b.index));
         button->setGeometry(qrect(b.rect));

@@ -2,10 +2,10 @@
 
 namespace {
 
-constinit platform::HeldPart<PortState> held("The ports' state");
+constinit platform::HeldPart<PortState> portStateHeld("The ports' state");
 
 }  // namespace
 
-PortState& portState() { return held.get(); }
+PortState& portState() { return portStateHeld.get(); }
 
-platform::HeldPart<PortState>& heldPortState() { return held; }
+platform::HeldPart<PortState>& heldPortState() { return portStateHeld; }

@@ -7,6 +7,7 @@
 // The main store is editState().ZR5OBJ; other subsystems make further stores as working
 // images of a whole instrument (the factory image, librarian buffer banks, loader images).
 
+#include <algorithm>
 #include <memory>
 #include <new>
 #include <stdexcept>
@@ -78,6 +79,14 @@ public:
     bool contains(int id) const { return id >= 0 && id <= lastId(); }
     // True when the cell was written; a cell that was not reads as the one shared empty object.
     bool made(int id) const { return cells_.at(index(id)) != nullptr; }
+    // True when a cell of ids low..high was written.
+    bool madeWithin(int low, int high) const {
+        return std::any_of(made_.begin(), made_.end(), [&](std::size_t made) {
+            return made >= static_cast<std::size_t>(low) && made <= static_cast<std::size_t>(high) && cells_[made];
+        });
+    }
+    // The cell of that id back to never written (its room stays in the blocks until they go).
+    void unmake(int id) { cells_.at(index(id)).reset(); }
     // Puts a fresh empty object into the cell of that id.
     void clear(int id) {
         Cell& cell = cells_.at(index(id));
@@ -92,8 +101,15 @@ public:
     // Room for `objects` more objects and `bytes` more object bytes in one block: a load calls it with
     // what it is about to fill.
     void reserve(std::size_t objects, std::size_t bytes) {
-        bytes_->reserve(objects * (sizeof(Object) + alignof(Object)) + bytes);
+        bytes_->reserve(roomFor(objects, bytes));
+        made_.reserve(made_.size() + objects);
     }
+    // The room reserve() makes for that many objects and bytes, and the memory it makes it in, for a
+    // load that reserves the room of several arrays at once (BlockMemory::reserveTogether).
+    static constexpr std::size_t roomFor(std::size_t objects, std::size_t bytes) {
+        return objects * (sizeof(Object) + alignof(Object)) + bytes;
+    }
+    platform::BlockMemory& byteMemory() { return *bytes_; }
     const platform::BlockMemory& byteMemory() const { return *bytes_; }
 
 private:

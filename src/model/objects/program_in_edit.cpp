@@ -4,9 +4,7 @@
 
 #include "model/objects/layer_object.h"
 
-ZR5ProgClass::ZR5ProgClass() {
-    for (auto& layer : LAY_X) layer = std::make_unique<LayerIntClass>();
-}
+ZR5ProgClass::ZR5ProgClass() = default;
 
 ZR5ProgClass::~ZR5ProgClass() = default;
 
@@ -35,7 +33,7 @@ void ZR5ProgClass::Clear() {
     P_VersionMj = 0;
     P_VersionMn = 0;
     pName.clear();
-    for (auto& layer : LAY_X) layer->Clear();
+    LAY_X.clearMade();
     DAT_VPS = {};
     DAT_ARP = {};
     DAT_PAD = {};
@@ -57,6 +55,6 @@ void ZR5ProgClass::CopyFrom_PAD(const platform::ByteBuffer& block) { DAT_PAD = b
 
 void ZR5ProgClass::BindChannel(int channel) {
     if (channel < 0 || channel > 15) throw std::out_of_range("MIDI channel out of range");
-    for (auto& layer : LAY_X) layer->SetChannel(channel);
+    LAY_X.bindChannel(channel);
     channel_ = channel;
 }

@@ -17,6 +17,7 @@
 
 #include "codec/object_kinds.h"
 #include "model/core/taken.h"
+#include "model/objects/layer_slots.h"
 #include "platform/data/byte_buffer.h"
 #include "platform/dialogs/problem.h"
 
@@ -63,7 +64,7 @@ public:
     int P_VersionMj = 0;  // common byte 31
     int P_VersionMn = 0;  // common byte 32
     std::string pName;    // the program name (bytes)
-    std::array<std::unique_ptr<LayerIntClass>, kLayerSlots> LAY_X;
+    LayerSlots LAY_X;  // each layer made the first time its slot is reached
     platform::ByteBuffer DAT_VPS;  // virtual parameter table
     platform::ByteBuffer DAT_ARP;  // arpeggiator block
     platform::ByteBuffer DAT_PAD;  // pad block

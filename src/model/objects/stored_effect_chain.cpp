@@ -130,9 +130,15 @@ std::string ObjFXChainClass::FXBOXNAME(int index) const {
 }
 
 std::string ObjFXChainClass::Format_FXC(int id) const {
+    std::string text;
+    AppendRecord(text, id);
+    return text;
+}
+
+void ObjFXChainClass::AppendRecord(std::string& text, int id) const {
     const std::string digits = DecimalText::padded(id, 4);
-    return RecordText::join({kOuterStart, digits, kInnerStart, RecordText::bytesOf(DATA.data(), DATA.size()), kInnerEnd,
-                             kOuterEnd, digits});
+    RecordText::appendJoined(text, {kOuterStart, digits, kInnerStart, RecordText::bytesOf(DATA.data(), DATA.size()),
+                                    kInnerEnd, kOuterEnd, digits});
 }
 
 bool ObjFXChainClass::U_Format_FXC(const ByteBuffer& record) {

@@ -141,6 +141,8 @@ public:
     // --- data-file record ---
     // "FX***Data>" id "FX*-*Data>" DATA "<FX*-*Data" "<FX***Data" id; ids in at least 4 digits.
     std::string Format_FXC(int id) const;
+    // The same record appended to the text.
+    void AppendRecord(std::string& text, int id) const;
     // Reads DATA from the text of a data-file record: the bytes between "FX*-*Data>" and the last
     // "<FX*-*Data" (so a chain whose bytes hold that tag comes back whole). Texts without
     // "FX*-*Data>", and the record of an empty cell (no byte between the tags), are ignored.

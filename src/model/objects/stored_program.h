@@ -181,6 +181,8 @@ public:
     // --- data-file records ---
     // "Prog*Dat*>" id "Prog_Dat*>" DATA "<Prog_Dat*" "<Prog*Dat*" id (id in at least 4 digits).
     std::string Format_PRG(int id) const;
+    // The same record appended to the text.
+    void AppendRecord(std::string& text, int id) const;
     // "<ZR5Pr_Lib" index DATA "ZR5Pr_Lib>" index (index in at least 5 digits). Nothing when DATA
     // holds "ZR5Pr_Lib>" and that index: the library's reader ends a record at the first such tag,
     // so the record would read back cut there.

@@ -24,7 +24,7 @@ using ZR5_File_Module::GET_DATA_FROM_FILE;
 constexpr std::size_t kLeastCommonSection = 100;
 constexpr std::size_t kLayerCountInCommon = 35;
 constexpr int kOrganFallbackProgram = 1;
-constexpr std::uint8_t kProgramStamp[] = {0x5A, 0x52, 0x35, 4, 5};
+constexpr std::uint8_t kStoredProgramStamp[] = {0x5A, 0x52, 0x35, 4, 5};
 
 std::string section(std::string_view start, std::string_view end, const std::string& text) {
     return GET_DATA_FROM_FILE(start, end, text);
@@ -76,10 +76,16 @@ ObjProgramClass oneLayerTemplate() {
 }  // namespace
 
 std::string ObjProgramClass::Format_PRG(int id) const {
+    std::string text;
+    AppendRecord(text, id);
+    return text;
+}
+
+void ObjProgramClass::AppendRecord(std::string& text, int id) const {
     const std::string digits = DecimalText::padded(id, 4);
-    return RecordText::join({RecordTags::kProgram.start, digits, RecordTags::kProgramBytes.start,
-                             RecordText::bytesOf(DATA.data(), DATA.size()), RecordTags::kProgramBytes.end,
-                             RecordTags::kProgram.end, digits});
+    RecordText::appendJoined(text, {RecordTags::kProgram.start, digits, RecordTags::kProgramBytes.start,
+                                    RecordText::bytesOf(DATA.data(), DATA.size()), RecordTags::kProgramBytes.end,
+                                    RecordTags::kProgram.end, digits});
 }
 
 std::optional<std::string> ObjProgramClass::Format_LIB(int index) const {
@@ -173,7 +179,7 @@ bool ObjProgramClass::U_Format_PRG_Old(const ByteBuffer& record) {
     const int layers = body.u8(kLayerCountInCommon);
     if (layers > kMaxLayers) return false;
     ByteBuffer data = ByteBuffer::fromString(common.substr(0, ObjectNameField::kLength));
-    for (std::uint8_t byte : kProgramStamp) data.append(byte);
+    for (std::uint8_t byte : kStoredProgramStamp) data.append(byte);
     data.append(body.mid(0, kCommonLength - 1));
     data.append(organ.mid(0, kQH7Length));
     for (int k = 0; k < layers; ++k) {

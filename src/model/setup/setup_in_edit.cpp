@@ -19,7 +19,7 @@ ByteBuffer packed(const ByteBuffer& block) { return MIDI_codec_Module::Data_Pack
 // The block of a received payload: its bytes up to the first F7, unpacked.
 ByteBuffer unpacked(const ByteBuffer& payload) { return PackedPayload::unpack(payload); }
 
-platform::Outcome longEnough(const ByteBuffer& block, std::size_t needed, const std::string& what) {
+platform::Outcome setupBlockLongEnough(const ByteBuffer& block, std::size_t needed, const std::string& what) {
     if (block.size() >= needed) return {};
     return platform::Outcome::failed(what + " is too short (" + std::to_string(block.size()) + " bytes, " +
                                      std::to_string(needed) + " needed) and was not taken.");
@@ -146,15 +146,15 @@ platform::Outcome ZR5SetupClass::acceptZone(int zone, const ByteBuffer& block) c
                                          std::to_string(ObjectKinds::kZones - 1) + ") and was not taken.");
     }
     const auto needed = static_cast<std::size_t>(setup_zone_layout::zoneLength(block));
-    return longEnough(block, needed, "The data of setup " + ZoneName(zone));
+    return setupBlockLongEnough(block, needed, "The data of setup " + ZoneName(zone));
 }
 
 platform::Outcome ZR5SetupClass::acceptBase(const ByteBuffer& block) {
-    return longEnough(block, kBaseLength, "The setup base data");
+    return setupBlockLongEnough(block, kBaseLength, "The setup base data");
 }
 
 platform::Outcome ZR5SetupClass::acceptEffects(const ByteBuffer& block) {
-    return longEnough(block, kEffectsLength, "The setup effects data");
+    return setupBlockLongEnough(block, kEffectsLength, "The setup effects data");
 }
 
 platform::Outcome ZR5SetupClass::zoneCountCut(int count) {

@@ -194,6 +194,8 @@ public:
     // DATA that holds the inner end tag could not be read back whole (RecordReadsBack is false):
     // the answer is empty, and the writer of the data file tells it.
     std::string Format_STP(int id) const;
+    // The same record appended to the text (nothing when the answer above is empty).
+    void AppendRecord(std::string& text, int id) const;
     // False when DATA holds the inner end tag of its record, so that no record of it reads back.
     bool RecordReadsBack() const;
     // Reads DATA from the text of a data-file record: the byte form (one "Set*-Dat*>" block) or

@@ -33,10 +33,17 @@ bool ObjSetupClass::RecordReadsBack() const {
 }
 
 std::string ObjSetupClass::Format_STP(int id) const {
-    if (!RecordReadsBack()) return {};
+    std::string text;
+    AppendRecord(text, id);
+    return text;
+}
+
+void ObjSetupClass::AppendRecord(std::string& text, int id) const {
+    if (!RecordReadsBack()) return;
     const std::string digits = DecimalText::padded(id, 4);
-    return RecordText::join({RecordTags::kSetup.start, digits, kInnerStart, RecordText::bytesOf(DATA.data(), DATA.size()), kInnerEnd,
-                             RecordTags::kSetup.end, digits});
+    RecordText::appendJoined(text, {RecordTags::kSetup.start, digits, kInnerStart,
+                                    RecordText::bytesOf(DATA.data(), DATA.size()), kInnerEnd, RecordTags::kSetup.end,
+                                    digits});
 }
 
 // Rebuilds the setup from packed sections on a fresh block of name, base and effects. Each zone

@@ -13,15 +13,6 @@ bool reaches(const platform::ByteBuffer& block, int byte, int width) {
     return byte >= 0 && static_cast<std::size_t>(byte + width) <= block.size();
 }
 
-int widthOf(Encoding encoding) {
-    switch (encoding) {
-        case Encoding::Byte:
-        case Encoding::IsOne:
-        case Encoding::Channel: return 1;
-        default: return 2;
-    }
-}
-
 int word(const platform::ByteBuffer& block, int byte) {
     return block.u8(static_cast<std::size_t>(byte)) * 256 + block.u8(static_cast<std::size_t>(byte + 1));
 }

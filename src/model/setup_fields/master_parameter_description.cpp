@@ -47,10 +47,6 @@ constexpr bool pagesMatchTheirSections() {
     return true;
 }
 
-constexpr int widthOf(Encoding e) {
-    return e == Encoding::Byte || e == Encoding::IsOne || e == Encoding::Channel ? 1 : 2;
-}
-
 // Every value lies in the part of the MIDI-mode block a received section must hold, and no two
 // values share a byte but the tempo's whole beats and hundredths, which share their word.
 constexpr bool placesAreOwnedOnce() {

@@ -42,6 +42,11 @@ struct BytePlace {
     Encoding encoding;
 };
 
+// The number of bytes a value of the encoding takes in the block.
+constexpr int widthOf(Encoding encoding) {
+    return encoding == Encoding::Byte || encoding == Encoding::IsOne || encoding == Encoding::Channel ? 1 : 2;
+}
+
 struct MasterParameter {
     int number;  // the index in the master table and its values
     const char* name;

@@ -2,10 +2,10 @@
 
 namespace {
 
-constinit platform::HeldPart<ControlState> held("The controls' state");
+constinit platform::HeldPart<ControlState> controlStateHeld("The controls' state");
 
 }  // namespace
 
-ControlState& controlState() { return held.get(); }
+ControlState& controlState() { return controlStateHeld.get(); }
 
-platform::HeldPart<ControlState>& heldControlState() { return held; }
+platform::HeldPart<ControlState>& heldControlState() { return controlStateHeld; }

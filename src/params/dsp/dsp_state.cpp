@@ -2,10 +2,10 @@
 
 namespace {
 
-constinit platform::HeldPart<DspState> held("The DSP state");
+constinit platform::HeldPart<DspState> dspStateHeld("The DSP state");
 
 }  // namespace
 
-DspState& dspState() { return held.get(); }
+DspState& dspState() { return dspStateHeld.get(); }
 
-platform::HeldPart<DspState>& heldDspState() { return held; }
+platform::HeldPart<DspState>& heldDspState() { return dspStateHeld; }

@@ -2,10 +2,10 @@
 
 namespace {
 
-constinit platform::HeldPart<EffectsState> held("The effects' state");
+constinit platform::HeldPart<EffectsState> effectsStateHeld("The effects' state");
 
 }  // namespace
 
-EffectsState& effectsState() { return held.get(); }
+EffectsState& effectsState() { return effectsStateHeld.get(); }
 
-platform::HeldPart<EffectsState>& heldEffectsState() { return held; }
+platform::HeldPart<EffectsState>& heldEffectsState() { return effectsStateHeld; }

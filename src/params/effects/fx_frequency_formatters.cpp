@@ -60,10 +60,6 @@ constexpr std::int64_t kSemitoneList[] = {
 constexpr std::int64_t kSemitoneLast = 139;
 constexpr std::int64_t kA440Index = 69;
 
-std::string withUnit(const std::optional<std::string>& number, std::string_view unit) {
-    return number ? *number + std::string(unit) : std::string();
-}
-
 std::int64_t semitoneHertz(std::int64_t index) {
     return static_cast<std::int64_t>(
         std::floor(440.0 * std::pow(2.0, static_cast<double>(index - kA440Index) / 12.0) + 0.5));

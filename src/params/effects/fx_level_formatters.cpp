@@ -73,10 +73,6 @@ constexpr std::int64_t kGainOff = -128;
 constexpr std::int64_t kGainLowestHalf = -95;
 constexpr std::int64_t kGainHighest = 127;
 
-std::string withUnit(const std::optional<std::string>& number, std::string_view unit) {
-    return number ? *number + std::string(unit) : std::string();
-}
-
 std::string boundedDecades(std::int64_t value, std::int64_t last, std::string_view unit) {
     if (value > last) return {};
     return withUnit(pieceText(kDecadeSteps, value), unit);

@@ -65,4 +65,8 @@ std::string pieceTextOrLast(std::span<const Piece> pieces, std::int64_t value) {
 
 std::string minusIfNegative(std::int64_t value) { return value < 0 ? "-" : ""; }
 
+std::string withUnit(const std::optional<std::string>& number, std::string_view unit) {
+    return number ? *number + std::string(unit) : std::string();
+}
+
 }  // namespace FxNumberText

@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace FxNumberText {
 
@@ -56,6 +57,9 @@ std::string pieceTextOrLast(std::span<const Piece> pieces, std::int64_t value);
 
 // "-" for a negative value, else the empty text.
 std::string minusIfNegative(std::int64_t value);
+
+// The number followed by the unit; the empty text when there is no number.
+std::string withUnit(const std::optional<std::string>& number, std::string_view unit);
 
 // Times and rates whose step grows by decades: 0.2, 0.5, 2, 5, 10 and 20 per index, in tenths, from
 // 0.0 at 0 to 300.0 at 88 and on without bound; each user gives its own last index.

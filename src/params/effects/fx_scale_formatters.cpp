@@ -36,10 +36,6 @@ struct TwelfthsGroup {
 constexpr TwelfthsGroup kTwelfthsGroups[] = {{122, 11}, {110, 10}};
 constexpr std::int64_t kTwelfthsLast = 133;
 
-std::string withUnit(const std::optional<std::string>& number, std::string_view unit) {
-    return number ? *number + std::string(unit) : std::string();
-}
-
 // The magnitude times the step (in units of the pattern's last decimal), "-" in front of a negative value.
 std::string signedScale(std::int64_t value, std::uint64_t step, Pattern pattern, std::string_view unit) {
     return minusIfNegative(value) + scaled(0, step, magnitude(value), pattern) + std::string(unit);

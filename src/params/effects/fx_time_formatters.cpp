@@ -105,10 +105,6 @@ constexpr BeatRange kBeatRanges[] = {
 
 constexpr std::string_view kDelaySelection[] = {"OFF", "A", "B", "C", "D"};
 
-std::string withUnit(const std::optional<std::string>& number, std::string_view unit) {
-    return number ? *number + std::string(unit) : std::string();
-}
-
 std::string beatsText(std::int64_t whole, std::int64_t numerator) {
     if (whole == 0) return decimal(numerator) + "/24 bts";
     if (numerator == 0) return decimal(whole) + " bts";

@@ -15,7 +15,7 @@ using LabelFormatting::listed;
 using LabelFormatting::Segment;
 using LabelFormatting::segmentNumber;
 
-constexpr std::string_view kDestinations[] = {
+constexpr std::string_view kMasterDestinations[] = {
     "LOCAL", "MIDI", "MIDI+LOCAL", "USB_MIDI", "USB_MIDI+LOCAL", "USB_MIDI MIDI", "USB_MIDI+MIDI+LOCAL",
 };
 
@@ -34,7 +34,7 @@ constexpr std::string_view kVelocityMaps[] = {
 };
 
 // Short times in tenths of a millisecond.
-constexpr Segment kShortTimes[] = {{0, 99, 0, 1}, {100, 189, 100, 10}, {190, 255, 1000, 20}};
+constexpr Segment kMasterShortTimes[] = {{0, 99, 0, 1}, {100, 189, 100, 10}, {190, 255, 1000, 20}};
 
 // Long times in milliseconds.
 constexpr Segment kLongTimes[] = {
@@ -91,12 +91,12 @@ std::int64_t hertz(std::int64_t value) {
 
 }  // namespace
 
-std::string MSF_Destin(std::int64_t value) { return listedFrom(kDestinations, 1, value); }
+std::string MSF_Destin(std::int64_t value) { return listedFrom(kMasterDestinations, 1, value); }
 std::string MSF_DigiOut(std::int64_t value) { return listed(kDigitalOutputs, value); }
 std::string MSF_PressMap(std::int64_t value) { return listedFrom(kPressureMaps, 1, value); }
 std::string MSF_VeloMap(std::int64_t value) { return listedFrom(kVelocityMaps, 1, value); }
 
-std::string SCE_228ms(std::int64_t value) { return scaled(kShortTimes, value, 1, " mS"); }
+std::string SCE_228ms(std::int64_t value) { return scaled(kMasterShortTimes, value, 1, " mS"); }
 std::string SCE_3000ms(std::int64_t value) { return scaled(kLongTimes, value, 0, " mS"); }
 
 std::string SCE_25088_Frq(std::int64_t value) { return LabelFormatting::decimal(hertz(value)) + " Hz"; }

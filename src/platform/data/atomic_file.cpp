@@ -36,6 +36,23 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// Bytes written before their write to the disk is started: enough that the disk gets them in few
+// large requests, few enough that it starts long before the flush.
+constexpr std::size_t kWriteBackBatch = std::size_t{2} << 20;
+
+// Starts the disk's write of bytes already written, without waiting for it, so that the flush at the
+// commit finds most of the file written already (the disk writes while the program makes what comes
+// next). Only a hint: where the system has no such call, the flush writes everything.
+void startWriteBackOf(int fd, std::size_t offset, std::size_t size) {
+#ifdef SYNC_FILE_RANGE_WRITE
+    ::sync_file_range(fd, static_cast<off_t>(offset), static_cast<off_t>(size), SYNC_FILE_RANGE_WRITE);
+#else
+    (void)fd;
+    (void)offset;
+    (void)size;
+#endif
+}
+
 }  // namespace
 
 AtomicFileWriter::AtomicFileWriter(fs::path file) : file_(std::move(file)) {}
@@ -69,7 +86,16 @@ void AtomicFileWriter::removeTemporary() {
 
 bool AtomicFileWriter::write(std::string_view bytes) {
     if (!begin()) return false;
-    return writeAll(fd_, bytes) || fail();
+    if (!writeAll(fd_, bytes)) return fail();
+    written_ += bytes.size();
+    if (written_ - startedUpTo_ >= kWriteBackBatch) startWriteBack();
+    return true;
+}
+
+void AtomicFileWriter::startWriteBack() {
+    if (fd_ < 0 || startedUpTo_ == written_) return;
+    startWriteBackOf(fd_, startedUpTo_, written_ - startedUpTo_);
+    startedUpTo_ = written_;
 }
 
 bool AtomicFileWriter::replaceFile() {

@@ -21,8 +21,12 @@ public:
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
-    // Appends the bytes to the temporary; false once anything has failed (later parts are dropped).
+    // Appends the bytes to the temporary, and starts the write to the disk of those written so far
+    // without waiting for it whenever they make a batch; false once anything has failed (later parts
+    // are dropped).
     bool write(std::string_view bytes);
+    // Starts the write to the disk of every byte written so far, without waiting for it.
+    void startWriteBack();
     // Makes the file hold exactly the bytes written (an empty file when there were none); called
     // once. Answers an empty string on success, otherwise a message for the user.
     std::string commit();
@@ -36,6 +40,8 @@ private:
     std::filesystem::path file_;
     std::filesystem::path temporary_;
     int fd_ = -1;
+    std::size_t written_ = 0;      // bytes in the temporary
+    std::size_t startedUpTo_ = 0;  // the first of them whose write to the disk was not started yet
     std::string problem_;
 };
 

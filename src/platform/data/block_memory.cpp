@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <new>
+#include <vector>
 
 namespace platform {
 
@@ -29,12 +30,13 @@ std::byte* mapPages(std::size_t bytes) {
 }
 
 // The length mapped for a block of `bytes` (a multiple of the page size) in huge pages. A last part
-// that fills half a huge page or more is mapped as a whole huge page, made by one fault in place of
-// hundreds (at most half a huge page beyond the block becomes resident); a smaller one gets
-// ordinary pages, so that nothing beyond the block is made resident.
+// that fills a quarter of a huge page or more is mapped as a whole huge page, made by one fault in
+// place of hundreds (a fault of a huge page costs what a few dozen ordinary ones cost; at most three
+// quarters of a huge page beyond the block become resident); a smaller one gets ordinary pages, so
+// that nothing beyond the block is made resident.
 std::size_t hugeMapping(std::size_t bytes) {
     const std::size_t tail = bytes % kHugePage;
-    return tail >= kHugePage / 2 ? roundUp(bytes, kHugePage) : bytes;
+    return tail >= kHugePage / 4 ? roundUp(bytes, kHugePage) : bytes;
 }
 
 // `bytes` (a multiple of the page size) mapped at a huge-page boundary and advised for huge pages,
@@ -78,6 +80,40 @@ void BlockMemory::addBlock(std::size_t bytes) {
     next_ = start;
     end_ = start + size;
     mapped_ += size;
+}
+
+void BlockMemory::adoptBlock(std::byte* start, std::size_t size) {
+    blocks_.push_back({start, size, size});
+    next_ = start;
+    end_ = start + size;
+    mapped_ += size;
+}
+
+// Memories that fill a huge page or more get a block each; the parts of the rest lie one behind the
+// other, each a whole number of pages, in one mapping that is mapped as `reserve` maps a block of
+// their total, and each memory unmaps its own part.
+void BlockMemory::reserveTogether(const std::vector<Request>& requests) {
+    std::vector<Request> sharing;
+    std::size_t total = 0;
+    for (const Request& request : requests) {
+        BlockMemory& memory = *request.memory;
+        if (request.bytes == 0 || static_cast<std::size_t>(memory.end_ - memory.next_) >= request.bytes) continue;
+        if (request.bytes >= kHugePage) {
+            memory.addBlock(request.bytes);
+            continue;
+        }
+        sharing.push_back({&memory, roundUp(request.bytes, pageSize())});
+        total += sharing.back().bytes;
+    }
+    if (sharing.empty()) return;
+    const std::size_t mapped = total >= kHugePage ? hugeMapping(total) : total;
+    std::byte* at = total >= kHugePage ? mapHugePages(mapped) : mapPages(mapped);
+    for (std::size_t i = 0; i < sharing.size(); ++i) {
+        // The last part takes what the mapping holds beyond the total (a huge page mapped whole).
+        const std::size_t size = i + 1 < sharing.size() ? sharing[i].bytes : sharing[i].bytes + (mapped - total);
+        sharing[i].memory->adoptBlock(at, size);
+        at += size;
+    }
 }
 
 void* BlockMemory::do_allocate(std::size_t bytes, std::size_t alignment) {

@@ -26,6 +26,15 @@ public:
     // Makes room for `bytes` more in one block, mapped at once (a block of 2 MB or more is advised
     // for huge pages): the caller is about to fill that much.
     void reserve(std::size_t bytes);
+    // Makes room for each memory's bytes as `reserve` does, but the memories of less than a huge
+    // page share one mapping: memories about to be filled together (the kinds of a store a load
+    // fills) cost the pages of their total, not pages of their own each. Each memory gives its part
+    // back on its own.
+    struct Request {
+        BlockMemory* memory;
+        std::size_t bytes;
+    };
+    static void reserveTogether(const std::vector<Request>& requests);
     // Gives every block back; nothing handed out may be used after it.
     void release();
 
@@ -46,6 +55,8 @@ private:
 
     // A new current block of at least `bytes`.
     void addBlock(std::size_t bytes);
+    // The part of a mapping from `start`, `size` bytes (a multiple of the page size), as the new current block.
+    void adoptBlock(std::byte* start, std::size_t size);
 
     std::vector<Block> blocks_;
     std::byte* next_ = nullptr;  // the first free byte of the current (last) block

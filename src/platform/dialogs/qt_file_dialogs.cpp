@@ -5,6 +5,7 @@
 
 #include "platform/dialogs/file_dialog_folders.h"
 #include "platform/dialogs/file_dialogs.h"
+#include "platform/dialogs/qt_have_widgets.h"
 #include "platform/dialogs/qt_modal_loop.h"
 
 #include <QApplication>
@@ -15,10 +16,6 @@
 namespace platform {
 
 namespace {
-
-bool haveWidgets() {
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-}
 
 // "ZR5 Program (*.5pr)": the display name and a pattern of the type's extension.
 QString nameFilter(const FileFilter& filter) {

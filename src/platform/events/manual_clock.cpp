@@ -11,7 +11,10 @@
 
 namespace platform {
 
-namespace {
+// The clock's state and timers sit in a named namespace: ManualClock::State derives from ClockState,
+// and gcc warns of a class with linkage built on a class of the anonymous namespace once this file
+// shares a compile with others.
+namespace manual_clock_parts {
 
 class ManualTimer;
 
@@ -65,7 +68,9 @@ ManualTimer* nextDue(const ClockState& clock, std::int64_t until) {
     return next;
 }
 
-}  // namespace
+}  // namespace manual_clock_parts
+
+using namespace manual_clock_parts;
 
 struct ManualClock::State : ClockState {};
 

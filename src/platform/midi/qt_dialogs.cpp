@@ -14,6 +14,7 @@
 // the heap.
 
 #include "platform/dialogs/dialogs.h"
+#include "platform/dialogs/qt_have_widgets.h"
 #include "platform/dialogs/qt_menu.h"
 #include "platform/dialogs/qt_message_window.h"
 #include "platform/dialogs/qt_modal_loop.h"
@@ -31,10 +32,6 @@
 namespace platform {
 
 namespace {
-
-bool haveWidgets() {
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-}
 
 // Texts of the program may break lines with CR alone; Qt needs LF.
 QString displayText(const std::string& text) {

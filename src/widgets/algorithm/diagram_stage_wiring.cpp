@@ -70,18 +70,18 @@ void DrawFirstStageFeed(const DiagramGeometry& g, DiagramCanvas& c, PipeIn in, i
 // for a box with one output, two, A then B, for a box with two). A cell names the pipe drawer
 // for each of the three routines of a stage (single input, line A, line B).
 
-enum class Route { None, Straight, Bridge };
+enum class DrawerRoute { None, Straight, Bridge };
 
 struct Drawer {
-    Route route = Route::None;
+    DrawerRoute route = DrawerRoute::None;
     PipeOut out = OUT;
     int stage = 0;              // the stage where the source box begins
     bool onlyOneOutput = false; // drawn only when that box's output count is exactly 1
 };
 
-constexpr Drawer straight(PipeOut out, int stage) { return {Route::Straight, out, stage, false}; }
-constexpr Drawer bridge(PipeOut out, int stage) { return {Route::Bridge, out, stage, false}; }
-constexpr Drawer straightIfOne(PipeOut out, int stage) { return {Route::Straight, out, stage, true}; }
+constexpr Drawer straight(PipeOut out, int stage) { return {DrawerRoute::Straight, out, stage, false}; }
+constexpr Drawer bridge(PipeOut out, int stage) { return {DrawerRoute::Bridge, out, stage, false}; }
+constexpr Drawer straightIfOne(PipeOut out, int stage) { return {DrawerRoute::Straight, out, stage, true}; }
 constexpr Drawer nothing{};
 
 // The drawers of the single-input, line-A and line-B routines, indexed by PipeIn.
@@ -242,7 +242,7 @@ const CaseTable* TableFor(int stage, int grouping) {
     return kTables[static_cast<std::size_t>(stage)][static_cast<std::size_t>(grouping)];
 }
 
-// The drawer that `value` names for input `in` of `stage`; Route::None for a value without a cell.
+// The drawer that `value` names for input `in` of `stage`; DrawerRoute::None for a value without a cell.
 Drawer CellFor(int stage, int grouping, const std::array<int, 4>& noOuts, int value, PipeIn in) {
     const CaseTable* table = TableFor(stage, grouping);
     if (table == nullptr || value < kFirstBoxSource) return nothing;
@@ -293,8 +293,8 @@ void AlgDiagramPass::ConnectStageInput(int stage, PipeIn in) {
         return;
     }
     const Drawer d = CellFor(stage, m_.AlgTypeNo, m_.NoOuts, value, in);
-    if (d.route == Route::Straight) Str(d.out, in, d.stage);
-    if (d.route == Route::Bridge) Bridge(d.out, in, d.stage, stage);
+    if (d.route == DrawerRoute::Straight) Str(d.out, in, d.stage);
+    if (d.route == DrawerRoute::Bridge) Bridge(d.out, in, d.stage, stage);
 }
 
 void AlgDiagramPass::ConnectIN1S() { ConnectStageInput(1, PipeIn::IN); }

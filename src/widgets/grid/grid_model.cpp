@@ -2,25 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <climits>
 #include <cmath>
 
 #include "params/control/control_keys.h"
+#include "widgets/controls/drawn_control_input.h"
 #include "widgets/grid/grid_colour_schemes.h"
 
 namespace Widgets {
-
-namespace {
-
-// The integer part of x toward zero, held to the int range (NaN gives 0).
-int truncToInt(double x) {
-    if (std::isnan(x)) return 0;
-    return static_cast<int>(std::clamp(std::trunc(x), static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
-}
-
-bool scaleUsable(float scale) { return std::isfinite(scale) && scale > 0.0f; }
-
-}  // namespace
 
 GridModel::GridModel() {
     Clock = [] {

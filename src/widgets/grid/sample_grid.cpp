@@ -20,7 +20,7 @@ QColor rgb(std::uint32_t colour) {
     return QColor::fromRgb(static_cast<QRgb>(colour));
 }
 
-const QImage& thumbPicture() {
+const QImage& sampleThumbPicture() {
     return Skin::picture("SuvTmb", Skin::screenScale());
 }
 
@@ -36,7 +36,7 @@ QImage offscreen(int w, int h, qreal scale) {
 
 SamplesGrid::SamplesGrid(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
-    grid_.th = Skin::naturalSize(thumbPicture()).height();
+    grid_.th = Skin::naturalSize(sampleThumbPicture()).height();
     grid_.repaintRequest = [this](bool erase) { reDraw(erase); };
     grid_.refreshNow = [this] { repaint(); };
     grid_.size = [this] { return std::pair{width(), height()}; };
@@ -127,7 +127,7 @@ void SamplesGrid::Suv_Repaint(QPainter& g) {
     g.setPen(QColor(0x383A41));
     g.setBrush(Qt::NoBrush);
     g.drawRoundedRect(QRect(left, m.HeadHeight, 16, m.height() - m.HeadHeight), 2, 2);
-    g.drawImage(QPoint(m.width() - 17, m.thumbTop()), thumbPicture());
+    g.drawImage(QPoint(m.width() - 17, m.thumbTop()), sampleThumbPicture());
 }
 
 void SamplesGrid::mousePressEvent(QMouseEvent* event) {

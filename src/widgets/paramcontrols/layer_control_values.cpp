@@ -11,6 +11,7 @@
 #include "params/control/control_model.h"
 #include "params/labels/layer_value_labels.h"
 #include "params/tables/layer/layer_parameter_catalogue.h"
+#include "widgets/paramcontrols/shared/control_input_rules.h"
 #include "widgets/paramcontrols/shared/control_source_steps.h"
 #include "widgets/paramcontrols/shared/layer_control_model.h"
 
@@ -22,8 +23,6 @@ using GEN_StrLayer_Module::kLastCatalogueNumber;
 constexpr int kWrapParameterNumber = 2;  // a walk up past the last number starts again here
 
 int wheelDirection() { return editState().Pref_Control[0]; }
-
-int signOf(int n) { return n > 0 ? 1 : n < 0 ? -1 : 0; }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "model/objects/edit_state.h"
 #include "params/control/control_arithmetic.h"
 #include "params/control/control_face_look.h"
+#include "widgets/paramcontrols/shared/control_input_rules.h"
 #include "widgets/paramcontrols/shared/par_control_row_model.h"
 
 namespace CA = ControlArithmetic;
@@ -20,10 +21,6 @@ using ControlFaceLook::kLedLeft;
 using ControlFaceLook::KnobMode;
 using ControlFaceLook::kCircularDrag;
 using ControlFaceLook::kVerticalDrag;
-
-int knobMode() { return editState().Pref_Control[2]; }
-
-bool within(int v, int low, int high) { return v >= low && v <= high; }
 
 }  // namespace
 

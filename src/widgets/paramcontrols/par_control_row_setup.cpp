@@ -18,7 +18,7 @@ namespace ParamControls {
 
 namespace {
 
-constexpr int kSliderVTop = 16;
+constexpr int kRowSliderVTop = 16;
 constexpr int kSliderVWidth = 19;
 constexpr double kPercentSpan = 100.0;
 
@@ -60,7 +60,7 @@ void ParControlRowModel::Initialize(bool onMac) {
             break;
         case kSliderV:
             SetMinMax(Min, Max, false);
-            KnTop = kSliderVTop;
+            KnTop = kRowSliderVTop;
             KnLeft = (CWidth - kSliderVWidth) / 2;
             SetMinMax(Min, Max, false);  // the track follows the new KnTop
             CapLeft = captionHalf(5.0, n, CWidth);

@@ -8,6 +8,7 @@
 #include "params/control/control_model.h"
 #include "params/labels/setup_labels.h"
 #include "params/text/label_formatting.h"
+#include "widgets/paramcontrols/shared/control_input_rules.h"
 #include "widgets/paramcontrols/shared/par_control_row_model.h"
 
 namespace ParamControls {
@@ -18,8 +19,6 @@ constexpr int kSendLevelCode = 116;  // the setup formatter of an effect send le
 using LabelFormatting::kDbZero;
 
 std::string dec(std::int64_t v) { return LabelFormatting::decimal(v); }
-
-int signOf(int n) { return n > 0 ? 1 : n < 0 ? -1 : 0; }
 
 }  // namespace
 

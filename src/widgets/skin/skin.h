@@ -31,7 +31,8 @@
 //   ComMainup ... ComPrgup, ComMaindn ... ComPrgdn  picture-button faces (Main, Sub, Pre, Post,
 //                                         Auto, Prg; released and pressed)           34 x 11
 //   SmallArr                              small pop-up arrow                          9 x 6
-//   Glass_1_Mask                          opacity of the glass sheen (alpha only)   607 x 260
+//   Glass_1_Mask                          opacity of the glass sheen (alpha only), fading from
+//                                         top to bottom, alike in every column     607 x 260
 //   LCD_pic                               LCD panel (displays, LCD labels)          160 x 38
 //   MixCat                                mixer category plate                       58 x 17
 //   main_panel                            strip along the bottom of a top bar       100 x 11

@@ -16,7 +16,7 @@ constexpr int kEdgeThickness = 7;
 constexpr int kEdgeLength = 50;
 constexpr int kCornerSize = 32;
 constexpr qreal kRounding = 9.0;
-constexpr QRgb kRim = 0x0B0C0E;
+constexpr QRgb kEdgeRim = 0x0B0C0E;
 constexpr QRgb kBevelLight = 0x575C63;
 constexpr QRgb kBevelDark = 0x2A2D32;
 constexpr QRgb kFace = 0x23262B;
@@ -41,7 +41,7 @@ QImage framePiece(int width, int height, bool left, bool top, bool right, bool b
     path.addRoundedRect(outer, kRounding, kRounding);
     p.fillPath(path, QColor(kFace));
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(kRim), 1.0));
+    p.setPen(QPen(QColor(kEdgeRim), 1.0));
     p.drawPath(path);
     // The bevel is light along the top and left sides, dark along the foot and right. A corner that
     // joins a light side to a dark one splits at its diagonal.

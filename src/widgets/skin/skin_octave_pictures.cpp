@@ -11,33 +11,33 @@ namespace Skin {
 
 namespace {
 
-constexpr int kWidth = 49;
-constexpr int kHeight = 36;
-constexpr int kWhiteKey = 7;
-constexpr int kBlackWidth = 4;
-constexpr int kBlackHeight = 22;
+constexpr int kOctaveWidth = 49;
+constexpr int kOctaveHeight = 36;
+constexpr int kOctaveWhiteKey = 7;
+constexpr int kOctaveBlackWidth = 4;
+constexpr int kOctaveBlackHeight = 22;
 // The first column of each black key.
-constexpr int kBlackKeys[] = {6, 13, 27, 34, 41};
+constexpr int kOctaveBlackKeys[] = {6, 13, 27, 34, 41};
 
 struct OctaveLook {
     QRgb white, seam, black, blackEdge;
 };
 
-constexpr OctaveLook kLit{0xF4F1E6, 0x8A8A84, 0x141414, 0x4A4A4A};
-constexpr OctaveLook kDark{0x6A6862, 0x3A3A37, 0x0A0A0A, 0x262626};
+constexpr OctaveLook kOctaveLit{0xF4F1E6, 0x8A8A84, 0x141414, 0x4A4A4A};
+constexpr OctaveLook kOctaveDark{0x6A6862, 0x3A3A37, 0x0A0A0A, 0x262626};
 
 QImage octave(const OctaveLook& look, qreal scale) {
-    QImage image = Painters::blank(kWidth, kHeight, scale);
+    QImage image = Painters::blank(kOctaveWidth, kOctaveHeight, scale);
     QPainter p(&image);
-    p.fillRect(QRectF(0, 0, kWidth, kHeight), QColor(look.white));
+    p.fillRect(QRectF(0, 0, kOctaveWidth, kOctaveHeight), QColor(look.white));
     // The seam at the right edge of each white key, and the keyboard's lower lip.
     for (int key = 0; key < 7; ++key) {
-        p.fillRect(QRectF(key * kWhiteKey + kWhiteKey - 1, 0, 1, kHeight), QColor(look.seam));
+        p.fillRect(QRectF(key * kOctaveWhiteKey + kOctaveWhiteKey - 1, 0, 1, kOctaveHeight), QColor(look.seam));
     }
-    p.fillRect(QRectF(0, kHeight - 1, kWidth, 1), QColor(look.seam));
-    for (const int x : kBlackKeys) {
-        p.fillRect(QRectF(x, 0, kBlackWidth, kBlackHeight), QColor(look.black));
-        p.fillRect(QRectF(x + 1, kBlackHeight - 3, kBlackWidth - 2, 2), QColor(look.blackEdge));
+    p.fillRect(QRectF(0, kOctaveHeight - 1, kOctaveWidth, 1), QColor(look.seam));
+    for (const int x : kOctaveBlackKeys) {
+        p.fillRect(QRectF(x, 0, kOctaveBlackWidth, kOctaveBlackHeight), QColor(look.black));
+        p.fillRect(QRectF(x + 1, kOctaveBlackHeight - 3, kOctaveBlackWidth - 2, 2), QColor(look.blackEdge));
     }
     return image;
 }
@@ -45,8 +45,8 @@ QImage octave(const OctaveLook& look, qreal scale) {
 }  // namespace
 
 void addOctavePictures(std::map<std::string, std::function<QImage(qreal)>>& painters) {
-    painters.emplace("OctaveSM12", [](qreal s) { return octave(kLit, s); });
-    painters.emplace("OctaveSM12D", [](qreal s) { return octave(kDark, s); });
+    painters.emplace("OctaveSM12", [](qreal s) { return octave(kOctaveLit, s); });
+    painters.emplace("OctaveSM12D", [](qreal s) { return octave(kOctaveDark, s); });
 }
 
 }  // namespace Skin

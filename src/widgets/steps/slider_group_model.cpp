@@ -1,34 +1,14 @@
 #include "widgets/steps/slider_group_model.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 #include "model/objects/edit_state.h"
+#include "widgets/controls/drawn_control_input.h"
 
 namespace Widgets {
 
 namespace {
-
-bool scaleUsable(float scale) {
-    return std::isfinite(scale) && scale > 0.0f;
-}
-
-// The integer part toward zero, held to the int range.
-int truncToInt(double x) {
-    if (std::isnan(x)) return 0;
-    return static_cast<int>(std::clamp(std::trunc(x), static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
-}
-
-int floorToInt(double x) {
-    return truncToInt(std::floor(x));
-}
-
-// One wheel notch: the preferences' wheel direction (1, or -1 reversed) toward the turn.
-int wheelStep(int deltaY) {
-    const int d = editState().Pref_Control[0];
-    return deltaY < 0 ? -d : deltaY > 0 ? d : 0;
-}
 
 // A pixel edge at a half row belongs to the row below it, as an aliased fill draws it.
 int snapRow(double edge) {

@@ -16,7 +16,7 @@ const QImage& skinPicture(const std::string& name) {
     return Skin::picture(name, Skin::screenScale());
 }
 
-QImage newPicture(int w, int h) {
+QImage newStripPicture(int w, int h) {
     const qreal scale = Skin::screenScale();
     QImage image(QSize(std::max(w, 1), std::max(h, 1)) * scale, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
@@ -74,7 +74,7 @@ SlidButClass::SlidButClass(QWidget* parent, int orient) : QWidget(parent) {
 void SlidButClass::makeBuffer() {
     gWidth = width();
     gHeight = height();
-    BUFF = newPicture(gWidth, gHeight);
+    BUFF = newStripPicture(gWidth, gHeight);
     BUFF.fill(QColor(kStripColour));
 }
 
@@ -121,8 +121,8 @@ SlidLabClass::SlidLabClass(QWidget* parent) : QWidget(parent) {
 }
 
 void SlidLabClass::open() {
-    GS = newPicture(SlidLabModel::kCellWidth, SlidLabModel::kCellHeight);
-    GG = newPicture(width(), height());
+    GS = newStripPicture(SlidLabModel::kCellWidth, SlidLabModel::kCellHeight);
+    GG = newStripPicture(width(), height());
     GG.fill(Qt::black);
 }
 

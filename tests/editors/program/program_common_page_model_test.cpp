@@ -25,6 +25,7 @@
 namespace {
 
 using namespace ProgramCommonPage;
+using ProgramCommonPage::PageModel;  // the layer page tests of the batch see LayerPage's PageModel too
 using Log = std::vector<std::string>;
 
 struct RecordingPanels : CommonPanelTargets {

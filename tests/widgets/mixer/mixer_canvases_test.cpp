@@ -42,7 +42,7 @@ struct ReportCount : MixCompActions {
     std::vector<std::pair<int, int>> calls;
 };
 
-QColor at(const QImage& image, int x, int y) {
+QColor scaledPixel(const QImage& image, int x, int y) {
     const qreal s = image.devicePixelRatio();
     return image.pixelColor(static_cast<int>(x * s), static_cast<int>(y * s));
 }
@@ -91,7 +91,7 @@ TEST_F(MixerCanvasTest, FirstPaintMakesTheBufferAndValuesRepaintOnlyTheirControl
     strip.setFixedSize(kStripWidth, kStripHeight + 4);
     (void)strip.grab();
     EXPECT_EQ(Skin::naturalSize(strip.buffer()), QSize(kStripWidth, kStripHeight + 4));
-    EXPECT_EQ(at(strip.buffer(), 30, kStripHeight + 2), QColor(Qt::black));  // the bottom rows start black
+    EXPECT_EQ(scaledPixel(strip.buffer(), 30, kStripHeight + 2), QColor(Qt::black));  // the bottom rows start black
 
     struct Case {
         int index, value;
@@ -121,21 +121,21 @@ TEST_F(MixerCanvasTest, PressedLooksAndAClickReachTheHandler) {
     ReportCount handler;
     strip.strip().setActions(&handler);
     (void)strip.grab();
-    const QColor normal = at(strip.buffer(), 3, 29);
+    const QColor normal = scaledPixel(strip.buffer(), 3, 29);
     widget_events::press(strip, {20, 33});  // the Insert chain field: a sunken frame
-    EXPECT_EQ(at(strip.buffer(), 3, 28), QColor(Qt::black));
-    EXPECT_EQ(at(strip.buffer(), 2, 29), QColor(Qt::black));
-    EXPECT_EQ(at(strip.buffer(), 20, 39), QColor(0xCC, 0xCC, 0xCC));
+    EXPECT_EQ(scaledPixel(strip.buffer(), 3, 28), QColor(Qt::black));
+    EXPECT_EQ(scaledPixel(strip.buffer(), 2, 29), QColor(Qt::black));
+    EXPECT_EQ(scaledPixel(strip.buffer(), 20, 39), QColor(0xCC, 0xCC, 0xCC));
     widget_events::release(strip, {20, 33});
-    EXPECT_EQ(at(strip.buffer(), 3, 29), normal);  // the repaint gives back the normal look
+    EXPECT_EQ(scaledPixel(strip.buffer(), 3, 29), normal);  // the repaint gives back the normal look
     EXPECT_EQ(handler.calls, (std::vector<std::pair<int, int>>{{kCallChainField, kInsertChain}}));
 
-    const QColor off = at(strip.buffer(), 36, 6);
+    const QColor off = scaledPixel(strip.buffer(), 36, 6);
     widget_events::press(strip, {36, 6});  // the Globals LED
-    EXPECT_EQ(at(strip.buffer(), 36, 6), at(mixerPicture("IledR2m"), 6, 3));
+    EXPECT_EQ(scaledPixel(strip.buffer(), 36, 6), scaledPixel(mixerPicture("IledR2m"), 6, 3));
     widget_events::release(strip, {36, 6});
     EXPECT_EQ(strip.strip().Par_Value[kGlobalsLed], 1);
-    EXPECT_NE(at(strip.buffer(), 36, 6), off);
+    EXPECT_NE(scaledPixel(strip.buffer(), 36, 6), off);
 
     // The strip takes no wheel: a send knob keeps its value.
     EXPECT_FALSE(widget_events::wheel(strip, {25, 110}, 120));

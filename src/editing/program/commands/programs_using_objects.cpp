@@ -15,7 +15,7 @@ namespace Property_Module {
 
 namespace {
 
-constexpr int kProgressStep = 16;  // the bar moves once per 16 program ids
+constexpr int kProgramsPerProgressStep = 16;  // the bar moves once per 16 program ids
 
 // Calls `uses` for each slot of the program whose value equals `id`, with the slot's suffix.
 using SlotWalk = std::function<void(const ObjProgramClass&, int id, const std::function<void(const std::string&)>&)>;
@@ -28,9 +28,9 @@ void walkPrograms(int id, STCollection& list, ProgressBar* progress, const SlotW
     const ZR5Class* store = editState().ZR5OBJ;
     if (store == nullptr || id == 0) return;
     const int last = store->Program.lastId();
-    if (progress != nullptr) progress->SetMaximum(last / kProgressStep);
+    if (progress != nullptr) progress->SetMaximum(last / kProgramsPerProgressStep);
     for (int programId = 1; programId <= last; ++programId) {
-        if (progress != nullptr) progress->SetValue(programId / kProgressStep);
+        if (progress != nullptr) progress->SetValue(programId / kProgramsPerProgressStep);
         const ObjProgramClass& program = store->Program[programId];
         if (!program.OK()) continue;
         slots(program, id, [&](const std::string& suffix) {

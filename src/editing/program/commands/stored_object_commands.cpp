@@ -29,7 +29,7 @@ namespace {
 
 constexpr int kSongMode = 2;
 
-int& currentProgramId() { return editState().CUR_Prg[static_cast<std::size_t>(editState().CUR_CHANNEL)]; }
+int& shownProgramId() { return editState().CUR_Prg[static_cast<std::size_t>(editState().CUR_CHANNEL)]; }
 
 ZR5ProgClass* currentProgramInEdit() {
     const int channel = editState().CUR_CHANNEL;
@@ -112,7 +112,7 @@ platform::Outcome pasteStored(int kind, int id) {
 
 void Write_Program() {
     if (editState().ZR5_Mode == kSongMode) return;
-    int& id = currentProgramId();
+    int& id = shownProgramId();
     if (id == 0) id = 1;
     openWriteProgram(id);
 }
@@ -123,7 +123,7 @@ platform::Outcome Program_Info() {
         selected = CommandModule::Select_Program(editState().CUR_CHANNEL, 1, false);
         editState().Loaded_PN = true;
     }
-    const int id = currentProgramId();
+    const int id = shownProgramId();
     if (id == 0) return selected;
     reopenInfoPage(id);
     return selected;

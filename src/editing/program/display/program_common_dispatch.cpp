@@ -23,7 +23,7 @@ namespace pc = program_common_parameters;
 constexpr int kMessageMin = -8192;
 constexpr int kMessageMax = 8191;
 
-bool inside(int channel, int parameter) {
+bool insideCommon(int channel, int parameter) {
     return channel >= 0 && channel < kChannels && parameter >= 0 && parameter < kCommonParameters;
 }
 
@@ -39,7 +39,7 @@ public:
     void RightClick(const ParameterDomains::ParameterEvent& e) override { PCMN_RightClick(e.channel, e.index); }
 };
 
-ProgramCommonPage& page() {
+ProgramCommonPage& commonPage() {
     static ProgramCommonPage instance;
     return instance;
 }
@@ -48,7 +48,7 @@ ProgramCommonPage& page() {
 
 CommonRange commonRange(int channel, int parameter) {
     CommonRange range{kMessageMin, kMessageMax};
-    if (!inside(channel, parameter)) return range;
+    if (!insideCommon(channel, parameter)) return range;
     const pc::ProgramCommonParameter* row = pc::find(parameter);
     if (row == nullptr || !row->hasRange()) return range;
     int max = row->range.max;
@@ -79,18 +79,18 @@ void PCMN_Par_MouseUp(int /*channel*/, int /*parameter*/, int /*value*/) {}
 void PCMN_RightClick(int /*channel*/, int /*parameter*/) {}
 
 void PCMN_ValueChanged(int channel, int parameter, int value) {
-    if (!inside(channel, parameter)) return;
+    if (!insideCommon(channel, parameter)) return;
     (void)ApplyCommonValue(channel, parameter, value);  // a channel without a program keeps the value only
     PCMN_Update(channel, parameter);
 }
 
 void InstallProgramCommonDispatch() {
     BindProgramCommonValues();
-    ParameterDomains::attachPage(&page(), ParameterDomains::kProgramCommon);
+    ParameterDomains::attachPage(&commonPage(), ParameterDomains::kProgramCommon);
 }
 
 void RemoveProgramCommonDispatch() {
-    ParameterDomains::detachPage(&page(), ParameterDomains::kProgramCommon);
+    ParameterDomains::detachPage(&commonPage(), ParameterDomains::kProgramCommon);
 }
 
 }  // namespace New_ProgramModule

@@ -13,7 +13,7 @@ namespace Property_Module {
 
 namespace {
 
-constexpr int kProgressStep = 16;  // the bar moves once per 16 setup ids
+constexpr int kSetupsPerProgressStep = 16;  // the bar moves once per 16 setup ids
 
 }  // namespace
 
@@ -21,9 +21,9 @@ void FindProgamInSetups(int id, STCollection& list, ProgressBar* progress) {
     const ZR5Class* store = editState().ZR5OBJ;
     if (store == nullptr || id == 0) return;
     const int last = std::min(store->Setup.lastId(), ObjectKinds::kListedLastId);
-    if (progress != nullptr) progress->SetMaximum(last / kProgressStep);
+    if (progress != nullptr) progress->SetMaximum(last / kSetupsPerProgressStep);
     for (int setupId = 1; setupId <= last; ++setupId) {
-        if (progress != nullptr) progress->SetValue(setupId / kProgressStep);
+        if (progress != nullptr) progress->SetValue(setupId / kSetupsPerProgressStep);
         const ObjSetupClass& setup = store->Setup[setupId];
         if (!setup.OK()) continue;
         // A setup's zone count byte may say more than the 16 zones a setup has.

@@ -33,7 +33,7 @@ using ValueMenus::kNothingChosen;
 using organ_parameters::EntryCoding;
 constexpr int kDrawbarTop = organ_parameters::kContinuousDrawbarTop;  // the organ section keeps drawbars upside down
 
-bool inside(int channel, int parameter) {
+bool insideOrgan(int channel, int parameter) {
     return channel >= 0 && channel < kChannels && parameter >= 0 && parameter < kOrganParameters;
 }
 
@@ -107,7 +107,7 @@ public:
     void RightClick(const ParameterEvent& e) override { QH7L_RightClick(e.channel, e.index); }
 };
 
-OrganPage& page() {
+OrganPage& organPage() {
     static OrganPage instance;
     return instance;
 }
@@ -130,15 +130,15 @@ void sendEdit(const parameter_store::Key& key, int value) {
 class OrganValues final : public parameter_store::DomainValues {
 public:
     std::optional<parameter_facts::Range> range(const parameter_store::Key& key) const override {
-        if (!inside(key.unit, key.parameter)) return std::nullopt;
+        if (!insideOrgan(key.unit, key.parameter)) return std::nullopt;
         return OrganEditRange(key.parameter);
     }
     std::optional<int> read(const parameter_store::Key& key) const override {
-        if (!inside(key.unit, key.parameter)) return std::nullopt;
+        if (!insideOrgan(key.unit, key.parameter)) return std::nullopt;
         return organValue(key.unit, key.parameter);
     }
     bool write(const parameter_store::Key& key, int value) override {
-        if (!inside(key.unit, key.parameter) || !DrawbarPlayable(key.unit, key.parameter)) return false;
+        if (!insideOrgan(key.unit, key.parameter) || !DrawbarPlayable(key.unit, key.parameter)) return false;
         StoreOrganValue(key.unit, key.parameter, value);
         if (key.parameter == kOrganSteps) setDrawbarRange(key.unit);
         return true;
@@ -164,7 +164,7 @@ void BindOrganValues() {
 parameter_facts::Range OrganEditRange(int /*parameter*/) { return organ_parameters::kSectionByteValues; }
 
 void StoreOrganValue(int channel, int parameter, int value) {
-    if (!inside(channel, parameter)) return;
+    if (!insideOrgan(channel, parameter)) return;
     PRG_QH7_SET(channel, parameter, value);
     const std::optional<int> played = playedValue(channel, parameter, value);
     if (StSVirPRGCont* control = slotTaking(parameter, played)) control->mValue = *played;
@@ -180,7 +180,7 @@ void StoreOrganValue(int channel, int parameter, int value) {
 }
 
 platform::Outcome DrawbarPlayable(int channel, int parameter) {
-    if (!inside(channel, parameter) || !isDrawbar(parameter) || !MIDI_Module::OnLine()) return {};
+    if (!insideOrgan(channel, parameter) || !isDrawbar(parameter) || !MIDI_Module::OnLine()) return {};
     // Short enough to be read whole in a row of the notice window.
     const std::string drawbar = std::string("The ") + organ_parameters::drawbarFootage(parameter) + " drawbar stays: ";
     if (!playedValue(channel, parameter, 0)) {
@@ -214,7 +214,7 @@ bool ApplyOrganEdit(int channel, int parameter, int value) {
 void QH7L_ValueChanged(int channel, int parameter, int value) { (void)ApplyOrganEdit(channel, parameter, value); }
 
 bool QH7L_ValueChanged_VPT(int channel, int parameter, int value) {
-    if (!inside(channel, parameter) || slotControl(parameter) == nullptr) return false;
+    if (!insideOrgan(channel, parameter) || slotControl(parameter) == nullptr) return false;
     return ApplyOrganEdit(channel, parameter, value);
 }
 
@@ -228,7 +228,7 @@ void QH7L_Par_MouseUp(int /*channel*/, int /*parameter*/, int /*value*/) {}
 void QH7L_RightClick(int /*channel*/, int /*parameter*/) {}
 
 void QH7L_ShowMenu(int channel, int parameter, int dx, int dy) {
-    if (!inside(channel, parameter)) return;
+    if (!insideOrgan(channel, parameter)) return;
     StSVirPRGCont* d = organControl(parameter);
     if (d == nullptr) return;
     if (d->Min == 0 && d->Max == 1) {
@@ -241,11 +241,11 @@ void QH7L_ShowMenu(int channel, int parameter, int dx, int dy) {
 
 void InstallOrganValueHandlers() {
     BindOrganValues();
-    ParameterDomains::attachPage(&page(), ParameterDomains::kOrganMode);
+    ParameterDomains::attachPage(&organPage(), ParameterDomains::kOrganMode);
 }
 
 void RemoveOrganValueHandlers() {
-    ParameterDomains::detachPage(&page(), ParameterDomains::kOrganMode);
+    ParameterDomains::detachPage(&organPage(), ParameterDomains::kOrganMode);
 }
 
 }  // namespace New_ProgramModule

@@ -29,18 +29,18 @@ namespace {
 using EffectChooserParts::ButtonFace;
 using SingleFXSelectWindow = Widgets::SingleWindow<FXSelectWindow>;
 
-constexpr QRgb kBackground = 0x232323;
-constexpr QRgb kSendBoxFill = 0x141618;
-constexpr QRgb kSendBoxEdge = 0xC0C0C0;
-constexpr QRgb kChainLabel = 0xC0C0C0;
+constexpr QRgb kSelectorBackground = 0x232323;
+constexpr QRgb kSelectorSendBoxFill = 0x141618;
+constexpr QRgb kSelectorSendBoxEdge = 0xC0C0C0;
+constexpr QRgb kSelectorChainLabel = 0xC0C0C0;
 
-constexpr ButtonFace kLibraryFace{0, 96, 96, 96, 0xEEC68A, 10, true};
-constexpr ButtonFace kUsageFace{0, 60, 50, 70, 0xFFFFFF, 10, true};
-constexpr ButtonFace kEditFace{0, 55, 86, 80, 0xFFFFFF, 10, true};
+constexpr ButtonFace kSelectorLibraryFace{0, 96, 96, 96, 0xEEC68A, 10, true};
+constexpr ButtonFace kSelectorUsageFace{0, 60, 50, 70, 0xFFFFFF, 10, true};
+constexpr ButtonFace kSelectorEditFace{0, 55, 86, 80, 0xFFFFFF, 10, true};
 
-constexpr QRect kGridPlace{2, FXSelectModel::kGridTop, 209, 404};
-constexpr QRect kSendLevelPlace{336, 13, 60, 80};
-constexpr int kBoxLeft = 223;
+constexpr QRect kSelectorGridPlace{2, FXSelectModel::kGridTop, 209, 404};
+constexpr QRect kSelectorSendLevelPlace{336, 13, 60, 80};
+constexpr int kSelectorBoxLeft = 223;
 using EffectWindowLook::kBoxWidth;
 using EffectWindowLook::kBoxHeight;
 
@@ -57,7 +57,7 @@ FXSelectWindow::FXSelectWindow()
     setMaximumWidth(FXSelectModel::kMaxWidth);
     resize(FXSelectModel::kWidth, FXSelectModel::kHeight);
 
-    Widgets::placeListGrid(*grid_, this, kGridPlace);
+    Widgets::placeListGrid(*grid_, this, kSelectorGridPlace);
     grid_->Initialize(40, 144, 0, 2);
     grid_->SetCustomColors(7, false);
     grid_->model().iTalk = "Select Effect";
@@ -70,12 +70,12 @@ FXSelectWindow::FXSelectWindow()
     lcd_->Add_Label(0, 0, 280, 20, false, 14, true, QColor(0, 0, 0));
 
     sendLevel_ = new StsVirCan(this);
-    sendLevel_->setGeometry(kSendLevelPlace);
+    sendLevel_->setGeometry(kSelectorSendLevelPlace);
     sendLevel_->hide();
 
     for (int box = 0; box < ObjectKinds::kEffectBoxes; ++box) {
         auto* button = new FxbButtonClass(this);
-        button->setGeometry(kBoxLeft, FXSelectModel::boxButtonTop(box), kBoxWidth, kBoxHeight);
+        button->setGeometry(kSelectorBoxLeft, FXSelectModel::boxButtonTop(box), kBoxWidth, kBoxHeight);
         button->setEnabled(false);  // it only shows the box
         button->hide();
         boxes_[static_cast<std::size_t>(box)] = button;
@@ -83,7 +83,7 @@ FXSelectWindow::FXSelectWindow()
     makePanels();
     libraryPane_ = new QWidget(this);
     libraryPane_->setAutoFillBackground(true);
-    libraryPane_->setPalette(QPalette(QColor::fromRgb(kBackground)));
+    libraryPane_->setPalette(QPalette(QColor::fromRgb(kSelectorBackground)));
     libraryPane_->hide();
     makeButtons();
     library_->raise();  // stays on top of the library pane
@@ -100,7 +100,7 @@ FXSelectWindow::FXSelectWindow()
 FXSelectWindow::~FXSelectWindow() { WindowViews<FXSelectWindow>::closed(*this); }
 
 void FXSelectWindow::makeButtons() {
-    library_ = EffectChooserParts::makeFacedButton(this, QRect(10, 2, 70, 18), QStringLiteral("MANAGER"), kLibraryFace,
+    library_ = EffectChooserParts::makeFacedButton(this, QRect(10, 2, 70, 18), QStringLiteral("MANAGER"), kSelectorLibraryFace,
                                                    [this] {
         const int width = model_.ButLib_Click(this->width());
         if (model_.library.libVisible != libraryPane_->isVisible()) {
@@ -108,9 +108,9 @@ void FXSelectWindow::makeButtons() {
             ShowLib(model_.library.libVisible);
         }
     });
-    usage_ = EffectChooserParts::makeFacedButton(this, QRect(92, 2, 70, 18), QStringLiteral("Usage"), kUsageFace,
+    usage_ = EffectChooserParts::makeFacedButton(this, QRect(92, 2, 70, 18), QStringLiteral("Usage"), kSelectorUsageFace,
                                                  [this] { SetUsage(!model_.Usage); });
-    edit_ = EffectChooserParts::makeFacedButton(this, QRect(223, 24, 95, 18), QStringLiteral("EDIT"), kEditFace,
+    edit_ = EffectChooserParts::makeFacedButton(this, QRect(223, 24, 95, 18), QStringLiteral("EDIT"), kSelectorEditFace,
                                                 [this] { model_.ButEDIT_Click(); });
     ok_ = makeCloseButton(this, QRect(638, 432, 52, 18), QStringLiteral("OK"), [this] { close(); });
 }
@@ -238,20 +238,20 @@ bool FXSelectWindow::event(QEvent* event) {
 
 void FXSelectWindow::paintEvent(QPaintEvent* /*event*/) {
     QPainter g(this);
-    g.fillRect(rect(), QColor::fromRgb(kBackground));
+    g.fillRect(rect(), QColor::fromRgb(kSelectorBackground));
     g.translate(-Widgets::scrolledBy(*this));  // the frame moves with the control it holds
     if (sendLevel_->isVisible()) {
         const QRect frame = sendLevel_->geometry().adjusted(-10, -10, 10, 10);
         g.setRenderHint(QPainter::Antialiasing);
-        g.setPen(QColor::fromRgb(kSendBoxEdge));
-        g.setBrush(QColor::fromRgb(kSendBoxFill));
+        g.setPen(QColor::fromRgb(kSelectorSendBoxEdge));
+        g.setBrush(QColor::fromRgb(kSelectorSendBoxFill));
         g.drawRoundedRect(frame, 5, 5);
         g.setRenderHint(QPainter::Antialiasing, false);
     }
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(11);
     g.setFont(font);
-    g.setPen(QColor::fromRgb(kChainLabel));
+    g.setPen(QColor::fromRgb(kSelectorChainLabel));
     g.drawText(226, 103, QStringLiteral("Chain:"));
 }
 

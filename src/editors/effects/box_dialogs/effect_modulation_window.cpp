@@ -24,10 +24,10 @@
 
 namespace {
 
-constexpr QRect kPanel(0, 0, 702, 373);
-constexpr QRect kExit(623, 385, 52, 18);
-constexpr int kWidth = 702;
-constexpr int kHeight = 415;
+constexpr QRect kModulationPanel(0, 0, 702, 373);
+constexpr QRect kModulationExit(623, 385, 52, 18);
+constexpr int kModulationWidth = 702;
+constexpr int kModulationHeight = 415;
 
 using SingleFXMODWindow = Widgets::SingleWindow<FXMODWindow>;
 
@@ -128,12 +128,12 @@ void FXMODCon::wheelEvent(QWheelEvent* event) {
     event->setAccepted(model_.MouseWheel(Widgets::controlWheelDelta(*event)));
 }
 
-FXMODWindow::FXMODWindow() : EffectEditorDialog(QStringLiteral("FX Mods"), kWidth, kHeight) {
+FXMODWindow::FXMODWindow() : EffectEditorDialog(QStringLiteral("FX Mods"), kModulationWidth, kModulationHeight) {
     panel_ = new FXMODCon(this);
     panel_->setObjectName(QStringLiteral("FXMOD"));
-    panel_->setGeometry(kPanel);
+    panel_->setGeometry(kModulationPanel);
     panel_->Initialize();
-    exit_ = makeCloseButton(this, kExit, QStringLiteral("OK"), [this] { close(); });
+    exit_ = makeCloseButton(this, kModulationExit, QStringLiteral("OK"), [this] { close(); });
 }
 
 FXMODWindow::~FXMODWindow() { detach(); }

@@ -20,16 +20,16 @@
 
 namespace {
 
-constexpr int kWidth = 428;
-constexpr int kHeight = 511;
-constexpr QRgb kBackground = 0x0D2033;
-constexpr QRect kLabel(85, 4, 263, 15);
-constexpr QRect kGrid(85, 24, 263, 480);
-constexpr QRect kFound(9, 24, 64, 18);
-constexpr QRect kAZ(9, 46, 64, 18);
-constexpr QRect kOK(366, 473, 52, 18);
-constexpr QRect kMode(-75, 24, 64, 18);
-constexpr QSize kFace(185, 20);
+constexpr int kChooserWidth = 428;
+constexpr int kChooserHeight = 511;
+constexpr QRgb kChooserBackground = 0x0D2033;
+constexpr QRect kChooserLabel(85, 4, 263, 15);
+constexpr QRect kChooserGrid(85, 24, 263, 480);
+constexpr QRect kChooserFound(9, 24, 64, 18);
+constexpr QRect kChooserAZ(9, 46, 64, 18);
+constexpr QRect kChooserOK(366, 473, 52, 18);
+constexpr QRect kChooserMode(-75, 24, 64, 18);
+constexpr QSize kChooserFace(185, 20);
 
 using SingleFXSelectPstIDWindow = Widgets::SingleWindow<FXSelectPstIDWindow>;
 
@@ -46,7 +46,7 @@ Button_Class* makeButton(QWidget* parent, const char* caption, QRect at) {
 bool isArrow(int key) { return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down; }
 
 void colourGrid(Widgets::GridModel& m) {
-    m.ColorBack = kBackground;
+    m.ColorBack = kChooserBackground;
     m.ColorFore = 0x80FFFF;
     m.ColorSel = 0x547081;
     m.ColorGrid = 0x4F4F4F;
@@ -64,9 +64,9 @@ FXSelectPstIDWindow::FXSelectPstIDWindow()
     setWindowTitle(QStringLiteral("FX Preset Select"));
     setModal(true);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(kWidth, kHeight);
+    setFixedSize(kChooserWidth, kChooserHeight);
     label_ = new QLabel(QString::fromLatin1(FXSelectPstIDModel::kNoPreset), this);
-    label_->setGeometry(kLabel);
+    label_->setGeometry(kChooserLabel);
     label_->setAlignment(Qt::AlignCenter);
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(11);
@@ -74,7 +74,7 @@ FXSelectPstIDWindow::FXSelectPstIDWindow()
     label_->setStyleSheet(QStringLiteral("color: white;"));
     grid_ = new Widgets::StsGridControl(this);
     grid_->setObjectName(QStringLiteral("PFXGrid"));
-    grid_->setGeometry(kGrid);
+    grid_->setGeometry(kChooserGrid);
     grid_->setHost(this);
     grid_->setFocusPolicy(Qt::StrongFocus);
     grid_->setAccessibleDescription(QStringLiteral("Select Effect Preset"));
@@ -90,12 +90,12 @@ FXSelectPstIDWindow::FXSelectPstIDWindow()
         SelectObject(value);
     });
     connect(grid_, &Widgets::StsGridControl::Double_Click, this, &QWidget::close);
-    found_ = makeButton(this, "All", kFound);
+    found_ = makeButton(this, "All", kChooserFound);
     found_->handlers.Click = [this](Button_Class&) { GridShowType(0); };
-    az_ = makeButton(this, "A - Z", kAZ);
+    az_ = makeButton(this, "A - Z", kChooserAZ);
     az_->handlers.Click = [this](Button_Class&) { GridShowType(1); };
-    ok_ = makeCloseButton(this, kOK, QStringLiteral("OK"), [this] { close(); });
-    mode_ = makeButton(this, "Found", kMode);
+    ok_ = makeCloseButton(this, kChooserOK, QStringLiteral("OK"), [this] { close(); });
+    mode_ = makeButton(this, "Found", kChooserMode);
     mode_->handlers.Click = [this](Button_Class&) { GridShowType(logic_->GridMode); };
     logic_->MarkChanged = [] { FX_Module::FXCHANGED() = true; };
     logic_->Chosen = [this] { showLabel(); };
@@ -153,7 +153,7 @@ QString FXSelectPstIDWindow::GetCaption(int value, int column) {
 }
 
 QImage FXSelectPstIDWindow::presetFace(int id, bool pressed) const {
-    QImage face = Skin::Painters::blank(kFace.width(), kFace.height(), devicePixelRatioF());
+    QImage face = Skin::Painters::blank(kChooserFace.width(), kChooserFace.height(), devicePixelRatioF());
     if (!FXSelectPstIDModel::HasData(id)) return face;
     QPainter g(&face);
     const QString name = QString::fromStdString(FXSelectPstIDModel::PresetName(id));
@@ -211,5 +211,5 @@ void FXSelectPstIDWindow::keyReleaseEvent(QKeyEvent* event) { WindowKeyEvents::k
 
 void FXSelectPstIDWindow::paintEvent(QPaintEvent*) {
     QPainter g(this);
-    g.fillRect(rect(), QColor::fromRgb(kBackground));
+    g.fillRect(rect(), QColor::fromRgb(kChooserBackground));
 }

@@ -31,29 +31,29 @@ namespace {
 
 using namespace EffectChainEditor;
 
-constexpr int kWidth = 1026;
-constexpr int kHeight = 620;
-constexpr int kMinWidth = 600;
-constexpr int kMinHeight = 200;
-constexpr int kMaxHeight = 32000;
-constexpr QRect kRackPlace(4, 68, 1000, 518);
-constexpr QRect kScrollPlace(1010, 68, 16, 518);
-constexpr QRect kLcdPlace(77, 29, 166, 32);
-constexpr QRect kLabelPlace(13, 29, 52, 20);
-constexpr QRect kMapPlace(469, 4, 513, 60);
-constexpr QRect kExitPlace(916, 592, 52, 18);
-constexpr QRect kAnswerStatusPlace(13, 592, 600, 18);  // on the exit button's row
-constexpr int kBottomMargin = 30;  // the "OK" button's top is the height less this
-constexpr int kRackBottomGap = 6;
+constexpr int kEditorWidth = 1026;
+constexpr int kEditorHeight = 620;
+constexpr int kEditorMinWidth = 600;
+constexpr int kEditorMinHeight = 200;
+constexpr int kEditorMaxHeight = 32000;
+constexpr QRect kEditorRackPlace(4, 68, 1000, 518);
+constexpr QRect kEditorScrollPlace(1010, 68, 16, 518);
+constexpr QRect kEditorLcdPlace(77, 29, 166, 32);
+constexpr QRect kEditorLabelPlace(13, 29, 52, 20);
+constexpr QRect kEditorMapPlace(469, 4, 513, 60);
+constexpr QRect kEditorExitPlace(916, 592, 52, 18);
+constexpr QRect kEditorAnswerStatusPlace(13, 592, 600, 18);  // on the exit button's row
+constexpr int kEditorBottomMargin = 30;  // the "OK" button's top is the height less this
+constexpr int kEditorRackBottomGap = 6;
 
-struct ButtonSpec {
+struct EditorButtonSpec {
     int index;
     const char* caption;
     QRect place;
     int rgb[3];
     const char* tooltip;
 };
-constexpr ButtonSpec kButtons[] = {
+constexpr EditorButtonSpec kEditorButtons[] = {
     {4, "ASR & LFO", {7, 4, 70, 18}, {15, 30, 50}, ""},
     {3, "Functions", {77, 4, 70, 18}, {15, 30, 50}, ""},
     {6, "Modulation", {147, 4, 70, 18}, {15, 30, 50}, ""},
@@ -70,14 +70,14 @@ FXWinWindow::FXWinWindow() : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint |
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Effect Chain"));
     setModal(true);
-    resize(kWidth, kHeight);
-    setMinimumSize(kMinWidth, kMinHeight);
+    resize(kEditorWidth, kEditorHeight);
+    setMinimumSize(kEditorMinWidth, kEditorMinHeight);
     Widgets::reflowsToItsSize(*this);
-    setMaximumSize(kWidth, kMaxHeight);
+    setMaximumSize(kEditorWidth, kEditorMaxHeight);
     model_.view = this;
 
     std::size_t n = 0;
-    for (const ButtonSpec& spec : kButtons) {
+    for (const EditorButtonSpec& spec : kEditorButtons) {
         auto* b = new Button_Class(this);
         b->setObjectName(QString("ButC%1").arg(spec.index));
         b->setGeometry(spec.place);
@@ -94,31 +94,31 @@ FXWinWindow::FXWinWindow() : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint |
     }
     label_ = new QLabel(QStringLiteral("FX Chain:"), this);
     label_->setObjectName("StaticText1");
-    label_->setGeometry(kLabelPlace);
+    label_->setGeometry(kEditorLabelPlace);
     label_->setStyleSheet("color: #CECECE; font-size: 11px;");
     lcd_ = new LCDClass(this);
     lcd_->setObjectName("LCD");
-    lcd_->setGeometry(kLcdPlace);
+    lcd_->setGeometry(kEditorLcdPlace);
     lcd_->Add_Label(0, 0, 280, 20, false, 11, true, QColor(Qt::black));
     lcd_->Add_Label(3, 13, 87, 15, false, 11, false, QColor(0x27, 0x27, 0x27));
     map_ = new FXChainPanel(this);
     map_->setObjectName("ChainMap");
-    map_->setGeometry(kMapPlace);
+    map_->setGeometry(kEditorMapPlace);
     rack_ = new FXBContainer(model_.FXRack, this);
     rack_->setObjectName("FXBC");
-    rack_->setGeometry(kRackPlace);
+    rack_->setGeometry(kEditorRackPlace);
     for (int i = 0; i < ObjectKinds::kEffectBoxes; ++i) FXRack(i)->onMore = [](int box) { FXMore().ShowBox(box); };
     scroll_ = new Widgets::LscrollClass(this);
     scroll_->setObjectName("ScrollMe");
-    scroll_->setGeometry(kScrollPlace);
+    scroll_->setGeometry(kEditorScrollPlace);
     scroll_->Orient = 0;
     scroll_->Max = kScrollMax;
     scroll_->LargeChange = 10;
     scroll_->Value = 0;
     scroll_->Changed = [this](Widgets::LscrollClass& bar) { model_.ManageBoxes(bar.Value); };
-    exit_ = makeCloseButton(this, kExitPlace, QStringLiteral("OK"), [this] { close(); });
+    exit_ = makeCloseButton(this, kEditorExitPlace, QStringLiteral("OK"), [this] { close(); });
     exit_->setObjectName("ExitC");
-    answerStatus_ = new AnswerStatusLabel(this, kAnswerStatusPlace);
+    answerStatus_ = new AnswerStatusLabel(this, kEditorAnswerStatusPlace);
 }
 
 FXWinWindow::~FXWinWindow() {
@@ -280,13 +280,13 @@ void FXWinWindow::reject() {
 // The rack keeps its laid-out height until the window is resized.
 void FXWinWindow::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    if (!resized_ && height() == kHeight) return;
+    if (!resized_ && height() == kEditorHeight) return;
     resized_ = true;
-    const int rackHeight = height() - kBottomMargin - rack_->y() - kRackBottomGap;
+    const int rackHeight = height() - kEditorBottomMargin - rack_->y() - kEditorRackBottomGap;
     rack_->resize(rack_->width(), rackHeight);
     scroll_->resize(scroll_->width(), rackHeight);
-    exit_->move(exit_->x(), height() - kBottomMargin);
-    answerStatus_->setPlace(kAnswerStatusPlace.translated(0, exit_->y() - kExitPlace.y()));
+    exit_->move(exit_->x(), height() - kEditorBottomMargin);
+    answerStatus_->setPlace(kEditorAnswerStatusPlace.translated(0, exit_->y() - kEditorExitPlace.y()));
 }
 
 void FXWinWindow::keyPressEvent(QKeyEvent* event) { (void)WindowKeyEvents::keyDown(*this, 0, 0, *event); }

@@ -7,14 +7,14 @@
 
 namespace {
 
-constexpr int kDesignWidth = 1138;
-constexpr int kDesignHeight = 518;
+constexpr int kRackDesignWidth = 1138;
+constexpr int kRackDesignHeight = 518;
 
 }  // namespace
 
 FXBContainer::FXBContainer(std::array<EffectBoxPanel::BoxPanelModel, ObjectKinds::kEffectBoxes>& boxes, QWidget* parent)
     : QWidget(parent) {
-    resize(kDesignWidth, kDesignHeight);
+    resize(kRackDesignWidth, kRackDesignHeight);
     for (int i = 0; i < ObjectKinds::kEffectBoxes; ++i) {
         auto* panel = new FXRackCon(boxes[static_cast<std::size_t>(i)], this);
         panel->setObjectName(QString("FXRack%1").arg(i, 2, 10, QChar('0')));

@@ -19,24 +19,24 @@ namespace {
 
 QPointer<WriteAlg> theDialog;
 
-constexpr QSize kWindowSize(410, 166);
-constexpr QPoint kAlgGrid(11, 6);
+constexpr QSize kWriteWindowSize(410, 166);
+constexpr QPoint kWriteAlgGrid(11, 6);
 constexpr QRect kWriteB(313, 127, 70, 20);
-constexpr QRect kCancelB(230, 127, 70, 20);
+constexpr QRect kWriteCancelB(230, 127, 70, 20);
 // The caption as wide as its text from right of the grid, the id after it to the window's right
 // margin.
-constexpr QRect kDestCap(205, 91, 70, 18);
-constexpr QRect kDestID(304, 91, 79, 20);
-constexpr int kDestGap = 4;
-constexpr int kRightMargin = 10;
-constexpr QRect kAlgPic(242, 49, 127, 30);
-constexpr int kFontSize = 12;
+constexpr QRect kWriteDestCap(205, 91, 70, 18);
+constexpr QRect kWriteDestID(304, 91, 79, 20);
+constexpr int kWriteDestGap = 4;
+constexpr int kWriteRightMargin = 10;
+constexpr QRect kWriteAlgPic(242, 49, 127, 30);
+constexpr int kWriteFontSize = 12;
 // One row per id, row r is id r.
-constexpr Widgets::AlgGridPlacement kGrid{WriteAlgorithm::kRows, 0, 150};
+constexpr Widgets::AlgGridPlacement kWriteGrid{WriteAlgorithm::kRows, 0, 150};
 
 QFont systemFont(bool bold = false) {
     QFont font;
-    font.setPointSize(kFontSize);
+    font.setPointSize(kWriteFontSize);
     font.setBold(bold);
     return font;
 }
@@ -67,25 +67,25 @@ int WriteAlg::ShowMe(int id, int mode) {
 
 WriteAlg::WriteAlg() : logic_(*this) {
     setWindowTitle(QString::fromStdString(WriteAlgorithm::kTitle));
-    setFixedSize(kWindowSize);
+    setFixedSize(kWriteWindowSize);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
 
     AlgGrid = new Widgets::AlgGridClass(this);
-    AlgGrid->place(kGrid);
-    AlgGrid->move(kAlgGrid);
+    AlgGrid->place(kWriteGrid);
+    AlgGrid->move(kWriteAlgGrid);
     AlgGrid->setFocusPolicy(Qt::NoFocus);
     WriteB = placed(new QPushButton("Write", this), kWriteB);
     WriteB->setDefault(true);
-    CancelB = placed(new QPushButton("Cancel", this), kCancelB);
+    CancelB = placed(new QPushButton("Cancel", this), kWriteCancelB);
     CancelB->setAutoDefault(false);
-    DestCap = placed(new QLabel("Save alg as:", this), kDestCap);
-    DestID = placed(new QLabel(this), kDestID);
+    DestCap = placed(new QLabel("Save alg as:", this), kWriteDestCap);
+    DestID = placed(new QLabel(this), kWriteDestID);
     DestID->setFont(systemFont(true));
     placeDestination();
     AlgPic = new QLabel(this);
-    AlgPic->setGeometry(kAlgPic);
+    AlgPic->setGeometry(kWriteAlgPic);
     AlgPic->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     AlgGrid->ValueChanged = [this](Widgets::AlgGridClass&, int row) { logic_.AlgGrid_ValueChanged(row); };
@@ -94,9 +94,9 @@ WriteAlg::WriteAlg() : logic_(*this) {
 }
 
 void WriteAlg::placeDestination() {
-    DestCap->resize(std::max(kDestCap.width(), DestCap->sizeHint().width()), kDestCap.height());
-    const int left = DestCap->geometry().right() + 1 + kDestGap;
-    DestID->setGeometry(left, kDestID.top(), kWindowSize.width() - kRightMargin - left, kDestID.height());
+    DestCap->resize(std::max(kWriteDestCap.width(), DestCap->sizeHint().width()), kWriteDestCap.height());
+    const int left = DestCap->geometry().right() + 1 + kWriteDestGap;
+    DestID->setGeometry(left, kWriteDestID.top(), kWriteWindowSize.width() - kWriteRightMargin - left, kWriteDestID.height());
 }
 
 void WriteAlg::fill(int id, int mode) {

@@ -30,8 +30,8 @@ using namespace ProgramCommonPage;
 
 namespace {
 
-constexpr int kButtonStyle = 3;
-constexpr int kBandEndInset = 22;
+constexpr int kCommonButtonStyle = 3;
+constexpr int kCommonBandEndInset = 22;
 
 using SingleProgCommonWindow = Widgets::SingleWindow<ProgCommonWindow>;
 
@@ -45,7 +45,7 @@ void place(QWidget& widget, const Place& at) {
 ProgCommonWindow::ProgCommonWindow(QWidget* parent) : QWidget(parent, Qt::Window), model_(this) {
     setWindowTitle("Program Common");
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(kWidth, kHeight);
+    resize(kWidth, ProgramCommonPage::kHeight);
     setMinimumSize(kMinWidth, kMinHeight);
     Widgets::reflowsToItsSize(*this);
     setMaximumSize(32000, 32000);
@@ -89,7 +89,7 @@ void ProgCommonWindow::MoonC_OpenME(MoonPanelClass& band) {
     const qreal scale = band.Gg.devicePixelRatio();
     QPainter g(&band.Gg);
     g.drawImage(0, 0, Skin::picture("MVPanel_PCL", scale));
-    g.drawImage(Skin::naturalSize(band.Gg).width() - kBandEndInset, 0, Skin::picture("MVPanel_PCR", scale));
+    g.drawImage(Skin::naturalSize(band.Gg).width() - kCommonBandEndInset, 0, Skin::picture("MVPanel_PCR", scale));
 }
 
 void ProgCommonWindow::buildBand() {
@@ -114,7 +114,7 @@ void ProgCommonWindow::buildBand() {
         b->Caption = spec.caption;
         b->FontSize = WindowSizes::kButtonFontSize;
         b->NotCentered = spec.notCentered;
-        b->Style = kButtonStyle;
+        b->Style = kCommonButtonStyle;
         if (*spec.tooltip != '\0') b->setToolTip(spec.tooltip);
         b->handlers.OpenMe = [spec](Button_Class& button) {
             button.RC = spec.RC, button.GC = spec.GC, button.BC = spec.BC;
@@ -134,7 +134,7 @@ void ProgCommonWindow::buildBand() {
     butDP_->setGeometry(kButDpLeft - kMoonLeft, kButDpTop - kMoonTop, kButDpWidth, kButtonHeight);
     butDP_->Caption = "Pads";
     butDP_->FontSize = WindowSizes::kButtonFontSize;
-    butDP_->Style = kButtonStyle;
+    butDP_->Style = kCommonButtonStyle;
     butDP_->handlers.Click = [this](Button_Class&) { model_.ButDP_Click(); };
     butDP_->hide();
 }

@@ -32,19 +32,19 @@
 namespace {
 
 using namespace VinfoP_Module;
-constexpr QRgb kTextColour = 0xEFEFEF;
-constexpr QRgb kLabelColour = 0xDFDFDF;
-constexpr int kButtonFontSize = 11;
-constexpr int kButtonShade = 35;
-constexpr int kStyleRequest = 3, kStyleWrite = 90, kStyleBar = 100;
-constexpr int kLabelPoints = 12;
-constexpr int kGridTextSize = 12;
-constexpr unsigned kGridLines = 0x727272;
+constexpr QRgb kInfoTextColour = 0xEFEFEF;
+constexpr QRgb kInfoLabelColour = 0xDFDFDF;
+constexpr int kInfoButtonFontSize = 11;
+constexpr int kInfoButtonShade = 35;
+constexpr int kInfoStyleRequest = 3, kStyleWrite = 90, kStyleBar = 100;
+constexpr int kInfoLabelPoints = 12;
+constexpr int kInfoGridTextSize = 12;
+constexpr unsigned kInfoGridLines = 0x727272;
 
 // The design places, in window coordinates; the bars' buttons keep their offset from the bar.
-constexpr QRect kDBar{634, 447, 201, 40};
-constexpr QRect kFBar{0, 447, 466, 40};
-constexpr QRect kGrid{10, 23, 860, 397};
+constexpr QRect kInfoDBar{634, 447, 201, 40};
+constexpr QRect kInfoFBar{0, 447, 466, 40};
+constexpr QRect kInfoGrid{10, 23, 860, 397};
 
 // The status place: over the table's lower left corner, where the last rows stand.
 QRect answerPlace(const QRect& grid) {
@@ -58,8 +58,8 @@ struct ButtonPlace {
     QRect at;  // window coordinates at the design size
     bool visible;
 };
-constexpr QRect kExitPlace{741, 457, 52, 20};  // the closing "OK", in window coordinates
-constexpr std::array<ButtonPlace, 6> kButF{{
+constexpr QRect kInfoExitPlace{741, 457, 52, 20};  // the closing "OK", in window coordinates
+constexpr std::array<ButtonPlace, 6> kInfoButF{{
     {"Write", kStyleWrite, {679, 457, 52, 20}, true},
     {"Remove", kStyleBar, {370, 457, 69, 20}, false},
     {"Down", kStyleBar, {210, 457, 69, 20}, false},
@@ -67,10 +67,10 @@ constexpr std::array<ButtonPlace, 6> kButF{{
     {"Add", kStyleBar, {50, 457, 69, 20}, true},
     {"Edit Mods", kStyleBar, {130, 457, 69, 20}, true},
 }};
-constexpr std::array<ButtonPlace, 3> kRequests{{
-    {"Get Buffer", kStyleRequest, {897, 42, 87, 20}, false},
-    {"Get Rom", kStyleRequest, {897, 65, 87, 20}, false},
-    {"Send Buffer", kStyleRequest, {897, 88, 87, 20}, false},
+constexpr std::array<ButtonPlace, 3> kInfoRequests{{
+    {"Get Buffer", kInfoStyleRequest, {897, 42, 87, 20}, false},
+    {"Get Rom", kInfoStyleRequest, {897, 65, 87, 20}, false},
+    {"Send Buffer", kInfoStyleRequest, {897, 88, 87, 20}, false},
 }};
 
 struct LabelPlace {
@@ -78,7 +78,7 @@ struct LabelPlace {
     const char* text;
     QRect at;
 };
-constexpr std::array<LabelPlace, 5> kCaps{{
+constexpr std::array<LabelPlace, 5> kInfoCaps{{
     {0, "Unique ID#", {10, 3, 94, 18}},
     {1, "Virtual Parameter", {136, 3, 214, 18}},
     {2, "Assigned to", {503, 3, 134, 18}},
@@ -104,7 +104,7 @@ VinfoP::VinfoP()
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("0.");
     resize(kDesignWidth, kDesignHeight);
-    setMinimumSize(kMinWidth, kMinHeight);
+    setMinimumSize(VinfoP_Module::kMinWidth, VinfoP_Module::kMinHeight);
     Widgets::reflowsToItsSize(*this);
     setMaximumSize(kMaxSize, kMaxSize);
     setFocusPolicy(Qt::StrongFocus);
@@ -123,9 +123,9 @@ Button_Class* VinfoP::makeButton(QWidget* parent, const char* caption, int style
     button->setGeometry(at.translated(-origin));
     button->Caption = QString::fromUtf8(caption);
     button->Style = style;
-    button->FontSize = kButtonFontSize;
-    button->TextColor = QColor(kTextColour);
-    button->RC = button->GC = button->BC = kButtonShade;
+    button->FontSize = kInfoButtonFontSize;
+    button->TextColor = QColor(kInfoTextColour);
+    button->RC = button->GC = button->BC = kInfoButtonShade;
     // The closing style names its button "Close" when it opens; this window's keep their captions.
     button->handlers.OpenMe = [text = button->Caption](Button_Class& b) { b.Caption = text; };
     return button;
@@ -133,28 +133,28 @@ Button_Class* VinfoP::makeButton(QWidget* parent, const char* caption, int style
 
 void VinfoP::CreateControls() {
     dBar_ = new QWidget(this);
-    dBar_->setGeometry(kDBar);
-    exitC_ = makeCloseButton(dBar_, kExitPlace.translated(-dBar_->pos()), QStringLiteral("OK"),
+    dBar_->setGeometry(kInfoDBar);
+    exitC_ = makeCloseButton(dBar_, kInfoExitPlace.translated(-dBar_->pos()), QStringLiteral("OK"),
                              [this] { model_->ExitC_Click(); });
     fBar_ = new QWidget(this);
-    fBar_->setGeometry(kFBar);
-    for (std::size_t i = 0; i < kButF.size(); ++i) {
-        const ButtonPlace& place = kButF[i];
+    fBar_->setGeometry(kInfoFBar);
+    for (std::size_t i = 0; i < kInfoButF.size(); ++i) {
+        const ButtonPlace& place = kInfoButF[i];
         butF_[i] = makeButton(i == 0 ? dBar_ : fBar_, place.caption, place.style, place.at);
         butF_[i]->setVisible(place.visible);
         butF_[i]->handlers.Click = [this, i](Button_Class&) { model_->ButF_Click(static_cast<int>(i)); };
     }
 
     ipt_ = new Widgets::VptGridControl(this);
-    ipt_->setGeometry(kGrid);
+    ipt_->setGeometry(kInfoGrid);
     IPT_Open();
-    answerStatus_ = new AnswerStatusLabel(this, answerPlace(kGrid));
+    answerStatus_ = new AnswerStatusLabel(this, answerPlace(kInfoGrid));
 
-    for (const LabelPlace& place : kCaps) {
+    for (const LabelPlace& place : kInfoCaps) {
         auto* label = new QLabel(QString::fromUtf8(place.text), this);
         label->setAlignment(Qt::AlignCenter);
         QFont font("Arial");
-        font.setPointSize(kLabelPoints);
+        font.setPointSize(kInfoLabelPoints);
         label->setFont(font);
         // A heading wider than its place (the screen's font may run wider) grows about its centre
         // rather than losing letters.
@@ -162,7 +162,7 @@ void VinfoP::CreateControls() {
         const int need = QFontMetrics(font).horizontalAdvance(label->text()) + 4;
         if (need > at.width()) at.adjust(-(need - at.width()) / 2, 0, (need - at.width() + 1) / 2, 0);
         label->setGeometry(at);
-        label->setStyleSheet(QString("color: #%1; background: transparent;").arg(kLabelColour, 6, 16, QChar('0')));
+        label->setStyleSheet(QString("color: #%1; background: transparent;").arg(kInfoLabelColour, 6, 16, QChar('0')));
         cap_[static_cast<std::size_t>(place.index)] = label;
     }
 
@@ -190,7 +190,7 @@ void VinfoP::CreateControls() {
 
     std::array<Button_Class**, 3> requests{&bReqGB_, &bReqGR_, &bReqSB_};
     for (std::size_t i = 0; i < requests.size(); ++i) {
-        *requests[i] = makeButton(this, kRequests[i].caption, kRequests[i].style, kRequests[i].at);
+        *requests[i] = makeButton(this, kInfoRequests[i].caption, kInfoRequests[i].style, kInfoRequests[i].at);
         (*requests[i])->hide();
     }
     bReqGB_->handlers.Click = [this](Button_Class&) { model_->bReqGB_Click(); };
@@ -203,8 +203,8 @@ void VinfoP::IPT_Open() {
     Widgets::VptGridModel& grid = ipt_->model();
     grid.Cols = 5;
     grid.Rows = 50;
-    grid.TextSize = kGridTextSize;
-    grid.ColorGrid = kGridLines;
+    grid.TextSize = kInfoGridTextSize;
+    grid.ColorGrid = kInfoGridLines;
     grid.Color_BackGrd = 0x000000;
     const GridSetUp setUp = VinfoP_Module::IPT_Open();
     grid.RowHeight = setUp.rowHeight;
@@ -243,7 +243,7 @@ void VinfoP::IPT_GetPicture(QPainter& g, int column, int row) {
     if (const QImage* picture = Widgets::imageOf(control->ImageX(editState().CUR_CHANNEL, 0))) {
         g.drawImage(QPointF(-kSliderOffset, 0), *picture);
     }
-    g.setPen(QColor(kGridLines));
+    g.setPen(QColor(kInfoGridLines));
     g.drawRect(0, 0, w, grid.RowHeight);
     QFont font("Arial");
     font.setPixelSize(grid.TextSize);
@@ -279,7 +279,7 @@ void VinfoP::SetPlace(int left, int top, int w, int h) {
     resize(w, h);
 }
 
-void VinfoP::ApplyLayout(const Layout& layout) {
+void VinfoP::ApplyLayout(const VinfoP_Module::Layout& layout) {
     const auto rect = [](const Rect& r) { return QRect(r.left, r.top, r.width, r.height); };
     dBar_->setGeometry(rect(layout.dBar));
     fBar_->setGeometry(rect(layout.fBar));

@@ -9,23 +9,24 @@ using ProgramInfo::panelButton;
 
 namespace {
 
-using M = ModulationEditorModel;
+using Modulation = ModulationEditorModel;
 
 }  // namespace
 
 ModEditCont::ModEditCont(QWidget* parent) : OverlayLists(parent), model_(leftGrid()->model(), ParGrid()->model()) {
     setObjectName("ModEdit");
     setUpLists(
-        model_, {M::kModCaption, M::kModCaptionPlace}, {M::kParCaption, M::kParCaptionPlace}, "ModGrid",
-        {M::kModGridPlace, [this](int row, int column) { return model_.ModGrid_GetCaption(row, column); },
+        model_, {Modulation::kModCaption, Modulation::kModCaptionPlace},
+        {Modulation::kParCaption, Modulation::kParCaptionPlace}, "ModGrid",
+        {Modulation::kModGridPlace, [this](int row, int column) { return model_.ModGrid_GetCaption(row, column); },
          [this] { model_.ModGrid_Open(); }},
         [this](int value, int column) { model_.ModGrid_ValueChanged(value, column); },
-        {M::kParGridPlace, [this](int row, int column) { return model_.ParGrid_GetCaption(row, column); },
+        {Modulation::kParGridPlace, [this](int row, int column) { return model_.ParGrid_GetCaption(row, column); },
          [this] { model_.ParGrid_Open(); }});
     connect(ParGrid(), &Widgets::StsGridControl::ValueChanged, this,
             [this](int value, int column) { model_.ParGrid_ValueChanged(value, column); });
 
-    exitOK_ = panelButton(BarCan4(), "ExitOK", Button_Class::kCloseStyle, M::kClosePlace);
+    exitOK_ = panelButton(BarCan4(), "ExitOK", Button_Class::kCloseStyle, Modulation::kClosePlace);
     exitOK_->handlers.OpenMe = [](Button_Class& button) {
         button.RC = 35, button.GC = 35, button.BC = 35;
         button.TextColor = QColor(0xEF, 0xEF, 0xEF);
@@ -36,7 +37,7 @@ ModEditCont::ModEditCont(QWidget* parent) : OverlayLists(parent), model_(leftGri
 }
 
 void ModEditCont::ShowMe(const std::string& TypeX, int a, int b, int Width, int Height, int AmtDim) {
-    openPanelButton(*exitOK_, M::kClosePlace, QString::fromLatin1(M::kCloseCaption));
+    openPanelButton(*exitOK_, Modulation::kClosePlace, QString::fromLatin1(Modulation::kCloseCaption));
     model_.ShowMe(TypeX, a, b, Width, Height, AmtDim);
     show();
     setFocus();

@@ -43,33 +43,33 @@ using LayerMixer::CellKind;
 using LayerMixer::kColumns;
 using LayerMixer::kRowPitch;
 using ObjectKinds::kLayers;
-constexpr QRgb kCaptionColour = 0x20BEDF;
-constexpr QRgb kDividerColour = 0x1D273F;
-constexpr QRgb kLabelColour = 0xA8A8A8;
-constexpr int kMinimumHeight = 64;
+constexpr QRgb kMixerCaptionColour = 0x20BEDF;
+constexpr QRgb kMixerDividerColour = 0x1D273F;
+constexpr QRgb kMixerLabelColour = 0xA8A8A8;
+constexpr int kMixerMinimumHeight = 64;
 using WindowSizes::kScrollWidth;
-constexpr int kRowsWidth = LayMix::kWidth - kScrollWidth;
-constexpr int kBackgroundWidth = 996;
-constexpr int kBackgroundHeight = 86;
+constexpr int kMixerRowsWidth = LayMix::kWidth - kScrollWidth;
+constexpr int kMixerBackgroundWidth = 996;
+constexpr int kMixerBackgroundHeight = 86;
 // Places in a row, measured from the top of its value cells.
-constexpr int kBackgroundTop = 2;
-constexpr int kCaptionBaseline = 18;
-constexpr int kLedTop = 46;
-constexpr int kStereoTop = 14;
-constexpr int kKeyMap1Top = 30;
-constexpr int kKeyMap2Top = 54;
-constexpr std::array<int, kColumns> kValueLefts{231, 382, 533, 684, 835};
-constexpr std::array<int, kColumns> kHeaderLefts{241, 392, 544, 694, 846};
-constexpr std::array<int, kColumns> kDividers{231, 381, 532, 683, 834};
+constexpr int kMixerBackgroundTop = 2;
+constexpr int kMixerCaptionBaseline = 18;
+constexpr int kMixerLedTop = 46;
+constexpr int kMixerStereoTop = 14;
+constexpr int kMixerKeyMap1Top = 30;
+constexpr int kMixerKeyMap2Top = 54;
+constexpr std::array<int, kColumns> kMixerValueLefts{231, 382, 533, 684, 835};
+constexpr std::array<int, kColumns> kMixerHeaderLefts{241, 392, 544, 694, 846};
+constexpr std::array<int, kColumns> kMixerDividers{231, 381, 532, 683, 834};
 using LayerRowsWindow::kKeyMapRange;
 using GEN_StrLayer_Module::kLastCatalogueNumber;
-constexpr int kButReceive = 0;
-constexpr int kButWrite = 2;
-constexpr int kButFavourites = 3;
+constexpr int kMixerButReceive = 0;
+constexpr int kMixerButWrite = 2;
+constexpr int kMixerButFavourites = 3;
 
 using SingleLayMix = Widgets::SingleWindow<LayMix>;
 
-int channel() { return editState().CUR_CHANNEL; }
+using LayerRowsWindow::channel;
 
 // The content of the scrolled area, painted by the window (row backgrounds and captions).
 class MixerRows final : public QWidget {
@@ -84,7 +84,7 @@ private:
 };
 
 // The mixer's cells draw their sliders on the rows' colour.
-void setUpCell(LayerTableCell& c, int type, int param, int max, int align, int labWidth, bool caption) {
+void setUpMixerCell(LayerTableCell& c, int type, int param, int max, int align, int labWidth, bool caption) {
     c.SliderColor = 0x141416;
     LayerRowsWindow::setUpCell(c, type, param, max, align, labWidth, caption);
 }
@@ -99,7 +99,7 @@ LayMix::LayMix() : QWidget(nullptr, Qt::Window) {
     setWindowTitle("Layer Mixer");
     setAttribute(Qt::WA_DeleteOnClose);
     resize(kWidth, kHeight);
-    setMinimumSize(kWidth, kMinimumHeight);
+    setMinimumSize(kWidth, kMixerMinimumHeight);
     Widgets::reflowsToItsSize(*this);
     setMaximumSize(32000, 32000);
     setFocusPolicy(Qt::StrongFocus);
@@ -152,16 +152,16 @@ LayMix::~LayMix() {
 }
 
 void LayMix::drawRowBackground() {
-    GX = QImage(kBackgroundWidth, kBackgroundHeight, QImage::Format_ARGB32_Premultiplied);
+    GX = QImage(kMixerBackgroundWidth, kMixerBackgroundHeight, QImage::Format_ARGB32_Premultiplied);
     GX.fill(QColor(WindowColours::kPanelBackground));
     Graphics_Module::PunchGroupSkin(GX, 0, 2);
     QPainter g(&GX);
-    g.setPen(QColor(kDividerColour));
-    for (int x : kDividers) g.drawLine(x, 8, x, 70);
+    g.setPen(QColor(kMixerDividerColour));
+    for (int x : kMixerDividers) g.drawLine(x, 8, x, 70);
     QFont font = g.font();
     font.setPixelSize(10);
     g.setFont(font);
-    g.setPen(QColor(kLabelColour));
+    g.setPen(QColor(kMixerLabelColour));
     g.drawText(15, 41, "M");
     g.drawText(35, 41, "S");
     g.drawText(168, 25, "Stereo");
@@ -169,7 +169,7 @@ void LayMix::drawRowBackground() {
 
 void LayMix::buildHeaderBand() {
     const std::array<std::pair<int, const char*>, 3> buttons{{{5, "Receive"}, {66, "Write"}, {127, "Favorites"}}};
-    const std::array<int, 3> indices{kButReceive, kButWrite, kButFavourites};
+    const std::array<int, 3> indices{kMixerButReceive, kMixerButWrite, kMixerButFavourites};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         auto* b = new Button_Class(this);
         b->setGeometry(buttons[i].first, 2, 58, 18);
@@ -177,16 +177,16 @@ void LayMix::buildHeaderBand() {
         b->FontSize = 10;
         b->Style = 0;
         b->setFocusPolicy(Qt::NoFocus);
-        if (indices[i] == kButReceive) b->setToolTip("Receive all layers data");
+        if (indices[i] == kMixerButReceive) b->setToolTip("Receive all layers data");
         const int index = indices[i];
         b->handlers.Click = [this, index](Button_Class&) { ButC_Click(index); };
         butC_[i] = b;
     }
     for (int c = 0; c < kColumns; ++c) {
         LayerTableCell* h = makeCell(this, {CellKind::Header, 0, c});
-        h->setGeometry(kHeaderLefts[static_cast<std::size_t>(c)], 1, 130, 19);
+        h->setGeometry(kMixerHeaderLefts[static_cast<std::size_t>(c)], 1, 130, 19);
         h->Domain = ParamControls::LayerControlModel::kDomainParameterNumbers;
-        setUpCell(*h, ParamControls::kValueField, 0, kLastCatalogueNumber, 2, 130, true);
+        setUpMixerCell(*h, ParamControls::kValueField, 0, kLastCatalogueNumber, 2, 130, true);
         h->SliderColor = 0x141416;
         connect(h, &LayerTableCell::ShowMenu, this, [this, c] { LabP_ShowMenu(c); });
         connect(h, &LayerTableCell::ValueChanged, this, [this, c](int n) { LabP_ValueChanged(c, n); });
@@ -207,18 +207,18 @@ LayerTableCell* LayMix::makeCell(QWidget* parent, ActiveCell code) {
 void LayMix::buildRow(QWidget* content, int r) {
     const int top = kRowPitch * r;
     const auto index = static_cast<std::size_t>(r);
-    buildRecordLeds(content, r, {13, top + kLedTop}, QString(" %1").arg(r + 1));
+    buildRecordLeds(content, r, {13, top + kMixerLedTop}, QString(" %1").arg(r + 1));
 
     LayerTableCell* s = makeCell(content, {CellKind::Stereo, r, 0});
-    s->setGeometry(142, top + kStereoTop, 81, 14);
+    s->setGeometry(142, top + kMixerStereoTop, 81, 14);
     s->setFocusPolicy(Qt::NoFocus);
-    setUpCell(*s, ParamControls::kLed, kStereo, 1, 1, 120, true);
+    setUpMixerCell(*s, ParamControls::kLed, kStereo, 1, 1, 120, true);
     LayerTableCell* k1 = makeCell(content, {CellKind::KeyMap1, r, 0});
-    k1->setGeometry(52, top + kKeyMap1Top, 171, 19);
-    setUpCell(*k1, ParamControls::kValueField, kKeyMap1, kKeyMapRange, 1, 170, false);
+    k1->setGeometry(52, top + kMixerKeyMap1Top, 171, 19);
+    setUpMixerCell(*k1, ParamControls::kValueField, kKeyMap1, kKeyMapRange, 1, 170, false);
     LayerTableCell* k2 = makeCell(content, {CellKind::KeyMap2, r, 0});
-    k2->setGeometry(52, top + kKeyMap2Top, 171, 19);
-    setUpCell(*k2, ParamControls::kValueField, kKeyMap2, kKeyMapRange, 1, 170, false);
+    k2->setGeometry(52, top + kMixerKeyMap2Top, 171, 19);
+    setUpMixerCell(*k2, ParamControls::kValueField, kKeyMap2, kKeyMapRange, 1, 170, false);
     k2->hide();
     parS_[index] = s;
     parK1_[index] = k1;
@@ -227,9 +227,9 @@ void LayMix::buildRow(QWidget* content, int r) {
 
     for (int c = 0; c < kColumns; ++c) {
         LayerTableCell* v = makeCell(content, {CellKind::Value, r, c});
-        v->setGeometry(kValueLefts[static_cast<std::size_t>(c)], top, 150, 78);
+        v->setGeometry(kMixerValueLefts[static_cast<std::size_t>(c)], top, 150, 78);
         v->SliderSize = 100;
-        setUpCell(*v, ParamControls::kKnob, 0, 0, 0, 100, true);
+        setUpMixerCell(*v, ParamControls::kKnob, 0, 0, 0, 100, true);
         connect(v, &LayerTableCell::ValueChanged, this, [this, c, r](int value) { ParV_ValueChanged(c, r, value); });
         connect(v, &LayerTableCell::ShowMenu, this, [this, c, r] { ParV_ShowMenu(c, r); });
         parL_[static_cast<std::size_t>(c)][index] = v;
@@ -292,9 +292,9 @@ int LayMix::MostTop() const { return scroll_->verticalScrollBar()->value() / kRo
 
 Button_Class* LayMix::ButC(int index) const {
     switch (index) {
-        case kButReceive: return butC_[0];
-        case kButWrite: return butC_[1];
-        case kButFavourites: return butC_[2];
+        case kMixerButReceive: return butC_[0];
+        case kMixerButWrite: return butC_[1];
+        case kMixerButFavourites: return butC_[2];
         default: return nullptr;
     }
 }
@@ -307,7 +307,7 @@ void LayMix::fitRows() {
     scroll_->setGeometry(0, kRowsTop, width() - kScrollWidth, std::max(height() - kRowsTop, 0));
     const int last = LayerMixer::ScrollMaximum(channel());
     const int viewHeight = scroll_->viewport()->height();
-    rows_->resize(kRowsWidth, kRowPitch * last + std::max(viewHeight, kRowPitch));
+    rows_->resize(kMixerRowsWidth, kRowPitch * last + std::max(viewHeight, kRowPitch));
     scrollB_->setMaximum(last);
 }
 
@@ -371,9 +371,9 @@ void LayMix::UpdateOther(int column, int layer) {
 
 void LayMix::ButC_Click(int index) {
     switch (index) {
-        case kButReceive: ReceiveData(); return;
-        case kButWrite: Win_Manage_Module::Write_Program(); return;
-        case kButFavourites: {
+        case kMixerButReceive: ReceiveData(); return;
+        case kMixerButWrite: Win_Manage_Module::Write_Program(); return;
+        case kMixerButFavourites: {
             const LayerMixer::Favourites::Choice choice = favourites_.Pop();
             if (!choice.problem.empty()) (void)platform::notify(platform::Outcome::failed(choice.problem));
             if (choice.organize) organize();
@@ -499,18 +499,18 @@ void LayMix::paintRows(QWidget& content) {
     QFont font("arial");
     font.setPixelSize(11);
     g.setFont(font);
-    g.setPen(QColor(kCaptionColour));
+    g.setPen(QColor(kMixerCaptionColour));
     const int ch = channel();
     const int count = LayerRows::LayerCount(ch);
     const ZR5ProgClass* program = editState().ZR5EDIT[static_cast<std::size_t>(ch)].get();
     const int first = MostTop();
     const int bottom = kRowPitch * first + scroll_->viewport()->height();
     for (int c = first, top = kRowPitch * first; top <= bottom; ++c, top += kRowPitch) {
-        g.drawImage(0, top + kBackgroundTop, GX);
+        g.drawImage(0, top + kMixerBackgroundTop, GX);
         std::string name;
         if (program != nullptr && c < count) name = program->LAY_X[static_cast<std::size_t>(c)]->Layer_Name;
         const std::string caption = "L." + std::to_string(c + 1) + ":       " + name;
-        g.drawText(24, top + kCaptionBaseline, QString::fromStdString(caption));
+        g.drawText(24, top + kMixerCaptionBaseline, QString::fromStdString(caption));
         if (c + 1 >= count) break;
     }
 }

@@ -24,7 +24,7 @@ namespace {
 
 using ValueMenus::kNothingChosen;
 
-int channel() { return editState().CUR_CHANNEL; }
+using LayerRowsWindow::channel;
 
 }  // namespace
 
@@ -82,6 +82,8 @@ void setUpCell(LayerTableCell& c, int type, int param, int max, int align, int l
     c.SetMinMax(0, max);
     c.SetValue(0);
 }
+
+int channel() { return editState().CUR_CHANNEL; }
 
 std::optional<int> chosen(std::optional<int> v) {
     if (!v || *v == kNothingChosen) return std::nullopt;

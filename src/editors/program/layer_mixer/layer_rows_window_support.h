@@ -43,6 +43,9 @@ inline constexpr int kKeyMapRange = 999;  // a key map cell's values 0..999
 // instead of a value menu: answers whether the parameter is one of those two.
 bool openChooser(int channel, int row, int parameter, int value);
 
+// The channel whose program the layer windows show.
+int channel();
+
 // A cell made ready with no caption text, no bevel, range 0..max and value 0.
 void setUpCell(LayerTableCell& c, int type, int param, int max, int align, int labWidth, bool caption);
 // A menu's answer, unless it is the "nothing chosen" value.

@@ -28,23 +28,20 @@
 
 namespace {
 
-using LayerTable::ActiveCell;
-using LayerTable::CellKind;
-constexpr int kPageTop = 24;  // the page panel's top: the pages' controls sit this much higher in it
-constexpr int kPageWidth = 434;
-constexpr int kPageHeight = 737;
-constexpr int kKeymapPitch = 26;
-constexpr int kControlsPitch = 20;
-constexpr int kKeyMapCellTop = 56;
-constexpr int kLedTop = 64;
-constexpr int kValueCellTop = 35;
+constexpr int kTablePageTop = 24;  // the page panel's top: the pages' controls sit this much higher in it
+constexpr int kTablePageWidth = 434;
+constexpr int kTablePageHeight = 737;
+constexpr int kTableKeymapPitch = 26;
+constexpr int kTableControlsPitch = 20;
+constexpr int kTableKeyMapCellTop = 56;
+constexpr int kTableLedTop = 64;
+constexpr int kTableValueCellTop = 35;
 using LayerRowsWindow::kKeyMapRange;
 using GEN_StrLayer_Module::kLastCatalogueNumber;
 
 using SingleLRARR = Widgets::SingleWindow<LRARR>;
 
-int channel() { return editState().CUR_CHANNEL; }
-
+using LayerRowsWindow::channel;
 using LayerRowsWindow::chosen;
 using LayerRowsWindow::setUpCell;
 
@@ -62,12 +59,12 @@ LRARR::LRARR() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
 
     buildButtons();
     pageP_ = new QStackedWidget(this);
-    pageP_->setGeometry(0, kPageTop, kPageWidth, kPageHeight);
+    pageP_->setGeometry(0, kTablePageTop, kTablePageWidth, kTablePageHeight);
     for (std::size_t page = 0; page < scroll_.size(); ++page) {
         auto* scroll = new QScrollArea(pageP_);
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroll->setFixedSize(kWidth, kHeight - kPageTop);
+        scroll->setFixedSize(kWidth, kHeight - kTablePageTop);
         QPalette dark = scroll->palette();
         dark.setColor(QPalette::Window, QColor(WindowColours::kEditorBackground));
         scroll->setPalette(dark);
@@ -113,7 +110,7 @@ void LRARR::buildButtons() {
     }
 }
 
-LayerTableCell* LRARR::makeCell(QWidget* content, ActiveCell code) {
+LayerTableCell* LRARR::makeCell(QWidget* content, LayerTable::ActiveCell code) {
     auto* c = new LayerTableCell(content);
     c->Index = code.row;
     c->MouseEnter = [this, code] { cellEntered(code); };
@@ -123,18 +120,18 @@ LayerTableCell* LRARR::makeCell(QWidget* content, ActiveCell code) {
 
 void LRARR::buildKeymapsPage(QWidget* content) {
     for (int r = 0; r < ObjectKinds::kLayers; ++r) {
-        const int top = kKeyMapCellTop + kKeymapPitch * r - kPageTop;
-        const int ledTop = kLedTop + kKeymapPitch * r - kPageTop;
+        const int top = kTableKeyMapCellTop + kTableKeymapPitch * r - kTablePageTop;
+        const int ledTop = kTableLedTop + kTableKeymapPitch * r - kTablePageTop;
         buildRecordLeds(content, r, {8, ledTop}, QString());
 
-        LayerTableCell* k1 = makeCell(content, {CellKind::KeyMap1, r});
+        LayerTableCell* k1 = makeCell(content, {LayerTable::CellKind::KeyMap1, r});
         k1->setGeometry(47, top, 171, 24);
         setUpCell(*k1, ParamControls::kValueField, kKeyMap1, kKeyMapRange, 1, 170, true);
-        LayerTableCell* s = makeCell(content, {CellKind::Stereo, r});
+        LayerTableCell* s = makeCell(content, {LayerTable::CellKind::Stereo, r});
         s->setGeometry(218, top, 24, 14);
         s->setFocusPolicy(Qt::NoFocus);
         setUpCell(*s, ParamControls::kLed, kStereo, 1, 1, 120, true);
-        LayerTableCell* k2 = makeCell(content, {CellKind::KeyMap2, r});
+        LayerTableCell* k2 = makeCell(content, {LayerTable::CellKind::KeyMap2, r});
         k2->setGeometry(245, top, 171, 24);
         setUpCell(*k2, ParamControls::kValueField, kKeyMap2, kKeyMapRange, 1, 170, true);
         k2->hide();
@@ -147,21 +144,21 @@ void LRARR::buildKeymapsPage(QWidget* content) {
 }
 
 void LRARR::buildControlsPage(QWidget* content) {
-    labP_ = makeCell(content, {CellKind::Chooser, 0});
-    labP_->setGeometry(8, 35 - kPageTop, 150, 19);
+    labP_ = makeCell(content, {LayerTable::CellKind::Chooser, 0});
+    labP_->setGeometry(8, 35 - kTablePageTop, 150, 19);
     labP_->Domain = ParamControls::LayerControlModel::kDomainParameterNumbers;
     setUpCell(*labP_, ParamControls::kValueField, 0, kLastCatalogueNumber, 2, 130, true);
     connect(labP_, &LayerTableCell::ShowMenu, this, [this] { LabP_ShowMenu(); });
     connect(labP_, &LayerTableCell::ValueChanged, this, [this](int n) { LabP_ValueChanged(n); });
 
     st_ = new QLabel("0", content);
-    st_->setGeometry(33, 66 - kPageTop, 100, 20);
+    st_->setGeometry(33, 66 - kTablePageTop, 100, 20);
     st_->setStyleSheet("color: #FFFF00");
     st_->setTextInteractionFlags(Qt::NoTextInteraction);
 
     for (int r = 0; r < ObjectKinds::kLayers; ++r) {
-        LayerTableCell* v = makeCell(content, {CellKind::Value, r});
-        v->setGeometry(170, kValueCellTop + kControlsPitch * r - kPageTop, 150, 41);
+        LayerTableCell* v = makeCell(content, {LayerTable::CellKind::Value, r});
+        v->setGeometry(170, kTableValueCellTop + kTableControlsPitch * r - kTablePageTop, 150, 41);
         v->SliderSize = 100;
         v->SliderColor = 0x141416;
         setUpCell(*v, ParamControls::kKnob, 0, 0, 0, 100, true);
@@ -212,8 +209,8 @@ void LRARR::ShowMe(int count, int param) {
 // The pages are as tall as their rows shown, so that they scroll only where the rows need it.
 void LRARR::fitPages(int lastRow) {
     const int rows = std::max(lastRow, 0);
-    const int heights[] = {kKeyMapCellTop + kKeymapPitch * rows + 24 - kPageTop + 8,
-                           kValueCellTop + kControlsPitch * rows + 41 - kPageTop + 8};
+    const int heights[] = {kTableKeyMapCellTop + kTableKeymapPitch * rows + 24 - kTablePageTop + 8,
+                           kTableValueCellTop + kTableControlsPitch * rows + 41 - kTablePageTop + 8};
     for (std::size_t page = 0; page < scroll_.size(); ++page) {
         if (QWidget* content = scroll_[page]->widget()) content->resize(kWidth, heights[page]);
     }
@@ -328,22 +325,22 @@ void LRARR::LabP_ValueChanged(int parameter) {
 
 void LRARR::ButC_Click(int index) { setPage(index); }
 
-void LRARR::cellEntered(ActiveCell cell) { ActCnt = LayerTable::CodeOf(cell); }
+void LRARR::cellEntered(LayerTable::ActiveCell cell) { ActCnt = LayerTable::CodeOf(cell); }
 
-void LRARR::cellLeft(ActiveCell cell) {
+void LRARR::cellLeft(LayerTable::ActiveCell cell) {
     if (ActCnt == LayerTable::CodeOf(cell)) ActCnt = 0;
 }
 
 LayerTableCell* LRARR::activeControl() const {
-    const ActiveCell cell = LayerTable::CellOf(ActCnt);
+    const LayerTable::ActiveCell cell = LayerTable::CellOf(ActCnt);
     LayerTableCell* control = nullptr;
     switch (cell.kind) {
-        case CellKind::KeyMap1: control = ParK1(cell.row); break;
-        case CellKind::KeyMap2: control = ParK2(cell.row); break;
-        case CellKind::Stereo: control = ParS(cell.row); break;
-        case CellKind::Chooser: control = labP_; break;
-        case CellKind::Value: control = ParV(cell.row); break;
-        case CellKind::None: break;
+        case LayerTable::CellKind::KeyMap1: control = ParK1(cell.row); break;
+        case LayerTable::CellKind::KeyMap2: control = ParK2(cell.row); break;
+        case LayerTable::CellKind::Stereo: control = ParS(cell.row); break;
+        case LayerTable::CellKind::Chooser: control = labP_; break;
+        case LayerTable::CellKind::Value: control = ParV(cell.row); break;
+        case LayerTable::CellKind::None: break;
     }
     // A hidden cell takes no key.
     if (control != nullptr && !control->isVisibleTo(const_cast<LRARR*>(this))) return nullptr;

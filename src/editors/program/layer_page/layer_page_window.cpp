@@ -50,7 +50,7 @@ std::function<int()>& screenWidth() {
 
 using platform::at;
 
-constexpr Graphic kEnvelopeGraphics[] = {Graphic::AmpEnv, Graphic::Env2, Graphic::Env3};
+constexpr Graphic kPageEnvelopeGraphics[] = {Graphic::AmpEnv, Graphic::Env2, Graphic::Env3};
 
 int channel() { return editState().CUR_CHANNEL < 0 ? 0 : editState().CUR_CHANNEL; }
 int layer() { return editState().CUR_LAYER < 0 ? 0 : editState().CUR_LAYER; }
@@ -188,13 +188,13 @@ void LayerPageWin::DisplayFunction(int c, int l) {
 
 // Envelope 0 is the amplitude graphic, 1 and 2 envelopes 2 and 3.
 void LayerPageWin::EnvSetValueX(int envelope, int point, int value) {
-    if (envelope >= 0 && envelope <= 2) graphic(kEnvelopeGraphics[at(envelope)])->SetValueX(point, value);
+    if (envelope >= 0 && envelope <= 2) graphic(kPageEnvelopeGraphics[at(envelope)])->SetValueX(point, value);
 }
 void LayerPageWin::EnvSetValueY(int envelope, int point, int value) {
-    if (envelope >= 0 && envelope <= 2) graphic(kEnvelopeGraphics[at(envelope)])->SetValueY(point, value);
+    if (envelope >= 0 && envelope <= 2) graphic(kPageEnvelopeGraphics[at(envelope)])->SetValueY(point, value);
 }
 void LayerPageWin::EnvPaint(int envelope) {
-    if (envelope >= 0 && envelope <= 2) graphic(kEnvelopeGraphics[at(envelope)])->Paint_Me(true);
+    if (envelope >= 0 && envelope <= 2) graphic(kPageEnvelopeGraphics[at(envelope)])->Paint_Me(true);
 }
 
 void LayerPageWin::SetAsr2AltCol(bool alt) { envAsr_[1]->model().AltCol = alt; }

@@ -39,8 +39,8 @@ namespace {
 using SingleQH7EditWin = Widgets::SingleWindow<QH7EditWin>;
 
 // ---- the header strip
-constexpr QRect kMoon{4, 2, 938, 56};
-constexpr int kButtonStyle = 87;
+constexpr QRect kOrganMoon{4, 2, 938, 56};
+constexpr int kOrganButtonStyle = 87;
 
 // A button of a set: its index, caption and place in window coordinates, its layout colour.
 struct ButtonSpec {
@@ -55,50 +55,50 @@ struct SetButtonSpec {
     ButtonSpec spec;
 };
 // In the order of creation.
-constexpr SetButtonSpec kButtons[] = {
+constexpr SetButtonSpec kOrganButtons[] = {
     {ButtonSet::CT, {kPageEq, "EQ", 672, 30, 79, 18, 15, 30, 50}},
     {ButtonSet::CT, {kPageMisc, "Misc", 751, 30, 79, 18, 15, 30, 50}},
     {ButtonSet::CT, {kPagePitchAmp, "Pitch and Amp", 514, 30, 79, 18, 15, 30, 50}},
     {ButtonSet::CT, {kPageFunctions, "Functions", 593, 30, 79, 18, 15, 30, 50}},
-    {ButtonSet::F, {kButFile, "File", 29, 10, 48, 17, 35, 35, 35}},
-    {ButtonSet::F, {kButEdit, "Edit", 77, 10, 48, 17, 35, 35, 35}},
-    {ButtonSet::F, {kButWrite, "Write", 125, 10, 48, 17, 35, 35, 35}},
+    {ButtonSet::F, {QH7Edit::kButFile, "File", 29, 10, 48, 17, 35, 35, 35}},
+    {ButtonSet::F, {QH7Edit::kButEdit, "Edit", 77, 10, 48, 17, 35, 35, 35}},
+    {ButtonSet::F, {QH7Edit::kButWrite, "Write", 125, 10, 48, 17, 35, 35, 35}},
     {ButtonSet::CT, {kPageSwap, kSwapToLfoAsr, 828, 30, 79, 18, 15, 30, 50}},
     {ButtonSet::CT, {kPagePercussion, "Perc / KeyC", 435, 30, 79, 18, 15, 30, 50}},
     {ButtonSet::SG, {2, "QH7 Sound Generator", 435, 10, 158, 17, 35, 35, 35}},
     {ButtonSet::F, {kButInfo, "INFO", 29, 30, 48, 17, 50, 10, 50}},
 };
-constexpr QRect kLcd{196, 10, 222, 38};
-constexpr QRect kAnswerStatus{605, 10, 330, 17};  // in the header, right of the sound-generator button
+constexpr QRect kOrganLcd{196, 10, 222, 38};
+constexpr QRect kOrganAnswerStatus{605, 10, 330, 17};  // in the header, right of the sound-generator button
 
 struct LcdLabel {
     int left, top, width, height, fontSize;
     bool bold;
     QRgb colour;
 };
-constexpr LcdLabel kLcdLabels[] = {
+constexpr LcdLabel kOrganLcdLabels[] = {
     {0, 0, 280, 20, 14, true, 0x000000},
     {3, 21, 104, 15, 11, false, 0x4A4A4A},
     {120, 21, 90, 15, 11, false, 0x4A4A4A},
 };
 
 // ---- the right-hand column's own controls, in window coordinates
-constexpr QRect kEnvAsr[] = {{967, 381, 205, 48}, {1185, 381, 205, 48}};
-constexpr QRect kGlasr{971, 331, 44, 15};
-constexpr QRect kAsrCap[] = {{967, 306, 44, 15}, {967, 331, 44, 15}};
-constexpr QRect kGllfo{966, 212, 55, 15};
-constexpr QRect kAsrPanel{945, 276, 467, 210};
-constexpr QRect kLfo2Panel{945, 169, 467, 103};
+constexpr QRect kOrganEnvAsr[] = {{967, 381, 205, 48}, {1185, 381, 205, 48}};
+constexpr QRect kOrganGlasr{971, 331, 44, 15};
+constexpr QRect kOrganAsrCap[] = {{967, 306, 44, 15}, {967, 331, 44, 15}};
+constexpr QRect kOrganGllfo{966, 212, 55, 15};
+constexpr QRect kOrganAsrPanel{945, 276, 467, 210};
+constexpr QRect kOrganLfo2Panel{945, 169, 467, 103};
 using Envelope::kAsrMaxX;
-constexpr int kAsrMaxY = 100;
-constexpr QRgb kCaptionColour = 0xE5E5E5;
-constexpr QRgb kGlobalColour = 0x0DB7CA;
-constexpr QRect kFxStrip{4, 276, 938, 107};
+constexpr int kOrganAsrMaxY = 100;
+constexpr QRgb kOrganCaptionColour = 0xE5E5E5;
+constexpr QRgb kOrganGlobalColour = 0x0DB7CA;
+constexpr QRect kOrganFxStrip{4, 276, 938, 107};
 
 // One line of text in "Arial" 11 at x 0, baseline 12.
-class CaptionCanvas final : public QWidget {
+class OrganCaptionCanvas final : public QWidget {
 public:
-    CaptionCanvas(QString text, QRgb colour, QWidget* parent) : QWidget(parent), text_(std::move(text)), colour_(colour) {
+    OrganCaptionCanvas(QString text, QRgb colour, QWidget* parent) : QWidget(parent), text_(std::move(text)), colour_(colour) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
@@ -119,7 +119,7 @@ private:
 
 QRect relative(const QRect& place, const QRect& parent) { return place.translated(-parent.left(), -parent.top()); }
 
-void placeWidget(QWidget* w, const Place& p) {
+void placeWidget(QWidget* w, const QH7Edit::Place& p) {
     if (w == nullptr) return;
     w->setGeometry(p.left, p.top, p.width, p.height);
     w->setVisible(p.visible);
@@ -140,7 +140,7 @@ QWidget* makeMisc(QWidget* window) { return make<OrganPanels::QHC_MiscCon>(windo
 
 int availableScreenWidth() {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen != nullptr ? screen->availableGeometry().width() : kWidth;
+    return screen != nullptr ? screen->availableGeometry().width() : QH7Edit::kWidth;
 }
 
 }  // namespace
@@ -158,7 +158,7 @@ QH7EditWin::QH7EditWin(int screenWidth, QWidget* parent)
     model_.Event_Open(screenWidth < 0 ? availableScreenWidth() : screenWidth);
     // Not resizable; the height always holds the drawbar panel whole.
     setMinimumSize(64, 64);
-    setFixedSize(model_.width, kHeight);
+    setFixedSize(model_.width, QH7Edit::kHeight);
     ButCT(kPageSwap)->setVisible(model_.swapVisible);
     applyPlaces();
     listen();
@@ -176,19 +176,19 @@ Button_Class* QH7EditWin::member(const Set& set, int index) {
 void QH7EditWin::buildHeader() {
     moon_ = new MoonPanelClass(this);
     moon_->setObjectName("MoonC1");
-    moon_->setGeometry(kMoon);
+    moon_->setGeometry(kOrganMoon);
     // The heading stands right of INFO, where no button covers it.
     moon_->Caption = "QH7";
     moon_->Textsize = 16;
     moon_->CapLeft = 86;
     moon_->CapTop = 43;
-    for (const SetButtonSpec& entry : kButtons) {
+    for (const SetButtonSpec& entry : kOrganButtons) {
         const ButtonSpec& spec = entry.spec;
         auto* b = new Button_Class(moon_);
-        b->setGeometry(relative({spec.left, spec.top, spec.width, spec.height}, kMoon));
+        b->setGeometry(relative({spec.left, spec.top, spec.width, spec.height}, kOrganMoon));
         b->Caption = spec.caption;
         b->FontSize = WindowSizes::kButtonFontSize;
-        b->Style = kButtonStyle;  // restyles the body and text colours when it opens
+        b->Style = kOrganButtonStyle;  // restyles the body and text colours when it opens
         b->RC = spec.red, b->GC = spec.green, b->BC = spec.blue;
         b->TextColor = QColor(0xDD, 0xDD, 0xDD);
         const int index = spec.index;
@@ -212,8 +212,8 @@ void QH7EditWin::buildHeader() {
     }
     lcd_ = new LCDClass(moon_);
     lcd_->setObjectName("LCD");
-    lcd_->setGeometry(relative(kLcd, kMoon));
-    answerStatus_ = new AnswerStatusLabel(moon_, relative(kAnswerStatus, kMoon));
+    lcd_->setGeometry(relative(kOrganLcd, kOrganMoon));
+    answerStatus_ = new AnswerStatusLabel(moon_, relative(kOrganAnswerStatus, kOrganMoon));
     model_.answerStatus = answerStatus_;
     LCD_Open();
     // A click on the name line renames the program in edit over the display.
@@ -226,7 +226,7 @@ void QH7EditWin::buildHeader() {
 }
 
 void QH7EditWin::LCD_Open() {
-    for (const LcdLabel& l : kLcdLabels)
+    for (const LcdLabel& l : kOrganLcdLabels)
         lcd_->Add_Label(l.left, l.top, l.width, l.height, false, l.fontSize, l.bold, QColor(l.colour));
 }
 
@@ -237,9 +237,9 @@ void QH7EditWin::buildColumn() {
     for (std::size_t i = 0; i < envAsr_.size(); ++i) {
         auto* e = new EnvASRClass(asr);
         e->setObjectName("EnvASR");
-        e->setGeometry(relative(kEnvAsr[i], kAsrPanel));
+        e->setGeometry(relative(kOrganEnvAsr[i], kOrganAsrPanel));
         e->model().MinY = 0;
-        e->model().MaxY = kAsrMaxY;
+        e->model().MaxY = kOrganAsrMaxY;
         e->model().MaxX = kAsrMaxX;
         const int editor = static_cast<int>(i);
         e->handlers.ValueChangedX = [this, editor](int point, std::int64_t value) {
@@ -247,18 +247,18 @@ void QH7EditWin::buildColumn() {
         };
         envAsr_[i] = e;
     }
-    glasr_ = new CaptionCanvas("GLB:", kGlobalColour, asr);
+    glasr_ = new OrganCaptionCanvas("GLB:", kOrganGlobalColour, asr);
     glasr_->setObjectName("GLASR");
-    glasr_->setGeometry(relative(kGlasr, kAsrPanel));
+    glasr_->setGeometry(relative(kOrganGlasr, kOrganAsrPanel));
     glasr_->hide();
     for (std::size_t i = 0; i < asrCap_.size(); ++i) {
-        asrCap_[i] = new CaptionCanvas(QString("ASR %1").arg(i + 1), kCaptionColour, asr);
+        asrCap_[i] = new OrganCaptionCanvas(QString("ASR %1").arg(i + 1), kOrganCaptionColour, asr);
         asrCap_[i]->setObjectName("ASRCap");
-        asrCap_[i]->setGeometry(relative(kAsrCap[i], kAsrPanel));
+        asrCap_[i]->setGeometry(relative(kOrganAsrCap[i], kOrganAsrPanel));
     }
-    gllfo_ = new CaptionCanvas("GLOBAL", kGlobalColour, shared_->lfo2());
+    gllfo_ = new OrganCaptionCanvas("GLOBAL", kOrganGlobalColour, shared_->lfo2());
     gllfo_->setObjectName("GLLFO");
-    gllfo_->setGeometry(relative(kGllfo, kLfo2Panel));
+    gllfo_->setGeometry(relative(kOrganGllfo, kOrganLfo2Panel));
     gllfo_->hide();
 }
 
@@ -266,7 +266,7 @@ void QH7EditWin::buildPanels() {
     toneWh_ = makeToneWheel(this);
     fx_ = new CMN_FXCon(this);
     fx_->setObjectName("CMN_FX");
-    fx_->setGeometry(kFxStrip);
+    fx_->setGeometry(kOrganFxStrip);
     fx_->Initialize(true);
     model_.CMN_FX_Open();
     modWin_ = makeModWin(this);
@@ -329,30 +329,30 @@ void QH7EditWin::ShowLcd(const ProgramDisplay::LcdCaptions& lcd) {
 }
 
 // ---- the redraws the model routes
-OrganPanels::OrganPanelCanvas* QH7EditWin::canvasOf(Panel panel) const {
+OrganPanels::OrganPanelCanvas* QH7EditWin::canvasOf(QH7Edit::Panel panel) const {
     QWidget* w = nullptr;
     switch (panel) {
-        case Panel::ToneWheel: w = toneWh_; break;
-        case Panel::Misc: w = misc_; break;
-        case Panel::Eq: w = eq_; break;
-        case Panel::DrawBar: w = drawBar_; break;
-        case Panel::ModWin: w = modWin_; break;
+        case QH7Edit::Panel::ToneWheel: w = toneWh_; break;
+        case QH7Edit::Panel::Misc: w = misc_; break;
+        case QH7Edit::Panel::Eq: w = eq_; break;
+        case QH7Edit::Panel::DrawBar: w = drawBar_; break;
+        case QH7Edit::Panel::ModWin: w = modWin_; break;
         default: return nullptr;
     }
     return qobject_cast<OrganPanels::OrganPanelCanvas*>(w);
 }
 
-void QH7EditWin::SetValueK(Panel panel, int n) {
+void QH7EditWin::SetValueK(QH7Edit::Panel panel, int n) {
     if (OrganPanels::OrganPanelCanvas* c = canvasOf(panel)) c->Par_SetValueK(n);
 }
 
-void QH7EditWin::SetValueC(Panel panel, int n) {
-    if (panel == Panel::Fx) return fx_->Par_SetValue(n);
+void QH7EditWin::SetValueC(QH7Edit::Panel panel, int n) {
+    if (panel == QH7Edit::Panel::Fx) return fx_->Par_SetValue(n);
     if (OrganPanels::OrganPanelCanvas* c = canvasOf(panel)) return c->Par_SetValueC(n);
     shared_->Par_SetValueC(n);  // the LFO 2, ASR and functions panels route by the same groups
 }
 
-void QH7EditWin::SetValueL(Panel panel, int n) {
+void QH7EditWin::SetValueL(QH7Edit::Panel panel, int n) {
     if (OrganPanels::OrganPanelCanvas* c = canvasOf(panel)) return c->Par_SetValueL(n);
     shared_->Par_SetValueL(n);
 }

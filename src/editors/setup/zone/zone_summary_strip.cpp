@@ -29,12 +29,30 @@ void text(QPainter& p, int x, int y, int size, bool bold, QRgb colour, const QSt
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
+// The frame behind the key names, the same for every strip: made once for the screen's scale and
+// shared.
+const QImage& keyNameFrame() {
+    static QImage frame;
+    static qreal madeFor = 0;
+    const qreal scale = Skin::screenScale();
+    if (frame.isNull() || madeFor != scale) {
+        frame = Visual_Par_Module::DrawBevelGlobal(32, 14, scale);
+        madeFor = scale;
+    }
+    return frame;
+}
+
 }  // namespace
 
+// The strip's picture and the key names' frame are made when the strip first draws: a setup
+// browser that is never shown makes neither.
 ZoneSummaryClass::ZoneSummaryClass(QWidget* parent, int index) : QWidget(parent), Index(index) {
     resize(kWidth, kHeight + 2);
-    IMG = Widgets::transparentScreenPicture(kWidth, kHeight);
-    LabP = Visual_Par_Module::DrawBevelGlobal(32, 14, Skin::screenScale());
+}
+
+QImage& ZoneSummaryClass::picture() {
+    if (IMG.isNull()) IMG = Widgets::transparentScreenPicture(kWidth, kHeight);
+    return IMG;
 }
 
 void ZoneSummaryClass::reDraw(bool /*erase*/) { update(); }
@@ -47,7 +65,7 @@ void ZoneSummaryClass::SetZone(const std::array<int, 5>& values) {
     const ZoneTexts z = ReadZone(values);
     Chan = z.Chan;
     {
-        QPainter p(&IMG);
+        QPainter p(&picture());
         p.fillRect(QRect(0, 0, kWidth, kHeight), QColor(kBackground));
     }
     if (!z.shown) return;  // a program beyond the store: only the background, the texts stay
@@ -62,7 +80,7 @@ void ZoneSummaryClass::SetZone(const std::array<int, 5>& values) {
 }
 
 void ZoneSummaryClass::drawTexts(const ZoneTexts& z) {
-    QPainter p(&IMG);
+    QPainter p(&picture());
     const QImage& panel = Skin::picture("LCD_pic", Skin::screenScale());
     const qreal r = panel.devicePixelRatio();
     p.drawImage(QRectF(20, 0, 334, 18), panel, QRectF(0, 0, 160 * r, 38 * r));
@@ -75,6 +93,7 @@ void ZoneSummaryClass::drawTexts(const ZoneTexts& z) {
     text(p, 230, kBaseline, 10, false, 0x4A4A4A, mCatM);
     keys_ = SetKeyZone();
     p.drawImage(kKeyboardLeft, 1, keys_);
+    if (LabP.isNull()) LabP = keyNameFrame();
     p.drawImage(362, 1, LabP);
     p.drawImage(666, 1, LabP);
     text(p, 365, 12, 11, false, kKeyNameColour, q(z.lowName));
@@ -85,7 +104,7 @@ void ZoneSummaryClass::drawTexts(const ZoneTexts& z) {
 void ZoneSummaryClass::SetKeyNoteSm(int note, bool refresh) {
     const int x = markers_.Set(note);
     {
-        QPainter p(&IMG);
+        QPainter p(&picture());
         p.fillRect(QRect(x, kMarkerTop, kMarkerWidth, kMarkerHeight), pen_);
     }
     if (refresh) reDrawRect(x, kMarkerTop, kMarkerWidth, kMarkerHeight, false);
@@ -94,7 +113,7 @@ void ZoneSummaryClass::SetKeyNoteSm(int note, bool refresh) {
 void ZoneSummaryClass::ResetKeyNoteSm(int note) {
     const int x = kKeyboardLeft + KeyLeft(note);
     if (!keys_.isNull()) {
-        QPainter p(&IMG);
+        QPainter p(&picture());
         p.setCompositionMode(QPainter::CompositionMode_Source);
         const qreal r = keys_.devicePixelRatio();
         const QRectF from((x - kKeyboardLeft) * r, (kMarkerTop - 1) * r, kMarkerWidth * r, kMarkerHeight * r);
@@ -117,6 +136,7 @@ void ZoneSummaryClass::line(QPainter& p, QRgb colour, int x1, int y1, int x2, in
 }
 
 void ZoneSummaryClass::paintEvent(QPaintEvent* /*event*/) {
+    if (IMG.isNull()) return;  // nothing drawn yet: the strip is still transparent
     QPainter g(this);
     g.drawImage(0, 0, IMG);
 }
@@ -131,7 +151,7 @@ void ZoneSummaryClass::mousePressEvent(QMouseEvent* event) {
     const int w = width();
     const int h = height();
     {
-        QPainter p(&IMG);
+        QPainter p(&picture());
         line(p, 0x808080, 1, 0, w - 1, 0);
         line(p, 0x808080, 0, 1, 0, h - 1);
         line(p, 0xCCCCCC, 1, h - 2, w - 1, h - 2);
@@ -144,7 +164,7 @@ void ZoneSummaryClass::mouseReleaseEvent(QMouseEvent* event) {
     if (!pressed_ || event->button() != Qt::LeftButton) return;
     pressed_ = false;
     {
-        QPainter p(&IMG);
+        QPainter p(&picture());
         line(p, 0x0B131A, 1, height() - 2, width() - 1, height() - 2);
     }
     repaint();

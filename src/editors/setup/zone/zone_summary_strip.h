@@ -29,8 +29,8 @@ public:
     Handlers handlers;
 
     int Index = 0;  // the strip's place in its host's array: zone Index + 1
-    QImage IMG;
-    QImage LabP;
+    QImage IMG;   // the strip's picture; null until the strip first draws
+    QImage LabP;  // the key names' frame, shared by every strip; null until the first zone is drawn
     int KeyL = 0;
     int KeyR = 0;
     int Chan = 0;
@@ -54,6 +54,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // IMG, made transparent on first use.
+    QImage& picture();
     void drawTexts(const ZoneSummaryStrip::ZoneTexts& z);
     void line(QPainter& p, QRgb colour, int x1, int y1, int x2, int y2);
 

@@ -2,10 +2,10 @@
 
 namespace {
 
-constinit platform::HeldPart<ProtocolState> held("The protocol's state");
+constinit platform::HeldPart<ProtocolState> protocolStateHeld("The protocol's state");
 
 }  // namespace
 
-ProtocolState& protocolState() { return held.get(); }
+ProtocolState& protocolState() { return protocolStateHeld.get(); }
 
-platform::HeldPart<ProtocolState>& heldProtocolState() { return held; }
+platform::HeldPart<ProtocolState>& heldProtocolState() { return protocolStateHeld; }

@@ -31,7 +31,7 @@ Header headerOf(int mode, int domain, int segment, int instance, int status) {
     return header;
 }
 
-bool inRange(int value, int count) { return value >= 0 && value < count; }
+bool bufferInRange(int value, int count) { return value >= 0 && value < count; }
 
 // A zone record from the instrument has the length its own pads and key triggers give it; one that
 // arrived shorter or longer is damaged.
@@ -77,7 +77,7 @@ void FIFOClass::ReceiveBUFR_Program(const ByteBuffer& message, int mode, int dom
                                     int status) {
     const Header header = headerOf(mode, domain, segment, instance, status);
     const int channel = mode;
-    if (!inRange(channel, ObjectKinds::kChannels)) return ReportProblem(OutOfRangeText("channel", channel));
+    if (!bufferInRange(channel, ObjectKinds::kChannels)) return ReportProblem(OutOfRangeText("channel", channel));
     const ByteBuffer section = SectionText(message);
     platform::Outcome taken;
     switch (segment) {
@@ -87,7 +87,7 @@ void FIFOClass::ReceiveBUFR_Program(const ByteBuffer& message, int mode, int dom
         taken = Receive_Edit_Prog_Comm(channel, section);
         break;
     case kLayer:
-        if (!inRange(instance, ObjectKinds::kLayers)) return ReportProblem(OutOfRangeText("layer", instance));
+        if (!bufferInRange(instance, ObjectKinds::kLayers)) return ReportProblem(OutOfRangeText("layer", instance));
         if (!sizeIs(message, kProgramLayerReply, header)) return;
         CheckSize = 0;
         taken = Receive_Edit_Layer(channel, instance, section);
@@ -201,7 +201,7 @@ void FIFOClass::ReceiveBUFR_Setup(const ByteBuffer& message, int mode, int domai
         taken = Receive_Edit_Setup_FX(section);
         break;
     case kZone:
-        if (!inRange(instance, ObjectKinds::kZones)) return ReportProblem(OutOfRangeText("zone", instance));
+        if (!bufferInRange(instance, ObjectKinds::kZones)) return ReportProblem(OutOfRangeText("zone", instance));
         CheckSize = 0;
         taken = wholeZone(instance, section);
         if (taken) taken = Receive_Edit_Setup_Zone(instance, section);

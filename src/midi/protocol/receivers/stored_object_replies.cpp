@@ -23,7 +23,7 @@ namespace {
 bool isBoxSegment(int segment) { return segment >= DumpFrame::kSegmentFirstBox && segment <= (DumpFrame::kSegmentFirstBox + ObjectKinds::kEffectBoxes); }
 
 // The number of boxes of the stored chain `id` in the store, 0 when the store has no such chain.
-int storedBoxCount(int id) {
+int storedChainBoxCount(int id) {
     ZR5Class* store = editState().ZR5OBJ;
     if (store == nullptr || !store->FXXChain.contains(id)) return 0;
     return store->FXXChain(id).FUN_Box_Count();
@@ -119,5 +119,5 @@ void FIFOClass::receiveStoredChain(const ByteBuffer& section, int id, int segmen
     if (box >= ObjectKinds::kEffectBoxes) return ReportProblem(OutOfRangeText("effect box", box));
     ZoneNo = box;
     Receive_ROM_FX_ChainBox_Cur(id, box, section);
-    if (box < storedBoxCount(id) - 1) (void)DumpReq_Module::ASK_FX_CHAINBOX(id, 0, box + 1, 0);
+    if (box < storedChainBoxCount(id) - 1) (void)DumpReq_Module::ASK_FX_CHAINBOX(id, 0, box + 1, 0);
 }

@@ -2,10 +2,10 @@
 
 namespace {
 
-constinit platform::HeldPart<TransferState> held("The transfers' state");
+constinit platform::HeldPart<TransferState> transferStateHeld("The transfers' state");
 
 }  // namespace
 
-TransferState& transferState() { return held.get(); }
+TransferState& transferState() { return transferStateHeld.get(); }
 
-platform::HeldPart<TransferState>& heldTransferState() { return held; }
+platform::HeldPart<TransferState>& heldTransferState() { return transferStateHeld; }

@@ -11,7 +11,7 @@ namespace {
 
 using namespace ProgramTables;
 
-constexpr auto kRows = described(std::to_array<DescriptorRow>({
+constexpr auto kAsrLfoRows = described(std::to_array<DescriptorRow>({
     // "ASR": ASR 1, then ASR 2 (Trigger, Mode, Delay, Attack, Release)
     {86, "Trigger", kMin, kMax, kLook, 70, 16, 110, 32, 110, 0, true, true, 0, 0, 317, true, 0, 86, 0},
     {87, "Mode", kMin, kMax, kLook, 192, 16, 72, 32, 72, 0, true, true, 0, 0, 317, true, 0, 87, 0},
@@ -39,6 +39,6 @@ constexpr auto kRows = described(std::to_array<DescriptorRow>({
 
 }  // namespace
 
-std::span<const DescriptorRow> asrAndLfoRows() { return kRows; }
+std::span<const DescriptorRow> asrAndLfoRows() { return kAsrLfoRows; }
 
 }  // namespace New_ProgramModule

@@ -11,7 +11,7 @@ namespace {
 
 using namespace ProgramTables;
 
-constexpr DescriptorRow kRows[] = {
+constexpr DescriptorRow kDspBlockRows[] = {
     // block 0
     {400, "", 0, 127, kDrag, 415, 32, 90, 20, 90, 1, true, true, 140, 5, 379, true, 0, 400, 0},
     {401, "Fine", -100, 100, kDrag, 415, 59, 90, 20, 90, 1, true, true, 140, 5, 379, true, 0, 401, 0},
@@ -68,6 +68,6 @@ constexpr DescriptorRow kRows[] = {
 
 }  // namespace
 
-std::span<const DescriptorRow> dspBlockRows() { return kRows; }
+std::span<const DescriptorRow> dspBlockRows() { return kDspBlockRows; }
 
 }  // namespace New_ProgramModule

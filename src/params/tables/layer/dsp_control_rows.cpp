@@ -13,7 +13,7 @@ using namespace ProgramTables;
 using layer_parameters::dspPanelRange;
 using layer_parameters::kCoarsePitchBeforeShift;
 
-constexpr auto kRows = described(std::to_array<DescriptorRow>({
+constexpr auto kDspControlRows = described(std::to_array<DescriptorRow>({
     // level column
     {210, "KeyTrack", dspPanelRange(210).min, dspPanelRange(210).max, kLook, 289, 86, 90, 20, 90, 1, true, true, 140, 0, 365, true, 0, 210, 0},
     {211, "Vel Track", dspPanelRange(211).min, dspPanelRange(211).max, kLook, 289, 113, 90, 20, 90, 1, true, true, 140, 0, 365, true, 0, 211, 0},
@@ -39,6 +39,6 @@ constexpr auto kRows = described(std::to_array<DescriptorRow>({
 
 }  // namespace
 
-std::span<const DescriptorRow> dspControlRows() { return kRows; }
+std::span<const DescriptorRow> dspControlRows() { return kDspControlRows; }
 
 }  // namespace New_ProgramModule

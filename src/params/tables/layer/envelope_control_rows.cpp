@@ -12,7 +12,7 @@ namespace {
 
 using namespace ProgramTables;
 
-constexpr auto kRows = described(std::to_array<DescriptorRow>({
+constexpr auto kEnvelopeControlRows = described(std::to_array<DescriptorRow>({
     {124, "", kMin, kMax, kLook, 97, 56, 80, 24, 80, 1, true, true, 0, 0, 347, true, 0, 124, 0},
     {125, "", kMin, kMax, kLook, 97, 83, 80, 24, 80, 1, true, true, 0, 0, 347, true, 0, 125, 0},
     {126, "", kMin, kMax, kLook, 97, 110, 80, 24, 80, 1, true, true, 0, 0, 347, true, 0, 126, 0},
@@ -37,6 +37,6 @@ constexpr auto kRows = described(std::to_array<DescriptorRow>({
 
 }  // namespace
 
-std::span<const DescriptorRow> envelopeControlRows() { return kRows; }
+std::span<const DescriptorRow> envelopeControlRows() { return kEnvelopeControlRows; }
 
 }  // namespace New_ProgramModule

@@ -11,7 +11,7 @@ using namespace ProgramTables;
 using layer_parameters::kAnyAlgorithmId;
 using layer_parameters::kLayerOrNone;
 
-constexpr auto kRows = described(std::to_array<DescriptorRow>({
+constexpr auto kAlgorithmRows = described(std::to_array<DescriptorRow>({
     // "ALGORITHM"
     {300, "Alg ID", kAnyAlgorithmId.min, kAnyAlgorithmId.max, kLook, 123, 9, 60, 22, 60, 1, true, false, 160, 0, 301, true, 0, 300, 0},
     {301, "Alt Input", kLayerOrNone.min, kLayerOrNone.max, kLook, 193, 9, 127, 22, 80, 1, false, true, 0, 0, 301, true, 0, 301, 0},
@@ -32,6 +32,6 @@ constexpr auto kRows = described(std::to_array<DescriptorRow>({
 
 }  // namespace
 
-std::span<const DescriptorRow> layerAlgorithmRows() { return kRows; }
+std::span<const DescriptorRow> layerAlgorithmRows() { return kAlgorithmRows; }
 
 }  // namespace New_ProgramModule

@@ -10,7 +10,7 @@ namespace {
 using namespace ProgramTables;
 using layer_parameters::kAnyKeyMapId;
 
-constexpr auto kRows = described(std::to_array<DescriptorRow>({
+constexpr auto kLayerCommonRows = described(std::to_array<DescriptorRow>({
     // "LAYER": pitch-bend mode, trigger, delay, enable, pedal and release switches. The fields and
     // sliders stand 23 pixels apart and are 23 high (the last 24), so that no two share a pixel row:
     // what a click reaches is what is drawn there.
@@ -50,6 +50,6 @@ constexpr auto kRows = described(std::to_array<DescriptorRow>({
 
 }  // namespace
 
-std::span<const DescriptorRow> layerCommonRows() { return kRows; }
+std::span<const DescriptorRow> layerCommonRows() { return kLayerCommonRows; }
 
 }  // namespace New_ProgramModule

@@ -11,7 +11,7 @@ namespace {
 
 using namespace ProgramTables;
 
-constexpr auto kRows = described(std::to_array<DescriptorRow>({
+constexpr auto kEnvelopeRows = described(std::to_array<DescriptorRow>({
     // amplitude envelope: times, levels 1 to 6, mode, loop segment and loop count
     {28, "Attack 1", kMin, kMax, kLook, 17, 36, 55, 30, 55, 0, true, true, 0, 0, 327, true, 0, 28, 0},
     {29, "Attack 2", kMin, kMax, kLook, 81, 36, 55, 30, 55, 0, true, true, 0, 0, 327, true, 0, 29, 0},
@@ -69,6 +69,6 @@ constexpr auto kRows = described(std::to_array<DescriptorRow>({
 
 }  // namespace
 
-std::span<const DescriptorRow> layerEnvelopeRows() { return kRows; }
+std::span<const DescriptorRow> layerEnvelopeRows() { return kEnvelopeRows; }
 
 }  // namespace New_ProgramModule

@@ -11,7 +11,7 @@ using namespace ProgramTables;
 using layer_parameters::kLayerOrNone;
 using layer_parameters::kLevelPanelCaption;
 
-constexpr auto kRows = described(std::to_array<DescriptorRow>({
+constexpr auto kOutputRows = described(std::to_array<DescriptorRow>({
     // "OUTPUT": the level slider is a second view of parameter 76
     {302, kName, kMin, kMax, kLook, 82, 16, 60, 183, 50, 0, true, true, 120, 0, 367, true, 0, 76, 0},
     {79, kName, kMin, kMax, kLook, 144, 97, 60, 80, 40, 1, true, true, 140, 0, 367, true, 0, 79, 0},
@@ -42,6 +42,6 @@ constexpr auto kRows = described(std::to_array<DescriptorRow>({
 
 }  // namespace
 
-std::span<const DescriptorRow> layerOutputRows() { return kRows; }
+std::span<const DescriptorRow> layerOutputRows() { return kOutputRows; }
 
 }  // namespace New_ProgramModule

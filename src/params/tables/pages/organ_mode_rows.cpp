@@ -96,10 +96,10 @@ constexpr OrganPlace kPlaces[] = {
     {83, 537, 140, 143, 24, 60, 1, true, true, 0},
 };
 
-constexpr auto kRows = describedOrganRows(kPlaces);
+constexpr auto kOrganRows = describedOrganRows(kPlaces);
 
 }  // namespace
 
-std::span<const DescriptorRow> organParameterRows() { return kRows; }
+std::span<const DescriptorRow> organParameterRows() { return kOrganRows; }
 
 }  // namespace New_ProgramModule

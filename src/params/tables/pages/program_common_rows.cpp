@@ -13,7 +13,7 @@ namespace {
 
 using namespace ProgramTables;
 
-constexpr auto kRows = describedCommon(std::to_array<DescriptorRow>({
+constexpr auto kProgramCommonRows = describedCommon(std::to_array<DescriptorRow>({
     // the Globals switch
     {100, kName, kMin, kMax, kLook, 50, 3, 75, 17, 120, 1, false, true, 0, 1, 100, true, 1, 100, 0},
     // pitch-bend ranges and output
@@ -85,6 +85,6 @@ constexpr auto kRows = describedCommon(std::to_array<DescriptorRow>({
 
 }  // namespace
 
-std::span<const DescriptorRow> programCommonRows() { return kRows; }
+std::span<const DescriptorRow> programCommonRows() { return kProgramCommonRows; }
 
 }  // namespace New_ProgramModule

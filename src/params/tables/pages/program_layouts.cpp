@@ -20,17 +20,17 @@ using namespace ProgramTables;
 using P = DirectProperty;
 
 // The sections that both layouts re-define, in the order they are defined.
-constexpr ElementRun kOutput[] = {{55, 55}, {57, 58}};
-constexpr ElementRun kBendRanges[] = {{37, 37}, {53, 53}};
-constexpr ElementRun kGlobals[] = {{100, 100}};
-constexpr ElementRun kKeyMap[] = {{0, 0}, {2, 2}};
-constexpr ElementRun kPedals[] = {{22, 23}};
-constexpr ElementRun kLevel[] = {{76, 76}};
-constexpr ElementRun kModulation[] = {{210, 228}};
-constexpr DirectStore kOutputStores[] = {{55, P::KnobType, 1}, {58, P::KnobType, 2}};
+constexpr ElementRun kLayoutOutput[] = {{55, 55}, {57, 58}};
+constexpr ElementRun kLayoutBendRanges[] = {{37, 37}, {53, 53}};
+constexpr ElementRun kLayoutGlobals[] = {{100, 100}};
+constexpr ElementRun kLayoutKeyMap[] = {{0, 0}, {2, 2}};
+constexpr ElementRun kLayoutPedals[] = {{22, 23}};
+constexpr ElementRun kLayoutLevel[] = {{76, 76}};
+constexpr ElementRun kLayoutModulation[] = {{210, 228}};
+constexpr DirectStore kLayoutOutputStores[] = {{55, P::KnobType, 1}, {58, P::KnobType, 2}};
 
-constexpr std::size_t kFxRoutingCodes = 14;    // the first stores: program FX routing
-constexpr std::size_t kCommonCodes = 30;       // then the program-global LFO, functions and ASR
+constexpr std::size_t kLayoutFxRoutingCodes = 14;    // the first stores: program FX routing
+constexpr std::size_t kLayoutCommonCodes = 30;       // then the program-global LFO, functions and ASR
 
 // Where a layout takes its rows and its panel codes from.
 struct Layout {
@@ -54,7 +54,7 @@ const DescriptorRow* at(const Index<N>& index, int element) {
     return element >= 0 && element < static_cast<int>(N) ? index[static_cast<std::size_t>(element)] : nullptr;
 }
 
-StSVirPRGCont* commonControl(int element) {
+StSVirPRGCont* layoutCommonControl(int element) {
     if (element < 0 || element >= kProgramCommonControls) return nullptr;
     return &controlState().STSCOM[static_cast<std::size_t>(element)];
 }
@@ -63,29 +63,29 @@ void storeCodes(std::span<const CodeStore> stores, const Layout& layout) {
     for (const CodeStore& store : stores) {
         const auto code = layout.code(store);
         if (!code) continue;
-        StSVirPRGCont* control = store.common ? commonControl(store.element) : layerControl(store.element);
+        StSVirPRGCont* control = store.common ? layoutCommonControl(store.element) : layerControl(store.element);
         if (control) control->Group = *code;
     }
 }
 
 void layOut(const Layout& layout) {
     const auto common = [&](std::span<const ElementRun> runs, std::span<const DirectStore> stores = {}) {
-        defineSection({runs, stores}, commonControl, layout.commonRow, ParameterDomains::kProgramCommon);
+        defineSection({runs, stores}, layoutCommonControl, layout.commonRow, ParameterDomains::kProgramCommon);
     };
     const auto layer = [&](std::span<const ElementRun> runs) {
         defineSection({runs, {}}, layerControl, layout.layerRow, ParameterDomains::kLayer);
     };
     const std::span<const CodeStore> codes = organLayoutCodes();
-    common(kOutput, kOutputStores);
-    common(kBendRanges);
-    storeCodes(codes.first(kFxRoutingCodes), layout);
-    common(kGlobals);
-    storeCodes(codes.subspan(kFxRoutingCodes, kCommonCodes - kFxRoutingCodes), layout);
-    layer(kKeyMap);
-    layer(kPedals);
-    layer(kLevel);
-    layer(kModulation);
-    storeCodes(codes.subspan(kCommonCodes), layout);
+    common(kLayoutOutput, kLayoutOutputStores);
+    common(kLayoutBendRanges);
+    storeCodes(codes.first(kLayoutFxRoutingCodes), layout);
+    common(kLayoutGlobals);
+    storeCodes(codes.subspan(kLayoutFxRoutingCodes, kLayoutCommonCodes - kLayoutFxRoutingCodes), layout);
+    layer(kLayoutKeyMap);
+    layer(kLayoutPedals);
+    layer(kLayoutLevel);
+    layer(kLayoutModulation);
+    storeCodes(codes.subspan(kLayoutCommonCodes), layout);
 }
 
 // The start-up rows of both tables, and the panel codes they give.

@@ -22,7 +22,7 @@ struct Run {
     int first, last;
 };
 
-bool inside(int i, int size) { return i >= 0 && i < size; }
+bool insideSection(int i, int size) { return i >= 0 && i < size; }
 
 // ---- common block ----
 
@@ -128,7 +128,7 @@ private:
 };
 
 platform::Outcome applyOrgan(int channel, const platform::ByteBuffer& section, Source source) {
-    if (!inside(channel, kChannels))
+    if (!insideSection(channel, kChannels))
         return platform::Outcome::failed("Organ-mode section for channel " + std::to_string(channel + 1) +
                                          ", which does not exist: not shown.");
     if (section.size() < kOrganSectionBytesRead)
@@ -142,7 +142,7 @@ platform::Outcome applyOrgan(int channel, const platform::ByteBuffer& section, S
 }  // namespace
 
 void APL_PrgCom(int channel, const std::array<int, kCommonParameters>& values) {
-    if (!inside(channel, kChannels)) return;
+    if (!insideSection(channel, kChannels)) return;
     layOutForChannel(channel);
     // Each value as the editor shows it, through the setter the edit path stores with too. No aux
     // type resets its send level here: the block carries both.
@@ -153,7 +153,7 @@ void APL_PrgCom(int channel, const std::array<int, kCommonParameters>& values) {
 }
 
 void APL_StdLayer(int channel, int layer, const std::array<int, 501>& values) {
-    if (!inside(channel, kChannels) || !inside(layer, kLayerCells)) return;
+    if (!insideSection(channel, kChannels) || !insideSection(layer, kLayerCells)) return;
     const bool organ = editState().QH7_MODE[static_cast<std::size_t>(channel)];
     const auto apply = [&](int n) {
         const int held = values[static_cast<std::size_t>(n)];

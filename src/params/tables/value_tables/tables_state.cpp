@@ -2,14 +2,14 @@
 
 namespace {
 
-constinit platform::HeldPart<TablesState> held("The tables' state");
+constinit platform::HeldPart<TablesState> tablesStateHeld("The tables' state");
 
 }  // namespace
 
-TablesState& tablesState() { return held.get(); }
+TablesState& tablesState() { return tablesStateHeld.get(); }
 
 void holdTablesState(TablesState& state) {
-    held.hold(state);
+    tablesStateHeld.hold(state);
     heldProgramTablesState().hold(state);
     heldSetupControlsState().hold(state);
     heldSetupValuesState().hold(state);
@@ -17,7 +17,7 @@ void holdTablesState(TablesState& state) {
 }
 
 void makeTablesStateWith(void (*make)()) {
-    held.makeWith(make);
+    tablesStateHeld.makeWith(make);
     heldProgramTablesState().makeWith(make);
     heldSetupControlsState().makeWith(make);
     heldSetupValuesState().makeWith(make);

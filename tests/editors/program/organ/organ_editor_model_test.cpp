@@ -19,7 +19,9 @@ namespace organ_editor_model_test {
 namespace {
 
 using namespace QH7Edit;
-using QH7Edit::Panel;  // other test files of the batch use LayerPage's Panel
+using QH7Edit::Panel;  // other test files of the batch use LayerPage's Panel, Place and kWidth
+using QH7Edit::Place;
+using QH7Edit::kWidth;
 using organ_editor_fixture::kOrganChannel;
 
 // Every call the model makes, as text.

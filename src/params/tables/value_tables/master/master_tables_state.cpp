@@ -2,10 +2,10 @@
 
 namespace {
 
-constinit platform::HeldPart<MasterTablesState> held("The master tables' state");
+constinit platform::HeldPart<MasterTablesState> masterTablesStateHeld("The master tables' state");
 
 }  // namespace
 
-MasterTablesState& masterTablesState() { return held.get(); }
+MasterTablesState& masterTablesState() { return masterTablesStateHeld.get(); }
 
-platform::HeldPart<MasterTablesState>& heldMasterTablesState() { return held; }
+platform::HeldPart<MasterTablesState>& heldMasterTablesState() { return masterTablesStateHeld; }

@@ -7,6 +7,7 @@
 
 #include "params/control/control_state.h"
 #include "params/tables/value_tables/program/program_common_table.h"
+#include "platform/data/array_index.h"
 
 namespace VP_Module {
 
@@ -29,7 +30,6 @@ constexpr int kLargestByte = 255;
 constexpr int kNoPageValue = -1;   // a page without value, and an entry control showing none
 constexpr int kNoValueByte = 255;  // an entry without value in the block
 
-std::size_t cell(int index) { return static_cast<std::size_t>(index); }
 int word(const ByteBuffer& block, std::size_t at) { return 256 * block.u8(at) + block.u8(at + 1); }
 bool fitsByte(int value) { return value >= 0 && value <= kLargestByte; }
 bool hasValue(int value) { return value >= 0 && value <= kLargestValue; }
@@ -52,9 +52,9 @@ Outcome shortfall(const char* what, int decoded, int announced) {
 // One page at `at`, whose 8-byte header lies in the block; its text is what the block holds of it.
 // Answers the offset of the next page.
 std::size_t decodePage(const ByteBuffer& block, std::size_t at, const PageFields& f, int i, bool& textCut) {
-    f.number[cell(i)] = word(block, at + 2);
+    f.number[platform::at(i)] = word(block, at + 2);
     const int value = word(block, at + 4);
-    f.value[cell(i)] = value <= kLargestValue ? value : kNoPageValue;
+    f.value[platform::at(i)] = value <= kLargestValue ? value : kNoPageValue;
     const std::size_t length = static_cast<std::size_t>(word(block, at + 6));
     const std::size_t from = at + kPageHeaderBytes;
     const std::size_t held = std::min(length, block.size() - from);
@@ -62,7 +62,7 @@ std::size_t decodePage(const ByteBuffer& block, std::size_t at, const PageFields
     std::string text(held, '\0');
     for (std::size_t b = 0; b < held; ++b) text[b] = static_cast<char>(block.u8(from + b));
     if (!text.empty() && static_cast<unsigned char>(text.back()) < kLowestTextByte) text.pop_back();
-    f.text[cell(i)] = std::move(text);
+    f.text[platform::at(i)] = std::move(text);
     return from + length;
 }
 
@@ -83,7 +83,7 @@ Outcome decodePages(const ByteBuffer& block, const PageFields& f) {
         ++decoded;
     }
     f.count = decoded;
-    for (int j = decoded; j <= kLastClearedText; ++j) f.text[cell(j)].clear();
+    for (int j = decoded; j <= kLastClearedText; ++j) f.text[platform::at(j)].clear();
     Outcome outcome = decoded < announced ? shortfall("info pages", decoded, announced) : Outcome{};
     if (textCut) {
         outcome += Outcome::failed("The text of info page " + std::to_string(decoded) +
@@ -94,7 +94,7 @@ Outcome decodePages(const ByteBuffer& block, const PageFields& f) {
 
 void mirrorIntoControl(int entry, int value) {
     const int element = New_ProgramModule::kFirstEntryElement + entry;
-    controlState().STSCOM[cell(element)].mValue = hasValue(value) ? value : kNoPageValue;
+    controlState().STSCOM[platform::at(element)].mValue = hasValue(value) ? value : kNoPageValue;
 }
 
 Outcome refusedBlock(const char* what) {
@@ -142,15 +142,15 @@ Outcome VPTClass::Decode_VP(const ByteBuffer& block) {
     const int held = static_cast<int>((block.size() - kHeaderBytes) / kEntryBytes);
     const int decoded = std::min({announced, held, kCells});
     for (int i = 0; i < decoded; ++i) {
-        const std::size_t at = kHeaderBytes + kEntryBytes * cell(i);
-        vp_subsystem_cells[cell(i)] = block.u8(at);
-        vp_control_id[cell(i)] = block.u8(at + 1);
-        vp_Value[cell(i)] = block.u8(at + 2);
-        vp_midi_cc[cell(i)] = block.u8(at + 3);
-        if (i < kEntryControls) mirrorIntoControl(i, vp_Value[cell(i)]);
+        const std::size_t at = kHeaderBytes + kEntryBytes * platform::at(i);
+        vp_subsystem_cells[platform::at(i)] = block.u8(at);
+        vp_control_id[platform::at(i)] = block.u8(at + 1);
+        vp_Value[platform::at(i)] = block.u8(at + 2);
+        vp_midi_cc[platform::at(i)] = block.u8(at + 3);
+        if (i < kEntryControls) mirrorIntoControl(i, vp_Value[platform::at(i)]);
     }
     Item_Count_VP = decoded;
-    QH7_Module::Set_QH7_Map(QH7_Control, std::span<const int>(vp_control_id.data(), cell(decoded)));
+    QH7_Module::Set_QH7_Map(QH7_Control, std::span<const int>(vp_control_id.data(), platform::at(decoded)));
     MostCount = std::max(Item_Count_IP, Item_Count_VP);
     Outcome outcome = decoded < announced ? shortfall("virtual parameter table", decoded, announced) : Outcome{};
     if (decoded > kEntryControls) {
@@ -164,31 +164,31 @@ Outcome VPTClass::Decode_VP(const ByteBuffer& block) {
 VPTClass::Collected VPTClass::Collect_VP() {
     bool faithful = Item_Count_VP <= kBlockCountLimit;
     for (int i = 0; faithful && i < Item_Count_VP; ++i) {
-        faithful = fitsByte(vp_subsystem_cells[cell(i)]) && fitsByte(vp_control_id[cell(i)]) &&
-                   fitsByte(vp_midi_cc[cell(i)]);
+        faithful = fitsByte(vp_subsystem_cells[platform::at(i)]) && fitsByte(vp_control_id[platform::at(i)]) &&
+                   fitsByte(vp_midi_cc[platform::at(i)]);
     }
     if (!faithful) return {{}, refusedBlock("virtual parameter table")};
     Version_VP = std::max(Version_VP, kLowestTableVersion);
-    ByteBuffer out(kHeaderBytes + kEntryBytes * cell(Item_Count_VP));
+    ByteBuffer out(kHeaderBytes + kEntryBytes * platform::at(Item_Count_VP));
     putHeader(out, Version_VP, Item_Count_VP);
     for (int i = 0; i < Item_Count_VP; ++i) {
-        const std::size_t at = kHeaderBytes + kEntryBytes * cell(i);
-        const int value = vp_Value[cell(i)];
-        out.setU8(at, static_cast<std::uint8_t>(vp_subsystem_cells[cell(i)]));
-        out.setU8(at + 1, static_cast<std::uint8_t>(vp_control_id[cell(i)]));
+        const std::size_t at = kHeaderBytes + kEntryBytes * platform::at(i);
+        const int value = vp_Value[platform::at(i)];
+        out.setU8(at, static_cast<std::uint8_t>(vp_subsystem_cells[platform::at(i)]));
+        out.setU8(at + 1, static_cast<std::uint8_t>(vp_control_id[platform::at(i)]));
         out.setU8(at + 2, static_cast<std::uint8_t>(hasValue(value) ? value : kNoValueByte));
-        out.setU8(at + 3, static_cast<std::uint8_t>(vp_midi_cc[cell(i)]));
+        out.setU8(at + 3, static_cast<std::uint8_t>(vp_midi_cc[platform::at(i)]));
     }
     return {std::move(out), {}};
 }
 
 VPTClass::Collected VPTClass::Collect_IP() {
     bool faithful = Item_Count_IP <= kBlockCountLimit;
-    for (int i = 0; faithful && i < Item_Count_IP; ++i) faithful = fitsByte(ip_Cnt_No[cell(i)]);
+    for (int i = 0; faithful && i < Item_Count_IP; ++i) faithful = fitsByte(ip_Cnt_No[platform::at(i)]);
     if (!faithful) return {{}, refusedBlock("info pages")};
     std::size_t body = 0;
     for (int i = 0; i < Item_Count_IP; ++i) {
-        std::string& text = ip_String[cell(i)];
+        std::string& text = ip_String[platform::at(i)];
         if (text.size() > kStoredTextBytes) text.resize(kStoredTextBytes);
         body += kPageHeaderBytes + text.size();
     }
@@ -196,9 +196,9 @@ VPTClass::Collected VPTClass::Collect_IP() {
     putHeader(out, Version_IP, Item_Count_IP);
     std::size_t at = kHeaderBytes;
     for (int i = 0; i < Item_Count_IP; ++i) {
-        const std::string& text = ip_String[cell(i)];
-        const int value = ip_Cnt_Val[cell(i)];
-        out.setU8(at + 3, static_cast<std::uint8_t>(ip_Cnt_No[cell(i)]));
+        const std::string& text = ip_String[platform::at(i)];
+        const int value = ip_Cnt_Val[platform::at(i)];
+        out.setU8(at + 3, static_cast<std::uint8_t>(ip_Cnt_No[platform::at(i)]));
         out.setU8(at + 4, static_cast<std::uint8_t>(hasValue(value) ? 0 : 0xFF));
         out.setU8(at + 5, static_cast<std::uint8_t>(hasValue(value) ? value : 0xFF));
         out.setU8(at + 7, static_cast<std::uint8_t>(text.size()));
@@ -216,7 +216,7 @@ Outcome VPTClass::Add_Parameter(const std::string& text, int control) {
         return Outcome::failed("The program has " + std::to_string(Item_Count_IP) +
                                " info pages, as many as it can keep; the page was not added.");
     }
-    const std::size_t k = cell(Item_Count_IP);
+    const std::size_t k = platform::at(Item_Count_IP);
     ip_String[k] = text.substr(0, kAddedTextBytes);
     ip_Cnt_No[k] = control;
     ip_Cnt_Val[k] = 0;
@@ -236,7 +236,7 @@ bool VPTClass::NotAlreadyExist_Cntr_IP(int control) const {
 
 std::optional<int> VPTClass::vp_subsystem(int entry) const {
     if (!Data_VP || entry < 0 || entry >= Item_Count_VP) return std::nullopt;
-    return vp_subsystem_cells[cell(entry)];
+    return vp_subsystem_cells[platform::at(entry)];
 }
 
 }  // namespace VP_Module

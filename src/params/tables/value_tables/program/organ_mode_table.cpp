@@ -28,7 +28,7 @@ constexpr ElementRun kPercussion[] = {{9, 9}, {40, 63}, {66, 66}, {81, 83}};
 
 constexpr auto one(const ElementRun (&runs)[9], int i) { return std::span<const ElementRun>(&runs[i], 1); }
 
-constexpr DescriptorSection kSections[] = {
+constexpr DescriptorSection kOrganSections[] = {
     {kToneWheels, {}},       {kEqualiser, {}},
     {one(kDrawbars, 0), {}}, {one(kDrawbars, 1), {}}, {one(kDrawbars, 2), {}},
     {one(kDrawbars, 3), {}}, {one(kDrawbars, 4), {}}, {one(kDrawbars, 5), {}},
@@ -39,15 +39,15 @@ constexpr DescriptorSection kSections[] = {
     {kModeAndSteps, {}},     {kMiscellaneous, {}},    {kPercussion, {}},
 };
 
-using RowIndex = std::array<const DescriptorRow*, kOrganControlSlots>;
+using OrganRowIndex = std::array<const DescriptorRow*, kOrganControlSlots>;
 
-RowIndex indexRows() {
-    RowIndex index{};
+OrganRowIndex indexOrganRows() {
+    OrganRowIndex index{};
     for (const DescriptorRow& row : organParameterRows()) index[static_cast<std::size_t>(row.element)] = &row;
     return index;
 }
 
-void createControls() {
+void createOrganControls() {
     for (auto& slot : programTablesState().STSQH7) slot.reset();
     for (int element = 0; element < kOrganControls; ++element) {
         auto control = std::make_unique<StSVirPRGCont>();
@@ -64,15 +64,15 @@ StSVirPRGCont* organControl(int element) {
 }
 
 void Initialize_STSQH7() {
-    createControls();
-    const RowIndex rows = indexRows();
+    createOrganControls();
+    const OrganRowIndex rows = indexOrganRows();
     const auto rowAt = [&rows](int element) { return rows[static_cast<std::size_t>(element)]; };
-    for (const DescriptorSection& section : kSections) {
+    for (const DescriptorSection& section : kOrganSections) {
         defineSection(section, organControl, rowAt, ParameterDomains::kOrganMode);
     }
     programTablesState().PRG_QH7_MAX_8.fill(organControl(kFirstDrawbar)->Max);
 }
 
-std::span<const DescriptorSection> organSections() { return kSections; }
+std::span<const DescriptorSection> organSections() { return kOrganSections; }
 
 }  // namespace New_ProgramModule

@@ -36,7 +36,7 @@ constexpr DirectStore kBendAndOutputStores[] = {{55, P::KnobType, 1}, {58, P::Kn
 constexpr DirectStore kGlobalLfoStores[] = {{72, P::KnobType, 1}, {73, P::KnobType, 1}};
 constexpr DirectStore kFxRoutingStores[] = {{86, P::KnobType, 1}, {87, P::KnobType, 1}};
 
-constexpr DescriptorSection kSections[] = {
+constexpr DescriptorSection kCommonSections[] = {
     {kGlobals, {}},          {kBendAndOutput, kBendAndOutputStores}, {kGlobalLfo, kGlobalLfoStores},
     {kGlobalFunctions, {}},  {kGlobalAsr, {}},                       {kFxRouting, kFxRoutingStores},
     {kFxOutputs, {}},        {kSongAndMono, {}},                     {kMonoCrossfade, {}},
@@ -51,10 +51,10 @@ constexpr DescriptorRow kEntryRow = {0, "VP", -1, 127, kSliderH, 0, 0, 340, 36, 
 using program_common_parameters::kAux1Send;
 using program_common_parameters::kAux2Send;
 
-using RowIndex = std::array<const DescriptorRow*, kProgramCommonControls>;
+using CommonRowIndex = std::array<const DescriptorRow*, kProgramCommonControls>;
 
-RowIndex indexRows() {
-    RowIndex index{};
+CommonRowIndex indexCommonRows() {
+    CommonRowIndex index{};
     for (const DescriptorRow& row : programCommonRows()) index[static_cast<std::size_t>(row.element)] = &row;
     return index;
 }
@@ -98,9 +98,9 @@ void Initialize_STSCOM_zr5() {
     spareActiveControl() = StSVirPRGCont{};
     controlState().STSACT = &spareActiveControl();
     for (StSVirPRGCont& control : controlState().STSCOM) control = StSVirPRGCont{};
-    const RowIndex rows = indexRows();
+    const CommonRowIndex rows = indexCommonRows();
     const auto rowAt = [&rows](int element) { return rows[static_cast<std::size_t>(element)]; };
-    for (const DescriptorSection& section : kSections) {
+    for (const DescriptorSection& section : kCommonSections) {
         defineSection(section, commonControl, rowAt, ParameterDomains::kProgramCommon);
     }
     seedSendBounds();
@@ -108,7 +108,7 @@ void Initialize_STSCOM_zr5() {
     defineEntryRows();
 }
 
-std::span<const DescriptorSection> programCommonSections() { return kSections; }
+std::span<const DescriptorSection> programCommonSections() { return kCommonSections; }
 const DescriptorRow& entryRow() { return kEntryRow; }
 
 }  // namespace New_ProgramModule

@@ -2,10 +2,10 @@
 
 namespace {
 
-constinit platform::HeldPart<ProgramTablesState> held("The program tables' state");
+constinit platform::HeldPart<ProgramTablesState> programTablesStateHeld("The program tables' state");
 
 }  // namespace
 
-ProgramTablesState& programTablesState() { return held.get(); }
+ProgramTablesState& programTablesState() { return programTablesStateHeld.get(); }
 
-platform::HeldPart<ProgramTablesState>& heldProgramTablesState() { return held; }
+platform::HeldPart<ProgramTablesState>& heldProgramTablesState() { return programTablesStateHeld; }

@@ -24,7 +24,7 @@ using ParameterDomains::ValueArray;
 constexpr int kLowest = -128;
 constexpr int kHighest = 127;
 
-bool inside(int i, int size) { return i >= 0 && i < size; }
+bool isIndex(int i, int size) { return i >= 0 && i < size; }
 
 void check(bool ok, const char* what) {
     if (!ok) throw std::out_of_range(std::string(what) + ": index outside the program values");
@@ -72,7 +72,7 @@ public:
     std::optional<int> read(ValueArray array, int i, int j, int k) const override {
         switch (array) {
             case ValueArray::PRG_LAY:
-                if (!inside(i, kChannels) || !inside(j, kLayerCells) || !inside(k, kLayerParameters)) return {};
+                if (!isIndex(i, kChannels) || !isIndex(j, kLayerCells) || !isIndex(k, kLayerParameters)) return {};
                 return programTablesState().PRG_LAY[i][j][k];
             case ValueArray::PRG_LAY_MIN_2: return layerBound(programTablesState().PRG_LAY_MIN_2, i, j);
             case ValueArray::PRG_LAY_MAX_2: return layerBound(programTablesState().PRG_LAY_MAX_2, i, j);
@@ -81,12 +81,12 @@ public:
             case ValueArray::PRG_LAY_MAX_278: return layerBound(programTablesState().PRG_LAY_MAX_278, i, j);
             case ValueArray::PRG_LAY_MAX_279: return layerBound(programTablesState().PRG_LAY_MAX_279, i, j);
             case ValueArray::PRG_COM:
-                if (!inside(i, kChannels) || !inside(j, kCommonParameters)) return {};
+                if (!isIndex(i, kChannels) || !isIndex(j, kCommonParameters)) return {};
                 return programTablesState().PRG_COM[i][j];
             case ValueArray::PRG_COM_MAX_86: return channelBound(programTablesState().PRG_COM_MAX_86, i);
             case ValueArray::PRG_COM_MAX_87: return channelBound(programTablesState().PRG_COM_MAX_87, i);
             case ValueArray::PRG_QH7:
-                if (!inside(i, kChannels) || !inside(j, kOrganParameters)) return {};
+                if (!isIndex(i, kChannels) || !isIndex(j, kOrganParameters)) return {};
                 return programTablesState().PRG_QH7[i][j];
             case ValueArray::PRG_QH7_MAX_8: return channelBound(programTablesState().PRG_QH7_MAX_8, i);
             case ValueArray::MST_PAR: {
@@ -95,19 +95,19 @@ public:
                 return static_cast<int>(*value);
             }
             case ValueArray::STP_PAR:  // (zone, parameter) of the setup in edit
-                if (!inside(i, New_SetupModule::kSetupValueRows) || !inside(j, New_SetupModule::kSetupValueCells))
+                if (!isIndex(i, New_SetupModule::kSetupValueRows) || !isIndex(j, New_SetupModule::kSetupValueCells))
                     return {};
                 return New_SetupModule::SetupValue(i, j);
             // The effect controls' values: the function and LFO/ASR cells, the modulation cells and
             // the rack of the chain in edit.
             case ValueArray::STS_FXF:
-                if (!inside(i, New_FXModule::kPanelCells)) return {};
+                if (!isIndex(i, New_FXModule::kPanelCells)) return {};
                 return effectsState().STS_FXF[static_cast<std::size_t>(i)];
             case ValueArray::STS_FXM:
-                if (!inside(i, New_FXModule::kModulationCells)) return {};
+                if (!isIndex(i, New_FXModule::kModulationCells)) return {};
                 return effectsState().STS_FXM[static_cast<std::size_t>(i)];
             case ValueArray::STS_FXR:
-                if (!inside(i, New_FXModule::kRackBoxes) || !inside(j, New_FXModule::kRackParameters)) return {};
+                if (!isIndex(i, New_FXModule::kRackBoxes) || !isIndex(j, New_FXModule::kRackParameters)) return {};
                 return editState().STS_FXR[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
             default: return {};
         }
@@ -115,11 +115,11 @@ public:
 
 private:
     static std::optional<int> layerBound(const LayerBounds& bounds, int channel, int layer) {
-        if (!inside(channel, kChannels) || !inside(layer, kLayerCells)) return {};
+        if (!isIndex(channel, kChannels) || !isIndex(layer, kLayerCells)) return {};
         return bounds[channel][layer];
     }
     static std::optional<int> channelBound(const ChannelBounds& bounds, int channel) {
-        if (!inside(channel, kChannels)) return {};
+        if (!isIndex(channel, kChannels)) return {};
         return bounds[channel];
     }
 };
@@ -129,7 +129,7 @@ private:
 namespace {
 
 void checkLayer(int channel, int layer, int parameter, const char* what) {
-    check(inside(channel, kChannels) && inside(layer, kLayerCells) && inside(parameter, kLayerParameters), what);
+    check(isIndex(channel, kChannels) && isIndex(layer, kLayerCells) && isIndex(parameter, kLayerParameters), what);
 }
 
 // The bounds that follow a layer value.
@@ -159,7 +159,7 @@ void PRG_LAY_SHOW(int channel, int layer, int parameter, int shown) {
 }
 
 void PRG_COM_SET(int channel, int parameter, int value) {
-    check(inside(channel, kChannels) && inside(parameter, kCommonParameters), "PRG_COM_SET");
+    check(isIndex(channel, kChannels) && isIndex(parameter, kCommonParameters), "PRG_COM_SET");
     programTablesState().PRG_COM[channel][parameter] = value;
     switch (parameter) {
         case program_common_parameters::kGlobals: followGlobals(value); break;
@@ -170,7 +170,7 @@ void PRG_COM_SET(int channel, int parameter, int value) {
 }
 
 void PRG_QH7_SET(int channel, int parameter, int value) {
-    check(inside(channel, kChannels) && inside(parameter, kOrganParameters), "PRG_QH7_SET");
+    check(isIndex(channel, kChannels) && isIndex(parameter, kOrganParameters), "PRG_QH7_SET");
     programTablesState().PRG_QH7[channel][parameter] = value;
     if (parameter != kOrganSteps) return;
     if (value == 1) programTablesState().PRG_QH7_MAX_8[channel] = organ_parameters::kStepDrawbarTop;

@@ -2,10 +2,10 @@
 
 namespace {
 
-constinit platform::HeldPart<SetupControlsState> held("The setup controls' state");
+constinit platform::HeldPart<SetupControlsState> setupControlsStateHeld("The setup controls' state");
 
 }  // namespace
 
-SetupControlsState& setupControlsState() { return held.get(); }
+SetupControlsState& setupControlsState() { return setupControlsStateHeld.get(); }
 
-platform::HeldPart<SetupControlsState>& heldSetupControlsState() { return held; }
+platform::HeldPart<SetupControlsState>& heldSetupControlsState() { return setupControlsStateHeld; }

@@ -2,10 +2,10 @@
 
 namespace {
 
-constinit platform::HeldPart<SetupValuesState> held("The setup values' state");
+constinit platform::HeldPart<SetupValuesState> setupValuesStateHeld("The setup values' state");
 
 }  // namespace
 
-SetupValuesState& setupValuesState() { return held.get(); }
+SetupValuesState& setupValuesState() { return setupValuesStateHeld.get(); }
 
-platform::HeldPart<SetupValuesState>& heldSetupValuesState() { return held; }
+platform::HeldPart<SetupValuesState>& heldSetupValuesState() { return setupValuesStateHeld; }
