@@ -9,6 +9,7 @@
 #include <QImage>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -150,18 +151,31 @@ TEST_F(LayerKeyBarPanels, FirstListedWinsTheHitAndLaterIsDrawnOnTop) {
     row(14).Top = 20;  // "Dly Control" moved onto "PB Mode", listed before it
     LRC_LayerCom layer;
     layer.grab();
-    const QPoint shared(100, 30);
-    EXPECT_EQ(layer.model().FindControl(shared.x(), shared.y()), 12);
+    const QImage* first = Widgets::imageOf(row(12).ImageQ.get());
     const QImage* later = Widgets::imageOf(row(14).ImageQ.get());
+    ASSERT_NE(first, nullptr);
     ASSERT_NE(later, nullptr);
-    const QPoint inLater = shared - QPoint(row(14).Left, row(14).Top);
-    EXPECT_EQ(layer.buffer().pixel(shared), later->convertToFormat(layer.buffer().format()).pixel(inLater));
-    EXPECT_NE(layer.buffer().pixel(shared),
-              Widgets::imageOf(row(12).ImageQ.get())->convertToFormat(layer.buffer().format()).pixel(
-                  shared - QPoint(row(12).Left, row(12).Top)));
+    const QImage firstPixels = first->convertToFormat(layer.buffer().format());
+    const QImage laterPixels = later->convertToFormat(layer.buffer().format());
+    const auto pixelOf = [](const QImage& image, const StSVirPRGCont& d, QPoint at) {
+        return image.pixel(at - QPoint(d.Left, d.Top));
+    };
+    // A point inside both controls (not on an edge) where their pictures differ, whatever the
+    // fonts draw.
+    const QRect overlap = rectOf(row(12)).intersected(rectOf(row(14))).adjusted(1, 1, -1, -1);
+    ASSERT_FALSE(overlap.isEmpty());
+    std::optional<QPoint> shared;
+    for (int y = overlap.top(); y <= overlap.bottom() && !shared; ++y) {
+        for (int x = overlap.left(); x <= overlap.right() && !shared; ++x) {
+            if (pixelOf(firstPixels, row(12), {x, y}) != pixelOf(laterPixels, row(14), {x, y})) shared = QPoint(x, y);
+        }
+    }
+    ASSERT_TRUE(shared.has_value());
+    EXPECT_EQ(layer.model().FindControl(shared->x(), shared->y()), 12);
+    EXPECT_EQ(layer.buffer().pixel(*shared), pixelOf(laterPixels, row(14), *shared));
 
     row(12).Visible = false;
-    EXPECT_EQ(layer.model().FindControl(shared.x(), shared.y()), 14);
+    EXPECT_EQ(layer.model().FindControl(shared->x(), shared->y()), 14);
 }
 
 // Hiding a control puts back the skin under it at once, a redraw of it while hidden draws nothing,
