@@ -51,8 +51,12 @@ void ButtonLayerClass::reDrawRect(int x, int y, int width, int height, bool /*er
 }
 
 void ButtonLayerClass::elementChanged(Element element) {
-    const QImage& led = widgetState().LedRdm[0];
-    const QSize ledSize = led.isNull() ? QSize(14, 10) : Skin::naturalSize(led);
+    // Only the LEDs' rectangles take the LED frame's size.
+    QSize ledSize(14, 10);
+    if (element == Element::MuteLed || element == Element::SoloLed) {
+        const QImage& led = widgetState().LedRdm[0];
+        if (!led.isNull()) ledSize = Skin::naturalSize(led);
+    }
     const LayerTiles::Rect r = LayerTiles::elementRect(element, ledSize.width(), ledSize.height());
     reDrawRect(r.x, r.y, r.w, r.h, false);
 }
