@@ -15,9 +15,12 @@ namespace {
 class LaterUpdates final : public QObject {
 public:
     void add(QWidget& widget, const QRect& area) {
-        const auto same = [&](const Request& each) { return each.widget == &widget && each.area == area; };
+        // The address is compared first: a request's guard is read only for the widget asking.
+        const auto same = [&](const Request& each) {
+            return each.address == &widget && each.area == area && each.widget;
+        };
         if (std::any_of(requests_.begin(), requests_.end(), same)) return;
-        requests_.push_back({QPointer<QWidget>(&widget), area});
+        requests_.push_back({&widget, QPointer<QWidget>(&widget), area});
         if (posted_) return;
         posted_ = true;
         QCoreApplication::postEvent(this, new QEvent(eventType()));
@@ -54,6 +57,7 @@ protected:
 
 private:
     struct Request {
+        const QWidget* address;  // compared only, never followed (the widget may have gone)
         QPointer<QWidget> widget;
         QRect area;
     };
@@ -78,7 +82,9 @@ LaterUpdates& laterUpdates() {
 namespace Widgets {
 
 void updateLater(QWidget& widget, const QRect& area) {
-    if (area.isEmpty()) return;  // as QWidget::update: nothing to repaint
+    // As QWidget::update: nothing to repaint, or a widget not shown, which is painted whole when it
+    // is shown.
+    if (area.isEmpty() || !widget.isVisible()) return;
     laterUpdates().add(widget, area);
 }
 

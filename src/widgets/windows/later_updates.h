@@ -6,7 +6,8 @@
 // each window that was asked repaint at once, as that window's own request would have, so nothing
 // waits for a further turn of the loop.
 //
-// A widget destroyed before the requests are handed on is passed over.
+// A widget destroyed before the requests are handed on is passed over; a widget not shown asks for
+// nothing, as with QWidget::update (it is painted whole once shown).
 
 class QRect;
 class QWidget;
