@@ -1,6 +1,7 @@
 // Repaint requests gathered over an edit: none is lost (each widget asked paints its area once the
-// posted event is handled, in the same pass, a request asked twice once), and a widget destroyed
-// before the handling is passed over.
+// posted event is handled, in the same pass, a request asked twice once), a widget destroyed
+// before the handling or a window destroyed while another paints is passed over, a paint may ask
+// again, and a widget not shown asks nothing but is painted whole once shown.
 
 #include "widgets/windows/later_updates.h"
 
@@ -11,6 +12,10 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <functional>
+#include <memory>
+#include <utility>
+
 namespace {
 
 class PaintCounter : public QWidget {
@@ -18,11 +23,13 @@ public:
     using QWidget::QWidget;
     int paints = 0;
     QRegion painted;
+    std::function<void()> whilePainting;  // run once, at the next paint
 
 protected:
     void paintEvent(QPaintEvent* event) override {
         ++paints;
         painted += event->region();
+        if (whilePainting) std::exchange(whilePainting, nullptr)();
     }
 };
 
@@ -71,6 +78,34 @@ TEST(LaterUpdates, AWidgetDestroyedBeforeTheHandlingIsPassedOver) {
     delete shown.left;
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(shown.right->paints, 1);
+}
+
+TEST(LaterUpdates, AWindowDestroyedWhileAnotherPaintsIsPassedOverAndAPaintMayAskAgain) {
+    LaterWindow first;
+    auto second = std::make_unique<LaterWindow>();
+    first.left->whilePainting = [&] {
+        second.reset();                                             // a window gone before its turn
+        Widgets::updateLater(*first.right, QRect(0, 0, 10, 10));  // asked again from within a paint
+    };
+    Widgets::updateLater(*first.left, QRect(0, 0, 10, 10));
+    Widgets::updateLater(*second->left, QRect(0, 0, 10, 10));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(second, nullptr);
+    EXPECT_EQ(first.left->paints, 1);
+    QCoreApplication::sendPostedEvents();  // the request made while painting, in the next pass
+    EXPECT_EQ(first.right->paints, 1);
+}
+
+TEST(LaterUpdates, AWidgetNotShownAsksNothingAndIsPaintedWholeOnceShown) {
+    LaterWindow shown;
+    shown.right->hide();
+    Widgets::updateLater(*shown.right, QRect(0, 0, 10, 10));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(shown.right->paints, 0);
+    shown.right->show();
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(shown.right->paints, 1);
+    EXPECT_TRUE(shown.right->painted.contains(shown.right->rect()));
 }
 
 }  // namespace
