@@ -7,7 +7,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
-#include <utility>
+#include <cstddef>
 
 #include "model/objects/edit_state.h"
 #include "params/control/parameter_control.h"
@@ -101,11 +101,15 @@ void CommonPanelCanvas::showValueLater(PanelEntry entry) {
     reDrawRect(d->Left, d->Top, d->width, d->Height, false);
 }
 
+// By index, and emptied after: the list keeps its memory for the next edit, and a drawing that
+// reads the buffer again (and so draws what is pending) leaves nothing to draw twice.
 void CommonPanelCanvas::drawPendingValues() {
-    for (const PanelEntry& entry : std::exchange(pendingValues_, {})) {
+    for (std::size_t i = 0; i < pendingValues_.size(); ++i) {
+        const PanelEntry entry = pendingValues_[i];
         const StSVirPRGCont* d = controlOf(entry);
         if (d && d->Visible) drawControl(entry);
     }
+    pendingValues_.clear();
 }
 
 void CommonPanelCanvas::drawOrBlank(PanelEntry entry, bool visible, const QImage& under) {
