@@ -38,8 +38,9 @@ TagFinder::Pattern TagFinder::patternOf(std::string_view bytes) {
     if (bytes.size() > Pattern::kBytes) return pattern;
     unsigned char word[Pattern::kBytes] = {};
     unsigned char mask[Pattern::kBytes] = {};
-    std::memcpy(word, bytes.data(), bytes.size());
-    std::memset(mask, 0xFF, bytes.size());
+    // Copied as a range: the empty text (no shared part) may have no bytes to point at.
+    std::copy(bytes.begin(), bytes.end(), word);
+    std::fill_n(mask, bytes.size(), 0xFF);
     std::memcpy(pattern.word, word, Pattern::kBytes);
     std::memcpy(pattern.mask, mask, Pattern::kBytes);
     return pattern;
