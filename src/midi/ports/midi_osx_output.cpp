@@ -1,6 +1,8 @@
 #include "midi/ports/midi_osx_output.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <string_view>
 #include <utility>
 
 #include "midi/ports/midi_osx_ports.h"
@@ -55,12 +57,15 @@ const bool* copySwitchFor(int status) {
 }
 
 void fillShortMessage(platform::ByteBuffer& message, int status, int data1, int data2) {
-    message.clear();
     const int count = dataBytesOf(status);
-    if (count < 0) return;
-    message.append(static_cast<std::uint8_t>(status));
-    if (count >= 1) message.append(static_cast<std::uint8_t>(MIDI_OSX_Module::dataByte(data1)));
-    if (count >= 2) message.append(static_cast<std::uint8_t>(MIDI_OSX_Module::dataByte(data2)));
+    if (count < 0) {
+        message.clear();
+        return;
+    }
+    // The status and its data bytes, taken into the buffer in one step.
+    const char bytes[] = {static_cast<char>(status), static_cast<char>(MIDI_OSX_Module::dataByte(data1)),
+                          static_cast<char>(MIDI_OSX_Module::dataByte(data2))};
+    message.assign(std::string_view(bytes, static_cast<std::size_t>(count) + 1));
 }
 
 }  // namespace
