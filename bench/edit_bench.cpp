@@ -98,6 +98,7 @@ static void BM_LayerEditEveryWindowVsWire(benchmark::State& state) {
                               "its bytes on the wire, USB-MIDI", figures["edit_cpu_us"],
                               bench::usbWireMs(bytesPerEdit) * 1000, kEveryWindowTarget, "us", "windows"});
     bench::reportFigure("  the same edit, wall", figures["edit_wall_us"], "us");
+    bench::reportFigure("  the repaints it posted, handled after it", figures["posted_cpu_us"], "us");
     bench::reportNote("every editor window open: " + std::to_string(windows) + " windows shown, " +
                       std::to_string(static_cast<int>(figures["editor_windows"])) + " of them editor windows" +
                       " opened over the main window");

@@ -1,22 +1,26 @@
 // One layer edit with every editor window open: the editor starts as it does for the user (the
 // splash's ticks called one after another, the data folder of the preferences folder loaded, the
 // main window shown), a 32-layer program of the store comes in as the instrument sends it, and then
-// every editor window is opened through the command that opens it in the program (the menus' and
-// the pages' buttons' doors), the layer page on the layer edited. The effect chain editor and its
-// modulation window are modal: what follows each runs in its loop, as the user's work would.
+// every editor window that can be open with the others is opened through the command that opens it
+// in the program (the menus' and the pages' buttons' doors, the developer menu bar's too), the
+// layer page on the layer edited. openings() lists them and the windows left out, and why.
 //
-// Then the edit of the layer's gain is made many times, on line; the events the edit posted (the
-// repaints) are handled between two edits, outside the time taken. Timers do not run then: the
-// windows' own later requests would wait for an instrument that is not there. The clocks' own cost
-// (the median of readings around nothing) is taken off the medians. Prints the median CPU time and
-// wall time of one edit, the bytes and messages it hands the output, and how many windows were
-// open: "edit_cpu_us=… edit_wall_us=… bytes_per_edit=… messages_per_edit=… windows=…
-// editor_windows=…".
+// Then the edit of the layer's gain is made many times, on line, as the layer page's Level slider
+// makes it (its descriptor takes the value, stores, sends and shows it); the events the edit posted (the
+// repaints) are handled between two edits, outside the edit's time and timed apart. Timers do not
+// run then: the windows' own later requests would wait for an instrument that is not there. The
+// clocks' own cost (the median of readings around nothing) is taken off the medians. Prints the
+// median CPU time and wall time of one edit, the bytes and messages it hands the output, how many
+// windows were open, and the median CPU time of handling what one edit posted: "edit_cpu_us=…
+// edit_wall_us=… bytes_per_edit=… messages_per_edit=… windows=… editor_windows=…
+// posted_cpu_us=…". With ZR5_BENCH_LIST_WINDOWS set, the windows shown are listed on the error
+// output.
 //
 // MIDI is the off-line client, so no port of a MIDI service that may run on the machine is opened;
 // the bytes of an edit are taken at the output's tap.
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -30,12 +34,14 @@
 #include <string>
 #include <vector>
 
+#include "app/commands/all_data_loader_opener.h"
+#include "app/commands/arrangement_loader_opener.h"
 #include "app/shell/app_windows.h"
 #include "app/shell/data_folder_load.h"
 #include "app/start/program_start.h"
 #include "codec/codec_state.h"
 #include "editor_application.h"
-#include "editing/layer/layer_dispatch.h"
+#include "editing/core/instrument/transfer_status.h"
 #include "editing/program/commands/navigation_commands.h"
 #include "editing/setup/base/pattern_choosers.h"
 #include "editors/effects/box_dialogs/effect_modulation_window.h"
@@ -45,15 +51,21 @@
 #include "editors/program/layer_mixer/layer_table_window.h"
 #include "editors/program/layer_page/layer_page_model.h"
 #include "editors/setup/zone/setup_zone_page_calls.h"
+#include "files/records/file_state.h"
+#include "loaders/load_all/load_all_dialog.h"
 #include "midi/ports/inbound_entry.h"
 #include "midi/ports/midi_osx_output.h"
+#include "midi/protocol/views/parameter_monitor.h"
 #include "model/core/change_hub.h"
 #include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
 #include "model/objects/program_in_edit.h"
+#include "model/parameters/layer_parameter_description.h"
+#include "model/views/transfer_window_views.h"
 #include "params/control/choosers.h"
-#include "params/tables/value_tables/program/program_value_arrays.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
+#include "platform/dialogs/file_dialogs.h"
 #include "platform/dialogs/problem.h"
 #include "process_figures.h"
 #include "program_frames.h"
@@ -95,12 +107,51 @@ struct Opening {
     bool modal = false;
 };
 
-// The editor windows, opened as the program opens them: the menus, the pages' buttons. Not among
-// them: the organ-mode editor and its percussion window, which close for a program that is not an
-// organ program, and the learn dialogs, which close once another window is in front.
+// Hands the editor a whole program for the channel's edit buffer, as the instrument sends it.
+void receiveProgram(const ObjProgramClass& program, int channel) {
+    for (const platform::ByteBuffer& frame : bench::programFrames(program, channel)) ZR5_MIDI_Module::SysexFilter(frame);
+}
+
+// The all-data loader as the user reaches it: "Save All Data As..." writes the file, "Load All
+// Data..." reads it back, and "Custom" of the load-mode dialog shows the loader window.
+void showAllDataLoader() {
+    static platform::ScriptedFileDialogs files;
+    const char* folder = std::getenv("XDG_CONFIG_HOME");
+    files.answers = {std::string(folder != nullptr ? folder : "/tmp") + "/every window"};
+    platform::setFileDialogs(&files);
+    app::windows().Save_All_As(true, "every window");
+    files.answers = {fileState().FILEMANFileName};  // the name saved, with its extension
+    QTimer::singleShot(0, [] {
+        if (SelectLoadALL* dialog = SelectLoadALL::existing()) dialog->PushB(SelectLoadALLModel::kCustom).click();
+    });
+    app::windows().Show(app::kAllDataLoaderWindow);
+    platform::setFileDialogs(nullptr);
+}
+
+// The editor windows, opened as the program opens them: the menus (the developer menu bar's too),
+// the pages' buttons and menus. First the parameter monitor, which an organ-mode edit opens while
+// the Debug menu's switch is on and which stays open; then the windows of channel 1's program, the
+// layer page on the layer edited. The effect chain editor and its modulation window are modal: what
+// follows each runs in its loop, as the user's work would.
+//
+// Not among them, as they cannot be open with the others: the organ-mode editor and its
+// percussion window (they close once a program that is not organ-mode is shown, as the one edited
+// here); the windows that close or hide once another window is in front (the learn dialogs, the
+// rename popup, the value pickers, the opacity pop-up, the spoken interface's menu, the about box);
+// the application-modal windows (the receive and transmit range dialogs, the setup, song and chain
+// choosers: no other window opens while one is shown, and the chain editor hides the chain
+// chooser); the dialogs that run a modal loop of their own and open nothing further (the write
+// dialogs, the box picker, preset chooser, function and LFO windows, box transfer, program
+// properties, algorithm bank, load mode and destination choosers); the transfer windows (progress,
+// wait, status line), which show only while a transfer or a message lasts; and the spoken
+// interface's paste window and the control property window, which nothing in this edition opens.
 std::vector<Opening> openings() {
     using app::windows;
     return {
+        {[] {
+            TransferStatus::ToggleParameterMonitor();
+            Debug_Module::ShowParameterMessage(0);  // what an organ-mode edit sent
+        }},
         {[] { platform::show(CommandModule::Edit_Program(kChannel, true)); }},
         {[] { door<ProgramCommonPage::ProgramCommonCommands>().ShowKeyZones(); }},
         {[] { door<ProgramCommonPage::ProgramCommonCommands>().ShowControls(); }},
@@ -112,13 +163,19 @@ std::vector<Opening> openings() {
         {[] { CommandModule::Edit_Layer(kChannel, kLayer, true); }},
         {[] { door<LayerPage::LayerPageCommands>().ShowAlgorithmWindow(); }},
         {[] { openWindows(&WindowOpeners::VinfoP_ShowMeObj, 1); }},
+        {[] { callEach(&Choosers::KeyMSel_ShowMe, kLayer, layer_parameters::kKeyMap1, 0, 0, 0); }},
+        {[] { windows().WinCopyLayer_ShowMe("P", kChannel, kLayer); }},
+        {[] { callEach(&Choosers::ProgSelect_ShowMe, std::string("CMix"), kChannel, 0); }},
+        {[] { app::ShowProgramLoader(kChannel, 0); }},
         {[] { CommandModule::Edit_Setup(true); }},
         {[] { SetupZonePage::ShowKeyTriggerEditor(0, kKey); }},
+        {[] { callEach(&TransferWindowViews::WinCopyZone_ShowMe, std::string("P"), 0, kChannel); }},
         {[] { windows().Show("Setup_AFX"); }},
         {[] { windows().Show("SetupEQCOMP"); }},
         {[] { callEach(&Choosers::PatternChooser_ShowMe, New_SetupModule::kShiftPatternType, 0); }},
         {[] { callEach(&Choosers::PatternChooser_ShowMe, New_SetupModule::kVelocityPatternType, 0); }},
         {[] { callEach(&Choosers::PatternChooser_ShowMe, New_SetupModule::kIntonationType, 0); }},
+        {[] { app::ShowSetupLoader(editState().CUR_SetNo); }},
         {[] { windows().Show("MixerP"); }},
         {[] { windows().Show("MasterTab"); }},
         {[] { windows().Show("MasterMid"); }},
@@ -128,6 +185,20 @@ std::vector<Opening> openings() {
         {[] { windows().Show("VPiano"); }},
         {[] { windows().Show("CCSliders"); }},
         {[] { windows().Show("Prg_LIB"); }},
+        {[] { windows().Show("PrefWin"); }},
+        {showAllDataLoader},
+        {[] { windows().Show("TKit"); }},
+        {[] { windows().Show("VIMS"); }},
+        {[] { windows().Show("Debug"); }},
+        {[] { windows().Show("SOR"); }},
+        {[] { windows().Show("SORC"); }},
+        {[] { windows().Show("NRPNORAMA"); }},
+        {[] { windows().NRPNSliders_ShowMe(2); }},
+        {[] { windows().Show("DebNRPN"); }},
+        {[] { windows().Show("DebMst"); }},
+        {[] { windows().Show("DebFX"); }},
+        {[] { windows().Show("DebugIO"); }},
+        {[] { windows().Show("TestQPN"); }},
         {[] { openWindows(&WindowOpeners::FXWin_ShowMe, kLayer); }, true},
         {[] { FXMore().ShowBox(0); }},
         {[] { FXMODWin().ShowMe(); }, true},
@@ -144,9 +215,26 @@ int visibleWindows() {
     return count;
 }
 
+bool& listWindows() {
+    static bool list = false;
+    return list;
+}
+
+// With ZR5_BENCH_LIST_WINDOWS set: the titles of the windows shown, one a line, on the error output.
+void printWindows() {
+    if (!listWindows()) return;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && !window->windowTitle().isEmpty() && window->windowType() != Qt::Popup) {
+            std::fprintf(stderr, "window: %s (%s)\n", window->windowTitle().toUtf8().constData(),
+                         window->metaObject()->className());
+        }
+    }
+}
+
 // The edits, timed one by one, then the figures; ends the process.
 [[noreturn]] void measure(int windowsBefore) {
     const int windows = visibleWindows();
+    printWindows();
     std::size_t sentBytes = 0;
     int sentMessages = 0;
     codecState().OFF_LINE = false;
@@ -170,13 +258,18 @@ int visibleWindows() {
     const double wallReading = median(wall);
     cpu.clear();
     wall.clear();
+    StSVirPRGCont& gain = *New_ProgramModule::layerControl(kGain);
+    std::vector<double> posted;
+    posted.reserve(kEdits);
+    QCoreApplication::sendPostedEvents();
     for (int edit = 0; edit < kEdits; ++edit) {
+        const double postedFrom = threadCpuSeconds();
         QCoreApplication::sendPostedEvents();
+        if (edit > 0) posted.push_back(threadCpuSeconds() - postedFrom);
         const int value = kGains[edit % 2];
         const double cpuFrom = threadCpuSeconds();
         const auto wallFrom = std::chrono::steady_clock::now();
-        New_ProgramModule::PRG_LAY_SET(kChannel, kLayer, kGain, value);
-        Layer_Module::LAY_Parameter(kChannel, kLayer, kGain, value);
+        gain.PutValue(kChannel, kLayer, value);
         wall.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - wallFrom).count());
         cpu.push_back(threadCpuSeconds() - cpuFrom);
     }
@@ -184,9 +277,10 @@ int visibleWindows() {
     char figures[256];
     std::snprintf(figures, sizeof figures,
                   " edit_cpu_us=%.3f edit_wall_us=%.3f bytes_per_edit=%.3f messages_per_edit=%.3f windows=%d"
-                  " editor_windows=%d",
+                  " editor_windows=%d posted_cpu_us=%.3f",
                   (median(cpu) - cpuReading) * 1e6, (median(wall) - wallReading) * 1e6, static_cast<double>(sentBytes) / kEdits,
-                  static_cast<double>(sentMessages) / kEdits, windows, windows - windowsBefore);
+                  static_cast<double>(sentMessages) / kEdits, windows, windows - windowsBefore,
+                  (median(posted) - cpuReading) * 1e6);
     bench_child::printFigures(figures);
     std::_Exit(sentMessages > 0 ? 0 : 1);
 }
@@ -213,15 +307,13 @@ void openFrom(const std::shared_ptr<const std::vector<Opening>>& all, std::size_
 
 int main(int argc, char** argv) {
     bench_child::spawnedAt();
+    listWindows() = std::getenv("ZR5_BENCH_LIST_WINDOWS") != nullptr;
     bench_child::EditorApplication application(argc, argv);
     if (!AppStart::startProgram({})) return 1;
     bench_child::handleEvents();
     if (!bench_child::runSplashTicks()) return 1;
     if (!app::dataFolderLoaded()) return 1;
-    for (const platform::ByteBuffer& frame :
-         bench::programFrames(bench::firstProgramWithLayers(*editState().ZR5OBJ, kLayers), kChannel)) {
-        ZR5_MIDI_Module::SysexFilter(frame);
-    }
+    receiveProgram(bench::firstProgramWithLayers(*editState().ZR5OBJ, kLayers), kChannel);
     bench_child::handleEvents();
     const int windowsBefore = visibleWindows();
     openFrom(std::make_shared<const std::vector<Opening>>(openings()), 0, windowsBefore);

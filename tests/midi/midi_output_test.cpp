@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "midi/ports/midi_osx_output.h"
@@ -120,6 +121,25 @@ TEST_F(MidiOutputTest, CopiesReachTheVirtualOutputOnlyWithTheCopyFlagAndTheSwitc
         EXPECT_EQ(instrument.messages, Messages{message}) << c.what;
         EXPECT_EQ(virtualOutput.messages, c.copied ? Messages{message} : Messages{}) << c.what;
     }
+}
+
+TEST_F(MidiOutputTest, AShortMessageSentFromWithinTheSendOfAnotherLeavesTheOtherWhole) {
+    test_support::resetSendSide();
+    transport().VFO_NoteOn = true;
+    instrument.messages.clear();
+    virtualOutput.messages.clear();
+    bool nested = false;
+    MIDI_OSX_Module::setSendTap([&nested](const platform::ByteBuffer&, bool) {
+        if (std::exchange(nested, true)) return;
+        MIDI_OSX_Module::MSBMIDIActionOutCC(true, 0x91, 61, 101);  // sent while the first is on its way
+    });
+    MIDI_OSX_Module::MSBMIDIActionOutCC(true, 0x90, 60, 100);
+    MIDI_OSX_Module::setSendTap(nullptr);
+    deliver();
+    const platform::ByteBuffer first = bytes({0x90, 60, 100});
+    const platform::ByteBuffer second = bytes({0x91, 61, 101});
+    EXPECT_EQ(instrument.messages, (Messages{first, second}));
+    EXPECT_EQ(virtualOutput.messages, (Messages{second, first}));  // the first's copy goes after its send
 }
 
 TEST_F(MidiOutputTest, ControllersAndProgramChangesAreEchoedToTheProgramsOwnHandlers) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "editing/core/state/editing_state.h"
 #include "editing/layer/dsp_values_in_store.h"
@@ -98,17 +99,36 @@ platform::Timer& AlgorithmRequestTimer() {
     return *timer;
 }
 
-std::optional<Range> EditRange(int channel, int layer, int parameter) {
-    const layer_parameters::LayerParameter* row = layer_parameters::find(parameter);
-    if (row == nullptr || !row->hasRange()) return std::nullopt;
-    if (parameter == kXPose || parameter == kPitchCoarse) return heldInByte(channel, layer, parameter, row->range);
-    Range range = widened(row->range, layer_parameters::catalogueRange(*row));
+namespace {
+
+// The range a parameter's description, its catalogue entry and the control rows of both layouts
+// allow together.
+Range widenedByControls(const layer_parameters::LayerParameter& row, int parameter) {
+    Range range = widened(row.range, layer_parameters::catalogueRange(row));
     for (const auto rows : {New_ProgramModule::layerParameterRows(), New_ProgramModule::organLayoutLayerRows()}) {
         for (const ProgramTables::DescriptorRow& control : rows) {
             if (control.xIndex == parameter) range = widened(range, {control.min, control.max});
         }
     }
     return range;
+}
+
+// The same, worked out once for each parameter of the layer's values: the tables it reads are fixed.
+Range fixedEditRange(const layer_parameters::LayerParameter& row, int parameter) {
+    static std::vector<std::optional<Range>> known(New_ProgramModule::kLayerParameters);
+    if (parameter < 0 || parameter >= static_cast<int>(known.size())) return widenedByControls(row, parameter);
+    std::optional<Range>& range = known[static_cast<std::size_t>(parameter)];
+    if (!range) range = widenedByControls(row, parameter);
+    return *range;
+}
+
+}  // namespace
+
+std::optional<Range> EditRange(int channel, int layer, int parameter) {
+    const layer_parameters::LayerParameter* row = layer_parameters::find(parameter);
+    if (row == nullptr || !row->hasRange()) return std::nullopt;
+    if (parameter == kXPose || parameter == kPitchCoarse) return heldInByte(channel, layer, parameter, row->range);
+    return fixedEditRange(*row, parameter);
 }
 
 void StoreLayerValue(int channel, int layer, int parameter, int value) {

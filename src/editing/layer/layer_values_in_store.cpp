@@ -1,6 +1,7 @@
 #include "editing/layer/layer_values_in_store.h"
 
 #include <array>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -170,7 +171,13 @@ Key LayerKey(int channel, int layer, int parameter) {
 }
 
 void BindLayerValues() {
+    // Bound once for each start of the store (a reset ends the binding and the listening), and again
+    // should another binding have taken the domain: an edit finds it bound and binds nothing.
+    static std::optional<std::uint64_t> boundAt;
+    parameter_store::ParameterStore& store = parameter_store::parameterStore();
+    if (boundAt == store.generation() && store.isBound(ParameterDomains::kLayer, &layerValues())) return;
     parameter_store::bindDomain(ParameterDomains::kLayer, layerValues(), send);
+    boundAt = store.generation();
 }
 
 }  // namespace Layer_Module

@@ -1,6 +1,8 @@
 #include "midi/ports/midi_osx_output.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <string_view>
 #include <utility>
 
 #include "midi/ports/midi_osx_ports.h"
@@ -54,16 +56,25 @@ const bool* copySwitchFor(int status) {
     return nullptr;
 }
 
+void fillShortMessage(platform::ByteBuffer& message, int status, int data1, int data2) {
+    const int count = dataBytesOf(status);
+    if (count < 0) {
+        message.clear();
+        return;
+    }
+    // The status and its data bytes, taken into the buffer in one step.
+    const char bytes[] = {static_cast<char>(status), static_cast<char>(MIDI_OSX_Module::dataByte(data1)),
+                          static_cast<char>(MIDI_OSX_Module::dataByte(data2))};
+    message.assign(std::string_view(bytes, static_cast<std::size_t>(count) + 1));
+}
+
 }  // namespace
 
 int dataByte(int value) { return std::clamp(value, 0, 127); }
 
 platform::ByteBuffer shortMessage(int status, int data1, int data2) {
-    const int count = dataBytesOf(status);
-    if (count < 0) return {};
-    platform::ByteBuffer message{static_cast<std::uint8_t>(status)};
-    if (count >= 1) message.append(static_cast<std::uint8_t>(dataByte(data1)));
-    if (count >= 2) message.append(static_cast<std::uint8_t>(dataByte(data2)));
+    platform::ByteBuffer message;
+    fillShortMessage(message, status, data1, data2);
     return message;
 }
 
@@ -75,8 +86,22 @@ void MSBMIDIActionOutSYX(bool copy, const platform::ByteBuffer& message) {
 }
 
 void MSBMIDIActionOutCC(bool copy, int status, int data1, int data2) {
-    const platform::ByteBuffer message = shortMessage(status, data1, data2);
+    // An edit sends a few short messages: they are made in one buffer that keeps its memory. A
+    // message sent while another is on its way (from a handler of the port or the tap) gets its own.
+    static platform::ByteBuffer shared;
+    static bool sharedInUse = false;
+    platform::ByteBuffer own;
+    const bool useShared = !sharedInUse;
+    platform::ByteBuffer& message = useShared ? shared : own;
+    fillShortMessage(message, status, data1, data2);
     if (message.empty()) return;
+    struct Hold {
+        bool held;
+        ~Hold() {
+            if (held) sharedInUse = false;
+        }
+    } hold{useShared};
+    sharedInUse = true;
     toInstrument(message, copy);
     const bool* allowed = copySwitchFor(status);
     if (copy && (allowed == nullptr || *allowed)) toVirtualOutput(message);

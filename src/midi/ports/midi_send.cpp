@@ -18,8 +18,11 @@ LocalEcho& localEcho() {
     return echo;
 }
 
-void echo(const std::function<void(const platform::ByteBuffer&)>& handler, const platform::ByteBuffer& message) {
-    if (handler) handler(message);
+void echo(const std::function<void(const platform::ByteBuffer&)>& handler, int status, int data1, int data2) {
+    if (!handler) return;  // no echo: no message made
+    handler(platform::ByteBuffer{static_cast<std::uint8_t>(status),
+                                 static_cast<std::uint8_t>(MIDI_OSX_Module::dataByte(data1)),
+                                 static_cast<std::uint8_t>(MIDI_OSX_Module::dataByte(data2))});
 }
 
 }  // namespace
@@ -32,10 +35,7 @@ void Send_sysex(bool copy, const platform::ByteBuffer& message) {
 void Send_CC(bool copy, int status, int data1, int data2) {
     MIDI_OSX_Module::MSBMIDIActionOutCC(copy, status, data1, data2);
     if (status < 0xB0 || status > 0xCF) return;
-    const platform::ByteBuffer message{static_cast<std::uint8_t>(status),
-                                       static_cast<std::uint8_t>(MIDI_OSX_Module::dataByte(data1)),
-                                       static_cast<std::uint8_t>(MIDI_OSX_Module::dataByte(data2))};
-    echo(status <= 0xBF ? localEcho().Accept_CC : localEcho().Accept_PC, message);
+    echo(status <= 0xBF ? localEcho().Accept_CC : localEcho().Accept_PC, status, data1, data2);
 }
 
 void Set_Silence() {

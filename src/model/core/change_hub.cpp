@@ -1,6 +1,7 @@
 #include "model/core/change_hub.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -101,12 +102,16 @@ const ChangeHub::Subscriber* ChangeHub::find(Subject subject, std::uint64_t id) 
 }
 
 void ChangeHub::notify(const Change& change) const {
-    // The matching subscribers of the two buckets, merged into subscription order.
+    // The matching subscribers of the two buckets, merged into subscription order. A change has
+    // few listeners: they are gathered on the stack, and only a longer list takes memory.
     struct Heard {
         Subject subject;
         std::uint64_t id;
     };
-    std::vector<Heard> heard;
+    constexpr std::size_t kOnStack = 16;
+    std::array<Heard, kOnStack> near{};
+    std::vector<Heard> more;
+    std::size_t count = 0;
     static const Bucket none;
     const Bucket* everything = bucket(Subject::Any);
     const Bucket* own = change.subject == Subject::Any ? nullptr : bucket(change.subject);
@@ -117,9 +122,16 @@ void ChangeHub::notify(const Change& change) const {
     while (i != a.end() || j != b.end()) {
         const bool fromA = j == b.end() || (i != a.end() && i->id < j->id);
         const Subscriber& each = fromA ? *i++ : *j++;
-        if (each.key.matches(change)) heard.push_back({each.key.subject, each.id});
+        if (!each.key.matches(change)) continue;
+        const Heard heard{each.key.subject, each.id};
+        if (count < kOnStack)
+            near[count] = heard;
+        else
+            more.push_back(heard);
+        ++count;
     }
-    for (const Heard& each : heard) {
+    for (std::size_t k = 0; k < count; ++k) {
+        const Heard& each = k < kOnStack ? near[k] : more[k - kOnStack];
         const Subscriber* subscriber = find(each.subject, each.id);
         if (subscriber == nullptr) continue;
         auto listener = subscriber->listener;  // kept alive while it runs, even if it unsubscribes

@@ -1,6 +1,7 @@
 #include "model/parameters/parameter_store.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace parameter_store {
@@ -52,11 +53,28 @@ Stored ParameterStore::set(const Key& key, int value, Fit fit) {
     if (!values->write(key, value)) return Stored::NoPlace;
     ++counts_.written;
     changeHub().notify(values->changeOf(key, value));
-    // A snapshot: a listener may end its own or another's listening meanwhile.
-    const std::vector<Heard> heard = listeners_;
-    for (const Heard& each : heard) {
-        const bool still = std::any_of(listeners_.begin(), listeners_.end(), [&](const Heard& h) { return h.id == each.id; });
-        if (still && each.domain == key.domain) (*each.listener)(key, value);
+    // The domain's listeners as the edit was taken, by id (on the stack; only a longer list takes
+    // memory): a listener may end its own or another's listening meanwhile, and one ended before
+    // its turn is passed over.
+    constexpr std::size_t kOnStack = 8;
+    std::array<std::uint64_t, kOnStack> near{};
+    std::vector<std::uint64_t> more;
+    std::size_t count = 0;
+    for (const Heard& each : listeners_) {
+        if (each.domain != key.domain) continue;
+        if (count < kOnStack)
+            near[count] = each.id;
+        else
+            more.push_back(each.id);
+        ++count;
+    }
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::uint64_t id = k < kOnStack ? near[k] : more[k - kOnStack];
+        const auto found =
+            std::find_if(listeners_.begin(), listeners_.end(), [id](const Heard& h) { return h.id == id; });
+        if (found == listeners_.end()) continue;
+        const std::shared_ptr<Listener> listener = found->listener;  // kept alive while it runs
+        (*listener)(key, value);
     }
     return Stored::Taken;
 }

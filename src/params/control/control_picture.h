@@ -31,6 +31,11 @@ public:
     virtual int height() const = 0;
     // A skin picture at its natural size with its top-left corner at (x, y).
     virtual void drawNamed(const std::string& name, double x, double y) = 0;
+    // The skin picture `count` times, the first at (x, y), each next one moved by (dx, dy); the
+    // same as as many drawNamed, which a picture may draw at one go.
+    virtual void drawNamedRepeated(const std::string& name, double x, double y, double dx, double dy, int count) {
+        for (int i = 0; i < count; ++i) drawNamed(name, x + i * dx, y + i * dy);
+    }
     // The part (sx, sy, sw, sh) of a skin picture, at the same size, its top-left corner at (x, y).
     virtual void drawNamedPart(const std::string& name, int sx, int sy, int sw, int sh, double x, double y) = 0;
     virtual void drawPicture(const ControlPicture& picture, double x, double y) = 0;

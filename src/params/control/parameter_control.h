@@ -156,6 +156,9 @@ public:
 
     // ---- drawing
     Picture* ImageX(int channel, int layer);  // reads the value, shows it, answers ImageQ
+    // Reads the value and bounds as ImageX does and keeps them without drawing: the edits start
+    // from them at once, and the next ImageX draws them.
+    void TakeArrayValue(int channel, int layer);
     void Repaint();
     void PaintLed();
     void PaintKnob();

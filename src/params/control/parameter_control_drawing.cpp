@@ -54,6 +54,11 @@ StSVirPRGCont::Picture* StSVirPRGCont::ImageX(int channel, int layer) {
     return &image();
 }
 
+void StSVirPRGCont::TakeArrayValue(int channel, int layer) {
+    refreshRangeFromArrays(channel, layer);
+    if (const auto v = readShownValue(channel, layer)) mValue = *v;
+}
+
 std::string StSVirPRGCont::ValueText(int channel, int layer) {
     showArrayValue(channel, layer);
     return ValueLabel;
@@ -169,7 +174,7 @@ void StSVirPRGCont::PaintSlidV() {
     if (SliderZone <= 0) return;  // a strip of no length has nothing to show
     auto strip = ControlPictures::makePicture(19, SliderZone);
     for (int y = 0; y <= Height; y += 50) strip->drawNamed("MVPanelM", 0, y);
-    for (int y = 20; y <= SliderZone - 20; ++y) strip->drawNamed("slidVP_C", 7, y);
+    strip->drawNamedRepeated("slidVP_C", 7, 20, 0, 1, SliderZone - 39);  // rows 20 .. SliderZone - 20
     strip->drawNamed("slidVP_T", 7, 15);
     strip->drawNamed("slidVP_B", 7, SliderZone - 20);
     strip->drawNamed("slidVPX", 1 + DownB, CA::thumbOffsetV(mValue, Min, Max, Range) + 1 + DownB);
@@ -190,7 +195,7 @@ void StSVirPRGCont::PaintSlidH() {
     if (SliderZone <= 0) return;  // a strip of no length has nothing to show
     auto strip = ControlPictures::makePicture(SliderZone, 19);
     for (int x = 0; x <= width; x += 50) strip->drawNamed("MVPanelM", x, 0);
-    for (int x = 20; x <= SliderZone - 20; ++x) strip->drawNamed("slidHP_C", x, 7);
+    strip->drawNamedRepeated("slidHP_C", 20, 7, 1, 0, SliderZone - 39);  // columns 20 .. SliderZone - 20
     strip->drawNamed("slidHP_L", 15, 7);
     strip->drawNamed("slidHP_R", SliderZone - 20, 7);
     strip->drawNamed("slidHPX", CA::thumbOffsetH(mValue, Min, Max, Range) + 1 + DownB, 1 + DownB);

@@ -1,6 +1,5 @@
 #include "params/control/parameter_domains.h"
 
-#include <map>
 #include <vector>
 
 namespace ParameterDomains {
@@ -10,25 +9,41 @@ namespace {
 const ValueArrays* installedArrays = nullptr;
 const ValueFormatters* installedFormatters = nullptr;
 
-std::map<int, std::vector<DomainPage*>>& pages() {
-    static std::map<int, std::vector<DomainPage*>> byDomain;
+// The pages attached to each domain, the latest last. A few domains: kept side by side, so that
+// the page of an edit is found in one short scan.
+struct DomainPages {
+    int domainType;
+    std::vector<DomainPage*> pages;
+};
+
+std::vector<DomainPages>& pages() {
+    static std::vector<DomainPages> byDomain;
     return byDomain;
+}
+
+DomainPages* pagesOf(int domainType) {
+    for (DomainPages& each : pages()) {
+        if (each.domainType == domainType) return &each;
+    }
+    return nullptr;
 }
 
 }  // namespace
 
 void attachPage(DomainPage* page, int domainType) {
-    if (page != nullptr) pages()[domainType].push_back(page);
+    if (page == nullptr) return;
+    DomainPages* found = pagesOf(domainType);
+    if (found == nullptr) found = &pages().emplace_back(DomainPages{domainType, {}});
+    found->pages.push_back(page);
 }
 
 void detachPage(DomainPage* page, int domainType) {
-    const auto found = pages().find(domainType);
-    if (found != pages().end()) std::erase(found->second, page);
+    if (DomainPages* found = pagesOf(domainType)) std::erase(found->pages, page);
 }
 
 DomainPage* pageOf(int domainType) {
-    const auto found = pages().find(domainType);
-    return found == pages().end() || found->second.empty() ? nullptr : found->second.back();
+    const DomainPages* found = pagesOf(domainType);
+    return found == nullptr || found->pages.empty() ? nullptr : found->pages.back();
 }
 
 void resetPages() { pages().clear(); }

@@ -6,12 +6,16 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <cstddef>
+
 #include "model/objects/edit_state.h"
 #include "params/control/parameter_control.h"
 #include "widgets/controls/drawn_control_input.h"
 #include "widgets/controls/qt_control_picture.h"
 #include "widgets/skin/skin.h"
 #include "widgets/skin/skin_painters.h"
+#include "widgets/windows/later_updates.h"
 #include "widgets/windows/window_keys_everywhere.h"
 
 namespace ProgramCommonPanels {
@@ -26,7 +30,13 @@ CommonPanelCanvas::CommonPanelCanvas(QWidget* parent) : QWidget(parent) {
 CommonPanelCanvas::~CommonPanelCanvas() { model_.ForgetFocus(); }
 
 void CommonPanelCanvas::reDrawRect(int x, int y, int w, int h, bool /*erase*/) {
-    update(x, y, w, h);
+    Widgets::updateLater(*this, QRect(x, y, w, h));
+}
+
+const QImage& CommonPanelCanvas::buffer() const {
+    // Drawing what is pending changes no state the panel's users see but these pixels.
+    const_cast<CommonPanelCanvas*>(this)->drawPendingValues();
+    return BUFF;
 }
 
 void CommonPanelCanvas::makeBuffer(int w, int h) {
@@ -64,6 +74,7 @@ void CommonPanelCanvas::drawVisibleControls() {
 
 void CommonPanelCanvas::composeBuffer(const QImage& background) {
     if (BUFF.isNull()) return;
+    pendingValues_.clear();  // every visible control is drawn below
     {
         QPainter bgh(&BUFF);
         bgh.drawImage(0, 0, background);
@@ -72,13 +83,37 @@ void CommonPanelCanvas::composeBuffer(const QImage& background) {
 }
 
 void CommonPanelCanvas::redrawValue(PanelEntry entry) {
+    drawPendingValues();
     const StSVirPRGCont* d = controlOf(entry);
     if (!d || !d->Visible) return;
     const QSize size = drawControl(entry);
     reDrawRect(d->Left, d->Top, size.width(), size.height(), false);
 }
 
+// A control's picture is its own width and height (StSVirPRGCont::image).
+void CommonPanelCanvas::showValueLater(PanelEntry entry) {
+    StSVirPRGCont* d = controlOf(entry);
+    if (!d || !d->Visible) return;
+    d->TakeArrayValue(channelOf(entry), model_.drawnLayer(entry));
+    if (std::find(pendingValues_.begin(), pendingValues_.end(), entry) == pendingValues_.end()) {
+        pendingValues_.push_back(entry);
+    }
+    reDrawRect(d->Left, d->Top, d->width, d->Height, false);
+}
+
+// By index, and emptied after: the list keeps its memory for the next edit, and a drawing that
+// reads the buffer again (and so draws what is pending) leaves nothing to draw twice.
+void CommonPanelCanvas::drawPendingValues() {
+    for (std::size_t i = 0; i < pendingValues_.size(); ++i) {
+        const PanelEntry entry = pendingValues_[i];
+        const StSVirPRGCont* d = controlOf(entry);
+        if (d && d->Visible) drawControl(entry);
+    }
+    pendingValues_.clear();
+}
+
 void CommonPanelCanvas::drawOrBlank(PanelEntry entry, bool visible, const QImage& under) {
+    drawPendingValues();
     const StSVirPRGCont* d = controlOf(entry);
     if (!d || BUFF.isNull()) return;
     const QRect area(d->Left, d->Top, d->width, d->Height);
@@ -98,6 +133,7 @@ void CommonPanelCanvas::drawOrBlank(PanelEntry entry, bool visible, const QImage
 
 void CommonPanelCanvas::paintEvent(QPaintEvent* /*event*/) {
     paintBuffer();
+    drawPendingValues();
     QPainter g(this);
     g.drawImage(0, 0, BUFF);
 }
@@ -109,6 +145,7 @@ void CommonPanelCanvas::mousePressEvent(QMouseEvent* event) {
     pressTaken_ = press.taken;
     showFocusMove(before);
     if (!press.redrawNow || BUFF.isNull()) return;
+    drawPendingValues();
     // An LED or picture button has redrawn its picture on the press: show it at once.
     const StSVirPRGCont& d = *controlOf(*model_.current());
     if (!d.ImageQ) return;
@@ -191,6 +228,7 @@ void CommonPanelCanvas::keyPressEvent(QKeyEvent* event) {
 void CommonPanelCanvas::showFocusMove(std::optional<PanelEntry> before) {
     const auto now = model_.Focused();
     if (before == now || BUFF.isNull()) return;
+    drawPendingValues();
     if (before && !underFocus_.isNull()) {
         QPainter bgh(&BUFF);
         bgh.setCompositionMode(QPainter::CompositionMode_Source);

@@ -3,10 +3,13 @@
 // off-screen picture of the whole panel (`BUFF`) and its size, the shared hit-test model, and the
 // event plumbing that hands every press, drag, release, move and wheel turn to the model. A press
 // that the descriptor declines gets no drag and no release. The picture is painted by the panel
-// (paintBuffer) and then copied whole.
+// (paintBuffer) and then copied whole. A control whose value changed may be drawn into it later
+// (showValueLater): at the next paint, or before anything else reads or draws into the picture.
 
 #include <QImage>
 #include <QWidget>
+
+#include <vector>
 
 #include "widgets/panels/drawn_panel_model.h"
 
@@ -24,7 +27,8 @@ public:
     CommonPanelCanvas& operator=(const CommonPanelCanvas&) = delete;
 
     const CommonPanelModel& model() const { return model_; }
-    const QImage& buffer() const { return BUFF; }
+    // The picture, with the controls whose value changed drawn in.
+    const QImage& buffer() const;
 
     // Invalidates the rectangle for the next update; `erase` is kept for the callers' sake (the
     // buffer covers the whole panel, so nothing is ever erased first).
@@ -47,6 +51,10 @@ protected:
     void composeBuffer(const QImage& background);
     // Redraws the entry's control into BUFF and invalidates its rectangle; nothing for a hidden one.
     void redrawValue(ProgramCommonPanels::PanelEntry entry);
+    // The same, with the drawing left to the next paint (or to the next reading of the buffer): a
+    // value edited many times between two paints is drawn once, and a panel that is not painted
+    // draws nothing.
+    void showValueLater(ProgramCommonPanels::PanelEntry entry);
     // Draws the entry's control (shown) or puts back the same rectangle of `under` (hidden; the
     // panel colour where `under` is null) into BUFF, and repaints that rectangle at once. The caller
     // has set the descriptor's Visible flag.
@@ -74,12 +82,16 @@ protected:
     int gHeight = 0;
 
 private:
+    // Draws the controls showValueLater left into BUFF.
+    void drawPendingValues();
+
     // Redraws the control that had the focus before and the one that has it now, when they differ:
     // the panel's pixels under the control in focus are kept when it takes the focus and put back
     // when it loses it, so that its focus frame goes with it whatever lies behind the control.
     void showFocusMove(std::optional<ProgramCommonPanels::PanelEntry> before);
 
     bool pressTaken_ = false;
+    std::vector<ProgramCommonPanels::PanelEntry> pendingValues_;
     QRect focusArea_;
     QImage underFocus_;
 };

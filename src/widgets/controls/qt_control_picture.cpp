@@ -58,6 +58,15 @@ void QtControlPicture::drawNamed(const std::string& name, double x, double y) {
     p.drawImage(QPointF(x, y), picture);
 }
 
+// One painter for all the copies.
+void QtControlPicture::drawNamedRepeated(const std::string& name, double x, double y, double dx, double dy,
+                                         int count) {
+    const QImage& picture = Skin::picture(name, image_.devicePixelRatio());
+    if (image_.isNull() || picture.isNull() || count <= 0) return;
+    QPainter p(&image_);
+    for (int i = 0; i < count; ++i) p.drawImage(QPointF(x + i * dx, y + i * dy), picture);
+}
+
 void QtControlPicture::drawNamedPart(const std::string& name, int sx, int sy, int sw, int sh, double x, double y) {
     const QImage& picture = Skin::picture(name, image_.devicePixelRatio());
     if (image_.isNull() || picture.isNull()) return;

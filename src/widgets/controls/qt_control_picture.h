@@ -22,6 +22,7 @@ public:
     int width() const override { return Skin::naturalSize(image_).width(); }
     int height() const override { return Skin::naturalSize(image_).height(); }
     void drawNamed(const std::string& name, double x, double y) override;
+    void drawNamedRepeated(const std::string& name, double x, double y, double dx, double dy, int count) override;
     void drawNamedPart(const std::string& name, int sx, int sy, int sw, int sh, double x, double y) override;
     void drawPicture(const ControlPicture& picture, double x, double y) override;
     void fillRect(int x, int y, int w, int h, ControlPictures::Rgb color) override;

@@ -10,6 +10,7 @@
 #include "widgets/skin/control_support_pictures.h"
 #include "widgets/skin/skin.h"
 #include "widgets/skin/widget_state.h"
+#include "widgets/windows/later_updates.h"
 
 using LayerTiles::Element;
 
@@ -46,13 +47,17 @@ void ButtonLayerClass::reDraw(bool /*erase*/) {
 }
 
 void ButtonLayerClass::reDrawRect(int x, int y, int width, int height, bool /*erase*/) {
-    update(x, y, width, height);
+    Widgets::updateLater(*this, QRect(x, y, width, height));
 }
 
 void ButtonLayerClass::elementChanged(Element element) {
-    Visual_Par_Module::EnsureLEDs();
-    const QImage& led = widgetState().LedRdm[0];
-    const QSize ledSize = led.isNull() ? QSize(14, 10) : Skin::naturalSize(led);
+    // Only the LEDs' rectangles take the LED frame's size; the LED pictures are made on first use.
+    QSize ledSize(14, 10);
+    if (element == Element::MuteLed || element == Element::SoloLed) {
+        Visual_Par_Module::EnsureLEDs();
+        const QImage& led = widgetState().LedRdm[0];
+        if (!led.isNull()) ledSize = Skin::naturalSize(led);
+    }
     const LayerTiles::Rect r = LayerTiles::elementRect(element, ledSize.width(), ledSize.height());
     reDrawRect(r.x, r.y, r.w, r.h, false);
 }

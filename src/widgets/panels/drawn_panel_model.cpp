@@ -77,11 +77,14 @@ void CommonPanelModel::setList(std::span<const int> numbers) {
 
 void CommonPanelModel::setEntries(std::vector<PanelEntry> entries) {
     source_ = nullptr;
+    holds_ = nullptr;
     entries_ = std::move(entries);
 }
 
-void CommonPanelModel::setListSource(std::function<std::vector<PanelEntry>()> source) {
+void CommonPanelModel::setListSource(std::function<std::vector<PanelEntry>()> source,
+                                     std::function<bool(PanelEntry)> holds) {
     source_ = std::move(source);
+    holds_ = std::move(holds);
     refresh();
 }
 
@@ -101,6 +104,7 @@ std::vector<int> CommonPanelModel::CntP() const {
 }
 
 bool CommonPanelModel::lists(PanelEntry entry) const {
+    if (source_ && holds_) return holds_(entry);
     const auto all = entries();
     return std::find(all.begin(), all.end(), entry) != all.end();
 }

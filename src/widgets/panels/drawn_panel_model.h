@@ -98,8 +98,11 @@ public:
     // A fixed list of program-common numbers, or of any entries.
     void setList(std::span<const int> numbers);
     void setEntries(std::vector<PanelEntry> entries);
-    // A list worked out afresh at every use (a list that follows the descriptors' panel codes).
-    void setListSource(std::function<std::vector<PanelEntry>()> source);
+    // A list worked out afresh at every use (a list that follows the descriptors' panel codes), and
+    // the answer whether it holds an entry, worked out afresh without making the list (none: the
+    // list is made and searched).
+    void setListSource(std::function<std::vector<PanelEntry>()> source,
+                       std::function<bool(PanelEntry)> holds = nullptr);
 
     std::span<const PanelEntry> entries() const;
     // CntP: the numbers of the entries, in list order.
@@ -143,6 +146,7 @@ private:
 
     mutable std::vector<PanelEntry> entries_;
     std::function<std::vector<PanelEntry>()> source_;
+    std::function<bool(PanelEntry)> holds_;
     std::optional<PanelEntry> current_;
     std::optional<PanelEntry> focused_;
 };

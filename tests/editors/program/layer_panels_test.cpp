@@ -274,6 +274,29 @@ TEST_F(LayerPanelsTest, SetValueDrawsTheListedControlOnly) {
     EXPECT_EQ(layer.buffer(), unchanged);
 }
 
+// A changed value is drawn at the next paint, which then asks for its control's place only: the
+// picture it leaves is the one a whole new composition makes, and edits made meanwhile start from
+// the new value.
+TEST_F(LayerPanelsTest, AValuePaintedAloneLeavesTheWholePicture) {
+    const int level = 302;  // the output panel's slider of the layer's level (76)
+    const int shown = 76;
+    lay(level).Visible = true;
+    LRC_OutPutCon out;
+    out.show();
+    out.grab();
+    New_ProgramModule::PRG_LAY_SET(kChannel, kLayer, shown, lay(level).Min);
+    out.Par_SetValueL(level);
+    EXPECT_EQ(lay(level).mValue, lay(level).Min) << "taken before any paint";
+    out.repaint(rectOf(lay(level)));
+    const QImage alone = out.buffer().copy(rectOf(lay(level)));
+    out.grab();
+    EXPECT_EQ(alone, out.buffer().copy(rectOf(lay(level))));
+    New_ProgramModule::PRG_LAY_SET(kChannel, kLayer, shown, lay(level).Max);
+    out.Par_SetValueL(level);
+    out.repaint(rectOf(lay(level)));
+    EXPECT_NE(out.buffer().copy(rectOf(lay(level))), alone);
+}
+
 TEST_F(LayerPanelsTest, PanelsTakeTheirOwnSizes) {
     struct Case {
         std::unique_ptr<LayerPanel> panel;

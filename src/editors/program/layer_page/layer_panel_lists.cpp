@@ -24,10 +24,15 @@ std::optional<LayerPage::Panel> panelOf(int element, int group) {
 std::vector<PanelEntry> RoutedList(LayerPage::Panel panel) {
     std::vector<PanelEntry> entries;
     for (int element = 0; element < New_ProgramModule::kLayerControlSlots; ++element) {
-        const StSVirPRGCont* d = New_ProgramModule::layerControl(element);
-        if (d && panelOf(element, d->Group) == panel) entries.push_back(layerEntry(element));
+        if (RoutesTo(panel, layerEntry(element))) entries.push_back(layerEntry(element));
     }
     return entries;
+}
+
+bool RoutesTo(LayerPage::Panel panel, PanelEntry entry) {
+    if (entry.table != PanelEntry::Table::Layer) return false;
+    const StSVirPRGCont* d = New_ProgramModule::layerControl(entry.number);
+    return d && panelOf(entry.number, d->Group) == panel;
 }
 
 }  // namespace LayerPanels

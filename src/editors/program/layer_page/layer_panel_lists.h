@@ -27,6 +27,8 @@ using ProgramCommonPanels::PanelEntry;
 // The layer elements that the page routes to the panel. Code 365 holds the output level (76, on the
 // level panel) and the pitch and level modulation rows (on the DSP control and modulation panel).
 std::vector<PanelEntry> RoutedList(LayerPage::Panel panel);
+// Whether RoutedList(panel) holds the entry, found from the entry's own descriptor.
+bool RoutesTo(LayerPage::Panel panel, PanelEntry entry);
 
 // KEYMAP: the Stereo switch first, then the key maps, transposition and timbre shift, the playback
 // mode and alternative control, the key and velocity tracking and the alternative method.

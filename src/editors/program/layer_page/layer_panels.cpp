@@ -62,7 +62,8 @@ LayerPanel::LayerPanel(LayerPage::Panel panel, QWidget* parent) : CommonPanelCan
     if (const auto set = DefaultSet(panel); !set.empty())
         model_.setEntries({set.begin(), set.end()});
     else
-        model_.setListSource([panel] { return RoutedList(panel); });
+        model_.setListSource([panel] { return RoutedList(panel); },
+                             [panel](PanelEntry entry) { return RoutesTo(panel, entry); });
 }
 
 void LayerPanel::setCaption(const QString& caption) { caption_ = caption; markStale(); }
@@ -81,14 +82,15 @@ void LayerPanel::useSet(std::span<const PanelEntry> set) {
     markStale();
 }
 
+// The value is drawn at the next paint, which first builds the pictures again when they no longer
+// fit the panel: whatever makes them stale (a new size or screen, markStale) repaints the whole
+// panel, and that rebuilding draws every control anew. An edit so never builds a picture.
 void LayerPanel::Par_SetValueL(int id) {
-    if (!model_.lists(layerEntry(id))) return;
-    if (!ensurePictures()) redrawValue(layerEntry(id));
+    if (model_.lists(layerEntry(id))) showValueLater(layerEntry(id));
 }
 
 void LayerPanel::Par_SetValueC(int id) {
-    if (!model_.lists(commonEntry(id))) return;
-    if (!ensurePictures()) redrawValue(commonEntry(id));
+    if (model_.lists(commonEntry(id))) showValueLater(commonEntry(id));
 }
 
 void LayerPanel::Par_SetVisibleL(int id, bool visible) {

@@ -80,12 +80,13 @@ void Send_NRPN(int channel, int object, int sub, int a1, int a2, int a3, int hig
         MIDI_Module::Send_CC(true, 0xB0 + channel, row.controller, value);
     }
     // Only a message that went out whole becomes the last one sent.
-    protocolState().NRPN_0 = channel;
-    protocolState().NRPN_1 = object;
-    protocolState().NRPN_2 = sub;
-    protocolState().NRPN_3 = a1;
-    protocolState().NRPN_4 = a2;
-    protocolState().NRPN_5 = a3;
+    ProtocolState& last = protocolState();
+    last.NRPN_0 = channel;
+    last.NRPN_1 = object;
+    last.NRPN_2 = sub;
+    last.NRPN_3 = a1;
+    last.NRPN_4 = a2;
+    last.NRPN_5 = a3;
 }
 
 ValueParts SplitValue(int value) {

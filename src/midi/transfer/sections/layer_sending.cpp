@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 
 #include "midi/protocol/exchange/nrpn_encoder.h"
@@ -87,13 +88,13 @@ constexpr int kFromEditBuffer[] = {layer_parameters::kXPose, layer_parameters::k
 using layer_parameters::kAltMethod;  // choice 1 goes out as 32
 
 template <typename Range>
-bool contains(const Range& range, int n) {
+constexpr bool contains(const Range& range, int n) {
     return std::find(std::begin(range), std::end(range), n) != std::end(range);
 }
 
 // Parameters whose values above 127 go out as value - 256: the envelope control sources and the
 // source slots of the four DSP blocks.
-bool wrapsToNegative(int n) {
+constexpr bool wrapsToNegative(int n) {
     if (contains(layer_parameters::kEnvelopeControlSources, n)) return true;
     for (const layer_parameters::DspBlockSends& block : layer_parameters::kDspBlockSends) {
         const int slot = n - block.firstValue;
@@ -139,24 +140,58 @@ int foldedValue(const LayerIntClass& layer, const FoldGroup& group) {
     return value;
 }
 
-const FoldGroup* groupOf(int n) {
-    for (const FoldGroup& group : kFoldGroups) {
-        for (const Field& f : group.fields) {
-            if (f.parameter != kNone && f.parameter == n) return &group;
+constexpr int foldGroupIndexOf(int n) {
+    for (std::size_t g = 0; g < std::size(kFoldGroups); ++g) {
+        for (const Field& f : kFoldGroups[g].fields) {
+            if (f.parameter != kNone && f.parameter == n) return static_cast<int>(g);
         }
     }
-    return nullptr;
+    return kNone;
+}
+
+// How the edit of a parameter is folded into what is sent.
+enum class FoldKind : std::uint8_t { AsGiven, FromEditBuffer, AltMethod, WrapsToNegative, Grouped };
+
+struct FoldEntry {
+    FoldKind fold = FoldKind::AsGiven;
+    std::int8_t group = kNone;  // its index in kFoldGroups, for FoldKind::Grouped
+};
+
+constexpr FoldEntry foldEntryOf(int n) {
+    if (const int group = foldGroupIndexOf(n); group != kNone)
+        return {FoldKind::Grouped, static_cast<std::int8_t>(group)};
+    if (contains(kFromEditBuffer, n)) return {FoldKind::FromEditBuffer};
+    if (n == kAltMethod) return {FoldKind::AltMethod};
+    if (wrapsToNegative(n)) return {FoldKind::WrapsToNegative};
+    return {};
+}
+
+// The fold of every parameter of the layer table, looked up by number: an edit reads one entry,
+// not the group tables.
+constexpr auto kFoldEntries = [] {
+    std::array<FoldEntry, kLayerTableLast + 1> folds{};
+    for (int n = 0; n <= kLayerTableLast; ++n) folds[static_cast<std::size_t>(n)] = foldEntryOf(n);
+    return folds;
+}();
+
+FoldEntry lookUpFoldEntry(int n) {
+    return n >= 0 && n <= kLayerTableLast ? kFoldEntries[static_cast<std::size_t>(n)] : foldEntryOf(n);
 }
 
 }  // namespace
 
 LayerFold FoldLayerValue(const LayerIntClass& layer, int n, int v) {
-    if (const FoldGroup* group = groupOf(n)) {
-        return {foldedValue(layer, *group), group->addressOf == kOwnNumber ? n : group->addressOf};
+    const FoldEntry of = lookUpFoldEntry(n);
+    switch (of.fold) {
+        case FoldKind::Grouped: {
+            const FoldGroup& group = kFoldGroups[static_cast<std::size_t>(of.group)];
+            return {foldedValue(layer, group), group.addressOf == kOwnNumber ? n : group.addressOf};
+        }
+        case FoldKind::FromEditBuffer: return {valueOf(layer, n), n};
+        case FoldKind::AltMethod: return {v == 1 ? 32 : v, n};
+        case FoldKind::WrapsToNegative: return {v > 127 ? v - 256 : v, n};
+        case FoldKind::AsGiven: break;
     }
-    if (contains(kFromEditBuffer, n)) return {valueOf(layer, n), n};
-    if (n == kAltMethod) return {v == 1 ? 32 : v, n};
-    if (wrapsToNegative(n) && v > 127) return {v - 256, n};
     return {v, n};
 }
 
