@@ -177,6 +177,20 @@ TEST_F(ProgramCommonTableTest, EveryChannelGetsSendBoundsAndAnEmptyInfoPageHolde
     EXPECT_EQ(holders.size(), 16U);
 }
 
+// A second build empties the holders again, whether a channel's holder was reached before or not.
+TEST_F(ProgramCommonTableTest, ABuildAgainLeavesEveryHolderEmpty) {
+    ASSERT_TRUE(parameterState().INFOVP[3]->Add_Parameter("page", 7).ok());
+    ASSERT_TRUE(parameterState().INFOVP[3]->Decode_VP(platform::ByteBuffer(8)).ok());
+    New_ProgramModule::Initialize_STSCOM_zr5();
+    for (const int channel : {3, 9}) {
+        SCOPED_TRACE(channel);
+        const auto& holder = parameterState().INFOVP[static_cast<std::size_t>(channel)];
+        ASSERT_NE(holder, nullptr);
+        EXPECT_EQ(holder->Item_Count_IP, 0);
+        EXPECT_FALSE(holder->Data_VP.has_value());
+    }
+}
+
 // An aux type of "%" on one channel draws that channel's send over 0..100; the other channels keep
 // 0..120. Both sends follow their own type.
 TEST_F(ProgramCommonTableTest, SendRangeFollowsTheAuxTypeOfItsChannel) {

@@ -1,6 +1,6 @@
 // The setup control table: which slots the start-up build fills, the descriptors every table gives,
-// the once-only layout pass and its renewal at an editor restart, and the zone parameter-change
-// address taken from the table.
+// the once-only layout pass and its renewal at an editor restart, the build on first read that the
+// start-up asks for, and the zone parameter-change address taken from the table.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "midi/transfer/addresses/setup_addresses.h"
 #include "midi/transport.h"
 #include "model/objects/edit_state.h"
+#include "params/effects/effect_model_tables.h"
 #include "params/parameter_state.h"
 #include "params/setup_table_fixture.h"
 #include "params/tables/value_tables/setup_controls/setup_zone_table.h"
@@ -109,6 +110,28 @@ TEST_F(SetupControlTable, RestartRenewsEveryControlAndLetsTheLayoutPassRunAgain)
     EXPECT_EQ(at(3).ImageQ, nullptr);
     EXPECT_EQ(at(3).caption, "Channel");
     Initialize_STSSTP_IF();
+    EXPECT_EQ(at(3).Left, 15);
+    ASSERT_NE(at(3).ImageX(0, 1), nullptr);
+    EXPECT_EQ(at(3).ImageQ->width(), at(3).width);
+}
+
+// The start-up's request makes the effect rack's controls at once and the setup controls on the
+// first read; a request after the layout pass (a restart) renews the controls on the next read, and
+// the layout pass then places the new ones.
+TEST_F(SetupControlTable, StartUpRequestBuildsOnTheFirstReadAndARestartsRequestRenews) {
+    Initialize_STSSTP_OnFirstRead();
+    EXPECT_NE(New_FXModule::rackControl(0, 0), nullptr);
+    EXPECT_EQ(parameterState().STPPAR[3], nullptr);
+    EXPECT_EQ(at(3).caption, "Channel");
+    for (const int held : {0, 1060, 2189, 3715, 4160}) EXPECT_NE(setupControl(held), nullptr) << held;
+    Initialize_STSSTP_IF();
+    EXPECT_EQ(at(3).Left, 15);
+
+    at(1038).Group = 99;
+    Initialize_STSSTP_OnFirstRead();
+    EXPECT_FALSE(parameterState().Initialize_STSSTP_IF_OK);
+    Initialize_STSSTP_IF();
+    EXPECT_EQ(at(1038).Group, 0);
     EXPECT_EQ(at(3).Left, 15);
     ASSERT_NE(at(3).ImageX(0, 1), nullptr);
     EXPECT_EQ(at(3).ImageQ->width(), at(3).width);

@@ -134,7 +134,7 @@ constexpr Step kSteps[] = {
     {24, "layer parameters", &New_ProgramModule::Initialize_STSLAY},
     {24, "organ-mode parameters", &New_ProgramModule::Initialize_STSQH7},
     {24, "master parameters", &New_MasterModule::Initialize_MSTPAR_OnFirstRead},
-    {24, "setup parameters", &New_SetupModule::Initialize_STSSTP},
+    {24, "setup parameters", &New_SetupModule::Initialize_STSSTP_OnFirstRead},
     {24, "effect value dispatch", &New_FXModule::InstallEffectDispatch},
     {24, "program common dispatch", &New_ProgramModule::InstallProgramCommonDispatch},
     {24, "layer value handlers", &New_ProgramModule::InstallLayerValueHandlers},

@@ -9,8 +9,8 @@
 // first polished (shown or grabbed), or earlier through Event_Open: it applies the colour set of its
 // Style and then raises OpenMe, where the window may change colours, caption or picture.
 //
-// Every paint builds the whole face afresh in an off-screen picture of the button's size, painted for
-// the screen's scale, and copies it in one operation.
+// Every paint draws the whole face afresh at the screen's scale: the gradient look straight onto the
+// button, the skin look in an off-screen picture of the button's size copied in one operation.
 
 #include <QColor>
 #include <QImage>

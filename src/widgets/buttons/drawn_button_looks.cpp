@@ -1,6 +1,8 @@
 // The push button's faces. The gradient look is drawn row by row and line by line from the base
 // colour (RC, GC, BC); the skin look places the three skin pieces of styles 100 and 101 and centres
-// the caption on them. Each face is painted into a fresh picture of the button's size and copied.
+// the caption on them. The gradient look paints straight onto the button. The skin look is painted
+// into a fresh picture of the button's size and copied, so that a caption running over the skin's
+// see-through corners blends with the skin first and only then with what lies under the button.
 
 #include <QFont>
 #include <QFontMetrics>
@@ -20,6 +22,19 @@ constexpr int kDefaultTextSize = 12;     // the size of a caption whose FontSize
 constexpr int kNotCenteredX = 6;
 constexpr int kSkinEndWidth = 20;        // the skin's end pieces; the middle band starts here
 
+// Saves a painter's state and gives it back when it goes, so that a face drawn on its owner's
+// painter leaves its pen, font and hints as they were.
+class KeptState {
+public:
+    explicit KeptState(QPainter& p) : p_(p) { p_.save(); }
+    ~KeptState() { p_.restore(); }
+    KeptState(const KeptState&) = delete;
+    KeptState& operator=(const KeptState&) = delete;
+
+private:
+    QPainter& p_;
+};
+
 }  // namespace
 
 QImage Button_Class::newFace(const QPainter& g) const {
@@ -32,26 +47,18 @@ Widgets::BevelFaces::Base Button_Class::faceBase() const {
 }
 
 void Button_Class::Draw_Normal_Up(QPainter& g) {
-    QImage face = newFace(g);
-    if (face.isNull()) return;
-    {
-        QPainter p(&face);
-        const int lastRow = HasPicture ? height() : kCaptionRows;
-        Widgets::BevelFaces::raised(p, rect(), faceBase(), lastRow);
-        drawNormalContent(p, 0);
-    }
-    g.drawImage(QPointF(0, 0), face);
+    if (rect().isEmpty()) return;
+    const KeptState kept(g);
+    const int lastRow = HasPicture ? height() : kCaptionRows;
+    Widgets::BevelFaces::raised(g, rect(), faceBase(), lastRow);
+    drawNormalContent(g, 0);
 }
 
 void Button_Class::Draw_Normal_Dn(QPainter& g) {
-    QImage face = newFace(g);
-    if (face.isNull()) return;
-    {
-        QPainter p(&face);
-        Widgets::BevelFaces::pressed(p, rect(), faceBase());
-        drawNormalContent(p, 1);
-    }
-    g.drawImage(QPointF(0, 0), face);
+    if (rect().isEmpty()) return;
+    const KeptState kept(g);
+    Widgets::BevelFaces::pressed(g, rect(), faceBase());
+    drawNormalContent(g, 1);
 }
 
 void Button_Class::Draw_Brisa_Up(QPainter& g) {

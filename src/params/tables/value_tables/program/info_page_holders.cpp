@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -232,6 +233,20 @@ bool NumberIsFree(std::span<const int> used, int n) { return std::find(used.begi
 
 bool VPTClass::NotAlreadyExist_Cntr_IP(int control) const {
     return NumberIsFree(UsedCells(ip_Cnt_No, Item_Count_IP), control);
+}
+
+std::unique_ptr<VPTClass>& Holders::operator[](std::size_t channel) {
+    std::unique_ptr<VPTClass>& holder = held_.at(channel);
+    if (made_ && !holder) {
+        holder = std::make_unique<VPTClass>();
+        holder->Constructor();
+    }
+    return holder;
+}
+
+void Holders::MakeEmpty() {
+    for (auto& holder : held_) holder.reset();
+    made_ = true;
 }
 
 std::optional<int> VPTClass::vp_subsystem(int entry) const {

@@ -1,7 +1,8 @@
 #pragma once
 // The holders of the info pages and the virtual parameter table of each channel's program in edit,
-// one per MIDI channel. The program-common table's builder gives every channel an empty holder; the
-// decoders of received info pages and tables fill it, and the info window rebuilds the blocks from it.
+// one per MIDI channel. Once the program-common table's builder has run, every channel has an empty
+// holder, made when it is first used; the decoders of received info pages and tables fill it, and
+// the info window rebuilds the blocks from it.
 //
 // Virtual-parameter block (big-endian): version (2), entry count (2), then per entry 4 bytes:
 // subsystem, control id, value (0..127, 255 no value), MIDI controller number.
@@ -9,6 +10,8 @@
 // value (2; 0xFFFF no value), text length L (2), L text bytes.
 
 #include <array>
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -131,7 +134,19 @@ public:
 
 inline constexpr int kHolders = ObjectKinds::kChannels;  // one per MIDI channel
 
-// The holders (INFOVP, empty until the table builder runs) are members of parameterState()
-// (params/parameter_state.h).
+// The holders of the channels (INFOVP, a member of parameterState(), params/parameter_state.h):
+// none until MakeEmpty, which the table builder calls; from then on each channel's holder is made
+// empty (Constructor) when it is first reached, so that a channel nothing asks about costs nothing.
+class Holders {
+public:
+    // The holder of `channel` (0..kHolders - 1); null before MakeEmpty unless one was set.
+    std::unique_ptr<VPTClass>& operator[](std::size_t channel);
+    // Drops every holder; each is made anew, empty, when first reached.
+    void MakeEmpty();
+
+private:
+    std::array<std::unique_ptr<VPTClass>, kHolders> held_{};
+    bool made_ = false;
+};
 
 }  // namespace VP_Module

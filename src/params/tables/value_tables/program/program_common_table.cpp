@@ -1,7 +1,6 @@
 #include "params/tables/value_tables/program/program_common_table.h"
 
 #include <array>
-#include <memory>
 
 #include "model/parameters/program_common_description.h"
 #include "params/control/control_state.h"
@@ -71,13 +70,6 @@ void seedSendBounds() {
     }
 }
 
-void makeInfoPageHolders() {
-    for (auto& holder : programTablesState().INFOVP) {
-        holder = std::make_unique<VP_Module::VPTClass>();
-        holder->Constructor();
-    }
-}
-
 void defineEntryRows() {
     for (int element = kFirstEntryElement; element <= kLastEntryElement; ++element) {
         DescriptorRow row = kEntryRow;
@@ -104,7 +96,7 @@ void Initialize_STSCOM_zr5() {
         defineSection(section, commonControl, rowAt, ParameterDomains::kProgramCommon);
     }
     seedSendBounds();
-    makeInfoPageHolders();
+    programTablesState().INFOVP.MakeEmpty();
     defineEntryRows();
 }
 

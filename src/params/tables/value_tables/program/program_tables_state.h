@@ -41,8 +41,8 @@ struct ProgramTablesState {
     // ---- organ-mode parameter controls (New_ProgramModule): empty slots until Initialize_STSQH7
     std::array<std::unique_ptr<StSVirPRGCont>, New_ProgramModule::kOrganControlSlots> STSQH7{};
 
-    // ---- info-page holders (VP_Module), one per channel; empty until the table builder runs
-    std::array<std::unique_ptr<VP_Module::VPTClass>, VP_Module::kHolders> INFOVP{};
+    // ---- info-page holders (VP_Module), one per channel; none until the table builder runs
+    VP_Module::Holders INFOVP{};
 };
 
 // Handed over by the tables' state when it is made (platform/held_part.h).

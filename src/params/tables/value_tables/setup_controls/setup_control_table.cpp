@@ -26,11 +26,10 @@ std::size_t slot(int index) {
     return static_cast<std::size_t>(index);
 }
 
-// The table builders of the start-up build, in the order they run.
+// The table builders of the setup controls, in the order they run.
 void runTableBuilders() {
     Initialize_STSST_common();
     Initialize_STSST_effect();
-    New_FXModule::Initialize_STSFX();
     Initialize_STSST_meq();
     Initialize_STSSTPzone();
     Initialize_STSSTPcontrols();
@@ -52,6 +51,20 @@ void runPageLayouts() {
     Initialize_STSSTP_IF_zone();
 }
 
+// The setup controls anew: the controls of 0..1060 and of the drum pads, described by the table
+// builders. Their calls of controlAt and storeNewControl find the request already cleared.
+void buildSetupControls() {
+    setupControlsState().STSSTP_onFirstRead = false;
+    storeNewControls(kFirstParameterControl, kLastParameterControl);
+    storeNewControls(kFirstDrumPadControl, kLastDrumPadControl);
+    setupControlsState().Initialize_STSSTP_IF_OK = false;
+    runTableBuilders();
+}
+
+void buildIfAsked() {
+    if (setupControlsState().STSSTP_onFirstRead) buildSetupControls();
+}
+
 using PageLayout = void (*)();
 // By SetupPage.
 constexpr PageLayout kPageLayouts[] = {
@@ -63,6 +76,7 @@ constexpr PageLayout kPageLayouts[] = {
 }  // namespace
 
 StSVirPRGCont* setupControl(int index) {
+    buildIfAsked();
     if (!inTable(index)) return nullptr;
     return setupControlsState().STPPAR[static_cast<std::size_t>(index)].get();
 }
@@ -73,12 +87,14 @@ const StSVirPRGCont* describedSetupControl(int index) {
 }
 
 StSVirPRGCont& controlAt(int index) {
+    buildIfAsked();
     StSVirPRGCont* control = setupControlsState().STPPAR[slot(index)].get();
     if (!control) throw std::logic_error("setup parameter " + std::to_string(index) + " has no control");
     return *control;
 }
 
 StSVirPRGCont& storeNewControl(int index) {
+    buildIfAsked();
     std::unique_ptr<StSVirPRGCont>& held = setupControlsState().STPPAR[slot(index)];
     held = std::make_unique<StSVirPRGCont>();
     return *held;
@@ -89,13 +105,18 @@ void storeNewControls(int first, int last) {
 }
 
 void Initialize_STSSTP() {
-    storeNewControls(kFirstParameterControl, kLastParameterControl);
-    storeNewControls(kFirstDrumPadControl, kLastDrumPadControl);
+    New_FXModule::Initialize_STSFX();
+    buildSetupControls();
+}
+
+void Initialize_STSSTP_OnFirstRead() {
+    New_FXModule::Initialize_STSFX();
+    setupControlsState().STSSTP_onFirstRead = true;
     setupControlsState().Initialize_STSSTP_IF_OK = false;
-    runTableBuilders();
 }
 
 void Initialize_STSSTP_IF() {
+    buildIfAsked();
     if (setupControlsState().Initialize_STSSTP_IF_OK) return;
     setupControlsState().Initialize_STSSTP_IF_OK = true;
     runPageLayouts();

@@ -40,9 +40,10 @@ inline constexpr int kCompleteRowQpn = 1111;
 // setup value handling applies an edit of it. A row fact of the setup parameters.
 namespace SetupGroup = setup_parameters::SetupGroup;
 
-// The controls (STPPAR, indexed by setup parameter number; an empty slot holds no control) and the
-// flag set once the layout pass has run (Initialize_STSSTP_IF_OK; the start-up build clears it again)
-// are members of parameterState() (params/parameter_state.h).
+// The controls (STPPAR, indexed by setup parameter number; an empty slot holds no control), the
+// flag set once the layout pass has run (Initialize_STSSTP_IF_OK; a build clears it again) and the
+// start-up's request of a build on first read (STSSTP_onFirstRead) are members of parameterState()
+// (params/parameter_state.h). The four functions below build the table first when it was asked for.
 
 // The control at an index, or nullptr for an empty slot or an index outside 0..4160.
 StSVirPRGCont* setupControl(int index);
@@ -58,10 +59,16 @@ StSVirPRGCont& storeNewControl(int index);
 // A new control at every index from first to last.
 void storeNewControls(int first, int last);
 
-// The start-up build: creates the controls 0..1060 and 4000..4160, then runs the table builders.
-// An editor restart runs it again and replaces every control, so it also clears
-// Initialize_STSSTP_IF_OK: the layout pass must place the new controls again.
+// The build: makes the effect rack's controls (New_FXModule::Initialize_STSFX), creates the controls
+// 0..1060 and 4000..4160, then runs the table builders. A second build replaces every control, so
+// it also clears Initialize_STSSTP_IF_OK: the layout pass must place the new controls again.
 void Initialize_STSSTP();
+// What the start-up asks for: the effect rack's controls now, which the effect windows read without
+// asking this table; the setup controls on the first call of setupControl, describedSetupControl,
+// controlAt, storeNewControl or the layout pass, which builds them as Initialize_STSSTP does. No
+// window shows a setup control before one of these calls. Clears Initialize_STSSTP_IF_OK as a build
+// does.
+void Initialize_STSSTP_OnFirstRead();
 
 // The layout pass of the spoken list interface: places the rows of every setup page, once.
 void Initialize_STSSTP_IF();

@@ -14,6 +14,7 @@ struct SetupControlsState {
     // The setup controls (New_SetupModule), indexed by setup parameter number.
     std::array<std::unique_ptr<StSVirPRGCont>, New_SetupModule::kSetupControlSlots> STPPAR{};
     bool Initialize_STSSTP_IF_OK = false;  // set once the layout pass has run
+    bool STSSTP_onFirstRead = false;       // the start-up asked for the build on the first read of a control
 };
 
 // Handed over by the tables' state when it is made (platform/held_part.h).
