@@ -158,6 +158,9 @@ TEST(RecordIndex, MatchesRecordsAsAReaderGoingThroughTheTextMeetsThem) {
          endTag("0006") + startTag("0006") + "u" + endTag("0005") + endTag("0006") + startTag("0005") + "v" +
              endTag("0005"),
          {{6, "u" + endTag("0005")}, {5, "v"}}, {}, {5, 6}},
+        {"starts whose ids lie below and above every end tag's",
+         startTag("0001") + "a" + startTag("0005") + "b" + endTag("0005") + startTag("0009") + "c",
+         {{5, "b"}}, {1, 9}, {5}},
         {"damaged starts around duplicates",
          startTag("0002") + startTag("0001") + "a" + endTag("0001") + startTag("0001") + "b" + endTag("0001") +
              startTag("0002"),

@@ -152,18 +152,29 @@ void RecordIndex::stopEarly() {
 // record, the next start tag behind it. The reader only goes forward, so each id's end tags are
 // passed once, in text order, and so are the start tags: the matching costs what the tags are.
 void RecordIndex::finish() {
-    // The end tags grouped by id, each id's in text order (a counting sort: ids have four digits).
-    std::pmr::vector<std::uint32_t> firstEnd(kIdCount + 1, 0, memory_);
-    for (const auto& [id, at] : ends_) ++firstEnd[static_cast<std::size_t>(id) + 1];
-    for (std::size_t id = 1; id <= kIdCount; ++id) firstEnd[id] += firstEnd[id - 1];
+    // The end tags grouped by id, each id's in text order: a counting sort over the ids from the
+    // lowest to the highest the end tags have (a small file's few records then cost no tables of
+    // all ten thousand ids).
+    int lowest = static_cast<int>(kIdCount);
+    int highest = -1;
+    for (const auto& [id, at] : ends_) {
+        lowest = std::min(lowest, id);
+        highest = std::max(highest, id);
+    }
+    const std::size_t span = highest < lowest ? 0 : static_cast<std::size_t>(highest - lowest) + 1;
+    const auto slot = [lowest](int id) { return static_cast<std::size_t>(id - lowest); };
+    std::pmr::vector<std::uint32_t> firstEnd(span + 1, 0, memory_);
+    for (const auto& [id, at] : ends_) ++firstEnd[slot(id) + 1];
+    for (std::size_t i = 1; i <= span; ++i) firstEnd[i] += firstEnd[i - 1];
     std::pmr::vector<std::uint32_t> nextEnd(firstEnd.begin(), firstEnd.end() - 1, memory_);
     std::pmr::vector<std::size_t> endPlaces(ends_.size(), memory_);
-    for (const auto& [id, at] : ends_) endPlaces[nextEnd[static_cast<std::size_t>(id)]++] = at;
+    for (const auto& [id, at] : ends_) endPlaces[nextEnd[slot(id)]++] = at;
     std::copy(firstEnd.begin(), firstEnd.end() - 1, nextEnd.begin());
     // The id's first end tag at or after `from`, which never goes back from one call to the next.
     const auto endAtOrAfter = [&](int id, std::size_t from) -> std::optional<std::size_t> {
-        std::uint32_t& at = nextEnd[static_cast<std::size_t>(id)];
-        const std::uint32_t last = firstEnd[static_cast<std::size_t>(id) + 1];
+        if (id < lowest || id > highest) return std::nullopt;
+        std::uint32_t& at = nextEnd[slot(id)];
+        const std::uint32_t last = firstEnd[slot(id) + 1];
         while (at < last && endPlaces[at] < from) ++at;
         if (at == last) return std::nullopt;
         return endPlaces[at];
