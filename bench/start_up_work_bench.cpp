@@ -12,8 +12,11 @@
 // load (tick 1) against read() of the same files into fresh memory in a fresh process
 // (programs/read_files.cpp); the main window (ticks 2 to 7) against the minimal program's making,
 // showing and painting its window; and the editor's peak memory, idle with the main window up,
-// against the minimal program's plus twice the folder's size. Each program runs as its own
-// process, in turns, in the same run.
+// against the minimal program's plus twice the folder's size. Beside the rows with targets, the
+// minimal program showing the main window's words in its fonts (main_window_text.h) is held against
+// the plain one (the floor the main window's text sets before any of the editor's own work), and
+// the empty-folder start against it (what the editor's own work adds). Each program runs as its
+// own process, in turns, in the same run.
 
 #include <benchmark/benchmark.h>
 
@@ -64,10 +67,12 @@ struct StartUpFigures {
     bench::Figures editor;
     bench::Figures empty;
     bench::Figures minimal;
+    bench::Figures minimalWithText;
     bench::Figures read;
 
     bool complete(bool withRead) const {
-        return !editor.empty() && !empty.empty() && !minimal.empty() && (!withRead || !read.empty());
+        return !editor.empty() && !empty.empty() && !minimal.empty() && !minimalWithText.empty() &&
+               (!withRead || !read.empty());
     }
 };
 
@@ -75,20 +80,23 @@ StartUpFigures measure(const Environment& environment, const std::vector<std::st
     std::vector<bench::Figures> editorRuns;
     std::vector<bench::Figures> emptyRuns;
     std::vector<bench::Figures> minimalRuns;
+    std::vector<bench::Figures> textRuns;
     std::vector<bench::Figures> readRuns;
     for (int i = 0; i < kRuns; ++i) {
         editorRuns.push_back(bench::runFigures("zr5_bench_start_up", {}, environment));
         minimalRuns.push_back(bench::runFigures("zr5_bench_minimal_qt", {}, environment));
+        textRuns.push_back(bench::runFigures("zr5_bench_minimal_qt", {"--main-window-text"}, environment));
         if (!files.empty()) readRuns.push_back(bench::runFigures("zr5_bench_read_files", files));
         emptyRuns.push_back(emptyFolderStart(environment));
     }
     return {bench::medians(editorRuns), bench::medians(emptyRuns), bench::medians(minimalRuns),
-            bench::medians(readRuns)};
+            bench::medians(textRuns), bench::medians(readRuns)};
 }
 
 double ms(bench::Figures& figures, const std::string& name) { return figures[name] * 1000; }
 
-// The two rows with targets: the whole start-up's CPU time against the minimal program's.
+// The two rows with targets: the whole start-up's CPU time against the minimal program's; then the
+// text floor and what the editor's own work adds to it.
 void reportWholeCpu(benchmark::State& state, StartUpFigures& figures, const std::string& scale) {
     const std::string baseline = "minimal Qt main window, menus, text" + scale;
     bench::reportPair(state, {"start-up work, CPU (largest folder)" + scale, baseline,
@@ -97,6 +105,12 @@ void reportWholeCpu(benchmark::State& state, StartUpFigures& figures, const std:
     bench::reportPair(state, {"start-up work, CPU (empty data folder)" + scale, baseline,
                               ms(figures.empty, "all_cpu_s"), ms(figures.minimal, "all_cpu_s"), kEmptyCpuTarget, "ms",
                               "empty"});
+    const std::string withText = "the same with the main window's words in its fonts" + scale;
+    bench::reportPair(state, {"  minimal Qt program with the main window's words in its fonts" + scale, baseline,
+                              ms(figures.minimalWithText, "all_cpu_s"), ms(figures.minimal, "all_cpu_s"), 0, "ms",
+                              "text_floor"});
+    bench::reportPair(state, {"  start-up work, CPU (empty data folder)" + scale, withText, ms(figures.empty, "all_cpu_s"),
+                              ms(figures.minimalWithText, "all_cpu_s"), 0, "ms", "empty_over_text"});
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 // drawn, as in any program that shows words), and prints its CPU time and peak memory, and the
 // two parts: "app" (the process's start through the QApplication set-up) and "window" (the window
 // made, shown and painted). It ends without tearing anything down, as the editor's start-up
-// measurement does.
+// measurement does. Given "--main-window-text", the window shows the editor's main window's words
+// in its fonts (main_window_text.h) in place of the one line: the floor that text sets.
 
 #include <QAction>
 #include <QApplication>
@@ -14,7 +15,9 @@
 #include <QMenuBar>
 
 #include <cstdlib>
+#include <cstring>
 
+#include "main_window_text.h"
 #include "process_figures.h"
 
 namespace {
@@ -57,8 +60,12 @@ int main(int argc, char** argv) {
     const bench_child::Mark afterApplication = bench_child::mark();
     QMainWindow window;
     addMenus(*window.menuBar());
-    auto* text = new QLabel("Not Connected", &window);
-    window.setCentralWidget(text);
+    const bool mainWindowText = argc > 1 && std::strcmp(argv[1], "--main-window-text") == 0;
+    if (mainWindowText) {
+        window.setCentralWidget(new bench_child::MainWindowText(&window));
+    } else {
+        window.setCentralWidget(new QLabel("Not Connected", &window));
+    }
     window.resize(1009, 640);
     window.show();
     for (int i = 0; i < 10; ++i) QApplication::processEvents();
