@@ -70,8 +70,8 @@ void RecordIndex::tellEarly(EarlyTake take, std::size_t longest) {
 std::size_t RecordIndex::bodyOf(const Start& start) const { return start.at + tags_.start.size() + kIdDigits; }
 
 // As finish() meets start tags: one inside a record told is passed by, one without digits is
-// counted and passed by; any other waits for its end tag. One that comes while another waits ends the telling: the reader
-// goes on from the waiting one, so both are kept for finish().
+// counted and passed by; any other waits for its end tag. One that comes while another waits ends
+// the telling: the reader goes on from the waiting one, so both are kept for finish().
 void RecordIndex::earlyStart(std::size_t at, int id) {
     const Start start{at, id};
     Early& e = *early_;
