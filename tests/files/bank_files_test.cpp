@@ -257,6 +257,25 @@ TEST_F(BankFiles, SampleBanksLoadAndKindsWithoutALibrarianBankAreRefused) {
     EXPECT_FALSE(std::filesystem::exists(path("x")));
 }
 
+// A record whose id cannot be read is a damaged record: the bank is refused whole, not loaded
+// without it.
+TEST_F(BankFiles, ASetupBankWithARecordWhoseIdCannotBeReadIsRefused) {
+    for (int id : {1, 2, 3}) store->Setup[id].CopyFrom(ByteBuffer::fromString(bytesFor(id, 400)));
+    ASSERT_TRUE(Files::Save_Bank_Obj(Files::kSetupBankFile, false, path("s.5sb")).done);
+    std::string text = read("s.5sb");
+    text.replace(text.find("Set**Dat*>0002"), 14, "Set**Dat*>00x2");
+    write("s.5sb", text);
+
+    ZR5Class fresh;
+    editState().ZR5OBJ = &fresh;
+    const Files::FileResult loaded = Files::LoadTo_Bank_Setup(false, path("s.5sb"), false);
+    editState().ZR5OBJ = store.get();
+    EXPECT_FALSE(loaded.done);
+    EXPECT_NE(loaded.outcome.text().find("Records whose id cannot be read: 1."), std::string::npos)
+        << loaded.outcome.text();
+    for (int id : {1, 2, 3}) EXPECT_TRUE(fresh.Setup[id].DATA.empty()) << id;
+}
+
 TEST_F(BankFiles, ADamagedSmallObjectBankLeavesTheImageAsItWas) {
     ZR5Class image;
     (void)image.KeyMap[1].CopyFrom(ByteBuffer::fromString("old"));

@@ -11,6 +11,7 @@
 #include "data_folder_fixture.h"
 #include "file_size_limit.h"
 #include "files/banks/program_library_file.h"
+#include "files/opening/file_manager.h"
 #include "files/records/file_state.h"
 #include "model/core/change_hub.h"
 #include "platform/data/folders.h"

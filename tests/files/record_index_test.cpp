@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct Found {
     std::vector<std::tuple<int, std::size_t, std::size_t>> records;
     std::vector<int> damaged;
     std::vector<int> holding;
+    std::size_t unreadable = 0;
+    std::vector<int> repeated;
+    std::optional<RecordIndex::Span> span;
     bool operator==(const Found&) const = default;
 };
 
@@ -28,6 +32,9 @@ Found found(const RecordIndex& index) {
     Found f;
     for (const RecordIndex::Record& r : index.records()) f.records.emplace_back(r.id, r.offset, r.length);
     f.damaged = index.damaged();
+    f.unreadable = index.unreadable();
+    f.repeated = index.repeated();
+    f.span = index.span();
     for (int id = 0; id < 10000; ++id) {
         if (index.holds(id)) f.holding.push_back(id);
     }
@@ -65,6 +72,9 @@ Found inChunks(const std::string& text, std::size_t size, std::size_t longest = 
     f.records.insert(f.records.end(), listed.records.begin(), listed.records.end());
     f.damaged = listed.damaged;
     f.holding = listed.holding;
+    f.unreadable = listed.unreadable;
+    f.repeated = listed.repeated;
+    f.span = listed.span;
     return f;
 }
 
@@ -82,6 +92,9 @@ TEST(RecordIndex, ChunksOfAnySizeFindWhatTheWholeTextHolds) {
     EXPECT_EQ(text.substr(std::get<1>(expected.records[3]), std::get<2>(expected.records[3])),
               "nine<KeyM*Dat*0008tail");
     EXPECT_EQ(expected.damaged, std::vector<int>{12});
+    EXPECT_EQ(expected.unreadable, 1u);
+    EXPECT_EQ(expected.repeated, std::vector<int>{7});
+    EXPECT_TRUE(expected.span && expected.span->gaps);
     EXPECT_TRUE(whole.holds(7));
     EXPECT_FALSE(whole.holds(5)) << "an empty record holds nothing";
     EXPECT_FALSE(whole.holds(12));
@@ -177,6 +190,48 @@ TEST(RecordIndex, MatchesRecordsAsAReaderGoingThroughTheTextMeetsThem) {
             if (index.holds(id)) holding.push_back(id);
         }
         EXPECT_EQ(holding, c.holding) << c.what;
+        const Found whole = found(index);
+        for (std::size_t size = 1; size <= c.text.size(); ++size) {
+            EXPECT_EQ(inChunks(c.text, size), whole) << c.what << ", chunks of " << size;
+            EXPECT_EQ(inChunks(c.text, size, 2), whole) << c.what << ", short payloads told, chunks of " << size;
+        }
+    }
+}
+
+// What a reader going through the text could not place is told: start tags without an id, records
+// of an id met before, and bytes between the records that belong to none (the span of the records
+// has gaps). Bytes before the first record and behind the last lie outside the span. Each text is
+// read whole and in chunks of every size.
+TEST(RecordIndex, TellsWhatTheRecordsLeaveOut) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::size_t unreadable;
+        std::vector<int> repeated;
+        std::optional<RecordIndex::Span> span;
+    };
+    const std::string a = record("0001", "a");  // 29 bytes
+    const std::string b = record("0002", "b");
+    const std::vector<Case> cases = {
+        {"records one after another", a + b, 0, {}, RecordIndex::Span{0, 58, false}},
+        {"bytes around the records", "head" + a + b + "tail", 0, {}, RecordIndex::Span{4, 62, false}},
+        {"no record", "only text", 0, {}, std::nullopt},
+        {"bytes between records", a + "x" + b, 0, {}, RecordIndex::Span{0, 59, true}},
+        {"an end tag without its start", a + endTag("0005") + b, 0, {}, RecordIndex::Span{0, 72, true}},
+        {"a start tag's id damaged", a + startTag("00x2") + "b" + endTag("0002") + b, 1, {},
+         RecordIndex::Span{0, 87, true}},
+        {"a start tag without its end", a + startTag("0003") + "c" + b, 0, {}, RecordIndex::Span{0, 73, true}},
+        {"an id given twice", a + b + record("0001", "again"), 0, {1}, RecordIndex::Span{0, 91, false}},
+        {"an unreadable start inside a record", record("0001", startTag("x") + "a"), 0, {},
+         RecordIndex::Span{0, 40, false}},
+        {"unreadable starts behind the last record", a + startTag("") + startTag("?"), 2, {},
+         RecordIndex::Span{0, 29, false}},
+    };
+    for (const Case& c : cases) {
+        const RecordIndex index(c.text, kTags);
+        EXPECT_EQ(index.unreadable(), c.unreadable) << c.what;
+        EXPECT_EQ(index.repeated(), c.repeated) << c.what;
+        EXPECT_EQ(index.span(), c.span) << c.what;
         const Found whole = found(index);
         for (std::size_t size = 1; size <= c.text.size(); ++size) {
             EXPECT_EQ(inChunks(c.text, size), whole) << c.what << ", chunks of " << size;

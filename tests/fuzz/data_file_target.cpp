@@ -3,16 +3,22 @@
 // Input: the kind (byte 0, modulo the number of kinds), then the bytes of that kind's file. The
 // file is written into a private data folder (on tmpfs where there is one) and loaded as the start
 // loads each file of the folder; the kind's file is loaded alone, since the other kinds' files hold
-// no object. When the file was read completely, the kind's bank text over the ids the file gave
-// objects (the lowest to the highest, every id between written as the data folder writes it) is
-// saved into the file, the store is emptied and the file loaded again: it must again be read
-// completely and give the same text. The ids beyond hold no object and are written as the
-// never-written cells they are, which the bank text tests cover; leaving them out keeps each input
-// a cost of what it holds. The file under test is brought back to an empty bank after the input.
+// no object. A file not read completely is told by the load and never saved over. A file read
+// completely must have had no byte the load did not take: it is the bank's start tag, records one
+// after another, each of an id of the file's range and given once, and the bank's end tag. Then
+// the kind's bank text over the ids the file gave objects (the lowest to the highest, every id
+// between written as the data folder writes it), what a quit saves of them, must hold a record of
+// every id whose record in the file held a payload; it is saved into the file, the store is
+// emptied and the file loaded again: it must again be read completely and give the same text. The
+// ids beyond hold no object and are written as the never-written cells they are, which the bank
+// text tests cover; leaving them out keeps each input a cost of what it holds. The file under test
+// is brought back to an empty bank after the input.
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -71,6 +77,51 @@ Session& session() {
     return made;
 }
 
+// The payloads of a kind's file by id, read as a file every byte of which is taken: the bank's
+// start tag, records one after another (the start tag and four digits, the payload up to the first
+// end tag with the same digits, that end tag and digits), each of an id of the file's range and
+// given once, then the bank's end tag as the file's last bytes. Nothing for any other file.
+std::optional<std::map<int, std::string_view>> wholeRecords(RecordKind kind, std::string_view text) {
+    const RecordTags::TagPair& bank = ObjectKinds::row(kind).bank;
+    const RecordTags::TagPair& tags = Load_Obj_from_File_Module::recordTagsOf(kind);
+    constexpr auto kDigits = static_cast<std::size_t>(RecordTags::kIdDigits);
+    if (text.size() < bank.start.size() + bank.end.size() || !text.starts_with(bank.start) ||
+        !text.ends_with(bank.end)) {
+        return std::nullopt;
+    }
+    const std::string_view records = text.substr(bank.start.size(), text.size() - bank.start.size() - bank.end.size());
+    std::map<int, std::string_view> payloads;
+    std::size_t at = 0;
+    while (at < records.size()) {
+        if (records.substr(at, tags.start.size()) != tags.start) return std::nullopt;
+        const std::string_view digits = records.substr(at + tags.start.size(), kDigits);
+        if (digits.size() < kDigits) return std::nullopt;
+        int id = 0;
+        for (const char c : digits) {
+            if (c < '0' || c > '9') return std::nullopt;
+            id = id * 10 + (c - '0');
+        }
+        const std::size_t payload = at + tags.start.size() + kDigits;
+        const std::size_t end = records.find(std::string(tags.end) + std::string(digits), payload);
+        if (end == std::string_view::npos || id < 1 || id > ZR5_File_Module::BankTextLastId(kind)) return std::nullopt;
+        if (!payloads.emplace(id, records.substr(payload, end - payload)).second) return std::nullopt;
+        at = end + tags.end.size() + kDigits;
+    }
+    return payloads;
+}
+
+// Every record of the file that held a payload is a record with a payload in the text saved.
+void checkAllWrittenOut(RecordKind kind, const std::map<int, std::string_view>& read, const std::string& saved) {
+    const std::optional<std::map<int, std::string_view>> written = wholeRecords(kind, saved);
+    fuzz::check(written.has_value(), "the saved bank text does not read back whole");
+    for (const auto& [id, payload] : read) {
+        if (payload.empty()) continue;
+        const auto out = written->find(id);
+        fuzz::check(out != written->end() && !out->second.empty(),
+                    "record " + std::to_string(id) + " was taken from the file but not saved");
+    }
+}
+
 // Empties the store and the file state, and loads the kind's file; true when it was read
 // completely.
 bool load(Session& s, RecordKind kind) {
@@ -98,12 +149,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view name = kFileNames[index];
     const std::string folder = ZR5_File_Module::Get_Active_folder();
 
-    fuzz::check(MacModule::SaveIntoFolder(folder, name, input.rest()).empty(), "the input file was not written");
+    const std::string file = input.rest();
+    fuzz::check(MacModule::SaveIntoFolder(folder, name, file).empty(), "the input file was not written");
     const bool whole = load(s, kind);
     std::string saved;
     if (whole) {
+        const std::optional<std::map<int, std::string_view>> read = wholeRecords(kind, file);
+        fuzz::check(read.has_value(), "the load took the file as whole, but not every byte lies in a record it took");
         const auto [first, last] = fuzz::madeIds(s.store, kind);
         saved = ZR5_File_Module::BankTextOfIds(kind, first, last).text;
+        checkAllWrittenOut(kind, *read, saved);
         fuzz::check(MacModule::SaveIntoFolder(folder, name, saved).empty(), "the bank text was not saved");
         fuzz::check(load(s, kind), "a saved file was not read completely: " +
                                        (s.dialogs.messages.empty() ? std::string() : s.dialogs.messages.back()));

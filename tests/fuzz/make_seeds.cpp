@@ -3,7 +3,8 @@
 //
 // - midi_input: each wait, answered by the simulated instrument as it answers the editor's
 //   requests (at most kMaxPackets units), with a few unasked messages of other kinds;
-// - stored_record and data_file: objects of every kind in every record form, and bank texts;
+// - stored_record and data_file: objects of every kind in every record form, and bank texts (for
+//   data_file also damaged ones);
 // - settings: the MIDI settings and preferences files as the program writes them, and a
 //   recent-files list.
 // - info_blocks, info_window and section_replies: the sections the simulated instrument answers
@@ -215,7 +216,7 @@ void fillStore(ZR5Class& store) {
     store.Program[2].CopyFrom(ObjProgramClass::MinimalProgram());
     store.Program[2].ReName(ByteBuffer::fromString("Second"));
     store.Setup[1].CopyFrom(setupBytes());
-    store.FXXChain[1].CopyFrom(named("Chain", 200, 1));
+    store.FXXChain[1].CopyFrom(named("Chain", ObjFXChainClass::kLeastLength, 1));
     (void)store.Alg[1].CopyFrom(ByteBuffer{0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0B, 0x0C,
                                      0x0D, 0x0E, 0x0F, 0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18});
     for (int id = 1; id <= 2; ++id) {
@@ -286,6 +287,42 @@ void dataFileSeeds(const fs::path& folder) {
     }
 }
 
+// Files of the kinds written at close, each with one of the damages the load must tell (a quit
+// then leaves the file as it is): a record's id damaged in its start or its end tag, its start
+// tag's name damaged, an end tag without a start tag, an id above the file's range, an id given
+// twice, bytes between records and bytes behind the bank's end tag. Each file's records hold the
+// payload of its kind's object 1.
+void damagedDataFileSeeds(const fs::path& folder) {
+    for (const RecordKind kind : {RecordKind::Program, RecordKind::Setup, RecordKind::FXChain, RecordKind::Alg}) {
+        const std::string payload = payloadOf(kind, fuzz::writtenRecord(*editState().ZR5OBJ, kind, 1));
+        const auto record = [&](int id) { return fuzz::recordAround(kind, id, payload); };
+        const RecordTags::TagPair& bank = ObjectKinds::row(kind).bank;
+        const auto file = [&](const std::string& records, const std::string& after = {}) {
+            return std::string(1, static_cast<char>(kind)) + std::string(bank.start) + records + std::string(bank.end) +
+                   after;
+        };
+        const std::size_t startDigits = Load_Obj_from_File_Module::recordTagsOf(kind).start.size();
+        std::string startId = record(2);
+        startId[startDigits + 2] = 'x';
+        std::string endId = record(2);
+        endId[endId.size() - 2] = 'x';
+        std::string name = record(2);
+        name[1] = '#';
+        const std::string endTag = std::string(Load_Obj_from_File_Module::recordTagsOf(kind).end) + "0007";
+        const std::pair<const char*, std::string> seeds[] = {
+            {"start-id-damaged", file(record(1) + startId)},
+            {"end-id-damaged", file(record(1) + endId)},
+            {"start-name-damaged", file(record(1) + name + record(3))},
+            {"end-without-start", file(record(1) + endTag + record(2))},
+            {"id-above-range", file(record(1) + record(ZR5_File_Module::BankTextLastId(kind) + 1))},
+            {"id-twice", file(record(1) + record(2) + record(1))},
+            {"bytes-between", file(record(1) + "notes" + record(2))},
+            {"bytes-after-end", file(record(1) + record(2), "\n")},
+        };
+        for (const auto& [what, bytes] : seeds) writeSeed(folder, kindName(kind) + "-" + what, bytes);
+    }
+}
+
 // --- settings ------------------------------------------------------------------------------------
 
 // Writing a settings file through the program must work here: a seed of a file never written would
@@ -328,6 +365,7 @@ int main(int argc, char** argv) {
     fillStore(*store);
     recordSeeds(out / "stored_record", *store);
     dataFileSeeds(out / "data_file");
+    damagedDataFileSeeds(out / "data_file");
     settingsSeeds(out / "settings");
     fuzz::fileSeeds(out);
     editState().ZR5OBJ = nullptr;

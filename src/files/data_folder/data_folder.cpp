@@ -17,6 +17,7 @@
 #include "files/data_folder/changed_file_writer.h"
 #include "files/data_folder/factory_presets.h"
 #include "files/records/file_state.h"
+#include "files/records/id_list_text.h"
 #include "files/records/record_index.h"
 #include "files/records/record_payloads.h"
 #include "files/records/record_readers.h"
@@ -150,12 +151,25 @@ platform::Outcome loadFactory(const DataFile& file, ZR5Class& store) {
     return file.factory(store);
 }
 
-// What the first reading of a data file finds besides its records' index: its size, and whether it
+// What the first reading of a data file finds besides its records' index: its size, and where it
 // holds its kind's bank start and end tags.
 struct Scanned {
     std::size_t size = 0;
-    bool holdsKind = false;
-    bool whole = false;
+    bool holdsKind = false;    // a bank start tag
+    bool opensFirst = false;   // a bank start tag at the file's first byte
+    bool whole = false;        // a bank end tag
+    std::size_t closedAt = 0;  // the place of the last bank end tag
+
+    // A bank tag the index found: 0 the start tag, 1 the end tag (each kind's in text order).
+    void bankTag(const TagFinder::Found& found) {
+        if (found.tag == 0) {
+            holdsKind = true;
+            opensFirst = opensFirst || found.at == 0;
+        } else {
+            whole = true;
+            closedAt = found.at;
+        }
+    }
 };
 
 // The index of a kind's records that also finds its bank start tag (0) and end tag (1), in one pass.
@@ -189,12 +203,45 @@ std::optional<Scanned> scanFile(platform::ChunkedFile& file, RecordIndex& index,
     }
     const bool read = file.read(index.overlap(), [&](const platform::ChunkedFile::Chunk& chunk) {
         scanned.size = chunk.at + chunk.bytes.size();
-        index.feed(chunk.bytes, chunk.at, chunk.last,
-                   [&](const TagFinder::Found& found) { (found.tag == 0 ? scanned.holdsKind : scanned.whole) = true; });
+        index.feed(chunk.bytes, chunk.at, chunk.last, [&](const TagFinder::Found& found) { scanned.bankTag(found); });
     });
     if (!read) return std::nullopt;
     index.finish();
     return scanned;
+}
+
+// True when each byte of the file lies in the bank's start tag at its front, in a record, or in
+// the bank's end tag at its end, the records following one another: a file so read is written
+// back whole.
+bool allInRecords(const DataFile& file, const Scanned& scanned, const RecordIndex& index) {
+    const RecordTags::TagPair& bank = ObjectKinds::row(file.kind).bank;
+    if (!scanned.opensFirst || !scanned.whole || scanned.closedAt + bank.end.size() != scanned.size) return false;
+    const std::optional<RecordIndex::Span>& span = index.span();
+    if (!span) return scanned.closedAt == bank.start.size();
+    return span->from == bank.start.size() && span->to == scanned.closedAt && !span->gaps;
+}
+
+// What the load of a file that holds its kind did not take, one sentence after another; the empty
+// text when it took every byte. What it did not take would be lost if the file were saved over.
+std::string notTaken(const DataFile& file, const Scanned& scanned, const RecordIndex& index,
+                     const Loader::WalkReport& report) {
+    std::vector<std::string> told;
+    if (!scanned.whole) told.emplace_back("the file is cut short.");
+    if (std::string walk = report.message(); !walk.empty()) told.push_back(std::move(walk));
+    if (!report.outside.empty()) {
+        told.push_back("Records of ids outside 1 to " + std::to_string(BankTextLastId(file.kind)) +
+                       " were not loaded: " + IdListText::listed(report.outside) + ".");
+    }
+    if (!index.repeated().empty()) {
+        std::vector<int> twice = index.repeated();
+        std::sort(twice.begin(), twice.end());
+        twice.erase(std::unique(twice.begin(), twice.end()), twice.end());
+        told.push_back("Records of ids given twice were loaded from the first only: " + IdListText::listed(twice) + ".");
+    }
+    if (scanned.whole && !allInRecords(file, scanned, index)) told.emplace_back("Some bytes of the file belong to no record.");
+    std::string text;
+    for (const std::string& sentence : told) text += (text.empty() ? "" : " ") + sentence;
+    return text;
 }
 
 // Loads one kind from its file; answers what went wrong, or the empty text. What a factory set
@@ -228,10 +275,9 @@ std::string loadFile(const DataFile& file, std::optional<platform::ChunkedFile>&
             read = readPayloads(*chunks, records, take);
         };
         const Loader::WalkReport report = load.finish(index, fromFile);
-        const bool whole = scanned->whole;
-        if (read && report.complete() && whole) return {};
-        const std::string cut = whole ? "" : report.complete() ? "the file is cut short." : "the file is cut short. ";
-        problem = quoted(file.name) + (read ? ": " + cut + report.message() : " could not be read to its end.");
+        const std::string left = notTaken(file, *scanned, index, report);
+        if (read && left.empty()) return {};
+        problem = quoted(file.name) + (read ? ": " + left : " could not be read to its end.");
     }
     failedFiles().insert(file.kind);
     return problem;

@@ -9,9 +9,10 @@
 // written with (bank_texts.h).
 //
 // Every write is atomic, and every failure is answered to the caller, which tells the user. A file
-// that could not be read at start (unreadable, not a data file of its kind, or holding damaged
-// records) is never saved over during that run: the user is told at start, and again when a save
-// leaves it alone.
+// that could not be read at start (unreadable, not a data file of its kind, or holding bytes the
+// load did not take: damaged records, records of ids outside its range or given twice, bytes
+// outside its records) is never saved over during that run, so that a save loses none of them:
+// the user is told at start, and again when a save leaves it alone.
 
 #include <filesystem>
 #include <string>
@@ -46,7 +47,8 @@ platform::Outcome FILE_OBJ_SAVE(int kind);
 platform::Outcome PreLoad_ZR5();
 // Loads the data folder into the main store, kind by kind. A kind whose file is missing or empty
 // gets its factory set; so does a kind whose file cannot be read or is no data file of its kind.
-// Answers what the factory sets could not load, then the files that could not be read, one per
+// A file with bytes the load did not take gives its kind the records it could take. Answers what
+// the factory sets could not load, then the files that could not be read completely, one per
 // line, as the problem.
 platform::Outcome Load_ALL_ZR5(const std::string& name);
 // Loads the one file of `kind` into the main store as Load_ALL_ZR5 loads it (the factory set in

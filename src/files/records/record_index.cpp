@@ -69,9 +69,9 @@ void RecordIndex::tellEarly(EarlyTake take, std::size_t longest) {
 
 std::size_t RecordIndex::bodyOf(const Start& start) const { return start.at + tags_.start.size() + kIdDigits; }
 
-// As finish() meets start tags: one inside a record told is passed by, one without digits too; any
-// other waits for its end tag. One that comes while another waits ends the telling: the reader
-// goes on from the waiting one, so both are kept for finish().
+// As finish() meets start tags: one inside a record told is passed by, one without digits is
+// counted and passed by; any other waits for its end tag. One that comes while another waits ends
+// the telling: the reader goes on from the waiting one, so both are kept for finish().
 void RecordIndex::earlyStart(std::size_t at, int id) {
     const Start start{at, id};
     Early& e = *early_;
@@ -81,7 +81,10 @@ void RecordIndex::earlyStart(std::size_t at, int id) {
         starts_.push_back(start);
         return stopEarly();
     }
-    if (start.id < 0) return;
+    if (start.id < 0) {
+        ++unreadable_;
+        return;
+    }
     e.waiting = start;
     e.gathered.clear();
     e.gatheredTo = bodyOf(start);
@@ -118,9 +121,12 @@ void RecordIndex::earlyEnd(int id, std::size_t at, std::string_view chunk, std::
         e.told[index] = true;
         e.holding[index] = at > body;
         ++told_;
+    } else {
+        repeated_.push_back(id);
     }
-    e.waiting.reset();
     e.resumeAt = at + tags_.end.size() + kIdDigits;
+    met(e.waiting->at, e.resumeAt);
+    e.waiting.reset();
     ends_.clear();
 }
 
@@ -144,6 +150,15 @@ void RecordIndex::stopEarly() {
     early_->on = false;
     early_->waiting.reset();
     early_->gathered = std::pmr::string(memory_);
+}
+
+void RecordIndex::met(std::size_t at, std::size_t end) {
+    if (!span_) {
+        span_ = Span{at, end, false};
+        return;
+    }
+    span_->gaps = span_->gaps || at != span_->to;
+    span_->to = end;
 }
 
 // Every tag is found first, so a start tag whose end tag never comes costs one lookup instead of a
@@ -195,7 +210,11 @@ void RecordIndex::finish() {
         const std::size_t body = start.at + tags_.start.size() + kIdDigits;
         const std::optional<std::size_t> endAt = start.id < 0 ? std::nullopt : endAtOrAfter(start.id, body);
         if (!endAt) {
-            if (start.id >= 0) damaged_.push_back(start.id);
+            if (start.id >= 0) {
+                damaged_.push_back(start.id);
+            } else {
+                ++unreadable_;
+            }
             ++next;
             continue;
         }
@@ -204,8 +223,11 @@ void RecordIndex::finish() {
             taken[id] = true;
             records_.push_back({start.id, body, *endAt - body});
             holding_[id] = *endAt > body;
+        } else {
+            repeated_.push_back(start.id);
         }
         const std::size_t from = *endAt + tags_.end.size() + kIdDigits;
+        met(start.at, from);
         while (next != starts_.end() && next->at < from) ++next;
     }
     starts_ = std::pmr::vector<Start>(memory_);

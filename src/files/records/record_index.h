@@ -4,7 +4,9 @@
 // A record is the kind's start tag, the id as four digits, the payload, the end tag and the same
 // four digits. The index lists every record of the kind wherever it stands in the text, so a text
 // whose records are out of order loads whole. Of two records with the same id the first counts.
-// A start tag whose end tag (with the same digits) never follows is a damaged record.
+// A start tag whose end tag (with the same digits) never follows is a damaged record, and so is
+// one not followed by four digits. The index also tells whether bytes that belong to no record lie
+// between the records, so that a reader can tell a text it did not take whole.
 //
 // The index holds places, not text: it may be fed the text in chunks (see TagFinder), and the
 // payloads are read afterwards from wherever the text is. It may also tell records while it is fed
@@ -66,6 +68,21 @@ public:
     bool holds(int id) const;
     // Ids of records that have a start tag but no end tag behind it, in text order.
     const std::vector<int>& damaged() const { return damaged_; }
+    // Start tags met as records are (see finish) that are not followed by four digits.
+    std::size_t unreadable() const { return unreadable_; }
+    // Ids of the records after the first of their id, in text order (in neither list above).
+    const std::vector<int>& repeated() const { return repeated_; }
+
+    // Where the records lie: from the first one's start tag to the end of the last one's end
+    // digits, and whether bytes between them belong to no record (a damaged record, a stray tag).
+    struct Span {
+        std::size_t from = 0;
+        std::size_t to = 0;
+        bool gaps = false;
+        bool operator==(const Span&) const = default;
+    };
+    // Nothing when the text holds no record.
+    const std::optional<Span>& span() const { return span_; }
 
 private:
     struct Start {
@@ -93,6 +110,8 @@ private:
     void earlyEnd(int id, std::size_t at, std::string_view chunk, std::size_t chunkAt);
     void earlyGather(std::string_view chunk, std::size_t chunkAt);
     void stopEarly();
+    // A record met from `at` (its start tag) to `end` (behind its end digits), its id's first or not.
+    void met(std::size_t at, std::size_t end);
 
     std::pmr::memory_resource* memory_;
     RecordTags::TagPair tags_;
@@ -104,4 +123,7 @@ private:
     std::pmr::vector<Record> records_;
     std::pmr::vector<bool> holding_;  // by id: whether its first record holds a payload
     std::vector<int> damaged_;
+    std::size_t unreadable_ = 0;
+    std::vector<int> repeated_;
+    std::optional<Span> span_;
 };

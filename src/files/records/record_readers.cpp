@@ -99,6 +99,7 @@ std::string WalkReport::message() const {
         text += " Ids outside 0 to " + std::to_string(lastId) + " were skipped: " + joined(ranges) + ".";
     }
     if (!damaged.empty()) text += " Damaged records: " + IdListText::listed(damaged) + ".";
+    if (unreadable > 0) text += " Records whose id cannot be read: " + std::to_string(unreadable) + ".";
     return told.empty() ? text : text + "\n" + told;
 }
 
@@ -115,6 +116,10 @@ IndexedLoad::IndexedLoad(RecordKind kind, ZR5Class& image, int first, int last, 
 // without a record does not make an object.
 bool IndexedLoad::inRange(const RecordIndex::Record& record) const {
     return record.id >= low_ && record.id <= high_ && record.length > 0;
+}
+
+void IndexedLoad::noteOutside(const RecordIndex::Record& record) {
+    if (record.id < first_ || record.id > last_) report_.outside.push_back(record.id);
 }
 
 bool IndexedLoad::wants(const RecordIndex::Record& record) const {
@@ -150,6 +155,7 @@ void IndexedLoad::reserveEarly(std::size_t bytes) {
 }
 
 bool IndexedLoad::take(const RecordIndex::Record& record, std::string_view payload) {
+    noteOutside(record);
     if (!inRange(record)) return true;
     visitArray(image_, report_.kind, [&](auto& cells) {
         if (!mayFill(std::as_const(cells)[record.id], fill_)) return;
@@ -167,11 +173,15 @@ void IndexedLoad::takeBack() {
     });
     tookEarly_ = false;
     report_.damaged.clear();
+    report_.outside.clear();
     notes_.clear();
 }
 
 // The records of the index are read through `read`; those told early were taken as they came.
 WalkReport IndexedLoad::finish(const RecordIndex& index, const PayloadReader& read) {
+    for (const RecordIndex::Record& record : index.records()) noteOutside(record);
+    std::sort(report_.outside.begin(), report_.outside.end());
+    report_.unreadable = index.unreadable();
     WalkReport report = std::move(report_);
     if (first_ > last_) return report;
     if (first_ < 0) report.skipped.emplace_back(first_, std::min<long>(last_, -1));

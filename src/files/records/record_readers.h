@@ -54,13 +54,17 @@ struct WalkReport {
     int lastId = 0;                                // last id of the kind's store array
     std::vector<std::pair<long, long>> skipped{};  // id ranges outside the store's array
     std::vector<int> damaged{};                    // records cut short or refused by their object
+    std::size_t unreadable = 0;                    // records whose start tag has no id
+    std::vector<int> outside{};                    // ids of records outside first..last, never read
     std::vector<std::string> notes{};              // problems of records taken (a setup cut to 16 zones)
 
-    bool allTaken() const { return skipped.empty() && damaged.empty(); }
+    // The ids outside the walk's range are not part of it: a walk over part of a text leaves them
+    // by design, and a caller that must take every record tells them itself.
+    bool allTaken() const { return skipped.empty() && damaged.empty() && unreadable == 0; }
     // Nothing to tell: every record was taken as it came.
     bool complete() const { return allTaken() && notes.empty(); }
     // The text for the user, e.g. "Some programs were not loaded. Damaged records: 2.", then the
-    // notes, one per line; empty when the walk was complete.
+    // notes, one per line; empty when the walk was complete. The ids outside are not in it.
     std::string message() const;
 };
 
@@ -99,7 +103,7 @@ public:
     void reserveEarly(std::size_t bytes);
     platform::BlockMemory::Request earlyRequest(std::size_t bytes);
     // Takes a record told early, once takesEarly() said so (one outside the range, or empty, is
-    // passed by); always true.
+    // passed by, one outside noted); always true.
     bool take(const RecordIndex::Record& record, std::string_view payload);
     // Empties the cells taken early again, as they were: the text could not be read after all.
     void takeBack();
@@ -110,6 +114,8 @@ public:
 private:
     // A record of an id of the range that holds a payload; one the walk takes when its cell may be filled.
     bool inRange(const RecordIndex::Record& record) const;
+    // Notes the id of a record outside first..last.
+    void noteOutside(const RecordIndex::Record& record);
     // The most records of the range a text of `bytes` bytes can hold.
     std::size_t mostRecords(std::size_t bytes) const;
     bool wants(const RecordIndex::Record& record) const;
