@@ -218,10 +218,12 @@ void Prg_LIB::LIBGrid_Pop(int /*value*/, int column) {
         const LM::PopLists lists = LM::EmptyCategoryMenu(LM::SummarizeCopy(LIB_COPY));
         if (lists.empty() || !LM::LibPopMenu(lists.captions, lists.codes, libGrid_->x(), libGrid_->y())) return;
         const int shown = library().Cur_LPrgCat;
+        platform::Outcome refused;
         for (const ObjProgramClass& program : std::vector<ObjProgramClass>(LIB_COPY))
-            (void)Lib_Prg_Module::Libra_Program_AddItem(library(), program, shown);
+            refused += Lib_Prg_Module::refusalOf(Lib_Prg_Module::Libra_Program_AddItem(library(), program, shown), program);
         Libra_DispNumsInCat();
         Libra_DisplayCat(shown);
+        platform::show(refused);
         return;
     }
     const int value = libGrid_->GetValue();
@@ -274,8 +276,9 @@ void Prg_LIB::Rename_Lib() {
 
 void Prg_LIB::RenameCon_RenameObj(const std::string& kind, int number, const std::string& name) {
     if (kind == "Lib") {
-        Sends::RenameLibraryProgram(library().Cur_LPrgCat, number, name);
+        const platform::Outcome renamed = Sends::RenameLibraryProgram(library().Cur_LPrgCat, number, name);
         libGrid_->PaintMe();
+        platform::show(renamed);
     } else if (kind == "Bank") {
         // The overlay opens only for user programs; Rename_Bank has told why a factory one is refused.
         if (number < Loader_declar::Bank_USER_Prg_start()) return;

@@ -129,24 +129,31 @@ void ProgramLibrarianModel::repaintBank() {
 
 // --- bank to library ---
 
+// Duplicates are skipped without a word; a program the library file cannot keep stays in the bank,
+// and the user is told which and why once the library is shown again.
 void ProgramLibrarianModel::Move_BankToLib() {
+    platform::Outcome refused;
     for (int id : selectedBankIds()) {
         const ObjProgramClass& program = *storedProgram(id);
         // A main category the library does not show goes to category 0.
         const int c = Lib_Prg_Module::isCategory(program.CatM()) ? program.CatM() : 0;
-        (void)Lib_Prg_Module::AddPresetToLibLg(library(), program, c);  // duplicates are skipped without a word
+        refused += Lib_Prg_Module::refusalOf(Lib_Prg_Module::AddPresetToLibLg(library(), program, c), program);
     }
     redisplayLibrary();
     library().LIB_PRG_On = true;
+    platform::show(refused);
 }
 
 void ProgramLibrarianModel::Move_BankToCat(int c) {
     if (!Lib_Prg_Module::isCategory(c)) return;
+    platform::Outcome refused;
     for (int id : selectedBankIds()) {
-        (void)Lib_Prg_Module::AddPresetToLibLg(library(), *storedProgram(id), c);  // duplicates are skipped
+        const ObjProgramClass& program = *storedProgram(id);
+        refused += Lib_Prg_Module::refusalOf(Lib_Prg_Module::AddPresetToLibLg(library(), program, c), program);
     }
     redisplayLibrary();
     library().LIB_PRG_On = true;
+    platform::show(refused);
 }
 
 // --- library to bank ---
@@ -222,8 +229,9 @@ void ProgramLibrarianModel::Move_LibToCat(int c) {
     for (int r : rows) {
         ObjProgramClass& program = categoryPrograms(from)[static_cast<std::size_t>(r)];
         program.ReCatM(c);
-        // A program the target already holds leaves the shown category without a second copy.
-        (void)Lib_Prg_Module::AddPresetToLibLg(library(), program, c);
+        // The program stays in the library, so no adder's test of what enters it applies. One the
+        // target already holds leaves the shown category without a second copy.
+        if (!Lib_Prg_Module::Already_In_Lib(library(), program, c)) (void)Lib_Prg_Module::appendCopy(library(), program, c);
     }
     LibraryUpkeep::Delete_FromLib(from, rows);
     redisplayLibrary();
@@ -248,10 +256,14 @@ void ProgramLibrarianModel::CopyFromLibrary() {
 void ProgramLibrarianModel::Paste_ToLib() {
     const int c = library().Cur_LPrgCat;
     bool added = false;
+    platform::Outcome refused;
     for (const ObjProgramClass& program : LIB_COPY) {
-        added = Lib_Prg_Module::Libra_Program_AddItem(library(), program, c) == Lib_Prg_Module::Added::Added || added;
+        const Lib_Prg_Module::Added answer = Lib_Prg_Module::Libra_Program_AddItem(library(), program, c);
+        added = answer == Lib_Prg_Module::Added::Added || added;
+        refused += Lib_Prg_Module::refusalOf(answer, program);
     }
     if (added) redisplayLibrary();
+    platform::show(refused);
 }
 
 // --- the library selection ---

@@ -128,6 +128,49 @@ TEST(ProgramLibraryFile, ARecordThatWouldReadBackCutIsLeftOutNamedAndTheRestRead
     EXPECT_EQ(bytesAt(readBack, 3, 0), otherTag);
 }
 
+// The adders refuse a program the file cannot keep (Lib_Prg_Module::Keepable), so that the user is
+// told when it comes and not at quit: the tag they find is the one at which the writer leaves the
+// program out, at that index and no other, and a program they take is written at any index.
+TEST(ProgramLibraryFile, TheAddersRefuseExactlyWhatTheWriterLeavesOutAtSomeIndex) {
+    struct TagCase {
+        const char* what;
+        std::string bytes;  // put into a program at byte 40
+        int leftOutAt;      // the only index the writer leaves it out at; -1 for none
+    };
+    const std::vector<TagCase> cases = {
+        {"the tag and five digits", "ZR5Pr_Lib>00042", 42},
+        {"six digits: the first five count", "ZR5Pr_Lib>123456", 12345},
+        {"a tag without digits, then a whole one", "ZR5Pr_Lib>ZR5Pr_Lib>00003", 3},
+        {"four digits and a letter", "ZR5Pr_Lib>0004x", -1},
+        {"the start tag and digits", "<ZR5Pr_Lib00042", -1},
+        {"no closing mark", "ZR5Pr_Lib 00042", -1},
+    };
+    for (const TagCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = libraryProgram(1, 0, 100);
+        bytes.replace(40, c.bytes.size(), c.bytes);
+        const ObjProgramClass program = programWith(bytes);
+        EXPECT_EQ(Lib_Prg_Module::Keepable(program), c.leftOutAt < 0);
+        std::vector<int> leftOut;
+        // The indexes the digits of the cases name, their neighbours, and the first and the last.
+        for (int index : {0, 3, 4, 40, 41, 42, 1234, 12345, 23456, 99999}) {
+            if (!program.Format_LIB(index)) leftOut.push_back(index);
+        }
+        EXPECT_EQ(leftOut, c.leftOutAt < 0 ? std::vector<int>{} : std::vector<int>{c.leftOutAt});
+    }
+    // Four digits at the very end of the bytes: the writer's own tag behind them makes no tag of
+    // them, and the record reads back whole at the index they begin.
+    const std::string atTheEnd = libraryProgram(2, 0, 100) + "ZR5Pr_Lib>0000";
+    EXPECT_TRUE(Lib_Prg_Module::Keepable(programWith(atTheEnd)));
+    ProgramLibrary library;
+    library.LIB_PRG[0].push_back(programWith(atTheEnd));
+    ProgramLibrary readBack;
+    const File::LibraryRead read = File::F_Load_Library_Program(readBack, File::F_Collect_Library_Program(library).text);
+    EXPECT_TRUE(read.whole) << read.taken.problems.text();
+    ASSERT_EQ(readBack.LIB_PRG_SIZE(0), 1);
+    EXPECT_EQ(bytesAt(readBack, 0, 0), atTheEnd);
+}
+
 TEST(ProgramLibraryFile, ReadingAppendsAndRedrawsTheOpenWindow) {
     ProgramLibrary library;
     library.Cur_LPrgCat = 3;

@@ -102,9 +102,9 @@ TEST_F(LibrarianSends, FactoryAndEmptyProgramsAreNotRenamedAndALibraryRenameStay
 
     Lib_Prg_Module::ProgramLibrary& library = fileState().Library;
     library.LIB_PRG[5].push_back(store->Program[1030]);
-    Sends::RenameLibraryProgram(5, 0, "Library Pad");
-    Sends::RenameLibraryProgram(5, 1, "Outside");
-    Sends::RenameLibraryProgram(26, 0, "Outside");
+    EXPECT_TRUE(Sends::RenameLibraryProgram(5, 0, "Library Pad"));
+    EXPECT_TRUE(Sends::RenameLibraryProgram(5, 1, "Outside"));
+    EXPECT_TRUE(Sends::RenameLibraryProgram(26, 0, "Outside"));
     EXPECT_EQ(library.LIB_PRG[5][0].Name(), "Library Pad");
     EXPECT_EQ(store->Program[1030].Name(), "Old Name Here") << "the bank program keeps its name";
     EXPECT_TRUE(library.LIB_PRG_On);

@@ -14,6 +14,7 @@
 #include "model/objects/object_store.h"
 #include "model/objects/program_in_edit.h"
 #include "model/program/librarian_program_record.h"
+#include "model/program/program_library.h"
 
 namespace LibrarianProgramSends {
 
@@ -69,15 +70,19 @@ Result RenameBankProgram(int id, const std::string& name) {
     return {StoredObjectSending::Send_ROM(renamed, id, true)};
 }
 
-void RenameLibraryProgram(int category, int index, const std::string& name) {
+platform::Outcome RenameLibraryProgram(int category, int index, const std::string& name) {
     Lib_Prg_Module::ProgramLibrary& library = fileState().Library;
-    if (category < 0 || category >= Lib_Prg_Module::kRows) return;
+    if (category < 0 || category >= Lib_Prg_Module::kRows) return {};
     auto& programs = library.LIB_PRG[static_cast<std::size_t>(category)];
-    if (index < 0 || index >= static_cast<int>(programs.size())) return;
+    if (index < 0 || index >= static_cast<int>(programs.size())) return {};
     ObjProgramClass& program = programs[static_cast<std::size_t>(index)];
-    if (!program.OK()) return;
-    program.ReName(nameBytes(name));
+    if (!program.OK()) return {};
+    ObjProgramClass renamed = program;
+    renamed.ReName(nameBytes(name));
+    if (platform::Outcome refused = Lib_Prg_Module::renameRefusal(program, renamed); !refused) return refused;
+    program = std::move(renamed);
     library.LIB_PRG_On = true;
+    return {};
 }
 
 Result Edit_BankProg(int id, int channel) {

@@ -37,8 +37,9 @@ struct [[nodiscard]] Result {
 // has no program for, or an empty program, changes nothing.
 Result RenameBankProgram(int id, const std::string& name);
 // The library program `index` (0-based) of the category takes the name; nothing is sent and the
-// library is marked changed. An entry outside the category changes nothing.
-void RenameLibraryProgram(int category, int index, const std::string& name);
+// library is marked changed. An entry outside the category changes nothing. A name that holds the
+// end tag of a library record is refused with a message, and the program keeps its name.
+[[nodiscard]] platform::Outcome RenameLibraryProgram(int category, int index, const std::string& name);
 
 // The stored program `id` goes into the edit buffer of `channel`, then the program editor of that
 // channel opens. Nothing for an id without a program or an empty one; a refused send opens no editor.

@@ -143,19 +143,24 @@ platform::Outcome Load_LibFromBank(int bank) {
     if (answer != 0 && answer != 1) return {};
     const bool sorting = answer == 0;
     int leftOut = 0;
+    platform::Outcome refused;
     for (int id = bank * kBankSize + 1; id <= bank * kBankSize + kBankSize; ++id) {
         const ObjProgramClass* program = StoredObjects::wholeProgram(id);
         if (program == nullptr) continue;
         const int own = Lib_Prg_Module::isCategory(program->CatM()) ? program->CatM() : 0;
         const int target = sorting ? own : library().Cur_LPrgCat;
-        if (Lib_Prg_Module::AddPresetToLibLg(library(), *program, target) == Lib_Prg_Module::Added::Full) ++leftOut;
+        const Lib_Prg_Module::Added added = Lib_Prg_Module::AddPresetToLibLg(library(), *program, target);
+        if (added == Lib_Prg_Module::Added::Full) ++leftOut;
+        refused += Lib_Prg_Module::refusalOf(added, *program);
     }
     library().LIB_PRG_On = true;
     redrawCounts();
     redrawShown();
-    if (leftOut == 0) return {};
-    return platform::Outcome::failed("The library is full: " + std::to_string(leftOut) +
-                                     (leftOut == 1 ? " program was" : " programs were") + " not added.");
+    if (leftOut > 0) {
+        refused += platform::Outcome::failed("The library is full: " + std::to_string(leftOut) +
+                                             (leftOut == 1 ? " program was" : " programs were") + " not added.");
+    }
+    return refused;
 }
 
 platform::Outcome AddStoredProgramToLibrary(int id) {

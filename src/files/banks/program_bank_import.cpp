@@ -47,9 +47,14 @@ FileResult LoadTo_Bank_Program_Data_To_Lib() {
         platform::dialogs().question("Sort bank programs into corresponding library categories?", {"OK", "Cancel"}) == 0;
     ProgramLibrary& library = programLibrary();
     std::vector<int> leftOut;
+    platform::Outcome refused;
     for (const auto& [slot, bytes] : entries) {
         ObjProgramClass program;
         program.CopyFrom(bytes);
+        if (!Lib_Prg_Module::Keepable(program)) {
+            refused += platform::Outcome::failed(Lib_Prg_Module::UnkeepableText(program));
+            continue;
+        }
         const std::optional<int> row = rowFor(library, program.CatM(), sorting);
         if (!row) {
             leftOut.push_back(slot);
@@ -61,6 +66,7 @@ FileResult LoadTo_Bank_Program_Data_To_Lib() {
     if (sorting) Lib_Prg_Module::ShowLibraryCounts();
     Lib_Prg_Module::ShowLibraryCategory(library.Cur_LPrgCat);
     platform::Outcome outcome = std::move(read.outcome);
+    outcome += refused;
     if (!leftOut.empty()) {
         outcome += platform::Outcome::failed("The library is full: the programs of slots " +
                                              IdListText::listed(leftOut) + " were not added.");

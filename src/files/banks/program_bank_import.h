@@ -14,7 +14,8 @@ Lib_Prg_Module::ProgramLibrary& programLibrary();
 // Done when the programs were appended; refused, with the library unchanged and no question asked,
 // for a foreign or damaged text or one without programs. A program whose category has no library
 // row (above 25), or whose row is full, goes into the current category; when that is full too it is
-// left out, and the answer names it.
+// left out, and the answer names it. A program the library file cannot keep (its bytes hold the end
+// tag of a library record) is left out too, and the answer names it and says why.
 FileResult LoadTo_Bank_Program_Data_To_Lib();
 
 }  // namespace ZR5_File_Module

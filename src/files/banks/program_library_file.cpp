@@ -21,7 +21,7 @@ namespace {
 using Lib_Prg_Module::ProgramLibrary;
 
 constexpr std::size_t kTagLength = 10;
-constexpr std::size_t kDigits = 5;
+constexpr std::size_t kDigits = ObjProgramClass::kLibraryIndexDigits;
 constexpr std::size_t kHeadLength = kTagLength + kDigits;
 constexpr std::string_view kOldStart = "<ZR5PrgLib";
 constexpr std::string_view kOldEnd = "ZR5PrgLib>";
@@ -238,10 +238,12 @@ std::string saveAutosaveAtQuit(const ProgramLibrary& library) {
 platform::Outcome Add_Program_To_Lib(ProgramLibrary& library, const ObjProgramClass& program, int category) {
     platform::Outcome outcome = loadAutosaveWhenNeeded(library);
     const int target = Lib_Prg_Module::isCategory(category) ? category : 0;
-    if (Lib_Prg_Module::addFetchedProgram(library, program, target) == Lib_Prg_Module::Added::Full) {
+    const Lib_Prg_Module::Added added = Lib_Prg_Module::addFetchedProgram(library, program, target);
+    if (added == Lib_Prg_Module::Added::Full) {
         outcome += platform::Outcome::failed("The library category " + std::to_string(target) +
                                              " is full: the program was not added.");
     }
+    outcome += Lib_Prg_Module::refusalOf(added, program);
     return outcome;
 }
 

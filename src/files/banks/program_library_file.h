@@ -63,7 +63,8 @@ std::string saveAutosaveAtQuit(const Lib_Prg_Module::ProgramLibrary& library);
 
 // The program library the transfer windows hand a fetched program to: the autosave file is read
 // first when needed, then the program is added under the category (any non-empty program,
-// duplicates included).
+// duplicates included). A program the library file cannot keep is not added, and the answer says
+// which and why (Lib_Prg_Module::UnkeepableText), for the notice channel the data arrived on.
 platform::Outcome Add_Program_To_Lib(Lib_Prg_Module::ProgramLibrary& library, const ObjProgramClass& program,
                                      int category);
 

@@ -42,6 +42,7 @@ public:
     static constexpr std::size_t kLeastLength = kQH7At + kQH7Length;
     static constexpr int kMaxLayers = ObjectKinds::kLayers;
     static constexpr int kTemplateProgram = 999;  // the store's program that NEW_Program copies
+    static constexpr std::size_t kLibraryIndexDigits = 5;  // the index behind each tag of a library record
 
     platform::ByteBuffer DATA;                  // the program bytes; empty = no program
     bool ROM = false;                           // factory flag, set by the all-data loaders
@@ -187,6 +188,14 @@ public:
     // holds "ZR5Pr_Lib>" and that index: the library's reader ends a record at the first such tag,
     // so the record would read back cut there.
     std::optional<std::string> Format_LIB(int index) const;
+    // The first end tag of a library record that DATA holds, "ZR5Pr_Lib>" and five digits (the
+    // index of the record it would end), and the byte it starts at; nothing when DATA holds none.
+    // Format_LIB gives nothing for that index, and at every other index the program is written.
+    struct LibraryEndTag {
+        std::size_t at = 0;
+        std::string text;
+    };
+    std::optional<LibraryEndTag> HeldLibraryEndTag() const;
     // Reads DATA from the text of a data-file record: the byte form (one "Prog_Dat*>" block, read
     // up to the last "<Prog_Dat*") or the older block form (packed common, organ-mode, layer, info,
     // virtual parameter, arpeggiator and pad sections, built on the template program; the common

@@ -1,9 +1,11 @@
 #include "model/program/program_library.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "codec/object_kinds.h"
 #include "model/core/change_hub.h"
+#include "model/core/object_name_field.h"
 
 namespace Lib_Prg_Module {
 
@@ -23,7 +25,37 @@ platform::ByteBuffer storedForm(const ObjProgramClass& program, int category) {
     return copy.DATA;
 }
 
+constexpr const char* kTagMeaning = ", the tag that ends a record of the library file";
+
+bool inName(const ObjProgramClass::LibraryEndTag& tag) { return tag.at < ObjectNameField::kLength; }
+
 }  // namespace
+
+bool Keepable(const ObjProgramClass& program) { return !program.HeldLibraryEndTag(); }
+
+std::string UnkeepableText(const ObjProgramClass& program) {
+    const std::optional<ObjProgramClass::LibraryEndTag> tag = program.HeldLibraryEndTag();
+    if (!tag) return {};
+    const bool name = inName(*tag);
+    return "The program \"" + program.Name() + "\" holds \"" + tag->text + "\" in its " + (name ? "name" : "data") +
+           kTagMeaning + ", so the library file cannot keep it as it is: it was not added to the library. " +
+           (name ? "Rename it and add it again, or keep it in a program bank file."
+                 : "Keep it in a program bank file, or change the text that holds the tag (an info page or a "
+                   "layer name) and add it again.");
+}
+
+platform::Outcome refusalOf(Added added, const ObjProgramClass& program) {
+    if (added != Added::Unkeepable) return {};
+    return platform::Outcome::failed(UnkeepableText(program));
+}
+
+platform::Outcome renameRefusal(const ObjProgramClass& program, const ObjProgramClass& renamed) {
+    const std::optional<ObjProgramClass::LibraryEndTag> tag = renamed.HeldLibraryEndTag();
+    if (!tag || !inName(*tag)) return {};
+    return platform::Outcome::failed("The program \"" + program.Name() + "\" was not renamed \"" + renamed.Name() +
+                                     "\": that name holds \"" + tag->text + "\"" + kTagMeaning +
+                                     ", and the library file could not keep the program under it. Choose another name.");
+}
 
 int ProgramLibrary::programCount() const {
     int count = 0;
@@ -55,6 +87,7 @@ Added appendCopy(ProgramLibrary& library, const ObjProgramClass& program, int ca
 
 Added Libra_Program_AddItem(ProgramLibrary& library, const ObjProgramClass& program, int category) {
     if (program.DATA.size() < kLeastProgramBytes) return Added::Refused;
+    if (!Keepable(program)) return Added::Unkeepable;
     if (Already_In_Lib(library, program, category)) return Added::Duplicate;
     const Added added = appendCopy(library, program, category);
     if (added != Added::Added) return added;
@@ -65,12 +98,14 @@ Added Libra_Program_AddItem(ProgramLibrary& library, const ObjProgramClass& prog
 
 Added AddPresetToLibLg(ProgramLibrary& library, const ObjProgramClass& program, int category) {
     if (!program.OK()) return Added::Refused;
+    if (!Keepable(program)) return Added::Unkeepable;
     if (Already_In_Lib(library, program, category)) return Added::Duplicate;
     return appendCopy(library, program, category);
 }
 
 Added addFetchedProgram(ProgramLibrary& library, const ObjProgramClass& program, int category) {
     if (!program.OK()) return Added::Refused;
+    if (!Keepable(program)) return Added::Unkeepable;
     const Added added = appendCopy(library, program, category);
     if (added != Added::Added) return added;
     library.LIB_PRG_On = true;

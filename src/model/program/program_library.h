@@ -9,9 +9,11 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "model/objects/stored_program.h"
+#include "platform/dialogs/problem.h"
 
 namespace Lib_Prg_Module {
 
@@ -48,22 +50,39 @@ bool isCategory(int category);
 bool Already_In_Lib(const ProgramLibrary& library, const ObjProgramClass& program, int category);
 
 // What an adder came to.
-enum class Added { Added, Duplicate, Refused, Full };
+enum class Added { Added, Duplicate, Refused, Full, Unkeepable };
+
+// A program whose bytes hold the end tag of a library record (ObjProgramClass::HeldLibraryEndTag)
+// cannot be kept in the library file as it is: at that record's index the file's reader would cut
+// it, and every program added or removed in front of it moves its index. The adders of programs
+// from outside the library refuse it (Unkeepable) while it is still where it came from, and their
+// callers tell the user at once. A library file's own programs are read as they are: each was
+// written at another index than its tag's, and the writer still names one that comes to stand there.
+bool Keepable(const ObjProgramClass& program);
+// What the user is told of a program an adder refused as Unkeepable: which program, the tag and
+// whether its name or its data holds it, that it was not added, and what can be done instead.
+std::string UnkeepableText(const ObjProgramClass& program);
+// The problem of an adder's answer for the program: that text for Unkeepable, otherwise none.
+platform::Outcome refusalOf(Added added, const ObjProgramClass& program);
+// The refusal of a rename that puts the tag into the name of a library program (`renamed` is its
+// copy under the new name); none when the new name holds no tag.
+platform::Outcome renameRefusal(const ObjProgramClass& program, const ObjProgramClass& renamed);
 
 // Appends a copy of the program to the category, its byte 30 set to the category, without any
 // test but room and a category 0 to 20 (Refused otherwise, Full when the row holds 32001 or the
 // library 100000).
 Added appendCopy(ProgramLibrary& library, const ObjProgramClass& program, int category);
 
-// From the library pop-up and paste: refused for a program of fewer than 100 bytes and for a
-// duplicate; sets LIB_PRG_On and redraws the open window when it adds.
+// From the library pop-up and paste: refused for a program of fewer than 100 bytes, one the file
+// cannot keep and a duplicate; sets LIB_PRG_On and redraws the open window when it adds.
 Added Libra_Program_AddItem(ProgramLibrary& library, const ObjProgramClass& program, int category);
 
-// From the moves: refused for an empty program and a duplicate; sets nothing and redraws nothing
-// (its callers do).
+// From the moves out of a bank: refused for an empty program, one the file cannot keep and a
+// duplicate; sets nothing and redraws nothing (its callers do).
 Added AddPresetToLibLg(ProgramLibrary& library, const ObjProgramClass& program, int category);
 
-// A program just fetched from the instrument: any non-empty program, duplicates included; sets
+// A program just fetched from the instrument: any non-empty program the file can keep, duplicates
+// included; sets
 // LIB_PRG_On and redraws the open window. The autosave file is read first by the caller
 // (ProgramLibraryFile::Add_Program_To_Lib).
 Added addFetchedProgram(ProgramLibrary& library, const ObjProgramClass& program, int category);

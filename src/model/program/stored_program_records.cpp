@@ -89,11 +89,26 @@ void ObjProgramClass::AppendRecord(std::string& text, int id) const {
 }
 
 std::optional<std::string> ObjProgramClass::Format_LIB(int index) const {
-    const std::string digits = DecimalText::padded(index, 5);
+    const std::string digits = DecimalText::padded(index, static_cast<int>(kLibraryIndexDigits));
     const std::string end = std::string(RecordTags::kProgramLibrary.end) + digits;
     const std::string bytes = DATA.toString();
     if (bytes.find(end) != std::string::npos) return std::nullopt;
     return std::string(RecordTags::kProgramLibrary.start) + digits + bytes + end;
+}
+
+std::optional<ObjProgramClass::LibraryEndTag> ObjProgramClass::HeldLibraryEndTag() const {
+    const std::string bytes = DATA.toString();
+    const std::string_view tag = RecordTags::kProgramLibrary.end;
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t at = bytes.find(tag); at != std::string::npos; at = bytes.find(tag, at + 1)) {
+        const std::size_t digits = at + tag.size();
+        if (digits + kLibraryIndexDigits > bytes.size()) break;
+        if (std::all_of(bytes.begin() + static_cast<std::ptrdiff_t>(digits),
+                        bytes.begin() + static_cast<std::ptrdiff_t>(digits + kLibraryIndexDigits), isDigit)) {
+            return LibraryEndTag{at, bytes.substr(at, tag.size() + kLibraryIndexDigits)};
+        }
+    }
+    return std::nullopt;
 }
 
 bool ObjProgramClass::U_Format_PRG(const ByteBuffer& record) {
