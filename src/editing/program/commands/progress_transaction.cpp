@@ -5,8 +5,8 @@
 
 #include "codec/object_kinds.h"
 #include "codec/tagged_records.h"
-#include "editing/core/state/copy_buffers.h"
 #include "editing/core/instrument/read_back_problem.h"
+#include "editing/core/state/copy_buffers.h"
 #include "editing/core/state/editing_state.h"
 #include "editing/core/views/deferred_step_targets.h"
 #include "editing/layer/layer_deletion.h"
