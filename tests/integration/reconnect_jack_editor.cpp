@@ -2,12 +2,16 @@
 // starts connected to the simulated instrument through its saved ports. The instrument's program
 // ends (on MIDI Stop) and its ports go away; the test script then starts it again, under the same
 // port names. Within 15 s of the ports being listed again, the program is connected to them both
-// ways and has asked who is there, and the instrument's answer came back. Exits 0 when every step
-// passed; with --probe it only tells whether a JACK server answers.
+// ways and has asked who is there, and the instrument's answer came back. Then the instrument ends
+// again, the editor prints kServerMayStop and the script kills the JACK server: the program goes
+// off line, and a receive of programs started then says at once that MIDI is off line, asks the
+// user nothing (no "again?" question) and receives nothing. Exits 0 when every step passed; with
+// --probe it only tells whether a JACK server answers.
 
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -15,11 +19,16 @@
 #include "jack_app_editor.h"
 #include "jack_instrument_program.h"
 #include "jack_sent_messages.h"
+#include "midi/ports/midi_send.h"
+#include "midi/ports/midi_status.h"
 #include "midi/protocol/exchange/identity.h"
+#include "midi/protocol/exchange/request_repeat.h"
 #include "midi/transport.h"
 #include "model/core/change_hub.h"
 #include "platform/midi/midi_client.h"
 #include "support/instrument_ports.h"
+#include "ui/range/range_dialog_view.h"
+#include "ui/range/range_receive.h"
 
 using jack_app::check;
 using jack_app::runUntil;
@@ -28,6 +37,30 @@ namespace {
 
 constexpr int kReconnectPatienceMs = 15000;
 constexpr int kRestartPatienceMs = 60000;  // the script starts the instrument again
+constexpr int kServerDeathPatienceMs = 30000;  // the script kills the server, the program finds it gone
+constexpr int kProgramsKind = 3;               // MIDI > Receive Data > Programs
+constexpr const char* kServerMayStop = "editor: the JACK server may stop now";
+
+// The questions asked while a step runs, each printed and answered with its default, as the
+// printed dialogs do.
+class CountedDialogs final : public platform::Dialogs {
+public:
+    void message(const std::string& text) override { std::printf("editor: message box: %s\n", text.c_str()); }
+    int question(const std::string& text, const std::vector<std::string>&) override {
+        std::printf("editor: question: %s\n", text.c_str());
+        questions.push_back(text);
+        return 0;
+    }
+    std::optional<int> popupMenu(const std::vector<platform::MenuItem>&) override { return std::nullopt; }
+    std::vector<std::string> questions;
+};
+
+// What the receive dialog showed.
+class ShownRange final : public RangeDialogView {
+public:
+    void SetStatus(const std::string& text) override { status = text; }
+    std::string status = "-";
+};
 
 // Every connection text the program shows from now on.
 struct ShownStatus final {
@@ -83,8 +116,43 @@ bool reconnectsToTheInstrumentStartedAgain() {
     return check(reconnected, "within 15 s the program is connected both ways again and the instrument identified");
 }
 
+// The JACK server dies under the program (the script kills it): the program goes off line, and a
+// receive started then is told off line at once, as at a start without MIDI, and asks nothing.
+bool aReceiveAfterTheServerDiedSaysOffLineAtOnce() {
+    transport().outport->send(jack_instrument::kStop);  // the instrument's second run ends first
+    std::printf("%s\n", kServerMayStop);
+    std::fflush(stdout);
+    const bool gone = runUntil([] { return !platform::midiClient().available(); }, kServerDeathPatienceMs);
+    if (!check(gone, "the program finds the JACK server gone")) return false;
+    QElapsedTimer clock;
+    clock.start();
+    runUntil([&] { return clock.elapsed() > 2 * MIDI_OSX_Module::kConnectionCheckMs; });  // the checks have run
+    bool passed = check(!MIDI_Module::OnLine(), "the program is off line");
+
+    platform::Dialogs& printed = platform::dialogs();
+    CountedDialogs counted;
+    platform::setDialogs(&counted);
+    ShownRange shown;
+    RangeReceive::Dialog dialog(shown);
+    dialog.ShowMe(kProgramsKind, 0);
+    dialog.Start();
+    const bool toldAtOnce = shown.status == RangeReceive::kOffLineText;
+    clock.restart();
+    runUntil([&] { return clock.elapsed() > 3 * ClockWin::kTimerRRPeriodMs; });  // a repeat would have asked by now
+    platform::setDialogs(&printed);
+    std::printf("editor: after Start the receive dialog shows \"%s\"\n", shown.status.c_str());
+    passed = check(toldAtOnce, "Start of a receive says at once that MIDI is off line") && passed;
+    passed = check(counted.questions.empty(), "nothing is asked (no \"again?\" question)") && passed;
+    return check(!transport().I_O_I.Receive_ON && !dialog.ReceiveStarted(), "no receive runs") && passed;
+}
+
+bool reconnectsThenGoesOffLineWithTheServer() {
+    return reconnectsToTheInstrumentStartedAgain() && aReceiveAfterTheServerDiedSaysOffLineAtOnce();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    return jack_app::runEditor(argc, argv, "zr5-reconnect-editor", &reconnectsToTheInstrumentStartedAgain);
+    std::signal(SIGPIPE, SIG_IGN);  // the server dies under the program, as the program takes it (main.cpp)
+    return jack_app::runEditor(argc, argv, "zr5-reconnect-editor", &reconnectsThenGoesOffLineWithTheServer);
 }

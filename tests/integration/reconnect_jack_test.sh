@@ -2,7 +2,9 @@
 # Runs the real application against the simulated instrument as two programs on a private JACK
 # server with the dummy driver: the instrument's program ends (the editor sends it MIDI Stop) and is
 # started again under the same port names, while the editor waits for it to come back and checks
-# that it is connected again. Each run of the instrument checks that it was asked who it is.
+# that it is connected again. Each run of the instrument checks that it was asked who it is. Then
+# the instrument ends again and the JACK server is killed under the editor, which checks that a
+# receive started then says at once that MIDI is off line and asks nothing.
 # timeout ends the editor should a wait of its own ever fail to.
 #   usage: reconnect_jack_test.sh <reconnect_jack_editor> <midi_setup_jack_instrument>
 
@@ -16,7 +18,10 @@ mkdir -p "$work/prefs"
 
 "$instrument" >"$work/first.log" 2>&1 &
 first_pid=$!
-env XDG_CONFIG_HOME="$work/prefs" QT_QPA_PLATFORM=offscreen timeout 150 "$editor" >"$work/editor.log" 2>&1 &
+# In the sanitizer build, what the JACK client library keeps of the clients of the killed server is
+# not counted as the program's leak.
+env XDG_CONFIG_HOME="$work/prefs" QT_QPA_PLATFORM=offscreen LSAN_OPTIONS="suppressions=$(dirname "$0")/jack_client_leaks.supp" \
+    timeout 150 "$editor" >"$work/editor.log" 2>&1 &
 editor_pid=$!
 extra_pids=("$first_pid" "$editor_pid")
 
@@ -29,10 +34,23 @@ sleep 3  # the instrument is away for a while, as when it is unplugged and plugg
 second_pid=$!
 extra_pids=("$editor_pid" "$second_pid")
 
-wait "$editor_pid"
-editor_status=$?
 wait "$second_pid"
 second_status=$?
+extra_pids=("$editor_pid")
+# The editor says when the server may die: it is killed (SIGKILL, as a crash ends it).
+for _ in $(seq 600); do
+    grep -q "the JACK server may stop now" "$work/editor.log" && break
+    kill -0 "$editor_pid" 2>/dev/null || break
+    sleep 0.1
+done
+server_killed=yes
+kill -KILL "$(pgrep -P "$jack_pid" -x jackd)"
+wait "$jack_pid" 2>/dev/null
+jack_pid=""
+rm -rf "/dev/shm/jack-$(id -u)/$JACK_DEFAULT_SERVER"
+
+wait "$editor_pid"
+editor_status=$?
 extra_pids=()
 echo "--- the instrument's second run"
 cat "$work/second.log"

@@ -30,13 +30,13 @@ namespace {
 
 constexpr auto kPatience = std::chrono::seconds(30);
 
-// The progress window that reads the written program back: it reads one stored program through
+// The progress window that reads the written program back: it reads the stored program through
 // the object-message engine and returns when the read has ended, as the modal window does.
 class ReadBackWindow : public TransferWindows::View {
 public:
     explicit ReadBackWindow(jack_editor::ManualLoopSession& session) : session_(session) {}
     void ShowRecR(int code, int, int, int, int id) override {
-        if (code != TransferWindows::kReadProgram) return;
+        if (code != TransferWindows::kReadBackProgram) return;
         ++reads;
         auto done = platform::makeTimer();
         bool ended = false;

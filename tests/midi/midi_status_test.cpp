@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "midi/ports/connection_status.h"
 #include "midi/ports/midi_osx_ports.h"
 #include "midi/ports/midi_port_selection.h"
 #include "midi/ports/midi_send.h"
@@ -222,12 +223,23 @@ TEST_F(MidiStatusTest, LosingTheMidiServiceTakesTheProgramOffLineAndKeepsTheSave
     platform::setMidiClient(std::move(losable));
     saveChoice("Dev:Out", "Dev:Keys", "Dev:In");
     ASSERT_EQ(MIDI_OSX_Module::Initialize_MIDI_OSX().text(), "");
+    Identity_Module::SetOnLine("the instrument answered");
+    MIDI_Module::Set_OnOffLine(true);
+    int toldOffLine = 0;
+    const Subscription connection = changeHub().subscribe({Subject::Connection}, [&toldOffLine](const Change& c) {
+        if (c.value == 0) ++toldOffLine;
+    });
 
     client.lose();
     clock.advance(MIDI_OSX_Module::kConnectionCheckMs);
     EXPECT_EQ(statusChanges, 1);
     EXPECT_EQ(MIDI_OSX_Module::midiStatus(), "MIDI is off line: the service stopped");
     EXPECT_TRUE(dialogs.messages.empty()) << "the status tells it, no message box";
+    // Every transfer asks OnLine() at its start: off line, it says so at once and asks nothing.
+    EXPECT_FALSE(MIDI_Module::OnLine()) << "the instrument still counts as answering";
+    EXPECT_FALSE(Identity_Module::ConnectionText()) << "the windows still show the instrument connected";
+    clock.advance(MIDI_OSX_Module::kConnectionCheckMs * 3);
+    EXPECT_EQ(toldOffLine, 1) << "the windows are told once";
 
     EXPECT_EQ(savedAfterShutdown(), (std::vector<std::string>{"Dev:Out", "Dev:Keys", "Dev:In"}));
 }

@@ -1,6 +1,7 @@
 // The write of the fault table that reads back what it wrote: the effect chain in edit stored under
 // an id, then read back from the instrument into the object store. The fault falls on the store
-// command's answer or on the read-back.
+// command's answer or on the read-back. A store the instrument took is a write done even when the
+// read-back fails: it ends written, with the read-back's problem told.
 
 #include <memory>
 
@@ -40,12 +41,16 @@ struct Dialog {
 std::string chainName(int v) { return "Chain " + std::to_string(v); }
 
 std::optional<Ending> dialogEnding(const Dialog& d) {
-    if (d.view.closed > 0) {
-        const bool written = d.model.result().ended == WriteChainDialog::Result::Ended::Written;
-        return Ending{written, d.view.status};
-    }
+    const bool written = d.model.result().ended == WriteChainDialog::Result::Ended::Written;
+    if (d.view.closed > 0) return Ending{written, d.view.status};
     if (d.model.Writing() || d.model.state() == TransactionWindows::State::Waiting) return std::nullopt;
-    return Ending{false, d.view.status};
+    return Ending{written, d.view.status};  // open: written with a failed read-back, or failed
+}
+
+// Whether the dialog, open after a write, tells that the chain is stored and only its read-back failed.
+bool toldStoredButNotRead(const Ending& end) {
+    return end.text.find("is stored on the instrument under ID# " + std::to_string(kId)) != std::string::npos &&
+           end.text.find("reading it back failed") != std::string::npos && end.text.find("Receive it again") != std::string::npos;
 }
 
 Transfer chainWrite(const std::string& name, MessageKind faulted, Family family) {
@@ -76,11 +81,15 @@ Transfer chainWrite(const std::string& name, MessageKind faulted, Family family)
                 const auto* dialog = static_cast<const Dialog*>(b.running.get());
                 return dialog ? dialogEnding(*dialog) : std::nullopt;
             },
-            [](Bench& b, const Ending& end, int, int v) -> std::string {
+            [faulted](Bench& b, const Ending& end, int, int v) -> std::string {
                 const ObjFXChainClass& held = b.store.FXXChain(kId);
+                // A fault on the read-back leaves the store command answered: the chain is stored.
+                if (!end.succeeded && faulted == MessageKind::ObjectRead) return "the instrument took the store, but the write failed: " + end.text;
                 if (end.succeeded) {
                     if (FX_Module::FXCHANGED()) return "told written, but the chain still counts as changed";
-                    return held.Name().rfind(chainName(v), 0) == 0 ? "" : "told written, but the store holds no version " + std::to_string(v);
+                    if (held.Name().rfind(chainName(v), 0) == 0) return "";
+                    if (!toldStoredButNotRead(end)) return "told written, but the store holds no version " + std::to_string(v);
+                    return held.DATA == b.neighbour ? "" : "the store's chain changed though its read-back failed";
                 }
                 if (!FX_Module::FXCHANGED()) return "the write failed, but the chain counts as saved";
                 // A read-back that arrived whole brings the instrument's own chain under the id.

@@ -10,6 +10,8 @@
 #include "editing/core/views/deferred_step_targets.h"
 #include "editing/program/commands/progress_transaction.h"
 #include "editing/program/commands/wait_transaction.h"
+#include "midi/protocol/exchange/object_messages.h"
+#include "midi/protocol/exchange/transfer_windows.h"
 #include "model/core/change_hub.h"
 #include "model/objects/object_store.h"
 #include "model/objects/stored_program.h"
@@ -167,6 +169,47 @@ TEST_F(TransactionWindowsTest, CopyingAStoredProgramAtABankEdgeUsesTheObjectEngi
     settle(20);
     EXPECT_TRUE(editingState().Copy_Program.empty());
     EXPECT_EQ(progress->Status(), "Object ID# 1024 was not read: Nack_object_not_found");
+}
+
+// The read-back after a write the instrument acknowledged: when it fails, the window says that the
+// object is stored under its id, why reading it back failed, and to receive it again; a plain read
+// of a stored object that fails says only why.
+TEST_F(TransactionWindowsTest, AReadBackThatFailsSaysTheObjectIsStoredAndToReceiveItAgain) {
+    struct Case {
+        const char* name;
+        int code;
+        int id;
+        Fault fault;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"Multi refused", TransferWindows::kReadBackSetup, 1025, Fault{FaultAction::Refuse, ObjectMessages::kNackObjectBeingEdited},
+         "The Multi is stored on the instrument under ID# 1025, but reading it back failed: Object ID# 1025 was not read: "
+         "Nack_object_being_edited. Receive it again to see it here (MIDI > Receive Data > Setups)."},
+        {"Multi unanswered", TransferWindows::kReadBackSetup, 1025, Fault{FaultAction::Drop, 2, -1, 0, -1},
+         "The Multi is stored on the instrument under ID# 1025, but reading it back failed: No answer from the instrument. "
+         "Receive it again to see it here (MIDI > Receive Data > Setups)."},
+        {"program refused", TransferWindows::kReadBackProgram, 128, Fault{FaultAction::Refuse, ObjectMessages::kNackNoMemToProcess},
+         "The Program is stored on the instrument under ID# 128, but reading it back failed: Object ID# 128 was not read: "
+         "Nack_no_mem_to_process. Receive it again to see it here (MIDI > Receive Data > Programs)."},
+        {"a plain read", TransferWindows::kReadSetup, 1025, Fault{FaultAction::Refuse, ObjectMessages::kNackObjectBeingEdited},
+         "Object ID# 1025 was not read: Nack_object_being_edited"},
+    };
+    instrument().store.putSetup(1025, sim::SetupMemory(sim::sampleSetup(12, 2)));  // as the write stored them
+    instrument().store.putProgram(128, sim::ProgramMemory(sim::sampleProgram(9, 2)));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        instrument().faults.clear();
+        instrument().faults.set(MessageKind::ObjectRead, c.fault);
+        dialogs.questionAnswers.assign(8, 1);  // asked whether to ask again: no
+        view = RecordingWindow{};
+        progress = std::make_unique<ProgressTransaction::Window>(view);
+        ASSERT_TRUE(progress->ShowRecR(c.code, -1, 0, 0, c.id));
+        for (int step = 0; step < 10; ++step) settle();
+        EXPECT_EQ(progress->state(), State::Failed);
+        EXPECT_EQ(progress->Status(), c.says);
+        EXPECT_EQ(view.closed, 0) << "the window stays with the reason";
+    }
 }
 
 TEST_F(TransactionWindowsTest, AddingTheProgramInEditToTheLibraryHandsOverItsStoredForm) {

@@ -1,8 +1,9 @@
 // Writing the effect chain in edit against the simulated instrument: the store is answered, the
 // chain is read back 244 ms later, and 200 ms after the read-back the chain counts as saved and
 // its id goes into the slot the editor was opened for (into none when that is unknown); a refused
-// store or a read-back that fails leaves the chain unsaved, the slot unchanged and the dialog open
-// with the reason; after Cancel nothing more happens.
+// store leaves the chain unsaved, the slot unchanged and the dialog open with the reason; a store
+// taken whose read-back fails is a write done, and the dialog stays open saying so; after Cancel
+// nothing more happens.
 
 #include <memory>
 #include <optional>
@@ -126,15 +127,21 @@ TEST_F(WriteChainProtocolTest, AnEditorOpenedForNoKnownSlotPutsTheIdNowhere) {
     EXPECT_TRUE(common.edits.empty());
 }
 
-TEST_F(WriteChainProtocolTest, ARefusedStoreOrAFailedReadBackLeavesTheChainUnsavedAndTheDialogOpen) {
+// The store refused is no write; a store taken is one even when reading it back fails, and the
+// dialog tells that the chain is stored, why it was not read, and what to do.
+TEST_F(WriteChainProtocolTest, ARefusedStoreLeavesTheChainUnsavedAndAFailedReadBackTellsTheChainStored) {
+    const std::string storedButNotRead = "The FX Chain is stored on the instrument under ID# 40, but reading it back failed: "
+                                         "Object ID# 40 was not read: Nack_object_not_found. Receive it again to see it here "
+                                         "(MIDI > Receive Data > FX Chains).";
     struct Case {
         const char* name;
         bool chainInEdit;
         bool stored;
         bool readBackAsked;
+        bool written;
     } const cases[] = {
-        {"the store is refused", false, false, false},
-        {"the read-back finds nothing", true, false, true},
+        {"the store is refused", false, false, false, false},
+        {"the read-back finds nothing", true, false, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,19 +150,29 @@ TEST_F(WriteChainProtocolTest, ARefusedStoreOrAFailedReadBackLeavesTheChainUnsav
         instrumentHolds(c.chainInEdit, c.stored);
         instrument().received.clear();
         view = RecordingView{};
+        common.edits.clear();
+        FX_Module::FXCHANGED() = true;
         Model& m = write(WriteChainDialog::SlotFor(503, 2, 0));
         runWrite();
-        EXPECT_TRUE(FX_Module::FXCHANGED());
-        EXPECT_EQ(m.result().ended, Result::Ended::Cancelled);
+        EXPECT_EQ(FX_Module::FXCHANGED(), !c.written);
+        EXPECT_EQ(m.result().ended, c.written ? Result::Ended::Written : Result::Ended::Cancelled);
         EXPECT_EQ(view.closed, 0);
+        EXPECT_FALSE(m.Writing()) << "Write is held";
         EXPECT_FALSE(view.status.empty());
         EXPECT_NE(view.status, WriteChainDialog::kReceiving);
-        EXPECT_TRUE(common.edits.empty());
+        if (c.written) {
+            EXPECT_EQ(view.status, storedButNotRead);
+            EXPECT_EQ(common.edits, (std::vector<std::vector<int>>{{2, 84, kId}})) << "the stored id goes into the slot";
+        } else {
+            EXPECT_EQ(view.status.find("stored on the instrument"), std::string::npos) << view.status;
+            EXPECT_TRUE(common.edits.empty());
+        }
         bool asked = false;
         for (const sim::Bytes& message : instrument().received) asked = asked || (message.size() > 4 && sim::at(message, 4) == 0x5A);
         EXPECT_EQ(asked, c.readBackAsked);
         m.CancelB_Action();
         EXPECT_EQ(view.closed, 1);
+        EXPECT_EQ(m.result().ended, c.written ? Result::Ended::Written : Result::Ended::Cancelled) << "after closing";
     }
 }
 

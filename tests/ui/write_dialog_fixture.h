@@ -2,6 +2,7 @@
 // The write dialogs' models against the simulated instrument in one process: the object store in
 // place, the instrument on line, a recording read-back window and recording loader arrangements.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,8 +19,12 @@ namespace write_dialog_test {
 
 class RecordingReadBack : public TransferWindows::View {
 public:
-    void ShowRecR(int code, int, int, int, int id) override { reads.push_back(std::to_string(code) + " " + std::to_string(id)); }
+    void ShowRecR(int code, int, int, int, int id) override {
+        reads.push_back(std::to_string(code) + " " + std::to_string(id));
+        if (whileReading) whileReading();
+    }
     std::vector<std::string> reads;
+    std::function<void()> whileReading;  // what the test looks at while the (modal) read-back runs
 };
 
 class RecordingArrangements : public Loader_Targets::Arrangements {

@@ -157,9 +157,17 @@ TEST_F(WriteProgramTest, WriteStoresWaitsForTheAnswerThenSelectsAndReadsBack) {
     model.WriteB_Action();
     EXPECT_TRUE(model.writing);
     EXPECT_TRUE(readBack.reads.empty());  // nothing goes on before the answer
+    // The write is done before the read-back runs (a read-back, whose failure says the program is
+    // stored): the dialog has been told that Write is free.
+    std::vector<std::string> whileReading;
+    const int changesBefore = changes;
+    readBack.whileReading = [&] {
+        whileReading.push_back(model.writing || changes == changesBefore ? "Write held" : "Write free");
+    };
     run();
     EXPECT_EQ(received(), (Strings{"store 2 1030 0", "program 0 1030"}));
-    EXPECT_EQ(readBack.reads, (Strings{"506 1030"}));
+    EXPECT_EQ(readBack.reads, (Strings{std::to_string(TransferWindows::kReadBackProgram) + " 1030"}));
+    EXPECT_EQ(whileReading, (Strings{"Write free"}));
     EXPECT_EQ(closes, 1);
     const auto stored = ports->instrument.store.program(1030);
     ASSERT_TRUE(stored.has_value());

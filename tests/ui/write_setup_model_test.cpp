@@ -17,8 +17,10 @@ using Strings = std::vector<std::string>;
 
 class WriteSetupTest : public WriteDialogTest {
 protected:
-    WriteSetupTest() : model({{}, [this] { ++closes; }, [this](int id) { grid.push_back(id); }}) {}
+    WriteSetupTest()
+        : model({[this] { writeShownHeld = model.writing; }, [this] { ++closes; }, [this](int id) { grid.push_back(id); }}) {}
     int closes = 0;
+    bool writeShownHeld = false;  // Write as the dialog last showed it
     std::vector<int> grid;
     WriteSTP::Model model;
 };
@@ -71,15 +73,24 @@ TEST_F(WriteSetupTest, ListShowsStoredNamesAndEditsMoveTheDestination) {
     EXPECT_EQ(model.EFT, "7.9");  // the typed text stays as typed
 }
 
+// The store acknowledged, the write is done before the read-back runs: the edits count as saved and
+// Write is free, whatever the read-back (a read-back, whose failure says the Multi is stored) shows.
 TEST_F(WriteSetupTest, WriteStoresWaitsThenSelectsReadsBackAndShowsIt) {
     editState().CUR_SetNo = 1100;
     editState().SetupHasChanged = 1;
     model.ShowMe(0, 11, "Gr\xC3\xBC" "ne Multi 123456", 0);  // 16 characters
     model.WriteB_Action();
+    EXPECT_TRUE(writeShownHeld);
     EXPECT_TRUE(grid.empty());
+    std::vector<std::string> whileReading;
+    readBack.whileReading = [&] {
+        whileReading.push_back(std::string(writeShownHeld ? "Write held" : "Write free") +
+                               (editState().SetupHasChanged == 0 ? ", saved" : ", unsaved"));
+    };
     run();
     EXPECT_EQ(received(), (Strings{"store 11 1100 0", "setup 1100"}));
-    EXPECT_EQ(readBack.reads, (Strings{"508 1100"}));
+    EXPECT_EQ(readBack.reads, (Strings{std::to_string(TransferWindows::kReadBackSetup) + " 1100"}));
+    EXPECT_EQ(whileReading, (Strings{"Write free, saved"}));
     EXPECT_EQ(grid, (std::vector<int>{1100}));
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(editState().SetupHasChanged, 0);

@@ -1,6 +1,7 @@
 #include "editing/core/section_requests.h"
 
 #include "midi/protocol/exchange/dump_requests.h"
+#include "midi/protocol/exchange/transfer_windows.h"
 
 namespace SectionRequests {
 
@@ -20,7 +21,15 @@ platform::ByteBuffer AskSetupEffects(int id) { return DumpReq_Module::ASK_SETUP_
 platform::ByteBuffer AskSetupZone(int id, int zone) { return DumpReq_Module::ASK_SETUP_ZONE(id, zone); }
 platform::ByteBuffer AskSetupSummary(int id) { return DumpReq_Module::ASK_SUMMARY_SETUP(id); }
 
-void ReadStoredProgram(int id) { DumpReq_Module::ASK_ROM_PROGRAM(id); }
-void ReadStoredSetup(int id) { DumpReq_Module::ASK_ROM_SETUP(id); }
+namespace {
+
+void readBack(int code, int id) {
+    if (id >= 1) TransferWindows::view().ShowRecR(code, -1, 0, 0, id);
+}
+
+}  // namespace
+
+void ReadBackStoredProgram(int id) { readBack(TransferWindows::kReadBackProgram, id); }
+void ReadBackStoredSetup(int id) { readBack(TransferWindows::kReadBackSetup, id); }
 
 }  // namespace SectionRequests

@@ -26,8 +26,9 @@ platform::ByteBuffer AskSetupEffects(int id);
 platform::ByteBuffer AskSetupZone(int id, int zone);
 platform::ByteBuffer AskSetupSummary(int id);
 
-// Reads one whole stored program or setup (ids from 1) in the progress window.
-void ReadStoredProgram(int id);
-void ReadStoredSetup(int id);
+// Reads back one whole stored program or setup (ids from 1) in the progress window, after a write
+// of it the instrument acknowledged: a failure of the read says that it is stored all the same.
+void ReadBackStoredProgram(int id);
+void ReadBackStoredSetup(int id);
 
 }  // namespace SectionRequests

@@ -83,7 +83,8 @@ std::string midiStatus() {
 }
 
 void checkConnections() {
-    bool instrumentGone = false;
+    // A service that went away (the JACK server stopped) takes the instrument's ports with it.
+    bool instrumentGone = portState().client && !portState().client->available() && MIDI_Module::OnLine();
     if (portState().client && portState().client->available()) {
         bool instrumentBack = false;
         for (Connection& connection : connections()) {

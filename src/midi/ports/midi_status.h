@@ -18,8 +18,10 @@ inline constexpr int kConnectionCheckMs = 1000;
 std::string midiStatus();
 
 // Closes each connection whose endpoint the service no longer lists, and keeps its saved name,
-// so that the next start finds the port again; when one of the instrument's went, the connection
-// windows say "Not Connected" (Identity_Module::SetOffLine). A connection closed so is
+// so that the next start finds the port again; when one of the instrument's went, or the service
+// itself (the JACK server stopped), the program is off line (MIDI_Module::OnLine() false, so that
+// every transfer says so at once) and the connection windows say "Not Connected"
+// (Identity_Module::SetOffLine). A connection closed so is
 // connected again once the service lists a port of its saved name (the device plugged in again,
 // the program started again), and when a connection with the instrument came back the instrument
 // is asked who it is (MIDI_Module::POLL), as at start-up; so is a saved port that was not found at

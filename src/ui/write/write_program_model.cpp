@@ -214,12 +214,11 @@ void Model::writeToInstrument(int id, const std::string& name) {
     writing = true;
     wait_.Start(ObjectKinds::kTypeProgram, id, channel, "Program", [this, id, channel](const platform::Outcome& stored) {
         writing = false;
-        if (!platform::show(stored)) {
-            notify();
-            return;
-        }
+        // Stored or not, Write is no longer held; stored, the write is done whatever its read-back shows.
+        notify();
+        if (!platform::show(stored)) return;
         InstrumentCommands::ChangeProgram(channel, id);
-        SectionRequests::ReadStoredProgram(id);
+        SectionRequests::ReadBackStoredProgram(id);
         if (hooks_.close) hooks_.close();
     });
     notify();

@@ -10,10 +10,11 @@
 // shows all the same.
 //
 // Write for the instrument (target 2) asks before overwriting a factory id, sends the store
-// command and waits for the instrument's answer: on its acknowledgement the program is selected on
-// the channel, read back, and the dialog closes; a refusal or no answer is shown and the dialog
-// stays open. For a loader target (987, 988) Write and the category menu change only that
-// loader's arrangement.
+// command and waits for the instrument's answer: on its acknowledgement the write is done (Write
+// is free again), the program is selected on the channel, read back (a read-back that fails says
+// that the program is stored all the same), and the dialog closes; a refusal or no answer is shown
+// and the dialog stays open. For a loader target (987, 988) Write and the category menu change
+// only that loader's arrangement.
 
 #include <functional>
 #include <string>

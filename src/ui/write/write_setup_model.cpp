@@ -94,15 +94,11 @@ void Model::writeToInstrument(int id, const std::string& name) {
     wait_.Start(ObjectKinds::kTypeSetup, id, 0, "Multi", [this, id, unsaved](const platform::Outcome& stored) {
         writing = false;
         if (!stored) SetupChanges::Restore(unsaved);
-        if (!platform::show(stored)) {
-            notify();
-            return;
-        }
-        if (!platform::show(InstrumentCommands::ChangeSetup(id))) {
-            notify();
-            return;
-        }
-        SectionRequests::ReadStoredSetup(id);
+        // Stored or not, Write is no longer held; stored, the write is done whatever its read-back shows.
+        notify();
+        if (!platform::show(stored)) return;
+        if (!platform::show(InstrumentCommands::ChangeSetup(id))) return;
+        SectionRequests::ReadBackStoredSetup(id);
         if (hooks_.selectInGrid) hooks_.selectInGrid(id);
         if (hooks_.close) hooks_.close();
     });

@@ -6,9 +6,11 @@
 // and what Write does for each target.
 //
 // Write for the instrument (target 11) asks before overwriting a factory id, sends the store
-// command and waits for the instrument's answer: on its acknowledgement the setup is selected on
-// the instrument, read back, selected in the main window's setup grid, and the dialog closes; a
-// refusal or no answer is shown and the dialog stays open. For a loader target (987, 988) Write
+// command and waits for the instrument's answer: on its acknowledgement the write is done (the
+// edits count as saved, Write is free again), the setup is selected on the instrument, read back
+// (a read-back that fails says that the Multi is stored all the same), selected in the main
+// window's setup grid, and the dialog closes; a refusal or no answer is shown and the dialog stays
+// open. For a loader target (987, 988) Write
 // only records the id and name in that loader's arrangement.
 //
 // An initial destination beyond the list (above 2560) selects no row; Write stores under the id the

@@ -5,6 +5,7 @@
 
 #include "codec/object_kinds.h"
 #include "codec/tagged_records.h"
+#include "editing/core/instrument/read_back_problem.h"
 #include "editing/core/state/copy_buffers.h"
 #include "editing/core/state/editing_state.h"
 #include "editing/core/views/deferred_step_targets.h"
@@ -12,6 +13,7 @@
 #include "editing/layer/layer_edit_menu.h"
 #include "editing/layer/layer_paste.h"
 #include "editing/program/commands/stored_object_commands.h"
+#include "midi/protocol/exchange/transfer_windows.h"
 #include "midi/transfer/spool/send_spool.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/layer_object.h"
@@ -57,7 +59,9 @@ constexpr std::array kOperations{
     Operation{506, "Receiving Program...", false, Arg::Zero, Arg::Zero, kKindProgram},
     Operation{kCopyStoredProgram, "Receiving Program...", false, Arg::Zero, Arg::Zero, kKindProgram},
     Operation{kAddStoredProgramToLibrary, "Receiving Program...", false, Arg::Zero, Arg::Zero, kKindProgram},
+    Operation{TransferWindows::kReadBackProgram, "Receiving Program...", false, Arg::Zero, Arg::Zero, kKindProgram, true},
     Operation{508, "Receiving Setup...", false, Arg::Zero, Arg::Zero, kKindSetup},
+    Operation{TransferWindows::kReadBackSetup, "Receiving Setup...", false, Arg::Zero, Arg::Zero, kKindSetup, true},
     Operation{kCopyStoredSetup, "Receiving Setup...", false, Arg::Zero, Arg::Zero, kKindSetup},
     Operation{501, "Receiving FX Chain...", false, Arg::Zero, Arg::Zero, kKindEffectChain},
     Operation{509, "Receiving FX Song...", false, Arg::Zero, Arg::Zero, kKindSong},
@@ -166,6 +170,10 @@ platform::Outcome Window::Actions() {
     if (state() != TransactionWindows::State::Succeeded) {
         // A failure keeps the window open with its reason; the step never runs.
         Completing();
+        const Operation* operation = FindOperation(FunctionX);
+        if (operation != nullptr && operation->readBack) {
+            SetText(ReadBack::StoredButNotReadText(operation->objectKind, PrNo, Status()));
+        }
         return {};
     }
     Completing();

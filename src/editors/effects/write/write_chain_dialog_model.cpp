@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "codec/object_kinds.h"
+#include "editing/core/instrument/read_back_problem.h"
 #include "editing/effects/chain_write.h"
 #include "editing/effects/effect_chain_choice.h"
 #include "editing/effects/effect_chain_editor_sends.h"
@@ -137,6 +138,10 @@ void Model::WriteB_Action() {
     FX_Module::SetLastChosenChain(PNX);
     if (platform::Outcome stored = ChainWrite::StoreChainInEdit(name, PNX); !stored) return say(stored.text());
     writing_ = true;
+    stored_ = false;
+    readBack_ = false;
+    readBackProblem_.reset();
+    result_ = {};
     const int id = PNX;
     storeWait_.Start(ChainWrite::StoreType(), id, 0, kWhat, [this](const platform::Outcome& answer) { StoreAnswered(answer); },
                      editState().Cur_Chain);
@@ -147,8 +152,7 @@ void Model::WriteB_Action() {
 void Model::CancelB_Action() {
     timerReq_->setMode(platform::Timer::Mode::Off);
     storeWait_.Cancel();
-    writing_ = false;
-    result_ = {};
+    writing_ = false;  // the result stays: a chain stored but not read back is written
     Cancel();  // lets go of the engines, then closes
 }
 
@@ -168,33 +172,36 @@ void Model::StoreAnswered(const platform::Outcome& answer) {
         writing_ = false;
         TransactionFailed(answer.text());
         (void)Completing();  // a read-back under way no longer matters
-        notify();
+        readBackProblem_.reset();
+        say(answer.text());  // also when a failed read-back said something first
         return;
     }
     stored_ = true;
     finishWhenDone();
 }
 
-// The close timer: the read-back has ended.
+// The close timer: the read-back has ended, and the status line says why when it failed.
 void Model::TimerFired() {
     if (!writing_) return;
-    if (!Completing()) {
-        writing_ = false;  // the status line says why; Cancel closes
-        storeWait_.Cancel();
-        notify();
-        return;
+    if (Completing()) {
+        readBack_ = true;
+    } else {
+        readBackProblem_ = Status();
     }
-    readBack_ = true;
     finishWhenDone();
 }
 
-// Written once the instrument has taken the store and the read-back has arrived.
+// Written once the instrument has taken the store: when the read-back has arrived the dialog closes;
+// when it failed, the dialog stays open saying that the chain is stored all the same, why it was
+// not read, and to receive it again. The store's answer decides when the read-back ends first.
 void Model::finishWhenDone() {
-    if (!stored_ || !readBack_) return;
+    if (!stored_ || (!readBack_ && !readBackProblem_)) return;
     writing_ = false;
     FX_Module::FXCHANGED() = false;
     if (slot_) (void)FX_Module::SelectChain(slot_->slot, slot_->channel, slot_->layer, PNX);  // held to its range there
-    end({Result::Ended::Written, PNX});
+    if (readBack_) return end({Result::Ended::Written, PNX});
+    result_ = {Result::Ended::Written, PNX};
+    say(ReadBack::StoredButNotReadText(ObjectKinds::kKindEffectChain, PNX, *readBackProblem_));
 }
 
 void Model::Cancelled() {

@@ -9,10 +9,12 @@
 // to 16 bytes) and the command that leaves box editing; 244 ms later the stored chain is read back
 // from the instrument, and 200 ms after the read-back has ended the dialog clears the chain-changed
 // flag, puts the id into the effect slot the editor was opened for (none when that is not known)
-// and closes. Both the instrument's answer to the store and the read-back must arrive: a refused
-// store, a read-back that fails, or no answer to either leaves the flag set, the slot unchanged and
-// the dialog open with the reason; Cancel then closes it. Off line nothing is sent and the reason
-// is shown.
+// and closes. A refused store, or no answer to it, leaves the flag set, the slot unchanged and the
+// dialog open with the reason; Cancel then closes it. A store the instrument took is a write done
+// even when its read-back fails: the flag is cleared and the id goes into the slot as above, and
+// the dialog stays open saying that the chain is stored under its id, why reading it back failed
+// and to receive it again; Cancel and the close box then close it as written. Off line nothing is
+// sent and the reason is shown.
 //
 // Kind 997 picks a destination for the all-data loader: Write closes the dialog with the id, and
 // nothing is sent.
@@ -68,8 +70,8 @@ std::optional<SlotContext> SlotFor(int slot, int channel, int layer);
 // sets the chain in edit from them). Nothing for any other chain in edit.
 std::optional<SlotContext> SlotOfChainInEdit();
 
-// How the dialog ended: written under `id` (kind 13, read back), `id` chosen (kind 997), or
-// cancelled (`id` 0).
+// How the dialog ended: written under `id` (kind 13, stored, read back or not), `id` chosen (kind
+// 997), or cancelled (`id` 0).
 struct Result {
     enum class Ended { Cancelled, Written, Chosen };
     Ended ended = Ended::Cancelled;
@@ -147,6 +149,7 @@ private:
     bool writing_ = false;
     bool stored_ = false;    // the instrument took the store
     bool readBack_ = false;  // the stored chain has been read back
+    std::optional<std::string> readBackProblem_;  // why the read-back failed
     Result result_;
     StoreAnswerWait storeWait_;
     std::unique_ptr<platform::Timer> timerReq_;

@@ -17,6 +17,10 @@ constexpr int kReadAlgorithm = 500;
 constexpr int kReadEffectChain = 501;
 constexpr int kReadProgram = 506;
 constexpr int kReadSetup = 508;
+// The same reads right after a write the instrument acknowledged: their failure tells that the
+// object is stored all the same.
+constexpr int kReadBackProgram = 5060;
+constexpr int kReadBackSetup = 5080;
 
 using View = ::TransferView;
 
