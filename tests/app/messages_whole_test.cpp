@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "app/main_window/main_window.h"
+#include "codec/object_kinds.h"
+#include "editing/core/instrument/read_back_problem.h"
 #include "editors/effects/chain/effect_box_panel.h"
 #include "editors/effects/chain/effect_box_panel_model.h"
 #include "editors/effects/write/write_chain_dialog_window.h"
@@ -110,18 +112,21 @@ Fits writeAlgorithmDestination() {
     return fits;
 }
 
-// The status takes the lines it needs; the bar and the name field stay below it, above the buttons.
-Fits writeChainStatus() {
+// The status takes the lines it needs; the bar and the name field stay below it, above the buttons,
+// which a status of many lines (a chain stored but not read back) moves down with the window's
+// bottom.
+Fits writeChainStatus(const std::string& text) {
     WriteFXWindow window;
     window.Open(25, WriteChainDialog::kKindWriteChainInEdit, 0, "Warm Hall", std::nullopt);
     window.show();
-    window.SetStatusText(WriteChainDialog::kNotConnected);
+    window.SetStatusText(text);
     const QLabel& status = *window.Stat;
     return {
         {status.text().toStdString(), status.heightForWidth(status.width()), status.height()},
         {"bar below the status", status.geometry().bottom(), window.PBar->y()},
         {"name below the bar", window.PBar->geometry().bottom(), window.NameCap->y()},
         {"name field above the buttons", window.NameText->geometry().bottom(), window.CancelB->y()},
+        {"buttons inside the dialog", window.CancelB->geometry().bottom(), window.height()},
         {"status inside the dialog", status.geometry().right(), window.width()},
     };
 }
@@ -221,7 +226,12 @@ TEST_F(MessagesWholeTest, EveryMessageAndCaptionHasTheRoomItsTextNeeds) {
     } places[] = {
         {"main window's bottom bar", mainWindowBottomBar},
         {"Write Algorithm destination", writeAlgorithmDestination},
-        {"effect chain write status", writeChainStatus},
+        {"effect chain write status", [] { return writeChainStatus(WriteChainDialog::kNotConnected); }},
+        {"effect chain stored, not read back",
+         [] {
+             return writeChainStatus(ReadBack::StoredButNotReadText(ObjectKinds::kKindEffectChain, 7000,
+                                                                    "Object ID# 7000 was not read: Nack_object_not_found"));
+         }},
         {"effect box display", effectBoxDisplay},
         {"effect rack captions", effectRackCaptions},
         {"QH7 Edit heading", organHeading},

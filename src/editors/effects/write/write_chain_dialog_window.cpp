@@ -1,5 +1,7 @@
 #include "editors/effects/write/write_chain_dialog_window.h"
 
+#include <algorithm>
+
 #include <QFont>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,6 +26,8 @@ constexpr int kBarMaximum = 100;
 // it move down by as much.
 constexpr QRect kStatPlace(361, 2, 222, 13);
 constexpr int kBelowStatus = 3;
+constexpr int kButtonTop = 170;  // the buttons' place while the name field ends above it
+constexpr int kButtonGap = 6;    // below the name field, when a long status pushes the buttons down
 
 using SingleWriteFXWindow = Widgets::SingleWindow<WriteFXWindow>;
 
@@ -94,8 +98,8 @@ WriteFXWindow::WriteFXWindow() : model_(std::make_unique<WriteChainDialog::Model
     NameText->setObjectName("NameText");
     NameText->setGeometry(361, 54, 222, 22);
     NameText->setMaxLength(WriteChainDialog::kNameCharacters);
-    CancelB = button(this, "CancelB", "Cancel", {437, 170, 70, 20});
-    WriteB = button(this, "WriteB", "Write", {515, 170, 70, 20});
+    CancelB = button(this, "CancelB", "Cancel", {437, kButtonTop, 70, 20});
+    WriteB = button(this, "WriteB", "Write", {515, kButtonTop, 70, 20});
     WriteB->setDefault(true);
 
     connect(EFT, &QLineEdit::textEdited, this, [this](const QString& text) { model_->EFT_TextChange(text.toStdString()); });
@@ -160,10 +164,17 @@ void WriteFXWindow::SetStatusText(const std::string& text) {
     placeBelowStatus();
 }
 
+// A status of many lines moves the bar and the name down; when the name would reach the buttons,
+// they move below it and the window grows by as much, so that every line and the name stay whole.
 void WriteFXWindow::placeBelowStatus() {
     PBar->move(PBar->x(), Stat->grownBottom() + 1 + kBelowStatus);
     NameCap->move(NameCap->x(), PBar->geometry().bottom() + 1 + kBelowStatus);
     NameText->move(NameText->x(), NameCap->geometry().bottom() + 1);
+    const int buttonTop = std::max(kButtonTop, NameText->geometry().bottom() + 1 + kButtonGap);
+    CancelB->move(CancelB->x(), buttonTop);
+    WriteB->move(WriteB->x(), buttonTop);
+    const int grown = buttonTop - kButtonTop;
+    setFixedSize(WriteChainDialog::kWidth, WriteChainDialog::kHeight + grown);
 }
 
 void WriteFXWindow::SetBarMaximum(int maximum) { PBar->setMaximum(maximum > 0 ? maximum : kBarMaximum); }
