@@ -35,6 +35,7 @@
 #include "midi/ports/connection_status.h"
 #include "midi/ports/midi_osx_ports.h"
 #include "midi/ports/midi_status.h"
+#include "midi/ports/sysex_traffic_tap.h"
 #include "midi/protocol/exchange/identity.h"
 #include "midi/protocol/exchange/receive_hooks.h"
 #include "midi/protocol/exchange/request_transaction.h"
@@ -165,6 +166,31 @@ TEST_F(AppTest, APagesNoAnswerLeavesTheBottomBarWithTheAnswerButALaterMessageSta
     window.ShowStatus("Saved.");
     page.SetText("");
     EXPECT_EQ(window.StatO()->Caption().toStdString(), "Saved.");
+}
+
+// A page's "No answer from the instrument" goes from the bottom bar once the instrument answers
+// anything later, and when the link goes (the MIDI status then says so); another message stays.
+TEST_F(AppTest, ANoAnswerGoesFromTheBottomBarOnceTheInstrumentAnswersOrTheLinkGoes) {
+    LoopbackInstrument instrument("Dev:Out\n\n\n");
+    app::MainWindow& window = app::VMAIN();
+    window.showMe();
+    app::attachPageStatusLine();
+    window.SetOnLine(" Velmarin ZR5N OS Software version: 1203");
+    StatusLabel& page = PageAnswer::pageStatusPlace();
+    const auto shown = [&window] { return window.StatO()->Caption().toStdString(); };
+
+    page.SetText(RequestTransaction::kNoAnswerText);
+    MIDI_Module::TapSysexReceived(platform::ByteBuffer{0xF0, 0x07, 0x18, 0x00, 0x02, 0x00, 0x00, 0x00, 0x03, 0x00, 0x01, 0xF7});
+    EXPECT_EQ(shown(), "") << "a later answer";
+    window.ShowStatus("Saved.");
+    MIDI_Module::TapSysexReceived(platform::ByteBuffer{0xF0, 0x07, 0x18, 0x00, 0x02, 0x00, 0x00, 0x00, 0x03, 0x00, 0x01, 0xF7});
+    EXPECT_EQ(shown(), "Saved.");
+
+    page.SetText(RequestTransaction::kNoAnswerText);
+    instrument.out.reset();
+    clock.advance(MIDI_OSX_Module::kConnectionCheckMs);
+    EXPECT_EQ(window.MidiStat()->Caption().toStdString().rfind("Not Connected", 0), 0u);
+    EXPECT_EQ(shown(), "") << "off line";
 }
 
 // A message told while another window of the program is in front shows whole over that window,

@@ -10,6 +10,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <functional>
+#include <string>
+#include <utility>
+
 #include "midi/protocol/exchange/receive_dispatcher.h"
 #include "midi/protocol/inbound/receive_declarations.h"
 #include "midi/transfer/spool/send_spool.h"
@@ -56,7 +60,7 @@ protected:
 TEST_F(TransactionWindowsUiTest, TheProgressWindowShowsTheCaptionWithoutItsBarAndEscapeClosesIt) {
     ProgressWindow::M_BAR_PN* window = ProgressWindow::Begin(1201, 205, 3, 0, 0);
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->size(), QSize(300, 36));
+    EXPECT_EQ(window->width(), 300) << "as high as its note needs";
     EXPECT_EQ(window->Stat->geometry().size(), QSize(292, 20));
     EXPECT_EQ(window->Stat->text(), "Copying Program..");
     EXPECT_FALSE(window->PBar->isVisible());
@@ -66,6 +70,35 @@ TEST_F(TransactionWindowsUiTest, TheProgressWindowShowsTheCaptionWithoutItsBarAn
     EXPECT_EQ(window->logic().state(), State::Closed);
     EXPECT_EQ(ProgressWindow::openWindow(), nullptr);
     EXPECT_EQ(transport().FIFO->STAT, nullptr);
+}
+
+// While it is open the progress window keeps every other window waiting, their close boxes too: in
+// both its modes it says so, and how to end it, in a line of its own that shows whole under the
+// bar, clear of the status line (a long one too) and of the bar.
+TEST_F(TransactionWindowsUiTest, TheProgressWindowSaysThatOtherWindowsWaitAtAnyScale) {
+    const auto receive = [] { return ProgressWindow::Begin(1201, 205, 3, 0, 0); };
+    const auto spool = [] { return ProgressWindow::OpenSpool(5); };
+    for (const auto& [mode, open] : {std::pair<const char*, std::function<ProgressWindow::M_BAR_PN*()>>{"receive", receive},
+                                     {"spool", spool}}) {
+        SCOPED_TRACE(mode);
+        ZR5_MIDI_Declarations_Module::Reset_FIFO();
+        ProgressWindow::M_BAR_PN* window = open();
+        ASSERT_NE(window, nullptr);
+        for (const std::string status : {"Copying Program..", "Program 0129 of a long list that takes two lines or more in the window"}) {
+            window->SetStatusText(status);
+            const QLabel* note = window->Note;
+            ASSERT_NE(note, nullptr);
+            EXPECT_EQ(note->text().toStdString(), "Other windows wait until this ends; Escape stops it.");
+            EXPECT_TRUE(note->isVisible());
+            EXPECT_LE(note->fontMetrics().horizontalAdvance(note->text()), note->width()) << "one whole line";
+            EXPECT_GE(note->height(), note->fontMetrics().height());
+            EXPECT_TRUE(window->rect().contains(note->geometry()));
+            EXPECT_FALSE(note->geometry().intersects(window->Stat->geometry()));
+            EXPECT_FALSE(note->geometry().intersects(window->PBar->geometry()));
+        }
+        window->logic().Cancel();
+        flushDeletes();
+    }
 }
 
 TEST_F(TransactionWindowsUiTest, APressOnTheStatusLineClosesTheProgressWindow) {

@@ -21,6 +21,7 @@
 #include "app/bars/mode_bar.h"
 #include "app/main_window/qt_menu_bar.h"
 #include "app/shell/app_windows.h"
+#include "editing/core/instrument/transfer_status.h"
 #include "editing/core/instrument_link.h"
 #include "model/core/change_hub.h"
 #include "model/core/window_views.h"
@@ -168,6 +169,7 @@ MainWindow::MainWindow() : menuPress_(new MenuBarPress(*this, [this] { events_.E
         const auto& text = InstrumentLink::ConnectionText();
         text ? SetOnLine(*text) : SetOffLine();
     });
+    instrumentAnswered_ = changeHub().subscribe({Subject::SysexReceived}, [this](const Change&) { dropStaleNoAnswer(); });
     midiStatusShown_ = changeHub().subscribe({Subject::MidiStatus}, [this](const Change&) { showMidiStatus(); });
     channelChange_ = changeHub().subscribe(
         {Subject::CurrentChannel}, [this](const Change& change) { ShowChannelChange(change.value, change.channel); });
@@ -348,6 +350,13 @@ void MainWindow::showMidiStatus() {
 void MainWindow::SetOffLine() {
     connection_ = "Not Connected";
     showMidiStatus();
+    dropStaleNoAnswer();
+}
+
+// "No answer from the instrument" tells the state of the link only until the instrument answers
+// something or the link goes: then the bar shows the state as it is (the MIDI status says off line).
+void MainWindow::dropStaleNoAnswer() {
+    if (ShownStatus() == TransferStatus::NoAnswerText()) ClearStatus();
 }
 
 void MainWindow::SetOnLine(const std::string& text) {

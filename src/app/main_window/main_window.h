@@ -88,6 +88,8 @@ private:
     class Canvas;
     void Event_Open();
     void showMidiStatus();
+    // Empties the message while it is the no-answer text (an answer came, or the link went).
+    void dropStaleNoAnswer();
     // The bottom bar as high as its message and MIDI status need.
     void fitBottomBar();
     // The whole message over another window of the program in front.
@@ -123,6 +125,7 @@ private:
     Subscription statusCleared_;  // a window below the application empties the status field
     Subscription connectionShown_;  // the connection text with the instrument
     Subscription midiStatusShown_;  // the MIDI status line
+    Subscription instrumentAnswered_;  // a SysEx message came from the instrument
 };
 
 // The main window's single instance, made on first use.

@@ -55,6 +55,7 @@ private:
     void showHeldChannels() override;
     void takeFocus() override;
     void loadMixerFile() override;
+    bool active() const override { return isActiveWindow(); }
     void detachView();
 
     MixerZR5Class* mix_ = nullptr;

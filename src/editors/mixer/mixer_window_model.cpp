@@ -43,7 +43,7 @@ KeyUse KeyDown(const std::string& key) {
 void LoadMIXER(Flags& flags, LoadTargets& targets) {
     flags.LoadON = true;
     targets.loadMixerFile();
-    flags.LoadON = false;
+    if (targets.active()) flags.LoadON = false;  // else the activation still to come clears it
 }
 
 }  // namespace MixerWindowModel

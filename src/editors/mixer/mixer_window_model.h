@@ -47,13 +47,18 @@ enum class KeyUse {
 };
 KeyUse KeyDown(const std::string& key);
 
-// Loading a mixer file: LoadON is set while the file dialog is up (so that coming back from it
-// asks for nothing) and cleared after, whether a file was chosen and applied or not.
+// Loading a mixer file: LoadON is set while the file dialog is up, so that coming back from it
+// asks for nothing: the load asks for what it changed itself, and a channel read on top would ask
+// for each channel's common block a second time. The window's activation on coming back clears it;
+// when the window is active again already as the dialog returns (that activation came first, or
+// the window never lost it), the load clears it, whether a file was chosen and applied or not.
 class LoadTargets {
 public:
     virtual ~LoadTargets() = default;
     // The open dialog for mixer files; a chosen file's text goes to the panel's LoadMix.
     virtual void loadMixerFile() = 0;
+    // Whether the window is the active window now.
+    virtual bool active() const = 0;
 };
 void LoadMIXER(Flags& flags, LoadTargets& targets);
 

@@ -19,6 +19,7 @@ using SingleM_BAR_PN = Widgets::SingleWindow<M_BAR_PN>;
 
 M_BAR_PN::M_BAR_PN() : Base({kWidth, kHeight}, {4, 2, 292, 20}, {4, 23, 292, 10}), logic_(*this) {
     setModal(true);
+    addNote(kBlocksNote);
     Stat->installEventFilter(this);
 }
 

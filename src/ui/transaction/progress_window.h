@@ -1,9 +1,10 @@
 #pragma once
-// The progress window of transactions (M_BAR_PN): a modal 300 x 36 box without title or frame
-// buttons: a status line (292 x 20) and a progress bar (292 x 10) under it. Its logic is
-// ProgressTransaction::Window. Receive mode (ShowRecR) hides the bar and runs modally until the
-// completion step has run, or the user pressed Escape or the status line; spool mode shows the
-// send spool's progress with the bar. One window at a time; closing destroys it.
+// The progress window of transactions (M_BAR_PN): a modal box 300 wide without title or frame
+// buttons: a status line (292 x 20), a progress bar (292 x 10) under it (in 300 x 36), and under
+// them the note kBlocksNote, by which the box grows. Its logic is ProgressTransaction::Window.
+// Receive mode (ShowRecR) hides the bar and runs modally until the completion step has run, or the
+// user pressed Escape or the status line; spool mode shows the send spool's progress with the bar.
+// One window at a time; closing destroys it.
 
 #include "editing/core/instrument/transfer_status.h"
 #include "editing/program/commands/progress_transaction.h"
@@ -19,6 +20,10 @@ class M_BAR_PN : public TransactionWindowBase::Base, public SpoolProgress {
 public:
     static constexpr int kWidth = 300;
     static constexpr int kHeight = 36;
+    // While the window is open every other window of the program waits, and their close boxes do
+    // nothing (the system drops a close request to a window a modal one blocks): the note says so,
+    // and how to end the wait.
+    static constexpr const char* kBlocksNote = "Other windows wait until this ends; Escape stops it.";
 
     M_BAR_PN();
     ~M_BAR_PN() override;

@@ -7,6 +7,13 @@
 
 namespace TransactionWindowBase {
 
+namespace {
+
+constexpr int kNotePointSize = 8;
+constexpr int kNoteGap = 2;  // between the bar's row and the note
+
+}  // namespace
+
 Base::Base(QSize size, QRect statAt, QRect barAt)
     : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), size_(size), statAt_(statAt), barAt_(barAt) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -36,7 +43,20 @@ void Base::fitStatus() {
     const int grow = std::max(0, Stat->heightForWidth(statAt_.width()) - statAt_.height());
     Stat->setGeometry(statAt_.adjusted(0, 0, 0, grow));
     PBar->setGeometry(barAt_.translated(0, grow));
+    if (Note != nullptr) Note->setGeometry(noteAt_.translated(0, grow));
     setFixedSize(size_ + QSize(0, grow));
+}
+
+void Base::addNote(const std::string& text) {
+    Note = new QLabel(QString::fromStdString(text), this);
+    QFont font = Note->font();
+    font.setPointSize(kNotePointSize);
+    Note->setFont(font);
+    Note->setWordWrap(true);  // a wider font than the window was laid out for takes a second line
+    const int height = Note->heightForWidth(statAt_.width());
+    noteAt_ = QRect(statAt_.left(), barAt_.bottom() + 1 + kNoteGap, statAt_.width(), height);
+    size_.rheight() += kNoteGap + height;
+    fitStatus();
 }
 
 void Base::SetBarMaximum(int maximum) { PBar->setMaximum(maximum); }

@@ -3,7 +3,9 @@
 // whose status line (point size 11, reading "-") and progress bar (0 to 100, no text) show what
 // its transaction hands the view (a text too long for the line wraps, and the window grows down to
 // show it whole); one window of a kind is open at a time. A window run modally
-// closes with the dialog it was opened from.
+// closes with the dialog it was opened from. A window may add a note under the bar: a line of
+// smaller text, always in view, that moves down with the bar (a font too wide for one line gives
+// it two, and the window grows to show them).
 
 #include <QDialog>
 #include <QPointer>
@@ -26,6 +28,7 @@ class Base : public QDialog, public TransactionWindows::WindowView {
 public:
     QLabel* Stat = nullptr;
     QProgressBar* PBar = nullptr;
+    QLabel* Note = nullptr;  // the note under the bar, where the window has one
 
     void SetStatusText(const std::string& text) override;
     void SetBarMaximum(int maximum) override;
@@ -36,12 +39,14 @@ protected:
     Base(QSize size, QRect statAt, QRect barAt);
     // True the first time only, so that a window closes once.
     bool startClosing();
+    // The note under the bar; the window grows down by its line.
+    void addNote(const std::string& text);
 
 private:
     void fitStatus();
 
     QSize size_;
-    QRect statAt_, barAt_;
+    QRect statAt_, barAt_, noteAt_;
     bool closing_ = false;
 };
 

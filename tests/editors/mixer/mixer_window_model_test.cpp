@@ -27,8 +27,10 @@ struct Steps final : MixerWindowModel::Targets, MixerWindowModel::LoadTargets {
     void showHeldChannels() override { log.push_back("held"); }
     void takeFocus() override { log.push_back("focus"); }
     void loadMixerFile() override { log.push_back(std::string("load, LoadON ") + (flags->LoadON ? "on" : "off")); }
+    bool active() const override { return activeAfterDialog; }
     std::vector<std::string> log;
     Flags* flags = nullptr;
+    bool activeAfterDialog = true;
 };
 
 TEST(MixerWindowModel, AnActivationAsksByItsFlags) {
@@ -89,13 +91,31 @@ TEST(MixerWindowModel, KeysByTheirFirstByte) {
     }
 }
 
-TEST(MixerWindowModel, ALoadHoldsLoadOnWhileTheDialogIsUp) {
-    Steps steps;
-    Flags flags;
-    steps.flags = &flags;
-    MixerWindowModel::LoadMIXER(flags, steps);
-    EXPECT_EQ(steps.log, std::vector<std::string>{"load, LoadON on"});
-    EXPECT_FALSE(flags.LoadON);
+// The load asks for the channels it changed: the activation that comes back from its dialog reads
+// no channel again, whether it comes before the dialog returns or after.
+TEST(MixerWindowModel, ALoadHoldsLoadOnUntilTheActivationBackFromTheDialog) {
+    editState().offline = true;
+    for (const bool activeFirst : {true, false}) {
+        test_support::SentMidi sent;
+        Steps steps;
+        Flags flags;
+        steps.flags = &flags;
+        steps.activeAfterDialog = activeFirst;
+        if (activeFirst) {
+            MixerWindowModel::LoadMIXER(flags, steps);
+            EXPECT_FALSE(flags.LoadON);
+        } else {
+            MixerWindowModel::LoadMIXER(flags, steps);
+            MixerWindowModel::Activated(flags, steps);  // the window active again, after the dialog
+        }
+        EXPECT_EQ(steps.log, (activeFirst ? std::vector<std::string>{"load, LoadON on"}
+                                          : std::vector<std::string>{"load, LoadON on", "focus"}));
+        EXPECT_TRUE(sent.messages.empty()) << activeFirst;
+        // The next activation is a plain one and reads every channel.
+        MixerWindowModel::Activated(flags, steps);
+        EXPECT_EQ(steps.log.back(), "focus");
+        EXPECT_EQ(steps.log[steps.log.size() - 2], "read");
+    }
 }
 
 }  // namespace mixer_window_model_test

@@ -242,12 +242,19 @@ TEST_F(ProgramCommonPageModel, ActivationAsksForTheProgramAfter50msUnlessNoDump)
     EXPECT_EQ(transport().Accept_Note, 0);
 }
 
+struct RecordingPlace : StatusLabel {
+    void SetText(const std::string& text) override { texts.push_back(text); }
+    Log texts;
+};
+
 // On line the page waits for the common block it asked for: when none comes within the answer
-// time-out its status line says so, and a later reply takes the text back; a reply in time says
-// nothing. Off line nothing waits.
-TEST_F(ProgramCommonPageModel, AnUnansweredRequestIsToldInTheStatusLine) {
+// time-out the page's own place says so, and the pages' shared status line hears nothing; the
+// reply, late, takes the text back. A reply in time says nothing. Off line nothing waits.
+TEST_F(ProgramCommonPageModel, AnUnansweredRequestIsToldOnThePage) {
     test_support::RecordingPageStatusLine line;
     test_support::SentMidi sent;
+    RecordingPlace place;
+    page->answerStatus = &place;
     page->Event_Open();
     constexpr int kRequestDelay = 50;
     const int timeout = RequestTransaction::kAnswerTimeoutMs;
@@ -255,39 +262,72 @@ TEST_F(ProgramCommonPageModel, AnUnansweredRequestIsToldInTheStatusLine) {
     MIDI_Module::Set_OnOffLine(true);
     ASSERT_TRUE(page->Event_Activate());
     clock.advance(kRequestDelay + timeout - 1);
-    EXPECT_TRUE(line.texts.empty());
+    EXPECT_TRUE(place.texts.empty());
     clock.advance(1);
-    EXPECT_EQ(line.texts, Log{"No answer from the instrument"});
+    EXPECT_EQ(place.texts, Log{"No answer from the instrument"});
+    EXPECT_TRUE(line.texts.empty()) << "not in the line that other windows' replies and messages take";
     page->DisplayProg(0);  // the reply, late
-    EXPECT_EQ(line.texts, (Log{"No answer from the instrument", ""}));
+    EXPECT_EQ(place.texts, (Log{"No answer from the instrument", ""}));
 
-    line.texts.clear();
+    place.texts.clear();
     ASSERT_TRUE(page->Event_Activate());
     clock.advance(kRequestDelay);
     page->DisplayProg(0);  // the reply
     clock.advance(timeout);
-    EXPECT_TRUE(line.texts.empty());
+    EXPECT_TRUE(place.texts.empty());
 
     MIDI_Module::Set_OnOffLine(false);
     ASSERT_TRUE(page->Event_Activate());
     clock.advance(kRequestDelay + timeout);
-    EXPECT_TRUE(line.texts.empty());
+    EXPECT_TRUE(place.texts.empty());
+}
+
+// The page's no-answer text stays until the page's own reply or its next request: the next request
+// takes it back as it leaves (on line the time-out says it again; off line nothing waits), and a
+// request the File menu's dialogs skip leaves it as it is.
+TEST_F(ProgramCommonPageModel, ThePagesNoAnswerGoesWithItsNextRequest) {
+    test_support::SentMidi sent;
+    RecordingPlace place;
+    page->answerStatus = &place;
+    page->Event_Open();
+    const int timeout = RequestTransaction::kAnswerTimeoutMs;
+    MIDI_Module::Set_OnOffLine(true);
+    ASSERT_TRUE(page->Event_Activate());
+    clock.advance(kDreqMs + timeout);
+    ASSERT_EQ(place.texts, Log{"No answer from the instrument"});
+
+    page->ButC_Click(ProgramCommonPage::kButFile, 0, 0, {});
+    ASSERT_TRUE(page->Event_Activate());  // back from the File menu: no request
+    clock.advance(kDreqMs + timeout);
+    EXPECT_EQ(place.texts, Log{"No answer from the instrument"});
+
+    ASSERT_TRUE(page->Event_Activate());
+    clock.advance(kDreqMs);
+    EXPECT_EQ(place.texts, (Log{"No answer from the instrument", ""}));
+    clock.advance(timeout);
+    EXPECT_EQ(place.texts, (Log{"No answer from the instrument", "", "No answer from the instrument"}));
+
+    MIDI_Module::Set_OnOffLine(false);
+    ASSERT_TRUE(page->Event_Activate());
+    clock.advance(kDreqMs + timeout);
+    EXPECT_EQ(place.texts.back(), "") << "off line";
 }
 
 // The instrument's refusal of the request is told at once, and the time-out adds nothing.
 TEST_F(ProgramCommonPageModel, ARefusedRequestIsToldAtOnceWithItsReason) {
-    test_support::RecordingPageStatusLine line;
     test_support::SentMidi sent;
+    RecordingPlace place;
+    page->answerStatus = &place;
     page->Event_Open();
     MIDI_Module::Set_OnOffLine(true);
     ASSERT_TRUE(page->Event_Activate());
     clock.advance(50);  // the request leaves
     RequestRefusal::Tell("Error  ID#1 D: 2 M: 0 S: 0 I: 0 F: 8");
-    EXPECT_EQ(line.texts, Log{"Error  ID#1 D: 2 M: 0 S: 0 I: 0 F: 8"});
+    EXPECT_EQ(place.texts, Log{"Error  ID#1 D: 2 M: 0 S: 0 I: 0 F: 8"});
     clock.advance(RequestTransaction::kAnswerTimeoutMs);
-    EXPECT_EQ(line.texts, Log{"Error  ID#1 D: 2 M: 0 S: 0 I: 0 F: 8"});
+    EXPECT_EQ(place.texts, Log{"Error  ID#1 D: 2 M: 0 S: 0 I: 0 F: 8"});
     page->DisplayProg(0);  // a later reply takes it back
-    EXPECT_EQ(line.texts.back(), "");
+    EXPECT_EQ(place.texts.back(), "");
     MIDI_Module::Set_OnOffLine(false);
 }
 

@@ -7,18 +7,23 @@
 #include <QImage>
 #include <QScreen>
 
+#include "codec/sysex_frame.h"
 #include "editing/program/display/program_common_dispatch.h"
 #include "editing/program/display/program_display.h"
 #include "editors/program/common/common_fx_panel.h"
 #include "editors/program/common/common_params_panel.h"
 #include "editors/program/common/layer_summary_panel.h"
 #include "editors/program/common/program_common_window.h"
+#include "midi/ports/inbound_entry.h"
+#include "midi/ports/midi_send.h"
+#include "midi/protocol/exchange/request_transaction.h"
 #include "midi/transport.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/layer_summary_view.h"
 #include "model/objects/program_banks.h"
 #include "model/objects/program_in_edit.h"
+#include "model/views/receive_display.h"
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/program/program_common_table.h"
 #include "platform/events/timer.h"
@@ -29,6 +34,7 @@
 #include "widgets/panels/lcd_display.h"
 #include "widgets/panels/punched_panel.h"
 #include "widgets/widget_events.h"
+#include "widgets/windows/answer_status_label.h"
 #include "widgets/windows/current_editor_window.h"
 
 namespace {
@@ -196,6 +202,58 @@ TEST_F(ProgramCommonWindow, ActivationTakesNotesAndAsksForTheProgram) {
     QApplication::setActiveWindow(&page);
     EXPECT_FALSE(page.isVisible());
     releasePrgCOMM();
+    platform::setTimerFactory(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The page's "No answer from the instrument" sits on the page, over its LCD's lower line: what the
+// instrument answers besides (its identity, another channel's common block, a layer section) leaves
+// it there, and the page's own common block takes it away.
+TEST_F(ProgramCommonWindow, ItsNoAnswerStaysOnThePageThroughOtherRepliesUntilItsOwn) {
+    platform::ManualClock clock;
+    platform::setTimerFactory(&clock);
+    test_support::SentMidi sent;
+    ProgramDisplay::ProgramReceiveDisplay receiveDisplay;  // the program's, as the start-up puts it
+    putReceiveDisplay(&receiveDisplay);
+    New_ProgramModule::Initialize_STSCOM_zr5();
+    Program_Banks_Module::MakeEditPrograms();
+    platform::ByteBuffer block(kCommonBytes);
+    block.setU8(kLayerCountByte, 1);
+    for (const std::size_t channel : {0u, 1u}) editState().ZR5EDIT[channel]->CopyFrom_Common("Warm Pad", block);
+    editState().CUR_CHANNEL = 0;
+    MIDI_Module::Set_OnOffLine(true);
+    ProgCommonWindow& page = PrgCOMM();
+    page.show();
+    QApplication::setActiveWindow(&page);
+    clock.advance(kDreqMs + RequestTransaction::kAnswerTimeoutMs);
+    const AnswerStatusLabel& status = *page.AnswerStatus();
+    const auto says = [&status] { return status.isVisible() ? status.text().toStdString() : std::string(); };
+    ASSERT_EQ(says(), RequestTransaction::kNoAnswerText);
+    EXPECT_TRUE(page.LCD()->geometry().contains(status.geometry())) << "on the LCD";
+
+    const auto common = [](int channel) {
+        return Model_Module::Dump_Print(0, DumpFrame::kDomainProgram, channel, 0, 0,
+                                        editState().ZR5EDIT[static_cast<std::size_t>(channel)]->PackCommon(), 1);
+    };
+    const std::pair<const char*, platform::ByteBuffer> others[] = {
+        {"identity", platform::ByteBuffer{0xF0, 0x7E, 0x7F, 0x06, 0x02, 0x07, 0x00, 0x00, 0x00, 24, '1', '2', '3', 0, 0xF7}},
+        {"another channel's common block", common(1)},
+        {"a layer section", Model_Module::Dump_Print(0, DumpFrame::kDomainProgram, 0, 1, 0,
+                                                     editState().ZR5EDIT[0]->PackLayer(0), 1)},
+    };
+    for (const auto& [what, message] : others) {
+        ZR5_MIDI_Module::SysexFilter(message);
+        EXPECT_EQ(says(), RequestTransaction::kNoAnswerText) << what;
+    }
+    ZR5_MIDI_Module::SysexFilter(common(0));
+    EXPECT_EQ(says(), "");
+
+    releasePrgCOMM();
+    takeReceiveDisplay(&receiveDisplay);
+    MIDI_Module::Set_OnOffLine(false);
     platform::setTimerFactory(nullptr);
 }
 

@@ -75,6 +75,10 @@ void Wait::Expect() {
 
 void Wait::Arrived() {
     Cancel();
+    Retract();
+}
+
+void Wait::Retract() {
     if (!state_->told) return;
     state_->told = false;
     state_->place.SetText("");

@@ -31,6 +31,9 @@ public:
     void Expect();
     // The answer is shown: the wait ends and the no-answer text, if it was said, goes.
     void Arrived();
+    // The no-answer text, if it was said, goes, and the wait goes on: the window asks anew, and
+    // its next time-out says it again.
+    void Retract();
     // The window stops waiting without an answer (it closes): nothing more is said.
     void Cancel();
 

@@ -1,9 +1,8 @@
 #pragma once
-// A page's wait for the reply to the request it makes when it becomes active: the program common
-// page asks for the common block of the current channel's program, the layer page for the current
-// layer. It is the editor windows' answer wait (editing/core/instrument/answer_wait.h) on the pages' status
-// place: when no reply comes in time the status line says TransferStatus::NoAnswerText(), and the
-// reply shown takes it back.
+// A page's wait for the reply to the request it makes when it becomes active: the layer page asks
+// for the current layer. It is the editor windows' answer wait (editing/core/instrument/
+// answer_wait.h) on the pages' status place: when no reply comes in time the status line says
+// TransferStatus::NoAnswerText(), and the reply shown takes it back.
 //
 // The status line is the view attached to the change hub as PageStatusLine (the application's);
 // without one the text goes to the notice channel, as a transfer's without a status label does, and

@@ -113,10 +113,12 @@ void PageModel::Event_Close() {
     ReceivedNotes::SetNoteDisplay(ReceivedNotes::kNotesNowhere);
     reRequest_.reset();
     dreq_->setMode(platform::Timer::Mode::Off);
+    answer_.Cancel();
     if (ProgramCommonCommands* c = commands()) c->CloseLayerTools();
 }
 
 void PageModel::Dreq_Action() {
+    answer_.Retract();
     answer_.Expect();  // before the request, so that however fast the reply comes it ends the wait
     CommandModule::Request_PRG_COM(editState().CUR_CHANNEL);
 }

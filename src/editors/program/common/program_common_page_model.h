@@ -5,6 +5,11 @@
 // the activation with its deferred request of the program, and the positions held while the
 // modulation-source overlay covers the page. The window (program_common_window.h) draws what this
 // holds and hands its events here.
+//
+// On line the page waits for the common block it asks for (editing/core/instrument/answer_wait.h):
+// one that does not come within the time-out is told on the page itself (answerStatus), where no
+// other window's reply or message takes it away; the common block shown or the page's next request
+// takes it back.
 
 #include <array>
 #include <memory>
@@ -13,7 +18,7 @@
 #include <vector>
 
 #include "editing/core/instrument/instrument_sends.h"
-#include "editors/program/common/page_answer_wait.h"
+#include "editing/core/instrument/answer_wait.h"
 #include "editors/program/common/program_common_page_targets.h"
 #include "model/core/change_hub.h"
 #include "platform/dialogs/dialogs.h"
@@ -107,6 +112,7 @@ public:
 
     // ---- own state
     bool NoDump = false;
+    StatusLabel* answerStatus = nullptr;  // where the page says that its common block did not come
     int VisFX = 0, VisCOM = 0, VisMoon = 0;
     int PrgCOMM_Win = 0;  // 1 while the page is open
     Place CMN_FX{20, -133, 20, kPanelHeight, true};
@@ -123,8 +129,9 @@ public:
     [[nodiscard]] bool Event_Activate();
     void Event_Deactivate();
     void Event_Close();
-    // Asks for the current channel's common block and layer summary; on line the page waits for
-    // the common block (page_answer_wait.h), which DisplayProg shows.
+    // Asks for the current channel's common block and layer summary; the text of an earlier
+    // request's time-out goes, and on line the page waits for the common block, which DisplayProg
+    // shows.
     void Dreq_Action();
     // Sets up the FX panel's six descriptors (CMN_FX.Open).
     void CMN_FX_Open();
@@ -157,7 +164,8 @@ private:
     CommonPanelTargets* panels_;
     std::unique_ptr<platform::Timer> dreq_;
     Subscription reRequest_;  // while open
-    PageAnswer::Wait answer_;  // the request's reply, told when it never comes
+    AnswerWait::LatePlace place_{[this] { return answerStatus; }};
+    AnswerWait::Wait answer_{place_};  // the request's reply, told when it never comes
 };
 
 // The items of the remove ("Remove ") or duplicate ("Duplicate ") layer menu: "<verb><i + 1> <name>"

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QRect>
 
 #include "editors/program/common/common_fx_panel.h"
 #include "editors/program/common/common_params_panel.h"
@@ -20,6 +21,7 @@
 #include "widgets/panels/lcd_display.h"
 #include "widgets/panels/punched_panel.h"
 #include "widgets/skin/skin.h"
+#include "widgets/windows/answer_status_label.h"
 #include "widgets/windows/current_editor_window.h"
 #include "widgets/windows/single_window.h"
 #include "widgets/windows/window_key_events.h"
@@ -32,6 +34,9 @@ namespace {
 
 constexpr int kCommonButtonStyle = 3;
 constexpr int kCommonBandEndInset = 22;
+// The page's status place, in the band: the LCD's lower line, under the program's name, where the
+// musician reads what the page shows.
+constexpr QRect kAnswerStatusPlace{kLcdLeft - kMoonLeft, kLcdTop - kMoonTop + 21, kLcdWidth, 16};
 
 using SingleProgCommonWindow = Widgets::SingleWindow<ProgCommonWindow>;
 
@@ -107,6 +112,8 @@ void ProgCommonWindow::buildBand() {
     for (const LcdLabelSpec& l : lcdLabels()) {
         lcd_->Add_Label(l.left, l.top, l.width, l.height, l.centred, l.fontSize, l.bold, QColor(QRgb(l.colour)));
     }
+    answerStatus_ = new AnswerStatusLabel(moon_, kAnswerStatusPlace);
+    model_.answerStatus = answerStatus_;
 
     for (const ButtonSpec& spec : buttonTable()) {
         auto* b = new Button_Class(moon_);

@@ -16,6 +16,7 @@
 #include "editors/program/common/program_common_page_model.h"
 #include "model/core/change_hub.h"
 
+class AnswerStatusLabel;
 class Button_Class;
 class CMN_ComCon;
 class CMN_FXCon;
@@ -35,6 +36,8 @@ public:
 
     ProgramCommonPage::PageModel& model() { return model_; }
     LCDClass* LCD() const { return lcd_; }
+    // Where the page says that the common block it asked for did not come (over the LCD's lower line).
+    AnswerStatusLabel* AnswerStatus() const { return answerStatus_; }
     LayerSumCon* LSUM() const { return lsum_; }
     MoonPanelClass* MoonC() const { return moon_; }
     CMN_FXCon* CMN_FX() const { return fx_; }
@@ -82,6 +85,7 @@ private:
     ProgramCommonPage::PageModel model_;
     MoonPanelClass* moon_ = nullptr;
     LCDClass* lcd_ = nullptr;
+    AnswerStatusLabel* answerStatus_ = nullptr;
     LayerSumCon* lsum_ = nullptr;
     CMN_FXCon* fx_ = nullptr;
     CMN_ComCon* com_ = nullptr;
