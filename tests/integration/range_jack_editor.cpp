@@ -4,6 +4,7 @@
 // --probe it only tells, by its exit status, whether a JACK server answers.
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
 #include "platform/data/byte_buffer.h"
+#include "platform/notices/notices.h"
 #include "range_jack_session.h"
 #include "ui/range/range_dialog_view.h"
 #include "ui/range/range_receive.h"
@@ -26,13 +28,20 @@ using jack_editor::check;
 
 namespace {
 
-constexpr auto kPatience = std::chrono::seconds(30);
+constexpr auto kPatience = std::chrono::seconds(90);
 constexpr int kTransmitAnswer = 1;  // "Transmit" to the overwrite question
 constexpr int kNoMoreAnswer = 1;    // do not ask the silent instrument once more
 
 class Session : public jack_editor::ManualLoopSession {
 public:
-    Session() : ManualLoopSession(kPatience) {}
+    Session() : ManualLoopSession(kPatience) { platform::setNotices(&notices_); }
+    ~Session() { platform::setNotices(nullptr); }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    platform::RecordingNotices& notices() { return notices_; }
+
+private:
+    platform::RecordingNotices notices_;
 };
 
 // What a dialog showed.
@@ -89,12 +98,40 @@ bool receiveFromSilence(Session& session, ZR5Class& store) {
     dialog.ShowMe(405, 0);
     dialog.FromChanged(std::to_string(kSilentSong));
     dialog.ToChanged(std::to_string(kSilentSong));
-    session.dialogs().questionAnswers.push_back(kNoMoreAnswer);
     dialog.Start();
-    session.runUntil([&] { return shown.status == RequestTransaction::kNoAnswerText && !transport().I_O_I.Receive_ON; });
+    session.runUntil([&] {
+        session.dialogs().answerStanding(kNoMoreAnswer);
+        return shown.status == RequestTransaction::kNoAnswerText && !transport().I_O_I.Receive_ON;
+    });
     bool passed = check(shown.status == RequestTransaction::kNoAnswerText, "a dropped reply ends with no answer");
     passed = check(store.Song(kSilentSong).DATA == before, "the store keeps what it had") && passed;
     return check(!shown.closed, "the dialog stays open with the text") && passed;
+}
+
+// Eight programs from an instrument cued to answer late or twice: all eight are taken, the dialog
+// closes, no question stands (none is answered here: each must go by itself), and at most the one
+// notice that the instrument was slow remains.
+bool receiveEight(Session& session, ZR5Class& store, const sim::Bytes& cue, const char* how) {
+    for (int id = kEightFirst; id <= kEightLast; ++id) store.Program(id).DATA.clear();
+    session.notices().log.clear();
+    if (transport().outport) transport().outport->send(cue);
+    jack_editor::runFor(session, std::chrono::milliseconds(300));  // the cue is taken before the opens come
+    ShownDialog shown;
+    RangeReceive::Dialog dialog(shown);
+    dialog.ShowMe(1, kBank);
+    dialog.FromChanged(std::to_string(kEightFirst));
+    dialog.ToChanged(std::to_string(kEightLast));
+    dialog.Start();
+    session.runUntil([&] { return shown.closed; });
+    jack_editor::runFor(session, std::chrono::milliseconds(3 * kLateMs));  // the late and doubled answers still come
+    int taken = 0;
+    for (int id = kEightFirst; id <= kEightLast; ++id) taken += store.Program(id).DATA.empty() ? 0 : 1;
+    std::printf("editor: %s: %d of 8 taken, %zu questions asked\n", how, taken, session.dialogs().questions.size());
+    for (const platform::Notice& notice : session.notices().log.notices())
+        std::printf("editor: %s: notice: %s\n", how, notice.text.c_str());
+    bool passed = check(shown.closed && taken == 8, "8 of 8 programs taken and the dialog closed");
+    passed = check(session.dialogs().standing().empty(), "no question left standing") && passed;
+    return check(session.notices().log.notices().size() <= 1, "at most one notice") && passed;
 }
 
 }  // namespace
@@ -114,6 +151,8 @@ int main(int argc, char** argv) {
     passed = passed && receiveBank(session, *store);
     passed = passed && transmitBank(session);
     passed = passed && receiveFromSilence(session, *store);
+    passed = receiveEight(session, *store, kLateCue, "every answer late") && passed;
+    passed = receiveEight(session, *store, kTwiceCue, "every answer twice") && passed;
 
     jack_editor::stopInstrument(session);
     editState().ZR5OBJ = nullptr;

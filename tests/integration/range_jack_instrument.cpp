@@ -1,5 +1,5 @@
 // The simulated instrument of the JACK range transfer test (see range_jack_session.h). It serves
-// until the editor sends MIDI Stop, then checks that the programs of the bank were saved back to
+// until the editor sends MIDI Stop, answering late or twice once the editor cues it, then checks that the programs of the bank were saved back to
 // it in rising order and nothing else. Exits 0 when so; 1 otherwise or when no Stop came in time.
 
 #include <chrono>
@@ -20,6 +20,20 @@ bool isProgramSave(const sim::Bytes& m, int& id) {
     if (m.u8(7) + 128 * m.u8(8) != 138) return false;
     id = m.u8(9) + 128 * m.u8(10);
     return true;
+}
+
+// A cue of the editor, among what came since `seen`, sets the faults of what follows.
+void followCues(sim::InstrumentPorts& ports, std::size_t& seen) {
+    sim::SimulatedInstrument& instrument = ports.instrument;
+    for (; seen < instrument.received.size(); ++seen) {
+        const sim::Bytes& m = instrument.received[seen];
+        if (m != kLateCue && m != kTwiceCue) continue;
+        instrument.faults.clear();
+        for (int id = kEightFirst; id <= kEightLast; ++id) instrument.store.putProgram(id, eightProgram(id));
+        const sim::Fault fault = m == kLateCue ? sim::Fault{.action = sim::FaultAction::Late, .times = -1, .lateMs = kLateMs}
+                                               : sim::Fault{.action = sim::FaultAction::Twice, .times = -1};
+        for (const auto kind : {sim::MessageKind::ObjectOpen, sim::MessageKind::ObjectRead}) instrument.faults.set(kind, fault);
+    }
 }
 
 bool check(bool ok, const char* what) {
@@ -43,10 +57,12 @@ int main() {
     ports.instrument.faults.set(sim::MessageKind::ObjectOpen, {sim::FaultAction::Drop, 2, -1, kBankSize, -1});
 
     const auto& received = ports.instrument.received;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(100);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(200);
     const auto stopped = [&] { return !received.empty() && received.back() == kStop; };
+    std::size_t seen = 0;
     while (!stopped() && std::chrono::steady_clock::now() < deadline) {
         loop.turn();
+        followCues(ports, seen);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     std::printf("instrument: %zu messages received, %zu answered\n", received.size(), ports.instrument.answers.size());

@@ -4,8 +4,10 @@
 //
 // The editor receives one bank of programs through the receive dialog's logic, sends the same bank
 // back through the transmit dialog's logic ("Send Bank"), then receives a song whose open the
-// instrument never answers. The instrument program checks that the bank's programs came back, one
-// whole object after another.
+// instrument never answers. Then it receives eight programs twice more: from an instrument that
+// answers each message after the editor's repeat time-out, then from one that answers each
+// message two times; each time all eight are taken and no question is left standing. The
+// instrument program checks that the bank's programs came back, one whole object after another.
 
 #include <vector>
 
@@ -23,5 +25,16 @@ inline constexpr int kBankSize = 128;                        // the opens of one
 inline constexpr int kSilentSong = 5;                        // its open is never answered
 
 inline sim::ProgramMemory bankProgram(int id) { return sim::ProgramMemory(sim::sampleProgram(id % 100, 2)); }
+
+// The eight programs received from a slow instrument and from one that repeats itself; the
+// instrument takes them on at the late cue. Long enough to be read in two stretches.
+inline constexpr int kEightFirst = 1025;
+inline constexpr int kEightLast = 1032;
+inline sim::ProgramMemory eightProgram(int id) { return sim::ProgramMemory(sim::sampleProgram(id % 100, 7)); }
+// From the late cue on every answer comes this late (past the editor's repeat time-out of one
+// second); from the twice cue on every answer comes two times.
+inline const sim::Bytes kLateCue{0xFA};   // MIDI Start
+inline const sim::Bytes kTwiceCue{0xFB};  // MIDI Continue
+inline constexpr int kLateMs = 1500;
 
 }  // namespace range_jack

@@ -12,6 +12,7 @@
 #include "codec/midi_codec.h"
 #include "codec/sysex_frame.h"
 #include "midi/protocol/exchange/object_messages.h"
+#include "midi/protocol/exchange/request_repeat.h"
 #include "midi/protocol/exchange/request_transaction.h"
 #include "midi/protocol/exchange/transfer_windows.h"
 #include "midi/transfer/sections/clock_win.h"
@@ -358,6 +359,21 @@ TEST_F(ObjectReceiveEngineTest, AnObjectReadInStretchesIsAssembledInOrder) {
     EXPECT_EQ(label.texts, (std::vector<std::string>{receiving, receiving + "-", receiving + "--"}));
 }
 
+// The instrument answers each read twice: the stretch just taken, come again, is dropped, and the
+// time-out of the read in flight keeps running; only a stretch at an offset not asked for is damage.
+TEST_F(ObjectReceiveEngineTest, AStretchThatComesTwiceIsTakenOnce) {
+    const ByteBuffer body = repeated(3000, 'q');
+    io().REQUEST_ROM_ONE(kSong, 9, 9, 0, 0);
+    io().Receive(info(kSong, 9, 3000, "Long"));
+    io().Receive(info(kSong, 9, 3000, "Long"));
+    for (int twice = 0; twice < 2; ++twice) io().Receive(data(kSong, 9, 0, body.mid(0, 2048)));
+    EXPECT_TRUE(io().RepeatReq) << "a repeat switched off the time-out of the read in flight";
+    for (int twice = 0; twice < 2; ++twice) io().Receive(data(kSong, 9, 2048, body.mid(2048, 952)));
+    EXPECT_EQ(songData(9), join({bytes("Long" + std::string(16, ' ')), body}));
+    EXPECT_EQ(sent(), (std::vector<std::string>{"open 112 9", "read 112 9 0 2048", "read 112 9 2048 952"}));
+    EXPECT_TRUE(told().empty());
+}
+
 TEST_F(ObjectReceiveEngineTest, AStretchRepeatedOrOutOfOrderIsRefused) {
     const ByteBuffer body = repeated(3000, 'q');
     io().REQUEST_ROM_ONE(kSong, 9, 9, 0, 0);
@@ -518,9 +534,11 @@ TEST_F(ObjectReceiveEngineTest, AnUnansweredRequestIsRepeatedThenTheUserMayEndIt
     EXPECT_EQ(sent(), (std::vector<std::string>{"open 138 12", "open 138 12"}));
     EXPECT_TRUE(dialogs.questions.empty());
 
-    dialogs.questionAnswers.push_back(1);  // No
     clock.advance(ClockWin::kTimerRRPeriodMs);
-    EXPECT_EQ(dialogs.questions, std::vector<std::string>{"Request object ID# 12 again?"});
+    EXPECT_EQ(dialogs.standing(), std::vector<std::string>{"Request object ID# 12 again?"});
+    clock.advance(10 * ClockWin::kTimerRRPeriodMs);
+    EXPECT_EQ(dialogs.questions.size(), 1u) << "a second question while the first stands";
+    ASSERT_TRUE(dialogs.answerStanding(1));  // No
     EXPECT_EQ(label.texts.back(), "No answer from the instrument");
     EXPECT_FALSE(io().Receive_ON);
     clock.advance(10 * ClockWin::kTimerRRPeriodMs);
@@ -529,14 +547,32 @@ TEST_F(ObjectReceiveEngineTest, AnUnansweredRequestIsRepeatedThenTheUserMayEndIt
     EXPECT_EQ(dialogs.questions.size(), 1u);
 }
 
-TEST_F(ObjectReceiveEngineTest, ALostReadIsTimedAndRepeatedFromTheOpen) {
-    io().REQUEST_ROM_ONE(kSong, 4, 4, 0, 0);
+// An instrument that answers after the repeat time-out: the question about a request stands only
+// until its answer comes, the transfer goes on meanwhile, and a transfer that reaches its end says
+// once that the instrument was slow. The question answered after that changes nothing.
+TEST_F(ObjectReceiveEngineTest, TheAnswerWithdrawsTheQuestionAndTheEndSaysOnceThatItWasSlow) {
+    attach();
+    io().REQUEST_ROM_BANK(kSong, 4, 5, 0, 0);
+    clock.advance(2 * ClockWin::kTimerRRPeriodMs);
+    ASSERT_EQ(dialogs.standing(), std::vector<std::string>{"Request object ID# 4 again?"});
     io().Receive(info(kSong, 4, 3, "S"));
-    clock.advance(ClockWin::kTimerRRPeriodMs);
-    EXPECT_EQ(sent(), (std::vector<std::string>{"open 112 4", "read 112 4 0 3", "open 112 4"}));
-    io().Receive(info(kSong, 4, 3, "S"));
+    EXPECT_TRUE(dialogs.standing().empty()) << "the question outlived its request's answer";
+    clock.advance(ClockWin::kTimerRRPeriodMs);  // the read waits too: asked at once (object 4 was repeated)
+    EXPECT_EQ(dialogs.standing().size(), 1u);
+    io().Receive(info(kSong, 4, 3, "S"));  // the repeated open's answer: no open waits for it
+    EXPECT_EQ(dialogs.standing().size(), 1u);
     io().Receive(data(kSong, 4, 0, bytes("xyz")));
+    EXPECT_TRUE(dialogs.standing().empty());
+    io().Receive(info(kSong, 5, 2, "T"));
+    io().Receive(data(kSong, 5, 0, bytes("uv")));
+    EXPECT_FALSE(io().Receive_ON);
     EXPECT_EQ(songData(4), bytes("S" + std::string(19, ' ') + "xyz"));
+    EXPECT_EQ(songData(5), bytes("T" + std::string(19, ' ') + "uv"));
+    EXPECT_EQ(told(), std::vector<std::string>{ClockWin::SlowAnswersText(3)});
+    EXPECT_FALSE(dialogs.answerStanding(1));
+    clock.advance(10 * ClockWin::kTimerRRPeriodMs);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(dialogs.questions.size(), 2u);
 }
 
 // The user declines to ask again: the question is the one box; the end is told once, on the notice
@@ -545,13 +581,23 @@ TEST_F(ObjectReceiveEngineTest, WithoutControlsNoAnswerIsANotice) {
     io().REQUEST_ROM_ONE(kSong, 4, 4, 0, 0);
     transport().nOb_Type = kSong;  // this object was repeated before: the next time-out asks
     transport().nOb_ID = 4;
-    dialogs.questionAnswers.push_back(1);
     clock.advance(ClockWin::kTimerRRPeriodMs);
+    ASSERT_TRUE(dialogs.answerStanding(1));
     EXPECT_EQ(dialogs.questions.size(), 1u);
     EXPECT_TRUE(dialogs.messages.empty());
     ASSERT_EQ(notices.log.notices().size(), 1u);
     EXPECT_EQ(notices.log.countOf("No answer from the instrument"), 1u);
     EXPECT_FALSE(io().Receive_ON);
+}
+
+// A transfer that ends another way withdraws its question too.
+TEST_F(ObjectReceiveEngineTest, AStoppedTransferLeavesNoQuestion) {
+    io().REQUEST_ROM_ONE(kSong, 4, 4, 0, 0);
+    clock.advance(2 * ClockWin::kTimerRRPeriodMs);
+    ASSERT_EQ(dialogs.standing().size(), 1u);
+    io().STOP_RECEIVE();
+    EXPECT_TRUE(dialogs.standing().empty());
+    EXPECT_TRUE(told().empty());
 }
 
 // --- acknowledges -------------------------------------------------------------------------------

@@ -200,3 +200,53 @@ TEST(QtDialogsTest, PopupMenuAnswersTheChosenTagOrNothing) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+// The Qt message boxes on screen.
+std::vector<QMessageBox*> boxesShown() {
+    std::vector<QMessageBox*> shown;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible()) shown.push_back(box);
+    return shown;
+}
+
+// A standing question shows its box without a loop of its own: the caller goes on at once. Pressed,
+// it answers the button; withdrawn, its box goes and no answer comes.
+TEST(QtDialogsTest, AStandingQuestionAnswersWhenPressedAndGoesWhenWithdrawn) {
+    std::vector<int> answers;
+    std::unique_ptr<StandingQuestion> asked = dialogs().ask("Again?", {"Yes", "No"}, [&](int b) { answers.push_back(b); });
+    ASSERT_EQ(boxesShown().size(), 1u);
+    EXPECT_EQ(boxesShown().front()->windowModality(), Qt::ApplicationModal);
+    for (QAbstractButton* button : boxesShown().front()->buttons())
+        if (button->text() == "No") button->click();
+    EXPECT_EQ(answers, std::vector<int>{1});
+    asked.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    asked = dialogs().ask("Again?", {"Yes", "No"}, [&](int b) { answers.push_back(b); });
+    ASSERT_EQ(boxesShown().size(), 1u);
+    asked.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(boxesShown().empty()) << "a withdrawn question left its box";
+    EXPECT_EQ(answers, std::vector<int>{1});
+}
+
+// Scripted, a standing question stays until the test answers it or its asker withdraws it.
+TEST(ScriptedDialogsTest, AStandingQuestionStaysUntilAnsweredOrWithdrawn) {
+    ScriptedDialogs scripted;
+    int answered = -1;
+    auto first = scripted.ask("One?", {"Yes", "No"}, [&](int b) { answered = b; });
+    auto second = scripted.ask("Two?", {"Yes", "No"}, [&](int) {});
+    EXPECT_EQ(scripted.standing(), (std::vector<std::string>{"One?", "Two?"}));
+    second.reset();
+    EXPECT_EQ(scripted.standing(), std::vector<std::string>{"One?"});
+    EXPECT_TRUE(scripted.answerStanding(1));
+    EXPECT_EQ(answered, 1);
+    EXPECT_FALSE(scripted.answerStanding(0));
+    EXPECT_EQ(scripted.questions, (std::vector<std::string>{"One?", "Two?"}));
+}
+
+}  // namespace
+}  // namespace platform

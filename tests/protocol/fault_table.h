@@ -46,6 +46,7 @@ struct Bench {
     std::function<void(int ms)> advance;
     // What a read's clean run of each version left in the editor, and what sat next to its target.
     std::map<int, platform::ByteBuffer> versions;
+    std::map<int, std::vector<platform::ByteBuffer>> sectionVersions;  // the same, section by section
     platform::ByteBuffer neighbour;
     std::shared_ptr<void> running;  // what a transfer keeps while it runs (a dialog), gone with the bench
 };
@@ -70,6 +71,12 @@ struct Transfer {
     // Faults (by their row's name) whose cell shows a fault not mended yet, with why: the cell is
     // skipped with that text.
     std::map<std::string, std::string> knownGaps = {};
+    // How many messages of `faulted` a clean run sends: a transfer whose answer comes in several
+    // pieces has each fault at its first, a middle and its last piece.
+    int pieces = 1;
+    // Its requests wait past their repeat time-out (the object reads): answers that all come, late
+    // or twice, make it succeed.
+    bool waitsForLateAnswers = false;
 };
 
 std::vector<Transfer> readTransfers();

@@ -30,6 +30,8 @@ constexpr int kLayer = 1;
 constexpr int kZone = 1;
 constexpr int kId = 130;     // the stored object read; 131 is its neighbour
 
+ByteBuffer noNeighbour(Bench&) { return {}; }
+
 struct Read {
     std::string name;
     MessageKind faulted;
@@ -40,12 +42,32 @@ struct Read {
     // What sits next to it, for the stored objects: an edit buffer's sections are taken whenever
     // they come (the instrument's word for its own edit buffers), so the next channel's program in
     // edit takes an answer that names it.
-    std::function<ByteBuffer(Bench&)> neighbour = [](Bench&) { return ByteBuffer(); };
+    std::function<ByteBuffer(Bench&)> neighbour = noNeighbour;
     // Whether the instrument saying it holds no such object empties the editor's copy (effect
     // presets are kept).
     bool emptiedWhenNotFound = false;
     std::map<std::string, std::string> knownGaps = {};  // see Transfer::knownGaps
+    int pieces = 1;                                      // see Transfer::pieces
+    // The sections the data is made of, for a read of an edit buffer in several sections: each is
+    // taken as it comes, so a read that fails part way leaves each one as it was or as it came.
+    std::function<std::vector<ByteBuffer>(Bench&)> sections = {};
 };
+
+ByteBuffer joined(const std::vector<ByteBuffer>& sections) {
+    ByteBuffer all;
+    for (const ByteBuffer& section : sections) all.append(section);
+    return all;
+}
+
+// A read of the sections `sections` gives, the fault falling on the answer of its `pieces` requests.
+Read sectionedRead(std::string name, std::function<void(Bench&, int)> hold, std::function<void(Bench&)> start,
+                   std::vector<ByteBuffer> (*sections)(), int pieces) {
+    Read read{std::move(name), MessageKind::SectionRequest, Family::DumpFrame, std::move(hold), std::move(start),
+              [sections](Bench&) { return joined(sections()); }};
+    read.pieces = pieces;
+    read.sections = [sections](Bench&) { return sections(); };
+    return read;
+}
 
 ZR5ProgClass& programInEdit(int channel) { return *editState().ZR5EDIT[static_cast<std::size_t>(channel)]; }
 
@@ -61,10 +83,10 @@ void holdPrograms(Bench& b, int v) {
     b.instrument.store.editPrograms[kChannel + 1] = program(90);
 }
 
-ByteBuffer wholeProgram(int channel) {
-    const ZR5ProgClass& p = programInEdit(channel);
-    ByteBuffer all = p.DAT_C;
-    for (int k = 0; k < 2; ++k) all.append(p.LAY_X[static_cast<std::size_t>(k)]->MLbL);
+std::vector<ByteBuffer> programSections() {
+    const ZR5ProgClass& p = programInEdit(kChannel);
+    std::vector<ByteBuffer> all{p.DAT_C};
+    for (int k = 0; k < 2; ++k) all.push_back(p.LAY_X[static_cast<std::size_t>(k)]->MLbL);
     return all;
 }
 
@@ -73,10 +95,10 @@ ByteBuffer layerOf(int channel) { return programInEdit(channel).LAY_X[kLayer]->M
 
 void holdSetups(Bench& b, int v) { b.instrument.store.editSetup = setup(40 + v); }
 
-ByteBuffer wholeSetup() {
+std::vector<ByteBuffer> setupSections() {
     const ZR5SetupClass& s = editState().ZR5SET;
-    ByteBuffer all = s.DAT_B;
-    for (int z = 0; z < 2; ++z) all.append(s.DAT_Z[static_cast<std::size_t>(z)]);
+    std::vector<ByteBuffer> all{s.DAT_B};
+    for (int z = 0; z < 2; ++z) all.push_back(s.DAT_Z[static_cast<std::size_t>(z)]);
     return all;
 }
 
@@ -86,34 +108,40 @@ void holdChains(Bench& b, int v) {
     sim::putEditChain(b.instrument.store, kRackChain, rackChain(v));
 }
 
-ByteBuffer wholeChain() {
+std::vector<ByteBuffer> chainSections() {
     const FXChainClass& chain = editState().ZR5Chain(kRackChain);
-    ByteBuffer all = chain.DAT_C;
-    for (int n = 0; n < 3; ++n) all.append(chain.DAT_X[static_cast<std::size_t>(n)]);
+    std::vector<ByteBuffer> all{chain.DAT_C};
+    for (int n = 0; n < 3; ++n) all.push_back(chain.DAT_X[static_cast<std::size_t>(n)]);
     return all;
 }
 
 Read chainInEdit() {
-    Read read{"ChainInEdit", MessageKind::SectionRequest, Family::DumpFrame, holdChains,
-              [](Bench& b) { startTransaction(b, RequestTransaction::kEditChainBase, 0, 0); },
-              [](Bench&) { return wholeChain(); }};
+    Read read = sectionedRead("ChainInEdit", holdChains,
+                              [](Bench& b) { startTransaction(b, RequestTransaction::kEditChainBase, 0, 0); },
+                              chainSections, 4);
+    const std::string boxOfAnySize = "a box of the chain in edit one or two bytes short or long is taken as it came, "
+                                     "and the read told a success: no length of a box section is checked yet";
     read.knownGaps = {{"LongAnswer",
                        "a chain base in edit longer than a stored chain's 300 bytes is taken with its extra bytes: "
-                       "only the stored chain's length is known, and the JACK session's instrument sends longer bases"}};
+                       "only the stored chain's length is known, and the JACK session's instrument sends longer bases"},
+                      {"ShortAnswer_AtAMiddlePiece", boxOfAnySize},
+                      {"ShortAnswer_AtTheLastPiece", boxOfAnySize},
+                      {"LongAnswer_AtAMiddlePiece", boxOfAnySize},
+                      {"LongAnswer_AtTheLastPiece", boxOfAnySize}};
     return read;
 }
 
 std::vector<Read> sectionReads() {
     return {
-        {"ProgramInEdit", MessageKind::SectionRequest, Family::DumpFrame, holdPrograms,
-         [](Bench& b) { startTransaction(b, RequestTransaction::kWholeProgram, 0, kChannel); },
-         [](Bench&) { return wholeProgram(kChannel); }},
+        sectionedRead("ProgramInEdit", holdPrograms,
+                      [](Bench& b) { startTransaction(b, RequestTransaction::kWholeProgram, 0, kChannel); },
+                      programSections, 5),
         {"ProgramLayer", MessageKind::SectionRequest, Family::DumpFrame, holdPrograms,
          [](Bench& b) { startTransaction(b, RequestTransaction::kProgramLayer, kChannel, kLayer); },
          [](Bench&) { return layerOf(kChannel); }},
-        {"SetupInEdit", MessageKind::SectionRequest, Family::DumpFrame, holdSetups,
-         [](Bench& b) { startTransaction(b, RequestTransaction::kWholeSetup, 0, 0); },
-         [](Bench&) { return wholeSetup(); }},
+        sectionedRead("SetupInEdit", holdSetups,
+                      [](Bench& b) { startTransaction(b, RequestTransaction::kWholeSetup, 0, 0); }, setupSections,
+                      4),
         chainInEdit(),
         {"SetupZone", MessageKind::SectionRequest, Family::DumpFrame, holdSetups,
          [](Bench& b) { startTransaction(b, RequestTransaction::kSetupZone, 0, kZone); },
@@ -121,11 +149,20 @@ std::vector<Read> sectionReads() {
     };
 }
 
-// The body of version v of a stored object of the kind, long enough to be one.
-sim::Bytes body(ObjectKinds::Kind kind, int v) {
+// Programs and setups of these many layers or zones are read in three stretches.
+constexpr int kLongProgramLayers = 14;
+constexpr int kLongSetupZones = 4;
+
+// The body of version v of a stored object of the kind, long enough to be one; a long one is read
+// in three stretches.
+sim::Bytes body(ObjectKinds::Kind kind, int v, bool isLong = false) {
     switch (kind) {
-    case ObjectKinds::Kind::Program: return sim::slice(program(40 + v).bytes(), sim::kNameLength);
-    case ObjectKinds::Kind::Setup: return sim::slice(setup(40 + v).bytes(), sim::kNameLength);
+    case ObjectKinds::Kind::Program:
+        return sim::slice(sim::ProgramMemory(sim::sampleProgram(40 + v, isLong ? kLongProgramLayers : 2)).bytes(),
+                          sim::kNameLength);
+    case ObjectKinds::Kind::Setup:
+        return sim::slice(sim::SetupMemory(sim::sampleSetup(40 + v, isLong ? kLongSetupZones : 2)).bytes(),
+                          sim::kNameLength);
     case ObjectKinds::Kind::FXChain: return sim::seededBytes(40 + v, ObjFXChainClass::kLeastLength);
     case ObjectKinds::Kind::Alg: return sim::seededBytes(40 + v, 24);
     default: return sim::seededBytes(40 + v, 60 + v);
@@ -136,15 +173,21 @@ ByteBuffer storedData(Bench& b, ObjectKinds::Kind kind, int id) {
     return visitArray(b.store, kind, [id](const auto& objects) { return objects[id].DATA; });
 }
 
+// The reads an object body takes, ObjectModule::kDefaultChunkSizeIn bytes each.
+int stretchesOf(const sim::Bytes& body) {
+    const std::size_t chunk = ObjectModule::kDefaultChunkSizeIn;
+    return std::max(1, static_cast<int>((body.size() + chunk - 1) / chunk));
+}
+
 // One stored object read by its open (answered with its size and name) and its reads; the fault
-// falls on the answer of `faulted`.
-Read objectRead(const ObjectKinds::KindRow& row, MessageKind faulted, const std::string& suffix) {
+// falls on the answer of `faulted`. A long object is read in kStretches stretches.
+Read objectRead(const ObjectKinds::KindRow& row, MessageKind faulted, const std::string& suffix, bool isLong = false) {
     const ObjectKinds::Kind kind = row.kind;
     const int code = row.objectCode;
     const std::string name = kind == ObjectKinds::Kind::Alg ? "" : "Stored";
     return {std::string("Stored") + std::string(row.storeMember) + suffix, faulted, Family::ObjectMessage,
-            [kind, code, name](Bench& b, int v) {
-                b.instrument.store.objects[{code, kId}] = sim::StoredObject{name + std::to_string(v), body(kind, v)};
+            [kind, code, name, isLong](Bench& b, int v) {
+                b.instrument.store.objects[{code, kId}] = sim::StoredObject{name + std::to_string(v), body(kind, v, isLong)};
                 b.instrument.store.objects[{code, kId + 1}] = sim::StoredObject{name + "Next", body(kind, 9)};
             },
             [code](Bench& b) {
@@ -155,7 +198,9 @@ Read objectRead(const ObjectKinds::KindRow& row, MessageKind faulted, const std:
             },
             [kind](Bench& b) { return storedData(b, kind, kId); },
             [kind](Bench& b) { return storedData(b, kind, kId + 1); },
-            kind != ObjectKinds::Kind::FXPreset};
+            kind != ObjectKinds::Kind::FXPreset,
+            {},
+            faulted == MessageKind::ObjectRead ? stretchesOf(body(kind, 1, isLong)) : 1};
 }
 
 std::string describe(const ByteBuffer& data, const std::map<int, ByteBuffer>& versions) {
@@ -169,12 +214,15 @@ void prepareRead(const Read& r, Bench& b) {
     for (const int v : {1, 2, 0}) {
         r.hold(b, v);
         b.result.ends.clear();
+        b.instrument.faults.clear();
         r.start(b);
         b.advance(10);
         const std::optional<Ending> end = resultEnding(b);
         ASSERT_TRUE(end && end->succeeded) << r.name << ": a clean read of version " << v << " failed: "
                                            << (end ? end->text : "no end");
+        ASSERT_EQ(b.instrument.faults.seen(r.faulted), r.pieces) << r.name << ": the pieces of its answer";
         b.versions[v] = r.data(b);
+        if (r.sections) b.sectionVersions[v] = r.sections(b);
     }
     b.result.ends.clear();
     b.label.texts.clear();
@@ -182,6 +230,17 @@ void prepareRead(const Read& r, Bench& b) {
     b.instrument.answers.clear();
     b.notices.log.clear();
     b.neighbour = r.neighbour(b);
+}
+
+// Each section holds what it held or what came.
+std::string sectionProblem(const std::vector<ByteBuffer>& held, const std::map<int, std::vector<ByteBuffer>>& versions,
+                           int before, int v) {
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        if (held[i] != versions.at(before).at(i) && held[i] != versions.at(v).at(i))
+            return "section " + std::to_string(i) + " holds bytes of neither version " + std::to_string(before) +
+                   " nor " + std::to_string(v);
+    }
+    return "";
 }
 
 Transfer transferOf(const Read& r) {
@@ -193,12 +252,13 @@ Transfer transferOf(const Read& r) {
                     end.text.find(ObjectMessages::NackName(ObjectMessages::kNackObjectNotFound)) != std::string::npos)
                     return data.empty() ? "" : "the editor keeps an object the instrument does not hold";
                 const int expected = end.succeeded ? v : before;
+                if (!end.succeeded && r.sections) return sectionProblem(r.sections(b), b.sectionVersions, before, v);
                 if (data != b.versions.at(expected))
                     return "the editor holds " + describe(data, b.versions) + ", not version " + std::to_string(expected);
                 if (r.neighbour(b) != b.neighbour) return "what sits next to the read changed";
                 return "";
             },
-            r.knownGaps};
+            r.knownGaps, r.pieces, r.family == Family::ObjectMessage};
 }
 
 }  // namespace
@@ -211,6 +271,9 @@ std::vector<Transfer> readTransfers() {
     // The open's answer is the same for every kind: two kinds stand for them.
     for (const ObjectKinds::Kind kind : {ObjectKinds::Kind::Program, ObjectKinds::Kind::KeyMap})
         reads.push_back(objectRead(ObjectKinds::row(kind), MessageKind::ObjectOpen, "Open"));
+    // A program or a Multi read in stretches, the fault on each of its reads in turn.
+    for (const ObjectKinds::Kind kind : {ObjectKinds::Kind::Program, ObjectKinds::Kind::Setup})
+        reads.push_back(objectRead(ObjectKinds::row(kind), MessageKind::ObjectRead, "InStretches", true));
     std::vector<Transfer> out;
     std::transform(reads.begin(), reads.end(), std::back_inserter(out), transferOf);
     return out;

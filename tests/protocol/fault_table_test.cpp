@@ -1,10 +1,13 @@
 // Every transfer of the protocol layer against every fault of the simulated instrument: it loses
 // the message, answers within or after the time-out, twice, short, long, with a bad checksum,
 // about another object, sends another object first, refuses with each status or reason it has, or
-// goes away. In every cell the transfer ends and says so once; a failure says why in whole words
-// (a refusal by its own name); the editor keeps what it had for what did not arrive and takes
-// nothing it was not sent; and the next transfer of the same kind, started at once while the stale
-// answers of the first still come in, moves its own data.
+// goes away. A transfer whose answer comes in several pieces meets each fault at its first, a
+// middle and its last piece. In every cell the transfer ends and says so once; a failure says why
+// in whole words (a refusal by its own name); no question of it stands after its end; the editor
+// keeps what it had for what did not arrive and takes nothing it was not sent; and the next
+// transfer of the same kind, started at once while the stale answers of the first still come in,
+// moves its own data. Answers that all come, twice or after the time-out, leave at most one
+// notice.
 
 #include <memory>
 #include <ostream>
@@ -16,6 +19,7 @@
 #include "model/objects/edit_state.h"
 #include "protocol/fault_table.h"
 #include "protocol/protocol_fixture.h"
+#include "support/patient_user.h"
 
 namespace protocol_test::fault_table {
 namespace {
@@ -26,6 +30,12 @@ using sim::FaultAction;
 constexpr int kStepMs = 50;
 constexpr int kLongestRunMs = 40000;  // far beyond every time-out and repeat the editor has
 constexpr int kReleaseMs = 500;       // a held answer comes this long after its message
+// The user leaves a standing question (whether to ask the instrument again) this long, longer
+// than a late answer takes, before answering it "No".
+constexpr int kUserWaitsMs = 2 * sim::kPastTheTimeOutMs;
+
+// Every answer this late: past the object requests' repeat time-out, within the others' answer time-out.
+constexpr int kEveryAnswerLateMs = 2000;
 
 struct FaultRow {
     std::string name;
@@ -40,6 +50,7 @@ std::vector<FaultRow> commonFaults() {
         {"SilentFromNowOn", Fault{FaultAction::Drop, 2, -1, 0, -1}},
         {"AnswersWithinTheTimeOut", Fault{FaultAction::Delay}},
         {"AnswersAfterTheTimeOut", Fault{FaultAction::Late}},
+        {"EveryAnswerLate", Fault{.action = FaultAction::Late, .times = -1, .lateMs = kEveryAnswerLateMs}},
         {"AnswersTwice", Fault{FaultAction::Twice}},
         {"ShortAnswer", Fault{FaultAction::WrongSize, 2, -1}},
         {"LongAnswer", Fault{FaultAction::WrongSize, 2, 2}},
@@ -69,6 +80,24 @@ struct Cell {
     FaultRow fault;
 };
 
+// The answers all come, if twice or late: they leave at most one notice.
+bool everyAnswerComes(const FaultRow& row) {
+    return row.fault.action == FaultAction::Late || row.fault.action == FaultAction::Twice;
+}
+
+// The fault at the first piece, and for an answer in several pieces also at a middle and the last.
+std::vector<FaultRow> atEachPiece(const FaultRow& row, int pieces) {
+    std::vector<FaultRow> out{row};
+    if (pieces <= 1 || row.fault.times == 0) return out;
+    for (const auto& [where, skip] : {std::pair{"_AtAMiddlePiece", pieces / 2}, std::pair{"_AtTheLastPiece", pieces - 1}}) {
+        FaultRow moved = row;
+        moved.name += where;
+        moved.fault.skip = skip;
+        out.push_back(moved);
+    }
+    return out;
+}
+
 void PrintTo(const Cell& c, std::ostream* out) { *out << c.transfer.name << " x " << c.fault.name; }
 
 std::vector<Cell> cells() {
@@ -79,7 +108,8 @@ std::vector<Cell> cells() {
     for (const Transfer& t : transfers) {
         std::vector<FaultRow> faults = commonFaults();
         for (FaultRow& r : refusals(t.family)) faults.push_back(std::move(r));
-        for (const FaultRow& f : faults) out.push_back({t, f});
+        for (const FaultRow& f : faults)
+            for (const FaultRow& placed : atEachPiece(f, t.pieces)) out.push_back({t, placed});
     }
     return out;
 }
@@ -106,7 +136,7 @@ protected:
         MIDI_Module::Set_OnOffLine(true);
         editState().ZR5OBJ = store.get();
         bench = std::make_unique<Bench>(Bench{instrument(), *store, dialogs, notices, progress, {}, {}, {}, completion(), {}, 0,
-                                              [this](int ms) { advance(ms); }, {}, {}, {}});
+                                              [this](int ms) { advance(ms); }, {}, {}, {}, {}});
         changeHub().attach<SpoolProgress>(&progress);
     }
     void TearDown() override {
@@ -126,12 +156,15 @@ protected:
     void advance(int ms) {
         deliver();
         for (int done = 0; done < ms; done += kStepMs) {
-            // Asked whether to ask the instrument again, the user says no; asked whether to delete, yes.
+            // Asked whether to delete, the user says yes; a question whether to ask the instrument
+            // again stands until its answer comes, or the user tires of it.
             if (dialogs.questionAnswers.empty()) dialogs.questionAnswers.push_back(1);
+            user.look();
             clock.advance(std::min(kStepMs, ms - done));
             deliver();
         }
     }
+
 
     // Runs until the transfer reports its end (a held answer is released after kReleaseMs).
     std::optional<Ending> runToEnd(const Transfer& t, bool releaseHeld) {
@@ -157,6 +190,7 @@ protected:
     std::unique_ptr<ZR5Class> store = std::make_unique<ZR5Class>();
     test_support::RecordingSpoolProgress progress;
     std::unique_ptr<Bench> bench;
+    test_support::PatientUser user{dialogs, clock, kUserWaitsMs, 1};  // "No"
 };
 
 TEST_P(FaultTableTest, EndsSaysWhyAndKeepsWhatDidNotArrive) {
@@ -168,6 +202,13 @@ TEST_P(FaultTableTest, EndsSaysWhyAndKeepsWhatDidNotArrive) {
     const std::optional<Ending> first = runOnce(t, 1, cell.fault.fault);
     ASSERT_TRUE(first) << "no end reported";
     EXPECT_EQ(first->told, 1) << "the end was told more than once";
+    EXPECT_EQ(dialogs.standing(), std::vector<std::string>{}) << "a question outlived the transfer";
+    if (everyAnswerComes(cell.fault) && t.waitsForLateAnswers) {
+        EXPECT_TRUE(first->succeeded) << "answers that all came did not make it: " << first->text;
+    }
+    if (everyAnswerComes(cell.fault)) {
+        EXPECT_LE(notices.log.notices().size(), 1u) << "more than one notice: " << notices.log.notices().front().text;
+    }
     expectWhyInWords(*first, cell);
     EXPECT_EQ(t.dataProblem(*bench, *first, 0, 1), "");
     if (cell.fault.name == "WellBehaved") {

@@ -73,9 +73,10 @@ std::vector<Case> cases() {
     std::vector<Case> all{
         {"SilentOnce", Transfer::StoredSong, MessageKind::ObjectRead, Fault{FaultAction::Drop},
          [](const Outcome& o) {
-             // The editor reads again after its repeat time; the second read is answered.
-             ASSERT_EQ(o.wellBehaved.size(), 3u);
-             EXPECT_EQ(o.answers, (std::vector<Bytes>{o.wellBehaved[0], o.wellBehaved[2]}));
+             // The editor opens the song again after its repeat time; that open's answer has the read
+             // sent again, which is answered.
+             ASSERT_EQ(o.wellBehaved.size(), 4u);
+             EXPECT_EQ(o.answers, (std::vector<Bytes>{o.wellBehaved[0], o.wellBehaved[2], o.wellBehaved[3]}));
          }},
         {"SilentFromNowOn", Transfer::StoredSong, MessageKind::ObjectRead, Fault{FaultAction::Drop, 2, -1, 0, -1},
          [](const Outcome& o) {

@@ -212,10 +212,12 @@ TEST_F(ObjectMessageReadTest, ALostRequestIsRepeated) {
 TEST_F(ObjectMessageReadTest, ASilentInstrumentEndsWithNoAnswer) {
     keep(kSong, 5, "Live", pattern(30, 9));
     instrument().faults.set(sim::MessageKind::ObjectOpen, {sim::FaultAction::Drop, 2, -1, 0, -1});
-    dialogs.questionAnswers = {0, 1};  // once more, then no
     attach();
     io().REQUEST_ROM_ONE(kSong, 5, 5, 0, 0);
-    for (int i = 0; i < 4; ++i) {
+    for (const int answer : {-1, -1, 0, 1}) {  // once more, then no
+        if (answer >= 0) {
+            EXPECT_TRUE(dialogs.answerStanding(answer));
+        }
         deliver();
         clock.advance(ClockWin::kTimerRRPeriodMs);
     }

@@ -3,6 +3,7 @@
 namespace sim {
 
 const Fault* FaultPlan::take(MessageKind kind) {
+    ++seen_[kind];
     const auto found = faults_.find(kind);
     if (found == faults_.end()) return nullptr;
     Fault& fault = found->second;

@@ -56,12 +56,21 @@ struct Fault {
 class FaultPlan {
 public:
     void set(MessageKind kind, Fault fault) { faults_[kind] = fault; }
-    void clear() { faults_.clear(); }
+    void clear() {
+        faults_.clear();
+        seen_.clear();
+    }
     // The fault for the next message of this kind, if one applies to it (counting it).
     const Fault* take(MessageKind kind);
+    // The messages of the kind taken since the last clear().
+    int seen(MessageKind kind) const {
+        const auto found = seen_.find(kind);
+        return found == seen_.end() ? 0 : found->second;
+    }
 
 private:
     std::map<MessageKind, Fault> faults_;
+    std::map<MessageKind, int> seen_;
 };
 
 }  // namespace sim

@@ -49,12 +49,14 @@ protected:
     // has said why nothing came.
     void receiveSongFiveUnanswered(RangeReceive::Dialog& dialog) {
         instrument().faults.set(sim::MessageKind::ObjectOpen, {sim::FaultAction::Drop, 2, -1, 0, -1});
-        dialogs.questionAnswers = {1};  // do not ask once more
         dialog.ShowMe(405, 0);
         dialog.FromChanged("5");
         dialog.ToChanged("5");
         dialog.Start();
-        for (int i = 0; i < 4; ++i) run(ClockWin::kTimerRRPeriodMs);
+        for (int i = 0; i < 4; ++i) {
+            run(ClockWin::kTimerRRPeriodMs);
+            dialogs.answerStanding(1);  // do not ask once more
+        }
         clock.advance(RangeReceive::kCloseDelayMs);
     }
 };

@@ -9,11 +9,14 @@
 // reach its end the user is told in words, whole, in the window in front of them (its status line
 // showing the text uncut) or as a notice; a refusal is named by the instrument's own reason; no
 // transfer is left running; and the same transfer started again at once, on a well-behaved
-// instrument, reaches its end.
+// instrument, reaches its end. Answers that all come, twice or late, leave no box or question
+// open once the transfer has ended, and at most one notice. The songs received are long enough to
+// be read in three stretches, the Multi in two.
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 
@@ -44,6 +47,7 @@
 #include "params/labels/label_dispatchers.h"
 #include "params/tables/value_tables/master/master_parameter_table.h"
 #include "params/tables/value_tables/program/program_value_arrays.h"
+#include "support/patient_user.h"
 #include "support/setup_in_edit_fixture.h"
 #include "ui/range/range_transfer_windows.h"
 #include "ui/range_dialog_fixture.h"
@@ -65,8 +69,9 @@ enum class Family { Objects, Sections };
 // What the user does while the transfer runs.
 enum class Meanwhile { Nothing, CloseTheWindow, Quit };
 
-// Every question is answered with its second button: "Transmit" before a send overwrites, "No"
-// when asked whether to ask the instrument once more.
+// Every question is answered with its second button: "Transmit" before a send overwrites; "No"
+// when asked whether to ask the instrument once more, once that question has stood longer than a
+// late answer takes (see runOut).
 class SecondButtonDialogs : public platform::ScriptedDialogs {
 public:
     int question(const std::string& text, const std::vector<std::string>& buttons) override {
@@ -106,6 +111,8 @@ struct Cell {
     bool noSuchObject = false;
     // Every answer comes whole, if twice or after a while: the transfer reaches its end all the same.
     bool stillArrives = false;
+    // Every answer comes, twice or late: no box, no question and at most one notice remain.
+    bool everyAnswerComes = false;
     // The answer of another size is taken as it came (Transfer::takesAnySize).
     bool takenAsItCame = false;
 };
@@ -175,6 +182,7 @@ public:
         for (int i = 0; i < 60; ++i) {
             run(RequestTransaction::kAnswerTimeoutMs / 16);
             instrument().releaseDelayed();
+            user.look();
             settle();
         }
         run(RangeReceive::kCloseDelayMs);
@@ -195,6 +203,7 @@ public:
     }
 
     SecondButtonDialogs answers;
+    test_support::PatientUser user{answers, clock, 2 * sim::kPastTheTimeOutMs, 1};
     RangeDialogs::SpoolWindowHost host;
     ProgramDisplay::ProgramReceiveDisplay receiveDisplay;  // where received sections are shown
     MasterClass master;
@@ -247,11 +256,13 @@ sim::Bytes instrumentMidiBlock() {
     return block;
 }
 
+constexpr std::size_t kLongSong = 2 * 2048 + 400;  // read in three stretches
+
 const Transfer kTransfers[] = {
     {"RangeReceive", Family::Objects, true, false, MessageKind::ObjectRead,
      [](TransferFaultTest& f) {
-         f.keep(kSong, 1, "One", pattern(30, 1));
-         f.keep(kSong, 2, "Two", pattern(30, 2));
+         f.keep(kSong, 1, "One", pattern(kLongSong, 1));
+         f.keep(kSong, 2, "Two", pattern(kLongSong, 2));
          f.store->Song(1).PUT(test_support::bytes("old1"), test_support::bytes(padded("Mine 1")));
          f.store->Song(2).PUT(test_support::bytes("old2"), test_support::bytes(padded("Mine 2")));
      },
@@ -367,6 +378,18 @@ const Transfer kTransfers[] = {
 
 // --- the cells -----------------------------------------------------------------------------------
 
+// Every answer this late: past the object requests' repeat time-out, within the others' answer time-out.
+constexpr int kLateMs = 2000;
+
+// A message or question box on screen, modal or shown without a loop of its own (the transfer's
+// own window may stay open with what it says).
+bool aBoxIsOpen() {
+    if (qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr) return true;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<QMessageBox*>(window) != nullptr && window->isVisible()) return true;
+    return false;
+}
+
 std::vector<Cell> cells() {
     std::vector<Cell> all;
     for (const Transfer& t : kTransfers) {
@@ -384,8 +407,13 @@ std::vector<Cell> cells() {
         all.back().takenAsItCame = t.takesAnySize;
         add("BadChecksum", {.action = FaultAction::CorruptChecksum, .times = -1});
         add("AfterTheTimeOut", {.action = FaultAction::Late});
+        all.back().everyAnswerComes = true;
+        add("EveryAnswerLate", {.action = FaultAction::Late, .times = -1, .lateMs = kLateMs});
+        all.back().stillArrives = true;
+        all.back().everyAnswerComes = true;
         add("Twice", {.action = FaultAction::Twice, .times = -1});
         all.back().stillArrives = true;
+        all.back().everyAnswerComes = true;
         add("AboutAnotherObject", {.action = FaultAction::OtherId, .times = -1});
         add("UnaskedObjectFirst", {.action = FaultAction::Unasked});
         add("GoesAwayHalfWay", {.action = FaultAction::GoAway});
@@ -431,6 +459,11 @@ TEST_P(TransferFaultTest, KeepsWhatDidNotArriveTellsWhyAndTheNextOneGoes) {
     }
     runOut();
     EXPECT_FALSE(busy()) << "a transfer is left running";
+    EXPECT_EQ(answers.standing(), std::vector<std::string>{}) << "a question outlived the transfer";
+    if (cell.everyAnswerComes) {
+        EXPECT_FALSE(aBoxIsOpen()) << "a box is left on screen";
+        EXPECT_LE(notices.log.notices().size(), 1u) << "more than one notice: " << notices.log.notices().front().text;
+    }
     const bool arrived = t.arrived(*this);
     if (cell.stillArrives) {
         EXPECT_TRUE(arrived) << "answers that all came whole did not make the transfer";

@@ -1,6 +1,7 @@
 #include "app/shell/editor_shutdown.h"
 
 #include <exception>
+#include <utility>
 
 #include "app/shell/data_folder_load.h"
 #include "editing/core/instrument/midi_port_choices.h"
@@ -26,6 +27,10 @@ public:
     }
     std::optional<int> popupMenu(const std::vector<platform::MenuItem>& items) override {
         return user_.popupMenu(items);
+    }
+    std::unique_ptr<platform::StandingQuestion> ask(const std::string& text, const std::vector<std::string>& buttons,
+                                                    platform::QuestionAnswer answered) override {
+        return user_.ask(text, buttons, std::move(answered));
     }
 
     std::vector<std::string> messages;

@@ -7,6 +7,8 @@
 // in qt_dialogs.cpp).
 
 #include <deque>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +26,16 @@ struct MenuItem {
 // The line between two groups of a menu.
 inline const MenuItem kMenuSeparator{"-", 0};
 
+// A question that stands while its handle lives (Dialogs::ask). Destroying the handle withdraws
+// the question: its box closes and its answer never comes.
+class StandingQuestion {
+public:
+    virtual ~StandingQuestion() = default;
+};
+
+// Called once with the index of the button pressed.
+using QuestionAnswer = std::function<void(int button)>;
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -37,24 +49,46 @@ public:
     // "No"; answers the index of the button pressed, nothing when it closed without one. By
     // default a question with those buttons in that order.
     virtual std::optional<int> messageWindow(const std::string& text, bool withNo);
+    // Asks like question() but returns at once, with the question standing: `answered` runs
+    // later, from the event loop, unless the handle has been dropped first. For a question that
+    // may stop standing by itself (its request answered meanwhile). By default question() asks
+    // it once control is back in the event loop.
+    virtual std::unique_ptr<StandingQuestion> ask(const std::string& text, const std::vector<std::string>& buttons,
+                                                  QuestionAnswer answered);
 };
 
 Dialogs& dialogs();
 void setDialogs(Dialogs* dialogs);  // nullptr restores the default (Qt) dialogs
 
 // Records every message and question; answers questions and menus from queues (default: button 0,
-// menu dismissed).
+// menu dismissed). A question asked through ask() is recorded too, and stands until the test
+// answers it or its asker withdraws it.
 class ScriptedDialogs : public Dialogs {
 public:
+    ScriptedDialogs();
+    ~ScriptedDialogs() override;
     void message(const std::string& text) override;
     int question(const std::string& text, const std::vector<std::string>& buttons) override;
     std::optional<int> popupMenu(const std::vector<MenuItem>& items) override;
+    std::unique_ptr<StandingQuestion> ask(const std::string& text, const std::vector<std::string>& buttons,
+                                          QuestionAnswer answered) override;
+
+    // The texts of the questions that stand, the oldest first.
+    std::vector<std::string> standing() const;
+    // Answers the oldest standing question with `button` (its asker is called); false when none
+    // stands.
+    bool answerStanding(int button);
 
     std::vector<std::string> messages;
     std::vector<std::string> questions;
     std::vector<std::vector<MenuItem>> menus;
     std::deque<int> questionAnswers;
     std::deque<std::optional<int>> menuAnswers;
+
+    struct Standing;  // a question asked through ask() (scripted_dialogs.cpp)
+
+private:
+    std::shared_ptr<std::vector<std::shared_ptr<Standing>>> standing_;
 };
 
 }  // namespace platform

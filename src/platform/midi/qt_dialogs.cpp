@@ -11,7 +11,8 @@
 // - popupMenu() answers "dismissed", a choice every caller handles, without opening a menu while
 //   an incoming message is being handled or while another of these menus is open.
 // Every box and menu runs its loop with its windows held (qt_modal_loop.h), each box made anew on
-// the heap.
+// the heap. A standing question (ask) runs no loop: its box is shown and closes itself when
+// answered or withdrawn.
 
 #include "platform/dialogs/dialogs.h"
 #include "platform/dialogs/qt_have_widgets.h"
@@ -24,10 +25,13 @@
 #include <QApplication>
 #include <QCursor>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include <algorithm>
 #include <iostream>
+#include <memory>
+#include <utility>
 
 namespace platform {
 
@@ -72,6 +76,55 @@ private:
     int& count_;
 };
 
+// The box of a question with the given buttons (first is the default; none: an OK button); its
+// buttons in that order.
+std::vector<QAbstractButton*> prepareQuestion(QMessageBox& box, const std::string& text,
+                                              const std::vector<std::string>& buttons) {
+    prepareBox(box, text);
+    std::vector<QAbstractButton*> made;
+    for (const std::string& label : buttons) made.push_back(box.addButton(displayText(label), QMessageBox::ActionRole));
+    if (made.empty()) made.push_back(box.addButton(QMessageBox::Ok));
+    box.setDefaultButton(qobject_cast<QPushButton*>(made.front()));
+    box.setEscapeButton(escapeChoice(buttons, made));
+    return made;
+}
+
+// The index of the button that closed the box; the default's when none did.
+int pressedIndex(const QMessageBox& box, const std::vector<QAbstractButton*>& made) {
+    const auto pressed = std::find(made.begin(), made.end(), box.clickedButton());
+    return pressed == made.end() ? 0 : static_cast<int>(pressed - made.begin());
+}
+
+// A standing question's box: application modal, but shown without a loop of its own, so no
+// caller's stack holds it; it has no parent, so that no window closing meanwhile takes it along.
+// It counts among the open boxes until it closes, answered or withdrawn.
+class StandingBox final : public StandingQuestion {
+public:
+    StandingBox(const std::string& text, const std::vector<std::string>& buttons, QuestionAnswer answered,
+                int& openBoxes)
+        : box_(new QMessageBox), open_(openBoxes) {
+        box_->setAttribute(Qt::WA_DeleteOnClose);
+        box_->setWindowModality(Qt::ApplicationModal);
+        const std::vector<QAbstractButton*> made = prepareQuestion(*box_, text, buttons);
+        QObject::connect(box_, &QDialog::finished, box_, [box = box_.data(), made, answered = std::move(answered)] {
+            answered(pressedIndex(*box, made));
+        });
+        box_->show();
+    }
+    ~StandingBox() override {
+        if (!box_) return;
+        box_->disconnect();
+        box_->hide();
+        box_->deleteLater();
+    }
+    StandingBox(const StandingBox&) = delete;
+    StandingBox& operator=(const StandingBox&) = delete;
+
+private:
+    QPointer<QMessageBox> box_;
+    OpenCount open_;
+};
+
 class QtDialogs final : public Dialogs {
 public:
     void message(const std::string& text) override {
@@ -96,19 +149,17 @@ public:
             return 0;
         }
         ModalDialog<QMessageBox> box(QApplication::activeWindow());
-        prepareBox(*box, text);
-        std::vector<QAbstractButton*> made;
-        for (const std::string& label : buttons) {
-            made.push_back(box->addButton(displayText(label), QMessageBox::ActionRole));
-        }
-        if (made.empty()) made.push_back(box->addButton(QMessageBox::Ok));
-        box->setDefaultButton(qobject_cast<QPushButton*>(made.front()));
-        box->setEscapeButton(escapeChoice(buttons, made));
+        const std::vector<QAbstractButton*> made = prepareQuestion(*box, text, buttons);
         const OpenCount open(openBoxes_);
         // A box gone meanwhile answers its default button.
         if (!box.exec()) return 0;
-        const auto pressed = std::find(made.begin(), made.end(), box->clickedButton());
-        return pressed == made.end() ? 0 : static_cast<int>(pressed - made.begin());
+        return pressedIndex(*box, made);
+    }
+
+    std::unique_ptr<StandingQuestion> ask(const std::string& text, const std::vector<std::string>& buttons,
+                                          QuestionAnswer answered) override {
+        if (!haveWidgets()) return Dialogs::ask(text, buttons, std::move(answered));
+        return std::make_unique<StandingBox>(text, buttons, std::move(answered), openBoxes_);
     }
 
     std::optional<int> messageWindow(const std::string& text, bool withNo) override {

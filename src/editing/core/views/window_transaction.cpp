@@ -104,6 +104,7 @@ void WindowTransaction::letGoOfEngines() {
         if (fifo->TMR == timerClose_.get()) fifo->TMR = nullptr;
     }
     IOClass& io = transport().I_O_I;
+    const bool readingForUs = io.Result == this && io.Receive_ON;
     if (io.Result == this) io.Result = nullptr;
     if (io.TimerTM == timerClose_.get()) {
         io.Controls_ON = false;
@@ -111,6 +112,8 @@ void WindowTransaction::letGoOfEngines() {
     }
     if (io.StatLab == this) io.StatLab = nullptr;
     if (io.PBar == this) io.PBar = nullptr;
+    // An object read nobody waits for any longer ends, and with it any question about its requests.
+    if (readingForUs) io.STOP_RECEIVE();
 }
 
 }  // namespace TransactionWindows

@@ -12,7 +12,8 @@
 // for an answer, or the object-message engine is receiving, a new opening is refused with
 // kBusyText and nothing starts.
 //
-// A window that closes takes itself off both engines, so a late reply never reaches its controls.
+// A window that closes takes itself off both engines, so a late reply never reaches its controls;
+// an object read it still waited for ends then, with any question about its requests.
 
 #include <memory>
 #include <string>

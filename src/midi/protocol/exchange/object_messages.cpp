@@ -120,6 +120,7 @@ void Reset_IOI() {
 
 void resetObjectMessages() {
     Reset_IOI();
+    protocolState().repeatQuestion.reset();
     protocolState().repeatTimer.reset();
 }
 

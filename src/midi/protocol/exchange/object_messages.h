@@ -123,11 +123,11 @@ long readGroups(const platform::ByteBuffer& message, std::size_t position, int c
 // ObjectModule::Chunk_Size_IN bytes, assembles the data replies and, once the object is whole,
 // puts it into the object store (editState().ZR5OBJ). Every data reply is checked before
 // it is taken: it must name the object being read, carry the offset of the next byte expected and
-// a correct checksum, and not overshoot the object's size. A damaged object is refused with a
-// message and the store keeps what it had. Every request sent arms the repeat time-out
-// (ClockWin::TimerRR); a request left unanswered is sent again, and after a second time-out the
-// user is asked whether to ask once more; declining ends the transfer with "No answer from the
-// instrument".
+// a correct checksum, and not overshoot the object's size; the reply just taken, come again, is a
+// repeat and is dropped. A damaged object is refused with a message and the store keeps what it
+// had. Every request sent arms the repeat time-out (ClockWin::TimerRR); a request left unanswered
+// is sent again, and after a second time-out the user is asked, until its answer comes, whether to
+// ask once more; declining ends the transfer with "No answer from the instrument".
 class IOClass {
 public:
     // --- the receive transfer ------------------------------------------------------------------
@@ -156,6 +156,9 @@ public:
     // (TransactionResult); and why the last object of the transfer was not taken.
     TransactionResult* Result = nullptr;
     std::string EndProblem;
+    // The repeat time-outs of the running transfer: one that ends at its last object after any
+    // says once, on the notice channel, that the instrument answered slowly.
+    int SlowAnswers = 0;
 
     // The name kept for an id ("" when none came).
     std::string Name(int id) const;
@@ -220,6 +223,8 @@ private:
     void objectComplete(const platform::ByteBuffer& data, long shortfall);
     void refuseObject(const std::string& why);
     void continueTransfer();
+    void endAtLastObject();
+    bool repeatsLastPiece(const platform::ByteBuffer& message) const;
     bool storeObject(const platform::ByteBuffer& data, long shortfall);
     void showInDebugWindow(const platform::ByteBuffer& received, bool stored) const;
     void showStatus(const std::string& text);
@@ -232,6 +237,7 @@ private:
     int deletedKind_ = -1;     // the object of the last delete message built, whose info reply
     int deletedId_ = -1;       // has it read again
     std::string statusText_;   // the text last shown in the attached status label
+    long lastPieceOffset_ = -1;  // the offset of the data reply last taken into RecBlock
     int storedCount_ = 0;      // objects the running transfer put into the store
 };
 

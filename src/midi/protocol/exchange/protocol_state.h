@@ -17,6 +17,7 @@
 #include "midi/protocol/exchange/receive_dispatcher.h"
 #include "midi/protocol/exchange/spool_reply_entries.h"
 #include "platform/data/byte_buffer.h"
+#include "platform/dialogs/dialogs.h"
 #include "platform/events/timer.h"
 #include "platform/held_part.h"
 
@@ -84,8 +85,10 @@ struct ProtocolState {
     std::optional<AwaitedCommand> expected;
     std::unique_ptr<platform::Timer> expiry;
 
-    // ClockWin: the repeat timer of object requests, made on first use (request_repeat.h).
+    // ClockWin: the repeat timer of object requests, made on first use, and the question whether to
+    // ask again while it stands (request_repeat.h).
     std::unique_ptr<platform::Timer> repeatTimer;
+    std::unique_ptr<platform::StandingQuestion> repeatQuestion;
 
     // Identity_Module: runs while an identity request waits for its answer.
     std::unique_ptr<platform::Timer> answerTime;

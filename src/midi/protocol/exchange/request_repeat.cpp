@@ -28,6 +28,25 @@ platform::Outcome giveUp(IOClass& engine) {
     return outcome;
 }
 
+// The object last opened is asked for again, with the time-out armed anew.
+void repeat(IOClass& engine) {
+    protocolState().nOb_Type = engine.mOb_Type;
+    protocolState().nOb_ID = engine.mOb_ID;
+    engine.RepeatReqest();
+    engine.MES = engine.Open_Object(engine.mOb_Type, engine.mOb_ID);
+}
+
+// The user's answer. The question stands only while its request waits (an answer or the end of
+// the transfer withdraws it), so the request still waits here. The end goes to the notice channel,
+// like the object receiver's other problems: the timer is where this wait started.
+void answered(int button) {
+    const std::unique_ptr<platform::StandingQuestion> question = std::move(protocolState().repeatQuestion);
+    IOClass& engine = protocolState().I_O_I;
+    if (!engine.Receive_ON || !engine.RepeatReq) return;
+    if (button == kAnswerYes) return repeat(engine);
+    (void)platform::notify(giveUp(engine));
+}
+
 }  // namespace
 
 platform::Timer& TimerRR() {
@@ -41,6 +60,7 @@ platform::Timer& TimerRR() {
 
 void StopTimerRR() {
     if (protocolState().repeatTimer) protocolState().repeatTimer->setMode(platform::Timer::Mode::Off);
+    protocolState().repeatQuestion.reset();
 }
 
 void TimerRR_Action() {
@@ -50,19 +70,19 @@ void TimerRR_Action() {
         engine.RepeatReq = false;
         return;
     }
+    ++engine.SlowAnswers;
+    if (protocolState().repeatQuestion) return;  // one question at a time: the standing one waits
     if (engine.mOb_Type == protocolState().nOb_Type && engine.mOb_ID == protocolState().nOb_ID) {
         const std::string text = "Request object ID# " + std::to_string(engine.mOb_ID) + " again?";
-        // The timer is where this wait started; like the object receiver's other problems, the end
-        // goes to the notice channel.
-        if (platform::dialogs().question(text, {"Yes", "No"}) != kAnswerYes) {
-            platform::notify(giveUp(engine));
-            return;
-        }
+        protocolState().repeatQuestion = platform::dialogs().ask(text, {"Yes", "No"}, answered);
+        return;
     }
-    protocolState().nOb_Type = engine.mOb_Type;
-    protocolState().nOb_ID = engine.mOb_ID;
-    engine.RepeatReqest();
-    engine.MES = engine.Open_Object(engine.mOb_Type, engine.mOb_ID);
+    repeat(engine);
+}
+
+std::string SlowAnswersText(int timeOuts) {
+    return "The instrument answered slowly: " + std::to_string(timeOuts) + (timeOuts == 1 ? " answer" : " answers") +
+           " took longer than " + std::to_string(kTimerRRPeriodMs / 1000) + " second.";
 }
 
 }  // namespace ClockWin

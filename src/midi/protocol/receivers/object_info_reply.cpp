@@ -44,12 +44,8 @@ void renameSong(int id, const std::string& name) {
 }  // namespace
 
 void IOClass::Resp_Info(const ByteBuffer& message) {
-    // An info that no open still waits for (the instrument answered an open twice) changes
-    // nothing, lest the read start over while its stretches are on their way; the answer to an
-    // open sent again after a silence does start the read over.
-    const bool reading = Action_Type == OM::kActionReadRange || Action_Type == OM::kActionReadOne;
-    if (reading && !openUnanswered_) return;
     openUnanswered_ = false;
+    const int reading = Expected_Size > 0 ? Ob_ID : -1;  // the object whose stretches are on their way
     Ob_Type = static_cast<int>(OM::readGroups(message, OM::kKindByte, 2));
     Ob_ID = static_cast<int>(OM::readGroups(message, OM::kIdByte, 2));
     Ob_Len = OM::readGroups(message, OM::kOffsetByte, 3);
@@ -60,8 +56,11 @@ void IOClass::Resp_Info(const ByteBuffer& message) {
     switch (Action_Type) {
     case OM::kActionReadRange:
     case OM::kActionReadOne:
+        // The open of the object being read, sent again after a silence, has the read go on from the
+        // first byte not yet received: a stretch asked for before may still come. Any other object is
+        // assembled from an empty buffer.
+        if (reading != Ob_ID || Expected_Size != Ob_Len) RecBlock.clear();
         Expected_Size = Ob_Len;
-        RecBlock.clear();  // every object is assembled from an empty buffer
         if (Ob_Len == 0) {
             continueTransfer();  // an empty object: nothing to read
         } else {

@@ -39,7 +39,7 @@ void IOClass::Receive(const ByteBuffer& message) {
     if (message.size() <= OM::kOpByte) return;
     switch (message.u8(OM::kOpByte)) {
     case OM::kOpData:
-        if (!answersReceive(message)) return;
+        if (!answersReceive(message) || repeatsLastPiece(message)) return;
         RepeatReqestCancel();
         return Receive_Load(message);
     case OM::kOpDataAck:
@@ -70,8 +70,11 @@ void IOClass::Receive(const ByteBuffer& message) {
 
 // A data or info reply counts only while a transfer runs, when it is whole and names the object
 // the transfer is waiting for. Anything else (a late reply to an earlier request, another
-// object) is dropped and leaves the time-out running. After a delete, while no transfer runs,
-// only the info reply that names the deleted object is taken.
+// object) is dropped and leaves the time-out running. So is an info that no open still waits for
+// while an object is read (the instrument answered an open twice), lest the read start over while
+// its stretches are on their way; the answer to an open sent again after a silence has the read
+// go on (Resp_Info). After a delete, while no transfer runs, only the info reply that names the deleted
+// object is taken.
 bool IOClass::answersReceive(const ByteBuffer& message) const {
     const bool data = message.u8(OM::kOpByte) == OM::kOpData;
     const bool afterDelete = !Receive_ON && !data && Action_Type == OM::kActionDelete;
@@ -85,7 +88,16 @@ bool IOClass::answersReceive(const ByteBuffer& message) const {
     if (afterDelete) return kind == deletedKind_ && id == deletedId_;
     if (kind != Ob_Type) return false;
     if (data) return Expected_Size > 0 && id == Ob_ID;
-    return id == openedId_;
+    const bool reading = Action_Type == OM::kActionReadRange || Action_Type == OM::kActionReadOne;
+    return id == openedId_ && (openUnanswered_ || !reading);
+}
+
+// The data reply just taken, come again (the instrument answered a read twice): its offset is
+// that of the last stretch taken, and it ends where the object assembled so far ends.
+bool IOClass::repeatsLastPiece(const ByteBuffer& message) const {
+    const long offset = OM::readGroups(message, OM::kOffsetByte, 3);
+    const long length = OM::readGroups(message, OM::kLengthByte, 3);
+    return !RecBlock.empty() && offset == lastPieceOffset_ && offset + length == static_cast<long>(RecBlock.size());
 }
 
 void IOClass::Resp_Dack(const ByteBuffer& message) {
@@ -123,11 +135,17 @@ void IOClass::openNext(int id) {
 }
 
 void IOClass::continueTransfer() {
-    if (Action_Type == OM::kActionReadOne) return STOP_RECEIVE();
+    if (Action_Type == OM::kActionReadOne) return endAtLastObject();
     if (Action_Type == OM::kActionReadRange || Action_Type == OM::kActionListNames) {
         Ob_ID += 1;
         openNext(Ob_ID);
     }
+}
+
+// The transfer has passed its last object: an instrument that was slow on the way is told of once.
+void IOClass::endAtLastObject() {
+    if (SlowAnswers > 0) reportProblem(ClockWin::SlowAnswersText(SlowAnswers));
+    STOP_RECEIVE();
 }
 
 void IOClass::refuseObject(const std::string& why) {

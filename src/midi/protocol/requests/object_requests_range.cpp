@@ -47,7 +47,7 @@ std::string IOClass::Open_Object(int kind, int id) {
     RepeatReqCancel = false;
     if (!Receive_ON) return "";
     if (id > Range_Hi) {
-        STOP_RECEIVE();
+        endAtLastObject();
         RepeatReqestCancel();
         return "Done";
     }
@@ -93,6 +93,7 @@ void IOClass::startRange(int action, int kind, int first, int last, long offset,
     Expected_Size = 0;
     RecBlock.clear();
     storedCount_ = 0;
+    SlowAnswers = 0;
     EndProblem.clear();
     if (Controls_ON && PBar != nullptr) PBar->SetMaximum(Range_Hi - Range_Lo);
     Action_Type = action;
