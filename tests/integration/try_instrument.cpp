@@ -8,6 +8,9 @@
 //   try_instrument --twice         every answer sent two times
 //   try_instrument --silent        answers nothing (the identity request included)
 //   try_instrument --refuse CODE   every object message and section refused with that code
+//   try_instrument --refuse-reads CODE
+//                                  stores what it is sent, but refuses every object open and read
+//                                  with that code (a write whose read-back fails)
 //
 // Not a test: nothing runs it but a person.
 
@@ -28,9 +31,12 @@ constexpr sim::MessageKind kAnswered[] = {
     sim::MessageKind::ObjectData, sim::MessageKind::ObjectSave,     sim::MessageKind::ObjectDelete,
 };
 
+constexpr sim::MessageKind kReads[] = {sim::MessageKind::ObjectOpen, sim::MessageKind::ObjectRead};
+
 struct Choice {
     bool valid = true;
     bool faulted = false;
+    bool readsOnly = false;
     sim::Fault fault{};
 };
 
@@ -47,9 +53,10 @@ Choice chosen(int argc, char** argv) {
     } else if (flag == "--late" && argc == 3) {
         c.fault.action = sim::FaultAction::Late;
         c.fault.lateMs = std::atoi(argv[2]);
-    } else if (flag == "--refuse" && argc == 3) {
+    } else if ((flag == "--refuse" || flag == "--refuse-reads") && argc == 3) {
         c.fault.action = sim::FaultAction::Refuse;
         c.fault.code = std::atoi(argv[2]);
+        c.readsOnly = flag == "--refuse-reads";
     } else {
         c.valid = false;
     }
@@ -70,14 +77,17 @@ void fill(sim::InstrumentStore& store) {
 int main(int argc, char** argv) {
     const Choice choice = chosen(argc, argv);
     if (!choice.valid) {
-        std::fprintf(stderr, "usage: %s [--late MS | --twice | --silent | --refuse CODE]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--late MS | --twice | --silent | --refuse CODE | --refuse-reads CODE]\n", argv[0]);
         return 2;
     }
     jack_instrument::Program program;
     if (!program.start()) return 1;
     fill(program.instrument().store);
-    if (choice.faulted)
+    if (choice.readsOnly) {
+        for (sim::MessageKind kind : kReads) program.instrument().faults.set(kind, choice.fault);
+    } else if (choice.faulted) {
         for (sim::MessageKind kind : kAnswered) program.instrument().faults.set(kind, choice.fault);
+    }
     std::printf("instrument: serving until killed\n");
     std::fflush(stdout);
     program.serveUntilStop(std::chrono::hours(24));
