@@ -80,8 +80,10 @@ Session& session() {
 // The payloads of a kind's file by id, read as a file every byte of which is taken: the bank's
 // start tag, records one after another (the start tag and four digits, the payload up to the first
 // end tag with the same digits, that end tag and digits), each of an id of the file's range and
-// given once, then the bank's end tag as the file's last bytes. Nothing for any other file.
+// given once, then the bank's end tag as the file's last bytes; an empty file holds no record and
+// loses no byte. Nothing for any other file.
 std::optional<std::map<int, std::string_view>> wholeRecords(RecordKind kind, std::string_view text) {
+    if (text.empty()) return std::map<int, std::string_view>{};
     const RecordTags::TagPair& bank = ObjectKinds::row(kind).bank;
     const RecordTags::TagPair& tags = Load_Obj_from_File_Module::recordTagsOf(kind);
     constexpr auto kDigits = static_cast<std::size_t>(RecordTags::kIdDigits);
