@@ -211,6 +211,9 @@ TEST_F(TransactionWindowsTest, AReadBackThatFailsSaysTheObjectIsStoredAndToRecei
         EXPECT_EQ(progress->state(), State::Failed);
         EXPECT_EQ(progress->Status(), c.says);
         EXPECT_EQ(view.closed, 0) << "the window stays with the reason";
+        for (const auto& notice : notices.log.notices()) {
+            EXPECT_EQ(notice.text.find("was not read"), std::string::npos) << "the window tells it; a notice said " << notice.text;
+        }
     }
 }
 

@@ -231,6 +231,7 @@ private:
     // A problem of a received object message, posted to the notice channel: the instrument may
     // send many, and none opens a box.
     static void reportProblem(const std::string& text);
+    void reportRefusal(const std::string& text) const;
 
     int openedId_ = -1;        // the id of the last open sent
     bool openUnanswered_ = false;  // that open's info reply has not come yet

@@ -121,10 +121,9 @@ void IOClass::Resp_Nack(int reason) {
             if (reason == OM::kNackObjectNotFound) Clean_Object(Ob_Type, refused);
             if (PBar != nullptr) PBar->SetValue(refused - Range_Lo);
         }
-    } else {
-        reportProblem("Object ID# " + std::to_string(refused) + " was not read: " + OM::NackName(reason));
     }
     EndProblem = "Object ID# " + std::to_string(refused) + " was not read: " + OM::NackName(reason);
+    if (reason != OM::kNackObjectNotFound && reason != OM::kNackBadTypeOrId) reportRefusal(EndProblem);
     Ob_ID = refused + 1;
     openNext(Ob_ID);
 }
@@ -150,13 +149,21 @@ void IOClass::endAtLastObject() {
 
 void IOClass::refuseObject(const std::string& why) {
     EndProblem = "Object ID# " + std::to_string(Ob_ID) + " was not taken: " + why;
-    reportProblem(EndProblem);
+    reportRefusal(EndProblem);
     Expected_Size = 0;
     RecBlock.clear();
     continueTransfer();
 }
 
 void IOClass::reportProblem(const std::string& text) { platform::notices().add(text); }
+
+// A read of one object whose window stays open with the reason tells it there: a notice as well
+// would say it twice, and after a write, whose window says that the object is stored and only its
+// read-back failed, would tell the write as failed.
+void IOClass::reportRefusal(const std::string& text) const {
+    if (Action_Type == OM::kActionReadOne && Result != nullptr) return;
+    reportProblem(text);
+}
 
 void IOClass::showStatus(const std::string& text) {
     statusText_ = text;
