@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QHeaderView>
 #include <QTimer>
 #include <QTreeWidget>
@@ -155,6 +156,24 @@ TEST(QtNoticeWindowTest, ListsEachTextOnceWithItsCountAndIsRaisedNotReopened) {
     EXPECT_EQ(rows.front(), (std::pair<QString, QString>{"Distinct 9999", "1"}));
     EXPECT_EQ(rows.back(), (std::pair<QString, QString>{"Distinct 9900", "1"}));
     EXPECT_EQ(watch.opened, 0);
+    window->hide();
+}
+
+// A notice that comes while a modal window is up shows once that window has gone, above the others:
+// shown meanwhile, the window system would keep it under the modal window's group.
+TEST(QtNoticeWindowTest, ANoticeWhileAModalWindowIsUpShowsWhenThatWindowGoes) {
+    const IncomingDataScope incoming;
+    QDialog modal;
+    modal.setModal(true);
+    modal.show();
+    dialogs().message("Came while the window was up");
+    QWidget* window = noticeWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->isVisible()) << "shown under the modal window";
+    modal.hide();
+    QApplication::processEvents();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(shownRows(*window).front().first, "Came while the window was up");
     window->hide();
 }
 

@@ -8,7 +8,9 @@
 #include "platform/notices/notices.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QHeaderView>
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QTreeWidget>
@@ -84,8 +86,11 @@ public:
     }
 
     // Shows the window at once when it is hidden; while it is shown, a flood of notices raises it
-    // once, when the event loop next turns, not once per notice.
+    // once, when the event loop next turns, not once per notice. While a modal window is up, the
+    // window shows and rises when that window goes: the window system keeps a modal window's group
+    // above it, so that the notice shown meanwhile ends behind the main window.
     void present() {
+        if (waitForModal()) return;
         if (!isVisible()) {
             show();
             raise();
@@ -99,9 +104,33 @@ public:
         });
     }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == modal_ && (event->type() == QEvent::Hide || event->type() == QEvent::Destroy)) {
+            watched->removeEventFilter(this);
+            modal_ = nullptr;
+            QTimer::singleShot(0, this, [this] { present(); });  // once the modal window has gone
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+
 private:
+    // True while a modal window other than this one is up; the window then presents itself when
+    // that window hides.
+    bool waitForModal() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || modal == this || !modal->isVisible()) return false;
+        if (modal_ != modal) {
+            if (modal_ != nullptr) modal_->removeEventFilter(this);
+            modal_ = modal;
+            modal->installEventFilter(this);
+        }
+        return true;
+    }
+
     QTreeWidget* list_ = nullptr;
     bool raisePending_ = false;
+    QPointer<QWidget> modal_;
 };
 
 class QtNotices final : public Notices {
