@@ -271,7 +271,7 @@ TEST_F(BankFiles, ASetupBankWithARecordWhoseIdCannotBeReadIsRefused) {
     const Files::FileResult loaded = Files::LoadTo_Bank_Setup(false, path("s.5sb"), false);
     editState().ZR5OBJ = store.get();
     EXPECT_FALSE(loaded.done);
-    EXPECT_NE(loaded.outcome.text().find("Records whose id cannot be read: 1."), std::string::npos)
+    EXPECT_NE(loaded.outcome.text().find("1 record's id cannot be read."), std::string::npos)
         << loaded.outcome.text();
     for (int id : {1, 2, 3}) EXPECT_TRUE(fresh.Setup[id].DATA.empty()) << id;
 }

@@ -54,7 +54,7 @@ const std::vector<Damage>& damages() {
     static const std::vector<Damage> all = {
         {"the start tag's id damaged",
          [](const CloseFile&, std::vector<std::string>& records, std::size_t k) { records[k][12] = 'x'; },
-         "whose id cannot be read: 1."},
+         "1 record's id cannot be read."},
         {"the end tag's id damaged",
          [](const CloseFile&, std::vector<std::string>& records, std::size_t k) {
              records[k][records[k].size() - 2] = 'x';

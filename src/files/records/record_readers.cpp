@@ -99,7 +99,8 @@ std::string WalkReport::message() const {
         text += " Ids outside 0 to " + std::to_string(lastId) + " were skipped: " + joined(ranges) + ".";
     }
     if (!damaged.empty()) text += " Damaged records: " + IdListText::listed(damaged) + ".";
-    if (unreadable > 0) text += " Records whose id cannot be read: " + std::to_string(unreadable) + ".";
+    if (unreadable == 1) text += " 1 record's id cannot be read.";
+    if (unreadable > 1) text += " " + std::to_string(unreadable) + " records' ids cannot be read.";
     return told.empty() ? text : text + "\n" + told;
 }
 

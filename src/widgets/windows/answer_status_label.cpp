@@ -11,7 +11,8 @@ constexpr int kPadding = 22;  // both sides' padding and a little air
 
 }  // namespace
 
-AnswerStatusLabel::AnswerStatusLabel(QWidget* window, const QRect& place) : QLabel(window), place_(place) {
+AnswerStatusLabel::AnswerStatusLabel(QWidget* window, const QRect& place, Ground ground)
+    : QLabel(window), place_(place), ground_(ground) {
     setObjectName("AnswerStatus");
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setStyleSheet(kLook);
@@ -41,7 +42,7 @@ void AnswerStatusLabel::fit() {
     const int needed = fontMetrics().horizontalAdvance(text()) + kPadding;
     const bool wraps = needed > place_.width();
     setWordWrap(wraps);
-    const int width = std::min(place_.width(), needed);
+    const int width = ground_ == Ground::WholePlace ? place_.width() : std::min(place_.width(), needed);
     const int height = wraps ? std::max(place_.height(), heightForWidth(width)) : place_.height();
     setGeometry(place_.left(), place_.top(), width, height);
 }

@@ -17,7 +17,10 @@
 
 class AnswerStatusLabel final : public QLabel, public StatusLabel {
 public:
-    AnswerStatusLabel(QWidget* window, const QRect& place);
+    // How wide the dark ground is: as the text needs, or the whole place (a place over a line of
+    // other text, whose rest beside a shorter ground would read as part of the status).
+    enum class Ground { AsTheText, WholePlace };
+    AnswerStatusLabel(QWidget* window, const QRect& place, Ground ground = Ground::AsTheText);
     void SetText(const std::string& text) override;
     AnswerWait::Wait& wait() { return wait_; }
     // Moves the place (a window laid out anew).
@@ -27,5 +30,6 @@ private:
     void fit();
 
     QRect place_;
+    Ground ground_;
     AnswerWait::Wait wait_{*this};
 };

@@ -233,6 +233,7 @@ TEST_F(ProgramCommonWindow, ItsNoAnswerStaysOnThePageThroughOtherRepliesUntilIts
     const auto says = [&status] { return status.isVisible() ? status.text().toStdString() : std::string(); };
     ASSERT_EQ(says(), RequestTransaction::kNoAnswerText);
     EXPECT_TRUE(page.LCD()->geometry().contains(status.geometry())) << "on the LCD";
+    EXPECT_EQ(status.width(), page.LCD()->width()) << "the rest of the lower line would read as part of the text";
 
     const auto common = [](int channel) {
         return Model_Module::Dump_Print(0, DumpFrame::kDomainProgram, channel, 0, 0,

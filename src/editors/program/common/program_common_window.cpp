@@ -112,7 +112,7 @@ void ProgCommonWindow::buildBand() {
     for (const LcdLabelSpec& l : lcdLabels()) {
         lcd_->Add_Label(l.left, l.top, l.width, l.height, l.centred, l.fontSize, l.bold, QColor(QRgb(l.colour)));
     }
-    answerStatus_ = new AnswerStatusLabel(moon_, kAnswerStatusPlace);
+    answerStatus_ = new AnswerStatusLabel(moon_, kAnswerStatusPlace, AnswerStatusLabel::Ground::WholePlace);
     model_.answerStatus = answerStatus_;
 
     for (const ButtonSpec& spec : buttonTable()) {
