@@ -65,6 +65,11 @@ TEST_F(TransactionWindowsUiTest, TheProgressWindowShowsTheCaptionWithoutItsBarAn
     EXPECT_EQ(window->Stat->text(), "Copying Program..");
     EXPECT_FALSE(window->PBar->isVisible());
     looked(*window, "/tmp/progress_window.png");
+    const QImage image = window->grab().toImage();
+    const QColor border = window->palette().color(QPalette::Dark);
+    for (const QPoint corner : {QPoint(0, 0), QPoint(image.width() - 1, image.height() - 1)}) {
+        EXPECT_EQ(image.pixelColor(corner).rgb(), border.rgb()) << "without a frame of the window system's, it keeps its own border";
+    }
 
     key(*window, Qt::Key_Escape);
     EXPECT_EQ(window->logic().state(), State::Closed);

@@ -1,6 +1,7 @@
 #include "ui/transaction/transaction_window_base.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QProgressBar>
 
 #include <algorithm>
@@ -57,6 +58,15 @@ void Base::addNote(const std::string& text) {
     noteAt_ = QRect(statAt_.left(), barAt_.bottom() + 1 + kNoteGap, statAt_.width(), height);
     size_.rheight() += kNoteGap + height;
     fitStatus();
+}
+
+// The window has no frame of the window system's: its own border keeps it apart from a dialog of
+// the same colour under it.
+void Base::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void Base::SetBarMaximum(int maximum) { PBar->setMaximum(maximum); }

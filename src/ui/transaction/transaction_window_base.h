@@ -1,5 +1,6 @@
 #pragma once
-// What the progress window and the wait window share: a frameless dialog, deleted when it closes,
+// What the progress window and the wait window share: a frameless dialog with a thin border of its
+// own (so that it stands apart from the window under it), deleted when it closes,
 // whose status line (point size 11, reading "-") and progress bar (0 to 100, no text) show what
 // its transaction hands the view (a text too long for the line wraps, and the window grows down to
 // show it whole); one window of a kind is open at a time. A window run modally
@@ -41,6 +42,7 @@ protected:
     bool startClosing();
     // The note under the bar; the window grows down by its line.
     void addNote(const std::string& text);
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void fitStatus();
