@@ -4,10 +4,11 @@
 //
 // Input: the kind (byte 0, modulo the number of kinds), then the record's payload: the bytes
 // between the record's start tag and id and its end tag and id. The record is loaded into a store
-// cell as the data folder loads it. A refused record leaves the cell empty. A taken object is
-// written as its record and loaded again into an empty cell: it must be taken, and hold the
-// same bytes.
+// cell as the data folder loads it. A refused record leaves the cell empty. A taken object (also
+// one followed by bytes that belong to no record) is written as its record and loaded again into
+// an empty cell: it must be taken, and hold the same bytes.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -55,8 +56,12 @@ void runOne(Session& s, RecordKind kind, const std::string& record) {
     const Loader::WalkReport first = Loader::loadRecords(kind, s.store, record, kId, kId);
     const platform::ByteBuffer taken = fuzz::dataOf(s.store, kind, kId);
     if (!first.allTaken()) {
-        fuzz::check(taken.empty(), "a refused record changed its object");
-        return;
+        // The record itself refused leaves its cell empty. The record may also be taken whole with
+        // bytes behind its end tag that belong to no record (a start tag without an id): the walk
+        // tells those, and what was taken must still write and read back.
+        const bool refused = std::find(first.damaged.begin(), first.damaged.end(), kId) != first.damaged.end();
+        fuzz::check(!refused || taken.empty(), "a refused record changed its object: " + first.message());
+        if (refused || taken.empty()) return;
     }
     const std::string written = fuzz::writtenRecord(s.store, kind, kId);
     if (written.empty() || !fuzz::readsBack(kind, written, kId)) return;  // not written, and the user is told
