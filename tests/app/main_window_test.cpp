@@ -146,6 +146,48 @@ TEST_F(AppTest, ABottomBarMessageTooLongWrapsWholeAndTheBarGrowsToHoldIt) {
     EXPECT_LE(window.BottomBar()->height(), 3 * oneLine);
 }
 
+// The keyboard logo stands 95 above the bottom bar (115 above the window's bottom while the bar has
+// its one line of 20); a message of many lines grows the bar into the bank panel, and the logo moves
+// up with it, still over the panel, then back with a short message.
+TEST_F(AppTest, TheBottomBarGrownToSeveralLinesLeavesTheLogoWholeAboveIt) {
+    app::MainWindow& window = app::VMAIN();
+    window.showMe();
+    window.resize(1500, window.height());  // the MIDI status on one line
+    const auto aboveTheBar = [&window] {
+        const QRect logo = window.logoPlace();
+        EXPECT_EQ(logo, QRect(window.canvas()->width() - 320, window.BottomBar()->y() - 95, 300, 90));
+        EXPECT_FALSE(logo.intersects(window.BottomBar()->geometry())) << window.BottomBar()->height();
+        EXPECT_TRUE(window.BANKSPRG()->geometry().contains(logo));
+    };
+    window.ShowStatus("Saved.");
+    const QRect oneLine = window.logoPlace();
+    aboveTheBar();
+
+    std::string many = "The instrument did not answer.";
+    for (int line = 0; line < 6; ++line) many += " Every word of this message is shown in the bottom bar, whole.";
+    window.ShowStatus(many);
+    ASSERT_GT(window.BottomBar()->height(), 100) << "the bar grew past the logo's place at one line";
+    aboveTheBar();
+
+    window.ShowStatus("Saved.");
+    EXPECT_EQ(window.logoPlace(), oneLine);
+}
+
+// At the first run no port is chosen: the bottom bar names the menu item where they are chosen,
+// as the menu bar calls it, before the file that keeps them.
+TEST_F(AppTest, AtTheFirstRunTheMidiStatusNamesTheMenuItemThatChoosesThePorts) {
+    LoopbackInstrument instrument("\n\n\n");
+    app::VMAIN().showMe();
+    const app::MenuBarModel& bar = app::MenuBarAppZR5();
+    const app::MenuBarModel::Item* item = bar.find("MIDIMidiSetup");
+    ASSERT_NE(item, nullptr);
+    const std::string menu = QString::fromStdString(bar.find(item->parent)->text).remove('&').toStdString();
+    const std::string status = app::VMAIN().MidiStat()->toolTip().toStdString();
+    const std::size_t named = status.find("The ports are chosen in " + menu + " > " + item->text + " and kept in");
+    EXPECT_NE(named, std::string::npos) << status;
+    EXPECT_LT(named, status.find(MIDI_Module::midiSettingsFile().string())) << status;
+}
+
 // An editor page's "No answer from the instrument" in the bottom bar goes when the page's answer
 // comes; a message of another command told meanwhile stays.
 TEST_F(AppTest, APagesNoAnswerLeavesTheBottomBarWithTheAnswerButALaterMessageStays) {

@@ -2,7 +2,8 @@
 // shown, the width (or height) the text needs in the font it is drawn in against the room its place
 // gives it. The places are those where texts were found cut short: the main window's bottom bar,
 // the Write Algorithm dialog's destination, the effect chain write dialog's status, the effect box
-// display, the QH7 Edit heading and the MIDI Settings window's value boxes.
+// display, the setup EQ and compressor captions, the QH7 Edit heading and the MIDI Settings
+// window's value boxes.
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,8 @@
 #include "params/effects/effects_state.h"
 #include "params/labels/label_dispatchers.h"
 #include "params/tables/value_tables/master/master_parameter_table.h"
+#include "params/tables/value_tables/setup_controls/setup_control_table.h"
+#include "params/tables/value_tables/setup_controls/setup_eq_table.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/events/timer.h"
 #include "widgets/buttons/drawn_button.h"
@@ -67,7 +70,7 @@ protected:
 // A caption drawn smaller to fit is never drawn smaller than these.
 constexpr int kReadablePoints = 7;
 constexpr int kReadablePixels = 7;
-constexpr int kRackCaptionPixels = 11;
+constexpr int kRackCaptionPixels = 11;  // the captions' size when they fit
 
 // One text at one place: what it needs and what it has, in pixels.
 struct Fit {
@@ -166,10 +169,24 @@ Fits effectRackCaptions() {
             control.caption.clear();
             control.InitializeFX(static_cast<int>(id), static_cast<int>(index));
             if (control.caption.empty()) continue;  // the effect has no such parameter
-            const StSVirPRGCont::BoxText at = control.rackCaptionText(kRackCaptionPixels);
+            const StSVirPRGCont::BoxText at = control.captionText(control.caption, control.CapLeft, kRackCaptionPixels);
             fits.push_back({control.caption, static_cast<int>(std::ceil(at.left + at.width)), control.width});
             fits.push_back({"readable size of " + control.caption, kReadablePixels, at.size});
         }
+    }
+    return fits;
+}
+
+// Every caption of the setup's EQ and compressor controls within the control's width.
+Fits setupEqCaptions() {
+    New_SetupModule::Initialize_STSSTP();
+    Fits fits;
+    for (int index = New_SetupModule::kFirstEqControl; index <= New_SetupModule::kLastEqControl; ++index) {
+        StSVirPRGCont* control = New_SetupModule::setupControl(index);
+        if (control == nullptr || New_SetupModule::describedSetupControl(index) == nullptr) continue;
+        const StSVirPRGCont::BoxText at = control->captionText(control->caption, control->CapLeft, kRackCaptionPixels);
+        fits.push_back({control->caption, static_cast<int>(std::ceil(at.left + at.width)), control->width});
+        fits.push_back({"readable size of " + control->caption, kReadablePixels, at.size});
     }
     return fits;
 }
@@ -234,6 +251,7 @@ TEST_F(MessagesWholeTest, EveryMessageAndCaptionHasTheRoomItsTextNeeds) {
          }},
         {"effect box display", effectBoxDisplay},
         {"effect rack captions", effectRackCaptions},
+        {"setup EQ and compressor captions", setupEqCaptions},
         {"QH7 Edit heading", organHeading},
         {"MIDI and Master Settings value boxes", masterSettingsValues},
     };

@@ -83,7 +83,8 @@ protected:
     }
 
     static std::string settingsHint() {
-        return "The ports are chosen in the MIDI settings file " + midiSettingsFile().string();
+        return "The ports are chosen in MIDI > MIDI Setup and kept in the MIDI settings file " +
+               midiSettingsFile().string();
     }
 
     platform::ManualClock clock;

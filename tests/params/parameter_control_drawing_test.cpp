@@ -187,6 +187,23 @@ TEST_F(ParameterControlDrawingTest, CaptionPlacementByTypeAndAlignment) {
                   c.text.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.text});
     }
 
+    // A caption that would run past the control's right edge ends at it; one wider than the control
+    // is drawn smaller from its left edge (these pictures measure 6 pixels a letter at any size).
+    const struct {
+        int width;
+        std::string text;
+    } tooLong[] = {
+        {74, "text \"Fdbk Com Prs\" at 2,8 size 11 #CBCBCB"},
+        {60, "text \"Fdbk Com Prs\" at 0,8 size 7 #CBCBCB"},
+    };
+    for (const auto& c : tooLong) {
+        SCOPED_TRACE(c.width);
+        StSVirPRGCont control;
+        setUp(control, ParameterDomains::kLayer, StSVirPRGCont::kValueBox, c.width, 32, 0, 1, "Fdbk Com Prs", 10, 0, 50);
+        control.ImageX(0, 0);
+        EXPECT_EQ(pictures.opsOf(control.ImageQ.get(), "text \"Fdbk"), std::vector<std::string>{c.text});
+    }
+
     StSVirPRGCont hidden;
     hidden.InitBounds(0, 0, 100, 40, true, 3);
     hidden.InitParams(1, "Old", ParameterDomains::kLayer, 0, 1, 0, 5555, 0, 0, 0, 1111);

@@ -51,6 +51,10 @@ constexpr int kCaptionHeight = 15;
 constexpr int kCaptionBelow = 2;  // room under the last line of a caption of several
 constexpr int kMidiStatusLeft = 600;
 constexpr int kTipInset = 12;  // of a message shown over another window, from its bottom left
+// The keyboard logo's top-left corner: from the window's right edge, and above the bottom bar (115
+// above the window's bottom edge while the bar has one line).
+constexpr int kLogoFromRight = 320;
+constexpr int kLogoAboveBar = 95;
 
 // The bottom bar's picture tiled every 40 pixels from x = 0 to at least its right edge, stretched
 // to the bar's height where the bar has grown to several lines.
@@ -292,7 +296,12 @@ void MainWindow::placeForMode(int mode) {
 
 void MainWindow::PaintLogo(QPainter& g) const {
     const QImage& logo = Skin::picture("zr5n_kbd_logo", g.device() != nullptr ? g.device()->devicePixelRatioF() : 1.0);
-    g.drawImage(canvas_->width() - 320, canvas_->height() - 135, logo);
+    g.drawImage(logoPlace().topLeft(), logo);
+}
+
+QRect MainWindow::logoPlace() const {
+    const QSize size = Skin::naturalSize(Skin::picture("zr5n_kbd_logo", 1.0));
+    return {QPoint(canvas_->width() - kLogoFromRight, bottomBar_->y() - kLogoAboveBar), size};
 }
 
 void MainWindow::ShowStatus(const std::string& text) {

@@ -48,9 +48,11 @@ public:
     void showMe();
     // Lays out the bottom bar, the mode bar and the bank panel of the editor mode.
     void ResizeMe();
-    // Draws the keyboard logo in a bank panel's painter, 320 left of the window's right edge and
-    // 135 above its bottom edge in the panel's coordinates.
+    // Draws the keyboard logo at logoPlace() in a bank panel's painter set to canvas coordinates.
     void PaintLogo(QPainter& g) const;
+    // The logo's place on the canvas: 320 left of the window's right edge and 95 above the bottom
+    // bar, so that it stands over the bank panel and moves up with a bar grown to several lines.
+    QRect logoPlace() const;
 
     QWidget* BANKSPRG() const { return programPanel_; }
     MainBarCon* MainBar() const { return modeBar_; }

@@ -78,7 +78,10 @@ std::string midiStatus() {
                        : std::any_of(all.begin(), all.end(), saved) ? "None of the saved MIDI ports was found:"
                                                                     : "No MIDI ports are chosen:";
     for (const Connection& connection : all) text += "\n" + connectionLine(connection);
-    if (!anyInUse) text += "\nThe ports are chosen in the MIDI settings file " + MIDI_Module::midiSettingsFile().string();
+    if (!anyInUse) {
+        text += "\nThe ports are chosen in MIDI > MIDI Setup and kept in the MIDI settings file " +
+                MIDI_Module::midiSettingsFile().string();
+    }
     return text;
 }
 

@@ -14,7 +14,8 @@ inline constexpr int kConnectionCheckMs = 1000;
 // Otherwise a first line ("MIDI ports in use:", "None of the saved MIDI ports was found:" or
 // "No MIDI ports are chosen:"), then one line for each connection: its port, or that its saved
 // port was not found, could not be opened or went away, or that none is chosen. While no port is
-// in use a last line tells where the ports are chosen.
+// in use a last line tells where the ports are chosen (the menu item first, then the file that
+// keeps them).
 std::string midiStatus();
 
 // Closes each connection whose endpoint the service no longer lists, and keeps its saved name,

@@ -199,9 +199,9 @@ public:
     // run under the menu arrow, smaller where it is wider than the room left of the arrow, so that
     // it reads whole. `left` counts from the box's left edge.
     BoxText valueBoxText(int boxWidth, bool bold);
-    // A rack control's caption: where the layout put it when it fits the control's width, else
-    // smaller and centred.
-    BoxText rackCaptionText(int size);
+    // A caption that starts at `left`: there when it fits the control's width, moved left where
+    // it would run past the right edge, smaller and centred where it is wider than the control.
+    BoxText captionText(const std::string& text, double left, int size);
     // The pixels a value box's text may take from the box's left edge: up to the menu arrow, if any.
     int valueBoxRoomRight(int boxWidth) const;
 
@@ -276,6 +276,8 @@ private:
     };
     bool backgroundDue_ = false;
     std::vector<CaptionDue> captionsDue_;
+    // The caption at its place, fitted to the control by captionText.
+    void drawCaption(const CaptionDue& due);
     // A bevel asked for and not drawn yet; `arrow`: with the menu arrow at its right end.
     struct PendingBevel {
         int w = 0;

@@ -9,6 +9,8 @@
 #include "model/parameters/organ_parameter_description.h"
 #include "model/parameters/program_common_description.h"
 #include "params/control/control_arithmetic.h"
+
+#include <algorithm>
 #include <utility>
 
 #include "params/control/control_face_look.h"
@@ -83,9 +85,7 @@ StSVirPRGCont::Picture& StSVirPRGCont::image() {
     if (ImageQ) return *ImageQ;
     ImageQ = ControlPictures::makePicture(width, Height);
     if (std::exchange(backgroundDue_, false)) paintBackground();
-    for (const CaptionDue& due : std::exchange(captionsDue_, {})) {
-        ImageQ->drawText(due.text, due.x, due.y, {kCaptionFontSize, false, due.color});
-    }
+    for (const CaptionDue& due : std::exchange(captionsDue_, {})) drawCaption(due);
     return *ImageQ;
 }
 
@@ -262,11 +262,23 @@ void StSVirPRGCont::SetCaption(const std::string& text) {
         default: break;
     }
     if (!at) return;
+    const CaptionDue due{caption, at->first, at->second, LayParCaptionColor};
     if (!ImageQ) {
-        captionsDue_.push_back({caption, at->first, at->second, LayParCaptionColor});
+        captionsDue_.push_back(due);
         return;
     }
-    image().drawText(caption, at->first, at->second, {kCaptionFontSize, false, LayParCaptionColor});
+    drawCaption(due);
+}
+
+void StSVirPRGCont::drawCaption(const CaptionDue& due) {
+    const BoxText fit = captionText(due.text, due.x, kCaptionFontSize);
+    image().drawText(due.text, fit.left, due.y, {fit.size, false, due.color});
+}
+
+StSVirPRGCont::BoxText StSVirPRGCont::captionText(const std::string& text, double left, int size) {
+    BoxText fit = fittedText(text, width, size, false);
+    if (fit.size == size) fit.left = std::clamp(left, 0.0, std::max(0.0, width - fit.width));
+    return fit;
 }
 
 void StSVirPRGCont::PicUp() {

@@ -3,7 +3,6 @@
 // or the modulation form), taking the range and formats of a modulation row's adjust and depth cells
 // from a definition record, and showing the values of rack and effect panel controls.
 
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -101,14 +100,8 @@ void StSVirPRGCont::drawRackCaption() {
         case kModulation: break;
         default: return;
     }
-    const BoxText fit = rackCaptionText(kCaptionFontSize);
+    const BoxText fit = captionText(caption, CapLeft, kCaptionFontSize);
     image().drawText(caption, fit.left, 8, {fit.size, false, kRackCaptionTextColor});
-}
-
-StSVirPRGCont::BoxText StSVirPRGCont::rackCaptionText(int size) {
-    BoxText fit = fittedText(caption, width, size, false);
-    if (fit.size == size) fit.left = std::clamp(static_cast<double>(CapLeft), 0.0, std::max(0.0, width - fit.width));
-    return fit;
 }
 
 // The range gives the look (effect_parameters::boxParameterLook: a drag field or a knob); in the
