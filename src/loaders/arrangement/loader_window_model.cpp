@@ -27,23 +27,23 @@ struct Send {
     platform::Outcome (*run)(ZR5Class& image, PBarClass& bar);
 };
 
-using namespace Write_Module;
+namespace W = Write_Module;
 using namespace Loader_declar;
 
 const std::array<Send, 7> kSends{{
-    {kSendAll, "user object of the file", [](ZR5Class& i, PBarClass&) { return Spool_ALL(i, kChangedOnly); }},
+    {kSendAll, "user object of the file", [](ZR5Class& i, PBarClass&) { return W::Spool_ALL(i, kChangedOnly); }},
     {kSendProgramsDeps, "user program of the file, nor any FX chain or algorithm it uses,",
-     [](ZR5Class& i, PBarClass& bar) { return SpoolProgram_ALL_obj(i, bar, kChangedOnly); }},
+     [](ZR5Class& i, PBarClass& bar) { return W::SpoolProgram_ALL_obj(i, bar, kChangedOnly); }},
     {kSendPrograms, "user program of the file",
-     [](ZR5Class& i, PBarClass&) { return SpoolProgram_ALL(i, 1, OBJrange_Prg(), kChangedOnly); }},
+     [](ZR5Class& i, PBarClass&) { return W::SpoolProgram_ALL(i, 1, OBJrange_Prg(), kChangedOnly); }},
     {kSendMultiDeps, "user Multi of the file, nor any program, FX chain or algorithm it uses,",
-     [](ZR5Class& i, PBarClass& bar) { return SpoolSetup_ALL_obj(i, bar, kChangedOnly); }},
+     [](ZR5Class& i, PBarClass& bar) { return W::SpoolSetup_ALL_obj(i, bar, kChangedOnly); }},
     {kSendMulti, "user Multi of the file",
-     [](ZR5Class& i, PBarClass&) { return SpoolSetup_ALL(i, 1, OBJrange_Stp(), kChangedOnly); }},
+     [](ZR5Class& i, PBarClass&) { return W::SpoolSetup_ALL(i, 1, OBJrange_Stp(), kChangedOnly); }},
     {kSendFXChains, "user FX chain of the file",
-     [](ZR5Class& i, PBarClass&) { return SpoolFXChain_ALL(i, 1, OBJrange_Fxc(), kChangedOnly); }},
+     [](ZR5Class& i, PBarClass&) { return W::SpoolFXChain_ALL(i, 1, OBJrange_Fxc(), kChangedOnly); }},
     {kSendAlgorithms, "user algorithm of the file",
-     [](ZR5Class& i, PBarClass&) { return SpoolAlg_ALL(i, 1, OBJrange_alg(), kChangedOnly); }},
+     [](ZR5Class& i, PBarClass&) { return W::SpoolAlg_ALL(i, 1, OBJrange_alg(), kChangedOnly); }},
 }};
 
 }  // namespace
