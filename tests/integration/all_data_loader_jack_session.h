@@ -62,6 +62,6 @@ inline std::vector<Expected> expectedOrder() {
 
 // What the loader window says when "Send All User Data" finds nothing to send.
 inline constexpr const char* kNothingChanged =
-    "Nothing was sent: no user object of the file differs from the editor's copy.";
+    "Nothing was sent: no object of the file differs from the editor's copy.";
 
 }  // namespace all_data_loader_jack

@@ -175,11 +175,11 @@ TEST_F(LoaderWindowTest, SendsOfAnImageLikeTheStoreOpenNothingAndSaySo) {
     }
     QApplication::processEvents();
     EXPECT_EQ(dialogs.messages, (std::vector<std::string>{
-                                    "Nothing was sent: no user object of the file differs from the editor's copy.",
-                                    "Nothing was sent: no user program of the file differs from the editor's copy.",
-                                    "Nothing was sent: no user Multi of the file differs from the editor's copy.",
-                                    "Nothing was sent: no user FX chain of the file differs from the editor's copy.",
-                                    "Nothing was sent: no user algorithm of the file differs from the editor's copy.",
+                                    "Nothing was sent: no object of the file differs from the editor's copy.",
+                                    "Nothing was sent: no program of the file differs from the editor's copy.",
+                                    "Nothing was sent: no Multi of the file differs from the editor's copy.",
+                                    "Nothing was sent: no FX chain of the file differs from the editor's copy.",
+                                    "Nothing was sent: no algorithm of the file differs from the editor's copy.",
                                 }));
     // The notices window is shared by the run: an earlier case may have left it up.
     for (QWidget* w : QApplication::topLevelWidgets()) {

@@ -28,24 +28,25 @@ namespace W = LoaderWindow;
 
 constexpr int kPrepare = 0x06;
 
-// A file of two user Multis, two user programs (each using its own chain and algorithm) and a
-// factory program, and an editor's store that holds the same objects, or only some of them.
+// A file of two user Multis, two user programs (each using its own chain and algorithm) and an FX
+// chain equal to the factory one, and an editor's store that holds the same objects, or only some.
 void fillFile(ZR5Class& image) {
     image.Setup(1500).CopyFrom(multiBytes("Stage", {1030}));
     image.Setup(1501).CopyFrom(multiBytes("Studio", {1031}));
     image.Program(1030).CopyFrom(programBytes({.name = "Lead", .insert = 40, .layers = {LayerUse{.alg = 1100}}}));
     image.Program(1031).CopyFrom(programBytes({.name = "Pad", .insert = 41, .layers = {LayerUse{.alg = 1101}}}));
-    image.Program(500).CopyFrom(programBytes({.name = "Factory"}));
-    image.Program(500).ROM = true;  // as a loaded file marks the factory ids
+    image.FXXChain(3).CopyFrom(chainBytes("Factory", 'f'));
+    image.FXXChain(3).ROM = true;  // as a loaded file marks a chain equal to the factory one
     image.FXXChain(40).CopyFrom(chainBytes("Hall", 'h'));
     image.FXXChain(41).CopyFrom(chainBytes("Room", 'r'));
     image.Alg(1100).DATA = algBytes(3);
     image.Alg(1101).DATA = algBytes(9);
 }
 
-// The store holds Multi 1500, program 1030, chain 40 and algorithm 1100 as the file does, another
-// program at 1031, and nothing at the file's other ids.
+// The store holds Multi 1500, program 1030, chains 3 and 40 and algorithm 1100 as the file does,
+// another program at 1031, and nothing at the file's other ids.
 void fillStoreWithHalf(ZR5Class& store) {
+    store.FXXChain(3).CopyFrom(chainBytes("Factory", 'f'));
     store.Setup(1500).CopyFrom(multiBytes("Stage", {1030}));
     store.Program(1030).CopyFrom(programBytes({.name = "Lead", .insert = 40, .layers = {LayerUse{.alg = 1100}}}));
     store.Program(1031).CopyFrom(programBytes({.name = "Older Pad"}));
@@ -109,6 +110,14 @@ TEST_F(LoaderSendsTest, EachSendQueuesOnlyWhatDiffersFromTheEditorsStore) {
         deliver();
         ASSERT_FALSE(transport().SendSpoolON);
     }
+
+    // A chain the file marks as equal to the factory one goes too when the store holds none there.
+    store = std::make_unique<ZR5Class>();
+    editState().ZR5OBJ = store.get();
+    EXPECT_EQ(W::RunSend(W::kSendFXChains, image, bar).text(), "");
+    EXPECT_EQ(queued(), (std::vector<std::string>{"156 3", "156 40", "156 41"}));
+    Write_Module::CurrentSpool().Cancel();
+    deliver();
 }
 
 TEST_F(LoaderSendsTest, ASecondSendProgramsRightAfterwardsSendsNothingAndSaysSo) {
@@ -125,7 +134,7 @@ TEST_F(LoaderSendsTest, ASecondSendProgramsRightAfterwardsSendsNothingAndSaysSo)
 
     const std::size_t before = instrument().received.size();
     EXPECT_EQ(W::RunSend(W::kSendPrograms, file, bar).text(),
-              "Nothing was sent: no user program of the file differs from the editor's copy.");
+              "Nothing was sent: no program of the file differs from the editor's copy.");
     deliver();
     EXPECT_EQ(instrument().received.size(), before);
     EXPECT_FALSE(transport().SendSpoolON);
@@ -138,13 +147,13 @@ TEST_F(LoaderSendsTest, AfterAFileEqualToTheStoreEverySendSendsNothingAndSaysSo)
     const std::string none = "Nothing was sent: no ";
     const std::string same = " differs from the editor's copy.";
     const std::vector<std::pair<std::string_view, std::string>> cases{
-        {W::kSendAll, none + "user object of the file" + same},
-        {W::kSendProgramsDeps, none + "user program of the file, nor any FX chain or algorithm it uses," + same},
-        {W::kSendPrograms, none + "user program of the file" + same},
-        {W::kSendMultiDeps, none + "user Multi of the file, nor any program, FX chain or algorithm it uses," + same},
-        {W::kSendMulti, none + "user Multi of the file" + same},
-        {W::kSendFXChains, none + "user FX chain of the file" + same},
-        {W::kSendAlgorithms, none + "user algorithm of the file" + same},
+        {W::kSendAll, none + "object of the file" + same},
+        {W::kSendProgramsDeps, none + "program of the file, nor any FX chain or algorithm it uses," + same},
+        {W::kSendPrograms, none + "program of the file" + same},
+        {W::kSendMultiDeps, none + "Multi of the file, nor any program, FX chain or algorithm it uses," + same},
+        {W::kSendMulti, none + "Multi of the file" + same},
+        {W::kSendFXChains, none + "FX chain of the file" + same},
+        {W::kSendAlgorithms, none + "algorithm of the file" + same},
     };
     for (const auto& [entry, text] : cases) {
         SCOPED_TRACE(std::string(entry));

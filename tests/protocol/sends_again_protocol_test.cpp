@@ -79,8 +79,6 @@ struct SendPath {
 TEST_F(SendsAgainTest, EverySendGoesOutAgainAfterItsTransferEnded) {
     ZR5Class image;
     image.Program(1030).CopyFrom(storedSample(31, 2, "Loader Lead").DATA);
-    image.Program(500).CopyFrom(storedSample(32, 1, "Factory").DATA);
-    image.Program(500).ROM = true;  // a loaded file marks the factory ids
     const ObjProgramClass library = storedSample(33, 2, "Library Pad");
     PBarClass bar;
     using LoaderWindow::RunSend;
@@ -130,8 +128,6 @@ TEST_F(SendsAgainTest, EverySendGoesOutAgainAfterItsTransferEnded) {
             EXPECT_FALSE(transport().SendSpoolON);
         }
     }
-    // A factory object of the file never goes out.
-    EXPECT_FALSE(instrument().store.program(500).has_value());
 }
 
 // The program in channel 1's edit buffer had three layers; a two-layer program sent there carries

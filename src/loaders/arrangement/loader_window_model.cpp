@@ -31,18 +31,18 @@ namespace W = Write_Module;
 using namespace Loader_declar;
 
 const std::array<Send, 7> kSends{{
-    {kSendAll, "user object of the file", [](ZR5Class& i, PBarClass&) { return W::Spool_ALL(i, kChangedOnly); }},
-    {kSendProgramsDeps, "user program of the file, nor any FX chain or algorithm it uses,",
+    {kSendAll, "object of the file", [](ZR5Class& i, PBarClass&) { return W::Spool_ALL(i, kChangedOnly); }},
+    {kSendProgramsDeps, "program of the file, nor any FX chain or algorithm it uses,",
      [](ZR5Class& i, PBarClass& bar) { return W::SpoolProgram_ALL_obj(i, bar, kChangedOnly); }},
-    {kSendPrograms, "user program of the file",
+    {kSendPrograms, "program of the file",
      [](ZR5Class& i, PBarClass&) { return W::SpoolProgram_ALL(i, 1, OBJrange_Prg(), kChangedOnly); }},
-    {kSendMultiDeps, "user Multi of the file, nor any program, FX chain or algorithm it uses,",
+    {kSendMultiDeps, "Multi of the file, nor any program, FX chain or algorithm it uses,",
      [](ZR5Class& i, PBarClass& bar) { return W::SpoolSetup_ALL_obj(i, bar, kChangedOnly); }},
-    {kSendMulti, "user Multi of the file",
+    {kSendMulti, "Multi of the file",
      [](ZR5Class& i, PBarClass&) { return W::SpoolSetup_ALL(i, 1, OBJrange_Stp(), kChangedOnly); }},
-    {kSendFXChains, "user FX chain of the file",
+    {kSendFXChains, "FX chain of the file",
      [](ZR5Class& i, PBarClass&) { return W::SpoolFXChain_ALL(i, 1, OBJrange_Fxc(), kChangedOnly); }},
-    {kSendAlgorithms, "user algorithm of the file",
+    {kSendAlgorithms, "algorithm of the file",
      [](ZR5Class& i, PBarClass&) { return W::SpoolAlg_ALL(i, 1, OBJrange_alg(), kChangedOnly); }},
 }};
 
