@@ -2,8 +2,9 @@
 // real application (start-up, main window offscreen, MIDI on JACK) opens an all-data file through
 // its load-all-data command, chooses "Custom", opens program 1030 in the loader window and sends it
 // with its ticked chains and algorithm through "Send Selected" and the program write dialog; then
-// it sends the whole file twice through "Send All User Data". Exits 0 when every step passed. With --probe it only tells, by its exit status, whether a JACK server
-// answers. Every wait is bounded and says what it waited for.
+// it chooses "Send All User Data" twice: the first sends what the editor's store does not hold yet,
+// the second nothing, and says so. Exits 0 when every step passed. With --probe it only tells, by
+// its exit status, whether a JACK server answers. Every wait is bounded and says what it waited for.
 
 #include <QAction>
 #include <QApplication>
@@ -32,6 +33,7 @@
 #include "midi/transfer/spool/send_spool.h"
 #include "midi/transport.h"
 #include "model/objects/edit_state.h"
+#include "platform/dialogs/dialogs.h"
 #include "platform/dialogs/file_dialogs.h"
 #include "platform/notices/notices.h"
 #include "support/store_fixtures.h"
@@ -143,29 +145,31 @@ bool sendsProgramWithDependencies(SentMessages& sent) {
            passed;
 }
 
-// After the transfer before it is done, "Send All User Data" sends every object of the file again,
-// those the editor sent already too; each time the transfer runs to its end.
-bool sendsAllUserDataAgain() {
-    bool passed = true;
-    for (int time = 1; time <= kSendAllTimes; ++time) {
-        QAction* entry = ZR5_Loader::instance().entry(std::string(LoaderWindow::kSendAll));
-        if (!check(entry != nullptr, "the loader window has Send All User Data")) return false;
-        entry->trigger();
-        const std::string what = "Send All User Data, time " + std::to_string(time);
-        passed = check(transport().SendSpoolON && Write_Module::CurrentSpool().Count() > 0,
-                       (what + ", queues the file's objects").c_str()) &&
-                 passed;
-        passed = check(runUntil([] { return !transport().SendSpoolON; }, 60000), (what + ", runs to its end").c_str()) &&
-                 passed;
-    }
-    return passed;
+// After the transfer before it is done, "Send All User Data" sends the objects of the file that
+// differ from the editor's store (what Send Selected put on the instrument is there already) and
+// runs to its end; chosen again right afterwards it sends nothing and says so.
+bool sendsAllUserDataOnceChanged() {
+    QAction* entry = ZR5_Loader::instance().entry(std::string(LoaderWindow::kSendAll));
+    if (!check(entry != nullptr, "the loader window has Send All User Data")) return false;
+    entry->trigger();
+    bool passed = check(transport().SendSpoolON && Write_Module::CurrentSpool().Count() > 0,
+                        "Send All User Data queues what the editor's store does not hold");
+    passed = check(runUntil([] { return !transport().SendSpoolON; }, 60000), "Send All User Data runs to its end") && passed;
+
+    platform::Dialogs& shown = platform::dialogs();
+    platform::ScriptedDialogs recorded;
+    platform::setDialogs(&recorded);
+    entry->trigger();
+    platform::setDialogs(&shown);
+    passed = check(!transport().SendSpoolON, "Send All User Data right afterwards sends nothing") && passed;
+    return check(recorded.messages == std::vector<std::string>{kNothingChanged}, "and says so") && passed;
 }
 
 bool runsTheLoader(SentMessages& sent) {
     platform::StderrNotices printed;
     platform::setNotices(&printed);
     const bool passed = jack_arrangement::writesTheFile(kFilePath, allDataFile(), "all-data") &&
-                        sendsProgramWithDependencies(sent) && sendsAllUserDataAgain();
+                        sendsProgramWithDependencies(sent) && sendsAllUserDataOnceChanged();
     platform::setNotices(nullptr);
     return passed;
 }

@@ -3,7 +3,8 @@
 // the editor loaded: it stores both programs, both chains and the algorithm byte for byte (a named
 // object's name field and body; an algorithm's whole bytes), nothing else, and the object messages
 // it received wrote them one after the other in the queued order (Send Selected's four objects,
-// then the whole file twice), each object prepared, sent and saved before the next one was
+// then the other program, which the first Send All finds changed), each object prepared, sent and
+// saved before the next one was
 // prepared; every save's acknowledgement is held back for a second, and nothing further may come
 // in the meantime. Exits 0 when so; 1 otherwise or when no Stop came in time.
 
@@ -64,12 +65,12 @@ int main() {
     if (!check(file.has_value(), "the editor's all-data file can be read")) return 1;
 
     sim::SimulatedInstrument& instrument = program.instrument();
-    bool passed = jack_object_writes::holdsEveryObject(instrument.store, *file, sendAllOrder(),
+    bool passed = jack_object_writes::holdsEveryObject(instrument.store, *file, fileObjects(),
                                                        jack_object_writes::holdsTheFileBytes, "no other object was stored");
     passed = jack_object_writes::writtenOneAfterTheOther(
                  objectSteps(instrument.received), expectedOrder(),
-                 "the program, chain 1100, chain 1101 and algorithm 1200 came in this order, then twice programs "
-                 "1030 and 1031, the two chains and the algorithm") &&
+                 "the program, chain 1100, chain 1101 and algorithm 1200 came in this order, then program 1031 "
+                 "alone") &&
              passed;
     passed = jack_object_writes::noneRefused(instrument) && passed;
     const int saves = static_cast<int>(expectedOrder().size());

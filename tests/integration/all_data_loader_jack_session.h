@@ -9,13 +9,13 @@
 // load-all-data command (the file dialog answered with its path), chooses "Custom" in the load-mode
 // dialog, lists the programs, clicks program 1030 (its dependency rows come up ticked), presses
 // "Send Selected" and writes to the program's own id in the program write dialog. Once that
-// transfer is done it chooses Send Objects > "Send All User Data" in the loader window, and again
-// once that one is done: each time every object of the file goes out, those sent before too. The
-// instrument program holds back the acknowledgement of every save for a second, during which
-// nothing more may come, and then checks, from the file's own records, that it stores each of the
-// five objects byte for byte and that they came in the order they are queued: the program, its
-// insert and Aux1 chains, its layer's algorithm; then twice programs 1030 and 1031, the two chains
-// and the algorithm; each written whole (prepared, sent, saved) before the next began.
+// transfer is done it chooses Send Objects > "Send All User Data" in the loader window, which
+// sends only what differs from the editor's store, program 1031, and again once that one is done,
+// which sends nothing and says so. The instrument program holds back the acknowledgement of every
+// save for a second, during which nothing more may come, and then checks, from the file's own
+// records, that it stores each of the five objects byte for byte and that they came in the order
+// they are queued: the program, its insert and Aux1 chains, its layer's algorithm; then program
+// 1031; each written whole (prepared, sent, saved) before the next began.
 
 #include <vector>
 
@@ -39,27 +39,29 @@ using jack_arrangement::recordBytes;
 
 inline constexpr jack_arrangement::ProgramIds kProgramUsed{kProgramId, kInsertChainId, kAux1ChainId, kAlgorithmId};
 
-// What "Send All User Data" queues, in order: the programs, the chains, the algorithm (the file
-// holds no Multi), each under the id the file holds it at.
-inline std::vector<Expected> sendAllOrder() {
+// Program 1031, the one object of the file that Send Selected does not send.
+inline Expected otherProgram() {
+    return {jack_arrangement::kKindProgram, kOtherProgramId, "Prog*Dat*>" + id4(kOtherProgramId) + "Prog_Dat*>",
+            "<Prog_Dat*"};
+}
+
+// Every object of the file: the programs, the chains, the algorithm (the file holds no Multi).
+inline std::vector<Expected> fileObjects() {
     std::vector<Expected> objects = jack_arrangement::programWithItsObjects(kProgramUsed, kProgramUsed);
-    const Expected other{jack_arrangement::kKindProgram, kOtherProgramId, "Prog*Dat*>" + id4(kOtherProgramId) + "Prog_Dat*>",
-                         "<Prog_Dat*"};
-    objects.insert(objects.begin() + 1, other);
+    objects.insert(objects.begin() + 1, otherProgram());
     return objects;
 }
 
-// The sends that "Send All User Data" makes after "Send Selected".
-inline constexpr int kSendAllTimes = 2;
-
-// In the order the sends queue them: program 1030 with its objects (Send Selected), then the whole
-// file, twice.
+// In the order the sends queue them: program 1030 with its objects (Send Selected), then what the
+// first "Send All User Data" finds changed, program 1031; the second finds nothing.
 inline std::vector<Expected> expectedOrder() {
     std::vector<Expected> objects = jack_arrangement::programWithItsObjects(kProgramUsed, kProgramUsed);
-    for (int time = 0; time < kSendAllTimes; ++time) {
-        for (const Expected& object : sendAllOrder()) objects.push_back(object);
-    }
+    objects.push_back(otherProgram());
     return objects;
 }
+
+// What the loader window says when "Send All User Data" finds nothing to send.
+inline constexpr const char* kNothingChanged =
+    "Nothing was sent: no object of the file differs from the editor's copy.";
 
 }  // namespace all_data_loader_jack

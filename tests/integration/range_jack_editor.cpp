@@ -29,7 +29,6 @@ using jack_editor::check;
 namespace {
 
 constexpr auto kPatience = std::chrono::seconds(90);
-constexpr int kTransmitAnswer = 1;  // "Transmit" to the overwrite question
 constexpr int kNoMoreAnswer = 1;    // do not ask the silent instrument once more
 
 class Session : public jack_editor::ManualLoopSession {
@@ -81,10 +80,9 @@ bool transmitBank(Session& session) {
     ShownDialog shown;
     RangeTransmit::Dialog dialog(shown);
     dialog.ShowMe(1, kBank);
-    session.dialogs().questionAnswers.push_back(kTransmitAnswer);
     dialog.StartSending();
     session.runUntil([&] { return shown.closed; });
-    bool passed = check(session.dialogs().questions.size() == 1, "the transmit asks before overwriting");
+    bool passed = check(session.dialogs().questions.empty(), "the transmit starts without a question");
     passed = check(shown.closed && !transport().SendSpoolON, "the send ends and the dialog closes") && passed;
     return check(shown.maximum > 0 && shown.steps == shown.maximum, "every acknowledgement sent the next message") &&
            passed;

@@ -166,14 +166,21 @@ TEST_F(LoaderWindowTest, LoadCancelledKeepsThePathAndSaveOffersUntitled) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
-TEST_F(LoaderWindowTest, SendsOfAnImageLikeTheStoreOpenNothingAndTellNothing) {
+// A send that finds nothing to queue opens no window and says so in a message.
+TEST_F(LoaderWindowTest, SendsOfAnImageLikeTheStoreOpenNothingAndSaySo) {
     ZR5_Loader& window = shown();
     for (const char* entry : {"MIDISendAllDatatoZR5", "ProgramsSendAllPrograms", "SetupsSendAllSetups",
                               "MIDISendAllFXChains", "MIDISendAllAlgorithms"}) {
         window.entry(entry)->trigger();
     }
     QApplication::processEvents();
-    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(dialogs.messages, (std::vector<std::string>{
+                                    "Nothing was sent: no object of the file differs from the editor's copy.",
+                                    "Nothing was sent: no program of the file differs from the editor's copy.",
+                                    "Nothing was sent: no Multi of the file differs from the editor's copy.",
+                                    "Nothing was sent: no FX chain of the file differs from the editor's copy.",
+                                    "Nothing was sent: no algorithm of the file differs from the editor's copy.",
+                                }));
     // The notices window is shared by the run: an earlier case may have left it up.
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w != &window && w->windowTitle() != QStringLiteral("Notices")) {

@@ -1,5 +1,7 @@
 // Every send path against the simulated instrument goes out again after its first transfer ended,
-// however it ended: done, refused with a reason, silent until the time-out, or cancelled. And a
+// however it ended: done, refused with a reason, silent until the time-out, or cancelled; the
+// loader's sends, which queue only what differs from the editor's store, go out again after every
+// ending but a done one, since the store takes only what the instrument acknowledged. And a
 // whole program sent into an edit buffer carries the layers of the program sent, whatever the
 // buffer held before.
 
@@ -70,29 +72,28 @@ enum class Ending { Done, Refused, Silent, Cancelled };
 struct SendPath {
     const char* name;
     MessageKind first;  // the kind of the first message the path sends
+    bool changedOnly;   // queues only what differs from the editor's store
     std::function<platform::Outcome(ZR5Class& image)> send;
 };
 
 TEST_F(SendsAgainTest, EverySendGoesOutAgainAfterItsTransferEnded) {
     ZR5Class image;
     image.Program(1030).CopyFrom(storedSample(31, 2, "Loader Lead").DATA);
-    image.Program(500).CopyFrom(storedSample(32, 1, "Factory").DATA);
-    image.Program(500).ROM = true;  // a loaded file marks the factory ids
     const ObjProgramClass library = storedSample(33, 2, "Library Pad");
     PBarClass bar;
     using LoaderWindow::RunSend;
     const std::vector<SendPath> paths{
-        {"loader Send All User Data", MessageKind::ObjectPrepare,
+        {"loader Send All User Data", MessageKind::ObjectPrepare, true,
          [&](ZR5Class& i) { return RunSend(LoaderWindow::kSendAll, i, bar); }},
-        {"loader Send Programs", MessageKind::ObjectPrepare,
+        {"loader Send Programs", MessageKind::ObjectPrepare, true,
          [&](ZR5Class& i) { return RunSend(LoaderWindow::kSendPrograms, i, bar); }},
-        {"loader Send Programs with Dependent Objects", MessageKind::ObjectPrepare,
+        {"loader Send Programs with Dependent Objects", MessageKind::ObjectPrepare, true,
          [&](ZR5Class& i) { return RunSend(LoaderWindow::kSendProgramsDeps, i, bar); }},
-        {"load-all Send to original locations", MessageKind::ObjectPrepare,
+        {"load-all Send to original locations", MessageKind::ObjectPrepare, false,
          [](ZR5Class& i) { return Loader_Functions::Spool_USER_ALL(i); }},
-        {"library SEND", MessageKind::SectionData,
+        {"library SEND", MessageKind::SectionData, false,
          [&](ZR5Class&) { return LibrarianSends::AuditionInEditBuffer(library, 2); }},
-        {"library write to a bank slot", MessageKind::ObjectPrepare,
+        {"library write to a bank slot", MessageKind::ObjectPrepare, false,
          [&](ZR5Class&) { return StoredObjectSending::Send_ROM(library, 1100, true); }},
     };
     const std::vector<std::pair<Ending, const char*>> endings{
@@ -116,14 +117,17 @@ TEST_F(SendsAgainTest, EverySendGoesOutAgainAfterItsTransferEnded) {
 
             const std::size_t before = instrument().received.size();
             const int queued = sendAndCount([&] { return path.send(image); });
+            if (path.changedOnly && ending == Ending::Done) {
+                EXPECT_EQ(queued, 0) << "the store holds what the first send put on the instrument";
+                EXPECT_EQ(instrument().received.size(), before);
+                continue;
+            }
             EXPECT_GT(queued, 0) << "the second send queues its objects";
             EXPECT_EQ(instrument().received.size() - before, static_cast<std::size_t>(queued)) << "and they all leave";
             EXPECT_EQ(progress.ended(), "close");
             EXPECT_FALSE(transport().SendSpoolON);
         }
     }
-    // A factory object of the file never goes out.
-    EXPECT_FALSE(instrument().store.program(500).has_value());
 }
 
 // The program in channel 1's edit buffer had three layers; a two-layer program sent there carries

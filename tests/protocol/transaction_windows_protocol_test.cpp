@@ -206,7 +206,7 @@ TEST_F(TransactionWindowsTest, AReadBackThatFailsSaysTheObjectIsStoredAndToRecei
         ASSERT_TRUE(progress->ShowRecR(c.code, -1, 0, 0, c.id));
         for (int step = 0; step < 10; ++step) {
             settle();
-            dialogs.answerStanding(1);  // asked whether to ask again: no
+            (void)dialogs.answerStanding(1);  // asked whether to ask again: no
         }
         EXPECT_EQ(progress->state(), State::Failed);
         EXPECT_EQ(progress->Status(), c.says);

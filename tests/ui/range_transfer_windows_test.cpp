@@ -67,7 +67,7 @@ TEST_F(RangeWindowsTest, TheMenuCommandsOpenTheDialogs) {
     ASSERT_NE(transmit, nullptr);
     EXPECT_EQ(transmit->size(), QSize(409, 96));
     EXPECT_EQ(transmit->StatT->text(), "Transmit USER Programs:");
-    EXPECT_EQ(transmit->E_From->text() + "-" + transmit->E_To->text(), "1025-1152");
+    EXPECT_EQ(transmit->E_From->text() + "-" + transmit->E_To->text(), "1024-2047") << "whatever the bank";
     ASSERT_NE(transmit->StopCom, nullptr);
     EXPECT_EQ(transmit->StopCom->geometry(), QRect(265, 62, 60, 20));
     grab(*transmit, "range-transmit.png");
@@ -111,7 +111,6 @@ TEST_F(RangeWindowsTest, ClosingTheTransmitWindowEndsItsSpool) {
     RangeDialogs::M_TRN_ShowMe(405, 0);
     QPointer<RangeDialogs::M_TRN> window = RangeDialogs::openTransmitWindow();
     window->logic().ToChanged("2");
-    dialogs.questionAnswers = {1};
     window->StartCom->click();
     deliver();
     EXPECT_TRUE(transport().SendSpoolON);
@@ -178,7 +177,6 @@ TEST_F(RangeWindowsTest, AStoppedSendSaysItsWholeOutcomeInTheStatusLine) {
         RangeDialogs::M_TRN_ShowMe(405, 0);
         QPointer<RangeDialogs::M_TRN> window = RangeDialogs::openTransmitWindow();
         window->logic().ToChanged(std::to_string(c.songs));
-        dialogs.questionAnswers = {1};
         window->StartCom->click();
         for (int i = 0; i < 4; ++i) run(RequestTransaction::kAnswerTimeoutMs);
         ASSERT_FALSE(transport().SendSpoolON);

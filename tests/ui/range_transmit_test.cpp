@@ -1,7 +1,7 @@
-// The transmit range dialog: the range each kind proposes (a named bank for "Send Bank"), the
-// question before anything is overwritten, the checks of Start, and whole sends to the simulated
-// instrument: one object per acknowledgement, Stop and a new Start, Cancel, and a dialog that goes
-// while the spool still sends.
+// The transmit range dialog: the range each kind proposes (the user programs for "Send Bank",
+// whatever the bank), the checks of Start, and whole sends to the simulated instrument, which Start
+// begins at once: one object per acknowledgement, Stop and a new Start, Cancel, and a dialog that
+// goes while the spool still sends.
 
 #include <string>
 #include <vector>
@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kPrepare = 0x06;
 constexpr int kSave = 0x21;
-constexpr int kTransmit = 1;  // the answer that lets the send go
+constexpr int kChain = 156;
 
 class RangeTransmitTest : public RangeDialogTest {
 protected:
@@ -35,8 +35,12 @@ protected:
     void startWith(RangeTransmit::Dialog& dialog, const std::string& from, const std::string& to) {
         dialog.FromChanged(from);
         dialog.ToChanged(to);
-        dialogs.questionAnswers.push_back(kTransmit);
         dialog.StartSending();
+    }
+    void putChain(int id) {
+        std::string bytes = padded("Chain " + std::to_string(id));
+        bytes.resize(ObjFXChainClass::kLeastLength, static_cast<char>(id % 100));
+        store->FXXChain(id).CopyFrom(platform::ByteBuffer::fromString(bytes));
     }
 };
 
@@ -46,10 +50,12 @@ TEST_F(RangeTransmitTest, EachKindProposesItsRange) {
         std::string from, to, title;
     };
     const std::vector<Case> cases{
-        {1, 5, "641", "768", "Transmit USER Programs:"},
-        {1, 8, "1025", "1152", "Transmit USER Programs:"},
-        {1, 15, "1921", "2048", "Transmit USER Programs:"},
-        {3, 5, "1024", "2047", "Transmit Programs:"},  // the user ids, whatever the bank
+        // Kinds 1 and 3 propose the user programs, whatever bank the caller names.
+        {1, 5, "1024", "2047", "Transmit USER Programs:"},
+        {1, 0, "1024", "2047", "Transmit USER Programs:"},
+        {1, 8, "1024", "2047", "Transmit USER Programs:"},
+        {1, 15, "1024", "2047", "Transmit USER Programs:"},
+        {3, 5, "1024", "2047", "Transmit Programs:"},
         {8, 0, "1024", "2047", "Transmit Multi"},
         {13, 0, "1", "7000", "Transmit FX Chains:"},
         {200, 0, "1", "2560", "Transmit Algs:"},
@@ -65,6 +71,7 @@ TEST_F(RangeTransmitTest, EachKindProposesItsRange) {
     }
 }
 
+// Start sends at once: nothing is asked first.
 TEST_F(RangeTransmitTest, TheUserProgramsGoOneObjectPerAcknowledgement) {
     for (int id : {1024, 1025, 2048}) putProgram(id);
     instrument().faults.set(sim::MessageKind::ObjectPrepare, {sim::FaultAction::Delay});
@@ -72,7 +79,7 @@ TEST_F(RangeTransmitTest, TheUserProgramsGoOneObjectPerAcknowledgement) {
     dialog.ShowMe(3, 0);
     startWith(dialog, "1025", "2048");
     deliver();
-    EXPECT_EQ(dialogs.questions, std::vector<std::string>{RangeTransmit::OverwriteQuestion("Programs:", 1025, 2048)});
+    EXPECT_EQ(dialogs.questions, std::vector<std::string>{});
     EXPECT_EQ(asked(kPrepare), std::vector<std::string>{"138 1025"}) << "the next waits for the acknowledgement";
     instrument().releaseDelayed();
     deliver();
@@ -82,50 +89,36 @@ TEST_F(RangeTransmitTest, TheUserProgramsGoOneObjectPerAcknowledgement) {
     EXPECT_EQ(asked(kSave), (std::vector<std::string>{"138 1025", "138 2048"}));
     EXPECT_TRUE(instrument().store.program(1025).has_value());
     EXPECT_FALSE(instrument().store.program(1024).has_value()) << "outside the range";
+    ASSERT_FALSE(view.values.empty() || view.maximums.empty());
     EXPECT_EQ(view.values.back(), view.maximums.back());
     EXPECT_EQ(view.closed, 1);
 }
 
-TEST_F(RangeTransmitTest, NothingIsSentWithoutConsent) {
-    putSong(12, "Mine");
-    struct Case {
-        std::string from, to;
-        int answer;
-        std::vector<std::string> messages;
-        std::size_t questions;
-    };
-    const std::vector<Case> cases{
-        {"10", "5", kTransmit, {"Wrong Range!"}, 0},
-        {"10", "20", 0, {}, 1},
-    };
-    for (const Case& c : cases) {
-        dialogs.messages.clear();
-        dialogs.questions.clear();
-        RangeTransmit::Dialog dialog(view);
-        dialog.ShowMe(405, 0);
-        dialog.FromChanged(c.from);
-        dialog.ToChanged(c.to);
-        dialogs.questionAnswers = {c.answer};
-        dialog.StartSending();
-        run();
-        EXPECT_EQ(dialogs.messages, c.messages) << c.from << " " << c.to;
-        EXPECT_EQ(dialogs.questions.size(), c.questions);
-        EXPECT_TRUE(asked(kPrepare).empty());
-        EXPECT_EQ(view.closed, 0);
-    }
-}
-
-TEST_F(RangeTransmitTest, ALastIdAboveTheKindIsCutButTheFieldKeepsIt) {
+TEST_F(RangeTransmitTest, SongsFromTenToFiveAreAWrongRange) {
     putSong(7, "Mine");
     RangeTransmit::Dialog dialog(view);
     dialog.ShowMe(405, 0);
-    startWith(dialog, "1", "9000");
-    ASSERT_EQ(dialogs.questions.size(), 1u);
-    EXPECT_EQ(dialogs.questions.front(), RangeTransmit::OverwriteQuestion("Songs:", 1, 2560));
-    EXPECT_EQ(dialog.To(), "9000");
+    startWith(dialog, "10", "5");
+    run();
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Wrong Range!"});
+    EXPECT_TRUE(asked(kPrepare).empty());
+    EXPECT_EQ(view.closed, 0);
 }
 
-// An empty range says so at once, without asking first whether to overwrite.
+TEST_F(RangeTransmitTest, ALastIdAboveTheKindIsCutButTheFieldKeepsIt) {
+    for (int id : {1, 40, 7000}) putChain(id);
+    RangeTransmit::Dialog dialog(view);
+    dialog.ShowMe(13, 0);
+    startWith(dialog, "1", "9000");
+    run();
+    EXPECT_EQ(asked(kSave), (std::vector<std::string>{"156 1", "156 40", "156 7000"}));
+    for (int id : {1, 40, 7000}) EXPECT_NE(instrument().store.object(kChain, id), nullptr) << id;
+    EXPECT_EQ(dialog.To(), "9000");
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(view.closed, 1);
+}
+
+// An empty range says so in the status line.
 TEST_F(RangeTransmitTest, AnEmptyRangeSendsNothingAndStaysOpen) {
     RangeTransmit::Dialog dialog(view);
     dialog.ShowMe(405, 0);
@@ -158,6 +151,7 @@ TEST_F(RangeTransmitTest, StopHaltsAndStartSendsTheWholeRangeAgain) {
     startWith(dialog, "1", "3");
     run();
     EXPECT_EQ(asked(kPrepare), (std::vector<std::string>{"112 1", "112 1", "112 2", "112 3"}));
+    EXPECT_TRUE(dialogs.questions.empty()) << "the running spool gives way without a question";
     EXPECT_EQ(view.closed, 1);
 }
 

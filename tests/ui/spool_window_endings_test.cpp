@@ -169,11 +169,13 @@ TEST_F(SpoolWindowEndingsTest, TheTransmitDialogOfALoaderSendEndsItsTransferOnCa
         EXPECT_EQ(RangeDialogs::openTransmitWindow(), nullptr);
         instrument().received.clear();
         instrument().store.objects.clear();
+        store->Program(1030).DATA.clear();  // a send queues only what differs from the editor's store
     }
 }
 
 // The transmit dialog the first transfer closed may still be on its way out when the next send
-// starts: the next send shows a fresh one, and the old one going ends nothing.
+// starts: the next send (of a file that has changed meanwhile) shows a fresh one, and the old one
+// going ends nothing.
 TEST_F(SpoolWindowEndingsTest, ALoaderSendRightAfterAnotherGoesWhole) {
     ZR5Class image;
     image.Program(1030).CopyFrom(program.DATA);
@@ -183,6 +185,7 @@ TEST_F(SpoolWindowEndingsTest, ALoaderSendRightAfterAnotherGoesWhole) {
     QPointer<RangeDialogs::M_TRN> first = RangeDialogs::openTransmitWindow();
     ASSERT_FALSE(transport().SendSpoolON);
 
+    image.Program(1031).CopyFrom(program.DATA);
     const std::size_t before = instrument().received.size();
     (void)LoaderWindow::RunSend(LoaderWindow::kSendAll, image, bar);
     const int queued = Write_Module::CurrentSpool().Count();

@@ -69,9 +69,8 @@ enum class Family { Objects, Sections };
 // What the user does while the transfer runs.
 enum class Meanwhile { Nothing, CloseTheWindow, Quit };
 
-// Every question is answered with its second button: "Transmit" before a send overwrites; "No"
-// when asked whether to ask the instrument once more, once that question has stood longer than a
-// late answer takes (see runOut).
+// Every question is answered with its second button: "No" when asked whether to ask the
+// instrument once more, once that question has stood longer than a late answer takes (see runOut).
 class SecondButtonDialogs : public platform::ScriptedDialogs {
 public:
     int question(const std::string& text, const std::vector<std::string>& buttons) override {

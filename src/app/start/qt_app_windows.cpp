@@ -195,7 +195,7 @@ void QtAppWindows::Edit_Setup(bool show) {
 
 void QtAppWindows::M_REC_ShowMe(int kind, int bank, int /*spare*/) { RangeDialogs::M_REC_ShowMe(kind, bank); }
 
-// The second argument is the bank that "Send Bank" (kind 1) sends.
+// The transmit dialog reads no bank: kind 1 proposes the user programs whatever bank is named.
 void QtAppWindows::M_TRN_ShowMe(int kind, int bank) { RangeDialogs::M_TRN_ShowMe(kind, bank); }
 
 void QtAppWindows::WriteObj_ShowMe(int id, int kind, int target, const platform::ByteBuffer& data,

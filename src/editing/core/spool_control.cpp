@@ -15,7 +15,6 @@ int Count() { return Write_Module::CurrentSpool().Count(); }
 void Stop() { Write_Module::CurrentSpool().Stop(); }
 void Cancel() { Write_Module::CurrentSpool().Cancel(); }
 void Finish() { Write_Module::CurrentSpool().Finish(); }
-void Clear() { Write_Module::CurrentSpool().Clear(); }
 std::string HaltedText() { return Write_Module::CurrentSpool().HaltedText(); }
 
 void WhenAllAcknowledged(std::function<void()> action) {

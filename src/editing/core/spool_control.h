@@ -22,11 +22,10 @@ void Start(int kind);
 [[nodiscard]] int Count();
 
 // Stop pauses; Cancel ends the transfer and tells what reached the instrument; Finish ends it
-// silently; Clear drops what is queued.
+// silently.
 void Stop();
 void Cancel();
 void Finish();
-void Clear();
 // Why a stopped transfer stopped and which whole objects reached the instrument.
 [[nodiscard]] std::string HaltedText();
 

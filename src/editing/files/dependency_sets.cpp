@@ -70,15 +70,14 @@ using ObjectKinds::Kind;
 
 
 // One walk's queuing: each object goes at most once per transfer (the store takes its bytes only
-// when the instrument has saved it, so it cannot tell what this walk queued already). A factory
-// object, as a loaded file marks it, is on the instrument already and is not queued.
+// when the instrument has saved it, so it cannot tell what this walk queued already).
 class Gathering {
 public:
     Gathering(const ZR5Class& image, bool changedOnly) : image_(image), changedOnly_(changedOnly) {}
 
     template <class Object>
     void queue(const Object& object, Kind kind, int id, bool refresh) {
-        if (!object.OK() || ObjectQueueing::factory(object)) return;
+        if (!object.OK()) return;
         if (!queued_.insert({kind, id}).second) {
             // Already queued in this walk; a present program still redraws the grid when asked.
             if (refresh) Load_Obj_from_File_Module::RepaintBankGrid(ObjectKinds::kKindProgram);
@@ -90,7 +89,7 @@ public:
     // The program with its chains and algorithms.
     void program(int id, bool refresh) {
         const ObjProgramClass& program = image_.Program[id];
-        if (!program.OK() || ObjectQueueing::factory(program)) return;
+        if (!program.OK()) return;
         queue(program, Kind::Program, id, refresh);
         Dependencies::Ids chains = Dependencies::ProgramChains(program, id);
         for (const int chain : chains.ids) queue(image_.FXXChain[chain], Kind::FXChain, chain, false);
@@ -101,7 +100,7 @@ public:
 
     void setup(int id) {
         const ObjSetupClass& setup = image_.Setup[id];
-        if (!setup.OK() || ObjectQueueing::factory(setup)) return;
+        if (!setup.OK()) return;
         queue(setup, Kind::Setup, id, false);
         Dependencies::Ids programs = Dependencies::ZonePrograms(setup, id);
         for (const int program : programs.ids) this->program(program, true);

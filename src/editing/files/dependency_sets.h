@@ -47,11 +47,10 @@ namespace Write_Module {
 // For programs: program p, its chains, its algorithms, then p + 1; the program grid is redrawn
 // once at the end (the setup send redraws it after each zone program).
 //
-// An absent setup or program is skipped with all its dependencies, and so is one the image marks
-// factory (ROM, as a loaded file marks the factory ids); an absent or factory chain or algorithm is
-// skipped. An object reached twice goes once per transfer; with changedOnly it goes only when it
-// differs from the object store's copy. The store takes an object's bytes only when the instrument
-// has acknowledged its save.
+// An absent setup or program is skipped with all its dependencies, and an absent chain or
+// algorithm is skipped. An object reached twice goes once per transfer; with changedOnly it goes
+// only when it differs from the object store's copy. The store takes an object's bytes only when
+// the instrument has acknowledged its save.
 //
 // A walk the user cancels on the bar queues and sends nothing. Refused
 // (Write_Module::kSpoolBusyText) while another transfer is being sent; otherwise answers the ids

@@ -10,18 +10,6 @@
 
 namespace ObjectQueueing {
 
-// Whether the image marks the object factory (a loaded file marks every program and Multi at a
-// factory id, and chains and algorithms equal to the factory ones): the instrument has it, and no
-// bulk send queues it. Kinds without the mark are never factory.
-template <class Object>
-bool factory(const Object& object) {
-    if constexpr (requires { object.ROM; }) {
-        return object.ROM;
-    } else {
-        return false;
-    }
-}
-
 inline platform::Outcome queue(const ObjProgramClass& program, int id, bool refresh, bool changedOnly) {
     return StoredObjectSending::Spool_Object(program, id, refresh, changedOnly);
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <type_traits>
 
-#include "editing/files/object_queueing.h"
 #include "editing/files/stored_object_sending.h"
 #include "midi/transfer/spool/send_spool.h"
 #include "model/objects/object_store.h"
@@ -39,11 +38,7 @@ platform::Outcome queueRange(ObjectArray<Object>& objects, int first, int last, 
     if (!outcome) return outcome;
     const int from = std::max(first, 1);
     const int to = std::min(last, objects.lastId());
-    for (int id = from; id <= to; ++id) {
-        // A factory object (as a loaded file marks it) is on the instrument already.
-        if (objects.made(id) && ObjectQueueing::factory(objects[id])) continue;
-        outcome += spoolOne(objects[id], id, last, changedOnly);
-    }
+    for (int id = from; id <= to; ++id) outcome += spoolOne(objects[id], id, last, changedOnly);
     return outcome;
 }
 

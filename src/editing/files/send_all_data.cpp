@@ -21,9 +21,8 @@ template <class Object>
 platform::Outcome queueKind(const ObjectArray<Object>& objects, int last, bool changedOnly) {
     platform::Outcome outcome;
     for (int id = 1; id <= last && objects.contains(id); ++id) {
-        // A cell never written is an absent object: nothing to look at. A factory object (as a
-        // loaded file marks it) is on the instrument already.
-        if (!objects.made(id) || ObjectQueueing::factory(objects[id])) continue;
+        // A cell never written is an absent object: nothing to look at.
+        if (!objects.made(id)) continue;
         outcome += ObjectQueueing::queue(objects[id], id, false, changedOnly);
     }
     return outcome;

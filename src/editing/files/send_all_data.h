@@ -3,11 +3,9 @@
 // instrument in one transfer. Every present object of ten kinds is queued on a new send spool, in
 // a fixed order of kinds and, within a kind, by ascending id from 1 up to the kind's bulk bound:
 // setups 1-2048, programs 1-2048, effect chains 1-7000, key maps 1-5120, samples 1-5120, shift,
-// velocity and intonation patterns 1-2560, songs 1-2560, algorithms 1-2560. Effect presets, and
-// objects the image marks factory (ROM: a loaded file marks every program and Multi at a factory
-// id, and chains and algorithms equal to the factory ones), are never sent. Then the spool starts
-// with the transmit dialog, where the user can stop or cancel it; a spool that received nothing
-// opens no window.
+// velocity and intonation patterns 1-2560, songs 1-2560, algorithms 1-2560. Effect presets are
+// never sent. Then the spool starts with the transmit dialog, where the user can stop or cancel it;
+// a spool that received nothing opens no window.
 //
 // With changedOnly, an object goes only when its bytes differ from the object store's copy. The
 // store takes an object's bytes when the instrument has acknowledged its save, so a transfer that

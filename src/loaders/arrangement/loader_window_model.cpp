@@ -1,8 +1,12 @@
 #include "loaders/arrangement/loader_window_model.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 
 #include "codec/object_kinds.h"
+#include "editing/core/instrument/walk_progress.h"
+#include "editing/core/spool_control.h"
 #include "editing/files/dependency_sets.h"
 #include "editing/files/range_spooling.h"
 #include "editing/files/send_all_data.h"
@@ -12,6 +16,35 @@ namespace LoaderWindow {
 namespace {
 
 constexpr int kMarkerWidth = 2;
+
+// Every send queues only the objects that differ from the editor's store.
+constexpr bool kChangedOnly = true;
+
+// A Send Objects entry: its send, and what it found none of when it queues nothing.
+struct Send {
+    std::string_view entry;
+    const char* what;
+    platform::Outcome (*run)(ZR5Class& image, PBarClass& bar);
+};
+
+namespace W = Write_Module;
+using namespace Loader_declar;
+
+const std::array<Send, 7> kSends{{
+    {kSendAll, "object of the file", [](ZR5Class& i, PBarClass&) { return W::Spool_ALL(i, kChangedOnly); }},
+    {kSendProgramsDeps, "program of the file, nor any FX chain or algorithm it uses,",
+     [](ZR5Class& i, PBarClass& bar) { return W::SpoolProgram_ALL_obj(i, bar, kChangedOnly); }},
+    {kSendPrograms, "program of the file",
+     [](ZR5Class& i, PBarClass&) { return W::SpoolProgram_ALL(i, 1, OBJrange_Prg(), kChangedOnly); }},
+    {kSendMultiDeps, "Multi of the file, nor any program, FX chain or algorithm it uses,",
+     [](ZR5Class& i, PBarClass& bar) { return W::SpoolSetup_ALL_obj(i, bar, kChangedOnly); }},
+    {kSendMulti, "Multi of the file",
+     [](ZR5Class& i, PBarClass&) { return W::SpoolSetup_ALL(i, 1, OBJrange_Stp(), kChangedOnly); }},
+    {kSendFXChains, "FX chain of the file",
+     [](ZR5Class& i, PBarClass&) { return W::SpoolFXChain_ALL(i, 1, OBJrange_Fxc(), kChangedOnly); }},
+    {kSendAlgorithms, "algorithm of the file",
+     [](ZR5Class& i, PBarClass&) { return W::SpoolAlg_ALL(i, 1, OBJrange_alg(), kChangedOnly); }},
+}};
 
 }  // namespace
 
@@ -68,20 +101,16 @@ bool IsSend(std::string_view entry) {
 }
 
 platform::Outcome RunSend(std::string_view entry, ZR5Class& image, PBarClass& bar) {
-    // The editor's store only says what the editor last sent, not what the instrument holds now:
-    // every send puts all of the file's user objects on the instrument, however often it is chosen.
-    constexpr bool kChangedOnly = false;
-    if (entry == kSendAll) return Write_Module::Spool_ALL(image, kChangedOnly);
-    if (entry == kSendProgramsDeps) return Write_Module::SpoolProgram_ALL_obj(image, bar, kChangedOnly);
-    if (entry == kSendPrograms) {
-        return Write_Module::SpoolProgram_ALL(image, 1, Loader_declar::OBJrange_Prg(), kChangedOnly);
+    for (const Send& send : kSends) {
+        if (send.entry != entry) continue;
+        platform::Outcome outcome = send.run(image, bar);
+        // An empty spool after a walk the user did not cancel: nothing of the image differed.
+        if (SpoolControl::Count() == 0 && !bar.Cancelled()) {
+            outcome += platform::Outcome::failed(std::string("Nothing was sent: no ") + send.what +
+                                                 " differs from the editor's copy.");
+        }
+        return outcome;
     }
-    if (entry == kSendMultiDeps) return Write_Module::SpoolSetup_ALL_obj(image, bar, kChangedOnly);
-    if (entry == kSendMulti) return Write_Module::SpoolSetup_ALL(image, 1, Loader_declar::OBJrange_Stp(), kChangedOnly);
-    if (entry == kSendFXChains) {
-        return Write_Module::SpoolFXChain_ALL(image, 1, Loader_declar::OBJrange_Fxc(), kChangedOnly);
-    }
-    if (entry == kSendAlgorithms) return Write_Module::SpoolAlg_ALL(image, 1, Loader_declar::OBJrange_alg(), kChangedOnly);
     return {};
 }
 

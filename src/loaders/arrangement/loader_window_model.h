@@ -80,11 +80,12 @@ inline constexpr std::string_view kShowProgramDeps = "DisplayProgramsDependencie
 
 // Whether the entry is one of the Send Objects menu's sends.
 bool IsSend(std::string_view entry);
-// Runs the send of a Send Objects entry on the image: one spool of every present object of the
-// image that is not marked factory, each at most once, started with its progress window, whatever
-// the editor sent before (its store tells only what it last sent, not what the instrument holds
-// now); the with-dependents sends move the bar. What the spool refuses (a transfer running) or
-// skips is answered for the window to tell; an entry that is no send queues nothing.
+// Runs the send of a Send Objects entry on the image: one spool, started with its progress window,
+// of the image's present objects that differ from the editor's store (each at most once); the
+// with-dependents sends move the bar. The store takes an object only once the instrument has
+// acknowledged it, so what a failed or cancelled send left out goes again next time. A send that
+// finds nothing to queue says so; what the spool refuses (a transfer running) or skips is answered
+// too, for the window to tell. An entry that is no send queues nothing.
 platform::Outcome RunSend(std::string_view entry, ZR5Class& image, PBarClass& bar);
 
 }  // namespace LoaderWindow

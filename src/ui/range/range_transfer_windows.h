@@ -50,7 +50,8 @@ private:
     RangeTransmit::Dialog logic_;
 };
 
-// Opens the dialog for a kind code (and, for kind 1, a bank), shown application-modal.
+// Opens the dialog for a kind code, shown application-modal; the receive dialog's kind 1 reads the
+// bank, the transmit dialog reads none.
 void M_REC_ShowMe(int kind, int bank);
 void M_TRN_ShowMe(int kind, int bank);
 // The open dialogs, nullptr when none.

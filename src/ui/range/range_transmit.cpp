@@ -22,9 +22,6 @@ using namespace Loader_declar;
 using Write_Module::QueueKind_ALL;
 using ObjectKinds::Kind;
 
-using ObjectKinds::kBankSize;
-constexpr int kSendBank = 1;
-
 // Programs and Multis propose the user ids, banks 8 to 15 as the messages address them.
 const std::array<KindRow, 11> kKinds{{
     {1, "USER Programs:", Bank_USER_Prg_start(), Bank_USER_Prg_end(), OBJrange_Prg(), Kind::Program},
@@ -40,9 +37,6 @@ const std::array<KindRow, 11> kKinds{{
     {481, "Sample Setting Data:", 1, OBJrange_Sample(), OBJrange_Sample(), Kind::Sample},
 }};
 
-const std::vector<std::string> kOverwriteButtons{"Cancel", "Transmit"};
-constexpr int kOverwriteAnswer = 1;
-
 }  // namespace
 
 const KindRow* FindKind(int code) {
@@ -50,11 +44,6 @@ const KindRow* FindKind(int code) {
         if (row.code == code) return &row;
     }
     return nullptr;
-}
-
-std::string OverwriteQuestion(const std::string& caption, int first, int last) {
-    return "Transmit " + caption + " " + std::to_string(first) + " to " + std::to_string(last) +
-           "?\rThe instrument's objects with these numbers are overwritten.";
 }
 
 std::string NothingToSend(int first, int last) {
@@ -68,18 +57,12 @@ Dialog::~Dialog() {
     if (started_ && SpoolControl::Running()) SpoolControl::Finish();
 }
 
-void Dialog::ShowMe(int kind, int bank) {
+void Dialog::ShowMe(int kind, int /*bank*/) {
     trnType_ = kind;
     if (const KindRow* row = FindKind(kind)) {
         caption_ = row->RTT;
-        int first = row->first;
-        int last = row->last;
-        if (kind == kSendBank) {
-            first = bank * kBankSize + 1;
-            last = first + kBankSize - 1;
-        }
-        from_ = std::to_string(first);
-        to_ = std::to_string(last);
+        from_ = std::to_string(row->first);
+        to_ = std::to_string(row->last);
     }
     showFields();
     view_.ShowTitle("Transmit " + caption_);
@@ -107,32 +90,19 @@ void Dialog::StartSending() {
     }
     last = std::min(last, row->highest);
     if (editState().ZR5OBJ == nullptr) return;
-    // A paused or running spool of this dialog gives way to the new send of the whole range, once
-    // the user has agreed to the send.
-    const bool replacing = SpoolControl::Running();
-    if (replacing) {
-        if (!overwriteAgreed(first, last)) return;
+    // A paused or running spool of this dialog gives way to the new send of the whole range.
+    if (SpoolControl::Running()) {
         replacingSpool_ = true;
         SpoolControl::Finish();
         replacingSpool_ = false;
     }
-    // The range is queued before the question, so that a range without data says so and asks nothing.
     const platform::Outcome queued = QueueKind_ALL(*editState().ZR5OBJ, row->kind, first, last, false);
     platform::show(queued);
     if (SpoolControl::Count() == 0) {
         if (queued) view_.SetStatus(NothingToSend(first, last));
         return;
     }
-    if (!replacing && !overwriteAgreed(first, last)) {
-        SpoolControl::Clear();
-        return;
-    }
     SpoolControl::Start(SpoolStart::kLarge);
-}
-
-bool Dialog::overwriteAgreed(int first, int last) const {
-    return platform::dialogs().question(OverwriteQuestion(caption_, first, last), kOverwriteButtons) ==
-           kOverwriteAnswer;
 }
 
 void Dialog::Stop() {

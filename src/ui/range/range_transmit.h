@@ -1,16 +1,16 @@
 #pragma once
 // The transmit range dialog without Qt: sends the stored objects of one kind, from a first to a
 // last id, from the object store to the instrument. Start has the kind's range spooler
-// (editing/files/range_spooling.h) queue every object of the range that holds data, asks before
-// anything is overwritten on the instrument, and starts the send spool; while the dialog is open it
-// is the spool's progress window (attached to the change hub), and the spool closes it at the end.
+// (editing/files/range_spooling.h) queue every object of the range that holds data and starts the
+// send spool at once; while the dialog is open it is the spool's progress window (attached to the
+// change hub), and the spool closes it at the end.
 //
-// A range that holds nothing to send says so in the dialog's status line without asking, and the
-// dialog stays open.
+// A range that holds nothing to send says so in the dialog's status line, and the dialog stays open.
 //
-// Kind 1 ("Send Bank") proposes the ids of the bank the caller names; kinds 3 and 8 the user
-// banks 8 to 15. Stop pauses the spool; Start sends the whole range anew; Cancel and the close box
-// end a running spool (which closes the window) or close the window.
+// Kinds 1 and 3 differ only in the caption: both propose the user programs, 1024 to 2047, whatever
+// bank the caller names (ShowMe does not read its second argument); kind 8 the user Multis 1024 to
+// 2047. Stop pauses the spool; Start sends the whole range anew; Cancel and the close box end a
+// running spool (which closes the window) or close the window.
 
 #include <string>
 
@@ -25,7 +25,7 @@ namespace RangeTransmit {
 struct KindRow {
     int code;             // the kind code the callers pass
     const char* RTT;      // the kind's caption, shown after "Transmit "
-    int first;            // the proposed range (kind 1: from the bank)
+    int first;            // the proposed range
     int last;
     int highest;          // no id above this is sent
     ObjectKinds::Kind kind;  // the stored objects sent
@@ -33,8 +33,6 @@ struct KindRow {
 
 // The row of a kind code; nullptr for a code without one.
 const KindRow* FindKind(int code);
-// The question asked before the objects from first to last are sent.
-std::string OverwriteQuestion(const std::string& caption, int first, int last);
 // The dialog's status when the range holds nothing to send.
 std::string NothingToSend(int first, int last);
 
@@ -45,6 +43,7 @@ public:
     Dialog(const Dialog&) = delete;
     Dialog& operator=(const Dialog&) = delete;
 
+    // The bank a caller names changes nothing.
     void ShowMe(int kind, int bank);
     void FromChanged(const std::string& text);
     void ToChanged(const std::string& text);
@@ -70,7 +69,6 @@ public:
 private:
     void showFields() { view_.ShowRange(from_, to_); }
     void closeWindow();
-    bool overwriteAgreed(int first, int last) const;
 
     RangeDialogView& view_;
     int trnType_ = 0;
