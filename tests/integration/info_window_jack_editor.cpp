@@ -127,7 +127,8 @@ bool writeInEditSendsNothing(SentMessages& sent) {
 }
 
 // The window on the stored user program takes its sections from the instrument; a renamed
-// description and "Write", confirmed, store the info pages, the table and the common block.
+// description and "Write" store the info pages, the table and the common block at once, with no
+// question and no confirmation, and the window stays open.
 bool writesTheStoredProgram(SentMessages& sent) {
     VinfoP_Module::InfoWindowOpener& opener = *VinfoP_Module::opener();
     opener.Close();
@@ -143,7 +144,7 @@ bool writesTheStoredProgram(SentMessages& sent) {
     VinfoP& w = *VinfoP::openInstance();
     w.model().RenameCon_RenameObj(VinfoP_Module::kOverlayKind, 0, kRenamedText);
     platform::ScriptedDialogs answers;
-    answers.questionAnswers = {1};  // "Write"
+    answers.questionAnswers = {0};  // a question, were one asked, would be declined
     platform::setDialogs(&answers);
     sent.messages.clear();
     jack_app::click(*w.ButF(VinfoP_Module::kButWrite));
@@ -151,8 +152,9 @@ bool writesTheStoredProgram(SentMessages& sent) {
     platform::setDialogs(nullptr);
     const std::string id = std::to_string(kStoredId);
     const std::vector<std::string> expected{id + "/32/4/3", id + "/32/5/3", id + "/32/0/1"};
-    passed = check(answers.questions.size() == 1 && answers.messages.empty(), "the write asks once and says nothing else") &&
+    passed = check(answers.questions.empty() && answers.messages.empty(), "the write asks nothing and says nothing") &&
              passed;
+    passed = check(VinfoP::openInstance() == &w && w.isVisible(), "the window stays open after the write") && passed;
     return check(sections(sent) == expected, "Write stores the info pages, the table and the common block") && passed;
 }
 

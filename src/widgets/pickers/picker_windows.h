@@ -12,7 +12,7 @@
 //
 // When the window stops being the active one it hides, and 100 ms later (`Timer1`, one shot) it gives
 // the activation back: `CntCnt` to the host window of its opening, `Cnt_POP` to the editor window
-// activated last. A host that has closed meanwhile is skipped. No value is applied by hiding.
+// activated last. A host that has closed meanwhile is skipped. Hiding applies nothing more.
 //
 // The editor window a picker opens for owns it: the picker closes when that window closes or hides,
 // and goes with it when it is destroyed; the next opening makes a new one.
@@ -41,7 +41,8 @@ public:
     void Event_Deactivate();
     // Keys that reach the window itself (the combo consumes Return, Enter and Escape while it has
     // the focus): Return and Enter apply the typed text and hide the window (false); Escape applies
-    // nothing, leaving the value as it was at opening, and hides it (true).
+    // nothing more and hides it (true): what `Cnt_POP` applied while the user typed stays, and the
+    // value from before the opening is not sent back.
     virtual bool Event_KeyDown(int key) = 0;
 
 protected:

@@ -7,9 +7,8 @@
 //
 // Targets are held as guarded references, which answer nullptr once the control has gone: an
 // opening without a live target is refused, and a value for a control that has gone is dropped.
-// A value is applied on Return or Enter and, in Cnt_ComboCore, on a row picked from the drop-down
-// list; never while the user types, since every value applied is sent to the instrument at once.
-// Escape applies nothing and sends nothing.
+// The box decides when a value is applied (value_combos.h). Escape applies nothing and sends
+// nothing: a value applied before it stays, and the value from before the opening is not sent again.
 
 #include <cstdint>
 #include <functional>
@@ -44,7 +43,7 @@ public:
     // Typed entry: applies the value of the first row the text matches and answers it; nothing when
     // no row matches or no live target takes it.
     std::optional<std::int64_t> ChangeValue(std::string_view text);
-    // A row picked from the drop-down list: applies its value.
+    // A row chosen by its place in the list (the spoken value choosers): applies its value.
     std::optional<std::int64_t> pickRow(std::int64_t row);
     // Escape: NewValue takes OldValue; nothing is applied.
     void escape();

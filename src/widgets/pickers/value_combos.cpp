@@ -30,7 +30,6 @@ PickerComboBox::PickerComboBox(QWidget* parent) : QComboBox(parent) {
     disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
     lineEdit()->installEventFilter(this);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) { completeTyped(text); });
-    connect(this, &QComboBox::activated, this, [this](int row) { rowPicked(row); });  // only the drop-down list
 }
 
 void PickerComboBox::showRows(const PickerValueList& rows) {
@@ -150,9 +149,7 @@ bool CntCombo::Event_KeyDown(int key) {
 // ---- by descriptor
 
 Cnt_Combo::Cnt_Combo(QWidget* parent) : PickerComboBox(parent) {
-    connect(this, &QComboBox::editTextChanged, this, [](const QString& text) {
-        if (!text.isEmpty()) Speech_Module::Talk(text.toStdString());
-    });
+    connect(this, &QComboBox::editTextChanged, this, [this](const QString& text) { Event_TextChanged(text); });
 }
 
 bool Cnt_Combo::Set_Me(DescriptorRef descriptor, int channel, int layer, int value) {
@@ -165,6 +162,14 @@ bool Cnt_Combo::Set_Me(DescriptorRef descriptor, int channel, int layer, int val
 
 void Cnt_Combo::ChangeValue(const QString& text) { (void)core.ChangeValue(text.toStdString()); }  // as above
 
+void Cnt_Combo::Event_TextChanged(const QString& text) {
+    // The text the user typed is reported after the completion that replaced it: that report is
+    // stale, and the completed text has been applied and spoken already.
+    if (text.isEmpty() || text != currentText()) return;
+    ChangeValue(text);
+    Speech_Module::Talk(text.toStdString());
+}
+
 bool Cnt_Combo::Event_KeyDown(int key) {
     if (key == kKeyReturn || key == kKeyEnter) {
         ChangeValue(currentText());
@@ -176,5 +181,3 @@ bool Cnt_Combo::Event_KeyDown(int key) {
     closeWindow(core.StandAlone);
     return core.StandAlone;
 }
-
-void Cnt_Combo::rowPicked(int row) { (void)core.pickRow(row); }  // a control that has gone takes nothing

@@ -3,9 +3,12 @@
 // built. As the user types, the box completes the text inline to the row that Return would take
 // (TypedEntry), letter case ignored; Up and Down move to the row before or after (PageUp and
 // PageDown ten rows), showing it in the box. Return or Enter applies the text and Escape applies
-// nothing; in a picker window both then close it, and the keys go no further. Nothing else applies
-// a value: not typing, not moving in the list, not the focus leaving the box. `CntCombo` takes a value only on Return or Enter; `Cnt_Combo` also takes a row
-// picked from the drop-down list. What they decide is in value_combo_core.h.
+// nothing more; in a picker window both then close it, and the keys go no further.
+//
+// `CntCombo` takes a value only on Return or Enter. `Cnt_Combo`'s value follows its text: every
+// change of a text that is not empty (each typed character, each completion, each row picked from
+// the drop-down list or moved to) applies it at once, so a value reaches the control while the
+// user is still typing. What they decide is in value_combo_core.h.
 
 #include <QComboBox>
 #include <QPointer>
@@ -40,7 +43,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // The wheel does not move in the list: a picker is opened to type or pick.
     void wheelEvent(QWheelEvent* event) override;
-    virtual void rowPicked(int /*row*/) {}
 
 private:
     // Return, Enter, Escape and the keys that move in the list; true when the key was taken here.
@@ -82,8 +84,9 @@ public:
     bool Set_Me(DescriptorRef descriptor, int channel, int layer, int value);
     void ChangeValue(const QString& text);
     bool Event_KeyDown(int key) override;
+    // A change of the box's text: typed entry of a text that is not empty, then speech.
+    void Event_TextChanged(const QString& text);
 
 protected:
     const PickerValueList& listRows() const override { return core.rows; }
-    void rowPicked(int row) override;
 };

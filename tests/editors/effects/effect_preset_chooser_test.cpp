@@ -238,24 +238,26 @@ TEST_F(PresetChooserTest, DialogOpensWithItsPlacesAndAClickChooses) {
     EXPECT_TRUE(sent.messages.empty());
 }
 
-// Opened on a box, the label names the effect of the preset the box holds in the chain in edit;
-// "---" for a box whose preset the store does not have, or no preset.
-TEST_F(PresetChooserTest, TheLabelOpensOnTheEffectOfTheBoxsPreset) {
+// The label reads "---" at every opening, whatever the box holds, and names the effect of the
+// preset chosen last: a box holding preset 300 opens on "---" until 300 is chosen, and the next
+// opening reads "---" again.
+TEST_F(PresetChooserTest, TheLabelStartsAsDashesAndNamesTheLastChosenPreset) {
     FXChainClass& chain = editState().ZR5Chain(33);
     chain.FXID[4] = 300;
-    chain.FXID[5] = 7;  // no such preset in the store
-    const struct {
-        int chain, box;
-        const char* label;
-    } cases[] = {{33, 4, "0300Hall Reverb"}, {33, 5, "---"}, {33, 6, "---"}, {33, 16, "---"}};
-    for (const auto& c : cases) {
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
         FXSelectPstIDWindow& dialog = FXSelectPstID();
-        dialog.OpenMe(c.chain, c.box);
-        EXPECT_EQ(dialog.ST()->text(), c.label) << "box " << c.box;
+        dialog.OpenMe(33, 4);
+        EXPECT_EQ(dialog.ST()->text(), "---");
+        EXPECT_TRUE(sent.messages.empty()) << "opening chooses nothing";
+        emit dialog.PFXGrid()->ValueChanged(300, 1);
+        EXPECT_EQ(dialog.ST()->text(), "0300Hall Reverb");
+        emit dialog.PFXGrid()->ValueChanged(7, 1);  // an id without data, listed among all ids
+        EXPECT_EQ(dialog.ST()->text(), "");
         dialog.close();
         releaseFXSelectPstID();
+        sent.messages.clear();
     }
-    EXPECT_TRUE(sent.messages.empty()) << "opening chooses nothing";
     chain = FXChainClass();
 }
 

@@ -159,16 +159,16 @@ protected:
     StSVirPRGCont descriptor;
 };
 
-TEST_F(Cnt_POPTest, OpensAtThePlaceGivenAndTakesAPickedRowThatEscapeLeaves) {
+TEST_F(Cnt_POPTest, OpensAtThePlaceGivenAndTakesEachTextAndPickedRowThatEscapeLeaves) {
     ASSERT_TRUE(Cnt_POP::instance().Show_Me(ref(), 3, 1, 2, 500, 400, 100));
     Cnt_POP* window = Cnt_POP::existing();
     EXPECT_EQ(window->geometry(), QRect(500, 400, 100, 20));
     EXPECT_EQ(window->Combo->width(), 100);
     EXPECT_TRUE(window->isVisible());
 
-    window->Combo->setEditText("9");  // typing alone applies nothing
-    EXPECT_EQ(descriptor.mValue, 2);
-    emit window->Combo->activated(9);
+    window->Combo->setEditText("7");  // a text change applies at once
+    EXPECT_EQ(descriptor.mValue, 7);
+    window->Combo->setCurrentIndex(9);  // as a row picked from the drop-down list
     EXPECT_EQ(descriptor.mValue, 9);
     key(window->Combo->lineEdit(), Qt::Key_Escape);
     EXPECT_EQ(descriptor.mValue, 9);

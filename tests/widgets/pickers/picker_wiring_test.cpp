@@ -194,9 +194,12 @@ TEST_F(DescriptorPickerTest, TheVirtualControlOpensCnt_POPAtThePointerAndAPicked
     EXPECT_EQ(shot.size(), QSize(100, 20));
     EXPECT_GT(widget_events::colourCount(shot), 1U);
 
-    emit window->Combo->activated(9);
+    EXPECT_EQ(descriptor->mValue, 1) << "the text applies as it changes";
+    window->Combo->setCurrentIndex(9);  // as a row picked from the drop-down list
     EXPECT_EQ(descriptor->mValue, 9);
-    typeAndPress(*window->Combo, "1", Qt::Key_Escape);  // applies nothing, and the picked row stays
+    window->Combo->lineEdit()->clear();  // an empty text applies nothing
+    EXPECT_EQ(descriptor->mValue, 9);
+    typeAndPress(*window->Combo, "", Qt::Key_Escape);  // applies nothing, and the picked row stays
     EXPECT_EQ(descriptor->mValue, 9);
     EXPECT_FALSE(Cnt_POP::existing()->isVisible());
 
@@ -211,7 +214,7 @@ TEST_F(DescriptorPickerTest, ADescriptorDestroyedWhileThePickerIsOpenTakesNothin
     descriptor->CEXE_PopCnt(0, 0, 18, 2);
     ASSERT_TRUE(Cnt_POP::existing()->isVisible());
     descriptor.reset();
-    emit Cnt_POP::existing()->Combo->activated(9);
+    Cnt_POP::existing()->Combo->setCurrentIndex(9);
     typeAndPress(*Cnt_POP::existing()->Combo, "3", Qt::Key_Escape);
     EXPECT_FALSE(Cnt_POP::existing()->isVisible());
 }

@@ -48,8 +48,6 @@ platform::Outcome sendable(const ZR5ProgClass& program, const Sections& sections
 
 bool OnLine() { return MIDI_Module::OnLine(); }
 
-platform::Outcome CheckSendable(const ZR5ProgClass& program) { return sendable(program, sectionsOf(program)); }
-
 platform::Outcome SendToEditBuffer(int channel, const ZR5ProgClass& program) {
     if (channel < 0 || channel >= ObjectKinds::kChannels) {
         return platform::Outcome::failed("No edit buffer on channel " + std::to_string(channel + 1) + ".");

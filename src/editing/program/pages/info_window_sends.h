@@ -26,10 +26,6 @@ namespace InfoWindowSends {
 // as a whole, with nothing sent, for the same reasons and for an id the store does not have.
 [[nodiscard]] platform::Outcome WriteToStoredProgram(int id, const ZR5ProgClass& program);
 
-// Success when the three sections of `program` can go out whole now; otherwise why not, and that
-// nothing was sent.
-[[nodiscard]] platform::Outcome CheckSendable(const ZR5ProgClass& program);
-
 // A change of field `field` (1 the value, 2 the MIDI controller) of the entry of entry control
 // `control` (200 + entry) of `holder`, the table of `channel`'s program in edit. Nothing goes out
 // off line or for a value its field cannot carry.

@@ -5,7 +5,6 @@
 #include "codec/object_kinds.h"
 #include "editing/effects/effect_window_sends.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/effect_chain_model.h"
 #include "model/objects/object_store.h"
 #include "platform/events/timer.h"
 
@@ -73,10 +72,6 @@ void Chooser::Open(int chain, int box) {
     LayerPlus = chain;
     Box_pos = box;
     label_ = kNoPreset;
-    const ObjectArray<FXChainClass>& chains = editState().ZR5Chain;
-    if (!chains.contains(chain) || box < 0 || box >= FXChainClass::kBoxes) return;
-    const ObjFXPresetClass* preset = presetOf(chains(chain).FXID[static_cast<std::size_t>(box)]);
-    if (preset != nullptr && preset->OK()) label_ = preset->AlgName();
 }
 
 std::optional<List> Chooser::GridShowType(int type) {

@@ -21,7 +21,7 @@ class Timer;
 
 namespace FXSelectPstIDModel {
 inline constexpr int kSettleMs = 300;
-inline constexpr const char* kNoPreset = "---";  // the label before a preset is known
+inline constexpr const char* kNoPreset = "---";  // the label until a preset is chosen
 
 // A list the grid shows: the heading and the ids (mapped mode), or every id 1..2560 (plain).
 struct List {
@@ -51,9 +51,8 @@ public:
     // Told after every choice, a settled one too: the label text may have changed.
     std::function<void()> Chosen;
 
-    // The dialog opens on box `box` of chain `chain` (LayerPlus, Box_pos): the label names the effect
-    // of the preset the box holds in the chain in edit, as if it had just been chosen; "---" while
-    // the box holds no preset the store has.
+    // The dialog opens on box `box` of chain `chain` (LayerPlus, Box_pos) with the label "---": it
+    // names an effect only once a preset has been chosen in this opening.
     void Open(int chain, int box);
     // The list of a mode (0 found, 1 or 99 sorted, 2 all); GridMode and the mode button's caption
     // follow. Nothing for any other type.

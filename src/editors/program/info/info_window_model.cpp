@@ -6,7 +6,6 @@
 
 #include "codec/object_kinds.h"
 #include "editing/core/instrument/instrument_sends.h"
-#include "editing/core/object_saves.h"
 #include "editing/core/section_requests.h"
 #include "editing/core/state/editing_state.h"
 #include "editing/program/commands/stored_object_commands.h"
@@ -518,24 +517,16 @@ void VinfoPModel::Function_SendBuffer() { (void)sendBuffer(); }
 
 // A program in edit only takes the edited blocks into the window's program object; a factory
 // program goes to the channel's edit buffer and the Write Program dialog opens for it (a factory id
-// is never written); a user program, once confirmed, takes the info pages, the table and the common
-// block of the window's program.
+// is never written); a user program takes the info pages, the table and the common block of the
+// window's program at once. The window stays open, and only a write that could not be made is told.
 void VinfoPModel::Function_Write() {
     if (!programUsable() || !collect()) return;
     if (PNO < 1) return;
     if (PNO <= Loader_declar::Bank_ROM_Prg_end()) {
         if (sendBuffer()) Win_Manage_Module::Write_Program();
     } else {
-        writeStored();
+        tell(InfoWindowSends::WriteToStoredProgram(PNO, *PRGp()));
     }
-}
-
-void VinfoPModel::writeStored() {
-    if (platform::Outcome sendable = InfoWindowSends::CheckSendable(*PRGp()); !sendable) return tell(sendable);
-    const std::string question = "Write the info pages, the parameter table and the common block into program " +
-                                 std::to_string(PNO) + "? What it holds there now is replaced.";
-    if (!ObjectSaves::ConfirmWrite(question)) return;
-    tell(InfoWindowSends::WriteToStoredProgram(PNO, *PRGp()));
 }
 
 void VinfoPModel::Function_Add() { screen_.AddShowMe(kOverlayKind, 0, 0, screen_.Width(), screen_.Height()); }

@@ -235,7 +235,6 @@ private:
     bool programUsable();
     bool collect();
     bool sendBuffer();
-    void writeStored();
     // The entry row a slider gesture or a cell editor works on, or -1.
     int entryRow(int row) const;
     // The info page of the row: the page of its entry's control, or the page the row shows after

@@ -402,22 +402,21 @@ TEST_F(InfoWindowModelTest, RepliesReachTheOpenWindowByTheirChannelOrStoredId) {
 struct WriteCase {
     const char* what;
     int pno;
-    bool confirm;
     std::vector<Frame> frames;
     std::vector<int> writeProgramDialog;
 };
 
 // Write: a program in edit only takes the edited blocks into the window's program object and sends
 // nothing; a factory program goes to the edit buffer (info, table, common) and the Write Program
-// dialog opens; a user program, once the user confirms, takes the info pages, the table and the
-// common block, each the window's program's own section.
+// dialog opens; a user program takes the info pages, the table and the common block, each the
+// window's program's own section, at once. No question is asked, no confirmation is shown, and the
+// window stays open.
 TEST_F(InfoWindowModelTest, WriteSendsByTheShownProgramsId) {
     const std::vector<Frame> buffer{{2, 0, kChannel, 4, 3}, {2, 0, kChannel, 5, 3}, {2, 0, kChannel, 0, 1}};
     const WriteCase cases[] = {
-        {"program in edit", 0, true, {}, {}},
-        {"last factory id", 1023, true, buffer, {1}},
-        {"first user id", 1024, true, {{2, 1024, 32, 4, 3}, {2, 1024, 32, 5, 3}, {2, 1024, 32, 0, 1}}, {}},
-        {"user id, not confirmed", 1024, false, {}, {}},
+        {"program in edit", 0, {}, {}},
+        {"last factory id", 1023, buffer, {1}},
+        {"first user id", 1024, {{2, 1024, 32, 4, 3}, {2, 1024, 32, 5, 3}, {2, 1024, 32, 0, 1}}, {}},
     };
     for (const WriteCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -426,7 +425,8 @@ TEST_F(InfoWindowModelTest, WriteSendsByTheShownProgramsId) {
         model->PNO = c.pno;
         commandWindows.writeProgram.clear();
         dialogs.questions.clear();
-        dialogs.questionAnswers = {c.confirm ? 1 : 0};
+        dialogs.questionAnswers = {0};  // a question, were one asked, would be declined
+        screen.closed = 0;
         model->ButF_Click(kButWrite);
         const ZR5ProgClass& program = *model->PRGp();
         const std::vector<ByteBuffer> sections{program.Pack_Info(), program.Pack_VPS(), program.PackCommon()};
@@ -436,9 +436,10 @@ TEST_F(InfoWindowModelTest, WriteSendsByTheShownProgramsId) {
         }
         EXPECT_EQ(frames(), c.frames);
         EXPECT_EQ(commandWindows.writeProgram.size(), c.writeProgramDialog.size());
-        EXPECT_EQ(dialogs.questions.size(), c.pno > Loader_declar::Bank_ROM_Prg_end() ? 1u : 0u);
-        EXPECT_EQ(model->PRGp()->DAT_VPS, holder().Collect_VP().block);
+        EXPECT_TRUE(dialogs.questions.empty());
         EXPECT_TRUE(dialogs.messages.empty());
+        EXPECT_EQ(screen.closed, 0);
+        EXPECT_EQ(model->PRGp()->DAT_VPS, holder().Collect_VP().block);
         editState().CUR_Prg[kChannel] = 0;
     }
 }
