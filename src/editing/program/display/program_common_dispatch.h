@@ -16,10 +16,9 @@ struct CommonRange {
 CommonRange commonRange(int channel, int parameter);
 
 // Handles an edit of common parameter `parameter` on `channel`: ProgComm_Module::COM_Parameter,
-// then PCMN_Update
-// redraws it on the window that shows its group and asks for what the edit invalidates. A channel
-// or parameter outside the arrays changes nothing. A menu request of a common control goes to
-// PCMN_ShowMenu.
+// then PCMN_Update redraws it on the window that shows its group and asks for what the edit
+// invalidates. A channel or parameter outside the arrays changes nothing. A menu request of a
+// common control goes to PCMN_ShowMenu.
 void PCMN_ValueChanged(int channel, int parameter, int value);
 // A release and a right-click on a common control: nothing to do.
 void PCMN_Par_MouseUp(int channel, int parameter, int value);
