@@ -48,18 +48,26 @@ TEST(AlgorithmConnections, EachTypeAndFlagCombinationHasOneRow) {
     }
 }
 
-// Every row numbers the outputs that leave a stage, in block order, A before B. The second row of
-// the 2+2 grouping once started at 3, so that source 2 (the first box's upper output) was sent as
-// the output of block 1, which lies inside that box.
-TEST(AlgorithmConnections, RowsFollowTheVisibleOutputs) {
+// Every row numbers the outputs that leave a stage, in block order, A before B, but one: the 2+2
+// grouping with two outputs at block 1 numbers them from 3, and 2 passes unchanged. The count of
+// the visible outputs itself (what stored algorithm records are read into) has no exception.
+TEST(AlgorithmConnections, RowsFollowTheVisibleOutputsButTheSecondRowOfType5) {
     for (const ac::ConnectionRow& row : ac::Rows()) {
+        SCOPED_TRACE(testing::Message() << "type " << row.type << " flags " << row.combination);
         const std::vector<ac::SourcePair> tabled(row.pairs.begin(), row.pairs.end());
-        EXPECT_EQ(tabled, visibleOutputs(row.type, flagsOf(row))) << "type " << row.type << " flags " << row.combination;
+        const std::vector<ac::SourcePair> visible = visibleOutputs(row.type, flagsOf(row));
+        if (row.type == 5 && row.combination == 2) {
+            EXPECT_EQ(tabled, (std::vector<ac::SourcePair>{{3, 4}, {4, 5}, {5, 8}, {6, 9}}));
+        } else {
+            EXPECT_EQ(tabled, visible);
+        }
+        for (const ac::SourcePair& pair : visible) {
+            EXPECT_EQ(ac::SlotToVisibleOutput(row.type, flagsOf(row), pair.second), pair.first) << pair.second;
+        }
+        for (int n : {0, 1, 10, 11}) EXPECT_EQ(ac::SlotToVisibleOutput(row.type, flagsOf(row), n), n);
     }
-    const ac::Flags twoOutputsAtBlock1{0, 1, 0, 0};
-    EXPECT_EQ(ac::SlotToSequential(5, twoOutputsAtBlock1, 4), 2);
-    EXPECT_EQ(ac::SequentialToSlot(5, twoOutputsAtBlock1, 2), 4);
-    EXPECT_EQ(ac::SlotToSequential(5, twoOutputsAtBlock1, 9), 5);
+    EXPECT_EQ(ac::SlotToVisibleOutput(8, {0, 0, 0, 0}, 8), 8);
+    EXPECT_EQ(ac::SlotToVisibleOutput(0, {2, 0, 0, 0}, 4), 4);
 }
 
 TEST(AlgorithmConnections, EveryRowMapsBothWaysAndPassesOtherNumbers) {
@@ -104,11 +112,12 @@ TEST(AlgorithmConnections, LayerMappingOperationsUseTheLayersFlags) {
     EXPECT_EQ(layer.AI07(8), 2);
     EXPECT_EQ(layer.AI07(9), 3);
 
+    // Type 5 with two outputs at block 1: from 3, and 2 passes both ways.
     layer.NoOuts = {0, 1, 0, 0};
-    EXPECT_EQ((std::vector<int>{layer.AI05(4), layer.AI05(5), layer.AI05(8), layer.AI05(9)}),
-              (std::vector<int>{2, 3, 4, 5}));
-    EXPECT_EQ((std::vector<int>{layer.AO05(2), layer.AO05(3), layer.AO05(4), layer.AO05(5), layer.AO05(6)}),
-              (std::vector<int>{4, 5, 8, 9, 6}));
+    EXPECT_EQ((std::vector<int>{layer.AI05(4), layer.AI05(5), layer.AI05(8), layer.AI05(9), layer.AI05(2)}),
+              (std::vector<int>{3, 4, 5, 6, 2}));
+    EXPECT_EQ((std::vector<int>{layer.AO05(3), layer.AO05(4), layer.AO05(5), layer.AO05(6), layer.AO05(2)}),
+              (std::vector<int>{4, 5, 8, 9, 2}));
     layer.NoOuts = {0, 0, 0, 0};
     EXPECT_EQ((std::vector<int>{layer.AI05(4), layer.AI05(8), layer.AI05(9)}), (std::vector<int>{2, 3, 4}));
 

@@ -44,7 +44,7 @@ TEST_F(LayerAlgorithm, UnpacksAndRepacksAnAlgorithm) {
     EXPECT_EQ(layer.AlgType, 5);
     EXPECT_EQ(layer.NoIns, (std::array<int, 5>{1, 1, 1, 0, 2}));
     EXPECT_EQ(layer.NoOuts, (std::array<int, 4>{1, 1, 1, 1}));
-    EXPECT_EQ(layer.ConnectIN, (algorithm_connections::Connections{{{1, 0}, {2, 0}, {2, 3}, {0, 0}, {4, 5}}}));
+    EXPECT_EQ(layer.ConnectIN, (algorithm_connections::Connections{{{1, 0}, {2, 0}, {3, 4}, {0, 0}, {5, 6}}}));
 
     const auto fields = std::make_tuple(layer.NoIns, layer.NoOuts, layer.ConnectIN, layer.AlgType);
     std::vector<int> expected = kType5;
@@ -120,7 +120,7 @@ TEST_F(LayerAlgorithm, MakeAlgPacksTheSharedModel) {
     model.AlgTypeNo = 5;
     model.NoIns = {1, 1, 1, 0, 2};
     model.NoOuts = {1, 0, 1, 0};
-    model.ConnectIN = {{{1, 0}, {2, 0}, {2, 3}, {0, 0}, {4, 5}}};
+    model.ConnectIN = {{{1, 0}, {2, 0}, {3, 4}, {0, 0}, {5, 6}}};
     LayerIntClass layer;
     layer.UnPackAlg(block(std::vector<int>{7, 0, 0, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     const platform::ByteBuffer first = layer.MakeAlg();

@@ -33,7 +33,8 @@ constexpr SourcePair k4_01[] = {{2, 2}, {3, 4}, {4, 5}, {5, 8}, {6, 9}};
 constexpr SourcePair k4_10[] = {{2, 2}, {3, 3}, {4, 4}, {5, 8}, {6, 9}};
 constexpr SourcePair k4_11[] = {{2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 8}, {7, 9}};
 constexpr SourcePair k5_0[] = {{2, 4}, {3, 8}, {4, 9}};
-constexpr SourcePair k5_1[] = {{2, 4}, {3, 5}, {4, 8}, {5, 9}};
+// The one row whose sequential numbers start at 3, not 2; 2 passes unchanged.
+constexpr SourcePair k5_1[] = {{3, 4}, {4, 5}, {5, 8}, {6, 9}};
 constexpr SourcePair k6_0[] = {{2, 2}, {3, 8}, {4, 9}};
 constexpr SourcePair k6_1[] = {{2, 2}, {3, 3}, {4, 8}, {5, 9}};
 constexpr SourcePair k7[] = {{2, 8}, {3, 9}};
@@ -99,6 +100,21 @@ int SlotToSequential(int type, const Flags& flags, int source) {
     if (row == nullptr) return source;
     for (const SourcePair& pair : row->pairs) {
         if (pair.second == source) return pair.first;
+    }
+    return source;
+}
+
+int SlotToVisibleOutput(int type, const Flags& flags, int source) {
+    if (RowFor(type, flags) == nullptr) return source;
+    const int ends = StageEnds(type);
+    int number = 2;
+    for (int block = 0; block < 4; ++block) {
+        if ((ends & (1 << block)) == 0) continue;
+        const int slotA = 2 * block + 2;
+        const bool twoOutputs = block == 3 || flags[static_cast<std::size_t>(block)] == 1;
+        if (source == slotA) return number;
+        if (twoOutputs && source == slotA + 1) return number + 1;
+        number += twoOutputs ? 2 : 1;
     }
     return source;
 }

@@ -4,7 +4,9 @@
 // sequential numbering (in the layer object and the algorithm diagram: 0 and 1 as in slot
 // numbering, then 2, 3, ... for the outputs that leave a stage, in block order, A before B). The
 // mapping depends on the block-grouping type and on the two-output flags of the blocks that end a
-// stage; the table of every combination is data (kAlgorithmConnectionRows).
+// stage; the table of every combination is data (kRows). Every row numbers the visible outputs (the
+// outputs of the blocks that end a stage, in block order, A before B) from 2 but one: the 2+2
+// grouping whose first stage has two outputs numbers them from 3, and 2 passes unchanged.
 
 #include <array>
 #include <span>
@@ -42,6 +44,12 @@ const ConnectionRow* RowFor(int type, const Flags& flags);
 // unchanged, and so is every number for a type outside 0..7.
 int SequentialToSlot(int type, const Flags& flags, int source);
 int SlotToSequential(int type, const Flags& flags, int source);
+
+// Slot -> the number of the visible output, from 2, for every type and flags alike: the count of
+// the diagram that reads stored algorithm records. A number that names no visible output is
+// returned unchanged, and so is every number for a type outside 0..7 or a flag read that is not 0
+// or 1.
+int SlotToVisibleOutput(int type, const Flags& flags, int source);
 
 // Input rows whose sources are renumbered for a type (the inputs of DSP blocks 2 and 3 that begin a
 // stage, and the output row 4); empty for a type outside 0..7.

@@ -79,7 +79,7 @@ RecordState ReadAlgorithmRecord(const std::string& data, AlgControl& model) {
         }
     }
     for (int row : ac::RenumberedRows(grouping)) {
-        for (int& source : model.ConnectIN[at(row)]) source = ac::SlotToSequential(grouping, flags, source);
+        for (int& source : model.ConnectIN[at(row)]) source = ac::SlotToVisibleOutput(grouping, flags, source);
     }
     return RecordState::Read;
 }

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <tuple>
 #include <vector>
 
+#include "editing/program/display/program_common_change.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/program_banks.h"
@@ -71,19 +73,38 @@ TEST_F(ProgramCommonDispatchTest, AuxTypeClearsItsSendLevelInTheValuesAndTheProg
     EXPECT_EQ(cmnE(86), 100);
 }
 
-TEST_F(ProgramCommonDispatchTest, AuxTypeChangeSendsTheClearedSendLevel) {
-    New_ProgramModule::PCMN_ValueChanged(kDispatchChannel, 87, 90);
-    sent.messages.clear();
-    changes.clear();
-    New_ProgramModule::PCMN_ValueChanged(kDispatchChannel, 177, 0);
-    const auto nrpn = test_support::readNrpn(sent.messages);
-    ASSERT_EQ(nrpn.size(), 2u);  // the type, then the level it reset
-    EXPECT_EQ(nrpn[0].value(), 0);
-    EXPECT_EQ(nrpn[1].value(), 0);
-    EXPECT_NE(nrpn[0], nrpn[1]);  // two addresses
-    ASSERT_EQ(changes.size(), 2u);
-    EXPECT_EQ(changes[1].parameter, 87);
-    EXPECT_EQ(changes[1].value, 0);
+// An edit of an aux type sends one message, the type's: its send level is set to 0 in the editor
+// and announced so that the windows redraw it, but neither sent nor shown on the mixer's strip.
+TEST_F(ProgramCommonDispatchTest, AuxTypeChangeSendsOnlyTheType) {
+    struct Case {
+        int type, send, value;
+    };
+    for (const Case& c : {Case{176, 86, 1}, Case{177, 87, 0}}) {
+        SCOPED_TRACE(c.type);
+        New_ProgramModule::PCMN_ValueChanged(kDispatchChannel, c.send, 90);
+        const auto before = test_support::readNrpn(sent.messages);
+        ASSERT_FALSE(before.empty());
+        changes.clear();
+        std::vector<Change> strip;
+        const Subscription mixer = changeHub().subscribe({Subject::MixerParameter},
+                                                         [&](const Change& m) { strip.push_back(m); });
+        New_ProgramModule::PCMN_ValueChanged(kDispatchChannel, c.type, c.value);
+
+        // Read on from the send level's message, as the instrument reads a running address.
+        const auto nrpn = test_support::readNrpn(sent.messages);
+        ASSERT_EQ(nrpn.size(), before.size() + 1);
+        const auto& level = before.back();
+        const auto& type = nrpn.back();
+        EXPECT_NE(std::tie(type.first, type.second, type.third), std::tie(level.first, level.second, level.third));
+        sent.messages.clear();
+        EXPECT_EQ(prgCom(c.send), 0);
+        EXPECT_EQ(cmnE(c.type), c.value);
+        ASSERT_EQ(changes.size(), 2u);
+        EXPECT_EQ(changes[0].parameter, c.type);
+        EXPECT_EQ(changes[1].parameter, c.send);
+        EXPECT_EQ(changes[1].value, 0);
+        EXPECT_TRUE(strip.empty());
+    }
 }
 
 TEST_F(ProgramCommonDispatchTest, ValuesAreHeldToTheirRangeBeforeTheySend) {
@@ -139,7 +160,7 @@ TEST_F(ProgramCommonDispatchTest, AnEditIsShownAgainUnchangedFromTheProgramItWen
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         sent.messages.clear();
-        EXPECT_TRUE(New_ProgramModule::ApplyCommonValue(kDispatchChannel, c.parameter, c.value));
+        EXPECT_TRUE(ProgComm_Module::COM_Parameter(kDispatchChannel, c.parameter, c.value));
         EXPECT_EQ(cmnE(c.parameter), c.held);
         const auto nrpn = test_support::readNrpn(sent.messages);
         ASSERT_EQ(nrpn.size(), 1u);
@@ -171,7 +192,7 @@ TEST_F(ProgramCommonDispatchTest, OnlyAnEditedAuxTypeResetsItsSendLevel) {
 // Without a program in edit the editor's values keep the edit; nothing is announced or sent.
 TEST_F(ProgramCommonDispatchTest, AChannelWithoutAProgramKeepsTheValueOnly) {
     editState().ZR5EDIT[kDispatchChannel].reset();
-    EXPECT_FALSE(New_ProgramModule::ApplyCommonValue(kDispatchChannel, 37, 7));
+    EXPECT_FALSE(ProgComm_Module::COM_Parameter(kDispatchChannel, 37, 7));
     EXPECT_EQ(prgCom(37), 7);
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_TRUE(changes.empty());

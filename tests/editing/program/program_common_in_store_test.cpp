@@ -10,6 +10,7 @@
 #include <map>
 #include <vector>
 
+#include "editing/program/display/program_common_change.h"
 #include "editing/program/display/program_common_dispatch.h"
 #include "editing/program/display/program_display.h"
 #include "model/core/change_hub.h"
@@ -76,7 +77,7 @@ TEST_F(ProgramCommonInStoreTest, AnEditFromItsControlIsCheckedStoredAnnouncedAnd
 
 TEST_F(ProgramCommonInStoreTest, AValueBeyondTheRangeIsHeldToItAndCheckedOnce) {
     const parameter_store::ParameterStore::Counts before = parameterStore().counts();
-    EXPECT_TRUE(New_ProgramModule::ApplyCommonValue(kChannel, kOutGain, 99));
+    EXPECT_TRUE(ProgComm_Module::COM_Parameter(kChannel, kOutGain, 99));
     EXPECT_EQ(parameterStore().counts().checked - before.checked, 1u);
     EXPECT_EQ(parameterStore().value(New_ProgramModule::CommonKey(kChannel, kOutGain)), pc::at(kOutGain).range.max);
     ASSERT_EQ(test_support::readNrpn(sent.messages).size(), 1u);
@@ -119,7 +120,7 @@ TEST_F(ProgramCommonInStoreTest, TheOpenPageHearsEachEditedKeyOnceFromTheStore) 
 
 TEST_F(ProgramCommonInStoreTest, TheStoreBindsTheCommonValuesAgainAfterAReset) {
     parameterStore().reset();
-    EXPECT_TRUE(New_ProgramModule::ApplyCommonValue(kChannel, kOutGain, -1));
+    EXPECT_TRUE(ProgComm_Module::COM_Parameter(kChannel, kOutGain, -1));
     EXPECT_EQ(test_support::readNrpn(sent.messages).size(), 1u);
 }
 

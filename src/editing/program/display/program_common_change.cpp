@@ -1,7 +1,10 @@
 #include "editing/program/display/program_common_change.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <optional>
 
+#include "editing/program/display/program_common_in_store.h"
 #include "editing/program/display/program_display.h"
 #include "midi/transfer/addresses/program_common_addresses.h"
 #include "midi/transfer/sections/clock_win.h"
@@ -84,6 +87,20 @@ void storeOne(int channel, ZR5ProgClass* program, int parameter, int value) {
 }
 
 }  // namespace
+
+bool COM_Parameter(int channel, int parameter, int value) {
+    New_ProgramModule::BindProgramCommonValues();
+    parameter_store::ParameterStore& store = parameter_store::parameterStore();
+    const parameter_store::Key key = New_ProgramModule::CommonKey(channel, parameter);
+    const std::optional<parameter_facts::Range> range = store.range(key);
+    if (!range) return false;
+    // An edit is held to its range rather than refused: the range read once, then checked once by
+    // the store, so the value that is stored is the one sent.
+    if (store.set(key, std::clamp(value, range->min, range->max)) != parameter_store::Stored::Taken) return false;
+    // The send level a new aux type reset to 0 is announced after the type.
+    if (isAuxType(parameter)) store.announce(New_ProgramModule::CommonKey(channel, pc::auxSendOf(parameter)));
+    return true;
+}
 
 void StoreCommonValue(int channel, int parameter, int value) {
     if (!inside(channel, parameter)) return;

@@ -10,6 +10,17 @@
 
 namespace ProgComm_Module {
 
+// The one edit path of common parameter `parameter` (0..200) of the program in edit on `channel`
+// (0..15), through the parameter store (program_common_in_store.h): the value is held to
+// New_ProgramModule::commonRange (a value outside it is clamped, not refused), checked once and
+// written once (StoreCommonValue; an aux type 176/177 also resets its send level 86/87 to 0),
+// announced as a Subject::ProgramCommon change, shown and sent as one message at most
+// (ShowAndSendCommonValue), and the reset send level announced too, so that the windows redraw it;
+// the instrument is sent the type alone. False for a channel or parameter outside the arrays
+// (nothing changes), and for a channel without a program in edit, which keeps the value in the
+// editor's values only, neither announced nor sent.
+bool COM_Parameter(int channel, int parameter, int value);
+
 // Writes common parameter `parameter` (0..200) = `value`, as the editor shows it, once into the
 // program in edit on `channel` (0..15): the editor's values through New_ProgramModule::PRG_COM_SET
 // (with the bounds and rows that follow them) and, when the channel has a program in edit, its

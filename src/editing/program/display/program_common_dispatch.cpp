@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <optional>
 
 #include "editing/program/display/program_common_change.h"
 #include "editing/program/display/program_common_in_store.h"
@@ -60,27 +59,13 @@ CommonRange commonRange(int channel, int parameter) {
     return range;
 }
 
-bool ApplyCommonValue(int channel, int parameter, int value) {
-    BindProgramCommonValues();
-    parameter_store::ParameterStore& store = parameter_store::parameterStore();
-    const parameter_store::Key key = CommonKey(channel, parameter);
-    const std::optional<parameter_facts::Range> range = store.range(key);
-    if (!range) return false;
-    // An edit is held to its range rather than refused: the range read once, then checked once by
-    // the store, so the value that is stored is the one sent.
-    if (store.set(key, std::clamp(value, range->min, range->max)) != parameter_store::Stored::Taken) return false;
-    // The send level a new aux type reset to 0 is announced after the type.
-    if (const int send = pc::auxSendOf(parameter); send >= 0) store.announce(CommonKey(channel, send));
-    return true;
-}
-
 void PCMN_Par_MouseUp(int /*channel*/, int /*parameter*/, int /*value*/) {}
 
 void PCMN_RightClick(int /*channel*/, int /*parameter*/) {}
 
 void PCMN_ValueChanged(int channel, int parameter, int value) {
     if (!insideCommon(channel, parameter)) return;
-    (void)ApplyCommonValue(channel, parameter, value);  // a channel without a program keeps the value only
+    (void)ProgComm_Module::COM_Parameter(channel, parameter, value);  // a channel without a program keeps the value only
     PCMN_Update(channel, parameter);
 }
 

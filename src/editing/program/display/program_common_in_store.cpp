@@ -10,7 +10,6 @@
 #include "model/objects/program_banks.h"
 #include "model/objects/program_in_edit.h"
 #include "model/parameters/domain_binding.h"
-#include "model/parameters/program_common_description.h"
 #include "params/control/parameter_domains.h"
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/program/program_value_arrays.h"
@@ -20,7 +19,6 @@ namespace New_ProgramModule {
 
 namespace {
 
-namespace pc = program_common_parameters;
 using parameter_facts::Range;
 using parameter_store::Key;
 
@@ -31,11 +29,9 @@ bool held(const Key& key) {
            key.parameter < ZR5ProgClass::kCommonElements && key.parameter < kCommonParameters;
 }
 
-// The store's listener of the program-common domain: the windows' own cells and the sender.
-void showAndSend(const Key& key, int value) {
-    ProgComm_Module::ShowAndSendCommonValue(key.unit, key.parameter, value);
-    if (const int send = pc::auxSendOf(key.parameter); send >= 0) ProgComm_Module::ShowAndSendCommonValue(key.unit, send, 0);
-}
+// The store's listener of the program-common domain: the windows' own cells and the sender, for
+// the edited key alone (an aux type's reset send level stays local).
+void showAndSend(const Key& key, int value) { ProgComm_Module::ShowAndSendCommonValue(key.unit, key.parameter, value); }
 
 class CommonValues final : public parameter_store::DomainValues {
 public:

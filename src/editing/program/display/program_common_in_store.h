@@ -6,8 +6,8 @@
 // once by the store. A value taken goes once into the program in edit
 // (ProgComm_Module::StoreCommonValue) and the hub announces it as a Subject::ProgramCommon change.
 // The store's one listener of the domain shows the edit on the windows that keep cells of their own
-// and sends it (ProgComm_Module::ShowAndSendCommonValue, where GONOT and the off-line rule hold),
-// then the send level a new aux type reset to 0, so that the instrument and the editor agree.
+// and sends it (ProgComm_Module::ShowAndSendCommonValue, where GONOT and the off-line rule hold):
+// one message at most per edit; the send level a new aux type resets to 0 is not sent.
 
 #include "model/parameters/parameter_store.h"
 
