@@ -174,6 +174,9 @@ protected:
         QCoreApplication::sendEvent(window, &key);
         deliveringTo_ = nullptr;
         if (!window.isNull()) key.setAccepted(answerKey(*window, key, key.isAccepted(), closeAsked_));
+        // Taken from a part, the key is answered: going on to the part's parents, it would reach
+        // the window again.
+        if (window != watched) key.accept();
         return true;
     }
 
