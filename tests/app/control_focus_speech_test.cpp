@@ -1,21 +1,28 @@
 // What the user hears with speech on as the focus moves, in the program common page as it runs: a
-// drawn control pressed, turned by the wheel, reached by Tab or stepped by a key announces itself,
-// and only the control that has the focus wears its frame; the layer buttons of the list windows
+// drawn control pressed, turned by the wheel, reached by Tab or stepped by a key announces itself
+// (with the value the press, turn or step left it), and only the control that has the focus wears
+// its frame; the layer buttons of the list windows
 // speak when a click or Tab brings the focus to them. With speech off nothing is heard.
 
 #include <gtest/gtest.h>
 
 #include <QTest>
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app_fixture.h"
+#include "editing/program/display/program_common_dispatch.h"
 #include "editors/program/common/program_common_window.h"
 #include "model/objects/program_banks.h"
 #include "params/control/control_focus.h"
+#include "params/control/control_state.h"
 #include "params/control/parameter_control.h"
+#include "params/labels/label_dispatchers.h"
 #include "params/tables/value_tables/program/program_common_table.h"
+#include "params/tables/value_tables/program/program_value_arrays.h"
 #include "widgets/controls/drawn_panel_canvas.h"
 #include "widgets/controls/qt_control_picture.h"
 #include "widgets/edit/lay_button.h"
@@ -33,9 +40,11 @@ std::string announcement(const StSVirPRGCont& d) {
     return d.caption + " " + d.ValueLabel;
 }
 
-// What is heard of a text: the blanks at its end are dropped (a caption with no value text yet).
+// What is heard of a text: the blanks at its ends are dropped (a caption with no value text yet, a
+// switch with no name before its state).
 std::string spokenForm(std::string text) {
     while (!text.empty() && text.back() == ' ') text.pop_back();
+    while (!text.empty() && text.front() == ' ') text.erase(0, 1);
     return text;
 }
 
@@ -67,6 +76,11 @@ protected:
         Widgets::installQtControlPictures();
         New_ProgramModule::Initialize_STSCOM_zr5();
         Program_Banks_Module::MakeEditPrograms();
+        // As in the program: the controls show the values of the programs in edit, in their texts,
+        // and an edit goes to the program.
+        ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays());
+        LabelDispatchers::installLabelDispatchers();
+        New_ProgramModule::InstallProgramCommonDispatch();
         ProgCommonWindow& page = PrgCOMM();
         page.show();
         page.activateWindow();
@@ -83,6 +97,17 @@ protected:
         }
         ADD_FAILURE() << "no panel with three controls on show";
         return *page.findChild<CommonPanelCanvas*>();
+    }
+
+    // The shown panel that lists d, if any.
+    CommonPanelCanvas* panelShowing(const StSVirPRGCont& d) {
+        for (CommonPanelCanvas* panel : PrgCOMM().findChildren<CommonPanelCanvas*>()) {
+            if (!panel->isVisible() || !d.Visible) continue;
+            for (const PanelEntry& e : panel->model().entries()) {
+                if (ProgramCommonPanels::controlOf(e) == &d) return panel;
+            }
+        }
+        return nullptr;
     }
 
     std::vector<StSVirPRGCont*> controls;
@@ -121,15 +146,71 @@ TEST_F(ControlFocusSpeech, EachWayOfReachingAPanelControlAnnouncesIt) {
 
     // A step key goes to the control under the pointer, which takes the focus as it steps.
     QTest::mouseMove(&panel, onCaption(first));
-    const std::string before = announcement(first);
     QTest::keyClick(&panel, Qt::Key_Up);
     EXPECT_EQ(ControlFocus::focused(), &first);
-    EXPECT_EQ(editState().SpeakText, before);
 
     // Leaving the panel takes the focus from its control, and its frame.
     panel.clearFocus();
     EXPECT_EQ(ControlFocus::focused(), nullptr);
     EXPECT_FALSE(framed(panel, first));
+}
+
+// A click, a wheel turn or step keys that bring the focus and change the value: speech hears the
+// value after the change, once, and never the one before it. A control already in focus says
+// nothing more as it changes.
+TEST_F(ControlFocusSpeech, TheFocusThatComesWithAChangeAnnouncesTheValueAfterIt) {
+    (void)shownPanel();
+    struct Way {
+        const char* what;
+        int control;  // its program-common number
+        std::function<void(CommonPanelCanvas&, const StSVirPRGCont&)> input;
+        const char* before;
+        const char* after;
+    };
+    const auto keys = [](int presses) {
+        return [presses](CommonPanelCanvas& panel, const StSVirPRGCont& d) {
+            QTest::mouseMove(&panel, onCaption(d));
+            for (int i = 0; i < presses; ++i) QTest::keyClick(&panel, Qt::Key_Up);
+        };
+    };
+    const Way ways[] = {
+        // The tables give the switches no name to speak before ON and OFF.
+        {"a click on a switch", 100,
+         [](CommonPanelCanvas& panel, const StSVirPRGCont& d) {
+             QTest::mouseClick(&panel, Qt::LeftButton, Qt::NoModifier,
+                               {d.Left + d.KnLeft + 5, d.Top + d.KnTop + 5});
+         },
+         "OFF", "ON"},
+        {"a wheel turn", 58,
+         [](CommonPanelCanvas& panel, const StSVirPRGCont& d) {
+             EXPECT_FALSE(widget_events::wheel(panel, onCaption(d), -120));
+         },
+         "Out Pan 0", "Out Pan 1"},
+        {"two step keys", 55, keys(2), "Out Gain 0 dB", "Out Gain 2 dB"},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        StSVirPRGCont& d = controlState().STSCOM[static_cast<std::size_t>(way.control)];
+        CommonPanelCanvas* panel = panelShowing(d);
+        ASSERT_NE(panel, nullptr);
+        (void)panel->grab();  // as the user sees it
+        ASSERT_NE(ControlFocus::focused(), &d);
+        ASSERT_EQ(spokenForm(announcement(d)), way.before);
+        const std::size_t heard = speech.spoken.size();
+
+        way.input(*panel, d);
+        EXPECT_EQ(ControlFocus::focused(), &d);
+        EXPECT_EQ(spokenForm(editState().SpeakText), way.after);
+        clock.advance(10);
+        EXPECT_EQ(std::vector<std::string>(speech.spoken.begin() + static_cast<std::ptrdiff_t>(heard),
+                                           speech.spoken.end()),
+                  std::vector<std::string>{way.after});
+
+        // In focus already, the control changes silently.
+        keys(1)(*panel, d);
+        clock.advance(10);
+        EXPECT_EQ(speech.spoken.size(), heard + 1);
+    }
 }
 
 TEST_F(ControlFocusSpeech, WithSpeechOffNothingIsHeard) {

@@ -4,16 +4,24 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QSpinBox>
+#include <QTest>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <set>
 
 #include "app_fixture.h"
 #include "loaders/loader_window.h"
 #include "ui/range/range_transfer_windows.h"
+#include "ui/write/write_program_dialog.h"
 #include "widgets/windows/window_keys_everywhere.h"
 
 namespace {
@@ -86,6 +94,69 @@ TEST_F(WindowCloseKeysTest, EscapeAndTheCloseShortcutCloseEveryWindowTheMenusOpe
             escape ? pressIn(*window, Qt::Key_Escape, Qt::NoModifier) : pressIn(*window, Qt::Key_W, Qt::ControlModifier);
             EXPECT_TRUE(window.isNull() || !window->isVisible()) << row.window << (escape ? ", Escape" : ", Ctrl+W");
         }
+    }
+}
+
+// A text field in focus keeps the keys it types and edits with, and the close shortcut still
+// closes its window, pressed as the user does: through the platform's shortcut handling first.
+TEST_F(WindowCloseKeysTest, TheCloseShortcutClosesAWindowWhoseTextFieldHasTheFocus) {
+    const struct {
+        const char* field;
+        std::function<QWidget*(QWidget&)> make;
+    } fields[] = {
+        {"a line edit", [](QWidget& w) { return new QLineEdit("name", &w); }},
+        {"a text box", [](QWidget& w) { return new QPlainTextEdit("text", &w); }},
+        {"a number box", [](QWidget& w) { return new QSpinBox(&w); }},
+        {"an editable list",
+         [](QWidget& w) {
+             auto* box = new QComboBox(&w);
+             box->setEditable(true);
+             return box;
+         }},
+        // It searches its entries for what a key types, and the shortcut types a character.
+        {"a list box",
+         [](QWidget& w) {
+             auto* box = new QComboBox(&w);
+             box->addItems({"Base 1", "Base 2"});
+             return box;
+         }},
+    };
+    for (const auto& f : fields) {
+        for (const bool dialog : {false, true}) {
+            const std::unique_ptr<QWidget> window =
+                dialog ? std::make_unique<QDialog>() : std::make_unique<QWidget>(nullptr, Qt::Window);
+            QWidget* field = f.make(*window);
+            window->show();
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+            field->setFocus();
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
+            EXPECT_FALSE(window->isVisible()) << f.field << (dialog ? " in a dialog" : " in a window");
+        }
+    }
+}
+
+// The windows that open with the focus in a field close with the shortcut pressed at once.
+TEST_F(WindowCloseKeysTest, WindowsOpeningWithTheFocusInAFieldCloseWithTheShortcut) {
+    WritePRG::Dialog writeProgram;
+    const struct {
+        const char* window;
+        std::function<void()> open;
+    } rows[] = {
+        {"Write Program", [&writeProgram] { writeProgram.Open(1, 0, "Concert Piano", 0); }},
+        {"NRPN-O-Rama", [] { (void)app::App().HandleMenu("DebugNRPNORama"); }},
+    };
+    for (const auto& row : rows) {
+        QPointer<QWidget> window = opened(row.open);
+        ASSERT_NE(window, nullptr) << row.window;
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QWidget* field = QApplication::focusWidget();
+        ASSERT_TRUE(field != nullptr && window->isAncestorOf(field)) << row.window;
+        QTest::keyClick(field, Qt::Key_W, Qt::ControlModifier);
+        clock.advance(kClosingMs);
+        EXPECT_TRUE(window.isNull() || !window->isVisible()) << row.window << ", focus in " << field->metaObject()->className();
     }
 }
 

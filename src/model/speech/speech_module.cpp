@@ -31,6 +31,13 @@ void Talk(const std::string& text) {
     state.speakTimer->setMode(platform::Timer::Mode::Single);
 }
 
+bool Waiting(const std::string& text) {
+    const EditState& state = editState();
+    if (!state.SpeachON || state.SpeakText != text) return false;
+    const platform::Timer* timer = windowTimer != nullptr ? windowTimer : state.speakTimer.get();
+    return timer != nullptr && timer->mode() == platform::Timer::Mode::Single;
+}
+
 std::string Filter_Talk(const std::string& text) {
     const auto hyphen = text.find('-', 1);
     if (hyphen == std::string::npos) return text;

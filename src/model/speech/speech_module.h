@@ -14,6 +14,10 @@ inline constexpr int kTalkDelayMs = 10;
 // stored text through SpeakNow after kTalkDelayMs. When speech is off the text is only stored.
 void Talk(const std::string& text);
 
+// Whether text is the utterance Talk was last handed and has yet to speak: what hands it may still
+// hand a truer text in its place.
+bool Waiting(const std::string& text);
+
 // A value text as it is spoken: the first hyphen after the first character becomes " minus ", so
 // that "C-1" is read as "C minus 1"; a leading minus sign and any later hyphen stay as they are.
 std::string Filter_Talk(const std::string& text);

@@ -262,6 +262,13 @@ private:
     bool insideLed(int x, int y) const;
     void dragKnob(int channel, int layer, int x, int y);
     void releasePictureButton(int channel, int layer, int x, int y);
+    bool press(int channel, int layer, int x, int y);
+    // The focus announcement (parameter_control_focus.cpp).
+    std::string focusText() const;
+    void announce();
+    bool inputCameWithFocus() const;
+    void holdAnnouncement();
+    void announceAfterInput(int channel, int layer);
     void report(int channel, int layer, int value);
     bool skipsUnnamedValues() const;
 
@@ -288,5 +295,9 @@ private:
     std::unique_ptr<Picture> underFocus_;  // ImageQ as it was before the focus frame, while framed
     std::optional<PendingBevel> pendingBevel_;
     bool boxArrow_ = false;  // the value box has the menu arrow at its right end
+    // The text InFocus last handed to speech, and whether a press that came with the focus holds it
+    // back until the release.
+    std::string focusAnnouncement_;
+    bool pressHoldsAnnouncement_ = false;
     LifetimeToken lifetime_;
 };

@@ -6,7 +6,6 @@
 #include "model/objects/edit_state.h"
 #include "model/parameters/layer_parameter_description.h"
 #include "model/parameters/program_common_description.h"
-#include "model/speech/speech_module.h"
 #include "params/control/control_arithmetic.h"
 #include "params/control/control_face_look.h"
 #include "params/control/control_model.h"
@@ -24,7 +23,6 @@ using ControlFaceLook::kKnobLabelTop;
 constexpr int kLabelStripHeight = 14;  // the value label at the foot of a vertical slider or drawbar
 constexpr int kNoPress = 10000;        // drag-field press position once the pointer has moved
 constexpr int kMaxLabelSearch = 2561;
-constexpr ControlPictures::Rgb kFocusColor = 0x00FFFF;
 
 bool knobIsCircular() { return editState().Pref_Control[2] != 0; }
 
@@ -57,11 +55,20 @@ void StSVirPRGCont::report(int channel, int layer, int value) {
     CEXE_ValueChanged(channel, layer, xIndex, mValue);
 }
 
+// A press that came with the focus and that the control takes (drags and the release follow) holds
+// the announcement back until the release: speech hears the value the press and release leave.
 bool StSVirPRGCont::EH_MouseDown(int channel, int layer, int x, int y, bool contextual) {
     if (contextual) {
         CEXE_RightClick(channel, layer, xIndex, mValue);
         return false;
     }
+    const bool withFocus = inputCameWithFocus();
+    const bool taken = press(channel, layer, x, y);
+    if (withFocus && taken) holdAnnouncement();
+    return taken;
+}
+
+bool StSVirPRGCont::press(int channel, int layer, int x, int y) {
     x -= Left;
     y -= Top;
     Cur_X = x;
@@ -209,6 +216,7 @@ void StSVirPRGCont::EH_MouseUp(int channel, int layer, int x, int y) {
         case kPictureButton: releasePictureButton(channel, layer, x, y); break;
         default: break;
     }
+    if (pressHoldsAnnouncement_) announceAfterInput(channel, layer);
 }
 
 void StSVirPRGCont::releasePictureButton(int channel, int layer, int x, int y) {
@@ -232,49 +240,28 @@ void StSVirPRGCont::EH_MouseMove(int /*channel*/, int /*layer*/, int /*x*/, int 
 }
 
 bool StSVirPRGCont::EH_MouseWheel(int channel, int layer, int /*x*/, int /*y*/, int delta) {
+    const bool withFocus = inputCameWithFocus();
     const int step = editState().Pref_Control[0];
     if (delta < 0) Increment(channel, layer, -step);
     if (delta > 0) Increment(channel, layer, step);
+    if (withFocus) announceAfterInput(channel, layer);
     return false;
 }
 
 bool StSVirPRGCont::EH_KeyDown(int channel, int layer, int keyCode) {
     if (!controlState().ACT_READY) return true;
+    const bool withFocus = inputCameWithFocus();
     switch (keyCode) {
         case kKeyEnter:
-        case kKeyReturn: CEXE_PopCnt(channel, layer, xIndex, mValue); break;
+        case kKeyReturn: CEXE_PopCnt(channel, layer, xIndex, mValue); return true;
         case kKeyLeft:
         case kKeyDown: Increment(channel, layer, -1); break;
         case kKeyRight:
         case kKeyUp: Increment(channel, layer, 1); break;
-        default: break;
+        default: return true;
     }
+    if (withFocus) announceAfterInput(channel, layer);
     return true;
-}
-
-void StSVirPRGCont::EH_GotFocus(int /*channel*/, int /*layer*/) { InFocus(); }
-void StSVirPRGCont::EH_LostFocus(int /*channel*/, int /*layer*/) { Outfocus(); }
-
-void StSVirPRGCont::InFocus() {
-    if (editState().SpeachON) {
-        std::string text;
-        if (CntType == kLed) {
-            if (mValue == 0) text = HelpTag + " OFF";
-            if (mValue == 1) text = HelpTag + " ON";
-        } else {
-            text = caption + " " + ValueLabel;
-        }
-        Speech_Module::Talk(text);
-    }
-    if (!underFocus_) underFocus_ = image().copy();
-    image().drawRect(0, 0, width - 1, Height - 1, kFocusColor);
-}
-
-// The picture as it was before the focus frame comes back, then the control is redrawn over it:
-// the frame goes with the focus, whatever lay under it.
-void StSVirPRGCont::Outfocus() {
-    if (underFocus_) ImageQ = std::move(underFocus_);
-    Repaint();
 }
 
 // Whether stepping this control skips values that have no name in its value list.

@@ -28,6 +28,21 @@ bool closeKey(const QKeyEvent& key) {
 
 bool returnKey(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter; }
 
+// The window that has a key sent to receiver before it goes on, or null. The close shortcut goes to
+// the window of the part in focus before the part sees it: a part that would take it (a list box
+// searching its entries for the character the shortcut types) never keeps a window open. Escape and
+// Return go to a window once they reach it, the parts having left them unused; so does the close
+// shortcut in a window that keeps the close keys.
+QWidget* firstTaker(QWidget& receiver, const QKeyEvent& key) {
+    QWidget* window = &receiver;
+    if (key.matches(QKeySequence::Close) && !receiver.window()->property(kKeepsCloseKeys).toBool()) {
+        window = receiver.window();
+    } else if (!closeKey(key) && !returnKey(key)) {
+        return nullptr;
+    }
+    return isOrdinaryWindow(*window) ? window : nullptr;
+}
+
 QPushButton* defaultButton(const QWidget& window) {
     for (QPushButton* button : window.findChildren<QPushButton*>()) {
         if (button->isDefault() && button->isVisible() && button->isEnabled() && button->window() == &window) return button;
@@ -148,17 +163,20 @@ protected:
             return false;
         }
         if (event->type() == QEvent::Close && watched == deliveringTo_) closeAsked_ = true;
-        if (event->type() != QEvent::KeyPress || deliveringTo_ != nullptr || !isOrdinaryWindow(*watched)) return false;
+        if (event->type() != QEvent::KeyPress || deliveringTo_ != nullptr || !watched->isWidgetType()) return false;
         auto& key = *static_cast<QKeyEvent*>(event);
-        if (!closeKey(key) && !returnKey(key)) return false;
-        // The key reached the window, none of its parts having used it: the window has it first.
-        QPointer<QWidget> window = static_cast<QWidget*>(watched);
-        deliveringTo_ = watched;
+        QPointer<QWidget> window = firstTaker(*static_cast<QWidget*>(watched), key);
+        if (window.isNull()) return false;
+        // The window has the key first, then does what the key asks of every window.
+        deliveringTo_ = window;
         closeAsked_ = false;
         key.accept();
         QCoreApplication::sendEvent(window, &key);
         deliveringTo_ = nullptr;
         if (!window.isNull()) key.setAccepted(answerKey(*window, key, key.isAccepted(), closeAsked_));
+        // Taken from a part, the key is answered: going on to the part's parents, it would reach
+        // the window again.
+        if (window != watched) key.accept();
         return true;
     }
 

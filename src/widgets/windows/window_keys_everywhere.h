@@ -1,9 +1,11 @@
 #pragma once
 // The keys every window of the program answers, whatever it is made of:
 // - the close shortcut (Ctrl+W; Command+W on the Mac) and Escape close a window (a dialog, modal
-//   or not, is cancelled) once the window itself has had the key: the shortcut whatever the window did with it, Escape
-//   only when the window left it unused (a window whose keys give Escape a use of its own keeps
-//   it); a window that was asked to close meanwhile (and may have refused) is asked no more;
+//   or not, is cancelled) once the window itself has had the key: the shortcut whatever the window
+//   did with it, and before the part in focus sees it (a text field or list box in focus never
+//   keeps it); Escape only when the parts and the window left it unused (a window whose keys give
+//   Escape a use of its own keeps it); a window that was asked to close meanwhile (and may have
+//   refused) is asked no more;
 // - Return and Enter press the default button of a window that is not a dialog (a dialog presses
 //   its own) when nothing in the window used the key;
 // - the focus shows where Tab moves it: a ring around the part that took it, until the focus
