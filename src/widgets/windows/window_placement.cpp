@@ -127,8 +127,14 @@ protected:
         if (!isOrdinaryWindow(*watched)) return false;
         auto& window = *static_cast<QWidget*>(watched);
         switch (event->type()) {
-            case QEvent::Show: keepOnScreen(window); break;
-            case QEvent::Resize: scrollWhenCut(window); break;
+            case QEvent::Show:
+                keepOnScreen(window);
+                scrollWhenCutLater(window);
+                break;
+            case QEvent::Resize:
+                scrollWhenCut(window, false);
+                scrollWhenCutLater(window);
+                break;
             // A part made on a scrolling window joins its content once it is made whole.
             case QEvent::ChildAdded:
                 if (windowScroll(window) != nullptr) {
