@@ -27,6 +27,7 @@
 #include "editing/program/commands/navigation_commands.h"
 #include "app/start/qt_app_windows.h"
 #include "app_fixture.h"
+#include "editors/effects/box_dialogs/effect_chain_selector_window.h"
 #include "editors/effects/box_dialogs/effect_functions_window.h"
 #include "editors/effects/box_dialogs/effect_lfo_asr_window.h"
 #include "editors/effects/box_dialogs/effect_modulation_window.h"
@@ -247,6 +248,7 @@ TEST_F(WindowReachTest, EveryWindowOpensWithItsTitleBarOnScreenAndEachPartReacha
         {"effect LFO and ASR (modal)", [] { FXALFO().ShowMeF(); }},
         {"effect preset chooser (modal)", [] { FXSelectPstID().ShowMe(0, 0); }},
         {"effect functions (modal)", [] { FXFUNWin().ShowFun(); }},
+        {"effect chain selector (modal)", [] { FXSelect().ShowMe(0, 0, 0, 0); }},
         {"QH7 editor",  // the program on channel 1 in organ mode from here on
          [] {
              editState().QH7_MODE[0] = true;
