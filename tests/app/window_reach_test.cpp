@@ -156,7 +156,8 @@ void lookAt(QWidget& window, const std::string& kind, const OpeningLook& opening
     EXPECT_TRUE(area.contains(window.frameGeometry())) << kind << ": " << window.frameGeometry().x() << ","
                                                        << window.frameGeometry().y() << " " << window.width() << "x"
                                                        << window.height();
-    EXPECT_GE(window.geometry().top(), area.top()) << kind << ": the title bar";
+    // Offscreen no window has a frame: room is kept above the window for the title bar to come.
+    EXPECT_GT(window.geometry().top(), area.top()) << kind << ": no room for the title bar";
     const auto made = opening.parts.find(&window);
     ASSERT_NE(made, opening.parts.end()) << kind;
     EXPECT_FALSE(made->second.empty()) << kind;
