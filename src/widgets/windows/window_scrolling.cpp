@@ -205,7 +205,8 @@ void scrollWhenCut(QWidget& window, bool partsPlaced) {
     if (content == nullptr) return;
     // Until the window has placed its parts for its size, they keep the room they had.
     const QSize parts = partsPlaced ? partsReach(*content, false) : content->minimumSize();
-    content->setMinimumSize(contentLeast(window, *scroll).expandedTo(content->property(kOwnLeast).toSize()).expandedTo(parts));
+    const QSize own = content->property(kOwnLeast).toSize();
+    content->setMinimumSize(contentLeast(window, *scroll).expandedTo(own).expandedTo(parts));
 }
 
 void scrollWhenCutLater(QWidget& window) {
