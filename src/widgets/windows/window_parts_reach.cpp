@@ -27,6 +27,11 @@ bool followsOnAxis(bool followed, int roomBefore, int room, int farBefore, int f
     return followed && far <= room;
 }
 
+// Sets the part's note where it changed (each setting is an event to the part).
+void note(QWidget& part, const char* name, const QVariant& value) {
+    if (part.property(name) != value) part.setProperty(name, value);
+}
+
 // Notes the part's look and answers the room it needs on each axis (0 where it follows, or where it
 // never showed whole as the window opened). The holder's size is noted with the part's edges only
 // when the part moves: a window lays its parts out after its size changed, and a look between the
@@ -36,7 +41,7 @@ QSize partNeed(QWidget& part, QSize room, bool opening) {
     QPoint whole = part.property(kWholeAtOpening).toPoint();
     if (opening) {
         whole = {whole.x() != 0 || far.x() <= room.width() ? 1 : 0, whole.y() != 0 || far.y() <= room.height() ? 1 : 0};
-        part.setProperty(kWholeAtOpening, whole);
+        note(part, kWholeAtOpening, whole);
     }
     QPoint follows(0, 0);
     const QVariant seenRoom = part.property(kSeenRoom);
@@ -49,10 +54,10 @@ QSize partNeed(QWidget& part, QSize room, bool opening) {
         follows.setY(followsOnAxis(followed.y() != 0, before.height(), room.height(), farBefore.y(), far.y()) ? 1 : 0);
     }
     if (moved) {
-        part.setProperty(kSeenRoom, room);
-        part.setProperty(kSeenFar, far);
+        note(part, kSeenRoom, room);
+        note(part, kSeenFar, far);
     }
-    part.setProperty(kFollows, follows);
+    note(part, kFollows, follows);
     return {follows.x() != 0 || whole.x() == 0 ? 0 : far.x(), follows.y() != 0 || whole.y() == 0 ? 0 : far.y()};
 }
 
