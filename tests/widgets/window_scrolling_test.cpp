@@ -6,12 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <memory>
 
 #include "widgets/windows/window_placement.h"
 
@@ -22,6 +27,27 @@ protected:
     void SetUp() override { Widgets::keepEveryWindowOnScreen(); }
     void TearDown() override {
         delete QCoreApplication::instance()->findChild<QObject*>("everyWindowOnScreen", Qt::FindDirectChildrenOnly);
+    }
+};
+
+// A window that lays its parts out again at its size: a list over its whole height and an "OK"
+// kept at its bottom right follow it, a button at its top right stands where it was put.
+class ReflowingWindow final : public QWidget {
+public:
+    explicit ReflowingWindow(QWidget* parent = nullptr) : QWidget(parent, Qt::Window) {
+        Widgets::reflowsToItsSize(*this);
+        setMinimumSize(200, 150);
+        standing->setGeometry(600, 20, 90, 24);
+        resize(700, 500);
+    }
+    QLabel* list = new QLabel("list", this);
+    QLabel* ok = new QLabel("OK", this);
+    QLabel* standing = new QLabel("standing", this);
+
+protected:
+    void resizeEvent(QResizeEvent* /*event*/) override {
+        list->setGeometry(0, 0, 300, height());
+        ok->setGeometry(width() - 60, height() - 24, 50, 20);
     }
 };
 
@@ -101,12 +127,22 @@ TEST_F(WindowScrollingTest, AWindowMadeSmallerByHandScrollsBelowTheSizeItsPartsN
         {true, {400, 300}, false}, {true, {250, 300}, true},
     };
     for (const SizeCase& c : cases) {
-        QWidget window(nullptr, Qt::Window);
-        window.setMinimumSize(c.reflows ? QSize(300, 200) : QSize(64, 64));
-        if (c.reflows) Widgets::reflowsToItsSize(window);
-        auto* corner = new QLabel("corner", &window);
-        corner->setGeometry(620, 470, 80, 30);
-        window.resize(700, 500);
+        std::unique_ptr<QWidget> made;
+        QLabel* corner = nullptr;
+        if (c.reflows) {
+            auto reflowing = std::make_unique<ReflowingWindow>();
+            reflowing->standing->hide();
+            corner = reflowing->ok;
+            made = std::move(reflowing);
+        } else {
+            made = std::make_unique<QWidget>(nullptr, Qt::Window);
+            made->setMinimumSize(64, 64);
+            corner = new QLabel("corner", made.get());
+            corner->setGeometry(620, 470, 80, 30);
+            made->resize(700, 500);
+        }
+        QWidget& window = *made;
+        if (c.reflows) window.setMinimumSize(300, 200);
         window.show();
         QApplication::processEvents();
         window.setMinimumSize(200, 64);  // a window may lower its least size after it opened
@@ -165,6 +201,74 @@ TEST_F(WindowScrollingTest, AMainWindowMadeSmallerThanItsLayoutScrollsUnderItsBa
     EXPECT_EQ(canvas->size(), scroll->viewport()->size()) << "room enough: the content is the window's";
     EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
     EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
+}
+
+// A window that lays its parts out again scrolls once a part that stands where it was put is cut,
+// however low its least size: the parts that follow its size ask for no room, so it scrolls no
+// further than the standing part, and only while that part is cut.
+TEST_F(WindowScrollingTest, AWindowThatLaysItsPartsOutScrollsToThePartsThatStandStill) {
+    ReflowingWindow window;
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(Widgets::windowScroll(window), nullptr) << "at the size it was made for";
+
+    window.resize(500, 400);
+    QApplication::processEvents();
+    QScrollArea* scroll = Widgets::windowScroll(window);
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_GE(scrollReach(*scroll).width(), 690);
+    EXPECT_TRUE(scrolledIntoView(*scroll, *window.standing));
+    EXPECT_LE(scroll->widget()->minimumHeight(), 400) << "the list and OK follow the height";
+    EXPECT_TRUE(scrolledIntoView(*scroll, *window.ok));
+
+    // Made larger, then smaller again: the content follows down to the standing part's edge.
+    window.resize(800, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
+    window.resize(720, 300);
+    QApplication::processEvents();
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0) << "nothing stands below the height";
+    EXPECT_LE(scroll->widget()->width(), 720);
+    window.resize(650, 300);
+    QApplication::processEvents();
+    EXPECT_GE(scrollReach(*scroll).width(), 690);
+    EXPECT_TRUE(scrolledIntoView(*scroll, *window.standing));
+}
+
+// A part that lay past the window's edge as the window was made (a panel shown only when the window
+// is made wider) is the window's design: the window does not scroll to it.
+TEST_F(WindowScrollingTest, APartPastTheEdgeAsTheWindowWasMadeIsLeftThere) {
+    ReflowingWindow window;
+    auto* wider = new QLabel("shown when wider", &window);
+    wider->setGeometry(720, 20, 200, 24);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(Widgets::windowScroll(window), nullptr);
+    window.resize(690, 500);
+    QApplication::processEvents();
+    EXPECT_EQ(Widgets::windowScroll(window), nullptr);
+}
+
+// A dialog laid out by a QLayout, larger than the screen, scrolls over its whole layout, its OK at
+// the far right within reach.
+TEST_F(WindowScrollingTest, ADialogLaidOutByALayoutScrollsBelowItsLeastSizeAtAnyScale) {
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* wide = new QLabel("wide");
+    wide->setMinimumSize(1800, 300);
+    auto* button = new QPushButton("OK");
+    layout->addWidget(wide);
+    layout->addWidget(button, 0, Qt::AlignRight);
+    dialog.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(dialog.screen()->availableGeometry().contains(dialog.geometry()));
+    QScrollArea* scroll = Widgets::windowScroll(dialog);
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->widget()->layout(), layout);
+    EXPECT_GE(scrollReach(*scroll).width(), 1800);
+    EXPECT_GE(wide->width(), 1800) << "the layout keeps its parts at their least size";
+    EXPECT_TRUE(scrolledIntoView(*scroll, *button)) << "the far corner";
 }
 
 }  // namespace

@@ -25,10 +25,14 @@ const QScreen* screenOf(const QWidget& window) {
     return screen != nullptr ? screen : QGuiApplication::primaryScreen();
 }
 
+// Whether the window manager has told the window's frame (none is known before the window is
+// mapped, nor on a platform without frames).
+bool frameKnown(const QWidget& window) { return window.frameGeometry() != window.geometry(); }
+
 QMargins frameOf(const QWidget& window) {
     const QRect frame = window.frameGeometry();
     const QRect inner = window.geometry();
-    if (frame == inner) return kUnknownFrame;
+    if (!frameKnown(window)) return kUnknownFrame;
     return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
             frame.bottom() - inner.bottom()};
 }
@@ -83,16 +87,21 @@ class PlacementCheck final : public QObject {
 public:
     static constexpr const char* kName = "placementCheck";
 
-    explicit PlacementCheck(QWidget& window) : QObject(&window), window_(window) {
+    explicit PlacementCheck(QWidget& window) : QObject(&window), window_(window), frameKnown_(frameKnown(window)) {
         setObjectName(kName);
         window.installEventFilter(this);
         QTimer::singleShot(kCheckMs, this, [this] { end(); });
     }
 
 protected:
+    // A window manager that puts the window just where it was asked reports no move: the window
+    // is checked again once it paints with its frame known, the frame it was placed without.
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != &window_) return false;
         if (event->type() == QEvent::Move && event->spontaneous()) {
+            keepWhereItIs(window_);
+        } else if (event->type() == QEvent::Paint && !frameKnown_ && frameKnown(window_)) {
+            frameKnown_ = true;
             keepWhereItIs(window_);
         } else if (event->type() == QEvent::Hide) {
             end();
@@ -110,6 +119,7 @@ private:
     }
 
     QWidget& window_;
+    bool frameKnown_;
 };
 
 // Watches every object of the application for a window that shows.
@@ -127,8 +137,14 @@ protected:
         if (!isOrdinaryWindow(*watched)) return false;
         auto& window = *static_cast<QWidget*>(watched);
         switch (event->type()) {
-            case QEvent::Show: keepOnScreen(window); break;
-            case QEvent::Resize: scrollWhenCut(window); break;
+            case QEvent::Show:
+                keepOnScreen(window);
+                scrollWhenCutLater(window);
+                break;
+            case QEvent::Resize:
+                scrollWhenCut(window, false);
+                scrollWhenCutLater(window);
+                break;
             // A part made on a scrolling window joins its content once it is made whole.
             case QEvent::ChildAdded:
                 if (windowScroll(window) != nullptr) {

@@ -7,9 +7,12 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWidget>
 
 #include <vector>
+
+#include "widgets/windows/window_parts_reach.h"
 
 namespace Widgets {
 
@@ -21,6 +24,7 @@ constexpr const char* kOpening = "openingSize";
 constexpr const char* kScrollName = "windowScroll";
 constexpr const char* kContentName = "windowContent";
 constexpr const char* kOwnLeast = "ownLeastSize";
+constexpr const char* kLookPending = "scrollLookPending";
 
 // The scroll area every cut window gets: no frame, no background of its own, never the focus, and
 // every key goes on to the window, whose keys they are.
@@ -43,6 +47,13 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
+
+    // The content made larger or smaller moves the parts that follow it: they are looked at again.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool handled = QScrollArea::eventFilter(watched, event);
+        if (watched == widget() && event->type() == QEvent::Resize) scrollWhenCutLater(*window());
+        return handled;
+    }
 };
 
 QSize sizeProperty(const QWidget& window, const char* name) {
@@ -112,6 +123,8 @@ WindowScroll& scrollPlainWindow(QWidget& window) {
     auto* scroll = new WindowScroll(window);
     auto* content = new QWidget;
     content->setObjectName(kContentName);
+    // A window's layout goes with the parts it places; the scroll area then keeps to its least size.
+    if (QLayout* layout = window.layout()) content->setLayout(layout);
     moveInto(*content, looseParts(window, scroll));
     scroll->hold(*content);
     scroll->setGeometry(window.rect());
@@ -119,19 +132,43 @@ WindowScroll& scrollPlainWindow(QWidget& window) {
     return *scroll;
 }
 
-bool cut(const QWidget& window) {
-    const QSize least = laidOutSize(window);
-    return window.width() < least.width() || window.height() < least.height();
+bool smaller(QSize size, QSize least) { return size.width() < least.width() || size.height() < least.height(); }
+
+// What holds the window's parts: the content of a window that scrolls, else a main window's central
+// widget or the window itself.
+QWidget* holderOf(QWidget& window) {
+    if (WindowScroll* scroll = scrollOf(window)) return scroll->widget();
+    if (auto* main = qobject_cast<QMainWindow*>(&window)) return main->centralWidget();
+    return &window;
 }
 
-bool mayScroll(const QWidget& window) {
-    return qobject_cast<const QMainWindow*>(&window) != nullptr || window.layout() == nullptr;
+// Smaller than its layout, or (once the window has placed its parts for its size) a part that
+// stands still reaches past it.
+bool cut(QWidget& window, bool partsPlaced) {
+    if (smaller(window.size(), laidOutSize(window))) return true;
+    QWidget* holder = holderOf(window);
+    return partsPlaced && holder != nullptr && smaller(holder->size(), partsReach(*holder, false));
 }
+
+// The dialogs Qt itself makes keep their own layout: a message box, a file dialog and their kind.
+bool qtsOwnDialog(const QWidget& window) {
+    for (const char* kind : {"QMessageBox", "QFileDialog", "QInputDialog", "QColorDialog", "QFontDialog",
+                             "QProgressDialog", "QErrorMessage", "QWizard"}) {
+        if (window.inherits(kind)) return true;
+    }
+    return false;
+}
+
+bool mayScroll(const QWidget& window) { return !qtsOwnDialog(window); }
 
 }  // namespace
 
 QSize laidOutSize(const QWidget& window) {
-    const QSize least = window.minimumSize().expandedTo(sizeProperty(window, kLaidOut));
+    QSize least = window.minimumSize().expandedTo(sizeProperty(window, kLaidOut));
+    const QLayout* layout = window.layout();
+    if (layout != nullptr && qobject_cast<const QMainWindow*>(&window) == nullptr) {
+        least = least.expandedTo(layout->totalMinimumSize());
+    }
     return least.expandedTo(sizeProperty(window, kOpening)).boundedTo(window.maximumSize());
 }
 
@@ -142,19 +179,21 @@ void setLaidOutSize(QWidget& window, const QSize& size) {
 
 void reflowsToItsSize(QWidget& window) { window.setProperty(kReflows, true); }
 
-// The least size the program gave the window, whenever it shows; the size it opened at, once.
+// The least size the program gave the window, whenever it shows; the size it opened at, once; and
+// where its parts stand before the window is fitted.
 void rememberLaidOutSize(QWidget& window) {
+    if (QWidget* holder = holderOf(window)) (void)partsReach(*holder, true);
     window.setProperty(kLaidOut, sizeProperty(window, kLaidOut).expandedTo(window.minimumSize()));
     if (!window.property(kReflows).toBool() && !window.property(kOpening).isValid()) {
         window.setProperty(kOpening, window.size());
     }
 }
 
-void scrollWhenCut(QWidget& window) {
+void scrollWhenCut(QWidget& window, bool partsPlaced) {
     if (!window.isWindow() || !mayScroll(window)) return;
     WindowScroll* scroll = scrollOf(window);
     if (scroll == nullptr) {
-        if (!cut(window)) return;
+        if (!cut(window, partsPlaced)) return;
         auto* main = qobject_cast<QMainWindow*>(&window);
         scroll = main != nullptr ? &scrollMainWindow(*main) : &scrollPlainWindow(window);
     }
@@ -162,9 +201,26 @@ void scrollWhenCut(QWidget& window) {
         scroll->setGeometry(window.rect());
         takeInLooseParts(window, *scroll);
     }
-    if (QWidget* content = scroll->widget()) {
-        content->setMinimumSize(contentLeast(window, *scroll).expandedTo(content->property(kOwnLeast).toSize()));
-    }
+    QWidget* content = scroll->widget();
+    if (content == nullptr) return;
+    // Until the window has placed its parts for its size, they keep the room they had.
+    const QSize parts = partsPlaced ? partsReach(*content, false) : content->minimumSize();
+    const QSize own = content->property(kOwnLeast).toSize();
+    content->setMinimumSize(contentLeast(window, *scroll).expandedTo(own).expandedTo(parts));
+}
+
+void scrollWhenCutLater(QWidget& window) {
+    if (window.property(kLookPending).toBool()) return;
+    window.setProperty(kLookPending, true);
+    QTimer::singleShot(0, &window, [&window] {
+        window.setProperty(kLookPending, false);
+        scrollWhenCut(window);
+    });
+}
+
+QSize partsRoom(const QWidget& window) {
+    const WindowScroll* scroll = scrollOf(window);
+    return scroll != nullptr && scroll->widget() != nullptr ? scroll->widget()->size() : window.size();
 }
 
 QScrollArea* windowScroll(const QWidget& window) { return scrollOf(window); }

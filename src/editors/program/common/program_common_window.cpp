@@ -205,7 +205,8 @@ void ProgCommonWindow::showEvent(QShowEvent* event) {
     Widgets::keepOnScreen(*this);
     if (!opened_) {
         opened_ = true;
-        lsum_->ResizeMe(width(), height());
+        const QSize room = Widgets::partsRoom(*this);
+        lsum_->ResizeMe(room.width(), room.height());
     }
 }
 
@@ -237,7 +238,8 @@ void ProgCommonWindow::Event_Activate() {
 
 void ProgCommonWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    lsum_->ResizeMe(width(), height());
+    const QSize room = Widgets::partsRoom(*this);
+    lsum_->ResizeMe(room.width(), room.height());
     model_.Event_Resized(width(), height());
 }
 
