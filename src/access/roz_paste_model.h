@@ -160,6 +160,8 @@ private:
     void listStoredZones(int id);
     [[nodiscard]] platform::Outcome pasteStoredLayer();
     [[nodiscard]] platform::Outcome pasteStoredZone();
+    // The source does not hold the row chosen: "Program 5 holds no layer 2; nothing was pasted."
+    [[nodiscard]] platform::Outcome notHeld(const std::string& object, const std::string& part) const;
 };
 
 }  // namespace RozPaste

@@ -138,20 +138,21 @@ void WinCopyROZModel::listStoredZones(int id) {
 
 platform::Outcome WinCopyROZModel::pasteStoredLayer() {
     const ObjProgramClass* program = StoredObjects::wholeProgram(FromPN);
-    if (program == nullptr || searLRow >= LayerPasteDialog::WinCopyLayerModel::OfferedLayers(FromPN)) {
-        return platform::Outcome::failed("Program " + std::to_string(FromPN) + " holds no layer " +
-                                         std::to_string(searLRow + 1) + "; nothing was pasted.");
-    }
+    const bool held = program != nullptr && searLRow < LayerPasteDialog::WinCopyLayerModel::OfferedLayers(FromPN);
+    if (!held) return notHeld("Program", "layer");
     return PasteMeP(program->GET_Layer(searLRow));
 }
 
 platform::Outcome WinCopyROZModel::pasteStoredZone() {
     const ObjSetupClass* setup = StoredObjects::wholeSetup(FromPN);
-    if (setup == nullptr || searLRow >= ZoneCopyModel::WinCopyZoneModel::OfferedZones(FromPN)) {
-        return platform::Outcome::failed("Setup " + std::to_string(FromPN) + " holds no zone " +
-                                         std::to_string(searLRow + 1) + "; nothing was pasted.");
-    }
+    const bool held = setup != nullptr && searLRow < ZoneCopyModel::WinCopyZoneModel::OfferedZones(FromPN);
+    if (!held) return notHeld("Setup", "zone");
     return PasteMeS(setup->GET_ZONE(searLRow));
+}
+
+platform::Outcome WinCopyROZModel::notHeld(const std::string& object, const std::string& part) const {
+    return platform::Outcome::failed(object + " " + std::to_string(FromPN) + " holds no " + part + " " +
+                                     std::to_string(searLRow + 1) + "; nothing was pasted.");
 }
 
 }  // namespace RozPaste
