@@ -334,6 +334,44 @@ TEST_F(RozPasteModelTest, ASilentOrRefusingInstrumentIsToldAndChangesNothing) {
     }
 }
 
+// A layer or zone that arrives shorter than a whole one is refused on the notice channel: the
+// destination stays as it was and the wait has ended (no "No answer" follows).
+TEST_F(RozPasteModelTest, ADamagedLayerOrZoneIsRefusedAndChangesNothing) {
+    struct Case {
+        const char* kind;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"L", "The layer data is not a whole layer (311 bytes); nothing was pasted."},
+        {"Z", "The data of setup Zone 2 is too short (1209 bytes, 1216 needed) and was not taken."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const ByteBuffer layerBefore = destinationLayer();
+        const ByteBuffer zoneBefore = setup().DAT_Z[kZone];
+        WinCopyROZModel m;
+        RecordingPlace told;
+        m.answerStatus = &told;
+        detach(model);
+        attach(m);
+        if (std::string(c.kind) == "L") m.ShowMeP("A", kChannel, kLayer);
+        else m.ShowMeS("A", kZone);
+        chooseSource(m, 0);
+        instrument().faults.set(sim::MessageKind::SectionRequest, {sim::FaultAction::WrongSize, 2, -8});
+        ASSERT_TRUE(choosePart(m, 1));
+        clock.advance(RequestTransaction::kAnswerTimeoutMs);
+        ASSERT_EQ(notices.log.notices().size(), 1U);
+        EXPECT_EQ(notices.log.notices()[0].text, c.says);
+        EXPECT_TRUE(told.texts.empty());
+        EXPECT_EQ(destinationLayer(), layerBefore);
+        EXPECT_EQ(setup().DAT_Z[kZone], zoneBefore);
+        detach(m);
+        attach(model);
+        instrument().faults.clear();
+        notices.log.clear();
+    }
+}
+
 // Without a source, or with no row selected, nothing is asked; off line a row that the source does
 // not hold, or a damaged layer, leaves the program in edit as it was, and the answer says why.
 TEST_F(RozPasteModelTest, RefusalsLeaveTheDestinationAndSayWhy) {

@@ -34,14 +34,14 @@ int storedChainBoxCount(int id) {
     return store->FXXChain(id).FUN_Box_Count();
 }
 
-// A layer section unpacks to the layer block and the packing's spare bits.
+// A layer section unpacks to the layer block and the packing's spare bits; a shorter block is left
+// for the paste to refuse.
 platform::Outcome storedLayer(int id, int layer, const ByteBuffer& section) {
     auto* paste = changeHub().view<PasteSource::View>();
     if (paste == nullptr) return {};
     const ByteBuffer block = ProgramSections::UnpackPayload(section);
     constexpr std::size_t kLength = ProgramSections::kLayerBlockLength;
-    if (platform::Outcome whole = ProgramSections::LongEnough(block, kLength, "layer section"); !whole) return whole;
-    return paste->StoredLayer(id, layer, block.mid(0, kLength));
+    return paste->StoredLayer(id, layer, block.size() > kLength ? block.mid(0, kLength) : block);
 }
 
 platform::Outcome storedZone(int id, int zone, const ByteBuffer& section) {
