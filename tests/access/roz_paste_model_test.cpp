@@ -100,6 +100,20 @@ protected:
         changeHub().detach<SetupDisplay::ZoneCopyWindow>(&m);
         changeHub().detach<PasteSource::View>(&m);
     }
+    // `m`, telling in `told`, takes the place of the fixture's model and opens in import mode on the
+    // destination layer ("L") or zone ("Z"); putBack ends that, and the instrument's faults.
+    void openInstead(WinCopyROZModel& m, RecordingPlace& told, const std::string& kind) {
+        m.answerStatus = &told;
+        detach(model);
+        attach(m);
+        if (kind == "L") m.ShowMeP("A", kChannel, kLayer);
+        else m.ShowMeS("A", kZone);
+    }
+    void putBack(WinCopyROZModel& m) {
+        detach(m);
+        attach(model);
+        instrument().faults.clear();
+    }
     ZR5ProgClass& program() { return editProgram(kChannel); }
     static ZR5SetupClass& setup() { return editState().ZR5SET; }
     ByteBuffer destinationLayer() { return program().LAY_X[kLayer]->Collect_Layer(kLayer); }
@@ -290,11 +304,7 @@ TEST_F(RozPasteModelTest, ASilentOrRefusingInstrumentIsToldAndChangesNothing) {
         const ByteBuffer zoneBefore = setup().DAT_Z[kZone];
         WinCopyROZModel m;
         RecordingPlace told;
-        m.answerStatus = &told;
-        detach(model);
-        attach(m);
-        if (layers) m.ShowMeP("A", kChannel, kLayer);
-        else m.ShowMeS("A", kZone);
+        openInstead(m, told, c.kind);
         instrument().faults.set(sim::MessageKind::SectionRequest, {c.action, 2, -1, c.skip, 1});
         chooseSource(m, 0);
         if (c.skip == 1) {
@@ -326,9 +336,7 @@ TEST_F(RozPasteModelTest, ASilentOrRefusingInstrumentIsToldAndChangesNothing) {
                 EXPECT_EQ(setup().DAT_Z[kZone], instrument().store.setup(40)->zone(1));
             }
         }
-        detach(m);
-        attach(model);
-        instrument().faults.clear();
+        putBack(m);
         program().LAY_X[kLayer]->SETLayer(kLayer, layerBefore);
         setup().DAT_Z[kZone] = zoneBefore;
     }
@@ -351,11 +359,7 @@ TEST_F(RozPasteModelTest, ADamagedLayerOrZoneIsRefusedAndChangesNothing) {
         const ByteBuffer zoneBefore = setup().DAT_Z[kZone];
         WinCopyROZModel m;
         RecordingPlace told;
-        m.answerStatus = &told;
-        detach(model);
-        attach(m);
-        if (std::string(c.kind) == "L") m.ShowMeP("A", kChannel, kLayer);
-        else m.ShowMeS("A", kZone);
+        openInstead(m, told, c.kind);
         chooseSource(m, 0);
         instrument().faults.set(sim::MessageKind::SectionRequest, {sim::FaultAction::WrongSize, 2, -8});
         ASSERT_TRUE(choosePart(m, 1));
@@ -365,9 +369,7 @@ TEST_F(RozPasteModelTest, ADamagedLayerOrZoneIsRefusedAndChangesNothing) {
         EXPECT_TRUE(told.texts.empty());
         EXPECT_EQ(destinationLayer(), layerBefore);
         EXPECT_EQ(setup().DAT_Z[kZone], zoneBefore);
-        detach(m);
-        attach(model);
-        instrument().faults.clear();
+        putBack(m);
         notices.log.clear();
     }
 }
