@@ -38,6 +38,8 @@ QComboBox* makeList(QWidget* parent, const QRect& at) {
     font.setPointSize(kListFontSize);
     box->setFont(font);
     box->setFocusPolicy(Qt::StrongFocus);
+    // A row chosen shows from its start: a layer's row ends in the blanks of its 20-byte name.
+    QObject::connect(box, &QComboBox::currentIndexChanged, box, [box] { box->lineEdit()->setCursorPosition(0); });
     return box;
 }
 
