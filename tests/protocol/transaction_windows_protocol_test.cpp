@@ -201,11 +201,13 @@ TEST_F(TransactionWindowsTest, AReadBackThatFailsSaysTheObjectIsStoredAndToRecei
         SCOPED_TRACE(c.name);
         instrument().faults.clear();
         instrument().faults.set(MessageKind::ObjectRead, c.fault);
-        dialogs.questionAnswers.assign(8, 1);  // asked whether to ask again: no
         view = RecordingWindow{};
         progress = std::make_unique<ProgressTransaction::Window>(view);
         ASSERT_TRUE(progress->ShowRecR(c.code, -1, 0, 0, c.id));
-        for (int step = 0; step < 10; ++step) settle();
+        for (int step = 0; step < 10; ++step) {
+            settle();
+            dialogs.answerStanding(1);  // asked whether to ask again: no
+        }
         EXPECT_EQ(progress->state(), State::Failed);
         EXPECT_EQ(progress->Status(), c.says);
         EXPECT_EQ(view.closed, 0) << "the window stays with the reason";
