@@ -6,7 +6,6 @@
 #include "access/vims_module.h"
 #include "codec/object_kinds.h"
 #include "codec/sysex_frame.h"
-#include "editing/core/instrument/instrument_sends.h"
 #include "editing/core/section_requests.h"
 #include "editing/files/object_lists.h"
 #include "editing/layer/layer_paste.h"
@@ -17,11 +16,8 @@
 #include "model/objects/layer_object.h"
 #include "model/objects/object_store.h"
 #include "model/objects/program_in_edit.h"
-#include "model/objects/stored_program.h"
-#include "model/program/stored_object_lookup.h"
 #include "model/setup/setup_in_edit.h"
 #include "model/setup/setup_parameter_description.h"
-#include "model/setup/stored_setup.h"
 
 namespace RozPaste {
 
@@ -29,13 +25,6 @@ namespace {
 
 using ObjectKinds::kEditBuffer;
 constexpr int kProgramKind = LayerPasteDialog::kProgramKind;
-
-std::string programName(int id) {
-    const ObjProgramClass* program = StoredObjects::wholeProgram(id);
-    return program != nullptr ? program->Name() : std::string();
-}
-
-std::string partRow(int index, const std::string& name) { return std::to_string(index + 1) + " " + name; }
 
 }  // namespace
 
@@ -108,51 +97,6 @@ void WinCopyROZModel::ButtonGet() {
     const int id = SC[static_cast<std::size_t>(searCRow)];
     if (ModeTyp == "L") GridActionP(id);
     if (ModeTyp == "Z") GridActionS(id);
-}
-
-void WinCopyROZModel::GridActionP(int id) {
-    const ObjProgramClass* program = StoredObjects::wholeProgram(id);
-    if (id < 1 || program == nullptr) return;
-    FromPN = id;
-    SearL.clear();
-    searLRow = kNoRow;
-    const int layers = LayerPasteDialog::WinCopyLayerModel::OfferedLayers(id);
-    for (int k = 0; k < layers; ++k) SearL.push_back(partRow(k, program->Name_Layer(k)));
-    searLVisible = true;
-}
-
-void WinCopyROZModel::GridActionS(int id) {
-    const ObjSetupClass* setup = StoredObjects::wholeSetup(id);
-    if (id < 1 || setup == nullptr) return;
-    FromPN = id;
-    SearL.clear();
-    searLRow = kNoRow;
-    const int zones = ZoneCopyModel::WinCopyZoneModel::OfferedZones(id);
-    for (int z = 0; z < zones; ++z) SearL.push_back(partRow(z, programName(setup->FUN_Zone_Program(z))));
-    searLVisible = true;
-}
-
-platform::Outcome WinCopyROZModel::ButtonApply() {
-    if (searLRow < 0 || searLRow >= static_cast<int>(SearL.size())) return {};
-    if (ModeTyp == "L") {
-        if (FromPN == 0) return platform::Outcome::failed(kSelectProgram);
-        const ObjProgramClass* program = StoredObjects::wholeProgram(FromPN);
-        if (program == nullptr || searLRow >= LayerPasteDialog::WinCopyLayerModel::OfferedLayers(FromPN)) {
-            return platform::Outcome::failed("Program " + std::to_string(FromPN) + " holds no layer " +
-                                             std::to_string(searLRow + 1) + "; nothing was pasted.");
-        }
-        return PasteMeP(program->GET_Layer(searLRow));
-    }
-    if (ModeTyp == "Z") {
-        if (FromPN == 0) return platform::Outcome::failed(kSelectSetup);
-        const ObjSetupClass* setup = StoredObjects::wholeSetup(FromPN);
-        if (setup == nullptr || searLRow >= ZoneCopyModel::WinCopyZoneModel::OfferedZones(FromPN)) {
-            return platform::Outcome::failed("Setup " + std::to_string(FromPN) + " holds no zone " +
-                                             std::to_string(searLRow + 1) + "; nothing was pasted.");
-        }
-        return PasteMeS(setup->GET_ZONE(searLRow));
-    }
-    return {};
 }
 
 void WinCopyROZModel::keepDestinationLayer() {

@@ -5,21 +5,30 @@
 // mode "A" fills the one the menu has just appended. The window (roz_paste_window.h) shows these
 // lists and texts as two combo boxes and two buttons and hands the model its events.
 //
-// The sources are read from the editor's own store (as the graphic paste dialogs do): the source
-// list holds every stored program or setup with bytes, ids 1 to 2560; choosing one lists its layers
-// or zones; choosing one of those pastes it at once through the layer or zone paste of the editing
-// layer (off line only the editor's copy changes). Paste mode keeps the destination as it was, and
-// "Cancel" writes it back: a layer from the channel's program in edit just before the first paste,
-// a zone as the instrument's reply for it (asked for when the window opens) brings it.
+// The source list holds every stored program or setup of the editor's store with bytes, ids 1 to
+// 2560. On line the rest comes from the instrument: choosing a source asks for its layer or zone
+// summary, whose reply lists its layers or zones; choosing one of those asks for that layer or
+// zone, whose reply is pasted through the layer or zone paste of the editing layer. Only the reply
+// to what was asked last is taken, once. A request the instrument leaves unanswered, or refuses,
+// is told in the window's status place (as every window's own request: answer_wait.h). Off line
+// nothing can be asked: the editor's own copies are listed and pasted, and only the editor's copy
+// of the destination changes. Paste mode keeps the destination as it was, and "Cancel" writes it
+// back: a layer from the channel's program in edit just before the first paste, a zone as the
+// instrument's reply for it (asked for when the window opens) brings it.
 //
-// While open the model is the zone display's zone-copy window: zones of the setup in edit that
-// arrive are not shown in the setup editor, and the reply for the destination zone is kept.
+// While open the model is the zone display's zone-copy window (zones of the setup in edit that
+// arrive are not shown in the setup editor, and the reply for the destination zone is kept) and
+// the view the source's replies reach.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "editing/core/instrument/answer_wait.h"
 #include "editing/setup/base/setup_display.h"
+#include "model/views/paste_source_view.h"
+#include "model/views/transaction_views.h"
 #include "platform/data/byte_buffer.h"
 #include "platform/dialogs/problem.h"
 #include "platform/events/timer.h"
@@ -39,9 +48,11 @@ class Window {
 public:
     virtual ~Window() = default;
     virtual void CloseWindow() = 0;
+    // The layer or zone list has new rows and shows.
+    virtual void PartsListed() = 0;
 };
 
-class WinCopyROZModel : public SetupDisplay::ZoneCopyWindow {
+class WinCopyROZModel : public SetupDisplay::ZoneCopyWindow, public PasteSource::View {
 public:
     explicit WinCopyROZModel(Window* window = nullptr);
 
@@ -64,12 +75,14 @@ public:
 
     // The selected source row becomes the source: GridActionP or GridActionS by kind.
     void ButtonGet();
-    // Makes stored program (setup) `id` the source and lists its layers (zones); ids below 1 and
-    // objects without bytes change nothing.
+    // Makes stored program (setup) `id` the source and asks for its layer (zone) summary; ids
+    // below 1 change nothing. Off line its layers (zones) are listed from the store, and an object
+    // without bytes changes nothing.
     void GridActionP(int id);
     void GridActionS(int id);
-    // Pastes the layer (zone) selected in the second list from the source into the destination.
-    // No row selected: nothing. No source: "Select Program!" / "Select Setup!".
+    // Asks for the layer (zone) selected in the second list of the source; its reply is pasted
+    // into the destination. No row selected: nothing. No source: "Select Program!" / "Select
+    // Setup!". Off line the store's copy is pasted at once.
     [[nodiscard]] platform::Outcome ButtonApply();
     // The layer bytes become layer ToL of channel ToC's program in edit and are sent.
     [[nodiscard]] platform::Outcome PasteMeP(const platform::ByteBuffer& bytes);
@@ -93,6 +106,12 @@ public:
     // Only the reply for the destination zone is the zone as it was.
     bool TakesZone(int zone) const override { return ModeTyp == "Z" && zone == ToL; }
 
+    // The source's replies: a summary lists the layers (zones), a layer (zone) is pasted.
+    void StoredLayerNames(int id, const std::vector<std::string>& names) override;
+    void StoredZonePrograms(int id, const std::vector<int>& programs) override;
+    [[nodiscard]] platform::Outcome StoredLayer(int id, int layer, const platform::ByteBuffer& block) override;
+    [[nodiscard]] platform::Outcome StoredZone(int id, int zone, const platform::ByteBuffer& block) override;
+
     // The source list's row of a stored object: the id, one blank, the name.
     static std::string SourceRow(int id, const std::string& name);
 
@@ -111,13 +130,38 @@ public:
     std::vector<std::string> SearL;  // the layers or zones of the source
     bool searLVisible = false;
     int searLRow = kNoRow;
+    // Where a request of the source that stays unanswered, or is refused, is told; none: untold.
+    StatusLabel* answerStatus = nullptr;
 
 private:
+    // A layer (zone) of a source, asked for.
+    struct Part {
+        int id = 0;
+        int index = 0;
+    };
+
     Window* window_;
     std::unique_ptr<platform::Timer> timer_;
+    int summaryAsked_ = 0;           // the source whose summary is awaited; 0: none
+    std::optional<Part> partAsked_;  // the layer (zone) awaited
+    AnswerWait::LatePlace place_{[this] { return answerStatus; }};
+    AnswerWait::SharedPlace told_{place_};
+    AnswerWait::Wait summaryWait_{told_};
+    AnswerWait::Wait partWait_{told_};
 
     void addSources(int kind);
     void keepDestinationLayer();
+    void askSummary(int id);
+    void askPart();
+    bool takesPart(int id, int index);
+    void listParts(std::vector<std::string> rows);
+    // Off line: the store's copy of the source.
+    void listStoredLayers(int id);
+    void listStoredZones(int id);
+    [[nodiscard]] platform::Outcome pasteStoredLayer();
+    [[nodiscard]] platform::Outcome pasteStoredZone();
+    // The source does not hold the row chosen: "Program 5 holds no layer 2; nothing was pasted."
+    [[nodiscard]] platform::Outcome notHeld(const std::string& object, const std::string& part) const;
 };
 
 }  // namespace RozPaste

@@ -12,6 +12,7 @@
 #include "model/speech/speech_module.h"
 #include "platform/dialogs/problem.h"
 #include "widgets/grid/list_window_parts.h"
+#include "widgets/windows/answer_status_label.h"
 #include "widgets/windows/single_window.h"
 
 namespace RozPaste {
@@ -24,6 +25,7 @@ constexpr QRect kSearC{20, 21, 317, 20};
 constexpr QRect kSearL{342, 21, 153, 20};
 constexpr QRect kOk{435, 85, 60, 22};
 constexpr QRect kCancel{363, 85, 60, 22};
+constexpr QRect kStatus{20, 52, 475, 24};  // between the lists and the buttons
 constexpr int kListFontSize = 12;
 
 QComboBox* makeList(QWidget* parent, const QRect& at) {
@@ -36,6 +38,8 @@ QComboBox* makeList(QWidget* parent, const QRect& at) {
     font.setPointSize(kListFontSize);
     box->setFont(font);
     box->setFocusPolicy(Qt::StrongFocus);
+    // A row chosen shows from its start: a layer's row ends in the blanks of its 20-byte name.
+    QObject::connect(box, &QComboBox::currentIndexChanged, box, [box] { box->lineEdit()->setCursorPosition(0); });
     return box;
 }
 
@@ -69,6 +73,8 @@ WinCopyROZ::WinCopyROZ() : QWidget(nullptr, Widgets::kListDialogFlags) {
     searL_->hide();
     cancel_ = makeButton(this, kCancel, "Cancel");
     ok_ = makeButton(this, kOk, "OK");
+    status_ = new AnswerStatusLabel(this, kStatus);
+    model_.answerStatus = this;
     setTabOrder(searC_, searL_);
     setTabOrder(searL_, ok_);
     setTabOrder(ok_, cancel_);
@@ -113,6 +119,16 @@ void WinCopyROZ::showParts() {
     filling_ = false;
 }
 
+void WinCopyROZ::PartsListed() {
+    showParts();
+    showModel();
+}
+
+void WinCopyROZ::SetText(const std::string& text) {
+    status_->SetText(text);
+    if (!text.empty()) Speech_Module::Talk(text);
+}
+
 void WinCopyROZ::showModel() {
     setWindowTitle(QString::fromStdString(model_.title));
     cancel_->setVisible(model_.cancelVisible);
@@ -151,9 +167,7 @@ bool WinCopyROZ::eventFilter(QObject* watched, QEvent* event) {
     // A Tab runs the list's choice and then moves the focus as usual; Shift-Tab (Qt's Backtab) only
     // moves it.
     if (isTab(*event) && inSources) {
-        model_.SearC_Tab(false);
-        showParts();
-        showModel();
+        model_.SearC_Tab(false);  // the layers or zones show once listed (PartsListed)
     } else if (isTab(*event) && inParts) {
         apply();
     } else if (event->type() == QEvent::KeyPress && (inSources || inParts) &&

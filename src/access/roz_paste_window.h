@@ -3,6 +3,8 @@
 // (SearC), the list of the chosen source's layers or zones (SearL, hidden until a source is
 // chosen), "OK" and "Cancel". Tab in a list chooses its row (Shift-Tab only moves back), every
 // focus and every text change is spoken, and OK, Cancel and Escape close the window 100 ms later.
+// A request of the source that the instrument leaves unanswered or refuses is told on a line
+// between the lists and the buttons, and spoken.
 // The logic is RozPaste::WinCopyROZModel (roz_paste_model.h); this window shows it and hands it its
 // events. While the window exists the model is the zone display's zone-copy window.
 //
@@ -17,13 +19,15 @@
 #include "access/roz_paste_model.h"
 #include "model/core/change_hub.h"
 #include "model/core/window_views.h"
+#include "model/views/transaction_views.h"
 
+class AnswerStatusLabel;
 class QComboBox;
 class QPushButton;
 
 namespace RozPaste {
 
-class WinCopyROZ final : public QWidget, public Window {
+class WinCopyROZ final : public QWidget, public Window, private StatusLabel {
 public:
     static constexpr int kWidth = 515;
     static constexpr int kHeight = 133;
@@ -36,6 +40,7 @@ public:
     QComboBox* SearL() const { return searL_; }
     QPushButton* VMOK() const { return ok_; }
     QPushButton* ExitC() const { return cancel_; }
+    AnswerStatusLabel* AnswerStatus() const { return status_; }
 
     // The openings of the two kinds, then the window shown with the focus.
     void ShowMeP(const std::string& mode, int channel, int layer);
@@ -43,6 +48,7 @@ public:
 
     // Window
     void CloseWindow() override { close(); }
+    void PartsListed() override;
 
 protected:
     bool event(QEvent* event) override;
@@ -52,6 +58,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // StatusLabel: the model's status text, shown and spoken.
+    void SetText(const std::string& text) override;
+
     void showSources();
     void showParts();
     void showModel();
@@ -63,6 +72,7 @@ private:
     QComboBox* searL_ = nullptr;
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
+    AnswerStatusLabel* status_ = nullptr;
     bool filling_ = false;  // rows are being replaced: no change goes to the model
 };
 

@@ -1,34 +1,37 @@
-// The spoken paste window without a screen: its source list, choosing a source and a layer or
-// zone, the paste into the right destination, Cancel's restore, the refusals that leave the
-// program or setup as it was, and what the close refreshes.
+// The spoken paste window without a screen, against the simulated instrument: its source list,
+// the source's summary and the chosen layer or zone asked of the instrument and pasted into the
+// right destination, Cancel's restore, the instrument silent or refusing, the refusals that leave
+// the program or setup as it was, the editor's own copies off line, and what the close refreshes.
 
 #include "access/roz_paste_model.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "editing/core/section_requests.h"
 #include "midi/protocol/exchange/protocol_state.h"
+#include "midi/protocol/exchange/request_transaction.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/layer_object.h"
 #include "model/objects/object_store.h"
-#include "model/objects/program_banks.h"
 #include "model/objects/program_in_edit.h"
 #include "model/objects/stored_program.h"
 #include "model/setup/setup_in_edit.h"
 #include "model/setup/stored_setup.h"
-#include "support/byte_literals.h"
-#include "support/instrument_objects.h"
-#include "support/instrument_samples.h"
-#include "support/sent_midi.h"
+#include "model/views/paste_source_view.h"
+#include "protocol/protocol_fixture.h"
+#include "support/layer_summary_bytes.h"
 #include "support/setup_in_edit_fixture.h"
 
 namespace roz_paste_model_test {
 namespace {
 
 using platform::ByteBuffer;
+using protocol_test::requestsReceived;
 using RozPaste::WinCopyROZModel;
 using setup_in_edit_fixture::storedSetup;
 using setup_in_edit_fixture::zoneOf;
@@ -44,47 +47,103 @@ ByteBuffer programBytes(int seed, int layers, const std::string& name) {
     return p.DATA;
 }
 
-class RozPasteModelTest : public ::testing::Test {
+
+struct RecordingPlace final : StatusLabel {
+    std::vector<std::string> texts;
+    void SetText(const std::string& text) override { texts.push_back(text); }
+    std::string shown() const { return texts.empty() ? "" : texts.back(); }
+};
+
+class RozPasteModelTest : public protocol_test::ProtocolTest {
 protected:
     void SetUp() override {
-        editState().offline = true;  // on line
+        ProtocolTest::SetUp();
+        MIDI_Module::Set_OnOffLine(true);
         editState().ZR5OBJ = &store;
         editState().MSC_channel = 12;
-        Program_Banks_Module::MakeEditPrograms();
         ObjProgramClass target;
         target.CopyFrom(programBytes(9, 3, "Target"));
         ASSERT_TRUE(program().CopyFrom_Obj(target));
+        instrument().store.editPrograms[kChannel] = sim::ProgramMemory(sim::sampleProgram(9, 3));
         SetupDisplay::Install();
-        setup_in_edit_fixture::fill(setup(), "Edit", {zoneOf(1, 1, 3), zoneOf(2, 2, 4), zoneOf(3, 3, 5)});
+        const std::vector<ByteBuffer> zones{zoneOf(1, 1, 3), zoneOf(2, 2, 4), zoneOf(3, 3, 5)};
+        setup_in_edit_fixture::fill(setup(), "Edit", zones);
         setup().NoOfZones = 3;
-        changeHub().attach<SetupDisplay::ZoneCopyWindow>(&model);
+        sim::SetupParts edit;
+        edit.name = "Edit";
+        edit.zones = zones;
+        instrument().store.editSetup = sim::SetupMemory(edit);
+        // The editor's copies of program 5 and setup 40 are not the instrument's.
+        store.Program[5].CopyFrom(programBytes(5, 2, "Zebra"));
+        store.Program[300].CopyFrom(programBytes(6, 2, "Alpha"));
+        store.Setup[40].DATA = storedSetup("Wide", 2, 2, 7);
+        instrument().store.putProgram(5, sim::ProgramMemory(sim::sampleProgram(50, 3)));
+        instrument().store.sections[{2, 5, 32, 3, 0}] = sim::layerSummary({"Strings", "Brass", "Choir"});
+        sim::SetupParts trio;
+        trio.name = "Trio";
+        trio.zones = {zoneOf(31, 2, 300), zoneOf(32, 3, 5), zoneOf(33, 4, 6)};
+        instrument().store.putSetup(40, sim::SetupMemory(trio));
+        attach(model);
+        model.answerStatus = &place;
     }
     void TearDown() override {
-        changeHub().detach<SetupDisplay::ZoneCopyWindow>(&model);
+        detach(model);
         SetupDisplay::Remove();
         editState().ZR5OBJ = nullptr;
+        ProtocolTest::TearDown();
     }
-    static ZR5ProgClass& program() { return *editState().ZR5EDIT[kChannel]; }
+    static void attach(WinCopyROZModel& m) {
+        changeHub().attach<SetupDisplay::ZoneCopyWindow>(&m);
+        changeHub().attach<PasteSource::View>(&m);
+    }
+    static void detach(WinCopyROZModel& m) {
+        changeHub().detach<SetupDisplay::ZoneCopyWindow>(&m);
+        changeHub().detach<PasteSource::View>(&m);
+    }
+    // `m`, telling in `told`, takes the place of the fixture's model and opens in import mode on the
+    // destination layer ("L") or zone ("Z"); putBack ends that, and the instrument's faults.
+    void openInstead(WinCopyROZModel& m, RecordingPlace& told, const std::string& kind) {
+        m.answerStatus = &told;
+        detach(model);
+        attach(m);
+        if (kind == "L") m.ShowMeP("A", kChannel, kLayer);
+        else m.ShowMeS("A", kZone);
+    }
+    void putBack(WinCopyROZModel& m) {
+        detach(m);
+        attach(model);
+        instrument().faults.clear();
+    }
+    ZR5ProgClass& program() { return editProgram(kChannel); }
     static ZR5SetupClass& setup() { return editState().ZR5SET; }
-    static ByteBuffer destinationLayer() { return program().LAY_X[kLayer]->Collect_Layer(kLayer); }
-    // Chooses source row `row` and, after Tab, part row `part`.
-    platform::Outcome choose(int row, int part) {
-        model.SearC_Change(row);
-        model.SearC_Tab(false);
-        model.SearL_Change(part);
-        return model.SearL_Tab(false);
+    ByteBuffer destinationLayer() { return program().LAY_X[kLayer]->Collect_Layer(kLayer); }
+    // Source row `row` chosen and Tab typed, the replies in.
+    void chooseSource(WinCopyROZModel& m, int row) {
+        m.SearC_Change(row);
+        m.SearC_Tab(false);
+        deliver();
+    }
+    // Part row `part` chosen and Tab typed, the replies in.
+    platform::Outcome choosePart(WinCopyROZModel& m, int part) {
+        m.SearL_Change(part);
+        platform::Outcome outcome = m.SearL_Tab(false);
+        deliver();
+        return outcome;
+    }
+    std::vector<std::string> requests() {
+        std::vector<std::string> asked = requestsReceived(instrument());
+        instrument().received.clear();
+        return asked;
     }
 
     ZR5Class store;
     WinCopyROZModel model;
+    RecordingPlace place;
 };
 
 // Stored programs at 5 and 300 only (3000 lies beyond the list): two rows, in id order.
 TEST_F(RozPasteModelTest, SourceListHoldsStoredObjectsByIdUpTo2560) {
-    store.Program[300].CopyFrom(programBytes(6, 2, "Alpha"));
-    store.Program[5].CopyFrom(programBytes(5, 4, "Zebra"));
     store.Program[3000].CopyFrom(programBytes(7, 1, "Moon"));
-    store.Setup[40].DATA = storedSetup("Wide", 2, 2, 7);
     model.ShowMeP("A", kChannel, kLayer);
     EXPECT_EQ(model.SearC, (std::vector<std::string>{"5 Zebra", "300 Alpha"}));
     EXPECT_EQ(model.SC, (std::vector<int>{5, 300}));
@@ -95,11 +154,17 @@ TEST_F(RozPasteModelTest, SourceListHoldsStoredObjectsByIdUpTo2560) {
 }
 
 TEST_F(RozPasteModelTest, EmptyStoreListsNothingAndTabDoesNothing) {
+    ZR5Class empty;
+    editState().ZR5OBJ = &empty;
     model.ShowMeP("P", kChannel, kLayer);
+    deliver();
+    (void)requests();
     EXPECT_TRUE(model.SearC.empty());
     model.SearC_Tab(false);
+    deliver();
     EXPECT_EQ(model.FromPN, 0);
     EXPECT_FALSE(model.searLVisible);
+    EXPECT_TRUE(requests().empty());
 }
 
 // Paste mode asks for the destination (layer: domain 2 section 1 on the channel; zone: domain 11
@@ -111,36 +176,34 @@ TEST_F(RozPasteModelTest, OpeningModesSetTitleCancelAndRequest) {
         const char* title;
         bool cancel;
         bool getback;
-        std::vector<int> request;  // domain, c, section, e of the one request sent
+        std::vector<std::string> asked;  // domain id mode segment instance
     };
     const std::vector<Case> cases{
-        {"L", "P", "Paste Layer From...", true, true, {2, kChannel, 1, kLayer}},
+        {"L", "P", "Paste Layer From...", true, true, {"2 0 3 1 1"}},
         {"L", "A", "Import Layer From...", false, false, {}},
-        {"Z", "P", "Paste Zone From...", true, true, {11, 0, 2, kZone}},
+        {"Z", "P", "Paste Zone From...", true, true, {"11 0 0 2 1"}},
         {"Z", "A", "Import Zone From...", false, false, {}},
         {"L", "X", "-", true, false, {}},
     };
     for (const Case& c : cases) {
-        test_support::SentMidi sent;
         WinCopyROZModel m;
         if (std::string(c.kind) == "L") m.ShowMeP(c.mode, kChannel, kLayer);
         else m.ShowMeS(c.mode, kZone);
         EXPECT_EQ(m.title, c.title) << c.kind << c.mode;
         EXPECT_EQ(m.cancelVisible, c.cancel) << c.kind << c.mode;
         EXPECT_EQ(m.getback, c.getback) << c.kind << c.mode;
-        if (c.request.empty()) {
-            EXPECT_TRUE(sent.messages.empty()) << c.kind << c.mode;
-            continue;
-        }
-        ASSERT_EQ(sent.messages.size(), 1U) << c.kind << c.mode;
-        const ByteBuffer& r = sent.messages[0];
-        EXPECT_EQ((std::vector<int>{r.u8(4), r.u8(7), r.u8(8), r.u8(9)}), c.request) << c.kind << c.mode;
+        deliver();
+        EXPECT_EQ(requests(), c.asked) << c.kind << c.mode;
     }
 }
 
-TEST_F(RozPasteModelTest, LayerIsPastedIntoTheDestinationAndCancelRestoresIt) {
-    store.Program[5].CopyFrom(programBytes(5, 4, "Zebra"));
+// Tab in the source list asks the instrument for the program's layer summary; its reply lists the
+// layers: the layer number from 1, a blank and the record's 20 name bytes. Tab in that list asks
+// for the layer of the stored program, and its reply becomes the destination layer and is sent.
+TEST_F(RozPasteModelTest, LayersAndTheLayerComeFromTheInstrumentAndCancelRestoresTheDestination) {
     model.ShowMeP("P", kChannel, kLayer);
+    deliver();
+    (void)requests();
     const ByteBuffer before = destinationLayer();
     const ByteBuffer other = program().LAY_X[0]->Collect_Layer(0);
 
@@ -149,50 +212,175 @@ TEST_F(RozPasteModelTest, LayerIsPastedIntoTheDestinationAndCancelRestoresIt) {
     EXPECT_EQ(model.FromPN, 0) << "Shift-Tab chooses nothing";
     model.SearC_Tab(false);
     EXPECT_EQ(model.FromPN, 5);
+    EXPECT_FALSE(model.searLVisible) << "listed once the summary arrives";
+    deliver();
+    EXPECT_EQ(requests(), std::vector<std::string>{"2 5 32 3 0"});
     ASSERT_TRUE(model.searLVisible);
-    ASSERT_EQ(model.SearL.size(), 4U);
-    EXPECT_EQ(model.SearL[2], "3 " + store.Program[5].Name_Layer(2));
+    EXPECT_EQ(model.SearL, (std::vector<std::string>{"1 " + sim::summaryName("Strings"), "2 " + sim::summaryName("Brass"),
+                                                     "3 " + sim::summaryName("Choir")}));
 
-    test_support::SentMidi sent;
     model.SearL_Change(2);
     EXPECT_TRUE(model.SearL_Tab(true)) << "Shift-Tab pastes nothing";
-    EXPECT_TRUE(sent.messages.empty());
-    ASSERT_TRUE(model.SearL_Tab(false));
-    EXPECT_EQ(destinationLayer(), store.Program[5].GET_Layer(2));
+    deliver();
+    EXPECT_TRUE(requests().empty());
+    ASSERT_TRUE(choosePart(model, 2));
+    EXPECT_EQ(requests(), std::vector<std::string>{"2 5 32 1 2"});
+    const sim::Bytes layer2 = instrument().store.program(5)->layer(2);
+    EXPECT_EQ(destinationLayer(), layer2) << "the instrument's layer, not the editor's copy";
+    EXPECT_EQ(instrument().store.editPrograms[kChannel].layer(kLayer), layer2) << "and sent to the instrument";
     EXPECT_EQ(program().LAY_X[0]->Collect_Layer(0), other) << "no other layer changes";
-    EXPECT_EQ(sent.messages.size(), 1U);
     EXPECT_EQ(model.LyrD, before);
 
-    ASSERT_TRUE(choose(0, 3));
+    ASSERT_TRUE(choosePart(model, 0));
     EXPECT_EQ(model.LyrD, before) << "the layer as it was before the first paste is kept";
     ASSERT_TRUE(model.ExitC_Action());
+    deliver();
     EXPECT_EQ(destinationLayer(), before);
     EXPECT_TRUE(model.LyrD.empty());
     EXPECT_EQ(model.RefreshOnClose(), RozPaste::Refresh::Program);
+    EXPECT_TRUE(place.texts.empty()) << "every request was answered";
+    EXPECT_TRUE(notices.log.notices().empty());
 }
 
 TEST_F(RozPasteModelTest, AnotherSourceHidesTheListUntilTabListsItAgain) {
-    store.Program[5].CopyFrom(programBytes(5, 4, "Zebra"));
-    store.Program[6].CopyFrom(programBytes(6, 2, "Alpha"));
-    model.ShowMeP("P", kChannel, kLayer);
-    ASSERT_TRUE(choose(0, 0));
+    instrument().store.putProgram(300, sim::ProgramMemory(sim::sampleProgram(60, 1)));
+    instrument().store.sections[{2, 300, 32, 3, 0}] = sim::layerSummary({"Pad"});
+    model.ShowMeP("A", kChannel, kLayer);
+    chooseSource(model, 0);
+    ASSERT_EQ(model.SearL.size(), 3U);
     model.SearC_Change(1);
     EXPECT_FALSE(model.searLVisible);
-    EXPECT_EQ(model.SearL.size(), 4U) << "the rows stay until the next source replaces them";
-    model.SearC_Tab(false);
+    EXPECT_EQ(model.SearL.size(), 3U) << "the rows stay until the next source replaces them";
+    chooseSource(model, 1);
     EXPECT_TRUE(model.searLVisible);
-    EXPECT_EQ(model.SearL.size(), 2U);
-    EXPECT_EQ(model.FromPN, 6);
+    EXPECT_EQ(model.SearL, std::vector<std::string>{"1 " + sim::summaryName("Pad")});
+    EXPECT_EQ(model.FromPN, 300);
 }
 
-// Without a source, with a row that the source does not hold, or with a damaged layer, the program
-// in edit stays as it was, nothing is sent, and the answer says why.
+// Only the reply to what was asked last is taken, and once: a summary of another program (the
+// main window's bank asking meanwhile) lists nothing, and a layer answered twice is pasted once.
+TEST_F(RozPasteModelTest, OnlyTheReplyToWhatWasAskedIsTakenOnce) {
+    instrument().store.putProgram(6, sim::ProgramMemory(sim::sampleProgram(61, 2)));
+    instrument().store.sections[{2, 6, 32, 3, 0}] = sim::layerSummary({"Other", "Again"});
+    model.ShowMeP("A", kChannel, kLayer);
+    chooseSource(model, 0);
+    (void)SectionRequests::AskProgramSummary(6, 0);
+    deliver();
+    EXPECT_EQ(model.SearL.size(), 3U) << "program 6's layers are not program 5's";
+
+    instrument().faults.clear();
+    instrument().faults.set(sim::MessageKind::SectionRequest, {sim::FaultAction::Twice});
+    ASSERT_TRUE(choosePart(model, 1));
+    EXPECT_EQ(destinationLayer(), instrument().store.program(5)->layer(1));
+    EXPECT_EQ(instrument().faults.seen(sim::MessageKind::SectionData), 1) << "one layer sent";
+}
+
+// The instrument silent or refusing, at each request of the source: the status place tells it
+// (the silence after the answer time-out, a refusal at once by its error status), nothing is
+// listed or pasted, and an answer that comes late is still taken and takes the text back.
+TEST_F(RozPasteModelTest, ASilentOrRefusingInstrumentIsToldAndChangesNothing) {
+    struct Case {
+        const char* name;
+        const char* kind;
+        int skip;  // requests answered before the fault: 0 the summary, 1 the layer or zone
+        sim::FaultAction action;
+        std::string says;
+    };
+    const std::string kNoAnswer = RequestTransaction::kNoAnswerText;
+    const Case cases[] = {
+        {"layer summary silent", "L", 0, sim::FaultAction::Delay, kNoAnswer},
+        {"layer summary refused", "L", 0, sim::FaultAction::Refuse, "Error  ID#5 D: 2 M: 32 S: 3 I: 0 F: 2"},
+        {"layer silent", "L", 1, sim::FaultAction::Delay, kNoAnswer},
+        {"layer refused", "L", 1, sim::FaultAction::Refuse, "Error  ID#5 D: 2 M: 32 S: 1 I: 1 F: 2"},
+        {"zone summary silent", "Z", 0, sim::FaultAction::Delay, kNoAnswer},
+        {"zone summary refused", "Z", 0, sim::FaultAction::Refuse, "Error  ID#40 D: 11 M: 32 S: 3 I: 0 F: 2"},
+        {"zone silent", "Z", 1, sim::FaultAction::Delay, kNoAnswer},
+        {"zone refused", "Z", 1, sim::FaultAction::Refuse, "Error  ID#40 D: 11 M: 32 S: 2 I: 1 F: 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool layers = std::string(c.kind) == "L";
+        const ByteBuffer layerBefore = destinationLayer();
+        const ByteBuffer zoneBefore = setup().DAT_Z[kZone];
+        WinCopyROZModel m;
+        RecordingPlace told;
+        openInstead(m, told, c.kind);
+        instrument().faults.set(sim::MessageKind::SectionRequest, {c.action, 2, -1, c.skip, 1});
+        chooseSource(m, 0);
+        if (c.skip == 1) {
+            ASSERT_EQ(m.SearL.size(), 3U);
+            m.SearL_Change(1);
+            ASSERT_TRUE(m.SearL_Tab(false));
+            deliver();
+        }
+        const bool refused = c.action == sim::FaultAction::Refuse;
+        clock.advance(RequestTransaction::kAnswerTimeoutMs - 1);
+        EXPECT_EQ(told.shown(), refused ? c.says : "");
+        clock.advance(1);
+        EXPECT_EQ(told.shown(), c.says);
+        EXPECT_EQ(m.searLVisible, c.skip == 1);
+        EXPECT_EQ(destinationLayer(), layerBefore);
+        EXPECT_EQ(setup().DAT_Z[kZone], zoneBefore);
+
+        instrument().releaseDelayed();
+        deliver();
+        if (refused) {
+            EXPECT_EQ(told.texts, std::vector<std::string>{c.says}) << "told once";
+        } else {
+            EXPECT_EQ(told.shown(), "") << "a late answer is taken";
+            if (c.skip == 0) {
+                EXPECT_EQ(m.SearL.size(), 3U);
+            } else if (layers) {
+                EXPECT_EQ(destinationLayer(), instrument().store.program(5)->layer(1));
+            } else {
+                EXPECT_EQ(setup().DAT_Z[kZone], instrument().store.setup(40)->zone(1));
+            }
+        }
+        putBack(m);
+        program().LAY_X[kLayer]->SETLayer(kLayer, layerBefore);
+        setup().DAT_Z[kZone] = zoneBefore;
+    }
+}
+
+// A layer or zone that arrives shorter than a whole one is refused on the notice channel: the
+// destination stays as it was and the wait has ended (no "No answer" follows).
+TEST_F(RozPasteModelTest, ADamagedLayerOrZoneIsRefusedAndChangesNothing) {
+    struct Case {
+        const char* kind;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"L", "The layer data is not a whole layer (311 bytes); nothing was pasted."},
+        {"Z", "The data of setup Zone 2 is too short (1209 bytes, 1216 needed) and was not taken."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const ByteBuffer layerBefore = destinationLayer();
+        const ByteBuffer zoneBefore = setup().DAT_Z[kZone];
+        WinCopyROZModel m;
+        RecordingPlace told;
+        openInstead(m, told, c.kind);
+        chooseSource(m, 0);
+        instrument().faults.set(sim::MessageKind::SectionRequest, {sim::FaultAction::WrongSize, 2, -8});
+        ASSERT_TRUE(choosePart(m, 1));
+        clock.advance(RequestTransaction::kAnswerTimeoutMs);
+        ASSERT_EQ(notices.log.notices().size(), 1U);
+        EXPECT_EQ(notices.log.notices()[0].text, c.says);
+        EXPECT_TRUE(told.texts.empty());
+        EXPECT_EQ(destinationLayer(), layerBefore);
+        EXPECT_EQ(setup().DAT_Z[kZone], zoneBefore);
+        putBack(m);
+        notices.log.clear();
+    }
+}
+
+// Without a source, or with no row selected, nothing is asked; off line a row that the source does
+// not hold, or a damaged layer, leaves the program in edit as it was, and the answer says why.
 TEST_F(RozPasteModelTest, RefusalsLeaveTheDestinationAndSayWhy) {
-    store.Program[5].CopyFrom(programBytes(5, 2, "Zebra"));
-    store.Setup[40].DATA = storedSetup("Wide", 2, 2, 7);
     model.ShowMeP("P", kChannel, kLayer);
+    deliver();
+    (void)requests();
     const ByteBuffer before = destinationLayer();
-    test_support::SentMidi sent;
 
     model.SearL = {"1 x"};
     model.SearL_Change(0);
@@ -202,93 +390,104 @@ TEST_F(RozPasteModelTest, RefusalsLeaveTheDestinationAndSayWhy) {
     zones.SearL = {"1 x"};
     zones.SearL_Change(0);
     EXPECT_EQ(zones.ButtonApply().text(), "Select Setup!");
-
-    model.SearC_Change(0);
-    model.SearC_Tab(false);
+    chooseSource(model, 0);
+    (void)requests();
     model.SearL_Change(RozPaste::kNoRow);
     EXPECT_TRUE(model.ButtonApply()) << "no row selected: nothing";
+    deliver();
+    EXPECT_TRUE(requests().empty());
+
+    MIDI_Module::Set_OnOffLine(false);
     store.Program[5].DATA = ByteBuffer();  // the source went away meanwhile
     model.SearL_Change(1);
     EXPECT_EQ(model.ButtonApply().text(), "Program 5 holds no layer 2; nothing was pasted.");
     EXPECT_FALSE(model.PasteMeP(ByteBuffer(60)));
     EXPECT_EQ(destinationLayer(), before);
-    EXPECT_TRUE(sent.messages.empty());
     EXPECT_TRUE(model.LyrD.empty());
 }
 
+// Off line nothing can be asked: the editor's own copy of the source is listed and pasted.
 TEST_F(RozPasteModelTest, OffLineAPasteChangesTheEditorsCopyAndSendsNothing) {
-    store.Program[5].CopyFrom(programBytes(5, 2, "Zebra"));
-    store.Setup[40].DATA = storedSetup("Wide", 2, 2, 7);
-    editState().offline = false;
-    test_support::SentMidi sent;
+    MIDI_Module::Set_OnOffLine(false);
     model.ShowMeP("A", kChannel, kLayer);
-    ASSERT_TRUE(choose(0, 1));
+    chooseSource(model, 0);
+    EXPECT_EQ(model.SearL.size(), 2U) << "the editor's program 5";
+    ASSERT_TRUE(choosePart(model, 1));
     EXPECT_EQ(destinationLayer(), store.Program[5].GET_Layer(1));
     WinCopyROZModel zones;
     zones.ShowMeS("P", kZone);
-    sent.messages.clear();
-    zones.SearC_Change(0);
-    zones.SearC_Tab(false);
-    zones.SearL_Change(0);
-    ASSERT_TRUE(zones.ButtonApply());
+    chooseSource(zones, 0);
+    ASSERT_TRUE(choosePart(zones, 0));
     EXPECT_EQ(setup().DAT_Z[kZone], store.Setup[40].GET_ZONE(0));
     EXPECT_EQ(protocolState().ACK_OPCODE, 0) << "nothing sent, nothing armed";
-    EXPECT_TRUE(sent.messages.empty());
+    EXPECT_EQ(instrument().faults.seen(sim::MessageKind::SectionData), 0);
 }
 
-// The zone kind: the chosen zone goes into zone ToL, and the channel continuation names ToL too.
+// The zone kind: the summary of the stored setup lists a row per zone (the number from 1, a blank
+// and the program it plays), the chosen zone comes from the instrument into zone ToL, and once the
+// instrument takes it the channel continuation gives zone ToL the channel kept for new zones.
 TEST_F(RozPasteModelTest, ZoneIsPastedIntoTheDestinationAndTheContinuationNamesIt) {
-    store.Setup[40].DATA = storedSetup("Wide", 3, 3, 7);
+    std::vector<std::pair<int, int>> acknowledged;  // zone, channel
+    const Subscription heard = changeHub().subscribe({Subject::ZoneChannelAcknowledged}, [&](const Change& c) {
+        acknowledged.emplace_back(c.layer, c.value);
+    });
     model.ShowMeS("P", kZone);
-    model.SearC_Change(0);
-    model.SearC_Tab(false);
-    ASSERT_EQ(model.SearL.size(), 3U);
+    deliver();
+    (void)requests();
+    const ByteBuffer before = setup().DAT_Z[kZone];
+    ASSERT_EQ(model.ZoneM, before) << "the destination zone as the instrument holds it";
+    chooseSource(model, 0);
+    EXPECT_EQ(requests(), std::vector<std::string>{"11 40 32 3 0"});
+    EXPECT_EQ(model.SearL, (std::vector<std::string>{"1 Alpha", "2 Zebra", "3 "}));
     const ByteBuffer zone0 = setup().DAT_Z[0];
     const ByteBuffer zone2 = setup().DAT_Z[2];
-    test_support::SentMidi sent;
-    model.SearL_Change(2);
-    ASSERT_TRUE(model.SearL_Tab(false));
-    EXPECT_EQ(setup().DAT_Z[kZone], store.Setup[40].GET_ZONE(2));
+    ASSERT_TRUE(choosePart(model, 2));
+    EXPECT_EQ(requests(), std::vector<std::string>{"11 40 32 2 2"});
+    EXPECT_EQ(setup().DAT_Z[kZone], instrument().store.setup(40)->zone(2));
     EXPECT_EQ(setup().DAT_Z[0], zone0);
     EXPECT_EQ(setup().DAT_Z[2], zone2);
-    EXPECT_EQ(sent.messages.size(), 1U);
-    EXPECT_EQ(protocolState().ACK_OPCODE, 2000);
-    EXPECT_EQ(protocolState().ACK_VALUE[0], kZone) << "the destination zone, not the last one";
-    EXPECT_EQ(protocolState().ACK_VALUE[1], 12);
-    EXPECT_TRUE(model.ZoneM.empty()) << "the paste's own display is not the zone as it was";
+    EXPECT_EQ(instrument().store.editSetup.zone(kZone), instrument().store.setup(40)->zone(2)) << "sent";
+    EXPECT_EQ(acknowledged, (std::vector<std::pair<int, int>>{{kZone, 12}})) << "the destination zone, not the last one";
+    EXPECT_EQ(model.ZoneM, before) << "the paste's own display is not the zone as it was";
     EXPECT_EQ(model.RefreshOnClose(), RozPaste::Refresh::Setup);
 }
 
 // Cancel writes back only the reply for the destination zone; before it came, nothing goes back.
 TEST_F(RozPasteModelTest, CancelRestoresTheDestinationZoneOnlyOnceItArrived) {
-    store.Setup[40].DATA = storedSetup("Wide", 2, 2, 7);
+    instrument().faults.set(sim::MessageKind::SectionRequest, {sim::FaultAction::Drop});
     model.ShowMeS("P", kZone);
-    ASSERT_TRUE(choose(0, 0));
+    deliver();
+    chooseSource(model, 0);
+    ASSERT_TRUE(choosePart(model, 0));
     const ByteBuffer pasted = setup().DAT_Z[kZone];
-    test_support::SentMidi sent;
+    instrument().received.clear();
     ASSERT_TRUE(model.ExitC_Action());
+    deliver();
     EXPECT_EQ(setup().DAT_Z[kZone], pasted) << "no reply yet: nothing to restore";
-    EXPECT_TRUE(sent.messages.empty());
+    EXPECT_TRUE(instrument().received.empty());
 
     WinCopyROZModel again;
-    changeHub().detach<SetupDisplay::ZoneCopyWindow>(&model);
-    ScopedView<SetupDisplay::ZoneCopyWindow> attached(again);
-    again.ShowMeS("P", kZone);
-    const ByteBuffer instrument = zoneOf(8, 11, 4);
+    detach(model);
+    attach(again);
+    const sim::Bytes instrumentZone = zoneOf(8, 11, 4);
+    sim::SetupParts edit;
+    edit.name = "Edit";
+    edit.zones = {zoneOf(9, 9, 9), instrumentZone, zoneOf(10, 10, 10)};
+    instrument().store.editSetup = sim::SetupMemory(edit);
     setup().DAT_Z[0] = zoneOf(9, 9, 9);
     setup().Display_Zone(0);
     EXPECT_TRUE(again.ZoneM.empty()) << "another zone is not kept";
-    setup().DAT_Z[kZone] = instrument;
-    setup().Display_Zone(kZone);
-    EXPECT_EQ(again.ZoneM, instrument);
-    again.SearC_Change(0);
-    again.SearC_Tab(false);
-    again.SearL_Change(1);
-    ASSERT_TRUE(again.ButtonApply());
+    again.ShowMeS("P", kZone);
+    deliver();
+    EXPECT_EQ(again.ZoneM, instrumentZone);
+    chooseSource(again, 0);
+    ASSERT_TRUE(choosePart(again, 1));
     ASSERT_TRUE(again.ExitC_Action());
-    EXPECT_EQ(setup().DAT_Z[kZone], instrument);
-    EXPECT_EQ(protocolState().ACK_VALUE[0], kZone);
-    changeHub().attach<SetupDisplay::ZoneCopyWindow>(&model);
+    deliver();
+    EXPECT_EQ(setup().DAT_Z[kZone], instrumentZone);
+    EXPECT_EQ(instrument().store.editSetup.zone(kZone), instrumentZone);
+    detach(again);
+    attach(model);
 }
 
 }  // namespace

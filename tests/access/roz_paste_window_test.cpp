@@ -1,6 +1,8 @@
-// The spoken paste window on the offscreen screen: its size, title and controls where they stand,
-// Tab in the source list listing the source's layers, Tab in that list pasting the layer once, the
-// spoken focus, and the close 100 ms after OK or Escape with the program asked for afresh.
+// The spoken paste window on the offscreen screen, against the simulated instrument: its size,
+// title and controls where they stand, Tab in the source list listing the source's layers as the
+// instrument answers, Tab in that list pasting the layer once, a request left unanswered told and
+// spoken in the window, the spoken focus, and the close 100 ms after OK or Escape with the program
+// asked for afresh.
 
 #include "access/roz_paste_window.h"
 
@@ -9,6 +11,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <string>
@@ -17,6 +20,7 @@
 #include "access/labels/roz_commands.h"
 #include "access/roz_class.h"
 #include "access/vims_module.h"
+#include "midi/protocol/exchange/request_transaction.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/layer_object.h"
@@ -26,10 +30,12 @@
 #include "model/objects/stored_program.h"
 #include "platform/events/timer.h"
 #include "platform/notices/speech.h"
+#include "protocol/protocol_fixture.h"
 #include "support/instrument_objects.h"
 #include "support/instrument_samples.h"
-#include "support/sent_midi.h"
+#include "support/layer_summary_bytes.h"
 #include "support/window_clicks.h"
+#include "widgets/windows/answer_status_label.h"
 
 namespace roz_paste_window_test {
 namespace {
@@ -52,29 +58,33 @@ platform::ByteBuffer programBytes(int seed, int layers, const std::string& name)
     return p.DATA;
 }
 
-class RozPasteWindowTest : public ::testing::Test {
+
+class RozPasteWindowTest : public protocol_test::ProtocolTest {
 protected:
-    RozPasteWindowTest() {
-        platform::setTimerFactory(&clock);
+    void SetUp() override {
+        ProtocolTest::SetUp();
+        MIDI_Module::Set_OnOffLine(true);
         platform::setSpeech(&speech);
         editState().SpeachON = true;
-        editState().offline = true;  // on line
         editState().ZR5OBJ = &store;
-        Program_Banks_Module::MakeEditPrograms();
         ObjProgramClass target;
         target.CopyFrom(programBytes(9, 2, "Target"));
         (void)program().CopyFrom_Obj(target);
+        instrument().store.editPrograms[kChannel] = sim::ProgramMemory(sim::sampleProgram(9, 2));
         store.Program[5].CopyFrom(programBytes(5, 3, "Zebra"));
         store.Program[300].CopyFrom(programBytes(6, 2, "Alpha"));
+        instrument().store.putProgram(5, sim::ProgramMemory(sim::sampleProgram(50, 3)));
+        instrument().store.sections[{2, 5, 32, 3, 0}] = sim::layerSummary({"Strings", "Brass", "Choir"});
         VIMS_Module::VIMC().setCommands(&refresh);
     }
-    ~RozPasteWindowTest() override {
+    void TearDown() override {
+        RozPaste::release();
         VIMS_Module::VIMC().setCommands(nullptr);
         editState().ZR5OBJ = nullptr;
         platform::setSpeech(nullptr);
-        platform::setTimerFactory(nullptr);
+        ProtocolTest::TearDown();
     }
-    static ZR5ProgClass& program() { return *editState().ZR5EDIT[kChannel]; }
+    ZR5ProgClass& program() { return editProgram(kChannel); }
     static void key(QWidget& target, int code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QKeyEvent press(QEvent::KeyPress, code, modifiers);
         QCoreApplication::sendEvent(&target, &press);
@@ -84,7 +94,6 @@ protected:
         return RozPaste::existing() == nullptr;
     }
 
-    platform::ManualClock clock;
     platform::RecordingSpeech speech;
     RecordingRefresh refresh;
     ZR5Class store;
@@ -113,8 +122,13 @@ TEST_F(RozPasteWindowTest, OpensWithItsControlsWhereTheyStand) {
 
     window.SearC()->setCurrentIndex(0);
     key(*window.SearC(), Qt::Key_Tab);
+    EXPECT_FALSE(window.SearL()->isVisible()) << "listed once the instrument answers";
+    deliver();
     EXPECT_TRUE(window.SearL()->isVisible());
-    EXPECT_EQ(window.SearL()->count(), 3);
+    ASSERT_EQ(window.SearL()->count(), 3);
+    EXPECT_EQ(window.SearL()->itemText(1).toStdString(), "2 " + sim::summaryName("Brass"));
+    window.SearL()->setCurrentIndex(1);
+    EXPECT_EQ(window.SearL()->lineEdit()->cursorPosition(), 0) << "the row shows from its start, not its blanks";
     EXPECT_TRUE(window.grab().save(window_clicks::shotPath("roz_paste_window.png")));
 
     WinCopyROZ& again = RozPaste::WinCopyROZInstance();
@@ -132,14 +146,46 @@ TEST_F(RozPasteWindowTest, TabInTheLayerListPastesTheChosenLayerOnce) {
     EXPECT_EQ(window.model().FromPN, 0) << "Shift-Tab chooses nothing";
     key(*window.SearC(), Qt::Key_Tab);
     ASSERT_EQ(window.model().FromPN, 5);
+    deliver();
     window.SearL()->setCurrentIndex(2);
-    test_support::SentMidi sent;
     key(*window.SearL(), Qt::Key_Tab);
-    EXPECT_EQ(program().LAY_X[kLayer]->Collect_Layer(kLayer), store.Program[5].GET_Layer(2));
-    EXPECT_EQ(sent.messages.size(), 1U) << "one layer sent, once";
+    deliver();
+    EXPECT_EQ(program().LAY_X[kLayer]->Collect_Layer(kLayer), instrument().store.program(5)->layer(2));
+    EXPECT_EQ(instrument().faults.seen(sim::MessageKind::SectionData), 1) << "one layer sent, once";
 
     window.SearC()->setCurrentIndex(1);
     EXPECT_FALSE(window.SearL()->isVisible()) << "another source hides the layers";
+}
+
+// The instrument silent after a source is chosen: the line between the lists and the buttons says
+// so after the answer time-out, whole and inside the window, and speech says it too; the late
+// answer takes it back.
+TEST_F(RozPasteWindowTest, AnUnansweredSourceIsToldInTheWindowAndSpoken) {
+    WinCopyROZ& window = RozPaste::WinCopyROZInstance();
+    window.ShowMeP("A", kChannel, kLayer);
+    instrument().faults.set(sim::MessageKind::SectionRequest, {sim::FaultAction::Delay});
+    window.SearC()->setCurrentIndex(0);
+    key(*window.SearC(), Qt::Key_Tab);
+    deliver();
+    const AnswerStatusLabel& line = *window.AnswerStatus();
+    clock.advance(RequestTransaction::kAnswerTimeoutMs - 1);
+    EXPECT_FALSE(line.isVisibleTo(&window));
+    clock.advance(1);
+    ASSERT_TRUE(line.isVisibleTo(&window));
+    EXPECT_EQ(line.text().toStdString(), RequestTransaction::kNoAnswerText);
+    clock.advance(10);
+    EXPECT_EQ(speech.spoken.back(), RequestTransaction::kNoAnswerText);
+    EXPECT_GE(line.width(), line.fontMetrics().horizontalAdvance(line.text())) << "the text shows whole";
+    EXPECT_TRUE(window.rect().contains(line.geometry())) << "inside the window";
+    for (const QWidget* control : {static_cast<QWidget*>(window.SearC()), static_cast<QWidget*>(window.SearL()),
+                                   static_cast<QWidget*>(window.VMOK()), static_cast<QWidget*>(window.ExitC())}) {
+        EXPECT_FALSE(line.geometry().intersects(control->geometry())) << "over no control";
+    }
+    EXPECT_TRUE(window.grab().save(window_clicks::shotPath("roz_paste_window_no_answer.png")));
+    instrument().releaseDelayed();
+    deliver();
+    EXPECT_FALSE(line.isVisibleTo(&window));
+    EXPECT_EQ(window.SearL()->count(), 3);
 }
 
 TEST_F(RozPasteWindowTest, FocusIsSpokenAndOkOrEscapeCloseAfter100Ms) {

@@ -36,6 +36,7 @@
 #include "model/core/window_views.h"
 #include "model/objects/layer_summary_view.h"
 #include "model/setup/setup_summary_values.h"
+#include "model/views/paste_source_view.h"
 #include "model/views/spool_progress.h"
 #include "model/views/transfer_views.h"
 #include "model/views/transfer_window_views.h"
@@ -95,7 +96,15 @@ void editorViews() {
         [](ArpPage& page) { changeHub().attach<LearnDialogs::LearnedRangeBar>(&page, kArpeggiatorBar); },
         [](ArpPage& page) { changeHub().detach<LearnDialogs::LearnedRangeBar>(&page, kArpeggiatorBar); });
     partWhileOpen<SetupEditor::WinCopyZone, SetupDisplay::ZoneCopyWindow, &SetupEditor::WinCopyZone::model>();
-    partWhileOpen<RozPaste::WinCopyROZ, SetupDisplay::ZoneCopyWindow, &RozPaste::WinCopyROZ::model>();
+    WindowViews<RozPaste::WinCopyROZ>::install(
+        [](RozPaste::WinCopyROZ& window) {
+            changeHub().attach<SetupDisplay::ZoneCopyWindow>(&window.model());
+            changeHub().attach<PasteSource::View>(&window.model());
+        },
+        [](RozPaste::WinCopyROZ& window) {
+            changeHub().detach<SetupDisplay::ZoneCopyWindow>(&window.model());
+            changeHub().detach<PasteSource::View>(&window.model());
+        });
     whileOpen<AlgWin, AlgorithmEditor::Window>();
     whileOpen<CntCnt, ParamControls::LayerValuePicker>();
 }

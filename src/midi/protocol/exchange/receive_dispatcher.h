@@ -123,12 +123,12 @@ public:
     // The layer summary of a channel's program in edit: its layer count, the tiles of the program
     // common page (open on that channel) and the spoken layer list.
     platform::Outcome Receive_Edit_LayerSumary(int channel, const platform::ByteBuffer& section);
-    // A stored program's layer summary: taken and not kept.
+    // A stored program's layer summary: not kept; the open paste window lists its layers.
     platform::Outcome Receive_Rom_LayerSumary(int id, const platform::ByteBuffer& section);
     // The zone summary of the setup in edit: the setup browser's strips, the spoken zone list, and
     // the MIDI channel of the next zone inserted (editState().MSC_channel).
     platform::Outcome Receive_Edit_SetupSumary(const platform::ByteBuffer& section);
-    // The zone summary of a stored setup: the strips and the spoken list only.
+    // The zone summary of a stored setup: the strips, the spoken list and the open paste window.
     platform::Outcome Receive_ROM_SetupSumary(int id, const platform::ByteBuffer& section);
 
     // --- stored objects (mode 32); `text` is the whole reply ---------------------------------------
@@ -138,7 +138,8 @@ public:
     void ReceiveROM(const ByteBuffer& text, int id, int domain, int segment, int instance, int status);
     // While none runs: a program's common block (and, with the info-page window open, its info
     // pages and parameter table, each asking for the next), a program's layer summary, a setup's
-    // zone summary, and an effect chain's base and boxes (each asking for the next box).
+    // zone summary, a program's layer and a setup's zone (for the open paste window), and an effect
+    // chain's base and boxes (each asking for the next box).
     void ReceiveROMCur(const ByteBuffer& text, int id, int domain, int segment, int instance, int status);
     // A stored program's reply for record types 3 and 5: asks for the program's organ-mode section
     // from layer 0. No reply is routed here.

@@ -1,7 +1,8 @@
 // Replies that carry a section of a stored object (mode 32). While a transaction runs they go to
 // its handlers; otherwise they serve the requests windows send on their own, and where sections
 // belong together each reply asks for the next: a program's common block, its info pages, its
-// parameter table; an effect chain's base, then its boxes one by one.
+// parameter table; an effect chain's base, then its boxes one by one. A stored program's layer and
+// a stored setup's zone go to the open paste window, which takes the one it asked for.
 
 #include "codec/object_kinds.h"
 #include "codec/sysex_frame.h"
@@ -9,9 +10,13 @@
 #include "midi/protocol/exchange/receive_dispatcher.h"
 #include "midi/protocol/exchange/receive_hooks.h"
 #include "midi/protocol/receivers/object_receive_buffers.h"
+#include "model/core/change_hub.h"
+#include "model/core/packed_payload.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
 #include "model/objects/stored_effect_chain.h"
+#include "model/parameters/program_sections.h"
+#include "model/views/paste_source_view.h"
 
 using platform::ByteBuffer;
 using namespace DumpFrame;
@@ -27,6 +32,21 @@ int storedChainBoxCount(int id) {
     ZR5Class* store = editState().ZR5OBJ;
     if (store == nullptr || !store->FXXChain.contains(id)) return 0;
     return store->FXXChain(id).FUN_Box_Count();
+}
+
+// A layer section unpacks to the layer block and the packing's spare bits; a shorter block is left
+// for the paste to refuse.
+platform::Outcome storedLayer(int id, int layer, const ByteBuffer& section) {
+    auto* paste = changeHub().view<PasteSource::View>();
+    if (paste == nullptr) return {};
+    const ByteBuffer block = ProgramSections::UnpackPayload(section);
+    constexpr std::size_t kLength = ProgramSections::kLayerBlockLength;
+    return paste->StoredLayer(id, layer, block.size() > kLength ? block.mid(0, kLength) : block);
+}
+
+platform::Outcome storedZone(int id, int zone, const ByteBuffer& section) {
+    auto* paste = changeHub().view<PasteSource::View>();
+    return paste != nullptr ? paste->StoredZone(id, zone, PackedPayload::unpack(section)) : platform::Outcome();
 }
 
 }  // namespace
@@ -56,7 +76,7 @@ void FIFOClass::ReceiveROM(const ByteBuffer& text, int id, int domain, int segme
     }
 }
 
-void FIFOClass::ReceiveROMCur(const ByteBuffer& text, int id, int domain, int segment, int /*instance*/,
+void FIFOClass::ReceiveROMCur(const ByteBuffer& text, int id, int domain, int segment, int instance,
                               int /*status*/) {
     const ByteBuffer section = SectionText(text);
     auto& display = ReceiveHooks::receiveDisplay();
@@ -70,6 +90,7 @@ void FIFOClass::ReceiveROMCur(const ByteBuffer& text, int id, int domain, int se
                 (void)DumpReq_Module::ASK_PROGRAM_INFO(id, 0);  // sent at once; the frame is not kept
             }
             break;
+        case kLayer: taken = storedLayer(id, instance, section); break;
         case kLayerSummary: taken = Receive_Rom_LayerSumary(id, section); break;
         case kInfoPages:
             if (display.InfoPagesOpen()) {
@@ -83,6 +104,7 @@ void FIFOClass::ReceiveROMCur(const ByteBuffer& text, int id, int domain, int se
         default: break;
         }
     } else if (domain == kDomainSetup) {
+        if (segment == kZone) taken = storedZone(id, instance, section);
         if (segment == kZoneSummary) taken = Receive_ROM_SetupSumary(id, section);
     } else if (domain == kDomainEffectChain) {
         receiveStoredChain(section, id, segment);

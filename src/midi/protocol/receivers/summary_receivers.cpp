@@ -1,6 +1,8 @@
 // The summary receivers: the layer summary of a channel's program in edit (one record per layer,
 // for the tiles of the program common page and the spoken layer list) and the zone summary of a
-// setup (one record per zone, for the setup browser's strips and the spoken zone list).
+// setup (one record per zone, for the setup browser's strips and the spoken zone list). The
+// summaries of stored programs and setups also reach the paste window that takes a layer or zone
+// from them, while it is open.
 //
 // A summary is a count byte, then the records packed 7-in-8. A count beyond the layers or zones
 // an object can hold, or more records than the data carry, refuses the whole summary: nothing
@@ -20,6 +22,7 @@
 #include "model/objects/layer_summary_view.h"
 #include "model/objects/program_in_edit.h"
 #include "model/setup/setup_summary_values.h"
+#include "model/views/paste_source_view.h"
 #include "params/text/value_lists.h"
 
 using platform::ByteBuffer;
@@ -65,6 +68,16 @@ Outcome readRecords(const ByteBuffer& section, std::size_t recordSize, int maxim
 
 int word(const ByteBuffer& data, std::size_t at) { return data.u8(at) * 256 + data.u8(at + 1); }
 
+// The name of each layer of a layer summary: the 20 bytes at offsets 2 to 21 of its record.
+std::vector<std::string> layerNames(const Records& records) {
+    std::vector<std::string> names;
+    for (int j = 0; j < records.count; ++j) {
+        const std::size_t r = static_cast<std::size_t>(j) * kLayerRecord;
+        names.push_back(records.data.mid(r + kLayerName, kLayerNameLength).toString());
+    }
+    return names;
+}
+
 void showTile(int channel, int layer, const ByteBuffer& data, std::size_t r, const std::string& name) {
     using namespace LayerSummary;
     // The first key map comes before the name: a name of three leading blanks shows that map's name.
@@ -107,11 +120,7 @@ Outcome FIFOClass::Receive_Edit_LayerSumary(int channel, const ByteBuffer& secti
     if (!program) return Outcome::failed("No program in edit on channel " + std::to_string(channel + 1));
     Records records;
     if (Outcome read = readRecords(section, kLayerRecord, ObjectKinds::kLayers, "layer", records); !read) return read;
-    std::vector<std::string> names;
-    for (int j = 0; j < records.count; ++j) {
-        const std::size_t r = static_cast<std::size_t>(j) * kLayerRecord;
-        names.push_back(records.data.mid(r + kLayerName, kLayerNameLength).toString());
-    }
+    const std::vector<std::string> names = layerNames(records);
     program->ProgramLayerNo = records.count;
     if (channel == editState().CUR_CHANNEL) {
         for (int i = 0; i < records.count; ++i) {
@@ -126,8 +135,14 @@ Outcome FIFOClass::Receive_Edit_LayerSumary(int channel, const ByteBuffer& secti
     return {};
 }
 
-// A stored program's layer summary is not kept: the bank views show the store's own programs.
-Outcome FIFOClass::Receive_Rom_LayerSumary(int /*id*/, const ByteBuffer& /*section*/) { return {}; }
+// A stored program's layer summary is not kept (the bank views show the store's own programs); the
+// open paste window lists its layers.
+Outcome FIFOClass::Receive_Rom_LayerSumary(int id, const ByteBuffer& section) {
+    Records records;
+    if (Outcome read = readRecords(section, kLayerRecord, ObjectKinds::kLayers, "layer", records); !read) return read;
+    if (auto* paste = changeHub().view<PasteSource::View>()) paste->StoredLayerNames(id, layerNames(records));
+    return {};
+}
 
 // The setup in edit's zone summary also fixes the MIDI channel of the next zone inserted: one past
 // the zones, or 0 (none left) when all 16 are used.
@@ -139,9 +154,14 @@ Outcome FIFOClass::Receive_Edit_SetupSumary(const ByteBuffer& section) {
     return {};
 }
 
-Outcome FIFOClass::Receive_ROM_SetupSumary(int /*id*/, const ByteBuffer& section) {
+Outcome FIFOClass::Receive_ROM_SetupSumary(int id, const ByteBuffer& section) {
     Records records;
     if (Outcome read = readRecords(section, kZoneRecord, ObjectKinds::kZones, "zone", records); !read) return read;
     showZones(records);
+    if (auto* paste = changeHub().view<PasteSource::View>()) {
+        std::vector<int> programs;
+        for (int m = 0; m < records.count; ++m) programs.push_back(word(records.data, static_cast<std::size_t>(m) * kZoneRecord));
+        paste->StoredZonePrograms(id, programs);
+    }
     return {};
 }
