@@ -1,6 +1,6 @@
 // The effect preset chooser: its three lists and the mode button's cycle, the box change a choice
-// sends (its exact bytes) and the label it shows, a key-stepped selection sent once when it rests,
-// ids without data and an instrument off line sending nothing; the dialog's places, a click
+// sends (its exact bytes) and the label it shows, ids without data sent too, one box change for
+// every arrow step, an instrument off line sent nothing and told; the dialog's places, a click
 // reaching the instrument, Escape closing; one screenshot.
 
 #include "editors/effects/box_dialogs/effect_preset_chooser_window.h"
@@ -19,8 +19,10 @@
 
 #include "codec/codec_state.h"
 #include "codec/sysex_frame.h"
+#include "editing/effects/box_operations.h"
 #include "editing/effects/effect_chain_editor_sends.h"
 #include "model/objects/edit_state.h"
+#include "platform/dialogs/dialogs.h"
 #include "model/objects/object_store.h"
 #include "platform/events/timer.h"
 #include "support/sent_midi.h"
@@ -135,57 +137,82 @@ TEST_F(PresetChooserTest, ChoiceSendsTheBoxChangeOnceAndShowsTheEffect) {
     int changed = 0;
     chooser.MarkChanged = [&changed] { ++changed; };
 
-    chooser.SelectObject(300);  // 300 = 2 x 128 + 44
+    EXPECT_TRUE(chooser.SelectObject(300).ok());  // 300 = 2 x 128 + 44
     EXPECT_EQ(sent.messages, (std::vector<ByteBuffer>{boxChange(33, 4, 2, 44)}));
     EXPECT_EQ(chooser.Label(), "0300Hall Reverb      ");
     EXPECT_EQ(changed, 1);
 
-    // An id without data, or one outside the store's, sends nothing.
+    // An id whose preset the store does not hold is sent all the same, with an empty label: the
+    // list of every id offers it. Ids outside 1..2560 send nothing.
     sent.messages.clear();
-    chooser.SelectObject(7);
+    EXPECT_TRUE(chooser.SelectObject(7).ok());
     EXPECT_EQ(chooser.Label(), "");
-    chooser.SelectObject(2561);
-    chooser.SelectObject(0);
-    EXPECT_TRUE(sent.messages.empty());
+    EXPECT_TRUE(chooser.SelectObject(2561).ok());
+    EXPECT_TRUE(chooser.SelectObject(0).ok());
+    EXPECT_EQ(sent.messages, (std::vector<ByteBuffer>{boxChange(33, 4, 0, 7)}));
+    EXPECT_EQ(changed, 2);
     // A chain that is no chain in edit, or a box outside 0..15, is sent nothing.
+    sent.messages.clear();
     for (const auto& [chain, box] : std::vector<std::pair<int, int>>{{35, 4}, {-1, 4}, {33, 16}, {33, -1}}) {
         chooser.LayerPlus = chain;
         chooser.Box_pos = box;
-        chooser.SelectObject(300);
+        (void)chooser.SelectObject(300);
     }
     EXPECT_TRUE(sent.messages.empty());
-    EXPECT_EQ(changed, 1);
-    chooser.LayerPlus = 33;
-    chooser.Box_pos = 4;
-    // Off line the box keeps what it holds: nothing is sent and the chain is not changed.
+    EXPECT_EQ(changed, 2);
+
+    // Off line the box keeps what it holds: nothing is sent, the chain is not changed, and the
+    // first choice of an opening says so; the next opening says it again.
     editState().offline = false;
-    chooser.SelectObject(5);
+    for (int opening = 0; opening < 2; ++opening) {
+        chooser.Open(33, 4);
+        EXPECT_EQ(chooser.SelectObject(5).text(), FX_menu_Module::kNotConnected) << opening;
+        EXPECT_TRUE(chooser.SelectObject(7).ok()) << opening;
+    }
     EXPECT_TRUE(sent.messages.empty());
-    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(changed, 2);
 }
 
-TEST_F(PresetChooserTest, KeySteppedSelectionIsSentOnceItRests) {
-    FXSelectPstIDModel::Chooser chooser;
-    chooser.LayerPlus = 2;
-    chooser.Box_pos = 0;
-    for (const int id : {5, 12, 300}) {
-        chooser.SelectionStepped(id);
-        clock.advance(FXSelectPstIDModel::kSettleMs - 1);
-    }
-    EXPECT_TRUE(sent.messages.empty());
-    clock.advance(1);
-    EXPECT_EQ(sent.messages, (std::vector<ByteBuffer>{boxChange(2, 0, 2, 44)}));
-    clock.advance(FXSelectPstIDModel::kSettleMs * 3);
-    EXPECT_EQ(sent.messages.size(), 1U);
-
-    // A step not yet at rest is sent when the dialog closes; a click drops it and sends its own.
+// Each step of the arrow keys sends its own box change at once, in the order of the steps: a fast
+// run through the list of every id loses none and reorders none.
+TEST_F(PresetChooserTest, EveryArrowStepSendsItsBoxChangeInOrder) {
+    FXSelectPstIDWindow& dialog = FXSelectPstID();
+    dialog.OpenMe(32, 1);
+    dialog.PFXGrid()->SetValue(5, true);
     sent.messages.clear();
-    chooser.SelectionStepped(12);
-    chooser.Flush();
-    chooser.SelectionStepped(5);
-    chooser.SelectObject(2560);
-    clock.advance(FXSelectPstIDModel::kSettleMs * 2);
-    EXPECT_EQ(sent.messages, (std::vector<ByteBuffer>{boxChange(2, 0, 0, 12), boxChange(2, 0, 20, 0)}));
+    const auto press = [&dialog](Qt::Key key, int times) {
+        for (int step = 0; step < times; ++step) {
+            QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(dialog.PFXGrid(), &down);
+        }
+    };
+    press(Qt::Key_Down, 3);
+    EXPECT_EQ(sent.messages, (std::vector<ByteBuffer>{boxChange(32, 1, 0, 12), boxChange(32, 1, 2, 44),
+                                                      boxChange(32, 1, 20, 0)}));
+    press(Qt::Key_Up, 1);
+    EXPECT_EQ(sent.messages.back(), boxChange(32, 1, 2, 44));
+
+    // The list of every id: from id 120 forty steps down cross the bank edge at 128.
+    dialog.GridShowType(2);
+    dialog.PFXGrid()->SetValue(120, true);
+    sent.messages.clear();
+    press(Qt::Key_Down, 40);
+    std::vector<ByteBuffer> expected;
+    for (int id = 121; id <= 160; ++id) expected.push_back(boxChange(32, 1, id / 128, id % 128));
+    EXPECT_EQ(sent.messages, expected);
+    EXPECT_EQ(dialog.ST()->text(), "");  // the store holds no preset 160
+    clock.advance(1000);
+    EXPECT_EQ(sent.messages.size(), expected.size()) << "nothing is left to send later";
+
+    // Off line the steps send nothing and the dialog says so once, not at every step.
+    platform::ScriptedDialogs dialogs;
+    platform::setDialogs(&dialogs);
+    editState().offline = false;
+    sent.messages.clear();
+    press(Qt::Key_Down, 3);
+    EXPECT_TRUE(sent.messages.empty());
+    EXPECT_EQ(dialogs.messages, (std::vector<std::string>{FX_menu_Module::kNotConnected}));
+    platform::setDialogs(nullptr);
 }
 
 TEST_F(PresetChooserTest, DialogOpensWithItsPlacesAndAClickChooses) {
@@ -282,20 +309,6 @@ TEST_F(PresetChooserTest, DoubleClickOnARowSendsOnceAndCloses) {
     pressAt(dialog.PFXGrid(), row3);
     EXPECT_EQ(sent.messages.size(), 1U);
     EXPECT_FALSE(dialog.isVisible());
-}
-
-TEST_F(PresetChooserTest, ArrowKeysInTheGridSendOnceTheSelectionRests) {
-    FXSelectPstIDWindow& dialog = FXSelectPstID();
-    dialog.OpenMe(32, 1);
-    dialog.PFXGrid()->SetValue(5, true);
-    sent.messages.clear();
-    for (int step = 0; step < 3; ++step) {
-        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-        QApplication::sendEvent(dialog.PFXGrid(), &down);
-    }
-    EXPECT_TRUE(sent.messages.empty());
-    clock.advance(FXSelectPstIDModel::kSettleMs);
-    EXPECT_EQ(sent.messages, (std::vector<ByteBuffer>{boxChange(32, 1, 20, 0)}));  // 2560, the last row
 }
 
 }  // namespace

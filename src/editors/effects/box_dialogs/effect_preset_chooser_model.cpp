@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "codec/object_kinds.h"
+#include "editing/core/instrument_link.h"
+#include "editing/effects/box_operations.h"
 #include "editing/effects/effect_window_sends.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
-#include "platform/events/timer.h"
 
 namespace FXSelectPstIDModel {
 
@@ -61,17 +62,11 @@ std::vector<int> PresetsWithData(bool byName) {
     return ids;
 }
 
-Chooser::Chooser() : settle_(platform::makeTimer()) {
-    settle_->setPeriod(kSettleMs);
-    settle_->setAction([this] { Flush(); });
-}
-
-Chooser::~Chooser() = default;
-
 void Chooser::Open(int chain, int box) {
     LayerPlus = chain;
     Box_pos = box;
     label_ = kNoPreset;
+    toldOffLine_ = false;
 }
 
 std::optional<List> Chooser::GridShowType(int type) {
@@ -86,24 +81,16 @@ std::optional<List> Chooser::GridShowType(int type) {
     return list;
 }
 
-void Chooser::SelectObject(int id) {
-    settle_->setMode(platform::Timer::Mode::Off);
-    pending_ = 0;
-    if (id < 1 || id > ObjectKinds::kListedLastId) return;
-    const ObjFXPresetClass* preset = presetOf(id);
-    label_ = preset != nullptr && preset->OK() ? preset->AlgName() : std::string();
-    if (HasData(id) && EffectWindowSends::SendBoxPreset(LayerPlus, Box_pos, id) && MarkChanged) MarkChanged();
-    if (Chosen) Chosen();
-}
-
-void Chooser::SelectionStepped(int id) {
-    pending_ = id;
-    settle_->setMode(platform::Timer::Mode::Single);
-}
-
-void Chooser::Flush() {
-    if (pending_ == 0) return;
-    SelectObject(pending_);
+platform::Outcome Chooser::SelectObject(int id) {
+    if (id < 1 || id > ObjectKinds::kListedLastId) return {};
+    label_ = HasData(id) ? presetOf(id)->AlgName() : std::string();
+    if (EffectWindowSends::SendBoxPreset(LayerPlus, Box_pos, id)) {
+        if (MarkChanged) MarkChanged();
+        return {};
+    }
+    if (InstrumentLink::OnLine() || toldOffLine_) return {};
+    toldOffLine_ = true;
+    return platform::Outcome::failed(FX_menu_Module::kNotConnected);
 }
 
 }  // namespace FXSelectPstIDModel

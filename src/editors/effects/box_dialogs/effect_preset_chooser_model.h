@@ -3,24 +3,19 @@
 // effect presets (those with data by id, the same by name, every id), the mode button's cycle, and
 // the choice of a preset for one box of the chain in edit.
 //
-// A click chooses at once; a selection moved with the arrow keys is chosen once it has rested for
-// kSettleMs, so stepping through the list sends one box change, not one per step. Only ids whose
-// preset holds data are sent: choosing an empty id in the list of every id shows an empty name and
-// sends nothing, and off line nothing is sent either (the box keeps what it holds). A box change
-// that is sent marks the chain as edited (MarkChanged).
+// Every choice is sent at once, a click as each step of the arrow keys, and whether or not the
+// store holds the preset's data (the list of every id offers ids it does not hold). A box change
+// that is sent marks the chain as edited (MarkChanged). Off line nothing is sent, the box keeps
+// what it holds, and the first choice of an opening answers why.
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace platform {
-class Timer;
-}
+#include "platform/dialogs/problem.h"
 
 namespace FXSelectPstIDModel {
-inline constexpr int kSettleMs = 300;
 inline constexpr const char* kNoPreset = "---";  // the label until a preset is chosen
 
 // A list the grid shows: the heading and the ids (mapped mode), or every id 1..2560 (plain).
@@ -40,16 +35,11 @@ bool HasData(int id);
 
 class Chooser {
 public:
-    Chooser();
-    ~Chooser();
-
     int LayerPlus = 0;  // the chain, first address byte of the box change
     int Box_pos = 0;    // the box, second address byte
     int GridMode = 0;   // the list the mode button shows next
     // Told when a choice reaches the instrument: the chain in edit then counts as edited.
     std::function<void()> MarkChanged;
-    // Told after every choice, a settled one too: the label text may have changed.
-    std::function<void()> Chosen;
 
     // The dialog opens on box `box` of chain `chain` (LayerPlus, Box_pos) with the label "---": it
     // names an effect only once a preset has been chosen in this opening.
@@ -59,22 +49,17 @@ public:
     std::optional<List> GridShowType(int type);
     const std::string& ModeCaption() const { return modeCaption_; }
 
-    // Chooses preset `id` now: a pending settle is dropped; the label text becomes the preset's
-    // algorithm name; an id with data, on line, sends the box change (0x48: the channel, the chain,
-    // the box, the id as two 7-bit bytes) and marks the chain as edited. An id outside 1..2560
-    // changes nothing.
-    void SelectObject(int id);
-    // The selection moved by a key to `id`: it is chosen once it rests for kSettleMs.
-    void SelectionStepped(int id);
-    // A pending settle is chosen now (the dialog closes).
-    void Flush();
+    // Chooses preset `id`: the label text becomes the preset's algorithm name (empty without
+    // data) and, on line, the box change is sent (0x48: the channel, the chain, the box, the id as
+    // two 7-bit bytes) and the chain marked as edited. Off line the first choice of the opening
+    // answers that nothing was sent. An id outside 1..2560 changes nothing.
+    platform::Outcome SelectObject(int id);
     const std::string& Label() const { return label_; }
 
 private:
-    std::unique_ptr<platform::Timer> settle_;
-    int pending_ = 0;
     std::string modeCaption_ = "Found";
     std::string label_ = kNoPreset;
+    bool toldOffLine_ = false;  // the off-line choice was told in this opening
 };
 
 }  // namespace FXSelectPstIDModel

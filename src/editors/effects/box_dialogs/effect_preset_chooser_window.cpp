@@ -1,6 +1,5 @@
 #include "editors/effects/box_dialogs/effect_preset_chooser_window.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
 #include <QKeyEvent>
@@ -84,11 +83,7 @@ FXSelectPstIDWindow::FXSelectPstIDWindow()
     m.DisplayType = 1;
     colourGrid(m);
     grid_->Initialize(40, 200, 0, 2);
-    grid_->installEventFilter(this);
-    connect(grid_, &Widgets::StsGridControl::ValueChanged, this, [this](int value, int) {
-        if (keyStep_) return logic_->SelectionStepped(value);
-        SelectObject(value);
-    });
+    connect(grid_, &Widgets::StsGridControl::ValueChanged, this, [this](int value, int) { SelectObject(value); });
     connect(grid_, &Widgets::StsGridControl::Double_Click, this, &QWidget::close);
     found_ = makeButton(this, "All", kChooserFound);
     found_->handlers.Click = [this](Button_Class&) { GridShowType(0); };
@@ -98,7 +93,6 @@ FXSelectPstIDWindow::FXSelectPstIDWindow()
     mode_ = makeButton(this, "Found", kChooserMode);
     mode_->handlers.Click = [this](Button_Class&) { GridShowType(logic_->GridMode); };
     logic_->MarkChanged = [] { FX_Module::FXCHANGED() = true; };
-    logic_->Chosen = [this] { showLabel(); };
     GridShowType(0);
 }
 
@@ -126,7 +120,11 @@ void FXSelectPstIDWindow::ShowMe(int chain, int box) {
     platform::execModal(*this);
 }
 
-void FXSelectPstIDWindow::SelectObject(int id) { logic_->SelectObject(id); }
+void FXSelectPstIDWindow::SelectObject(int id) {
+    const platform::Outcome sent = logic_->SelectObject(id);
+    showLabel();
+    platform::show(sent);
+}
 
 void FXSelectPstIDWindow::showLabel() { label_->setText(QString::fromStdString(logic_->Label()).trimmed()); }
 
@@ -169,23 +167,6 @@ QImage FXSelectPstIDWindow::presetFace(int id, bool pressed) const {
 QImage FXSelectPstIDWindow::GetPicDn(int value, int) { return presetFace(value, true); }
 
 QImage FXSelectPstIDWindow::GetPicUp(int value, int) { return presetFace(value, false); }
-
-bool FXSelectPstIDWindow::eventFilter(QObject* watched, QEvent* event) {
-    const bool arrowKey = event->type() == QEvent::KeyPress && isArrow(static_cast<QKeyEvent*>(event)->key());
-    if (watched == grid_ && arrowKey && !keyStep_) {
-        // The grid moves its selection inside this call; the change it reports is a step of the keys.
-        keyStep_ = true;
-        QCoreApplication::sendEvent(grid_, event);
-        keyStep_ = false;
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-void FXSelectPstIDWindow::hideEvent(QHideEvent* event) {
-    logic_->Flush();
-    QDialog::hideEvent(event);
-}
 
 bool FXSelectPstIDWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {

@@ -1,10 +1,10 @@
 #pragma once
 // FXSelectPstID, "FX Preset Select": the effect presets of the store in a grid, and a preset chosen
 // there put into one box of the chain in edit at once (the box-change command) with its effect
-// algorithm's name shown above the list, which opens on the effect of the box's own preset. The box
-// panel's "Select" opens it with ShowMe(chain, box).
-// A selection moved with the arrow keys is sent once it rests, not at every step. "OK", a double
-// click and Escape close it. The logic without Qt is in effect_preset_chooser_model.h.
+// algorithm's name shown above the list, which reads "---" until a preset is chosen. The box panel's
+// "Select" opens it with ShowMe(chain, box).
+// Each step of the arrow keys chooses, as a click does. "OK", a double click and Escape close it.
+// The logic without Qt is in effect_preset_chooser_model.h.
 
 #include <QDialog>
 
@@ -32,7 +32,8 @@ public:
     // ShowMe without the modal loop.
     void OpenMe(int chain, int box);
 
-    // Applies preset `id` to the box now (see FXSelectPstIDModel::Chooser::SelectObject).
+    // Applies preset `id` to the box now (see FXSelectPstIDModel::Chooser::SelectObject) and shows
+    // what it could not do.
     void SelectObject(int id);
     // Lists mode 0 (found), 1 or 99 (sorted by name) or 2 (all ids).
     void GridShowType(int type);
@@ -52,8 +53,6 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -70,7 +69,6 @@ private:
     Button_Class* az_ = nullptr;
     Button_Class* ok_ = nullptr;
     Button_Class* mode_ = nullptr;
-    bool keyStep_ = false;  // the grid is handling an arrow key: its selection change is a step
 };
 
 // The single preset chooser, made on first use (not shown).
