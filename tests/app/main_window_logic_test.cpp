@@ -113,8 +113,9 @@ TEST(MainLayoutTest, WhileDraggingOnlyTheBottomBarFollows) {
 
 TEST(MainLayoutTest, TheModeSwitchParksOnePanelAndGivesTheOtherTheWindow) {
     Panels panels;
+    panels.BottomBar.height = 110;  // a message of several lines
     placeForMode(panels, 1, 1100, 700);
-    EXPECT_EQ(panels.SetupBank, (Place{0, 20, 1100, 680, true}));
+    EXPECT_EQ(panels.SetupBank, (Place{0, 20, 1100, 570, true})) << "ends on the bottom bar";
     EXPECT_EQ(panels.BANKSPRG, (Place{1100, 20, 1009, 600, false}));
     EXPECT_FALSE(panels.SETCH.visible);
 

@@ -147,8 +147,8 @@ TEST_F(AppTest, ABottomBarMessageTooLongWrapsWholeAndTheBarGrowsToHoldIt) {
 }
 
 // The keyboard logo stands 95 above the bottom bar (115 above the window's bottom while the bar has
-// its one line of 20); a message of many lines grows the bar into the bank panel, and the logo moves
-// up with it, still over the panel, then back with a short message.
+// its one line of 20) whatever the bar's lines: over the bank panel, with a short message and with
+// a message of many lines.
 TEST_F(AppTest, TheBottomBarGrownToSeveralLinesLeavesTheLogoWholeAboveIt) {
     app::MainWindow& window = app::VMAIN();
     window.showMe();
@@ -160,7 +160,6 @@ TEST_F(AppTest, TheBottomBarGrownToSeveralLinesLeavesTheLogoWholeAboveIt) {
         EXPECT_TRUE(window.BANKSPRG()->geometry().contains(logo));
     };
     window.ShowStatus("Saved.");
-    const QRect oneLine = window.logoPlace();
     aboveTheBar();
 
     std::string many = "The instrument did not answer.";
@@ -170,7 +169,7 @@ TEST_F(AppTest, TheBottomBarGrownToSeveralLinesLeavesTheLogoWholeAboveIt) {
     aboveTheBar();
 
     window.ShowStatus("Saved.");
-    EXPECT_EQ(window.logoPlace(), oneLine);
+    aboveTheBar();
 }
 
 // At the first run no port is chosen: the bottom bar names the menu item where they are chosen,
@@ -383,6 +382,53 @@ TEST_F(AppTest, TheMainWindowScrollsOverItsPanelsWhenSmallerThanItOpensAtAnyScal
     delete QCoreApplication::instance()->findChild<QObject*>("everyWindowOnScreen", Qt::FindDirectChildrenOnly);
 }
 
+// A message of seven lines grows the bottom bar below the bank panel, which keeps the height it
+// opens at: no part of the panel and not the logo lies under the bar, nor the logo under a frame.
+// Where the screen has room the window grows to hold it all; where it has not (the scale-two run)
+// the window scrolls over the whole. A short message again leaves the panel its room.
+TEST_F(AppTest, ABottomBarOfSevenLinesCoversNoPartAndEveryPartCanBeReachedAtAnyScale) {
+    Widgets::keepEveryWindowOnScreen();
+    app::MainWindow& window = app::VMAIN();
+    window.showMe();
+    QApplication::processEvents();
+    std::string seven = "None of the saved MIDI ports was found.";
+    for (int port = 0; port < 7; ++port) seven += " The port \"Velmarin ZR5N virtual in:MIDI In\" went away.";
+    window.ShowStatus(seven);
+    QApplication::processEvents();
+    ASSERT_GE(window.StatO()->ShownLines().size(), 7);
+
+    const QRect bar = window.BottomBar()->geometry();
+    EXPECT_EQ(window.BANKSPRG()->geometry(), QRect(0, 20, 1009, 600));
+    EXPECT_EQ(bar.top(), 620);
+    EXPECT_EQ(window.canvas()->height(), bar.bottom() + 1);
+    for (const QWidget* part : window.BANKSPRG()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (part->isHidden()) continue;
+        const QRect place(part->mapTo(window.canvas(), QPoint(0, 0)), part->size());
+        EXPECT_FALSE(place.intersects(bar)) << part->metaObject()->className();
+        EXPECT_FALSE(place.intersects(window.logoPlace())) << part->metaObject()->className();
+    }
+    EXPECT_FALSE(window.logoPlace().intersects(bar));
+
+    const QRect area = window.screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(window.frameGeometry()));
+    QScrollArea* scroll = Widgets::windowScroll(window);
+    EXPECT_EQ(scroll == nullptr, area.height() > 900) << "grown within a screen with room, else scrolls";
+    if (scroll != nullptr) {
+        EXPECT_EQ(scroll->widget(), window.canvas());
+        scroll->ensureWidgetVisible(window.StatO(), 0, 0);
+        const QRect shown(window.StatO()->mapTo(scroll->viewport(), QPoint(0, 0)), window.StatO()->size());
+        EXPECT_TRUE(scroll->viewport()->rect().contains(shown)) << "the message's last line is reachable";
+    } else {
+        EXPECT_EQ(window.centralWidget(), window.canvas());
+    }
+
+    window.ShowStatus("Saved.");
+    QApplication::processEvents();
+    EXPECT_GE(window.BANKSPRG()->height(), 600);
+    EXPECT_EQ(window.BANKSPRG()->y() + window.BANKSPRG()->height(), window.BottomBar()->y());
+    delete QCoreApplication::instance()->findChild<QObject*>("everyWindowOnScreen", Qt::FindDirectChildrenOnly);
+}
+
 TEST_F(AppTest, ClosingTheMainWindowAsksOnceUntilTheUserAgrees) {
     app::VMAIN().showMe();
     editState().Pref_StartUp[2] = 0;
@@ -399,14 +445,14 @@ TEST_F(AppTest, TheWindowOpensAtItsSizeWithItsBarsInPlaceAndTheModeSwitchMovesTh
     app::MainWindow& window = app::VMAIN();
     window.showMe();
     EXPECT_EQ(window.windowTitle().toStdString(), " ZR5N Editor");
-    EXPECT_EQ(window.canvas()->size(), QSize(1009, 640));
-    EXPECT_EQ(placeOf(window.MainBar()), QRect(0, 0, 1009, 22));
-    // The bar is as high as the MIDI status needs (one line or more); the panels end on it.
+    // The bar is as high as the MIDI status needs (one line or more), below the panels' 600.
     const int bar = window.BottomBar()->height();
     EXPECT_GE(bar, 20);
-    EXPECT_EQ(placeOf(window.BANKSPRG()), QRect(0, 20, 1009, 620 - bar));
+    EXPECT_EQ(window.canvas()->size(), QSize(1009, 620 + bar));
+    EXPECT_EQ(placeOf(window.MainBar()), QRect(0, 0, 1009, 22));
+    EXPECT_EQ(placeOf(window.BANKSPRG()), QRect(0, 20, 1009, 600));
     EXPECT_EQ(placeOf(window.SetupBank()), QRect(-400, 20, 400, 600));
-    EXPECT_EQ(placeOf(window.BottomBar()), QRect(0, 640 - bar, 1009, bar));
+    EXPECT_EQ(placeOf(window.BottomBar()), QRect(0, 620, 1009, bar));
     EXPECT_EQ(placeOf(window.StatO()), QRect(289, 3, 293, 15));
     EXPECT_FALSE(window.SETCH()->isVisibleTo(&window));
     EXPECT_EQ(window.MainBar()->ButM(0)->Caption.toStdString(), "SETUP");
@@ -419,13 +465,13 @@ TEST_F(AppTest, TheWindowOpensAtItsSizeWithItsBarsInPlaceAndTheModeSwitchMovesTh
     widget_events::press(*window.MainBar()->ButM(0), {5, 5});
     widget_events::release(*window.MainBar()->ButM(0), {5, 5});
     EXPECT_EQ(editState().ZR5_Mode, 1);
-    EXPECT_EQ(placeOf(window.SetupBank()), QRect(0, 20, 1009, 620));
+    EXPECT_EQ(placeOf(window.SetupBank()), QRect(0, 20, 1009, 600));
     EXPECT_FALSE(window.BANKSPRG()->isVisibleTo(&window));
     EXPECT_EQ(window.BANKSPRG()->x(), 1009);
 
     window.MainBar()->SelectMode(1);
     EXPECT_EQ(editState().ZR5_Mode, 0);
-    EXPECT_EQ(placeOf(window.BANKSPRG()), QRect(0, 20, 1009, 620 - bar));
+    EXPECT_EQ(placeOf(window.BANKSPRG()), QRect(0, 20, 1009, 600));
     EXPECT_TRUE(window.BANKSPRG()->isVisibleTo(&window));
     EXPECT_EQ(window.SetupBank()->x(), -1009);
 
@@ -444,7 +490,8 @@ TEST_F(AppTest, TheChannelBarCoversTheWindowAndAChannelClickMakesItsChannelCurre
     changeHub().attach<app::AppWindows>(&qtWindows);
     app::ChannelCon& bar = *window.SETCH();
     bar.ShowMe();
-    EXPECT_EQ(placeOf(&bar), QRect(0, 0, 1009, 640));
+    const int height = window.canvas()->height();
+    EXPECT_EQ(placeOf(&bar), QRect(0, 0, 1009, height));
     EXPECT_EQ(placeOf(bar.BarCan4()), QRect(371, 115, 267, 454));
     EXPECT_EQ(bar.ExitC()->x(), 650);
     EXPECT_EQ(bar.ChanBut(4)->geometry(), QRect(15, 248 - 115, 237, 20));
@@ -470,7 +517,7 @@ TEST_F(AppTest, TheChannelBarCoversTheWindowAndAChannelClickMakesItsChannelCurre
     EXPECT_TRUE(bar.isVisibleTo(&window)) << "the bar stays open";
 
     window.resize(1300, window.height() + 100);
-    EXPECT_EQ(placeOf(&bar), QRect(0, 0, 1300, 740)) << "an open channel bar follows the window";
+    EXPECT_EQ(placeOf(&bar), QRect(0, 0, 1300, height + 100)) << "an open channel bar follows the window";
 
     const QImage shot = window.grab().toImage();
     shot.save("/tmp/main_window_channel_bar.png");

@@ -2,6 +2,8 @@
 
 namespace app::MainLayout {
 
+int leastHeight(const Panels& panels) { return kHeight - kBottomBarHeight + panels.BottomBar.height; }
+
 void Resizing(Panels& panels, int width, int height) {
     panels.BottomBar.top = height - panels.BottomBar.height;
     panels.BottomBar.width = width;
@@ -38,7 +40,7 @@ void placeForMode(Panels& panels, int mode, int width, int height) {
         panels.SetupBank.left = 0;
         panels.BANKSPRG.left = width;
         panels.SetupBank.width = width;
-        panels.SetupBank.height = height - panels.SetupBank.top;
+        panels.SetupBank.height = height - panels.BottomBar.height - panels.SetupBank.top;
     } else if (mode == 0) {
         panels.SetupBank.left = -panels.SetupBank.width;
         panels.SETCH.left = panels.SetupBank.left + panels.SetupBank.width;

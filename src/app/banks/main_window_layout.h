@@ -30,6 +30,10 @@ struct Panels {
     bool operator==(const Panels&) const = default;
 };
 
+// The least size of the area the parts are laid out in: the bank panels keep the height they have
+// at the window's opening size, and a bottom bar grown to more lines takes its room below them.
+int leastHeight(const Panels& panels);
+
 // While the user drags a window edge: only the bottom bar follows.
 void Resizing(Panels& panels, int width, int height);
 
@@ -39,7 +43,8 @@ void Resizing(Panels& panels, int width, int height);
 void ResizeMe(Panels& panels, int width, int height, int mode);
 
 // The mode switch: mode 1 parks the program panel right of the window and hides it and the channel
-// bar, and gives the setup panel the window; mode 0 parks the setup panel left of the window and
+// bar, and gives the setup panel the window down to the bottom bar (a grid row under a grown bar
+// could not be reached); mode 0 parks the setup panel left of the window and
 // gives the program panel the window's width. Other modes move nothing.
 void placeForMode(Panels& panels, int mode, int width, int height);
 

@@ -214,7 +214,7 @@ void MainWindow::Event_Open() {
     if (appExists()) new QtMenuBar(App().MenuBar(), *menuBar(), &chooseMenuItem);
     // On the Mac the bar stands over every window already.
     if (!Widgets::kOnMac) new SharedMenuShortcuts(*menuBar());
-    resize(MainLayout::kWidth, MainLayout::kHeight + menuBar()->sizeHint().height());
+    resize(leastSize());
     // Made smaller than it opens, the window scrolls: narrower, its panels would cut their parts.
     Widgets::setLaidOutSize(*this, size());
     showMidiStatus();
@@ -336,7 +336,7 @@ void MainWindow::keepTipInside(const QWidget& active) {
 }
 
 // The captions take the lines their texts need at their widths, and the bar grows to hold the
-// tallest; the panels above give it the room (a bar of one line keeps its own height).
+// tallest (a bar of one line keeps its own height); the panels above keep their least height.
 void MainWindow::fitBottomBar() {
     int needed = MainLayout::kBottomBarHeight;
     for (StatClass* caption : {statO_, midiStat_}) {
@@ -347,6 +347,23 @@ void MainWindow::fitBottomBar() {
     if (needed == panels_.BottomBar.height) return;
     panels_.BottomBar.height = needed;
     ResizeMe();
+    if (opened_) makeRoomForBottomBar();
+}
+
+QSize MainWindow::leastSize() const {
+    return {MainLayout::kWidth, MainLayout::leastHeight(panels_) + menuBar()->sizeHint().height()};
+}
+
+// The window grows by what the bar needs, as far as the screen has room, and scrolls over the rest;
+// a maximized or full-screen window keeps its size and scrolls.
+void MainWindow::makeRoomForBottomBar() {
+    const QSize least = leastSize();
+    const bool keepsItsSize = (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
+    if (isVisible() && !keepsItsSize && height() < least.height()) {
+        resize(width(), least.height());
+        Widgets::keepOnScreen(*this);
+    }
+    Widgets::setLaidOutSize(*this, least);
 }
 
 void MainWindow::showMidiStatus() {

@@ -2,7 +2,8 @@
 // The main window VMAIN: the mode bar along the top, the program and setup bank panels below it
 // (one in view at a time, by the editor mode), the bottom bar with its status captions and the
 // MIDI status, and the channel bar overlay. A message or MIDI status wider than its place in the
-// bottom bar goes on over further lines, and the bar grows to show it whole. Places come from
+// bottom bar goes on over further lines, and the bar grows to show it whole, below the panels at
+// their least height: the window grows within the screen, and scrolls beyond. Places come from
 // main_window_layout.h; what the window tells the instrument when it opens and becomes active,
 // and the question before it closes, from main_window_events.h. The bottom bar's right end shows
 // the instrument's connection and the MIDI ports in use. The bank panels' contents are built into
@@ -94,6 +95,10 @@ private:
     void dropStaleNoAnswer();
     // The bottom bar as high as its message and MIDI status need.
     void fitBottomBar();
+    // The bank panels keep the height they open at under a bar grown to more lines.
+    void makeRoomForBottomBar();
+    // The size the window opens at, with its menu bar: the canvas its panels and bottom bar need.
+    QSize leastSize() const;
     // The whole message over another window of the program in front.
     void showWhole(const std::string& text);
     static void keepTipInside(const QWidget& active);
