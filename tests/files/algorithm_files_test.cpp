@@ -73,6 +73,25 @@ TEST_F(AlgorithmFiles, TheFunctionBlockEndsAtItsOwnEndTag) {
     EXPECT_EQ(a, expected);
 }
 
+// A section whose bytes spell the function block's start tag is written and read back as it was:
+// the block is the one behind the record, not one in the section.
+TEST_F(AlgorithmFiles, ASectionThatSpellsTheFunctionBlocksTagReadsBackAsWritten) {
+    ByteBuffer spelled = section();
+    const std::string tag = "AlgFnData>";
+    for (std::size_t i = 0; i < tag.size(); ++i) spelled.setU8(4 + i, static_cast<std::uint8_t>(tag[i]));
+    Files::ModSources a{}, b{}, c{}, d{};
+    a.fill(3);
+    d.fill(7);
+    const std::string text = Files::S_Format_zR5_AlgFun(spelled, a, b, c, d);
+    ByteBuffer back;
+    Files::ModSources a2, b2, c2, d2;
+    Files::U_Format_ZR5_AlgFun(text, back, a2, b2, c2, d2);
+    EXPECT_EQ(back, spelled);
+    EXPECT_EQ(a2, a);
+    EXPECT_EQ(b2, b);
+    EXPECT_EQ(d2, d);
+}
+
 TEST_F(AlgorithmFiles, SectionFormsAreTakenByTheirLength) {
     struct Case {
         std::size_t payload;

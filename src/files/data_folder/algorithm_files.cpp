@@ -41,12 +41,20 @@ void readSources(std::string_view block, std::size_t part, ModSources& sources) 
 
 std::string concat(std::string_view a, std::string_view b) { return std::string(a) + std::string(b); }
 
-// The function block: the bytes between its first start tag and the first end tag behind it. The
-// block's end is looked for behind its start, wherever the block lies: a block at the front of a
-// text must not run on over its own end tag to a later one, and take the tag's bytes as sources.
+// The function block: the bytes between its first start tag outside the algorithm's record and the
+// first end tag behind it. Section bytes that happen to spell the block's start tag belong to the
+// section, so the block is looked for before the record or behind its end tag. The block's end is
+// looked for behind its start, wherever the block lies: a block at the front of a text must not run
+// on over its own end tag to a later one, and take the tag's bytes as sources.
 std::string_view functionBlock(std::string_view text) {
-    const std::size_t start = text.find(kFunStart);
+    std::size_t start = text.find(kFunStart);
     if (start == std::string_view::npos) return {};
+    const std::size_t record = text.find(kAlgStart);
+    if (record != std::string_view::npos && start > record) {
+        const std::size_t recordEnd = text.find(kAlgEnd, record + kAlgStart.size());
+        if (recordEnd != std::string_view::npos && start < recordEnd) start = text.find(kFunStart, recordEnd);
+        if (start == std::string_view::npos) return {};
+    }
     const std::size_t body = start + kFunStart.size();
     const std::size_t end = text.find(kFunEnd, body);
     return end == std::string_view::npos ? std::string_view() : text.substr(body, end - body);
