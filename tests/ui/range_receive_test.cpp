@@ -159,7 +159,7 @@ TEST_F(RangeReceiveTest, ABankOfProgramsFillsTheStoreWithProgress) {
     EXPECT_EQ(view.closed, 1);
 }
 
-TEST_F(RangeReceiveTest, AReceiveOfSetupsRepaintsTheSetupGridAsItCloses) {
+TEST_F(RangeReceiveTest, AReceiveOfSetupsRepaintsTheSetupGridForEachSetupAndAsItCloses) {
     struct Grids {
         int programs = 0, setups = 0;
     } grids;
@@ -174,9 +174,9 @@ TEST_F(RangeReceiveTest, AReceiveOfSetupsRepaintsTheSetupGridAsItCloses) {
     dialog.ToChanged("3");
     dialog.Start();
     run();
-    EXPECT_EQ(grids.setups, 0);
+    EXPECT_EQ(grids.setups, 3) << "once for each setup stored";
     clock.advance(RangeReceive::kCloseDelayMs);
-    EXPECT_EQ(grids.setups, 1);
+    EXPECT_EQ(grids.setups, 4);
     EXPECT_EQ(grids.programs, 0);
     EXPECT_EQ(view.closed, 1);
 }

@@ -122,7 +122,8 @@ bool IOClass::storeObject(const ByteBuffer& data, long shortfall) {
         return false;
     }
     ++storedCount_;
-    if (Action_Type == OM::kActionReadRange) return true;
+    // The grids of the kind show the object as soon as it is stored, in a range read as well: a
+    // musician watching the grid sees each program arrive, once per object (never per data reply).
     if (Ob_Type == OM::kKindProgram || Ob_Type == OM::kKindSetup) ObjectModule::ShowGridOf(Ob_Type);
     return true;
 }

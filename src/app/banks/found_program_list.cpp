@@ -1,0 +1,66 @@
+#include "app/banks/found_program_list.h"
+
+#include <algorithm>
+
+#include "codec/object_kinds.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+
+namespace app {
+
+namespace {
+
+std::vector<int> idsOf(const CommandModule::WorkList& rows) {
+    std::vector<int> ids;
+    ids.reserve(rows.size());
+    for (const CommandModule::WorkRow& row : rows) ids.push_back(row.id);
+    return ids;
+}
+
+}  // namespace
+
+bool FoundProgramList::shown() const { return source_ && grid_.listsShown() == shownList_; }
+
+void FoundProgramList::Show(bool byName) {
+    if (!shown()) {
+        Source source;
+        source.everyId = grid_.ModeX == 0;
+        for (int row = 0; !source.everyId && row < grid_.getRows(); ++row) source.ids.push_back(grid_.rowValue(row));
+        source_ = source;
+    }
+    source_->byName = grid_.ModeX == 0 ? byName : true;
+    fill(rows());
+}
+
+void FoundProgramList::StoreChanged() {
+    if (!shown()) return;
+    const CommandModule::WorkList made = rows();
+    const std::vector<int> listed(grid_.UAU.begin(), grid_.UAU.begin() + std::min<std::size_t>(grid_.UAU.size(), grid_.getRows()));
+    if (idsOf(made) == listed) return;
+    const int selected = grid_.GetValue();
+    const int top = grid_.indexTop();
+    fill(made);
+    grid_.TopIndex(std::min(top, std::max(grid_.getRows() - 1, 0)), false);
+    grid_.SetValue(selected, false);
+}
+
+CommandModule::WorkList FoundProgramList::rows() const {
+    const ZR5Class* store = editState().ZR5OBJ;
+    if (store == nullptr) return {};
+    if (source_->everyId) return CommandModule::objectRows(ObjectKinds::kKindProgram, *store, source_->byName);
+    CommandModule::WorkList rows;
+    for (const int id : source_->ids) {
+        if (!store->Program.contains(id)) continue;
+        const ObjProgramClass& program = store->Program(id);
+        if (program.OK()) rows.push_back({id, program.Name()});
+    }
+    if (source_->byName) CommandModule::SortByName(rows);
+    return rows;
+}
+
+void FoundProgramList::fill(const CommandModule::WorkList& rows) {
+    CommandModule::FillList_Selected(target_, rows);
+    shownList_ = grid_.listsShown();
+}
+
+}  // namespace app
