@@ -168,15 +168,17 @@ TEST_F(RangeReceiveTest, AReceiveOfSetupsRepaintsTheSetupGridForEachSetupAndAsIt
         changeHub().subscribe({Subject::BankGridShown, kAny, kAny, ObjectKinds::kKindProgram}, repaints(grids.programs));
     Subscription setupGrid =
         changeHub().subscribe({Subject::BankGridShown, kAny, kAny, ObjectKinds::kKindSetup}, repaints(grids.setups));
+    instrument().store.putSetup(1, sim::SetupMemory(sim::sampleSetup(40, 3)));
+    instrument().store.putSetup(3, sim::SetupMemory(sim::sampleSetup(41, 2)));
     RangeReceive::Dialog dialog(view);
     dialog.ShowMe(8, 0);
     dialog.FromChanged("1");
     dialog.ToChanged("3");
     dialog.Start();
     run();
-    EXPECT_EQ(grids.setups, 3) << "once for each setup stored";
+    EXPECT_EQ(grids.setups, 2) << "once for each setup stored, none for the id the instrument lacks";
     clock.advance(RangeReceive::kCloseDelayMs);
-    EXPECT_EQ(grids.setups, 4);
+    EXPECT_EQ(grids.setups, 3);
     EXPECT_EQ(grids.programs, 0);
     EXPECT_EQ(view.closed, 1);
 }

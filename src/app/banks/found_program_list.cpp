@@ -1,7 +1,5 @@
 #include "app/banks/found_program_list.h"
 
-#include <algorithm>
-
 #include "codec/object_kinds.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
@@ -17,6 +15,13 @@ std::vector<int> idsOf(const CommandModule::WorkList& rows) {
     return ids;
 }
 
+// The ids of the grid's rows, in row order.
+std::vector<int> listedIds(const Widgets::GridModel& grid) {
+    std::vector<int> ids;
+    for (int row = 0; row < grid.getRows(); ++row) ids.push_back(grid.rowValue(row));
+    return ids;
+}
+
 }  // namespace
 
 bool FoundProgramList::shown() const { return source_ && grid_.listsShown() == shownList_; }
@@ -25,7 +30,7 @@ void FoundProgramList::Show(bool byName) {
     if (!shown()) {
         Source source;
         source.everyId = grid_.ModeX == 0;
-        for (int row = 0; !source.everyId && row < grid_.getRows(); ++row) source.ids.push_back(grid_.rowValue(row));
+        if (!source.everyId) source.ids = listedIds(grid_);
         source_ = source;
     }
     source_->byName = grid_.ModeX == 0 ? byName : true;
@@ -35,12 +40,11 @@ void FoundProgramList::Show(bool byName) {
 void FoundProgramList::StoreChanged() {
     if (!shown()) return;
     const CommandModule::WorkList made = rows();
-    const std::vector<int> listed(grid_.UAU.begin(), grid_.UAU.begin() + std::min<std::size_t>(grid_.UAU.size(), grid_.getRows()));
-    if (idsOf(made) == listed) return;
+    if (idsOf(made) == listedIds(grid_)) return;
     const int selected = grid_.GetValue();
     const int top = grid_.indexTop();
     fill(made);
-    grid_.TopIndex(std::min(top, std::max(grid_.getRows() - 1, 0)), false);
+    grid_.setTopIndex_n(top, false);
     grid_.SetValue(selected, false);
 }
 
