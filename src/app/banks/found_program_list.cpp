@@ -8,13 +8,6 @@ namespace app {
 
 namespace {
 
-std::vector<int> idsOf(const CommandModule::WorkList& rows) {
-    std::vector<int> ids;
-    ids.reserve(rows.size());
-    for (const CommandModule::WorkRow& row : rows) ids.push_back(row.id);
-    return ids;
-}
-
 // The ids of the grid's rows, in row order.
 std::vector<int> listedIds(const Widgets::GridModel& grid) {
     std::vector<int> ids;
@@ -27,23 +20,18 @@ std::vector<int> listedIds(const Widgets::GridModel& grid) {
 bool FoundProgramList::shown() const { return source_ && grid_.listsShown() == shownList_; }
 
 void FoundProgramList::Show(bool byName) {
-    if (!shown()) {
+    const bool again = shown();
+    if (!again) {
         Source source;
         source.everyId = grid_.ModeX == 0;
         if (!source.everyId) source.ids = listedIds(grid_);
         source_ = source;
     }
     source_->byName = grid_.ModeX == 0 ? byName : true;
-    fill(rows());
-}
-
-void FoundProgramList::StoreChanged() {
-    if (!shown()) return;
-    const CommandModule::WorkList made = rows();
-    if (idsOf(made) == listedIds(grid_)) return;
     const int selected = grid_.GetValue();
     const int top = grid_.indexTop();
-    fill(made);
+    fill(rows());
+    if (!again) return;
     grid_.setTopIndex_n(top, false);
     grid_.SetValue(selected, false);
 }

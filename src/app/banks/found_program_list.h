@@ -1,10 +1,9 @@
 #pragma once
-// The list of stored programs that the program grid's "Found" and "A...Z" show, kept up to date for
-// as long as the grid shows it. The list is made from a set of ids (every program id when the grid
-// listed plain rows, else the ids it listed) and holds those among them whose program is in the
-// store. When the store changes (a receive, a load, a delete), the list is made again from the same
-// ids, so that a program that arrived joins it at once: a repaint alone would show only the rows
-// the list had when it was made.
+// The list of stored programs that the program grid's "Found" and "A...Z" show. The list is made
+// from a set of ids (every program id when the grid listed plain rows, else the ids it listed) and
+// holds those among them whose program is in the store. Pressed again while the grid still shows
+// the list, it is made afresh from the same ids, so that programs received or loaded since join it:
+// the rows the grid shows would hold only the programs the list had when it was made.
 
 #include <optional>
 #include <vector>
@@ -20,11 +19,9 @@ public:
 
     // Lists the present programs in the grid: from every id when it shows plain rows, sorted by name
     // when `byName`; from the ids it lists otherwise, sorted by name. A grid that shows this list
-    // already keeps the ids the list was made from.
+    // already takes it again from the ids the list was made from, its selected program and its place
+    // kept.
     void Show(bool byName);
-    // The store changed: a grid that still shows the list takes it again, made anew, when its rows
-    // differ; the selected program stays selected and the list keeps its place.
-    void StoreChanged();
 
 private:
     struct Source {

@@ -28,13 +28,8 @@ ProgramBankDisplay::ProgramBankDisplay(ProgBankCon& panel) : panel_(panel) {
     channelChange_ = changeHub().subscribe({Subject::CurrentChannel}, [this](const Change& change) {
         SetGridHeading(ZR5_Program_Setup_Module::channelHeading(change.channel));
     });
-    // The store's programs changed: a list of the stored programs is made again, and the grid
-    // repaints with the names the store now holds.
     gridShown_ = changeHub().subscribe({Subject::BankGridShown, kAny, kAny, ObjectKinds::kKindProgram},
-                                       [this](const Change&) {
-                                           panel_.model().ProgramsChanged();
-                                           PaintMe();
-                                       });
+                                       [this](const Change&) { PaintMe(); });
 }
 
 ProgramBankDisplay::~ProgramBankDisplay() { WindowViews<ProgramBankDisplay>::closed(*this); }

@@ -4,9 +4,8 @@
 // heading. While it exists it is attached to the change hub as the transfer windows' view that runs
 // the selection display; it hears of the programs the browser's display shows, of the current
 // channel's program shown again (a common block that arrived: the LCD shows what came), of a new
-// current channel to head the grid, of the repaints of the program grid (receives, loads and
-// deletes: a list of the stored programs is made again first) and of the program selections (the
-// grid selects the row).
+// current channel to head the grid, of the repaints of the program grid (loads and deletes) and of
+// the program selections (the grid selects the row).
 
 #include <string>
 #include <vector>

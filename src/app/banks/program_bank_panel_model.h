@@ -102,9 +102,6 @@ public:
     // to the instrument; a problem is shown.
     void CommitRename(int id, const std::string& typed);
 
-    // The stored programs changed: a "Found" or "A...Z" list that the grid shows is made again.
-    void ProgramsChanged() { found_.StoreChanged(); }
-
 private:
     Widgets::GridModel& grid_;
     Widgets::ObjectGridAdapter adapter_;

@@ -122,8 +122,7 @@ bool IOClass::storeObject(const ByteBuffer& data, long shortfall) {
         return false;
     }
     ++storedCount_;
-    // The grids of the kind show the object as soon as it is stored, in a range read as well: a
-    // musician watching the grid sees each program arrive, once per object (never per data reply).
+    if (Action_Type == OM::kActionReadRange) return true;
     if (Ob_Type == OM::kKindProgram || Ob_Type == OM::kKindSetup) ObjectModule::ShowGridOf(Ob_Type);
     return true;
 }

@@ -249,8 +249,8 @@ constexpr int kDefaultChunkSizeIn = 2048;
 
 // A fresh engine replaces the current one (its repeat time-out disarmed).
 void Reset_IOI();
-// The grids that list `kind` show the store again each time a receive transfer stored an object
-// of the kind (Subject::BankGridShown).
+// The grids that list `kind` show the store again once a receive transfer stored into it
+// (Subject::BankGridShown).
 void ShowGridOf(int kind);
 
 // A fresh engine, the repeat timer dropped (part of resetTransport()).
