@@ -1,5 +1,6 @@
 // A receive of programs or setups into the store repaints the main window's grid of that kind when
-// the receive dialog closes, so the names that arrived show at once.
+// the receive dialog closes, so the names that arrived show at once; a bank's own receive does so as
+// well. Found and A...Z pressed again list the programs that came since the list was made.
 
 #include <QApplication>
 #include <QEvent>
@@ -13,6 +14,7 @@
 #include "app/main_window/main_window.h"
 #include "midi/ports/midi_send.h"
 #include "midi/transport.h"
+#include "support/byte_literals.h"
 #include "ui/range/range_receive.h"
 #include "ui/range_dialog_fixture.h"
 #include "widgets/grid/sts_grid_control.h"
@@ -56,13 +58,15 @@ TEST_F(BankGridRepaint, AReceiveRepaintsTheGridOfItsKindAsTheDialogCloses) {
         int kind;
         bool programs;
     };
-    for (const Case c : std::vector<Case>{{3, true}, {8, false}}) {
+    // Kind 1 is a bank's receive (from the bank's MIDI menu), kind 3 a range of programs.
+    for (const Case c : std::vector<Case>{{1, true}, {3, true}, {8, false}}) {
         // The panels share their place in the window (the setup panel waits outside it in program
         // mode): only the one in place paints.
         Widgets::StsGridControl& grid = c.programs ? programGrid() : setupGrid();
         app::VMAIN().SetupBank()->move(app::VMAIN().BANKSPRG()->pos());
         app::VMAIN().BANKSPRG()->setVisible(c.programs);
         app::VMAIN().SetupBank()->setVisible(!c.programs);
+        if (c.programs) static_cast<app::ProgBankCon*>(app::VMAIN().BANKSPRG())->model().BBankClick(0);
         QApplication::processEvents();
         PaintCounter counter(grid);
         range_dialog_test::RecordingRangeView shown;
@@ -78,6 +82,71 @@ TEST_F(BankGridRepaint, AReceiveRepaintsTheGridOfItsKindAsTheDialogCloses) {
         QApplication::processEvents();
         EXPECT_EQ(shown.closed, 1) << c.kind << " " << shown.lastStatus();
         EXPECT_GE(counter.paints, 1) << c.kind;
+    }
+}
+
+// The ids the grid lists, row by row, the selected one and the top row.
+std::string listed(const Widgets::GridModel& grid) {
+    std::string text;
+    for (int row = 0; row < grid.getRows(); ++row) text += std::to_string(grid.rowValue(row)) + " ";
+    return text + "selected " + std::to_string(grid.GetValue()) + " top " + std::to_string(grid.indexTop());
+}
+
+std::string idsFrom(int first, int last) {
+    std::string ids;
+    for (int id = first; id <= last; ++id) ids += std::to_string(id) + " ";
+    return ids;
+}
+
+// Programs 1025 to 1032 arrive while the grid shows a list of the stored programs; the list stays as
+// it is until Found or A...Z is pressed again, which lists them too (by name, as a list of ids is),
+// the selected program and the top row kept.
+TEST_F(BankGridRepaint, FoundPressedAgainAfterAReceiveListsTheProgramsThatCame) {
+    struct Case {
+        bool inBank;            // the list was made in bank 8's view, else from every id
+        int dialogKind;         // 3: the MIDI menu's receive of a range, 1: bank 8's receive
+        int button;             // the button pressed again
+        int selected, top;      // set before the receive
+        std::string before;     // what the grid lists once the dialog has closed
+        std::string afterwards; // and after the press
+    };
+    const std::vector<Case> cases{
+        {false, 3, app::kOrgFound, 30, 10, idsFrom(1, 40) + "1026 selected 30 top 10",
+         idsFrom(1, 40) + idsFrom(1025, 1032) + "selected 30 top 10"},
+        {true, 1, app::kOrgByName, 1026, 0, "1026 selected 1026 top 0", idsFrom(1025, 1032) + "selected 1026 top 0"},
+    };
+    for (int id = 1025; id <= 1032; ++id) {
+        instrument().store.putProgram(id, sim::ProgramMemory(sim::sampleProgram(id, 1)));
+    }
+    auto& panel = *static_cast<app::ProgBankCon*>(app::VMAIN().BANKSPRG());
+    Widgets::GridModel& grid = programGrid().model();
+    for (const Case& c : cases) {
+        for (int id = 1; id <= 1152; ++id) store->Program.clear(id);
+        for (int id = 1; id <= 40; ++id) {
+            const std::string name = "Kept " + std::string(id < 10 ? "0" : "") + std::to_string(id);
+            store->Program(id).PUT(test_support::bytes("kept"), test_support::bytes(range_dialog_test::padded(name)));
+        }
+        store->Program(1026).PUT(test_support::bytes("old"), test_support::bytes(range_dialog_test::padded("Old")));
+        grid.ChangeMode(0, {0}, 2560, "");
+        if (c.inBank) panel.model().BBankClick(8);
+        panel.model().BOrgClick(app::kOrgFound);
+        grid.setTopIndex_n(c.top, false);
+        grid.SetValue(c.selected, false);
+        range_dialog_test::RecordingRangeView shown;
+        RangeReceive::Dialog dialog(shown);
+        dialog.ShowMe(c.dialogKind, 8);
+        if (c.dialogKind == 3) {
+            dialog.FromChanged("1025");
+            dialog.ToChanged("1032");
+        }
+        dialog.Start();
+        run();
+        clock.advance(RangeReceive::kCloseDelayMs);
+        ASSERT_EQ(shown.closed, 1) << shown.lastStatus();
+        ASSERT_EQ(store->Program(1026).Name(), range_dialog_test::padded("Prog 1026")) << "the program came";
+        EXPECT_EQ(listed(grid), c.before) << c.inBank;
+        panel.model().BOrgClick(c.button);
+        EXPECT_EQ(listed(grid), c.afterwards) << c.inBank;
     }
 }
 

@@ -159,26 +159,48 @@ TEST_F(RangeReceiveTest, ABankOfProgramsFillsTheStoreWithProgress) {
     EXPECT_EQ(view.closed, 1);
 }
 
-TEST_F(RangeReceiveTest, AReceiveOfSetupsRepaintsTheSetupGridAsItCloses) {
-    struct Grids {
-        int programs = 0, setups = 0;
-    } grids;
-    const auto repaints = [](int& count) { return [&count](const Change&) { ++count; }; };
-    Subscription programGrid =
-        changeHub().subscribe({Subject::BankGridShown, kAny, kAny, ObjectKinds::kKindProgram}, repaints(grids.programs));
-    Subscription setupGrid =
-        changeHub().subscribe({Subject::BankGridShown, kAny, kAny, ObjectKinds::kKindSetup}, repaints(grids.setups));
-    RangeReceive::Dialog dialog(view);
-    dialog.ShowMe(8, 0);
-    dialog.FromChanged("1");
-    dialog.ToChanged("3");
-    dialog.Start();
-    run();
-    EXPECT_EQ(grids.setups, 0);
-    clock.advance(RangeReceive::kCloseDelayMs);
-    EXPECT_EQ(grids.setups, 1);
-    EXPECT_EQ(grids.programs, 0);
-    EXPECT_EQ(view.closed, 1);
+// The grids hear of a receive once, as its dialog closes, and not for each object stored: a range
+// of setups, a range of programs and a bank's receive of programs, also one cancelled before its end.
+TEST_F(RangeReceiveTest, AReceiveRepaintsTheGridOfItsKindOnceAsItCloses) {
+    struct Case {
+        int kind;
+        bool cancelled;  // Cancel while the instrument holds back its first answer
+        int programs, setups;
+    };
+    const std::vector<Case> cases{{8, false, 0, 1}, {3, false, 1, 0}, {1, false, 1, 0}, {1, true, 1, 0}};
+    instrument().store.putSetup(1, sim::SetupMemory(sim::sampleSetup(40, 3)));
+    instrument().store.putSetup(3, sim::SetupMemory(sim::sampleSetup(41, 2)));
+    instrument().store.putProgram(1, sim::ProgramMemory(sim::sampleProgram(60, 1)));
+    instrument().store.putProgram(3, sim::ProgramMemory(sim::sampleProgram(61, 2)));
+    for (const Case& c : cases) {
+        struct Grids {
+            int programs = 0, setups = 0;
+        } grids;
+        const auto repaints = [](int& count) { return [&count](const Change&) { ++count; }; };
+        Subscription programGrid = changeHub().subscribe({Subject::BankGridShown, kAny, kAny, ObjectKinds::kKindProgram},
+                                                         repaints(grids.programs));
+        Subscription setupGrid =
+            changeHub().subscribe({Subject::BankGridShown, kAny, kAny, ObjectKinds::kKindSetup}, repaints(grids.setups));
+        RecordingRangeView shown;
+        RangeReceive::Dialog dialog(shown);
+        dialog.ShowMe(c.kind, 0);
+        dialog.FromChanged("1");
+        dialog.ToChanged("3");
+        if (c.cancelled) instrument().faults.set(sim::MessageKind::ObjectOpen, {sim::FaultAction::Delay});
+        dialog.Start();
+        if (c.cancelled) {
+            deliver();
+            dialog.Cancel();
+            instrument().releaseDelayed();
+            instrument().faults.clear();
+        }
+        run();
+        EXPECT_EQ(grids.programs + grids.setups, 0) << c.kind << ": nothing before the dialog closes";
+        clock.advance(RangeReceive::kCloseDelayMs);
+        EXPECT_EQ(grids.programs, c.programs) << c.kind;
+        EXPECT_EQ(grids.setups, c.setups) << c.kind;
+        EXPECT_EQ(shown.closed, 1) << c.kind;
+    }
 }
 
 TEST_F(RangeReceiveTest, CancelBeforeStartSavesTheSongFileAndCloses) {

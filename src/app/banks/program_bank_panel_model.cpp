@@ -143,31 +143,10 @@ void ProgramBankPanelModel::PRGGrid_PopHeader() {
     }
 }
 
-CommandModule::WorkList ProgramBankPanelModel::presentRowsOfShownList() const {
-    CommandModule::WorkList rows;
-    for (int row = 0; row < grid_.getRows(); ++row) {
-        const int id = grid_.rowValue(row);
-        const ObjProgramClass* program = storedProgram(id);
-        if (program != nullptr && program->OK()) rows.push_back({id, program->Name()});
-    }
-    return rows;
-}
-
 void ProgramBankPanelModel::BOrgClick(int n) {
     HideSearchBox();
     if (n == kOrgByName || n == kOrgFound) {
-        // The panel's work list, made afresh for each command.
-        CommandModule::WorkList SortList;
-        if (grid_.ModeX == 0) {
-            const ZR5Class* store = editState().ZR5OBJ;
-            if (store != nullptr) {
-                SortList = CommandModule::objectRows(ObjectKinds::kKindProgram, *store, n == kOrgByName);
-            }
-        } else {
-            SortList = presentRowsOfShownList();
-            CommandModule::SortByName(SortList);
-        }
-        CommandModule::FillList_Selected(adapter_, SortList);
+        found_.Show(n == kOrgByName);
     } else if (n == kSearchByName || n == kSearchById) {
         if (grid_.ModeX != 0) grid_.ChangeMode(0, {0}, ObjectKinds::kListedLastId, "");
         search_.PREPARESEARCH(-1, n == kSearchByName ? kSearchModeName : kSearchModeId);

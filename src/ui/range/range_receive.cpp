@@ -21,8 +21,10 @@ namespace {
 // The grids that list the kind show the store again.
 void showGridOf(int kind) { changeHub().notify({Subject::BankGridShown, kAny, kAny, kind}); }
 
+// A bank's receive (kind 1) repaints the program grid as the receive of a range of programs does,
+// so that the bank shown there shows the programs that came without a further command.
 constexpr std::array<KindRow, 12> kKinds{{
-    {1, "Programs:", 138, 1, 128, 0, 0, Refresh::None},
+    {1, "Programs:", 138, 1, 128, 0, 0, Refresh::ProgramGrid},
     {3, "Programs:", 138, 1, 2560, 0, 0, Refresh::ProgramGrid},
     {8, "Setups:", 155, 1, 2560, 0, 0, Refresh::SetupGrid},
     {13, "FX Chains:", 156, 1, 2560, 0, 0, Refresh::ReceivedKind},

@@ -46,6 +46,7 @@ void GridModel::ChangeMode(int mode, const std::vector<int>& ids, int n, const s
     Rows = n;
     setRow(-1);
     IndexTop = 0;
+    ++ListsShown;
     PaintMe();
 }
 

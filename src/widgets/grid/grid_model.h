@@ -75,6 +75,9 @@ public:
     // Data and selection.
     void Initialize(int w0, int w1, int w2, int cols);
     void ChangeMode(int mode, const std::vector<int>& ids, int n, const std::string& heading);
+    // How many lists ChangeMode has handed the grid: a host that made a list tells by it whether the
+    // grid still shows that list.
+    int listsShown() const { return ListsShown; }
     void SetValue(int value, bool scroll);
     int GetValue() const;
     void setRows(int n);
@@ -142,6 +145,7 @@ private:
     void Increment(int d);
 
     int IndexTop = 0;
+    int ListsShown = 0;
     int xD = -1;
     int yD = -1;
     bool TryOnce = false;

@@ -1,0 +1,58 @@
+#include "app/banks/found_program_list.h"
+
+#include "codec/object_kinds.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+
+namespace app {
+
+namespace {
+
+// The ids of the grid's rows, in row order.
+std::vector<int> listedIds(const Widgets::GridModel& grid) {
+    std::vector<int> ids;
+    for (int row = 0; row < grid.getRows(); ++row) ids.push_back(grid.rowValue(row));
+    return ids;
+}
+
+}  // namespace
+
+bool FoundProgramList::shown() const { return source_ && grid_.listsShown() == shownList_; }
+
+void FoundProgramList::Show(bool byName) {
+    const bool again = shown();
+    if (!again) {
+        Source source;
+        source.everyId = grid_.ModeX == 0;
+        if (!source.everyId) source.ids = listedIds(grid_);
+        source_ = source;
+    }
+    source_->byName = grid_.ModeX == 0 ? byName : true;
+    const int selected = grid_.GetValue();
+    const int top = grid_.indexTop();
+    fill(rows());
+    if (!again) return;
+    grid_.setTopIndex_n(top, false);
+    grid_.SetValue(selected, false);
+}
+
+CommandModule::WorkList FoundProgramList::rows() const {
+    const ZR5Class* store = editState().ZR5OBJ;
+    if (store == nullptr) return {};
+    if (source_->everyId) return CommandModule::objectRows(ObjectKinds::kKindProgram, *store, source_->byName);
+    CommandModule::WorkList rows;
+    for (const int id : source_->ids) {
+        if (!store->Program.contains(id)) continue;
+        const ObjProgramClass& program = store->Program(id);
+        if (program.OK()) rows.push_back({id, program.Name()});
+    }
+    if (source_->byName) CommandModule::SortByName(rows);
+    return rows;
+}
+
+void FoundProgramList::fill(const CommandModule::WorkList& rows) {
+    CommandModule::FillList_Selected(target_, rows);
+    shownList_ = grid_.listsShown();
+}
+
+}  // namespace app

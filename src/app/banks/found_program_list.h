@@ -1,0 +1,43 @@
+#pragma once
+// The list of stored programs that the program grid's "Found" and "A...Z" show. The list is made
+// from a set of ids (every program id when the grid listed plain rows, else the ids it listed) and
+// holds those among them whose program is in the store. Pressed again while the grid still shows
+// the list, it is made afresh from the same ids, so that programs received or loaded since join it:
+// the rows the grid shows would hold only the programs the list had when it was made.
+
+#include <optional>
+#include <vector>
+
+#include "editing/files/object_lists.h"
+#include "widgets/grid/grid_model.h"
+
+namespace app {
+
+class FoundProgramList {
+public:
+    FoundProgramList(Widgets::GridModel& grid, CommandModule::ObjectGrid& target) : grid_(grid), target_(target) {}
+
+    // Lists the present programs in the grid: from every id when it shows plain rows, sorted by name
+    // when `byName`; from the ids it lists otherwise, sorted by name. A grid that shows this list
+    // already takes it again from the ids the list was made from, its selected program and its place
+    // kept.
+    void Show(bool byName);
+
+private:
+    struct Source {
+        bool everyId = true;
+        std::vector<int> ids;  // when not every id
+        bool byName = false;
+    };
+
+    bool shown() const;
+    CommandModule::WorkList rows() const;
+    void fill(const CommandModule::WorkList& rows);
+
+    Widgets::GridModel& grid_;
+    CommandModule::ObjectGrid& target_;
+    std::optional<Source> source_;
+    int shownList_ = -1;  // the grid's list count when it took this list
+};
+
+}  // namespace app
