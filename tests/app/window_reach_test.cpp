@@ -32,6 +32,8 @@
 #include "editing/arrangement/setup_arrange.h"
 #include "editing/program/commands/navigation_commands.h"
 #include "app/start/qt_app_windows.h"
+#include "access/roz_paste_window.h"
+#include "access/vim_menu/vim_menu_window.h"
 #include "app_fixture.h"
 #include "editors/effects/box_dialogs/effect_chain_selector_window.h"
 #include "editors/effects/box_dialogs/effect_functions_window.h"
@@ -40,6 +42,7 @@
 #include "editors/effects/box_dialogs/box_picker_window.h"
 #include "editors/effects/box_dialogs/effect_preset_chooser_window.h"
 #include "editors/effects/choosers/box_picker_model.h"
+#include "editors/effects/chain/further_parameters_window.h"
 #include "editors/effects/write/write_chain_dialog.h"
 #include "editors/program/algorithm/algorithm_bank_window.h"
 #include "editors/program/algorithm/algorithm_editor_window.h"
@@ -48,7 +51,9 @@
 #include "editors/program/organ/percussion_window.h"
 #include "editors/setup/dialogs/setup_chooser_window.h"
 #include "editors/setup/dialogs/song_chooser_window.h"
+#include "editors/setup/dialogs/zone_copy_dialog_window.h"
 #include "editors/setup/frame/drum_pad_window.h"
+#include "editors/setup/zone/setup_zone_page_calls.h"
 #include "editing/setup/base/pattern_choosers.h"
 #include "library/program_properties_window.h"
 #include "loaders/arrangement/destination_chooser_window.h"
@@ -303,6 +308,11 @@ TEST_F(WindowReachTest, EveryWindowOpensWithItsTitleBarOnScreenAndEachPartReacha
         {"drum pads", [] { SetupEditor::ShowDrumPad(); }},
         {"program arrangement loader", [] { ProgramLoader::instance().ShowMeX(0, 1); }},
         {"Multi arrangement loader", [] { SetupLoader::instance().ShowMeX(1); }},
+        {"zone copy", [] { SetupEditor::WinCopyZone::ShowMe("P", 0, 0); }},
+        {"key trigger editor", [] { SetupZonePage::ShowKeyTriggerEditor(0, 60); }},
+        {"further effect parameters", [] { FXMore().ShowBox(0); }},
+        {"ROZ paste", [] { RozPaste::WinCopyROZInstance().ShowMeP("P", 0, 0); }},
+        {"ROZ menu", [] { VIMmenu::ShowMenu("Layer Menu", 1); }},
         {"shift pattern editor",
          [] { app::PatternChooserWindows().PatternChooser_ShowMe(New_SetupModule::kShiftPatternType, 0); }},
         {"velocity pattern editor",
