@@ -309,6 +309,8 @@ TEST_F(WindowReachTest, EveryWindowOpensWithItsTitleBarOnScreenAndEachPartReacha
         {"program arrangement loader", [] { ProgramLoader::instance().ShowMeX(0, 1); }},
         {"Multi arrangement loader", [] { SetupLoader::instance().ShowMeX(1); }},
         {"zone copy", [] { SetupEditor::WinCopyZone::ShowMe("P", 0, 0); }},
+        {"key range learn", [] { SetupZonePage::ShowKeyRangeLearn("Szone", 0, 0, 36, 96); }},
+        {"velocity learn", [] { SetupZonePage::ShowVelocityLearn("Szone", 0, 0, 0, 127); }},
         {"key trigger editor", [] { SetupZonePage::ShowKeyTriggerEditor(0, 60); }},
         {"further effect parameters", [] { FXMore().ShowBox(0); }},
         {"ROZ paste", [] { RozPaste::WinCopyROZInstance().ShowMeP("P", 0, 0); }},
