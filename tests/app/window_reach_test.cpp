@@ -39,6 +39,7 @@
 #include "editors/effects/box_dialogs/effect_functions_window.h"
 #include "editors/effects/box_dialogs/effect_lfo_asr_window.h"
 #include "editors/effects/box_dialogs/effect_modulation_window.h"
+#include "devtools/nrpn/nrpn_status_window.h"
 #include "editors/effects/box_dialogs/box_picker_window.h"
 #include "editors/effects/box_dialogs/effect_preset_chooser_window.h"
 #include "editors/effects/choosers/box_picker_model.h"
@@ -269,6 +270,7 @@ TEST_F(WindowReachTest, EveryWindowOpensWithItsTitleBarOnScreenAndEachPartReacha
         {"Debug Master", shown("DebMst")},
         {"Object IO", shown("DebugIO")},
         {"QPN I/O Test", shown("TestQPN")},
+        {"parameter status", [] { (void)Devtools::DEBUGNRPN(); }},
         {"Program Common", [this] { qtWindows.Edit_Program(0, true); }},
         {"controller sliders", [] { app::ProgramCommonCommandsApp().ShowControls(); }},
         {"key zones", [] { app::ProgramCommonCommandsApp().ShowKeyZones(); }},
