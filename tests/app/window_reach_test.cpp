@@ -31,6 +31,7 @@
 #include "app/panels/program_chooser_window.h"
 #include "editing/arrangement/setup_arrange.h"
 #include "editing/program/commands/navigation_commands.h"
+#include "editing/program/commands/wait_transaction.h"
 #include "app/start/qt_app_windows.h"
 #include "access/roz_paste_window.h"
 #include "access/vim_menu/vim_menu_window.h"
@@ -62,9 +63,14 @@
 #include "loaders/load_all/load_all_dialog.h"
 #include "loaders/load_all/select_load_dialog.h"
 #include "loaders/loader_window.h"
+#include "midi/protocol/exchange/transfer_windows.h"
+#include "midi/transport.h"
 #include "model/objects/object_store.h"
 #include "ui/layer_paste_dialog.h"
 #include "ui/range/range_transfer_windows.h"
+#include "ui/transaction/progress_window.h"
+#include "ui/transaction/status_window.h"
+#include "ui/transaction/wait_window.h"
 #include "ui/write/write_object_dialog.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/windows/window_placement.h"
@@ -323,6 +329,20 @@ TEST_F(WindowReachTest, EveryWindowOpensWithItsTitleBarOnScreenAndEachPartReacha
          [] { app::PatternChooserWindows().PatternChooser_ShowMe(New_SetupModule::kVelocityPatternType, 0); }},
         {"intonation editor",
          [] { app::PatternChooserWindows().PatternChooser_ShowMe(New_SetupModule::kIntonationType, 0); }},
+        // Each on a fresh transport, closed as the user closes it (a hidden one would still wait).
+        {"progress window (modal)",
+         [] {
+             resetTransport();
+             ProgressWindow::ShowRecR(TransferWindows::kReadSetup, -1, 0, 0, 5);
+         },
+         true},
+        {"wait window (modal)",
+         [] {
+             resetTransport();
+             WaitWindow::ShowMeModal(WaitTransaction::kLoadToProgramLoader, 205, 0, 0, 0);
+         },
+         true},
+        {"status window", [] { StatusWindow::ShowStatus("Sending"); }},
         {"QH7 editor",  // the program on channel 1 in organ mode from here on
          [] {
              editState().QH7_MODE[0] = true;
