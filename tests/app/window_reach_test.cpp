@@ -50,6 +50,8 @@
 #include "editors/program/algorithm/algorithm_editor_window.h"
 #include "editors/program/common/key_map_chooser_window.h"
 #include "editors/program/info/info_window.h"
+#include "editors/program/layer_mixer/layer_mixer_model.h"
+#include "editors/program/layer_mixer/layer_mixer_window.h"
 #include "editors/program/organ/percussion_window.h"
 #include "editors/setup/dialogs/setup_chooser_window.h"
 #include "editors/setup/dialogs/song_chooser_window.h"
@@ -254,6 +256,11 @@ TEST_F(WindowReachTest, EveryWindowOpensWithItsTitleBarOnScreenAndEachPartReacha
         {"Layer table", shown("LRARR")},
         {"Layer mixer", shown("LayMix")},
         {"algorithm editor", [] { AlgWinWindow().show(); }, true},
+        {"favourites organiser",  // the layer mixer's Favourites button, its menu's Organize
+         [this] {
+             dialogs.menuAnswers.push_back(LayerMixer::Favourites::kOrganizeTag);
+             LayMixWindow().ButC_Click(3);
+         }},
         {"Setup aux effects", shown("Setup_AFX")},
         {"Setup EQ and Compressor", shown("SetupEQCOMP")},
         {"MIDI Settings", shown("MasterMid")},
