@@ -23,21 +23,57 @@
 #include <string>
 #include <vector>
 
+#include "app/composition/edit_command_windows.h"
+#include "app/composition/layer_chooser_windows.h"
 #include "app/composition/navigation_windows.h"
+#include "app/composition/program_common_commands.h"
+#include "app/commands/play_tool_windows_monitor_sliders.h"
+#include "app/panels/program_chooser_window.h"
+#include "editing/arrangement/setup_arrange.h"
 #include "editing/program/commands/navigation_commands.h"
+#include "editing/program/commands/wait_transaction.h"
 #include "app/start/qt_app_windows.h"
+#include "access/roz_paste_window.h"
+#include "access/vim_menu/vim_menu_window.h"
 #include "app_fixture.h"
 #include "editors/effects/box_dialogs/effect_chain_selector_window.h"
 #include "editors/effects/box_dialogs/effect_functions_window.h"
 #include "editors/effects/box_dialogs/effect_lfo_asr_window.h"
 #include "editors/effects/box_dialogs/effect_modulation_window.h"
+#include "devtools/nrpn/nrpn_status_window.h"
+#include "editors/effects/box_dialogs/box_picker_window.h"
 #include "editors/effects/box_dialogs/effect_preset_chooser_window.h"
+#include "editors/effects/choosers/box_picker_model.h"
+#include "editors/effects/chain/further_parameters_window.h"
+#include "editors/effects/write/write_chain_dialog.h"
 #include "editors/program/algorithm/algorithm_bank_window.h"
 #include "editors/program/algorithm/algorithm_editor_window.h"
+#include "editors/program/common/key_map_chooser_window.h"
 #include "editors/program/info/info_window.h"
+#include "editors/program/layer_mixer/layer_mixer_model.h"
+#include "editors/program/layer_mixer/layer_mixer_window.h"
+#include "editors/program/organ/percussion_window.h"
+#include "editors/setup/dialogs/setup_chooser_window.h"
+#include "editors/setup/dialogs/song_chooser_window.h"
+#include "editors/setup/dialogs/zone_copy_dialog_window.h"
+#include "editors/setup/frame/drum_pad_window.h"
+#include "editors/setup/zone/setup_zone_page_calls.h"
+#include "editing/setup/base/pattern_choosers.h"
+#include "library/program_properties_window.h"
+#include "loaders/arrangement/destination_chooser_window.h"
+#include "loaders/arrangement_loader_window.h"
+#include "loaders/load_all/load_all_dialog.h"
+#include "loaders/load_all/select_load_dialog.h"
 #include "loaders/loader_window.h"
+#include "midi/protocol/exchange/transfer_windows.h"
+#include "midi/transport.h"
 #include "model/objects/object_store.h"
+#include "ui/layer_paste_dialog.h"
 #include "ui/range/range_transfer_windows.h"
+#include "ui/transaction/progress_window.h"
+#include "ui/transaction/status_window.h"
+#include "ui/transaction/wait_window.h"
+#include "ui/write/write_object_dialog.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/windows/window_placement.h"
 #include "widgets/windows/window_scrolling.h"
@@ -160,7 +196,11 @@ void lookAt(QWidget& window, const std::string& kind, const OpeningLook& opening
     EXPECT_GT(window.geometry().top(), area.top()) << kind << ": no room for the title bar";
     const auto made = opening.parts.find(&window);
     ASSERT_NE(made, opening.parts.end()) << kind;
-    EXPECT_FALSE(made->second.empty()) << kind;
+    // A window that draws all it shows itself, with no part on it, shows whole or not at all.
+    if (made->second.empty()) {
+        const QSize least = Widgets::laidOutSize(window);
+        EXPECT_TRUE(window.width() >= least.width() && window.height() >= least.height()) << kind << " is cut";
+    }
     EXPECT_EQ(partsOutOfReach(window, made->second), std::vector<std::string>{}) << kind;
     QScrollArea* scroll = Widgets::windowScroll(window);
     if (scroll != nullptr) {
@@ -216,6 +256,11 @@ TEST_F(WindowReachTest, EveryWindowOpensWithItsTitleBarOnScreenAndEachPartReacha
         {"Layer table", shown("LRARR")},
         {"Layer mixer", shown("LayMix")},
         {"algorithm editor", [] { AlgWinWindow().show(); }, true},
+        {"favourites organiser",  // the layer mixer's Favourites button, its menu's Organize
+         [this] {
+             dialogs.menuAnswers.push_back(LayerMixer::Favourites::kOrganizeTag);
+             LayMixWindow().ButC_Click(3);
+         }},
         {"Setup aux effects", shown("Setup_AFX")},
         {"Setup EQ and Compressor", shown("SetupEQCOMP")},
         {"MIDI Settings", shown("MasterMid")},
@@ -238,7 +283,12 @@ TEST_F(WindowReachTest, EveryWindowOpensWithItsTitleBarOnScreenAndEachPartReacha
         {"Debug Master", shown("DebMst")},
         {"Object IO", shown("DebugIO")},
         {"QPN I/O Test", shown("TestQPN")},
+        {"parameter status", [] { (void)Devtools::DEBUGNRPN(); }},
         {"Program Common", [this] { qtWindows.Edit_Program(0, true); }},
+        {"controller sliders", [] { app::ProgramCommonCommandsApp().ShowControls(); }},
+        {"key zones", [] { app::ProgramCommonCommandsApp().ShowKeyZones(); }},
+        {"layer monitor", shown(app::kLayerMonitorWindow)},
+        {"CC sliders", shown(app::kControllerSlidersWindow)},
         {"layer page", [this] { qtWindows.Edit_Layer(0, 0, true); }},
         {"Multi editor", [this] { qtWindows.Edit_Setup(true); }},
         {"Receive", [] { RangeDialogs::M_REC_ShowMe(0, 0); }},
@@ -250,11 +300,62 @@ TEST_F(WindowReachTest, EveryWindowOpensWithItsTitleBarOnScreenAndEachPartReacha
         {"effect preset chooser (modal)", [] { FXSelectPstID().ShowMe(0, 0); }},
         {"effect functions (modal)", [] { FXFUNWin().ShowFun(); }},
         {"effect chain selector (modal)", [] { FXSelect().ShowMe(0, 0, 0, 0); }},
+        {"Write Program (modal)",
+         [] { app::EditCommandStandIns().WritePRG_ShowMe(1, Win_Manage_Module::kWriteProgramToInstrument, "Stage", 0); }},
+        {"Write Multi (modal)",
+         [] { app::EditCommandStandIns().WriteSTP_ShowMe(0, Win_Manage_Module::kWriteSetupToInstrument, "Stage", 0); }},
+        {"Write Algorithm (modal)",
+         [] { app::EditCommandStandIns().WriteAlg_ShowMe(Win_Manage_Module::kWriteAlgToInstrument); }},
+        {"Write FX Chain (modal)",
+         [] { (void)WriteChainDialog::ShowMe(7, WriteChainDialog::kKindLoaderDestination, 0, "Hall", std::nullopt); }},
+        {"Write object (modal)", [this] { qtWindows.WriteObj_ShowMe(300, 163, 0, platform::ByteBuffer(4), "Arp"); }},
+        {"program properties (modal)", [] { ProgramProperties::door().ShowModal({}); }},
+        {"box picker (modal)", [] { WinCopyFXBox::ShowMe(BoxPickerModel::kPasteOver, 0, 0, 0); }},
+        {"destination chooser (modal)",
+         [] { (void)ObjSelect::ShowMe(SetupArrangeClass(), "INSRT", 5, "Row text"); }},
+        {"load-all chooser (modal)", [] { (void)SelectLoadALL::SelectMode(ZR5Class(), "Load?"); }},
+        {"load mode chooser (modal)", [] { (void)SelectLoad::SelectMode(0, "Load?"); }},
+        {"layer paste", [] { ui::WinCopyLayer::ShowMe("P", 0, 1); }},
+        {"key map chooser", [] { ProgramEditor::KeyMSel::ShowMe(0, false, 0, 0, 300, 300, 0); }},
+        {"song chooser", [] { SetupEditor::SongSelect::ShowMe("MSTS", 0, 0, 0, 0); }},
+        {"Multi chooser", [] { SetupEditor::SetupSel::ShowMe("M"); }},
+        {"program chooser", [] { app::ProgSelect::ShowMe("CMix", 0, 0); }},
+        {"drum pads", [] { SetupEditor::ShowDrumPad(); }},
+        {"program arrangement loader", [] { ProgramLoader::instance().ShowMeX(0, 1); }},
+        {"Multi arrangement loader", [] { SetupLoader::instance().ShowMeX(1); }},
+        {"zone copy", [] { SetupEditor::WinCopyZone::ShowMe("P", 0, 0); }},
+        {"key range learn", [] { SetupZonePage::ShowKeyRangeLearn("Szone", 0, 0, 36, 96); }},
+        {"velocity learn", [] { SetupZonePage::ShowVelocityLearn("Szone", 0, 0, 0, 127); }},
+        {"key trigger editor", [] { SetupZonePage::ShowKeyTriggerEditor(0, 60); }},
+        {"further effect parameters", [] { FXMore().ShowBox(0); }},
+        {"ROZ paste", [] { RozPaste::WinCopyROZInstance().ShowMeP("P", 0, 0); }},
+        {"ROZ menu", [] { VIMmenu::ShowMenu("Layer Menu", 1); }},
+        {"shift pattern editor",
+         [] { app::PatternChooserWindows().PatternChooser_ShowMe(New_SetupModule::kShiftPatternType, 0); }},
+        {"velocity pattern editor",
+         [] { app::PatternChooserWindows().PatternChooser_ShowMe(New_SetupModule::kVelocityPatternType, 0); }},
+        {"intonation editor",
+         [] { app::PatternChooserWindows().PatternChooser_ShowMe(New_SetupModule::kIntonationType, 0); }},
+        // Each on a fresh transport, closed as the user closes it (a hidden one would still wait).
+        {"progress window (modal)",
+         [] {
+             resetTransport();
+             ProgressWindow::ShowRecR(TransferWindows::kReadSetup, -1, 0, 0, 5);
+         },
+         true},
+        {"wait window (modal)",
+         [] {
+             resetTransport();
+             WaitWindow::ShowMeModal(WaitTransaction::kLoadToProgramLoader, 205, 0, 0, 0);
+         },
+         true},
+        {"status window", [] { StatusWindow::ShowStatus("Sending"); }},
         {"QH7 editor",  // the program on channel 1 in organ mode from here on
          [] {
              editState().QH7_MODE[0] = true;
              (void)CommandModule::Edit_Program(0, true);
          }},
+        {"organ percussion", [] { ShowPercussionWindow(); }},
     };
     for (const auto& row : rows) openAndLook(row.kind, row.open, row.closeItself);
 }

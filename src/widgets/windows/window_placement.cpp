@@ -162,7 +162,11 @@ protected:
 bool isOrdinaryWindow(const QObject& object) {
     if (!object.isWidgetType()) return false;
     const auto& widget = static_cast<const QWidget&>(object);
-    return widget.isWindow() && (widget.windowType() == Qt::Window || widget.windowType() == Qt::Dialog);
+    if (!widget.isWindow()) return false;
+    const Qt::WindowType type = widget.windowType();
+    // A tool window with a title bar is a window the user moves about; a frameless one is a picker.
+    if (type == Qt::Tool) return !widget.windowFlags().testFlag(Qt::FramelessWindowHint);
+    return type == Qt::Window || type == Qt::Dialog;
 }
 
 void keepEveryWindowOnScreen() {

@@ -24,7 +24,8 @@ void keepOnScreen(QWidget& window);
 // editor pages) calls keepOnScreen() itself once it has.
 void keepEveryWindowOnScreen();
 
-// Whether the object is a window or a dialog of the program (not a menu, tooltip, pop-up or splash).
+// Whether the object is a window, a dialog or a tool window with a title bar of the program (not a
+// menu, tooltip, pop-up, frameless picker or splash).
 bool isOrdinaryWindow(const QObject& object);
 
 // Centres the top-level window in the available area of its screen, then keeps it inside.
