@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <numeric>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -153,15 +154,21 @@ double medianMs(int runs, const std::function<void()>& work, const std::function
     return median(times);
 }
 
+std::vector<std::size_t> turnOrder(std::size_t count, int round) {
+    std::vector<std::size_t> order(count);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    if (round % 2 != 0) std::reverse(order.begin(), order.end());
+    return order;
+}
+
 MedianPair alternatingMedians(int runs, const std::function<void()>& job, const std::function<void()>& baseline,
                               const std::function<void()>& prepare) {
-    std::vector<double> jobTimes;
-    std::vector<double> baselineTimes;
-    for (int i = 0; i < runs; ++i) {
-        jobTimes.push_back(timedMs(job, prepare));
-        baselineTimes.push_back(timedMs(baseline, prepare));
+    std::array<std::vector<double>, 2> times;
+    const std::array<const std::function<void()>*, 2> works{&job, &baseline};
+    for (int round = 0; round < runs; ++round) {
+        for (std::size_t index : turnOrder(2, round)) times[index].push_back(timedMs(*works[index], prepare));
     }
-    return {median(jobTimes), median(baselineTimes)};
+    return {median(times[0]), median(times[1])};
 }
 
 double processCpuSeconds() {
@@ -277,6 +284,19 @@ Figures medians(const std::vector<Figures>& runs) {
     Figures middle;
     for (auto& [name, all] : values) middle[name] = median(all);
     return middle;
+}
+
+std::vector<Figures> mediansInTurns(int rounds, int uncounted, const std::vector<std::function<Figures()>>& works) {
+    for (int round = 0; round < uncounted; ++round) {
+        for (const auto& work : works) work();
+    }
+    std::vector<std::vector<Figures>> runs(works.size());
+    for (int round = 0; round < rounds; ++round) {
+        for (std::size_t index : turnOrder(works.size(), round)) runs[index].push_back(works[index]());
+    }
+    std::vector<Figures> middles;
+    for (const std::vector<Figures>& all : runs) middles.push_back(medians(all));
+    return middles;
 }
 
 }  // namespace bench

@@ -3,6 +3,7 @@
 // waiting for a click, the offscreen Qt application, the process figures (CPU time, peak memory)
 // that /proc and getrusage give, and the runs of the helper programs.
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -39,9 +40,14 @@ void offscreenApplication();
 // each run.
 double medianMs(int runs, const std::function<void()>& work, const std::function<void()>& prepare = {});
 
-// A job and its baseline run alternately, `runs` times each, so that both meet the same load of the
-// machine; answers the median wall time of each, in milliseconds. `prepare` runs untimed before
-// every run of either.
+// The order in which a round runs `count` works: as given in the even rounds, reversed in the odd
+// ones, so that of every two works each goes first in every other round and neither gains from
+// the other's warming the caches or loses to a change in the machine's load.
+std::vector<std::size_t> turnOrder(std::size_t count, int round);
+
+// A job and its baseline run in turns (turnOrder), `runs` times each, so that both meet the same
+// load of the machine; answers the median wall time of each, in milliseconds. `prepare` runs
+// untimed before every run of either.
 struct MedianPair {
     double jobMs = 0;
     double baselineMs = 0;
@@ -74,5 +80,11 @@ Figures runFigures(const std::string& program, const std::vector<std::string>& a
                    const std::vector<std::string>& environment = {});
 // The median of each figure over runs; empty when a run is empty (a program did not run).
 Figures medians(const std::vector<Figures>& runs);
+
+// Runs each of `works` (a helper program's run) once a round, first `uncounted` rounds in the given
+// order that are not counted (they bring the programs and their files into the page cache for all
+// alike), then `rounds` rounds in turns (turnOrder); answers the median figures of each work over
+// the counted rounds, in the order of `works`, each empty when one of its runs was.
+std::vector<Figures> mediansInTurns(int rounds, int uncounted, const std::vector<std::function<Figures()>>& works);
 
 }  // namespace bench

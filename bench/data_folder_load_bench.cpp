@@ -2,13 +2,13 @@
 // (programs/data_folder_first_load.cpp), against read() of the same files in a fresh process
 // (programs/read_files.cpp): into one block of huge pages, the least the first touch of that much
 // memory can cost (the target's baseline), and into freshly allocated ordinary pages. All are timed
-// inside the child around that work only, all from the page cache. The programs take turns, so
-// that a change in the machine's load falls on all, and the one that goes first changes from one
-// round to the next; a first round, not counted, brings the files, the programs and their libraries
-// into the page cache for all alike. A read() of 26 MB takes a few milliseconds, so one preemption
-// or one slow huge page moves a single run by half: the medians are taken over many rounds. A first
-// load pays for the first touch of the memory the store fills (page faults); a load repeated in one
-// process would reuse memory freed by the one before and hide it.
+// inside the child around that work only, all from the page cache. The programs take turns, so that
+// a change in the machine's load falls on all, in an order reversed from one round to the next (the
+// load goes first and last in turn); a first round, not counted, brings the files, the programs and
+// their libraries into the page cache for all alike. A read() of 26 MB takes a few milliseconds, so
+// one preemption or one slow huge page moves a single run by half: the medians are taken over many
+// rounds. A first load pays for the first touch of the memory the store fills (page faults); a load
+// repeated in one process would reuse memory freed by the one before and hide it.
 
 #include <benchmark/benchmark.h>
 
@@ -39,23 +39,14 @@ static void BM_DataFolderFirstLoadVsRead(benchmark::State& state) {
     intoHuge.insert(intoHuge.end(), files.begin(), files.end());
     intoFresh.insert(intoFresh.end(), files.begin(), files.end());
     for (auto _ : state) {
-        std::vector<bench::Figures> loadRuns;
-        std::vector<bench::Figures> hugeRuns;
-        std::vector<bench::Figures> freshRuns;
-        const auto round = [&](bool loadFirst) {
-            if (!loadFirst) hugeRuns.push_back(bench::runFigures("zr5_bench_read_files", intoHuge));
-            loadRuns.push_back(bench::runFigures("zr5_bench_first_load"));
-            if (loadFirst) hugeRuns.push_back(bench::runFigures("zr5_bench_read_files", intoHuge));
-            freshRuns.push_back(bench::runFigures("zr5_bench_read_files", intoFresh));
-        };
-        round(true);
-        loadRuns.clear();
-        hugeRuns.clear();
-        freshRuns.clear();
-        for (int i = 0; i < kRuns; ++i) round(i % 2 == 0);
-        load = bench::medians(loadRuns);
-        huge = bench::medians(hugeRuns);
-        fresh = bench::medians(freshRuns);
+        const std::vector<bench::Figures> middles = bench::mediansInTurns(
+            kRuns, 1,
+            {[] { return bench::runFigures("zr5_bench_first_load"); },
+             [&] { return bench::runFigures("zr5_bench_read_files", intoHuge); },
+             [&] { return bench::runFigures("zr5_bench_read_files", intoFresh); }});
+        load = middles[0];
+        huge = middles[1];
+        fresh = middles[2];
         state.SetIterationTime(load["load_wall_s"]);
     }
     if (load.empty() || huge.empty() || fresh.empty()) {

@@ -2,9 +2,11 @@
 // process (programs/data_folder_quit_save.cpp: the start-up's load, a change to one object of each
 // kind written at close, the save), against write() and fsync() of the same bytes into files of the
 // same folder in a fresh process (programs/write_files.cpp), each timed inside its child around
-// that work only. The two programs take turns, so that a change in the machine's load falls on
-// both. A save repeated in one warm process would reuse the memory and the records' texts of the
-// one before and hide what the quit pays.
+// that work only. The two programs take turns at going first from one round to the next, so that a
+// change in the machine's load falls on both and neither gains from the other's warming the caches;
+// a first round, not counted, brings the programs and the files into the page cache for both alike.
+// A save repeated in one warm process would reuse the memory and the records' texts of the one
+// before and hide what the quit pays.
 
 #include <benchmark/benchmark.h>
 
@@ -49,15 +51,16 @@ static void BM_DataFolderFirstQuitSaveVsWriteFsync(benchmark::State& state) {
     bench::Figures save;
     bench::Figures write;
     for (auto _ : state) {
-        std::vector<bench::Figures> saveRuns;
-        std::vector<bench::Figures> writeRuns;
-        for (int i = 0; i < kRuns; ++i) {
-            saveRuns.push_back(bench::runFigures("zr5_bench_quit_save"));
-            if (written.empty()) written = writtenFiles(folder.folder);
-            writeRuns.push_back(bench::runFigures("zr5_bench_write_files", written));
-        }
-        save = bench::medians(saveRuns);
-        write = bench::medians(writeRuns);
+        // The round not counted runs the save first: the write learns from it which files it writes.
+        const std::vector<bench::Figures> middles = bench::mediansInTurns(
+            kRuns, 1,
+            {[] { return bench::runFigures("zr5_bench_quit_save"); },
+             [&] {
+                 if (written.empty()) written = writtenFiles(folder.folder);
+                 return bench::runFigures("zr5_bench_write_files", written);
+             }});
+        save = middles[0];
+        write = middles[1];
         state.SetIterationTime(save["save_wall_s"]);
     }
     if (save.empty() || write.empty()) {
@@ -71,8 +74,9 @@ static void BM_DataFolderFirstQuitSaveVsWriteFsync(benchmark::State& state) {
     bench::reportPair(state, {"  the same save, page faults", "  the same write()+fsync(), page faults",
                               save["save_faults"], write["write_faults"], 0, "faults", "faults"});
     bench::reportNote("The first quit save and write()+fsync() each ran " + std::to_string(kRuns) +
-                      " times, each in a process of its own; the save wrote " + std::to_string(written.size()) +
-                      " files, " + std::to_string(static_cast<long>(write["bytes"] / 1000)) +
+                      " times after a round not counted, taking turns at going first, each in a process of its "
+                      "own (medians); the save wrote " + std::to_string(written.size()) + " files, " +
+                      std::to_string(static_cast<long>(write["bytes"] / 1000)) +
                       " kB, after a change to one object of each kind written at close.");
     bench::reportNote("A second quit with nothing changed since wrote no file and took " +
                       std::to_string(save["unchanged_wall_s"] * 1000) + " ms.");
