@@ -1,10 +1,13 @@
-// The output queue in front of a sending port: the port gets the messages whole, in order, never
-// faster than a MIDI cable carries them; a refusal loses nothing until the port keeps refusing.
+// The output queue in front of a sending port: the port gets the messages whole and in order, a
+// JACK port never more in a cycle than its buffer holds, the other services everything at once; a
+// refusal loses nothing until the port keeps refusing.
 
 #include "platform/midi/paced_output.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,7 +17,7 @@
 namespace platform {
 namespace {
 
-constexpr std::size_t kPiece = 100;
+constexpr int kCycleMs = 21;  // jackd's 1024 frames at 48 kHz, rounded down
 
 MidiMessage sysexMessage(std::size_t length, int seed) {
     MidiMessage message(length);
@@ -29,6 +32,12 @@ MidiMessage controllerMessage(int i) {
                        static_cast<std::uint8_t>(i / 128 % 128)};
 }
 
+std::vector<MidiMessage> mixedBurst(int count) {
+    std::vector<MidiMessage> sent;
+    for (int i = 0; i < count; ++i) sent.push_back(i % 50 == 7 ? sysexMessage(40 + i * 37 % 3000, i) : controllerMessage(i));
+    return sent;
+}
+
 class PacedOutputTest : public ::testing::Test {
 protected:
     PacedOutputTest() {
@@ -36,6 +45,7 @@ protected:
         setNotices(&told);
     }
     ~PacedOutputTest() override {
+        output.reset();
         setNotices(nullptr);
         setTimerFactory(nullptr);
     }
@@ -44,6 +54,30 @@ protected:
         MidiMessage bytes;
         std::int64_t at;
     };
+
+    std::uint64_t cycle() const { return static_cast<std::uint64_t>(clock.now() / kCycleMs); }
+
+    std::unique_ptr<JackCycleIntake> jackIntake(std::size_t bufferBytes) {
+        return std::make_unique<JackCycleIntake>(bufferBytes, kCycleMs + 1, [this] { return cycle(); });
+    }
+
+    PacedOutput& open(std::unique_ptr<PortIntake> intake) {
+        output = std::make_unique<PacedOutput>(
+            "outport", std::move(intake),
+            [this](const MidiMessage& piece) -> std::string {
+                if (refusals > 0) {
+                    --refusals;
+                    return "buffer full";
+                }
+                handed.push_back({piece, clock.now()});
+                return {};
+            },
+            [this](int ms) {
+                waitedMs += ms;
+                clock.advance(ms);
+            });
+        return *output;
+    }
 
     // What the port was handed, joined again into the messages they were cut from.
     std::vector<MidiMessage> messagesHanded() const {
@@ -57,11 +91,11 @@ protected:
         return messages;
     }
 
-    std::size_t bytesHandedBy(std::int64_t time) const {
-        std::size_t bytes = 0;
-        for (const Handed& h : handed)
-            if (h.at <= time) bytes += h.bytes.size();
-        return bytes;
+    // The bytes each cycle was handed, each event's own bytes in the buffer counted.
+    std::map<std::int64_t, std::size_t> bytesPerCycle() const {
+        std::map<std::int64_t, std::size_t> cycles;
+        for (const Handed& h : handed) cycles[h.at / kCycleMs] += h.bytes.size() + JackCycleIntake::kEventBytes;
+        return cycles;
     }
 
     ManualClock clock;
@@ -69,66 +103,70 @@ protected:
     std::vector<Handed> handed;
     int refusals = 0;  // the port refuses this many times more
     int waitedMs = 0;
-    PacedOutput output{"outport", kPiece,
-                       [this](const MidiMessage& piece) -> std::string {
-                           if (refusals > 0) {
-                               --refusals;
-                               return "buffer full";
-                           }
-                           handed.push_back({piece, clock.now()});
-                           return {};
-                       },
-                       [this](int ms) { waitedMs += ms; }};
+    std::unique_ptr<PacedOutput> output;
 };
 
-TEST_F(PacedOutputTest, ABurstLeavesWholeInOrderAtTheCablesRate) {
-    std::vector<MidiMessage> sent;
-    for (int i = 0; i < 3000; ++i) sent.push_back(i % 50 == 7 ? sysexMessage(40 + i % 300, i) : controllerMessage(i));
-    for (const MidiMessage& m : sent) output.send(m);
-
-    std::size_t bytes = 0;
-    for (const MidiMessage& m : sent) bytes += m.size();
-    const std::int64_t cableMs = static_cast<std::int64_t>(bytes) * PacedOutput::kMicrosPerByte / 1000;
-    for (std::int64_t t = 0; t < cableMs + 100; t += 7) {
-        clock.advance(7);
-        // Never more than a cable carries since the start (plus the first tick's share and the
-        // piece on its way), never much less while something waits.
-        const auto carried = static_cast<std::size_t>((clock.now() + PacedOutput::kTickMs) * 1000 /
-                                                      PacedOutput::kMicrosPerByte);
-        ASSERT_LE(bytesHandedBy(clock.now()), carried + kPiece) << "at " << clock.now() << " ms";
-        if (!output.idle()) {
-            ASSERT_GE(bytesHandedBy(clock.now()) + 2 * kPiece, carried) << "at " << clock.now() << " ms";
+TEST_F(PacedOutputTest, ABurstOverJackLeavesWholeInOrderWithNoCycleHandedMoreThanHalfItsBuffer) {
+    for (const std::size_t buffer : {std::size_t{2048}, std::size_t{65536}}) {
+        SCOPED_TRACE(buffer);
+        handed.clear();
+        auto intake = jackIntake(buffer);
+        const std::size_t perCycle = intake->bytesPerCycle();
+        const std::size_t largest = intake->largestPiece();
+        ASSERT_LE(2 * perCycle, std::min(buffer, JackCycleIntake::kRingBytes))
+            << "two cycles' worth fit the buffer and RtMidi's ring";
+        PacedOutput& port = open(std::move(intake));
+        const std::vector<MidiMessage> sent = mixedBurst(3000);
+        std::size_t cost = 0;
+        for (const MidiMessage& m : sent) {
+            port.send(m);
+            cost += m.size() + JackCycleIntake::kEventBytes * (m.size() / largest + 1);
         }
+        for (int ms = 0; ms < 600000 && !port.idle(); ++ms) clock.advance(1);
+
+        EXPECT_TRUE(port.idle());
+        EXPECT_EQ(messagesHanded(), sent);
+        for (const Handed& h : handed) ASSERT_LE(h.bytes.size(), largest);
+        const auto cycles = bytesPerCycle();
+        for (const auto& [cycleIndex, bytes] : cycles) ASSERT_LE(bytes, perCycle) << "cycle " << cycleIndex;
+        // A cycle is left short only by a piece that goes first in the next: any two cycles in a
+        // row carry more than one cycle's share, so the burst takes no more cycles than that.
+        EXPECT_LE(static_cast<std::size_t>(cycles.rbegin()->first - cycles.begin()->first + 1),
+                  2 * cost / perCycle + 2);
     }
-    EXPECT_TRUE(output.idle());
-    EXPECT_EQ(messagesHanded(), sent);
-    for (const Handed& h : handed) ASSERT_LE(h.bytes.size(), kPiece);
 }
 
-TEST_F(PacedOutputTest, TheFirstMessageAfterAPauseGoesAtOnceAndALongOneGoesInPiecesWithNothingBetween) {
-    const MidiMessage longSysex = sysexMessage(250, 3);
-    output.send(controllerMessage(1));
-    output.send(longSysex);
-    output.send(controllerMessage(2));
-    ASSERT_EQ(handed.size(), 2u) << "the controller and the first piece go at once";
-    clock.advance(1000);
-    ASSERT_EQ(handed.size(), 5u);
-    EXPECT_EQ(handed[1].bytes.size(), kPiece);
-    EXPECT_EQ(handed[3].bytes.size(), 50u);
-    EXPECT_EQ(messagesHanded(), (std::vector<MidiMessage>{controllerMessage(1), longSysex, controllerMessage(2)}));
+TEST_F(PacedOutputTest, APortThatTakesEverythingGetsABurstAtOnceAndLongMessagesWhole) {
+    PacedOutput& port = open(takesEverything());
+    const std::vector<MidiMessage> sent = mixedBurst(3000);
+    for (const MidiMessage& m : sent) port.send(m);
+    EXPECT_TRUE(port.idle());
+    ASSERT_EQ(handed.size(), sent.size()) << "one piece a message, handed inside send()";
+    EXPECT_EQ(messagesHanded(), sent);
+}
 
-    output.send(controllerMessage(3));
-    EXPECT_EQ(handed.size(), 6u) << "after a pause a message does not wait for the timer";
+TEST_F(PacedOutputTest, OverJackTheFirstMessageGoesAtOnceAndALongOneGoesInPiecesWithNothingBetween) {
+    PacedOutput& port = open(jackIntake(2048));
+    const MidiMessage longSysex = sysexMessage(2500, 3);
+    port.send(controllerMessage(1));
+    ASSERT_EQ(handed.size(), 1u) << "the first message does not wait for the timer";
     EXPECT_EQ(handed.back().at, clock.now());
+    port.send(longSysex);
+    port.send(controllerMessage(2));
+    clock.advance(10 * kCycleMs);
+    EXPECT_TRUE(port.idle());
+    ASSERT_EQ(handed.size(), 5u) << "the controller, three pieces, the controller";
+    EXPECT_EQ(messagesHanded(), (std::vector<MidiMessage>{controllerMessage(1), longSysex, controllerMessage(2)}));
 }
 
 TEST_F(PacedOutputTest, APortThatRefusesForAMomentLosesNothingAndTheUserIsToldOnce) {
-    refusals = 30;  // about 300 ms of refusals
+    PacedOutput& port = open(jackIntake(2048));
+    refusals = 30;
     std::vector<MidiMessage> sent;
-    for (int i = 0; i < 40; ++i) sent.push_back(i == 5 ? sysexMessage(230, i) : controllerMessage(i));
-    for (const MidiMessage& m : sent) output.send(m);
+    for (int i = 0; i < 40; ++i) sent.push_back(i == 5 ? sysexMessage(1500, i) : controllerMessage(i));
+    for (const MidiMessage& m : sent) port.send(m);
     clock.advance(2000);
-    EXPECT_TRUE(output.idle());
+    EXPECT_TRUE(port.idle());
     EXPECT_EQ(messagesHanded(), sent);
     ASSERT_EQ(told.log.notices().size(), 1u);
     EXPECT_EQ(told.log.notices().front().text,
@@ -136,43 +174,44 @@ TEST_F(PacedOutputTest, APortThatRefusesForAMomentLosesNothingAndTheUserIsToldOn
 }
 
 TEST_F(PacedOutputTest, APortThatKeepsRefusingHasTheQueueDroppedAndTheUserToldHowMuch) {
-    output.send(controllerMessage(1));
+    PacedOutput& port = open(takesEverything());
+    port.send(controllerMessage(1));
     refusals = 1000000;
-    output.send(controllerMessage(2));
-    for (int i = 0; i < 2; ++i) output.send(controllerMessage(3 + i));
-    output.send(sysexMessage(3 * kPiece, 9));
+    for (int i = 0; i < 3; ++i) port.send(controllerMessage(2 + i));
+    port.send(sysexMessage(3000, 9));
     clock.advance(PacedOutput::kRefusalPatienceMs + 100);
-    EXPECT_TRUE(output.idle());
+    EXPECT_TRUE(port.idle());
     ASSERT_EQ(told.log.notices().size(), 2u);
     EXPECT_EQ(told.log.notices().back().text,
               "4 MIDI messages to \"outport\" could not be sent: the port kept refusing them (buffer full).");
 
     refusals = 0;
-    output.send(controllerMessage(5));
+    port.send(controllerMessage(5));
     EXPECT_EQ(messagesHanded(), (std::vector<MidiMessage>{controllerMessage(1), controllerMessage(5)}))
         << "the port is used again";
 }
 
-TEST_F(PacedOutputTest, AFlushBeforeThePortClosesHandsEverythingAtTheCablesPace) {
-    std::vector<MidiMessage> sent;
-    for (int i = 0; i < 200; ++i) sent.push_back(i % 20 == 0 ? sysexMessage(150, i) : controllerMessage(i));
-    for (const MidiMessage& m : sent) output.send(m);
-    output.flush();
+TEST_F(PacedOutputTest, AFlushBeforeAJackPortClosesHandsEverythingInTheCyclesItNeeds) {
+    auto intake = jackIntake(2048);
+    const std::size_t perCycle = intake->bytesPerCycle();
+    PacedOutput& port = open(std::move(intake));
+    const std::vector<MidiMessage> sent = mixedBurst(200);
+    for (const MidiMessage& m : sent) port.send(m);
+    port.flush();
     EXPECT_TRUE(told.log.notices().empty());
     EXPECT_EQ(messagesHanded(), sent);
-    EXPECT_EQ(output.queuedPieces(), 0u);
-    std::size_t bytes = 0;
-    for (const MidiMessage& m : sent) bytes += m.size();
-    EXPECT_GE(waitedMs + PacedOutput::kTickMs + 2, static_cast<int>(bytes * PacedOutput::kMicrosPerByte / 1000));
+    EXPECT_EQ(port.queuedPieces(), 0u);
+    for (const auto& [cycleIndex, bytes] : bytesPerCycle()) ASSERT_LE(bytes, perCycle) << "cycle " << cycleIndex;
 }
 
 TEST_F(PacedOutputTest, AFlushEndsInTimeWhenThePortRefusesAndSaysWhatWasNotSent) {
+    PacedOutput& port = open(takesEverything());
     refusals = 1000000;
-    output.send(controllerMessage(1));
-    output.send(controllerMessage(2));
-    output.flush();
-    EXPECT_LE(waitedMs, PacedOutput::kFlushLimitMs);
-    EXPECT_EQ(output.queuedPieces(), 0u);
+    port.send(controllerMessage(1));
+    port.send(controllerMessage(2));
+    port.flush();
+    EXPECT_LE(waitedMs, PacedOutput::kFlushLimitMs + 10);
+    EXPECT_EQ(port.queuedPieces(), 0u);
     ASSERT_FALSE(told.log.notices().empty());
     EXPECT_EQ(told.log.notices().back().text.rfind("2 MIDI messages to \"outport\" could not be sent", 0), 0u)
         << told.log.notices().back().text;

@@ -115,6 +115,16 @@ int JackWatch::cycleMilliseconds() const {
     return static_cast<int>((jack_get_buffer_size(client) * 1000 + rate - 1) / rate);
 }
 
+std::size_t JackWatch::midiBufferBytes() const {
+    auto* client = static_cast<jack_client_t*>(state_->client);
+    return client ? jack_port_type_get_buffer_size(client, JACK_DEFAULT_MIDI_TYPE) : 0;
+}
+
+std::uint32_t JackWatch::cycleStart() const {
+    auto* client = static_cast<jack_client_t*>(state_->client);
+    return client ? jack_last_frame_time(client) : 0;
+}
+
 std::unique_ptr<JackWatch> JackWatch::open(const std::string& clientName) {
     jack_set_error_function(&libraryMessage);
     jack_client_t* client = jack_client_open(clientName.c_str(), JackNoStartServer, nullptr);
@@ -143,6 +153,14 @@ JackWatch::~JackWatch() {
 #else
 
 int JackWatch::cycleMilliseconds() const {
+    return 0;
+}
+
+std::size_t JackWatch::midiBufferBytes() const {
+    return 0;
+}
+
+std::uint32_t JackWatch::cycleStart() const {
     return 0;
 }
 

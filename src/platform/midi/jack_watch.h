@@ -19,6 +19,8 @@
 // what its client and ports registered with whenGone() (each closes its RtMidi objects, which ends
 // their JACK clients and the library's threads reading the server), and closes its own client.
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,6 +39,11 @@ public:
     bool gone() const;
     // The length of the server's cycle, rounded up; 0 once the watch's client is closed.
     int cycleMilliseconds() const;
+    // The bytes a MIDI port's buffer holds for one cycle, as the server gives them; 0 once the
+    // watch's client is closed.
+    std::size_t midiBufferBytes() const;
+    // The server's frame time at the start of its current cycle: it changes once a cycle.
+    std::uint32_t cycleStart() const;
 
     // close runs once, on the event loop, when the server is found gone; forget(owner) takes back
     // what owner registered (an owner calls it before it goes). Both on the event loop's thread.

@@ -11,47 +11,42 @@ namespace platform {
 
 namespace {
 
-constexpr std::int64_t kTickMicros = std::int64_t{PacedOutput::kTickMs} * 1000;
-
 void sleepFor(int milliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
 }  // namespace
 
-PacedOutput::PacedOutput(std::string portName, std::size_t largestPiece, Hand hand, Wait wait)
+PacedOutput::PacedOutput(std::string portName, std::unique_ptr<PortIntake> intake, Hand hand, Wait wait)
     : portName_(std::move(portName)),
-      largestPiece_(std::max<std::size_t>(largestPiece, 1)),
+      intake_(std::move(intake)),
       hand_(std::move(hand)),
-      wait_(wait ? std::move(wait) : Wait(&sleepFor)),
-      credit_(kTickMicros) {}
+      wait_(wait ? std::move(wait) : Wait(&sleepFor)) {}
 
 PacedOutput::~PacedOutput() = default;
 
-bool PacedOutput::idle() const {
-    return queue_.empty() && credit_ >= kTickMicros;
-}
-
 void PacedOutput::send(const MidiMessage& message) {
-    for (std::size_t offset = 0; offset < message.size(); offset += largestPiece_)
-        queue_.push_back({message.mid(offset, std::min(largestPiece_, message.size() - offset)), offset == 0});
+    const std::size_t largest = std::max<std::size_t>(intake_->largestPiece(), 1);
+    for (std::size_t offset = 0; offset < message.size(); offset += largest)
+        queue_.push_back({message.mid(offset, std::min(largest, message.size() - offset)), offset == 0});
     drain();
     keepTicking();
 }
 
 void PacedOutput::drain() {
-    while (!queue_.empty() && credit_ > 0) {
-        const std::string why = hand_(queue_.front().bytes);
+    while (!queue_.empty()) {
+        const MidiMessage& piece = queue_.front().bytes;
+        if (!intake_->takes(piece.size())) return;
+        const std::string why = hand_(piece);
         if (!why.empty()) return refused(why);
         refusedForMs_ = -1;
-        credit_ -= static_cast<std::int64_t>(queue_.front().bytes.size()) * kMicrosPerByte;
+        intake_->handed(piece.size());
         queue_.pop_front();
     }
 }
 
 void PacedOutput::tick() {
-    credit_ = std::min(credit_ + kTickMicros, kTickMicros);
-    if (refusedForMs_ >= 0) refusedForMs_ += kTickMs;
+    if (refusedForMs_ >= 0) refusedForMs_ += intake_->retryMs();
     drain();
     if (idle() && timer_) timer_->setMode(Timer::Mode::Off);
 }
@@ -61,7 +56,7 @@ void PacedOutput::keepTicking() {
     if (!timer_) {
         timer_ = makeTimer();
         timer_->setAction([this] { tick(); });
-        timer_->setPeriod(kTickMs);
+        timer_->setPeriod(intake_->retryMs());
     }
     if (timer_->mode() == Timer::Mode::Off) timer_->setMode(Timer::Mode::Multiple);
 }
@@ -93,8 +88,8 @@ void PacedOutput::flush() {
     int waited = 0;
     while (!queue_.empty()) {
         if (waited >= kFlushLimitMs) return dropAll("the port closed first");
-        wait_(kTickMs);
-        waited += kTickMs;
+        wait_(intake_->retryMs());
+        waited += intake_->retryMs();
         tick();
     }
 }
@@ -102,7 +97,6 @@ void PacedOutput::flush() {
 void PacedOutput::clear() {
     queue_.clear();
     refusedForMs_ = -1;
-    credit_ = kTickMicros;
     if (timer_) timer_->setMode(Timer::Mode::Off);
 }
 

@@ -1,7 +1,7 @@
 #include "platform/midi/rtmidi_ports.h"
 
 #include <chrono>
-#include <limits>
+#include <cstdint>
 #include <thread>
 #include <utility>
 
@@ -12,14 +12,25 @@ namespace platform::rtmidi {
 
 namespace {
 
-// RtMidi's JACK output hands each message to the server as one event, which must fit the port's
-// buffer for one cycle: 2048 bytes with jackd1's defaults, less the buffer's header and the
-// events' own. A longer message goes out in consecutive pieces of this size (RtMidi joins SysEx
-// pieces again on input); the paced queue keeps them together and spreads them over cycles.
-constexpr std::size_t kJackLargestPiece = 1024;
+// Without a watch nothing tells the server's buffer or its cycles: jackd1's default buffer is
+// taken, and a cycle of 100 ms, longer than the cycles servers are run with.
+constexpr std::size_t kJackDefaultBuffer = 2048;
+constexpr int kUnknownCycleMs = 100;
 
-std::size_t largestPiece(RtMidi::Api api) {
-    return api == RtMidi::UNIX_JACK ? kJackLargestPiece : std::numeric_limits<std::size_t>::max();
+std::uint64_t unknownCycle() {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() /
+                                      kUnknownCycleMs);
+}
+
+// What the port takes (port_intake.h): a JACK port what its buffer holds in the server's cycles,
+// measured from the server; ALSA and CoreMIDI everything as it comes.
+std::unique_ptr<PortIntake> intakeFor(RtMidi::Api api, const PortContext& context) {
+    if (api != RtMidi::UNIX_JACK) return takesEverything();
+    if (const std::shared_ptr<const JackWatch> watch = context.watch; watch && watch->midiBufferBytes() > 0)
+        return std::make_unique<JackCycleIntake>(watch->midiBufferBytes(), watch->cycleMilliseconds(),
+                                                 [watch] { return std::uint64_t{watch->cycleStart()}; });
+    return std::make_unique<JackCycleIntake>(kJackDefaultBuffer, kUnknownCycleMs, &unknownCycle);
 }
 
 // Hands one piece to the service; "" when it took it, otherwise why not. Once the service has
@@ -79,7 +90,7 @@ RtMidiOutputPort::RtMidiOutputPort(std::unique_ptr<RtMidiOut> midi, RtMidi::Api 
     : midi_(std::move(midi)),
       portName_(std::move(portName)),
       context_(std::move(context)),
-      paced_(portName_, largestPiece(api), handTo(midi_, context_, lastHanded_)),
+      paced_(portName_, intakeFor(api, context_), handTo(midi_, context_, lastHanded_)),
       hook_(context_.watch, [this] { stop(); }) {}
 
 void RtMidiOutputPort::stop() {
@@ -155,7 +166,7 @@ RtMidiVirtualSource::RtMidiVirtualSource(std::unique_ptr<RtMidiOut> midi, RtMidi
                                          PortContext context)
     : midi_(std::move(midi)),
       context_(std::move(context)),
-      paced_(name, largestPiece(api), handTo(midi_, context_, lastHanded_)),
+      paced_(name, intakeFor(api, context_), handTo(midi_, context_, lastHanded_)),
       hook_(context_.watch, [this] {
           paced_.clear();
           midi_.reset();

@@ -1,8 +1,8 @@
 #pragma once
 // The ports of the RtMidi client. Each owns one RtMidi object (RtMidi connects one port per
 // object). A port whose object could not be opened is made by makeOffline*Port() instead.
-// A sending port hands its messages to the service through a PacedOutput (paced_output.h), at a
-// MIDI cable's rate and in order; a send the service refuses is told to the user. Before the port
+// A sending port hands its messages to the service through a PacedOutput (paced_output.h), as the
+// service takes them and in order; a send the service refuses is told to the user. Before the port
 // disconnects or goes, it hands on what is still queued.
 // Once the MIDI service has gone (PortContext::serviceGone()), a port does nothing and calls
 // nothing of the service: it is not connected, connects to nothing and sends nothing. When the

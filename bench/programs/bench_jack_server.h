@@ -1,0 +1,100 @@
+#pragma once
+// A JACK server of the benchmark's own, with jackd's defaults (the dummy driver, so that no sound
+// device is needed), started for the object's life; and the helper programs run beside it.
+
+#include <jack/jack.h>
+#include <jack/midiport.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace bench_jack {
+
+// Starts the program with its standard output thrown away (the runner reads the figures there);
+// the pid, or 0 when it did not start.
+inline pid_t spawnQuietly(const std::filesystem::path& program, std::vector<std::string> words = {}) {
+    words.insert(words.begin(), program.string());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int failed = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed) std::fprintf(stderr, "bench: %s did not start\n", program.c_str());
+    return failed ? 0 : pid;
+}
+
+// Asks the child to end, and ends it after five seconds.
+inline void stopChild(pid_t pid) {
+    if (pid <= 0) return;
+    ::kill(pid, SIGTERM);
+    for (int i = 0; i < 50; ++i) {
+        if (::waitpid(pid, nullptr, WNOHANG) == pid) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+}
+
+class Server {
+public:
+    explicit Server(std::string name) : name_(std::move(name)) { ::setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1); }
+    ~Server() {
+        if (client_) jack_client_close(client_);
+        stopChild(pid_);
+        // A server stopped hard leaves its folder behind.
+        std::error_code ignored;
+        std::filesystem::remove_all("/dev/shm/jack-" + std::to_string(::getuid()) + "/" + name_, ignored);
+    }
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
+    // True once the server answers. serverOptions go before the driver, driverOptions after it.
+    bool start(std::vector<std::string> serverOptions = {}, const std::vector<std::string>& driverOptions = {}) {
+        if ((client_ = open())) {
+            std::fprintf(stderr, "bench: a JACK server named %s is already running\n", name_.c_str());
+            jack_client_close(client_);
+            client_ = nullptr;
+            return false;
+        }
+        serverOptions.insert(serverOptions.begin(), {"-r", "-t", "5000"});
+        serverOptions.insert(serverOptions.end(), {"-d", "dummy"});
+        serverOptions.insert(serverOptions.end(), driverOptions.begin(), driverOptions.end());
+        pid_ = spawnQuietly("jackd", serverOptions);
+        for (int i = 0; i < 100 && pid_ > 0 && !client_; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            client_ = open();
+        }
+        if (!client_) std::fprintf(stderr, "bench: the JACK server did not start\n");
+        return client_ != nullptr;
+    }
+
+    std::size_t midiBufferBytes() const { return jack_port_type_get_buffer_size(client_, JACK_DEFAULT_MIDI_TYPE); }
+    long cycleMicroseconds() const {
+        return static_cast<long>(jack_get_buffer_size(client_) * 1000000.0 / jack_get_sample_rate(client_));
+    }
+
+private:
+    jack_client_t* open() const { return jack_client_open("zr5-bench-probe", JackNoStartServer, nullptr); }
+
+    std::string name_;
+    pid_t pid_ = 0;
+    jack_client_t* client_ = nullptr;
+};
+
+}  // namespace bench_jack
