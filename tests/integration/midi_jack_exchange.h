@@ -28,7 +28,7 @@ inline constexpr const char* kEditorVirtualOutput = "ZR5 Test Virtual-Output Por
 inline constexpr const char* kEditorVirtualInput = "ZR5 Test Virtual-Input Port";
 inline constexpr const char* kPeerVirtualOutput = "peer-out";
 inline constexpr const char* kPeerVirtualInput = "peer-in";
-// Each side's messages take up to 25 s on their way, at a MIDI cable's rate.
+// Each side's messages take some seconds on their way through the default MIDI buffer.
 inline constexpr std::chrono::seconds kPatience{60};
 
 // How many messages the editor sends in one burst after its first ones, and how many differing
