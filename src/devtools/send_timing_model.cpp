@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "editing/core/instrument/instrument_sends.h"
 #include "params/parameter_state.h"
 #include "platform/dialogs/dialogs.h"
 
@@ -58,6 +59,7 @@ void SendTimingModel::PushButton2_Action() {
 }
 
 void SendTimingModel::Timer1_Action() {
+    if (InstrumentSends::OutputHolding()) return;
     if (++ValueQ > kGainLast) ValueQ = kGainFirst;
     if (++valueP > kPanLast) valueP = kPanFirst;
     for (int c = 0; c < kChannels; ++c) {

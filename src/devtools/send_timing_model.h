@@ -8,8 +8,9 @@
 // The changes are real edits of the 16 programs in edit, so Start asks first, keeps the 32 values
 // and puts them back at Stop (and when the window closes while the test runs). A tick sends 160
 // controller messages (each channel's gain with its full address, its pan with the last address part
-// only), so the timer's period is held to what a MIDI cable carries, 3125 bytes a second: a faster
-// timer would only pile messages up in front of the port.
+// only) every millisecond, more than a port takes that fast: a tick makes no change while the
+// instrument output still holds messages of the ticks before, so that nothing piles up in front of
+// the port and the count is of changes the port took.
 
 #include <array>
 #include <cstdint>
@@ -36,11 +37,7 @@ inline constexpr int kPanFirst = -63;
 inline constexpr int kPanLast = 63;
 inline constexpr int kChangesPerTick = 2 * kChannels;
 
-// The timer's period: the bytes of one tick's messages at the MIDI cable's rate, rounded up.
-inline constexpr int kMessagesPerTick = kChannels * (7 + 3);
-inline constexpr int kBytesPerTick = 3 * kMessagesPerTick;
-inline constexpr int kMidiBytesPerSecond = 3125;  // 31250 bits a second, 10 bits a byte
-inline constexpr int kTickPeriodMs = (kBytesPerTick * 1000 + kMidiBytesPerSecond - 1) / kMidiBytesPerSecond;
+inline constexpr int kTickPeriodMs = 1;
 inline constexpr int kClockTicksPerSecond = 60;  // the resolution of the time shown
 
 // Places (left, top, width, height).
@@ -87,7 +84,8 @@ public:
     bool PushButton1_Action();
     // Stop: the timer off and the kept values put back; the labels keep their texts.
     void PushButton2_Action();
-    // One tick: the next gain and pan on every channel, the count and the time.
+    // One tick: the next gain and pan on every channel, the count and the time; nothing while the
+    // instrument output still holds earlier ticks' messages.
     void Timer1_Action();
     platform::Timer& Timer1() { return *timer_; }
 

@@ -17,6 +17,7 @@
 #include "devtools/send_timing_model.h"
 #include "devtools/send_timing_window.h"
 #include "editing/program/display/program_common_dispatch.h"
+#include "midi/ports/port_state.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/program_banks.h"
 #include "params/parameter_state.h"
@@ -82,7 +83,7 @@ TEST_F(SendTimingTest, StartAsksFirstAndADeclinedStartChangesNothing) {
 
 TEST_F(SendTimingTest, EachTickSetsGainAndPanOnEveryChannelThroughTheDescriptors) {
     ASSERT_TRUE(start(model()));
-    EXPECT_EQ(SendTiming::kTickPeriodMs, 154);  // 480 bytes a tick at 3125 bytes a second
+    EXPECT_EQ(SendTiming::kTickPeriodMs, 1);
     ticks(1);
     EXPECT_EQ(model().NumS, "32");
     for (int c = 0; c < 16; ++c) {
@@ -99,6 +100,40 @@ TEST_F(SendTimingTest, EachTickSetsGainAndPanOnEveryChannelThroughTheDescriptors
     ticks(1);  // every gain carries its full address, every pan only 114, 118 and 119
     EXPECT_EQ(sent.messages.size(), 160u);
     EXPECT_EQ(model().NumS, "64");
+}
+
+// An output that still holds what it was handed, as a JACK port does between its cycles.
+class HoldingPort : public platform::MidiOutputPort {
+public:
+    explicit HoldingPort(bool& holds) : holds_(holds) {}
+    bool connect(const platform::MidiEndpoint&) override { return true; }
+    void disconnect() override {}
+    bool connected() const override { return true; }
+    void send(const platform::MidiMessage&) override {}
+    bool holding() const override { return holds_; }
+
+private:
+    bool& holds_;
+};
+
+TEST_F(SendTimingTest, ATickWaitsWhileThePortStillHoldsTheTicksBefore) {
+    bool holds = false;
+    portState().outport = std::make_unique<HoldingPort>(holds);
+    ASSERT_TRUE(start(model()));
+    ticks(1);
+    EXPECT_EQ(model().NumS, "32");
+    holds = true;
+    sent.messages.clear();
+    ticks(50);
+    EXPECT_TRUE(sent.messages.empty()) << "nothing piles up in front of the port";
+    EXPECT_EQ(model().NumS, "32");
+    EXPECT_EQ(held(0, 55), 1);
+    holds = false;
+    ticks(1);
+    EXPECT_EQ(model().NumS, "64");
+    EXPECT_EQ(held(0, 55), 2);
+    model().PushButton2_Action();
+    portState().outport.reset();
 }
 
 TEST_F(SendTimingTest, TheSweepsWrapAtTheirEnds) {
@@ -187,8 +222,8 @@ TEST_F(SendTimingTest, TheWindowShowsItsLabelsAndClosingItEndsTheTest) {
     w->model().setClock([this] { return clock.now(); });
     dialogs.questionAnswers.push_back(SendTiming::kAskStart);
     window_clicks::click(*w->PushButton1());
-    ticks(2);
-    EXPECT_EQ(w->NumS()->text(), "64");
+    ticks(300);
+    EXPECT_EQ(w->NumS()->text(), "9600");
     EXPECT_EQ(w->TimeS()->text(), "0.30 sec.");
     EXPECT_TRUE(w->grab().save(window_clicks::shotPath("TestQPN.png")));
 

@@ -109,4 +109,8 @@ void MSBMIDIActionOutCC(bool copy, int status, int data1, int data2) {
 
 void setSendTap(SendTap tap) { sendTap() = std::move(tap); }
 
+bool OutputHolding() {
+    return portState().outport && portState().outport->holding();
+}
+
 }  // namespace MIDI_OSX_Module

@@ -27,6 +27,9 @@ int dataByte(int value);
 // to SysEx).
 platform::ByteBuffer shortMessage(int status, int data1, int data2);
 
+// True while the instrument output still holds messages the MIDI service has not taken yet.
+bool OutputHolding();
+
 // Sees every message handed to the instrument output, as it leaves, whether or not a destination
 // is chosen, with the caller's copy flag. Tests record what the program sends through it.
 using SendTap = std::function<void(const platform::ByteBuffer& message, bool copy)>;

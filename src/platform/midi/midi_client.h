@@ -51,6 +51,8 @@ public:
     virtual bool connected() const = 0;
     // Sends a message with its true length. Without a destination the call does nothing.
     virtual void send(const MidiMessage& message) = 0;
+    // True while messages it was handed still wait for the service to take them.
+    virtual bool holding() const { return false; }
 };
 
 class MidiInputPort {

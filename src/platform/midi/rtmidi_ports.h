@@ -41,6 +41,7 @@ public:
     void disconnect() override;
     bool connected() const override { return connected_ && !context_.serviceGone(); }
     void send(const MidiMessage& message) override;
+    bool holding() const override { return !paced_.idle(); }
 
 private:
     void stop();

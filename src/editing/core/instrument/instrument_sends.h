@@ -15,4 +15,8 @@ void SendFullAddressNext();
 // does every change off line.
 void SendParameterChange(int channel, int object, int sub, int a1, int a2, int a3, int high, int low);
 
+// True while the instrument output still holds messages the MIDI service has not taken yet: a
+// window that sends on a fast timer waits for it.
+bool OutputHolding();
+
 }  // namespace InstrumentSends
