@@ -12,7 +12,6 @@
 #include "model/setup/setup_parameter_description.h"
 #include "params/control/parameter_domains.h"
 #include "params/setup_table_fixture.h"
-#include "params/tables/value_tables/setup_controls/setup_zone_rows.h"
 #include "params/tables/value_tables/setup_controls/setup_zone_table.h"
 
 namespace {
@@ -134,10 +133,16 @@ TEST_F(SetupZoneTable, ControlsAdmitTheirRangeOnly) {
     }
 }
 
+// The page list holds each zone control once, and the input channel is the last control it shows
+// (the last a Tab reaches).
 TEST_F(SetupZoneTable, PageListHoldsEachZoneControlOnce) {
     const std::set<int> listed(kZonePageControls.begin(), kZonePageControls.end());
     EXPECT_EQ(listed, zoneIndices());
-    EXPECT_EQ(kZonePageControls.back(), 40);
+    EXPECT_EQ(listed.size(), kZonePageControls.size());
+    const auto lastShown = std::find_if(kZonePageControls.rbegin(), kZonePageControls.rend(),
+                                        [](int n) { return sp::at(n).place.visible; });
+    ASSERT_NE(lastShown, kZonePageControls.rend());
+    EXPECT_EQ(*lastShown, sp::kInputChannel);
 }
 
 class SetupZoneLayout : public SetupZoneTable {
@@ -179,20 +184,21 @@ TEST_F(SetupZoneLayout, OnlyTheWidgetBackedControlsAreHidden) {
     for (const int above : {17, 18, 93}) EXPECT_LT(at(above).Top, 0) << above;
 }
 
-// Every place of the zone page reaches its control, column by column.
+// Every zone row's place reaches its control, column by column.
 TEST_F(SetupZoneLayout, ControlsTakeTheirKindAndPlace) {
-    for (const ZoneRows::Place& p : ZoneRows::kPlaces) {
-        SCOPED_TRACE(p.index);
-        const StSVirPRGCont& c = at(p.index);
-        EXPECT_EQ(c.CntType, static_cast<int>(sp::at(p.index).look));
+    for (const sp::SetupParameter& row : zoneRows()) {
+        SCOPED_TRACE(row.number);
+        const sp::PagePlace& p = row.place;
+        const StSVirPRGCont& c = at(row.number);
+        EXPECT_EQ(c.CntType, static_cast<int>(row.look));
         EXPECT_EQ(c.Left, p.left);
         EXPECT_EQ(c.Top, p.top);
         EXPECT_EQ(c.width, p.width);
         EXPECT_EQ(c.Height, p.height);
         EXPECT_EQ(c.Visible, p.visible);
-        EXPECT_EQ(c.ValueLabWidth, p.valueLabWidth);
+        EXPECT_EQ(c.ValueLabWidth, p.valueWidth);
         EXPECT_EQ(c.Align, p.align);
-        EXPECT_EQ(c.HasBevel, p.hasBevel);
+        EXPECT_EQ(c.HasBevel, p.bevel);
         EXPECT_EQ(c.SliderSize, p.sliderSize);
     }
 }

@@ -5,7 +5,8 @@
 // setup-wide common settings, number 1000 + base parameter). One row per parameter holds every fact
 // about it once: its number, its caption, its range, its page group (which also says how an edit is
 // applied), the address of its parameter-change message, its value-label code, the look of its
-// control, and its place in the zone or base block where the setup's bytes are decoded. The control
+// control, its place in the zone or base block where the setup's bytes are decoded and, for a zone
+// parameter, its control's place on the zone page. The control
 // tables, the page layouts, the base fields and the value decoders are built from these rows or read
 // through them. The controller and switch blocks repeat one form per member row; their rows are made
 // from those forms.
@@ -107,6 +108,24 @@ enum class Look { Field = 0, Led = 1, SliderH = 2, Knob = 3, SliderV = 4, Drag =
 // Setup base parameter p is setup parameter kFirstBaseNumber + p.
 inline constexpr int kFirstBaseNumber = 1000;
 
+// Where a zone parameter's control sits on the zone page and how it is drawn there: its rectangle
+// on the page, whether it is shown (the key range, velocity range and program controls stay hidden:
+// the page's own widgets edit them), the width of its value box, its alignment, its bevel and the
+// length of its slider. The zone page lists, places and sets up its controls from the zone rows'
+// places, in row order; no other row has one (width 0).
+struct PagePlace {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool visible = false;
+    int valueWidth = 0;
+    int align = 0;
+    bool bevel = false;
+    int sliderSize = 0;
+    constexpr bool exists() const { return width > 0; }
+};
+
 struct SetupParameter {
     int number;        // the index of its control in the setup control table
     const char* name;  // the control's caption; "" for a base parameter that no page shows
@@ -116,6 +135,7 @@ struct SetupParameter {
     int text;          // the value-label code (`Param`) the value text is chosen by
     Look look;
     BytePlace block;
+    PagePlace place{};  // on the zone page: a zone row's; none for every other row
 
     constexpr bool isBase() const { return group == SetupGroup::kCommon || group == SetupGroup::kTempoClock; }
     constexpr bool shown() const { return name[0] != '\0'; }
@@ -187,36 +207,54 @@ constexpr int kR = kRiffSection;
 // The rows below 400, in number order: the zone page, the pitch-bend ranges and the riff. The riff
 // start and stop rows 250..255 have no address of their own (their controls carry 0, 0, 0): their
 // edits go out as the tick rows 281/282 and 285/286. The riff's "Tempo" and "Tempo BPM" share one
-// address.
+// address. A zone row ends with its place on the zone page: left, top, width, height, shown, value
+// width, align, bevel, slider size.
 inline constexpr SetupParameter kZoneAndRiff[] = {
-    {2, "Status", {1, 6}, G::kZone, {kZ, 0, 0}, 5, L::Field, zone(2)},
-    {3, "Channel", {1, 16}, G::kZone, {kZ, 0, 1}, 2, L::Field, zone(3)},
-    {4, "Destination", {1, 7}, G::kZone, {kZ, 0, 2}, 6, L::Field, zone(5)},
+    {2, "Status", {1, 6}, G::kZone, {kZ, 0, 0}, 5, L::Field, zone(2), {143, 172, 133, 24, true, 90, 1, false, 0}},
+    {3, "Channel", {1, 16}, G::kZone, {kZ, 0, 1}, 2, L::Field, zone(3), {15, 54, 105, 24, true, 40, 1, false, 0}},
+    {4, "Destination", {1, 7}, G::kZone, {kZ, 0, 2}, 6, L::Field, zone(5), {15, 78, 260, 24, true, 185, 1, false, 0}},
     {5, "Bend Range Up ST", {-1, 127}, G::kControls, {kZ, 0, 3}, 17, L::Drag, zone(6)},
     {6, "Bend Range Up CT", {-1, 100}, G::kControls, {kZ, 0, 4}, 36, L::Drag, zone(7)},
     {7, "Aux Bend Range Up", {0, 127}, G::kControls, {kZ, 0, 5}, 17, L::Drag, zone(8)},
     {8, "Aux Bend Range Dn", {0, 127}, G::kControls, {kZ, 0, 6}, 17, L::Drag, zone(9)},
     {9, "Aux Bend 2 Range", {0, 127}, G::kControls, {kZ, 0, 7}, 17, L::Drag, zone(10)},
-    {11, "MIDI Bank", {0, kLastZoneBank}, G::kZone, {kZ, 0, 8}, 0, L::Drag, zone(11, E::SignedWord)},
-    {12, "MIDI Program", {0, 127}, G::kZone, {kZ, 0, 9}, 4, L::Drag, zone(13)},
-    {13, "Entry Prog Chg", {0, 1}, G::kZone, {kZ, 0, 10}, 9, L::Led, zone(14)},
-    {14, "Bank Mode", {0, 4}, G::kZone, {kZ, 0, 11}, 7, L::Field, zone(15)},
-    {17, "Key Zone Low", {0, 127}, G::kZone, {kZ, 0, 15}, 1000, L::Drag, zone(18)},
-    {18, "Key Zone High", {0, 127}, G::kZone, {kZ, 0, 16}, 1000, L::Drag, zone(19)},
-    {19, "Note Map", {0, 12}, G::kZone, {kZ, 0, 17}, 11, L::Field, zone(20)},
-    {21, "Transpose", {-128, 127}, G::kZone, {kZ, 0, 18}, 10, L::Drag, zone(21, E::SignedWord)},
-    {22, "Arp Off/On", {0, 1}, G::kZone, {kZ, 0, 19}, 9, L::Led, zone(23)},
-    {26, "Entry Vol", {-1, 127}, G::kZone, {kZ, 0, 23}, 16, L::SliderV, zone(27)},
-    {27, "Exit Vol", {-1, 127}, G::kZone, {kZ, 0, 24}, 16, L::SliderV, zone(28)},
-    {28, "Entry Pan", {-1, 127}, G::kZone, {kZ, 0, 25}, 16, L::Knob, zone(29)},
-    {29, "Exit Pan", {-1, 127}, G::kZone, {kZ, 0, 26}, 16, L::Knob, zone(30)},
-    {31, "Vel Scale", {-300, 300}, G::kZone, {kV, 0, 0}, 12, L::Drag, zone(31, E::SignedWord)},
-    {33, "Offset", {-128, 127}, G::kZone, {kV, 0, 1}, 0, L::Drag, zone(33, E::SignedWord)},
-    {34, "Velocity Low", {0, 127}, G::kZone, {kV, 0, 2}, 0, L::Drag, zone(35)},
-    {35, "Velocity High", {0, 127}, G::kZone, {kV, 0, 3}, 0, L::Drag, zone(36)},
-    {36, "Vel Curve", {1, 9}, G::kZone, {kV, 0, 4}, 14, L::Field, zone(37)},
-    {40, "Input Channel.", {0, 34}, G::kZone, {kZ, 0, 36}, 167, L::Field, zone(4, E::SignedNotNegative)},
-    {93, "Program Assign", {1, 5120}, G::kZone, {kZ, 0, 14}, 1, L::Field, {-1, E::ProgramId}},
+    {11, "MIDI Bank", {0, kLastZoneBank}, G::kZone, {kZ, 0, 8}, 0, L::Drag, zone(11, E::SignedWord),
+     {15, 126, 103, 24, true, 50, 1, true, 140}},
+    {12, "MIDI Program", {0, 127}, G::kZone, {kZ, 0, 9}, 4, L::Drag, zone(13),
+     {15, 150, 103, 24, true, 30, 1, true, 140}},
+    {13, "Entry Prog Chg", {0, 1}, G::kZone, {kZ, 0, 10}, 9, L::Led, zone(14),
+     {143, 150, 112, 17, true, 30, 1, false, 0}},
+    {14, "Bank Mode", {0, 4}, G::kZone, {kZ, 0, 11}, 7, L::Field, zone(15),
+     {143, 126, 133, 24, true, 65, 1, true, 140}},
+    {17, "Key Zone Low", {0, 127}, G::kZone, {kZ, 0, 15}, 1000, L::Drag, zone(18),
+     {420, -27, 58, 24, false, 70, 1, true, 140}},
+    {18, "Key Zone High", {0, 127}, G::kZone, {kZ, 0, 16}, 1000, L::Drag, zone(19),
+     {764, -27, 58, 24, false, 70, 1, true, 140}},
+    {19, "Note Map", {0, 12}, G::kZone, {kZ, 0, 17}, 11, L::Field, zone(20), {418, 62, 128, 22, true, 70, 1, false, 0}},
+    {21, "Transpose", {-128, 127}, G::kZone, {kZ, 0, 18}, 10, L::Drag, zone(21, E::SignedWord),
+     {418, 38, 128, 22, true, 60, 1, true, 140}},
+    {22, "Arp Off/On", {0, 1}, G::kZone, {kZ, 0, 19}, 9, L::Led, zone(23), {573, 169, 85, 17, true, 30, 1, false, 0}},
+    {26, "Entry Vol", {-1, 127}, G::kZone, {kZ, 0, 23}, 16, L::SliderV, zone(27),
+     {283, 9, 55, 180, true, 40, 0, true, 120}},
+    {27, "Exit Vol", {-1, 127}, G::kZone, {kZ, 0, 24}, 16, L::SliderV, zone(28),
+     {343, 9, 55, 180, true, 40, 0, true, 120}},
+    {28, "Entry Pan", {-1, 127}, G::kZone, {kZ, 0, 25}, 16, L::Knob, zone(29),
+     {410, 112, 60, 78, true, 40, 1, true, 140}},
+    {29, "Exit Pan", {-1, 127}, G::kZone, {kZ, 0, 26}, 16, L::Knob, zone(30),
+     {469, 112, 60, 78, true, 40, 1, true, 140}},
+    {31, "Vel Scale", {-300, 300}, G::kZone, {kV, 0, 0}, 12, L::Drag, zone(31, E::SignedWord),
+     {573, 38, 100, 22, true, 45, 1, true, 140}},
+    {33, "Offset", {-128, 127}, G::kZone, {kV, 0, 1}, 0, L::Drag, zone(33, E::SignedWord),
+     {680, 38, 80, 22, true, 38, 1, true, 140}},
+    {34, "Velocity Low", {0, 127}, G::kZone, {kV, 0, 2}, 0, L::Drag, zone(35),
+     {938, 9, 58, 24, false, 70, 1, true, 140}},
+    {35, "Velocity High", {0, 127}, G::kZone, {kV, 0, 3}, 0, L::Drag, zone(36),
+     {938, 141, 58, 24, false, 70, 1, true, 140}},
+    {36, "Vel Curve", {1, 9}, G::kZone, {kV, 0, 4}, 14, L::Field, zone(37), {573, 62, 187, 22, true, 110, 1, false, 0}},
+    {40, "Input Channel.", {0, 34}, G::kZone, {kZ, 0, 36}, 167, L::Field, zone(4, E::SignedNotNegative),
+     {15, 102, 187, 22, true, 112, 1, false, 0}},
+    {93, "Program Assign", {1, 5120}, G::kZone, {kZ, 0, 14}, 1, L::Field, {-1, E::ProgramId},
+     {128, -36, 189, 24, false, 220, 1, true, 140}},
     {95, "Bend Range Dn ST", {-1, 127}, G::kControls, {kZ, 0, 34}, 17, L::Drag, programGroup(2)},
     {96, "Bend Range Dn CT", {-1, 100}, G::kControls, {kZ, 0, 35}, 36, L::Drag, programGroup(3)},
     {250, "Riff Start MS", {1, 100}, G::kRiff, kNoAddress, 0, L::Field, riff(24, E::RiffBar)},

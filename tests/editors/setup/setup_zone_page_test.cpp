@@ -123,6 +123,29 @@ TEST_F(SetupZonePageTest, OpensInTheSetupWindowWithItsControlsInPlace) {
     }
 }
 
+// A zone parameter is added by its row alone: the page lists every zone row, in row order, and
+// nothing else; each control sits at its row's place with its row's caption, range and look, and a
+// press at the middle of a shown one hits it, while a hidden one is hit nowhere on the page.
+TEST_F(SetupZonePageTest, EveryZoneRowIsOnThePageAtItsPlaceWithItsRange) {
+    ASSERT_NE(page, nullptr);
+    std::vector<int> rows;
+    for (const setup_parameters::SetupParameter& row : setup_parameters::kSetupParameters) {
+        if (row.group != setup_parameters::SetupGroup::kZone) continue;
+        rows.push_back(row.number);
+        SCOPED_TRACE(row.number);
+        const setup_parameters::PagePlace& place = row.place;
+        const StSVirPRGCont& c = control(row.number);
+        EXPECT_EQ(QRect(c.Left, c.Top, c.width, c.Height), QRect(place.left, place.top, place.width, place.height));
+        EXPECT_EQ(c.Visible, place.visible);
+        EXPECT_EQ(c.caption, row.name);
+        EXPECT_EQ(std::make_pair(c.Min, c.Max), std::make_pair(row.range.min, row.range.max));
+        EXPECT_EQ(c.CntType, static_cast<int>(row.look));
+        const QPoint middle = QRect(c.Left, c.Top, c.width, c.Height).center();
+        EXPECT_EQ(page->FindControl(middle.x(), middle.y()) == row.number, place.visible);
+    }
+    EXPECT_EQ(page->CntP(), rows);
+}
+
 // The key bar's ends go through controls 17 and 18 of the current zone; the bar follows the stored
 // values. A value outside its range changes nothing; off line nothing is sent, on line one change.
 // A zone shown anew redraws the page when it is the current zone.

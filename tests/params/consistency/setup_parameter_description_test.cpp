@@ -185,7 +185,7 @@ std::string uncommentedSource(const std::string& path) {
 }
 
 const std::vector<std::string> kTableSources = {
-    "params/tables/value_tables/setup_controls/setup_zone_rows.cpp",        "params/tables/value_tables/setup_controls/setup_zone_table.cpp",
+    "params/tables/value_tables/setup_controls/setup_zone_table.cpp",
     "params/tables/value_tables/setup_controls/setup_common_table.cpp",     "params/tables/value_tables/setup_controls/setup_arpeggiator_table.cpp",
     "params/tables/value_tables/setup_controls/setup_riff_table.cpp",       "params/tables/value_tables/setup_controls/setup_controller_table.cpp",
     "params/tables/pages/setup_controller_layouts.cpp", "params/tables/value_tables/setup_controls/setup_switch_table.cpp",

@@ -25,7 +25,6 @@
 #include "params/effects/effect_model_tables.h"
 #include "params/parameter_state.h"
 #include "params/setup_table_fixture.h"
-#include "params/tables/value_tables/setup_controls/setup_zone_rows.h"
 #include "params/tables/value_tables/setup_controls/setup_zone_table.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
@@ -61,7 +60,9 @@ TEST_F(SetupParameterConsistency, ZoneParametersAgreeAcrossRowsControlsPlacesAnd
         if (row.group == SetupGroup::kZone) rows.insert(row.number);
     }
     std::set<int> places;
-    for (const ZoneRows::Place& place : ZoneRows::kPlaces) places.insert(place.index);
+    for (const setup_parameters::SetupParameter& row : setup_parameters::kSetupParameters) {
+        if (row.place.exists()) places.insert(row.number);
+    }
     const std::set<int> page(kZonePageControls.begin(), kZonePageControls.end());
     EXPECT_EQ(rows.size(), static_cast<std::size_t>(kZoneParameters));
     EXPECT_EQ(zoneControls, rows);
@@ -83,12 +84,14 @@ TEST_F(SetupParameterConsistency, ZoneParametersAgreeAcrossRowsControlsPlacesAnd
         EXPECT_EQ(std::make_tuple(messages[0].first, messages[0].second, messages[0].third),
                   std::make_tuple(row.address.s, 0, row.address.p));
     }
-    for (const ZoneRows::Place& place : ZoneRows::kPlaces) {
-        SCOPED_TRACE(place.index);
-        const StSVirPRGCont& c = at(place.index);
+    for (const int index : rows) {
+        SCOPED_TRACE(index);
+        const setup_parameters::SetupParameter& row = setup_parameters::at(index);
+        const setup_parameters::PagePlace& place = row.place;
+        const StSVirPRGCont& c = at(index);
         EXPECT_EQ(std::make_tuple(c.Left, c.Top, c.width, c.Height, c.Visible),
                   std::make_tuple(place.left, place.top, place.width, place.height, place.visible));
-        EXPECT_EQ(c.CntType, static_cast<int>(setup_parameters::at(place.index).look));
+        EXPECT_EQ(c.CntType, static_cast<int>(row.look));
     }
 }
 
