@@ -96,6 +96,15 @@ void QtControlPicture::drawLine(double x1, double y1, double x2, double y2, Cont
     p.drawLine(QLineF(x1, y1, x2, y2));
 }
 
+// One painter for all the lines.
+void QtControlPicture::drawLines(std::span<const ControlPictures::Line> lines, ControlPictures::Rgb color) {
+    if (image_.isNull() || lines.empty()) return;
+    QPainter p(&image_);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.setPen(QPen(colourOf(color), 1));
+    for (const ControlPictures::Line& l : lines) p.drawLine(QLineF(l.x1, l.y1, l.x2, l.y2));
+}
+
 void QtControlPicture::setPixel(int x, int y, ControlPictures::Rgb color) {
     if (x < 0 || y < 0 || x >= width() || y >= height()) return;
     const QRect pixels = pixelsOf(image_, QRect(x, y, 1, 1)).intersected(image_.rect());
