@@ -56,13 +56,17 @@ void CommonPanelCanvas::remakeBufferOnResize() {
     gHeight = height();
 }
 
-QSize CommonPanelCanvas::drawControl(PanelEntry entry, const QRect& clip) {
+QSize CommonPanelCanvas::drawControl(PanelEntry entry) {
+    if (BUFF.isNull()) return {};
+    QPainter bgh(&BUFF);
+    return drawControl(bgh, entry);
+}
+
+QSize CommonPanelCanvas::drawControl(QPainter& bgh, PanelEntry entry) {
     StSVirPRGCont* d = controlOf(entry);
-    if (!d || BUFF.isNull()) return {};
+    if (!d) return {};
     const QImage* image = Widgets::imageOf(d->ImageX(channelOf(entry), model_.drawnLayer(entry)));
     if (!image) return {};
-    QPainter bgh(&BUFF);
-    if (!clip.isNull()) bgh.setClipRect(clip);
     bgh.drawImage(d->Left, d->Top, *image);
     return Skin::naturalSize(*image);
 }
@@ -122,15 +126,15 @@ void CommonPanelCanvas::drawPendingValues() {
 // The controls drawn are the ones a whole composition draws there, in its order: a neighbour that
 // reaches into the area is drawn again inside it only.
 void CommonPanelCanvas::composeArea(const QRect& area, const QImage& under) {
-    {
-        QPainter bgh(&BUFF);
-        bgh.setCompositionMode(QPainter::CompositionMode_Source);
-        const qreal scale = under.devicePixelRatio();
-        bgh.drawImage(QRectF(area), under, QRectF(QPointF(area.topLeft()) * scale, QSizeF(area.size()) * scale));
-    }
+    QPainter bgh(&BUFF);
+    bgh.setClipRect(area);
+    bgh.setCompositionMode(QPainter::CompositionMode_Source);
+    const qreal scale = under.devicePixelRatio();
+    bgh.drawImage(QRectF(area), under, QRectF(QPointF(area.topLeft()) * scale, QSizeF(area.size()) * scale));
+    bgh.setCompositionMode(QPainter::CompositionMode_SourceOver);
     for (const PanelEntry& e : model_.entries()) {
         const StSVirPRGCont* d = controlOf(e);
-        if (d && d->Visible && area.intersects(QRect(d->Left, d->Top, d->width, d->Height))) drawControl(e, area);
+        if (d && d->Visible && area.intersects(QRect(d->Left, d->Top, d->width, d->Height))) drawControl(bgh, e);
     }
 }
 
@@ -154,9 +158,11 @@ void CommonPanelCanvas::drawOrBlank(PanelEntry entry, bool visible, const QImage
 }
 
 void CommonPanelCanvas::paintEvent(QPaintEvent* event) {
-    paintBuffer();
-    drawPendingValues();
     const QRect area = event->rect();
+    paintsWhole_ = area.contains(rect());
+    paintBuffer();
+    paintsWhole_ = true;
+    drawPendingValues();
     const qreal scale = BUFF.devicePixelRatio();
     QPainter g(this);
     g.drawImage(QRectF(area), BUFF, QRectF(QPointF(area.topLeft()) * scale, QSizeF(area.size()) * scale));

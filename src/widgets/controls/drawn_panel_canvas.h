@@ -16,6 +16,7 @@
 
 #include "widgets/panels/drawn_panel_model.h"
 
+class QPainter;
 class StSVirPRGCont;
 
 namespace ProgramCommonPanels {
@@ -45,10 +46,11 @@ protected:
     QImage panelPicture(int w, int h) const;
     // Makes BUFF anew at the panel's size when that differs from the size it was made for.
     void remakeBufferOnResize();
-    // Draws the picture `ImageX` gives the descriptor of the entry into BUFF at its place, inside
-    // `clip` where one is given; answers the picture's size (empty when there is no such descriptor
-    // or no buffer).
-    QSize drawControl(ProgramCommonPanels::PanelEntry entry, const QRect& clip = {});
+    // Draws the picture `ImageX` gives the descriptor of the entry into BUFF at its place; answers
+    // the picture's size (empty when there is no such descriptor or no buffer).
+    QSize drawControl(ProgramCommonPanels::PanelEntry entry);
+    // The same with a painter already open on BUFF.
+    QSize drawControl(QPainter& bgh, ProgramCommonPanels::PanelEntry entry);
     // Draws every visible listed control, in list order.
     void drawVisibleControls();
     // Draws `background` over the whole of BUFF, then every visible listed control.
@@ -65,6 +67,9 @@ protected:
     void drawOrBlank(ProgramCommonPanels::PanelEntry entry, bool visible, const QImage& under);
 
     virtual void paintBuffer() = 0;
+    // While paintBuffer runs: whether the paint asks for the whole panel (it is shown, uncovered or
+    // grabbed) rather than for the places of changed controls.
+    bool paintsWhole() const { return paintsWhole_; }
     // The picture under the controls that the panel gives composeBuffer, when it composes BUFF of
     // one; none by default (a changed control is then drawn over what BUFF holds).
     virtual const QImage* pictureUnderControls() const { return nullptr; }
@@ -101,6 +106,7 @@ private:
     void showFocusMove(std::optional<ProgramCommonPanels::PanelEntry> before);
 
     bool pressTaken_ = false;
+    bool paintsWhole_ = true;
     std::vector<ProgramCommonPanels::PanelEntry> pendingValues_;
     QRect focusArea_;
     QImage underFocus_;

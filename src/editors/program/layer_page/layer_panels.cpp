@@ -163,9 +163,11 @@ void LRC_ENVCNTcon::More(QPainter& g) {
     for (const BaselineLabel& l : kEnvControlLabels) g.drawText(l.x, l.y, QString::fromLatin1(l.text));
 }
 
-// BUFF is composed whole only when the pictures are built; after that a paint draws the changed
-// controls alone, each over its own place of `Pic`.
-void LayerPanel::paintBuffer() { ensurePictures(); }
+// A paint of the whole panel composes BUFF whole, every visible control as its flag now says; a paint
+// of a changed control's place draws that control alone over its own place of `Pic`.
+void LayerPanel::paintBuffer() {
+    if (!ensurePictures() && paintsWhole()) composeBuffer(Pic);
+}
 
 const QImage* LayerPanel::pictureUnderControls() const { return Pic.isNull() ? nullptr : &Pic; }
 
