@@ -88,6 +88,7 @@ void StSVirPRGCont::showArrayValue(int channel, int layer) {
 StSVirPRGCont::Picture& StSVirPRGCont::image() {
     if (ImageQ) return *ImageQ;
     ImageQ = ControlPictures::makePicture(width, Height);
+    slotV_.reset();  // drawn again at the new picture's scale
     if (std::exchange(backgroundDue_, false)) paintBackground();
     for (const CaptionDue& due : std::exchange(captionsDue_, {})) drawCaption(due);
     return *ImageQ;
@@ -176,11 +177,7 @@ void StSVirPRGCont::PaintKnob() {
 
 void StSVirPRGCont::PaintSlidV() {
     if (SliderZone <= 0) return;  // a strip of no length has nothing to show
-    auto strip = ControlPictures::makePicture(19, SliderZone);
-    strip->drawNamedRepeated("MVPanelM", 0, 0, 0, 50, Height >= 0 ? Height / 50 + 1 : 0);  // y = 0, 50, .. Height
-    strip->drawNamedRepeated("slidVP_C", 7, 20, 0, 1, SliderZone - 39);  // rows 20 .. SliderZone - 20
-    strip->drawNamed("slidVP_T", 7, 15);
-    strip->drawNamed("slidVP_B", 7, SliderZone - 20);
+    auto strip = slotV().copy();
     strip->drawNamed("slidVPX", 1 + DownB, CA::thumbOffsetV(mValue, Min, Max, Range) + 1 + DownB);
     image().drawPicture(*strip, KnLeft, KnTop);
 
@@ -197,6 +194,19 @@ void StSVirPRGCont::PaintSlidV() {
     image().drawLines(ticks, kTickColor);
     const ControlPictures::Line centre = tick(8, 6);
     image().drawLine(centre.x1, centre.y1, centre.x2, centre.y2, kCentreTickColor);
+}
+
+const StSVirPRGCont::Picture& StSVirPRGCont::slotV() {
+    if (slotV_ && slotZone_ == SliderZone && slotHeight_ == Height) return *slotV_;
+    image();  // a picture made now resets the strip
+    slotV_ = ControlPictures::makePicture(19, SliderZone);
+    slotZone_ = SliderZone;
+    slotHeight_ = Height;
+    slotV_->drawNamedRepeated("MVPanelM", 0, 0, 0, 50, Height >= 0 ? Height / 50 + 1 : 0);  // y = 0, 50, .. Height
+    slotV_->drawNamedRepeated("slidVP_C", 7, 20, 0, 1, SliderZone - 39);  // rows 20 .. SliderZone - 20
+    slotV_->drawNamed("slidVP_T", 7, 15);
+    slotV_->drawNamed("slidVP_B", 7, SliderZone - 20);
+    return *slotV_;
 }
 
 void StSVirPRGCont::PaintSlidH() {
