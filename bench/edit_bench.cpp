@@ -78,8 +78,9 @@ static void BM_LayerEditVsWire(benchmark::State& state) {
         return;
     }
     const std::size_t bytesPerEdit = sentBytes / static_cast<std::size_t>(edits);
-    bench::reportPair(state, {"a layer edit, call to output and posted events (32 layers)", "its bytes on the wire, USB-MIDI",
-                              editMs * 1000, bench::usbWireMs(bytesPerEdit) * 1000, kEditTarget, "us"});
+    bench::reportPair(state, {"a layer edit, call to output and posted events (32 layers)",
+                              "its bytes on the wire, USB-MIDI", editMs * 1000, bench::usbWireMs(bytesPerEdit) * 1000,
+                              kEditTarget, "us"});
     bench::reportFigure("  the same bytes on a MIDI cable", bench::cableWireMs(bytesPerEdit) * 1000, "us");
     state.counters["bytes_per_edit"] = static_cast<double>(bytesPerEdit);
     state.counters["messages_per_edit"] = static_cast<double>(sentMessages) / edits;

@@ -20,10 +20,11 @@ QColor colourOf(ControlPictures::Rgb rgb) {
 }
 
 // A transparent w x h picture with the screen's pixels: scale x scale image pixels for each point.
+// Premultiplied, the form the painter draws into and composes from at full speed.
 QImage screenImage(int w, int h) {
     const qreal scale = Skin::screenScale();
     const auto pixels = [scale](int n) { return static_cast<int>(std::ceil(std::max(n, 0) * scale - 1e-6)); };
-    QImage image(pixels(w), pixels(h), QImage::Format_ARGB32);
+    QImage image(pixels(w), pixels(h), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
     image.fill(Qt::transparent);
     return image;
