@@ -1,10 +1,14 @@
 // One layer edit of a 32-layer program in edit, on line, from the call to the bytes handed to the
-// output, against the time those bytes take on the wire at USB-MIDI speed: with no window open, in
-// this process, and with every editor window open, in the editor started as a helper program
+// output and the events it posted handled (with windows open, the repaints it causes), against the
+// time those bytes take on the wire at USB-MIDI speed: with no window open, in this process, and
+// with every editor window open, in the editor started as a helper program
 // (programs/edit_with_every_window.cpp), its CPU time.
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -31,7 +35,7 @@ constexpr int kLayer = 31;        // the last layer of the program
 constexpr int kGain = 76;         // the layer's gain, in dB
 constexpr int kGains[] = {-6, -5};
 constexpr double kEditTarget = 0.5;  // of the wire time of the bytes sent
-constexpr double kEveryWindowTarget = 1;  // the same, with every editor window open
+constexpr double kEveryWindowTarget = 10;  // the same, with every editor window open
 constexpr int kChildRuns = 3;
 
 }  // namespace
@@ -50,11 +54,14 @@ static void BM_LayerEditVsWire(benchmark::State& state) {
         sentBytes += message.size();
         ++sentMessages;
     });
+    bench::offscreenApplication();  // what the edit posts is handled with it
+    QCoreApplication::sendPostedEvents();
     int edits = 0;
     const auto edit = [&] {
         const int value = kGains[edits++ % 2];
         New_ProgramModule::PRG_LAY_SET(kChannel, kLayer, kGain, value);
         Layer_Module::LAY_Parameter(kChannel, kLayer, kGain, value);
+        QCoreApplication::sendPostedEvents();
     };
     double editMs = 0;
     for (auto _ : state) {
@@ -71,8 +78,9 @@ static void BM_LayerEditVsWire(benchmark::State& state) {
         return;
     }
     const std::size_t bytesPerEdit = sentBytes / static_cast<std::size_t>(edits);
-    bench::reportPair(state, {"a layer edit, call to output (32 layers)", "its bytes on the wire, USB-MIDI",
-                              editMs * 1000, bench::usbWireMs(bytesPerEdit) * 1000, kEditTarget, "us"});
+    bench::reportPair(state, {"a layer edit, call to output and posted events (32 layers)",
+                              "its bytes on the wire, USB-MIDI", editMs * 1000, bench::usbWireMs(bytesPerEdit) * 1000,
+                              kEditTarget, "us"});
     bench::reportFigure("  the same bytes on a MIDI cable", bench::cableWireMs(bytesPerEdit) * 1000, "us");
     state.counters["bytes_per_edit"] = static_cast<double>(bytesPerEdit);
     state.counters["messages_per_edit"] = static_cast<double>(sentMessages) / edits;
@@ -94,14 +102,19 @@ static void BM_LayerEditEveryWindowVsWire(benchmark::State& state) {
     }
     const auto bytesPerEdit = static_cast<std::size_t>(figures["bytes_per_edit"] + 0.5);
     const int windows = static_cast<int>(figures["windows"]);
-    bench::reportPair(state, {"a layer edit, every editor window open (" + std::to_string(windows) + " windows), CPU",
+    bench::reportPair(state, {"a layer edit and its repaints, every editor window open (" + std::to_string(windows) +
+                                  " windows), CPU",
                               "its bytes on the wire, USB-MIDI", figures["edit_cpu_us"],
                               bench::usbWireMs(bytesPerEdit) * 1000, kEveryWindowTarget, "us", "windows"});
-    bench::reportFigure("  the same edit, wall", figures["edit_wall_us"], "us");
-    bench::reportFigure("  the repaints it posted, handled after it", figures["posted_cpu_us"], "us");
+    bench::reportFigure("  the same, wall", figures["edit_wall_us"], "us");
+    bench::reportFigure("  the edit call alone, CPU", figures["call_cpu_us"], "us");
+    bench::reportFigure("  the repaints it caused alone, CPU", figures["posted_cpu_us"], "us");
+    char paints[32];
+    std::snprintf(paints, sizeof paints, "%.1f", figures["paints_per_edit"]);
     bench::reportNote("every editor window open: " + std::to_string(windows) + " windows shown, " +
                       std::to_string(static_cast<int>(figures["editor_windows"])) + " of them editor windows" +
-                      " opened over the main window");
+                      " opened over the main window; " + paints + " widgets painted for one edit");
+    state.counters["paints_per_edit"] = figures["paints_per_edit"];
     state.counters["windows"] = windows;
     state.counters["bytes_per_edit"] = static_cast<double>(bytesPerEdit);
 }

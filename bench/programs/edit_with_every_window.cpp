@@ -6,20 +6,22 @@
 // layer page on the layer edited. openings() lists them and the windows left out, and why.
 //
 // Then the edit of the layer's gain is made many times, on line, as the layer page's Level slider
-// makes it (its descriptor takes the value, stores, sends and shows it); the events the edit posted (the
-// repaints) are handled between two edits, outside the edit's time and timed apart. Timers do not
-// run then: the windows' own later requests would wait for an instrument that is not there. The
-// clocks' own cost (the median of readings around nothing) is taken off the medians. Prints the
-// median CPU time and wall time of one edit, the bytes and messages it hands the output, how many
-// windows were open, and the median CPU time of handling what one edit posted: "edit_cpu_us=…
-// edit_wall_us=… bytes_per_edit=… messages_per_edit=… windows=… editor_windows=…
-// posted_cpu_us=…". With ZR5_BENCH_LIST_WINDOWS set, the windows shown are listed on the error
-// output.
+// makes it (its descriptor takes the value, stores, sends and shows it), and each edit is timed with
+// the events it posted handled until none is left: the repaints it asked for, the windows painting
+// into their backing stores and flushing them. Timers do not run then: the windows' own later
+// requests would wait for an instrument that is not there. The clocks' own cost (the median of
+// readings around nothing) is taken off the medians. Prints the median CPU time and wall time of
+// one edit with its repaints, the bytes and messages it hands the output, how many windows were
+// open, the median CPU time of the edit call alone and of the posted events it left, and the paint
+// events the widgets got for one edit: "edit_cpu_us=… edit_wall_us=… bytes_per_edit=…
+// messages_per_edit=… windows=… editor_windows=… call_cpu_us=… posted_cpu_us=… paints_per_edit=…".
+// With ZR5_BENCH_LIST_WINDOWS set, the windows shown are listed on the error output.
 //
 // MIDI is the off-line client, so no port of a MIDI service that may run on the machine is opened;
 // the bytes of an edit are taken at the output's tap.
 
 #include <QApplication>
+#include <QEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -32,6 +34,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/commands/all_data_loader_opener.h"
@@ -231,6 +234,52 @@ void printWindows() {
     }
 }
 
+// Counts the events the application delivers, and the paint events among them.
+class EventCounter final : public QObject {
+public:
+    long events = 0;
+    long paints = 0;
+
+protected:
+    bool eventFilter(QObject* /*receiver*/, QEvent* event) override {
+        ++events;
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// Hands on the posted events until a round delivers none: an event handled may post more (a
+// repaint request posts the window's update), which one round leaves to the next.
+void handlePosted(const EventCounter& counter) {
+    constexpr int kRounds = 8;
+    for (int round = 0; round < kRounds; ++round) {
+        const long before = counter.events;
+        QCoreApplication::sendPostedEvents();
+        if (counter.events == before) return;
+    }
+}
+
+// The clocks' own cost: the median of the readings around nothing, CPU and wall.
+std::pair<double, double> clockReadings() {
+    std::vector<double> cpu;
+    std::vector<double> wall;
+    cpu.reserve(kEdits);
+    wall.reserve(kEdits);
+    for (int i = 0; i < kEdits; ++i) {
+        const double cpuFrom = threadCpuSeconds();
+        const auto wallFrom = std::chrono::steady_clock::now();
+        wall.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - wallFrom).count());
+        cpu.push_back(threadCpuSeconds() - cpuFrom);
+    }
+    return {median(cpu), median(wall)};
+}
+
+// The times of the edits, in seconds: each edit with what it posted (CPU and wall), the call alone
+// and what it posted alone.
+struct EditTimes {
+    std::vector<double> cpu, wall, call, posted;
+};
+
 // The edits, timed one by one, then the figures; ends the process.
 [[noreturn]] void measure(int windowsBefore) {
     const int windows = visibleWindows();
@@ -243,44 +292,38 @@ void printWindows() {
         sentBytes += message.size();
         ++sentMessages;
     });
-    std::vector<double> cpu;
-    std::vector<double> wall;
-    cpu.reserve(kEdits);
-    wall.reserve(kEdits);
-    // The clocks' own cost: the readings around nothing.
-    for (int i = 0; i < kEdits; ++i) {
-        const double cpuFrom = threadCpuSeconds();
-        const auto wallFrom = std::chrono::steady_clock::now();
-        wall.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - wallFrom).count());
-        cpu.push_back(threadCpuSeconds() - cpuFrom);
-    }
-    const double cpuReading = median(cpu);
-    const double wallReading = median(wall);
-    cpu.clear();
-    wall.clear();
+    const auto [cpuReading, wallReading] = clockReadings();
     StSVirPRGCont& gain = *New_ProgramModule::layerControl(kGain);
-    std::vector<double> posted;
-    posted.reserve(kEdits);
-    QCoreApplication::sendPostedEvents();
+    EventCounter counter;
+    handlePosted(counter);
+    QCoreApplication::instance()->installEventFilter(&counter);
+    EditTimes times;
+    long paints = 0;
     for (int edit = 0; edit < kEdits; ++edit) {
-        const double postedFrom = threadCpuSeconds();
-        QCoreApplication::sendPostedEvents();
-        if (edit > 0) posted.push_back(threadCpuSeconds() - postedFrom);
         const int value = kGains[edit % 2];
+        const long paintsFrom = counter.paints;
         const double cpuFrom = threadCpuSeconds();
         const auto wallFrom = std::chrono::steady_clock::now();
         gain.PutValue(kChannel, kLayer, value);
-        wall.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - wallFrom).count());
-        cpu.push_back(threadCpuSeconds() - cpuFrom);
+        const double called = threadCpuSeconds();
+        handlePosted(counter);
+        const double cpuTo = threadCpuSeconds();
+        times.wall.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - wallFrom).count());
+        times.cpu.push_back(cpuTo - cpuFrom);
+        times.call.push_back(called - cpuFrom);
+        times.posted.push_back(cpuTo - called);
+        paints += counter.paints - paintsFrom;
     }
+    QCoreApplication::instance()->removeEventFilter(&counter);
     MIDI_OSX_Module::setSendTap(nullptr);
-    char figures[256];
+    char figures[320];
     std::snprintf(figures, sizeof figures,
                   " edit_cpu_us=%.3f edit_wall_us=%.3f bytes_per_edit=%.3f messages_per_edit=%.3f windows=%d"
-                  " editor_windows=%d posted_cpu_us=%.3f",
-                  (median(cpu) - cpuReading) * 1e6, (median(wall) - wallReading) * 1e6, static_cast<double>(sentBytes) / kEdits,
-                  static_cast<double>(sentMessages) / kEdits, windows, windows - windowsBefore,
-                  (median(posted) - cpuReading) * 1e6);
+                  " editor_windows=%d call_cpu_us=%.3f posted_cpu_us=%.3f paints_per_edit=%.3f",
+                  (median(times.cpu) - cpuReading) * 1e6, (median(times.wall) - wallReading) * 1e6,
+                  static_cast<double>(sentBytes) / kEdits, static_cast<double>(sentMessages) / kEdits, windows,
+                  windows - windowsBefore, (median(times.call) - cpuReading) * 1e6,
+                  (median(times.posted) - cpuReading) * 1e6, static_cast<double>(paints) / kEdits);
     bench_child::printFigures(figures);
     std::_Exit(sentMessages > 0 ? 0 : 1);
 }

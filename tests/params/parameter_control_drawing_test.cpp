@@ -71,19 +71,27 @@ TEST_F(ParameterControlDrawingTest, VerticalSliderStripThumbAndScale) {
     pictures.clear();
     slider.PaintSlidV();
 
-    const int strip = pictures.log.front().first;
-    const auto stripOps = pictures.opsOf(strip);
-    EXPECT_EQ(stripOps.front(), "new 19x100");
+    // The strip is drawn once without its thumb and kept; a copy of it takes the thumb and is drawn.
+    const auto madeAs = [&](const std::string& made) {
+        for (const auto& [id, op] : pictures.log) {
+            if (op == made) return id;
+        }
+        return 0;
+    };
+    const int kept = madeAs("new 19x100");
+    ASSERT_NE(kept, 0);
     std::vector<std::string> track;
-    for (const std::string& op : stripOps) {
+    for (const std::string& op : pictures.opsOf(kept)) {
         if (op.rfind("named slidVP", 0) == 0) track.push_back(op);
     }
-    ASSERT_EQ(track.size(), 61U + 2U + 1U);
+    ASSERT_EQ(track.size(), 61U + 2U);
     EXPECT_EQ(track.front(), "named slidVP_C at 7,20");
     EXPECT_EQ(track[60], "named slidVP_C at 7,80");
     EXPECT_EQ(track[61], "named slidVP_T at 7,15");
     EXPECT_EQ(track[62], "named slidVP_B at 7,80");
-    EXPECT_EQ(track[63], "named slidVPX at 1,1");  // the highest value at the top
+    const auto copyOf = [&](int original) { return madeAs("copy of #" + std::to_string(original)); };
+    const int strip = copyOf(kept);
+    EXPECT_EQ(pictures.opsOf(strip, "named"), std::vector<std::string>{"named slidVPX at 1,1"});  // the highest value at the top
 
     const auto lines = pictures.opsOf(slider.ImageQ.get(), "line");
     ASSERT_EQ(lines.size(), 15U + 4U + 1U);
@@ -96,8 +104,8 @@ TEST_F(ParameterControlDrawingTest, VerticalSliderStripThumbAndScale) {
     slider.DownB = 1;  // held: one pixel right and down
     pictures.clear();
     slider.PaintSlidV();
-    EXPECT_EQ(pictures.opsOf(pictures.log.front().first, "named slidVPX"),
-              std::vector<std::string>{"named slidVPX at 2,59"});
+    EXPECT_EQ(pictures.opsOf(copyOf(kept), "named"), std::vector<std::string>{"named slidVPX at 2,59"});
+    EXPECT_TRUE(pictures.opsOf(kept).empty()) << "the kept strip is not drawn again";
 }
 
 TEST_F(ParameterControlDrawingTest, HorizontalSliderThumbRunsFromMinAtTheLeft) {

@@ -446,6 +446,19 @@ constexpr std::optional<int> auxSendMax(int type) {
     if (type == 1) return 100;
     return std::nullopt;
 }
+// The parameters whose bounds follow another's value, and so are shown anew after it changes: the
+// timbre shift moves the transpose's and the coarse pitch's, an aux send's type its send's.
+inline constexpr int kTimbreShiftFollowers[] = {kXPose, kPitchCoarse};
+inline constexpr int kAux1TypeFollowers[] = {kAux1Send};
+inline constexpr int kAux2TypeFollowers[] = {kAux2Send};
+constexpr std::span<const int> boundFollowers(int parameter) {
+    switch (parameter) {
+        case kTimbreShift: return kTimbreShiftFollowers;
+        case kAux1Type: return kAux1TypeFollowers;
+        case kAux2Type: return kAux2TypeFollowers;
+        default: return {};
+    }
+}
 inline constexpr int kAlgId = 300;
 inline constexpr int kAltInput = 301;
 // The ends of the layer's key range, wherever it is drawn: 106 the lower, 107 the upper (the rows'

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace ControlPictures {
@@ -20,6 +21,11 @@ struct TextStyle {
     int size = 11;
     bool bold = false;
     Rgb color = 0;
+};
+
+// A line from (x1, y1) to (x2, y2).
+struct Line {
+    double x1, y1, x2, y2;
 };
 
 // A 32-bit picture with a transparency per pixel. Coordinates are pixels, x to the right and y
@@ -41,6 +47,11 @@ public:
     virtual void drawPicture(const ControlPicture& picture, double x, double y) = 0;
     virtual void fillRect(int x, int y, int w, int h, Rgb color) = 0;
     virtual void drawLine(double x1, double y1, double x2, double y2, Rgb color) = 0;
+    // The lines in order, all in one colour; the same as as many drawLine, which a picture may draw
+    // at one go.
+    virtual void drawLines(std::span<const Line> lines, Rgb color) {
+        for (const Line& l : lines) drawLine(l.x1, l.y1, l.x2, l.y2, color);
+    }
     virtual void setPixel(int x, int y, Rgb color) = 0;
     // The outline of a rectangle whose sides run along x, x + w, y and y + h.
     virtual void drawRect(int x, int y, int w, int h, Rgb color) = 0;

@@ -247,6 +247,8 @@ private:
     void makeSmallValueBox(bool black);
     void paintBackground();
     void showValue(int channel, int layer);
+    // Whether showing a new value draws all that Repaint draws (the body and the value text).
+    bool showingDrawsWhole() const;
     void paintBody();
     void applyPortamentoRule() const;
     void refreshRangeFromArrays(int channel, int layer);
@@ -283,6 +285,14 @@ private:
     };
     bool backgroundDue_ = false;
     std::vector<CaptionDue> captionsDue_;
+    // The last showValue drew the control whole, so ImageX need not Repaint it.
+    bool shownWhole_ = false;
+    // The vertical slider's strip without its thumb, for the zone length and height it was drawn
+    // for; made anew with the control's picture.
+    std::unique_ptr<Picture> slotV_;
+    int slotZone_ = 0;
+    int slotHeight_ = 0;
+    const Picture& slotV();
     // The caption at its place, fitted to the control by captionText.
     void drawCaption(const CaptionDue& due);
     // A bevel asked for and not drawn yet; `arrow`: with the menu arrow at its right end.

@@ -11,6 +11,8 @@
 #include "params/control/control_arithmetic.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <utility>
 
 #include "params/control/control_face_look.h"
@@ -50,9 +52,11 @@ const char* drawbarPicture(int index) {
 
 }  // namespace
 
+// A value read anew and shown has been drawn whole: drawing it again would give the same pixels.
 StSVirPRGCont::Picture* StSVirPRGCont::ImageX(int channel, int layer) {
+    shownWhole_ = false;
     showArrayValue(channel, layer);
-    Repaint();
+    if (!std::exchange(shownWhole_, false)) Repaint();
     return &image();
 }
 
@@ -84,6 +88,7 @@ void StSVirPRGCont::showArrayValue(int channel, int layer) {
 StSVirPRGCont::Picture& StSVirPRGCont::image() {
     if (ImageQ) return *ImageQ;
     ImageQ = ControlPictures::makePicture(width, Height);
+    slotV_.reset();  // drawn again at the new picture's scale
     if (std::exchange(backgroundDue_, false)) paintBackground();
     for (const CaptionDue& due : std::exchange(captionsDue_, {})) drawCaption(due);
     return *ImageQ;
@@ -172,23 +177,36 @@ void StSVirPRGCont::PaintKnob() {
 
 void StSVirPRGCont::PaintSlidV() {
     if (SliderZone <= 0) return;  // a strip of no length has nothing to show
-    auto strip = ControlPictures::makePicture(19, SliderZone);
-    for (int y = 0; y <= Height; y += 50) strip->drawNamed("MVPanelM", 0, y);
-    strip->drawNamedRepeated("slidVP_C", 7, 20, 0, 1, SliderZone - 39);  // rows 20 .. SliderZone - 20
-    strip->drawNamed("slidVP_T", 7, 15);
-    strip->drawNamed("slidVP_B", 7, SliderZone - 20);
+    auto strip = slotV().copy();
     strip->drawNamed("slidVPX", 1 + DownB, CA::thumbOffsetV(mValue, Min, Max, Range) + 1 + DownB);
     image().drawPicture(*strip, KnLeft, KnTop);
 
     const int y0 = KnTop + 23;
     const auto h = static_cast<float>((SliderZone - 40) / 16.0);
-    const auto tick = [&](int j, int length, ControlPictures::Rgb colour) {
+    const auto tick = [&](int j, int length) {
         const double y = y0 + j * static_cast<double>(h);
-        image().drawLine(KnLeft + 19, y, KnLeft + 19 + length, y, colour);
+        return ControlPictures::Line{static_cast<double>(KnLeft + 19), y, static_cast<double>(KnLeft + 19 + length), y};
     };
-    for (int j = 1; j <= 15; ++j) tick(j, 3, kTickColor);
-    for (const int j : {0, 4, 12, 16}) tick(j, 6, kTickColor);
-    tick(8, 6, kCentreTickColor);
+    std::array<ControlPictures::Line, 19> ticks{};
+    for (int j = 1; j <= 15; ++j) ticks[static_cast<std::size_t>(j - 1)] = tick(j, 3);
+    std::size_t next = 15;
+    for (const int j : {0, 4, 12, 16}) ticks[next++] = tick(j, 6);
+    image().drawLines(ticks, kTickColor);
+    const ControlPictures::Line centre = tick(8, 6);
+    image().drawLine(centre.x1, centre.y1, centre.x2, centre.y2, kCentreTickColor);
+}
+
+const StSVirPRGCont::Picture& StSVirPRGCont::slotV() {
+    if (slotV_ && slotZone_ == SliderZone && slotHeight_ == Height) return *slotV_;
+    image();  // a picture made now resets the strip
+    slotV_ = ControlPictures::makePicture(19, SliderZone);
+    slotZone_ = SliderZone;
+    slotHeight_ = Height;
+    slotV_->drawNamedRepeated("MVPanelM", 0, 0, 0, 50, Height >= 0 ? Height / 50 + 1 : 0);  // y = 0, 50, .. Height
+    slotV_->drawNamedRepeated("slidVP_C", 7, 20, 0, 1, SliderZone - 39);  // rows 20 .. SliderZone - 20
+    slotV_->drawNamed("slidVP_T", 7, 15);
+    slotV_->drawNamed("slidVP_B", 7, SliderZone - 20);
+    return *slotV_;
 }
 
 void StSVirPRGCont::PaintSlidH() {

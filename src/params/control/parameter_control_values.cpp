@@ -75,8 +75,24 @@ void StSVirPRGCont::showValue(int channel, int layer) {
     }
     paintBody();
     if (CntType == kLed) ValueLabel = mValue <= 0 ? "OFF" : "ON";
-    if (const auto text = valueTextFor(channel, layer, mValue)) ValueLab(*text);
+    const auto text = valueTextFor(channel, layer, mValue);
+    if (text) ValueLab(*text);
     if (DomainType == kProgramCommon) applyPortamentoRule();
+    shownWhole_ = text && showingDrawsWhole();
+}
+
+// The layer controls whose body paintBody draws as Repaint does; the value text is drawn by both.
+bool StSVirPRGCont::showingDrawsWhole() const {
+    if (DomainType != kLayer) return false;
+    switch (CntType) {
+        case kValueBox:
+        case kDragField:
+        case kLed:
+        case kSliderH:
+        case kKnob:
+        case kSliderV: return true;
+        default: return false;
+    }
 }
 
 void StSVirPRGCont::paintBody() {

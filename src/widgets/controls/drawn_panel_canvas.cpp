@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
@@ -56,11 +57,16 @@ void CommonPanelCanvas::remakeBufferOnResize() {
 }
 
 QSize CommonPanelCanvas::drawControl(PanelEntry entry) {
+    if (BUFF.isNull()) return {};
+    QPainter bgh(&BUFF);
+    return drawControl(bgh, entry);
+}
+
+QSize CommonPanelCanvas::drawControl(QPainter& bgh, PanelEntry entry) {
     StSVirPRGCont* d = controlOf(entry);
-    if (!d || BUFF.isNull()) return {};
+    if (!d) return {};
     const QImage* image = Widgets::imageOf(d->ImageX(channelOf(entry), model_.drawnLayer(entry)));
     if (!image) return {};
-    QPainter bgh(&BUFF);
     bgh.drawImage(d->Left, d->Top, *image);
     return Skin::naturalSize(*image);
 }
@@ -104,12 +110,32 @@ void CommonPanelCanvas::showValueLater(PanelEntry entry) {
 // By index, and emptied after: the list keeps its memory for the next edit, and a drawing that
 // reads the buffer again (and so draws what is pending) leaves nothing to draw twice.
 void CommonPanelCanvas::drawPendingValues() {
+    const QImage* under = BUFF.isNull() ? nullptr : pictureUnderControls();
     for (std::size_t i = 0; i < pendingValues_.size(); ++i) {
         const PanelEntry entry = pendingValues_[i];
         const StSVirPRGCont* d = controlOf(entry);
-        if (d && d->Visible) drawControl(entry);
+        if (!d || !d->Visible) continue;
+        if (under)
+            composeArea(QRect(d->Left, d->Top, d->width, d->Height), *under);
+        else
+            drawControl(entry);
     }
     pendingValues_.clear();
+}
+
+// The controls drawn are the ones a whole composition draws there, in its order: a neighbour that
+// reaches into the area is drawn again inside it only.
+void CommonPanelCanvas::composeArea(const QRect& area, const QImage& under) {
+    QPainter bgh(&BUFF);
+    bgh.setClipRect(area);
+    bgh.setCompositionMode(QPainter::CompositionMode_Source);
+    const qreal scale = under.devicePixelRatio();
+    bgh.drawImage(QRectF(area), under, QRectF(QPointF(area.topLeft()) * scale, QSizeF(area.size()) * scale));
+    bgh.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    for (const PanelEntry& e : model_.entries()) {
+        const StSVirPRGCont* d = controlOf(e);
+        if (d && d->Visible && area.intersects(QRect(d->Left, d->Top, d->width, d->Height))) drawControl(bgh, e);
+    }
 }
 
 void CommonPanelCanvas::drawOrBlank(PanelEntry entry, bool visible, const QImage& under) {
@@ -131,11 +157,15 @@ void CommonPanelCanvas::drawOrBlank(PanelEntry entry, bool visible, const QImage
     repaint(area);
 }
 
-void CommonPanelCanvas::paintEvent(QPaintEvent* /*event*/) {
+void CommonPanelCanvas::paintEvent(QPaintEvent* event) {
+    const QRect area = event->rect();
+    paintsWhole_ = area.contains(rect());
     paintBuffer();
+    paintsWhole_ = true;
     drawPendingValues();
+    const qreal scale = BUFF.devicePixelRatio();
     QPainter g(this);
-    g.drawImage(0, 0, BUFF);
+    g.drawImage(QRectF(area), BUFF, QRectF(QPointF(area.topLeft()) * scale, QSizeF(area.size()) * scale));
 }
 
 void CommonPanelCanvas::mousePressEvent(QMouseEvent* event) {

@@ -3,8 +3,11 @@
 // off-screen picture of the whole panel (`BUFF`) and its size, the shared hit-test model, and the
 // event plumbing that hands every press, drag, release, move and wheel turn to the model. A press
 // that the descriptor declines gets no drag and no release. The picture is painted by the panel
-// (paintBuffer) and then copied whole. A control whose value changed may be drawn into it later
-// (showValueLater): at the next paint, or before anything else reads or draws into the picture.
+// (paintBuffer) and the part of it a paint asks for is copied. A control whose value changed may be
+// drawn into it later (showValueLater): at the next paint, or before anything else reads or draws
+// into the picture. A panel that names the picture its controls lie on (pictureUnderControls) has
+// such a control's place composed anew from it: the picture is then the one a whole composition
+// makes.
 
 #include <QImage>
 #include <QWidget>
@@ -13,6 +16,7 @@
 
 #include "widgets/panels/drawn_panel_model.h"
 
+class QPainter;
 class StSVirPRGCont;
 
 namespace ProgramCommonPanels {
@@ -45,6 +49,8 @@ protected:
     // Draws the picture `ImageX` gives the descriptor of the entry into BUFF at its place; answers
     // the picture's size (empty when there is no such descriptor or no buffer).
     QSize drawControl(ProgramCommonPanels::PanelEntry entry);
+    // The same with a painter already open on BUFF.
+    QSize drawControl(QPainter& bgh, ProgramCommonPanels::PanelEntry entry);
     // Draws every visible listed control, in list order.
     void drawVisibleControls();
     // Draws `background` over the whole of BUFF, then every visible listed control.
@@ -61,6 +67,12 @@ protected:
     void drawOrBlank(ProgramCommonPanels::PanelEntry entry, bool visible, const QImage& under);
 
     virtual void paintBuffer() = 0;
+    // While paintBuffer runs: whether the paint asks for the whole panel (it is shown, uncovered or
+    // grabbed) rather than for the places of changed controls.
+    bool paintsWhole() const { return paintsWhole_; }
+    // The picture under the controls that the panel gives composeBuffer, when it composes BUFF of
+    // one; none by default (a changed control is then drawn over what BUFF holds).
+    virtual const QImage* pictureUnderControls() const { return nullptr; }
 
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -84,6 +96,9 @@ protected:
 private:
     // Draws the controls showValueLater left into BUFF.
     void drawPendingValues();
+    // Puts `area` of `under` back into BUFF and draws over it, in list order and inside the area,
+    // every visible listed control that reaches into it.
+    void composeArea(const QRect& area, const QImage& under);
 
     // Redraws the control that had the focus before and the one that has it now, when they differ:
     // the panel's pixels under the control in focus are kept when it takes the focus and put back
@@ -91,6 +106,7 @@ private:
     void showFocusMove(std::optional<ProgramCommonPanels::PanelEntry> before);
 
     bool pressTaken_ = false;
+    bool paintsWhole_ = true;
     std::vector<ProgramCommonPanels::PanelEntry> pendingValues_;
     QRect focusArea_;
     QImage underFocus_;

@@ -20,10 +20,11 @@ QColor colourOf(ControlPictures::Rgb rgb) {
 }
 
 // A transparent w x h picture with the screen's pixels: scale x scale image pixels for each point.
+// Premultiplied, the form the painter draws into and composes from at full speed.
 QImage screenImage(int w, int h) {
     const qreal scale = Skin::screenScale();
     const auto pixels = [scale](int n) { return static_cast<int>(std::ceil(std::max(n, 0) * scale - 1e-6)); };
-    QImage image(pixels(w), pixels(h), QImage::Format_ARGB32);
+    QImage image(pixels(w), pixels(h), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
     image.fill(Qt::transparent);
     return image;
@@ -94,6 +95,15 @@ void QtControlPicture::drawLine(double x1, double y1, double x2, double y2, Cont
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.setPen(QPen(colourOf(color), 1));
     p.drawLine(QLineF(x1, y1, x2, y2));
+}
+
+// One painter for all the lines.
+void QtControlPicture::drawLines(std::span<const ControlPictures::Line> lines, ControlPictures::Rgb color) {
+    if (image_.isNull() || lines.empty()) return;
+    QPainter p(&image_);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.setPen(QPen(colourOf(color), 1));
+    for (const ControlPictures::Line& l : lines) p.drawLine(QLineF(l.x1, l.y1, l.x2, l.y2));
 }
 
 void QtControlPicture::setPixel(int x, int y, ControlPictures::Rgb color) {

@@ -27,6 +27,7 @@ public:
     void drawPicture(const ControlPicture& picture, double x, double y) override;
     void fillRect(int x, int y, int w, int h, ControlPictures::Rgb color) override;
     void drawLine(double x1, double y1, double x2, double y2, ControlPictures::Rgb color) override;
+    void drawLines(std::span<const ControlPictures::Line> lines, ControlPictures::Rgb color) override;
     void setPixel(int x, int y, ControlPictures::Rgb color) override;
     void drawRect(int x, int y, int w, int h, ControlPictures::Rgb color) override;
     void setTransparency(int x, int y, int w, int h, int level) override;

@@ -18,7 +18,7 @@ QColor grey(int level) {
 
 QImage drawBevel(int w, int h) {
     const qreal scale = Skin::screenScale();
-    QImage image(QSize(w, h) * scale, QImage::Format_ARGB32);
+    QImage image(QSize(w, h) * scale, QImage::Format_ARGB32_Premultiplied);  // as the control pictures
     image.setDevicePixelRatio(scale);
     image.fill(Qt::transparent);
     {
@@ -41,13 +41,13 @@ QImage drawBevel(int w, int h) {
         line(w - 1, 0, w - 1, h, kLightEdge);
         pixel(w - 2, h - 2, kLightEdge);
     }
-    // The corners become fully transparent and keep their colour.
+    // The corners become fully transparent.
     const int n = image.width() / w;  // image pixels for each point
     for (const QPoint corner : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(w - 1, h - 1), QPoint(0, h - 1)}) {
         for (int dy = 0; dy < n; ++dy) {
             for (int dx = 0; dx < n; ++dx) {
                 const QPoint at(corner.x() * n + dx, corner.y() * n + dy);
-                if (image.valid(at)) image.setPixel(at, image.pixel(at) & RGB_MASK);
+                if (image.valid(at)) image.setPixel(at, 0);
             }
         }
     }

@@ -98,6 +98,10 @@ TEST(LayerPageRouting, SetValueLDrawsWhereTheIndexIsShown) {
         {73, 100, {"Env3 L73", "Env(2) y7=200", "Env(2) paint"}},
         {75, 0, {"Env3 L75"}},
         {76, 0, {"Out L302", "Level L76"}},
+        // The rows whose bounds follow the edited one are drawn after it.
+        {7, 0, {"Key L7", "Key L2", "ModAlg L218"}},
+        {290, 0, {"Fx L290", "Fx L278"}},
+        {291, 1, {"Fx L291", "Fx L279"}},
         {302, 0, {"Out L302"}},
         {228, 0, {"ModAlg L228"}},
         {80, 0, {"Out L80"}},

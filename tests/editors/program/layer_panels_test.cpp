@@ -275,26 +275,40 @@ TEST_F(LayerPanelsTest, SetValueDrawsTheListedControlOnly) {
 }
 
 // A changed value is drawn at the next paint, which then asks for its control's place only: the
-// picture it leaves is the one a whole new composition makes, and edits made meanwhile start from
-// the new value.
+// picture it leaves is, in every pixel, the one a whole new composition of the same values makes,
+// and edits made meanwhile start from the new value. A slider, a value box and a knob.
 TEST_F(LayerPanelsTest, AValuePaintedAloneLeavesTheWholePicture) {
-    const int level = 302;  // the output panel's slider of the layer's level (76)
-    const int shown = 76;
-    lay(level).Visible = true;
-    LRC_OutPutCon out;
-    out.show();
-    out.grab();
-    New_ProgramModule::PRG_LAY_SET(kChannel, kLayer, shown, lay(level).Min);
-    out.Par_SetValueL(level);
-    EXPECT_EQ(lay(level).mValue, lay(level).Min) << "taken before any paint";
-    out.repaint(rectOf(lay(level)));
-    const QImage alone = out.buffer().copy(rectOf(lay(level)));
-    out.grab();
-    EXPECT_EQ(alone, out.buffer().copy(rectOf(lay(level))));
-    New_ProgramModule::PRG_LAY_SET(kChannel, kLayer, shown, lay(level).Max);
-    out.Par_SetValueL(level);
-    out.repaint(rectOf(lay(level)));
-    EXPECT_NE(out.buffer().copy(rectOf(lay(level))), alone);
+    struct Case {
+        std::unique_ptr<LayerPanel> panel;
+        int control;  // the control drawn
+        int stored;   // the value it shows
+    };
+    Case cases[] = {
+        {std::make_unique<LRC_OutPutCon>(), 302, 76},
+        {std::make_unique<LRC_LevelCon>(), 76, 76},
+        {std::make_unique<LRC_LayerCom>(), 12, 12},
+        {std::make_unique<LRC_KeyMap>(), 2, 2},
+    };
+    for (Case& c : cases) {
+        LayerPanel& panel = *c.panel;
+        StSVirPRGCont& d = lay(c.control);
+        d.Visible = true;
+        panel.show();
+        panel.grab();
+        const QImage before = panel.buffer();
+        const int value = d.mValue == d.Max ? d.Min : d.Max;
+        New_ProgramModule::PRG_LAY_SET(kChannel, kLayer, c.stored, value);
+        panel.Par_SetValueL(c.control);
+        EXPECT_EQ(d.mValue, value) << c.control << ": taken before any paint";
+        panel.repaint(rectOf(d));
+        const QImage alone = panel.buffer();
+        EXPECT_NE(alone.copy(rectOf(d)), before.copy(rectOf(d))) << c.control;
+        EXPECT_EQ(alone.copy(0, 0, panel.width(), rectOf(d).top()), before.copy(0, 0, panel.width(), rectOf(d).top()))
+            << c.control << ": nothing above the control drawn";
+        panel.setCaption(panel.Caption());  // the pictures are built again at the next paint
+        panel.grab();
+        EXPECT_EQ(alone, panel.buffer()) << c.control;
+    }
 }
 
 TEST_F(LayerPanelsTest, PanelsTakeTheirOwnSizes) {

@@ -77,6 +77,7 @@ void SetValueL(LayerPageTargets& page, int id) {
     if (group == kGroupStereo) ApplyStereo(page, page.LayerValue(id));
     if (group == kGroupAmpEnvMode) ApplyAmpEnvMode(page, page.LayerValue(id));
     if (group == kGroupFxMode) ApplyFxMode(page, page.LayerValue(id));
+    for (const int follower : lp::boundFollowers(id)) SetValueL(page, follower);
 }
 
 void SetVisibleL(LayerPageTargets& page, int id, bool visible) {

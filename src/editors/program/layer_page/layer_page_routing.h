@@ -60,7 +60,8 @@ struct LayerRoute {
 
 // Layer groups drawn by one panel, with the graphic they move. Groups 365 (output level and the
 // modulation rows), 369 (stereo), 333 (amplitude envelope mode), 353 (effects mode) and 375 (key
-// range) have their own rules in SetValueL.
+// range) have their own rules in SetValueL, which also draws again the parameters whose bounds
+// follow a routed one (layer_parameters::boundFollowers).
 inline constexpr std::array<LayerRoute, 27> kLayerRoutes{{
     {355, Panel::Key, {}},
     {369, Panel::Key, {}},

@@ -84,7 +84,8 @@ void LayerPanel::useSet(std::span<const PanelEntry> set) {
 
 // The value is drawn at the next paint, which first builds the pictures again when they no longer
 // fit the panel: whatever makes them stale (a new size or screen, markStale) repaints the whole
-// panel, and that rebuilding draws every control anew. An edit so never builds a picture.
+// panel, and that rebuilding draws every control anew. An edit so never builds a picture, and the
+// paint it asks for draws its control alone.
 void LayerPanel::Par_SetValueL(int id) {
     if (model_.lists(layerEntry(id))) showValueLater(layerEntry(id));
 }
@@ -162,9 +163,13 @@ void LRC_ENVCNTcon::More(QPainter& g) {
     for (const BaselineLabel& l : kEnvControlLabels) g.drawText(l.x, l.y, QString::fromLatin1(l.text));
 }
 
+// A paint of the whole panel composes BUFF whole, every visible control as its flag now says; a paint
+// of a changed control's place draws that control alone over its own place of `Pic`.
 void LayerPanel::paintBuffer() {
-    if (!ensurePictures()) composeBuffer(Pic);
+    if (!ensurePictures() && paintsWhole()) composeBuffer(Pic);
 }
+
+const QImage* LayerPanel::pictureUnderControls() const { return Pic.isNull() ? nullptr : &Pic; }
 
 LRC_ASRPCon::LRC_ASRPCon(QWidget* parent) : LayerPanel(LayerPage::Panel::Asr, parent) {
     if (New_ProgramModule::CurrentGlobalsON()) InitializeC();

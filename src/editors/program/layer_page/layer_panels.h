@@ -7,7 +7,8 @@
 // The page creates the panels, places them and sets their design properties; the panels set their
 // own size. All redraws act on the current channel and layer of the edit state. A panel's picture
 // is the editor colour under the group skin, the glass of the listed controls, the panel's own
-// labels and its caption; the controls are drawn over it. A number the panel does not list is
+// labels and its caption; the controls are drawn over it, and a control whose value changed is
+// drawn again over its own place of it, the rest of the panel left as it is. A number the panel does not list is
 // ignored by the redraw and show-or-hide operations.
 
 #include <QImage>
@@ -62,6 +63,7 @@ public:
 
 protected:
     void paintBuffer() override;
+    const QImage* pictureUnderControls() const override;
     // Builds `Pic` at the panel's size: editor colour, the frame of the panel's form, More, the
     // glass (group skin only), then the caption (but in the form without it); in the form with the
     // glass after the caption, every listed control's glass last.
