@@ -17,7 +17,6 @@ using namespace RequestTransaction;
 
 namespace {
 constexpr int kPresetSegment = 2;
-using ObjectKinds::kNameLength;
 
 bool storedChainId(int id) {
     return editState().ZR5OBJ != nullptr && id >= 1 && id <= ZR5Class::lastIdOf(ObjectKinds::Kind::FXChain);
@@ -25,8 +24,8 @@ bool storedChainId(int id) {
 
 // The name a chain base reply carries: its first 20 section bytes up to the first NUL.
 std::string receivedName(const ByteBuffer& data) {
-    if (data.size() <= kNameLength) return {};
-    const std::string field = data.str(0, kNameLength);
+    if (data.size() <= ObjectKinds::kNameLength) return {};
+    const std::string field = data.str(0, ObjectKinds::kNameLength);
     return field.substr(0, field.find('\0'));
 }
 

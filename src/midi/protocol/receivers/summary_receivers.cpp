@@ -35,7 +35,6 @@ constexpr std::size_t kZoneRecord = 5;
 
 // Fields of a layer record, by byte within the record.
 constexpr std::size_t kLayerName = 2;
-constexpr std::size_t kLayerNameLength = 20;
 constexpr std::size_t kKeyHigh = 22;
 constexpr std::size_t kKeyLow = 23;
 constexpr std::array<std::size_t, 6> kEnvelopes{28, 29, 31, 36, 37, 38};
@@ -73,7 +72,7 @@ std::vector<std::string> layerNames(const Records& records) {
     std::vector<std::string> names;
     for (int j = 0; j < records.count; ++j) {
         const std::size_t r = static_cast<std::size_t>(j) * kLayerRecord;
-        names.push_back(records.data.mid(r + kLayerName, kLayerNameLength).toString());
+        names.push_back(records.data.mid(r + kLayerName, ObjectKinds::kNameLength).toString());
     }
     return names;
 }
