@@ -193,6 +193,7 @@ TEST_F(RiffPageTest, TheHundredthsAreOneZoneEditHeldToTheirRow) {
     struct Case {
         int typed, kept;
     };
+    std::size_t sentSoFar = 0;
     for (const Case& c : {Case{45, 45}, Case{range.max + 1, range.max}, Case{range.min, range.min}}) {
         announced = 0;
         editState().SetupHasChanged = 0;
@@ -201,12 +202,14 @@ TEST_F(RiffPageTest, TheHundredthsAreOneZoneEditHeldToTheirRow) {
         EXPECT_EQ(page.ParW(2)->mValue, c.kept) << c.typed;
         EXPECT_EQ(announced, 1) << c.typed;
         EXPECT_EQ(editState().SetupHasChanged, 1) << c.typed;
-        const std::vector<test_support::SentNrpn> messages = test_support::takeNrpn(sent.messages);
-        ASSERT_EQ(messages.size(), 1U) << c.typed;
-        EXPECT_EQ(messages[0].object, 5);
-        EXPECT_EQ(messages[0].sub, 0);
-        EXPECT_EQ((sp::Address{messages[0].first, messages[0].second, messages[0].third}), a);
-        EXPECT_EQ(messages[0].value(), c.kept);
+        // Read from the first message on: a message leaves out the address parts it shares with the last.
+        const std::vector<test_support::SentNrpn> messages = test_support::readNrpn(sent.messages);
+        ASSERT_EQ(messages.size(), ++sentSoFar) << c.typed;
+        const test_support::SentNrpn& m = messages.back();
+        EXPECT_EQ(m.object, 5);
+        EXPECT_EQ(m.sub, 0);
+        EXPECT_EQ((sp::Address{m.first, m.second, m.third}), a);
+        EXPECT_EQ(m.value(), c.kept);
     }
     EXPECT_EQ(page.ParW(1)->mValue, 120);  // the tempo's own field stays
 }
