@@ -20,7 +20,6 @@
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/setup_controls/setup_control_table.h"
 #include "params/tables/value_tables/setup_values/setup_value_array.h"
-#include "params/tables/value_tables/tables_state.h"
 #include "widgets/controls/panel_painting.h"
 #include "widgets/keyboard/key_range_bar.h"
 #include "widgets/paramcontrols/parameter_stp_control.h"
