@@ -12,6 +12,8 @@
 #   midi:    ports <- protocol <- transfer <- .
 #   params:  text <- control <- effects <- tables <- dsp <- labels <- .
 #   editing: core <- preferences, files, effects <- setup <- layer <- program <- banks
+# and so do the subfolders of midi/protocol/, inside it:
+#   midi/protocol: exchange <- inbound, requests, views <- receivers <- .
 # Within these folders an include fails the same way: up that order, across to a sibling, or into a
 # subfolder the order does not name. A circle between subfolders always holds such an include.
 #
@@ -32,6 +34,7 @@ tolerated="${2:-/dev/null}"
 suborders="midi:ports protocol transfer .;"
 suborders+="params:text control effects tables dsp labels .;"
 suborders+="editing:core preferences,files,effects setup layer program banks arrangement;"
+suborders+="midi/protocol:exchange inbound,requests,views receivers .;"
 
 found=$(cd "$src" && grep -rE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"' --include='*.h' --include='*.cpp' . |
   awk -v orders="$suborders" '
@@ -54,6 +57,13 @@ found=$(cd "$src" && grep -rE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"' -
       return n == 2 ? "." : parts[2]
     }
     function sublevelOf(top, u) { return ((top, u) in sublevel) ? sublevel[top, u] : -1 }
+    # The ordered folder inside a top folder that holds both paths ("" for none), and the
+    # subfolder of a path inside it ("." for a file directly in it).
+    function innerScope(f, h,  s) {
+      for (s in ordered) if (index(s, "/") && index(f, s "/") == 1 && index(h, s "/") == 1) return s
+      return ""
+    }
+    function innerUnit(p, s,  parts) { return split(substr(p, length(s) + 2), parts, "/") == 1 ? "." : parts[1] }
     function folder(p,  parts, n) {
       n = split(p, parts, "/")
       if (n == 1) return "main"
@@ -72,6 +82,13 @@ found=$(cd "$src" && grep -rE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"' -
       file = $0; sub(/:.*/, "", file); sub(/^\.\//, "", file)
       header = $0; sub(/^[^"]*"/, "", header); sub(/".*/, "", header)
       from = folder(file); to = folder(header)
+      inner = innerScope(file, header)
+      if (inner != "") {
+        a = innerUnit(file, inner); b = innerUnit(header, inner)
+        if (a != b && (sublevelOf(inner, a) < 0 || sublevelOf(inner, b) < 0 || sublevelOf(inner, b) >= sublevelOf(inner, a)))
+          print file " -> " header
+        next
+      }
       if (from == to && (from in ordered)) {
         a = unit(file); b = unit(header)
         if (a == b) next

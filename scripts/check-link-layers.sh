@@ -8,6 +8,7 @@
 #   midi:    ports <- protocol <- transfer <- .
 #   params:  text <- control <- effects <- tables <- dsp <- labels <- .
 #   editing: core <- preferences, files, effects <- setup <- layer <- program <- banks <- arrangement
+#   midi/protocol: exchange <- inbound, requests, views <- receivers <- .   (inside midi/protocol/)
 # A library's objects (static or shared) are the inputs of its link step in the build tree's build.ninja, so they keep
 # their source path (src/CMakeFiles/zr5_midi.dir/midi/protocol/x.cpp.o); symbols no library of the
 # program defines (the standard library, Qt, the sanitizers' runtime) are left alone.
@@ -45,6 +46,7 @@ fi
 suborders="midi:ports protocol transfer .;"
 suborders+="params:text control effects tables dsp labels .;"
 suborders+="editing:core preferences,files,effects setup layer program banks arrangement;"
+suborders+="midi/protocol:exchange inbound,requests,views receivers .;"
 
 climbs=$( (cd "$build" && printf '%s\n' "$objects" && echo "--" &&
            printf '%s\n' "$objects" | awk '{print $2}' | xargs nm -A) |
@@ -76,10 +78,33 @@ climbs=$( (cd "$build" && printf '%s\n' "$objects" && echo "--" &&
       if (parts[1] == "editors") return n == 3 ? "." : parts[3]
       return n == 2 ? "." : parts[2]
     }
+    # The subfolder of an object inside an ordered subfolder of its library ("midi/protocol"), "."
+    # for a file directly in it, or "" when the object lies in no such subfolder.
+    function innerOf(object,  rest, scope, parts) {
+      rest = object; sub(/^src\/CMakeFiles\/[^\/]*\.dir\//, "", rest)
+      for (scope in ordered) {
+        if (!index(scope, "/") || index(rest, scope "/") != 1) continue
+        return split(substr(rest, length(scope) + 2), parts, "/") == 1 ? "." : parts[1]
+      }
+      return ""
+    }
     function topOf(lib,  t) { t = lib; sub(/^zr5_/, "", t); return t }
+    # Whether an object may use a symbol defined in its own subfolder of the library: always, unless
+    # that subfolder has an order of its own, which the definitions of the symbol inside it must not climb.
+    function innerOk(object, s, lib,  scope, mine, n, defining, k, here, there) {
+      scope = topOf(lib) "/" unit[object]
+      if (!(scope in ordered)) return 1
+      mine = inner[object]; here = ((scope, mine) in sublevel) ? sublevel[scope, mine] : -1
+      n = split(innerDefining[s, lib], defining, " ")
+      for (k = 1; k <= n; k++) {
+        there = ((scope, defining[k]) in sublevel) ? sublevel[scope, defining[k]] : -1
+        if (defining[k] == mine || (here >= 0 && there >= 0 && there < here)) return 1
+      }
+      return n == 0
+    }
     function subplace(lib, u) { return ((topOf(lib), u) in sublevel) ? sublevel[topOf(lib), u] : -1 }
     phase == 0 && $0 == "--" { phase = 1; next }
-    phase == 0 { libOf[$2] = $1; unit[$2] = unitOf($2); next }
+    phase == 0 { libOf[$2] = $1; unit[$2] = unitOf($2); inner[$2] = innerOf($2); next }
     {
       colon = index($0, ":"); object = substr($0, 1, colon - 1); rest = substr($0, colon + 1)
       nf = split(rest, f, " ")
@@ -89,6 +114,7 @@ climbs=$( (cd "$build" && printf '%s\n' "$objects" && echo "--" &&
       if (!(s in low) || level(lib) < low[s]) low[s] = level(lib)
       definedIn[s, lib] = 1
       if (unit[object] != "") unitsDefining[s, lib] = unitsDefining[s, lib] " " unit[object]
+      if (inner[object] != "") innerDefining[s, lib] = innerDefining[s, lib] " " inner[object]
       where[s] = where[s] " " (unit[object] == "." || unit[object] == "" ? topOf(lib) : topOf(lib) "/" unit[object])
     }
     END {
@@ -103,7 +129,8 @@ climbs=$( (cd "$build" && printf '%s\n' "$objects" && echo "--" &&
           n = split(unitsDefining[s, lib], defining, " ")
           for (k = 1; k <= n && !ok; k++) {
             there = subplace(lib, defining[k])
-            if (defining[k] == unit[object] || (here >= 0 && there >= 0 && there < here)) ok = 1
+            if (defining[k] == unit[object]) ok = innerOk(object, s, lib)
+            else if (here >= 0 && there >= 0 && there < here) ok = 1
           }
           if (n == 0 || ok) continue
         }

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstddef>
 #include "codec/codec_state.h"
+#include "codec/object_kinds.h"
 
 namespace ZR5_File_Module {
 
@@ -72,7 +73,7 @@ int Get_File_Bank_No(std::string_view text) {
 }
 
 std::string Format_DATA(std::string_view data) {
-    if (data.size() <= 20) return {};
+    if (data.size() <= ObjectKinds::kNameLength) return {};  // a name field alone
     std::string text = "D_a_t_a-->";
     text.append(data);
     text.append("<--D_a_t_a");

@@ -5,6 +5,7 @@
 #include "midi/ports/port_search.h"
 #include "midi/protocol/exchange/identity.h"
 #include "midi/protocol/inbound/inbound_router.h"
+#include "midi/protocol/receivers/fifo_receivers.h"
 #include "midi/transfer/spool/send_spool.h"
 
 // The parts are value-initialised: the members without an initialiser start as zeros.
@@ -12,6 +13,8 @@ Transport::Transport() : PortState(), ProtocolState(), TransferState() {
     routeInbound = &ZR5_MIDI_Module::RouteInbound;
     askIdentity = &MIDI_Module::POLL;
     spoolReplies = {&Write_Module::SpoolAcknowledged, &Write_Module::SpoolError, &Write_Module::SpoolObjectReply};
+    makeFIFO = &MakeReceiveObject;
+    FIFO = makeFIFO();
 }
 
 namespace {

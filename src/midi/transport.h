@@ -17,7 +17,8 @@
 
 // Made, it joins the subfolders where a lower one calls a higher one: the ports hand the input to
 // the protocol's inbound router and ask for the identity, the receive side hands the spool's replies
-// to the send spool.
+// to the send spool, and the protocol's receive object is the one whose receivers are filled in
+// above its dispatcher (protocol/receivers/fifo_receivers.h).
 struct Transport : PortState, ProtocolState, TransferState {
     Transport();
 };

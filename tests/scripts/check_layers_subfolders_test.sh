@@ -50,6 +50,12 @@ expect FAIL "midi/transfer/a.cpp -> midi/transport.h"
 expect FAIL "params/control/a.cpp -> params/parameter_state.h"
 # Across to a sibling subfolder of the same step.
 expect FAIL "editing/files/a.cpp -> editing/effects/b.h"
+# Inside midi/protocol/: down its own order passes; up it, or across, fails.
+expect PASS "midi/protocol/receivers/a.cpp -> midi/protocol/exchange/b.h" \
+            "midi/protocol/views/c.cpp -> midi/protocol/exchange/b.h" "midi/protocol/d.cpp -> midi/protocol/receivers/e.h"
+expect FAIL "midi/protocol/exchange/a.cpp -> midi/protocol/receivers/b.h"
+expect FAIL "midi/protocol/requests/a.cpp -> midi/protocol/views/b.h"
+expect FAIL "midi/protocol/exchange/a.cpp -> midi/protocol/c.h"
 # A subfolder the order does not name, or a file directly in editing/.
 expect FAIL "editing/misc/a.cpp -> editing/core/b.h"
 expect FAIL "editing/a.cpp -> editing/core/b.h"

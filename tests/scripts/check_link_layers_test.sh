@@ -49,6 +49,13 @@ expect FAIL "" "midi/protocol/a.cpp: receive load" "midi/transfer/b.cpp: load"
 expect FAIL "" "midi/ports/a.cpp: open state" "midi/transport.cpp: state"
 expect FAIL "" "params/control/a.cpp: shown texts" "params/tables/b.cpp: texts"
 expect FAIL "" "editing/files/a.cpp: save steps" "editing/effects/b.cpp: steps"
+# Inside midi/protocol/: down its own order passes; the dispatcher calling what only its
+# receivers define, or a request calling a view beside it, fails.
+expect PASS "" "midi/protocol/exchange/a.cpp: route" "midi/protocol/receivers/b.cpp: take route" \
+               "midi/protocol/views/c.cpp: show route" "midi/protocol/d.cpp: load take"
+expect FAIL "" "midi/protocol/exchange/a.cpp: route take" "midi/protocol/receivers/b.cpp: take"
+expect FAIL "" "midi/protocol/requests/a.cpp: ask show" "midi/protocol/views/b.cpp: show"
+expect FAIL "" "midi/protocol/exchange/a.cpp: route load" "midi/protocol/d.cpp: load"
 # A tolerated symbol passes; a tolerated symbol that no longer climbs fails, so the list only shrinks.
 expect PASS "state()" "midi/ports/a.cpp: open state" "midi/transport.cpp: state"
 expect FAIL "state()" "midi/ports/a.cpp: open" "midi/transport.cpp: state"

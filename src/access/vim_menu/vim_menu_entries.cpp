@@ -4,6 +4,7 @@
 
 #include "access/labels/roz_text.h"
 #include "access/vim_menu/vim_menu_model.h"
+#include "codec/object_kinds.h"
 #include "editing/banks/bank_menu_support.h"
 #include "editing/banks/program_bank_menus.h"
 #include "editing/banks/setup_bank_menus.h"
@@ -108,7 +109,7 @@ std::string tailText(const Row& row, const Menu& menu) {
 
 }  // namespace
 
-std::string CopyBufferName(const std::string& record) { return record.substr(0, Copy_Module::kRecordNameBytes); }
+std::string CopyBufferName(const std::string& record) { return record.substr(0, ObjectKinds::kNameLength); }
 
 std::vector<MenuEntry> MenuEntries(const std::string& kind, int number) {
     const Menu menu = menuOf(kind, number);

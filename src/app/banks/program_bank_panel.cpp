@@ -169,7 +169,7 @@ void ProgBankCon::openRename(const RenameOffer& offer) {
     delete rename_;
     rename_ = new QLineEdit(this);
     rename_->setGeometry(QRect(bar_->mapTo(this, lcd_->pos()), QSize(lcd_->width(), 25)));
-    rename_->setMaxLength(16);
+    rename_->setMaxLength(ObjectKinds::kNameCharacters);
     rename_->setText(QString::fromStdString(offer.name));
     rename_->setStyleSheet(QStringLiteral("background:#94B4CD;color:#000000;font-size:13px;"));
     const int id = offer.id;

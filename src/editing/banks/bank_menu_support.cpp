@@ -1,5 +1,6 @@
 #include "editing/banks/bank_menu_support.h"
 
+#include "codec/object_kinds.h"
 #include "editing/banks/object_deleting.h"
 #include "model/core/change_hub.h"
 #include "model/core/object_name_field.h"
@@ -27,7 +28,7 @@ std::string StoredSetupName(int id) {
     return upToNul(store->Setup(id).Name());
 }
 
-std::string CopiedName(const std::string& firstEntry) { return upToNul(firstEntry.substr(0, ObjectNameField::kLength)); }
+std::string CopiedName(const std::string& firstEntry) { return upToNul(firstEntry.substr(0, ObjectKinds::kNameLength)); }
 
 void SetMainNoDump() { changeHub().notify({Subject::MainWindowNoDump}); }
 

@@ -24,7 +24,6 @@ constexpr int kAux1Slot = 32;
 constexpr int kAux2Slot = 33;
 constexpr int kInsertSlot = 34;
 constexpr int kLayerInsertChain = 277;  // the layer parameter "Insert Chain"
-using ObjectKinds::kNameLength;
 
 using platform::at;
 
@@ -51,7 +50,7 @@ platform::Outcome takeSections(const ObjFXChainClass& stored, FXChainClass& mode
     ObjFXChainClass chain = stored;  // the box tables are computed on a copy: the store stays as it is
     const ByteBuffer block = chain.GET_BASE();
     if (block.empty() || !chain.Set_Par_Obj()) return platform::Outcome::failed(kDamagedChainText);
-    ByteBuffer base = chain.DATA.mid(0, kNameLength);
+    ByteBuffer base = chain.DATA.mid(0, ObjectKinds::kNameLength);
     base.append(MIDI_codec_Module::Data_Pack(block));
     // What the chain views meet showing the base (rows naming boxes the chain lacks) they tell
     // again when they open on the chain; the chain is taken all the same.

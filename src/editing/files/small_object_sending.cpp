@@ -14,6 +14,7 @@
 #include <string>
 
 #include "codec/decimal_text.h"
+#include "codec/object_kinds.h"
 #include "midi/protocol/exchange/object_messages.h"
 #include "midi/transfer/spool/send_spool.h"
 #include "midi/transport.h"
@@ -79,9 +80,10 @@ template <class Object>
 bool spoolNamed(const Object& object, const Kind<Object>& kind, int id, bool onlyIfChanged) {
     if (object.DATA.empty() || !idInStore(id)) return false;
     if (onlyIfChanged && !differsFromStore(object.DATA, kind.array, id)) return false;
-    constexpr std::size_t name = ObjectNameField::kLength;
     const ByteBuffer& data = object.DATA;
-    const ByteBuffer body = data.size() > name ? data.mid(name, data.size() - name) : ByteBuffer();
+    const ByteBuffer body = data.size() > ObjectKinds::kNameLength
+                                 ? data.mid(ObjectKinds::kNameLength, data.size() - ObjectKinds::kNameLength)
+                                 : ByteBuffer();
     const std::string caption = kind.prefix + DecimalText::padded(id, 4) + " " + object.Name();
     queue(kind, id, data, body, object.Name(), caption);
     return true;

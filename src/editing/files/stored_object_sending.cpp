@@ -55,8 +55,9 @@ void queueWhole(const Object& object, StoreArray<Object> array, int kind, const 
                 Mirror mirror, std::function<void()> afterMirror = {}) {
     // The name travels in the prepare message; the body is everything after it.
     const ByteBuffer& data = object.DATA;
-    constexpr std::size_t name = ObjectNameField::kLength;
-    const ByteBuffer body = data.size() > name ? data.mid(name, data.size() - name) : ByteBuffer();
+    const ByteBuffer body = data.size() > ObjectKinds::kNameLength
+                                 ? data.mid(ObjectKinds::kNameLength, data.size() - ObjectKinds::kNameLength)
+                                 : ByteBuffer();
     const int save = transport().I_O_I.SPOOL_OBJECT(body, object.Name(), kind, id, caption(prefix, id, object.Name()));
     Write_Module::CurrentSpool().OnAcknowledged(save, [array, id, mirror, bytes = data, afterMirror] {
         ZR5Class* store = editState().ZR5OBJ;

@@ -31,8 +31,8 @@ ZR5ProgClass* programInEdit(int channel) {
 // The name of the layer block's name field, up to its first NUL byte.
 std::string blockName(const platform::ByteBuffer& block) {
     const auto offset = static_cast<std::size_t>(LayerIntClass::kNameOffset);
-    if (block.size() < offset + ObjectNameField::kLength) return {};
-    const std::string field = block.str(offset, ObjectNameField::kLength);
+    if (block.size() < offset + ObjectKinds::kNameLength) return {};
+    const std::string field = block.str(offset, ObjectKinds::kNameLength);
     return field.substr(0, field.find('\0'));
 }
 

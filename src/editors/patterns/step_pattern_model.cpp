@@ -64,7 +64,7 @@ void Model::SetPattern(int id, const platform::ByteBuffer& body, const std::stri
 }
 
 platform::ByteBuffer Model::RenderPattern() {
-    MacModule::NameStrN(nameX_, kNameLength);
+    MacModule::NameStrN(nameX_, ObjectKinds::kNameLength);
     std::vector<std::uint8_t> bytes(nameX_.begin(), nameX_.end());
     bytes.insert(bytes.end(), kBodyHead.begin(), kBodyHead.end());
     bytes.push_back(static_cast<std::uint8_t>(patLen_));

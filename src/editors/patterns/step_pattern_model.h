@@ -25,7 +25,6 @@ namespace StepPattern {
 using ObjectKinds::kPatternSteps;
 inline constexpr int kMaxSteps = kPatternSteps;  // steps of a pattern
 inline constexpr int kCells = kMaxSteps + 1;  // cells of the step and clipboard arrays
-using ObjectKinds::kNameLength;
 inline constexpr int kShiftKind = 163;        // a shift pattern
 inline constexpr int kVelocityKind = 164;     // a velocity pattern
 inline constexpr int kCountOffset = 5;        // body offset of the step count

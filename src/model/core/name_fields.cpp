@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "codec/object_kinds.h"
+
 namespace MacModule {
 
 namespace {
@@ -15,7 +17,7 @@ void NameStrN(std::string& name, int n) { padOrCut(name, n, '\0'); }
 void NameStr(std::string& name, int n) { padOrCut(name, n, ' '); }
 
 std::string FixName(const std::string& name) {
-    std::string fixed = name.substr(0, 16);
+    std::string fixed = name.substr(0, ObjectKinds::kNameCharacters);
     NameStrN(fixed, 18);
     return fixed;
 }

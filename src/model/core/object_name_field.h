@@ -8,8 +8,6 @@
 
 namespace ObjectNameField {
 
-constexpr std::size_t kLength = ObjectKinds::kNameLength;
-
 // The name: the bytes before the first NUL among bytes 0 to 19; all 20 bytes as they stand when
 // byte 0 is NUL; the empty text when the data holds fewer than 20 bytes.
 std::string read(const platform::ByteBuffer& data);

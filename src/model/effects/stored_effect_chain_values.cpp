@@ -3,6 +3,7 @@
 
 #include "model/objects/stored_effect_chain.h"
 
+#include "codec/object_kinds.h"
 #include "model/core/object_name_field.h"
 #include "model/parameters/effect_parameter_description.h"
 
@@ -67,7 +68,7 @@ bool answered(int position) {
 std::optional<std::size_t> ObjFXChainClass::chainBlockAt(int position) const {
     const int s = OFS_BASE();
     if (s == 0 || position < 0 || position > kCountPosition) return std::nullopt;
-    if (position < kFirstFromStart) return ObjectNameField::kLength + static_cast<std::size_t>(position);
+    if (position < kFirstFromStart) return ObjectKinds::kNameLength + static_cast<std::size_t>(position);
     return static_cast<std::size_t>(s - kFirstFromStart + position);
 }
 

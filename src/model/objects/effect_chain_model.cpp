@@ -78,7 +78,6 @@ namespace {
 
 namespace ep = effect_parameters;
 
-using ObjectKinds::kNameLength;
 constexpr auto kCountByte = static_cast<std::size_t>(ep::kBoxCountByte);
 constexpr auto kPresetIds = static_cast<std::size_t>(ep::kPresetIdsByte);
 constexpr auto kModStart = static_cast<std::size_t>(ep::kModulationStart);
@@ -120,8 +119,8 @@ FXChainClass::FXChainClass() : DAT_C(kBlockLength) {
 }
 
 Taken FXChainClass::SetChain(const ByteBuffer& segment, int chainSlot) {
-    const ByteBuffer block = segment.size() > kNameLength
-                                 ? MIDI_codec_Module::Data_Unpack(segment.mid(kNameLength, segment.size() - kNameLength))
+    const ByteBuffer block = segment.size() > ObjectKinds::kNameLength
+                                 ? MIDI_codec_Module::Data_Unpack(segment.mid(ObjectKinds::kNameLength, segment.size() - ObjectKinds::kNameLength))
                                  : ByteBuffer();
     if (!wholeChainBlock(block)) return Taken::refused(damaged());
     editState().Cur_Chain = chainSlot;
@@ -232,8 +231,8 @@ platform::Outcome FXChainClass::SetChainBox(const ByteBuffer& segment, int box) 
 }
 
 std::string FXChainClass::ChainName() const {
-    if (Chain.size() < kNameLength) return {};
-    const std::string name = Chain.str(0, kNameLength);
+    if (Chain.size() < ObjectKinds::kNameLength) return {};
+    const std::string name = Chain.str(0, ObjectKinds::kNameLength);
     return name.substr(0, name.find('\0'));
 }
 

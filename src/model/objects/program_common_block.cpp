@@ -1,5 +1,6 @@
 #include "model/objects/program_common_block.h"
 
+#include "codec/object_kinds.h"
 #include "model/objects/program_in_edit.h"
 #include "model/parameters/organ_parameter_description.h"
 #include "model/parameters/program_common_description.h"
@@ -177,9 +178,9 @@ void ZR5ProgClass::CopyFrom_Common(const std::string& name, const ByteBuffer& bl
 
 platform::Outcome ZR5ProgClass::Unpack_Common(const ByteBuffer& section) {
     using namespace ProgramSections;
-    const std::string field = section.str(0, std::min(section.size(), kNameFieldLength));
-    const ByteBuffer block = section.size() > kNameFieldLength
-                                 ? UnpackPayload(section.mid(kNameFieldLength, section.size() - kNameFieldLength))
+    const std::string field = section.str(0, std::min<std::size_t>(section.size(), ObjectKinds::kNameLength));
+    const ByteBuffer block = section.size() > ObjectKinds::kNameLength
+                                 ? UnpackPayload(section.mid(ObjectKinds::kNameLength, section.size() - ObjectKinds::kNameLength))
                                  : ByteBuffer();
     if (platform::Outcome taken = LongEnough(block, kCommonBlockLength, "program common section"); !taken) {
         return taken;
@@ -192,12 +193,12 @@ platform::Outcome ZR5ProgClass::Unpack_Common(const ByteBuffer& section) {
 
 ByteBuffer ZR5ProgClass::PackCommon() const {
     using namespace ProgramSections;
-    std::string field = pName.substr(0, std::min(pName.size(), kSentNameLength));
+    std::string field = pName.substr(0, std::min<std::size_t>(pName.size(), ObjectKinds::kNameCharacters));
     // The name travels as plain bytes inside SysEx: printable ASCII and NUL padding only.
     for (char& ch : field) {
         if (ch != '\0' && (ch < 0x20 || ch > 0x7E)) ch = '?';
     }
-    field.resize(kNameFieldLength, '\0');
+    field.resize(ObjectKinds::kNameLength, '\0');
     ByteBuffer payload = ByteBuffer::fromString(field);
     payload.append(PackPayload(DAT_C));
     return payload;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "codec/decimal_text.h"
+#include "codec/object_kinds.h"
 #include "codec/record_text.h"
 #include "model/core/object_name_field.h"
 #include "model/objects/effect_preset_names.h"
@@ -45,7 +46,7 @@ void ObjFXChainClass::ReName(const ByteBuffer& name) {
 }
 
 int ObjFXChainClass::OFS_BASE() const {
-    for (std::size_t p = ObjectNameField::kLength; p < DATA.size(); ++p) {
+    for (std::size_t p = ObjectKinds::kNameLength; p < DATA.size(); ++p) {
         if (DATA.u8(p) == kBlockMark && DATA.u8(p - 1) == 0 && DATA.u8(p - 2) == 0) return static_cast<int>(p);
     }
     return 0;
@@ -95,7 +96,7 @@ ByteBuffer ObjFXChainClass::GET_BASE() {
     (void)Set_Par_Obj();
     const auto s = static_cast<std::size_t>(OFS_BASE());
     if (s == 0) return {};
-    ByteBuffer base = copyInside(DATA, ObjectNameField::kLength, 2);
+    ByteBuffer base = copyInside(DATA, ObjectKinds::kNameLength, 2);
     base.resize(2);
     base.append(copyInside(DATA, s, kChainBlockLength - 2));
     base.resize(kChainBlockLength);

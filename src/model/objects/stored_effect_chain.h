@@ -37,7 +37,7 @@ public:
     // stored. Shorter bytes are no chain: the record reader and the object receiver refuse them,
     // and the data folder does not save them.
     static constexpr auto kStoredChainBlockLength = static_cast<std::size_t>(effect_parameters::kChainBlockMinimum);
-    static constexpr std::size_t kLeastLength = ObjectNameField::kLength + kStoredChainBlockLength;
+    static constexpr std::size_t kLeastLength = ObjectKinds::kNameLength + kStoredChainBlockLength;
     static constexpr int kStartByte = 2;  // the chain block byte at the block start s
     static constexpr auto kModulationStart = static_cast<std::size_t>(effect_parameters::kModulationStart);
     static constexpr auto kModulationLength = static_cast<std::size_t>(effect_parameters::kModulationLength);

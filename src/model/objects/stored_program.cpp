@@ -53,7 +53,7 @@ constexpr int kLastUnlistedAlgorithm = 1024;
 constexpr int kFxModeOwnInsert = 1;
 
 bool isPlaceholderLayerName(const std::string& name) {
-    return platform::equalsIgnoringCase(name, "LayerNameHere0123456") || name == std::string(20, ' ');
+    return platform::equalsIgnoringCase(name, "LayerNameHere0123456") || name == std::string(ObjectKinds::kNameLength, ' ');
 }
 
 // The name of the main store's key map of that id, made exactly 20 bytes; 20 NUL bytes when there
@@ -62,7 +62,7 @@ std::string keyMapName20(int id) {
     std::string name;
     const ZR5Class* store = editState().ZR5OBJ;
     if (store && store->KeyMap.contains(id)) name = store->KeyMap[id].Name();
-    MacModule::NameStrN(name, 20);
+    MacModule::NameStrN(name, ObjectKinds::kNameLength);
     return name;
 }
 
@@ -131,8 +131,8 @@ ByteBuffer ObjProgramClass::GET_Info() const { return copyRange(OF_Info(), Len_I
 ByteBuffer ObjProgramClass::GET_Layer(int layer) const {
     if (!OK() || layer < 0) return {};
     ByteBuffer block = copyRange(OF_Layer(layer), kLayerLength);
-    if (block.size() < kLayerName + ObjectNameField::kLength) return block;
-    if (isPlaceholderLayerName(block.str(kLayerName, ObjectNameField::kLength))) {
+    if (block.size() < kLayerName + ObjectKinds::kNameLength) return block;
+    if (isPlaceholderLayerName(block.str(kLayerName, ObjectKinds::kNameLength))) {
         block.setStr(kLayerName, keyMapName20(block.u16(kLayerKeyMap)));
     }
     return block;
@@ -168,13 +168,13 @@ void ObjProgramClass::Change_Layer_Count(int count) { setByte(kLayerCountByte, c
 
 std::string ObjProgramClass::Name_Layer(int layer) const {
     const ByteBuffer block = GET_Layer(layer);
-    if (block.size() < kLayerName + ObjectNameField::kLength) return {};
-    return ObjectNameField::read(block.mid(kLayerName, ObjectNameField::kLength));
+    if (block.size() < kLayerName + ObjectKinds::kNameLength) return {};
+    return ObjectNameField::read(block.mid(kLayerName, ObjectKinds::kNameLength));
 }
 
 void ObjProgramClass::ReName_Layer(int layer, const ByteBuffer& name) {
     if (!holdsLayer(layer)) return;
-    ByteBuffer field = DATA.mid(OF_Layer(layer) + kLayerName, ObjectNameField::kLength);
+    ByteBuffer field = DATA.mid(OF_Layer(layer) + kLayerName, ObjectKinds::kNameLength);
     ObjectNameField::write(field, name);
     DATA.setStr(OF_Layer(layer) + kLayerName, field.toString());
 }

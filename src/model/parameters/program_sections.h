@@ -12,8 +12,6 @@
 
 namespace ProgramSections {
 
-constexpr std::size_t kNameFieldLength = ObjectKinds::kNameLength;  // name field in front of the packed common block
-constexpr std::size_t kSentNameLength = ObjectKinds::kNameCharacters;  // the instrument's names use at most these bytes of it
 constexpr std::size_t kCommonBlockLength = 133;
 constexpr std::size_t kOrganBlockLength = 92;
 constexpr std::size_t kLayerBlockLength = 318;

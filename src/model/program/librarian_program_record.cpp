@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "codec/object_kinds.h"
 #include "codec/record_tags.h"
 #include "codec/tagged_records.h"
 #include "model/core/name_fields.h"
@@ -23,11 +24,11 @@ bool readsBack(const std::string& data) {
 }  // namespace
 
 std::string Patch_Obj::Name() const {
-    const std::string head = Data.substr(0, std::min(Data.size(), ObjectNameField::kLength));
+    const std::string head = Data.substr(0, std::min<std::size_t>(Data.size(), ObjectKinds::kNameLength));
     return head.substr(0, head.find('\0'));
 }
 
-int Patch_Obj::Cat() const { return Data.size() > ObjectNameField::kLength ? static_cast<unsigned char>(Data[ObjectNameField::kLength]) : 0; }
+int Patch_Obj::Cat() const { return Data.size() > ObjectKinds::kNameLength ? static_cast<unsigned char>(Data[ObjectKinds::kNameLength]) : 0; }
 
 bool Patch_Obj::Exist() const { return !section(RecordTags::kProgramCommon, Data).empty(); }
 
@@ -37,7 +38,7 @@ std::string Patch_Obj::GetVirTable() const { return section(RecordTags::kProgram
 
 platform::Outcome Patch_Obj::Render(ZR5ProgClass& program) {
     std::string name = program.ProgramName();
-    MacModule::NameStrN(name, static_cast<int>(ObjectNameField::kLength));
+    MacModule::NameStrN(name, ObjectKinds::kNameLength);
     std::string data = name + static_cast<char>(program.ProgramCatM & 0xFF) + program.Format_PRG(0);
     if (!readsBack(data)) {
         return platform::Outcome::failed("The program \"" + program.ProgramName() +

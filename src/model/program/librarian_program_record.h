@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <string>
 
+#include "codec/object_kinds.h"
 #include "model/core/object_name_field.h"
 #include "platform/dialogs/problem.h"
 
@@ -21,7 +22,7 @@ class ZR5ProgClass;
 
 class Patch_Obj {
 public:
-    static constexpr std::size_t kHeadLength = ObjectNameField::kLength + 1;
+    static constexpr std::size_t kHeadLength = ObjectKinds::kNameLength + 1;
     static constexpr int kLastCategory = 20;
 
     std::string Data;  // empty for a new record

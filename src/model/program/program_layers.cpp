@@ -21,7 +21,6 @@ constexpr int kCategorySubByte = LayerIntClass::kCategorySubByte;
 constexpr int kInsertChainByte = LayerIntClass::kInsertByte;  // the low byte follows
 constexpr int kFxModeByte = LayerIntClass::kFxModeByte;
 constexpr int kNameByte = LayerIntClass::kNameOffset;
-using ObjectKinds::kNameLength;
 constexpr int kLastNameEnd = 20;  // a name ends at its first byte of this value or below
 
 // Layer parameters whose offsets the summary takes from the layer map.
@@ -48,7 +47,7 @@ platform::Outcome validLayer(int layer) {
 // The layer's name: bytes 290..309 up to the first byte of 20 or below.
 std::string blockLayerName(const ByteBuffer& block) {
     std::string name;
-    for (int i = kNameByte; i < kNameByte + kNameLength; ++i) {
+    for (int i = kNameByte; i < kNameByte + ObjectKinds::kNameLength; ++i) {
         if (static_cast<std::size_t>(i) >= block.size()) break;
         const int byte = block.u8(static_cast<std::size_t>(i));
         if (byte <= kLastNameEnd) break;

@@ -27,7 +27,7 @@ platform::ByteBuffer storedForm(const ObjProgramClass& program, int category) {
 
 constexpr const char* kTagMeaning = ", the tag that ends a record of the library file";
 
-bool inName(const ObjProgramClass::LibraryEndTag& tag) { return tag.at < ObjectNameField::kLength; }
+bool inName(const ObjProgramClass::LibraryEndTag& tag) { return tag.at < ObjectKinds::kNameLength; }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "codec/codec_state.h"
 #include "codec/decimal_text.h"
+#include "codec/object_kinds.h"
 #include "codec/record_tags.h"
 #include "codec/tagged_records.h"
 #include "model/core/name_fields.h"
@@ -64,7 +65,7 @@ ByteBuffer partBlock(const RecordTags::TagPair& tags, const std::string& record)
 Taken ZR5ProgClass::CopyFrom_Obj(const ObjProgramClass& stored) {
     if (!stored.OK()) return Taken::refused();
     const ByteBuffer exported = stored.EXPORT_Common();
-    CopyFrom_Common(exported.str(0, std::min(exported.size(), ObjectNameField::kLength)), stored.GET_Common());
+    CopyFrom_Common(exported.str(0, std::min<std::size_t>(exported.size(), ObjectKinds::kNameLength)), stored.GET_Common());
     CopyFrom_QH7(stored.GET_QH7());
     // A layer block that is refused is answered; the other sections are still copied.
     platform::Outcome refused;
@@ -78,7 +79,7 @@ Taken ZR5ProgClass::CopyFrom_Obj(const ObjProgramClass& stored) {
 
 ByteBuffer ZR5ProgClass::Render_Obj() const {
     std::string name = pName;
-    MacModule::NameStrN(name, static_cast<int>(ObjectNameField::kLength));
+    MacModule::NameStrN(name, ObjectKinds::kNameLength);
     ByteBuffer out = ByteBuffer::fromString(name);
     for (std::uint8_t byte : kProgramStamp) out.append(byte);
     appendFixed(out, DAT_C, ObjProgramClass::kCommonLength);

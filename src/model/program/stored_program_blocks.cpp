@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "codec/midi_codec.h"
+#include "codec/object_kinds.h"
 #include "model/core/object_name_field.h"
 #include "model/core/packed_payload.h"
 #include "model/objects/layer_object.h"
@@ -44,7 +45,7 @@ void renumberRoutes(ByteBuffer& data, int layers, int oldLayers, Renumber renumb
 
 ByteBuffer ObjProgramClass::EXPORT_Common() const {
     if (!OK()) return {};
-    ByteBuffer form = copyRange(0, ObjectNameField::kLength);
+    ByteBuffer form = copyRange(0, ObjectKinds::kNameLength);
     form.append(MIDI_codec_Module::Data_Pack(GET_Common()));
     return form;
 }
@@ -69,8 +70,8 @@ bool ObjProgramClass::writeUnpacked(std::size_t offset, std::size_t length, cons
 }
 
 bool ObjProgramClass::IMPORT_Common(const ByteBuffer& block) {
-    if (!writeUnpacked(kCommonAt, kCommonLength, tailOf(block, ObjectNameField::kLength))) return false;
-    ReName(block.mid(0, std::min(block.size(), ObjectNameField::kLength)));
+    if (!writeUnpacked(kCommonAt, kCommonLength, tailOf(block, ObjectKinds::kNameLength))) return false;
+    ReName(block.mid(0, std::min<std::size_t>(block.size(), ObjectKinds::kNameLength)));
     Stamp_Version();
     return true;
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "codec/decimal_text.h"
+#include "codec/object_kinds.h"
 #include "codec/record_tags.h"
 #include "codec/record_text.h"
 #include "codec/tagged_records.h"
@@ -178,7 +179,7 @@ bool ObjProgramClass::U_Format_PRG_Old(const ByteBuffer& record) {
     if (byteFormAt(text) != std::string::npos) return true;
     const std::string common = section(RecordTags::kProgramCommon.start, RecordTags::kProgramCommon.end, text);
     if (common.size() < kLeastCommonSection) return false;
-    const ByteBuffer body = unpacked(common.substr(ObjectNameField::kLength));
+    const ByteBuffer body = unpacked(common.substr(ObjectKinds::kNameLength));
     if (body.size() < kCommonLength) return false;
 
     ByteBuffer organ;
@@ -193,7 +194,7 @@ bool ObjProgramClass::U_Format_PRG_Old(const ByteBuffer& record) {
 
     const int layers = body.u8(kLayerCountInCommon);
     if (layers > kMaxLayers) return false;
-    ByteBuffer data = ByteBuffer::fromString(common.substr(0, ObjectNameField::kLength));
+    ByteBuffer data = ByteBuffer::fromString(common.substr(0, ObjectKinds::kNameLength));
     for (std::uint8_t byte : kStoredProgramStamp) data.append(byte);
     data.append(body.mid(0, kCommonLength - 1));
     data.append(organ.mid(0, kQH7Length));

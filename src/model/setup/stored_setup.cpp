@@ -60,7 +60,7 @@ void ObjSetupClass::New_Setup() {
     ReName(ByteBuffer::fromString("INITIAL"));
 }
 
-void ObjSetupClass::Stamp_Version() { stamp(DATA, ObjectNameField::kLength, kSetupStamp, std::size(kSetupStamp)); }
+void ObjSetupClass::Stamp_Version() { stamp(DATA, ObjectKinds::kNameLength, kSetupStamp, std::size(kSetupStamp)); }
 
 void ObjSetupClass::Stamp_Version_FXData() { stamp(DATA, kFXAt, kEffectStamp, std::size(kEffectStamp)); }
 
@@ -156,7 +156,7 @@ ByteBuffer ObjSetupClass::GET_ZONE(int zone) const {
 ByteBuffer ObjSetupClass::PACK_Base() const {
     const ByteBuffer base = GET_BASE();
     if (base.empty()) return {};
-    ByteBuffer section = DATA.mid(0, ObjectNameField::kLength);
+    ByteBuffer section = DATA.mid(0, ObjectKinds::kNameLength);
     section.append(MIDI_codec_Module::Data_Pack(base));
     return section;
 }
@@ -174,7 +174,7 @@ ByteBuffer ObjSetupClass::PACK_Zone(int zone) const {
 // --- received sections ---
 
 std::optional<ByteBuffer> ObjSetupClass::unpackBase(const ByteBuffer& section) {
-    ByteBuffer base = PackedPayload::unpack(tailOf(section, ObjectNameField::kLength));
+    ByteBuffer base = PackedPayload::unpack(tailOf(section, ObjectKinds::kNameLength));
     if (base.size() < kBaseLength) return std::nullopt;
     base.resize(kBaseLength);
     return base;
@@ -194,7 +194,7 @@ bool ObjSetupClass::UNPACK_Base(const ByteBuffer& section) {
     if (!base) return false;
     // The count byte (base byte 26) stays: the zones it counts are not part of a base.
     for (std::size_t i = 0; i + 1 < kBaseLength; ++i) DATA.setU8(kBaseAt + i, base->u8(i));
-    ReName(section.mid(0, std::min(section.size(), ObjectNameField::kLength)));
+    ReName(section.mid(0, std::min<std::size_t>(section.size(), ObjectKinds::kNameLength)));
     Stamp_Version();
     return true;
 }

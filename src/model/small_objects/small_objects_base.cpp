@@ -3,6 +3,7 @@
 #include <string>
 
 #include "codec/decimal_text.h"
+#include "codec/object_kinds.h"
 #include "codec/record_tags.h"
 #include "codec/record_text.h"
 #include "model/core/object_name_field.h"
@@ -70,5 +71,5 @@ void SmallObject::PUT(const platform::ByteBuffer& body, const platform::ByteBuff
 platform::ByteBuffer SmallObject::bodyCopy() const {
     constexpr std::size_t kWholeUpTo = 22;
     if (DATA.size() <= kWholeUpTo) return DATA;
-    return DATA.mid(ObjectNameField::kLength, DATA.size() - ObjectNameField::kLength);
+    return DATA.mid(ObjectKinds::kNameLength, DATA.size() - ObjectKinds::kNameLength);
 }

@@ -1,5 +1,6 @@
 #include "model/small_objects/small_objects_song.h"
 
+#include "codec/object_kinds.h"
 #include "model/core/object_name_field.h"
 
 std::string ObjSongClass::OKN() const { return DATA.empty() ? "Bad" : ""; }
@@ -10,6 +11,6 @@ std::string ObjSongClass::OKD() const {
 }
 
 void ObjSongClass::ReName(const platform::ByteBuffer& name) {
-    if (DATA.empty()) DATA = platform::ByteBuffer(ObjectNameField::kLength);
+    if (DATA.empty()) DATA = platform::ByteBuffer(ObjectKinds::kNameLength);
     SmallObject::ReName(name);
 }

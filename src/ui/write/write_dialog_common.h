@@ -11,7 +11,6 @@
 namespace WriteDialogCommon {
 
 using ObjectSaves::kAsId;
-using ObjectKinds::kNameCharacters;
 
 // The number typed so far (its leading numeric part, the fraction dropped); nothing when it is
 // below 1 or above `last`.

@@ -11,6 +11,7 @@
 
 #include <utility>
 
+#include "codec/object_kinds.h"
 #include "ui/write/write_dialog_common.h"
 
 namespace WriteDialogWidgets {
@@ -100,7 +101,7 @@ void DestinationControls::buildDestination(QWidget* parent, QRect eftAt) {
     NameText_Open();
 }
 
-void DestinationControls::NameText_Open() { NameText->setMaxLength(WriteDialogCommon::kNameCharacters); }
+void DestinationControls::NameText_Open() { NameText->setMaxLength(ObjectKinds::kNameCharacters); }
 
 void DestinationControls::buildButtons(QWidget* parent) {
     CancelB = button(parent, "Cancel", {440, 178, 80, 26});

@@ -137,7 +137,7 @@ std::string ObjectName(const std::string& text) {
     for (char& c : name) {
         if (c == '\0') c = '?';
     }
-    if (name.size() > static_cast<std::size_t>(kNameLength)) name.resize(kNameLength);
+    if (name.size() > static_cast<std::size_t>(ObjectKinds::kNameLength)) name.resize(ObjectKinds::kNameLength);
     return name;
 }
 

@@ -27,7 +27,6 @@ class Timer;
 }
 
 namespace WriteObject {
-using ObjectKinds::kNameLength;
 inline constexpr int kStartDelayMs = 100; // Write runs the write this much later
 
 struct KindRow {

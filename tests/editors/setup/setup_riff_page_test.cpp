@@ -14,6 +14,7 @@
 #include "editors/setup/setup_editor_window.h"
 #include "params/parameter_state.h"
 #include "support/sent_midi.h"
+#include "support/sent_nrpn.h"
 #include "widgets/keyboard/key_range_bar.h"
 #include "widgets/paramcontrols/parameter_stp_control.h"
 #include "widgets/widget_events.h"
@@ -172,6 +173,45 @@ TEST_F(RiffPageTest, TheTempoAndPositionFieldsReachTheZonesValuesAndOffLineSendN
     EXPECT_EQ(page.ParW(1)->mValue, 96);
     EXPECT_EQ(page.ParW(2)->mValue, 45);
     EXPECT_TRUE(sent.messages.empty());
+}
+
+// The hundredths are one zone edit: kept, announced once, sent once under their row's address and
+// held to their row's range; the field shows them as typed, not the stored tempo's own hundredths.
+TEST_F(RiffPageTest, TheHundredthsAreOneZoneEditHeldToTheirRow) {
+    namespace sp = setup_parameters;
+    stored(0, rp::kActive) = 1;
+    stored(0, rp::kTempo) = 12000;
+    SetupRiffCon page;
+    shown(page);
+    int announced = 0;
+    const Subscription counting = changeHub().subscribe(
+        {Subject::SetupInEditZoneValue, kAny, 0, rp::kTempoFraction}, [&announced](const Change&) { ++announced; });
+    test_support::SentMidi sent;
+    editState().offline = true;  // on line
+    const sp::Address& a = sp::at(rp::kTempoFraction).address;
+    const parameter_facts::Range& range = sp::at(rp::kTempoFraction).range;
+    struct Case {
+        int typed, kept;
+    };
+    std::size_t sentSoFar = 0;
+    for (const Case& c : {Case{45, 45}, Case{range.max + 1, range.max}, Case{range.min, range.min}}) {
+        announced = 0;
+        editState().SetupHasChanged = 0;
+        emit page.ParW(2)->ValueChanged(c.typed);
+        EXPECT_EQ(stored(0, rp::kTempoFraction), c.kept) << c.typed;
+        EXPECT_EQ(page.ParW(2)->mValue, c.kept) << c.typed;
+        EXPECT_EQ(announced, 1) << c.typed;
+        EXPECT_EQ(editState().SetupHasChanged, 1) << c.typed;
+        // Read from the first message on: a message leaves out the address parts it shares with the last.
+        const std::vector<test_support::SentNrpn> messages = test_support::readNrpn(sent.messages);
+        ASSERT_EQ(messages.size(), ++sentSoFar) << c.typed;
+        const test_support::SentNrpn& m = messages.back();
+        EXPECT_EQ(m.object, 5);
+        EXPECT_EQ(m.sub, 0);
+        EXPECT_EQ((sp::Address{m.first, m.second, m.third}), a);
+        EXPECT_EQ(m.value(), c.kept);
+    }
+    EXPECT_EQ(page.ParW(1)->mValue, 120);  // the tempo's own field stays
 }
 
 TEST_F(RiffPageTest, IsTheSetupWindowsPage7) {

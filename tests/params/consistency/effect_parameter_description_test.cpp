@@ -97,7 +97,7 @@ TEST(EffectParameterDescription, BothChainsEncodeEachModulationFieldAlike) {
     FXChainClass edited;
     ObjFXChainClass stored;
     stored.DATA = platform::ByteBuffer(ObjFXChainClass::kLeastLength);
-    stored.DATA.setU8(ObjectNameField::kLength + ObjFXChainClass::kStartByte, 20);  // the block start mark
+    stored.DATA.setU8(ObjectKinds::kNameLength + ObjFXChainClass::kStartByte, 20);  // the block start mark
     for (int row = 0; row < ep::kModulationRows; ++row) {
         const bool empty = row % 3 == 0;
         const int values[] = {empty ? -1 : row, empty ? -1 : 300 + row, -1 - row, 10 * row, row % 2 ? -100 : 100};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "codec/object_kinds.h"
 #include "model/core/object_name_field.h"
 
 namespace Copy_Module {
@@ -31,7 +32,7 @@ void dropBrokenTail(std::string& text) {
 }  // namespace
 
 std::string BufferLabel(const std::string& entry) {
-    std::string field = entry.substr(0, std::min(entry.size(), ObjectNameField::kLength));
+    std::string field = entry.substr(0, std::min<std::size_t>(entry.size(), ObjectKinds::kNameLength));
     field.resize(std::min(field.size(), field.find('\0')));
     field.resize(field.find_last_not_of(' ') + 1);  // the blank padding (npos + 1 is 0: all blanks)
     dropBrokenTail(field);

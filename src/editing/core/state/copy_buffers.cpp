@@ -23,17 +23,15 @@ namespace Copy_Module {
 
 namespace {
 
-constexpr int kNameBytes = static_cast<int>(kRecordNameBytes);
-
 // Programs, setups and effect chains: the name cut or padded with blanks.
 std::string blankNameField(std::string name) {
-    MacModule::NameStr(name, kNameBytes);
+    MacModule::NameStr(name, ObjectKinds::kNameLength);
     return name;
 }
 
 // Layers and zones: the name cut or padded with NUL bytes.
 std::string nulNameField(std::string name) {
-    MacModule::NameStrN(name, kNameBytes);
+    MacModule::NameStrN(name, ObjectKinds::kNameLength);
     return name;
 }
 
@@ -126,8 +124,8 @@ void Copy_ProgCom_Fun(const std::string& text) {
 
 std::string Copy_SetFX_Fun() { return editState().ZR5SET.PackFX().toString(); }
 
-std::string_view ProgramRecordText(std::string_view entry) { return after(entry, kRecordNameBytes + kCategoryBytes); }
+std::string_view ProgramRecordText(std::string_view entry) { return after(entry, ObjectKinds::kNameLength + kCategoryBytes); }
 
-std::string_view SetupRecordText(std::string_view entry) { return after(entry, kRecordNameBytes); }
+std::string_view SetupRecordText(std::string_view entry) { return after(entry, ObjectKinds::kNameLength); }
 
 }  // namespace Copy_Module

@@ -22,8 +22,8 @@
 
 namespace Copy_Module {
 
-// The length of the name field that starts every record, and of the program's category byte.
-inline constexpr std::size_t kRecordNameBytes = 20;
+// The length of the program's category byte, after the name field (ObjectKinds::kNameLength) that
+// starts every record.
 inline constexpr std::size_t kCategoryBytes = 1;
 
 // The record of the stored program `id` (id not 0), else of the program in edit of `channel`;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "codec/object_kinds.h"
 #include "editing/core/state/edit_context.h"
 #include "editing/core/state/editing_state.h"
 #include "editing/layer/layer_page_window.h"
@@ -13,7 +14,7 @@ namespace Win_Manage_Module {
 namespace {
 
 // The first 20 bytes of a copied record: its name field, not trimmed.
-std::string name20(const std::string& record) { return record.substr(0, ObjectNameField::kLength); }
+std::string name20(const std::string& record) { return record.substr(0, ObjectKinds::kNameLength); }
 
 const std::string& firstEntry(const std::vector<std::string>& buffer) {
     static const std::string none;

@@ -16,8 +16,6 @@ namespace WriteChainDialog {
 
 namespace {
 
-constexpr std::size_t kStoredNameBytes = 16;
-constexpr std::size_t kHandedNameBytes = 20;
 inline const std::string kWhat = "FX Chain";
 
 // The leading whole number of the text (a fraction dropped); 0 for text that is not a number, and
@@ -57,7 +55,7 @@ std::optional<SlotContext> SlotOfChainInEdit() {
 
 std::string StoredName(const std::string& typed) {
     std::string name;
-    for (std::size_t i = 0; i < typed.size() && name.size() < kStoredNameBytes; ++i) {
+    for (std::size_t i = 0; i < typed.size() && name.size() < static_cast<std::size_t>(ObjectKinds::kNameCharacters); ++i) {
         const auto byte = static_cast<unsigned char>(typed[i]);
         if (byte >= 0x80) {
             // One character of several bytes: its continuation bytes go with it.
@@ -134,7 +132,7 @@ void Model::WriteB_Action() {
     if (!editState().offline) return say(kNotConnected);  // the flag is true while on line
     if (platform::Outcome begun = BeginObject(); !begun) return say(begun.text());
     std::string name = StoredName(NameText);
-    name.resize(kHandedNameBytes, '\0');
+    name.resize(ObjectKinds::kNameLength, '\0');
     FX_Module::SetLastChosenChain(PNX);
     if (platform::Outcome stored = ChainWrite::StoreChainInEdit(name, PNX); !stored) return say(stored.text());
     writing_ = true;

@@ -45,7 +45,6 @@ inline const std::string kReceiving = "Receiving FX Chain...";
 inline const std::string kNotConnected = "Not connected to the instrument: the chain was not written.";
 inline constexpr int kWidth = 603;
 inline constexpr int kHeight = 202;
-using ObjectKinds::kNameCharacters;
 inline constexpr int kRequestDelayMs = 244;
 inline constexpr int kCloseDelayMs = 200;
 inline constexpr int kKindWriteChainInEdit = 13;

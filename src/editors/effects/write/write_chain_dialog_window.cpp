@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
+#include "codec/object_kinds.h"
 #include "editors/effects/write/write_chain_dialog.h"
 #include "platform/dialogs/qt_modal_loop.h"
 #include "widgets/windows/message_label.h"
@@ -97,7 +98,7 @@ WriteFXWindow::WriteFXWindow() : model_(std::make_unique<WriteChainDialog::Model
     NameText = new QLineEdit(this);
     NameText->setObjectName("NameText");
     NameText->setGeometry(361, 54, 222, 22);
-    NameText->setMaxLength(WriteChainDialog::kNameCharacters);
+    NameText->setMaxLength(ObjectKinds::kNameCharacters);
     CancelB = button(this, "CancelB", "Cancel", {437, kButtonTop, 70, 20});
     WriteB = button(this, "WriteB", "Write", {515, kButtonTop, 70, 20});
     WriteB->setDefault(true);

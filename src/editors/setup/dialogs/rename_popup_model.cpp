@@ -38,7 +38,7 @@ Services instrumentServices() {
 
 std::string NameBytes(const std::string& typed) {
     std::string name;
-    for (std::size_t i = 0; i < typed.size() && name.size() < static_cast<std::size_t>(kNameLength);) {
+    for (std::size_t i = 0; i < typed.size() && name.size() < static_cast<std::size_t>(ObjectKinds::kNameCharacters);) {
         const auto c = static_cast<unsigned char>(typed[i]);
         const bool printable = c >= kFirstPrintable && c <= kLastPrintable;
         name.push_back(printable ? static_cast<char>(c) : '?');

@@ -23,7 +23,6 @@
 
 namespace RenamePopup {
 
-inline constexpr int kNameLength = ObjectKinds::kNameCharacters;  // the significant bytes of a name
 inline constexpr int kButtonWidth = 30;
 using ControlKeys::kReturn;
 using ControlKeys::kEnter;

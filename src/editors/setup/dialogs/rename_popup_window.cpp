@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QRegularExpressionValidator>
 
+#include "codec/object_kinds.h"
 #include "platform/dialogs/problem.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/windows/single_window.h"
@@ -51,7 +52,7 @@ RenWin::RenWin() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
 
     field_ = new QLineEdit(this);
     field_->setGeometry(0, 0, 353, 38);
-    field_->setMaxLength(RenamePopup::kNameLength);
+    field_->setMaxLength(ObjectKinds::kNameCharacters);
     // Only the characters a name can hold on the instrument.
     field_->setValidator(new QRegularExpressionValidator(QRegularExpression("[\\x20-\\x7E]*"), field_));
     field_->installEventFilter(this);

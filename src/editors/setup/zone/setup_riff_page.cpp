@@ -20,7 +20,6 @@
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/setup_controls/setup_control_table.h"
 #include "params/tables/value_tables/setup_values/setup_value_array.h"
-#include "params/tables/value_tables/tables_state.h"
 #include "widgets/controls/panel_painting.h"
 #include "widgets/keyboard/key_range_bar.h"
 #include "widgets/paramcontrols/parameter_stp_control.h"
@@ -266,11 +265,9 @@ void SetupRiffCon::ParW_ValueChanged(int index, int value) {
         put(rp::kTempoBpm, value);
         return;
     }
-    if (index != 2 || value < 0 || value > 99) return;
-    showIn(*tempo_[1], value);
-    // Kept in the zone's values, so that the next tempo edit sends these hundredths.
-    tablesState().STP_PAR(Zone(), rp::kTempoFraction) = value;
-    (void)SetupInEditDispatch::Upd_Zone(Zone(), rp::kTempoFraction, value);
+    // The zone edit holds the hundredths to their row's range, keeps them in the zone's values (so
+    // that the next tempo edit sends them), announces them and sends them.
+    if (index == 2) (void)SetupInEditDispatch::EditZoneValue(Zone(), rp::kTempoFraction, value);
 }
 
 void SetupRiffCon::ParSTART_ValueChanged(int index, int value) {
@@ -295,7 +292,9 @@ void SetupRiffCon::zoneValueEdited(int n) {
         return showTempo();
     }
     if (n >= rp::kRootNote && n <= rp::kReleaseHigh) return showBars();
-    if (n == rp::kTempo || n == rp::kTempoBpm || n == rp::kTempoFraction) showTempo();
+    // The hundredths just kept show as they are, whatever the stored tempo's own hundredths.
+    if (n == rp::kTempoFraction) return showIn(*tempo_[1], stored(rp::kTempoFraction));
+    if (n == rp::kTempo || n == rp::kTempoBpm) showTempo();
     if (n >= rp::kStartBar && n <= rp::kStartBar + 5) return showPositions();
     Par_SetValueS(n);
 }

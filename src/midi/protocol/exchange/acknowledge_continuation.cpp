@@ -119,12 +119,11 @@ void ACK_ACTION(int id, int type, int /*c*/, int d, int /*e*/, int /*status*/) {
 std::string TrimSpaceName(platform::ByteBuffer& block) {
     constexpr std::uint8_t kLowest = 20;
     constexpr std::uint8_t kHighest = 127;
-    using ObjectKinds::kNameLength;
     for (std::size_t i = 0; i < block.size(); ++i) {
         const std::uint8_t byte = block.u8(i);
         if (byte < kLowest || byte > kHighest) block.setU8(i, ' ');
     }
-    while (block.size() < kNameLength) block.append(static_cast<std::uint8_t>(' '));
+    while (block.size() < ObjectKinds::kNameLength) block.append(static_cast<std::uint8_t>(' '));
     return block.toString();
 }
 

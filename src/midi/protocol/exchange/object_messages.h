@@ -51,7 +51,6 @@ constexpr std::size_t kLengthByte = 14;
 constexpr std::size_t kPackedByte = 17;
 constexpr std::size_t kDataOverhead = 20;  // a data message without its packed chunk
 constexpr std::size_t kInfoNameByte = 15;
-constexpr std::size_t kInfoNameLength = 20;
 
 // Refusal reasons.
 constexpr int kNackBadChecksum = 2;

@@ -42,8 +42,10 @@ struct ProtocolState {
     int nOb_ID = 0;
 
     // ZR5_MIDI_Declarations_Module: the one receive object. It exists from start-up on; Reset_FIFO
-    // replaces it.
-    std::shared_ptr<FIFOClass> FIFO = std::make_shared<FIFOClass>();
+    // replaces it with one that makeFIFO makes. The transport, above the receivers that fill the
+    // object in (midi/protocol/receivers/fifo_receivers.h), sets both when it is made.
+    std::shared_ptr<FIFOClass> FIFO;
+    std::shared_ptr<FIFOClass> (*makeFIFO)() = nullptr;
 
     // ObjectModule: the single object-message engine, the object bytes per outgoing data message,
     // and the largest length one read asks for.

@@ -3,6 +3,11 @@
 // (ZR5_MIDI_Declarations_Module::FIFO) takes every complete SysEx message, decides from a few
 // header bytes who handles it, and holds the state of the request transaction that is running.
 //
+// The receivers of the replies it routes (the receive buffers, sections, summaries, stored
+// objects, algorithms and effect chains below) are its pure virtual members: the receivers'
+// folder, above this one, fills them in (midi/protocol/receivers/fifo_receivers.h), and the
+// transport makes that object. So the dispatcher calls up only through its own members.
+//
 // Only messages of the instrument are taken: maker 07 and this edition's model code, and the
 // universal identity reply of the instrument's maker. Every field that names a channel, layer,
 // zone or box is checked before it is used; a reply outside those ranges is dropped and the user is
@@ -31,7 +36,7 @@ public:
     static constexpr std::size_t kPresetReplyLength = 120;     // an effect preset reply
 
     FIFOClass();
-    ~FIFOClass();
+    virtual ~FIFOClass();
     FIFOClass(const FIFOClass&) = delete;
     FIFOClass& operator=(const FIFOClass&) = delete;
 
@@ -99,97 +104,108 @@ public:
     const platform::ByteBuffer& LastRequest() const { return lastRequest_; }
 
     // --- whole-object receive buffers -----------------------------------------------------------
-    void ReceiveBUFR_Program(const ByteBuffer& message, int mode, int domain, int segment, int instance, int status);
-    void ReceiveBUFR_Setup(const ByteBuffer& message, int mode, int domain, int segment, int instance, int status);
-    void ReceiveBUFR_Master(const ByteBuffer& message, int segment);
+    virtual void ReceiveBUFR_Program(const ByteBuffer& message, int mode, int domain, int segment, int instance,
+                                     int status) = 0;
+    virtual void ReceiveBUFR_Setup(const ByteBuffer& message, int mode, int domain, int segment, int instance,
+                                   int status) = 0;
+    virtual void ReceiveBUFR_Master(const ByteBuffer& message, int segment) = 0;
 
     // --- section receivers: each stores the section in its mirror and has it shown; each answers
     // success or the problem why the section was not taken --------------------------------------------
-    platform::Outcome Receive_Edit_Prog_Comm(int channel, const platform::ByteBuffer& text);
-    platform::Outcome Receive_Edit_Layer(int channel, int layer, const platform::ByteBuffer& text);
-    platform::Outcome Receive_Edit_QH7(int channel, const platform::ByteBuffer& text);
-    platform::Outcome Receive_Edit_Prog_INFO(int channel, const platform::ByteBuffer& text);
-    platform::Outcome Receive_Edit_Prog_VPT(int channel, const platform::ByteBuffer& text);
-    platform::Outcome Receive_Edit_Setup_Base(const platform::ByteBuffer& text);
-    platform::Outcome Receive_Edit_Setup_Zone(int zone, const platform::ByteBuffer& text);
-    platform::Outcome Receive_Edit_Setup_FX(const platform::ByteBuffer& text);
-    platform::Outcome Receive_Edit_Master_MIDI(const platform::ByteBuffer& text);
-    platform::Outcome Receive_Edit_Master_FX(const platform::ByteBuffer& text);
-    platform::Outcome Receive_Edit_Master_EDIT(const platform::ByteBuffer& text);
-    platform::Outcome Receive_Edit_Master_VOLP(const platform::ByteBuffer& text);
+    virtual platform::Outcome Receive_Edit_Prog_Comm(int channel, const platform::ByteBuffer& text) = 0;
+    virtual platform::Outcome Receive_Edit_Layer(int channel, int layer, const platform::ByteBuffer& text) = 0;
+    virtual platform::Outcome Receive_Edit_QH7(int channel, const platform::ByteBuffer& text) = 0;
+    virtual platform::Outcome Receive_Edit_Prog_INFO(int channel, const platform::ByteBuffer& text) = 0;
+    virtual platform::Outcome Receive_Edit_Prog_VPT(int channel, const platform::ByteBuffer& text) = 0;
+    virtual platform::Outcome Receive_Edit_Setup_Base(const platform::ByteBuffer& text) = 0;
+    virtual platform::Outcome Receive_Edit_Setup_Zone(int zone, const platform::ByteBuffer& text) = 0;
+    virtual platform::Outcome Receive_Edit_Setup_FX(const platform::ByteBuffer& text) = 0;
+    virtual platform::Outcome Receive_Edit_Master_MIDI(const platform::ByteBuffer& text) = 0;
+    virtual platform::Outcome Receive_Edit_Master_FX(const platform::ByteBuffer& text) = 0;
+    virtual platform::Outcome Receive_Edit_Master_EDIT(const platform::ByteBuffer& text) = 0;
+    virtual platform::Outcome Receive_Edit_Master_VOLP(const platform::ByteBuffer& text) = 0;
 
     // --- summaries: a count byte, then the records packed; a count beyond the object's layers or
     // zones, or fewer records than counted, refuses the summary and changes nothing ----------------
     // The layer summary of a channel's program in edit: its layer count, the tiles of the program
     // common page (open on that channel) and the spoken layer list.
-    platform::Outcome Receive_Edit_LayerSumary(int channel, const platform::ByteBuffer& section);
+    virtual platform::Outcome Receive_Edit_LayerSumary(int channel, const platform::ByteBuffer& section) = 0;
     // A stored program's layer summary: not kept; the open paste window lists its layers.
-    platform::Outcome Receive_Rom_LayerSumary(int id, const platform::ByteBuffer& section);
+    virtual platform::Outcome Receive_Rom_LayerSumary(int id, const platform::ByteBuffer& section) = 0;
     // The zone summary of the setup in edit: the setup browser's strips, the spoken zone list, and
     // the MIDI channel of the next zone inserted (editState().MSC_channel).
-    platform::Outcome Receive_Edit_SetupSumary(const platform::ByteBuffer& section);
+    virtual platform::Outcome Receive_Edit_SetupSumary(const platform::ByteBuffer& section) = 0;
     // The zone summary of a stored setup: the strips, the spoken list and the open paste window.
-    platform::Outcome Receive_ROM_SetupSumary(int id, const platform::ByteBuffer& section);
+    virtual platform::Outcome Receive_ROM_SetupSumary(int id, const platform::ByteBuffer& section) = 0;
 
     // --- stored objects (mode 32); `text` is the whole reply ---------------------------------------
     // While a transaction runs: algorithms, effect presets, effect chain bases and boxes go to their
     // transaction handlers, and each algorithm or chain base received marks its id in Data_ON.
     // Stored programs and setups are not taken.
-    void ReceiveROM(const ByteBuffer& text, int id, int domain, int segment, int instance, int status);
+    virtual void ReceiveROM(const ByteBuffer& text, int id, int domain, int segment, int instance, int status) = 0;
     // While none runs: a program's common block (and, with the info-page window open, its info
     // pages and parameter table, each asking for the next), a program's layer summary, a setup's
     // zone summary, a program's layer and a setup's zone (for the open paste window), and an effect
     // chain's base and boxes (each asking for the next box).
-    void ReceiveROMCur(const ByteBuffer& text, int id, int domain, int segment, int instance, int status);
+    virtual void ReceiveROMCur(const ByteBuffer& text, int id, int domain, int segment, int instance, int status) = 0;
     // A stored program's reply for record types 3 and 5: asks for the program's organ-mode section
     // from layer 0. No reply is routed here.
-    void ReceiveROM_ProgInfo(const ByteBuffer& text, int id, int domain, int segment, int instance, int status);
+    virtual void ReceiveROM_ProgInfo(const ByteBuffer& text, int id, int domain, int segment, int instance,
+                                     int status) = 0;
     // A stored chain's base while no transaction runs: handed to the reply receivers.
-    void Receive_ROM_FX_Chain_Cur(int id, const ByteBuffer& data);
+    virtual void Receive_ROM_FX_Chain_Cur(int id, const ByteBuffer& data) = 0;
     // A stored chain's box while no transaction runs: handed to the reply receivers.
-    void Receive_ROM_FX_ChainBox_Cur(int id, int box, const ByteBuffer& data);
+    virtual void Receive_ROM_FX_ChainBox_Cur(int id, int box, const ByteBuffer& data) = 0;
 
     // --- algorithms -----------------------------------------------------------------------------
     // Applies a packed algorithm (28 bytes and F7) to a layer (0..32) of a channel's program in
     // edit: the layer and the shared drawing model take it, the open windows show it. A missing
     // layer or a damaged algorithm changes nothing and is answered.
-    [[nodiscard]] platform::Outcome Receive_Edit_Alg(int channel, int layer, const ByteBuffer& data);
+    [[nodiscard]] virtual platform::Outcome Receive_Edit_Alg(int channel, int layer, const ByteBuffer& data) = 0;
     // A stored algorithm's reply while a transaction runs: stored, then the bank scan asks for the
     // next id, or the fetch of one algorithm applies it and ends. A reply of the wrong size is
     // handled by SendAgain; an id outside the store ends the transaction.
-    void ReceiveROM_Alg(const ByteBuffer& message, int id, int domain, int segment, int instance, int status);
+    virtual void ReceiveROM_Alg(const ByteBuffer& message, int id, int domain, int segment, int instance,
+                                int status) = 0;
     // Stores a packed algorithm as stored algorithm id; applies it to the layer it was asked for
     // (answering "") or answers the scan's line "Algorithm " and the id.
-    std::string Receive_ROM_Alg(int id, const ByteBuffer& data, bool apply);
+    virtual std::string Receive_ROM_Alg(int id, const ByteBuffer& data, bool apply) = 0;
 
     // --- effect chains --------------------------------------------------------------------------
     // The base of chain `chain` in edit (section from byte 11): the model of that chain takes it
     // and the chain becomes the chain in edit; the open modulation window, else the chain editor's
     // display, shows it; the shown transfer dialog takes its next step. A chain outside the models
     // is ignored; a damaged base changes nothing. Answers what the model met.
-    platform::Outcome Receive_Edit_FX_Chain(const ByteBuffer& data, int chain);
+    virtual platform::Outcome Receive_Edit_FX_Chain(const ByteBuffer& data, int chain) = 0;
     // Box `box` of the chain in edit: the model takes it, and the shown transfer dialog takes its
     // next step (a move, a copy or a request of boxes goes on only with the boxes it asked for).
-    platform::Outcome Receive_Edit_FX_ChainBox(const ByteBuffer& data, int box);
+    virtual platform::Outcome Receive_Edit_FX_ChainBox(const ByteBuffer& data, int box) = 0;
     // A stored chain's base while a transaction runs (300 bytes, else SendAgain): the bank scan
     // shows its line, then the scan or the fetch of one chain asks for box 0.
-    void ReceiveROM_FXChain(const ByteBuffer& message, int id, int domain, int segment, int instance, int status);
+    virtual void ReceiveROM_FXChain(const ByteBuffer& message, int id, int domain, int segment, int instance,
+                                    int status) = 0;
     // A stored chain's box: its line is shown; the next box is asked for up to the store's box
     // count, then the scan asks for the next chain (and ends at its last id) or the fetch ends.
-    void ReceiveROM_FXChainBox(const ByteBuffer& message, int id, int domain, int segment, int instance,
-                               int status);
+    virtual void ReceiveROM_FXChainBox(const ByteBuffer& message, int id, int domain, int segment, int instance,
+                                       int status) = 0;
     // An effect preset (120 bytes, else SendAgain): the scan asks for the next preset; a reply that
     // carries no preset ends it.
-    void ReceiveROM_FXBox(const ByteBuffer& message, int id, int domain, int segment, int instance, int status);
+    virtual void ReceiveROM_FXBox(const ByteBuffer& message, int id, int domain, int segment, int instance,
+                                  int status) = 0;
     // The lines of the scan: "No.  " id "   " name, and " Box " n for a box; a preset has none.
     // With notify the open chain selector repaints.
-    std::string Receive_ROM_FX_Chain(int id, const ByteBuffer& data, bool notify);
-    std::string Receive_ROM_FX_ChainBox(int id, int box, const ByteBuffer& data, bool notify);
-    std::string Receive_ROM_FX_Box(int id, const ByteBuffer& data, bool notify);
+    virtual std::string Receive_ROM_FX_Chain(int id, const ByteBuffer& data, bool notify) = 0;
+    virtual std::string Receive_ROM_FX_ChainBox(int id, int box, const ByteBuffer& data, bool notify) = 0;
+    virtual std::string Receive_ROM_FX_Box(int id, const ByteBuffer& data, bool notify) = 0;
 
     // Tells the user of a reply that could not be used: in the status label while a transaction
     // waits, on the notice channel otherwise (never a box per incoming message).
     void ReportProblem(const std::string& text);
+
+protected:
+    // True while a request of this transaction waits and the reply answers it: the receivers take
+    // the next step of the transaction on such a section.
+    bool answersTransaction(const DumpFrame::Header& header) const;
 
 private:
     void receiveFrame(const ByteBuffer& message);
@@ -197,7 +213,6 @@ private:
     void receiveAlgorithm(const ByteBuffer& message, const DumpFrame::Header& header);
     void receiveEffectChain(const ByteBuffer& message, const DumpFrame::Header& header);
     void receiveChannelReport(const DumpFrame::Header& header);
-    void receiveStoredChain(const ByteBuffer& section, int id, int segment);
     void editChainNext(int box);
     void tellResult(bool succeeded, const std::string& why);
     void acknowledge(const platform::ByteBuffer& reply, const DumpFrame::Header& header);
@@ -206,13 +221,6 @@ private:
     bool lateAnswer(const DumpFrame::Header& header);
     void answerTimedOut();
     bool isScan() const;
-    bool sizeIs(const ByteBuffer& message, std::size_t required, const DumpFrame::Header& header);
-    bool answersTransaction(const DumpFrame::Header& header) const;
-    void sectionRefused(const DumpFrame::Header& header, const platform::Outcome& refused);
-    void programFollowUp(const DumpFrame::Header& header, const platform::ByteBuffer& section);
-    void wholeProgramNext(const DumpFrame::Header& header);
-    void setupFollowUp(const DumpFrame::Header& header);
-    std::optional<int> checkedCount(int count, int maximum, const std::string& what);
     void startScan(int maximum);
     void startAnswerTimer();
     void stopAnswerTimer();
@@ -220,6 +228,5 @@ private:
     platform::ByteBuffer lastRequest_;
     // The request that last went unanswered within the time-out: its answer may still come.
     std::optional<platform::ByteBuffer> overdue_;
-    std::pair<int, std::string> receivedChain_{0, {}};  // id and name of the last stored chain base
     std::unique_ptr<platform::Timer> answerTimer_;
 };

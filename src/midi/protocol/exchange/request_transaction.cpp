@@ -206,6 +206,8 @@ bool FIFOClass::isScan() const {
 
 bool FIFOClass::answersLastRequest(const Header& header) const { return answersRequest(lastRequest_, header); }
 
+bool FIFOClass::answersTransaction(const Header& header) const { return AwaitingReply() && answersLastRequest(header); }
+
 // The answer of a request that timed out may still come, and nothing in it tells it from the
 // answer of the same request asked again. While that request is awaited again, the first reply
 // that answers it is taken for the late one: it is dropped and the request goes out once more.

@@ -6,7 +6,7 @@
 
 namespace ZR5_MIDI_Declarations_Module {
 
-void Reset_FIFO() { protocolState().FIFO = std::make_shared<FIFOClass>(); }
+void Reset_FIFO() { protocolState().FIFO = protocolState().makeFIFO(); }
 
 void Reset_IOI() { ReceiveHooks::replyReceivers().ResetObjectMessages(); }
 

@@ -7,7 +7,7 @@
 #include "codec/object_kinds.h"
 #include "codec/sysex_frame.h"
 #include "midi/protocol/exchange/dump_requests.h"
-#include "midi/protocol/exchange/receive_dispatcher.h"
+#include "midi/protocol/receivers/fifo_receivers.h"
 #include "midi/protocol/views/algorithm_views.h"
 #include "model/core/change_hub.h"
 #include "model/objects/dsp_modulation_tables.h"
@@ -82,7 +82,7 @@ void copyIntoDrawingModel(const LayerIntClass& layer) {
 
 }  // namespace
 
-Outcome FIFOClass::Receive_Edit_Alg(int channel, int layer, const ByteBuffer& data) {
+Outcome FIFOReceivers::Receive_Edit_Alg(int channel, int layer, const ByteBuffer& data) {
     LayerIntClass* target = editLayer(channel, layer);
     if (!target) {
         return Outcome::failed("No layer " + std::to_string(layer + 1) + " in edit on channel " +
@@ -108,7 +108,7 @@ Outcome FIFOClass::Receive_Edit_Alg(int channel, int layer, const ByteBuffer& da
     return {};
 }
 
-void FIFOClass::ReceiveROM_Alg(const ByteBuffer& message, int id, int domain, int segment, int instance, int status) {
+void FIFOReceivers::ReceiveROM_Alg(const ByteBuffer& message, int id, int domain, int segment, int instance, int status) {
     if (message.size() != kAlgorithmReplyLength) {
         SendAgain(id, domain, segment, instance, status, static_cast<int>(message.size()),
                   static_cast<int>(kAlgorithmReplyLength));
@@ -132,7 +132,7 @@ void FIFOClass::ReceiveROM_Alg(const ByteBuffer& message, int id, int domain, in
     }
 }
 
-std::string FIFOClass::Receive_ROM_Alg(int id, const ByteBuffer& data, bool apply) {
+std::string FIFOReceivers::Receive_ROM_Alg(int id, const ByteBuffer& data, bool apply) {
     editState().ZR5OBJ->Alg(id).Import_Old(data);
     if (!apply) return "Algorithm " + std::to_string(id);
     // The algorithm goes to the layer it was asked for, even when the user has moved on since.

@@ -7,7 +7,7 @@
 #include "codec/object_kinds.h"
 #include "midi/protocol/exchange/dump_requests.h"
 #include "midi/protocol/exchange/effect_transfer_dialog.h"
-#include "midi/protocol/exchange/receive_dispatcher.h"
+#include "midi/protocol/receivers/fifo_receivers.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/effect_chain_model.h"
@@ -61,7 +61,7 @@ void askBox(int box) {
 }  // namespace
 
 // The base goes into the model of the chain the reply names, which becomes the chain in edit.
-Outcome FIFOClass::Receive_Edit_FX_Chain(const ByteBuffer& data, int chain) {
+Outcome FIFOReceivers::Receive_Edit_FX_Chain(const ByteBuffer& data, int chain) {
     if (!editState().ZR5Chain.contains(chain)) return {};  // no model holds it
     FXChainClass& model = editState().ZR5Chain(chain);
     Taken taken = model.SetChain(data, chain);
@@ -90,7 +90,7 @@ Outcome FIFOClass::Receive_Edit_FX_Chain(const ByteBuffer& data, int chain) {
     return taken.problems;
 }
 
-Outcome FIFOClass::Receive_Edit_FX_ChainBox(const ByteBuffer& data, int box) {
+Outcome FIFOReceivers::Receive_Edit_FX_ChainBox(const ByteBuffer& data, int box) {
     if (!editState().ZR5Chain.contains(editState().Cur_Chain)) return {};
     FXChainClass& model = editState().ZR5Chain(editState().Cur_Chain);
     if (Outcome taken = model.SetChainBox(data, box); !taken) return taken;

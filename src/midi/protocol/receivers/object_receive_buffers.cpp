@@ -5,8 +5,8 @@
 
 #include "codec/object_kinds.h"
 #include "midi/protocol/exchange/dump_requests.h"
-#include "midi/protocol/exchange/receive_dispatcher.h"
 #include "midi/protocol/exchange/receive_hooks.h"
+#include "midi/protocol/receivers/fifo_receivers.h"
 #include "model/core/packed_payload.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/program_banks.h"
@@ -48,33 +48,29 @@ platform::Outcome wholeZone(int zone, const ByteBuffer& section) {
 
 }  // namespace
 
-bool FIFOClass::sizeIs(const ByteBuffer& message, std::size_t required, const Header& header) {
+bool FIFOReceivers::sizeIs(const ByteBuffer& message, std::size_t required, const Header& header) {
     if (message.size() == required) return true;
     SendAgain(0, header.domain, header.segment, header.instance, header.status, static_cast<int>(message.size()),
               static_cast<int>(required));
     return false;
 }
 
-bool FIFOClass::answersTransaction(const Header& header) const {
-    return AwaitingReply() && answersLastRequest(header);
-}
-
 // Tells once why a section was not taken: as the end of the transaction that waits for it, else as
 // a problem of the reply.
-void FIFOClass::sectionRefused(const Header& header, const platform::Outcome& refused) {
+void FIFOReceivers::sectionRefused(const Header& header, const platform::Outcome& refused) {
     if (refused.ok()) return;
     if (answersTransaction(header)) return FailTransaction(refused.text());
     ReportProblem(refused.text());
 }
 
-std::optional<int> FIFOClass::checkedCount(int count, int maximum, const std::string& what) {
+std::optional<int> FIFOReceivers::checkedCount(int count, int maximum, const std::string& what) {
     if (count >= 1 && count <= maximum) return count;
     FailTransaction(OutOfRangeText(what, count));
     return std::nullopt;
 }
 
-void FIFOClass::ReceiveBUFR_Program(const ByteBuffer& message, int mode, int domain, int segment, int instance,
-                                    int status) {
+void FIFOReceivers::ReceiveBUFR_Program(const ByteBuffer& message, int mode, int domain, int segment, int instance,
+                                        int status) {
     const Header header = headerOf(mode, domain, segment, instance, status);
     const int channel = mode;
     if (!bufferInRange(channel, ObjectKinds::kChannels)) return ReportProblem(OutOfRangeText("channel", channel));
@@ -118,7 +114,7 @@ void FIFOClass::ReceiveBUFR_Program(const ByteBuffer& message, int mode, int dom
     programFollowUp(header, section);
 }
 
-void FIFOClass::programFollowUp(const Header& header, const platform::ByteBuffer& section) {
+void FIFOReceivers::programFollowUp(const Header& header, const platform::ByteBuffer& section) {
     const int channel = header.mode;
     auto& display = ReceiveHooks::receiveDisplay();
     switch (header.segment) {
@@ -154,7 +150,7 @@ void FIFOClass::programFollowUp(const Header& header, const platform::ByteBuffer
 // The whole-program read of channel ChanX: common, info pages, the virtual parameter table (so that
 // a program sent back whole carries its own table, not an older one), then layers 0 to count - 1; the
 // requests go to the channel the read was started for, whatever channel is current meanwhile.
-void FIFOClass::wholeProgramNext(const Header& header) {
+void FIFOReceivers::wholeProgramNext(const Header& header) {
     const ZR5ProgClass* program = editState().ZR5EDIT[static_cast<std::size_t>(ChanX)].get();
     const auto count = checkedCount(program ? program->ProgramLayerNo : 0, ObjectKinds::kLayers, "layer count");
     if (!count) return;
@@ -182,8 +178,8 @@ void FIFOClass::wholeProgramNext(const Header& header) {
     }
 }
 
-void FIFOClass::ReceiveBUFR_Setup(const ByteBuffer& message, int mode, int domain, int segment, int instance,
-                                  int status) {
+void FIFOReceivers::ReceiveBUFR_Setup(const ByteBuffer& message, int mode, int domain, int segment, int instance,
+                                      int status) {
     const Header header = headerOf(mode, domain, segment, instance, status);
     // The one setup in edit travels with mode 0; a section with another mode is none of it.
     if (mode != 0) return ReportProblem(RequestTransaction::OutOfRangeText("setup mode", mode));
@@ -215,7 +211,7 @@ void FIFOClass::ReceiveBUFR_Setup(const ByteBuffer& message, int mode, int domai
 
 // The whole-setup read: base, effects, then zones 0 to count - 1; the progress bar runs from 1 to
 // count + 1.
-void FIFOClass::setupFollowUp(const Header& header) {
+void FIFOReceivers::setupFollowUp(const Header& header) {
     if (RecType == kSetupZone && header.segment == kZone && answersTransaction(header)) return CloseMe();
     if (RecType != kWholeSetup || !answersTransaction(header)) return;
     const auto count = checkedCount(editState().ZR5SET.NoOfZones, ObjectKinds::kZones, "zone count");
@@ -244,7 +240,7 @@ void FIFOClass::setupFollowUp(const Header& header) {
     }
 }
 
-void FIFOClass::ReceiveBUFR_Master(const ByteBuffer& message, int segment) {
+void FIFOReceivers::ReceiveBUFR_Master(const ByteBuffer& message, int segment) {
     Bouncer = message;
     const ByteBuffer section = SectionText(message);
     // No transaction waits for a master section: a refusal is told as a problem of the reply.

@@ -8,9 +8,9 @@
 #include "codec/object_kinds.h"
 #include "midi/protocol/exchange/command_messages.h"
 #include "midi/protocol/exchange/dump_requests.h"
-#include "midi/protocol/exchange/receive_dispatcher.h"
 #include "midi/protocol/exchange/receive_hooks.h"
 #include "midi/protocol/exchange/transfer_windows.h"
+#include "midi/protocol/receivers/fifo_receivers.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
 #include "model/objects/program_banks.h"
@@ -52,7 +52,7 @@ Outcome selectLastSetup(int id) {
 
 }  // namespace
 
-Outcome FIFOClass::Receive_Edit_Prog_Comm(int channel, const ByteBuffer& text) {
+Outcome FIFOReceivers::Receive_Edit_Prog_Comm(int channel, const ByteBuffer& text) {
     ZR5ProgClass* program = nullptr;
     if (Outcome found = editProgram(channel, program); !found) return found;
     if (Outcome taken = program->Unpack_Common(text); !taken) return taken;
@@ -60,7 +60,7 @@ Outcome FIFOClass::Receive_Edit_Prog_Comm(int channel, const ByteBuffer& text) {
     return {};
 }
 
-Outcome FIFOClass::Receive_Edit_Layer(int channel, int layer, const ByteBuffer& text) {
+Outcome FIFOReceivers::Receive_Edit_Layer(int channel, int layer, const ByteBuffer& text) {
     ZR5ProgClass* program = nullptr;
     if (Outcome found = editProgram(channel, program); !found) return found;
     if (layer < 0 || layer >= ObjectKinds::kLayers) return Outcome::failed(RequestTransaction::OutOfRangeText("layer", layer));
@@ -69,7 +69,7 @@ Outcome FIFOClass::Receive_Edit_Layer(int channel, int layer, const ByteBuffer& 
     return {};
 }
 
-Outcome FIFOClass::Receive_Edit_QH7(int channel, const ByteBuffer& text) {
+Outcome FIFOReceivers::Receive_Edit_QH7(int channel, const ByteBuffer& text) {
     ZR5ProgClass* program = nullptr;
     if (Outcome found = editProgram(channel, program); !found) return found;
     if (Outcome taken = program->Unpack_QH7(text); !taken) return taken;
@@ -77,7 +77,7 @@ Outcome FIFOClass::Receive_Edit_QH7(int channel, const ByteBuffer& text) {
     return {};
 }
 
-Outcome FIFOClass::Receive_Edit_Prog_INFO(int channel, const ByteBuffer& text) {
+Outcome FIFOReceivers::Receive_Edit_Prog_INFO(int channel, const ByteBuffer& text) {
     ZR5ProgClass* program = nullptr;
     if (Outcome found = editProgram(channel, program); !found) return found;
     if (Outcome taken = program->Unpack_Info(text); !taken) return taken;
@@ -85,7 +85,7 @@ Outcome FIFOClass::Receive_Edit_Prog_INFO(int channel, const ByteBuffer& text) {
     return {};
 }
 
-Outcome FIFOClass::Receive_Edit_Prog_VPT(int channel, const ByteBuffer& text) {
+Outcome FIFOReceivers::Receive_Edit_Prog_VPT(int channel, const ByteBuffer& text) {
     ZR5ProgClass* program = nullptr;
     if (Outcome found = editProgram(channel, program); !found) return found;
     if (Outcome taken = program->Unpack_VPTB(text); !taken) return taken;
@@ -95,7 +95,7 @@ Outcome FIFOClass::Receive_Edit_Prog_VPT(int channel, const ByteBuffer& text) {
     return {};
 }
 
-Outcome FIFOClass::Receive_Edit_Setup_Base(const ByteBuffer& text) {
+Outcome FIFOReceivers::Receive_Edit_Setup_Base(const ByteBuffer& text) {
     const Taken base = editState().ZR5SET.Unpack_Base(text);
     if (!base) return base.problems;
     editState().ZR5SET.Display_Base();
@@ -104,14 +104,14 @@ Outcome FIFOClass::Receive_Edit_Setup_Base(const ByteBuffer& text) {
     return {};
 }
 
-Outcome FIFOClass::Receive_Edit_Setup_Zone(int zone, const ByteBuffer& text) {
+Outcome FIFOReceivers::Receive_Edit_Setup_Zone(int zone, const ByteBuffer& text) {
     if (zone < 0 || zone >= ObjectKinds::kZones) return Outcome::failed(RequestTransaction::OutOfRangeText("zone", zone));
     if (Outcome taken = editState().ZR5SET.Unpack_Zone(zone, text); !taken) return taken;
     editState().ZR5SET.Display_Zone(zone);
     return {};
 }
 
-Outcome FIFOClass::Receive_Edit_Setup_FX(const ByteBuffer& text) {
+Outcome FIFOReceivers::Receive_Edit_Setup_FX(const ByteBuffer& text) {
     ZR5SetupClass& setup = editState().ZR5SET;
     const ByteBuffer edited = setup.DAT_F;
     if (Outcome taken = setup.Unpack_FX(text); !taken) return taken;
@@ -121,7 +121,7 @@ Outcome FIFOClass::Receive_Edit_Setup_FX(const ByteBuffer& text) {
     return {};
 }
 
-Outcome FIFOClass::Receive_Edit_Master_MIDI(const ByteBuffer& text) {
+Outcome FIFOReceivers::Receive_Edit_Master_MIDI(const ByteBuffer& text) {
     MasterClass* settings = nullptr;
     if (Outcome found = master(settings); !found) return found;
     if (Outcome taken = settings->SetMM(text); !taken) return taken;
@@ -129,7 +129,7 @@ Outcome FIFOClass::Receive_Edit_Master_MIDI(const ByteBuffer& text) {
     return {};
 }
 
-Outcome FIFOClass::Receive_Edit_Master_FX(const ByteBuffer& text) {
+Outcome FIFOReceivers::Receive_Edit_Master_FX(const ByteBuffer& text) {
     MasterClass* settings = nullptr;
     if (Outcome found = master(settings); !found) return found;
     if (Outcome taken = settings->SetFX(text); !taken) return taken;
@@ -137,7 +137,7 @@ Outcome FIFOClass::Receive_Edit_Master_FX(const ByteBuffer& text) {
     return {};
 }
 
-Outcome FIFOClass::Receive_Edit_Master_EDIT(const ByteBuffer& text) {
+Outcome FIFOReceivers::Receive_Edit_Master_EDIT(const ByteBuffer& text) {
     MasterClass* settings = nullptr;
     if (Outcome found = master(settings); !found) return found;
     settings->setEDIT(text);
@@ -157,7 +157,7 @@ Outcome FIFOClass::Receive_Edit_Master_EDIT(const ByteBuffer& text) {
 // Program ids outside the store are not taken, and the rest of the block is still shown; the
 // answer then names those ids. In program mode the main window shows the current channel's program
 // as selected the first time since start, and again whenever the block changes it.
-Outcome FIFOClass::Receive_Edit_Master_VOLP(const ByteBuffer& text) {
+Outcome FIFOReceivers::Receive_Edit_Master_VOLP(const ByteBuffer& text) {
     MasterClass* settings = nullptr;
     if (Outcome found = master(settings); !found) return found;
     EditState& state = editState();

@@ -6,8 +6,8 @@
 #include "codec/object_kinds.h"
 #include "codec/sysex_frame.h"
 #include "midi/protocol/exchange/dump_requests.h"
-#include "midi/protocol/exchange/receive_dispatcher.h"
 #include "midi/protocol/exchange/receive_hooks.h"
+#include "midi/protocol/receivers/fifo_receivers.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
 #include "model/objects/stored_effect_chain.h"
@@ -17,7 +17,6 @@ using namespace RequestTransaction;
 
 namespace {
 constexpr int kPresetSegment = 2;
-using ObjectKinds::kNameLength;
 
 bool storedChainId(int id) {
     return editState().ZR5OBJ != nullptr && id >= 1 && id <= ZR5Class::lastIdOf(ObjectKinds::Kind::FXChain);
@@ -25,8 +24,8 @@ bool storedChainId(int id) {
 
 // The name a chain base reply carries: its first 20 section bytes up to the first NUL.
 std::string receivedName(const ByteBuffer& data) {
-    if (data.size() <= kNameLength) return {};
-    const std::string field = data.str(0, kNameLength);
+    if (data.size() <= ObjectKinds::kNameLength) return {};
+    const std::string field = data.str(0, ObjectKinds::kNameLength);
     return field.substr(0, field.find('\0'));
 }
 
@@ -36,8 +35,8 @@ int storedBoxCount(int id) { return editState().ZR5OBJ->FXXChain(id).FUN_Box_Cou
 
 }  // namespace
 
-void FIFOClass::ReceiveROM_FXChain(const ByteBuffer& message, int id, int domain, int segment, int instance,
-                                   int status) {
+void FIFOReceivers::ReceiveROM_FXChain(const ByteBuffer& message, int id, int domain, int segment, int instance,
+                                       int status) {
     if (message.size() != kChainBaseReplyLength) {
         SendAgain(id, domain, segment, instance, status, static_cast<int>(message.size()),
                   static_cast<int>(kChainBaseReplyLength));
@@ -58,8 +57,8 @@ void FIFOClass::ReceiveROM_FXChain(const ByteBuffer& message, int id, int domain
     Ask(DumpReq_Module::ASK_FX_CHAINBOX(id, 0, 0, 0));
 }
 
-void FIFOClass::ReceiveROM_FXChainBox(const ByteBuffer& message, int id, int /*domain*/, int segment,
-                                      int /*instance*/, int /*status*/) {
+void FIFOReceivers::ReceiveROM_FXChainBox(const ByteBuffer& message, int id, int /*domain*/, int segment,
+                                          int /*instance*/, int /*status*/) {
     const int box = segment - DumpFrame::kSegmentFirstBox;
     if (box < 0 || box >= ObjectKinds::kEffectBoxes) return ReportProblem(OutOfRangeText("effect box", box));
     if (!storedChainId(id)) return FailTransaction(OutOfRangeText("effect chain id", id));
@@ -79,8 +78,8 @@ void FIFOClass::ReceiveROM_FXChainBox(const ByteBuffer& message, int id, int /*d
     }
 }
 
-void FIFOClass::ReceiveROM_FXBox(const ByteBuffer& message, int id, int domain, int segment, int instance,
-                                 int status) {
+void FIFOReceivers::ReceiveROM_FXBox(const ByteBuffer& message, int id, int domain, int segment, int instance,
+                                     int status) {
     if (message.size() != kPresetReplyLength) {
         SendAgain(id, domain, segment, instance, status, static_cast<int>(message.size()),
                   static_cast<int>(kPresetReplyLength));
@@ -97,16 +96,16 @@ void FIFOClass::ReceiveROM_FXBox(const ByteBuffer& message, int id, int domain, 
 
 // The lines show the name the instrument sent with the chain's base, which may be newer than the
 // store's; the store's name stands in when the base carried none.
-std::string FIFOClass::Receive_ROM_FX_Chain(int id, const ByteBuffer& data, bool notify) {
+std::string FIFOReceivers::Receive_ROM_FX_Chain(int id, const ByteBuffer& data, bool notify) {
     if (notify) ReceiveHooks::receiveDisplay().RepaintChainSelector();
     receivedChain_ = {id, receivedName(data)};
     if (receivedChain_.second.empty()) receivedChain_.second = storedName(id);
     return "No.  " + std::to_string(id) + "   " + receivedChain_.second;
 }
 
-std::string FIFOClass::Receive_ROM_FX_ChainBox(int id, int box, const ByteBuffer& /*data*/, bool /*notify*/) {
+std::string FIFOReceivers::Receive_ROM_FX_ChainBox(int id, int box, const ByteBuffer& /*data*/, bool /*notify*/) {
     const std::string name = receivedChain_.first == id ? receivedChain_.second : storedName(id);
     return "No.  " + std::to_string(id) + "   " + name + " Box " + std::to_string(box + 1);
 }
 
-std::string FIFOClass::Receive_ROM_FX_Box(int /*id*/, const ByteBuffer& /*data*/, bool /*notify*/) { return ""; }
+std::string FIFOReceivers::Receive_ROM_FX_Box(int /*id*/, const ByteBuffer& /*data*/, bool /*notify*/) { return ""; }

@@ -7,8 +7,8 @@
 #include "codec/object_kinds.h"
 #include "codec/sysex_frame.h"
 #include "midi/protocol/exchange/dump_requests.h"
-#include "midi/protocol/exchange/receive_dispatcher.h"
 #include "midi/protocol/exchange/receive_hooks.h"
+#include "midi/protocol/receivers/fifo_receivers.h"
 #include "midi/protocol/receivers/object_receive_buffers.h"
 #include "model/core/change_hub.h"
 #include "model/core/packed_payload.h"
@@ -51,7 +51,7 @@ platform::Outcome storedZone(int id, int zone, const ByteBuffer& section) {
 
 }  // namespace
 
-void FIFOClass::ReceiveROM(const ByteBuffer& text, int id, int domain, int segment, int instance, int status) {
+void FIFOReceivers::ReceiveROM(const ByteBuffer& text, int id, int domain, int segment, int instance, int status) {
     auto& receivers = ReceiveHooks::replyReceivers();
     // Ids past the scan's marks are handed on unmarked: no scan reaches them.
     auto mark = [this, id] {
@@ -76,8 +76,8 @@ void FIFOClass::ReceiveROM(const ByteBuffer& text, int id, int domain, int segme
     }
 }
 
-void FIFOClass::ReceiveROMCur(const ByteBuffer& text, int id, int domain, int segment, int instance,
-                              int /*status*/) {
+void FIFOReceivers::ReceiveROMCur(const ByteBuffer& text, int id, int domain, int segment, int instance,
+                                  int /*status*/) {
     const ByteBuffer section = SectionText(text);
     auto& display = ReceiveHooks::receiveDisplay();
     platform::Outcome taken;
@@ -112,8 +112,8 @@ void FIFOClass::ReceiveROMCur(const ByteBuffer& text, int id, int domain, int se
     if (!taken) ReportProblem(taken.text());
 }
 
-void FIFOClass::ReceiveROM_ProgInfo(const ByteBuffer& /*text*/, int id, int /*domain*/, int /*segment*/,
-                                    int /*instance*/, int /*status*/) {
+void FIFOReceivers::ReceiveROM_ProgInfo(const ByteBuffer& /*text*/, int id, int /*domain*/, int /*segment*/,
+                                        int /*instance*/, int /*status*/) {
     constexpr int kProgramInfoTypes[] = {3, 5};
     CheckSize = 0;
     if (RecType != kProgramInfoTypes[0] && RecType != kProgramInfoTypes[1]) return;
@@ -121,16 +121,16 @@ void FIFOClass::ReceiveROM_ProgInfo(const ByteBuffer& /*text*/, int id, int /*do
     Ask(DumpReq_Module::ASK_PROGRAM_QH7(id, 0));
 }
 
-void FIFOClass::Receive_ROM_FX_Chain_Cur(int id, const ByteBuffer& data) {
+void FIFOReceivers::Receive_ROM_FX_Chain_Cur(int id, const ByteBuffer& data) {
     ReceiveHooks::replyReceivers().Receive_ROM_FX_Chain(id, data, false);
 }
 
-void FIFOClass::Receive_ROM_FX_ChainBox_Cur(int id, int box, const ByteBuffer& data) {
+void FIFOReceivers::Receive_ROM_FX_ChainBox_Cur(int id, int box, const ByteBuffer& data) {
     ReceiveHooks::replyReceivers().Receive_ROM_FX_ChainBox(id, box, data, false);
 }
 
 // A stored chain's base asks for box 0; each box asks for the next until the store's box count.
-void FIFOClass::receiveStoredChain(const ByteBuffer& section, int id, int segment) {
+void FIFOReceivers::receiveStoredChain(const ByteBuffer& section, int id, int segment) {
     if (segment == DumpFrame::kSegmentChainBase) {
         Receive_ROM_FX_Chain_Cur(id, section);
         (void)DumpReq_Module::ASK_FX_CHAINBOX(id, 0, 0, 0);  // sent at once; the frame is not kept

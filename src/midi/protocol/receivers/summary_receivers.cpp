@@ -16,7 +16,7 @@
 #include "codec/midi_codec.h"
 #include "codec/object_kinds.h"
 #include "midi/protocol/exchange/dump_requests.h"
-#include "midi/protocol/exchange/receive_dispatcher.h"
+#include "midi/protocol/receivers/fifo_receivers.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/layer_summary_view.h"
@@ -35,7 +35,6 @@ constexpr std::size_t kZoneRecord = 5;
 
 // Fields of a layer record, by byte within the record.
 constexpr std::size_t kLayerName = 2;
-constexpr std::size_t kLayerNameLength = 20;
 constexpr std::size_t kKeyHigh = 22;
 constexpr std::size_t kKeyLow = 23;
 constexpr std::array<std::size_t, 6> kEnvelopes{28, 29, 31, 36, 37, 38};
@@ -73,7 +72,7 @@ std::vector<std::string> layerNames(const Records& records) {
     std::vector<std::string> names;
     for (int j = 0; j < records.count; ++j) {
         const std::size_t r = static_cast<std::size_t>(j) * kLayerRecord;
-        names.push_back(records.data.mid(r + kLayerName, kLayerNameLength).toString());
+        names.push_back(records.data.mid(r + kLayerName, ObjectKinds::kNameLength).toString());
     }
     return names;
 }
@@ -114,7 +113,7 @@ void showZones(const Records& records) {
 
 }  // namespace
 
-Outcome FIFOClass::Receive_Edit_LayerSumary(int channel, const ByteBuffer& section) {
+Outcome FIFOReceivers::Receive_Edit_LayerSumary(int channel, const ByteBuffer& section) {
     if (channel < 0 || channel >= ObjectKinds::kChannels) return Outcome::failed(RequestTransaction::OutOfRangeText("channel", channel));
     ZR5ProgClass* program = editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
     if (!program) return Outcome::failed("No program in edit on channel " + std::to_string(channel + 1));
@@ -137,7 +136,7 @@ Outcome FIFOClass::Receive_Edit_LayerSumary(int channel, const ByteBuffer& secti
 
 // A stored program's layer summary is not kept (the bank views show the store's own programs); the
 // open paste window lists its layers.
-Outcome FIFOClass::Receive_Rom_LayerSumary(int id, const ByteBuffer& section) {
+Outcome FIFOReceivers::Receive_Rom_LayerSumary(int id, const ByteBuffer& section) {
     Records records;
     if (Outcome read = readRecords(section, kLayerRecord, ObjectKinds::kLayers, "layer", records); !read) return read;
     if (auto* paste = changeHub().view<PasteSource::View>()) paste->StoredLayerNames(id, layerNames(records));
@@ -146,7 +145,7 @@ Outcome FIFOClass::Receive_Rom_LayerSumary(int id, const ByteBuffer& section) {
 
 // The setup in edit's zone summary also fixes the MIDI channel of the next zone inserted: one past
 // the zones, or 0 (none left) when all 16 are used.
-Outcome FIFOClass::Receive_Edit_SetupSumary(const ByteBuffer& section) {
+Outcome FIFOReceivers::Receive_Edit_SetupSumary(const ByteBuffer& section) {
     Records records;
     if (Outcome read = readRecords(section, kZoneRecord, ObjectKinds::kZones, "zone", records); !read) return read;
     editState().MSC_channel = records.count < ObjectKinds::kZones ? records.count + 1 : 0;
@@ -154,7 +153,7 @@ Outcome FIFOClass::Receive_Edit_SetupSumary(const ByteBuffer& section) {
     return {};
 }
 
-Outcome FIFOClass::Receive_ROM_SetupSumary(int id, const ByteBuffer& section) {
+Outcome FIFOReceivers::Receive_ROM_SetupSumary(int id, const ByteBuffer& section) {
     Records records;
     if (Outcome read = readRecords(section, kZoneRecord, ObjectKinds::kZones, "zone", records); !read) return read;
     showZones(records);

@@ -52,9 +52,9 @@ std::optional<ByteBuffer> storedHeader() {
 ByteBuffer basePayload(const ByteBuffer& base) {
     ByteBuffer payload;
     if (const FXChainClass* chain = chainInEdit()) {
-        payload = chain->Chain.mid(0, std::min(chain->Chain.size(), ObjectNameField::kLength));
+        payload = chain->Chain.mid(0, std::min<std::size_t>(chain->Chain.size(), ObjectKinds::kNameLength));
     }
-    payload.resize(ObjectNameField::kLength);
+    payload.resize(ObjectKinds::kNameLength);
     payload.append(MIDI_codec_Module::Data_Pack(base));
     return payload;
 }

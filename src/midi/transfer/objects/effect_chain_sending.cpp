@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kFunctionBase = 1;
 constexpr int kFunctionBox = 3;
-using ObjectKinds::kNameLength;
 using MIDI_codec_Module::kEndOfExclusive;
 
 const char* const kNoBaseText = "The effect chain has no base section to send.";
@@ -42,9 +41,9 @@ bool packedWithEnd(const ByteBuffer& segment, std::size_t from) {
 
 // The base segment with its name made printable.
 ByteBuffer printableBase(const ByteBuffer& base) {
-    const std::string name = WriteChecks::PrintableName(base.str(0, kNameLength));
+    const std::string name = WriteChecks::PrintableName(base.str(0, ObjectKinds::kNameLength));
     ByteBuffer sent = ByteBuffer::fromString(name);
-    sent.append(base.mid(kNameLength, base.size() - kNameLength));
+    sent.append(base.mid(ObjectKinds::kNameLength, base.size() - ObjectKinds::kNameLength));
     return sent;
 }
 
@@ -63,7 +62,7 @@ platform::Outcome spoolSegments(int id, const std::string& name, const ByteBuffe
         return platform::Outcome::failed("Cannot send an object to ID# " + std::to_string(id) + "!");
     }
     if (base.empty()) return platform::Outcome::failed(kNoBaseText);
-    if (!packedWithEnd(base, kNameLength)) return damaged();
+    if (!packedWithEnd(base, ObjectKinds::kNameLength)) return damaged();
 
     const std::string head = DecimalText::padded(id, 4) + " " + name;
     std::vector<Queued> messages;
@@ -95,7 +94,7 @@ platform::Outcome Spool_Edit(const ObjFXChainClass& stored, int id, int /*ignore
     ObjFXChainClass chain = stored;  // the box tables are computed on a copy: the caller's stays as it is
     const ByteBuffer block = chain.GET_BASE();
     if (block.empty() || !chain.Set_Par_Obj()) return damaged();
-    ByteBuffer base = chain.DATA.mid(0, kNameLength);
+    ByteBuffer base = chain.DATA.mid(0, ObjectKinds::kNameLength);
     base.append(MIDI_codec_Module::Data_Pack(block));
     std::vector<ByteBuffer> boxes;
     for (int i = 0; i < chain.Box_Count; ++i) boxes.push_back(MIDI_codec_Module::Data_Pack(chain.GET_BOX(i)));

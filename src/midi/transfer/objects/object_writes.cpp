@@ -66,7 +66,7 @@ platform::Outcome Write_ProgCom(int id, const platform::ByteBuffer& data, bool /
     if (data.empty()) return {};
     if (auto accepted = WriteChecks::IdAccepted(id, ZR5Class::kLastId); !accepted) return accepted;
     if (!MIDI_Module::OnLine()) return {};
-    writeStored(id, kTypeProgram, DumpFrame::kSegmentProgramCommon, WriteChecks::WithPrintableName(data, ObjectNameField::kLength), DumpFrame::kStatusEdit);
+    writeStored(id, kTypeProgram, DumpFrame::kSegmentProgramCommon, WriteChecks::WithPrintableName(data, ObjectKinds::kNameLength), DumpFrame::kStatusEdit);
     return {};
 }
 

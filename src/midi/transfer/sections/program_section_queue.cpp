@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "codec/object_kinds.h"
 #include "codec/sysex_frame.h"
 #include "midi/protocol/requests/zeroed_sections.h"
 #include "midi/transfer/objects/write_checks.h"
@@ -64,7 +65,7 @@ void Queue::ZeroedOrgan() {
 }
 
 void Queue::Common(const platform::ByteBuffer& payload) {
-    spool_.Add(frame(DumpFrame::kSegmentProgramCommon, 0, WriteChecks::WithPrintableName(payload, ObjectNameField::kLength), DumpFrame::kStatusEdit),
+    spool_.Add(frame(DumpFrame::kSegmentProgramCommon, 0, WriteChecks::WithPrintableName(payload, ObjectKinds::kNameLength), DumpFrame::kStatusEdit),
                caption(" " + name_ + " Common ", "Common"), kItemCommon);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "codec/object_kinds.h"
 #include "midi/protocol/exchange/object_messages.h"
 #include "midi/protocol/exchange/pending_delete.h"
 #include "midi/protocol/exchange/protocol_state.h"
@@ -20,7 +21,7 @@ namespace OM = ObjectMessages;
 namespace {
 
 constexpr std::size_t kRefusalLength = 9;  // F0 07 model device 5A 03 00 reason F7
-constexpr std::size_t kInfoLength = OM::kInfoNameByte + OM::kInfoNameLength + 1;
+constexpr std::size_t kInfoLength = OM::kInfoNameByte + ObjectKinds::kNameLength + 1;
 
 // A data acknowledge or refusal, for the spool being sent.
 void handToSpool(const ByteBuffer& message) {

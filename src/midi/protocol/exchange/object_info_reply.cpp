@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "codec/object_kinds.h"
 #include "midi/protocol/exchange/acknowledge_continuation.h"
 #include "midi/protocol/exchange/object_messages.h"
 #include "midi/protocol/exchange/protocol_state.h"
@@ -49,7 +50,7 @@ void IOClass::Resp_Info(const ByteBuffer& message) {
     Ob_Type = static_cast<int>(OM::readGroups(message, OM::kKindByte, 2));
     Ob_ID = static_cast<int>(OM::readGroups(message, OM::kIdByte, 2));
     Ob_Len = OM::readGroups(message, OM::kOffsetByte, 3);
-    ByteBuffer nameBlock = message.mid(OM::kInfoNameByte, OM::kInfoNameLength);
+    ByteBuffer nameBlock = message.mid(OM::kInfoNameByte, ObjectKinds::kNameLength);
     oName[Ob_ID] = Opcode_Module::TrimSpaceName(nameBlock);
     const int answered = Ob_ID;
 
