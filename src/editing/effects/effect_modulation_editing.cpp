@@ -43,7 +43,7 @@ FXChainClass* chainInEdit() {
 // A field the row takes after its box or parameter changed goes the edit path, held to the field's
 // range (the range of the row's new parameter may reach past what the field holds).
 void resetField(int row, int column, int value) {
-    (void)EffectStore().set(ModulationKey(editState().Cur_Chain, row, column), value, parameter_store::Fit::Hold);
+    (void)parameter_store::parameterStore().set(ModulationKey(editState().Cur_Chain, row, column), value, parameter_store::Fit::Hold);
 }
 
 // The Adjust or Depth cell of a row with a box: ranges of the row's parameter, value its minimum.

@@ -39,7 +39,7 @@ bool haveChainInEdit() { return editState().ZR5Chain.contains(editState().Cur_Ch
 platform::Outcome noChainInEdit() { return platform::Outcome::failed(kNoChainInEditText); }
 
 parameter_store::Stored setPanelValue(int cell, int value) {
-    return EffectStore().set(PanelKey(editState().Cur_Chain, cell), value);
+    return parameter_store::parameterStore().set(PanelKey(editState().Cur_Chain, cell), value);
 }
 
 // A refused value repaints nothing; a value taken without a chain model stays in the panel.
@@ -127,7 +127,7 @@ EffectDomainPage& page() {
 }  // namespace
 
 bool ApplyRackValue(int chainCode, int box, int index, int value) {
-    return EffectStore().set(RackKey(chainCode, box, index), value) == parameter_store::Stored::Taken;
+    return parameter_store::parameterStore().set(RackKey(chainCode, box, index), value) == parameter_store::Stored::Taken;
 }
 
 bool ApplyPanelValue(int cell, int value) {
@@ -135,7 +135,7 @@ bool ApplyPanelValue(int cell, int value) {
 }
 
 bool ApplyModulationValue(int row, int column, int value) {
-    if (EffectStore().set(ModulationKey(editState().Cur_Chain, row, column), value) != parameter_store::Stored::Taken)
+    if (parameter_store::parameterStore().set(ModulationKey(editState().Cur_Chain, row, column), value) != parameter_store::Stored::Taken)
         return false;
     if (column == ep::kBoxColumn) {
         MOD_ChangeBox(row, value);

@@ -20,6 +20,7 @@
 #include "params/dsp_function_fixture.h"
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/program/layer_parameter_table.h"
+#include "support/run_state.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 
@@ -159,12 +160,12 @@ TEST_F(DspValueInStoreTest, TheGapSlotsAreNoValues) {
     }
 }
 
-TEST_F(DspValueInStoreTest, TheSenderListensOnceAndAgainAfterAReset) {
+TEST_F(DspValueInStoreTest, TheSenderListensOnceAndAgainAfterAFreshStore) {
     Alg_Fun_Module::BindDspValues();
     Alg_Fun_Module::BindDspValues();
     Alg_Fun_Module::LAY_Mod_Parameter(0, 0, kChannel, kLayer, 3);
     EXPECT_EQ(nrpn().size(), 1u);
-    parameterStore().reset();
+    test_support::freshParameterStore();
     sent.messages.clear();
     Alg_Fun_Module::LAY_Mod_Parameter(0, 0, kChannel, kLayer, 4);
     EXPECT_EQ(box(0, 0), 4);
