@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "editing/core/state/editing_state.h"
-#include "editing/effects/effect_values_in_store.h"
 #include "midi/protocol/exchange/dump_requests.h"
 #include "midi/protocol/exchange/receive_dispatcher.h"
 #include "midi/protocol/inbound/receive_declarations.h"
@@ -14,6 +13,7 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/effect_chain_slots.h"
 #include "model/parameters/effect_parameter_description.h"
+#include "model/parameters/parameter_store.h"
 #include "model/views/transfer_window_views.h"
 #include "params/control/parameter_control.h"
 #include "params/effects/effect_model_tables.h"

@@ -4,7 +4,6 @@
 
 #include "editing/effects/chain_base_view.h"
 #include "editing/effects/effect_modulation_editing.h"
-#include "editing/effects/effect_values_in_store.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/effect_chain_slots.h"
