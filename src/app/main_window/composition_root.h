@@ -22,9 +22,9 @@
 //
 // Three steps of attaching, in the order of the start-up:
 //   AttachProcessViews   with the Qt application: every parameter domain bound to the store
-//                        (bindParameterDomains, before any edit), the quit on a refusal, the receive display,
-//                        the range dialogs, the computer keyboard, the spool and transfer progress
-//                        windows, the program chooser
+//                        (bindParameterDomains, before any edit), the quit on a refusal, the
+//                        receive display, the range dialogs, the computer keyboard, the spool
+//                        and transfer progress windows, the program chooser
 //   AttachStartupViews   before the application object: the value pickers, the parameter monitor,
 //                        the Edit menu's context, the windows of the Edit commands and bank menus,
 //                        the loader's import step, the destination chooser, the layer choosers,
@@ -38,9 +38,9 @@
 // Not windows (plain dependencies set once, no views of the hub), and wired here too
 // (app/composition/core_wiring.cpp): every parameter domain's binding to the store, the seams the
 // value controls read, and the core's own handlers (each parameter domain's page, the setup in
-// edit's display, the EQ send hold, the layer value menus, the chain base application), the last
-// two run as steps of the editor start-up (editor_startup.cpp), whose order they need. The drawn
-// controls' pictures (ControlPictures::PictureMaker) come first of all (program_start.cpp).
+// edit's display, the EQ send hold, the layer value menus, the chain base application); the seams
+// and the handlers are steps of the editor start-up (editor_startup.cpp), whose order they need.
+// The drawn controls' pictures (ControlPictures::PictureMaker) come first of all (program_start.cpp).
 // The windows that are views while open (the pages the core closes, the effect chain editor and
 // selector, the box transfer, the zone copy dialogs, the setup bank's strips, ...) are listed in
 // app/composition/open_window_views.cpp, installed with the process views. The transfers' waits are listed with the protocol (ProtocolState::storeWaits); the master pages only

@@ -1,7 +1,7 @@
 #pragma once
 // Binding a domain's description to the run's store together with its one listener, the sender of
 // the domain's edits. The composition root binds every domain once, before any edit
-// (app/composition/parameter_domain_binding.h); no domain binds itself on use.
+// (app::bindParameterDomains, app/composition/core_wiring.cpp); no domain binds itself on use.
 
 #include "model/parameters/parameter_store.h"
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/main_window/composition_root.h"
 #include "editing/core/views/navigation_views.h"
 #include "editing/layer/dsp_dispatch.h"
 #include "editing/layer/layer_value_handlers.h"
@@ -161,8 +162,7 @@ TEST_F(DspValueInStoreTest, TheGapSlotsAreNoValues) {
 }
 
 TEST_F(DspValueInStoreTest, TheSenderListensOnceAndAgainAfterAFreshStore) {
-    Alg_Fun_Module::BindDspValues();
-    Alg_Fun_Module::BindDspValues();
+    app::bindParameterDomains();  // a second binding after the fresh start's
     Alg_Fun_Module::LAY_Mod_Parameter(0, 0, kChannel, kLayer, 3);
     EXPECT_EQ(nrpn().size(), 1u);
     test_support::freshParameterStore();
