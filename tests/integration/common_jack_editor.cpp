@@ -6,6 +6,7 @@
 #include <chrono>
 #include <vector>
 
+#include "app/main_window/composition_root.h"
 #include "common_jack_session.h"
 #include "editing/program/display/program_common_dispatch.h"
 #include "jack_editor.h"
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
     ZR5_MIDI_Declarations_Module::Reset_FIFO();
     New_ProgramModule::Initialize_STSCOM_zr5();
     New_ProgramModule::InstallProgramCommonDispatch();
+    app::bindParameterDomains();  // as the start-up binds them
     editState().CUR_CHANNEL = kChannel;
 
     test_support::SentMidi sent;

@@ -71,6 +71,7 @@
 #include "model/core/resource_texts.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/effect_chain_model.h"
+#include "model/parameters/parameter_store.h"
 #include "model/setup/setup_eq_send_hold.h"
 #include "model/setup/setup_in_edit.h"
 #include "model/views/receive_display.h"
@@ -217,6 +218,13 @@ void resetRunState() {
     Resource_Texts::reset();
     resetEditState();
     resetCodecState();
+
+    freshParameterStore();
+}
+
+void freshParameterStore() {
+    parameter_store::parameterStore().reset();
+    app::bindParameterDomains();
 }
 
 }  // namespace test_support

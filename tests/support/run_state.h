@@ -9,4 +9,8 @@ namespace test_support {
 // state object or registration adds its reset here.
 void resetRunState();
 
+// The parameter store started afresh, with every domain bound through the function the start-up
+// binds them with (resetRunState ends with it).
+void freshParameterStore();
+
 }  // namespace test_support

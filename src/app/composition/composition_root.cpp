@@ -39,6 +39,7 @@
 namespace app {
 
 void AttachProcessViews() {
+    bindParameterDomains();  // every parameter domain with its sender, before any edit
     installWindowViews();  // what each kind of window is while it is open, before any is made
     static ExitOnRefusal exitOnRefusal;
     changeHub().attach<WindowOpeners>(&exitOnRefusal);

@@ -23,6 +23,7 @@
 #include "editors/program/algorithm/algorithm_editor_window.h"
 #include "editors/program/common/layer_summary_panel.h"
 #include "editors/program/common/program_common_window.h"
+#include "editors/program/info/info_window_model.h"
 #include "editors/program/layer_page/layer_page_window.h"
 #include "editors/program/organ/organ_editor_window.h"
 #include "editors/setup/dialogs/zone_copy_dialog_window.h"
@@ -37,9 +38,11 @@
 #include "model/objects/layer_summary_view.h"
 #include "model/setup/setup_summary_values.h"
 #include "model/views/paste_source_view.h"
+#include "model/views/receive_display.h"
 #include "model/views/spool_progress.h"
 #include "model/views/transfer_views.h"
 #include "model/views/transfer_window_views.h"
+#include "params/control/parameter_domains.h"
 #include "ui/layer_paste_dialog.h"
 #include "ui/midi_setup/key_piano.h"
 #include "ui/play/virtual_piano_window.h"
@@ -107,6 +110,18 @@ void editorViews() {
         });
     whileOpen<AlgWin, AlgorithmEditor::Window>();
     whileOpen<CntCnt, ParamControls::LayerValuePicker>();
+    // The info window takes what arrives and the info pages' edits itself while it is open, in
+    // front of the program display and the entry sends.
+    using InfoWindow = VinfoP_Module::VinfoPModel;
+    WindowViews<InfoWindow>::install(
+        [](InfoWindow& window) {
+            putReceiveDisplay(&window.receiveDisplay());
+            ParameterDomains::attachPage(&window.entryPage(), ParameterDomains::kInfoPage);
+        },
+        [](InfoWindow& window) {
+            takeReceiveDisplay(&window.receiveDisplay());
+            ParameterDomains::detachPage(&window.entryPage(), ParameterDomains::kInfoPage);
+        });
 }
 
 // The dialogs of the transfers and the play windows.

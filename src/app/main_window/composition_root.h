@@ -21,9 +21,10 @@
 // ignores it.
 //
 // Three steps of attaching, in the order of the start-up:
-//   AttachProcessViews   with the Qt application: the quit on a refusal, the receive display,
-//                        the range dialogs, the computer keyboard, the spool and transfer progress
-//                        windows, the program chooser
+//   AttachProcessViews   with the Qt application: every parameter domain bound to the store
+//                        (bindParameterDomains, before any edit), the quit on a refusal, the
+//                        receive display, the range dialogs, the computer keyboard, the spool
+//                        and transfer progress windows, the program chooser
 //   AttachStartupViews   before the application object: the value pickers, the parameter monitor,
 //                        the Edit menu's context, the windows of the Edit commands and bank menus,
 //                        the loader's import step, the destination chooser, the layer choosers,
@@ -34,11 +35,12 @@
 //                        window, the General MIDI steps, the algorithm views, the page status line,
 //                        the program library's steps
 //
-// Not windows, and installed elsewhere on purpose (plain dependencies set once, no views of the
-// hub): the core's own handlers (each parameter domain's
-// page, the setup in edit's display, the EQ send hold, the layer value menus, the chain base
-// application) are steps of the editor start-up (editor_startup.cpp), whose order they need; the
-// drawn controls' pictures (ControlPictures::PictureMaker) come first of all (program_start.cpp).
+// Not windows (plain dependencies set once, no views of the hub), and wired here too
+// (app/composition/core_wiring.cpp): every parameter domain's binding to the store, the seams the
+// value controls read, and the core's own handlers (each parameter domain's page, the setup in
+// edit's display, the EQ send hold, the layer value menus, the chain base application); the seams
+// and the handlers are steps of the editor start-up (editor_startup.cpp), whose order they need.
+// The drawn controls' pictures (ControlPictures::PictureMaker) come first of all (program_start.cpp).
 // The windows that are views while open (the pages the core closes, the effect chain editor and
 // selector, the box transfer, the zone copy dialogs, the setup bank's strips, ...) are listed in
 // app/composition/open_window_views.cpp, installed with the process views. The transfers' waits are listed with the protocol (ProtocolState::storeWaits); the master pages only
@@ -49,6 +51,25 @@ namespace app {
 void AttachProcessViews();
 void AttachStartupViews();
 void AttachEditorViews();
+
+}  // namespace app
+
+// The core's own seams (app/composition/core_wiring.cpp).
+namespace app {
+
+// Binds every parameter domain's description to the run's parameter store, each with its sender as
+// the domain's one listener: the one place a domain is bound. The run binds them once, with the Qt
+// application (AttachProcessViews); binding again replaces each domain's description and sender, so
+// a domain never has two senders. A test's fresh start binds them the same way.
+void bindParameterDomains();
+// The seams the value controls read, a step of the editor start-up before the parameter tables are
+// built: the DSP function catalogue, the value labels' dispatchers and the program value arrays.
+void installValueSeams();
+// The core's own handlers, a step of the editor start-up after the parameter tables are built: the
+// page of each parameter domain (with the effect chains' base application), the virtual-parameter
+// entry sends, the setup in edit's display and page handlers, the master page handlers, the setup
+// EQ send hold and the layer value menus.
+void installCoreHandlers();
 
 }  // namespace app
 

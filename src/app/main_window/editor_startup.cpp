@@ -14,30 +14,16 @@
 #include "editing/core/instrument/transfer_status.h"
 #include "editing/core/instrument_link.h"
 #include "editing/core/state/received_notes.h"
-#include "editing/effects/effect_value_dispatch.h"
-#include "editing/layer/layer_value_handlers.h"
 #include "editing/preferences/preferences_file.h"
-#include "editing/program/display/program_common_dispatch.h"
-#include "editing/program/organ/organ_value_handlers.h"
-#include "editing/program/organ/virtual_parameter_dispatch.h"
-#include "editing/setup/base/setup_display.h"
-#include "editing/setup/base/setup_eq_send.h"
-#include "editing/setup/master/master_page_handlers.h"
-#include "editing/setup/pages/setup_page_handlers.h"
 #include "files/opening/file_history.h"
 #include "model/algorithm/algorithm_model.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/layer_map.h"
 #include "model/speech/speech_module.h"
-#include "params/control/parameter_domains.h"
-#include "params/dsp/dsp_function_catalogue.h"
-#include "params/labels/label_dispatchers.h"
-#include "params/labels/layer_value_menus.h"
 #include "params/tables/value_tables/master/master_parameter_table.h"
 #include "params/tables/value_tables/program/layer_parameter_table.h"
 #include "params/tables/value_tables/program/organ_mode_table.h"
 #include "params/tables/value_tables/program/program_common_table.h"
-#include "params/tables/value_tables/program/program_value_arrays.h"
 #include "params/tables/value_tables/setup_controls/setup_control_table.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/dialogs/problem.h"
@@ -90,9 +76,6 @@ void screenWidth() {
 
 void versionItem() { app::App().MenuBar().setText("HelpVersion", "Version " + app::App().version.longVersion); }
 
-// The parameter controls read the values of the programs in edit, which they show and edit.
-void installProgramValueArrays() { ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays()); }
-
 void undoRedoItems() {
     for (const char* name : {"Separator1", "EditUndo", "EditRedo"}) app::MenuBarAppZRN().setVisible(name, false);
 }
@@ -127,24 +110,13 @@ constexpr Step kSteps[] = {
     {21, "layer map", &Program_Banks_Module::SetLayerMap},
     {22, "recent files and control pictures", &MacModule::StartMeUp},
     {23, "Undo and Redo items", &undoRedoItems},
-    {24, "DSP function catalogue", &Alg_Fun_Module::installDspFunctionCatalogue},
-    {24, "value labels", &LabelDispatchers::installLabelDispatchers},
-    {24, "program value arrays", &installProgramValueArrays},
+    {24, "DSP function catalogue, value labels and program value arrays", &app::installValueSeams},
     {24, "program common parameters", &New_ProgramModule::Initialize_STSCOM_zr5},
     {24, "layer parameters", &New_ProgramModule::Initialize_STSLAY},
     {24, "organ-mode parameters", &New_ProgramModule::Initialize_STSQH7},
     {24, "master parameters", &New_MasterModule::Initialize_MSTPAR_OnFirstRead},
     {24, "setup parameters", &New_SetupModule::Initialize_STSSTP_OnFirstRead},
-    {24, "effect value dispatch", &New_FXModule::InstallEffectDispatch},
-    {24, "program common dispatch", &New_ProgramModule::InstallProgramCommonDispatch},
-    {24, "layer value handlers", &New_ProgramModule::InstallLayerValueHandlers},
-    {24, "organ value handlers", &New_ProgramModule::InstallOrganValueHandlers},
-    {24, "virtual-parameter entry sends", &VP_Module::InstallVirtualParameterDispatch},
-    {24, "setup display", &SetupDisplay::Install},
-    {24, "setup page handlers", &New_SetupModule::InstallSetupPageHandlers},
-    {24, "master page handlers", &New_MasterModule::InstallMasterPageHandlers},
-    {24, "setup EQ send", &SetupEqSend::Install},
-    {24, "layer value menus", &Layer_Module::InstallLayerValueMenus},
+    {24, "parameter pages and the core's handlers", &app::installCoreHandlers},
     {25, "speech item", &speechItem},
     {26, "MIDI", &midi},
 };

@@ -2,7 +2,9 @@
 // The editor start-up: the ordered steps that build the editor's global state before any window
 // opens. The object store exists before the data folder is loaded, the parameter tables exist before
 // any editor window opens, and MIDI is opened last. The steps run one after another without giving
-// the event loop a turn, so nothing sees the tables half built.
+// the event loop a turn, so nothing sees the tables half built. The steps that wire the core's seams
+// and handlers are the composition root's (composition_root.h); here they only take their place in
+// the order.
 //
 // The first step that fails stops the start-up: the later steps do not run and the failure, naming
 // the step, goes to the caller, which tells the user and ends the program.

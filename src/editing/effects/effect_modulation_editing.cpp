@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "editing/core/state/editing_state.h"
-#include "editing/effects/effect_values_in_store.h"
 #include "midi/protocol/exchange/dump_requests.h"
 #include "midi/protocol/exchange/receive_dispatcher.h"
 #include "midi/protocol/inbound/receive_declarations.h"
@@ -14,6 +13,7 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/effect_chain_slots.h"
 #include "model/parameters/effect_parameter_description.h"
+#include "model/parameters/parameter_store.h"
 #include "model/views/transfer_window_views.h"
 #include "params/control/parameter_control.h"
 #include "params/effects/effect_model_tables.h"
@@ -43,7 +43,7 @@ FXChainClass* chainInEdit() {
 // A field the row takes after its box or parameter changed goes the edit path, held to the field's
 // range (the range of the row's new parameter may reach past what the field holds).
 void resetField(int row, int column, int value) {
-    (void)EffectStore().set(ModulationKey(editState().Cur_Chain, row, column), value, parameter_store::Fit::Hold);
+    (void)parameter_store::parameterStore().set(ModulationKey(editState().Cur_Chain, row, column), value, parameter_store::Fit::Hold);
 }
 
 // The Adjust or Depth cell of a row with a box: ranges of the row's parameter, value its minimum.

@@ -4,7 +4,6 @@
 
 #include "editing/effects/chain_base_view.h"
 #include "editing/effects/effect_modulation_editing.h"
-#include "editing/effects/effect_values_in_store.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/effect_chain_slots.h"
@@ -39,7 +38,7 @@ bool haveChainInEdit() { return editState().ZR5Chain.contains(editState().Cur_Ch
 platform::Outcome noChainInEdit() { return platform::Outcome::failed(kNoChainInEditText); }
 
 parameter_store::Stored setPanelValue(int cell, int value) {
-    return EffectStore().set(PanelKey(editState().Cur_Chain, cell), value);
+    return parameter_store::parameterStore().set(PanelKey(editState().Cur_Chain, cell), value);
 }
 
 // A refused value repaints nothing; a value taken without a chain model stays in the panel.
@@ -127,7 +126,7 @@ EffectDomainPage& page() {
 }  // namespace
 
 bool ApplyRackValue(int chainCode, int box, int index, int value) {
-    return EffectStore().set(RackKey(chainCode, box, index), value) == parameter_store::Stored::Taken;
+    return parameter_store::parameterStore().set(RackKey(chainCode, box, index), value) == parameter_store::Stored::Taken;
 }
 
 bool ApplyPanelValue(int cell, int value) {
@@ -135,7 +134,7 @@ bool ApplyPanelValue(int cell, int value) {
 }
 
 bool ApplyModulationValue(int row, int column, int value) {
-    if (EffectStore().set(ModulationKey(editState().Cur_Chain, row, column), value) != parameter_store::Stored::Taken)
+    if (parameter_store::parameterStore().set(ModulationKey(editState().Cur_Chain, row, column), value) != parameter_store::Stored::Taken)
         return false;
     if (column == ep::kBoxColumn) {
         MOD_ChangeBox(row, value);

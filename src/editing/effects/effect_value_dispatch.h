@@ -11,8 +11,8 @@ class StSVirPRGCont;
 
 namespace New_FXModule {
 
-// The edit paths of the effect values: each is one set of the parameter store (EffectStore), which
-// checks the value against its domain's range once (RackRange, PanelRange, ModulationRange), writes
+// The edit paths of the effect values: each is one set of the parameter store (the effect domains
+// of effect_values_in_store.h), which checks the value against its domain's range once (RackRange, PanelRange, ModulationRange), writes
 // it once through its one store function, announces it (Subject::EffectRack, EffectPanel,
 // EffectModulation) and hands it to the domain's sender
 // (params/effects/effect_domain_values.h, editing/effects/effect_values_in_store.h).

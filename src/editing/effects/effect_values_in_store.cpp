@@ -34,11 +34,10 @@ void sendModulation(const Key& key, int value) {
 
 }  // namespace
 
-parameter_store::ParameterStore& EffectStore() {
+void BindEffectValues() {
     parameter_store::bindDomain(ParameterDomains::kEffectRack, RackValues(), sendRack);
     parameter_store::bindDomain(ParameterDomains::kEffectPanels, PanelValues(), sendPanel);
     parameter_store::bindDomain(ParameterDomains::kEffectModulation, ModulationValues(), sendModulation);
-    return parameter_store::parameterStore();
 }
 
 }  // namespace New_FXModule

@@ -11,8 +11,8 @@
 
 namespace New_FXModule {
 
-// The run's store with the effect domains and their senders bound, unless they are bound already
-// (a reset of the store unbinds them; the next use binds them again).
-parameter_store::ParameterStore& EffectStore();
+// Binds the effect domains to the run's store, each with its sender as its one listener; the
+// composition root binds them once, at the run's start.
+void BindEffectValues();
 
 }  // namespace New_FXModule

@@ -61,7 +61,6 @@ std::optional<int> DspSendAddress(int block, int parameter) {
 void LAY_Mod_Parameter(int block, int parameter, int channel, int layer, int value) {
     // A block parameter names an element only among its block's slots.
     if (!DspSendAddress(block, parameter)) return;
-    BindDspValues();
     const parameter_store::Key key = DspKey(channel, layer, DspLayerParameter(block, parameter));
     if (parameter_store::parameterStore().set(key, value) != parameter_store::Stored::Taken) return;
     // The views show the current channel's program only.

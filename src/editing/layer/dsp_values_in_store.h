@@ -22,8 +22,8 @@ namespace Alg_Fun_Module {
 // The store's key of DSP element `element` of layer `layer` of the program in edit on `channel`.
 parameter_store::Key DspKey(int channel, int layer, int element);
 
-// Binds the DSP block values and their sender to the run's store, unless they are bound already (a
-// reset of the store unbinds them; the next use binds them again).
+// Binds the DSP block values to the run's store with their sender as the domain's one listener;
+// the composition root binds them once, at the run's start.
 void BindDspValues();
 
 // The value the block table holds for an element; nothing for a number that is no DSP element with

@@ -156,7 +156,6 @@ void StoreReceivedLayer(int channel, int layer) {
 }
 
 bool ApplyLayerValue(int channel, int layer, int parameter, int value) {
-    BindLayerValues();
     return parameter_store::parameterStore().set(LayerKey(channel, layer, parameter), value) ==
            parameter_store::Stored::Taken;
 }

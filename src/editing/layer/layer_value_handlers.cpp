@@ -184,7 +184,6 @@ void LAYR_Update_QH7(int channel, int layer, int parameter) {
 }
 
 void InstallLayerValueHandlers() {
-    Layer_Module::BindLayerValues();
     ParameterDomains::attachPage(&page(), ParameterDomains::kLayer);
 }
 

@@ -58,8 +58,7 @@ void LAYR_Update_STD(int channel, int layer, int parameter);
 // (Subject::OrganLayerControlShown).
 void LAYR_Update_QH7(int channel, int layer, int parameter);
 
-// Attaches the handlers as the page of domain 709 and binds the layer values to the parameter
-// store (Layer_Module::BindLayerValues); Remove detaches the page.
+// Attaches the handlers as the page of domain 709; Remove detaches the page.
 void InstallLayerValueHandlers();
 void RemoveLayerValueHandlers();
 

@@ -170,14 +170,6 @@ Key LayerKey(int channel, int layer, int parameter) {
     return {ParameterDomains::kLayer, channel, layer, layer_parameters::viewedParameter(parameter)};
 }
 
-void BindLayerValues() {
-    // Bound once for each start of the store (a reset ends the binding and the listening), and again
-    // should another binding have taken the domain: an edit finds it bound and binds nothing.
-    static std::optional<std::uint64_t> boundAt;
-    parameter_store::ParameterStore& store = parameter_store::parameterStore();
-    if (boundAt == store.generation() && store.isBound(ParameterDomains::kLayer, &layerValues())) return;
-    parameter_store::bindDomain(ParameterDomains::kLayer, layerValues(), send);
-    boundAt = store.generation();
-}
+void BindLayerValues() { parameter_store::bindDomain(ParameterDomains::kLayer, layerValues(), send); }
 
 }  // namespace Layer_Module

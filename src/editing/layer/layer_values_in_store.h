@@ -17,8 +17,8 @@ namespace Layer_Module {
 // the output panel's second view of Level (layer_parameters::kOutputLevelView) names Level's key.
 parameter_store::Key LayerKey(int channel, int layer, int parameter);
 
-// Binds the layer values and their sender to the run's store, unless they are bound already (a
-// reset of the store unbinds them; the next edit binds them again).
+// Binds the layer values to the run's store with their sender as the domain's one listener; the
+// composition root binds them once, at the run's start.
 void BindLayerValues();
 
 }  // namespace Layer_Module

@@ -5,29 +5,23 @@
 
 namespace parameter_store {
 
-void listenOnce(int domain, Listener sender) {
+void bindDomain(int domain, DomainValues& values, Listener sender) {
     ParameterStore& store = parameterStore();
-    // The senders' listenings, one per domain, held for the run and taken again after a reset.
+    // The senders' listenings, one per domain, held for the run: a new one ends the one it replaces
+    // (one that a reset of the store ended already ends nothing more).
     struct Sender {
         int domain;
-        std::uint64_t generation;
         Listening listening;
     };
     static std::vector<Sender> senders;
+    store.bind(domain, &values);
+    Listening listening = store.listen(domain, std::move(sender));
     for (Sender& held : senders) {
         if (held.domain != domain) continue;
-        if (held.generation == store.generation()) return;
-        held.listening = store.listen(domain, std::move(sender));
-        held.generation = store.generation();
+        held.listening = std::move(listening);
         return;
     }
-    senders.push_back({domain, store.generation(), store.listen(domain, std::move(sender))});
-}
-
-void bindDomain(int domain, DomainValues& values, Listener sender) {
-    ParameterStore& store = parameterStore();
-    if (!store.isBound(domain, &values)) store.bind(domain, &values);
-    listenOnce(domain, std::move(sender));
+    senders.push_back({domain, std::move(listening)});
 }
 
 }  // namespace parameter_store

@@ -99,7 +99,6 @@ void ParameterStore::reset() {
     bound_.clear();
     listeners_.clear();
     counts_ = {};
-    ++generation_;
 }
 
 ParameterStore& parameterStore() {

@@ -79,12 +79,8 @@ private:
 class ParameterStore {
 public:
     // Binds a domain's description; a later bind of the same domain replaces it, nullptr unbinds.
+    // The run binds every domain once, at its start (domain_binding.h).
     void bind(int domain, DomainValues* values);
-    // Whether `values` is the description bound for a domain (a domain binds itself on first use
-    // and again after a reset).
-    bool isBound(int domain, const DomainValues* values) const { return values != nullptr && bound(domain) == values; }
-    // Counts the resets: a listening taken before the last reset has ended.
-    std::uint64_t generation() const { return generation_; }
 
     std::optional<int> value(const Key& key) const;
     std::optional<parameter_facts::Range> range(const Key& key) const;
@@ -127,7 +123,6 @@ private:
     std::vector<Heard> listeners_;
     std::uint64_t nextId_ = 1;
     Counts counts_;
-    std::uint64_t generation_ = 0;
 };
 
 // The run's store (made on first use).

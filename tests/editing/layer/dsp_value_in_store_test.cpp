@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/main_window/composition_root.h"
 #include "editing/core/views/navigation_views.h"
 #include "editing/layer/dsp_dispatch.h"
 #include "editing/layer/layer_value_handlers.h"
@@ -20,6 +21,7 @@
 #include "params/dsp_function_fixture.h"
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/program/layer_parameter_table.h"
+#include "support/run_state.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 
@@ -159,12 +161,11 @@ TEST_F(DspValueInStoreTest, TheGapSlotsAreNoValues) {
     }
 }
 
-TEST_F(DspValueInStoreTest, TheSenderListensOnceAndAgainAfterAReset) {
-    Alg_Fun_Module::BindDspValues();
-    Alg_Fun_Module::BindDspValues();
+TEST_F(DspValueInStoreTest, TheSenderListensOnceAndAgainAfterAFreshStore) {
+    app::bindParameterDomains();  // a second binding after the fresh start's
     Alg_Fun_Module::LAY_Mod_Parameter(0, 0, kChannel, kLayer, 3);
     EXPECT_EQ(nrpn().size(), 1u);
-    parameterStore().reset();
+    test_support::freshParameterStore();
     sent.messages.clear();
     Alg_Fun_Module::LAY_Mod_Parameter(0, 0, kChannel, kLayer, 4);
     EXPECT_EQ(box(0, 0), 4);

@@ -26,6 +26,7 @@
 #include "params/tables/value_tables/program/layer_parameter_table.h"
 #include "params/tables/value_tables/program/program_value_arrays.h"
 #include "platform/events/timer.h"
+#include "support/run_state.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 
@@ -231,8 +232,8 @@ TEST_F(LayerValueInStoreTest, AReceivedLayerIsShownWithoutAnEditAndSendsNothing)
     EXPECT_TRUE(test_support::readNrpn(sent.messages).empty());
 }
 
-TEST_F(LayerValueInStoreTest, TheStoreBindsTheLayerValuesAgainAfterAReset) {
-    parameterStore().reset();
+TEST_F(LayerValueInStoreTest, AFreshStoreBoundAsTheStartUpDoesTakesTheLayerValues) {
+    test_support::freshParameterStore();
     EXPECT_TRUE(Layer_Module::ApplyLayerValue(kChannel, kLayer, kLevel, -1));
     EXPECT_EQ(test_support::readNrpn(sent.messages).size(), 1u);
 }

@@ -21,6 +21,7 @@
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/program/program_common_table.h"
 #include "platform/events/timer.h"
+#include "support/run_state.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 
@@ -118,8 +119,8 @@ TEST_F(ProgramCommonInStoreTest, TheOpenPageHearsEachEditedKeyOnceFromTheStore) 
     changeHub().detach<ProgramDisplay::CommonPage>(&windows);
 }
 
-TEST_F(ProgramCommonInStoreTest, TheStoreBindsTheCommonValuesAgainAfterAReset) {
-    parameterStore().reset();
+TEST_F(ProgramCommonInStoreTest, AFreshStoreBoundAsTheStartUpDoesTakesTheCommonValues) {
+    test_support::freshParameterStore();
     EXPECT_TRUE(ProgComm_Module::COM_Parameter(kChannel, kOutGain, -1));
     EXPECT_EQ(test_support::readNrpn(sent.messages).size(), 1u);
 }

@@ -89,7 +89,6 @@ void storeOne(int channel, ZR5ProgClass* program, int parameter, int value) {
 }  // namespace
 
 bool COM_Parameter(int channel, int parameter, int value) {
-    New_ProgramModule::BindProgramCommonValues();
     parameter_store::ParameterStore& store = parameter_store::parameterStore();
     const parameter_store::Key key = New_ProgramModule::CommonKey(channel, parameter);
     const std::optional<parameter_facts::Range> range = store.range(key);

@@ -70,7 +70,6 @@ void PCMN_ValueChanged(int channel, int parameter, int value) {
 }
 
 void InstallProgramCommonDispatch() {
-    BindProgramCommonValues();
     ParameterDomains::attachPage(&commonPage(), ParameterDomains::kProgramCommon);
 }
 

@@ -25,8 +25,7 @@ void PCMN_Par_MouseUp(int channel, int parameter, int value);
 void PCMN_RightClick(int channel, int parameter);
 
 // Attaches the handler as the page of domain 701 to the change hub, so that the program-common
-// controls reach it, and binds the common values to the parameter store; Remove detaches the page
-// (for tests).
+// controls reach it; Remove detaches the page (for tests).
 void InstallProgramCommonDispatch();
 void RemoveProgramCommonDispatch();
 

@@ -16,8 +16,8 @@ namespace New_ProgramModule {
 // The store's key of common parameter `parameter` of the program in edit on `channel`.
 parameter_store::Key CommonKey(int channel, int parameter);
 
-// Binds the program-common values and their sender to the run's store, unless they are bound
-// already (a reset of the store unbinds them; the next edit binds them again).
+// Binds the program-common values to the run's store with their sender as the domain's one
+// listener; the composition root binds them once, at the run's start.
 void BindProgramCommonValues();
 
 }  // namespace New_ProgramModule

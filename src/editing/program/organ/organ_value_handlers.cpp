@@ -195,7 +195,6 @@ platform::Outcome DrawbarPlayable(int channel, int parameter) {
 }
 
 bool ApplyOrganValue(int channel, int parameter, int value) {
-    BindOrganValues();
     switch (parameter_store::parameterStore().set(OrganKey(channel, parameter), value)) {
         case parameter_store::Stored::Taken: return true;
         case parameter_store::Stored::NoPlace:
@@ -240,7 +239,6 @@ void QH7L_ShowMenu(int channel, int parameter, int dx, int dy) {
 }
 
 void InstallOrganValueHandlers() {
-    BindOrganValues();
     ParameterDomains::attachPage(&organPage(), ParameterDomains::kOrganMode);
 }
 

@@ -78,11 +78,11 @@ bool IsPercussionParameter(int parameter);
 // one listener of the domain sends the edit and, for "Mode" and "Steps", asks for the organ section
 // again on line.
 parameter_store::Key OrganKey(int channel, int parameter);
-// Binds the organ-mode values and their sender to the run's store, unless they are bound already.
+// Binds the organ-mode values to the run's store with their sender as the domain's one listener;
+// the composition root binds them once, at the run's start.
 void BindOrganValues();
 
-// Attaches the handlers as the page of domain 707 and binds the organ values to the parameter
-// store; Remove detaches the page.
+// Attaches the handlers as the page of domain 707; Remove detaches the page.
 void InstallOrganValueHandlers();
 void RemoveOrganValueHandlers();
 

@@ -81,13 +81,6 @@ void sendStoredZoneValue(const parameter_store::Key& key, int value) {
                                row.address.i, row.address.p, sent);
 }
 
-// The store of the zone values, with the sender listening.
-parameter_store::ParameterStore& zoneStore() {
-    parameter_store::ParameterStore& store = setup_zone_store::store();
-    parameter_store::listenOnce(setup_zone_store::keyOf(0, 0).domain, &sendStoredZoneValue);
-    return store;
-}
-
 // A zone value the zone block does not hold (no place of its own, or a block that does not reach
 // it): held to its control's range, kept in the setup values, announced and sent.
 bool applyUnplacedZone(int zone, int parameter, int value) {
@@ -103,7 +96,7 @@ bool applyZone(int zone, int parameter, int value, Fit fit) {
     if (!validZone(zone) || !isZoneParameter(parameter)) return false;
     if (parameter == sp::kRiffTempo) value = sp::riffTempoUnscaled(value);
     if (!setup_zone_store::placed(parameter)) return applyUnplacedZone(zone, parameter, value);
-    parameter_store::ParameterStore& store = zoneStore();
+    parameter_store::ParameterStore& store = parameter_store::parameterStore();
     const parameter_store::Key key = setup_zone_store::keyOf(zone, parameter);
     switch (store.set(key, value, fit)) {
         case parameter_store::Stored::Taken: return true;  // announced and sent by the store's listener
@@ -123,13 +116,6 @@ void sendStoredBaseValue(const parameter_store::Key& key, int value) {
     if (!MIDI_Module::OnLine()) return;
     const sp::Address& a = sp::at(key.parameter).address;
     NRPN_Module::Send_NRPN_SetB(a.s, a.i, a.p, value);
-}
-
-// The store of the base values, with the sender listening.
-parameter_store::ParameterStore& baseStore() {
-    parameter_store::ParameterStore& store = setup_base_store::store();
-    parameter_store::listenOnce(setup_base_store::keyOf(0).domain, &sendStoredBaseValue);
-    return store;
 }
 
 // A base value the base block does not hold (no value of its own there, or before a whole base
@@ -153,7 +139,7 @@ bool applyBase(int parameter, int value, Fit fit) {
     }
     const int number = parameter + sp::kFirstBaseNumber;
     if (!setup_base_store::placed(number)) return applyUnplacedBase(parameter, value);
-    parameter_store::ParameterStore& store = baseStore();
+    parameter_store::ParameterStore& store = parameter_store::parameterStore();
     switch (store.set(setup_base_store::keyOf(number), value, fit)) {
         case parameter_store::Stored::Taken: return true;  // announced and sent by the store's listener
         case parameter_store::Stored::NoPlace: return applyUnplacedBase(parameter, value);  // held already
@@ -177,13 +163,6 @@ void sendStoredEffectValue(const parameter_store::Key& key, int value) {
     if (const std::optional<int> position = setup_effects_store::positionOf(key.parameter)) sendEffect(*position, value);
 }
 
-// The store of the effects values, with the sender listening.
-parameter_store::ParameterStore& effectsStore() {
-    parameter_store::ParameterStore& store = setup_effects_store::store();
-    parameter_store::listenOnce(setup_effects_store::keyOf(0).domain, &sendStoredEffectValue);
-    return store;
-}
-
 // An effects value no bound value lies at (an allocation, or a field no control shows): held to
 // what its field holds, written into the effects block, announced and sent.
 bool applyUnplacedEffect(int position, int value) {
@@ -201,10 +180,17 @@ bool applyEffect(int position, int value, Fit fit) {
     if (setup().DAT_F.size() < static_cast<std::size_t>(ZR5SetupClass::kEffectsLength)) return false;
     const std::optional<int> number = setup_effects_store::numberAt(position);
     if (!number) return applyUnplacedEffect(position, value);
-    return effectsStore().set(setup_effects_store::keyOf(*number), value, fit) == parameter_store::Stored::Taken;
+    return parameter_store::parameterStore().set(setup_effects_store::keyOf(*number), value, fit) == parameter_store::Stored::Taken;
 }
 
 }  // namespace
+
+void BindSetupValues() {
+    parameter_store::bindDomain(setup_zone_store::keyOf(0, 0).domain, setup_zone_store::values(), &sendStoredZoneValue);
+    parameter_store::bindDomain(setup_base_store::keyOf(0).domain, setup_base_store::values(), &sendStoredBaseValue);
+    parameter_store::bindDomain(setup_effects_store::keyOf(0).domain, setup_effects_store::values(),
+                                &sendStoredEffectValue);
+}
 
 std::optional<parameter_facts::Range> ZoneRange(int parameter) {
     if (const sp::SetupParameter* row = sp::find(parameter)) {

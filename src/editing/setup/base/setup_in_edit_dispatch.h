@@ -16,6 +16,10 @@
 
 namespace SetupInEditDispatch {
 
+// Binds the zone, base and effects values of the setup in edit to the run's store, each domain with
+// its sender as its one listener; the composition root binds them once, at the run's start.
+void BindSetupValues();
+
 // The range a zone value that reaches the sender outside the parameter store is held to (the riff
 // rules' positions and tempo, the drum pads): its row's, or for a number without a row (a drum pad)
 // its control's as the setup control table describes it; nothing for a single-valued row or a

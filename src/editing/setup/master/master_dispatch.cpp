@@ -45,13 +45,6 @@ bool sendEffect(const MasterClass& master, const fx::RowAtPosition& at, int posi
 // or nothing off line.
 void sendStoredMasterValue(const parameter_store::Key& key, int value) { (void)UpdMM(key.parameter, value); }
 
-// The store of the master values, with the sender listening.
-parameter_store::ParameterStore& masterStore() {
-    parameter_store::ParameterStore& store = master_store::store();
-    parameter_store::listenOnce(master_store::keyOf(0).domain, &sendStoredMasterValue);
-    return store;
-}
-
 // The sender of the master effects values the store takes: by the panel of the value's row, or
 // nothing off line.
 void sendStoredMasterEffect(const parameter_store::Key& key, int value) {
@@ -61,20 +54,13 @@ void sendStoredMasterEffect(const parameter_store::Key& key, int value) {
     (void)sendEffect(*master, fx::rowAtPosition(*position), *position, value);
 }
 
-// The store of the master effects values, with the sender listening.
-parameter_store::ParameterStore& masterEffectsStore() {
-    parameter_store::ParameterStore& store = master_effects_store::store();
-    parameter_store::listenOnce(master_effects_store::keyOf(0).domain, &sendStoredMasterEffect);
-    return store;
-}
-
 // An effects value of the master in edit whose value the store holds: checked once, stored,
 // announced and sent by the store; nothing when no bound value lies at the position or the master's
 // effects block does not hold it.
 std::optional<bool> applyBoundEffect(int position, int value, parameter_store::Fit fit) {
     const std::optional<int> number = master_effects_store::numberAt(position);
     if (!number || !master_effects_store::held(*number)) return std::nullopt;
-    switch (masterEffectsStore().set(master_effects_store::keyOf(*number), value, fit)) {
+    switch (parameter_store::parameterStore().set(master_effects_store::keyOf(*number), value, fit)) {
         case parameter_store::Stored::Taken: return true;
         case parameter_store::Stored::NoPlace: return std::nullopt;
         default: return false;
@@ -102,7 +88,7 @@ bool applyUnplaced(int parameter, int value) {
 bool apply(int parameter, int value, parameter_store::Fit fit) {
     const master_parameters::MasterParameter* row = master_parameters::find(parameter);
     if (row == nullptr) return false;
-    switch (masterStore().set(master_store::keyOf(parameter), value, fit)) {
+    switch (parameter_store::parameterStore().set(master_store::keyOf(parameter), value, fit)) {
         case parameter_store::Stored::Taken: return true;  // announced and sent by the store's listener
         case parameter_store::Stored::NoPlace:
             // The store checked the value (and held it, for a chooser's); the held value is kept.
@@ -112,6 +98,12 @@ bool apply(int parameter, int value, parameter_store::Fit fit) {
 }
 
 }  // namespace
+
+void BindMasterValues() {
+    parameter_store::bindDomain(master_store::keyOf(0).domain, master_store::values(), &sendStoredMasterValue);
+    parameter_store::bindDomain(master_effects_store::keyOf(0).domain, master_effects_store::values(),
+                                &sendStoredMasterEffect);
+}
 
 bool ApplyMasterValue(int parameter, int value) { return apply(parameter, value, parameter_store::Fit::Hold); }
 

@@ -15,6 +15,10 @@ class MasterClass;
 
 namespace MasterDispatch {
 
+// Binds the master values and the master effects values to the run's store, each domain with its
+// sender as its one listener; the composition root binds them once, at the run's start.
+void BindMasterValues();
+
 // Master common or MIDI parameter p (a row of the master description) from a chooser (the song
 // chooser's "Default Sequence" among them): held to the row's range, stored, announced as
 // Change{Subject::MasterValue, kAny, kAny, p, value} and sent by UpdMM. Before a master is in edit

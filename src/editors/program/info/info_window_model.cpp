@@ -13,6 +13,7 @@
 #include "editing/program/pages/info_window_sends.h"
 #include "editors/program/info/info_window_receive.h"
 #include "model/core/change_hub.h"
+#include "model/core/window_views.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
 #include "model/objects/program_in_edit.h"
@@ -98,20 +99,22 @@ VinfoPModel::VinfoPModel(InfoWindowScreen& screen)
       receive_(std::make_unique<InfoWindowReceive>(*this)),
       entryPage_(std::make_unique<InfoWindowEntryPage>(*this)) {}
 
-VinfoPModel::~VinfoPModel() { detachListeners(); }
+VinfoPModel::~VinfoPModel() { closed(); }
 
-void VinfoPModel::attachListeners() {
-    if (listening_) return;
-    putReceiveDisplay(receive_.get());
-    ParameterDomains::attachPage(entryPage_.get(), ParameterDomains::kInfoPage);
-    listening_ = true;
+ReceiveDisplay& VinfoPModel::receiveDisplay() { return *receive_; }
+
+ParameterDomains::DomainPage& VinfoPModel::entryPage() { return *entryPage_; }
+
+void VinfoPModel::opened() {
+    if (open_) return;
+    open_ = true;
+    WindowViews<VinfoPModel>::opened(*this);
 }
 
-void VinfoPModel::detachListeners() {
-    if (!listening_) return;
-    takeReceiveDisplay(receive_.get());
-    ParameterDomains::detachPage(entryPage_.get(), ParameterDomains::kInfoPage);
-    listening_ = false;
+void VinfoPModel::closed() {
+    if (!open_) return;
+    open_ = false;
+    WindowViews<VinfoPModel>::closed(*this);
 }
 
 VPTClass* VinfoPModel::holder() {
@@ -261,7 +264,7 @@ void VinfoPModel::Display_VP_FromDump() {
 
 void VinfoPModel::Event_Open() {
     InfoWindowPlace::SetOpen(true);
-    attachListeners();
+    opened();
     ResizeMe();
 }
 
@@ -271,7 +274,7 @@ void VinfoPModel::Event_Open() {
 void VinfoPModel::Event_Close() {
     InfoWindowPlace::SetOpen(false);
     answer_.Cancel();
-    detachListeners();
+    closed();
     if (Typex != 1 || CHN < 0 || CHN >= VP_Module::kHolders) return;
     const ZR5ProgClass* edit = editBufferOf(CHN);
     VPTClass* h = parameterState().INFOVP[static_cast<std::size_t>(CHN)].get();

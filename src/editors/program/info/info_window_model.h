@@ -25,11 +25,16 @@
 #include "widgets/buttons/window_sizes.h"
 
 class ObjProgramClass;
+class ReceiveDisplay;
 class StSVirPRGCont;
 class ZR5ProgClass;
 
 namespace VP_Module {
 class VPTClass;
+}
+
+namespace ParameterDomains {
+class DomainPage;
 }
 
 namespace VinfoP_Module {
@@ -226,6 +231,11 @@ public:
     // The holder of the current channel, nullptr before the tables are built.
     static VP_Module::VPTClass* holder();
 
+    // What the window is while it is open (app/composition/open_window_views.cpp puts them in
+    // front): the display of the sections that arrive and the page of the info-page entries.
+    ReceiveDisplay& receiveDisplay();
+    ParameterDomains::DomainPage& entryPage();
+
 private:
     void hideAll();
     void showAll();
@@ -243,13 +253,14 @@ private:
     // The info page a row after the entries shows, or -1.
     int loosePage(int row) const;
 
-    void attachListeners();
-    void detachListeners();
+    // Says that the window opened or closed (model/core/window_views.h), once each.
+    void opened();
+    void closed();
 
     InfoWindowScreen& screen_;
     std::unique_ptr<InfoWindowReceive> receive_;
     std::unique_ptr<InfoWindowEntryPage> entryPage_;
-    bool listening_ = false;
+    bool open_ = false;
     ZR5ProgClass* editProgram_ = nullptr;  // ShowMePrg's program in edit
     std::unique_ptr<ZR5ProgClass> ownProgram_;
     bool storedRepliesTaken_ = false;  // the last stored common that arrived was PNO's

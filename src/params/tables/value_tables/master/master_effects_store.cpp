@@ -79,12 +79,9 @@ std::optional<int> positionOf(int number) {
     return at->position();
 }
 
-parameter_store::ParameterStore& store() {
+parameter_store::DomainValues& values() {
     static MasterEffectsValues values;
-    parameter_store::ParameterStore& s = parameter_store::parameterStore();
-    // Bound again after a store's reset.
-    if (!s.isBound(ParameterDomains::kMasterEffects, &values)) s.bind(ParameterDomains::kMasterEffects, &values);
-    return s;
+    return values;
 }
 
 std::optional<int> held(int number) {

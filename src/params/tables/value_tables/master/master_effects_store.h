@@ -25,8 +25,9 @@ std::optional<int> numberAt(int position);
 // The effects position of a bound number's value; nothing for a number that is not bound.
 std::optional<int> positionOf(int number);
 
-// The run's store with the master effects values bound (bound on first use).
-parameter_store::ParameterStore& store();
+// The master effects values as the store reads and writes them, which the run binds to kMasterEffects once, at its
+// start.
+parameter_store::DomainValues& values();
 
 // The value the master in edit's effects block holds for n; nothing when n is not bound, no master
 // is in edit or its effects block does not reach n's bytes.

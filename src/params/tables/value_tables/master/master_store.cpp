@@ -35,12 +35,9 @@ public:
 
 parameter_store::Key keyOf(int parameter) { return {ParameterDomains::kMaster, 0, 0, parameter}; }
 
-parameter_store::ParameterStore& store() {
+parameter_store::DomainValues& values() {
     static MasterValues values;
-    parameter_store::ParameterStore& s = parameter_store::parameterStore();
-    // Bound again after a store's reset.
-    if (!s.isBound(ParameterDomains::kMaster, &values)) s.bind(ParameterDomains::kMaster, &values);
-    return s;
+    return values;
 }
 
 std::optional<int> held(int parameter) {

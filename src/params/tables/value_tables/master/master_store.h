@@ -15,8 +15,9 @@ namespace master_store {
 
 parameter_store::Key keyOf(int parameter);
 
-// The run's store with the master values bound (bound on first use).
-parameter_store::ParameterStore& store();
+// The master values as the store reads and writes them, which the run binds to kMaster once, at its
+// start.
+parameter_store::DomainValues& values();
 
 // The value the master in edit's MIDI-mode block holds for n; nothing when n is no master common or
 // MIDI parameter, no master is in edit or its block does not reach n's place.

@@ -48,12 +48,9 @@ parameter_store::Key keyOf(int number) { return {ParameterDomains::kSetupBase, 0
 
 bool placed(int number) { return placedRow(number) != nullptr; }
 
-parameter_store::ParameterStore& store() {
+parameter_store::DomainValues& values() {
     static BaseValues values;
-    parameter_store::ParameterStore& s = parameter_store::parameterStore();
-    // Bound again after a store's reset.
-    if (!s.isBound(ParameterDomains::kSetupBase, &values)) s.bind(ParameterDomains::kSetupBase, &values);
-    return s;
+    return values;
 }
 
 std::optional<int> held(int number) {

@@ -20,8 +20,9 @@ parameter_store::Key keyOf(int number);
 // Whether n is a base parameter that the base block holds a value of.
 bool placed(int number);
 
-// The run's store with the base values bound (bound on first use).
-parameter_store::ParameterStore& store();
+// The base values as the store reads and writes them, which the run binds to kSetupBase once, at its
+// start.
+parameter_store::DomainValues& values();
 
 // The value the base block holds for n; nothing when n has no value there or no whole base block
 // has come yet.

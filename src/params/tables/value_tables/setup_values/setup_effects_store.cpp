@@ -76,12 +76,9 @@ std::optional<int> positionOf(int number) {
     return at->position();
 }
 
-parameter_store::ParameterStore& store() {
+parameter_store::DomainValues& values() {
     static EffectsValues values;
-    parameter_store::ParameterStore& s = parameter_store::parameterStore();
-    // Bound again after a store's reset.
-    if (!s.isBound(ParameterDomains::kSetupEffects, &values)) s.bind(ParameterDomains::kSetupEffects, &values);
-    return s;
+    return values;
 }
 
 std::optional<int> held(int number) {

@@ -28,8 +28,9 @@ std::optional<int> numberAt(int position);
 // The effect position of a bound n's value; nothing for a number that is not bound.
 std::optional<int> positionOf(int number);
 
-// The run's store with the effects values bound (bound on first use).
-parameter_store::ParameterStore& store();
+// The effects values as the store reads and writes them, which the run binds to kSetupEffects once, at its
+// start.
+parameter_store::DomainValues& values();
 
 // The value the effects block holds for n; nothing when n is not bound or no whole effects block
 // has come yet.

@@ -37,12 +37,9 @@ parameter_store::Key keyOf(int zone, int parameter) { return {ParameterDomains::
 
 bool placed(int parameter) { return placedRow(parameter) != nullptr; }
 
-parameter_store::ParameterStore& store() {
+parameter_store::DomainValues& values() {
     static ZoneValues values;
-    parameter_store::ParameterStore& s = parameter_store::parameterStore();
-    // Bound again after a store's reset.
-    if (!s.isBound(ParameterDomains::kSetup, &values)) s.bind(ParameterDomains::kSetup, &values);
-    return s;
+    return values;
 }
 
 std::optional<int> held(int zone, int parameter) {

@@ -21,8 +21,9 @@ parameter_store::Key keyOf(int zone, int parameter);
 // Whether n is a zone parameter that the description places in the zone block.
 bool placed(int parameter);
 
-// The run's store with the zone values bound (bound on first use).
-parameter_store::ParameterStore& store();
+// The zone values as the store reads and writes them, which the run binds to kSetup once, at its
+// start.
+parameter_store::DomainValues& values();
 
 // The value zone z's block holds for n; nothing when n has no place or the block does not reach it.
 std::optional<int> held(int zone, int parameter);
