@@ -17,17 +17,15 @@
 
 #include "editing/core/state/editing_state.h"
 #include "editors/program/info/info_window_model.h"
+#include "editors/program/info/info_window_views.h"
 #include "fuzz_support.h"
 #include "midi/protocol/exchange/receive_hooks.h"
 #include "model/core/change_hub.h"
-#include "model/core/window_views.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
 #include "model/objects/program_banks.h"
 #include "model/objects/program_in_edit.h"
 #include "model/objects/stored_program.h"
-#include "model/views/receive_display.h"
-#include "params/control/parameter_domains.h"
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/program/info_page_holders.h"
 #include "params/tables/value_tables/program/program_common_table.h"
@@ -77,23 +75,10 @@ void makeShown(ZR5ProgClass& program) {
     program.DAT_VPS = ByteBuffer{0, 3, 0, 2, 1, 6, 64, 12, 4, 13, 255, 13};
 }
 
-// While open the window takes what arrives and the info pages' edits, as the composition root has
-// it (app/composition/open_window_views.cpp, which this target does not link).
-void installWindowViews() {
-    WindowViews<VinfoPModel>::install(
-        [](VinfoPModel& window) {
-            putReceiveDisplay(&window.receiveDisplay());
-            ParameterDomains::attachPage(&window.entryPage(), ParameterDomains::kInfoPage);
-        },
-        [](VinfoPModel& window) {
-            takeReceiveDisplay(&window.receiveDisplay());
-            ParameterDomains::detachPage(&window.entryPage(), ParameterDomains::kInfoPage);
-        });
-}
 
 struct Session {
     Session() {
-        installWindowViews();
+        VinfoP_Module::installInfoWindowViews();  // as the composition root installs it
         platform::setTimerFactory(&clock);
         platform::setDialogs(&dialogs);
         Program_Banks_Module::MakeEditPrograms();

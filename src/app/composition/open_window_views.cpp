@@ -23,7 +23,7 @@
 #include "editors/program/algorithm/algorithm_editor_window.h"
 #include "editors/program/common/layer_summary_panel.h"
 #include "editors/program/common/program_common_window.h"
-#include "editors/program/info/info_window_model.h"
+#include "editors/program/info/info_window_views.h"
 #include "editors/program/layer_page/layer_page_window.h"
 #include "editors/program/organ/organ_editor_window.h"
 #include "editors/setup/dialogs/zone_copy_dialog_window.h"
@@ -110,18 +110,7 @@ void editorViews() {
         });
     whileOpen<AlgWin, AlgorithmEditor::Window>();
     whileOpen<CntCnt, ParamControls::LayerValuePicker>();
-    // The info window takes what arrives and the info pages' edits itself while it is open, in
-    // front of the program display and the entry sends.
-    using InfoWindow = VinfoP_Module::VinfoPModel;
-    WindowViews<InfoWindow>::install(
-        [](InfoWindow& window) {
-            putReceiveDisplay(&window.receiveDisplay());
-            ParameterDomains::attachPage(&window.entryPage(), ParameterDomains::kInfoPage);
-        },
-        [](InfoWindow& window) {
-            takeReceiveDisplay(&window.receiveDisplay());
-            ParameterDomains::detachPage(&window.entryPage(), ParameterDomains::kInfoPage);
-        });
+    VinfoP_Module::installInfoWindowViews();
 }
 
 // The dialogs of the transfers and the play windows.
