@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "app/main_window/composition_root.h"
 #include "bench_support.h"
 #include "codec/sysex_frame.h"
 #include "files/data_folder/data_folder.h"
@@ -83,6 +84,7 @@ std::size_t byteCount(const Messages& messages) {
 
 void prepareReceiveSide() {
     printDialogs();
+    app::bindParameterDomains();  // as the start-up does, before any edit
     Program_Banks_Module::MakeEditPrograms();
     ZR5_MIDI_Declarations_Module::Reset_FIFO();
     New_ProgramModule::Initialize_STSCOM_zr5();

@@ -19,8 +19,8 @@ const Messages& setupReadFrames();
 
 std::size_t byteCount(const Messages& messages);
 
-// The receive side as the start-up leaves it: edit buffers, the receive object, and the program
-// and setup parameter tables.
+// The receive side as the start-up leaves it: the parameter domains bound, edit buffers, the receive
+// object, and the program and setup parameter tables.
 void prepareReceiveSide();
 
 }  // namespace bench
