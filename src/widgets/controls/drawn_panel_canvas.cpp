@@ -68,6 +68,7 @@ QSize CommonPanelCanvas::drawControl(QPainter& bgh, PanelEntry entry) {
     const QImage* image = Widgets::imageOf(d->ImageX(channelOf(entry), model_.drawnLayer(entry)));
     if (!image) return {};
     bgh.drawImage(d->Left, d->Top, *image);
+    ++controlsDrawn_;
     return Skin::naturalSize(*image);
 }
 

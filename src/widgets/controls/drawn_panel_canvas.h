@@ -38,6 +38,10 @@ public:
     // buffer covers the whole panel, so nothing is ever erased first).
     void reDrawRect(int x, int y, int w, int h, bool erase);
 
+    // How many control pictures have been drawn into the picture so far: the number a test reads
+    // before and after an edit to count the panel's redraws, which the repaints Qt joins cannot show.
+    long controlsDrawn() const { return controlsDrawn_; }
+
 protected:
     // Makes BUFF w x h, 32-bit, filled with the panel colour.
     void makeBuffer(int w, int h);
@@ -106,6 +110,7 @@ private:
     void showFocusMove(std::optional<ProgramCommonPanels::PanelEntry> before);
 
     bool pressTaken_ = false;
+    long controlsDrawn_ = 0;
     bool paintsWhole_ = true;
     std::vector<ProgramCommonPanels::PanelEntry> pendingValues_;
     QRect focusArea_;

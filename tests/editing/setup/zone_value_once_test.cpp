@@ -1,8 +1,8 @@
 // A zone value edited from its control lives in one place (the zone's block), is range-checked once
-// (by the parameter store), redrawn by one route (the hub change the pages follow) and sent once.
+// (by the parameter store) and sent once. The real zone page's one redraw of it is counted with the
+// page (tests/editors/setup/setup_zone_page_test.cpp).
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -23,7 +23,6 @@ namespace zone_value_once_test {
 namespace sp = setup_parameters;
 using New_SetupModule::controlAt;
 using New_SetupModule::SetupValue;
-using SetupPageRefresh::Panel;
 
 constexpr int kZone = 1;
 
@@ -37,20 +36,16 @@ protected:
     static ZR5SetupClass& setup() { return editState().ZR5SET; }
     static platform::ByteBuffer& block() { return setup().DAT_Z[static_cast<std::size_t>(kZone)]; }
     static parameter_store::ParameterStore::Counts counts() { return parameter_store::parameterStore().counts(); }
-    long redraws(Panel panel, int n) const {
-        return std::count(pages.redrawn.begin(), pages.redrawn.end(), std::make_pair(panel, n));
-    }
 };
 
 // Key Zone Low (byte 18), Transpose (a signed word at 21) and Entry Vol (a signed byte at 27), each
 // edited from its control.
-TEST_F(ZoneValueOnce, AnEditFromTheControlIsStoredCheckedRedrawnAndSentOnce) {
+TEST_F(ZoneValueOnce, AnEditFromTheControlIsStoredCheckedAndSentOnce) {
     const struct {
         int parameter, value;
     } kCases[] = {{sp::kKeyZoneLow, 40}, {21, -3}, {26, -1}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.parameter);
-        pages.redrawn.clear();
         (void)takeNrpn();
         const parameter_store::ParameterStore::Counts before = counts();
         const platform::ByteBuffer bytesBefore = block();
@@ -62,7 +57,6 @@ TEST_F(ZoneValueOnce, AnEditFromTheControlIsStoredCheckedRedrawnAndSentOnce) {
         EXPECT_NE(block(), bytesBefore) << "the zone's block holds the value";
         EXPECT_EQ(setup().ZoneValue(kZone, c.parameter), c.value);
         EXPECT_EQ(SetupValue(kZone, c.parameter), c.value);
-        EXPECT_EQ(redraws(Panel::Zone, c.parameter), 1) << "redrawn by one route";
         EXPECT_EQ(takeNrpn(), std::vector<test_support::SentNrpn>{zoneNrpn(kZone, c.parameter, c.value)})
             << "sent once";
     }

@@ -20,7 +20,9 @@
 #include "editors/setup/learn/key_trigger_editor_window.h"
 #include "editors/setup/learn/velocity_learn_window.h"
 #include "editors/setup/setup_editor_window.h"
+#include "editors/setup/setup_page_refresh_view.h"
 #include "model/core/window_openers.h"
+#include "model/parameters/parameter_store.h"
 #include "params/control/choosers.h"
 #include "params/control/parameter_domains.h"
 #include "params/labels/bank_number_text.h"
@@ -187,6 +189,37 @@ TEST_F(SetupZonePageTest, BarEditsReachTheZoneValuesAndTheInstrument) {
     emit page->ZoneKey()->MoveR(310, 5);
     EXPECT_EQ(parameterState().STSACT, &control(18));
     EXPECT_TRUE(parameterState().ACT_READY);
+}
+
+// An edit from a zone control of the shown page, with the pages' refresh wired as the program wires
+// it: one range check, one write, one picture of the control drawn again by the real page and one
+// parameter change sent. The page's own drawing is counted as the edit returns: the repaints that
+// follow join every request and compose the whole page, so they could not show a second redraw.
+TEST_F(SetupZonePageTest, AnEditIsCheckedWrittenRedrawnAndSentOnce) {
+    SetupPages::attachPageRefreshView();
+    editState().CUR_Zone = 0;
+    editState().offline = true;  // on line
+    window->show();
+    page->UpdateZN(0);
+    test_support::SentMidi sent;
+    const struct {
+        int parameter, value;
+    } kCases[] = {{21, -3}, {26, -1}, {22, 1}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.parameter);
+        ASSERT_TRUE(control(c.parameter).Visible);
+        QApplication::processEvents();  // painted: what follows is the edit's own drawing
+        const parameter_store::ParameterStore::Counts before = parameter_store::parameterStore().counts();
+        const long drawn = page->controlsDrawn();
+
+        control(c.parameter).PutValue(0, 0, c.value);
+
+        EXPECT_EQ(page->controlsDrawn() - drawn, 1) << "redrawn once, by the page";
+        EXPECT_EQ(parameter_store::parameterStore().counts().checked - before.checked, 1U) << "range-checked once";
+        EXPECT_EQ(parameter_store::parameterStore().counts().written - before.written, 1U) << "written once";
+        EXPECT_EQ(zoneValue(0, c.parameter), c.value);
+        EXPECT_EQ(test_support::takeNrpn(sent.messages).size(), 1U) << "sent once";
+    }
 }
 
 // A destination of -1 clears the key's trigger; coming back to the key shows -1 while its value is
