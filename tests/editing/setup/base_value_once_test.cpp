@@ -1,9 +1,9 @@
 // A setup base value edited from its control lives in one place (the setup's base block), is
-// range-checked once (by the parameter store), redrawn by one route (the hub change the common page
-// follows) and sent once; a cut-off base block loses none of the values.
+// range-checked once (by the parameter store) and sent once; a cut-off base block loses none of the
+// values. The common page's one redraw of it is counted on the real page
+// (tests/editors/setup/setup_common_page_test.cpp).
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -25,7 +25,6 @@ namespace base_value_once_test {
 namespace sp = setup_parameters;
 using New_SetupModule::controlAt;
 using New_SetupModule::SetupValue;
-using SetupPageRefresh::Panel;
 
 class BaseValueOnce : public setup_pages_fixture::SetupPagesTest {
 protected:
@@ -33,9 +32,6 @@ protected:
     static ZR5SetupClass& setup() { return editState().ZR5SET; }
     static platform::ByteBuffer& base() { return setup().DAT_B; }
     static parameter_store::ParameterStore::Counts counts() { return parameter_store::parameterStore().counts(); }
-    long redraws(int n) const {
-        return std::count(pages.redrawn.begin(), pages.redrawn.end(), std::make_pair(Panel::Common, n));
-    }
     static test_support::SentNrpn baseNrpn(int n, int value) {
         const sp::Address& a = sp::at(n).address;
         return setup_test::nrpn(4, 0, a.s, a.i, a.p, value);
@@ -46,13 +42,12 @@ protected:
 
 // Center of section 1 (byte 5), Mutes (byte 16) and the AUX FX Channel (byte 23), each edited from
 // its control.
-TEST_F(BaseValueOnce, AnEditFromTheControlIsStoredCheckedRedrawnAndSentOnce) {
+TEST_F(BaseValueOnce, AnEditFromTheControlIsStoredCheckedAndSentOnce) {
     const struct {
         int number, value;
     } kCases[] = {{1005, 64}, {1016, 1}, {sp::kAuxFxChannel, 7}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.number);
-        pages.redrawn.clear();
         (void)takeNrpn();
         const parameter_store::ParameterStore::Counts before = counts();
 
@@ -62,7 +57,6 @@ TEST_F(BaseValueOnce, AnEditFromTheControlIsStoredCheckedRedrawnAndSentOnce) {
         EXPECT_EQ(counts().written - before.written, 1U) << "written once";
         EXPECT_EQ(base().u8(byteOf(c.number)), c.value) << "the base block holds the value";
         EXPECT_EQ(SetupValue(0, c.number), c.value);
-        EXPECT_EQ(redraws(c.number), 1) << "redrawn by one route";
         EXPECT_EQ(takeNrpn(), std::vector<test_support::SentNrpn>{baseNrpn(c.number, c.value)}) << "sent once";
     }
 }

@@ -12,8 +12,12 @@
 #include "common_knob_pad_fixture.h"
 #include "editors/setup/pages/setup_common_page_model.h"
 #include "editors/setup/setup_editor_window.h"
+#include "editors/setup/setup_page_refresh_view.h"
+#include "model/objects/edit_state.h"
+#include "model/parameters/parameter_store.h"
 #include "model/setup/setup_parameter_description.h"
 #include "support/sent_midi.h"
+#include "support/sent_nrpn.h"
 #include "widgets/buttons/drawn_button.h"
 
 namespace setup_common_page_test {
@@ -185,6 +189,42 @@ TEST_F(SetupCommonPageTest, TheSetupWindowsCommonButtonShowsIt) {
     EXPECT_EQ(page->objectName(), "SetupCommon");
     EXPECT_TRUE(page->isVisible());
     EXPECT_EQ(page->geometry(), QRect(110, 250, 786, 400));
+    releaseSetupWin();
+}
+
+// An edit of a base value from its control, on the page the "Common" button shows and with the
+// pages' refresh wired as the program wires it: one range check, one write, one picture of the
+// control drawn again by the page as the edit returns (the repaints after it join every request and
+// draw the whole page, so they could not show a second) and one parameter change sent.
+TEST_F(SetupCommonPageTest, AnEditIsCheckedWrittenRedrawnAndSentOnce) {
+    SetupPages::attachPageRefreshView();
+    stored(0, setup_parameters::kRibbonSectionCount) = 1;
+    SetupEditorWin& w = SetupWin();
+    w.show();
+    widget_events::press(*w.Butt(0), {5, 5});
+    widget_events::release(*w.Butt(0), {5, 5});
+    auto* page = dynamic_cast<SetupCommonCon*>(w.model().pages().slot(0));
+    ASSERT_NE(page, nullptr);
+    editState().offline = true;  // on line
+    test_support::SentMidi sent;
+    const struct {
+        int number, value;
+    } kCases[] = {{1005, 64}, {kMutes, 1}, {setup_parameters::kAuxFxChannel, 7}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.number);
+        ASSERT_TRUE(control(c.number).Visible);
+        QApplication::processEvents();  // painted: what follows is the edit's own drawing
+        const parameter_store::ParameterStore::Counts before = parameter_store::parameterStore().counts();
+        const long drawn = page->controlsDrawn();
+
+        control(c.number).PutValue(0, 0, c.value);
+
+        EXPECT_EQ(page->controlsDrawn() - drawn, 1) << "redrawn once, by the page";
+        EXPECT_EQ(parameter_store::parameterStore().counts().checked - before.checked, 1U) << "range-checked once";
+        EXPECT_EQ(parameter_store::parameterStore().counts().written - before.written, 1U) << "written once";
+        EXPECT_EQ(stored(0, c.number), c.value);
+        EXPECT_EQ(test_support::takeNrpn(sent.messages).size(), 1U) << "sent once";
+    }
     releaseSetupWin();
 }
 
