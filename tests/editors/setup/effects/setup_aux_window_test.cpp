@@ -23,6 +23,8 @@
 #include "editors/setup/effects/setup_effect_allocation_panel.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
+#include "model/parameters/parameter_store.h"
+#include "model/setup/setup_effect_description.h"
 #include "model/setup/setup_in_edit.h"
 #include "params/control/choosers.h"
 #include "params/control/parameter_control.h"
@@ -32,6 +34,7 @@
 #include "params/tables/value_tables/setup_controls/setup_control_table.h"
 #include "params/tables/value_tables/setup_values/setup_value_array.h"
 #include "support/sent_midi.h"
+#include "support/sent_nrpn.h"
 #include "support/setup_in_edit_fixture.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/buttons/multi_state_button.h"
@@ -224,6 +227,26 @@ TEST_F(SetupAuxWindowTest, AnAllocationIsRedrawnOnce) {
     SetupDisplay::Display_FX();
     EXPECT_EQ(New_SetupModule::SetupValue(0, kChannel5), 0);
     EXPECT_EQ(counted.reads, oneRedraw) << "a received block";
+}
+
+// An edit of AUX 1's override chain from its control on the open window's face, on line: one range
+// check, one write, one message sent, and one picture of the control drawn again by the window as
+// the edit returns (the repaints Qt joins could not show a second redraw).
+TEST_F(SetupAuxWindowTest, AnEditIsCheckedWrittenRedrawnAndSentOnce) {
+    editState().offline = true;  // on line
+    test_support::SentMidi sent;
+    ASSERT_TRUE(New_SetupModule::controlAt(setup_effects::kAux1Chain).Visible);
+    QApplication::processEvents();  // painted: what follows is the edit's own drawing
+    const parameter_store::ParameterStore::Counts before = parameter_store::parameterStore().counts();
+    const long drawn = Setup_AFX().controlsDrawn();
+
+    New_SetupModule::controlAt(setup_effects::kAux1Chain).PutValue(0, 0, 440);
+
+    EXPECT_EQ(Setup_AFX().controlsDrawn() - drawn, 1) << "redrawn once, by the window";
+    EXPECT_EQ(parameter_store::parameterStore().counts().checked - before.checked, 1U) << "range-checked once";
+    EXPECT_EQ(parameter_store::parameterStore().counts().written - before.written, 1U) << "written once";
+    EXPECT_EQ(New_SetupModule::SetupValue(0, setup_effects::kAux1Chain), 440);
+    EXPECT_EQ(test_support::takeNrpn(sent.messages).size(), 1U) << "sent once";
 }
 
 // Every activation asks for the setup's effect section, also the second one; off line nothing goes
