@@ -20,6 +20,7 @@
 #include "editors/master/master_panels_fixture.h"
 #include "editors/master/master_settings_show.h"
 #include "model/objects/edit_state.h"
+#include "model/parameters/parameter_store.h"
 #include "model/setup_fields/master_object.h"
 #include "platform/dialogs/dialogs.h"
 #include "support/byte_literals.h"
@@ -159,6 +160,37 @@ TEST_F(MasterSettingsWindowsTest, AnEditOnThePanelIsStoredSentAndShown) {
 }
 
 // The full refresh shows the values MST_PAR holds; the hidden General MIDI stays unseen.
+// An edit from a control, with both windows open and on line: one range check, one write, one
+// message sent, and one picture of the control drawn again by the panel that shows it, none by the
+// other, as the edit returns (the repaints Qt joins could not show a second redraw). Tune and Tempo
+// on "Master Settings", the transmitted Velocity Map on "MIDI Settings".
+TEST_F(MasterSettingsWindowsTest, AnEditIsCheckedWrittenRedrawnAndSentOnce) {
+    openBoth();
+    MasterPanels::CMN_MSTmidiCon& midi = *MasterMid().CMN_MSTmidi();
+    MasterPanels::CMN_MSTtabCon& table = *MasterTab().CMN_MSTtab();
+    const struct {
+        int parameter, value;
+        bool onTable;
+    } kCases[] = {{4, -10, true}, {21, 150, true}, {45, 4, false}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.parameter);
+        QApplication::processEvents();  // painted: what follows is the edit's own drawing
+        sent.messages.clear();
+        const parameter_store::ParameterStore::Counts before = parameter_store::parameterStore().counts();
+        const long midiDrawn = midi.controlsDrawn();
+        const long tableDrawn = table.controlsDrawn();
+
+        control(c.parameter).PutValue(0, 0, c.value);
+
+        EXPECT_EQ(table.controlsDrawn() - tableDrawn, c.onTable ? 1 : 0) << "Master Settings";
+        EXPECT_EQ(midi.controlsDrawn() - midiDrawn, c.onTable ? 0 : 1) << "MIDI Settings";
+        EXPECT_EQ(parameter_store::parameterStore().counts().checked - before.checked, 1U) << "range-checked once";
+        EXPECT_EQ(parameter_store::parameterStore().counts().written - before.written, 1U) << "written once";
+        EXPECT_EQ(masterValue(c.parameter), c.value);
+        EXPECT_EQ(test_support::takeNrpn(sent.messages).size(), 1U) << "sent once";
+    }
+}
+
 TEST_F(MasterSettingsWindowsTest, AFullRefreshShowsTheMasterValues) {
     openBoth();
     MasterPanels::CMN_MSTmidiCon& midi = *MasterMid().CMN_MSTmidi();
