@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "editors/effects/box_dialogs/effect_lfo_asr_model.h"
+#include "model/parameters/parameter_store.h"
 #include "params/control/parameter_domains.h"
 #include "params/effects/effect_base_application.h"
 #include "params/tables/value_tables/program/program_value_arrays.h"
@@ -120,6 +121,38 @@ TEST_F(GeneratorWindowsTest, LfoAsrControlsSitAtTheirPlacesAndSendThroughTheirAd
     // Section titles, envelopes and row labels are no control.
     EXPECT_EQ(window.FXLFO()->model().FindControl(40, 20), -1);
     EXPECT_EQ(window.FXLFO()->model().FindControl(100, 110), -1);
+}
+
+// An edit from a control of either window, with both open: one range check, one write, one message
+// sent, and one picture of the control drawn again by the panel that shows it, none by the other, as
+// the edit returns (the repaints Qt joins could not show a second redraw). Function 3's operator and
+// a control of the LFO section.
+TEST_F(GeneratorWindowsTest, AnEditIsCheckedWrittenRedrawnAndSentOnce) {
+    FXFUNWindow& functions = FXFUNWin();
+    functions.OpenMe();
+    FXALFOWindow& generators = FXALFO();
+    generators.OpenMe();
+    const struct {
+        int index, value;
+        bool onFunctions;
+    } kCases[] = {{122, 2, true}, {15, 3, false}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.index);
+        QApplication::processEvents();  // painted: what follows is the edit's own drawing
+        forgetRecorded();
+        const parameter_store::ParameterStore::Counts before = parameter_store::parameterStore().counts();
+        const long functionsDrawn = functions.FunWin()->controlsDrawn();
+        const long generatorsDrawn = generators.FXLFO()->controlsDrawn();
+
+        panel(c.index).PutValue(0, 0, c.value);
+
+        EXPECT_EQ(functions.FunWin()->controlsDrawn() - functionsDrawn, c.onFunctions ? 1 : 0) << "functions";
+        EXPECT_EQ(generators.FXLFO()->controlsDrawn() - generatorsDrawn, c.onFunctions ? 0 : 1) << "LFO and ASR";
+        EXPECT_EQ(parameter_store::parameterStore().counts().checked - before.checked, 1U) << "range-checked once";
+        EXPECT_EQ(parameter_store::parameterStore().counts().written - before.written, 1U) << "written once";
+        EXPECT_EQ(chain().DAT_C.u8(static_cast<std::size_t>(c.onFunctions ? 43 : c.index)), c.value);
+        EXPECT_EQ(sentNrpn().size(), 1U) << "sent once";
+    }
 }
 
 TEST_F(GeneratorWindowsTest, EnvelopesFollowTheAsrTimesBothWays) {
