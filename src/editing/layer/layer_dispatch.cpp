@@ -54,6 +54,15 @@ int heldOnEdit(int channel, int layer, int parameter, int value) {
     return raisedInOrgan(channel, layer, parameter) ? value + kOrganXPoseOffset : value;
 }
 
+// An aux send's values: up to the bound its type sets on the layer (dB or percent), the bound its
+// control shows.
+Range sendRange(int channel, int layer, int parameter, Range row) {
+    if (!insideArrays(channel, layer, parameter)) return row;
+    const auto& bounds = parameter == layer_parameters::kAux1Send ? parameterState().PRG_LAY_MAX_278
+                                                                  : parameterState().PRG_LAY_MAX_279;
+    return {row.min, bounds[static_cast<std::size_t>(channel)][static_cast<std::size_t>(layer)]};
+}
+
 Range shifted(Range byte, int by) { return {byte.min - by, byte.max - by}; }
 Range widened(Range a, Range b) { return {std::min(a.min, b.min), std::max(a.max, b.max)}; }
 
@@ -128,6 +137,8 @@ std::optional<Range> EditRange(int channel, int layer, int parameter) {
     const layer_parameters::LayerParameter* row = layer_parameters::find(parameter);
     if (row == nullptr || !row->hasRange()) return std::nullopt;
     if (parameter == kXPose || parameter == kPitchCoarse) return heldInByte(channel, layer, parameter, row->range);
+    if (parameter == layer_parameters::kAux1Send || parameter == layer_parameters::kAux2Send)
+        return sendRange(channel, layer, parameter, row->range);
     return fixedEditRange(*row, parameter);
 }
 

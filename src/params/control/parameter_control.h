@@ -19,6 +19,10 @@
 #include "params/control/control_picture.h"
 #include "params/control/lifetime_token.h"
 
+namespace ParameterDomains {
+struct ParameterEvent;
+}
+
 class StSVirPRGCont {
 public:
     using Picture = ControlPictures::ControlPicture;
@@ -236,6 +240,10 @@ public:
     std::weak_ptr<const void> lifetime() const { return lifetime_.watch(); }
 
 private:
+    struct DomainRow;  // parameter_control_domain_row.h
+    static const DomainRow& rowOf(int domainType);
+    // The event of a page call, with the fields the row's page takes (parameter_control_routing.cpp).
+    ParameterDomains::ParameterEvent eventOf(const DomainRow& row, int channel, int layer, int index, int value);
     Picture& image();
     void layOut(bool withArrow);
     void layOutValueBox(bool withArrow);

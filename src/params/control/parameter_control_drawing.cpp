@@ -17,6 +17,7 @@
 
 #include "params/control/control_face_look.h"
 #include "params/control/parameter_control.h"
+#include "params/control/parameter_control_domain_row.h"
 #include "params/control/parameter_domains.h"
 
 using namespace ParameterDomains;
@@ -120,22 +121,9 @@ void StSVirPRGCont::refreshRangeFromArrays(int channel, int layer) {
 }
 
 std::optional<int> StSVirPRGCont::readShownValue(int channel, int layer) const {
-    switch (DomainType) {
-        case kEffectPanels:
-            if (Group == effect_parameters::kModulationGroup) {
-                const int column = effect_parameters::columnOfCode(Param);
-                if (column < 0) return std::nullopt;
-                return readValue(ValueArray::STS_FXM, effect_parameters::modulationCell(xIndex, column));
-            }
-            return readValue(ValueArray::STS_FXF, xIndex);
-        case kEffectRack: return readValue(ValueArray::STS_FXR, BoxNo, xIndex);
-        case kLayer: return readValue(ValueArray::PRG_LAY, channel, layer, xIndex);
-        case kProgramCommon: return readValue(ValueArray::PRG_COM, channel, xIndex);
-        case kOrganMode: return readValue(ValueArray::PRG_QH7, channel, xIndex);
-        case kMaster: return readValue(ValueArray::MST_PAR, xIndex);
-        case kSetup: return readValue(ValueArray::STP_PAR, layer, xIndex);
-        default: return std::nullopt;
-    }
+    const DomainRow& row = rowOf(DomainType);
+    if (!row.readShown) return std::nullopt;
+    return row.readShown(*this, channel, layer);
 }
 
 void StSVirPRGCont::Repaint() {

@@ -11,6 +11,7 @@
 #include "params/control/control_model.h"
 #include "params/control/control_state.h"
 #include "params/control/parameter_control.h"
+#include "params/control/parameter_control_domain_row.h"
 #include "params/control/parameter_domains.h"
 #include "params/control/program_page_controls.h"
 
@@ -282,19 +283,9 @@ void StSVirPRGCont::Increment(int channel, int layer, int step) {
     const int v = static_cast<int>(*next);
     const int before = mValue;
     mValue = v;
-    switch (DomainType) {
-        case kLayer:
-            if (CntType == -1) return;
-            if (Domain == 0 && xIndex == layer_parameters::kAlgId) return;
-            break;
-        case kProgramCommon:
-        case kOrganMode:
-        case kEffectPanels:
-        case kEffectRack:
-        case kMaster:
-        case kSetup: break;
-        default: return;  // info-page entries keep the value without a report
-    }
+    const DomainRow& row = rowOf(DomainType);
+    if (!row.reportsSteps) return;  // info-page entries keep the value without a report
+    if (row.layerStepGuard && (CntType == -1 || (Domain == 0 && xIndex == layer_parameters::kAlgId))) return;
     if (skipsUnnamedValues() && FindLabel(v).empty()) {
         if (!FindNext(channel, layer, v, step)) mValue = before;
         return;

@@ -7,6 +7,7 @@
 #include "params/control/choosers.h"
 #include "params/control/control_arithmetic.h"
 #include "params/control/parameter_control.h"
+#include "params/control/parameter_control_domain_row.h"
 #include "params/control/parameter_domains.h"
 
 using namespace ParameterDomains;
@@ -38,25 +39,14 @@ void StSVirPRGCont::CEXE_Show_Menu(int channel, int layer, int index, int value,
     e.index = index;
     e.dx = dx;
     e.dy = dy;
-    switch (DomainType) {
-        case kLayer:
-            e.channel = channel;
-            e.layer = layer;
-            break;
-        case kProgramCommon:
-        case kOrganMode: e.channel = channel; break;
-        case kMaster: e.control = this; break;
-        case kSetup:
-            e.control = this;
-            e.layer = layer;
-            break;
-        case kEffectPanels: e.control = this; break;
-        case kEffectRack:
-            e.control = this;
-            e.chain = editState().Cur_Chain;
-            e.box = BoxNo;
-            break;
-        default: return;
+    const DomainRow& row = rowOf(DomainType);
+    if (!row.hasMenu) return;
+    if (row.menuFields & DomainRow::kChannel) e.channel = channel;
+    if (row.menuFields & DomainRow::kLayer) e.layer = layer;
+    if (row.menuFields & DomainRow::kControl) e.control = this;
+    if (row.menuFields & DomainRow::kChainAndBox) {
+        e.chain = editState().Cur_Chain;
+        e.box = BoxNo;
     }
     page->ShowMenu(e);
 }

@@ -5,6 +5,7 @@
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "params/control/parameter_control.h"
+#include "params/control/parameter_control_domain_row.h"
 #include "params/control/parameter_domains.h"
 
 using namespace ParameterDomains;
@@ -13,50 +14,25 @@ namespace {
 
 using ObjectKinds::kChannels;
 
-ParameterEvent eventFor(StSVirPRGCont& control, int domainType, int channel, int layer, int index, int value) {
+}  // namespace
+
+ParameterEvent StSVirPRGCont::eventOf(const DomainRow& row, int channel, int layer, int index, int value) {
     ParameterEvent e;
     e.index = index;
     e.value = value;
-    switch (domainType) {
-        case kProgramCommon:
-        case kOrganMode:
-        case kInfoPage: e.channel = channel; break;
-        case kLayer:
-        case kEffectPanels:
-            e.channel = channel;
-            e.layer = layer;
-            break;
-        case kSetup:
-            e.control = &control;
-            e.layer = layer;
-            break;
-        default: break;
-    }
+    if (row.eventFields & DomainRow::kChannel) e.channel = channel;
+    if (row.eventFields & DomainRow::kLayer) e.layer = layer;
+    if (row.eventFields & DomainRow::kControl) e.control = this;
     return e;
 }
-
-// The domains whose pages take mouse releases and contextual clicks.
-bool hasPointerHandlers(int domainType) {
-    switch (domainType) {
-        case kProgramCommon:
-        case kEffectPanels:
-        case kOrganMode:
-        case kLayer:
-        case kMaster:
-        case kSetup: return true;
-        default: return false;
-    }
-}
-
-}  // namespace
 
 void StSVirPRGCont::CEXE_ValueChanged(int channel, int layer, int index, int value) {
     DomainPage* page = ParameterDomains::pageOf(DomainType);
     if (!page) return;
-    ParameterEvent e = eventFor(*this, DomainType, channel, layer, index, value);
-    switch (DomainType) {
-        case kEffectPanels:
-        case kEffectRack:
+    const DomainRow& row = rowOf(DomainType);
+    ParameterEvent e = eventOf(row, channel, layer, index, value);
+    switch (row.edit) {
+        case DomainRow::Edit::ToEffectBox:
             e = ParameterEvent{};
             e.control = this;
             e.chain = editState().Cur_Chain;
@@ -65,7 +41,7 @@ void StSVirPRGCont::CEXE_ValueChanged(int channel, int layer, int index, int val
             e.value = value;
             page->ValueChanged(e);
             break;
-        case kLayer:
+        case DomainRow::Edit::ToLayerOrBlock:
             if (Group == kAlgorithmBlockGroup) {
                 e.block = MixP;
                 e.index = index - 100 * MixP - 400;
@@ -74,27 +50,26 @@ void StSVirPRGCont::CEXE_ValueChanged(int channel, int layer, int index, int val
                 page->ValueChanged(e);
             }
             break;
-        case kInfoPage:
+        case DomainRow::Edit::ToChannelTable:
             // Each of the 16 channels has its own table of info-page entries.
             if (channel >= 0 && channel < kChannels) page->ValueChanged(e);
             break;
-        case kProgramCommon:
-        case kOrganMode:
-        case kMaster:
-        case kSetup: page->ValueChanged(e); break;
-        default: break;
+        case DomainRow::Edit::ToPage: page->ValueChanged(e); break;
+        case DomainRow::Edit::Dropped: break;
     }
 }
 
 void StSVirPRGCont::CEXE_MouseUp(int channel, int layer, int index, int value) {
-    if (!hasPointerHandlers(DomainType)) return;
+    const DomainRow& row = rowOf(DomainType);
+    if (!row.pointerHandlers) return;
     DomainPage* page = ParameterDomains::pageOf(DomainType);
-    if (page) page->Par_MouseUp(eventFor(*this, DomainType, channel, layer, index, value));
+    if (page) page->Par_MouseUp(eventOf(row, channel, layer, index, value));
 }
 
 void StSVirPRGCont::CEXE_RightClick(int channel, int layer, int index, int /*value*/) {
     PROPERT();
-    if (!hasPointerHandlers(DomainType)) return;
+    const DomainRow& row = rowOf(DomainType);
+    if (!row.pointerHandlers) return;
     DomainPage* page = ParameterDomains::pageOf(DomainType);
-    if (page) page->RightClick(eventFor(*this, DomainType, channel, layer, index, 0));
+    if (page) page->RightClick(eventOf(row, channel, layer, index, 0));
 }

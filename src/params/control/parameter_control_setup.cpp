@@ -5,6 +5,7 @@
 #include "params/control/control_arithmetic.h"
 #include "params/control/control_model.h"
 #include "params/control/parameter_control.h"
+#include "params/control/parameter_control_domain_row.h"
 #include "params/control/parameter_domains.h"
 
 using namespace ParameterDomains;
@@ -74,16 +75,7 @@ void StSVirPRGCont::InitApear(int cntType, int valueLabWidth, int align, bool ha
     HasBevel = hasBevel;
     HasCaption = hasCaption;
     SliderSize = sliderSize;
-    switch (DomainType) {
-        case kProgramCommon:
-        case kInfoPage: InitCOM(); break;
-        case kEffectPanels:
-        case kOrganMode:
-        case kLayer: InitPRG(); break;
-        case kMaster: InitMST(); break;
-        case kSetup: InitSTP(); break;
-        default: break;
-    }
+    if (const auto init = rowOf(DomainType).init) (this->*init)();
     SetCaption(caption);
 }
 

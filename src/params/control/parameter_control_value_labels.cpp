@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "params/control/parameter_control.h"
+#include "params/control/parameter_control_domain_row.h"
 #include "params/control/parameter_domains.h"
 
 using namespace ParameterDomains;
@@ -28,16 +29,8 @@ double byteEstimate(const std::string& text) { return 6.0 * static_cast<double>(
 
 void StSVirPRGCont::ValueLab(const std::string& text) {
     ValueLabel = text;
-    switch (DomainType) {
-        case kProgramCommon: ValueLabCOM(); break;
-        case kEffectPanels:
-        case kLayer: ValueLabPRG(); break;
-        case kEffectRack: ValueLabFXR(); break;
-        case kOrganMode: ValueLabQH7(); break;
-        case kMaster: ValueLabMST(); break;
-        case kSetup: ValueLabSTP(); break;
-        default: break;  // info-page entries and other domains only keep the text
-    }
+    // Info-page entries and other domains only keep the text.
+    if (const auto draw = rowOf(DomainType).drawLabel) (this->*draw)();
 }
 
 void StSVirPRGCont::ValueLabCOM() { drawCommonLabel(true); }

@@ -5,46 +5,15 @@
 #include "model/parameters/program_common_description.h"
 #include "params/control/control_state.h"
 #include "params/control/parameter_control.h"
+#include "params/control/parameter_control_domain_row.h"
 #include "params/control/parameter_domains.h"
 #include "params/control/program_page_controls.h"
 
 using namespace ParameterDomains;
 
-namespace {
-
-std::string decimal(int value) { return std::to_string(value); }
-
-// A text, or the value as a number where the text is empty: the master pages' fields show a value
-// the instrument holds outside their texts (0 where the texts start at 1) rather than a blank field.
-std::string textOrNumber(std::string text, int value) { return text.empty() ? decimal(value) : text; }
-
-bool isOneOf(int v, std::initializer_list<int> values) {
-    for (const int candidate : values) {
-        if (v == candidate) return true;
-    }
-    return false;
-}
-
-// The effect domains' way of showing a value, which the params layer's state sets.
-void showWith(StSVirPRGCont& control, void (StSVirPRGCont::*show)()) {
-    if (show) (control.*show)();
-}
-
-}  // namespace
-
 void StSVirPRGCont::SetValue(int channel, int layer, int value) {
     mValue = value;
-    switch (DomainType) {
-        case kProgramCommon: SetValueCOM(channel); break;
-        case kOrganMode: SetValueQH7(channel); break;
-        case kMaster: SetValueMST(); break;
-        case kSetup: SetValueSTP(); break;
-        case kLayer: SetValueLAY(channel, layer); break;
-        case kInfoPage: SetValueVIR(channel); break;
-        case kEffectPanels: showWith(*this, controlState().showEffectPanelValue); break;
-        case kEffectRack: showWith(*this, controlState().showEffectRackValue); break;
-        default: break;
-    }
+    if (const auto show = rowOf(DomainType).show) show(*this, channel, layer);
 }
 
 // The layer domain's texts come from the layer formatter, or the algorithm's modulation formatter
@@ -110,32 +79,9 @@ void StSVirPRGCont::paintBody() {
 }
 
 std::optional<std::string> StSVirPRGCont::valueTextFor(int channel, int layer, int value) const {
-    const ValueFormatters& f = formatters();
-    switch (DomainType) {
-        case kLayer:
-            if (Domain == 0) return f.Let_Layer_Label(channel, layer, xIndex, value);
-            if (Domain == 5) return f.Let_AlgMod_Label(MixP, xIndex - 100 * MixP - 400, value);
-            if (Domain == -1) return decimal(value);
-            return std::nullopt;
-        case kProgramCommon:
-            if (Domain == -1) return decimal(value);
-            if (Domain == 99) return value < 0 ? std::string("NONE") : decimal(value);
-            return f.Let_PrgCommon_Label(channel, xIndex, value);
-        case kOrganMode:
-            if (Domain == -1) return decimal(value);
-            if (Domain == 99 || Param == organ_parameters::code(organ_parameters::ValueText::UpsideDown))
-                return decimal(Max - value);
-            return f.Let_QH7_Label(channel, Param, value);
-        case kMaster:
-            if (Group == 30 || Group == 31) return textOrNumber(f.Let_MIDI_Label(Param, value), value);
-            if (isOneOf(Group, {1, 3, 5, 7, 23, 27})) return f.Let_Setup_Label(Param, value);
-            if (Group == -1) return decimal(value);
-            return std::nullopt;
-        case kSetup:
-            if (Group == -1) return decimal(value);
-            return f.Let_Setup_Label(Param, value);
-        default: return std::nullopt;
-    }
+    const DomainRow& row = rowOf(DomainType);
+    if (!row.text) return std::nullopt;
+    return row.text(*this, channel, layer, value);
 }
 
 // Program common: "Monophonic" (102) and "Portamento" (104) show or hide the controls that depend

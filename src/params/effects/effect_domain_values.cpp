@@ -1,5 +1,7 @@
 #include "params/effects/effect_domain_values.h"
 
+#include <algorithm>
+
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/effect_chain_slots.h"
@@ -9,6 +11,7 @@
 #include "params/effects/effect_model_tables.h"
 #include "params/effects/effect_value_store.h"
 #include "params/effects/effects_state.h"
+#include "params/effects/fx_definitions.h"
 #include "platform/data/array_index.h"
 
 namespace New_FXModule {
@@ -36,7 +39,7 @@ bool inGrid(const Key& key) {
 
 class RackDomain final : public parameter_store::DomainValues {
 public:
-    std::optional<Range> range(const Key& key) const override { return RackRange(key.layer, key.parameter); }
+    std::optional<Range> range(const Key& key) const override { return RackRange(key.unit, key.layer, key.parameter); }
     std::optional<int> read(const Key& key) const override {
         if (!inRack(key)) return std::nullopt;
         return editState().STS_FXR[at(key.layer)][at(key.parameter)];
@@ -93,9 +96,17 @@ public:
 
 }  // namespace
 
-std::optional<Range> RackRange(int box, int index) {
+std::optional<Range> RackRange(int chainCode, int box, int index) {
     if (box < 0 || box >= kRackBoxes || index < 0 || index >= kRackParameters) return std::nullopt;
-    return ep::kBoxParameterRange;
+    const FXChainClass* chain = chainOf(chainCode);
+    if (chain == nullptr || box >= static_cast<int>(chain->FXAlg.size())) return ep::kBoxParameterRange;
+    const std::optional<FX_Module::FXParameterRecord> record =
+        FX_Module::parameterRecord(chain->FXAlg[at(box)], index);
+    // Within what the word holds; a record whose range is empty there leaves the word's.
+    const Range word = ep::kBoxParameterRange;
+    const Range held{std::max(record ? record->value.min : word.min, word.min),
+                     std::min(record ? record->value.max : word.max, word.max)};
+    return held.min <= held.max ? held : word;
 }
 
 std::optional<Range> PanelRange(int cell) {

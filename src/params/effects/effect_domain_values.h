@@ -1,7 +1,7 @@
 #pragma once
 // The effect values of the chain in edit bound to the parameter store, as three domains:
-//  - the rack: key {kEffectRack, chain code, box 0..16, index 0..70}; range RackRange, what a box's
-//    parameter word holds; held in the rack values and the chain's received box bytes
+//  - the rack: key {kEffectRack, chain code, box 0..16, index 0..70}; range RackRange, what the box's
+//    algorithm gives the parameter; held in the rack values and the chain's received box bytes
 //    (StoreRackValue); announced as Change{Subject::EffectRack, CUR_CHANNEL, box, index, value}.
 //  - the function and LFO/ASR panels: key {kEffectPanels, chain code, 0, cell}; range PanelRange, the
 //    cell's chain parameter's; held in the panel value and the chain's base block byte
@@ -22,9 +22,11 @@
 
 namespace New_FXModule {
 
-// The range an edited rack value must lie in: what a box's parameter word holds (the control gives
-// the range of the box's algorithm). Nothing for a box (0..16) or index (0..70) outside the rack.
-std::optional<parameter_facts::Range> RackRange(int box, int index);
+// The range an edited rack value must lie in: the one the definition record of the box's algorithm
+// gives the parameter in the chain of that code (the range its control shows); what a box's
+// parameter word holds where the chain or the record is missing. Nothing for a box (0..16) or
+// index (0..70) outside the rack.
+std::optional<parameter_facts::Range> RackRange(int chainCode, int box, int index);
 // The range of the function or LFO/ASR value of a panel cell: its chain parameter's. Nothing for a
 // cell without one.
 std::optional<parameter_facts::Range> PanelRange(int cell);

@@ -34,7 +34,14 @@ protected:
         forgetRecorded();
     }
 
-    static StSVirPRGCont& rack(int box, int index) {
+    // The rack control of the chain in edit, whose box's algorithm gives the parameter -100..100
+    // (the range the store checks an edit against) and which shows that range.
+    StSVirPRGCont& rack(int box, int index) {
+        const int code = editState().Cur_Chain;
+        if (editState().ZR5Chain.contains(code)) {
+            define(editState().ZR5Chain(code).FXAlg[static_cast<std::size_t>(box)], index,
+                   definition("Rack", {-100, 100, 0, 0}, {0, 0, 0, 0}));
+        }
         StSVirPRGCont& c = *New_FXModule::rackControl(box, index);
         c.SetMinMax(-100, 100);
         return c;
@@ -235,7 +242,7 @@ TEST_F(ValueDispatchTest, AnEffectEditOffLineChangesTheLocalCopyAndSendsNothing)
         std::function<int()> local;
     };
     const std::vector<Case> cases{
-        {"rack value", [](int v) { rack(3, 12).PutValue(0, 0, v); }, [] { return editState().STS_FXR[3][12]; }},
+        {"rack value", [this](int v) { rack(3, 12).PutValue(0, 0, v); }, [] { return editState().STS_FXR[3][12]; }},
         {"panel value", [](int v) { panel(15).PutValue(0, 0, v); }, [this] { return int(chain().DAT_C.u8(15)); }},
         {"chain block value", [this](int v) { EXPECT_TRUE(FXChainEditing::UpdChain(chain(), 5, v)); },
          [this] { return int(chain().DAT_C.u8(5)); }},

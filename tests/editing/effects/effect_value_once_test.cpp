@@ -140,6 +140,30 @@ TEST_F(EffectValueOnce, AValueOutsideIsCheckedOnceAndNotWritten) {
     }
 }
 
+// A rack value is checked in the store against the range its box's algorithm gives the parameter
+// (the range its control shows); an algorithm without records keeps the word's range.
+TEST_F(EffectValueOnce, ARackValueIsCheckedAgainstTheRangeOfItsBoxsAlgorithm) {
+    define(13, 12, definition("Width", {-100, 100, 0, 0}, {-30, 30, 0, 0}));
+    const struct {
+        const char* what;
+        int index, value;
+        bool taken;
+    } kCases[] = {
+        {"the algorithm's top", 12, 100, true},      {"past its top", 12, 101, false},
+        {"the algorithm's bottom", 12, -100, true},  {"past its bottom", 12, -101, false},
+        {"an empty record: 0 alone", 11, 1, false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const int before = editState().STS_FXR[3][static_cast<std::size_t>(c.index)];
+        EXPECT_EQ(New_FXModule::ApplyRackValue(kAux2, 3, c.index, c.value), c.taken);
+        EXPECT_EQ(editState().STS_FXR[3][static_cast<std::size_t>(c.index)], c.taken ? c.value : before);
+    }
+    // Box 2's algorithm has no records at all: its values keep the range of the word.
+    EXPECT_TRUE(New_FXModule::ApplyRackValue(kAux2, 2, 5, 1000));
+    EXPECT_EQ(editState().STS_FXR[2][5], 1000);
+}
+
 // A value the chain in edit holds lives there once: what is written through the editor's values
 // (STS_FXR, STS_FXF, STS_FXM) is in the chain's bytes, and what the bytes take the editor's values read.
 TEST_F(EffectValueOnce, AValueTheChainHoldsIsHeldInItsBytesOnly) {

@@ -367,6 +367,23 @@ TEST_F(LayerDispatchTest, EveryValueALayerControlOffersIsInTheEditRange) {
     }
 }
 
+// An aux send takes what its type allows: 0..120 in dB, 0..100 in percent, the bound its control
+// shows; a send edited past the percent top is refused.
+TEST_F(LayerDispatchTest, AnAuxSendsEditRangeFollowsItsType) {
+    New_ProgramModule::Initialize_STSLAY();
+    struct Case { int type, send, top; };
+    const Case cases[] = {{290, 278, 120}, {290, 278, 100}, {291, 279, 120}, {291, 279, 100}};
+    for (const Case& c : cases) {
+        const int unit = c.top == 100 ? 1 : 0;
+        New_ProgramModule::PRG_LAY_SET(kChannel, kLayer, c.type, unit);
+        const auto& s = parameterState();
+        const int shown = c.send == 278 ? s.PRG_LAY_MAX_278[kChannel][kLayer] : s.PRG_LAY_MAX_279[kChannel][kLayer];
+        SCOPED_TRACE(testing::Message() << "send " << c.send << " unit " << unit);
+        EXPECT_EQ(shown, c.top);
+        EXPECT_EQ(Layer_Module::EditRange(kChannel, kLayer, c.send), (parameter_facts::Range{0, c.top}));
+    }
+}
+
 // A value outside its range is refused: no value, no announcement, no message; the edges pass.
 TEST_F(LayerDispatchTest, AValueOutsideItsEditRangeChangesNothing) {
     struct Case {
