@@ -20,6 +20,7 @@
 #include "params/control/parameter_domains.h"
 #include "params/effects/effect_base_application.h"
 #include "params/tables/value_tables/program/program_value_arrays.h"
+#include "support/edit_steps.h"
 #include "support/effect_editing_fixture.h"
 #include "support/window_clicks.h"
 #include "widgets/buttons/drawn_button.h"
@@ -138,18 +139,13 @@ TEST_F(GeneratorWindowsTest, AnEditIsCheckedWrittenRedrawnAndSentOnce) {
     } kCases[] = {{122, 2, true}, {15, 3, false}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.index);
-        QApplication::processEvents();  // painted: what follows is the edit's own drawing
+        QApplication::processEvents();
         forgetRecorded();
-        const parameter_store::ParameterStore::Counts before = parameter_store::parameterStore().counts();
-        const long functionsDrawn = functions.FunWin()->controlsDrawn();
-        const long generatorsDrawn = generators.FXLFO()->controlsDrawn();
-
-        panel(c.index).PutValue(0, 0, c.value);
-
-        EXPECT_EQ(functions.FunWin()->controlsDrawn() - functionsDrawn, c.onFunctions ? 1 : 0) << "functions";
-        EXPECT_EQ(generators.FXLFO()->controlsDrawn() - generatorsDrawn, c.onFunctions ? 0 : 1) << "LFO and ASR";
-        EXPECT_EQ(parameter_store::parameterStore().counts().checked - before.checked, 1U) << "range-checked once";
-        EXPECT_EQ(parameter_store::parameterStore().counts().written - before.written, 1U) << "written once";
+        const test_support::EditSteps steps = test_support::countEditSteps(
+            {[&] { return functions.FunWin()->controlsDrawn(); }, [&] { return generators.FXLFO()->controlsDrawn(); }},
+            [&] { panel(c.index).PutValue(0, 0, c.value); });
+        EXPECT_EQ(steps, (test_support::EditSteps{1, 1, {c.onFunctions ? 1 : 0, c.onFunctions ? 0 : 1}}))
+            << "checked and written once, redrawn once on the functions or the LFO and ASR window";
         EXPECT_EQ(chain().DAT_C.u8(static_cast<std::size_t>(c.onFunctions ? 43 : c.index)), c.value);
         EXPECT_EQ(sentNrpn().size(), 1U) << "sent once";
     }

@@ -23,6 +23,7 @@
 #include "model/parameters/parameter_store.h"
 #include "model/setup_fields/master_object.h"
 #include "platform/dialogs/dialogs.h"
+#include "support/edit_steps.h"
 #include "support/byte_literals.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
@@ -174,18 +175,13 @@ TEST_F(MasterSettingsWindowsTest, AnEditIsCheckedWrittenRedrawnAndSentOnce) {
     } kCases[] = {{4, -10, true}, {21, 150, true}, {45, 4, false}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.parameter);
-        QApplication::processEvents();  // painted: what follows is the edit's own drawing
+        QApplication::processEvents();
         sent.messages.clear();
-        const parameter_store::ParameterStore::Counts before = parameter_store::parameterStore().counts();
-        const long midiDrawn = midi.controlsDrawn();
-        const long tableDrawn = table.controlsDrawn();
-
-        control(c.parameter).PutValue(0, 0, c.value);
-
-        EXPECT_EQ(table.controlsDrawn() - tableDrawn, c.onTable ? 1 : 0) << "Master Settings";
-        EXPECT_EQ(midi.controlsDrawn() - midiDrawn, c.onTable ? 0 : 1) << "MIDI Settings";
-        EXPECT_EQ(parameter_store::parameterStore().counts().checked - before.checked, 1U) << "range-checked once";
-        EXPECT_EQ(parameter_store::parameterStore().counts().written - before.written, 1U) << "written once";
+        const test_support::EditSteps steps = test_support::countEditSteps(
+            {[&] { return table.controlsDrawn(); }, [&] { return midi.controlsDrawn(); }},
+            [&] { control(c.parameter).PutValue(0, 0, c.value); });
+        EXPECT_EQ(steps, (test_support::EditSteps{1, 1, {c.onTable ? 1 : 0, c.onTable ? 0 : 1}}))
+            << "checked and written once, redrawn once on Master Settings or MIDI Settings";
         EXPECT_EQ(masterValue(c.parameter), c.value);
         EXPECT_EQ(test_support::takeNrpn(sent.messages).size(), 1U) << "sent once";
     }

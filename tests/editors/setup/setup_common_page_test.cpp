@@ -16,6 +16,7 @@
 #include "model/objects/edit_state.h"
 #include "model/parameters/parameter_store.h"
 #include "model/setup/setup_parameter_description.h"
+#include "support/edit_steps.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 #include "widgets/buttons/drawn_button.h"
@@ -213,15 +214,9 @@ TEST_F(SetupCommonPageTest, AnEditIsCheckedWrittenRedrawnAndSentOnce) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.number);
         ASSERT_TRUE(control(c.number).Visible);
-        QApplication::processEvents();  // painted: what follows is the edit's own drawing
-        const parameter_store::ParameterStore::Counts before = parameter_store::parameterStore().counts();
-        const long drawn = page->controlsDrawn();
-
-        control(c.number).PutValue(0, 0, c.value);
-
-        EXPECT_EQ(page->controlsDrawn() - drawn, 1) << "redrawn once, by the page";
-        EXPECT_EQ(parameter_store::parameterStore().counts().checked - before.checked, 1U) << "range-checked once";
-        EXPECT_EQ(parameter_store::parameterStore().counts().written - before.written, 1U) << "written once";
+        const test_support::EditSteps steps = test_support::countEditSteps(
+            {[&] { return page->controlsDrawn(); }}, [&] { control(c.number).PutValue(0, 0, c.value); });
+        EXPECT_EQ(steps, (test_support::EditSteps{1, 1, {1}})) << "checked, written and redrawn once";
         EXPECT_EQ(stored(0, c.number), c.value);
         EXPECT_EQ(test_support::takeNrpn(sent.messages).size(), 1U) << "sent once";
     }

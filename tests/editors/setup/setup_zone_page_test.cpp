@@ -29,6 +29,7 @@
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/setup_values/setup_key_trigger_values.h"
 #include "params/tables/value_tables/tables_state.h"
+#include "support/edit_steps.h"
 #include "support/scripted_menus.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
@@ -208,15 +209,9 @@ TEST_F(SetupZonePageTest, AnEditIsCheckedWrittenRedrawnAndSentOnce) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.parameter);
         ASSERT_TRUE(control(c.parameter).Visible);
-        QApplication::processEvents();  // painted: what follows is the edit's own drawing
-        const parameter_store::ParameterStore::Counts before = parameter_store::parameterStore().counts();
-        const long drawn = page->controlsDrawn();
-
-        control(c.parameter).PutValue(0, 0, c.value);
-
-        EXPECT_EQ(page->controlsDrawn() - drawn, 1) << "redrawn once, by the page";
-        EXPECT_EQ(parameter_store::parameterStore().counts().checked - before.checked, 1U) << "range-checked once";
-        EXPECT_EQ(parameter_store::parameterStore().counts().written - before.written, 1U) << "written once";
+        const test_support::EditSteps steps = test_support::countEditSteps(
+            {[&] { return page->controlsDrawn(); }}, [&] { control(c.parameter).PutValue(0, 0, c.value); });
+        EXPECT_EQ(steps, (test_support::EditSteps{1, 1, {1}})) << "checked, written and redrawn once";
         EXPECT_EQ(zoneValue(0, c.parameter), c.value);
         EXPECT_EQ(test_support::takeNrpn(sent.messages).size(), 1U) << "sent once";
     }

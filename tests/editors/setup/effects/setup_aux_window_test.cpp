@@ -33,6 +33,7 @@
 #include "params/tables/value_tables/program/program_value_arrays.h"
 #include "params/tables/value_tables/setup_controls/setup_control_table.h"
 #include "params/tables/value_tables/setup_values/setup_value_array.h"
+#include "support/edit_steps.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 #include "support/setup_in_edit_fixture.h"
@@ -236,15 +237,10 @@ TEST_F(SetupAuxWindowTest, AnEditIsCheckedWrittenRedrawnAndSentOnce) {
     editState().offline = true;  // on line
     test_support::SentMidi sent;
     ASSERT_TRUE(New_SetupModule::controlAt(setup_effects::kAux1Chain).Visible);
-    QApplication::processEvents();  // painted: what follows is the edit's own drawing
-    const parameter_store::ParameterStore::Counts before = parameter_store::parameterStore().counts();
-    const long drawn = Setup_AFX().controlsDrawn();
-
-    New_SetupModule::controlAt(setup_effects::kAux1Chain).PutValue(0, 0, 440);
-
-    EXPECT_EQ(Setup_AFX().controlsDrawn() - drawn, 1) << "redrawn once, by the window";
-    EXPECT_EQ(parameter_store::parameterStore().counts().checked - before.checked, 1U) << "range-checked once";
-    EXPECT_EQ(parameter_store::parameterStore().counts().written - before.written, 1U) << "written once";
+    const test_support::EditSteps steps =
+        test_support::countEditSteps({[] { return Setup_AFX().controlsDrawn(); }},
+                                     [] { New_SetupModule::controlAt(setup_effects::kAux1Chain).PutValue(0, 0, 440); });
+    EXPECT_EQ(steps, (test_support::EditSteps{1, 1, {1}})) << "checked, written and redrawn once";
     EXPECT_EQ(New_SetupModule::SetupValue(0, setup_effects::kAux1Chain), 440);
     EXPECT_EQ(test_support::takeNrpn(sent.messages).size(), 1U) << "sent once";
 }
