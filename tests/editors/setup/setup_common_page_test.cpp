@@ -86,6 +86,14 @@ protected:
         page.show();
         (void)page.grab();
     }
+    // The setup window shown and its "Common" button pressed: the page it embeds.
+    SetupCommonCon* pageOfCommonButton() {
+        SetupEditorWin& w = SetupWin();
+        w.show();
+        widget_events::press(*w.Butt(0), {5, 5});
+        widget_events::release(*w.Butt(0), {5, 5});
+        return dynamic_cast<SetupCommonCon*>(w.model().pages().slot(0));
+    }
 };
 
 TEST_F(SetupCommonPageTest, ListsItsControlsAtTheirPlaces) {
@@ -181,11 +189,7 @@ TEST_F(SetupCommonPageTest, IgnoresNumbersItDoesNotListAndHiddenControls) {
 
 // The setup window's "Common" button embeds the page in the page area.
 TEST_F(SetupCommonPageTest, TheSetupWindowsCommonButtonShowsIt) {
-    SetupEditorWin& w = SetupWin();
-    w.show();
-    widget_events::press(*w.Butt(0), {5, 5});
-    widget_events::release(*w.Butt(0), {5, 5});
-    auto* page = dynamic_cast<SetupCommonCon*>(w.model().pages().slot(0));
+    auto* page = pageOfCommonButton();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->objectName(), "SetupCommon");
     EXPECT_TRUE(page->isVisible());
@@ -200,11 +204,7 @@ TEST_F(SetupCommonPageTest, TheSetupWindowsCommonButtonShowsIt) {
 TEST_F(SetupCommonPageTest, AnEditIsCheckedWrittenRedrawnAndSentOnce) {
     SetupPages::attachPageRefreshView();
     stored(0, setup_parameters::kRibbonSectionCount) = 1;
-    SetupEditorWin& w = SetupWin();
-    w.show();
-    widget_events::press(*w.Butt(0), {5, 5});
-    widget_events::release(*w.Butt(0), {5, 5});
-    auto* page = dynamic_cast<SetupCommonCon*>(w.model().pages().slot(0));
+    auto* page = pageOfCommonButton();
     ASSERT_NE(page, nullptr);
     editState().offline = true;  // on line
     test_support::SentMidi sent;
