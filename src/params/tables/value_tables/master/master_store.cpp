@@ -22,18 +22,18 @@ platform::ByteBuffer* midiBlock() {
 // A number finds its row of the master description, which places the value in the MIDI-mode block.
 parameter_store::Description<MasterRow> masterRows() {
     return {
-    .find = [](const parameter_store::Key& key) { return parameter_store::found(mp::find(key.parameter)); },
-    .range = [](MasterRow row) -> std::optional<parameter_facts::Range> { return row->range; },
-    .read = [](MasterRow row) -> std::optional<int> {
-        const platform::ByteBuffer* block = midiBlock();
-        if (block == nullptr) return std::nullopt;
-        return mp::readPlace(*block, row->place);
-    },
-    .write = [](MasterRow row, int value) {
-        platform::ByteBuffer* block = midiBlock();
-        return block != nullptr && mp::writePlace(*block, row->place, value);
-    },
-    .announces = {Subject::MasterValue},
+        .find = [](const parameter_store::Key& key) { return parameter_store::found(mp::find(key.parameter)); },
+        .range = [](MasterRow row) -> std::optional<parameter_facts::Range> { return row->range; },
+        .read = [](MasterRow row) -> std::optional<int> {
+            const platform::ByteBuffer* block = midiBlock();
+            if (block == nullptr) return std::nullopt;
+            return mp::readPlace(*block, row->place);
+        },
+        .write = [](MasterRow row, int value) {
+            platform::ByteBuffer* block = midiBlock();
+            return block != nullptr && mp::writePlace(*block, row->place, value);
+        },
+        .announces = {Subject::MasterValue},
     };
 }
 
