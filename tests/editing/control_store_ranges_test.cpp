@@ -15,6 +15,7 @@
 #include "model/objects/edit_state.h"
 #include "model/parameters/layer_parameter_description.h"
 #include "model/parameters/parameter_store.h"
+#include "model/setup_fields/master_object.h"
 #include "params/control/control_model.h"
 #include "params/control/control_state.h"
 #include "params/control/parameter_control.h"
@@ -84,7 +85,16 @@ TEST_F(ControlStoreRanges, EveryControlWithAStoreKeyShowsItsKeysRange) {
     New_SetupModule::Initialize_STSSTP();
     for (int i = 0; i <= 4160; ++i) compare("setup", New_SetupModule::setupControl(i), i, 0, 0);
     New_MasterModule::Initialize_MSTPAR();
+    const int keyedBeforeMaster = keyed;
     for (int i = 0; i <= 4000; ++i) compare("master", New_MasterModule::masterControl(i), i, 0, 0);
+    const int withoutMaster = keyed;
+    // With a master in edit its effects block holds the effects values too.
+    MasterClass master;
+    master.Constructor();
+    editState().ZR5MASTER = &master;
+    for (int i = 0; i <= 4000; ++i) compare("master in edit", New_MasterModule::masterControl(i), i, 0, 0);
+    editState().ZR5MASTER = nullptr;
+    EXPECT_GT(keyed - withoutMaster, withoutMaster - keyedBeforeMaster) << "the effects values are keyed too";
     EXPECT_GT(keyed, 0);
     EXPECT_TRUE(differ.empty()) << differ.size() << " differ:\n" << listed();
 }
