@@ -53,9 +53,10 @@ bool StSVirPRGCont::insideLed(int x, int y) const {
     return x >= KnLeft && x <= KnLeft + 19 && y >= KnTop && y <= KnTop + 12;
 }
 
+// A control without a store key holds the value to its own range, as it always has.
 void StSVirPRGCont::report(int channel, int layer, int value) {
-    mValue = value;
-    CEXE_ValueChanged(channel, layer, xIndex, value);
+    mValue = storeRange(channel, layer) ? value : CA::clampToRange(value, Min, Max);
+    CEXE_ValueChanged(channel, layer, xIndex, mValue);
 }
 
 // A press that came with the focus and that the control takes (drags and the release follow) holds
