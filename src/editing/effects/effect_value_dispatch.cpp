@@ -14,6 +14,7 @@
 #include "params/effects/effect_domain_values.h"
 #include "params/effects/effect_model_tables.h"
 #include "params/effects/effect_value_menus.h"
+#include "params/effects/fx_definitions.h"
 #include "params/effects/fx_modulation_menu.h"
 #include "params/parameter_state.h"
 #include "platform/data/array_index.h"
@@ -79,6 +80,17 @@ void chooseIntoControl(StSVirPRGCont& control, std::optional<int> chosen) {
     if (chosen) control.PutValue(0, 0, *chosen);
 }
 
+// Whether the store's range of a rack value is the one its control shows, its box's definition
+// record's: without a record the store holds the parameter word's range and the control its own.
+bool rackRangeIsShown(int chainCode, int box, int index) {
+    if (!editState().ZR5Chain.contains(chainCode)) return false;
+    const FXChainClass& chain = editState().ZR5Chain(chainCode);
+    if (box < 0 || box >= static_cast<int>(chain.FXAlg.size())) return false;
+    const std::optional<FX_Module::FXParameterRecord> record = FX_Module::parameterRecord(chain.FXAlg[at(box)], index);
+    const std::optional<parameter_facts::Range> range = RackRange(chainCode, box, index);
+    return record && range && range->min == record->value.min && range->max == record->value.max;
+}
+
 // The page handler of the effect domains.
 class EffectDomainPage : public ParameterDomains::DomainPage {
 public:
@@ -95,6 +107,10 @@ public:
     void RightClick(const ParameterDomains::ParameterEvent& e) override { FX_RightClick(e.channel, e.layer, e.index); }
     void ShowMenu(const ParameterDomains::ParameterEvent& e) override {
         if (e.control) FX_ShowMenu(*e.control, e.chain, e.box, e.index, e.dx, e.dy);
+    }
+    std::optional<parameter_store::Key> keyOf(const ParameterDomains::ParameterEvent& e) const override {
+        if (!e.control) return std::nullopt;
+        return FX_KeyOf(*e.control, e.chain, e.box, e.index);
     }
 };
 
@@ -123,6 +139,19 @@ bool ApplyModulationValue(int row, int column, int value) {
         MOD_ChangeParamD(row);
     }
     return true;
+}
+
+// A modulation field has no key here: the store knows the field's range, not the one the row's
+// parameter gives its Adjust and Depth controls.
+std::optional<parameter_store::Key> FX_KeyOf(const StSVirPRGCont& control, int chainCode, int box, int index) {
+    switch (control.Group) {
+        case kRackGroup:
+            if (!rackRangeIsShown(chainCode, box, index)) return std::nullopt;
+            return RackKey(chainCode, box, index);
+        case kFunctionGroup:
+        case kLfoAsrGroup: return PanelKey(editState().Cur_Chain, index);
+        default: return std::nullopt;
+    }
 }
 
 platform::Outcome FX_ValueChanged(StSVirPRGCont& control, int chainCode, int box, int index, int value) {

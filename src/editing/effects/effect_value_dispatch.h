@@ -5,6 +5,9 @@
 // the control's value menu. The control's `Group` decides: 1 rack, 3 function, 5 LFO/ASR, 7 modulation row (its `Param`
 // the column code 501..505, its `xIndex` the row).
 
+#include <optional>
+
+#include "model/parameters/parameter_store.h"
 #include "platform/dialogs/problem.h"
 
 class StSVirPRGCont;
@@ -49,8 +52,14 @@ bool ApplyModulationValue(int row, int column, int value);
 // else, a modulation edit changes nothing, and both answer kNoChainInEditText.
 [[nodiscard]] platform::Outcome FX_ValueChanged(StSVirPRGCont& control, int chainCode, int box, int index, int value);
 
-// The value menu of a control; a chosen value goes into the control (its PutValue, which drops a
-// value outside its range) and so through FX_ValueChanged. Function controls 112..123 and LFO/ASR
+// The store's key FX_ValueChanged sets for the control, where the store's range is the one the
+// control shows: a rack value whose box has a definition record for it, or a function or LFO/ASR
+// panel cell of the chain in edit. Nothing for a modulation field, whose Adjust and Depth ranges the
+// row's parameter gives.
+std::optional<parameter_store::Key> FX_KeyOf(const StSVirPRGCont& control, int chainCode, int box, int index);
+
+// The value menu of a control; a chosen value goes into the control (its PutValue) and so through
+// FX_ValueChanged, where the store refuses a value outside its range. Function controls 112..123 and LFO/ASR
 // controls open the menu of their layer parameter; modulation rows open the box chooser (Box), the
 // parameter chooser (Parameter) or the modulation-source menu (Source); Adjust and Depth have none.
 // Rack controls have no menu here. The menu opens at the pointer; dx and dy are not used.

@@ -16,6 +16,7 @@
 #include "midi/transport.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
+#include "model/parameters/layer_parameter_description.h"
 #include "params/control/choosers.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
@@ -76,6 +77,16 @@ std::optional<int> chosen(std::optional<int> v) {
     return v;
 }
 
+// Whether the store's range of a layer parameter is the one its control shows. The store's range
+// joins what both layouts' controls allow, so the organ-mode layout's narrower controls keep their
+// own range; so does a parameter whose catalogue admits more than its row (the function operations'
+// last menu code), which its control does not offer.
+bool storeRangeIsShown(int channel, int parameter) {
+    if (editState().QH7_MODE[static_cast<std::size_t>(channel)]) return false;
+    const layer_parameters::LayerParameter* row = layer_parameters::find(parameter);
+    return row == nullptr || layer_parameters::catalogueRange(*row) == row->range;
+}
+
 class LayerPage : public ParameterDomains::DomainPage {
 public:
     void ValueChanged(const ParameterEvent& e) override { LAYR_ValueChanged(e.channel, e.layer, e.index, e.value); }
@@ -85,6 +96,10 @@ public:
     void Par_MouseUp(const ParameterEvent& e) override { LAYR_Par_MouseUp(e.channel, e.layer, e.index, e.value); }
     void RightClick(const ParameterEvent& e) override { LAYR_RightClick(e.channel, e.layer, e.index); }
     void ShowMenu(const ParameterEvent& e) override { LAYR_ShowMenu(e.channel, e.layer, e.index, e.dx, e.dy); }
+    std::optional<parameter_store::Key> keyOf(const ParameterEvent& e) const override {
+        if (!inside(e.channel, e.layer, e.index) || !storeRangeIsShown(e.channel, e.index)) return std::nullopt;
+        return Layer_Module::LayerKey(e.channel, e.layer, e.index);
+    }
 };
 
 LayerPage& page() {

@@ -15,12 +15,16 @@
 #include <string>
 #include <vector>
 
+#include "model/parameters/parameter_facts.h"
 #include "params/control/control_keys.h"
 #include "params/control/control_picture.h"
 #include "params/control/lifetime_token.h"
 
 namespace ParameterDomains {
 struct ParameterEvent;
+}
+namespace parameter_store {
+struct Key;
 }
 
 class StSVirPRGCont {
@@ -51,6 +55,9 @@ public:
 
     // ---- value and range
     int mValue = 0;        // the current value
+    // The range shown and stepped in: a control whose value the parameter store holds takes its
+    // key's range from the store before each showing and each edit (storeRange); another keeps the
+    // range its table set up.
     int Min = 0;
     int Max = 0;
     float Range = 0.0F;    // knob: value span; slider and drawbar: value units per pixel of travel
@@ -126,7 +133,9 @@ public:
 
     // ---- range and value
     void SetMinMax(int min, int max);
-    void PutValue(int channel, int layer, int value);  // a value outside Min..Max is dropped
+    // Hands the value to the page handler. A control whose value the store holds leaves the range
+    // check to the store's set, then takes the value shown; another drops a value outside Min..Max.
+    void PutValue(int channel, int layer, int value);
     void PROPERT() {}
     void SetValue(int channel, int layer, int value);
     // The value routines by domain: each shows mValue as SetValue stored it.
@@ -152,6 +161,12 @@ public:
     void InitCOM();
     void InitMST();
     void InitSTP();
+
+    // ---- the parameter store's key of the value shown
+    // The key its domain's page edits for this control, where the store holds the value.
+    std::optional<parameter_store::Key> storeKey(int channel, int layer);
+    // The store's range of that key; nothing for a control without one.
+    std::optional<parameter_facts::Range> storeRange(int channel, int layer);
 
     // ---- change routing to the page handlers of the domain
     void CEXE_ValueChanged(int channel, int layer, int index, int value);
@@ -244,6 +259,15 @@ private:
     static const DomainRow& rowOf(int domainType);
     // The event of a page call, with the fields the row's page takes (parameter_control_routing.cpp).
     ParameterDomains::ParameterEvent eventOf(const DomainRow& row, int channel, int layer, int index, int value);
+    // The event of an edit as its page takes it; nothing where the edit goes nowhere.
+    std::optional<ParameterDomains::ParameterEvent> editEventOf(const DomainRow& row, int channel, int layer, int index,
+                                                                int value);
+    // Whether an edit goes to the DSP block handler (ValueChangedM).
+    bool editsBlock(const DomainRow& row) const;
+    // Min..Max become the store's range of the key shown, where there is one (as the control's
+    // shape holds it: an LED 0..1).
+    void followStoreRange(int channel, int layer);
+    void showRange(const parameter_facts::Range& range);
     Picture& image();
     void layOut(bool withArrow);
     void layOutValueBox(bool withArrow);

@@ -95,8 +95,10 @@ StSVirPRGCont::Picture& StSVirPRGCont::image() {
     return *ImageQ;
 }
 
-// Parameters whose bounds depend on other values take their current bounds from the arrays.
+// A control whose value the store holds takes the store's range of its key; of the others, those
+// whose bounds depend on other values take their current bounds from the arrays.
 void StSVirPRGCont::refreshRangeFromArrays(int channel, int layer) {
+    if (const std::optional<parameter_facts::Range> range = storeRange(channel, layer)) return showRange(*range);
     const auto bothBounds = [&](ValueArray low, ValueArray high) {
         const auto min = readValue(low, channel, layer);
         const auto max = readValue(high, channel, layer);

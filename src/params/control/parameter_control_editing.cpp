@@ -1,7 +1,9 @@
 // Mouse, wheel and key editing of a parameter control: the press hit-tests the control's layout,
 // drags turn pointer movement into values by control type, the release toggles, cycles or opens the
-// value picker, and the wheel and arrow keys step the value. Every value an edit reports lies within
-// Min..Max and goes to the page handler of the domain.
+// value picker, and the wheel and arrow keys step the value. An edit starts from the range of the
+// key the control shows, taken from the parameter store (followStoreRange); a drag past an end gives
+// that end and a step stops there. The value goes to the page handler of the domain unchecked: the
+// store's set is its one range check.
 
 #include "model/objects/edit_state.h"
 #include "model/parameters/layer_parameter_description.h"
@@ -51,8 +53,9 @@ bool StSVirPRGCont::insideLed(int x, int y) const {
     return x >= KnLeft && x <= KnLeft + 19 && y >= KnTop && y <= KnTop + 12;
 }
 
+// A control without a store key holds the value to its own range, as it always has.
 void StSVirPRGCont::report(int channel, int layer, int value) {
-    mValue = CA::clampToRange(value, Min, Max);
+    mValue = storeRange(channel, layer) ? value : CA::clampToRange(value, Min, Max);
     CEXE_ValueChanged(channel, layer, xIndex, mValue);
 }
 
@@ -70,6 +73,7 @@ bool StSVirPRGCont::EH_MouseDown(int channel, int layer, int x, int y, bool cont
 }
 
 bool StSVirPRGCont::press(int channel, int layer, int x, int y) {
+    followStoreRange(channel, layer);  // the drag and the release that follow work in it
     x -= Left;
     y -= Top;
     Cur_X = x;
@@ -278,6 +282,7 @@ bool StSVirPRGCont::skipsUnnamedValues() const {
 }
 
 void StSVirPRGCont::Increment(int channel, int layer, int step) {
+    followStoreRange(channel, layer);
     const std::optional<std::int64_t> next = ControlModel::stepped(mValue, step, Min, Max);
     if (!next) return;
     const int v = static_cast<int>(*next);
@@ -308,10 +313,11 @@ std::string StSVirPRGCont::FindLabel(int value) const {
 
 bool StSVirPRGCont::FindNext(int channel, int layer, int start, int step) {
     if (step == 0) return false;
+    followStoreRange(channel, layer);
     long long candidate = start;
     for (int tries = 0; tries < kMaxLabelSearch; ++tries) {
         candidate += step;
-        if (candidate < Min || candidate > Max) return false;
+        if (!ControlModel::accepts(candidate, Min, Max)) return false;
         const int v = static_cast<int>(candidate);
         if (!FindLabel(v).empty()) {
             mValue = v;

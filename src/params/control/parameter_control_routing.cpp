@@ -26,10 +26,12 @@ ParameterEvent StSVirPRGCont::eventOf(const DomainRow& row, int channel, int lay
     return e;
 }
 
-void StSVirPRGCont::CEXE_ValueChanged(int channel, int layer, int index, int value) {
-    DomainPage* page = ParameterDomains::pageOf(DomainType);
-    if (!page) return;
-    const DomainRow& row = rowOf(DomainType);
+bool StSVirPRGCont::editsBlock(const DomainRow& row) const {
+    return row.edit == DomainRow::Edit::ToLayerOrBlock && Group == kAlgorithmBlockGroup;
+}
+
+std::optional<ParameterEvent> StSVirPRGCont::editEventOf(const DomainRow& row, int channel, int layer, int index,
+                                                         int value) {
     ParameterEvent e = eventOf(row, channel, layer, index, value);
     switch (row.edit) {
         case DomainRow::Edit::ToEffectBox:
@@ -39,24 +41,46 @@ void StSVirPRGCont::CEXE_ValueChanged(int channel, int layer, int index, int val
             e.box = BoxNo;
             e.index = index;
             e.value = value;
-            page->ValueChanged(e);
-            break;
+            return e;
         case DomainRow::Edit::ToLayerOrBlock:
-            if (Group == kAlgorithmBlockGroup) {
+            if (editsBlock(row)) {
                 e.block = MixP;
                 e.index = index - 100 * MixP - 400;
-                page->ValueChangedM(e);
-            } else {
-                page->ValueChanged(e);
             }
-            break;
+            return e;
         case DomainRow::Edit::ToChannelTable:
             // Each of the 16 channels has its own table of info-page entries.
-            if (channel >= 0 && channel < kChannels) page->ValueChanged(e);
-            break;
-        case DomainRow::Edit::ToPage: page->ValueChanged(e); break;
+            if (channel < 0 || channel >= kChannels) return std::nullopt;
+            return e;
+        case DomainRow::Edit::ToPage: return e;
         case DomainRow::Edit::Dropped: break;
     }
+    return std::nullopt;
+}
+
+void StSVirPRGCont::CEXE_ValueChanged(int channel, int layer, int index, int value) {
+    DomainPage* page = ParameterDomains::pageOf(DomainType);
+    if (!page) return;
+    const DomainRow& row = rowOf(DomainType);
+    const std::optional<ParameterEvent> e = editEventOf(row, channel, layer, index, value);
+    if (!e) return;
+    if (editsBlock(row)) {
+        page->ValueChangedM(*e);
+    } else {
+        page->ValueChanged(*e);
+    }
+}
+
+// A DSP block control has none: the store knows a block slot's byte range, not the range the
+// block's function gives the control.
+std::optional<parameter_store::Key> StSVirPRGCont::storeKey(int channel, int layer) {
+    const DomainPage* page = ParameterDomains::pageOf(DomainType);
+    if (!page) return std::nullopt;
+    const DomainRow& row = rowOf(DomainType);
+    if (editsBlock(row)) return std::nullopt;
+    const std::optional<ParameterEvent> e = editEventOf(row, channel, layer, xIndex, mValue);
+    if (!e) return std::nullopt;
+    return page->keyOf(*e);
 }
 
 void StSVirPRGCont::CEXE_MouseUp(int channel, int layer, int index, int value) {

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "model/parameters/parameter_store.h"
+
 class StSVirPRGCont;
 
 namespace ParameterDomains {
@@ -78,6 +80,11 @@ public:
     virtual void Par_MouseUp(const ParameterEvent& /*event*/) {}
     virtual void RightClick(const ParameterEvent& /*event*/) {}
     virtual void ShowMenu(const ParameterEvent& /*event*/) {}
+    // The parameter store's key of the value that ValueChanged would edit for the event, where the
+    // store holds it and its range is the parameter's: the control takes that key's range, and the
+    // store's set is the edit's one range check. Nothing where the page keeps the value elsewhere;
+    // the control then keeps the range its table gave it.
+    virtual std::optional<parameter_store::Key> keyOf(const ParameterEvent& /*event*/) const { return std::nullopt; }
 };
 
 // The page of each domain, by its domain type: the domain's handlers attach theirs at start-up; a

@@ -15,6 +15,7 @@
 #include "editing/effects/effect_value_dispatch.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
+#include "model/parameters/parameter_store.h"
 #include "model/parameters/effect_parameter_description.h"
 #include "params/effects/effect_base_application.h"
 #include "params/effects/fx_modulation_menu.h"
@@ -61,6 +62,40 @@ TEST_F(ValueDispatchTest, RackEditIsSentToTheChainsObject) {
                                                        bytes({0xB4, 114, 12}), bytes({0xB4, 118, 64}),
                                                        bytes({0xB4, 119, 50})}));
     EXPECT_EQ(windows.calls, (std::vector<std::string>{"rack 3 12"}));
+}
+
+// A rack control steps and drags within the range its box's algorithm gives the store, and follows
+// it when the box runs another algorithm, with no set-up of the control between: a step past the
+// new top is no edit, a drag past it gives the top.
+TEST_F(ValueDispatchTest, ARackControlFollowsTheRangeOfItsBoxsAlgorithm) {
+    define(20, 0, definition("Narrow", {0, 10, 0, 0}, {0, 0, 0, 0}));
+    define(21, 0, definition("Wide", {-50, 50, 0, 0}, {0, 0, 0, 0}));
+    StSVirPRGCont& control = rack(1, 0);  // set up once, for -100..100
+    control.CntType = StSVirPRGCont::kDragField;
+    const auto checks = [] { return parameter_store::parameterStore().counts().checked; };
+    const struct {
+        int algorithm, min, max;
+    } kCases[] = {{20, 0, 10}, {21, -50, 50}, {20, 0, 10}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.algorithm);
+        chain().FXAlg[1] = c.algorithm;
+        control.PutValue(0, 0, c.max);
+        ASSERT_EQ(editState().STS_FXR[1][0], c.max);
+        const std::uint64_t before = checks();
+        control.Increment(0, 0, 1);
+        EXPECT_EQ(checks(), before) << "a step past the top is no edit";
+        control.Increment(0, 0, -1);
+        EXPECT_EQ(editState().STS_FXR[1][0], c.max - 1);
+        // A drag field dragged far left from its press gives the bottom.
+        const int x = control.Left + control.KnLeft;
+        const int y = control.Top + control.KnTop + 2;
+        control.Align = 0;
+        ASSERT_TRUE(control.EH_MouseDown(0, 0, x, y));
+        control.EH_MouseDrag(0, 0, x - 500, y);
+        EXPECT_EQ(editState().STS_FXR[1][0], c.min) << "a drag past the bottom gives the bottom";
+        EXPECT_EQ(control.Min, c.min);
+        EXPECT_EQ(control.Max, c.max);
+    }
 }
 
 // A subscriber of the edited box and index hears a rack edit once the value table holds it and

@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "editing/layer/layer_values_in_store.h"
 #include "editing/program/display/layer_display.h"
 #include "midi/protocol/exchange/dump_requests.h"
 #include "midi/protocol/exchange/request_transaction.h"
@@ -17,9 +19,13 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/program_banks.h"
 #include "model/objects/program_in_edit.h"
+#include "model/parameters/layer_parameter_description.h"
+#include "model/parameters/parameter_store.h"
 #include "params/control/choosers.h"
+#include "params/control/parameter_domains.h"
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/program/layer_parameter_table.h"
+#include "params/tables/value_tables/program/program_value_arrays.h"
 #include "platform/events/timer.h"
 #include "support/scripted_menus.h"
 #include "support/sent_midi.h"
@@ -238,6 +244,55 @@ TEST_F(LayerValueHandlersTest, MouseReleaseMovesOneEnvelopePoint) {
         views.calls.clear();
         LAYR_Par_MouseUp(kHandlerChannel, kHandlerLayer, c.parameter, c.value);
         EXPECT_EQ(views.calls, c.calls);
+    }
+}
+
+// An aux send's control steps, drags and takes a value within the range its type gives the store
+// (0..100 in percent, 0..120 in dB), as the type changes and with no set-up of the control between:
+// a step at the top is no edit, a drag past it gives the top, a value past it is refused by the
+// store's one check.
+TEST_F(LayerValueHandlersTest, AnAuxSendControlFollowsTheStoresRangeAsItsTypeChanges) {
+    using layer_parameters::kAux1Send;
+    ParameterDomains::setValueArrays(&programValueArrays());  // what the control shows, as the run reads it
+    StSVirPRGCont& send = *layerControl(kAux1Send);
+    const parameter_store::Key key = Layer_Module::LayerKey(kHandlerChannel, kHandlerLayer, kAux1Send);
+    const auto stored = [&key] { return parameter_store::parameterStore().value(key); };
+    const auto checks = [] { return parameter_store::parameterStore().counts().checked; };
+    const auto dragUpFrom = [&send](int value) {
+        send.PutValue(kHandlerChannel, kHandlerLayer, value);
+        const int x = send.Left + send.KnLeft + 10;
+        const int y = send.Top + 20;
+        ASSERT_TRUE(send.EH_MouseDown(kHandlerChannel, kHandlerLayer, x, y));
+        send.EH_MouseDrag(kHandlerChannel, kHandlerLayer, x, y - 300);
+        send.EH_MouseUp(kHandlerChannel, kHandlerLayer, x, y - 300);
+    };
+    struct Case {
+        int unit;
+        int top;
+    };
+    for (const Case c : {Case{1, 100}, Case{0, 120}, Case{1, 100}}) {
+        SCOPED_TRACE(c.top);
+        PRG_LAY_SET(kHandlerChannel, kHandlerLayer, layer_parameters::kAux1Type, c.unit);
+        ASSERT_EQ(parameter_store::parameterStore().range(key), (parameter_facts::Range{0, c.top}));
+
+        send.PutValue(kHandlerChannel, kHandlerLayer, c.top);
+        EXPECT_EQ(stored(), c.top);
+        std::uint64_t before = checks();
+        send.Increment(kHandlerChannel, kHandlerLayer, 1);
+        EXPECT_EQ(checks(), before) << "a step past the top is no edit";
+        EXPECT_EQ(stored(), c.top);
+        send.Increment(kHandlerChannel, kHandlerLayer, -1);
+        EXPECT_EQ(stored(), c.top - 1);
+
+        dragUpFrom(c.top - 10);
+        EXPECT_EQ(stored(), c.top) << "a drag past the top gives the top";
+        EXPECT_EQ(send.Max, c.top);
+
+        before = checks();
+        send.PutValue(kHandlerChannel, kHandlerLayer, c.top + 1);
+        EXPECT_EQ(checks(), before + 1) << "the store checks the value, the control does not";
+        EXPECT_EQ(stored(), c.top);
+        EXPECT_EQ(send.mValue, c.top) << "a refused value leaves the value shown";
     }
 }
 

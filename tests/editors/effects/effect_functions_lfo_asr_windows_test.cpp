@@ -156,6 +156,16 @@ TEST_F(GeneratorWindowsTest, AnEditIsCheckedWrittenRedrawnAndSentOnce) {
             << "checked and written once, redrawn once on the functions or the LFO and ASR window";
         EXPECT_EQ(chain().DAT_C.u8(static_cast<std::size_t>(c.onFunctions ? 43 : c.index)), c.value);
         EXPECT_EQ(sentNrpn().size(), 1U) << "sent once";
+
+        // A value past the control's top is checked once, by the store alone, and refused.
+        forgetRecorded();
+        const int past = panel(c.index).Max + 1;
+        const test_support::EditSteps refused = test_support::countEditSteps(
+            {[&] { return functions.FunWin()->controlsDrawn(); }, [&] { return generators.FXLFO()->controlsDrawn(); }},
+            [&] { panel(c.index).PutValue(0, 0, past); });
+        EXPECT_EQ(refused, (test_support::EditSteps{1, 0, {0, 0}})) << "the control makes no check of its own";
+        EXPECT_EQ(chain().DAT_C.u8(static_cast<std::size_t>(c.onFunctions ? 43 : c.index)), c.value);
+        EXPECT_TRUE(sentNrpn().empty());
     }
 }
 

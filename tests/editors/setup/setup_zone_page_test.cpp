@@ -215,6 +215,17 @@ TEST_F(SetupZonePageTest, AnEditIsCheckedWrittenRedrawnAndSentOnce) {
         EXPECT_EQ(zoneValue(0, c.parameter), c.value);
         EXPECT_EQ(test_support::takeNrpn(sent.messages).size(), 1U) << "sent once";
     }
+    // A value past the control's top reaches the store, whose one check refuses it: the control
+    // makes none of its own. Nothing is written, drawn or sent.
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.parameter);
+        const int past = control(c.parameter).Max + 1;
+        const test_support::EditSteps steps = test_support::countEditSteps(
+            {[&] { return page->controlsDrawn(); }}, [&] { control(c.parameter).PutValue(0, 0, past); });
+        EXPECT_EQ(steps, (test_support::EditSteps{1, 0, {0}})) << "checked once, by the store";
+        EXPECT_EQ(zoneValue(0, c.parameter), c.value);
+        EXPECT_TRUE(test_support::takeNrpn(sent.messages).empty());
+    }
 }
 
 // A destination of -1 clears the key's trigger; coming back to the key shows -1 while its value is

@@ -36,6 +36,10 @@ public:
         PCMN_Par_MouseUp(e.channel, e.index, e.value);
     }
     void RightClick(const ParameterDomains::ParameterEvent& e) override { PCMN_RightClick(e.channel, e.index); }
+    std::optional<parameter_store::Key> keyOf(const ParameterDomains::ParameterEvent& e) const override {
+        if (!insideCommon(e.channel, e.index)) return std::nullopt;
+        return CommonKey(e.channel, e.index);
+    }
 };
 
 ProgramCommonPage& commonPage() {

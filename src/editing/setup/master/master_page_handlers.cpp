@@ -17,6 +17,7 @@
 #include "params/control/parameter_domains.h"
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/setup_values/effect_block_values.h"
+#include "params/tables/value_tables/master/master_store.h"
 #include "params/tables/value_tables/master/master_parameter_table.h"
 
 namespace New_MasterModule {
@@ -141,11 +142,30 @@ std::optional<Subscription>& effectRedraws() {
     return subscription;
 }
 
+// The store's key MST_ValueChanged sets for a parameter: a common or MIDI value's, or an effects
+// value's that the master's effects block holds; nothing for the others, which their control checks.
+std::optional<parameter_store::Key> editKeyOf(int parameter) {
+    const StSVirPRGCont* control = masterControl(parameter);
+    const GroupRoute* route = control == nullptr ? nullptr : routeOf(control->Group);
+    if (route == nullptr) return std::nullopt;
+    if (route->path == Path::Common) {
+        if (master_parameters::find(parameter) == nullptr) return std::nullopt;
+        return master_store::keyOf(parameter);
+    }
+    if (!effect_block_values::master().held(parameter)) return std::nullopt;
+    const std::optional<int> number = effect_block_values::master().numberAt(EffectPosition(route->group, parameter));
+    if (!number) return std::nullopt;
+    return effect_block_values::master().keyOf(*number);
+}
+
 class MasterPage final : public ParameterDomains::DomainPage {
 public:
     void ValueChanged(const ParameterDomains::ParameterEvent& e) override { (void)MST_ValueChanged(e.index, e.value); }
     void ShowMenu(const ParameterDomains::ParameterEvent& e) override {
         if (e.control != nullptr) MST_ShowMenu(*e.control, e.index, e.dx, e.dy);
+    }
+    std::optional<parameter_store::Key> keyOf(const ParameterDomains::ParameterEvent& e) const override {
+        return editKeyOf(e.index);
     }
 };
 

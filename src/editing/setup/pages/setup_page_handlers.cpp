@@ -186,35 +186,67 @@ bool applyAux(const StSVirPRGCont& /*control*/, int /*zone*/, int parameter, int
 }
 
 using Branch = bool (*)(const StSVirPRGCont&, int zone, int parameter, int value);
+// Where the parameter store holds the values a branch sets: a zone's values, the base values or
+// the effects values of the setup in edit, or none (the branch checks against its control's range).
+enum class Held { Zone, Base, Effects, None };
 struct GroupBranch {
     int group;
     Branch apply;
+    Held held;
 };
 constexpr GroupBranch kBranches[] = {
-    {SetupGroup::kEq, &applyEffect},
-    {SetupGroup::kCompressor, &applyEffect},
-    {SetupGroup::kEqBar, &applyEffect},
-    {SetupGroup::kFxAllocation, &applyAllocation},
-    {SetupGroup::kCommon, &applyBase},
-    {SetupGroup::kTempoClock, &applyTempo},
-    {SetupGroup::kArpeggiator, &applyZone},
-    {SetupGroup::kControls, &applyZone},
-    {SetupGroup::kRiff, &applyRiff},
-    {SetupGroup::kSliders, &applyZone},
-    {SetupGroup::kProgramSwitches, &applySwitch},
-    {SetupGroup::kSwitches, &applySwitch},
-    {SetupGroup::kZone, &applyZonePage},
-    {SetupGroup::kDrumPads, &applyZone},
-    {SetupGroup::kAux1SendLevel, &applyAux},
-    {SetupGroup::kAux1SendOutput, &applyAux},
-    {SetupGroup::kAux2SendLevel, &applyAux},
-    {SetupGroup::kAux2SendOutput, &applyAux},
-    {SetupGroup::kAux1Override, &applyAux},
-    {SetupGroup::kAux1OverrideOutput, &applyAux},
-    {SetupGroup::kAux2Override, &applyAux},
-    {SetupGroup::kAux2OverrideOutput, &applyAux},
-    {SetupGroup::kChannelOutput, &applyAux},
+    {SetupGroup::kEq, &applyEffect, Held::Effects},
+    {SetupGroup::kCompressor, &applyEffect, Held::Effects},
+    {SetupGroup::kEqBar, &applyEffect, Held::Effects},
+    {SetupGroup::kFxAllocation, &applyAllocation, Held::Effects},
+    {SetupGroup::kCommon, &applyBase, Held::Base},
+    {SetupGroup::kTempoClock, &applyTempo, Held::None},
+    {SetupGroup::kArpeggiator, &applyZone, Held::Zone},
+    {SetupGroup::kControls, &applyZone, Held::Zone},
+    {SetupGroup::kRiff, &applyRiff, Held::Zone},
+    {SetupGroup::kSliders, &applyZone, Held::Zone},
+    {SetupGroup::kProgramSwitches, &applySwitch, Held::Zone},
+    {SetupGroup::kSwitches, &applySwitch, Held::Zone},
+    {SetupGroup::kZone, &applyZonePage, Held::Zone},
+    {SetupGroup::kDrumPads, &applyZone, Held::Zone},
+    {SetupGroup::kAux1SendLevel, &applyAux, Held::Effects},
+    {SetupGroup::kAux1SendOutput, &applyAux, Held::Effects},
+    {SetupGroup::kAux2SendLevel, &applyAux, Held::Effects},
+    {SetupGroup::kAux2SendOutput, &applyAux, Held::Effects},
+    {SetupGroup::kAux1Override, &applyAux, Held::Effects},
+    {SetupGroup::kAux1OverrideOutput, &applyAux, Held::Effects},
+    {SetupGroup::kAux2Override, &applyAux, Held::Effects},
+    {SetupGroup::kAux2OverrideOutput, &applyAux, Held::Effects},
+    {SetupGroup::kChannelOutput, &applyAux, Held::Effects},
 };
+
+const GroupBranch* branchOf(int group) {
+    for (const GroupBranch& b : kBranches) {
+        if (b.group == group) return &b;
+    }
+    return nullptr;
+}
+
+// The store's key the branch of a control's group sets, where the store holds the value: a zone
+// program is checked against its control's range by its own edit.
+std::optional<parameter_store::Key> editKeyOf(const StSVirPRGCont& control, int zone, int parameter) {
+    const GroupBranch* b = branchOf(control.Group);
+    if (b == nullptr) return std::nullopt;
+    switch (b->held) {
+        case Held::Zone:
+            if (zone < 0 || zone >= kSetupValueRows || parameter == ZoneProgram::kParameter) return std::nullopt;
+            if (!setup_zone_store::placed(parameter)) return std::nullopt;
+            return setup_zone_store::keyOf(zone, parameter);
+        case Held::Base:
+            if (!setup_base_store::placed(parameter)) return std::nullopt;
+            return setup_base_store::keyOf(parameter);
+        case Held::Effects:
+            if (!effect_block_values::setup().placed(parameter)) return std::nullopt;
+            return effect_block_values::setup().keyOf(parameter);
+        case Held::None: break;
+    }
+    return std::nullopt;
+}
 
 // A taken edit is announced for the setup windows to redraw (SetupPageRefresh): a switch's On
 // Control with its OFF Control, which the instrument sets with it.
@@ -234,6 +266,10 @@ public:
     void ShowMenu(const ParameterEvent& e) override {
         if (e.control != nullptr) STP_ShowMenu(*e.control, e.layer, e.index, e.dx, e.dy);
     }
+    std::optional<parameter_store::Key> keyOf(const ParameterEvent& e) const override {
+        if (e.control == nullptr) return std::nullopt;
+        return editKeyOf(*e.control, e.layer, e.index);
+    }
 };
 
 SetupPage& page() {
@@ -244,13 +280,10 @@ SetupPage& page() {
 }  // namespace
 
 bool STP_ValueChanged(const StSVirPRGCont& control, int zone, int parameter, int value) {
-    for (const GroupBranch& b : kBranches) {
-        if (b.group != control.Group) continue;
-        if (!b.apply(control, zone, parameter, value)) return false;
-        if (!redrawsItself(control, parameter)) refresh(control, zone, parameter);
-        return true;
-    }
-    return false;
+    const GroupBranch* b = branchOf(control.Group);
+    if (b == nullptr || !b->apply(control, zone, parameter, value)) return false;
+    if (!redrawsItself(control, parameter)) refresh(control, zone, parameter);
+    return true;
 }
 
 void STP_ShowMenu(StSVirPRGCont& control, int zone, int parameter, int /*dx*/, int /*dy*/) {

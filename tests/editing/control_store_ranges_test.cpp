@@ -1,0 +1,127 @@
+// A control whose value the parameter store holds shows the store's range of its key, as its table
+// sets it up: the range a musician sees and steps in is the one the store's set checks, so taking
+// the range from the store changes no control.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "editing/effects/effect_value_dispatch.h"
+#include "editing/layer/layer_value_handlers.h"
+#include "editing/program/display/program_common_dispatch.h"
+#include "editing/setup/master/master_page_handlers.h"
+#include "editing/setup/pages/setup_page_handlers.h"
+#include "model/objects/edit_state.h"
+#include "model/parameters/layer_parameter_description.h"
+#include "model/parameters/parameter_store.h"
+#include "model/setup_fields/master_object.h"
+#include "params/control/control_model.h"
+#include "params/control/control_state.h"
+#include "params/control/parameter_control.h"
+#include "params/control/parameter_domains.h"
+#include "params/tables/pages/program_layouts.h"
+#include "params/tables/value_tables/master/master_parameter_table.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
+#include "params/tables/value_tables/program/program_common_table.h"
+#include "params/tables/value_tables/setup_controls/setup_control_table.h"
+#include "support/effect_editing_fixture.h"
+
+namespace {
+
+// "table index: control min..max, store min..max" of each control with a store range that differs
+// from the control's, as the control's shape holds the store's (an LED 0..1).
+struct RangeComparison {
+    void compare(const std::string& table, StSVirPRGCont* control, int index, int channel, int layer) {
+        if (control == nullptr) return;
+        const auto range = control->storeRange(channel, layer);
+        if (!range) return;
+        ++keyed;
+        const ControlModel::Geometry g{control->width, control->Height, control->KnTop, control->SliderSize,
+                                       control->ValueLabWidth};
+        const ControlModel::Scale held =
+            ControlModel::scaleOf(ControlModel::shapeOf(control->CntType), range->min, range->max, g);
+        if (held.min == control->Min && held.max == control->Max) return;
+        std::ostringstream out;
+        out << table << " " << index << ": control " << control->Min << ".." << control->Max << ", store "
+            << range->min << ".." << range->max;
+        differ.push_back(out.str());
+    }
+    std::string listed() const {
+        std::string all;
+        for (const std::string& d : differ) all += d + "\n";
+        return all;
+    }
+
+    int keyed = 0;
+    std::vector<std::string> differ;
+};
+
+class ControlStoreRanges : public testing::Test, protected RangeComparison {
+protected:
+    ControlStoreRanges() {
+        New_ProgramModule::InstallLayerValueHandlers();
+        New_ProgramModule::InstallProgramCommonDispatch();
+        New_SetupModule::InstallSetupPageHandlers();
+        New_MasterModule::InstallMasterPageHandlers();
+    }
+    ~ControlStoreRanges() override { ParameterDomains::resetPages(); }
+};
+
+// Pitch Coarse is set up at 0..127 and shows the layer's bounds, the store's range, from its first
+// showing on (the layer dispatch tests compare the two).
+TEST_F(ControlStoreRanges, EveryControlWithAStoreKeyShowsItsKeysRange) {
+    const auto layerControl = [](int e) {
+        return e == layer_parameters::kPitchCoarse ? nullptr : New_ProgramModule::layerControl(e);
+    };
+    New_ProgramModule::Initialize_STSLAY();
+    for (int e = 0; e < 800; ++e) compare("layer", layerControl(e), e, 0, 0);
+    New_ProgramModule::Initialize_STSCOM_zr5();
+    editState().QH7_MODE[static_cast<std::size_t>(editState().CUR_CHANNEL)] = true;
+    New_ProgramModule::Initialize_STSLAY_QH7();
+    for (int e = 0; e < 800; ++e) compare("organ layer", layerControl(e), e, 0, 0);
+    for (int i = 0; i < New_ProgramModule::kProgramCommonControls; ++i)
+        compare("common", &controlState().STSCOM[static_cast<std::size_t>(i)], i, 0, 0);
+    New_SetupModule::Initialize_STSSTP();
+    for (int i = 0; i <= 4160; ++i) compare("setup", New_SetupModule::setupControl(i), i, 0, 0);
+    New_MasterModule::Initialize_MSTPAR();
+    const int keyedBeforeMaster = keyed;
+    for (int i = 0; i <= 4000; ++i) compare("master", New_MasterModule::masterControl(i), i, 0, 0);
+    const int withoutMaster = keyed;
+    // With a master in edit its effects block holds the effects values too.
+    MasterClass master;
+    master.Constructor();
+    editState().ZR5MASTER = &master;
+    for (int i = 0; i <= 4000; ++i) compare("master in edit", New_MasterModule::masterControl(i), i, 0, 0);
+    editState().ZR5MASTER = nullptr;
+    EXPECT_GT(keyed - withoutMaster, withoutMaster - keyedBeforeMaster) << "the effects values are keyed too";
+    EXPECT_GT(keyed, 0);
+    EXPECT_TRUE(differ.empty()) << differ.size() << " differ:\n" << listed();
+}
+
+class EffectControlStoreRanges : public effect_editing_test::EffectEditingTest, protected RangeComparison {};
+
+// The rack controls as the chain editor sets them up for their boxes' algorithms, and the function
+// and LFO/ASR panels.
+TEST_F(EffectControlStoreRanges, EveryEffectControlWithAStoreKeyShowsItsKeysRange) {
+    using effect_editing_test::definition;
+    define(10, 0, definition("Level", {0, 100, 0, 0}, {0, 0, 0, 0}));
+    define(10, 1, definition("Pan", {-50, 50, 0, 0}, {0, 0, 0, 0}));
+    define(11, 0, definition("Time", {1, 2000, 0, 0}, {0, 0, 0, 0}));
+    loadChain(effect_editing_test::baseBlock(2), {2, 1});
+    editState().Cur_Chain = effect_editing_test::kAux2;
+    for (int box = 0; box < 2; ++box) {
+        for (int index = 0; index < 3; ++index) {
+            StSVirPRGCont* rack = New_FXModule::rackControl(box, index);
+            rack->InitializeFX(chain().FXAlg[static_cast<std::size_t>(box)], index);
+            compare("rack " + std::to_string(box), rack, index, 0, 0);
+        }
+    }
+    const int racks = keyed;
+    EXPECT_EQ(racks, 3) << "the three parameters with a record";
+    for (int cell = 0; cell < New_FXModule::kPanelCells; ++cell) compare("panel", &panel(cell), cell, 0, 0);
+    EXPECT_GT(keyed, racks);
+    EXPECT_TRUE(differ.empty()) << differ.size() << " differ:\n" << listed();
+}
+
+}  // namespace
