@@ -6,6 +6,7 @@
 #include "codec/midi_codec.h"
 #include "midi/transfer/objects/effect_chain_sending.h"
 #include "model/objects/effect_chain_model.h"
+#include "model/objects/effect_rack_store.h"
 #include "model/objects/stored_effect_chain.h"
 #include "send_spool_fixture.h"
 
@@ -68,6 +69,31 @@ TEST_F(EffectChainSendingTest, BoxesInOrderThenTheBaseByteExact) {
     EXPECT_EQ(spool().itemType(0), FXChainSending::kBoxItemType);
     EXPECT_EQ(spool().itemType(2), FXChainSending::kBaseItemType);
     EXPECT_TRUE(sent.messages.empty());  // Spool only queues
+}
+
+// What a write sends is the chain as edited: an edited box and an edited base go out packed from
+// their values, a box left alone as it came.
+TEST_F(EffectChainSendingTest, EditedBoxAndBaseAreWrittenAsEdited) {
+    FXChainClass chain = chainOf(0);
+    ByteBuffer block = chain.DAT_C;
+    block.setU8(201, 2);
+    ByteBuffer name = bytes("Hall");
+    name.resize(20);
+    ASSERT_TRUE(chain.SetChain(join({name, MIDI_codec_Module::Data_Pack(block)}), 32));
+    const ByteBuffer box1 = MIDI_codec_Module::Data_Pack(boxBlockOf(301, {8}));
+    ASSERT_TRUE(chain.SetChainBox(MIDI_codec_Module::Data_Pack(boxBlockOf(300, {1, 2, 3})), 0));
+    ASSERT_TRUE(chain.SetChainBox(box1, 1));
+
+    New_FXModule::StoreRackValue(&chain, 0, 1, 77);  // no offset known: the rack's second value is the second word
+    ASSERT_TRUE(chain.StoreChainValue(5, 64));
+    ASSERT_EQ(FXChainSending::Spool(chain, 300, 0).text(), "");
+
+    ASSERT_EQ(spool().Count(), 3);
+    const ByteBuffer head = bytes({0xF0, 0x07, 0x18, 0x00, 0x0D, 0x02, 0x2C, 0x20});
+    EXPECT_EQ(spool().Item(0), join({head, bytes({0x10, 0x00, 0x03}), MIDI_codec_Module::Data_Pack(boxBlockOf(300, {1, 77, 3}))}));
+    EXPECT_EQ(spool().Item(1), join({head, bytes({0x11, 0x00, 0x03}), box1}));
+    block.setU8(5, 64);
+    EXPECT_EQ(spool().Item(2), join({head, bytes({0x00, 0x00, 0x01}), name, MIDI_codec_Module::Data_Pack(block)}));
 }
 
 TEST_F(EffectChainSendingTest, IdsAtTheBankEdgesAndBeyondTheStore) {

@@ -16,8 +16,10 @@
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/effect_chain_slots.h"
+#include "model/objects/effect_rack_store.h"
 #include "model/parameters/effect_chain_addresses.h"
 #include "model/parameters/effect_chain_tables.h"
+#include "model/parameters/effect_parameter_description.h"
 #include "support/byte_literals.h"
 #include "support/sent_midi.h"
 #include "support/store_fixtures.h"
@@ -387,6 +389,38 @@ TEST_F(EffectChainModelTest, RecordHoldsTheSegmentsOfTheCountedBoxes) {
     EXPECT_EQ(loaded.FXAlg[0], 42);
     EXPECT_EQ(loaded.AlgCat[0], "dely");
     EXPECT_EQ(loaded.Format_FXC(7), record);
+}
+
+// A box value and a modulation value edited after the chain arrived are in the record a save
+// writes; a box left alone, and a chain edited back to what it was, are written byte for byte as
+// they arrived.
+TEST_F(EffectChainModelTest, EditsAreInTheSavedRecordAndWhatIsLeftAloneStaysAsItCame) {
+    FXChainClass model;
+    const ByteBuffer base = baseSegment("Edit", chainBlock({10, 11}));
+    const ByteBuffer box0 = boxSegment(42, {111, 5, 6, 7});
+    const ByteBuffer box1 = boxSegment(43, {4, 9});
+    ASSERT_TRUE(model.SetChain(base, 1));
+    ASSERT_TRUE(model.SetChainBox(box0, 0));
+    ASSERT_TRUE(model.SetChainBox(box1, 1));
+    const std::string asItCame = "FX***Data>0007FXCh*Data>" + base.toString() + "<FXCh*Data" + "FXBX*Data>00" +
+                                 box0.toString() + "<FXBX*Data00" + "FXBX*Data>01" + box1.toString() +
+                                 "<FXBX*Data01" + "<FX***Data0007";
+    EXPECT_EQ(model.Format_FXC(7), asItCame);
+
+    New_FXModule::StoreRackValue(&model, 0, 1, -3);  // offset 1: the rack's second value is the word at 10
+    ASSERT_TRUE(model.StoreChainValue(60, 4));       // modulation row 1 aims at box 4
+    FXChainClass loaded;
+    ASSERT_TRUE(loaded.U_Format_FXC(model.Format_FXC(7)));
+    EXPECT_EQ(effect_parameters::boxParameterValue(loaded.DAT_X[0].u16(10)), -3);
+    EXPECT_EQ(loaded.DAT_X[0], model.DAT_X[0]);
+    EXPECT_EQ(loaded.ModExists[1], 4);
+    EXPECT_EQ(loaded.DAT_C, model.DAT_C);
+    EXPECT_EQ(loaded.ChainName(), "Edit");
+    EXPECT_EQ(loaded.ChainBox[1], box1);
+
+    New_FXModule::StoreRackValue(&model, 0, 1, 6);
+    ASSERT_TRUE(model.StoreChainValue(60, -1));
+    EXPECT_EQ(model.Format_FXC(7), asItCame);
 }
 
 // The boxes are looked for behind the base, each behind the one before: a name or a segment that

@@ -53,6 +53,9 @@ TEST_F(ProgramAssignment, LayerAlgorithmAndInsertGoIntoTheLayerBlock) {
     EXPECT_EQ(program.LAY_X[0]->MLbL.mid(276, 2), (ByteBuffer{4, 1}));
     EXPECT_EQ(program.ID_LayInsert[0], 1025);
     EXPECT_EQ(program.ID_Alg[0], 0x3333);
+    // The ids are in the layers' values too, so the blocks a write packs from them keep the ids.
+    EXPECT_EQ(ProgramSections::UnpackPayload(program.PackLayer(2)).mid(158, 3), (ByteBuffer{0, 0x33, 129}));
+    EXPECT_EQ(ProgramSections::UnpackPayload(program.PackLayer(0)).mid(276, 2), (ByteBuffer{4, 1}));
 
     // A layer without a block, or outside the program's slots, is left alone.
     program.Change_LayAlg(1, 7);

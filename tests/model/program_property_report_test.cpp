@@ -37,9 +37,7 @@ protected:
         object.DAT_L[280] = mode;
         object.DAT_L[277] = chain;
         object.DAT_L[281] = from;
-        object.DAT_L[300] = alg;
-        (void)object.Collect_Layer(n);
-        object.DAT_L = {};  // the report decodes the block again
+        object.DAT_L[300] = alg;  // in the values alone: the report reads the block derived from them
     }
 
     static Lines report(ZR5ProgClass& program) {

@@ -86,14 +86,14 @@ platform::Outcome buildWithout(const ZR5ProgClass& program, int removed, ZR5Prog
     result.ProgramCatS = program.ProgramCatS;
     const int count = program.ProgramLayerNo;
     Scratch scratch;
-    for (int i = 0; i < count; ++i) scratch[at(i)].SETLayer(i, program.LAY_X[at(i)]->MLbL);
+    for (int i = 0; i < count; ++i) scratch[at(i)].SETLayer(i, program.LayerBlock(i));
     const auto changed = repairReferences(scratch, count, removed);
     platform::Outcome outcome;
     for (int j = 0; j < count; ++j) {
         if (changed[at(j)]) outcome += result.Set_Layer(j, scratch[at(j)].Collect_Layer(j));
     }
     for (int i = removed; i < count - 1; ++i) {
-        const platform::ByteBuffer next = result.LAY_X[at(i + 1)]->MLbL;
+        const platform::ByteBuffer next = result.LayerBlock(i + 1);
         outcome += result.Set_Layer(i, next);
     }
     result.ProgramLayerNo = count - 1;

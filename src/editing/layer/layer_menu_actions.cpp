@@ -69,7 +69,7 @@ platform::Outcome CALL_Layer_Duplicate(int channel, int layer) {
     }
     const LayerIntClass* object = layerInEdit(channel, layer);
     if (!object || object->MLbL.empty()) return {};
-    return Paste_Module_Layer::Insert_Layer(channel, object->MLbL);
+    return Paste_Module_Layer::Insert_Layer(channel, object->Block(layer));
 }
 
 using Handler = platform::Outcome (*)(int, int, int);

@@ -86,17 +86,6 @@ void armAlgorithmRequest(int channel, int layer) {
     AlgorithmRequestTimer().setMode(platform::Timer::Mode::Single);
 }
 
-// Rebuilds the layer block from the layer's values and takes it back into the program, so that the
-// program's bytes and the per-layer fields derived from them carry the edit.
-void rebuildLayerBytes(ZR5ProgClass& program, int layer) {
-    LayerIntClass& l = *program.LAY_X[at(layer)];
-    if (l.MLbL.empty()) return;  // no block to rebuild
-    const platform::ByteBuffer block = l.Collect_Layer(layer);
-    // A whole block of a layer that exists (a layer holds only blocks it took whole), so Set_Layer
-    // never refuses it.
-    (void)program.Set_Layer(layer, block);
-}
-
 // Organ mode sends the value as given through the organ-mode sender.
 void sendOrgan(int channel, int layer, int parameter, int value) {
     // The result is not used: an organ-mode parameter without an address is not re-requested.
@@ -125,8 +114,10 @@ void send(const Key& key, int value) {
         }
         LayerSummary::NoteLayerEditSent(channel);
     }
+    // The edit is in the layer's values alone: its block is derived from them when one is sent,
+    // saved or copied. Off line the program's per-layer summary follows the values at once.
     ZR5ProgClass* program = programInEdit(channel);
-    if (!organ && codecState().OFF_LINE && program != nullptr) rebuildLayerBytes(*program, key.layer);
+    if (!organ && codecState().OFF_LINE && program != nullptr) program->Set_LayerDataEXP(key.layer);
 }
 
 // A key holds a parameter of a layer slot of a channel's programs in edit. The range is the edit

@@ -113,8 +113,9 @@ bool wholeChainBlock(const ByteBuffer& block) {
 
 }  // namespace
 
-FXChainClass::FXChainClass() : DAT_C(kBlockLength) {
+FXChainClass::FXChainClass() : DAT_C(kBlockLength), takenBase_(kBlockLength) {
     for (ByteBuffer& box : DAT_X) box = ByteBuffer(kBlockLength);
+    takenBoxes_ = DAT_X;
     ModExists.fill(-1);
 }
 
@@ -126,6 +127,7 @@ Taken FXChainClass::SetChain(const ByteBuffer& segment, int chainSlot) {
     editState().Cur_Chain = chainSlot;
     Chain = segment;
     DAT_C = block;
+    takenBase_ = block;
     for (int row = 0; row < kModRows; ++row) decodeModulationRow(row);
     for (int i = 0; i < NoOfBoxes(); ++i) {
         const auto box = static_cast<std::size_t>(i);
@@ -225,9 +227,24 @@ platform::Outcome FXChainClass::SetChainBox(const ByteBuffer& segment, int box) 
     for (int k = 0; k < New_FXModule::kRackParameters && j + 3 <= block.size(); ++k, j += 2) {
         New_FXModule::StoreRackValue(this, box, k, ep::boxParameterValue(block.u16(j)));
     }
+    takenBoxes_[b] = DAT_X[b];
     EffectChainViews::TellCaption(box);
     EffectChainViews::TellBoxShown(box, FXAlg[b], NoOfBoxParam[b], AlgCat[b]);
     return {};
+}
+
+ByteBuffer FXChainClass::BaseSegment() const {
+    if (DAT_C == takenBase_ || Chain.size() < ObjectKinds::kNameLength) return Chain;
+    ByteBuffer segment = Chain.mid(0, ObjectKinds::kNameLength);
+    segment.append(MIDI_codec_Module::Data_Pack(DAT_C));
+    return segment;
+}
+
+ByteBuffer FXChainClass::BoxSegment(int box) const {
+    if (box < 0 || box >= kBoxes) return {};
+    const auto b = static_cast<std::size_t>(box);
+    if (ChainBox[b].empty() || DAT_X[b] == takenBoxes_[b]) return ChainBox[b];
+    return MIDI_codec_Module::Data_Pack(DAT_X[b]);
 }
 
 std::string FXChainClass::ChainName() const {
@@ -256,9 +273,9 @@ ByteBuffer FXChainClass::GET_MOD(int row) const {
 std::string FXChainClass::Format_FXC(int id) const {
     if (Chain.empty()) return {};
     const std::string digits = DecimalText::padded(id, 4);
-    std::string record = kRecordStart + digits + kBaseStart + Chain.toString() + kBaseEnd;
+    std::string record = kRecordStart + digits + kBaseStart + BaseSegment().toString() + kBaseEnd;
     for (int i = 0; i < NoOfBoxes(); ++i) {
-        const ByteBuffer& segment = ChainBox[static_cast<std::size_t>(i)];
+        const ByteBuffer segment = BoxSegment(i);
         if (segment.empty()) continue;
         const std::string box = DecimalText::padded(i, 2);
         record += kBoxStart + box + segment.toString() + kBoxEnd + box;

@@ -6,7 +6,10 @@
 //
 // Segments: the base segment (Chain) is 20 name bytes, NUL padded, then the chain block packed 7 in
 // 8 and ended by F7; a box segment (ChainBox) is the box block packed 7 in 8 and ended by F7. They
-// are kept byte for byte and never rebuilt from the unpacked blocks.
+// are the segments as taken. A value lives in the unpacked blocks (DAT_C, DAT_X), where every edit
+// writes it; the segments a write or a save sends are derived from the blocks (BaseSegment,
+// BoxSegment): a block that still holds what it was taken as gives back its segment byte for byte,
+// an edited one is packed again.
 //
 // Chain block (DAT_C): LFOs at 4-8 and 12-16, ASRs at 20-25 and 28-33, functions at 35-49, fifteen
 // modulation rows of ten bytes from 50, the box count at 201, the preset id of box i at 202 + 2i.
@@ -71,11 +74,17 @@ public:
     // place a rack value is written) and refreshes the chain views.
     // The damaged-chain problem, with nothing changed, for a damaged segment or a box outside 0..15.
     [[nodiscard]] platform::Outcome SetChainBox(const platform::ByteBuffer& segment, int box);
+    // The base segment to write: Chain when DAT_C holds what it was taken as (or there is no
+    // base), else Chain's name field followed by DAT_C packed 7 in 8 with its F7.
+    platform::ByteBuffer BaseSegment() const;
+    // The segment of box 0 to 15 to write: empty for a box without a segment (or outside 0..15);
+    // ChainBox(box) when DAT_X(box) holds what it was taken as, else DAT_X(box) packed with its F7.
+    platform::ByteBuffer BoxSegment(int box) const;
     // The chain name: the first 20 bytes of Chain cut before the first NUL; empty under 20 bytes.
     std::string ChainName() const;
 
-    // The data-file record of the model under the id: "FX***Data>" id, "FXCh*Data>" Chain
-    // "<FXCh*Data", "FXBX*Data>" nn ChainBox(nn) "<FXBX*Data" nn for each counted box with a
+    // The data-file record of the model under the id: "FX***Data>" id, "FXCh*Data>" BaseSegment()
+    // "<FXCh*Data", "FXBX*Data>" nn BoxSegment(nn) "<FXBX*Data" nn for each counted box with a
     // segment, "<FX***Data" id. The empty text when Chain is empty.
     std::string Format_FXC(int id) const;
     // Reads the model from a record: the base through SetChain (for the current chain slot), then
@@ -93,6 +102,10 @@ public:
     platform::ByteBuffer GET_MOD(int row) const;
 
 private:
+    // The blocks as the segments gave them, which tell an edited block from one left alone.
+    platform::ByteBuffer takenBase_;
+    std::array<platform::ByteBuffer, kBoxes> takenBoxes_;
+
     void decodeModulationRow(int row);
     // The row table of a modulation column: ModExists, ModNo, ModAdj, ModSrc or ModDph.
     std::array<int, kModTable>& modulationColumn(int column);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "codec/midi_codec.h"
 #include "codec/object_kinds.h"
@@ -121,26 +122,35 @@ void LayerIntClass::SETLayer(int layer, const platform::ByteBuffer& block) {
     DAT_L = values;
 }
 
-platform::ByteBuffer& LayerIntClass::Collect_Layer(int layer) {
+platform::ByteBuffer LayerIntClass::Block(int layer) const {
     checkLayer(layer);
-    if (MLbL.empty()) return MLbL;
+    if (MLbL.empty()) return {};
     checkDecodable(MLbL);
-    lastLayer_ = layer;
-    layer_block_codec::Encode(DAT_L, MLbL);
+    platform::ByteBuffer block = MLbL;
+    layer_block_codec::Encode(DAT_L, block);
 
-    ModToVP_module::LayerDspRow& row = DspRow(layer);
+    const ModToVP_module::LayerDspRow& row = DspRow(layer);
     for (int box = 0; box < ModToVP_module::kBoxes; ++box) {
         const auto b = static_cast<std::size_t>(box);
         const auto function = static_cast<std::size_t>(ModToVP_module::kFunctionByte[b]);
-        const int functionByte = ModToVP_module::PackedFunctionByte(row, box);
-        MLbL.setU8(function, static_cast<std::uint8_t>(functionByte));
-        row.FunctionByte[b] = functionByte;
+        block.setU8(function, static_cast<std::uint8_t>(ModToVP_module::PackedFunctionByte(row, box)));
         for (std::size_t slot = 0; slot < ModToVP_module::kBoxSlots; ++slot) {
             if (slot == 11 || slot == 12 || slot == ModToVP_module::kFunctionSlot) continue;
-            MLbL.setU8(function + 1 + slot, slotByte(row.Box[b][slot]));
+            block.setU8(function + 1 + slot, slotByte(row.Box[b][slot]));
         }
     }
-    MLbL.setU8(0, static_cast<std::uint8_t>(std::clamp(LayerTag, 0, 255)));
+    block.setU8(0, static_cast<std::uint8_t>(std::clamp(LayerTag, 0, 255)));
+    return block;
+}
+
+platform::ByteBuffer& LayerIntClass::Collect_Layer(int layer) {
+    platform::ByteBuffer block = Block(layer);  // checks first: a refused layer changes nothing
+    if (MLbL.empty()) return MLbL;
+    lastLayer_ = layer;
+    ModToVP_module::LayerDspRow& row = DspRow(layer);
+    for (int box = 0; box < ModToVP_module::kBoxes; ++box)
+        row.FunctionByte[static_cast<std::size_t>(box)] = ModToVP_module::PackedFunctionByte(row, box);
+    MLbL = std::move(block);
     return MLbL;
 }
 

@@ -4,6 +4,10 @@
 // algorithm (the wiring of its four DSP blocks) with the operations that read and build the 24
 // algorithm bytes.
 //
+// One form: a value lives in DAT_L (or the DSP row); the block is derived from the values when it
+// is needed (Block), so an edit writes the value alone and no reader meets bytes older than it.
+// MLbL keeps what no value holds (the name, the bits no field uses, the bytes as received).
+//
 // DSP block values: the layer's rows of the DSP block tables (ModToVP_module) are those of the
 // channel the layer is bound to (`SetChannel`, called by the program in edit that owns the layer),
 // so layers of different channels never share a row. A layer bound to no channel keeps its own
@@ -43,7 +47,9 @@ public:
     static constexpr int kLayerCount = ObjectKinds::kLayerSlots;  // layer slots 0..32
 
     // --- properties, in declared order ---
-    platform::ByteBuffer MLbL;                        // the layer block; empty in a new object
+    // The layer block as taken (SETLayer, Collect_Layer, RenameLayer); empty in a new object. Its
+    // bytes at a value's place may be older than the value: read the block through Block().
+    platform::ByteBuffer MLbL;
     std::array<int, kParameterCount> DAT_L{};         // values by layer parameter number
     std::array<int, 51> A{};                          // algorithm bytes 0..23; 24..50 stay 0
     std::array<int, 5> NoIns{};                       // input count of algorithm rows 0..4
@@ -108,10 +114,14 @@ public:
     // Back to a new layer's values, its private row included; the channel binding stays, and the
     // channel's DSP rows are not touched.
     void Clear();
-    // Writes DAT_L, the DSP row `layer` and LayerTag back into MLbL and returns MLbL itself. A
-    // value whose place already holds it is left as it is (so an unedited layer gives back its own
-    // bytes); a value that does not fit its place is clamped. An empty MLbL is returned unchanged;
-    // a non-empty MLbL shorter than 284 bytes or a layer outside 0..32 throws, writing nothing.
+    // The layer block derived from the values: MLbL with DAT_L, the DSP row `layer` and LayerTag
+    // written in. A value whose place already holds it is left as it is (so an unedited layer gives
+    // back its own bytes); a value that does not fit its place is clamped. Empty for an empty MLbL;
+    // a non-empty MLbL shorter than 284 bytes or a layer outside 0..32 throws. Every reader of the
+    // layer's bytes takes them from here (or from Collect_Layer): an edit writes only the values.
+    platform::ByteBuffer Block(int layer) const;
+    // Block(layer) taken into MLbL, which it returns (MLbL itself); the DSP row's function bytes
+    // follow. An empty MLbL is returned unchanged; what Block refuses throws, writing nothing.
     platform::ByteBuffer& Collect_Layer(int layer);
 
     // --- channel binding and DSP rows ---

@@ -108,6 +108,9 @@ public:
     // The packed layer section of layer n (F7 included), or "" for an empty layer block. A layer
     // outside the program packs to "" too: the callers ask only for layers they hold.
     platform::ByteBuffer PackLayer(int layer);
+    // The block of layer n derived from its values (LayerIntClass::Block); empty for an empty layer
+    // or a layer outside the program. Every reader of the program's layer bytes takes them here.
+    platform::ByteBuffer LayerBlock(int layer) const;
     // Layer n takes a copy of a plain layer block (an empty block empties the layer); then its
     // summary is refreshed. A non-empty block shorter than 318 bytes is refused and changes nothing.
     // The result is success or the problem.
@@ -116,7 +119,8 @@ public:
     // Layer n takes the block of a packed layer section; a block shorter than 318 bytes is refused
     // (the result is the problem) and changes nothing.
     [[nodiscard]] platform::Outcome Unpack_Layer(int layer, const platform::ByteBuffer& section);
-    // Refreshes the per-layer summary (categories, name, effect mode, insert, algorithm) of layer n.
+    // Refreshes the per-layer summary (categories, name, effect mode, insert, algorithm) of layer n
+    // from its derived block, so that it follows the layer's values.
     void Set_LayerDataEXP(int layer);
 
     // --- other block setters (each stores a copy; nothing else changes) -------------------------

@@ -22,6 +22,15 @@ bool writeId(ByteBuffer& block, std::size_t high, std::size_t low, int id) {
 
 bool existingLayer(int layer) { return layer >= 0 && layer < ZR5ProgClass::kLayerSlots; }
 
+// Writes the id into the layer's block derived from its values and takes the block back, so that
+// the layer's values hold the id: a later block, derived from them, keeps it.
+bool assignLayerId(LayerIntClass& object, int layer, std::size_t high, std::size_t low, int id) {
+    ByteBuffer block = object.Block(layer);
+    if (!writeId(block, high, low, id)) return false;
+    object.SETLayer(layer, block);
+    return true;
+}
+
 }  // namespace
 
 void ZR5ProgClass::assignCommonId(int element, int& field, int id) {
@@ -40,13 +49,13 @@ void ZR5ProgClass::Change_AUX2(int id) { assignCommonId(108, ID_Aux2, id); }
 void ZR5ProgClass::Change_LayAlg(int layer, int id) {
     if (!existingLayer(layer)) return;
     const auto n = static_cast<std::size_t>(layer);
-    if (writeId(LAY_X[n]->MLbL, LayerIntClass::kAlgHighByte, LayerIntClass::kAlgLowByte, id)) ID_Alg[n] = id;
+    if (assignLayerId(*LAY_X[n], layer, LayerIntClass::kAlgHighByte, LayerIntClass::kAlgLowByte, id)) ID_Alg[n] = id;
 }
 
 void ZR5ProgClass::Change_LayInsert(int layer, int id) {
     if (!existingLayer(layer)) return;
     const auto n = static_cast<std::size_t>(layer);
-    if (writeId(LAY_X[n]->MLbL, kLayerInsertHigh, kLayerInsertHigh + 1, id)) ID_LayInsert[n] = id;
+    if (assignLayerId(*LAY_X[n], layer, kLayerInsertHigh, kLayerInsertHigh + 1, id)) ID_LayInsert[n] = id;
 }
 
 void ZR5ProgClass::SetAlgData(int layer, const ByteBuffer& data) {

@@ -72,6 +72,11 @@ ByteBuffer ZR5ProgClass::PackLayer(int layer) {
     return block.empty() ? ByteBuffer() : ProgramSections::PackPayload(block);
 }
 
+ByteBuffer ZR5ProgClass::LayerBlock(int layer) const {
+    if (layer < 0 || layer >= kLayerSlots) return {};
+    return LAY_X[static_cast<std::size_t>(layer)]->Block(layer);
+}
+
 platform::Outcome ZR5ProgClass::Set_Layer(int layer, const ByteBuffer& block) {
     if (platform::Outcome valid = validLayer(layer); !valid) return valid;
     if (!block.empty()) {
@@ -99,7 +104,7 @@ void ZR5ProgClass::Set_LayerDataEXP(int layer) {
     if (layer < 0 || layer >= kLayerSlots) return;
     const auto n = static_cast<std::size_t>(layer);
     LayerIntClass& object = *LAY_X[n];
-    const ByteBuffer& b = object.MLbL;
+    const ByteBuffer b = object.Block(layer);
     const auto& lmn = editState().LMN;
 
     LayerCatM[n] = byteAt(b, kCategoryMainByte);

@@ -61,7 +61,7 @@ void ZR5ProgClass::GetProgramProperty(STCollection& report) {
             report.Add(editState().NL);
             continue;
         }
-        const platform::ByteBuffer block = object.MLbL;
+        const platform::ByteBuffer block = object.Block(i);
         object.SETLayer(i, block);
         addEffectLine(report, layer, object);
         const int alg = object.DAT_L[kAlgParameter];

@@ -85,7 +85,7 @@ ByteBuffer ZR5ProgClass::Render_Obj() const {
     appendFixed(out, DAT_C, ObjProgramClass::kCommonLength);
     appendFixed(out, DAT_K, ObjProgramClass::kQH7Length - 1, 1);
     for (int n = 0; n < carriedLayers(ProgramLayerNo); ++n) {
-        appendFixed(out, LAY_X[static_cast<std::size_t>(n)]->MLbL, ObjProgramClass::kLayerLength);
+        appendFixed(out, LayerBlock(n), ObjProgramClass::kLayerLength);
     }
     out.append(std::uint8_t{0});
     appendVariable(out, DAT_I);
@@ -150,7 +150,7 @@ void ZR5ProgClass::CopyFrom_ZR5ProgClass(const ZR5ProgClass& source) {
     CopyFrom_QH7(source.DAT_K);
     for (int n = 0; n < carriedLayers(ProgramLayerNo); ++n) {
         // The source's layer blocks were taken by the same checks, so none is refused here.
-        (void)CopyFrom_Layer(n, source.LAY_X[static_cast<std::size_t>(n)]->MLbL);
+        (void)CopyFrom_Layer(n, source.LayerBlock(n));
     }
     CopyFrom_Info(source.DAT_I);
     CopyFrom_VPS(source.DAT_VPS);

@@ -1,5 +1,5 @@
 // Applying a layer edit: the value in the program in edit, the open views of the current channel,
-// the message sent at once, the deferred algorithm request and the off-line rebuild of the bytes.
+// the message sent at once, the deferred algorithm request and the block derived from the values.
 
 #include "editing/layer/layer_dispatch.h"
 
@@ -264,23 +264,35 @@ TEST_F(LayerDispatchTest, GonotHoldsBackEverySendButNotTheViewsOrTheBytes) {
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_TRUE(organ.empty());
     EXPECT_EQ(summary.calls, std::vector<std::string>{"tile3 keymap0=9"});
-    // Off line the bytes carry the edit even while sending is held back.
+    // The block carries the edit even while sending is held back.
     LayerIntClass copy;
-    copy.SETLayer(kLayer, layer().MLbL);
+    copy.SETLayer(kLayer, layer().Block(kLayer));
     EXPECT_EQ(copy.DAT_L[0], 9);
 }
 
-TEST_F(LayerDispatchTest, OffLineEditRebuildsTheLayerBytes) {
+// An edit writes the value alone, never the bytes as taken; the block derived from the values
+// carries it, on line and off. Off line the program's per-layer summary follows at once; with an
+// instrument it waits for the next block taken.
+TEST_F(LayerDispatchTest, EditIsInTheDerivedBlockAndOffLineInTheSummary) {
+    using layer_parameters::kInsertChain;
+    ZR5ProgClass& program = *editState().ZR5EDIT[kChannel];
+    const platform::ByteBuffer asTaken = layer().MLbL;
     Layer_Module::LAY_Parameter(kChannel, kLayer, 0, 321);
+    Layer_Module::LAY_Parameter(kChannel, kLayer, kInsertChain, 519);
+    EXPECT_EQ(layer().MLbL, asTaken);
     LayerIntClass copy;
-    copy.SETLayer(kLayer, layer().MLbL);
+    copy.SETLayer(kLayer, program.LayerBlock(kLayer));
     EXPECT_EQ(copy.DAT_L[0], 321);
+    EXPECT_EQ(program.ID_LayInsert[kLayer], 519);
 
     codecState().OFF_LINE = false;
     Layer_Module::LAY_Parameter(kChannel, kLayer, 0, 400);
-    copy.SETLayer(kLayer, layer().MLbL);
-    EXPECT_EQ(copy.DAT_L[0], 321);  // with an instrument the bytes are left alone
-    EXPECT_EQ(layer().DAT_L[0], 400);
+    Layer_Module::LAY_Parameter(kChannel, kLayer, kInsertChain, 7);
+    EXPECT_EQ(layer().MLbL, asTaken);
+    copy.SETLayer(kLayer, program.LayerBlock(kLayer));
+    EXPECT_EQ(copy.DAT_L[0], 400);
+    EXPECT_EQ(copy.DAT_L[kInsertChain], 7);
+    EXPECT_EQ(program.ID_LayInsert[kLayer], 519);
 }
 
 TEST_F(LayerDispatchTest, NoAddressAsksForTheEditedLayersAlgorithmLater) {

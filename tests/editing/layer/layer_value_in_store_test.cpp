@@ -11,6 +11,7 @@
 
 #include "editing/layer/layer_dispatch.h"
 #include "editing/layer/layer_value_handlers.h"
+#include "codec/codec_state.h"
 #include "codec/midi_codec.h"
 #include "editing/program/display/layer_display.h"
 #include "midi/protocol/exchange/dump_requests.h"
@@ -21,11 +22,14 @@
 #include "model/objects/layer_summary_view.h"
 #include "model/objects/program_banks.h"
 #include "model/objects/program_in_edit.h"
+#include "model/objects/stored_program.h"
 #include "params/control/parameter_domains.h"
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/program/layer_parameter_table.h"
 #include "params/tables/value_tables/program/program_value_arrays.h"
 #include "platform/events/timer.h"
+#include "support/instrument_objects.h"
+#include "support/instrument_samples.h"
 #include "support/run_state.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
@@ -210,6 +214,57 @@ TEST_F(LayerValueInStoreTest, OnlyAValueShownApartByDesignHasACellOfItsOwn) {
     editState().ZR5EDIT[kChannel + 1].reset();
     EXPECT_FALSE(Layer_Module::ApplyLayerValue(kChannel + 1, kLayer, kLevel, -3));
     EXPECT_EQ(parameterState().PRG_LAY[kChannel + 1][kLayer][kLevel], -3);
+}
+
+// An edit writes the layer's value alone: the bytes as taken are not rebuilt, and every block read
+// after it is derived from the values. The program written back, saved and copied carries the edit
+// at the edited value's bytes and nothing else moves; unedited, it is written back byte for byte.
+// On line and off alike.
+TEST_F(LayerValueInStoreTest, EveryBlockReadAfterAnEditCarriesItAndNothingElseMoves) {
+    using platform::ByteBuffer;
+    ObjProgramClass received;
+    received.CopyFrom(sim::ProgramMemory(sim::sampleProgram(7, 3)).bytes());
+    for (const bool offLine : {true, false}) {
+        SCOPED_TRACE(offLine ? "off line" : "on line");
+        codecState().OFF_LINE = offLine;
+        ZR5ProgClass& program = *editState().ZR5EDIT[kChannel];
+        ASSERT_TRUE(program.CopyFrom_Obj(received));
+        const ByteBuffer asTaken = program.LAY_X[kLayer]->MLbL;
+        const ByteBuffer written = program.Render_Obj();
+        EXPECT_EQ(written, received.DATA.mid(0, written.size()));
+        EXPECT_EQ(program.LayerBlock(kLayer), asTaken);
+        const std::string record = program.Format_PRG(5);
+        const int level = program.LAY_X[kLayer]->DAT_L[kLevel];
+
+        const int edited = level == -20 ? -21 : -20;
+        ASSERT_EQ(parameterStore().set(key(kLevel), edited), parameter_store::Stored::Taken);
+        EXPECT_EQ(program.LAY_X[kLayer]->MLbL, asTaken) << "the edit rebuilt the bytes";
+
+        // The derived block decodes to the values as taken but the edited one.
+        const ByteBuffer block = program.LayerBlock(kLayer);
+        LayerIntClass before, after;
+        before.SETLayer(kLayer, asTaken);
+        after.SETLayer(kLayer, block);
+        for (std::size_t n = 0; n < LayerIntClass::kParameterCount; ++n)
+            EXPECT_EQ(after.DAT_L[n], n == at(kLevel) ? edited : before.DAT_L[n]) << n;
+
+        // Written back: the layer's block is the derived one, every other byte as it was.
+        const auto place = std::search(written.begin(), written.end(), asTaken.begin(), asTaken.end());
+        ASSERT_NE(place, written.end());
+        ByteBuffer expected = written;
+        const auto offset = static_cast<std::size_t>(place - written.begin());
+        for (std::size_t i = 0; i < block.size(); ++i) expected.setU8(offset + i, block.u8(i));
+        EXPECT_EQ(program.Render_Obj(), expected);
+
+        // Saved and read back, and copied: the edit is there.
+        EXPECT_NE(program.Format_PRG(5), record);
+        ZR5ProgClass loaded;
+        ASSERT_TRUE(loaded.U_Format_PRG(program.Format_PRG(5)));
+        EXPECT_EQ(loaded.LAY_X[kLayer]->DAT_L[kLevel], edited);
+        ZR5ProgClass copy;
+        copy.CopyFrom_ZR5ProgClass(program);
+        EXPECT_EQ(copy.LayerBlock(kLayer), block);
+    }
 }
 
 TEST_F(LayerValueInStoreTest, AValueOutsideTheRangeIsCheckedOnceAndChangesNothing) {

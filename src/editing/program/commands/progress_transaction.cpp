@@ -85,7 +85,7 @@ const LayerIntClass* layerInEdit(int channel, int layer) {
 platform::Outcome copyLayer(int channel, int layer) {
     const LayerIntClass* object = layerInEdit(channel, layer);
     if (object == nullptr || object->MLbL.empty()) return {};
-    Copy_Module::Copy_Layer_Fun(object->Layer_Name, object->MLbL);
+    Copy_Module::Copy_Layer_Fun(object->Layer_Name, object->Block(layer));
     return {};
 }
 
@@ -93,7 +93,7 @@ platform::Outcome copyLayer(int channel, int layer) {
 platform::Outcome duplicateLayer(int channel, int layer) {
     const LayerIntClass* object = layerInEdit(channel, layer);
     if (object == nullptr || object->MLbL.empty()) return {};
-    Copy_Module::Duplicate_Layer_Fun(object->Layer_Name, object->MLbL);
+    Copy_Module::Duplicate_Layer_Fun(object->Layer_Name, object->Block(layer));
     const std::string data = ZR5_File_Module::U_Format_DATA(editingState().Duplicate_Layer);
     return Paste_Module_Layer::Insert_Layer(channel, platform::ByteBuffer::fromString(data));
 }

@@ -84,9 +84,9 @@ platform::Outcome spoolSegments(int id, const std::string& name, const ByteBuffe
 }  // namespace
 
 platform::Outcome Spool(const FXChainClass& chain, int id, int /*ignored*/) {
-    const auto count = static_cast<std::size_t>(chain.NoOfBoxes());
-    const std::vector<ByteBuffer> boxes(chain.ChainBox.begin(), chain.ChainBox.begin() + static_cast<std::ptrdiff_t>(count));
-    return spoolSegments(id, chain.ChainName(), chain.Chain, boxes);
+    std::vector<ByteBuffer> boxes;
+    for (int box = 0; box < chain.NoOfBoxes(); ++box) boxes.push_back(chain.BoxSegment(box));
+    return spoolSegments(id, chain.ChainName(), chain.BaseSegment(), boxes);
 }
 
 platform::Outcome Spool_Edit(const ObjFXChainClass& stored, int id, int /*ignored*/) {

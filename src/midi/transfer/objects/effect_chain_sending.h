@@ -3,14 +3,15 @@
 // segment, in box order, then the base segment, each addressed to the stored chain (type 13,
 // mode 32) and put on the send spool (Write_Module::SendSpool).
 //
-//   box i:  Dump_Print(id, 13, 32, 16 + i, 0, ChainBox(i), 3)  caption "0300 name FX Box " i + 1,
+//   box i:  Dump_Print(id, 13, 32, 16 + i, 0, BoxSegment(i), 3)  caption "0300 name FX Box " i + 1,
 //           item type 12; boxes without a segment are left out, the others keep their numbers;
-//   base:   Dump_Print(id, 13, 32, 0, 0, Chain, 1)             caption "0300 name FX Base", item type 13.
+//   base:   Dump_Print(id, 13, 32, 0, 0, BaseSegment(), 1)     caption "0300 name FX Base", item type 13.
 //
-// Segments go out as the model holds them, so they must be valid MIDI: the base's 20 name bytes go
-// as printable ASCII (any other byte but NUL becomes "?"), and every packed byte behind them is
-// 0..127 with the closing F7 last. A chain without a base segment, with a segment that is not valid
-// MIDI, or an id the store cannot hold, is refused whole: nothing is queued, and the answer says why.
+// Segments go out as the model derives them from its blocks (an edit is in them), so they must be
+// valid MIDI: the base's 20 name bytes go as printable ASCII (any other byte but NUL becomes "?"),
+// and every packed byte behind them is 0..127 with the closing F7 last. A chain without a base
+// segment, with a segment that is not valid MIDI, or an id the store cannot hold, is refused whole:
+// nothing is queued, and the answer says why.
 
 #include "platform/dialogs/problem.h"
 
