@@ -26,7 +26,9 @@
 //   EffectRack        layer = the box, parameter = the rack index: an effect rack value
 //   EffectPanel       parameter = the function or LFO/ASR index: an effect panel value
 //   EffectModulation  layer = the row, parameter = the modulation cell: an effect modulation value
-//   ProgramCommon     parameter: a program-common parameter of the program in edit (layer kAny)
+//   ProgramCommon     parameter: a program-common parameter of the program in edit (layer kAny); the
+//                     common page, the organ-mode editor, the layer page's program-wide rows, the
+//                     controller sliders and the mixer's strip redraw it
 //   SetupInEditBase   the base of the setup in edit was shown: its name, category and zone count
 //   SetupInEditEffects the effects block of the setup in edit was shown
 //   SetupInEditZone   layer = the zone: a zone block of the setup in edit was shown
