@@ -50,7 +50,6 @@ std::function<int()>& screenWidth() {
 
 using platform::at;
 
-
 int channel() { return editState().CUR_CHANNEL < 0 ? 0 : editState().CUR_CHANNEL; }
 int layer() { return editState().CUR_LAYER < 0 ? 0 : editState().CUR_LAYER; }
 
