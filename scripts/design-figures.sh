@@ -68,6 +68,16 @@ figure "definitions of SetMinMax" "$(cd src && grep -rhE '^\s*(void|bool|int)\s+
 figure "hand-made single-window accessors" "$(cd src && grep -rhE '^\s+static\s+(QPointer<[A-Za-z_:]+>|[A-Za-z_:]+\s*\*)\s*[A-Za-z_]\w*\s*(=\s*nullptr\s*)?;' "${windows[@]}" --exclude=single_window.h |
   grep -v 'QPointer<QWidget>' | wc -l)"
 
+# The one route of a value (scripts/design_figures/value_route.py says how each is counted): domain
+# adapters written by hand, domain binds made elsewhere than the composition root, switches over a
+# control's DomainType, value redraw subjects still declared, window-level writes of a core value array.
+route() { python3 "$here/design_figures/value_route.py" src "$1"; }
+figure "domain adapters written by hand" "$(route adapters)"
+figure "domain binds outside the composition root" "$(route lazybinds)"
+figure "switches over DomainType" "$(route switches)"
+figure "value redraw subjects declared" "$(route subjects)"
+figure "window-level writes of a core value array" "$(route arraywrites)"
+
 # Folders of src/ holding more than 40 files directly.
 crowded=$(python3 "$here/design_figures/folders.py" src crowded)
 figure "folders with more than 40 files directly" "$(printf '%s\n' "$crowded" | sed '/^$/d' | wc -l): $(printf '%s\n' "$crowded" | awk '{printf "%s%s %s", sep, $2, $1; sep=", "}')"

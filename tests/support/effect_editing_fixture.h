@@ -1,7 +1,7 @@
 #pragma once
 // Fixture of the effect editing tests: the effect controls built as at start-up, the effect
 // dispatch installed, an effect chain in edit made from a base block, fake definition records,
-// recording effect windows and the MIDI the program sends.
+// the effect value changes the open windows hear and the MIDI the program sends.
 
 #include <cstdint>
 #include <functional>
@@ -125,11 +125,10 @@ inline std::string parameterTable(const std::map<std::pair<int, int>, std::strin
     return text;
 }
 
-// Every repaint, show and hide of the effect windows, and every transfer request, as text. While
-// open, the windows hear what they redraw: the chain editor ("rack box index") and the
-// further-parameters panel ("more index") a rack control, the function ("fun") and LFO/ASR ("lfo")
-// panels one of their controls, the modulation panel a cell ("mod cell") or a row's other cells
-// ("mod cell shown" or "hidden", as the row has a box).
+// Every transfer request, and while the effect windows are open the store's change of each effect
+// value they show, as text: a rack value ("rack box index"), a function or LFO/ASR value ("panel
+// index") and a modulation field ("mod cell"). The windows redraw on these changes; what the real
+// windows draw is counted on them (tests/editors/effects).
 struct EffectWindows : TransferWindowViews {
     bool RecFX_ShowMe(int mode, int a, int b) override {
         calls.push_back("ReceiveFX " + std::to_string(mode) + " " + std::to_string(a) + " " + std::to_string(b));
@@ -138,37 +137,28 @@ struct EffectWindows : TransferWindowViews {
 
     void openAll() {
         open.clear();
-        hear(Subject::EffectRackShown, [this](const Change& c) {
+        hear(Subject::EffectRack, [this](const Change& c) {
             log("rack " + std::to_string(c.layer) + " " + std::to_string(c.parameter));
         });
-        hear(Subject::EffectRackShown, [this](const Change& c) { log("more " + std::to_string(c.parameter)); });
-        hear(Subject::EffectFunctionShown, [this](const Change& c) { log("fun " + std::to_string(c.parameter)); });
-        hear(Subject::EffectLfoAsrShown, [this](const Change& c) { log("lfo " + std::to_string(c.parameter)); });
-        hear(Subject::EffectModulationShown, [this](const Change& c) { log("mod " + std::to_string(c.parameter)); });
-        hear(Subject::EffectModulationRowShown, [this](const Change& c) { showRow(c.layer); });
+        hear(Subject::EffectPanel, [this](const Change& c) { log("panel " + std::to_string(c.parameter)); });
+        hear(Subject::EffectModulation, [this](const Change& c) { log("mod " + std::to_string(c.parameter)); });
     }
     void closeAll() {
         open.clear();
         changeHub().detach<TransferWindowViews>(this);
     }
     // The modulation window alone closes.
-    void closeModulation() { open.erase(open.end() - 2, open.end()); }
+    void closeModulation() { open.pop_back(); }
 
     std::vector<std::string> calls;
 
 private:
-    void hear(Subject subject, std::function<void(const Change&)> redraw) {
-        open.push_back(changeHub().subscribe({subject}, std::move(redraw)));
+    void hear(Subject subject, std::function<void(const Change&)> heard) {
+        open.push_back(changeHub().subscribe({subject}, std::move(heard)));
     }
     void log(std::string call) { calls.push_back(std::move(call)); }
-    void showRow(int row) {
-        const bool shown = parameterState().MOD_BoxNum[static_cast<std::size_t>(row)] >= 0;
-        for (int column = 1; column <= 4; ++column) {
-            log("mod " + std::to_string(New_FXModule::modulationCell(row, column)) + (shown ? " shown" : " hidden"));
-        }
-    }
 
-    std::vector<Subscription> open;  // the modulation window's two come last
+    std::vector<Subscription> open;  // the modulation window's comes last
 };
 
 class EffectEditingTest : public test_support::ParameterControlGlobals {

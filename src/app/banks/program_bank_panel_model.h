@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/banks/found_program_list.h"
+#include "widgets/grid/found_program_list.h"
 #include "app/banks/program_panel_host.h"
 #include "editing/banks/search_combo_model.h"
 #include "editing/banks/user_bank_listing.h"
@@ -105,7 +105,7 @@ public:
 private:
     Widgets::GridModel& grid_;
     Widgets::ObjectGridAdapter adapter_;
-    FoundProgramList found_{grid_, adapter_};
+    Widgets::FoundProgramList found_{grid_, adapter_};
     BankSearch::SearchComboModel search_;
 };
 

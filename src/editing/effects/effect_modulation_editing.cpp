@@ -9,7 +9,6 @@
 #include "midi/protocol/exchange/receive_dispatcher.h"
 #include "midi/protocol/inbound/receive_declarations.h"
 #include "midi/transport.h"
-#include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/effect_chain_slots.h"
 #include "model/parameters/effect_parameter_description.h"
@@ -76,7 +75,6 @@ void MOD_ChangeBox(int row, int box) {
         if (parameter) parameter->SetMinMax(0, chain->NoOfBoxParam[at(box)] - 1);
         resetField(row, kParameterColumn, parameter ? parameter->Min : 0);
     }
-    changeHub().notify({Subject::EffectModulationRowShown, editState().CUR_CHANNEL, row});
     MOD_ChangeParamA(row);
     MOD_ChangeParamD(row);
     RequestChainBaseAgain();

@@ -17,9 +17,10 @@ namespace New_FXModule {
 
 // The row now targets `box` (0..MOD_NOB, or -1 for none). With a box: the row's effect algorithm,
 // the Parameter range 0..parameter count - 1, the parameter 0 (written to the chain and sent), then
-// the Adjust and Depth cells reset for that parameter. The open modulation window, told by
-// Subject::EffectModulationRowShown, shows the row's other cells with a box and hides them without. Then the chain base is asked for again
-// (RequestChainBaseAgain). A row or box outside the chain changes nothing.
+// the Adjust and Depth cells reset for that parameter. (The open modulation window shows the row's
+// other cells with a box and hides them without on the store's change of the row's Box.) Then the
+// chain base is asked for again (RequestChainBaseAgain). A row or box outside the chain changes
+// nothing.
 void MOD_ChangeBox(int row, int box);
 
 // The row's target box, as the chain in edit holds it, and that box's effect algorithm become the

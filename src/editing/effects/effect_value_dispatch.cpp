@@ -4,7 +4,6 @@
 
 #include "editing/effects/chain_base_view.h"
 #include "editing/effects/effect_modulation_editing.h"
-#include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/effect_chain_slots.h"
 #include "model/parameters/effect_parameter_description.h"
@@ -41,57 +40,38 @@ parameter_store::Stored setPanelValue(int cell, int value) {
     return parameter_store::parameterStore().set(PanelKey(editState().Cur_Chain, cell), value);
 }
 
-// A refused value repaints nothing; a value taken without a chain model stays in the panel.
-platform::Outcome panelValueChanged(StSVirPRGCont& control, int box, int index, int value) {
+// A value taken without a chain model stays in the panel.
+platform::Outcome panelValueChanged(int index, int value) {
     if (setPanelValue(index, value) != parameter_store::Stored::Taken) return {};
-    FX_Update(control, box, index);
     return haveChainInEdit() ? platform::Outcome() : noChainInEdit();
 }
 
-platform::Outcome modulationValueChanged(StSVirPRGCont& control, int box, int row, int value) {
+platform::Outcome modulationValueChanged(const StSVirPRGCont& control, int row, int value) {
     const auto column = columnOf(control.Param);
-    if (row < 0 || row >= kModulationRows || !column) {
-        FX_Update(control, box, row);
-        return {};
-    }
+    if (row < 0 || row >= kModulationRows || !column) return {};
     // A row without a box takes only a box.
     if (*column != ep::kBoxColumn && parameterState().MOD_BoxNum[at(row)] < 0) return {};
     if (!haveChainInEdit()) return noChainInEdit();
-    if (ApplyModulationValue(row, *column, value)) FX_Update(control, box, row);
+    (void)ApplyModulationValue(row, *column, value);
     return {};
 }
 
-// The modulation window redraws the cell; after a Parameter edit of a row with a box it shows the
-// row's other cells too.
-void updateModulationPanel(const StSVirPRGCont& control, int row) {
-    const auto column = columnOf(control.Param);
-    if (!column) return;
-    const int channel = editState().CUR_CHANNEL;
-    changeHub().notify({Subject::EffectModulationShown, channel, row, modulationCell(row, *column)});
-    if (*column == ep::kParameterColumn && row >= 0 && row < kModulationRows && parameterState().MOD_BoxNum[at(row)] >= 0) {
-        changeHub().notify({Subject::EffectModulationRowShown, channel, row});
-    }
-}
-
-// A chosen value goes into a modulation cell of the row, then the control's cell repaints.
-void chooseIntoCell(StSVirPRGCont& control, int box, int row, int column, std::optional<int> chosen) {
+// A chosen value goes into a modulation cell of the row.
+void chooseIntoCell(int row, int column, std::optional<int> chosen) {
     if (!chosen) return;
     if (StSVirPRGCont* cell = modulationControl(modulationCell(row, column))) cell->PutValue(0, 0, *chosen);
-    FX_Update(control, box, row);
 }
 
-void modulationMenu(StSVirPRGCont& control, int box, int row) {
+void modulationMenu(const StSVirPRGCont& control, int row) {
     const auto column = columnOf(control.Param);
-    if (!column || row < 0 || row >= kModulationRows) return FX_Update(control, box, row);
+    if (!column || row < 0 || row >= kModulationRows) return;
     switch (*column) {
-        case ep::kBoxColumn:
-            return chooseIntoCell(control, box, row, ep::kBoxColumn, MOD_PopFXBoxes(parameterState().MOD_NOB));
+        case ep::kBoxColumn: return chooseIntoCell(row, ep::kBoxColumn, MOD_PopFXBoxes(parameterState().MOD_NOB));
         case ep::kParameterColumn:
-            return chooseIntoCell(control, box, row, ep::kParameterColumn,
+            return chooseIntoCell(row, ep::kParameterColumn,
                                   MOD_PopFXParam(parameterState().MOD_BoxFXID[at(row)], control.Max));
-        case ep::kSourceColumn:
-            return chooseIntoCell(control, box, row, ep::kSourceColumn, FX_Fun_Module::PopMenuModFX());
-        default: return FX_Update(control, box, row);  // Adjust and Depth have no menu
+        case ep::kSourceColumn: return chooseIntoCell(row, ep::kSourceColumn, FX_Fun_Module::PopMenuModFX());
+        default: return;  // Adjust and Depth have no menu
     }
 }
 
@@ -147,30 +127,15 @@ bool ApplyModulationValue(int row, int column, int value) {
 
 platform::Outcome FX_ValueChanged(StSVirPRGCont& control, int chainCode, int box, int index, int value) {
     switch (control.Group) {
-        case kRackGroup:
-            if (ApplyRackValue(chainCode, box, index, value)) FX_Update(control, box, index);
-            return {};
+        case kRackGroup: (void)ApplyRackValue(chainCode, box, index, value); return {};
         case kFunctionGroup:
-        case kLfoAsrGroup: return panelValueChanged(control, box, index, value);
-        case kModulationGroup: return modulationValueChanged(control, box, index, value);
+        case kLfoAsrGroup: return panelValueChanged(index, value);
+        case kModulationGroup: return modulationValueChanged(control, index, value);
         default: return {};
     }
 }
 
-void FX_Update(StSVirPRGCont& control, int box, int index) {
-    switch (control.Group) {
-        case kRackGroup:
-            return changeHub().notify({Subject::EffectRackShown, editState().CUR_CHANNEL, box, index});
-        case kFunctionGroup:
-            return changeHub().notify({Subject::EffectFunctionShown, editState().CUR_CHANNEL, kAny, index});
-        case kLfoAsrGroup:
-            return changeHub().notify({Subject::EffectLfoAsrShown, editState().CUR_CHANNEL, kAny, index});
-        case kModulationGroup: return updateModulationPanel(control, index);
-        default: return;
-    }
-}
-
-void FX_ShowMenu(StSVirPRGCont& control, int, int box, int index, int, int) {
+void FX_ShowMenu(StSVirPRGCont& control, int, int, int index, int, int) {
     switch (control.Group) {
         case kFunctionGroup:
             if (const ep::ChainParameter* p = ep::findByCell(index); !p || p->panel != ep::Panel::Function) return;
@@ -179,7 +144,7 @@ void FX_ShowMenu(StSVirPRGCont& control, int, int box, int index, int, int) {
             return chooseIntoControl(control, EffectValueMenus::PopMenuLayerPar(editState().CUR_LAYER,
                                                                                 control.Param, control.Min,
                                                                                 control.Max));
-        case kModulationGroup: return modulationMenu(control, box, index);
+        case kModulationGroup: return modulationMenu(control, index);
         default: return;  // rack controls have no menu here
     }
 }

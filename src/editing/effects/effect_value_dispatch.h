@@ -1,8 +1,8 @@
 #pragma once
 // The one dispatch point of every effect control (the rack, the function, LFO/ASR and modulation
-// panels): an accepted value goes into the effect value tables and to the instrument, and the open
-// window that shows the control is told to repaint it; a click on a value field opens the control's
-// value menu. The control's `Group` decides: 1 rack, 3 function, 5 LFO/ASR, 7 modulation row (its `Param`
+// panels): an accepted value goes into the effect value tables and to the instrument; the open
+// windows that show it redraw it on the store's change of its key. A click on a value field opens
+// the control's value menu. The control's `Group` decides: 1 rack, 3 function, 5 LFO/ASR, 7 modulation row (its `Param`
 // the column code 501..505, its `xIndex` the row).
 
 #include "platform/dialogs/problem.h"
@@ -42,24 +42,18 @@ bool ApplyModulationValue(int row, int column, int value);
 //    Box goes to the chain's base block as the dump holds it (0-based, 255 255 for none) and out as
 //    a parameter change counted from 1 (0 for none); Parameter, Adjust, Source and Depth change
 //    nothing on a row without a box.
-// Then the open window repaints the control (FX_Update); a refused value repaints nothing. A
-// function or LFO/ASR edit with no chain model in edit (editState().Cur_Chain names none) keeps
-// its value in the panel (and repaints it) and goes nowhere else, a modulation edit changes
-// nothing, and both answer kNoChainInEditText.
+// The store announces each value it takes (Subject::EffectRack, EffectPanel, EffectModulation), and
+// the open windows that show its key redraw it from the store: nothing else repaints, and a refused
+// value repaints nothing. A function or LFO/ASR edit with no chain model in edit
+// (editState().Cur_Chain names none) keeps its value in the panel (announced) and goes nowhere
+// else, a modulation edit changes nothing, and both answer kNoChainInEditText.
 [[nodiscard]] platform::Outcome FX_ValueChanged(StSVirPRGCont& control, int chainCode, int box, int index, int value);
-
-// The open window that shows the control repaints it, told by the change hub:
-// Subject::EffectRackShown (the chain editor's rack panel of the box and the further-parameters
-// panel), EffectFunctionShown, EffectLfoAsrShown, or EffectModulationShown (the modulation cell by
-// the column; after a Parameter edit of a row with a box, EffectModulationRowShown too, and the
-// row's four other cells are shown).
-void FX_Update(StSVirPRGCont& control, int box, int index);
 
 // The value menu of a control; a chosen value goes into the control (its PutValue, which drops a
 // value outside its range) and so through FX_ValueChanged. Function controls 112..123 and LFO/ASR
 // controls open the menu of their layer parameter; modulation rows open the box chooser (Box), the
-// parameter chooser (Parameter) or the modulation-source menu (Source), and Adjust and Depth only
-// repaint. Rack controls have no menu here. The menu opens at the pointer; dx and dy are not used.
+// parameter chooser (Parameter) or the modulation-source menu (Source); Adjust and Depth have none.
+// Rack controls have no menu here. The menu opens at the pointer; dx and dy are not used.
 void FX_ShowMenu(StSVirPRGCont& control, int chainCode, int box, int index, int dx, int dy);
 
 // Attaches the dispatch as the page handler of the effect domains 703 and 705, and has every base

@@ -7,6 +7,7 @@
 #include "model/core/change_hub.h"
 #include "model/objects/dsp_modulation_tables.h"
 #include "model/objects/edit_state.h"
+#include "model/parameters/described_values.h"
 #include "model/parameters/domain_binding.h"
 #include "params/control/parameter_domains.h"
 #include "params/tables/value_tables/program/program_value_arrays.h"
@@ -47,22 +48,36 @@ void sendBlockValue(const Key& key, int value) {
         (void)NRPN_Module::Send_NRPN_Layer(key.unit, key.layer, *address, value);
 }
 
-class DspValues final : public parameter_store::DomainValues {
-public:
-    std::optional<parameter_facts::Range> range(const Key& key) const override {
-        const std::optional<BlockCell> cell = blockCellOf(key.unit, key.layer, key.parameter);
-        if (!cell) return std::nullopt;
-        return ModToVP_module::slotRange(cell->slot);
-    }
-    std::optional<int> read(const Key& key) const override { return HeldDspValue(key.unit, key.layer, key.parameter); }
-    bool write(const Key& key, int value) override { return PutDspValue(key.unit, key.layer, key.parameter, value); }
-    Change changeOf(const Key& key, int value) const override {
-        return {Subject::DspValue, key.unit, key.layer, key.parameter, value};
-    }
+// An element of a layer finds its value's cell in the channel's DSP block table; its range is the
+// slot's.
+struct DspCell {
+    int channel;
+    int layer;
+    BlockCell cell;
 };
 
-DspValues& dspValues() {
-    static DspValues values;
+parameter_store::Description<DspCell> dspCells() {
+    using parameter_store::Names;
+    return {
+        .find = [](const Key& key) -> std::optional<DspCell> {
+            const std::optional<BlockCell> cell = blockCellOf(key.unit, key.layer, key.parameter);
+            if (!cell) return std::nullopt;
+            return DspCell{key.unit, key.layer, *cell};
+        },
+        .range = [](const DspCell& at) -> std::optional<parameter_facts::Range> {
+            return ModToVP_module::slotRange(at.cell.slot);
+        },
+        .read = [](const DspCell& at) -> std::optional<int> { return tableCell(at.channel, at.layer, at.cell); },
+        .write = [](const DspCell& at, int value) {
+            tableCell(at.channel, at.layer, at.cell) = value;
+            return true;
+        },
+        .announces = {Subject::DspValue, Names::Unit, Names::Layer, Names::Parameter},
+    };
+}
+
+parameter_store::DomainValues& dspValues() {
+    static parameter_store::DescribedValues<DspCell> values{dspCells()};
     return values;
 }
 
@@ -73,16 +88,11 @@ Key DspKey(int channel, int layer, int element) { return {ParameterDomains::kDsp
 void BindDspValues() { parameter_store::bindDomain(ParameterDomains::kDspBlocks, dspValues(), sendBlockValue); }
 
 std::optional<int> HeldDspValue(int channel, int layer, int element) {
-    const std::optional<BlockCell> cell = blockCellOf(channel, layer, element);
-    if (!cell) return std::nullopt;
-    return tableCell(channel, layer, *cell);
+    return dspValues().read(DspKey(channel, layer, element));
 }
 
 bool PutDspValue(int channel, int layer, int element, int value) {
-    const std::optional<BlockCell> cell = blockCellOf(channel, layer, element);
-    if (!cell) return false;
-    tableCell(channel, layer, *cell) = value;
-    return true;
+    return dspValues().write(DspKey(channel, layer, element), value);
 }
 
 void ShowDspValue(int channel, int layer, int element) {

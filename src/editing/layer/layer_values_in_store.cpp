@@ -18,6 +18,7 @@
 #include "model/objects/layer_object.h"
 #include "model/objects/layer_summary_view.h"
 #include "model/objects/program_banks.h"
+#include "model/parameters/described_values.h"
 #include "model/parameters/domain_binding.h"
 #include "params/control/parameter_domains.h"
 #include "params/parameter_state.h"
@@ -128,37 +129,36 @@ void send(const Key& key, int value) {
     if (!organ && codecState().OFF_LINE && program != nullptr) rebuildLayerBytes(*program, key.layer);
 }
 
-class LayerValues final : public parameter_store::DomainValues {
-public:
-    // The edit range; a parameter the description gives no range takes any value.
-    std::optional<Range> range(const Key& key) const override {
-        if (!held(key)) return std::nullopt;
-        if (const std::optional<Range> r = EditRange(key.unit, key.layer, key.parameter)) return r;
-        return Range{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
-    }
-    std::optional<int> read(const Key& key) const override {
-        if (!held(key)) return std::nullopt;
-        return parameterState().PRG_LAY[at(key.unit)][at(key.layer)][at(key.parameter)];
-    }
-    // PRG_LAY's own cells take the value on a channel without a program in edit; only a program in
-    // edit holds the layer, so only there is the edit announced and sent.
-    bool write(const Key& key, int value) override {
-        if (!held(key)) return false;
-        const int channel = key.unit;
-        StoreLayerValue(channel, key.layer, key.parameter, value);
-        const ZR5ProgClass* program = programInEdit(channel);
-        if (program == nullptr) return false;
-        if (!inOrganMode(channel) && channel == editState().CUR_CHANNEL)
-            showOnSummary(channel, key.layer, key.parameter, *program->LAY_X[at(key.layer)]);
-        return true;
-    }
-    Change changeOf(const Key& key, int value) const override {
-        return {Subject::Layer, key.unit, key.layer, key.parameter, value};
-    }
-};
+// A key holds a parameter of a layer slot of a channel's programs in edit. The range is the edit
+// range; a parameter the description gives no range takes any value. PRG_LAY's own cells take the
+// value on a channel without a program in edit; only a program in edit holds the layer, so only
+// there is the edit announced and sent, and shown on the summary tile of the current channel.
+parameter_store::Description<Key> layerCells() {
+    using parameter_store::Names;
+    return {
+        .find = [](const Key& key) { return parameter_store::cellOf(key, held(key)); },
+        .range = [](const Key& key) -> std::optional<Range> {
+            if (const std::optional<Range> r = EditRange(key.unit, key.layer, key.parameter)) return r;
+            return Range{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+        },
+        .read = [](const Key& key) -> std::optional<int> {
+            return parameterState().PRG_LAY[at(key.unit)][at(key.layer)][at(key.parameter)];
+        },
+        .write = [](const Key& key, int value) {
+            const int channel = key.unit;
+            StoreLayerValue(channel, key.layer, key.parameter, value);
+            const ZR5ProgClass* program = programInEdit(channel);
+            if (program == nullptr) return false;
+            if (!inOrganMode(channel) && channel == editState().CUR_CHANNEL)
+                showOnSummary(channel, key.layer, key.parameter, *program->LAY_X[at(key.layer)]);
+            return true;
+        },
+        .announces = {Subject::Layer, Names::Unit, Names::Layer, Names::Parameter},
+    };
+}
 
-LayerValues& layerValues() {
-    static LayerValues values;
+parameter_store::DomainValues& layerValues() {
+    static parameter_store::DescribedValues<Key> values{layerCells()};
     return values;
 }
 

@@ -23,9 +23,13 @@
 //   DspValue          layer, parameter: a DSP block value, parameter = its layer parameter number
 //   SetupBase         parameter: a base parameter of a stored setup (channel kAny)
 //   SetupEffects      parameter: an effect parameter of a stored setup (channel kAny)
-//   EffectRack        layer = the box, parameter = the rack index: an effect rack value
-//   EffectPanel       parameter = the function or LFO/ASR index: an effect panel value
-//   EffectModulation  layer = the row, parameter = the modulation cell: an effect modulation value
+//   EffectRack        layer = the box, parameter = the rack index: an effect rack value; the open
+//                     chain editor's panel of the box and the further-parameters panel redraw it
+//   EffectPanel       parameter = the function or LFO/ASR index: an effect panel value; the open
+//                     function or LFO/ASR window that shows the index redraws it
+//   EffectModulation  layer = the row, parameter = the modulation cell: an effect modulation value;
+//                     the open modulation window redraws the cell, and on a change of the row's Box
+//                     shows the row's other cells when the value names a box and hides them when not
 //   ProgramCommon     parameter: a program-common parameter of the program in edit (layer kAny); the
 //                     common page, the organ-mode editor, the layer page's program-wide rows, the
 //                     controller sliders and the mixer's strip redraw it
@@ -34,13 +38,6 @@
 //   SetupInEditZone   layer = the zone: a zone block of the setup in edit was shown
 //   CurrentZone       value = the zone that became current in the setup editor
 //   CurrentChannel    channel = the channel that became current, value = the one before it
-//   EffectRackShown   layer = the box, parameter = the rack index: the open windows that show the rack
-//                     control redraw it from the effect value tables
-//   EffectFunctionShown parameter = the function index: the function window redraws the control
-//   EffectLfoAsrShown parameter = the LFO/ASR index: the LFO/ASR window redraws the control
-//   EffectModulationShown layer = the row, parameter = the cell: the modulation window redraws the cell
-//   EffectModulationRowShown layer = the row: the modulation window shows the row's Parameter,
-//                     Adjust, Source and Depth cells when the row has a box, and hides them when not
 //   BankGridShown     parameter = an object kind code: the grids that list that kind (the bank grids,
 //                     the song chooser, the pattern editors) show the store again
 //   UserBankLists     parameter = the editor mode (0 program, 1 setup): that mode's bank panel lists
@@ -183,11 +180,6 @@ enum class Subject {
     SetupInEditZone,
     CurrentZone,
     CurrentChannel,
-    EffectRackShown,
-    EffectFunctionShown,
-    EffectLfoAsrShown,
-    EffectModulationShown,
-    EffectModulationRowShown,
     UserBankLists,
     BankGridShown,
     LayerSolo,

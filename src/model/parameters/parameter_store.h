@@ -41,7 +41,8 @@ enum class Stored {
     NoDomain,    // no description is bound for the key's domain
 };
 
-// One domain's description, bound to the store.
+// One domain's description, bound to the store; every domain's is a DescribedValues made from its
+// rows (described_values.h).
 class DomainValues {
 public:
     virtual ~DomainValues() = default;

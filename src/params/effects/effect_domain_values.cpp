@@ -6,6 +6,7 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/effect_chain_slots.h"
 #include "model/objects/effect_rack_store.h"
+#include "model/parameters/described_values.h"
 #include "model/parameters/effect_parameter_description.h"
 #include "params/control/parameter_domains.h"
 #include "params/effects/effect_model_tables.h"
@@ -37,62 +38,76 @@ bool inGrid(const Key& key) {
     return key.layer >= 0 && key.layer < kModulationRows && key.parameter >= 0 && key.parameter < kModulationColumns;
 }
 
-class RackDomain final : public parameter_store::DomainValues {
-public:
-    std::optional<Range> range(const Key& key) const override { return RackRange(key.unit, key.layer, key.parameter); }
-    std::optional<int> read(const Key& key) const override {
-        if (!inRack(key)) return std::nullopt;
-        return editState().STS_FXR[at(key.layer)][at(key.parameter)];
-    }
-    bool write(const Key& key, int value) override {
-        if (!inRack(key)) return false;
-        StoreRackValue(chainOf(key.unit), key.layer, key.parameter, value);
-        return true;
-    }
-    Change changeOf(const Key& key, int value) const override {
-        return {Subject::EffectRack, editState().CUR_CHANNEL, key.layer, key.parameter, value};
-    }
+int shownOn() { return editState().CUR_CHANNEL; }
+
+// A rack key holds a box's parameter of the chain in edit; the rack values and the chain's box
+// bytes take it together.
+parameter_store::Description<Key> rackCells() {
+    using parameter_store::Names;
+    return {
+        .find = [](const Key& key) { return parameter_store::cellOf(key, inRack(key)); },
+        .range = [](const Key& key) { return RackRange(key.unit, key.layer, key.parameter); },
+        .read = [](const Key& key) -> std::optional<int> {
+            return editState().STS_FXR[at(key.layer)][at(key.parameter)];
+        },
+        .write = [](const Key& key, int value) {
+            StoreRackValue(chainOf(key.unit), key.layer, key.parameter, value);
+            return true;
+        },
+        .announces = {Subject::EffectRack, Names::Shown, Names::Layer, Names::Parameter},
+        .shownOn = shownOn,
+    };
+}
+
+// A panel cell of a chain parameter: the panel value is kept without a chain model, and the panel
+// shows it until a chain is in edit.
+struct PanelPlace {
+    int chainCode;
+    const ep::ChainParameter* parameter;
+    int cell;
 };
 
-// The panel value is kept without a chain model: the panel shows it until a chain is in edit.
-class PanelDomain final : public parameter_store::DomainValues {
-public:
-    std::optional<Range> range(const Key& key) const override { return PanelRange(key.parameter); }
-    std::optional<int> read(const Key& key) const override {
-        if (ep::findByCell(key.parameter) == nullptr) return std::nullopt;
-        return effectsState().STS_FXF[at(key.parameter)];
-    }
-    bool write(const Key& key, int value) override {
-        const ep::ChainParameter* p = ep::findByCell(key.parameter);
-        if (p == nullptr) return false;
-        StorePanelValue(*p, value, chainOf(key.unit));
-        return true;
-    }
-    Change changeOf(const Key& key, int value) const override {
-        return {Subject::EffectPanel, editState().CUR_CHANNEL, kAny, key.parameter, value};
-    }
-};
+parameter_store::Description<PanelPlace> panelCells() {
+    using parameter_store::Names;
+    return {
+        .find = [](const Key& key) -> std::optional<PanelPlace> {
+            const ep::ChainParameter* p = ep::findByCell(key.parameter);
+            if (p == nullptr) return std::nullopt;
+            return PanelPlace{key.unit, p, key.parameter};
+        },
+        .range = [](const PanelPlace& cell) -> std::optional<Range> { return ep::range(*cell.parameter); },
+        .read = [](const PanelPlace& cell) -> std::optional<int> { return effectsState().STS_FXF[at(cell.cell)]; },
+        .write = [](const PanelPlace& cell, int value) {
+            StorePanelValue(*cell.parameter, value, chainOf(cell.chainCode));
+            return true;
+        },
+        .announces = {Subject::EffectPanel, Names::Shown, Names::Nothing, Names::Parameter},
+        .shownOn = shownOn,
+    };
+}
 
-class ModulationDomain final : public parameter_store::DomainValues {
-public:
-    std::optional<Range> range(const Key& key) const override { return ModulationRange(key.layer, key.parameter); }
-    std::optional<int> read(const Key& key) const override {
-        if (!inGrid(key)) return std::nullopt;
-        return effectsState().STS_FXM[at(modulationCell(key.layer, key.parameter))];
-    }
-    // A row without a box holds only its box.
-    bool write(const Key& key, int value) override {
-        FXChainClass* chain = chainOf(key.unit);
-        if (!inGrid(key) || chain == nullptr) return false;
-        if (key.parameter != ep::kBoxColumn && effectsState().MOD_BoxNum[at(key.layer)] < 0) return false;
-        StoreModulationValue(key.layer, key.parameter, value, chain);
-        return true;
-    }
-    Change changeOf(const Key& key, int value) const override {
-        return {Subject::EffectModulation, editState().CUR_CHANNEL, key.layer, modulationCell(key.layer, key.parameter),
-                value};
-    }
-};
+// A modulation key holds a field of a row of the grid; only a chain model holds it, and a row
+// without a box holds only its box. The change names the field's cell.
+parameter_store::Description<Key> modulationCells() {
+    using parameter_store::Names;
+    return {
+        .find = [](const Key& key) { return parameter_store::cellOf(key, inGrid(key)); },
+        .range = [](const Key& key) { return ModulationRange(key.layer, key.parameter); },
+        .read = [](const Key& key) -> std::optional<int> {
+            return effectsState().STS_FXM[at(modulationCell(key.layer, key.parameter))];
+        },
+        .write = [](const Key& key, int value) {
+            FXChainClass* chain = chainOf(key.unit);
+            if (chain == nullptr) return false;
+            if (key.parameter != ep::kBoxColumn && effectsState().MOD_BoxNum[at(key.layer)] < 0) return false;
+            StoreModulationValue(key.layer, key.parameter, value, chain);
+            return true;
+        },
+        .announces = {Subject::EffectModulation, Names::Shown, Names::Layer, Names::Number},
+        .number = [](const Key& key) { return modulationCell(key.layer, key.parameter); },
+        .shownOn = shownOn,
+    };
+}
 
 }  // namespace
 
@@ -129,17 +144,17 @@ Key ModulationKey(int chainCode, int row, int column) {
 }
 
 parameter_store::DomainValues& RackValues() {
-    static RackDomain values;
+    static parameter_store::DescribedValues<Key> values{rackCells()};
     return values;
 }
 
 parameter_store::DomainValues& PanelValues() {
-    static PanelDomain values;
+    static parameter_store::DescribedValues<PanelPlace> values{panelCells()};
     return values;
 }
 
 parameter_store::DomainValues& ModulationValues() {
-    static ModulationDomain values;
+    static parameter_store::DescribedValues<Key> values{modulationCells()};
     return values;
 }
 

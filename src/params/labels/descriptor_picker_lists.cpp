@@ -42,7 +42,7 @@ bool oneOf(int n, std::initializer_list<int> set) {
 
 }  // namespace
 
-bool Make_COM(PickerOpening& o, const StSVirPRGCont& d, int channel) {
+bool Make_COM(PickerOpening& o, const StSVirPRGCont& d, int channel, int) {
     const auto& f = PD::formatters();
     if (d.Domain == kControllerInitialDomain) {
         valueWalk(o.rows, o.MinX, o.MaxX, [](int v) { return v < 0 ? std::string("NONE") : dec(v); });
@@ -54,7 +54,7 @@ bool Make_COM(PickerOpening& o, const StSVirPRGCont& d, int channel) {
     return true;
 }
 
-bool Make_QH7(PickerOpening& o, const StSVirPRGCont& d, int channel) {
+bool Make_QH7(PickerOpening& o, const StSVirPRGCont& d, int channel, int) {
     const auto& f = PD::formatters();
     constexpr int kDrawbar = organ_parameters::code(organ_parameters::ValueText::UpsideDown);
     constexpr int kBarChoice = organ_parameters::code(organ_parameters::ValueText::BarChoice);
@@ -92,7 +92,7 @@ bool Make_LAY(PickerOpening& o, const StSVirPRGCont& d, int channel, int layer) 
     return true;
 }
 
-bool Make_STP(PickerOpening& o, const StSVirPRGCont& d) {
+bool Make_STP(PickerOpening& o, const StSVirPRGCont& d, int, int) {
     const auto& f = PD::formatters();
     const auto setupLabel = [&](int v) { return f.Let_Setup_Label(d.Param, v); };
     switch (d.xIndex) {
@@ -110,7 +110,7 @@ bool Make_STP(PickerOpening& o, const StSVirPRGCont& d) {
     return true;
 }
 
-bool Make_MST(PickerOpening& o, const StSVirPRGCont& d) {
+bool Make_MST(PickerOpening& o, const StSVirPRGCont& d, int, int) {
     const auto& f = PD::formatters();
     namespace mm = New_MasterModule;
     if (oneOf(d.Group, {mm::kMidiGroup, mm::kMasterTableGroup})) {  // clean setup and song choosers
@@ -127,7 +127,7 @@ bool Make_MST(PickerOpening& o, const StSVirPRGCont& d) {
     return true;
 }
 
-bool Make_FXF(PickerOpening& o, const StSVirPRGCont& d) {
+bool Make_FXF(PickerOpening& o, const StSVirPRGCont& d, int, int) {
     const auto& f = PD::formatters();
     switch (d.Group) {
         case 3:  // FUN: the layer parameter whose labels the panel shares is xIndex
@@ -149,27 +149,33 @@ bool Make_FXF(PickerOpening& o, const StSVirPRGCont& d) {
     }
 }
 
-bool Make_FXR(PickerOpening& o, const StSVirPRGCont& d) {
+bool Make_FXR(PickerOpening& o, const StSVirPRGCont& d, int, int) {
     valueWalk(o.rows, o.MinX, o.MaxX,
               [&](int v) { return FX_Module::Let_FX_VALUELAB(d.Display_Type, d.Unit_type, v); });
     return true;
 }
+
+// The value list of each domain whose controls open one; a control of another domain opens none.
+struct DomainList {
+    int domain;
+    bool (*make)(PickerOpening& o, const StSVirPRGCont& d, int channel, int layer);
+};
+
+constexpr DomainList kDomainLists[] = {
+    {PD::kProgramCommon, Make_COM}, {PD::kOrganMode, Make_QH7},    {PD::kLayer, Make_LAY},
+    {PD::kMaster, Make_MST},        {PD::kSetup, Make_STP},        {PD::kEffectPanels, Make_FXF},
+    {PD::kEffectRack, Make_FXR},
+};
 
 bool MakeList(PickerOpening& o, const StSVirPRGCont& d, int channel, int layer, std::int64_t value) {
     o.MinX = d.Min;
     o.MaxX = d.Max;
     o.OldValue = value;
     o.Caption = d.ValueLabel;
-    switch (d.DomainType) {
-        case PD::kProgramCommon: return Make_COM(o, d, channel);
-        case PD::kOrganMode: return Make_QH7(o, d, channel);
-        case PD::kLayer: return Make_LAY(o, d, channel, layer);
-        case PD::kMaster: return Make_MST(o, d);
-        case PD::kSetup: return Make_STP(o, d);
-        case PD::kEffectPanels: return Make_FXF(o, d);
-        case PD::kEffectRack: return Make_FXR(o, d);
-        default: return false;
+    for (const DomainList& list : kDomainLists) {
+        if (list.domain == d.DomainType) return list.make(o, d, channel, layer);
     }
+    return false;
 }
 
 bool MakeFXMST(PickerOpening& o, const MultiStateButtonFacts& b) {

@@ -1,5 +1,5 @@
 // Editing the Box and Parameter columns of the modulation rows: the choosers, the row brought into
-// line (ranges, base block, messages, shown and hidden cells), the Box field kept in the form the
+// line (ranges, base block, messages, each field announced), the Box field kept in the form the
 // base block is read in, and the chain base asked for again without ever waiting for good.
 
 #include <gtest/gtest.h>
@@ -67,8 +67,8 @@ TEST_F(ModulationEditingTest, ChoosingABoxRetargetsTheRowAndSendsIt) {
     // The Box goes out counted from 1.
     EXPECT_EQ(sentNrpn(), (std::vector<SentNrpn>{aux2(3, 0, 0, 3), aux2(3, 0, 1, 0), aux2(3, 0, 2, -20),
                                                  aux2(3, 0, 4, -64)}));
-    EXPECT_EQ(windows.calls, (std::vector<std::string>{"mod 20 shown", "mod 40 shown", "mod 60 shown",
-                                                       "mod 80 shown", "mod 0", "mod 0"}));
+    // The Box, then the fields it resets, each announced once.
+    EXPECT_EQ(windows.calls, (std::vector<std::string>{"mod 0", "mod 20", "mod 40", "mod 80"}));
 }
 
 TEST_F(ModulationEditingTest, NoneKeepsTheRowEmptyThroughARoundTrip) {
@@ -80,8 +80,7 @@ TEST_F(ModulationEditingTest, NoneKeepsTheRowEmptyThroughARoundTrip) {
     EXPECT_EQ(rowBytes(0)[1], 255);
     // Only the Box goes out, as 0; no adjust or depth is reset.
     EXPECT_EQ(sentNrpn(), (std::vector<SentNrpn>{aux2(3, 0, 0, 0)}));
-    EXPECT_EQ(windows.calls, (std::vector<std::string>{"mod 20 hidden", "mod 40 hidden", "mod 60 hidden",
-                                                       "mod 80 hidden", "mod 0"}));
+    EXPECT_EQ(windows.calls, (std::vector<std::string>{"mod 0"}));
 
     // The base block read back (as a save or the instrument's echo would) still has no box in row 0,
     // and a box chosen later reads back as that box.
@@ -109,9 +108,7 @@ TEST_F(ModulationEditingTest, ChoosingAParameterResetsAdjustAndDepth) {
               (std::array{5, 5, -50, -100}));
     EXPECT_EQ(std::tie(cell(40).Display_Type, cell(80).Display_Type), std::make_tuple(7, 9));
     EXPECT_EQ(sentNrpn(), (std::vector<SentNrpn>{aux2(3, 0, 1, 5), aux2(3, 0, 2, -50), aux2(3, 0, 4, -100)}));
-    EXPECT_EQ(windows.calls, (std::vector<std::string>{"mod 20", "mod 20 shown", "mod 40 shown", "mod 60 shown",
-                                                       "mod 80 shown", "mod 20", "mod 20 shown", "mod 40 shown",
-                                                       "mod 60 shown", "mod 80 shown"}));
+    EXPECT_EQ(windows.calls, (std::vector<std::string>{"mod 20", "mod 40", "mod 80"}));
 }
 
 TEST_F(ModulationEditingTest, RowWithoutBoxTakesNoOtherEdit) {

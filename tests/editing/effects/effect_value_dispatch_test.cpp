@@ -1,6 +1,7 @@
 // Dispatch of effect control edits and value menus: rack values sent as parameter changes by chain
 // code and kept in the chain model's box bytes, function and LFO/ASR values written into the base
-// block and sent, the open windows repainted, and the value menus of each control.
+// block and sent, each announced once by the store for the open windows, and the value menus of
+// each control.
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,7 @@ TEST_F(ValueDispatchTest, RackEditIsSentToTheChainsObject) {
                                                        bytes({0xB4, 112, 4}), bytes({0xB4, 113, 3}),
                                                        bytes({0xB4, 114, 12}), bytes({0xB4, 118, 64}),
                                                        bytes({0xB4, 119, 50})}));
-    EXPECT_EQ(windows.calls, (std::vector<std::string>{"rack 3 12", "more 12"}));
+    EXPECT_EQ(windows.calls, (std::vector<std::string>{"rack 3 12"}));
 }
 
 // A subscriber of the edited box and index hears a rack edit once the value table holds it and
@@ -79,7 +80,7 @@ TEST_F(ValueDispatchTest, ARackEditIsHeardByTheSubscribersOfItsBoxBeforeItIsSent
 
 TEST_F(ValueDispatchTest, RackEditTargetFollowsTheChainCode) {
     // (chain code, object, sub-object); a layer's chain goes to that layer, whatever the current
-    // layer (kLayer) is; a code naming no chain sends nothing but still stores and repaints.
+    // layer (kLayer) is; a code naming no chain sends nothing but still stores and announces.
     const std::vector<std::tuple<int, int, int>> cases = {{0, 8, 0},  {9, 8, 9},  {kLayer, 8, kLayer},
                                                           {31, 8, 31}, {32, 7, 0}, {33, 7, 1},
                                                           {34, 7, 2},  {35, -1, -1}};
@@ -93,7 +94,7 @@ TEST_F(ValueDispatchTest, RackEditTargetFollowsTheChainCode) {
                        : std::vector<SentNrpn>{{kChannel, object, sub, 4, 0, 2, parts.high, parts.low}};
         EXPECT_EQ(sentNrpn(), expected) << code;
         EXPECT_EQ(editState().STS_FXR[0][2], -7) << code;
-        EXPECT_EQ(windows.calls.size(), 2U) << code;
+        EXPECT_EQ(windows.calls, std::vector<std::string>{"rack 0 2"}) << code;
     }
 }
 
@@ -120,15 +121,15 @@ TEST_F(ValueDispatchTest, PanelEditWritesItsBaseBlockByteAndSendsIt) {
     // (control index, base block byte, address): FUN 3 function, FUN 1 input b, LFO 2 phase,
     // ASR 2 release.
     const std::vector<std::tuple<int, int, std::array<int, 3>, std::string>> cases = {
-        {122, 43, {2, 2, 0}, "fun 122"}, {116, 37, {2, 0, 2}, "fun 116"},
-        {15, 15, {0, 1, 4}, "lfo 15"},   {33, 33, {1, 1, 4}, "lfo 33"}};
-    for (const auto& [index, position, address, repaint] : cases) {
+        {122, 43, {2, 2, 0}, "panel 122"}, {116, 37, {2, 0, 2}, "panel 116"},
+        {15, 15, {0, 1, 4}, "panel 15"},   {33, 33, {1, 1, 4}, "panel 33"}};
+    for (const auto& [index, position, address, announced] : cases) {
         forgetRecorded();
         panel(index).PutValue(0, 0, 2);
         EXPECT_EQ(parameterState().STS_FXF[static_cast<std::size_t>(index)], 2) << index;
         EXPECT_EQ(chain().DAT_C.u8(static_cast<std::size_t>(position)), 2) << index;
         EXPECT_EQ(sentNrpn(), std::vector<SentNrpn>{aux2(address[0], address[1], address[2], 2)}) << index;
-        EXPECT_EQ(windows.calls, std::vector<std::string>{repaint}) << index;
+        EXPECT_EQ(windows.calls, std::vector<std::string>{announced}) << index;
     }
 }
 
@@ -184,7 +185,7 @@ TEST_F(ValueDispatchTest, PanelMenusAreTheMenusOfTheirLayerParameters) {
               (std::array{7, 7, 0}));
     EXPECT_EQ((std::array{chain().DAT_C.u8(40), chain().DAT_C.u8(16), chain().DAT_C.u8(29)}),
               (std::array<std::uint8_t, 3>{7, 7, 0}));
-    EXPECT_EQ(windows.calls, (std::vector<std::string>{"fun 113", "lfo 16"}));
+    EXPECT_EQ(windows.calls, (std::vector<std::string>{"panel 113", "panel 16"}));
 
     // A function-group control outside 112..123 and a rack control open no menu.
     StSVirPRGCont other;
@@ -209,14 +210,14 @@ TEST_F(ValueDispatchTest, ModulationSourceAndAmountMenus) {
     EXPECT_EQ(parameterState().STS_FXM[62], 17);
     EXPECT_EQ(sentNrpn(), std::vector<SentNrpn>{aux2(3, 2, 3, 17)});
 
-    // Adjust and Depth open no menu; they only repaint.
+    // Adjust and Depth open no menu and change nothing.
     windows.calls.clear();
     for (int index : {42, 82}) {
         StSVirPRGCont& amount = cell(index);
         amount.CEXE_Show_Menu(0, 0, amount.xIndex, amount.mValue, 0, 0);
     }
     EXPECT_EQ(dialogs.menus.size(), 1U);
-    EXPECT_EQ(windows.calls, (std::vector<std::string>{"mod 42", "mod 82"}));
+    EXPECT_TRUE(windows.calls.empty());
 }
 
 TEST_F(ValueDispatchTest, AdjustAndDepthEditsGoToTheirFields) {

@@ -1,6 +1,7 @@
 // An effect value edited from its control (a rack value, a function or LFO/ASR value, a modulation
-// field) is range-checked once (by the parameter store), written once, announced once, redrawn by
-// one route (the repaint notice the open windows hear) and sent once, by the domain's sender.
+// field) is range-checked once (by the parameter store), written once, announced once (the change
+// the open windows redraw on) and sent once, by the domain's sender. The real windows' one redraw of
+// it is counted with the windows (tests/editors/effects).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -31,7 +32,6 @@ protected:
     EffectValueOnce() {
         editState().offline = true;  // on line: edits are sent
         loadChain(baseBlock(4), {3, 4, 12, 6});
-        windows.openAll();
         for (Subject s : {Subject::EffectRack, Subject::EffectPanel, Subject::EffectModulation}) {
             announced.push_back(changeHub().subscribe({s}, [this](const Change& c) {
                 heard.push_back(std::to_string(c.layer) + " " + std::to_string(c.parameter) + " = " +
@@ -50,7 +50,7 @@ protected:
     std::vector<Subscription> announced;
 };
 
-TEST_F(EffectValueOnce, AnEditFromTheControlIsCheckedStoredAnnouncedRedrawnAndSentOnce) {
+TEST_F(EffectValueOnce, AnEditFromTheControlIsCheckedStoredAnnouncedAndSentOnce) {
     cell(2).PutValue(0, 0, 1);  // row 2 targets box 1: its Source takes a value
     StSVirPRGCont& rack = *New_FXModule::rackControl(3, 12);
     rack.SetMinMax(-100, 100);
@@ -61,17 +61,16 @@ TEST_F(EffectValueOnce, AnEditFromTheControlIsCheckedStoredAnnouncedRedrawnAndSe
         Key key;
         std::function<int()> held;  // what the chain model holds for it
         std::string announced;
-        std::vector<std::string> redrawn;
         SentNrpn sent;
     } kCases[] = {
         {"rack", &rack, 50, New_FXModule::RackKey(kAux2, 3, 12), [] { return editState().STS_FXR[3][12]; },
-         "3 12 = 50", {"rack 3 12", "more 12"}, aux2(4, 3, 12, 50)},
+         "3 12 = 50", aux2(4, 3, 12, 50)},
         {"function", &panel(122), 2, New_FXModule::PanelKey(kAux2, 122), [this] { return int(chain().DAT_C.u8(43)); },
-         "-1 122 = 2", {"fun 122"}, aux2(2, 2, 0, 2)},
+         "-1 122 = 2", aux2(2, 2, 0, 2)},
         {"LFO", &panel(15), 3, New_FXModule::PanelKey(kAux2, 15), [this] { return int(chain().DAT_C.u8(15)); },
-         "-1 15 = 3", {"lfo 15"}, aux2(0, 1, 4, 3)},
+         "-1 15 = 3", aux2(0, 1, 4, 3)},
         {"modulation source", &cell(62), 17, New_FXModule::ModulationKey(kAux2, 2, ep::kSourceColumn),
-         [this] { return rowBytes(2)[7]; }, "2 62 = 17", {"mod 62"}, aux2(3, 2, 3, 17)},
+         [this] { return rowBytes(2)[7]; }, "2 62 = 17", aux2(3, 2, 3, 17)},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -85,7 +84,6 @@ TEST_F(EffectValueOnce, AnEditFromTheControlIsCheckedStoredAnnouncedRedrawnAndSe
         EXPECT_EQ(parameterStore().value(c.key), c.value);
         EXPECT_EQ(c.held(), c.value);
         EXPECT_EQ(heard, std::vector<std::string>{c.announced}) << "announced once";
-        EXPECT_EQ(windows.calls, c.redrawn) << "redrawn by one route";
         EXPECT_EQ(sentNrpn(), std::vector<SentNrpn>{c.sent}) << "sent once";
     }
 }

@@ -10,6 +10,7 @@
 #include <QLabel>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,8 +28,11 @@
 #include "midi/protocol/inbound/receive_declarations.h"
 #include "model/objects/effect_names.h"
 #include "model/objects/object_store.h"
+#include "model/parameters/parameter_store.h"
+#include "params/effects/effect_domain_values.h"
 #include "params/fx_definition_fixture.h"
 #include "platform/notices/notices.h"
+#include "support/edit_steps.h"
 #include "support/effect_editing_fixture.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/controls/qt_control_picture.h"
@@ -290,6 +294,43 @@ TEST_F(EditorWindowTest, MoreBindsTheOneFurtherWindowThatFollowsTheRackAndCloses
     w.close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(openFXMore(), nullptr);
+}
+
+// A rack value edited from its knob or set through the store, with the editor and the
+// further-parameters window (box 0) open: one range check, one write, one message, and one picture of
+// the control drawn again by each panel that shows it as the edit returns, none by the others (the
+// repaints Qt joins could not show a second redraw). Parameter 11 lies in a further row, which the
+// rack panel does not paint.
+TEST_F(EditorWindowTest, ARackEditIsCheckedWrittenSentAndRedrawnOnceByEachPanelThatShowsIt) {
+    FXWinWindow& w = openEditor();
+    receiveChain();
+    Button_Class& more = *w.FXRack(0)->ButC(2);
+    widget_events::press(more, {5, 5});
+    widget_events::release(more, {5, 5});
+    FXMoreWindow* further = openFXMore();
+    ASSERT_NE(further, nullptr);
+    const struct {
+        const char* what;
+        std::function<void()> edit;
+        std::vector<long> drawn;  // rack panels of boxes 0 and 1, the further panel
+    } kCases[] = {
+        {"box 0, parameter 1, from its knob", [] { New_FXModule::rackControl(0, 1)->PutValue(0, 0, 60); }, {1, 0, 1}},
+        {"box 0, parameter 11, from its knob", [] { New_FXModule::rackControl(0, 11)->PutValue(0, 0, 61); }, {0, 0, 1}},
+        {"box 1, parameter 1, through the store",
+         [] { (void)parameter_store::parameterStore().set(New_FXModule::RackKey(kChain, 1, 1), 62); }, {0, 1, 0}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        forgetRecorded();
+        const test_support::EditSteps steps = test_support::countEditSteps(
+            {[&] { return w.FXRack(0)->descriptorsDrawn(); }, [&] { return w.FXRack(1)->descriptorsDrawn(); },
+             [&] { return further->FXRack()->descriptorsDrawn(); }},
+            c.edit);
+        EXPECT_EQ(steps, (test_support::EditSteps{1, 1, c.drawn}));
+        EXPECT_EQ(sentNrpn().size(), 1U) << "sent once";
+    }
+    EXPECT_EQ((std::array<int, 3>{editState().STS_FXR[0][1], editState().STS_FXR[0][11], editState().STS_FXR[1][1]}),
+              (std::array{60, 61, 62}));
 }
 
 TEST_F(EditorWindowTest, ResizingMovesTheRackScrollBarAndOkOnly) {

@@ -19,6 +19,7 @@
 #include "model/parameters/parameter_store.h"
 #include "params/control/parameter_domains.h"
 #include "params/effects/effect_base_application.h"
+#include "params/effects/effect_domain_values.h"
 #include "params/tables/value_tables/program/program_value_arrays.h"
 #include "support/edit_steps.h"
 #include "support/effect_editing_fixture.h"
@@ -124,10 +125,10 @@ TEST_F(GeneratorWindowsTest, LfoAsrControlsSitAtTheirPlacesAndSendThroughTheirAd
     EXPECT_EQ(window.FXLFO()->model().FindControl(100, 110), -1);
 }
 
-// An edit from a control of either window, with both open: one range check, one write, one message
-// sent, and one picture of the control drawn again by the panel that shows it, none by the other, as
-// the edit returns (the repaints Qt joins could not show a second redraw). Function 3's operator and
-// a control of the LFO section.
+// An edit from a control of either window, or a value set through the store, with both open: one
+// range check, one write, one message sent, and one picture of the control drawn again by the panel
+// that shows it, none by the other, as the edit returns (the repaints Qt joins could not show a
+// second redraw). Function 3's operator and a control of the LFO section.
 TEST_F(GeneratorWindowsTest, AnEditIsCheckedWrittenRedrawnAndSentOnce) {
     FXFUNWindow& functions = FXFUNWin();
     functions.OpenMe();
@@ -136,14 +137,21 @@ TEST_F(GeneratorWindowsTest, AnEditIsCheckedWrittenRedrawnAndSentOnce) {
     const struct {
         int index, value;
         bool onFunctions;
-    } kCases[] = {{122, 2, true}, {15, 3, false}};
+        bool throughStore;
+    } kCases[] = {{122, 2, true, false}, {15, 3, false, false}, {122, 4, true, true}, {15, 1, false, true}};
     for (const auto& c : kCases) {
-        SCOPED_TRACE(c.index);
+        SCOPED_TRACE(testing::Message() << c.index << (c.throughStore ? " through the store" : " from its control"));
         QApplication::processEvents();
         forgetRecorded();
         const test_support::EditSteps steps = test_support::countEditSteps(
             {[&] { return functions.FunWin()->controlsDrawn(); }, [&] { return generators.FXLFO()->controlsDrawn(); }},
-            [&] { panel(c.index).PutValue(0, 0, c.value); });
+            [&] {
+                if (c.throughStore) {
+                    (void)parameter_store::parameterStore().set(New_FXModule::PanelKey(kAux2, c.index), c.value);
+                } else {
+                    panel(c.index).PutValue(0, 0, c.value);
+                }
+            });
         EXPECT_EQ(steps, (test_support::EditSteps{1, 1, {c.onFunctions ? 1 : 0, c.onFunctions ? 0 : 1}}))
             << "checked and written once, redrawn once on the functions or the LFO and ASR window";
         EXPECT_EQ(chain().DAT_C.u8(static_cast<std::size_t>(c.onFunctions ? 43 : c.index)), c.value);

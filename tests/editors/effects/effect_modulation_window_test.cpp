@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,8 +22,11 @@
 #include "editing/effects/box_transfer.h"
 #include "editors/effects/box_dialogs/effect_modulation_model.h"
 #include "midi/protocol/exchange/effect_transfer_dialog.h"
+#include "model/parameters/parameter_store.h"
 #include "params/control/parameter_domains.h"
+#include "params/effects/effect_domain_values.h"
 #include "params/tables/value_tables/program/program_value_arrays.h"
+#include "support/edit_steps.h"
 #include "support/effect_editing_fixture.h"
 #include "support/window_clicks.h"
 #include "widgets/buttons/drawn_button.h"
@@ -219,6 +223,48 @@ TEST_F(ModulationWindowTest, PressOnABoxCellChoosesItsBox) {
     ASSERT_FALSE(sentNrpn().empty());
     EXPECT_EQ(sentNrpn().front(), aux2(3, 1, 0, 3));
     EXPECT_TRUE(cell(21).Visible);
+}
+
+// A modulation field edited from its cell or set through the store, on the open window: each value
+// the store takes is checked, written, sent and drawn once as the edit returns (the repaints Qt
+// joins could not show a second redraw). A Box edit is the Box and the fields it resets (Parameter,
+// Adjust, Depth), each drawn once; the Box naming a box shows the row's other cells, naming none
+// hides them, and a hidden cell is drawn by no edit.
+TEST_F(ModulationWindowTest, AnEditIsCheckedWrittenSentAndDrawnOnceAndTheBoxShowsOrHidesItsRow) {
+    namespace ep = effect_parameters;
+    FXMODWindow& window = FXMODWin();
+    window.OpenMe();
+    window.UpdateMeFM();
+    const auto rowOneShown = [] {
+        return std::array{cell(21).Visible, cell(41).Visible, cell(61).Visible, cell(81).Visible};
+    };
+    const struct {
+        const char* what;
+        std::function<void()> edit;
+        std::uint64_t taken;  // values checked, written, sent and drawn
+        bool rowOneShown;
+    } kCases[] = {
+        {"row 0's Source from its cell", [] { cell(60).PutValue(0, 0, 9); }, 1, false},
+        {"row 0's Source through the store",
+         [] { (void)parameter_store::parameterStore().set(New_FXModule::ModulationKey(kAux2, 0, ep::kSourceColumn), 10); },
+         1, false},
+        {"a box for empty row 1", [] { cell(1).PutValue(0, 0, 1); }, 4, true},
+        {"another box for row 1", [] { cell(1).PutValue(0, 0, 2); }, 4, true},
+        {"no box for row 1", [] { cell(1).PutValue(0, 0, -1); }, 1, false},
+        {"a box for row 1 through the store",
+         [] { (void)parameter_store::parameterStore().set(New_FXModule::ModulationKey(kAux2, 1, ep::kBoxColumn), 0); },
+         1, true},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        forgetRecorded();
+        const test_support::EditSteps steps =
+            test_support::countEditSteps({[&] { return window.FXMOD()->controlsDrawn(); }}, c.edit);
+        EXPECT_EQ(steps, (test_support::EditSteps{c.taken, c.taken, {static_cast<long>(c.taken)}}));
+        EXPECT_EQ(sentNrpn().size(), c.taken) << "sent once each";
+        EXPECT_EQ(rowOneShown(), (std::array<bool, 4>{c.rowOneShown, c.rowOneShown, c.rowOneShown, c.rowOneShown}));
+    }
+    EXPECT_EQ((std::array{parameterState().STS_FXM[60], parameterState().STS_FXM[1]}), (std::array{10, 0}));
 }
 
 // The status window's host: while the dialog is shown modally, the instrument's answer arrives.

@@ -9,6 +9,7 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/program_banks.h"
 #include "model/objects/program_in_edit.h"
+#include "model/parameters/described_values.h"
 #include "model/parameters/domain_binding.h"
 #include "params/control/parameter_domains.h"
 #include "params/parameter_state.h"
@@ -33,31 +34,30 @@ bool held(const Key& key) {
 // the edited key alone (an aux type's reset send level stays local).
 void showAndSend(const Key& key, int value) { ProgComm_Module::ShowAndSendCommonValue(key.unit, key.parameter, value); }
 
-class CommonValues final : public parameter_store::DomainValues {
-public:
-    std::optional<Range> range(const Key& key) const override {
-        if (!held(key)) return std::nullopt;
-        const CommonRange r = commonRange(key.unit, key.parameter);
-        return Range{r.min, r.max};
-    }
-    std::optional<int> read(const Key& key) const override {
-        if (!held(key)) return std::nullopt;
-        return parameterState().PRG_COM[at(key.unit)][at(key.parameter)];
-    }
-    // The editor's values take the value even on a channel without a program in edit; only a
-    // program in edit holds it, so only there is the edit announced and sent.
-    bool write(const Key& key, int value) override {
-        if (!held(key)) return false;
-        ProgComm_Module::StoreCommonValue(key.unit, key.parameter, value);
-        return editState().ZR5EDIT[at(key.unit)] != nullptr;
-    }
-    Change changeOf(const Key& key, int value) const override {
-        return {Subject::ProgramCommon, key.unit, kAny, key.parameter, value};
-    }
-};
+// A key holds a common parameter of a channel's program in edit; its range is commonRange (the
+// aux sends' bound by their type). The editor's values take the value even on a channel without a
+// program in edit; only a program in edit holds it, so only there is the edit announced and sent.
+parameter_store::Description<Key> commonCells() {
+    using parameter_store::Names;
+    return {
+        .find = [](const Key& key) { return parameter_store::cellOf(key, held(key)); },
+        .range = [](const Key& key) -> std::optional<Range> {
+            const CommonRange r = commonRange(key.unit, key.parameter);
+            return Range{r.min, r.max};
+        },
+        .read = [](const Key& key) -> std::optional<int> {
+            return parameterState().PRG_COM[at(key.unit)][at(key.parameter)];
+        },
+        .write = [](const Key& key, int value) {
+            ProgComm_Module::StoreCommonValue(key.unit, key.parameter, value);
+            return editState().ZR5EDIT[at(key.unit)] != nullptr;
+        },
+        .announces = {Subject::ProgramCommon, Names::Unit, Names::Nothing, Names::Parameter},
+    };
+}
 
-CommonValues& commonValues() {
-    static CommonValues values;
+parameter_store::DomainValues& commonValues() {
+    static parameter_store::DescribedValues<Key> values{commonCells()};
     return values;
 }
 

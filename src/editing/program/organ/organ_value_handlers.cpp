@@ -11,6 +11,7 @@
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/program_in_edit.h"
+#include "model/parameters/described_values.h"
 #include "model/parameters/domain_binding.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
@@ -127,29 +128,29 @@ void sendEdit(const parameter_store::Key& key, int value) {
     if (key.parameter == kOrganModeSwitch || key.parameter == kOrganSteps) requestOrganSection(key.unit);
 }
 
-class OrganValues final : public parameter_store::DomainValues {
-public:
-    std::optional<parameter_facts::Range> range(const parameter_store::Key& key) const override {
-        if (!insideOrgan(key.unit, key.parameter)) return std::nullopt;
-        return OrganEditRange(key.parameter);
-    }
-    std::optional<int> read(const parameter_store::Key& key) const override {
-        if (!insideOrgan(key.unit, key.parameter)) return std::nullopt;
-        return organValue(key.unit, key.parameter);
-    }
-    bool write(const parameter_store::Key& key, int value) override {
-        if (!insideOrgan(key.unit, key.parameter) || !DrawbarPlayable(key.unit, key.parameter)) return false;
-        StoreOrganValue(key.unit, key.parameter, value);
-        if (key.parameter == kOrganSteps) setDrawbarRange(key.unit);
-        return true;
-    }
-    Change changeOf(const parameter_store::Key& key, int value) const override {
-        return {Subject::OrganParameter, key.unit, kAny, key.parameter, value};
-    }
-};
+bool heldOrgan(const parameter_store::Key& key) { return insideOrgan(key.unit, key.parameter); }
 
-OrganValues& organValues() {
-    static OrganValues values;
+// A key holds an organ parameter of a channel; every store of the channel takes the value, but a
+// drawbar the instrument cannot play has no place for it.
+parameter_store::Description<parameter_store::Key> organCells() {
+    using parameter_store::Key;
+    using parameter_store::Names;
+    return {
+        .find = [](const Key& key) { return parameter_store::cellOf(key, heldOrgan(key)); },
+        .range = [](const Key& key) -> std::optional<parameter_facts::Range> { return OrganEditRange(key.parameter); },
+        .read = [](const Key& key) -> std::optional<int> { return organValue(key.unit, key.parameter); },
+        .write = [](const Key& key, int value) {
+            if (!DrawbarPlayable(key.unit, key.parameter)) return false;
+            StoreOrganValue(key.unit, key.parameter, value);
+            if (key.parameter == kOrganSteps) setDrawbarRange(key.unit);
+            return true;
+        },
+        .announces = {Subject::OrganParameter, Names::Unit, Names::Nothing, Names::Parameter},
+    };
+}
+
+parameter_store::DomainValues& organValues() {
+    static parameter_store::DescribedValues<parameter_store::Key> values{organCells()};
     return values;
 }
 

@@ -17,7 +17,7 @@
 #include "model/setup/setup_parameter_fields.h"
 #include "params/tables/value_tables/setup_controls/setup_control_table.h"
 #include "params/tables/value_tables/setup_values/setup_base_store.h"
-#include "params/tables/value_tables/setup_values/setup_effects_store.h"
+#include "params/tables/value_tables/setup_values/effect_block_values.h"
 #include "params/tables/value_tables/setup_values/setup_zone_store.h"
 #include "params/tables/value_tables/tables_state.h"
 
@@ -160,7 +160,8 @@ void sendEffect(int position, int value) {
 // The sender of the effects values the store takes; the setup is marked changed.
 void sendStoredEffectValue(const parameter_store::Key& key, int value) {
     changed(true);
-    if (const std::optional<int> position = setup_effects_store::positionOf(key.parameter)) sendEffect(*position, value);
+    if (const std::optional<int> position = effect_block_values::setup().positionOf(key.parameter))
+        sendEffect(*position, value);
 }
 
 // An effects value no bound value lies at (an allocation, or a field no control shows): held to
@@ -178,9 +179,10 @@ bool applyEffect(int position, int value, Fit fit) {
     if (!fields::effectField(position)) return false;
     // Refused while no whole effects block has arrived.
     if (setup().DAT_F.size() < static_cast<std::size_t>(ZR5SetupClass::kEffectsLength)) return false;
-    const std::optional<int> number = setup_effects_store::numberAt(position);
+    const std::optional<int> number = effect_block_values::setup().numberAt(position);
     if (!number) return applyUnplacedEffect(position, value);
-    return parameter_store::parameterStore().set(setup_effects_store::keyOf(*number), value, fit) == parameter_store::Stored::Taken;
+    return parameter_store::parameterStore().set(effect_block_values::setup().keyOf(*number), value, fit) ==
+           parameter_store::Stored::Taken;
 }
 
 }  // namespace
@@ -188,7 +190,7 @@ bool applyEffect(int position, int value, Fit fit) {
 void BindSetupValues() {
     parameter_store::bindDomain(setup_zone_store::keyOf(0, 0).domain, setup_zone_store::values(), &sendStoredZoneValue);
     parameter_store::bindDomain(setup_base_store::keyOf(0).domain, setup_base_store::values(), &sendStoredBaseValue);
-    parameter_store::bindDomain(setup_effects_store::keyOf(0).domain, setup_effects_store::values(),
+    parameter_store::bindDomain(effect_block_values::setup().keyOf(0).domain, effect_block_values::setup().values(),
                                 &sendStoredEffectValue);
 }
 

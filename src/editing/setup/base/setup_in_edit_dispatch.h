@@ -54,7 +54,7 @@ std::optional<parameter_facts::Range> ZoneRange(int parameter);
 // Change{Subject::SetupInEditEffectValue, kAny, kAny, p, value}, then sent (object 6); an EQ or
 // compressor field (189..279 odd, 282..284) restarts the EQ timer instead, whose single shot sends
 // the whole effects block to the edit buffer. Refused while no whole effects block has arrived. A
-// value that lives in the block (setup_effects_store.h) is set in the parameter store, held to its
+// value that lives in the block (effect_block_values.h) is set in the parameter store, held to its
 // row's setup range, and sent by the store's listener; another (an allocation, a field no control
 // shows) is held to what its field holds.
 [[nodiscard]] bool ApplySetupEffectValue(int position, int value);

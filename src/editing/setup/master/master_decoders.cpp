@@ -11,7 +11,7 @@
 #include "model/setup_fields/master_object.h"
 #include "model/setup_fields/setup_effect_values.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/master/master_effects_store.h"
+#include "params/tables/value_tables/setup_values/effect_block_values.h"
 
 using platform::ByteBuffer;
 
@@ -73,7 +73,8 @@ platform::Outcome APL_MasterEQCOMP(const ByteBuffer& block) {
             const std::optional<int> value = setup_effects::readValue(block, p, c);
             if (!value) {
                 ++absent;
-            } else if (const int n = setup_effects::masterNumber(p) + c - 1; !inPlace || !master_effects_store::held(n)) {
+            } else if (const int n = setup_effects::masterNumber(p) + c - 1;
+                       !inPlace || !effect_block_values::master().held(n)) {
                 heldValue(n) = *value;
             }
         }

@@ -14,7 +14,7 @@
 #include "model/setup_fields/master_object.h"
 #include "model/setup_fields/master_parameter_description.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/master/master_effects_store.h"
+#include "params/tables/value_tables/setup_values/effect_block_values.h"
 #include "params/tables/value_tables/master/master_store.h"
 
 namespace MasterDispatch {
@@ -49,7 +49,7 @@ void sendStoredMasterValue(const parameter_store::Key& key, int value) { (void)U
 // nothing off line.
 void sendStoredMasterEffect(const parameter_store::Key& key, int value) {
     const MasterClass* master = editState().ZR5MASTER;
-    const std::optional<int> position = master_effects_store::positionOf(key.parameter);
+    const std::optional<int> position = effect_block_values::master().positionOf(key.parameter);
     if (master == nullptr || !position || !MIDI_Module::OnLine()) return;
     (void)sendEffect(*master, fx::rowAtPosition(*position), *position, value);
 }
@@ -58,9 +58,9 @@ void sendStoredMasterEffect(const parameter_store::Key& key, int value) {
 // announced and sent by the store; nothing when no bound value lies at the position or the master's
 // effects block does not hold it.
 std::optional<bool> applyBoundEffect(int position, int value, parameter_store::Fit fit) {
-    const std::optional<int> number = master_effects_store::numberAt(position);
-    if (!number || !master_effects_store::held(*number)) return std::nullopt;
-    switch (parameter_store::parameterStore().set(master_effects_store::keyOf(*number), value, fit)) {
+    const std::optional<int> number = effect_block_values::master().numberAt(position);
+    if (!number || !effect_block_values::master().held(*number)) return std::nullopt;
+    switch (parameter_store::parameterStore().set(effect_block_values::master().keyOf(*number), value, fit)) {
         case parameter_store::Stored::Taken: return true;
         case parameter_store::Stored::NoPlace: return std::nullopt;
         default: return false;
@@ -101,7 +101,7 @@ bool apply(int parameter, int value, parameter_store::Fit fit) {
 
 void BindMasterValues() {
     parameter_store::bindDomain(master_store::keyOf(0).domain, master_store::values(), &sendStoredMasterValue);
-    parameter_store::bindDomain(master_effects_store::keyOf(0).domain, master_effects_store::values(),
+    parameter_store::bindDomain(effect_block_values::master().keyOf(0).domain, effect_block_values::master().values(),
                                 &sendStoredMasterEffect);
 }
 

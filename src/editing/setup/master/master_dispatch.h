@@ -32,7 +32,7 @@ void BindMasterValues();
 // panel: EQ (189..217 odd), compressor (231..279 odd), the bar's routing (282, 283; "Mode" 284
 // sends the master in edit's effects section), or the channel and aux fields (2..17, 34..160 even,
 // 162, 164, 167..175) by their addresses.
-// For the master in edit, a value the store holds (master_effects_store.h) is held to its row's
+// For the master in edit, a value the store holds (effect_block_values.h) is held to its row's
 // range instead and stored, announced and sent by the store.
 [[nodiscard]] bool ApplyMasterEffectValue(MasterClass& master, int position, int value);
 // The same for an edit of a control of the master in edit: a value the store holds is refused

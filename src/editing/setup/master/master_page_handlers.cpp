@@ -16,7 +16,7 @@
 #include "model/setup_fields/master_parameter_description.h"
 #include "params/control/parameter_domains.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/master/master_effects_store.h"
+#include "params/tables/value_tables/setup_values/effect_block_values.h"
 #include "params/tables/value_tables/master/master_parameter_table.h"
 
 namespace New_MasterModule {
@@ -110,7 +110,7 @@ bool editHeldEffect(const GroupRoute& route, int parameter, int value) {
 // Any other effects value (an allocation, or no effects block yet): the control's range is its one
 // check on this route.
 bool editEffect(const StSVirPRGCont& control, const GroupRoute& route, int parameter, int value) {
-    if (master_effects_store::held(parameter)) return editHeldEffect(route, parameter, value);
+    if (effect_block_values::master().held(parameter)) return editHeldEffect(route, parameter, value);
     if (value < control.Min || value > control.Max) return false;
     New_MasterModule::MasterValueTable::Value slot = stored(parameter);
     const std::int64_t before = slot;
@@ -217,7 +217,7 @@ void InstallMasterPageHandlers() {
         if (c.parameter == kGeneralMidi) generalMidiSteps();
     });
     effectRedraws() = changeHub().subscribe({Subject::MasterEffectValue}, [](const Change& c) {
-        if (const std::optional<int> number = master_effects_store::numberAt(c.parameter)) MST_Update(*number);
+        if (const std::optional<int> number = effect_block_values::master().numberAt(c.parameter)) MST_Update(*number);
     });
 }
 void RemoveMasterPageHandlers() {

@@ -10,7 +10,7 @@
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/setup/setup_in_edit.h"
-#include "params/tables/value_tables/setup_values/setup_effects_store.h"
+#include "params/tables/value_tables/setup_values/effect_block_values.h"
 #include "params/tables/value_tables/tables_state.h"
 
 namespace SetupAuxRouting {
@@ -77,7 +77,7 @@ std::optional<parameter_facts::Range> RangeOf(int parameter) {
 bool ApplyEffectParameter(int parameter, int value) {
     const std::optional<Place> place = PlaceOf(parameter);
     // A value that lives in the effects block is checked against its row's range once, by the edit.
-    if (place && place->item && setup_effects_store::placed(parameter)) {
+    if (place && place->item && effect_block_values::setup().placed(parameter)) {
         return SetupInEditDispatch::EditSetupEffectValue(*place->item, value);
     }
     if (!place || !fx::setupRange(*place->row).contains(value)) return false;

@@ -23,7 +23,7 @@
 #include "params/labels/setup_value_menu.h"
 #include "params/tables/value_tables/setup_controls/setup_control_table.h"
 #include "params/tables/value_tables/setup_values/setup_base_store.h"
-#include "params/tables/value_tables/setup_values/setup_effects_store.h"
+#include "params/tables/value_tables/setup_values/effect_block_values.h"
 #include "params/tables/value_tables/setup_values/setup_value_array.h"
 #include "params/tables/value_tables/setup_values/setup_zone_store.h"
 #include "params/tables/value_tables/tables_state.h"
@@ -70,7 +70,7 @@ bool applyEffect(const StSVirPRGCont& control, int /*zone*/, int parameter, int 
     const std::optional<EffectOf> effect = effectOf(parameter);
     if (!effect || !fx::written(*effect->row)) return false;
     const int position = fx::positionOf(*effect->row, effect->channel);
-    if (setup_effects_store::placed(parameter)) {
+    if (effect_block_values::setup().placed(parameter)) {
         return effectBlockHeld() && SetupInEditDispatch::EditSetupEffectValue(position, value);
     }
     if (!inRange(control, value)) return false;

@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <memory>
+
 #include "editing/core/instrument/instrument_sends.h"
 #include "widgets/controls/panel_painting.h"
 #include "widgets/windows/current_editor_window.h"
@@ -18,10 +20,14 @@ EffectEditorDialog::EffectEditorDialog(const QString& title, int width, int heig
 
 EffectEditorDialog::~EffectEditorDialog() = default;
 
-void EffectEditorDialog::follow(Subject subject, std::function<void(int parameter)> redraw) {
+void EffectEditorDialog::follow(Subject subject, const std::vector<int>& parameters,
+                                std::function<void(int parameter)> redraw) {
     followed_.clear();
-    followed_.push_back(
-        changeHub().subscribe({subject}, [redraw = std::move(redraw)](const Change& c) { redraw(c.parameter); }));
+    auto shared = std::make_shared<std::function<void(int)>>(std::move(redraw));
+    for (const int parameter : parameters) {
+        followed_.push_back(changeHub().subscribe({subject, kAny, kAny, parameter},
+                                                  [shared](const Change& c) { (*shared)(c.parameter); }));
+    }
 }
 
 void EffectEditorDialog::showRaised() {

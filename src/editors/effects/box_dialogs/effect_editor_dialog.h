@@ -2,8 +2,8 @@
 // The frame the function window, the LFO and ASR window and the modulation window share: a modal
 // dialog with a title and a fixed size on the editor colour. On activation it takes the focus, has
 // the next parameter change sent with its full address and becomes the current editor window; its
-// keys go to the shared window keys. While shown it may follow one kind of change, redrawing the
-// announced cell, and stops when hidden.
+// keys go to the shared window keys. While shown it may follow the store's changes of the values it
+// shows, redrawing the announced one, and stops when hidden.
 
 #include <QDialog>
 
@@ -20,8 +20,9 @@ public:
     ~EffectEditorDialog() override;
 
 protected:
-    // Follows `subject` until the window hides: each change calls `redraw` with its parameter.
-    void follow(Subject subject, std::function<void(int parameter)> redraw);
+    // Follows the changes of `subject` for each parameter of `parameters` until the window hides:
+    // each such change calls `redraw` with its parameter. A change of another parameter is not heard.
+    void follow(Subject subject, const std::vector<int>& parameters, std::function<void(int parameter)> redraw);
     // Shows the window above the others and activates it.
     void showRaised();
 

@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QPainter>
 
+#include <vector>
+
 #include "editors/effects/box_dialogs/effect_functions_model.h"
 #include "model/core/global_state.h"
 #include "model/objects/edit_state.h"
@@ -100,8 +102,10 @@ void FXFUNWindow::refreshAll() {
 }
 
 void FXFUNWindow::OpenMe() {
-    // An edit announced while the window is open redraws its cell and slider.
-    follow(Subject::EffectFunctionShown, [this](int cell) { panel_->Par_SetValueF(cell); });
+    // The store's change of one of its cells while the window is open redraws the cell and slider.
+    std::vector<int> cells;
+    for (int cell = FXFUNModel::kFirstCell; cell <= FXFUNModel::kLastCell; ++cell) cells.push_back(cell);
+    follow(Subject::EffectPanel, cells, [this](int cell) { panel_->Par_SetValueF(cell); });
     refreshAll();
     showRaised();
 }

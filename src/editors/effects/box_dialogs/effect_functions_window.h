@@ -4,9 +4,9 @@
 // panel has the layer page's function panel look without its frame, on the same drawn panel engine;
 // that panel belongs to the program editors, which a window of this folder does not include. The
 // chain editor loads the values (New_FXModule::APL_FXFUN on the chain's base block) and calls
-// ShowFun. While open the window redraws a function cell and its slider when the effect dispatch
-// announces it (Subject::EffectFunctionShown); every edit goes through the dispatch. The design is
-// data in effect_functions_model.h.
+// ShowFun. While open the window redraws a function cell and its slider on the store's change of
+// that cell (Subject::EffectPanel); every edit goes through the dispatch. The design is data in
+// effect_functions_model.h.
 
 #include "editors/effects/box_dialogs/effect_editor_dialog.h"
 #include "widgets/controls/drawn_panel_canvas.h"

@@ -156,7 +156,9 @@ void FXALFOWindow::refreshAll() {
 }
 
 void FXALFOWindow::OpenMe() {
-    follow(Subject::EffectLfoAsrShown, [this](int index) { panel_->Par_SetValueF(index); });
+    // The store's change of one of its controls while the window is open redraws the control.
+    follow(Subject::EffectPanel, {FXALFOModel::kCells.begin(), FXALFOModel::kCells.end()},
+           [this](int index) { panel_->Par_SetValueF(index); });
     refreshAll();
     showRaised();
 }

@@ -2,7 +2,8 @@
 // FXALFO, "FX ASR and LFO": the two LFOs and two ASR generators of the chain in edit on one drawn
 // panel (FXLFOCon, 486 x 405) and "OK". The chain editor loads the values (New_FXModule::APL_FXLFO
 // on the chain's base block) and calls ShowMeF. The panel draws the twenty effect controls on the
-// drawn panel engine and keeps the two ASR envelope graphics in step with the six ASR times both
+// drawn panel engine, redraws one on the store's change of its index (Subject::EffectPanel) while
+// the window is open, and keeps the two ASR envelope graphics in step with the six ASR times both
 // ways: an edited time moves its handle, and a dragged handle puts the time into its control (and
 // so through the effect dispatch to the chain and the instrument). The tables are in
 // effect_lfo_asr_model.h.

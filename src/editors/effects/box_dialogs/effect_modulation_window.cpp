@@ -6,14 +6,11 @@
 #include <QPainter>
 #include <QWheelEvent>
 
-#include <cstddef>
-
 #include "model/objects/edit_state.h"
 #include "model/parameters/effect_parameter_description.h"
 #include "params/control/control_focus.h"
 #include "params/control/parameter_control.h"
 #include "params/effects/effect_model_tables.h"
-#include "params/parameter_state.h"
 #include "platform/dialogs/qt_modal_loop.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/controls/drawn_control_input.h"
@@ -74,6 +71,7 @@ void FXMODCon::drawCell(int index) {
     if (!image) return;
     QPainter bgh(&BUFF);
     bgh.drawImage(d->Left, d->Top, *image);
+    ++controlsDrawn_;
 }
 
 void FXMODCon::Par_SetValueF(int index) {
@@ -95,6 +93,14 @@ void FXMODCon::Par_SetVisibleF(int index, bool visible) {
         Global_Module::PaintBackground_EDIT(bgh, d->Left, d->Top, d->width, d->Height);
     }
     reDrawRect(d->Left, d->Top, d->width, d->Height, false);
+}
+
+void FXMODCon::Par_ShowLaterF(int index, bool visible) {
+    StSVirPRGCont* d = cellControl(index);
+    if (!d || d->Visible == visible) return;
+    if (!visible) return Par_SetVisibleF(index, false);
+    d->Visible = true;
+    reDrawRect(d->Left, d->Top, d->width, d->Height, false);  // the paint draws every visible cell
 }
 
 void FXMODCon::reDrawRect(int x, int y, int width, int height, bool /*erase*/) { update(x, y, width, height); }
@@ -150,15 +156,20 @@ void FXMODWindow::attach() {
     if (attached_) return;
     attached_ = true;
     heard_.push_back(EffectWindowSends::Listen(static_cast<EffectWindowSends::ModulationWindow&>(*this)));
-    heard_.push_back(changeHub().subscribe({Subject::EffectModulationShown},
-                                           [this](const Change& c) { panel_->Par_SetValueF(c.parameter); }));
-    heard_.push_back(changeHub().subscribe({Subject::EffectModulationRowShown}, [this](const Change& c) {
-        if (c.layer < 0 || c.layer >= effect_parameters::kModulationRows) return;
-        const bool shown = parameterState().MOD_BoxNum[static_cast<std::size_t>(c.layer)] >= 0;
-        for (int column = 1; column < FXMODModel::kColumns; ++column) {
-            panel_->Par_SetVisibleF(New_FXModule::modulationCell(c.layer, column), shown);
-        }
-    }));
+    heard_.push_back(changeHub().subscribe({Subject::EffectModulation}, [this](const Change& c) { valueChanged(c); }));
+}
+
+// The store's change of a cell redraws it; a change of a row's Box shows the row's other cells when
+// the Box names a box and hides them when it names none. A shown cell is drawn by the next paint:
+// the row's fields that the new box resets are each redrawn by their own change, once.
+void FXMODWindow::valueChanged(const Change& change) {
+    const int row = change.layer;
+    if (row < 0 || row >= effect_parameters::kModulationRows) return;
+    panel_->Par_SetValueF(change.parameter);
+    if (change.parameter != New_FXModule::modulationCell(row, effect_parameters::kBoxColumn)) return;
+    for (int column = 1; column < FXMODModel::kColumns; ++column) {
+        panel_->Par_ShowLaterF(New_FXModule::modulationCell(row, column), change.value >= 0);
+    }
 }
 
 void FXMODWindow::detach() {

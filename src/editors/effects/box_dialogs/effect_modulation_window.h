@@ -5,8 +5,9 @@
 // modally. While it is open the window is the effect modulation window of the receive side
 // (EffectWindowSends::ModulationWindow): a received chain fills the rows again (UpdateMeFM), and the
 // transfer status window that a box change opened is closed then, so a box change never leaves a
-// dialog standing over the rows. Every edit goes through the effect controls' dispatch; the panel
-// only draws and routes the pointer. The logic without Qt is in effect_modulation_model.h.
+// dialog standing over the rows. While open it redraws a cell on the store's change of that cell
+// (Subject::EffectModulation), and a change of a row's Box shows or hides the row's other cells.
+// Every edit goes through the effect controls' dispatch; the panel only draws and routes the pointer. The logic without Qt is in effect_modulation_model.h.
 
 #include <QImage>
 #include <QWidget>
@@ -40,9 +41,15 @@ public:
     void Par_SetValueF(int index);
     // Shows (drawing it) or hides (blanking its place) one cell.
     void Par_SetVisibleF(int index, bool visible);
+    // The same for a cell whose visibility changes, a shown one drawn by the next paint rather than
+    // now; a cell already so is left alone.
+    void Par_ShowLaterF(int index, bool visible);
     int FindControl(int x, int y) const { return model_.FindControl(x, y); }
     void PaintBack(QImage& picture) const;
     void reDrawRect(int x, int y, int width, int height, bool erase);
+    // How many cell pictures have been drawn into BUFF so far: a test reads it before and after an
+    // edit to count the panel's redraws.
+    long controlsDrawn() const { return controlsDrawn_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -57,6 +64,7 @@ private:
 
     FXMODModel::PanelModel model_;
     QImage BUFF;
+    long controlsDrawn_ = 0;
 };
 
 class FXMODWindow final : public EffectEditorDialog, public EffectWindowSends::ModulationWindow {
@@ -84,6 +92,7 @@ protected:
 private:
     void attach();
     void detach();
+    void valueChanged(const Change& change);
 
     FXMODCon* panel_ = nullptr;
     Button_Class* exit_ = nullptr;

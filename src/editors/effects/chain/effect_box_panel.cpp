@@ -104,8 +104,10 @@ FXRackCon::FXRackCon(BoxPanelModel& model, QWidget* parent) : CommonPanelCanvas(
         b->handlers.Click = [this, i](Button_Class&) { ButC_Click(i); };
         buttons_[static_cast<std::size_t>(i)] = b;
     }
-    shown_ = changeHub().subscribe({Subject::EffectRackShown}, [this](const Change& change) {
-        if (change.layer == panel_.BoxNumber) panel_.Par_SetValueF(change.parameter);
+    // The store's change of a value of the box this panel shows, while it shows it, redraws that
+    // control (a descriptor the panel does not paint is left alone).
+    shown_ = changeHub().subscribe({Subject::EffectRack}, [this](const Change& change) {
+        if (change.layer == panel_.BoxNumber && panel_.Draws() && isVisible()) panel_.Par_SetValueF(change.parameter);
     });
 }
 
@@ -169,6 +171,7 @@ QRect FXRackCon::drawDescriptor(int index) {
     if (image == nullptr) return {};
     QPainter bgh(&BUFF);
     bgh.drawImage(d->Left, d->Top, *image);
+    ++descriptorsDrawn_;
     return QRect(QPoint(d->Left, d->Top), Skin::naturalSize(*image));
 }
 

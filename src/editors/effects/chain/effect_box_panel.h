@@ -3,8 +3,8 @@
 // effect_box_panel_model.h), on the drawn panel engine's canvas: the heading "FX n", the "On/Off"
 // LED, the LCD with the preset and the effect, the buttons "Select", "Edit" and "More" (hidden in
 // further mode) and the box's parameter controls. Everything is drawn into the canvas's buffer; a
-// repaint of one control redraws only its rectangle. While it exists it redraws a control of its
-// box that the effect dispatch names (Subject::EffectRackShown).
+// repaint of one control redraws only its rectangle. While it is shown it redraws a control of its
+// box on the store's change of that value (Subject::EffectRack).
 
 #include <array>
 #include <functional>
@@ -35,6 +35,10 @@ public:
     void InitializeR();
     void InitializeMoreR();
     void HideMe() { hide(); }
+    // How many descriptor pictures the panel has drawn into its buffer so far (it draws them itself,
+    // not as the canvas's listed controls): a test reads it before and after an edit to count the
+    // panel's redraws.
+    long descriptorsDrawn() const { return descriptorsDrawn_; }
 
     // EffectBoxPanel::View
     void DescriptorShown(int index) override;
@@ -64,6 +68,7 @@ private:
     LCDClass* lcd_ = nullptr;
     QImage GG;  // the further mode's own background
     bool pressTaken_ = false;
+    long descriptorsDrawn_ = 0;
     Subscription shown_;
 };
 

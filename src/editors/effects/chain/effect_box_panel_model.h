@@ -7,7 +7,8 @@
 // mode (MoreON), which shows parameters 10..58 in rows below and sizes itself by them.
 //
 // The descriptors do all value editing: an accepted press, drag or wheel step goes through the
-// effect dispatch, which stores the value, sends it and has every panel that shows it repaint it.
+// effect dispatch, which stores the value and sends it; every panel that shows it redraws it on the
+// store's change.
 // The panel hit-tests the descriptors strictly inside their borders, lowest index first, and
 // counts an accepted press or a handled wheel step as a change of the chain (FX_Module::FXCHANGED).
 

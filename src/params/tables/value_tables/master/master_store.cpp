@@ -2,6 +2,7 @@
 
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
+#include "model/parameters/described_values.h"
 #include "model/setup_fields/master_midi_values.h"
 #include "model/setup_fields/master_object.h"
 #include "params/control/parameter_domains.h"
@@ -11,46 +12,42 @@ namespace master_store {
 namespace {
 
 namespace mp = master_parameters;
+using MasterRow = const mp::MasterParameter*;
 
 platform::ByteBuffer* midiBlock() {
     MasterClass* master = editState().ZR5MASTER;
     return master != nullptr ? &master->DAT_M : nullptr;
 }
 
-class MasterValues final : public parameter_store::DomainValues {
-public:
-    std::optional<parameter_facts::Range> range(const parameter_store::Key& key) const override {
-        const mp::MasterParameter* row = mp::find(key.parameter);
-        if (row == nullptr) return std::nullopt;
-        return row->range;
-    }
-    std::optional<int> read(const parameter_store::Key& key) const override { return held(key.parameter); }
-    bool write(const parameter_store::Key& key, int value) override { return put(key.parameter, value); }
-    Change changeOf(const parameter_store::Key& key, int value) const override {
-        return Change{Subject::MasterValue, kAny, kAny, key.parameter, value};
-    }
-};
+// A number finds its row of the master description, which places the value in the MIDI-mode block.
+parameter_store::Description<MasterRow> masterRows() {
+    return {
+        .find = [](const parameter_store::Key& key) { return parameter_store::found(mp::find(key.parameter)); },
+        .range = [](MasterRow row) -> std::optional<parameter_facts::Range> { return row->range; },
+        .read = [](MasterRow row) -> std::optional<int> {
+            const platform::ByteBuffer* block = midiBlock();
+            if (block == nullptr) return std::nullopt;
+            return mp::readPlace(*block, row->place);
+        },
+        .write = [](MasterRow row, int value) {
+            platform::ByteBuffer* block = midiBlock();
+            return block != nullptr && mp::writePlace(*block, row->place, value);
+        },
+        .announces = {Subject::MasterValue},
+    };
+}
 
 }  // namespace
 
 parameter_store::Key keyOf(int parameter) { return {ParameterDomains::kMaster, 0, 0, parameter}; }
 
 parameter_store::DomainValues& values() {
-    static MasterValues values;
+    static parameter_store::DescribedValues<MasterRow> values{masterRows()};
     return values;
 }
 
-std::optional<int> held(int parameter) {
-    const mp::MasterParameter* row = mp::find(parameter);
-    const platform::ByteBuffer* block = midiBlock();
-    if (row == nullptr || block == nullptr) return std::nullopt;
-    return mp::readPlace(*block, row->place);
-}
+std::optional<int> held(int parameter) { return values().read(keyOf(parameter)); }
 
-bool put(int parameter, int value) {
-    const mp::MasterParameter* row = mp::find(parameter);
-    platform::ByteBuffer* block = midiBlock();
-    return row != nullptr && block != nullptr && mp::writePlace(*block, row->place, value);
-}
+bool put(int parameter, int value) { return values().write(keyOf(parameter), value); }
 
 }  // namespace master_store

@@ -5,7 +5,7 @@
 // range is its row's. Setting one announces Change{Subject::MasterValue, kAny, kAny, n, value}.
 //
 // The master effects values (the EQ, compressor, bar and per-channel rows) are a domain of their
-// own, in the master's effects block (master_effects_store.h).
+// own, in the master's effects block (effect_block_values.h).
 
 #include <optional>
 

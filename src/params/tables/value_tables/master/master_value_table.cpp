@@ -3,7 +3,7 @@
 #include <limits>
 #include <optional>
 
-#include "params/tables/value_tables/master/master_effects_store.h"
+#include "params/tables/value_tables/setup_values/effect_block_values.h"
 #include "params/tables/value_tables/master/master_store.h"
 
 namespace New_MasterModule {
@@ -15,12 +15,12 @@ namespace {
 std::optional<int> boundValue(std::size_t index) {
     const int n = static_cast<int>(index);
     if (const std::optional<int> v = master_store::held(n)) return v;
-    return master_effects_store::held(n);
+    return effect_block_values::master().held(n);
 }
 
 bool putBound(std::size_t index, int value) {
     const int n = static_cast<int>(index);
-    return master_store::put(n, value) || master_effects_store::put(n, value);
+    return master_store::put(n, value) || effect_block_values::master().put(n, value);
 }
 
 bool fitsInt(std::int64_t value) {

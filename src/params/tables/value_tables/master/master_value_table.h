@@ -3,7 +3,7 @@
 // parameter is read from and written to its place in the master in edit's MIDI-mode block, through
 // the parameter store's master domain (master_store.h), whenever a master is in edit and its block
 // reaches the place: the bytes are its one copy. An effects value is, in the same way, its place in
-// the master in edit's effects block (master_effects_store.h). Every other value (the effect
+// the master in edit's effects block (effect_block_values.h). Every other value (the effect
 // allocations, and a value while no master block holds it) is a cell of this table. A number outside the table
 // reads as 0 and takes no value.
 

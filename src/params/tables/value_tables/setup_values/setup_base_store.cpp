@@ -5,6 +5,7 @@
 
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
+#include "model/parameters/described_values.h"
 #include "model/setup/setup_in_edit.h"
 #include "model/setup/setup_parameter_description.h"
 #include "model/setup/setup_parameter_fields.h"
@@ -15,6 +16,7 @@ namespace setup_base_store {
 namespace {
 
 namespace sp = setup_parameters;
+using BaseRow = const sp::SetupParameter*;
 
 const sp::SetupParameter* placedRow(int number) {
     const sp::SetupParameter* row = sp::find(number);
@@ -28,19 +30,29 @@ platform::ByteBuffer* bytesOf(const sp::SetupParameter& row) {
     return bytes;
 }
 
-class BaseValues final : public parameter_store::DomainValues {
-public:
-    std::optional<parameter_facts::Range> range(const parameter_store::Key& key) const override {
-        const sp::SetupParameter* row = placedRow(key.parameter);
-        if (row == nullptr) return std::nullopt;
-        return row->range;
-    }
-    std::optional<int> read(const parameter_store::Key& key) const override { return held(key.parameter); }
-    bool write(const parameter_store::Key& key, int value) override { return put(key.parameter, value); }
-    Change changeOf(const parameter_store::Key& key, int value) const override {
-        return Change{Subject::SetupInEditBaseValue, kAny, kAny, key.parameter - sp::kFirstBaseNumber, value};
-    }
-};
+// A base number finds its row of the setup description, which places the value in a byte of the
+// base block; the change names the base parameter (the number less kFirstBaseNumber).
+parameter_store::Description<BaseRow> baseRows() {
+    return {
+        .find = [](const parameter_store::Key& key) { return parameter_store::found(placedRow(key.parameter)); },
+        .range = [](BaseRow row) -> std::optional<parameter_facts::Range> { return row->range; },
+        .read = [](BaseRow row) -> std::optional<int> {
+            const platform::ByteBuffer* bytes = bytesOf(*row);
+            if (bytes == nullptr) return std::nullopt;
+            return bytes->u8(static_cast<std::size_t>(row->block.byte));
+        },
+        .write = [](BaseRow row, int value) {
+            if (value < 0 || value > setup_parameter_fields::kLargestBaseValue) return false;
+            platform::ByteBuffer* bytes = bytesOf(*row);
+            if (bytes == nullptr) return false;
+            bytes->setU8(static_cast<std::size_t>(row->block.byte), static_cast<std::uint8_t>(value));
+            return true;
+        },
+        .announces = {Subject::SetupInEditBaseValue, parameter_store::Names::Nothing, parameter_store::Names::Nothing,
+                      parameter_store::Names::Number},
+        .number = [](BaseRow row) { return row->number - sp::kFirstBaseNumber; },
+    };
+}
 
 }  // namespace
 
@@ -49,25 +61,12 @@ parameter_store::Key keyOf(int number) { return {ParameterDomains::kSetupBase, 0
 bool placed(int number) { return placedRow(number) != nullptr; }
 
 parameter_store::DomainValues& values() {
-    static BaseValues values;
+    static parameter_store::DescribedValues<BaseRow> values{baseRows()};
     return values;
 }
 
-std::optional<int> held(int number) {
-    const sp::SetupParameter* row = placedRow(number);
-    if (row == nullptr) return std::nullopt;
-    const platform::ByteBuffer* bytes = bytesOf(*row);
-    if (bytes == nullptr) return std::nullopt;
-    return bytes->u8(static_cast<std::size_t>(row->block.byte));
-}
+std::optional<int> held(int number) { return values().read(keyOf(number)); }
 
-bool put(int number, int value) {
-    const sp::SetupParameter* row = placedRow(number);
-    if (row == nullptr || value < 0 || value > setup_parameter_fields::kLargestBaseValue) return false;
-    platform::ByteBuffer* bytes = bytesOf(*row);
-    if (bytes == nullptr) return false;
-    bytes->setU8(static_cast<std::size_t>(row->block.byte), static_cast<std::uint8_t>(value));
-    return true;
-}
+bool put(int number, int value) { return values().write(keyOf(number), value); }
 
 }  // namespace setup_base_store

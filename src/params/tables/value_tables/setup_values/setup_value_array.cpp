@@ -7,7 +7,7 @@
 #include "model/setup/setup_parameter_description.h"
 #include "model/setup/setup_zone_layout.h"
 #include "model/setup_fields/setup_effect_values.h"
-#include "params/tables/value_tables/setup_values/setup_effects_store.h"
+#include "params/tables/value_tables/setup_values/effect_block_values.h"
 #include "params/tables/value_tables/setup_values/setup_zone_common_program.h"
 #include "params/tables/value_tables/setup_values/setup_zone_fields.h"
 #include "params/tables/value_tables/setup_values/setup_zone_groups.h"
@@ -53,7 +53,7 @@ void APL_SetupEQCOMP(const ByteBuffer& block) {
     for (const setup_effects::EffectParameter& p : setup_effects::kEffectParameters) {
         for (int c = 1; c <= p.channels; ++c) {
             const int number = p.number + c - 1;
-            if (inPlace && setup_effects_store::placed(number)) continue;
+            if (inPlace && effect_block_values::setup().placed(number)) continue;
             store(0, number, setup_effects::readValue(block, p, c));
         }
     }

@@ -23,7 +23,7 @@ using SetupValues = std::array<std::array<int, kSetupValueCells>, kSetupValueRow
 // description places in the zone block is read from and written to zone z's block, through the
 // parameter store's zone domain (setup_zone_store.h), whenever that block reaches its place; a base
 // or effects value that the base or effects block holds (row 0, setup_base_store.h and
-// setup_effects_store.h) is read from and written to that block once a whole one has come: the
+// effect_block_values.h) is read from and written to that block once a whole one has come: the
 // bytes are its one copy. Every other value (the effect allocations and channel outputs, the zone
 // and base values without a place of their own, and a placed one while its block has not come yet)
 // is a cell of this table. A zone or parameter outside the table reads as 0 and takes no value.

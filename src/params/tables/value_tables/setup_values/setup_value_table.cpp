@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "params/tables/value_tables/setup_values/setup_base_store.h"
-#include "params/tables/value_tables/setup_values/setup_effects_store.h"
+#include "params/tables/value_tables/setup_values/effect_block_values.h"
 #include "params/tables/value_tables/setup_values/setup_value_array.h"
 #include "params/tables/value_tables/setup_values/setup_zone_store.h"
 
@@ -20,13 +20,13 @@ int& SetupValueTable::cell(int zone, int parameter) {
 std::optional<int> SetupValueTable::held(int zone, int parameter) {
     if (zone == 0) {
         if (const std::optional<int> v = setup_base_store::held(parameter)) return v;
-        if (const std::optional<int> v = setup_effects_store::held(parameter)) return v;
+        if (const std::optional<int> v = effect_block_values::setup().held(parameter)) return v;
     }
     return setup_zone_store::held(zone, parameter);
 }
 
 bool SetupValueTable::putWide(int zone, int parameter, int value) {
-    return zone == 0 && (setup_base_store::put(parameter, value) || setup_effects_store::put(parameter, value));
+    return zone == 0 && (setup_base_store::put(parameter, value) || effect_block_values::setup().put(parameter, value));
 }
 
 bool SetupValueTable::put(int zone, int parameter, int value) {

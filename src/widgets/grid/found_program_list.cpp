@@ -1,15 +1,15 @@
-#include "app/banks/found_program_list.h"
+#include "widgets/grid/found_program_list.h"
 
 #include "codec/object_kinds.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
 
-namespace app {
+namespace Widgets {
 
 namespace {
 
 // The ids of the grid's rows, in row order.
-std::vector<int> listedIds(const Widgets::GridModel& grid) {
+std::vector<int> listedIds(const GridModel& grid) {
     std::vector<int> ids;
     for (int row = 0; row < grid.getRows(); ++row) ids.push_back(grid.rowValue(row));
     return ids;
@@ -55,4 +55,4 @@ void FoundProgramList::fill(const CommandModule::WorkList& rows) {
     shownList_ = grid_.listsShown();
 }
 
-}  // namespace app
+}  // namespace Widgets

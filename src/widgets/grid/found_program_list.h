@@ -11,11 +11,11 @@
 #include "editing/files/object_lists.h"
 #include "widgets/grid/grid_model.h"
 
-namespace app {
+namespace Widgets {
 
 class FoundProgramList {
 public:
-    FoundProgramList(Widgets::GridModel& grid, CommandModule::ObjectGrid& target) : grid_(grid), target_(target) {}
+    FoundProgramList(GridModel& grid, CommandModule::ObjectGrid& target) : grid_(grid), target_(target) {}
 
     // Lists the present programs in the grid: from every id when it shows plain rows, sorted by name
     // when `byName`; from the ids it lists otherwise, sorted by name. A grid that shows this list
@@ -34,10 +34,10 @@ private:
     CommandModule::WorkList rows() const;
     void fill(const CommandModule::WorkList& rows);
 
-    Widgets::GridModel& grid_;
+    GridModel& grid_;
     CommandModule::ObjectGrid& target_;
     std::optional<Source> source_;
     int shownList_ = -1;  // the grid's list count when it took this list
 };
 
-}  // namespace app
+}  // namespace Widgets
