@@ -139,12 +139,12 @@ TEST_F(NavigationWindowsTest, AReceivedAlgorithmRefillsTheOpenLayerPage) {
             calls.push_back("functions " + std::to_string(channel) + " " + std::to_string(layer));
         }
         void listen() {
-            diagram = changeHub().subscribe({Subject::DspDiagramShown}, [this](const Change&) { reDrawDiagram(); });
-            functions = changeHub().subscribe({Subject::DspFunctionsShown},
-                                              [this](const Change& c) { DisplayFunction(c.channel, c.layer); });
+            diagram = changeHub().subscribe({Subject::DspDiagramShown}, [this](const Change& c) {
+                DisplayFunction(c.channel, c.layer);
+                reDrawDiagram();
+            });
         }
         Calls calls;
-        Subscription functions;
         Subscription diagram;
     } page;
     AlgorithmViews::View& views = AlgorithmViews::view();

@@ -152,19 +152,19 @@ TEST_F(ChangeHubTest, SubscribingAndUnsubscribingDuringNotifyIsSafe) {
 
 TEST_F(ChangeHubTest, ASubjectIsSubscribedWhileASubscriptionNamesIt) {
     auto any = hub.subscribe({}, [](const Change&) {});
-    EXPECT_FALSE(hub.isSubscribed(Subject::SliderControl)) << "hearing everything names no subject";
-    std::optional<Subscription> first = hub.subscribe({Subject::SliderControl, 3}, [](const Change&) {});
-    std::optional<Subscription> second = hub.subscribe({Subject::SliderControl}, [](const Change&) {});
-    EXPECT_TRUE(hub.isSubscribed(Subject::SliderControl));
-    EXPECT_FALSE(hub.isSubscribed(Subject::OrganEditorControl));
+    EXPECT_FALSE(hub.isSubscribed(Subject::ControllerSlidersOpen)) << "hearing everything names no subject";
+    std::optional<Subscription> first = hub.subscribe({Subject::ControllerSlidersOpen, 3}, [](const Change&) {});
+    std::optional<Subscription> second = hub.subscribe({Subject::ControllerSlidersOpen}, [](const Change&) {});
+    EXPECT_TRUE(hub.isSubscribed(Subject::ControllerSlidersOpen));
+    EXPECT_FALSE(hub.isSubscribed(Subject::LayerMakerOpen));
     first.reset();
-    EXPECT_TRUE(hub.isSubscribed(Subject::SliderControl)) << "one subscription is left";
+    EXPECT_TRUE(hub.isSubscribed(Subject::ControllerSlidersOpen)) << "one subscription is left";
     second.reset();
-    EXPECT_FALSE(hub.isSubscribed(Subject::SliderControl));
+    EXPECT_FALSE(hub.isSubscribed(Subject::ControllerSlidersOpen));
 
-    auto again = hub.subscribe({Subject::SliderControl}, [](const Change&) {});
+    auto again = hub.subscribe({Subject::ControllerSlidersOpen}, [](const Change&) {});
     resetChangeHub();
-    EXPECT_FALSE(hub.isSubscribed(Subject::SliderControl)) << "a reset drops it";
+    EXPECT_FALSE(hub.isSubscribed(Subject::ControllerSlidersOpen)) << "a reset drops it";
 }
 
 TEST_F(ChangeHubTest, ResetRemovesEveryViewAndSubscriptionAndOldTokensEndNothingNew) {

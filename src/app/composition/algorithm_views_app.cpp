@@ -20,9 +20,8 @@ void AlgorithmViewsApp::AlgGridRedraw() {
 
 bool AlgorithmViewsApp::LayerPageOpen() const { return Declaration_Module::LAYR_Win(); }
 
-// The open layer page listens: its DSP panel shows the functions, then the diagrams repaint.
+// The open layer page listens: its DSP panel shows the functions and the diagrams repaint.
 void AlgorithmViewsApp::LayerPageShowAlgorithm(int channel, int layer) {
-    changeHub().notify({Subject::DspFunctionsShown, channel, layer});
     changeHub().notify({Subject::DspDiagramShown, channel, layer});
 }
 

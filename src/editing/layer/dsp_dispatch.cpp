@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "editing/layer/dsp_values_in_store.h"
-#include "editing/layer/layer_page_window.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/exchange/dump_requests.h"
 #include "model/core/change_hub.h"
@@ -27,22 +26,14 @@ constexpr int kHiddenIds[] = {5, 7, 9, 11, 22, 23, 34};
 
 bool hidden(int id) { return std::find(std::begin(kHiddenIds), std::end(kHiddenIds), id) != std::end(kHiddenIds); }
 
-// The views of the current channel and layer after an edit was taken: a function id recomputes the
-// block captions and the diagrams repaint; another parameter's control shows the held value while
-// the layer page is open.
-void refreshViews(int block, int parameter, int channel, int layer) {
-    using namespace Declaration_Module;
-    if (parameter == kFunctionParameter) {
-        const auto& boxes = ModToVP_module::Row(channel, layer).Box;
-        ALGTYPECONFIG(boxes[0][kFunctionParameter], boxes[1][kFunctionParameter], boxes[2][kFunctionParameter],
-                      boxes[3][kFunctionParameter]);
-        changeHub().notify({Subject::DspDiagramShown, channel, layer});
-        return;
-    }
-    if (!LAYR_Win()) return;
-    const int number = DspLayerParameter(block, parameter);
-    ShowDspValue(channel, layer, number);
-    changeHub().notify({Subject::LayerControlShown, channel, layer, number});
+// The block functions of the current channel and layer after a function id was taken: the block
+// captions are configured again, then the DSP panel shows the functions and the diagrams repaint.
+// Another parameter is redrawn by the layer page from the store's announcement of its key.
+void configureFunctions(int channel, int layer) {
+    const auto& boxes = ModToVP_module::Row(channel, layer).Box;
+    ALGTYPECONFIG(boxes[0][kFunctionParameter], boxes[1][kFunctionParameter], boxes[2][kFunctionParameter],
+                  boxes[3][kFunctionParameter]);
+    changeHub().notify({Subject::DspDiagramShown, channel, layer});
 }
 
 // The layer page asks for no layer while the function menu is being built or shown.
@@ -64,7 +55,8 @@ void LAY_Mod_Parameter(int block, int parameter, int channel, int layer, int val
     const parameter_store::Key key = DspKey(channel, layer, DspLayerParameter(block, parameter));
     if (parameter_store::parameterStore().set(key, value) != parameter_store::Stored::Taken) return;
     // The views show the current channel's program only.
-    if (layer == editState().CUR_LAYER && channel == editState().CUR_CHANNEL) refreshViews(block, parameter, channel, layer);
+    if (parameter == kFunctionParameter && layer == editState().CUR_LAYER && channel == editState().CUR_CHANNEL)
+        configureFunctions(channel, layer);
 }
 
 void ShowBlockValue(int block, int parameter, int channel, int layer) {
@@ -96,7 +88,6 @@ void PopMenuAlgFun(int block) {
     }
     const int id = idMap[static_cast<std::size_t>(*tag)];
     LAY_Mod_Parameter(block, kFunctionParameter, channel, layer, id);
-    changeHub().notify({Subject::DspFunctionsShown, channel, layer});
     // The instrument's layer and algorithm after the change; off line no instrument would answer,
     // and the editor keeps its own copy.
     if (MIDI_Module::OnLine()) {

@@ -8,10 +8,11 @@
 // whose parameter is DspLayerParameter(block, parameter), and sent by the store's listener unless
 // editState().GONOT.
 //
-// The windows listen to the change hub while they are open: after an edit of the current channel
-// and layer the layer page redraws its control (Subject::LayerControlShown), the algorithm diagrams
-// repaint after a function change (Subject::DspDiagramShown) and the DSP control panel shows a
-// function chosen from the menu (Subject::DspFunctionsShown).
+// The windows listen to the change hub while they are open: the layer page redraws the control of
+// an edit of the current channel and layer from the store's announcement of its key
+// (Subject::DspValue, New_ProgramModule::LayerPageShowsEdit); after a function change the layer
+// page's DSP panel shows the block functions and the algorithm diagrams repaint
+// (Subject::DspDiagramShown).
 
 #include <optional>
 
@@ -32,9 +33,8 @@ constexpr int kNoneTag = 60;
 // Applies block parameter `parameter` = `value` of `block` for layer `layer` (0..32) of the program
 // in edit on `channel` (0..15) through the parameter store: a value outside the slot's range, or a
 // block, parameter, channel or layer outside the ranges above, changes nothing. For the current
-// channel and layer the views follow: a function id recomputes the block captions and tables and
-// the diagrams repaint; another parameter is shown in the editor's values while the layer page is
-// open, and its control redrawn.
+// channel and layer a function id recomputes the block captions and tables, the DSP panel shows
+// them and the diagrams repaint.
 void LAY_Mod_Parameter(int block, int parameter, int channel, int layer, int value);
 
 // The editor's value of block parameter `parameter` of `block` takes the block table's value of
@@ -43,8 +43,8 @@ void LAY_Mod_Parameter(int block, int parameter, int channel, int layer, int val
 void ShowBlockValue(int block, int parameter, int channel, int layer);
 
 // Offers the DSP functions that fit `block` in the current algorithm ("NONE" first) and applies the
-// choice to the current channel and layer: the function id is applied and sent, the DSP panel shows
-// the functions again, and (on line only) the layer and its algorithm are asked for again. No menu is shown when no
+// choice to the current channel and layer: the function id is applied and sent (the DSP panel shows
+// the functions again), and (on line only) the layer and its algorithm are asked for again. No menu is shown when no
 // function fits; nothing is applied when the menu is dismissed.
 void PopMenuAlgFun(int block);
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "editing/layer/dsp_dispatch.h"
+#include "editing/layer/dsp_values_in_store.h"
 #include "editing/layer/layer_dispatch.h"
 #include "editing/layer/layer_requests.h"
 #include "editing/layer/layer_values_in_store.h"
@@ -15,6 +16,7 @@
 #include "midi/protocol/exchange/request_transaction.h"
 #include "midi/transport.h"
 #include "model/core/change_hub.h"
+#include "model/objects/dsp_modulation_tables.h"
 #include "model/objects/edit_state.h"
 #include "model/parameters/layer_parameter_description.h"
 #include "params/control/choosers.h"
@@ -23,7 +25,6 @@
 #include "params/labels/layer_value_menus.h"
 #include "params/labels/menus/value_menus.h"
 #include "params/parameter_state.h"
-#include "params/tables/descriptions/envelope_breakpoints.h"
 #include "params/tables/value_tables/program/layer_parameter_table.h"
 #include "params/tables/value_tables/program/program_value_arrays.h"
 
@@ -40,19 +41,6 @@ using ValueMenus::kNothingChosen;
 
 // The groups the organ-mode layer table gives the layer controls the organ-mode editor shows.
 constexpr std::array<int, 9> kOrganEditorGroups{251, 252, 254, 311, 313, 315, 349, 357, 361};
-
-// The envelope graphic a breakpoint lies on: 0 the amplitude envelope, 1 and 2 envelopes 2 and 3;
-// -1 for the ASR graphics, whose points no mouse release moves.
-int envelopeOf(LayerGraphic graphic) {
-    switch (graphic) {
-        case LayerGraphic::AmpEnvelope: return 0;
-        case LayerGraphic::Envelope2: return 1;
-        case LayerGraphic::Envelope3: return 2;
-        case LayerGraphic::Asr1:
-        case LayerGraphic::Asr2: return -1;
-    }
-    return -1;
-}
 
 bool inside(int channel, int layer, int parameter) {
     return channel >= 0 && channel < kChannels && layer >= 0 && layer < kLayerCells && parameter >= 0 &&
@@ -109,13 +97,6 @@ LayerPage& page() {
 
 }  // namespace
 
-std::optional<EnvelopePoint> EnvelopePointOf(int parameter, int value) {
-    const std::optional<GraphicPoint> point = graphicPointOf(parameter);
-    if (!point || envelopeOf(point->graphic) < 0) return std::nullopt;
-    return EnvelopePoint{envelopeOf(point->graphic), point->point, point->axis == GraphicAxis::Level,
-                         value + point->offset};
-}
-
 void LAYR_ValueChanged(int channel, int layer, int parameter, int value) {
     if (!inside(channel, layer, parameter)) return;
     // A layer cannot be its own alternative input: the number is shown, the layer does not take it
@@ -125,14 +106,7 @@ void LAYR_ValueChanged(int channel, int layer, int parameter, int value) {
         return;
     }
     Layer_Module::LAY_Parameter(channel, layer, parameter, value);
-    if (parameter == kAlgorithmId) {
-        requestAfterAlgorithmChange(channel, layer, value);
-        LAYR_Update_STD(channel, layer, parameter);
-    } else if (editState().QH7_MODE[static_cast<std::size_t>(channel)]) {
-        LAYR_Update_QH7(channel, layer, parameter);
-    } else {
-        LAYR_Update_STD(channel, layer, parameter);
-    }
+    if (parameter == kAlgorithmId) requestAfterAlgorithmChange(channel, layer, value);
 }
 
 void LAYR_ValueChangedM(int channel, int layer, int block, int blockParameter, int value) {
@@ -141,9 +115,7 @@ void LAYR_ValueChangedM(int channel, int layer, int block, int blockParameter, i
 
 void LAYR_RightClick(int /*channel*/, int /*layer*/, int /*parameter*/) {}
 
-void LAYR_Par_MouseUp(int channel, int layer, int parameter, int value) {
-    if (EnvelopePointOf(parameter, value)) changeHub().notify({Subject::EnvelopePointShown, channel, layer, parameter, value});
-}
+void LAYR_Par_MouseUp(int /*channel*/, int /*layer*/, int /*parameter*/, int /*value*/) {}
 
 void LAYR_ShowMenu(int channel, int layer, int parameter, int dx, int dy) {
     if (!inside(channel, layer, parameter)) return;
@@ -185,17 +157,32 @@ void LAYR_ShowMenu(int channel, int layer, int parameter, int dx, int dy) {
     }
 }
 
-void LAYR_Update_STD(int channel, int layer, int parameter) {
-    if (layer != editState().CUR_LAYER) return;
-    changeHub().notify({Subject::LayerControlShown, channel, layer, parameter});
+bool LayerPageShowsEdit(const Change& change) {
+    const EditState& state = editState();
+    if (change.channel != state.CUR_CHANNEL || change.layer != state.CUR_LAYER) return false;
+    if (!inside(change.channel, change.layer, change.parameter)) return false;
+    if (change.subject == Subject::DspValue) {
+        return layer_parameters::dspPlaceOf(change.parameter, layer_parameters::kDspElementsPerBlock).slot !=
+               ModToVP_module::kFunctionSlot;
+    }
+    return change.subject == Subject::Layer &&
+           (change.parameter == kAlgorithmId || !state.QH7_MODE[static_cast<std::size_t>(change.channel)]);
 }
 
-void LAYR_Update_QH7(int channel, int layer, int parameter) {
-    if (layer != 0) return;
-    const StSVirPRGCont* d = layerControl(parameter);
-    if (d == nullptr) return;
-    if (std::find(kOrganEditorGroups.begin(), kOrganEditorGroups.end(), d->Group) != kOrganEditorGroups.end())
-        changeHub().notify({Subject::OrganLayerControlShown, channel, layer, parameter});
+bool LayerPageTakesDspEdit(const Change& change) {
+    if (change.subject != Subject::DspValue || !LayerPageShowsEdit(change)) return false;
+    Alg_Fun_Module::ShowDspValue(change.channel, change.layer, change.parameter);
+    return true;
+}
+
+bool OrganEditorShowsEdit(const Change& change) {
+    const EditState& state = editState();
+    if (change.subject != Subject::Layer || change.channel != state.CUR_CHANNEL || change.layer != 0) return false;
+    if (!inside(change.channel, change.layer, change.parameter) || change.parameter == kAlgorithmId) return false;
+    if (!state.QH7_MODE[static_cast<std::size_t>(change.channel)]) return false;
+    const StSVirPRGCont* d = layerControl(change.parameter);
+    return d != nullptr &&
+           std::find(kOrganEditorGroups.begin(), kOrganEditorGroups.end(), d->Group) != kOrganEditorGroups.end();
 }
 
 void InstallLayerValueHandlers() {

@@ -4,7 +4,8 @@
 //
 // The mixer keeps no values of its own. An edit on strip c goes through the program-common control
 // STSCOM(p).PutValue(c, 0, v), which drops a value outside the descriptor's range and otherwise
-// stores, sends and echoes it back to the strip (Subject::MixerParameter).
+// stores and sends it; the store's announcement of the key (Subject::ProgramCommon) shows it on the
+// strip.
 
 #include <array>
 #include <optional>

@@ -129,15 +129,11 @@ void MixerZR5Class::Event_Open() {
     for (MixCatClass* caption : mixCat_) caption->move(caption->x(), top);
 }
 
-// The program-common edits of a channel reach its strip here, whoever made them.
+// The program-common values of a channel reach its strip here, whoever changed them: the store
+// announces the key, and the strip shows the value at its place (a send type in its cell).
 void MixerZR5Class::listen() {
-    values_ = changeHub().subscribe({Subject::MixerParameter}, [this](const Change& change) {
+    values_ = changeHub().subscribe({Subject::ProgramCommon}, [this](const Change& change) {
         xMIX_Parameter(change.channel, change.parameter, change.value, false);
-    });
-    cells_ = changeHub().subscribe({Subject::MixerCell}, [this](const Change& change) {
-        Widgets::Mixer::MixComp* strip = ChnV(change.channel);
-        if (strip == nullptr || change.parameter < 0 || change.parameter >= Widgets::Mixer::kStripControls) return;
-        strip->strip().dbt[static_cast<std::size_t>(change.parameter)] = change.value;
     });
 }
 

@@ -8,8 +8,9 @@
 // Opening (Event_Open, once, right after the controls are made) sets up the channel strips and
 // buttons, the six toolbar buttons with their captions, codes and colours, and puts the category
 // captions right under the strips. The panel shows what the channel model (mixer_channel_model.h)
-// says a channel shows; it keeps no values of its own. While it exists it hears the program-common
-// edits meant for its strips (Subject::MixerParameter, Subject::MixerCell) and shows them.
+// says a channel shows; it keeps no values of its own. While it exists it hears the store's
+// announcement of each program-common value (Subject::ProgramCommon) and shows it on the channel's
+// strip where the strip has a place for it.
 //
 // The window and the mixer's commands reach every control through the accessors, which answer
 // nullptr for an index without a control, and every event of a control set reaches one handler
@@ -115,5 +116,5 @@ private:
     Button_Class* butFX_ = nullptr;
     Button_Class* butEQ_ = nullptr;
     Button_Class* butCN_ = nullptr;
-    Subscription values_, cells_;
+    Subscription values_;
 };

@@ -30,7 +30,9 @@
 //   EffectModulation  layer = the row, parameter = the modulation cell: an effect modulation value;
 //                     the open modulation window redraws the cell, and on a change of the row's Box
 //                     shows the row's other cells when the value names a box and hides them when not
-//   ProgramCommon     parameter: a program-common parameter of the program in edit (layer kAny)
+//   ProgramCommon     parameter: a program-common parameter of the program in edit (layer kAny); the
+//                     common page, the organ-mode editor, the layer page's program-wide rows, the
+//                     controller sliders and the mixer's strip redraw it
 //   SetupInEditBase   the base of the setup in edit was shown: its name, category and zone count
 //   SetupInEditEffects the effects block of the setup in edit was shown
 //   SetupInEditZone   layer = the zone: a zone block of the setup in edit was shown
@@ -54,29 +56,20 @@
 //   Connection        value = 1 on line, 0 off line: the connection text with the instrument changed
 //   MidiStatus        the MIDI status line (the ports' connections) changed
 //   ReceivedNote      a received note on was queued for the MIDI set-up window's note lights
-// layer windows:
-//   LayerControlShown layer, parameter: the layer page redraws its control of that layer parameter
-//                     (a layer or DSP block value of the layer it shows) from the editor's values
-//   OrganLayerControlShown parameter: the organ-mode editor redraws its control of that layer
-//                     parameter of layer 0
-//   EnvelopePointShown layer, parameter, value: the envelope graphic of the layer page moves the
-//                     breakpoint the parameter names to the value (New_ProgramModule::EnvelopePointOf)
+// layer windows (the layer page and the organ-mode editor redraw a layer, DSP or common value on the
+// store's change of its key: Layer, DspValue, ProgramCommon):
 //   LayerPageShown    layer: the layer page shows that layer again: its display
 //                     (ProgramDisplay::LayerPageLcd), every control and the algorithm cell
-//   DspDiagramShown   layer: the algorithm diagrams (the layer page's, the algorithm window's) repaint
-//                     from the shared algorithm drawing (editState().AlgCnt)
-//   DspFunctionsShown layer: the layer page's DSP control panel shows the layer's block functions
+//   DspDiagramShown   layer: the block functions of the layer were configured again: the layer page's
+//                     DSP control panel shows them, and the algorithm diagrams (the layer page's, the
+//                     algorithm window's) repaint from the shared algorithm drawing (editState().AlgCnt)
 // program, setup and bank windows:
 //   OrganLayerShown   layer 0 of the channel's organ-mode program in edit was shown with its
 //                     parameter table
-//   OrganEditorControl parameter: the organ-mode editor redraws its control of that common parameter
-//   SliderControl     parameter: the controller slider window redraws its control of that parameter
-//   MixerParameter    parameter, value: the mixer shows a program-common value on the channel's strip
-//   MixerCell         parameter = the cell, value: the mixer keeps the value in that cell of the
-//                     channel's strip controls without redrawing
+//   ControllerSlidersOpen never notified: the controller slider window listens while it is open
+//                     (Declaration_Module::Slid_Win); it redraws its values on ProgramCommon
 //   LayerPageGlobalRows the layer page shows its program-wide rows again (New_ProgramModule::ShowGlobalRows)
 //   OrganEditorGlobalRows the organ-mode editor shows its program-wide rows again
-//   LayerPageControl  parameter: the open layer page redraws its control of that common parameter
 //   ProgramBrowserShown value: the program browser's display shows program `value`, the one on
 //                     `channel` (ProgramDisplay::ChannelProgramLcd)
 //   SetupZoneDeleted  layer = the zone: a zone of the setup in edit was deleted; the spoken list
@@ -203,21 +196,13 @@ enum class Subject {
     MidiStatus,
     ReceivedNote,
     // layer windows
-    LayerControlShown,
-    OrganLayerControlShown,
-    EnvelopePointShown,
     LayerPageShown,
     DspDiagramShown,
-    DspFunctionsShown,
     // program, setup and bank windows
     OrganLayerShown,
-    OrganEditorControl,
-    SliderControl,
-    MixerParameter,
-    MixerCell,
+    ControllerSlidersOpen,
     LayerPageGlobalRows,
     OrganEditorGlobalRows,
-    LayerPageControl,
     ProgramBrowserShown,
     SetupZoneDeleted,
     EditContext,

@@ -13,6 +13,7 @@
 #include "codec/codec_state.h"
 #include "codec/sysex_frame.h"
 #include "editing/core/views/navigation_views.h"
+#include "editing/layer/layer_value_handlers.h"
 #include "midi/protocol/exchange/dump_requests.h"
 #include "midi/protocol/exchange/nrpn_encoder.h"
 #include "midi/transfer/sections/layer_sending.h"
@@ -50,10 +51,13 @@ struct FakeViews : CommandModule::LayerPageWindow {
     void open() {
         changeHub().attach<CommandModule::LayerPageWindow>(this);
         shown.push_back(changeHub().subscribe({Subject::LayerPageNoDump}, [this](const Change& c) { setNoDump(c.value != 0); }));
-        shown.push_back(changeHub().subscribe({Subject::LayerControlShown}, [this](const Change& c) { Par_SetValueL(c.parameter); }));
-        shown.push_back(changeHub().subscribe({Subject::DspDiagramShown}, [this](const Change&) { reDrawDiagram(); }));
-        shown.push_back(changeHub().subscribe({Subject::DspFunctionsShown},
-                                              [this](const Change& c) { DisplayFunction(c.channel, c.layer); }));
+        shown.push_back(changeHub().subscribe({Subject::DspValue}, [this](const Change& c) {
+            if (New_ProgramModule::LayerPageTakesDspEdit(c)) Par_SetValueL(c.parameter);
+        }));
+        shown.push_back(changeHub().subscribe({Subject::DspDiagramShown}, [this](const Change& c) {
+            DisplayFunction(c.channel, c.layer);
+            reDrawDiagram();
+        }));
     }
     std::vector<Subscription> shown;
 };
@@ -284,9 +288,9 @@ TEST_F(DspDispatchTest, ChoosingAFunctionAppliesSendsRedrawsAndAsksAgainInOrder)
     // The tables describe the functions the blocks hold, not the last id the menu probed.
     EXPECT_EQ(parameterState().DSPType[0][0], "Sin Pch");
     EXPECT_EQ(parameterState().DSPCnt[2][2], "36");
-    EXPECT_EQ(page.calls, (std::vector<std::string>{"nodump on", "diagram", "window diagram",
+    EXPECT_EQ(page.calls, (std::vector<std::string>{"nodump on",
                                                     "panel " + std::to_string(kChannel) + "," + std::to_string(kLayer),
-                                                    "nodump off"}));
+                                                    "diagram", "window diagram", "nodump off"}));
     // The parameter change, then the two requests.
     const std::vector<platform::ByteBuffer> all = sent.messages;
     ASSERT_GE(all.size(), 3u);

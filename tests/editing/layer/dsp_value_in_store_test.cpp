@@ -51,11 +51,15 @@ protected:
         New_ProgramModule::Initialize_STSLAY();
         New_ProgramModule::InstallLayerValueHandlers();
         changeHub().attach<CommandModule::LayerPageWindow>(&page);
-        // The store's announcement and each view's redraw, counted by subject and parameter.
-        for (const Subject subject : {Subject::DspValue, Subject::LayerControlShown, Subject::DspDiagramShown})
+        // The store's announcement and the diagrams' repaint, counted by subject and parameter, and
+        // the layer page's redraws of its controls, as the page takes them from the announcement.
+        for (const Subject subject : {Subject::DspValue, Subject::DspDiagramShown})
             views.push_back(changeHub().subscribe({subject}, [this, subject](const Change& c) {
                 ++heard[{subject, c.parameter}];
             }));
+        views.push_back(changeHub().subscribe({Subject::DspValue}, [this](const Change& c) {
+            if (New_ProgramModule::LayerPageTakesDspEdit(c)) ++redrawn[c.parameter];
+        }));
     }
     void TearDown() override {
         views.clear();
@@ -77,6 +81,7 @@ protected:
     OpenLayerPage page;
     std::vector<Subscription> views;
     std::map<std::pair<Subject, int>, int> heard;
+    std::map<int, int> redrawn;  // the page's controls drawn again, by element
 };
 
 using Heard = std::map<std::pair<Subject, int>, int>;
@@ -91,6 +96,7 @@ TEST_F(DspValueInStoreTest, AnEditFromItsControlIsCheckedStoredAnnouncedRedrawnA
         const int element = Alg_Fun_Module::DspLayerParameter(c.block, c.slot);
         SCOPED_TRACE(element);
         heard.clear();
+        redrawn.clear();
         sent.messages.clear();
         const auto before = parameterStore().counts();
 
@@ -101,7 +107,8 @@ TEST_F(DspValueInStoreTest, AnEditFromItsControlIsCheckedStoredAnnouncedRedrawnA
         EXPECT_EQ(box(c.block, c.slot), c.value);
         EXPECT_EQ(parameterStore().value(Alg_Fun_Module::DspKey(kChannel, kLayer, element)), c.value);
         EXPECT_EQ(shown(element), c.value);
-        EXPECT_EQ(heard, (Heard{{{Subject::DspValue, element}, 1}, {{Subject::LayerControlShown, element}, 1}}));
+        EXPECT_EQ(heard, (Heard{{{Subject::DspValue, element}, 1}}));
+        EXPECT_EQ(redrawn, (std::map<int, int>{{element, 1}}));
         const auto messages = nrpn();
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].value(), c.sent);
@@ -117,6 +124,7 @@ TEST_F(DspValueInStoreTest, AFunctionIdIsStoredOnceAndRepaintsTheDiagramsNotACon
     EXPECT_EQ(box(2, ModToVP_module::kFunctionSlot), 116);
     EXPECT_EQ(shown(element), 0) << "the page shows a block's function through its captions";
     EXPECT_EQ(heard, (Heard{{{Subject::DspValue, element}, 1}, {{Subject::DspDiagramShown, kAny}, 1}}));
+    EXPECT_TRUE(redrawn.empty());
     EXPECT_EQ(nrpn().size(), 1u);
 }
 

@@ -1,6 +1,7 @@
-// The layer parameter handlers: an edit goes through the value setters and the layer dispatch, the
-// algorithm change asks for what it invalidates, the alternative input is applied once, and the
-// menu request and mouse release reach the right chooser or envelope point.
+// The layer parameter handlers: an edit goes through the value setters and the layer dispatch and
+// is redrawn from the store's announcement by the window that shows its layer, the algorithm change
+// asks for what it invalidates, the alternative input is applied once, and the menu request reaches
+// the right chooser.
 
 #include "editing/layer/layer_value_handlers.h"
 
@@ -38,23 +39,21 @@ using namespace New_ProgramModule;
 constexpr int kHandlerChannel = 2;
 constexpr int kHandlerLayer = 3;
 
-// The layer page and the organ-mode editor listen as the windows do and record what they would draw;
-// the choosers are opened through their view.
+// The layer page and the organ-mode editor hear the store's announcements and redraw by the rules
+// the windows use, recording what they would draw; the choosers are opened through their view.
 struct FakeLayerPage : Choosers {
     std::vector<std::string> calls;
     static std::string n(int v) { return std::to_string(v); }
     void Par_SetValueL(int p) { calls.push_back("L" + n(p)); }
-    void EnvSetValueX(int e, int p, int v) { calls.push_back("env" + n(e) + " x" + n(p) + "=" + n(v)); }
-    void EnvSetValueY(int e, int p, int v) { calls.push_back("env" + n(e) + " y" + n(p) + "=" + n(v)); }
-    void EnvPaint(int e) { calls.push_back("paint" + n(e)); }
     void listenAsPage() {
-        page.push_back(changeHub().subscribe({Subject::LayerControlShown}, [this](const Change& c) { Par_SetValueL(c.parameter); }));
-        page.push_back(changeHub().subscribe({Subject::EnvelopePointShown}, [this](const Change& c) {
-        New_ProgramModule::ShowEnvelopePoint(*this, c.parameter, c.value);
-    }));
+        page.push_back(changeHub().subscribe({Subject::Layer}, [this](const Change& c) {
+            if (LayerPageShowsEdit(c)) Par_SetValueL(c.parameter);
+        }));
     }
     void listenAsOrganEditor() {
-        page.push_back(changeHub().subscribe({Subject::OrganLayerControlShown}, [this](const Change& c) { Par_SetValueL(c.parameter); }));
+        page.push_back(changeHub().subscribe({Subject::Layer}, [this](const Change& c) {
+            if (OrganEditorShowsEdit(c)) Par_SetValueL(c.parameter);
+        }));
     }
     std::vector<Subscription> page;
     void AlgBank_ShowMe(int l) override { calls.push_back("algbank " + n(l)); }
@@ -112,6 +111,8 @@ TEST_F(LayerValueHandlersTest, EditIsStoredThroughTheSetterSentAndRedrawnOnlyFor
     LAYR_ValueChanged(kHandlerChannel, kHandlerLayer + 1, 76, -6);  // another layer: stored and sent, not redrawn
     EXPECT_EQ(prgLay(76, kHandlerLayer + 1), -6);
     EXPECT_EQ(nrpn().size(), 2u);
+    LAYR_ValueChanged(kHandlerChannel + 1, kHandlerLayer, 76, -5);  // the same layer of another channel
+    EXPECT_EQ(parameterState().PRG_LAY[kHandlerChannel + 1][kHandlerLayer][76], -5);
     EXPECT_TRUE(views.calls.empty());
 }
 
@@ -127,6 +128,10 @@ TEST_F(LayerValueHandlersTest, PageClosedOrOrganModeRedrawsOnlyTheOrganEditorsLa
     EXPECT_TRUE(views.calls.empty());
     LAYR_ValueChanged(kHandlerChannel, 0, 76, -2);
     EXPECT_EQ(views.calls, std::vector<std::string>{"L76"});
+    views.calls.clear();
+    editState().QH7_MODE[kHandlerChannel + 1] = true;
+    LAYR_ValueChanged(kHandlerChannel + 1, 0, 76, -1);  // layer 0 of another channel's organ program
+    EXPECT_TRUE(views.calls.empty());
 }
 
 TEST_F(LayerValueHandlersTest, AlgorithmChangeAsksForStoredAlgorithmLayerAndItsAlgorithmInOrder) {

@@ -59,8 +59,8 @@ protected:
         editState().PARAMLAY = {kLevel, 3, 4, 5, 8};  // the mixer's first column shows Level
         // The layer page's controls, the layer mixer's value column and the summary tile's gain:
         // each counts the redraws of its view of a key.
-        views.push_back(changeHub().subscribe({Subject::LayerControlShown}, [this](const Change& c) {
-            ++redrawn[{"page", c.parameter}];
+        views.push_back(changeHub().subscribe({Subject::Layer}, [this](const Change& c) {
+            if (LayerPageShowsEdit(c)) ++redrawn[{"page", c.parameter}];
         }));
         views.push_back(changeHub().subscribe({Subject::Layer}, [this](const Change& c) {
             if (!Layer_Module::MixerShowsEdit(c)) return;

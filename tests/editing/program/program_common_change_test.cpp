@@ -1,5 +1,6 @@
-// Applying a program-common edit: which open views redraw what, the value in the program in edit,
-// the message sent at once and the whole common block sent later for a parameter without one.
+// Applying a program-common edit: the value in the program in edit, the Globals switch that follows
+// the open editor, the message sent at once and the whole common block sent later for a parameter
+// without one. The windows redraw from the store's announcement, which this path never makes.
 
 #include "editing/program/display/program_common_change.h"
 
@@ -38,50 +39,18 @@ void takenValue(int channel, int parameter, int value) {
     ProgComm_Module::ShowAndSendCommonValue(channel, parameter, value);
 }
 
-// The common page ("page n") and the organ-mode editor ("organ n") while open: attached, and
-// redrawing the controls they hear named.
+// The common page and the organ-mode editor while open: attached.
 template <class Kind>
 struct Window : Kind {
-    Window(Subject redraws, std::string name) : redraws(redraws), name(std::move(name)) {}
     void Close() override {}
-    void open() {
-        changeHub().attach<Kind>(this);
-        listening = changeHub().subscribe({redraws}, [this](const Change& c) { log->push_back(name + " " + n(c.parameter)); });
-    }
-    void close() {
-        changeHub().detach<Kind>(this);
-        listening.reset();
-    }
-    Subject redraws;
-    std::string name;
-    Log* log = nullptr;
-    Subscription listening;
-};
-// The mixer while open: it shows a value on a strip ("mix c p=v") or keeps it in a strip's cell
-// ("dbt c cell=v").
-struct Mixer {
-    Log* log = nullptr;
-    Subscription values;
-    Subscription cells;
-    void open() {
-        values = changeHub().subscribe({Subject::MixerParameter}, [this](const Change& c) {
-            log->push_back("mix " + n(c.channel) + " " + n(c.parameter) + "=" + n(c.value));
-        });
-        cells = changeHub().subscribe({Subject::MixerCell}, [this](const Change& c) {
-            log->push_back("dbt " + n(c.channel) + " " + n(c.parameter) + "=" + n(c.value));
-        });
-    }
-    void close() {
-        values.reset();
-        cells.reset();
-    }
+    void open() { changeHub().attach<Kind>(this); }
+    void close() { changeHub().detach<Kind>(this); }
 };
 
 // Which windows are open.
 struct Open {
     bool page = false;
     bool organ = false;
-    bool mixer = false;
 };
 
 class ProgramCommonChangeTest : public ::testing::Test {
@@ -92,7 +61,6 @@ protected:
         Program_Banks_Module::MakeEditPrograms();
         for (int c : {kChangeChannel, kOtherChannel}) program(c).DAT_C = platform::ByteBuffer(kCommonBlockSize);
         editState().CUR_CHANNEL = kChangeChannel;
-        page.log = organ.log = mixer.log = &views;
     }
     void TearDown() override { platform::setTimerFactory(nullptr); }
 
@@ -101,7 +69,6 @@ protected:
     void open(Open o) {
         if (o.page) page.open();
         if (o.organ) organ.open();
-        if (o.mixer) mixer.open();
     }
 
     std::vector<test_support::SentNrpn> nrpn() { return test_support::readNrpn(sent.messages); }
@@ -115,51 +82,39 @@ protected:
 
     platform::ManualClock clock;
     test_support::SentMidi sent;
+    // Everything the hub hears while a value is taken.
     Log views;
-    // The common page redraws from the store's announcement of a key alone, which this path (the
-    // store's listener) never makes: it hears nothing here.
-    Window<ProgramDisplay::CommonPage> page{Subject::ProgramCommon, "page"};
-    Window<ProgramDisplay::OrganEditor> organ{Subject::OrganEditorControl, "organ"};
-    Mixer mixer;
+    Subscription heard = changeHub().subscribe({}, [this](const Change& c) { views.push_back(n(static_cast<int>(c.subject))); });
+    Window<ProgramDisplay::CommonPage> page;
+    Window<ProgramDisplay::OrganEditor> organ;
 };
 
-TEST_F(ProgramCommonChangeTest, ViewsRedrawByProgramKindAndOpenWindows) {
+// The listener of the store takes the value into the program and redraws nothing, whatever is
+// open: the windows redraw from the store's announcement of the key, once.
+TEST_F(ProgramCommonChangeTest, TheListenerRedrawsNothingWhateverIsOpen) {
     struct Case {
         const char* what;
         bool organProgram;
         Open open;
         int parameter, value;
-        Log expected;
     };
     const Case cases[] = {
-        {"ordinary: aux type, the page redraws from the store", false, {true, false, false}, 176, 1, {}},
-        {"ordinary: aux 2 type", false, {true, false, false}, 177, 1, {}},
-        {"ordinary: Globals", false, {true, false, false}, 100, 1, {}},
-        {"ordinary: other parameters are the caller's to redraw", false, {true, false, false}, 37, 7, {}},
-        {"ordinary: the organ editor is not asked", false, {false, true, false}, 176, 1, {}},
-        {"organ: routing parameter on the organ editor", true, {true, true, false}, 84, 12, {"organ 84"}},
-        {"organ: aux type", true, {false, true, false}, 177, 0, {"organ 177", "organ 87"}},
-        {"organ: Globals", true, {false, true, false}, 100, 0, {"organ 100"}},
-        {"organ: play mode, the page redraws from the store", true, {true, true, false}, 102, 1, {}},
-        {"organ: nothing while the organ editor is closed", true, {true, false, false}, 102, 1, {}},
-        {"organ: a parameter neither shows", true, {true, true, false}, 40, 1, {}},
-        {"mixer: output gain on the strip", false, {false, false, true}, 55, -3, {"mix 2 55=-3"}},
-        {"mixer: pan mode is not on the strip", false, {false, false, true}, 57, 1, {}},
-        {"mixer: aux 1 type only stores the cell", false, {false, false, true}, 176, 1, {"dbt 2 4=1"}},
-        {"mixer: aux 2 type", true, {false, false, true}, 177, 1, {"dbt 2 8=1"}},
-        {"mixer: Globals", true, {false, false, true}, 100, 1, {"mix 2 100=1"}},
-        {"page and mixer together", false, {true, false, true}, 100, 1, {"mix 2 100=1"}},
+        {"ordinary: aux type", false, {true, false}, 176, 1},
+        {"ordinary: Globals", false, {true, false}, 100, 1},
+        {"organ: routing parameter", true, {true, true}, 84, 12},
+        {"organ: aux type", true, {false, true}, 177, 0},
+        {"organ: Globals", true, {false, true}, 100, 0},
+        {"output gain, a strip's", false, {}, 55, -3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         page.close();
         organ.close();
-        mixer.close();
         views.clear();
         editState().QH7_MODE[kChangeChannel] = c.organProgram;
         open(c.open);
         takenValue(kChangeChannel, c.parameter, c.value);
-        EXPECT_EQ(views, c.expected);
+        EXPECT_EQ(views, Log{});
         EXPECT_EQ(program().CMN_E[static_cast<std::size_t>(c.parameter)], c.value);
     }
 }
@@ -170,9 +125,17 @@ TEST_F(ProgramCommonChangeTest, GlobalsFollowOnlyWhileTheirEditorIsOpen) {
     EXPECT_FALSE(program().GlobalsON);
     EXPECT_EQ(program().CMN_E[100], 1);
 
-    open({true, false, false});
+    open({true, false});
     takenValue(kChangeChannel, 100, 1);
     EXPECT_TRUE(program().GlobalsON);
+
+    // An organ-mode program takes it while the organ editor is open, not the page.
+    editState().QH7_MODE[kChangeChannel] = true;
+    takenValue(kChangeChannel, 100, 0);
+    EXPECT_TRUE(program().GlobalsON);
+    organ.open();
+    takenValue(kChangeChannel, 100, 0);
+    EXPECT_FALSE(program().GlobalsON);
 }
 
 TEST_F(ProgramCommonChangeTest, MappedEditIsSentAtOnceWithItsAddress) {
@@ -232,9 +195,9 @@ TEST_F(ProgramCommonChangeTest, AuxTypeClearsTheSendLevelOfTheEditedProgram) {
     };
     const Case cases[] = {
         {"ordinary, page closed", false, {}, 176},
-        {"ordinary, page open", false, {true, false, false}, 177},
+        {"ordinary, page open", false, {true, false}, 177},
         {"organ, editor closed", true, {}, 177},
-        {"organ, editor open", true, {false, true, false}, 176},
+        {"organ, editor open", true, {false, true}, 176},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -251,13 +214,12 @@ TEST_F(ProgramCommonChangeTest, AuxTypeClearsTheSendLevelOfTheEditedProgram) {
 }
 
 TEST_F(ProgramCommonChangeTest, NothingIsSentWhileGonotHolds) {
-    open({true, false, true});
+    open({true, false});
     editState().GONOT = true;
     takenValue(kChangeChannel, 176, 1);
     takenValue(kChangeChannel, kUnmapped, 3);
     clock.advance(1000);
     EXPECT_TRUE(sent.messages.empty());
-    EXPECT_EQ(views, (Log{"dbt 2 4=1"}));
     EXPECT_EQ(program().CMN_E[176], 1);
     EXPECT_EQ(program().CMN_E[kUnmapped], 3);
 }
@@ -273,7 +235,7 @@ TEST_F(ProgramCommonChangeTest, OffLineEditChangesTheLocalCopyAndSendsNothing) {
 }
 
 TEST_F(ProgramCommonChangeTest, OutsideTheArraysNothingChanges) {
-    open({true, true, true});
+    open({true, true});
     for (auto [c, p] : {std::pair{-1, 37}, {16, 37}, {kChangeChannel, -1}, {kChangeChannel, 201}})
         takenValue(c, p, 1);
     editState().ZR5EDIT[kOtherChannel].reset();

@@ -74,7 +74,7 @@ TEST_F(ProgramCommonDispatchTest, AuxTypeClearsItsSendLevelInTheValuesAndTheProg
 }
 
 // An edit of an aux type sends one message, the type's: its send level is set to 0 in the editor
-// and announced so that the windows redraw it, but neither sent nor shown on the mixer's strip.
+// and announced so that the windows redraw it, but not sent.
 TEST_F(ProgramCommonDispatchTest, AuxTypeChangeSendsOnlyTheType) {
     struct Case {
         int type, send, value;
@@ -85,9 +85,6 @@ TEST_F(ProgramCommonDispatchTest, AuxTypeChangeSendsOnlyTheType) {
         const auto before = test_support::readNrpn(sent.messages);
         ASSERT_FALSE(before.empty());
         changes.clear();
-        std::vector<Change> strip;
-        const Subscription mixer = changeHub().subscribe({Subject::MixerParameter},
-                                                         [&](const Change& m) { strip.push_back(m); });
         New_ProgramModule::PCMN_ValueChanged(kDispatchChannel, c.type, c.value);
 
         // Read on from the send level's message, as the instrument reads a running address.
@@ -103,7 +100,6 @@ TEST_F(ProgramCommonDispatchTest, AuxTypeChangeSendsOnlyTheType) {
         EXPECT_EQ(changes[0].parameter, c.type);
         EXPECT_EQ(changes[1].parameter, c.send);
         EXPECT_EQ(changes[1].value, 0);
-        EXPECT_TRUE(strip.empty());
     }
 }
 

@@ -43,9 +43,9 @@ protected:
         Program_Banks_Module::MakeEditPrograms();
         New_ProgramModule::Initialize_STSCOM_zr5();
         New_ProgramModule::InstallProgramCommonDispatch();
-        for (const Subject s : {Subject::ProgramCommon, Subject::MixerParameter}) {
-            views.push_back(changeHub().subscribe({s}, [this](const Change& c) { ++heard[{c.subject, c.parameter}]; }));
-        }
+        views.push_back(changeHub().subscribe({Subject::ProgramCommon}, [this](const Change& c) {
+            ++heard[{c.subject, c.parameter}];
+        }));
     }
     void TearDown() override {
         views.clear();
@@ -69,8 +69,7 @@ TEST_F(ProgramCommonInStoreTest, AnEditFromItsControlIsCheckedStoredAnnouncedAnd
     EXPECT_EQ(parameterStore().counts().written - before.written, 1u);
     EXPECT_EQ(parameterStore().value(New_ProgramModule::CommonKey(kChannel, kOutGain)), -12);
     EXPECT_EQ(held(kOutGain), pc::heldValue(kOutGain, -12));
-    EXPECT_EQ(heard, (std::map<std::pair<Subject, int>, int>{{{Subject::ProgramCommon, kOutGain}, 1},
-                                                             {{Subject::MixerParameter, kOutGain}, 1}}));
+    EXPECT_EQ(heard, (std::map<std::pair<Subject, int>, int>{{{Subject::ProgramCommon, kOutGain}, 1}}));
     const auto nrpn = test_support::readNrpn(sent.messages);
     ASSERT_EQ(nrpn.size(), 1u);
     EXPECT_EQ(nrpn[0].value(), -12);

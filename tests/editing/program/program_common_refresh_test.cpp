@@ -1,6 +1,6 @@
-// After a program-common edit the window that shows the control's group redraws it; a change of
-// "Globals" also lays the program-wide rows out again and asks for the common section. The common
-// page is told nothing here: it redraws from the store's announcement of the key alone.
+// After a program-common edit a change of "Globals" lays the program-wide rows out again and asks for
+// the common section. No window is told to redraw a control here: each redraws from the store's
+// announcement of the key alone.
 
 #include "editing/program/pages/program_common_refresh.h"
 
@@ -105,40 +105,27 @@ protected:
     Opened<ProgramDisplay::OrganEditor> organWindow;
     ScopedView<ProgramDisplay::CommonPage> pageOpen{pageWindow};
     ScopedView<ProgramDisplay::OrganEditor> organOpen{organWindow};
-    Redraws page{log, Subject::ProgramCommon, "page"};  // the page's one route: the store's announcement
-    Redraws organ{log, Subject::OrganEditorControl, "organ"};
-    Redraws sliders{log, Subject::SliderControl, "sliders"};
-    Redraws layerControls{log, Subject::LayerPageControl, "layer"};
+    Redraws page{log, Subject::ProgramCommon, "page"};  // the windows' one route: the store's announcement
     Rows layerRows{log, "layer", Subject::LayerPageGlobalRows};
     Rows organRows{log, "organ rows", Subject::OrganEditorGlobalRows};
     LayerPageOpen layerPage;
 };
 
-TEST_F(ProgramCommonRefreshTest, TheWindowOfTheGroupRedrawsTheControl) {
+// The groups the organ editor, the controller sliders and the layer page show: nothing is announced
+// beside the store's change of the key, which the windows redraw from.
+TEST_F(ProgramCommonRefreshTest, NoGroupButGlobalsAnnouncesAnything) {
     ScopedView<CommandModule::LayerPageWindow> layerOpen{layerPage};
-    struct Case {
-        int group;
-        Log expected;
-    };
-    const Case cases[] = {
-        {102, {}},             {122, {}},             {200, {}},             {111, {"organ 55"}},
-        {116, {"organ 55"}},   {123, {"organ 55"}},   {114, {"sliders 55"}}, {117, {"layer 55"}},
-        {124, {"layer 55"}},   {103, {}},             {125, {}},             {253, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.group);
-        log.clear();
-        setGroup(kProbe, c.group);
+    Log heard;
+    const Subscription everything =
+        changeHub().subscribe({}, [&heard](const Change& c) { heard.push_back(std::to_string(static_cast<int>(c.subject))); });
+    for (const int group : {102, 111, 116, 123, 114, 117, 118, 120, 124, 103, 253}) {
+        SCOPED_TRACE(group);
+        heard.clear();
+        setGroup(kProbe, group);
         PCMN_Update(kRefreshChannel, kProbe);
-        EXPECT_EQ(log, c.expected);
+        EXPECT_EQ(heard, Log{});
     }
     EXPECT_TRUE(sent.messages.empty()) << "only Globals asks the instrument";
-}
-
-TEST_F(ProgramCommonRefreshTest, TheLayerPageRedrawsOnlyWhileOpen) {
-    setGroup(kProbe, 118);
-    PCMN_Update(kRefreshChannel, kProbe);
-    EXPECT_TRUE(log.empty());
 }
 
 TEST_F(ProgramCommonRefreshTest, GlobalsEditSwitchesTheRowsOfItsWindowAndAsksForTheCommonSection) {
@@ -151,14 +138,13 @@ TEST_F(ProgramCommonRefreshTest, GlobalsEditSwitchesTheRowsOfItsWindowAndAsksFor
     EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& s) { return s.starts_with("organ"); }), 0);
     EXPECT_TRUE(askedForCommon());
 
-    // The organ-mode layout's Globals: the organ editor's rows and its control, here off line.
+    // The organ-mode layout's Globals: the organ editor's rows, here off line.
     log.clear();
     sent.messages.clear();
     editState().offline = false;
     setGroup(100, 101);
     PCMN_Update(kRefreshChannel, 100);
     EXPECT_NE(std::find(log.begin(), log.end(), "organ rows global"), log.end());
-    EXPECT_EQ(log.back(), "organ 100");
     EXPECT_FALSE(askedForCommon());
 }
 

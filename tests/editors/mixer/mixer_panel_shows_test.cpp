@@ -14,11 +14,14 @@
 
 #include "editing/core/views/mixer_views.h"
 #include "editing/program/display/mixer_channel_read.h"
+#include "editing/program/display/program_common_change.h"
+#include "editing/program/display/program_common_in_store.h"
 #include "editors/mixer/mixer_panel.h"
 #include "editors/mixer/mixer_window.h"
 #include "mixer_commands_fixture.h"
 #include "model/objects/object_store.h"
 #include "model/objects/program_in_edit.h"
+#include "model/parameters/parameter_store.h"
 #include "support/window_clicks.h"
 #include "widgets/edit/progress_bar.h"
 #include "widgets/mixer/channel_button.h"
@@ -129,6 +132,21 @@ TEST_F(MixerPanelShows, AnEditComesBackToItsStripAndARefusedOneShowsNothing) {
     EXPECT_EQ(strip(6).Caption[4], "old") << "a send type alone redraws nothing";
     MixerChannels::applyValue(6, 177, 1);  // the echo of a held send type
     EXPECT_EQ(strip(6).dbt[8], 1);
+}
+
+// A value set on the store reaches its channel's strip from the store's announcement alone, and so
+// does the send level an aux type resets to 0, beside the type kept in its cell.
+TEST_F(MixerPanelShows, AValueSetOnTheStoreReachesItsStrip) {
+    ASSERT_EQ(parameter_store::parameterStore().set(New_ProgramModule::CommonKey(5, 58), 10),
+              parameter_store::Stored::Taken);  // pan
+    EXPECT_EQ(strip(5).Par_Value[11], 10);
+    EXPECT_EQ(strip(4).Par_Value[11], 0) << "only its channel's strip";
+
+    MixerChannels::applyValue(5, 86, 50);
+    ASSERT_EQ(strip(5).Par_Value[4], 50);
+    ASSERT_TRUE(ProgComm_Module::COM_Parameter(5, 176, 1));
+    EXPECT_EQ(strip(5).dbt[4], 1);
+    EXPECT_EQ(strip(5).Par_Value[4], 0) << "the send level the program now holds";
 }
 
 TEST_F(MixerPanelShows, UpChannelShowsTheProgramInEditRedrawsEveryControlAndMovesTheMarker) {

@@ -20,11 +20,7 @@ namespace ProgComm_Module {
 namespace {
 
 namespace pc = program_common_parameters;
-using pc::kAux1Type;
-using pc::kAux2Type;
 using pc::kGlobals;
-constexpr int kAux1TypeCell = 4;  // the mixer strip controls that show the send levels
-constexpr int kAux2TypeCell = 8;
 
 bool isAuxType(int parameter) { return pc::auxSendOf(parameter) >= 0; }
 
@@ -37,47 +33,14 @@ ZR5ProgClass* editProgram(int channel) {
     return editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
 }
 
-// The window that `subject` names redraws the control of `parameter`.
-void redraw(Subject subject, int channel, int parameter) { changeHub().notify({subject, channel, kAny, parameter}); }
-
-// The aux type changed: the window redraws it and its send level, which the store has set to 0.
-void showAuxType(Subject window, int channel, int parameter) {
-    redraw(window, channel, parameter);
-    redraw(window, channel, pc::auxSendOf(parameter));
-}
-
-// The program takes the Globals switch only while the window that shows it is open.
-void showGlobals(Subject window, int channel, ZR5ProgClass& program, int value) {
-    redraw(window, channel, kGlobals);
-    program.GlobalsON = value != 0;
-}
-
-void showOnOrganEditor(ZR5ProgClass& program, int channel, int parameter, int value) {
-    const ChangeHub& hub = changeHub();
-    if (!hub.isOpen<ProgramDisplay::OrganEditor>()) return;
-    if (isAuxType(parameter)) {
-        showAuxType(Subject::OrganEditorControl, channel, parameter);
-    } else if (parameter == kGlobals) {
-        showGlobals(Subject::OrganEditorControl, channel, program, value);
-    } else if (pc::redrawnOn(parameter, pc::window::kOrganEditor)) {
-        redraw(Subject::OrganEditorControl, channel, parameter);
-    }
-}
-
-// The common page redraws from the store's announcement of the key; only the program's Globals
-// switch follows here, while the page is open.
-void showOnCommonPage(ZR5ProgClass& program, int parameter, int value) {
-    if (parameter == kGlobals && changeHub().isOpen<ProgramDisplay::CommonPage>()) program.GlobalsON = value != 0;
-}
-
-void showOnMixer(int channel, int parameter, int value) {
-    if (parameter == kAux1Type) {
-        changeHub().notify({Subject::MixerCell, channel, kAny, kAux1TypeCell, value});
-    } else if (parameter == kAux2Type) {
-        changeHub().notify({Subject::MixerCell, channel, kAny, kAux2TypeCell, value});
-    } else if (pc::redrawnOn(parameter, pc::window::kMixerStrip)) {
-        changeHub().notify({Subject::MixerParameter, channel, kAny, parameter, value});
-    }
+// The program takes the Globals switch only while the window that shows it is open: the organ
+// editor for an organ-mode program, the common page for another. (The windows redraw the value from
+// the store's announcement of the key.)
+void takeGlobals(ZR5ProgClass& program, int channel, int parameter, int value) {
+    if (parameter != kGlobals) return;
+    const bool organ = editState().QH7_MODE[static_cast<std::size_t>(channel)];
+    const bool shown = organ ? changeHub().isOpen<ProgramDisplay::OrganEditor>() : changeHub().isOpen<ProgramDisplay::CommonPage>();
+    if (shown) program.GlobalsON = value != 0;
 }
 
 // One value into both stores: the editor's as shown, the program's as it holds it.
@@ -115,12 +78,7 @@ void ShowAndSendCommonValue(int channel, int parameter, int value) {
     ZR5ProgClass* program = editProgram(channel);
     if (program == nullptr) return;
 
-    if (editState().QH7_MODE[static_cast<std::size_t>(channel)]) {
-        showOnOrganEditor(*program, channel, parameter, value);
-    } else {
-        showOnCommonPage(*program, parameter, value);
-    }
-    showOnMixer(channel, parameter, value);
+    takeGlobals(*program, channel, parameter, value);
 
     if (editState().GONOT) return;
     // A parameter without an address of its own goes out with the whole common block of this

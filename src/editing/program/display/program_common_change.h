@@ -4,9 +4,10 @@
 // instrument as one parameter-change message; a parameter that has no message of its own is covered
 // by a send of the whole common block a little later.
 //
-// The windows hear what to redraw from the change hub; the common page and the organ editor are open
-// while their views are attached (ProgramDisplay::CommonPage and OrganEditor). The common page
-// redraws only from the store's announcement of a key (Subject::ProgramCommon).
+// The windows redraw a value from the store's announcement of its key (Subject::ProgramCommon): the
+// common page, the organ editor, the layer page, the controller sliders and the mixer's strip. The
+// common page and the organ editor are open while their views are attached
+// (ProgramDisplay::CommonPage and OrganEditor).
 
 namespace ProgComm_Module {
 
@@ -32,12 +33,8 @@ void StoreCommonValue(int channel, int parameter, int value);
 // Shows and sends an edit that the program in edit on `channel` already holds (the store's listener
 // of the program-common domain, after the store announced the key as a Subject::ProgramCommon change,
 // from which the common page redraws):
-//  1. Windows. An organ-mode program (editState().QH7_MODE): only while the organ editor is open, it
-//     redraws the parameters the description marks for it (Subject::OrganEditorControl), the aux
-//     types 176/177 with their send level and Globals (100). Any other program: while the common
-//     page is open, parameter 100 sets the program's GlobalsON. The mixer hears the parameters
-//     marked for its strip (Subject::MixerParameter, shown by its xMIX_Parameter) and keeps the aux
-//     types in its strip cells (Subject::MixerCell).
+//  1. Globals (100): the program takes it (GlobalsON) only while the window that shows it is open,
+//     the organ editor for an organ-mode program (editState().QH7_MODE), the common page for another.
 //  2. Unless GONOT, the edit is sent (NRPN_Module::Send_NRPN_Prg); when it has no address, the
 //     whole common block of `channel` is sent by the one-shot timer ClockWin::PrgCOMM_snd, for an
 //     organ-mode program too.

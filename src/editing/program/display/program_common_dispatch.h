@@ -16,8 +16,8 @@ struct CommonRange {
 CommonRange commonRange(int channel, int parameter);
 
 // Handles an edit of common parameter `parameter` on `channel`: ProgComm_Module::COM_Parameter,
-// then PCMN_Update redraws it on the window that shows its group and asks for what the edit
-// invalidates. A channel or parameter outside the arrays changes nothing. A menu request of a
+// then PCMN_Update asks for what the edit invalidates (the windows that show it redraw from the
+// store's announcement). A channel or parameter outside the arrays changes nothing. A menu request of a
 // common control goes to PCMN_ShowMenu.
 void PCMN_ValueChanged(int channel, int parameter, int value);
 // A release and a right-click on a common control: nothing to do.

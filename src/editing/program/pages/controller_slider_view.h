@@ -1,13 +1,14 @@
 #pragma once
-// The controller slider window ("Controls"), as the core sees it: while it is open it subscribes to
-// Subject::SliderControl and redraws a common parameter of the controller group on its panel when it
-// hears one; that subscription is also how the core knows the window is open.
+// The controller slider window ("Controls"), as the core sees it: while it is open it redraws a
+// common parameter of the controller group on its panel from the store's announcement of the key
+// (Subject::ProgramCommon), and listens for Subject::ControllerSlidersOpen, which nobody announces:
+// that subscription is how the core knows the window is open.
 
 #include "model/core/change_hub.h"
 
 namespace Declaration_Module {
 
-// Slid_Win: true while the controller slider window is open (it listens for SliderControl).
-inline bool Slid_Win() { return changeHub().isSubscribed(Subject::SliderControl); }
+// Slid_Win: true while the controller slider window is open (it listens for ControllerSlidersOpen).
+inline bool Slid_Win() { return changeHub().isSubscribed(Subject::ControllerSlidersOpen); }
 
 }  // namespace Declaration_Module

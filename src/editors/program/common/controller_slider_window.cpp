@@ -63,14 +63,14 @@ void ControllerSliderWindow::Event_Open() {
     commonEdits_ = hub.subscribe({Subject::ProgramCommon}, [this](const Change& change) {
         if (change.channel == editState().CUR_CHANNEL) Par_SetValueC(change.parameter);
     });
-    redraws_ = hub.subscribe({Subject::SliderControl}, [this](const Change& change) { Par_SetValueC(change.parameter); });
+    openMarker_ = hub.subscribe({Subject::ControllerSlidersOpen}, [](const Change&) {});
     open_ = true;
 }
 
 void ControllerSliderWindow::Event_Close() {
     if (!open_) return;
     commonEdits_ = Subscription();
-    redraws_ = Subscription();
+    openMarker_ = Subscription();
     open_ = false;
 }
 

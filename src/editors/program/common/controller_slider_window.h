@@ -1,8 +1,8 @@
 #pragma once
 // SlidWin, the "Controls" window: it frames the program controls panel (CMN_Slid) with an OK
-// button, redraws a controller parameter on the panel when a common edit of the current channel
-// changes it or the core asks for it (Subject::SliderControl), and routes its keys with the current
-// channel and layer. Open while it listens for SliderControl (Declaration_Module::Slid_Win).
+// button, redraws a controller parameter on the panel when the store announces a common value of the
+// current channel (Subject::ProgramCommon), and routes its keys with the current channel and layer.
+// Open while it listens for ControllerSlidersOpen (Declaration_Module::Slid_Win).
 
 #include <QWidget>
 
@@ -52,7 +52,7 @@ private:
     Button_Class* exit_ = nullptr;
     bool open_ = false;
     Subscription commonEdits_;  // common edits of the current channel redraw their control
-    Subscription redraws_;      // the controller group's redraws after a common edit; held while open
+    Subscription openMarker_;   // ControllerSlidersOpen, held while open
 };
 
 // The one instance: the existing window, or a new one, shown.

@@ -50,8 +50,6 @@ std::function<int()>& screenWidth() {
 
 using platform::at;
 
-constexpr Graphic kPageEnvelopeGraphics[] = {Graphic::AmpEnv, Graphic::Env2, Graphic::Env3};
-
 int channel() { return editState().CUR_CHANNEL < 0 ? 0 : editState().CUR_CHANNEL; }
 int layer() { return editState().CUR_LAYER < 0 ? 0 : editState().CUR_LAYER; }
 
@@ -73,8 +71,6 @@ LayerPageWin::LayerPageWin(int screenRes, QWidget* parent) : QWidget(parent, Qt:
     butCT_[kButToggle]->setVisible(model_.toggleButtonVisible());
     globalRows_ = changeHub().subscribe({Subject::LayerPageGlobalRows},
                                         [this](const Change&) { New_ProgramModule::ShowGlobalRows(*this); });
-    commonRedraws_ = changeHub().subscribe({Subject::LayerPageControl},
-                                           [this](const Change& change) { Par_SetValueC(change.parameter); });
     attachViews();
 }
 
@@ -186,17 +182,6 @@ void LayerPageWin::DisplayFunction(int c, int l) {
     static_cast<LayerPanels::ModAlgCon*>(panel(Panel::ModAlg))->DisplayFunction(c, l);
 }
 
-// Envelope 0 is the amplitude graphic, 1 and 2 envelopes 2 and 3.
-void LayerPageWin::EnvSetValueX(int envelope, int point, int value) {
-    if (envelope >= 0 && envelope <= 2) graphic(kPageEnvelopeGraphics[at(envelope)])->SetValueX(point, value);
-}
-void LayerPageWin::EnvSetValueY(int envelope, int point, int value) {
-    if (envelope >= 0 && envelope <= 2) graphic(kPageEnvelopeGraphics[at(envelope)])->SetValueY(point, value);
-}
-void LayerPageWin::EnvPaint(int envelope) {
-    if (envelope >= 0 && envelope <= 2) graphic(kPageEnvelopeGraphics[at(envelope)])->Paint_Me(true);
-}
-
 void LayerPageWin::SetAsr2AltCol(bool alt) { envAsr_[1]->model().AltCol = alt; }
 void LayerPageWin::SetGLASRVisible(bool visible) { glasr_->setVisible(visible); }
 void LayerPageWin::SetASRCap2Visible(bool visible) { asrCap_[2]->setVisible(visible); }
@@ -228,13 +213,20 @@ void LayerPageWin::listen() {
         DisplayLayer();
         DisplayAlg();
     }));
-    shown_.push_back(hub.subscribe({Subject::LayerControlShown}, [this](const Change& c) { Par_SetValueL(c.parameter); }));
-    shown_.push_back(hub.subscribe({Subject::EnvelopePointShown}, [this](const Change& c) {
-        New_ProgramModule::ShowEnvelopePoint(*this, c.parameter, c.value);
+    // A value the page shows, whoever changed it: its control is drawn again from the values.
+    shown_.push_back(hub.subscribe({Subject::Layer}, [this](const Change& c) {
+        if (New_ProgramModule::LayerPageShowsEdit(c)) Par_SetValueL(c.parameter);
     }));
-    shown_.push_back(hub.subscribe({Subject::DspDiagramShown}, [this](const Change&) { reDrawDiagram(); }));
-    shown_.push_back(
-        hub.subscribe({Subject::DspFunctionsShown}, [this](const Change& c) { DisplayFunction(c.channel, c.layer); }));
+    shown_.push_back(hub.subscribe({Subject::DspValue}, [this](const Change& c) {
+        if (New_ProgramModule::LayerPageTakesDspEdit(c)) Par_SetValueL(c.parameter);
+    }));
+    shown_.push_back(hub.subscribe({Subject::ProgramCommon}, [this](const Change& c) {
+        if (c.channel == editState().CUR_CHANNEL) Par_SetValueC(c.parameter);
+    }));
+    shown_.push_back(hub.subscribe({Subject::DspDiagramShown}, [this](const Change& c) {
+        DisplayFunction(c.channel, c.layer);
+        reDrawDiagram();
+    }));
     shown_.push_back(hub.subscribe({Subject::LayerPageNoDump}, [this](const Change& c) { model_.NoDump = c.value != 0; }));
 }
 

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QScreen>
 
+#include "editing/layer/layer_value_handlers.h"
 #include "editing/program/organ/organ_value_handlers.h"
 #include "editors/program/common/common_fx_panel.h"
 #include "editors/program/organ/drawbar_panel.h"
@@ -410,11 +411,13 @@ void QH7EditWin::listen() {
     subscriptions_.push_back(hub.subscribe({Subject::OrganDrawbarReceived}, [this, current](const Change& c) {
         if (current(c)) model_.MarkDirty(c.parameter);
     }));
-    subscriptions_.push_back(hub.subscribe({Subject::OrganEditorControl}, [this](const Change& c) {
-        Par_SetValueC(c.parameter);
+    // A common or layer value the editor shows, whoever changed it, is drawn again from the values.
+    subscriptions_.push_back(hub.subscribe({Subject::ProgramCommon}, [this, current](const Change& c) {
+        if (current(c) && c.channel >= 0 && editState().QH7_MODE[static_cast<std::size_t>(c.channel)])
+            Par_SetValueC(c.parameter);
     }));
-    subscriptions_.push_back(hub.subscribe({Subject::OrganLayerControlShown}, [this](const Change& c) {
-        Par_SetValueL(c.parameter);
+    subscriptions_.push_back(hub.subscribe({Subject::Layer}, [this](const Change& c) {
+        if (New_ProgramModule::OrganEditorShowsEdit(c)) Par_SetValueL(c.parameter);
     }));
     subscriptions_.push_back(hub.subscribe({Subject::ProgramShown}, [this](const Change& c) {
         if (!ProgramDisplay::OrganEditorShows(c.channel)) return;

@@ -1,0 +1,274 @@
+// The real program windows redraw a value on the store's change of its key, once, whoever changed it
+// (a control, or a set on the store): the layer page the layer it shows, with the envelope graphic
+// the value moves; the organ-mode editor layer 0 and the common values of an organ-mode program; the
+// controller sliders their group. Every drawn panel of the open windows is counted, so a second
+// redraw, or a redraw by a window that does not show the key, shows as a figure.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "editing/layer/dsp_dispatch.h"
+#include "editing/layer/dsp_values_in_store.h"
+#include "editing/layer/layer_value_handlers.h"
+#include "editing/layer/layer_values_in_store.h"
+#include "editing/program/display/program_common_dispatch.h"
+#include "editing/program/display/program_common_in_store.h"
+#include "editing/program/pages/program_global_rows.h"
+#include "editors/program/common/common_sliders_panel.h"
+#include "editors/program/common/controller_slider_window.h"
+#include "editors/program/layer_page/layer_page_window.h"
+#include "editors/program/layer_page/layer_panels.h"
+#include "editors/program/organ/organ_editor_window.h"
+#include "model/core/change_hub.h"
+#include "model/objects/dsp_modulation_tables.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/program_banks.h"
+#include "model/objects/program_in_edit.h"
+#include "model/parameters/parameter_store.h"
+#include "params/control/parameter_domains.h"
+#include "params/dsp_function_fixture.h"
+#include "params/parameter_state.h"
+#include "params/tables/pages/program_layouts.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
+#include "params/tables/value_tables/program/organ_mode_table.h"
+#include "params/tables/value_tables/program/program_common_table.h"
+#include "params/tables/value_tables/program/program_value_arrays.h"
+#include "support/edit_steps.h"
+#include "widgets/controls/drawn_panel_canvas.h"
+#include "widgets/controls/qt_control_picture.h"
+#include "widgets/envelope/envelope_editor.h"
+
+namespace {
+
+using LayerPage::Panel;
+using ProgramCommonPanels::CommonPanelCanvas;
+using parameter_store::parameterStore;
+
+constexpr int kChannel = 1;
+constexpr int kLayer = 2;
+
+// The first common control of a group, as the table lays it out.
+std::optional<int> commonOfGroup(int group) {
+    for (int n = 0; n < New_ProgramModule::kProgramCommonControls; ++n)
+        if (parameterState().STSCOM[static_cast<std::size_t>(n)].Group == group) return n;
+    return std::nullopt;
+}
+
+class ProgramWindowsRedrawTest : public ::testing::Test {
+protected:
+    ProgramWindowsRedrawTest() {
+        Widgets::installQtControlPictures();
+        New_ProgramModule::Initialize_STSLAY();
+        New_ProgramModule::Initialize_STSCOM_zr5();
+        Program_Banks_Module::MakeEditPrograms();
+        ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays());
+        New_ProgramModule::InstallLayerValueHandlers();
+        New_ProgramModule::InstallProgramCommonDispatch();
+        editState().CUR_CHANNEL = kChannel;
+        editState().CUR_LAYER = kLayer;
+    }
+    ~ProgramWindowsRedrawTest() override {
+        releaseQH7Win();
+        releaseLAYR();
+        New_ProgramModule::RemoveProgramCommonDispatch();
+        New_ProgramModule::RemoveLayerValueHandlers();
+    }
+
+    // Every drawn panel of the windows, each counted with the values it has yet to draw drawn in.
+    void countPanelsOf(QWidget& window) {
+        for (CommonPanelCanvas* canvas : window.findChildren<CommonPanelCanvas*>()) panels.push_back(canvas);
+    }
+    std::vector<std::function<long()>> drawnByEachPanel() const {
+        std::vector<std::function<long()>> drawn;
+        for (CommonPanelCanvas* canvas : panels) drawn.push_back([canvas] {
+            (void)canvas->buffer();
+            return canvas->controlsDrawn();
+        });
+        return drawn;
+    }
+    test_support::EditSteps steps(const std::function<void()>& edit) const {
+        return test_support::countEditSteps(drawnByEachPanel(), edit);
+    }
+    // The pictures each panel draws for one redraw of a control (a control's place is composed
+    // again with the neighbours that reach into it): what one edit of it may cost, and no more.
+    std::vector<long> oneRedraw(const std::function<void()>& redraw) const {
+        const std::vector<long> drawn = steps(redraw).drawn;
+        EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [](long d) { return d > 0; })) << "the control is drawn";
+        return drawn;
+    }
+    std::vector<long> noRedraw() const { return std::vector<long>(panels.size(), 0); }
+    // Only `shows` draws, as for one redraw of its control.
+    std::vector<long> drawnOnlyBy(const CommonPanelCanvas* shows, const std::vector<long>& redraw) const {
+        std::vector<long> drawn = noRedraw();
+        for (std::size_t i = 0; i < panels.size(); ++i)
+            if (panels[i] == shows) drawn[i] = redraw[i];
+        return drawn;
+    }
+    LayerPageWin& openLayerPage() {
+        LayerPageWin& page = LAYR();
+        page.show();
+        QApplication::processEvents();
+        countPanelsOf(page);
+        return page;
+    }
+
+    std::vector<CommonPanelCanvas*> panels;
+};
+
+// A layer value of the layer shown, from its control or set on the store: checked and written once,
+// drawn once by the panel that shows it, and the envelope graphic moves its point with it. The same
+// parameter of another layer or channel draws nothing on the page.
+TEST_F(ProgramWindowsRedrawTest, TheLayerPageRedrawsALayerValueOfTheLayerItShowsOnce) {
+    LayerPageWin& page = openLayerPage();
+    constexpr int kAttackTime = 28;  // the amplitude envelope's first time, point 1 of its graphic
+    ASSERT_TRUE(New_ProgramModule::layerControl(kAttackTime)->Visible);
+    const std::vector<long> once = drawnOnlyBy(page.panel(Panel::Env1), oneRedraw([&] { page.Par_SetValueL(kAttackTime); }));
+
+    EXPECT_EQ(steps([] { New_ProgramModule::layerControl(kAttackTime)->PutValue(kChannel, kLayer, 40); }),
+              (test_support::EditSteps{1, 1, once}))
+        << "an edit from the control";
+    EXPECT_EQ(page.EnvA(0)->model().ValueX[1], 40);
+
+    EXPECT_EQ(steps([] { (void)parameterStore().set(Layer_Module::LayerKey(kChannel, kLayer, kAttackTime), 55); }),
+              (test_support::EditSteps{1, 1, once}))
+        << "a set on the store";
+    EXPECT_EQ(page.EnvA(0)->model().ValueX[1], 55);
+
+    for (const auto& [channel, layer] : {std::pair{kChannel, kLayer + 1}, std::pair{kChannel + 1, kLayer}}) {
+        SCOPED_TRACE(testing::Message() << "channel " << channel << " layer " << layer);
+        EXPECT_EQ(steps([&] { (void)parameterStore().set(Layer_Module::LayerKey(channel, layer, kAttackTime), 70); }),
+                  (test_support::EditSteps{1, 1, noRedraw()}));
+        EXPECT_EQ(page.EnvA(0)->model().ValueX[1], 55);
+    }
+}
+
+// A DSP block value of the layer shown is drawn once on the DSP panel, from the block table; the
+// layer page also redraws the program-wide rows it shows from the common values of its channel.
+TEST_F(ProgramWindowsRedrawTest, TheLayerPageRedrawsADspAndACommonValueOnce) {
+    test_support::DspFunctionFixture functions;
+    LayerPageWin& page = openLayerPage();
+    // Block 0 takes a function: the DSP panel shows its rows.
+    test_support::DspFunctionFixture::model(0, 0, 0, 0);
+    Alg_Fun_Module::LAY_Mod_Parameter(0, ModToVP_module::kFunctionSlot, kChannel, kLayer, 70);
+    std::optional<int> row;
+    for (int slot = 0; slot <= 10 && !row; ++slot) {
+        const int element = Alg_Fun_Module::DspLayerParameter(0, slot);
+        if (New_ProgramModule::layerControl(element)->Visible) row = element;
+    }
+    ASSERT_TRUE(row) << "a row of block 0 is shown";
+    SCOPED_TRACE(*row);
+    const StSVirPRGCont& d = *New_ProgramModule::layerControl(*row);
+    const int value = d.Min == d.Max ? d.Min : d.Min + 1;
+    const std::vector<long> once = drawnOnlyBy(page.panel(Panel::ModAlg), oneRedraw([&] { page.Par_SetValueL(*row); }));
+    EXPECT_EQ(steps([&] { (void)parameterStore().set(Alg_Fun_Module::DspKey(kChannel, kLayer, *row), value); }),
+              (test_support::EditSteps{1, 1, once}));
+    EXPECT_EQ(parameterState().PRG_LAY[kChannel][kLayer][static_cast<std::size_t>(*row)], value);
+    EXPECT_EQ(steps([&] { (void)parameterStore().set(Alg_Fun_Module::DspKey(kChannel, kLayer + 1, *row), value); }),
+              (test_support::EditSteps{1, 1, noRedraw()}))
+        << "another layer";
+
+    // The program holds its program-wide rows (Globals on): the ASR 2, LFO 2 and function panels
+    // show common rows (groups 117, 118, 120, 124). The first such row a redraw draws.
+    editState().ZR5EDIT[kChannel]->GlobalsON = true;
+    New_ProgramModule::PRGGLB_SET_L();
+    std::optional<int> shown;
+    std::vector<long> onItsPanel;
+    for (int n = 0; n < New_ProgramModule::kProgramCommonControls && !shown; ++n) {
+        const int group = parameterState().STSCOM[static_cast<std::size_t>(n)].Group;
+        if (group != 117 && group != 118 && group != 120 && group != 124) continue;
+        onItsPanel = steps([&] { page.Par_SetValueC(n); }).drawn;
+        if (onItsPanel != noRedraw()) shown = n;
+    }
+    ASSERT_TRUE(shown);
+    SCOPED_TRACE(*shown);
+    const StSVirPRGCont& control = parameterState().STSCOM[static_cast<std::size_t>(*shown)];
+    const int common = control.Min == control.Max ? control.Min : control.Min + 1;
+    EXPECT_EQ(steps([&] { (void)parameterStore().set(New_ProgramModule::CommonKey(kChannel, *shown), common); }),
+              (test_support::EditSteps{1, 1, onItsPanel}));
+    EXPECT_EQ(steps([&] { (void)parameterStore().set(New_ProgramModule::CommonKey(kChannel + 1, *shown), common); }),
+              (test_support::EditSteps{1, 1, noRedraw()}))
+        << "another channel";
+}
+
+// A common value of the controller group is drawn once on the slider panel; it used to be drawn by
+// two routes, the store's announcement and a second subject sent after the edit.
+TEST_F(ProgramWindowsRedrawTest, TheControllerSlidersRedrawTheirValueOnce) {
+    ControllerSliderWindow sliders;
+    sliders.show();
+    QApplication::processEvents();
+    countPanelsOf(sliders);
+    ASSERT_TRUE(Declaration_Module::Slid_Win());
+    const std::optional<int> controller = commonOfGroup(114);
+    ASSERT_TRUE(controller);
+    StSVirPRGCont& control = parameterState().STSCOM[static_cast<std::size_t>(*controller)];
+    const int value = control.Min + 1;
+    const std::vector<long> once = drawnOnlyBy(sliders.CMN_Slid(), oneRedraw([&] { sliders.Par_SetValueC(*controller); }));
+    EXPECT_EQ(steps([&] { control.PutValue(kChannel, 0, value); }), (test_support::EditSteps{1, 1, once}));
+    EXPECT_EQ(parameterState().PRG_COM[kChannel][static_cast<std::size_t>(*controller)], value);
+    sliders.close();
+    EXPECT_FALSE(Declaration_Module::Slid_Win());
+}
+
+// The organ-mode editor redraws layer 0 of the current channel's organ-mode program and its common
+// values; the layer page, open beside it, draws none of them.
+TEST_F(ProgramWindowsRedrawTest, TheOrganEditorRedrawsLayerZeroAndTheCommonValuesOfItsProgram) {
+    New_ProgramModule::Initialize_STSQH7();
+    editState().QH7_MODE[kChannel] = true;
+    New_ProgramModule::Initialize_STSLAY_QH7();
+    editState().CUR_LAYER = 0;
+    LayerPageWin& page = openLayerPage();
+    page.hide();
+    QH7EditWin& organ = QH7Win();
+    organ.show();
+    QApplication::processEvents();
+    countPanelsOf(organ);
+
+    // A layer control of layer 0 the editor shows, and a common control of its layout's groups: the
+    // first that a redraw draws.
+    const auto drawnAlone = [&](const std::function<void()>& redraw) {
+        const std::vector<long> drawn = steps(redraw).drawn;
+        return std::any_of(drawn.begin(), drawn.end(), [](long d) { return d > 0; }) ? std::optional{drawn} : std::nullopt;
+    };
+    std::optional<int> layerShown;
+    std::optional<std::vector<long>> layerOnce;
+    for (int n = 0; n < 300 && !layerShown; ++n) {
+        if (!New_ProgramModule::OrganEditorShowsEdit({Subject::Layer, kChannel, 0, n})) continue;
+        if ((layerOnce = drawnAlone([&] { organ.Par_SetValueL(n); }))) layerShown = n;
+    }
+    ASSERT_TRUE(layerShown);
+    const StSVirPRGCont& d = *New_ProgramModule::layerControl(*layerShown);
+    const int value = d.Min == d.Max ? d.Min : d.Min + 1;
+    EXPECT_EQ(steps([&] { (void)parameterStore().set(Layer_Module::LayerKey(kChannel, 0, *layerShown), value); }),
+              (test_support::EditSteps{1, 1, *layerOnce}))
+        << "layer parameter " << *layerShown;
+    EXPECT_EQ(steps([&] { (void)parameterStore().set(Layer_Module::LayerKey(kChannel, 1, *layerShown), value); }),
+              (test_support::EditSteps{1, 1, noRedraw()}))
+        << "another layer";
+
+    std::optional<int> commonShown;
+    std::optional<std::vector<long>> commonOnce;
+    for (int n = 0; n < New_ProgramModule::kProgramCommonControls && !commonShown; ++n) {
+        const int group = parameterState().STSCOM[static_cast<std::size_t>(n)].Group;
+        if (group != 111 && group != 113 && group != 115 && group != 116 && group != 119) continue;
+        if ((commonOnce = drawnAlone([&] { organ.Par_SetValueC(n); }))) commonShown = n;
+    }
+    ASSERT_TRUE(commonShown);
+    const StSVirPRGCont& c = parameterState().STSCOM[static_cast<std::size_t>(*commonShown)];
+    const int commonValue = c.Min == c.Max ? c.Min : c.Min + 1;
+    EXPECT_EQ(steps([&] { (void)parameterStore().set(New_ProgramModule::CommonKey(kChannel, *commonShown), commonValue); }),
+              (test_support::EditSteps{1, 1, *commonOnce}))
+        << "common parameter " << *commonShown;
+    EXPECT_EQ(steps([&] { (void)parameterStore().set(New_ProgramModule::CommonKey(kChannel + 1, *commonShown), commonValue); }),
+              (test_support::EditSteps{1, 1, noRedraw()}))
+        << "another channel";
+    organ.close();
+}
+
+}  // namespace
