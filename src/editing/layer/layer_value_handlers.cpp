@@ -25,6 +25,7 @@
 #include "params/labels/layer_value_menus.h"
 #include "params/labels/menus/value_menus.h"
 #include "params/parameter_state.h"
+#include "params/tables/descriptions/envelope_breakpoints.h"
 #include "params/tables/value_tables/program/layer_parameter_table.h"
 #include "params/tables/value_tables/program/program_value_arrays.h"
 
@@ -41,6 +42,19 @@ using ValueMenus::kNothingChosen;
 
 // The groups the organ-mode layer table gives the layer controls the organ-mode editor shows.
 constexpr std::array<int, 9> kOrganEditorGroups{251, 252, 254, 311, 313, 315, 349, 357, 361};
+
+// The envelope graphic a breakpoint lies on: 0 the amplitude envelope, 1 and 2 envelopes 2 and 3;
+// -1 for the ASR graphics, whose points no mouse release moves.
+int envelopeOf(LayerGraphic graphic) {
+    switch (graphic) {
+        case LayerGraphic::AmpEnvelope: return 0;
+        case LayerGraphic::Envelope2: return 1;
+        case LayerGraphic::Envelope3: return 2;
+        case LayerGraphic::Asr1:
+        case LayerGraphic::Asr2: return -1;
+    }
+    return -1;
+}
 
 bool inside(int channel, int layer, int parameter) {
     return channel >= 0 && channel < kChannels && layer >= 0 && layer < kLayerCells && parameter >= 0 &&
@@ -97,6 +111,13 @@ LayerPage& page() {
 
 }  // namespace
 
+std::optional<EnvelopePoint> EnvelopePointOf(int parameter, int value) {
+    const std::optional<GraphicPoint> point = graphicPointOf(parameter);
+    if (!point || envelopeOf(point->graphic) < 0) return std::nullopt;
+    return EnvelopePoint{envelopeOf(point->graphic), point->point, point->axis == GraphicAxis::Level,
+                         value + point->offset};
+}
+
 void LAYR_ValueChanged(int channel, int layer, int parameter, int value) {
     if (!inside(channel, layer, parameter)) return;
     // A layer cannot be its own alternative input: the number is shown, the layer does not take it
@@ -115,7 +136,9 @@ void LAYR_ValueChangedM(int channel, int layer, int block, int blockParameter, i
 
 void LAYR_RightClick(int /*channel*/, int /*layer*/, int /*parameter*/) {}
 
-void LAYR_Par_MouseUp(int /*channel*/, int /*layer*/, int /*parameter*/, int /*value*/) {}
+void LAYR_Par_MouseUp(int channel, int layer, int parameter, int value) {
+    if (EnvelopePointOf(parameter, value)) changeHub().notify({Subject::EnvelopePointShown, channel, layer, parameter, value});
+}
 
 void LAYR_ShowMenu(int channel, int layer, int parameter, int dx, int dy) {
     if (!inside(channel, layer, parameter)) return;

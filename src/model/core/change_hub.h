@@ -58,6 +58,9 @@
 //   ReceivedNote      a received note on was queued for the MIDI set-up window's note lights
 // layer windows (the layer page and the organ-mode editor redraw a layer, DSP or common value on the
 // store's change of its key: Layer, DspValue, ProgramCommon):
+//   EnvelopePointShown layer, parameter, value: a mouse release on an envelope parameter: the envelope
+//                     graphic of the layer page moves the breakpoint the parameter names to the value
+//                     (New_ProgramModule::EnvelopePointOf)
 //   LayerPageShown    layer: the layer page shows that layer again: its display
 //                     (ProgramDisplay::LayerPageLcd), every control and the algorithm cell
 //   DspDiagramShown   layer: the block functions of the layer were configured again: the layer page's
@@ -196,6 +199,7 @@ enum class Subject {
     MidiStatus,
     ReceivedNote,
     // layer windows
+    EnvelopePointShown,
     LayerPageShown,
     DspDiagramShown,
     // program, setup and bank windows

@@ -45,9 +45,15 @@ struct FakeLayerPage : Choosers {
     std::vector<std::string> calls;
     static std::string n(int v) { return std::to_string(v); }
     void Par_SetValueL(int p) { calls.push_back("L" + n(p)); }
+    void EnvSetValueX(int e, int p, int v) { calls.push_back("env" + n(e) + " x" + n(p) + "=" + n(v)); }
+    void EnvSetValueY(int e, int p, int v) { calls.push_back("env" + n(e) + " y" + n(p) + "=" + n(v)); }
+    void EnvPaint(int e) { calls.push_back("paint" + n(e)); }
     void listenAsPage() {
         page.push_back(changeHub().subscribe({Subject::Layer}, [this](const Change& c) {
             if (LayerPageShowsEdit(c)) Par_SetValueL(c.parameter);
+        }));
+        page.push_back(changeHub().subscribe({Subject::EnvelopePointShown}, [this](const Change& c) {
+            New_ProgramModule::ShowEnvelopePoint(*this, c.parameter, c.value);
         }));
     }
     void listenAsOrganEditor() {

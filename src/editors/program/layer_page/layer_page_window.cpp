@@ -50,6 +50,8 @@ std::function<int()>& screenWidth() {
 
 using platform::at;
 
+constexpr Graphic kPageEnvelopeGraphics[] = {Graphic::AmpEnv, Graphic::Env2, Graphic::Env3};
+
 int channel() { return editState().CUR_CHANNEL < 0 ? 0 : editState().CUR_CHANNEL; }
 int layer() { return editState().CUR_LAYER < 0 ? 0 : editState().CUR_LAYER; }
 
@@ -182,6 +184,17 @@ void LayerPageWin::DisplayFunction(int c, int l) {
     static_cast<LayerPanels::ModAlgCon*>(panel(Panel::ModAlg))->DisplayFunction(c, l);
 }
 
+// Envelope 0 is the amplitude graphic, 1 and 2 envelopes 2 and 3.
+void LayerPageWin::EnvSetValueX(int envelope, int point, int value) {
+    if (envelope >= 0 && envelope <= 2) graphic(kPageEnvelopeGraphics[at(envelope)])->SetValueX(point, value);
+}
+void LayerPageWin::EnvSetValueY(int envelope, int point, int value) {
+    if (envelope >= 0 && envelope <= 2) graphic(kPageEnvelopeGraphics[at(envelope)])->SetValueY(point, value);
+}
+void LayerPageWin::EnvPaint(int envelope) {
+    if (envelope >= 0 && envelope <= 2) graphic(kPageEnvelopeGraphics[at(envelope)])->Paint_Me(true);
+}
+
 void LayerPageWin::SetAsr2AltCol(bool alt) { envAsr_[1]->model().AltCol = alt; }
 void LayerPageWin::SetGLASRVisible(bool visible) { glasr_->setVisible(visible); }
 void LayerPageWin::SetASRCap2Visible(bool visible) { asrCap_[2]->setVisible(visible); }
@@ -222,6 +235,9 @@ void LayerPageWin::listen() {
     }));
     shown_.push_back(hub.subscribe({Subject::ProgramCommon}, [this](const Change& c) {
         if (c.channel == editState().CUR_CHANNEL) Par_SetValueC(c.parameter);
+    }));
+    shown_.push_back(hub.subscribe({Subject::EnvelopePointShown}, [this](const Change& c) {
+        New_ProgramModule::ShowEnvelopePoint(*this, c.parameter, c.value);
     }));
     shown_.push_back(hub.subscribe({Subject::DspDiagramShown}, [this](const Change& c) {
         DisplayFunction(c.channel, c.layer);

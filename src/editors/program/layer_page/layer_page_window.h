@@ -6,8 +6,9 @@
 // places the panels the model moves, hands the model its events and, while it is open, is the
 // layer page the navigation reaches and listens to the changes it shows: a layer shown again
 // (Subject::LayerPageShown), the store's change of a value it shows (Layer, DspValue and
-// ProgramCommon: the control redrawn, with the envelope graphic it moves) and the block functions
-// configured again (DspDiagramShown: the DSP panel and the algorithm diagram).
+// ProgramCommon: the control redrawn, with the envelope graphic it moves), a mouse release on an
+// envelope parameter (EnvelopePointShown: its graphic redrawn) and the block functions configured
+// again (DspDiagramShown: the DSP panel and the algorithm diagram).
 
 #include <QWidget>
 
@@ -128,6 +129,12 @@ public:
     void reDrawDiagram() { DisplayAlg(); }
     // The DSP Control and Mod panel shows the block functions of a layer of a channel.
     void DisplayFunction(int channel, int layer);
+
+    // Envelope graphics: 0 the amplitude envelope, 1 and 2 envelopes 2 and 3. Moves a breakpoint
+    // (point counted from 1) along the time or the level axis, then repaints the graphic.
+    void EnvSetValueX(int envelope, int point, int value);
+    void EnvSetValueY(int envelope, int point, int value);
+    void EnvPaint(int envelope);
 
     // The program-wide rows (New_ProgramModule::ShowGlobalRows)
     void SetAsr2AltCol(bool alt);
