@@ -9,10 +9,12 @@
 
 #include "editing/effects/effect_value_dispatch.h"
 #include "editing/layer/layer_value_handlers.h"
+#include "editing/program/organ/organ_value_handlers.h"
 #include "editing/program/display/program_common_dispatch.h"
 #include "editing/setup/master/master_page_handlers.h"
 #include "editing/setup/pages/setup_page_handlers.h"
 #include "model/objects/edit_state.h"
+#include "model/objects/program_banks.h"
 #include "model/parameters/layer_parameter_description.h"
 #include "model/parameters/parameter_store.h"
 #include "model/setup_fields/master_object.h"
@@ -20,9 +22,11 @@
 #include "params/control/control_state.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
+#include "params/parameter_state.h"
 #include "params/tables/pages/program_layouts.h"
 #include "params/tables/value_tables/master/master_parameter_table.h"
 #include "params/tables/value_tables/program/layer_parameter_table.h"
+#include "params/tables/value_tables/program/organ_mode_table.h"
 #include "params/tables/value_tables/program/program_common_table.h"
 #include "params/tables/value_tables/setup_controls/setup_control_table.h"
 #include "support/effect_editing_fixture.h"
@@ -61,11 +65,15 @@ class ControlStoreRanges : public testing::Test, protected RangeComparison {
 protected:
     ControlStoreRanges() {
         New_ProgramModule::InstallLayerValueHandlers();
+        New_ProgramModule::InstallOrganValueHandlers();
         New_ProgramModule::InstallProgramCommonDispatch();
         New_SetupModule::InstallSetupPageHandlers();
         New_MasterModule::InstallMasterPageHandlers();
     }
-    ~ControlStoreRanges() override { ParameterDomains::resetPages(); }
+    ~ControlStoreRanges() override {
+        editState().QH7_MODE.fill(false);
+        ParameterDomains::resetPages();
+    }
 };
 
 // Pitch Coarse is set up at 0..127 and shows the layer's bounds, the store's range, from its first
@@ -74,12 +82,22 @@ TEST_F(ControlStoreRanges, EveryControlWithAStoreKeyShowsItsKeysRange) {
     const auto layerControl = [](int e) {
         return e == layer_parameters::kPitchCoarse ? nullptr : New_ProgramModule::layerControl(e);
     };
+    const int channel = editState().CUR_CHANNEL;
     New_ProgramModule::Initialize_STSLAY();
-    for (int e = 0; e < 800; ++e) compare("layer", layerControl(e), e, 0, 0);
+    for (int e = 0; e < 800; ++e) compare("layer", layerControl(e), e, channel, 0);
     New_ProgramModule::Initialize_STSCOM_zr5();
-    editState().QH7_MODE[static_cast<std::size_t>(editState().CUR_CHANNEL)] = true;
+    editState().QH7_MODE[static_cast<std::size_t>(channel)] = true;
     New_ProgramModule::Initialize_STSLAY_QH7();
-    for (int e = 0; e < 800; ++e) compare("organ layer", layerControl(e), e, 0, 0);
+    const int keyedBeforeOrgan = keyed;
+    // The organ-mode layout's own rows: Key Track shows -100..100 there, -120..120 on the layer page.
+    for (int e = 0; e < 800; ++e) compare("organ layer", layerControl(e), e, channel, 0);
+    EXPECT_GT(keyed, keyedBeforeOrgan) << "the layer controls of an organ-mode program are keyed";
+    New_ProgramModule::Initialize_STSQH7();
+    const int keyedBeforeOrganMode = keyed;
+    for (int e = 0; e < New_ProgramModule::kOrganControlSlots; ++e)
+        compare("organ mode", New_ProgramModule::organControl(e), e, channel, 0);
+    EXPECT_GT(keyed, keyedBeforeOrganMode) << "the organ-mode controls are keyed";
+    editState().QH7_MODE[static_cast<std::size_t>(channel)] = false;
     for (int i = 0; i < New_ProgramModule::kProgramCommonControls; ++i)
         compare("common", &controlState().STSCOM[static_cast<std::size_t>(i)], i, 0, 0);
     New_SetupModule::Initialize_STSSTP();
@@ -97,6 +115,50 @@ TEST_F(ControlStoreRanges, EveryControlWithAStoreKeyShowsItsKeysRange) {
     EXPECT_GT(keyed - withoutMaster, withoutMaster - keyedBeforeMaster) << "the effects values are keyed too";
     EXPECT_GT(keyed, 0);
     EXPECT_TRUE(differ.empty()) << differ.size() << " differ:\n" << listed();
+}
+
+// A layer control set up once follows its channel into organ mode and out of it: a step stops at the
+// end of the range of the layout the channel is in, a drag past it gives that end and a value beyond
+// it is refused, all by the store's range, with the control set up again nowhere.
+TEST_F(ControlStoreRanges, ALayerControlFollowsItsChannelIntoAndOutOfOrganMode) {
+    using layer_parameters::kKeyMap1;
+    constexpr int kKeyTrack = 210;
+    const int channel = editState().CUR_CHANNEL;
+    Program_Banks_Module::MakeEditPrograms();
+    New_ProgramModule::Initialize_STSLAY();
+    const auto stored = [channel](int parameter) { return parameterState().PRG_LAY[channel][0][parameter]; };
+    struct Case {
+        int parameter, standardTop, organTop;
+    };
+    for (const Case& c : {Case{kKeyTrack, 120, 100}, Case{kKeyMap1, 5120, 999}}) {
+        SCOPED_TRACE(c.parameter);
+        StSVirPRGCont* control = New_ProgramModule::layerControl(c.parameter);
+        ASSERT_NE(control, nullptr);
+        for (const bool organ : {false, true, false}) {
+            SCOPED_TRACE(organ);
+            editState().QH7_MODE[static_cast<std::size_t>(channel)] = organ;
+            const int top = organ ? c.organTop : c.standardTop;
+            control->PutValue(channel, 0, top - 1);
+            ASSERT_EQ(stored(c.parameter), top - 1);
+            control->Increment(channel, 0, 1);
+            EXPECT_EQ(stored(c.parameter), top);
+            EXPECT_EQ(control->Max, top);
+            control->Increment(channel, 0, 1);
+            EXPECT_EQ(stored(c.parameter), top) << "a step stops at the top";
+            control->PutValue(channel, 0, top + 1);
+            EXPECT_EQ(stored(c.parameter), top) << "a value past the top is refused";
+        }
+    }
+    // A drag past the top of the organ-mode range gives that top.
+    editState().QH7_MODE[static_cast<std::size_t>(channel)] = true;
+    StSVirPRGCont* control = New_ProgramModule::layerControl(kKeyTrack);
+    control->PutValue(channel, 0, 0);
+    const int x = control->Left + control->KnLeft;
+    const int y = control->Top + control->KnTop + 2;
+    control->Align = 0;
+    ASSERT_TRUE(control->EH_MouseDown(channel, 0, x, y));
+    control->EH_MouseDrag(channel, 0, x + 5000, y);
+    EXPECT_EQ(stored(kKeyTrack), 100);
 }
 
 class EffectControlStoreRanges : public effect_editing_test::EffectEditingTest, protected RangeComparison {};

@@ -110,17 +110,16 @@ platform::Timer& AlgorithmRequestTimer() {
 
 namespace {
 
-// The range a parameter's description, its catalogue entry and the control rows of both layouts
+// The range a parameter's description, its catalogue entry and the standard layout's control rows
 // allow together.
 Range widenedByControls(const layer_parameters::LayerParameter& row, int parameter) {
     Range range = widened(row.range, layer_parameters::catalogueRange(row));
-    for (const auto rows : {New_ProgramModule::layerParameterRows(), New_ProgramModule::organLayoutLayerRows()}) {
-        for (const ProgramTables::DescriptorRow& control : rows) {
-            if (control.xIndex == parameter) range = widened(range, {control.min, control.max});
-        }
+    for (const ProgramTables::DescriptorRow& control : New_ProgramModule::layerParameterRows()) {
+        if (control.xIndex == parameter) range = widened(range, {control.min, control.max});
     }
     return range;
 }
+
 
 // The same, worked out once for each parameter of the layer's values: the tables it reads are fixed.
 Range fixedEditRange(const layer_parameters::LayerParameter& row, int parameter) {
@@ -133,12 +132,22 @@ Range fixedEditRange(const layer_parameters::LayerParameter& row, int parameter)
 
 }  // namespace
 
+std::optional<Range> OrganLayoutRange(int parameter) {
+    for (const ProgramTables::DescriptorRow& control : New_ProgramModule::organLayoutLayerRows()) {
+        if (control.xIndex == parameter) return Range{control.min, control.max};
+    }
+    return std::nullopt;
+}
+
 std::optional<Range> EditRange(int channel, int layer, int parameter) {
     const layer_parameters::LayerParameter* row = layer_parameters::find(parameter);
     if (row == nullptr || !row->hasRange()) return std::nullopt;
     if (parameter == kXPose || parameter == kPitchCoarse) return heldInByte(channel, layer, parameter, row->range);
     if (parameter == layer_parameters::kAux1Send || parameter == layer_parameters::kAux2Send)
         return sendRange(channel, layer, parameter, row->range);
+    if (insideArrays(channel, layer, parameter) && organMode(channel)) {
+        if (const std::optional<Range> shown = OrganLayoutRange(parameter)) return shown;
+    }
     return fixedEditRange(*row, parameter);
 }
 

@@ -89,13 +89,19 @@ void installOrganLayerSender(OrganLayerSender* sender);
 // The delay before the algorithm of a layer is asked for after an edit that had no address.
 constexpr int kAlgorithmRequestDelayMs = 100;
 
-// The range an edit of a layer parameter must lie in: the description's range, widened by the
-// ranges the catalogue and the layer controls (the layer page's and the organ editor's rows) offer
-// for it on purpose (every key map or algorithm id of the store, a layer or "None", ...). XPose and
+// The range an edit of a layer parameter must lie in, the range its control shows in the layout
+// the channel's program is in: for a parameter the organ-mode layout shows with a row of its own,
+// while the program is in organ mode, that row's range; else the description's range, widened by
+// the ranges the catalogue and the layer page's rows offer for it on purpose (every key map or
+// algorithm id of the store, a layer or "None", ...). XPose and
 // Pitch Coarse must fit their byte once the layer's Timbre Shift is added (organ mode: layer 0's
 // XPose once raised by kOrganXPoseOffset, Pitch Coarse as it stands). Nothing for a parameter the
 // description gives no range: any value.
 std::optional<parameter_facts::Range> EditRange(int channel, int layer, int parameter);
+
+// The range of the organ-mode layout's row of a layer parameter; nothing where that layout keeps
+// the standard row.
+std::optional<parameter_facts::Range> OrganLayoutRange(int parameter);
 
 // An organ-mode program holds layer 0's XPose this much higher than its editor shows it.
 inline constexpr int kOrganXPoseOffset = organ_parameters::kLayerXPoseOffset;

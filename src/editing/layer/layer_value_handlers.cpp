@@ -80,11 +80,12 @@ std::optional<int> chosen(std::optional<int> v) {
 }
 
 // Whether the store's range of a layer parameter is the one its control shows. The store's range
-// joins what both layouts' controls allow, so the organ-mode layout's narrower controls keep their
-// own range; so does a parameter whose catalogue admits more than its row (the function operations'
-// last menu code), which its control does not offer.
+// is the one of the layout the channel is in: an organ-mode layout's row is shown as the store has
+// it. Of the standard rows, a parameter whose catalogue admits more than its row (the function
+// operations' last menu code), which its control does not offer, keeps its own.
 bool storeRangeIsShown(int channel, int parameter) {
-    if (editState().QH7_MODE[static_cast<std::size_t>(channel)]) return false;
+    if (editState().QH7_MODE[static_cast<std::size_t>(channel)] && Layer_Module::OrganLayoutRange(parameter))
+        return true;
     const layer_parameters::LayerParameter* row = layer_parameters::find(parameter);
     return row == nullptr || layer_parameters::catalogueRange(*row) == row->range;
 }

@@ -103,7 +103,7 @@ TEST_F(OrganValueHandlersTest, SlotParametersSetTheirVirtualParameter) {
         int parameter, value, slot, slotValue;
     };
     const Case cases[] = {
-        {43, 1, 19, 127}, {9, 3, 20, 127}, {12, 40, 21, 40}, {70, 3, 24, 75}, {70, 9, 24, 0}, {69, 0, 26, 0},
+        {43, 1, 19, 127}, {9, 1, 20, 127}, {12, 40, 21, 40}, {70, 3, 24, 75}, {70, 0, 24, 0}, {69, 0, 26, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.parameter);
@@ -169,9 +169,13 @@ TEST_F(OrganValueHandlersTest, StepsSetsTheDrawbarRangeThatSurvivesTheNextDrawin
     EXPECT_EQ(parameterState().PRG_QH7_MAX_8[kChannel], 127);
     EXPECT_EQ(sysexCount(), 1u);  // the organ section is asked for
 
+    EXPECT_TRUE(ApplyOrganValue(kChannel, 72, 127));
+
     QH7L_ValueChanged(kChannel, kOrganSteps, 1);
     EXPECT_EQ(organControl(76)->Max, 8);
     EXPECT_EQ(parameterState().PRG_QH7_MAX_8[kChannel], 8);
+    EXPECT_FALSE(ApplyOrganValue(kChannel, 72, 9)) << "past the last position";
+    EXPECT_TRUE(ApplyOrganValue(kChannel, 72, 8));
 
     editState().offline = false;  // off line: nothing is asked for
     sent.messages.clear();
@@ -197,14 +201,15 @@ TEST_F(OrganValueHandlersTest, MenuRequestTogglesSwitchesOrOffersTheRange) {
     EXPECT_EQ(menus.dialogs.menus.size(), 2u);
 }
 
-// A value no byte of the organ section can hold is refused whole: no value, no message, no
+// A value outside the range its control shows is refused whole: no value, no message, no
 // announcement; the edges are taken.
-TEST_F(OrganValueHandlersTest, AValueNoSectionByteHoldsChangesNothing) {
+TEST_F(OrganValueHandlersTest, AValueOutsideItsControlsRangeChangesNothing) {
     struct Case {
         int parameter, value;
         bool taken;
     };
-    const Case cases[] = {{13, 255, true}, {13, 256, false}, {85, -128, true}, {85, -129, false}, {12, 1000, false}};
+    const Case cases[] = {{13, 3, true},  {13, 4, false},  {85, -128, true}, {85, -129, false}, {12, 192, true},
+                          {12, 193, false}, {70, 5, true}, {70, 6, false},   {12, 1000, false}, {13, -1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.parameter * 10000 + c.value);
         parameterState().PRG_QH7[kChannel][c.parameter] = 1;

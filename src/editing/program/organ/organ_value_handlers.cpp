@@ -106,6 +106,10 @@ public:
     void ShowMenu(const ParameterEvent& e) override { QH7L_ShowMenu(e.channel, e.index, e.dx, e.dy); }
     void Par_MouseUp(const ParameterEvent& e) override { QH7L_Par_MouseUp(e.channel, e.index, e.value); }
     void RightClick(const ParameterEvent& e) override { QH7L_RightClick(e.channel, e.index); }
+    std::optional<parameter_store::Key> keyOf(const ParameterEvent& e) const override {
+        if (!insideOrgan(e.channel, e.index)) return std::nullopt;
+        return OrganKey(e.channel, e.index);
+    }
 };
 
 OrganPage& organPage() {
@@ -113,11 +117,11 @@ OrganPage& organPage() {
     return instance;
 }
 
+// The drawbars show at once the range that "Steps" gives them.
 void setDrawbarRange(int channel) {
-    const int max = organValue(channel, kOrganSteps) == 0 ? organ_parameters::kContinuousDrawbarTop
-                                                          : organ_parameters::kStepDrawbarTop;
     for (int n = kFirstDrawbar; n <= kLastDrawbar; ++n) {
-        if (StSVirPRGCont* drawbar = organControl(n)) drawbar->SetMinMax(0, max);
+        const parameter_facts::Range range = OrganEditRange(channel, n);
+        if (StSVirPRGCont* drawbar = organControl(n)) drawbar->SetMinMax(range.min, range.max);
     }
 }
 
@@ -137,7 +141,7 @@ parameter_store::Description<parameter_store::Key> organCells() {
     using parameter_store::Names;
     return {
         .find = [](const Key& key) { return parameter_store::cellOf(key, heldOrgan(key)); },
-        .range = [](const Key& key) -> std::optional<parameter_facts::Range> { return OrganEditRange(key.parameter); },
+        .range = [](const Key& key) -> std::optional<parameter_facts::Range> { return OrganEditRange(key.unit, key.parameter); },
         .read = [](const Key& key) -> std::optional<int> { return organValue(key.unit, key.parameter); },
         .write = [](const Key& key, int value) {
             if (!DrawbarPlayable(key.unit, key.parameter)) return false;
@@ -162,7 +166,13 @@ void BindOrganValues() {
     parameter_store::bindDomain(ParameterDomains::kOrganMode, organValues(), sendEdit);
 }
 
-parameter_facts::Range OrganEditRange(int /*parameter*/) { return organ_parameters::kSectionByteValues; }
+parameter_facts::Range OrganEditRange(int channel, int parameter) {
+    const organ_parameters::OrganParameter* p = organ_parameters::find(parameter);
+    if (p == nullptr || !p->hasRange()) return organ_parameters::kSectionByteValues;
+    if (isDrawbar(parameter) && channel >= 0 && channel < kChannels)
+        return {p->range.min, parameterState().PRG_QH7_MAX_8[static_cast<std::size_t>(channel)]};
+    return p->range;
+}
 
 void StoreOrganValue(int channel, int parameter, int value) {
     if (!insideOrgan(channel, parameter)) return;

@@ -20,10 +20,11 @@ inline constexpr int kOrganModeSwitch = organ_parameters::kMode;
 inline constexpr int kPercussionGroup = organ_parameters::code(organ_parameters::Panel::Percussion);
 inline constexpr int kSlotControls = kFirstEntryElement;  // common control 200 + slot
 
-// The values an edit of an organ parameter may take: those a byte of the organ section holds
-// (organ_parameters::kSectionByteValues). The controls keep their own ranges; a value beyond them
-// but within a byte is taken as it stands (a selector index beyond the last plays slot value 0).
-parameter_facts::Range OrganEditRange(int parameter);
+// The values an edit of an organ parameter of `channel` may take: the range of its description row,
+// the range its control shows (the drawbars up to the top "Steps" gives them, PRG_QH7_MAX_8). A
+// number whose row has no range takes what a byte of the organ section holds
+// (organ_parameters::kSectionByteValues).
+parameter_facts::Range OrganEditRange(int channel, int parameter);
 
 // Writes organ parameter `parameter` = `value` once into every store of the channel that holds it:
 // the editor's values through PRG_QH7_SET (with the drawbar bound that Steps sets), the value of
