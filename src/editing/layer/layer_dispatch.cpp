@@ -120,7 +120,6 @@ Range widenedByControls(const layer_parameters::LayerParameter& row, int paramet
     return range;
 }
 
-
 // The same, worked out once for each parameter of the layer's values: the tables it reads are fixed.
 Range fixedEditRange(const layer_parameters::LayerParameter& row, int parameter) {
     static std::vector<std::optional<Range>> known(New_ProgramModule::kLayerParameters);

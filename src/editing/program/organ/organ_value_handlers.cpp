@@ -141,7 +141,9 @@ parameter_store::Description<parameter_store::Key> organCells() {
     using parameter_store::Names;
     return {
         .find = [](const Key& key) { return parameter_store::cellOf(key, heldOrgan(key)); },
-        .range = [](const Key& key) -> std::optional<parameter_facts::Range> { return OrganEditRange(key.unit, key.parameter); },
+        .range = [](const Key& key) -> std::optional<parameter_facts::Range> {
+            return OrganEditRange(key.unit, key.parameter);
+        },
         .read = [](const Key& key) -> std::optional<int> { return organValue(key.unit, key.parameter); },
         .write = [](const Key& key, int value) {
             if (!DrawbarPlayable(key.unit, key.parameter)) return false;
