@@ -12,8 +12,8 @@
 #include "model/core/change_hub.h"
 #include "model/objects/dsp_modulation_tables.h"
 #include "model/objects/edit_state.h"
-#include "params/dsp/dsp_function_captions.h"
 #include "params/control/parameter_domains.h"
+#include "params/dsp/dsp_function_captions.h"
 #include "platform/dialogs/dialogs.h"
 
 namespace Alg_Fun_Module {
