@@ -3,11 +3,14 @@
 // the range from the store changes no control.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "editing/effects/effect_value_dispatch.h"
+#include "editing/layer/dsp_dispatch.h"
+#include "editing/layer/dsp_values_in_store.h"
 #include "editing/layer/layer_value_handlers.h"
 #include "editing/program/organ/organ_value_handlers.h"
 #include "editing/program/display/program_common_dispatch.h"
@@ -15,6 +18,7 @@
 #include "editing/setup/pages/setup_page_handlers.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/program_banks.h"
+#include "model/parameters/effect_parameter_description.h"
 #include "model/parameters/layer_parameter_description.h"
 #include "model/parameters/parameter_store.h"
 #include "model/setup_fields/master_object.h"
@@ -22,6 +26,10 @@
 #include "params/control/control_state.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
+#include "params/dsp/dsp_parameter_ranges.h"
+#include "params/dsp_function_fixture.h"
+#include "params/effects/effect_domain_values.h"
+#include "params/effects/effect_model_tables.h"
 #include "params/parameter_state.h"
 #include "params/tables/pages/program_layouts.h"
 #include "params/tables/value_tables/master/master_parameter_table.h"
@@ -161,6 +169,73 @@ TEST_F(ControlStoreRanges, ALayerControlFollowsItsChannelIntoAndOutOfOrganMode) 
     EXPECT_EQ(stored(kKeyTrack), 100);
 }
 
+// The DSP block controls, as the layer page's DSP panel sets them up for the functions of the
+// blocks of the current layer (grouping 1+1+1+1).
+class DspControlStoreRanges : public ControlStoreRanges, protected test_support::DspFunctionFixture {
+protected:
+    DspControlStoreRanges() {
+        Alg_Fun_Module::InstallDspBlockKeys();
+        New_ProgramModule::Initialize_STSLAY();
+        editState().CUR_CHANNEL = 0;
+        editState().CUR_LAYER = 0;
+        for (int block = 0; block < 4; ++block) model(0, block, 0, 0);
+    }
+    // The functions go into the block table through the edit path; the panel then works out each
+    // block's ranges.
+    static void showFunctions(const std::array<int, 4>& ids) {
+        for (int block = 0; block < 4; ++block)
+            Alg_Fun_Module::LAY_Mod_Parameter(block, ModToVP_module::kFunctionSlot, 0, 0, ids[static_cast<std::size_t>(block)]);
+        using Range = void (*)(int, int);
+        constexpr std::array<Range, 4> kRanges{Alg_Fun_Module::Let_AlgModMinMax0, Alg_Fun_Module::Let_AlgModMinMax1,
+                                               Alg_Fun_Module::Let_AlgModMinMax2, Alg_Fun_Module::Let_AlgModMinMax3};
+        for (int block = 0; block < 4; ++block)
+            for (int parameter : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13}) kRanges[static_cast<std::size_t>(block)](block, parameter);
+    }
+    static StSVirPRGCont& blockControl(int block, int parameter) {
+        return *New_ProgramModule::layerControl(Alg_Fun_Module::DspLayerParameter(block, parameter));
+    }
+};
+
+TEST_F(DspControlStoreRanges, EveryDspBlockControlWithAStoreKeyShowsItsKeysRange) {
+    for (const std::array<int, 4>& ids : {std::array{70, 15, 116, 70}, std::array{116, 70, 15, 116}}) {
+        showFunctions(ids);
+        for (int block = 0; block < 4; ++block) {
+            for (int parameter = 0; parameter <= 14; ++parameter) {
+                compare("block " + std::to_string(block), New_ProgramModule::layerControl(Alg_Fun_Module::DspLayerParameter(block, parameter)),
+                        parameter, 0, 0);
+            }
+        }
+    }
+    EXPECT_GT(keyed, 8) << "the main values and the rows the functions range";
+    EXPECT_TRUE(differ.empty()) << differ.size() << " differ:\n" << listed();
+    // A source row's values are codes its function does not range: it keeps its own range.
+    EXPECT_FALSE(blockControl(0, 4).storeRange(0, 0).has_value());
+}
+
+// Block 0's main value, set up for SINE (-120..60), after the function became GAIN (-122..48): the
+// control steps and its edits are checked in GAIN's range, the store's, though no one set it up.
+TEST_F(DspControlStoreRanges, ABlockWhoseFunctionChangedStepsAndChecksInTheNewRange) {
+    showFunctions({70, 15, 116, 70});
+    StSVirPRGCont& main = blockControl(0, 0);
+    ASSERT_EQ(main.Max, 60);
+    Alg_Fun_Module::LAY_Mod_Parameter(0, ModToVP_module::kFunctionSlot, 0, 0, 116);
+    const parameter_store::Key key = Alg_Fun_Module::DspKey(0, 0, Alg_Fun_Module::DspLayerParameter(0, 0));
+    auto& store = parameter_store::parameterStore();
+    ASSERT_EQ(store.range(key), (parameter_facts::Range{-122, 48}));
+    ASSERT_EQ(store.set(key, 48), parameter_store::Stored::Taken);
+    main.mValue = 48;
+    main.Increment(0, 0, 1);
+    EXPECT_EQ(store.value(key), 48) << "a step stops at the new end";
+    EXPECT_EQ(main.Max, 48);
+    main.PutValue(0, 0, 55);
+    EXPECT_EQ(store.value(key), 48) << "a value past the new end is refused";
+    main.mValue = 48;
+    main.Increment(0, 0, -1);
+    EXPECT_EQ(store.value(key), 47);
+    main.PutValue(0, 0, -122);
+    EXPECT_EQ(store.value(key), -122) << "the new low end is taken";
+}
+
 class EffectControlStoreRanges : public effect_editing_test::EffectEditingTest, protected RangeComparison {};
 
 // The rack controls as the chain editor sets them up for their boxes' algorithms, and the function
@@ -184,6 +259,70 @@ TEST_F(EffectControlStoreRanges, EveryEffectControlWithAStoreKeyShowsItsKeysRang
     for (int cell = 0; cell < New_FXModule::kPanelCells; ++cell) compare("panel", &panel(cell), cell, 0, 0);
     EXPECT_GT(keyed, racks);
     EXPECT_TRUE(differ.empty()) << differ.size() << " differ:\n" << listed();
+}
+
+
+class ModulationControlStoreRanges : public EffectControlStoreRanges {
+protected:
+    ModulationControlStoreRanges() {
+        using effect_editing_test::definition;
+        define(10, 0, definition("Level", {0, 100, 0, 0}, {-50, 50, 0, 0}));
+        define(10, 1, definition("Pan", {-10, 10, 0, 0}, {0, 20, 0, 0}));
+        define(11, 0, definition("Time", {1, 2000, 0, 0}, {-300, 300, 0, 0}));
+        loadChain(effect_editing_test::baseBlock(2), {2, 1});
+        editState().Cur_Chain = effect_editing_test::kAux2;
+    }
+    static constexpr int kAdjust = effect_parameters::kAdjustColumn;
+    static constexpr int kDepth = effect_parameters::kDepthColumn;
+};
+
+// The Adjust and Depth cells as a row's box and parameter set them up show the parameter's ranges;
+// a row without a box has no key. Where a parameter's range reaches past what the field holds
+// (Time's 1..2000 and -300..300), the store holds it to the field's and the cells show that.
+TEST_F(ModulationControlStoreRanges, EveryModulationCellWithAStoreKeyShowsItsKeysRange) {
+    ASSERT_TRUE(New_FXModule::ApplyModulationValue(0, effect_parameters::kBoxColumn, 0));
+    ASSERT_TRUE(New_FXModule::ApplyModulationValue(1, effect_parameters::kBoxColumn, 0));
+    ASSERT_TRUE(New_FXModule::ApplyModulationValue(1, effect_parameters::kParameterColumn, 1));
+    ASSERT_TRUE(New_FXModule::ApplyModulationValue(3, effect_parameters::kBoxColumn, 1));
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < effect_parameters::kModulationColumns; ++column)
+            compare("modulation " + std::to_string(column), &cell(New_FXModule::modulationCell(row, column)), row, 0, 0);
+    }
+    EXPECT_EQ(keyed, 4) << "Adjust and Depth of the rows 0 and 1";
+    EXPECT_TRUE(differ.empty()) << differ.size() << " differ:\n" << listed();
+    EXPECT_EQ(cell(New_FXModule::modulationCell(3, kAdjust)).storeRange(0, 0), (parameter_facts::Range{1, 255}));
+    EXPECT_EQ(cell(New_FXModule::modulationCell(3, kDepth)).storeRange(0, 0), (parameter_facts::Range{-256, 255}));
+}
+
+// Row 0's Adjust and Depth, set up for Level (0..100, -50..50), after the row's parameter became Pan
+// (-10..10, 0..20) with no one setting them up again: they step and their edits are checked in Pan's.
+TEST_F(ModulationControlStoreRanges, CellsWhoseRowsParameterChangedStepAndCheckInTheNewRange) {
+    ASSERT_TRUE(New_FXModule::ApplyModulationValue(0, effect_parameters::kBoxColumn, 0));
+    auto& store = parameter_store::parameterStore();
+    ASSERT_EQ(store.set(New_FXModule::ModulationKey(effect_editing_test::kAux2, 0, effect_parameters::kParameterColumn), 1),
+              parameter_store::Stored::Taken);
+    const struct {
+        int column, oldMax, max, min;
+    } kCases[] = {{kAdjust, 100, 10, -10}, {kDepth, 50, 20, 0}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.column);
+        StSVirPRGCont& control = cell(New_FXModule::modulationCell(0, c.column));
+        ASSERT_EQ(control.Max, c.oldMax);
+        const parameter_store::Key key = New_FXModule::ModulationKey(effect_editing_test::kAux2, 0, c.column);
+        ASSERT_EQ(store.range(key), (parameter_facts::Range{c.min, c.max}));
+        ASSERT_EQ(store.set(key, c.max), parameter_store::Stored::Taken);
+        control.mValue = c.max;
+        control.Increment(0, 0, 1);
+        EXPECT_EQ(store.value(key), c.max) << "a step stops at the new end";
+        EXPECT_EQ(control.Max, c.max);
+        control.PutValue(0, 0, c.max + 1);
+        EXPECT_EQ(store.value(key), c.max) << "a value past the new end is refused";
+        control.mValue = c.max;
+        control.Increment(0, 0, -1);
+        EXPECT_EQ(store.value(key), c.max - 1);
+        control.PutValue(0, 0, c.min);
+        EXPECT_EQ(store.value(key), c.min) << "the new low end is taken";
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "editing/effects/effect_value_dispatch.h"
 #include "editing/effects/effect_values_in_store.h"
+#include "editing/layer/dsp_dispatch.h"
 #include "editing/layer/dsp_values_in_store.h"
 #include "editing/layer/layer_value_handlers.h"
 #include "editing/layer/layer_values_in_store.h"
@@ -54,6 +55,7 @@ constexpr Step kCoreHandlers[] = {
     &New_FXModule::InstallEffectDispatch,
     &New_ProgramModule::InstallProgramCommonDispatch,
     &New_ProgramModule::InstallLayerValueHandlers,
+    &Alg_Fun_Module::InstallDspBlockKeys,
     &New_ProgramModule::InstallOrganValueHandlers,
     &VP_Module::InstallVirtualParameterDispatch,
     &SetupDisplay::Install,

@@ -141,8 +141,19 @@ bool ApplyModulationValue(int row, int column, int value) {
     return true;
 }
 
-// A modulation field has no key here: the store knows the field's range, not the one the row's
-// parameter gives its Adjust and Depth controls.
+namespace {
+
+// Of the modulation fields, the Adjust and Depth of a row with a box have a key: their store range
+// is the one the row's parameter gives them, as their controls show it. The other fields' controls
+// keep their own.
+std::optional<parameter_store::Key> modulationKeyOf(const StSVirPRGCont& control, int row) {
+    const auto column = columnOf(control.Param);
+    if (!column || !ModulationAmountRange(row, *column)) return std::nullopt;
+    return ModulationKey(editState().Cur_Chain, row, *column);
+}
+
+}  // namespace
+
 std::optional<parameter_store::Key> FX_KeyOf(const StSVirPRGCont& control, int chainCode, int box, int index) {
     switch (control.Group) {
         case kRackGroup:
@@ -150,6 +161,7 @@ std::optional<parameter_store::Key> FX_KeyOf(const StSVirPRGCont& control, int c
             return RackKey(chainCode, box, index);
         case kFunctionGroup:
         case kLfoAsrGroup: return PanelKey(editState().Cur_Chain, index);
+        case kModulationGroup: return modulationKeyOf(control, index);
         default: return std::nullopt;
     }
 }

@@ -54,8 +54,8 @@ bool ApplyModulationValue(int row, int column, int value);
 
 // The store's key FX_ValueChanged sets for the control, where the store's range is the one the
 // control shows: a rack value whose box has a definition record for it, or a function or LFO/ASR
-// panel cell of the chain in edit. Nothing for a modulation field, whose Adjust and Depth ranges the
-// row's parameter gives.
+// panel cell of the chain in edit, or the Adjust or Depth of a modulation row with a box, whose range
+// the row's parameter gives. Nothing for another modulation field.
 std::optional<parameter_store::Key> FX_KeyOf(const StSVirPRGCont& control, int chainCode, int box, int index);
 
 // The value menu of a control; a chosen value goes into the control (its PutValue) and so through

@@ -12,6 +12,7 @@
 #include "model/core/change_hub.h"
 #include "model/objects/dsp_modulation_tables.h"
 #include "model/objects/edit_state.h"
+#include "params/control/parameter_domains.h"
 #include "params/dsp/dsp_function_captions.h"
 #include "platform/dialogs/dialogs.h"
 
@@ -39,7 +40,25 @@ void configureFunctions(int channel, int layer) {
 // The layer page asks for no layer while the function menu is being built or shown.
 void setNoDump(bool on) { changeHub().notify({Subject::LayerPageNoDump, kAny, kAny, kAny, on ? 1 : 0}); }
 
+class DspBlockKeys : public ParameterDomains::DomainPage {
+public:
+    std::optional<parameter_store::Key> keyOf(const ParameterDomains::ParameterEvent& e) const override {
+        if (!DspSendAddress(e.block, e.index)) return std::nullopt;
+        const int element = DspLayerParameter(e.block, e.index);
+        if (!DspFunctionRange(e.channel, e.layer, element)) return std::nullopt;
+        return DspKey(e.channel, e.layer, element);
+    }
+};
+
+DspBlockKeys& blockKeys() {
+    static DspBlockKeys keys;
+    return keys;
+}
+
 }  // namespace
+
+void InstallDspBlockKeys() { ParameterDomains::attachPage(&blockKeys(), ParameterDomains::kDspBlocks); }
+void RemoveDspBlockKeys() { ParameterDomains::detachPage(&blockKeys(), ParameterDomains::kDspBlocks); }
 
 std::optional<int> DspSendAddress(int block, int parameter) {
     if (block < 0 || block >= kDspBlocks || !ModToVP_module::isValueSlot(parameter)) return std::nullopt;

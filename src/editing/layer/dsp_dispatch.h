@@ -42,6 +42,14 @@ void LAY_Mod_Parameter(int block, int parameter, int channel, int layer, int val
 // Indices outside the ranges above change nothing.
 void ShowBlockValue(int block, int parameter, int channel, int layer);
 
+// The store's keys of the layer page's DSP block controls: a control whose block's function gives
+// its value a range takes the key (ParameterDomains::pageOf(kDspBlocks), keyOf of a block event:
+// channel, layer, block, index the block parameter), whose store range is that one; a source, the
+// function id or a value the function gives no range has none and keeps its own. Attached once at
+// the run's start.
+void InstallDspBlockKeys();
+void RemoveDspBlockKeys();
+
 // Offers the DSP functions that fit `block` in the current algorithm ("NONE" first) and applies the
 // choice to the current channel and layer: the function id is applied and sent (the DSP panel shows
 // the functions again), and (on line only) the layer and its algorithm are asked for again. No menu is shown when no

@@ -10,6 +10,7 @@
 #include "model/parameters/described_values.h"
 #include "model/parameters/domain_binding.h"
 #include "params/control/parameter_domains.h"
+#include "params/dsp/dsp_parameter_ranges.h"
 #include "params/tables/value_tables/program/program_value_arrays.h"
 
 namespace Alg_Fun_Module {
@@ -48,8 +49,17 @@ void sendBlockValue(const Key& key, int value) {
         (void)NRPN_Module::Send_NRPN_Layer(key.unit, key.layer, *address, value);
 }
 
+// The range the function in a block gives one of its values, where the block tables describe the
+// layer (the layer page's, whose functions they were configured for).
+std::optional<parameter_facts::Range> functionRangeOf(int channel, int layer, BlockCell cell) {
+    if (channel != editState().CUR_CHANNEL || layer != editState().CUR_LAYER) return std::nullopt;
+    const std::optional<ParameterRange> range = BlockFunctionRange(cell.block, cell.slot);
+    if (!range) return std::nullopt;
+    return parameter_facts::Range{range->min, range->max};
+}
+
 // An element of a layer finds its value's cell in the channel's DSP block table; its range is the
-// slot's.
+// one its block's function gives it, else the slot's.
 struct DspCell {
     int channel;
     int layer;
@@ -65,6 +75,7 @@ parameter_store::Description<DspCell> dspCells() {
             return DspCell{key.unit, key.layer, *cell};
         },
         .range = [](const DspCell& at) -> std::optional<parameter_facts::Range> {
+            if (const auto range = functionRangeOf(at.channel, at.layer, at.cell)) return range;
             return ModToVP_module::slotRange(at.cell.slot);
         },
         .read = [](const DspCell& at) -> std::optional<int> { return tableCell(at.channel, at.layer, at.cell); },
@@ -89,6 +100,12 @@ void BindDspValues() { parameter_store::bindDomain(ParameterDomains::kDspBlocks,
 
 std::optional<int> HeldDspValue(int channel, int layer, int element) {
     return dspValues().read(DspKey(channel, layer, element));
+}
+
+std::optional<parameter_facts::Range> DspFunctionRange(int channel, int layer, int element) {
+    const std::optional<BlockCell> cell = blockCellOf(channel, layer, element);
+    if (!cell) return std::nullopt;
+    return functionRangeOf(channel, layer, *cell);
 }
 
 bool PutDspValue(int channel, int layer, int element, int value) {

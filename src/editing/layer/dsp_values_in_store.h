@@ -4,8 +4,10 @@
 // layer_parameters::dspElement(block, slot) of a block 0..3 and a slot 0..10, 13 or 14).
 //
 // A value lives once, in the channel's DSP block table (ModToVP_module::Row(channel, layer).Box),
-// which the layer block is rebuilt from. The range is the slot's (ModToVP_module::slotRange),
-// checked once by the store. A value taken is announced as a Subject::DspValue change whose
+// which the layer block is rebuilt from. The range is the one the block's function gives the value
+// (Alg_Fun_Module::BlockFunctionRange, the range its control shows) for the layer the block tables
+// describe, the current channel's current layer; else, and for a source, the function id or a value
+// the function gives no range, the slot's (ModToVP_module::slotRange). The store checks it once. A value taken is announced as a Subject::DspValue change whose
 // parameter is the element. The sender is the store's one listener of the domain: it sends the
 // value to the block's address unless GONOT holds sends back.
 //
@@ -29,6 +31,10 @@ void BindDspValues();
 // The value the block table holds for an element; nothing for a number that is no DSP element with
 // a value (slots 11 and 12 hold none) or indices outside the tables.
 std::optional<int> HeldDspValue(int channel, int layer, int element);
+
+// The range the block's function gives an element, as the store checks it; nothing where the store
+// checks the slot's range instead (see above).
+std::optional<parameter_facts::Range> DspFunctionRange(int channel, int layer, int element);
 
 // Writes a value into the block table without a check or an announcement (a value taken apart
 // from an edit); false where HeldDspValue would answer nothing.

@@ -71,13 +71,12 @@ void StSVirPRGCont::CEXE_ValueChanged(int channel, int layer, int index, int val
     }
 }
 
-// A DSP block control has none: the store knows a block slot's byte range, not the range the
-// block's function gives the control.
+// A DSP block control's key comes from the keys of the DSP blocks: its value lies in the block
+// tables, and the store knows its range only while the block's function gives it one.
 std::optional<parameter_store::Key> StSVirPRGCont::storeKey(int channel, int layer) {
-    const DomainPage* page = ParameterDomains::pageOf(DomainType);
-    if (!page) return std::nullopt;
     const DomainRow& row = rowOf(DomainType);
-    if (editsBlock(row)) return std::nullopt;
+    const DomainPage* page = ParameterDomains::pageOf(editsBlock(row) ? kDspBlocks : DomainType);
+    if (!page) return std::nullopt;
     const std::optional<ParameterEvent> e = editEventOf(row, channel, layer, xIndex, mValue);
     if (!e) return std::nullopt;
     return page->keyOf(*e);

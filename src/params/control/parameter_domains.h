@@ -35,7 +35,8 @@ inline constexpr int kSetupEffects = 716;
 // lie in the master's effects block: a code of the store only.
 inline constexpr int kMasterEffects = 718;
 // The DSP block values of the layers, whose controls are of the layer's type (kLayer) but whose
-// values lie in the layers' DSP block tables: a code of the store only.
+// values lie in the layers' DSP block tables: a code of the store, and of the page that names the
+// store keys of those controls (keyOf only; the layer page takes their edits).
 inline constexpr int kDspBlocks = 730;
 // The modulation rows of the effect chain, whose controls are of the effect panels' type
 // (kEffectPanels) but whose values are the rows' fields: a code of the store only.

@@ -34,6 +34,13 @@ void fitParameter(int controls, int block, int parameter) {
 
 }  // namespace
 
+std::optional<ParameterRange> BlockFunctionRange(int block, int parameter) {
+    if (block < 0 || block >= kDspBlocks || parameter < 0 || parameter >= kBlockParameters) return std::nullopt;
+    const std::string* code = dspCode(static_cast<std::size_t>(block), dspBlockParameter(parameter).cell);
+    if (!code) return std::nullopt;
+    return DspParameterRange(block, parameter, *code);
+}
+
 void Let_AlgModMinMax0(int block, int parameter) { fitParameter(0, block, parameter); }
 void Let_AlgModMinMax1(int block, int parameter) { fitParameter(1, block, parameter); }
 void Let_AlgModMinMax2(int block, int parameter) { fitParameter(2, block, parameter); }

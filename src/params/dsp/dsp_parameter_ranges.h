@@ -34,6 +34,12 @@ struct ParameterRange {
 // blocks 1 and 3, and "%", "dec" (main value) and "f" ("KeyTrack") only blocks 0 to 2.
 std::optional<ParameterRange> DspParameterRange(int block, int parameter, std::string_view code);
 
+// The range the function the DSP block tables hold for block `block` gives its parameter `parameter`:
+// DspParameterRange of the parameter's code; nothing for a source row, the function id, a block
+// outside 0..3 or a code the parameter's list lacks. The range operations set a control's range
+// from it and the parameter store checks the block's values against it.
+std::optional<ParameterRange> BlockFunctionRange(int block, int parameter);
+
 // The range operation of block N: clears DSPCntOn(block, parameter); marks the source rows 4, 6
 // and 9 in use without touching their controls; for a keyed parameter whose code block N knows,
 // marks it in use and sets the range of control 400 + 100 x N + parameter. Without a match the flag

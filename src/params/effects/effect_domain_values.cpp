@@ -132,7 +132,23 @@ std::optional<Range> PanelRange(int cell) {
 
 std::optional<Range> ModulationRange(int row, int column) {
     if (row < 0 || row >= kModulationRows || column < 0 || column >= kModulationColumns) return std::nullopt;
-    return ep::fieldRange(ep::kModulationFields[column]);
+    const Range field = ep::fieldRange(ep::kModulationFields[column]);
+    const std::optional<Range> amount = ModulationAmountRange(row, column);
+    if (!amount) return field;
+    // Within what the field holds; a parameter whose range is empty there leaves the field's.
+    const Range held{std::max(amount->min, field.min), std::min(amount->max, field.max)};
+    return held.min <= held.max ? held : field;
+}
+
+std::optional<Range> ModulationAmountRange(int row, int column) {
+    if (row < 0 || row >= kModulationRows) return std::nullopt;
+    if (column != ep::kAdjustColumn && column != ep::kDepthColumn) return std::nullopt;
+    if (effectsState().MOD_BoxNum[at(row)] < 0) return std::nullopt;
+    const FX_Module::FXParameterRecord record =
+        FX_Module::parameterRecord(effectsState().MOD_BoxFXID[at(row)], effectsState().MOD_ParPerBox[at(row)])
+            .value_or(FX_Module::FXParameterRecord{});
+    const FX_Module::FXValueSet& set = column == ep::kDepthColumn ? record.depth : record.value;
+    return Range{set.min, set.max};
 }
 
 Key RackKey(int chainCode, int box, int index) { return {ParameterDomains::kEffectRack, chainCode, box, index}; }

@@ -8,7 +8,7 @@
 //    (StorePanelValue; the panel value only without a chain model for the code); announced as
 //    Change{Subject::EffectPanel, CUR_CHANNEL, kAny, cell, value}.
 //  - the modulation rows: key {kEffectModulation, chain code, row 0..14, column 0..4}; range
-//    ModulationRange, the field's; held in the modulation cell and the chain's row
+//    ModulationRange, the field's or the row's parameter's; held in the modulation cell and the chain's row
 //    (StoreModulationValue); no place without a chain model for the code, nor for a field other than
 //    Box of a row without a box; announced as Change{Subject::EffectModulation, CUR_CHANNEL, row,
 //    cell, value}.
@@ -30,9 +30,14 @@ std::optional<parameter_facts::Range> RackRange(int chainCode, int box, int inde
 // The range of the function or LFO/ASR value of a panel cell: its chain parameter's. Nothing for a
 // cell without one.
 std::optional<parameter_facts::Range> PanelRange(int cell);
-// The range of a modulation field: a box of the chain or none, a parameter, a signed pair. Nothing
-// for a row (0..14) or column (0..4) outside the grid.
+// The range of a modulation field: a box of the chain or none, a parameter, a signed pair; for the
+// Adjust and Depth of a row with a box, the range its parameter gives them (ModulationAmountRange)
+// within the pair's. Nothing for a row (0..14) or column (0..4) outside the grid.
 std::optional<parameter_facts::Range> ModulationRange(int row, int column);
+// The adjust or depth range of the parameter a row with a box works on (MOD_BoxFXID, MOD_ParPerBox),
+// from its definition record (0..0 without one), as the Adjust and Depth controls show it (their
+// MFX_SetParam, MFX_SetParamD). Nothing for another column or a row without a box.
+std::optional<parameter_facts::Range> ModulationAmountRange(int row, int column);
 
 parameter_store::Key RackKey(int chainCode, int box, int index);
 parameter_store::Key PanelKey(int chainCode, int cell);

@@ -363,6 +363,8 @@ TEST_F(ValueDispatchTest, AValueOutsideItsRangeIsRefusedWhole) {
         {"box 16", [] { return New_FXModule::ApplyModulationValue(4, ep::kBoxColumn, 16); }},
         {"box -2", [] { return New_FXModule::ApplyModulationValue(4, ep::kBoxColumn, -2); }},
         {"adjust 256", [] { return New_FXModule::ApplyModulationValue(4, ep::kAdjustColumn, 256); }},
+        {"adjust past Mix's 10", [] { return New_FXModule::ApplyModulationValue(4, ep::kAdjustColumn, 11); }},
+        {"depth past Mix's -30", [] { return New_FXModule::ApplyModulationValue(4, ep::kDepthColumn, -31); }},
         {"depth -257", [] { return New_FXModule::ApplyModulationValue(4, ep::kDepthColumn, -257); }},
         {"source of a row without a box", [] { return New_FXModule::ApplyModulationValue(5, ep::kSourceColumn, 1); }},
         {"row 15", [] { return New_FXModule::ApplyModulationValue(15, ep::kSourceColumn, 1); }},
@@ -393,7 +395,8 @@ TEST_F(ValueDispatchTest, AValueOutsideItsRangeIsRefusedWhole) {
     // The ends of the ranges are taken.
     EXPECT_TRUE(New_FXModule::ApplyRackValue(kAux2, 0, 0, word.min));
     EXPECT_TRUE(New_FXModule::ApplyPanelValue(122, function.max));
-    EXPECT_TRUE(New_FXModule::ApplyModulationValue(4, ep::kAdjustColumn, -256));
+    EXPECT_TRUE(New_FXModule::ApplyModulationValue(4, ep::kAdjustColumn, -10));  // Mix's adjust range
+    EXPECT_TRUE(New_FXModule::ApplyModulationValue(4, ep::kDepthColumn, 30));
     EXPECT_TRUE(New_FXModule::ApplyModulationValue(4, ep::kBoxColumn, -1));
 }
 
