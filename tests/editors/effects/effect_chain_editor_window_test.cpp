@@ -114,6 +114,14 @@ protected:
         return w;
     }
 
+    // A click on the More button of a box of the open editor: the further-parameters window.
+    static FXMoreWindow* pressMore(FXWinWindow& w, int box) {
+        Button_Class& more = *w.FXRack(box)->ButC(2);
+        widget_events::press(more, {5, 5});
+        widget_events::release(more, {5, 5});
+        return openFXMore();
+    }
+
     std::unique_ptr<ZR5Class> store;
 };
 
@@ -263,10 +271,7 @@ TEST_F(EditorWindowTest, SelectAndEditOpenTheChooserAndTheBoxMenuUnderTheButton)
 TEST_F(EditorWindowTest, MoreBindsTheOneFurtherWindowThatFollowsTheRackAndClosesWithTheEditor) {
     FXWinWindow& w = openEditor();
     receiveChain();
-    Button_Class& more = *w.FXRack(0)->ButC(2);
-    widget_events::press(more, {5, 5});
-    widget_events::release(more, {5, 5});
-    FXMoreWindow* further = openFXMore();
+    FXMoreWindow* further = pressMore(w, 0);
     ASSERT_NE(further, nullptr);
     EXPECT_EQ(further->windowTitle(), "Effect");
     EXPECT_EQ(further->FXRack()->model().BoxNumber, 0);
@@ -280,10 +285,7 @@ TEST_F(EditorWindowTest, MoreBindsTheOneFurtherWindowThatFollowsTheRackAndCloses
     shot.save("/tmp/further_parameters_window.png");
     EXPECT_GT(widget_events::colourCount(shot), 20U);
 
-    Button_Class& moreOfBox1 = *w.FXRack(1)->ButC(2);
-    widget_events::press(moreOfBox1, {5, 5});
-    widget_events::release(moreOfBox1, {5, 5});
-    EXPECT_EQ(openFXMore(), further) << "one window, now showing box 1";
+    EXPECT_EQ(pressMore(w, 1), further) << "one window, now showing box 1";
     EXPECT_EQ(further->FXRack()->model().BoxNumber, 1);
     EXPECT_EQ(further->height(), 132);
     // Box 1 arrives again, now running the reverb: the open window lays it out again.
@@ -304,10 +306,7 @@ TEST_F(EditorWindowTest, MoreBindsTheOneFurtherWindowThatFollowsTheRackAndCloses
 TEST_F(EditorWindowTest, ARackEditIsCheckedWrittenSentAndRedrawnOnceByEachPanelThatShowsIt) {
     FXWinWindow& w = openEditor();
     receiveChain();
-    Button_Class& more = *w.FXRack(0)->ButC(2);
-    widget_events::press(more, {5, 5});
-    widget_events::release(more, {5, 5});
-    FXMoreWindow* further = openFXMore();
+    FXMoreWindow* further = pressMore(w, 0);
     ASSERT_NE(further, nullptr);
     const struct {
         const char* what;
