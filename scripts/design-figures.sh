@@ -80,7 +80,7 @@ figure "window-level writes of a core value array" "$(route arraywrites)"
 
 # Folders of src/ holding more than 40 files directly.
 crowded=$(python3 "$here/design_figures/folders.py" src crowded)
-figure "folders with more than 40 files directly" "$(printf '%s\n' "$crowded" | sed '/^$/d' | wc -l): $(printf '%s\n' "$crowded" | awk '{printf "%s%s %s", sep, $2, $1; sep=", "}')"
+figure "folders with more than 40 files directly" "$(printf '%s\n' "$crowded" | sed '/^$/d' | wc -l)$(printf '%s\n' "$crowded" | awk 'NF {printf "%s%s %s", sep ? sep : ": ", $2, $1; sep=", "}')"
 # Include circles between folders (the directory of each file), found as strongly connected parts.
 circles=$(python3 "$here/design_figures/folders.py" src circles)
 figure "include circles between folders" "$(printf '%s\n' "$circles" | sed '/^$/d' | wc -l)$(printf '%s\n' "$circles" | sed '/^$/d' | awk '{printf "; %s", $0}')"
