@@ -11,20 +11,27 @@ namespace Alg_Fun_Module {
 
 namespace {
 
+// The range block `controls`'s codes give the parameter of the function the block tables hold for
+// block `block`; nothing for a source row or a code the parameter's list lacks.
+std::optional<ParameterRange> functionRange(int controls, int block, int parameter) {
+    const DspBlockParameter row = dspBlockParameter(parameter);
+    if (row.source) return std::nullopt;
+    const std::string* code = dspCode(static_cast<std::size_t>(block), row.cell);
+    if (!code) return std::nullopt;
+    return DspParameterRange(controls, parameter, *code);
+}
+
+bool inside(int block, int parameter) {
+    return block >= 0 && block < kDspBlocks && parameter >= 0 && parameter < kBlockParameters;
+}
+
 // The shared rule with the codes of block `controls`, writing that block's controls.
 void fitParameter(int controls, int block, int parameter) {
-    if (block < 0 || block >= kDspBlocks || parameter < 0 || parameter >= kBlockParameters) return;
-    const auto b = static_cast<std::size_t>(block);
-    bool& inUse = dspState().DSPCntOn[b][static_cast<std::size_t>(parameter)];
-    inUse = false;
-    const DspBlockParameter row = dspBlockParameter(parameter);
-    if (row.source) {
-        inUse = true;
-        return;
-    }
-    const std::string* code = dspCode(b, row.cell);
-    if (!code) return;
-    const std::optional<ParameterRange> range = DspParameterRange(controls, parameter, *code);
+    if (!inside(block, parameter)) return;
+    bool& inUse = dspState().DSPCntOn[static_cast<std::size_t>(block)][static_cast<std::size_t>(parameter)];
+    inUse = dspBlockParameter(parameter).source;
+    if (inUse) return;
+    const std::optional<ParameterRange> range = functionRange(controls, block, parameter);
     if (!range) return;
     inUse = true;
     if (StSVirPRGCont* control = New_ProgramModule::layerControl(400 + 100 * controls + parameter)) {
@@ -35,10 +42,8 @@ void fitParameter(int controls, int block, int parameter) {
 }  // namespace
 
 std::optional<ParameterRange> BlockFunctionRange(int block, int parameter) {
-    if (block < 0 || block >= kDspBlocks || parameter < 0 || parameter >= kBlockParameters) return std::nullopt;
-    const std::string* code = dspCode(static_cast<std::size_t>(block), dspBlockParameter(parameter).cell);
-    if (!code) return std::nullopt;
-    return DspParameterRange(block, parameter, *code);
+    if (!inside(block, parameter)) return std::nullopt;
+    return functionRange(block, block, parameter);
 }
 
 void Let_AlgModMinMax0(int block, int parameter) { fitParameter(0, block, parameter); }
