@@ -31,9 +31,15 @@ platform::ByteBuffer openMessage(int kind, int id) {
 namespace ObjectMessages {
 
 std::string NackName(int reason) {
-    for (const auto& [code, name] : kNackReasons)
-        if (code == reason) return name;
+    for (const NackReason& known : kNackReasons)
+        if (known.code == reason) return known.name;
     return "Nack_" + std::to_string(reason);
+}
+
+std::string NackWords(int reason) {
+    for (const NackReason& known : kNackReasons)
+        if (known.code == reason) return known.words;
+    return "the instrument refused it with code " + std::to_string(reason);
 }
 
 }  // namespace ObjectMessages

@@ -24,6 +24,11 @@ std::string SizeMismatchText(int received, int expected) {
     return "Expected size : " + std::to_string(expected) + " Received: " + std::to_string(received);
 }
 
+std::string AnsweredForAnotherText(int answeredId, int askedId) {
+    return "The instrument answered for object ID# " + std::to_string(answeredId) + ", not for ID# " +
+           std::to_string(askedId);
+}
+
 std::string OutOfRangeText(const std::string& what, int value) {
     return "Reply of the instrument out of range: " + what + " " + std::to_string(value);
 }

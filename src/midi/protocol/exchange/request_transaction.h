@@ -38,6 +38,11 @@ constexpr int kStoredEffectPreset = 300;
 
 // Texts of the status label.
 inline const std::string kNoAnswerText = "No answer from the instrument";
+// A transfer under way whose instrument port went away (a device unplugged, the MIDI service
+// stopped) ends with this, at once.
+inline const std::string kPortGoneText = "The instrument's MIDI port went away";
+// The instrument answered, but for another object than the one asked for.
+std::string AnsweredForAnotherText(int answeredId, int askedId);
 inline const std::string kRequestingLayer = "Requesting Layer ";
 inline const std::string kRequestingZone = "Requesting Zone ";
 // The size check: "Expected size : " n " Received: " m.
