@@ -7,11 +7,13 @@
 #include "midi/protocol/inbound/inbound_router.h"
 #include "midi/protocol/receivers/fifo_receivers.h"
 #include "midi/transfer/spool/send_spool.h"
+#include "midi/transfers_cut.h"
 
 // The parts are value-initialised: the members without an initialiser start as zeros.
 Transport::Transport() : PortState(), ProtocolState(), TransferState() {
     routeInbound = &ZR5_MIDI_Module::RouteInbound;
     askIdentity = &MIDI_Module::POLL;
+    instrumentGone = &TransfersCut::InstrumentGone;
     spoolReplies = {&Write_Module::SpoolAcknowledged, &Write_Module::SpoolError, &Write_Module::SpoolObjectReply};
     makeFIFO = &MakeReceiveObject;
     FIFO = makeFIFO();

@@ -247,7 +247,7 @@ TEST_F(MessagesWholeTest, EveryMessageAndCaptionHasTheRoomItsTextNeeds) {
         {"effect chain stored, not read back",
          [] {
              return writeChainStatus(ReadBack::StoredButNotReadText(ObjectKinds::kKindEffectChain, 7000,
-                                                                    "Object ID# 7000 was not read: Nack_object_not_found"));
+                                                                    "Object ID# 7000 was not read: the instrument holds no such object"));
          }},
         {"effect box display", effectBoxDisplay},
         {"effect rack captions", effectRackCaptions},

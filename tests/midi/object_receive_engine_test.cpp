@@ -201,7 +201,7 @@ TEST_F(ObjectReceiveEngineTest, ARefusalEmptiesTheLocalObjectOnlyWhenItDoesNotEx
         EXPECT_EQ(label.last(), c.status);
         EXPECT_EQ(told().size(), c.toldByMessage ? 1u : 0u);
         if (c.toldByMessage) {
-            EXPECT_NE(told()[0].find(ObjectMessages::NackName(c.reason)), std::string::npos);
+            EXPECT_NE(told()[0].find(ObjectMessages::NackWords(c.reason)), std::string::npos);
         }
         // The refused object is skipped; the transfer goes on with the next id.
         EXPECT_EQ(sent(), (std::vector<std::string>{"open 112 5", "open 112 6"}));

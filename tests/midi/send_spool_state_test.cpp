@@ -255,10 +255,10 @@ TEST_F(SendSpoolStateTest, ObjectMessagesAreAnsweredByTheirOwnDataAcknowledge) {
     EXPECT_EQ(sent.messages.size(), 3u);
 
     spool.ObjectReply(bytes({0xF0, 0x07, 0x18, 0x00, 0x5A, 0x03, 0x00, 0x02, 0xF7}));
-    EXPECT_EQ(spool.Status(), "Refused by the instrument: Nack_bad_checksum");
+    EXPECT_EQ(spool.Status(), "Refused by the instrument: the instrument found a bad checksum in the data it was sent");
     EXPECT_EQ(sent.messages.size(), 3u);
     clock.advance(RequestTransaction::kAnswerTimeoutMs);
-    EXPECT_EQ(spool.Status(), "Refused by the instrument: Nack_bad_checksum");
+    EXPECT_EQ(spool.Status(), "Refused by the instrument: the instrument found a bad checksum in the data it was sent");
     EXPECT_FALSE(transport().SendSpoolON);
 }
 

@@ -249,7 +249,7 @@ Transfer transferOf(const Read& r) {
             [r](Bench& b, const Ending& end, int before, int v) -> std::string {
                 const ByteBuffer data = r.data(b);
                 if (r.emptiedWhenNotFound &&
-                    end.text.find(ObjectMessages::NackName(ObjectMessages::kNackObjectNotFound)) != std::string::npos)
+                    end.text.find(ObjectMessages::NackWords(ObjectMessages::kNackObjectNotFound)) != std::string::npos)
                     return data.empty() ? "" : "the editor keeps an object the instrument does not hold";
                 const int expected = end.succeeded ? v : before;
                 if (!end.succeeded && r.sections) return sectionProblem(r.sections(b), b.sectionVersions, before, v);

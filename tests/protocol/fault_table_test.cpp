@@ -3,7 +3,7 @@
 // about another object, sends another object first, refuses with each status or reason it has, or
 // goes away. A transfer whose answer comes in several pieces meets each fault at its first, a
 // middle and its last piece. In every cell the transfer ends and says so once; a failure says why
-// in whole words (a refusal by its own name); no question of it stands after its end; the editor
+// in whole words (a refusal by what its reason means); no question of it stands after its end; the editor
 // keeps what it had for what did not arrive and takes nothing it was not sent; and the next
 // transfer of the same kind, started at once while the stale answers of the first still come in,
 // moves its own data. Answers that all come, twice or after the time-out, leave at most one
@@ -123,7 +123,7 @@ void expectWhyInWords(const Ending& end, const Cell& cell) {
     EXPECT_EQ(text.find("\xE2\x80\xA6"), std::string::npos) << "cut: " << text;
     if (cell.fault.fault.action != FaultAction::Refuse) return;
     if (cell.transfer.family == Family::ObjectMessage) {
-        EXPECT_NE(text.find(ObjectMessages::NackName(cell.fault.fault.code)), std::string::npos) << text;
+        EXPECT_NE(text.find(ObjectMessages::NackWords(cell.fault.fault.code)), std::string::npos) << text;
     } else {
         EXPECT_NE(text.find("Error  ID#"), std::string::npos) << text;
     }

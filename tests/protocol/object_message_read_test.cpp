@@ -175,7 +175,7 @@ TEST_F(ObjectMessageReadTest, ARefusalIsHandledByItsReason) {
         ASSERT_EQ(notices.log.notices().size(), c.told ? 1u : 0u);
         if (c.told) {
             EXPECT_EQ(notices.log.notices().front().text,
-                      "Object ID# 5 was not read: " + ObjectMessages::NackName(c.reason));
+                      "Object ID# 5 was not read: " + ObjectMessages::NackWords(c.reason));
             EXPECT_EQ(notices.log.notices().front().count, 1u);
         }
         // The refused song is skipped and the transfer still reads the next one and ends.

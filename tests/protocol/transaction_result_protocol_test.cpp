@@ -92,7 +92,7 @@ TEST_F(TransactionResultTest, AStoredObjectReadIsASuccessOnlyWhenTheObjectWasTak
     result.ends.clear();
     readStoredProgram(1024);  // the instrument holds no program 1024
     ASSERT_EQ(result.ends.size(), 1u);
-    EXPECT_EQ(result.ends[0], "failed Object ID# 1024 was not read: Nack_object_not_found");
+    EXPECT_EQ(result.ends[0], "failed Object ID# 1024 was not read: the instrument holds no such object");
     EXPECT_EQ(transport().I_O_I.Result, nullptr);
 }
 

@@ -168,7 +168,7 @@ TEST_F(TransactionWindowsTest, CopyingAStoredProgramAtABankEdgeUsesTheObjectEngi
     ASSERT_TRUE(progress->ShowRecR(2008, -1, 0, 0, 1024));  // not on the instrument
     settle(20);
     EXPECT_TRUE(editingState().Copy_Program.empty());
-    EXPECT_EQ(progress->Status(), "Object ID# 1024 was not read: Nack_object_not_found");
+    EXPECT_EQ(progress->Status(), "Object ID# 1024 was not read: the instrument holds no such object");
 }
 
 // The read-back after a write the instrument acknowledged: when it fails, the window says that the
@@ -185,15 +185,15 @@ TEST_F(TransactionWindowsTest, AReadBackThatFailsSaysTheObjectIsStoredAndToRecei
     const Case cases[] = {
         {"Multi refused", TransferWindows::kReadBackSetup, 1025, Fault{FaultAction::Refuse, ObjectMessages::kNackObjectBeingEdited},
          "The Multi is stored on the instrument under ID# 1025, but reading it back failed: Object ID# 1025 was not read: "
-         "Nack_object_being_edited. Receive it again to see it here (MIDI > Receive Data > Setups)."},
+         "the object is being edited on the instrument. Receive it again to see it here (MIDI > Receive Data > Setups)."},
         {"Multi unanswered", TransferWindows::kReadBackSetup, 1025, Fault{FaultAction::Drop, 2, -1, 0, -1},
          "The Multi is stored on the instrument under ID# 1025, but reading it back failed: No answer from the instrument. "
          "Receive it again to see it here (MIDI > Receive Data > Setups)."},
         {"program refused", TransferWindows::kReadBackProgram, 128, Fault{FaultAction::Refuse, ObjectMessages::kNackNoMemToProcess},
          "The Program is stored on the instrument under ID# 128, but reading it back failed: Object ID# 128 was not read: "
-         "Nack_no_mem_to_process. Receive it again to see it here (MIDI > Receive Data > Programs)."},
+         "the instrument has no memory free for it. Receive it again to see it here (MIDI > Receive Data > Programs)."},
         {"a plain read", TransferWindows::kReadSetup, 1025, Fault{FaultAction::Refuse, ObjectMessages::kNackObjectBeingEdited},
-         "Object ID# 1025 was not read: Nack_object_being_edited"},
+         "Object ID# 1025 was not read: the object is being edited on the instrument"},
     };
     instrument().store.putSetup(1025, sim::SetupMemory(sim::sampleSetup(12, 2)));  // as the write stored them
     instrument().store.putProgram(128, sim::ProgramMemory(sim::sampleProgram(9, 2)));

@@ -131,7 +131,7 @@ TEST_F(WriteChainProtocolTest, AnEditorOpenedForNoKnownSlotPutsTheIdNowhere) {
 // dialog tells that the chain is stored, why it was not read, and what to do.
 TEST_F(WriteChainProtocolTest, ARefusedStoreLeavesTheChainUnsavedAndAFailedReadBackTellsTheChainStored) {
     const std::string storedButNotRead = "The FX Chain is stored on the instrument under ID# 40, but reading it back failed: "
-                                         "Object ID# 40 was not read: Nack_object_not_found. Receive it again to see it here "
+                                         "Object ID# 40 was not read: the instrument holds no such object. Receive it again to see it here "
                                          "(MIDI > Receive Data > FX Chains).";
     struct Case {
         const char* name;

@@ -162,7 +162,7 @@ TEST_F(RangeWindowsTest, AStoppedSendSaysItsWholeOutcomeInTheStatusLine) {
         {20, {sim::FaultAction::Drop, 2, -1, 0, -1},
          "No answer from the instrument. None of the 20 objects reached the instrument."},
         {20, {sim::FaultAction::Refuse, 8, -1, 0, -1},
-         "Refused by the instrument: Nack_no_mem_to_process. None of the 20 objects reached the instrument."},
+         "Refused by the instrument: the instrument has no memory free for it. None of the 20 objects reached the instrument."},
         {3, {sim::FaultAction::Drop, 2, -1, 1, -1},
          "No answer from the instrument. 1 of 3 objects reached the instrument before the transfer stopped: "
          "Song: 0001 S1."},

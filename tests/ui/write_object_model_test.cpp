@@ -163,7 +163,7 @@ TEST_F(WriteObjectTest, RefusedWriteLeavesStoreAndEditorAlone) {
     write();
     Write_Module::SpoolObjectReply(objectAck(sent.messages.back()));  // the prepare
     Write_Module::SpoolObjectReply(spool_test::bytes({0xF0, 0x07, 0x18, 0x00, 0x5A, 0x03, 0x00, 0x08, 0xF7}));
-    EXPECT_EQ(progress.lastStatus(), "Refused by the instrument: Nack_no_mem_to_process");
+    EXPECT_EQ(progress.lastStatus(), "Refused by the instrument: the instrument has no memory free for it");
     EXPECT_EQ(store->Patt_Shift(40).Name(), "Kept");
     EXPECT_TRUE(editor.calls.empty());
     EXPECT_EQ(view.closed, 1);

@@ -109,6 +109,8 @@ void checkConnections() {
     if (instrumentGone) {
         Identity_Module::SetOffLine();
         MIDI_Module::Set_OnOffLine(false);
+        // and what was under way with the instrument ends now, rather than waiting for answers
+        if (portState().instrumentGone) portState().instrumentGone();
     }
     const std::string status = midiStatus();
     if (status == portState().lastMidiStatus) return;

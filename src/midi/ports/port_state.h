@@ -89,9 +89,12 @@ struct PortState {
     // The calls the ports make into the protocol above them, set by the transport (midi/transport.cpp)
     // when it is made: the inbound router, which reads every unit of the instrument input
     // (ZR5_MIDI_Module::RouteInbound), and the identity request the connection checks send when a
-    // port of the instrument comes back (MIDI_Module::POLL). Empty: nothing is done.
+    // port of the instrument comes back (MIDI_Module::POLL), and the end of every transfer under
+    // way when a port of the instrument goes away (TransfersCut::InstrumentGone). Empty: nothing
+    // is done.
     void (*routeInbound)(const platform::ByteBuffer& data) = nullptr;
     void (*askIdentity)() = nullptr;
+    void (*instrumentGone)() = nullptr;
     // Identity_Module: the connection text the windows show, none while off line.
     std::optional<std::string> connectionText;
 };

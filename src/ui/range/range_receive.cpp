@@ -187,9 +187,9 @@ void Dialog::CloseActions() {
             case Refresh::None: break;
         }
     }
-    // A receive the instrument left unanswered keeps its text on screen until the user closes, and
-    // Start is offered again for a retry.
-    if (status_ == TransferStatus::NoAnswerText()) {
+    // A receive the instrument left unanswered, or cut off when its port went away, keeps its text
+    // on screen until the user closes, and Start is offered again for a retry.
+    if (status_ == TransferStatus::NoAnswerText() || status_ == TransferStatus::PortGoneText()) {
         unanswered_ = true;
         started_ = false;
         view_.SetStartEnabled(true);

@@ -146,7 +146,7 @@ TEST_F(ObjectDeletingTest, ObjectMessageDeleteAsksAndFollowsTheAnswer) {
     const std::vector<Case> cases{
         {objectDeleteAck(command), true, ""},
         {refusal(4), true, ""},  // the instrument does not hold it either
-        {refusal(9), false, "Object ID# 7 was not deleted: Nack_object_being_edited"},
+        {refusal(9), false, "Object ID# 7 was not deleted: the object is being edited on the instrument"},
     };
     for (const Case& c : cases) {
         store->KeyMap(7).CopyFrom(ByteBuffer(30));

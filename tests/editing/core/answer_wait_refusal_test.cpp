@@ -47,7 +47,7 @@ TEST_F(AnswerWaitRefusal, ARefusalEndsTheWaitAtOnceWithItsReason) {
         {"error status", sim::MessageKind::SectionRequest, sim::FaultAction::Refuse, 33, askSection,
          {"Error  ID#5 D: 2 M: 0 S: 0 I: 0 F: 33"}},
         {"object refusal", sim::MessageKind::ObjectOpen, sim::FaultAction::Refuse, ObjectMessages::kNackNoMemToProcess,
-         openObject, {"Nack_no_mem_to_process"}},
+         openObject, {"the instrument has no memory free for it"}},
         {"silence", sim::MessageKind::SectionRequest, sim::FaultAction::Drop, 0, askSection,
          {RequestTransaction::kNoAnswerText}},
     };

@@ -15,6 +15,8 @@ bool SpoolSending() { return transport().SendSpoolON; }
 
 const std::string& NoAnswerText() { return RequestTransaction::kNoAnswerText; }
 
+const std::string& PortGoneText() { return RequestTransaction::kPortGoneText; }
+
 void ShowProgress(int code, int kind, int a, int b, int c) { TransferWindows::view().ShowRecR(code, kind, a, b, c); }
 
 bool AlgorithmWindowOpen() { return AlgorithmViews::view().AlgWindowOpen(); }

@@ -16,6 +16,8 @@ namespace TransferStatus {
 [[nodiscard]] bool SpoolSending();
 // What a status line says when a request went unanswered.
 [[nodiscard]] const std::string& NoAnswerText();
+// What it says when a transfer under way was cut off because the instrument's port went away.
+[[nodiscard]] const std::string& PortGoneText();
 // Opens the progress window of a transfer for the operation of `code` with its kind and values.
 void ShowProgress(int code, int kind, int a, int b, int c);
 // Whether the algorithm window is open.

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -182,6 +183,9 @@ public:
     // Ends a receive transfer; the attached timer runs once when controls are attached, and the
     // waiting caller is told whether an object was taken.
     void STOP_RECEIVE();
+    // Ends the receive transfer under way at once for `why` (the instrument's port went away): the
+    // status label and the waiting caller say why, what had arrived is kept, nothing is asked.
+    void Cut(const std::string& why);
     void PREPARE_CONTROLS(ProgressBar* bar, StatusLabel* label, platform::Timer* timer);
     // The delete message (not sent here); Action_Type becomes 783.
     platform::ByteBuffer DELETE_OBJECT(int kind, int id);
@@ -217,6 +221,11 @@ private:
     void Resp_Dack(const platform::ByteBuffer& message);
     void Resp_Nack(int reason);
     void Resp_Info(const platform::ByteBuffer& message);
+    void refused(const platform::ByteBuffer& message);
+    // The owed answer (owed_answers.h) an answer naming its object settles.
+    void settleNamed(int op, const platform::ByteBuffer& message);
+    // A request has gone out: owed an answer, as a new request or as the current one sent again.
+    void owe(int op, int kind, int id, bool again);
     void Receive_Load(const platform::ByteBuffer& message);
 
     void startRange(int action, int kind, int first, int last, long offset, long length);
@@ -237,12 +246,15 @@ private:
     void reportRefusal(const std::string& text) const;
 
     int openedId_ = -1;        // the id of the last open sent
+    int openedKind_ = -1;      // and its kind
+    std::uint64_t requestSerial_ = 0;  // the request waiting now (OwedAnswers' serial)
     bool openUnanswered_ = false;  // that open's info reply has not come yet
     int deletedKind_ = -1;     // the object of the last delete message built, whose info reply
     int deletedId_ = -1;       // has it read again
     std::string statusText_;   // the text last shown in the attached status label
     long lastPieceOffset_ = -1;  // the offset of the data reply last taken into RecBlock
     int storedCount_ = 0;      // objects the running transfer put into the store
+    bool cut_ = false;         // the running transfer was cut off before its end
 };
 
 namespace ObjectModule {

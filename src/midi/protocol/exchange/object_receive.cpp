@@ -2,6 +2,7 @@
 // acknowledges and refusals, the repeat time-out, and the end of a receive transfer.
 
 #include <cstdio>
+#include <optional>
 #include <utility>
 
 #include "codec/object_kinds.h"
@@ -40,6 +41,7 @@ void IOClass::Receive(const ByteBuffer& message) {
     if (message.size() <= OM::kOpByte) return;
     switch (message.u8(OM::kOpByte)) {
     case OM::kOpData:
+        settleNamed(OM::kOpRead, message);
         if (!answersReceive(message) || repeatsLastPiece(message)) return;
         RepeatReqestCancel();
         return Receive_Load(message);
@@ -47,26 +49,54 @@ void IOClass::Receive(const ByteBuffer& message) {
         // A receive transfer keeps its time-out: an acknowledge answers a sent object, never a
         // request of the transfer.
         if (!Receive_ON) RepeatReqestCancel();
+        settleNamed(OM::kOpDelete, message);
         if (PendingDelete::ObjectAnswer(message)) return;
         return Resp_Dack(message);
-    case OM::kOpRefusal: {
-        const bool spool = protocolState().SendSpoolON;
-        if (spool) handToSpool(message);
-        const int reason = message.size() >= kRefusalLength ? message.u8(OM::kReasonByte) : -1;
-        if (!Receive_ON) {
-            // Outside a receive transfer a refusal may answer a delete, else a window's own request.
-            if (!PendingDelete::ObjectAnswer(message) && !spool) RequestRefusal::Tell(OM::NackName(reason));
-            return;
-        }
-        RepeatReqestCancel();
-        return Resp_Nack(reason);
-    }
+    case OM::kOpRefusal: return refused(message);
     case OM::kOpInfo:
+        settleNamed(OM::kOpOpen, message);
         if (!answersReceive(message)) return;
         RepeatReqestCancel();
         return Resp_Info(message);
     default: return;  // other ops (among them what the editor itself sends) change nothing
     }
+}
+
+// A refusal names no object: it answers the oldest request still owed an answer. Only when that is
+// the request the transfer waits for now does it end that object; a refusal of an earlier request
+// (one sent again and so answered twice, or one of a transfer that has ended) changes nothing, and
+// the time-out of the request waiting now runs on.
+void IOClass::refused(const ByteBuffer& message) {
+    const bool spool = protocolState().SendSpoolON;
+    if (spool) handToSpool(message);
+    const int reason = message.size() >= kRefusalLength ? message.u8(OM::kReasonByte) : -1;
+    const std::optional<OwedRequest> answered = protocolState().owedAnswers.settleOldest();
+    if (answered && answered->op == OM::kOpDelete) {
+        (void)PendingDelete::ObjectAnswer(message);
+        return;
+    }
+    if (!Receive_ON) {
+        if (answered) return;  // a late answer of a transfer that has ended
+        // Outside a receive transfer a refusal may answer a delete, else a window's own request.
+        if (!PendingDelete::ObjectAnswer(message) && !spool) RequestRefusal::Tell(OM::NackWords(reason));
+        return;
+    }
+    if (!answered || answered->serial != requestSerial_) return;
+    RepeatReqestCancel();
+    Resp_Nack(reason);
+}
+
+void IOClass::settleNamed(int op, const ByteBuffer& message) {
+    if (message.size() <= OM::kIdByte + 1) return;
+    const auto kind = static_cast<int>(OM::readGroups(message, OM::kKindByte, 2));
+    const auto id = static_cast<int>(OM::readGroups(message, OM::kIdByte, 2));
+    (void)protocolState().owedAnswers.settle(op, kind, id);
+}
+
+void IOClass::owe(int op, int kind, int id, bool again) {
+    OwedAnswers& owed = protocolState().owedAnswers;
+    if (!again) requestSerial_ = owed.nextSerial();
+    owed.sent({op, kind, id, requestSerial_});
 }
 
 // A data or info reply counts only while a transfer runs, when it is whole and names the object
@@ -123,7 +153,7 @@ void IOClass::Resp_Nack(int reason) {
             if (PBar != nullptr) PBar->SetValue(refused - Range_Lo);
         }
     }
-    EndProblem = "Object ID# " + std::to_string(refused) + " was not read: " + OM::NackName(reason);
+    EndProblem = "Object ID# " + std::to_string(refused) + " was not read: " + OM::NackWords(reason);
     if (reason != OM::kNackObjectNotFound && reason != OM::kNackBadTypeOrId) reportRefusal(EndProblem);
     Ob_ID = refused + 1;
     openNext(Ob_ID);
@@ -193,7 +223,7 @@ void IOClass::STOP_RECEIVE() {
     ClockWin::StopTimerRR();
     Expected_Size = 0;
     if (TransactionResult* result = std::exchange(Result, nullptr)) {
-        if (storedCount_ > 0) {
+        if (storedCount_ > 0 && !cut_) {
             result->TransactionSucceeded();
         } else {
             result->TransactionFailed(EndProblem.empty() ? "The object was not received." : EndProblem);
@@ -202,6 +232,14 @@ void IOClass::STOP_RECEIVE() {
     if (!Controls_ON) return;
     Controls_ON = false;
     if (TimerTM != nullptr) TimerTM->setMode(platform::Timer::Mode::Single);
+}
+
+void IOClass::Cut(const std::string& why) {
+    if (!Receive_ON) return;
+    cut_ = true;
+    EndProblem = why;
+    if (Controls_ON) showStatus(why);
+    STOP_RECEIVE();
 }
 
 void IOClass::PREPARE_CONTROLS(ProgressBar* bar, StatusLabel* label, platform::Timer* timer) {

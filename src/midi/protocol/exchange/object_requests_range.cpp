@@ -59,8 +59,12 @@ std::string IOClass::Open_Object(int kind, int id) {
     }
     mOb_Type = Ob_Type;
     mOb_ID = Ob_ID;
+    // The same open while its answer is still awaited is that request sent again.
+    const bool again = openUnanswered_ && openedId_ == id && openedKind_ == kind;
     openedId_ = id;
+    openedKind_ = kind;
     openUnanswered_ = true;
+    owe(ObjectMessages::kOpOpen, kind, id, again);
     MIDI_Module::Send_sysex(true, openMessage(kind, id));
     return "";
 }
@@ -84,6 +88,7 @@ std::string IOClass::Get_Opened_Obj(long offset, long length) {
     appendThreeGroups(message, offset);
     appendThreeGroups(message, length);
     message.append(static_cast<std::uint8_t>(kSysexEnd));
+    owe(ObjectMessages::kOpRead, Ob_Type, Ob_ID, false);
     MIDI_Module::Send_sysex(true, message);
     return "";
 }
@@ -99,6 +104,7 @@ void IOClass::startRange(int action, int kind, int first, int last, long offset,
     Expected_Size = 0;
     RecBlock.clear();
     storedCount_ = 0;
+    cut_ = false;
     SlowAnswers = 0;
     EndProblem.clear();
     if (Controls_ON && PBar != nullptr) PBar->SetMaximum(Range_Hi - Range_Lo);

@@ -40,10 +40,17 @@ void Send(Awaited awaited, const platform::ByteBuffer& message) {
     protocolState().deleteTimer->setPeriod(RequestTransaction::kAnswerTimeoutMs);
     protocolState().deleteTimer->setAction([] { end(false, RequestTransaction::kNoAnswerText); });
     protocolState().deleteTimer->setMode(platform::Timer::Mode::Single);
+    // An object delete is answered by an acknowledge or a refusal, which names nothing: owed.
+    if (protocolState().pendingDelete->objectFamily) {
+        OwedAnswers& owed = protocolState().owedAnswers;
+        owed.sent({OM::kOpDelete, protocolState().pendingDelete->code, protocolState().pendingDelete->id, owed.nextSerial()});
+    }
     MIDI_Module::Send_sysex(true, message);
 }
 
 bool Waiting() { return protocolState().pendingDelete.has_value(); }
+
+void Cut(const std::string& why) { end(false, why); }
 
 bool FrameAnswer(const DumpFrame::Header& header) {
     const auto& awaited = protocolState().pendingDelete;
@@ -69,7 +76,7 @@ bool ObjectAnswer(const platform::ByteBuffer& message) {
         if (reason == OM::kNackObjectNotFound) {
             end(true);
         } else {
-            end(false, OM::NackName(reason));
+            end(false, OM::NackWords(reason));
         }
         return true;
     }

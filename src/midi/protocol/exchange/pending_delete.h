@@ -30,6 +30,8 @@ struct Awaited {
 void Send(Awaited awaited, const platform::ByteBuffer& message);
 // True while a delete waits for its answer.
 bool Waiting();
+// The waiting delete ends unanswered, for `why` (the instrument's port went away).
+void Cut(const std::string& why);
 
 // A dump-frame reply: true when it answers the waiting delete (which then ends: deleted on status
 // 0, else refused).

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "midi/protocol/exchange/object_messages.h"
+#include "midi/protocol/exchange/owed_answers.h"
 #include "midi/protocol/exchange/pending_delete.h"
 #include "midi/protocol/exchange/receive_dispatcher.h"
 #include "midi/protocol/exchange/spool_reply_entries.h"
@@ -50,6 +51,9 @@ struct ProtocolState {
     // ObjectModule: the single object-message engine, the object bytes per outgoing data message,
     // and the largest length one read asks for.
     IOClass I_O_I;
+    // The engine's opens and reads still owed an answer (owed_answers.h): kept when the engine is
+    // replaced, so that the late answers of a transfer are never taken for the next one's.
+    OwedAnswers owedAnswers;
     int Chunk_Size_OUT = ObjectModule::kDefaultChunkSizeOut;
     int Chunk_Size_IN = ObjectModule::kDefaultChunkSizeIn;
 

@@ -1,5 +1,6 @@
 #include "midi/protocol/exchange/store_answer.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -68,6 +69,20 @@ void StoreWait::end(const platform::Outcome& outcome) {
     Done done = std::move(done_);
     Cancel();
     if (done) done(outcome);
+}
+
+void StoreWait::Cut(const std::string& why) {
+    if (waiting_) end(platform::Outcome::failed(NotStoredText(what_, id_, why)));
+}
+
+void CutAll(const std::string& why) {
+    // Each end takes its wait off the list, and its outcome may end (destroy) another: only those
+    // still listed are cut.
+    const std::vector<StoreWait*> waits = protocolState().storeWaits;
+    for (StoreWait* wait : waits)
+        if (std::find(protocolState().storeWaits.begin(), protocolState().storeWaits.end(), wait) !=
+            protocolState().storeWaits.end())
+            wait->Cut(why);
 }
 
 std::string NotStoredText(const std::string& what, int id, const std::string& why) {

@@ -36,6 +36,8 @@ public:
     // Gives the wait up: its Done never runs (not even for a refusal taken but not yet told).
     void Cancel();
     bool Waiting() const { return waiting_; }
+    // Ends the wait at once as a failure for `why` (the instrument's port went away).
+    void Cut(const std::string& why);
 
     // A frame of the instrument: true when it answers this wait (which then ends).
     bool Take(const DumpFrame::Header& header);
@@ -58,6 +60,9 @@ private:
 
 // The text of a store the instrument did not make: "<what> not stored under ID# <id>: " and why.
 std::string NotStoredText(const std::string& what, int id, const std::string& why);
+
+// Every store wait under way ends as a failure for `why`.
+void CutAll(const std::string& why);
 
 // Offers a received acknowledgement or error frame to the waiting store; true when it answered it.
 bool FrameAnswer(const DumpFrame::Header& header);

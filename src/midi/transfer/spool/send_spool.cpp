@@ -95,7 +95,11 @@ void SpoolClass::messageAnswered(int index) {
 
 void SpoolClass::timedOut() {
     if (!Running() || !inFlight_) return;
-    const std::string reason = inFlightRefused_ ? status_ : RequestTransaction::kNoAnswerText;
+    Halt(inFlightRefused_ ? status_ : RequestTransaction::kNoAnswerText);
+}
+
+void SpoolClass::Halt(const std::string& reason) {
+    if (!Running()) return;
     if (startedKind_ == kStartSmall) {
         // The small progress window has no control to close it by: it closes, and the notice keeps
         // why the transfer stopped.

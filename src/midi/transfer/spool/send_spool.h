@@ -113,6 +113,11 @@ public:
     // spool is not being sent.
     void Cancel();
 
+    // Stops the transfer under way for `reason` (say, the instrument's port went away), as an
+    // unanswered message does: the window says why and which whole objects reached the
+    // instrument. Nothing happens when the spool is not being sent.
+    void Halt(const std::string& reason);
+
     // Ends the spool: Write_Module::SendSpoolON is cleared, the queue emptied and the window closed.
     void Finish();
     // Empties the queue (and drops the actions of messages not yet acknowledged). The spool is no

@@ -54,7 +54,7 @@ bool AnswersObject(const platform::ByteBuffer& sent, const platform::ByteBuffer&
 bool IsRefusal(const platform::ByteBuffer& message) { return objectFamily(message) && byteAt(message, kOpByte) == kOpRefusal; }
 
 std::string RefusalText(const platform::ByteBuffer& refusal) {
-    return "Refused by the instrument: " + ObjectMessages::NackName(std::max(0, byteAt(refusal, kReasonByte)));
+    return "Refused by the instrument: " + ObjectMessages::NackWords(std::max(0, byteAt(refusal, kReasonByte)));
 }
 
 }  // namespace SpoolReplies

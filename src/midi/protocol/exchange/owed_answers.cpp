@@ -1,0 +1,38 @@
+#include "midi/protocol/exchange/owed_answers.h"
+
+#include <algorithm>
+
+#include "midi/protocol/exchange/request_transaction.h"
+
+void OwedAnswers::sent(const OwedRequest& request) {
+    List& list = *owed_;
+    list.push_back({request, platform::makeTimer()});
+    const auto at = std::prev(list.end());
+    at->expiry->setPeriod(RequestTransaction::kAnswerTimeoutMs);
+    // An answer not come within the time-out is owed no longer. The timer is the entry's own, so
+    // its action runs only while the entry is in the list.
+    at->expiry->setAction([&list, at] { list.erase(at); });
+    at->expiry->setMode(platform::Timer::Mode::Single);
+}
+
+std::optional<OwedRequest> OwedAnswers::settleOldest() {
+    if (owed_->empty()) return std::nullopt;
+    return take(owed_->begin());
+}
+
+std::optional<OwedRequest> OwedAnswers::settle(int op, int kind, int id) {
+    const auto found = std::find_if(owed_->begin(), owed_->end(), [&](const Owed& owed) {
+        return owed.request.op == op && owed.request.kind == kind && owed.request.id == id;
+    });
+    if (found == owed_->end()) return std::nullopt;
+    // The instrument answers in the order it was asked: a request sent before the one answered
+    // now and still owed will get no answer any more (it was lost on the way).
+    owed_->erase(owed_->begin(), found);
+    return take(found);
+}
+
+std::optional<OwedRequest> OwedAnswers::take(List::iterator at) {
+    const OwedRequest request = at->request;
+    owed_->erase(at);
+    return request;
+}

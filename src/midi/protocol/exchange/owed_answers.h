@@ -1,0 +1,53 @@
+#pragma once
+// The object requests still owed an answer, oldest first. Every open and read the object-message
+// engine sends is owed one answer, a request sent again one more; each stays owed until its answer
+// comes or RequestTransaction::kAnswerTimeoutMs have passed. An answer that names its object (an
+// info, data) settles the oldest owed request of that object; one that names nothing (a refusal)
+// settles the oldest owed request of all. So an answer is matched to the request it answers: a
+// request sent twice may be answered twice, and the second answer settles the repeat instead of
+// being taken for the request sent after it. The instrument answers in order, so an answer naming
+// its object also shows that the requests owed from before it were lost: they are owed no longer.
+//
+// The list outlives the engine (a receive replaces the engine at its start), so the late answers of
+// one transfer are still known as such while the next one runs.
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <optional>
+
+#include "platform/events/timer.h"
+
+struct OwedRequest {
+    int op = 0;    // the object message sent (ObjectMessages::kOpOpen, kOpRead)
+    int kind = 0;
+    int id = 0;
+    std::uint64_t serial = 0;  // the request it belongs to: a repeat keeps the serial of the first
+};
+
+class OwedAnswers {
+public:
+    // A new request's serial, never given before in this run.
+    std::uint64_t nextSerial() { return ++lastSerial_; }
+    // A request has gone out (or out again): one more answer is owed to it.
+    void sent(const OwedRequest& request);
+    // A refusal came: the oldest owed request, which it answers, if any is owed.
+    std::optional<OwedRequest> settleOldest();
+    // An answer naming `kind` and `id` came to a request `op`: the oldest owed such request, and
+    // the requests owed from before it are forgotten.
+    std::optional<OwedRequest> settle(int op, int kind, int id);
+    // How many answers are owed.
+    std::size_t size() const { return owed_->size(); }
+
+private:
+    struct Owed {
+        OwedRequest request;
+        std::unique_ptr<platform::Timer> expiry;
+    };
+    using List = std::list<Owed>;
+    std::optional<OwedRequest> take(List::iterator at);
+
+    // On the heap, so that the expiry actions find the list wherever the run state is moved.
+    std::unique_ptr<List> owed_ = std::make_unique<List>();
+    std::uint64_t lastSerial_ = 0;
+};
