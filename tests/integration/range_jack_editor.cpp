@@ -18,6 +18,7 @@
 #include "model/objects/object_store.h"
 #include "platform/data/byte_buffer.h"
 #include "platform/notices/notices.h"
+#include "support/instrument_objects.h"
 #include "range_jack_session.h"
 #include "ui/range/range_dialog_view.h"
 #include "ui/range/range_receive.h"
@@ -132,6 +133,107 @@ bool receiveEight(Session& session, ZR5Class& store, const sim::Bytes& cue, cons
     return check(session.notices().log.notices().size() <= 1, "at most one notice") && passed;
 }
 
+// Sends a cue to the instrument and gives it time to be taken before the opens come.
+void cue(Session& session, const sim::Bytes& message) {
+    if (transport().outport) transport().outport->send(message);
+    jack_editor::runFor(session, std::chrono::milliseconds(300));
+}
+
+// Receives `first` to `last` through the receive dialog; answers its window once the engine has
+// stopped and the close delay has passed.
+void receiveRange(Session& session, ShownDialog& shown, int first, int last, bool answerQuestions) {
+    RangeReceive::Dialog dialog(shown);
+    dialog.ShowMe(3, 0);
+    dialog.FromChanged(std::to_string(first));
+    dialog.ToChanged(std::to_string(last));
+    dialog.Start();
+    // A question is left to stand a while (an answer may still withdraw it), then answered "No"
+    // when answerQuestions.
+    auto asked = std::chrono::steady_clock::now();
+    std::size_t questions = session.dialogs().questions.size();
+    session.runUntil([&] {
+        const auto now = std::chrono::steady_clock::now();
+        if (session.dialogs().questions.size() != questions) {
+            questions = session.dialogs().questions.size();
+            asked = now;
+        } else if (answerQuestions && now - asked > std::chrono::seconds(5)) {
+            session.dialogs().answerStanding(kNoMoreAnswer);
+        }
+        return !transport().I_O_I.Receive_ON;
+    });
+    jack_editor::runFor(session, std::chrono::milliseconds(2 * RangeReceive::kCloseDelayMs));
+}
+
+// What follows a program's name; nothing for a program without data.
+sim::Bytes bodyOf(const platform::ByteBuffer& data) {
+    return data.size() <= sim::kNameLength ? sim::Bytes() : sim::slice(data, sim::kNameLength);
+}
+
+bool toldOnlySlowness(Session& session) {
+    for (const platform::Notice& notice : session.notices().log.notices())
+        if (notice.text.rfind("The instrument answered slowly", 0) != 0) return false;
+    return session.dialogs().messages.empty();
+}
+
+// Programs 1033 to 1036 of which the instrument holds 1034 and 1036, every answer late, the empty
+// slots refused as a bad type or id: both stored ones arrive with the instrument's bytes, the
+// empty ones stay empty, no question stands, and the end is a success only when nothing was lost.
+bool receiveSlots(Session& session, ZR5Class& store) {
+    for (int id = kSlotsFirst; id <= kSlotsLast; ++id) store.Program(id).DATA.clear();
+    session.notices().log.clear();
+    cue(session, kSlotsCue);
+    ShownDialog shown;
+    receiveRange(session, shown, kSlotsFirst, kSlotsLast, false);
+    jack_editor::runFor(session, std::chrono::milliseconds(2 * kSlotsLateMs));  // the late answers still come
+    bool arrived = true;
+    for (int id : kSlotsHeld) {
+        const bool same = bodyOf(store.Program(id).DATA) == bodyOf(slotProgram(id).bytes());
+        std::printf("editor: slots: ID# %d %s\n", id, same ? "arrived" : "did not arrive");
+        arrived = arrived && same;
+    }
+    for (const platform::Notice& notice : session.notices().log.notices())
+        std::printf("editor: slots: notice: %s\n", notice.text.c_str());
+    std::printf("editor: slots: status \"%s\", window %s\n", shown.status.c_str(), shown.closed ? "closed" : "open");
+    bool passed = check(arrived, "the stored programs 1034 and 1036 arrive with the instrument's bytes");
+    passed = check(store.Program(kSlotsFirst).DATA.empty() && store.Program(kSlotsFirst + 2).DATA.empty(),
+                   "the empty slots 1033 and 1035 stay empty") &&
+             passed;
+    passed = check(session.dialogs().standing().empty(), "no question left standing") && passed;
+    const bool toldSuccess = shown.closed && toldOnlySlowness(session);
+    return check(!toldSuccess || arrived, "a success is told only when nothing was lost") && passed;
+}
+
+// The eight programs again; the instrument's program closes its ports at the open of the fifth:
+// the receive ends within a few seconds, says that the port went away, asks nothing, and keeps
+// the four that came.
+bool receiveUntilTheInstrumentGoes(Session& session, ZR5Class& store) {
+    for (int id = kEightFirst; id <= kEightLast; ++id) store.Program(id).DATA.clear();
+    session.notices().log.clear();
+    const std::size_t questionsBefore = session.dialogs().questions.size();
+    cue(session, kGoneCue);
+    ShownDialog shown;
+    const auto start = std::chrono::steady_clock::now();
+    receiveRange(session, shown, kEightFirst, kEightLast, true);
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    int kept = 0;
+    for (int id = kEightFirst; id < kEightFirst + kGoneAtOpen; ++id)
+        kept += bodyOf(store.Program(id).DATA) == bodyOf(eightProgram(id).bytes()) ? 1 : 0;
+    std::vector<std::string> told{shown.closed ? "" : shown.status};
+    for (const platform::Notice& notice : session.notices().log.notices()) told.push_back(notice.text);
+    const auto says = [&told](const std::string& text) {
+        for (const std::string& t : told)
+            if (t.find(text) != std::string::npos) return true;
+        return false;
+    };
+    for (const std::string& t : told) std::printf("editor: gone: told: %s\n", t.c_str());
+    std::printf("editor: gone: ended after %lld ms, %d of %d kept\n", static_cast<long long>(took.count()), kept, kGoneAtOpen);
+    bool passed = check(took < std::chrono::seconds(4), "the receive ends within a few seconds of the ports going away");
+    passed = check(says(RequestTransaction::kPortGoneText), "it says that the instrument's port went away") && passed;
+    passed = check(!says(RequestTransaction::kNoAnswerText), "it does not blame a silent instrument") && passed;
+    passed = check(session.dialogs().questions.size() == questionsBefore, "it asks nothing") && passed;
+    return check(kept == kGoneAtOpen, "the programs that came before are kept") && passed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -151,6 +253,8 @@ int main(int argc, char** argv) {
     passed = passed && receiveFromSilence(session, *store);
     passed = receiveEight(session, *store, kLateCue, "every answer late") && passed;
     passed = receiveEight(session, *store, kTwiceCue, "every answer twice") && passed;
+    passed = receiveSlots(session, *store) && passed;
+    passed = receiveUntilTheInstrumentGoes(session, *store) && passed;  // last: the instrument is gone
 
     jack_editor::stopInstrument(session);
     editState().ZR5OBJ = nullptr;

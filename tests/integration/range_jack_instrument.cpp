@@ -1,6 +1,8 @@
 // The simulated instrument of the JACK range transfer test (see range_jack_session.h). It serves
-// until the editor sends MIDI Stop, answering late or twice once the editor cues it, then checks that the programs of the bank were saved back to
-// it in rising order and nothing else. Exits 0 when so; 1 otherwise or when no Stop came in time.
+// until the editor sends MIDI Stop, or until it goes away as the editor cued it to (then it closes
+// its ports at once), answering late, twice or with empty slots once the editor cues it; then it
+// checks that the programs of the bank were saved back to it in rising order and nothing else.
+// Exits 0 when so; 1 otherwise or when neither came in time.
 
 #include <chrono>
 #include <cstdio>
@@ -27,6 +29,21 @@ void followCues(sim::InstrumentPorts& ports, std::size_t& seen) {
     sim::SimulatedInstrument& instrument = ports.instrument;
     for (; seen < instrument.received.size(); ++seen) {
         const sim::Bytes& m = instrument.received[seen];
+        if (m == kSlotsCue) {
+            instrument.faults.clear();
+            instrument.absentReason = sim::kNackBadTypeOrId;
+            for (int id = kSlotsFirst; id <= kSlotsLast; ++id) instrument.store.objects.erase({sim::kKindProgram, id});
+            for (int id : kSlotsHeld) instrument.store.putProgram(id, slotProgram(id));
+            const sim::Fault late{.action = sim::FaultAction::Late, .times = -1, .lateMs = kSlotsLateMs};
+            for (const auto kind : {sim::MessageKind::ObjectOpen, sim::MessageKind::ObjectRead}) instrument.faults.set(kind, late);
+            continue;
+        }
+        if (m == kGoneCue) {
+            instrument.faults.clear();
+            for (int id = kEightFirst; id <= kEightLast; ++id) instrument.store.putProgram(id, eightProgram(id));
+            instrument.faults.set(sim::MessageKind::ObjectOpen, {.action = sim::FaultAction::GoAway, .skip = kGoneAtOpen});
+            continue;
+        }
         if (m != kLateCue && m != kTwiceCue) continue;
         instrument.faults.clear();
         for (int id = kEightFirst; id <= kEightLast; ++id) instrument.store.putProgram(id, eightProgram(id));
@@ -60,13 +77,15 @@ int main() {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(200);
     const auto stopped = [&] { return !received.empty() && received.back() == kStop; };
     std::size_t seen = 0;
-    while (!stopped() && std::chrono::steady_clock::now() < deadline) {
+    while (!stopped() && !ports.instrument.gone() && std::chrono::steady_clock::now() < deadline) {
         loop.turn();
         followCues(ports, seen);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
+    // Gone, as cued: its ports leave the JACK graph now, while the editor still receives.
+    if (ports.instrument.gone()) ports.close();
     std::printf("instrument: %zu messages received, %zu answered\n", received.size(), ports.instrument.answers.size());
-    if (!check(stopped(), "the editor said stop")) return 1;
+    if (!check(stopped() || ports.instrument.gone(), "the editor said stop, or cued the instrument to go away")) return 1;
 
     std::vector<int> saved;
     for (const sim::Bytes& m : received) {

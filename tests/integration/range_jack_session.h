@@ -6,8 +6,13 @@
 // back through the transmit dialog's logic ("Send Bank"), then receives a song whose open the
 // instrument never answers. Then it receives eight programs twice more: from an instrument that
 // answers each message after the editor's repeat time-out, then from one that answers each
-// message two times; each time all eight are taken and no question is left standing. The
-// instrument program checks that the bank's programs came back, one whole object after another.
+// message two times; each time all eight are taken and no question is left standing. Then it
+// receives four programs of which the instrument holds the second and the fourth, refusing the
+// others as empty slots, every answer late; both stored ones are taken and the empty ones stay
+// empty. Last, it receives the eight programs once more, and the instrument's program closes its
+// ports and ends at the open of the fifth: the receive ends at once, says that the port went away,
+// asks nothing, and keeps the four that came. The instrument program checks that the bank's
+// programs came back, one whole object after another.
 
 #include <vector>
 
@@ -36,5 +41,20 @@ inline sim::ProgramMemory eightProgram(int id) { return sim::ProgramMemory(sim::
 inline const sim::Bytes kLateCue{0xFA};   // MIDI Start
 inline const sim::Bytes kTwiceCue{0xFB};  // MIDI Continue
 inline constexpr int kLateMs = 1500;
+
+// Four programs of which the instrument holds the second and the fourth: from the slots cue on it
+// refuses the others as a bad type or id (as the real instrument refuses an empty slot) and answers
+// every message this late (past the repeat time-out, within the answer time-out).
+inline constexpr int kSlotsFirst = 1033;
+inline constexpr int kSlotsLast = 1036;
+inline const std::vector<int> kSlotsHeld{1034, 1036};
+inline sim::ProgramMemory slotProgram(int id) { return sim::ProgramMemory(sim::sampleProgram(id % 100 + 50, 2)); }
+inline const sim::Bytes kSlotsCue{0xF0, sim::kTestMaker, 0x10, 0xF7};
+inline constexpr int kSlotsLateMs = 2000;
+
+// From the gone cue on the instrument answers at once, holds the eight programs, and at the open
+// of the fifth (kEightFirst + kGoneAtOpen) its program closes its ports and ends.
+inline const sim::Bytes kGoneCue{0xF0, sim::kTestMaker, 0x11, 0xF7};
+inline constexpr int kGoneAtOpen = 4;
 
 }  // namespace range_jack

@@ -89,7 +89,7 @@ void SimulatedInstrument::handleObjectMessage(const Bytes& m) {
 
 void SimulatedInstrument::openObject(int kind, int id) {
     const StoredObject* object = store.object(kind, id);
-    if (!object) return refuseObject(kNackObjectNotFound);
+    if (!object) return refuseObject(absentReason);
     Bytes message = objectHead(kOpInfo);
     putGroups(message, kind, 2);
     putGroups(message, id, 2);
@@ -102,7 +102,7 @@ void SimulatedInstrument::openObject(int kind, int id) {
 
 void SimulatedInstrument::readObject(int kind, int id, int offset, int length) {
     const StoredObject* object = store.object(kind, id);
-    if (!object) return refuseObject(kNackObjectNotFound);
+    if (!object) return refuseObject(absentReason);
     if (static_cast<std::size_t>(offset) + static_cast<std::size_t>(length) > object->body.size())
         return refuseObject(kNackSizeOrOffsetBad);
     const Bytes packed = pack7(object->body.mid(static_cast<std::size_t>(offset), static_cast<std::size_t>(length)));

@@ -1,5 +1,7 @@
 #include "support/instrument_ports.h"
 
+#include "platform/events/event_loop.h"
+
 namespace sim {
 
 std::string instrumentPortName(const std::string& port) { return std::string(kInstrumentClient) + ":" + port; }
@@ -16,6 +18,10 @@ InstrumentPorts::InstrumentPorts(platform::MidiClient& client)
 void InstrumentPorts::close() {
     input_.reset();
     output_.reset();
+}
+
+void InstrumentPorts::closeWhenGone() {
+    instrument.whenGone = [this] { platform::eventLoop().post([this] { close(); }); };
 }
 
 }  // namespace sim

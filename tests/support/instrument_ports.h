@@ -30,6 +30,11 @@ public:
 
     // The instrument leaves the network: both ports close.
     void close();
+    // From now on the instrument's going away (FaultAction::GoAway) also closes both ports, as a
+    // device unplugged or an instrument program that quits: its endpoints leave the listing, so
+    // that the editor's connection check finds them gone. They close through the event loop,
+    // once the message being handled has been let go of.
+    void closeWhenGone();
 
     SimulatedInstrument instrument;
 

@@ -193,6 +193,8 @@ public:
     std::function<void()> whenGone;
 
     InstrumentStore store;
+    // The reason it refuses an open or a read of an object it does not hold (an empty slot).
+    int absentReason = kNackObjectNotFound;
     FaultPlan faults;
     Identity identity;
     int deviceId = 0;       // the device byte frames must carry

@@ -1,0 +1,95 @@
+// The transfers of the range fault table: programs 1033 to 1036 received through the receive range
+// dialog, bank 8 (1025 to 1152) received from the program bank's menu, and the same two ways of
+// sending: a range of eight programs through the transmit range dialog, and the send of the user
+// bank as that dialog proposes it (1024 to 2047).
+
+#include "protocol/fault_table_ranges.h"
+
+#include <numeric>
+
+#include "editing/core/spool_control.h"
+#include "midi/transport.h"
+#include "support/instrument_objects.h"
+#include "support/instrument_samples.h"
+#include "ui/range/range_receive.h"
+#include "ui/range/range_transmit.h"
+
+namespace protocol_test::range_faults {
+
+namespace {
+
+constexpr int kKindAllPrograms = 3;  // the range dialogs' code of programs of any id
+constexpr int kKindOneBank = 1;      // a program bank's receive or send
+constexpr int kBank = 8;             // ids 1025 to 1152 as the receive dialog reads a bank
+
+std::vector<int> idsFrom(int first, int last) {
+    std::vector<int> ids(static_cast<std::size_t>(last - first + 1));
+    std::iota(ids.begin(), ids.end(), first);
+    return ids;
+}
+
+bool receiving() { return transport().I_O_I.Receive_ON; }
+bool sending() { return SpoolControl::Running(); }
+
+// The receive range dialog, shown for the kind (and bank), its range typed in when one is given.
+std::function<void(RangeBench&)> receiveFrom(int kind, int bank, std::optional<std::pair<int, int>> range) {
+    return [kind, bank, range](RangeBench& b) {
+        auto dialog = std::make_shared<RangeReceive::Dialog>(b.view);
+        b.window = dialog;
+        dialog->ShowMe(kind, bank);
+        if (range) {
+            dialog->FromChanged(std::to_string(range->first));
+            dialog->ToChanged(std::to_string(range->second));
+        }
+        dialog->Start();
+    };
+}
+
+std::function<void(RangeBench&)> sendFrom(int kind, std::optional<std::pair<int, int>> range) {
+    return [kind, range](RangeBench& b) {
+        auto dialog = std::make_shared<RangeTransmit::Dialog>(b.view);
+        b.window = dialog;
+        dialog->ShowMe(kind, kBank);
+        if (range) {
+            dialog->FromChanged(std::to_string(range->first));
+            dialog->ToChanged(std::to_string(range->second));
+        }
+        dialog->StartSending();
+    };
+}
+
+}  // namespace
+
+platform::ByteBuffer programBody(int seed) {
+    return sim::slice(sim::ProgramMemory(sim::sampleProgram(seed, 2)).bytes(), sim::kNameLength);
+}
+
+int instrumentSeed(int id) { return 300 + id % 200; }
+int editorSeed(int id) { return 20 + id % 200; }
+
+std::vector<RangeTransfer> rangeTransfers() {
+    using sim::MessageKind;
+    // The range the issue names: the empty slot first, stored and empty mixed.
+    const std::vector<int> range = idsFrom(1033, 1036);
+    const std::set<int> rangeHeld{1034, 1036};
+    const std::set<int> editorAroundRange{1032, 1033, 1034, 1035, 1036, 1037};
+    // A bank holds the same, and its first, a middle and its last id as well.
+    const std::vector<int> bank = idsFrom(1025, 1152);
+    const std::set<int> bankHeld{1025, 1034, 1036, 1089, 1152};
+    const std::set<int> editorAroundBank{1024, 1025, 1033, 1034, 1035, 1036, 1089, 1152, 1153};
+    // Eight programs sent: "4 of 8 objects reached the instrument" has a middle.
+    const std::vector<int> sent = idsFrom(1033, 1040);
+    const std::vector<int> bankSent{1024, 1100, 1200, 1300, 1500, 1700, 1900, 2047};
+    return {
+        {"ReceiveRange", Direction::Receive, range, rangeHeld, editorAroundRange, MessageKind::ObjectOpen,
+         receiveFrom(kKindAllPrograms, 0, std::pair{1033, 1036}), receiving},
+        {"ReceiveBank", Direction::Receive, bank, bankHeld, editorAroundBank, MessageKind::ObjectOpen,
+         receiveFrom(kKindOneBank, kBank, std::nullopt), receiving},
+        {"TransmitRange", Direction::Send, sent, {sent.begin(), sent.end()}, {}, MessageKind::ObjectPrepare,
+         sendFrom(kKindAllPrograms, std::pair{1033, 1040}), sending},
+        {"SendBank", Direction::Send, bankSent, {bankSent.begin(), bankSent.end()}, {}, MessageKind::ObjectPrepare,
+         sendFrom(kKindOneBank, std::nullopt), sending},
+    };
+}
+
+}  // namespace protocol_test::range_faults

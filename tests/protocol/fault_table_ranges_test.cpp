@@ -1,0 +1,317 @@
+// The transfers that move several stored programs one after another, against the faults that
+// only such a transfer meets: every answer later than the repeat time-out (so that a request goes
+// out twice and may be answered twice) while the range holds empty slots among stored programs,
+// and the instrument's MIDI ports going away at the first, a middle or the last object.
+//
+// In every cell: each stored program the instrument holds arrives with the instrument's bytes
+// (up to the object where the ports went away), an empty slot is emptied in the editor or left as
+// it was as the refusal's reason says, and nothing else changes; a send leaves on the instrument
+// what reached it and tells how many did; a refusal is told in words, never by its internal name;
+// the end is told as a success only when everything held arrived; and no question stands after
+// the end. When the ports go away the transfer ends at once and says so, asks nothing, and never
+// blames a silent instrument.
+
+#include <algorithm>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "midi/ports/midi_send.h"
+#include "midi/ports/midi_status.h"
+#include "midi/protocol/exchange/request_repeat.h"
+#include "midi/protocol/exchange/request_transaction.h"
+#include "model/objects/edit_state.h"
+#include "protocol/fault_table_ranges.h"
+#include "protocol/protocol_fixture.h"
+#include "support/instrument_samples.h"
+#include "support/patient_user.h"
+
+namespace protocol_test::range_faults {
+namespace {
+
+using sim::Fault;
+using sim::FaultAction;
+
+constexpr int kStepMs = 50;
+constexpr int kLongestRunMs = 600000;  // a bank of answers that each come late, and far more
+constexpr int kSettleMs = 1000;        // the window's close delay, and then some
+// Every answer this late: past the repeat time-out, within the answer time-out.
+constexpr int kEveryAnswerLateMs = 2000;
+// The ports' going away is found by the connection check; the transfer ends within this of it.
+constexpr int kEndsWithinMs = 2 * MIDI_OSX_Module::kConnectionCheckMs + kStepMs;
+// A question whether to ask again stands this long before the user answers it "No".
+constexpr int kUserWaitsMs = 2 * sim::kPastTheTimeOutMs;
+
+enum class Where { Nowhere, First, Middle, Last };
+
+struct FaultRow {
+    std::string name;
+    bool late = false;           // every answer kEveryAnswerLateMs late
+    int emptyReason = sim::kNackObjectNotFound;  // the refusal of an empty slot
+    Where portsGo = Where::Nowhere;              // the object at which the ports go away
+};
+
+std::vector<FaultRow> receiveFaults() {
+    std::vector<FaultRow> rows;
+    for (const auto& [reason, name] : {std::pair{sim::kNackBadTypeOrId, "BadTypeOrId"},
+                                       std::pair{sim::kNackObjectNotFound, "ObjectNotFound"}}) {
+        rows.push_back({std::string("EmptySlotsRefused_") + name, false, reason});
+        rows.push_back({std::string("EveryAnswerLate_EmptySlotsRefused_") + name, true, reason});
+    }
+    return rows;
+}
+
+std::vector<FaultRow> portFaults() {
+    // The instrument refuses an empty slot as the real one does: a bad type or id.
+    return {{"WellBehaved", false, sim::kNackBadTypeOrId},
+            {"PortsGoAtTheFirstObject", false, sim::kNackBadTypeOrId, Where::First},
+            {"PortsGoAtAMiddleObject", false, sim::kNackBadTypeOrId, Where::Middle},
+            {"PortsGoAtTheLastObject", false, sim::kNackBadTypeOrId, Where::Last}};
+}
+
+struct Cell {
+    RangeTransfer transfer;
+    FaultRow fault;
+};
+
+void PrintTo(const Cell& c, std::ostream* out) { *out << c.transfer.name << " x " << c.fault.name; }
+
+std::vector<Cell> cells() {
+    std::vector<Cell> out;
+    for (const RangeTransfer& t : rangeTransfers()) {
+        std::vector<FaultRow> rows = portFaults();
+        if (t.direction == Direction::Receive) {
+            for (FaultRow& r : receiveFaults()) rows.push_back(std::move(r));
+        }
+        for (const FaultRow& f : rows) out.push_back({t, f});
+    }
+    return out;
+}
+
+// The index among the transfer's objects at which the ports go away; none: past the last.
+std::size_t goneIndex(const Cell& cell) {
+    const std::size_t n = cell.transfer.ids.size();
+    switch (cell.fault.portsGo) {
+    case Where::First: return 0;
+    case Where::Middle: return n / 2;
+    case Where::Last: return n - 1;
+    case Where::Nowhere: break;
+    }
+    return n;
+}
+
+// A notice that the instrument was slow tells no failure.
+bool slowNote(const std::string& text) {
+    const std::string slow = ClockWin::SlowAnswersText(1);
+    return text.rfind(slow.substr(0, slow.find(':')), 0) == 0;
+}
+
+// What the user was told at the end.
+struct Told {
+    std::vector<std::string> texts;  // the open window's status line, the notices, the message boxes
+    bool success = false;            // the window closed and nothing else told of a problem
+};
+
+std::string joined(const std::vector<std::string>& texts) {
+    std::string all;
+    for (const std::string& t : texts) all += "[" + t + "] ";
+    return all;
+}
+
+bool anyHas(const std::vector<std::string>& texts, const std::string& part) {
+    return std::any_of(texts.begin(), texts.end(), [&part](const std::string& t) { return t.find(part) != std::string::npos; });
+}
+
+// The count a send that stopped tells of the objects that reached the instrument.
+std::string reachedCount(std::size_t reached, std::size_t objects) {
+    if (reached == 0) return "None of the " + std::to_string(objects) + " objects reached the instrument";
+    return std::to_string(reached) + " of " + std::to_string(objects) + " objects reached the instrument";
+}
+
+class RangeFaultTableTest : public ProtocolTest, public ::testing::WithParamInterface<Cell> {
+protected:
+    void SetUp() override {
+        ProtocolTest::SetUp();
+        MIDI_Module::Set_OnOffLine(true);
+        editState().ZR5OBJ = store.get();
+        ports->closeWhenGone();
+        bench = std::make_unique<RangeBench>(RangeBench{instrument(), *store, dialogs, notices, {}, {}});
+    }
+    void TearDown() override {
+        bench.reset();
+        editState().ZR5OBJ = nullptr;
+        ProtocolTest::TearDown();
+    }
+
+    void step() {
+        user.look();
+        clock.advance(kStepMs);
+        deliver();
+        if (instrument().gone() && !goneAt) goneAt = clock.now();
+    }
+
+    void holdPrograms(const Cell& cell) {
+        const RangeTransfer& t = cell.transfer;
+        if (t.direction == Direction::Receive) {
+            for (const int id : t.held)
+                instrument().store.objects[{sim::kKindProgram, id}] =
+                    sim::StoredObject{"Held " + std::to_string(id), programBody(instrumentSeed(id))};
+            for (const int id : t.editorHolds) putEditorProgram(id);
+        } else {
+            for (const int id : t.held) putEditorProgram(id);
+        }
+        instrument().absentReason = cell.fault.emptyReason;
+    }
+
+    void putEditorProgram(int id) {
+        sim::ProgramParts parts = sim::sampleProgram(editorSeed(id), 2);
+        parts.name = "Mine " + std::to_string(id);
+        store->Program(id).CopyFrom(sim::ProgramMemory(parts).bytes());
+    }
+
+    void planFaults(const Cell& cell) {
+        const RangeTransfer& t = cell.transfer;
+        if (cell.fault.late) {
+            const Fault late{.action = FaultAction::Late, .times = -1, .lateMs = kEveryAnswerLateMs};
+            instrument().faults.set(sim::MessageKind::ObjectOpen, late);
+            instrument().faults.set(sim::MessageKind::ObjectRead, late);
+        }
+        if (cell.fault.portsGo != Where::Nowhere) {
+            instrument().faults.set(t.begins, Fault{.action = FaultAction::GoAway, .skip = static_cast<int>(goneIndex(cell))});
+        }
+    }
+
+    // Runs the transfer to its end and lets the window settle.
+    void runToEnd(const RangeTransfer& t) {
+        for (int ms = 0; ms < kLongestRunMs && t.running(); ms += kStepMs) step();
+        endedAt = clock.now();
+        for (int ms = 0; ms < kSettleMs; ms += kStepMs) step();
+    }
+
+    Told told() const {
+        Told out;
+        const bool open = bench->view.closed == 0;
+        if (open && !bench->view.status.empty()) out.texts.push_back(bench->view.status.back());
+        bool problem = open;
+        for (const platform::Notice& n : notices.log.notices()) {
+            out.texts.push_back(n.text);
+            problem = problem || !slowNote(n.text);
+        }
+        for (const std::string& m : dialogs.messages) out.texts.push_back(m);
+        out.success = !problem && dialogs.messages.empty();
+        return out;
+    }
+
+    platform::ByteBuffer editorBody(int id) {
+        const platform::ByteBuffer& data = store->Program(id).DATA;
+        return data.size() <= sim::kNameLength ? platform::ByteBuffer() : sim::slice(data, sim::kNameLength);
+    }
+    bool editorEmpty(int id) { return store->Program(id).DATA.empty(); }
+
+    // What is wrong with what the editor took, against what the instrument holds; "" when right.
+    std::string receiveProblems(const Cell& cell) {
+        const RangeTransfer& t = cell.transfer;
+        const std::size_t gone = goneIndex(cell);
+        std::string problems;
+        const auto expectBody = [&](int id, const platform::ByteBuffer& body, const std::string& what) {
+            if (editorBody(id) != body || editorEmpty(id)) problems += "ID# " + std::to_string(id) + " " + what + "; ";
+        };
+        const auto expectUnchanged = [&](int id, const std::string& why) {
+            if (!t.editorHolds.contains(id)) {
+                if (!editorEmpty(id)) problems += "ID# " + std::to_string(id) + " took bytes " + why + "; ";
+                return;
+            }
+            expectBody(id, programBody(editorSeed(id)), "changed " + why);
+        };
+        for (std::size_t i = 0; i < t.ids.size(); ++i) {
+            const int id = t.ids[i];
+            if (i >= gone) {
+                expectUnchanged(id, "though the ports had gone");
+            } else if (t.held.contains(id)) {
+                expectBody(id, programBody(instrumentSeed(id)), "held on the instrument did not arrive with its bytes");
+            } else if (cell.fault.emptyReason == sim::kNackObjectNotFound) {
+                if (!editorEmpty(id)) problems += "ID# " + std::to_string(id) + " is empty on the instrument but kept; ";
+            } else {
+                expectUnchanged(id, "though the instrument refused it as a bad type or id");
+            }
+        }
+        for (const int id : {t.ids.front() - 1, t.ids.back() + 1}) expectUnchanged(id, "beside the range");
+        return problems;
+    }
+
+    // What is wrong with what reached the instrument; "" when right.
+    std::string sendProblems(const Cell& cell) {
+        const RangeTransfer& t = cell.transfer;
+        const std::size_t gone = goneIndex(cell);
+        std::string problems;
+        for (std::size_t i = 0; i < t.ids.size(); ++i) {
+            const int id = t.ids[i];
+            const sim::StoredObject* held = instrument().store.object(sim::kKindProgram, id);
+            if (i < gone && (!held || held->body != editorBody(id)))
+                problems += "ID# " + std::to_string(id) + " did not reach the instrument whole; ";
+            if (i >= gone && held) problems += "ID# " + std::to_string(id) + " is on an instrument that had gone; ";
+        }
+        return problems;
+    }
+
+    bool everythingArrived(const Cell& cell) {
+        const RangeTransfer& t = cell.transfer;
+        if (t.direction == Direction::Send) return goneIndex(cell) == t.ids.size() && sendProblems(cell).empty();
+        return goneIndex(cell) == t.ids.size() &&
+               std::all_of(t.held.begin(), t.held.end(),
+                           [&](int id) { return editorBody(id) == programBody(instrumentSeed(id)); });
+    }
+
+    std::unique_ptr<ZR5Class> store = std::make_unique<ZR5Class>();
+    std::unique_ptr<RangeBench> bench;
+    test_support::PatientUser user{dialogs, clock, kUserWaitsMs, 1};  // "No"
+    std::int64_t goneAt = 0;
+    std::int64_t endedAt = 0;
+};
+
+TEST_P(RangeFaultTableTest, TakesWhatIsHeldAndTellsTheEndInWords) {
+    const Cell& cell = GetParam();
+    const RangeTransfer& t = cell.transfer;
+    holdPrograms(cell);
+    planFaults(cell);
+    const std::int64_t startedAt = clock.now();
+    t.start(*bench);
+    deliver();
+    runToEnd(t);
+    ASSERT_FALSE(t.running()) << "still running after " << (clock.now() - startedAt) << " ms";
+
+    const Told end = told();
+    SCOPED_TRACE("told: " + joined(end.texts));
+    EXPECT_EQ(dialogs.standing(), std::vector<std::string>{}) << "a question outlived the transfer";
+    EXPECT_FALSE(anyHas(end.texts, "Nack_")) << "a refusal told by its internal name";
+    const std::string problems = t.direction == Direction::Receive ? receiveProblems(cell) : sendProblems(cell);
+    EXPECT_EQ(problems, "");
+    if (end.success) {
+        EXPECT_TRUE(everythingArrived(cell)) << "told as a success, but not everything held arrived";
+    }
+    if (cell.fault.portsGo == Where::Nowhere) {
+        EXPECT_TRUE(end.success) << "everything arrived, but the end was not told as a success";
+        return;
+    }
+
+    // The ports went away.
+    ASSERT_NE(goneAt, 0) << "the instrument never went away";
+    EXPECT_FALSE(end.success) << "told as a success by an instrument whose ports went away";
+    EXPECT_LE(endedAt - goneAt, kEndsWithinMs) << "the transfer went on after the ports went away";
+    EXPECT_EQ(dialogs.questions, std::vector<std::string>{}) << "asked a question of an instrument that went away";
+    EXPECT_TRUE(anyHas(end.texts, RequestTransaction::kPortGoneText)) << "did not say that the port went away";
+    EXPECT_FALSE(anyHas(end.texts, RequestTransaction::kNoAnswerText)) << "blamed a silent instrument";
+    if (t.direction == Direction::Send) {
+        EXPECT_TRUE(anyHas(end.texts, reachedCount(goneIndex(cell), t.ids.size())))
+            << "did not count what reached the instrument: " << reachedCount(goneIndex(cell), t.ids.size());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, RangeFaultTableTest, ::testing::ValuesIn(cells()),
+                         [](const ::testing::TestParamInfo<Cell>& tested) {
+                             return tested.param.transfer.name + "_" + tested.param.fault.name;
+                         });
+
+}  // namespace
+}  // namespace protocol_test::range_faults
