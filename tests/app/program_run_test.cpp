@@ -12,6 +12,7 @@
 #include "app/shell/editor_shutdown.h"
 #include "app/start/program_start.h"
 #include "app_fixture.h"
+#include "midi/protocol/exchange/request_repeat.h"
 #include "midi/transport.h"
 
 namespace {
@@ -96,6 +97,23 @@ TEST_F(ProgramRunTest, EverySavingStepRunsAndTheirFailuresAreToldTogether) {
     EXPECT_EQ(told.rfind("Not everything could be saved when the program closed:", 0), 0u);
     EXPECT_NE(told.find("vzr5nmc.ini"), std::string::npos);
     EXPECT_NE(told.find("vzr5med.ini"), std::string::npos);
+}
+
+// A silent instrument: the question whether to ask again for an unanswered object stands when the
+// user quits. The quit saves everything and withdraws it, while the application object still lives.
+TEST_F(ProgramRunTest, AQuitWithdrawsTheQuestionStandingAboutAnUnansweredRequestAndSavesEverything) {
+    startAndWait(7);
+    transport().I_O_I.REQUEST_ROM_ONE(138, 12, 12, 0, 0);
+    clock.advance(2 * ClockWin::kTimerRRPeriodMs);
+    ASSERT_EQ(dialogs.standing(), std::vector<std::string>{"Request object ID# 12 again?"});
+    dialogs.messages.clear();
+
+    app::App().Event_Close();
+    EXPECT_TRUE(dialogs.standing().empty()) << "the question outlived the quit";
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(fs::exists(preferencesFile("vzr5nmc.ini")));
+    EXPECT_TRUE(fs::exists(preferencesFile("vzr5med.ini")));
+    EXPECT_TRUE(fs::exists(dataFile("Program Data.dat")));
 }
 
 TEST_F(ProgramRunTest, WhatAFactorySetCouldNotLoadIsShownOnceByTheStartUpStep) {

@@ -7,12 +7,15 @@
 //   try_instrument --late MS       every answer MS milliseconds late
 //   try_instrument --twice         every answer sent two times
 //   try_instrument --silent        answers nothing (the identity request included)
+//   try_instrument --silent-reads  answers the identity and the rest, but no object open or read
+//                                  (a receive whose requests go unanswered)
 //   try_instrument --refuse CODE   every object message and section refused with that code
 //   try_instrument --refuse-reads CODE
 //                                  stores what it is sent, but refuses every object open and read
 //                                  with that code (a write whose read-back fails)
 //
-// Not a test: nothing runs it but a person.
+// Nothing runs it but a person and, with --silent-reads, the test of a quit while the question
+// about an unanswered request stands (quit_with_question_test.sh).
 
 #include <chrono>
 #include <cstdio>
@@ -48,8 +51,9 @@ Choice chosen(int argc, char** argv) {
     c.fault.times = -1;
     if (flag == "--twice" && argc == 2) {
         c.fault.action = sim::FaultAction::Twice;
-    } else if (flag == "--silent" && argc == 2) {
+    } else if ((flag == "--silent" || flag == "--silent-reads") && argc == 2) {
         c.fault.action = sim::FaultAction::Drop;
+        c.readsOnly = flag == "--silent-reads";
     } else if (flag == "--late" && argc == 3) {
         c.fault.action = sim::FaultAction::Late;
         c.fault.lateMs = std::atoi(argv[2]);
@@ -77,7 +81,7 @@ void fill(sim::InstrumentStore& store) {
 int main(int argc, char** argv) {
     const Choice choice = chosen(argc, argv);
     if (!choice.valid) {
-        std::fprintf(stderr, "usage: %s [--late MS | --twice | --silent | --refuse CODE | --refuse-reads CODE]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--late MS | --twice | --silent | --silent-reads | --refuse CODE | --refuse-reads CODE]\n", argv[0]);
         return 2;
     }
     jack_instrument::Program program;

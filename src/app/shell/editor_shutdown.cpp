@@ -88,6 +88,9 @@ std::vector<std::string> runSteps(std::span<const Step> steps) {
 
 void closeEditor() {
     const std::vector<std::string> problems = runSteps(closeEditorSteps());
+    // Before the report: a question still standing would send it to the notice channel in place
+    // of a box.
+    InstrumentLink::EndTransport();
     if (problems.empty()) return;
     std::string text = "Not everything could be saved when the program closed:";
     for (const std::string& problem : problems) text += editState().NL + problem;

@@ -22,7 +22,9 @@ std::span<const Step> closeEditorSteps();
 // messages it showed meanwhile, and the error it threw. Questions a step asks reach the user.
 std::vector<std::string> runSteps(std::span<const Step> steps);
 
-// Runs the shut-down steps and shows their failures in one message.
+// Runs the shut-down steps, brings the transport back to its start (the question standing about
+// an unanswered request withdrawn, the exchanges' timers gone) and shows the steps' failures in
+// one message.
 void closeEditor();
 
 }  // namespace EditorShutdown

@@ -7,6 +7,7 @@
 #include "midi/protocol/exchange/identity.h"
 #include "midi/protocol/exchange/object_messages.h"
 #include "midi/protocol/inbound/receive_declarations.h"
+#include "midi/transport.h"
 
 namespace InstrumentLink {
 
@@ -23,6 +24,8 @@ platform::Outcome OpenMidi() { return MIDI_OSX_Module::Initialize_MIDI_OSX(); }
 std::string CloseMidi() { return MIDI_OSX_Module::KillMIDI_OSX(); }
 
 void ResetMidi() { MIDI_OSX_Module::reset(); }
+
+void EndTransport() { resetTransport(); }
 
 void ResetReceive() { ZR5_MIDI_Declarations_Module::Reset_FIFO(); }
 

@@ -29,6 +29,10 @@ platform::Outcome OpenMidi();
 [[nodiscard]] std::string CloseMidi();
 // Closes every port and forgets the port lists (a fresh start of the transport).
 void ResetMidi();
+// Shut-down, once everything is saved: the transport back to its start-up state, so that the
+// question standing about an unanswered request is withdrawn and the exchanges' timers go while
+// the application object lives, not when the transport itself ends, after it.
+void EndTransport();
 
 // A fresh receive object replaces the current one (its running request dropped).
 void ResetReceive();

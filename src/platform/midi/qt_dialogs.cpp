@@ -97,7 +97,10 @@ int pressedIndex(const QMessageBox& box, const std::vector<QAbstractButton*>& ma
 
 // A standing question's box: application modal, but shown without a loop of its own, so no
 // caller's stack holds it; it has no parent, so that no window closing meanwhile takes it along.
-// It counts among the open boxes until it closes, answered or withdrawn.
+// It counts among the open boxes until it closes, answered or withdrawn. The shut-down withdraws
+// every question while the application object lives; a handle dropped after it is gone (Qt has
+// then torn down the box's window, and hiding or deleting the box would crash) leaves the box to
+// the end of the program.
 class StandingBox final : public StandingQuestion {
 public:
     StandingBox(const std::string& text, const std::vector<std::string>& buttons, QuestionAnswer answered,
@@ -112,7 +115,7 @@ public:
         box_->show();
     }
     ~StandingBox() override {
-        if (!box_) return;
+        if (!box_ || QCoreApplication::instance() == nullptr) return;
         box_->disconnect();
         box_->hide();
         box_->deleteLater();
