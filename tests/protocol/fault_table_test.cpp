@@ -121,6 +121,9 @@ void expectWhyInWords(const Ending& end, const Cell& cell) {
     EXPECT_FALSE(text.empty()) << "a failure without a text";
     EXPECT_EQ(text.find("reason"), std::string::npos) << text;
     EXPECT_EQ(text.find("\xE2\x80\xA6"), std::string::npos) << "cut: " << text;
+    if (cell.fault.fault.action == FaultAction::OtherId && cell.transfer.family == Family::ObjectMessage) {
+        EXPECT_NE(text.find("answered for object ID# "), std::string::npos) << "not said that another object answered: " << text;
+    }
     if (cell.fault.fault.action != FaultAction::Refuse) return;
     if (cell.transfer.family == Family::ObjectMessage) {
         EXPECT_NE(text.find(ObjectMessages::NackWords(cell.fault.fault.code)), std::string::npos) << text;

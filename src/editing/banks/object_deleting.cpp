@@ -123,7 +123,7 @@ std::string trimmed(const std::string& text) {
 // Sends the delete and empties the entry when the instrument agrees; off line, at once.
 void deleteObject(Kind kind, int id, bool objectFamily, int code, const platform::ByteBuffer& message) {
     if (!MIDI_Module::OnLine()) return emptyEntry(kind, id);
-    PendingDelete::Send({objectFamily, code, id, [kind, id] { emptyEntry(kind, id); }}, message);
+    PendingDelete::Send({objectFamily, code, id, [kind, id] { emptyEntry(kind, id); }, std::nullopt}, message);
 }
 
 }  // namespace

@@ -187,9 +187,10 @@ void Dialog::CloseActions() {
             case Refresh::None: break;
         }
     }
-    // A receive the instrument left unanswered, or cut off when its port went away, keeps its text
-    // on screen until the user closes, and Start is offered again for a retry.
-    if (status_ == TransferStatus::NoAnswerText() || status_ == TransferStatus::PortGoneText()) {
+    // A receive the instrument left unanswered (or answered only for another object, or cut off
+    // when its port went away) keeps its text on screen until the user closes, and Start is
+    // offered again for a retry.
+    if (TransferStatus::SaysUnanswered(status_)) {
         unanswered_ = true;
         started_ = false;
         view_.SetStartEnabled(true);

@@ -15,7 +15,7 @@ bool SpoolSending() { return transport().SendSpoolON; }
 
 const std::string& NoAnswerText() { return RequestTransaction::kNoAnswerText; }
 
-const std::string& PortGoneText() { return RequestTransaction::kPortGoneText; }
+bool SaysUnanswered(const std::string& status) { return RequestTransaction::SaysUnanswered(status); }
 
 void ShowProgress(int code, int kind, int a, int b, int c) { TransferWindows::view().ShowRecR(code, kind, a, b, c); }
 

@@ -16,8 +16,9 @@ namespace TransferStatus {
 [[nodiscard]] bool SpoolSending();
 // What a status line says when a request went unanswered.
 [[nodiscard]] const std::string& NoAnswerText();
-// What it says when a transfer under way was cut off because the instrument's port went away.
-[[nodiscard]] const std::string& PortGoneText();
+// Whether a status line says that a request went unanswered: no answer, answers only for another
+// object, or the instrument's port gone.
+[[nodiscard]] bool SaysUnanswered(const std::string& status);
 // Opens the progress window of a transfer for the operation of `code` with its kind and values.
 void ShowProgress(int code, int kind, int a, int b, int c);
 // Whether the algorithm window is open.

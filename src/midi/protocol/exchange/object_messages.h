@@ -164,6 +164,9 @@ public:
     // says once, on the notice channel, that the instrument answered slowly.
     int SlowAnswers = 0;
 
+    // Why the request waiting now is given up: no answer, or answers only for another object.
+    std::string UnansweredText() const;
+
     // The name kept for an id ("" when none came).
     std::string Name(int id) const;
 
@@ -223,7 +226,8 @@ private:
     void Resp_Info(const platform::ByteBuffer& message);
     void refused(const platform::ByteBuffer& message);
     // The owed answer (owed_answers.h) an answer naming its object settles.
-    void settleNamed(int op, const platform::ByteBuffer& message);
+    bool settleNamed(int op, const platform::ByteBuffer& message);
+    void noteAnotherObject(const platform::ByteBuffer& message);
     // A request has gone out: owed an answer, as a new request or as the current one sent again.
     void owe(int op, int kind, int id, bool again);
     void Receive_Load(const platform::ByteBuffer& message);
@@ -255,6 +259,7 @@ private:
     long lastPieceOffset_ = -1;  // the offset of the data reply last taken into RecBlock
     int storedCount_ = 0;      // objects the running transfer put into the store
     bool cut_ = false;         // the running transfer was cut off before its end
+    int otherAnswered_ = -1;   // an object answered for that no request of the transfer named
 };
 
 namespace ObjectModule {

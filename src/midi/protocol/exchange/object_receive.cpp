@@ -41,7 +41,7 @@ void IOClass::Receive(const ByteBuffer& message) {
     if (message.size() <= OM::kOpByte) return;
     switch (message.u8(OM::kOpByte)) {
     case OM::kOpData:
-        settleNamed(OM::kOpRead, message);
+        if (!settleNamed(OM::kOpRead, message)) noteAnotherObject(message);
         if (!answersReceive(message) || repeatsLastPiece(message)) return;
         RepeatReqestCancel();
         return Receive_Load(message);
@@ -54,7 +54,7 @@ void IOClass::Receive(const ByteBuffer& message) {
         return Resp_Dack(message);
     case OM::kOpRefusal: return refused(message);
     case OM::kOpInfo:
-        settleNamed(OM::kOpOpen, message);
+        if (!settleNamed(OM::kOpOpen, message)) noteAnotherObject(message);
         if (!answersReceive(message)) return;
         RepeatReqestCancel();
         return Resp_Info(message);
@@ -86,11 +86,24 @@ void IOClass::refused(const ByteBuffer& message) {
     Resp_Nack(reason);
 }
 
-void IOClass::settleNamed(int op, const ByteBuffer& message) {
-    if (message.size() <= OM::kIdByte + 1) return;
+bool IOClass::settleNamed(int op, const ByteBuffer& message) {
+    if (message.size() <= OM::kIdByte + 1) return false;
     const auto kind = static_cast<int>(OM::readGroups(message, OM::kKindByte, 2));
     const auto id = static_cast<int>(OM::readGroups(message, OM::kIdByte, 2));
-    (void)protocolState().owedAnswers.settle(op, kind, id);
+    return protocolState().owedAnswers.settle(op, kind, id).has_value();
+}
+
+// An answer no request owes, naming another object than the one being asked for: if the request
+// is given up, the end says which object the instrument answered for.
+void IOClass::noteAnotherObject(const ByteBuffer& message) {
+    if (!Receive_ON || message.size() <= OM::kIdByte + 1) return;
+    const auto id = static_cast<int>(OM::readGroups(message, OM::kIdByte, 2));
+    if (id != openedId_) otherAnswered_ = id;
+}
+
+std::string IOClass::UnansweredText() const {
+    if (otherAnswered_ < 0) return RequestTransaction::kNoAnswerText;
+    return RequestTransaction::AnsweredForAnotherText(otherAnswered_, openedId_);
 }
 
 void IOClass::owe(int op, int kind, int id, bool again) {

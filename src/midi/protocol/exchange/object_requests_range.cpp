@@ -61,6 +61,7 @@ std::string IOClass::Open_Object(int kind, int id) {
     mOb_ID = Ob_ID;
     // The same open while its answer is still awaited is that request sent again.
     const bool again = openUnanswered_ && openedId_ == id && openedKind_ == kind;
+    if (!again) otherAnswered_ = -1;
     openedId_ = id;
     openedKind_ = kind;
     openUnanswered_ = true;
@@ -105,6 +106,7 @@ void IOClass::startRange(int action, int kind, int first, int last, long offset,
     RecBlock.clear();
     storedCount_ = 0;
     cut_ = false;
+    otherAnswered_ = -1;
     SlowAnswers = 0;
     EndProblem.clear();
     if (Controls_ON && PBar != nullptr) PBar->SetMaximum(Range_Hi - Range_Lo);

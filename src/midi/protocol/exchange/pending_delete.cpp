@@ -38,7 +38,11 @@ void Send(Awaited awaited, const platform::ByteBuffer& message) {
     protocolState().pendingDelete = std::move(awaited);
     protocolState().deleteTimer = platform::makeTimer();
     protocolState().deleteTimer->setPeriod(RequestTransaction::kAnswerTimeoutMs);
-    protocolState().deleteTimer->setAction([] { end(false, RequestTransaction::kNoAnswerText); });
+    protocolState().deleteTimer->setAction([] {
+        const std::optional<int> other = protocolState().pendingDelete ? protocolState().pendingDelete->otherAnswered : std::nullopt;
+        const int asked = protocolState().pendingDelete ? protocolState().pendingDelete->id : 0;
+        end(false, other ? RequestTransaction::AnsweredForAnotherText(*other, asked) : RequestTransaction::kNoAnswerText);
+    });
     protocolState().deleteTimer->setMode(platform::Timer::Mode::Single);
     // An object delete is answered by an acknowledge or a refusal, which names nothing: owed.
     if (protocolState().pendingDelete->objectFamily) {
@@ -81,8 +85,10 @@ bool ObjectAnswer(const platform::ByteBuffer& message) {
         return true;
     }
     if (op != OM::kOpDataAck || message.size() < OM::kIdByte + 3) return false;
-    if (OM::readGroups(message, OM::kKindByte, 2) != awaited->code || OM::readGroups(message, OM::kIdByte, 2) != awaited->id)
+    if (OM::readGroups(message, OM::kKindByte, 2) != awaited->code || OM::readGroups(message, OM::kIdByte, 2) != awaited->id) {
+        protocolState().pendingDelete->otherAnswered = static_cast<int>(OM::readGroups(message, OM::kIdByte, 2));
         return false;
+    }
     end(true);
     return true;
 }

@@ -12,6 +12,7 @@
 // here first.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "codec/sysex_frame.h"
@@ -24,6 +25,7 @@ struct Awaited {
     int code = 0;               // the type byte (dump frame) or the kind code (object message)
     int id = 0;
     std::function<void()> onDeleted;  // runs once the instrument has deleted the object
+    std::optional<int> otherAnswered;  // the id an acknowledge named meanwhile, of another object
 };
 
 // Sends the delete message and waits for its answer.

@@ -50,6 +50,7 @@ void FIFOClass::receiveFrame(const ByteBuffer& message) {
         return;
     }
     if (header->status != kStatusAcknowledge && lateAnswer(*header)) return;
+    noteAnotherObject(*header);
     if (AwaitingReply()) startAnswerTimer();  // the instrument is answering
     if (header->domain == kDomainChannelQuery) {
         receiveChannelReport(*header);
@@ -73,6 +74,14 @@ void FIFOClass::receiveFrame(const ByteBuffer& message) {
         return;
     }
     routeEditBuffer(message, *header);
+}
+
+void FIFOClass::noteAnotherObject(const Header& header) {
+    if (!AwaitingReply() || header.status != kStatusData || header.mode != kModeStored) return;
+    const auto asked = ReadHeader(lastRequest_);
+    if (asked && asked->mode == kModeStored && asked->domain == header.domain && asked->id != header.id) {
+        otherAnswered_ = header.id;
+    }
 }
 
 void FIFOClass::routeEditBuffer(const ByteBuffer& message, const Header& header) {

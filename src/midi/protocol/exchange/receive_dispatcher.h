@@ -228,5 +228,9 @@ private:
     platform::ByteBuffer lastRequest_;
     // The request that last went unanswered within the time-out: its answer may still come.
     std::optional<platform::ByteBuffer> overdue_;
+    // The id a stored object's reply named while another was asked for (the end of a request left
+    // unanswered says so).
+    std::optional<int> otherAnswered_;
+    void noteAnotherObject(const DumpFrame::Header& header);
     std::unique_ptr<platform::Timer> answerTimer_;
 };

@@ -18,12 +18,13 @@ constexpr int kAnswerYes = 0;
 // its status label; without one, the problem is answered.
 platform::Outcome giveUp(IOClass& engine) {
     platform::Outcome outcome;
+    const std::string why = engine.UnansweredText();
     if (engine.Controls_ON && engine.StatLab != nullptr) {
-        engine.StatLab->SetText(RequestTransaction::kNoAnswerText);
+        engine.StatLab->SetText(why);
     } else {
-        outcome = platform::Outcome::failed(RequestTransaction::kNoAnswerText);
+        outcome = platform::Outcome::failed(why);
     }
-    engine.EndProblem = RequestTransaction::kNoAnswerText;
+    engine.EndProblem = why;
     engine.STOP_RECEIVE();
     return outcome;
 }

@@ -1,5 +1,6 @@
 #include "midi/protocol/exchange/request_transaction.h"
 
+#include <string_view>
 #include <utility>
 
 #include "codec/object_kinds.h"
@@ -24,9 +25,16 @@ std::string SizeMismatchText(int received, int expected) {
     return "Expected size : " + std::to_string(expected) + " Received: " + std::to_string(received);
 }
 
+namespace {
+constexpr std::string_view kAnsweredFor = "The instrument answered for object ID# ";
+}  // namespace
+
 std::string AnsweredForAnotherText(int answeredId, int askedId) {
-    return "The instrument answered for object ID# " + std::to_string(answeredId) + ", not for ID# " +
-           std::to_string(askedId);
+    return std::string(kAnsweredFor) + std::to_string(answeredId) + ", not for ID# " + std::to_string(askedId);
+}
+
+bool SaysUnanswered(const std::string& text) {
+    return text == kNoAnswerText || text == kPortGoneText || text.starts_with(kAnsweredFor);
 }
 
 std::string OutOfRangeText(const std::string& what, int value) {
@@ -227,14 +235,17 @@ bool FIFOClass::lateAnswer(const Header& header) {
     return true;
 }
 
+// The instrument said nothing to the request, or answered only for another object.
 void FIFOClass::answerTimedOut() {
     overdue_ = lastRequest_;
-    FailTransaction(kNoAnswerText);
+    const auto asked = ReadHeader(lastRequest_);
+    FailTransaction(otherAnswered_ && asked ? AnsweredForAnotherText(*otherAnswered_, asked->id) : kNoAnswerText);
 }
 
 void FIFOClass::Ask(const platform::ByteBuffer& frame) {
     if (frame.empty()) return;
     lastRequest_ = frame;
+    otherAnswered_.reset();
     startAnswerTimer();
 }
 

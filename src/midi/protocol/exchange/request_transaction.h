@@ -43,6 +43,9 @@ inline const std::string kNoAnswerText = "No answer from the instrument";
 inline const std::string kPortGoneText = "The instrument's MIDI port went away";
 // The instrument answered, but for another object than the one asked for.
 std::string AnsweredForAnotherText(int answeredId, int askedId);
+// Whether a status text says that a request went unanswered: no answer, answers only for another
+// object, or the instrument's port gone.
+bool SaysUnanswered(const std::string& text);
 inline const std::string kRequestingLayer = "Requesting Layer ";
 inline const std::string kRequestingZone = "Requesting Zone ";
 // The size check: "Expected size : " n " Received: " m.

@@ -44,6 +44,7 @@ void SpoolClass::Send() {
 void SpoolClass::sendItem(int index) {
     inFlight_ = index;
     inFlightRefused_ = false;
+    otherAcknowledged_.reset();
     pointer_ = index + 1;
     if (!answerTimer_) {
         answerTimer_ = platform::makeTimer();
@@ -65,6 +66,7 @@ void SpoolClass::ObjectReply(const platform::ByteBuffer& message) {
     if (!Running() || !inFlight_) return;
     const platform::ByteBuffer& sent = Item(*inFlight_);
     if (SpoolReplies::AnswersObject(sent, message)) return messageAnswered(*inFlight_);
+    if (const auto other = SpoolReplies::OtherObjectAcknowledged(sent, message)) otherAcknowledged_ = *other;
     if (SpoolReplies::IsRefusal(message) && SpoolReplies::IsObjectMessage(sent)) {
         inFlightRefused_ = true;
         showStatus(SpoolReplies::RefusalText(message));
@@ -95,7 +97,11 @@ void SpoolClass::messageAnswered(int index) {
 
 void SpoolClass::timedOut() {
     if (!Running() || !inFlight_) return;
-    Halt(inFlightRefused_ ? status_ : RequestTransaction::kNoAnswerText);
+    if (inFlightRefused_) return Halt(status_);
+    if (otherAcknowledged_) {
+        return Halt(RequestTransaction::AnsweredForAnotherText(*otherAcknowledged_, SpoolReplies::ObjectId(Item(*inFlight_))));
+    }
+    Halt(RequestTransaction::kNoAnswerText);
 }
 
 void SpoolClass::Halt(const std::string& reason) {

@@ -157,6 +157,7 @@ private:
     bool pause_ = false;            // pause requested
     bool paused_ = false;           // pause in force
     bool inFlightRefused_ = false;  // the message in flight got an error reply or a refusal
+    std::optional<int> otherAcknowledged_;  // the id another object's acknowledge named meanwhile
     std::string status_;
     std::string haltedText_;
     std::unique_ptr<platform::Timer> answerTimer_;

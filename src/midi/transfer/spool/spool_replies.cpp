@@ -51,6 +51,16 @@ bool AnswersObject(const platform::ByteBuffer& sent, const platform::ByteBuffer&
     return byteAt(sent, kOpByte) != kOpData || sameBytes(sent, reply, kOffsetByte, kSizeEnd);
 }
 
+std::optional<int> OtherObjectAcknowledged(const platform::ByteBuffer& sent, const platform::ByteBuffer& reply) {
+    if (!objectFamily(sent) || !objectFamily(reply) || byteAt(reply, kOpByte) != kOpDataAck) return std::nullopt;
+    if (reply.size() < kKindByte + 4 || sameBytes(sent, reply, kKindByte, kKindByte + 4)) return std::nullopt;
+    return ObjectId(reply);
+}
+
+int ObjectId(const platform::ByteBuffer& sent) {
+    return sent.size() < ObjectMessages::kIdByte + 2 ? -1 : static_cast<int>(ObjectMessages::readGroups(sent, ObjectMessages::kIdByte, 2));
+}
+
 bool IsRefusal(const platform::ByteBuffer& message) { return objectFamily(message) && byteAt(message, kOpByte) == kOpRefusal; }
 
 std::string RefusalText(const platform::ByteBuffer& refusal) {

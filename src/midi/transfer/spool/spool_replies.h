@@ -7,6 +7,7 @@
 // message is a data message, the same offset and size in bytes 11 to 16. A refusal (5A 03) carries
 // its reason in byte 7.
 
+#include <optional>
 #include <string>
 
 #include "platform/data/byte_buffer.h"
@@ -20,8 +21,12 @@ bool AnswersFrame(const platform::ByteBuffer& sent, const platform::ByteBuffer& 
 bool AnswersObject(const platform::ByteBuffer& sent, const platform::ByteBuffer& reply);
 // True for a refusal of the object-message family.
 bool IsRefusal(const platform::ByteBuffer& message);
-// The status line of a refusal: "Refused by the instrument: " and the reason's own name
-// ("Nack_no_mem_to_process" ...).
+// The status line of a refusal: "Refused by the instrument: " and what its reason means.
 std::string RefusalText(const platform::ByteBuffer& refusal);
+// The id a data acknowledge names when it acknowledges another object than the object message
+// `sent`; none for any other reply.
+std::optional<int> OtherObjectAcknowledged(const platform::ByteBuffer& sent, const platform::ByteBuffer& reply);
+// The id the object message `sent` names.
+int ObjectId(const platform::ByteBuffer& sent);
 
 }  // namespace SpoolReplies
