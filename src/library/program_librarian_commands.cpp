@@ -4,6 +4,7 @@
 // program_librarian_menu.h; this file binds those operations to the window.
 
 #include "codec/object_kinds.h"
+#include "editing/core/instrument_link.h"
 #include "files/banks/bank_files.h"
 #include "library/program_librarian_window.h"
 
@@ -62,7 +63,7 @@ const ObjProgramClass* bankProgram(int id) {
 
 // Tells what a send came to: its problem in a message box, and off line that nothing was sent.
 platform::Outcome told(const Sends::Result& result) {
-    if (result.offline) platform::notices().add(Sends::kNotSentOffline);
+    if (result.offline) platform::notices().add(InstrumentLink::OffLineText(Sends::kKeptInEditor));
     return result.outcome;
 }
 

@@ -5,6 +5,7 @@
 
 #include "editing/banks/librarian_sends.h"
 #include "editing/banks/program_library_upkeep.h"
+#include "editing/core/instrument_link.h"
 #include "editing/files/object_lists.h"
 #include "editing/files/stored_object_sending.h"
 #include "files/records/file_state.h"
@@ -174,7 +175,7 @@ void ProgramLibrarianModel::writeToBank(const std::vector<const ObjProgramClass*
         if (!platform::show(StoredObjectSending::Send_ROM(*programs[k], id, !sentOne))) break;
         sentOne = true;
     }
-    if (!onLine) platform::dialogs().message(kOffLineWrite);
+    if (!onLine) platform::dialogs().message(InstrumentLink::OffLineText(kOffLineWrite));
     repaintBank();
 }
 
@@ -276,7 +277,7 @@ void ProgramLibrarianModel::Change_LibSelection(int row, bool send) {
     const ObjProgramClass& program = programs[static_cast<std::size_t>(Cur_InLib)];
     if (!program.OK()) return;
     if (!platform::show(LibrarianSends::AuditionInEditBuffer(program, editState().CUR_CHANNEL))) return;
-    if (!editState().offline) platform::dialogs().message(kOffLineAudition);
+    if (!editState().offline) platform::dialogs().message(InstrumentLink::OffLineText(kOffLineAudition));
 }
 
 // --- drops and the arrow ---

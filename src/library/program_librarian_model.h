@@ -101,10 +101,9 @@ public:
     int ArrowTop() const;
 
     // The texts of the questions and messages.
-    static constexpr const char* kOffLineWrite =
-        "Off line: the programs are written to the bank here only; nothing was sent to the instrument.";
-    static constexpr const char* kOffLineAudition =
-        "Off line: the program went into the editor's channel only; nothing was sent to the instrument.";
+    // What became of an off-line write and audition, told after the off-line text.
+    static constexpr const char* kOffLineWrite = "The programs are written to the bank here only.";
+    static constexpr const char* kOffLineAudition = "The program went into the editor's channel only.";
     static std::string FactoryRefusal(int id);
 
 private:

@@ -24,8 +24,6 @@
 
 namespace LoaderSendSelected {
 
-const char* const kOffLineText = "The instrument is off line: nothing was sent.";  // as the arrangement sends say it
-
 namespace {
 
 using LoaderObjectList::IdText;
@@ -147,7 +145,7 @@ Outcome sendRows(const State& state, const ZR5Class& image, const std::vector<in
         if (each.overwrites) occupied += (occupied.empty() ? "" : ", ") + occupiedEntry(kind, *id);
     }
     if (ids.empty()) return {};
-    if (!InstrumentLink::OnLine()) return Outcome::failed(kOffLineText);
+    if (!InstrumentLink::OnLine()) return Outcome::failed(InstrumentLink::OffLineText());
     if (!mayWriteOver(occupied)) return {};
     Outcome outcome = SpoolControl::New();
     if (!outcome) return outcome;
@@ -222,7 +220,7 @@ Outcome sendAlone(const Array* stored, const Object& object, std::optional<int> 
     if (id > last) return refusedRange(id, last, objects);
     if (stored && factoryAt(*stored, id))
         return Outcome::failed("ID# " + IdText(id) + " is a factory object: nothing was sent.");
-    if (!InstrumentLink::OnLine()) return Outcome::failed(kOffLineText);
+    if (!InstrumentLink::OnLine()) return Outcome::failed(InstrumentLink::OffLineText());
     if (stored && overwrites(*stored, id, object) && !mayWriteOver(occupiedEntry(kind, id))) return {};
     Outcome outcome = SpoolControl::New();
     if (!outcome) return outcome;

@@ -68,9 +68,6 @@ private:
     LoaderView::State& state_;
 };
 
-// The text when a send is asked for off line.
-extern const char* const kOffLineText;
-
 // Sends what the selection says. `selectedRows` are the indices of the selected rows of ListObj.
 // Answers the problem to show (nothing sent, and why), or success.
 platform::Outcome SendSelected(LoaderView::State& state, const ZR5Class& image, const std::vector<int>& selectedRows,

@@ -23,6 +23,7 @@
 #include "app/main_window/main_window.h"
 #include "codec/object_kinds.h"
 #include "editing/core/instrument/read_back_problem.h"
+#include "editing/core/instrument_link.h"
 #include "editors/effects/chain/effect_box_panel.h"
 #include "editors/effects/chain/effect_box_panel_model.h"
 #include "editors/effects/write/write_chain_dialog_window.h"
@@ -243,7 +244,7 @@ TEST_F(MessagesWholeTest, EveryMessageAndCaptionHasTheRoomItsTextNeeds) {
     } places[] = {
         {"main window's bottom bar", mainWindowBottomBar},
         {"Write Algorithm destination", writeAlgorithmDestination},
-        {"effect chain write status", [] { return writeChainStatus(WriteChainDialog::kNotConnected); }},
+        {"effect chain write status", [] { return writeChainStatus(InstrumentLink::OffLineText(WriteChainDialog::kNotWritten)); }},
         {"effect chain stored, not read back",
          [] {
              return writeChainStatus(ReadBack::StoredButNotReadText(ObjectKinds::kKindEffectChain, 7000,

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "editing/core/instrument_link.h"
 #include "jack_app_editor.h"
 #include "jack_instrument_program.h"
 #include "jack_sent_messages.h"
@@ -136,7 +137,7 @@ bool aReceiveAfterTheServerDiedSaysOffLineAtOnce() {
     RangeReceive::Dialog dialog(shown);
     dialog.ShowMe(kProgramsKind, 0);
     dialog.Start();
-    const bool toldAtOnce = shown.status == RangeReceive::kOffLineText;
+    const bool toldAtOnce = shown.status == InstrumentLink::OffLineText();
     clock.restart();
     runUntil([&] { return clock.elapsed() > 3 * ClockWin::kTimerRRPeriodMs; });  // a repeat would have asked by now
     platform::setDialogs(&printed);

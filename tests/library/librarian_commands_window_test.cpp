@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "editing/banks/librarian_program_sends.h"
+#include "editing/core/instrument_link.h"
 #include "editing/program/display/program_property_view.h"
 #include "files/records/file_state.h"
 #include "library/program_librarian_window.h"
@@ -118,7 +119,7 @@ TEST_F(LibrarianCommands, ACopyInThePopUpTurnsPasteOnAndARenameOffLineIsKeptHere
     window->RenameCon_RenameObj("Bank", 1025, "Renamed");
     EXPECT_EQ(store->Program[1025].Name(), "Renamed");
     EXPECT_TRUE(sent.messages.empty());
-    EXPECT_EQ(notices.log.countOf(LibrarianProgramSends::kNotSentOffline), 1U);
+    EXPECT_EQ(notices.log.countOf(InstrumentLink::OffLineText(LibrarianProgramSends::kKeptInEditor)), 1U);
 }
 
 TEST_F(LibrarianCommands, EditFromTheLibraryHidesTheWindowFromTheBankItStaysOpen) {

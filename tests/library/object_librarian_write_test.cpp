@@ -3,6 +3,7 @@
 // into the instrument's bank: asked first, sent to the right id, taken by the store only once the
 // instrument has saved it; nothing on No, off line, for factory ids or without a selection.
 
+#include "editing/core/instrument_link.h"
 #include "library/object_librarian_model.h"
 
 #include <filesystem>
@@ -196,7 +197,7 @@ TEST_F(ObjectLibrarianWriteTo, OffLineTheEditorsBankTakesTheObjectAndTheUserIsTo
     pane.Cur_obj_Lb = 3;
     pane.Cur_obj_Bn = 2000;
     const platform::Outcome done = pane.ButWriteTo_Click();
-    EXPECT_EQ(done.text(), "The instrument is off line: ID# 2000 was written into the editor's bank only. Nothing was sent.");
+    EXPECT_EQ(done.text(), InstrumentLink::OffLineText("ID# 2000 was written into the editor's bank only."));
     EXPECT_EQ(store->KeyMap[2000].Name(), "Source");
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_EQ(Write_Module::CurrentSpool().Count(), 0);

@@ -3,6 +3,7 @@
 // texts and answers, the bytes of a write to a user id, nothing sent off line, a round trip from
 // the bank to the library and back that keeps every byte, the drop rules and the arrow's rows.
 
+#include "editing/core/instrument_link.h"
 #include "library/program_librarian_model.h"
 
 #include <gtest/gtest.h>
@@ -216,7 +217,7 @@ TEST_F(LibrarianModel, LibraryProgramsAreWrittenToTheBankOnlyOnYes) {
         }
         EXPECT_EQ(dialogs.messages.size(), c.written.empty() ? 0U : 1U);
         if (!c.written.empty()) {
-            EXPECT_EQ(dialogs.messages[0], ProgramLibrarianModel::kOffLineWrite);
+            EXPECT_EQ(dialogs.messages[0], InstrumentLink::OffLineText(ProgramLibrarianModel::kOffLineWrite));
         }
         EXPECT_TRUE(sent.messages.empty()) << "off line nothing is sent";
         EXPECT_EQ(fileState().Library.LIB_PRG_SIZE(3), 5) << "the library keeps its programs";
@@ -360,7 +361,7 @@ TEST_F(LibrarianModel, ASendClickAuditionsTheLibraryProgram) {
         EXPECT_EQ(model.Cur_InLib, 3);
         model.Change_LibSelection(3, true);
         EXPECT_TRUE(sent.messages.empty());
-        EXPECT_EQ(dialogs.messages, std::vector<std::string>{ProgramLibrarianModel::kOffLineAudition});
+        EXPECT_EQ(dialogs.messages, std::vector<std::string>{InstrumentLink::OffLineText(ProgramLibrarianModel::kOffLineAudition)});
     }
     editState().offline = true;
     model.Change_LibSelection(3, true);

@@ -6,6 +6,7 @@
 // on, a rename of a library program stays local and a factory program is not renamed; one
 // screenshot with a filled category.
 
+#include "editing/core/instrument_link.h"
 #include "library/program_librarian_window.h"
 
 #include <gtest/gtest.h>
@@ -210,7 +211,7 @@ TEST_F(LibrarianWindow, TheMoveToBankButtonWritesAfterTheQuestion) {
     EXPECT_EQ(dialogs.questions[0], "Write/Replace Program:  Prog 1027  in the Bank?");
     EXPECT_EQ(store->Program[1027].Name(), "From Library");
     ASSERT_EQ(dialogs.messages.size(), 1U);
-    EXPECT_EQ(dialogs.messages[0], Librarian::ProgramLibrarianModel::kOffLineWrite);
+    EXPECT_EQ(dialogs.messages[0], InstrumentLink::OffLineText(Librarian::ProgramLibrarianModel::kOffLineWrite));
 }
 
 // A click in the library grid's SEND column auditions the program; off line the user is told.
@@ -224,7 +225,7 @@ TEST_F(LibrarianWindow, ASendClickInTheLibraryGridAuditionsTheProgram) {
     for (const int x : {220, 223, 226}) window_clicks::clickAt(*window->LIBGrid(), {x, 24 + 10});
     EXPECT_EQ(window->Cur_InLib, 0);
     EXPECT_EQ(dialogs.messages,
-              std::vector<std::string>(3, Librarian::ProgramLibrarianModel::kOffLineAudition));
+              std::vector<std::string>(3, InstrumentLink::OffLineText(Librarian::ProgramLibrarianModel::kOffLineAudition)));
     EXPECT_EQ(drags, 0);
     window_clicks::clickAt(*window->LIBGrid(), {100, 24 + 10});
     window_clicks::clickAt(*window->LIBGrid(), {103, 24 + 10});

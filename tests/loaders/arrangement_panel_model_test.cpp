@@ -2,6 +2,7 @@
 // and from arrangement files, the file round trip, the reload, the list's clicks, the Send flow
 // through a scripted write dialog, the Options menu and the destination command.
 
+#include "editing/core/instrument_link.h"
 #include "loaders/arrangement/arrangement_panel_model.h"
 
 #include <unistd.h>
@@ -442,7 +443,7 @@ TEST_F(ArrangementPanelTest, SendingAProgramConfirmsInTheWriteDialogAndRefusesNo
     EXPECT_EQ(program.SA->ObjPrg[5].Name(), "Solo") << "a later Save carries the name written";
 
     MIDI_Module::Set_OnOffLine(false);
-    EXPECT_EQ(program.ButtFunctions(ArrangementPanel::kSend).text(), Arrangement::OffLineText());
+    EXPECT_EQ(program.ButtFunctions(ArrangementPanel::kSend).text(), InstrumentLink::OffLineText());
 }
 
 // An object read from the instrument holds its name filled with blanks to 20 bytes. Each loader

@@ -3,6 +3,7 @@
 // offscreen screen (places, counts, an info button, Return choosing "Custom", Escape closing
 // nothing). One screenshot.
 
+#include "editing/core/instrument_link.h"
 #include "loaders/load_all/load_all_dialog.h"
 
 #include <gtest/gtest.h>
@@ -170,7 +171,7 @@ TEST_F(LoadAllFlowTest, EachModeEndsTheLoaderItsOwnWay) {
         EXPECT_EQ(shownCounts, 1);
         EXPECT_EQ(shownStatus, "");
         const std::vector<std::string> told =
-            c.mode == M::kOriginal ? std::vector<std::string>{"Off line: nothing was sent to the instrument."}
+            c.mode == M::kOriginal ? std::vector<std::string>{InstrumentLink::OffLineText()}
                                    : std::vector<std::string>{};
         EXPECT_EQ(dialogs.messages, told);
     }

@@ -3,6 +3,7 @@
 // cancelled destinations send and select nothing, off line nothing is sent, and the written object
 // is selected only once the instrument has saved the whole transfer.
 
+#include "editing/core/instrument_link.h"
 #include "loaders/loader_send_selected.h"
 
 #include <optional>
@@ -141,7 +142,7 @@ TEST_F(LoaderSend, SeveralRowsOverOtherObjectsAskFirstAndOffLineSendNothing) {
 
     MIDI_Module::Set_OnOffLine(false);
     const platform::Outcome offLine = press({0, 1});
-    EXPECT_EQ(offLine.problem()->text, LoaderSendSelected::kOffLineText);
+    EXPECT_EQ(offLine.problem()->text, InstrumentLink::OffLineText());
     EXPECT_FALSE(transport().SendSpoolON);
     EXPECT_TRUE(sent.messages.empty());
 }
@@ -232,7 +233,7 @@ TEST_F(LoaderSend, OffLineOneObjectSendsAndSelectsNothingAndSaysSo) {
         host.answer = c.answer;
         const platform::Outcome outcome = press();
         ASSERT_FALSE(outcome);
-        EXPECT_EQ(outcome.problem()->text, LoaderSendSelected::kOffLineText);
+        EXPECT_EQ(outcome.problem()->text, InstrumentLink::OffLineText());
     }
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_TRUE(host.selected.empty());

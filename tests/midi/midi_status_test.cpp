@@ -218,6 +218,42 @@ TEST_F(MidiStatusTest, ASavedPortNotFoundAtStartIsConnectedOnceItIsListed) {
     EXPECT_EQ(atInstrument.messages, (std::vector<ByteBuffer>{Identity_Module::kIdentityRequest})) << "asked once";
 }
 
+// The off-line text names MIDI > MIDI Setup while a port of the instrument is not in use (the
+// controller keyboard's does not count), and says the instrument has not answered once both are.
+TEST_F(MidiStatusTest, TheOffLineTextNamesTheMidiSetupWhileAnInstrumentPortIsNotInUse) {
+    Heard ignored;
+    auto instrumentOut = addSource("Dev", "Out");
+    auto instrumentIn = addDestination("Dev", "In", ignored);
+    auto keys = addSource("Keys", "Out");
+    const std::string head = MIDI_OSX_Module::kOffLineHeadline;
+    const std::string setup = " The ports are chosen in MIDI > MIDI Setup.";
+    const std::string noAnswer = " No instrument has answered on the chosen ports.";
+    struct Case {
+        const char* in;
+        const char* keyboard;
+        const char* out;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"", "", "", head + setup},
+        {"Dev:Out", "Keys:Out", "", head + setup},          // nothing goes to the instrument
+        {"", "", "Dev:In", head + setup},                   // nothing comes from it
+        {"Gone:Out", "", "Gone:In", head + setup},          // saved, not found
+        {"Dev:Out", "", "Dev:In", head + noAnswer},
+        {"Dev:Out", "Gone:Keys", "Dev:In", head + noAnswer},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.in) + " | " + c.keyboard + " | " + c.out);
+        saveChoice(c.in, c.keyboard, c.out);
+        ASSERT_EQ(MIDI_OSX_Module::Initialize_MIDI_OSX().text(), "");
+        EXPECT_EQ(MIDI_OSX_Module::offLineText(), c.text);
+        EXPECT_EQ(MIDI_OSX_Module::KillMIDI_OSX(), "");
+    }
+    // What became of the change stands between the two sentences.
+    EXPECT_EQ(MIDI_OSX_Module::offLineText("The change is kept in the editor."),
+              head + " The change is kept in the editor." + setup);
+}
+
 TEST_F(MidiStatusTest, LosingTheMidiServiceTakesTheProgramOffLineAndKeepsTheSavedPorts) {
     auto losable = std::make_unique<LosableClient>(std::make_unique<platform::LoopbackMidi>("ZR5N"));
     LosableClient& client = *losable;
@@ -235,6 +271,8 @@ TEST_F(MidiStatusTest, LosingTheMidiServiceTakesTheProgramOffLineAndKeepsTheSave
     clock.advance(MIDI_OSX_Module::kConnectionCheckMs);
     EXPECT_EQ(statusChanges, 1);
     EXPECT_EQ(MIDI_OSX_Module::midiStatus(), "MIDI is off line: the service stopped");
+    EXPECT_EQ(MIDI_OSX_Module::offLineText(),
+              std::string(MIDI_OSX_Module::kOffLineHeadline) + " The ports are chosen in MIDI > MIDI Setup.");
     EXPECT_TRUE(dialogs.messages.empty()) << "the status tells it, no message box";
     // Every transfer asks OnLine() at its start: off line, it says so at once and asks nothing.
     EXPECT_FALSE(MIDI_Module::OnLine()) << "the instrument still counts as answering";

@@ -9,6 +9,7 @@
 #include "codec/codec_state.h"
 #include "codec/midi_codec.h"
 #include "codec/sysex_frame.h"
+#include "midi/ports/midi_send.h"
 #include "midi/protocol/exchange/object_messages.h"
 #include "midi/transfer/spool/send_spool.h"
 #include "midi/transport.h"
@@ -32,7 +33,10 @@ int threeGroups(const ByteBuffer& message, std::size_t at) {
 
 class ObjectMessagesTest : public ::testing::Test {
 protected:
-    void SetUp() override { platform::setDialogs(&dialogs); }
+    void SetUp() override {
+        platform::setDialogs(&dialogs);
+        MIDI_Module::Set_OnOffLine(true);  // a spool sends only on line
+    }
     void TearDown() override { platform::setDialogs(nullptr); }
     platform::ScriptedDialogs dialogs;
     IOClass io;

@@ -94,6 +94,7 @@ protected:
         platform::setDialogs(&dialogs);
         platform::setNotices(&notices);
         editState().ZR5OBJ = store.get();
+        MIDI_Module::Set_OnOffLine(true);  // a spool sends only on line
         closeTimer = platform::makeTimer();
         closeTimer->setPeriod(1);
         closeTimer->setAction([this] { ++closed; });

@@ -82,6 +82,7 @@ protected:
         changeHub().attach<SpoolProgress>(&progress);
         Program_Banks_Module::MakeEditPrograms();
         ZR5_MIDI_Declarations_Module::Reset_FIFO();
+        MIDI_Module::Set_OnOffLine(true);  // a spool sends only on line
     }
     void TearDown() override {
         ZR5_MIDI_Declarations_Module::Reset_FIFO();

@@ -35,6 +35,7 @@ class SpoolTransferTest : public ProtocolTest {
 protected:
     void SetUp() override {
         ProtocolTest::SetUp();
+        MIDI_Module::Set_OnOffLine(true);  // a spool sends only on line
         transport().Chunk_Size_OUT = 256;
         changeHub().attach<SpoolProgress>(&progress);
         changeHub().attach<TransferWindows::View>(&windows);

@@ -56,6 +56,7 @@ protected:
     void SetUp() override {
         ProtocolTest::SetUp();
         editState().ZR5OBJ = store.get();
+        MIDI_Module::Set_OnOffLine(true);  // the dialogs send and receive only on line
     }
     void TearDown() override {
         editState().ZR5OBJ = nullptr;

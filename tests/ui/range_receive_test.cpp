@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "codec/object_kinds.h"
+#include "editing/core/instrument_link.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/exchange/object_messages.h"
 #include "midi/transfer/sections/clock_win.h"
@@ -278,7 +279,7 @@ TEST_F(RangeReceiveTest, OffLineStartSaysAtOnceThatNothingCanBeReceived) {
     dialog.ToChanged("5");
     MIDI_Module::Set_OnOffLine(false);
     dialog.Start();
-    EXPECT_EQ(view.lastStatus(), RangeReceive::kOffLineText);
+    EXPECT_EQ(view.lastStatus(), InstrumentLink::OffLineText());
     for (int i = 0; i < 4; ++i) run(ClockWin::kTimerRRPeriodMs);
     EXPECT_TRUE(dialogs.questions.empty()) << dialogs.questions.front();
     EXPECT_TRUE(asked(0x20).empty());

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "midi/protocol/exchange/receive_dispatcher.h"
+#include "midi/protocol/exchange/transfer_windows.h"
 #include "midi/protocol/inbound/receive_declarations.h"
 #include "midi/transfer/spool/send_spool.h"
 #include "midi/transport.h"
@@ -104,6 +105,41 @@ TEST_F(TransactionWindowsUiTest, TheProgressWindowSaysThatOtherWindowsWaitAtAnyS
         window->logic().Cancel();
         flushDeletes();
     }
+}
+
+// The read-back after a write: the window stays where it was shown while its status grows to
+// three lines, and once the read-back has ended (here: failed) the note about the wait goes and the
+// window is no taller than its status and bar need; its top left corner stays.
+TEST_F(TransactionWindowsUiTest, AReadBackWindowKeepsItsPlaceWhenItGrowsAndDropsTheNoteAtTheEnd) {
+    ProgressWindow::M_BAR_PN* window = ProgressWindow::Begin(TransferWindows::kReadBackProgram, -1, 0, 0, 1030);
+    ASSERT_NE(window, nullptr);
+    window->move(650, 480);  // centred on its opener
+    const QPoint place = window->pos();
+    const int withNote = window->height();
+    window->SetStatusText("Program 1030 was stored, but reading it back failed: the instrument refused the read "
+                          "with code 5. It is stored all the same.");
+    ASSERT_GE(window->Stat->height(), 3 * window->Stat->fontMetrics().height()) << "three lines";
+    EXPECT_EQ(window->pos(), place);
+    EXPECT_TRUE(window->Note->isVisible()) << "the read-back still runs";
+    const int grown = window->height();
+    EXPECT_GT(grown, withNote);
+
+    window->logic().TransactionFailed("No answer from the instrument");
+    EXPECT_FALSE(window->Note->isVisible());
+    EXPECT_EQ(window->pos(), place);
+    EXPECT_TRUE(window->rect().contains(window->Stat->geometry()));
+    EXPECT_LT(window->height(), withNote) << "the note's line is given back";
+    // The close timer, as the engine arms it: the window says the program is stored but not read
+    // back, on more lines, and stays.
+    window->logic().TimerClose().setMode(platform::Timer::Mode::Single);
+    clock.advance(1000);
+    ASSERT_EQ(ProgressWindow::openWindow(), window);
+    EXPECT_GT(window->Stat->height(), window->Stat->fontMetrics().height());
+    EXPECT_FALSE(window->Note->isVisible());
+    EXPECT_EQ(window->pos(), place);
+    EXPECT_TRUE(window->rect().contains(window->Stat->geometry()));
+    window->logic().Cancel();
+    flushDeletes();
 }
 
 TEST_F(TransactionWindowsUiTest, APressOnTheStatusLineClosesTheProgressWindow) {

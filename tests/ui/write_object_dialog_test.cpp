@@ -39,6 +39,7 @@ class WriteObjectWindowTest : public spool_test::SpoolTest {
 protected:
     void SetUp() override {
         SpoolTest::SetUp();
+        MIDI_Module::Set_OnOffLine(false);  // off line unless a test says otherwise
         store = std::make_unique<ZR5Class>();
         store->Patt_Vel(2).CopyFrom(named("Groove", 4));
         editState().ZR5OBJ = store.get();

@@ -14,6 +14,7 @@
 #include "editing/banks/user_bank_listing.h"
 #include "editing/files/stored_object_sending.h"
 #include "midi/ports/midi_send.h"
+#include "midi/ports/midi_status.h"
 #include "midi/transfer/sections/section_sends.h"
 #include "midi/transfer/spool/send_spool.h"
 #include "model/objects/edit_state.h"
@@ -142,7 +143,7 @@ platform::Outcome queue(const Planned& item, bool skipUnchanged) {
 
 // Checks, asks, queues and starts: the common end of both sends.
 SendResult send(const Plan& plan, bool skipUnchanged) {
-    if (!MIDI_Module::OnLine()) return {false, platform::Outcome::failed(OffLineText())};
+    if (!MIDI_Module::OnLine()) return {false, platform::Outcome::failed(MIDI_OSX_Module::offLineText())};
     if (plan.items().empty()) return {};
     if (const std::string ids = occupied(plan); !ids.empty()) {
         if (MsgWin::Ask(OverwriteQuestion(ids)) != MsgWin::kYes) return {};
@@ -161,8 +162,6 @@ SendResult send(const Plan& plan, bool skipUnchanged) {
 bool slotHeld(int slot) { return slot >= 0 && slot < ObjectKinds::kZones; }
 
 }  // namespace
-
-std::string OffLineText() { return "The instrument is off line: nothing was sent."; }
 
 std::string OverwriteQuestion(const std::string& occupied) {
     return "The instrument holds other objects at " + occupied + ". Write over them?";
@@ -200,7 +199,7 @@ SendResult SendProgramAudit(const SetupArrangeClass& record) {
     Verification verified = Verify_Program(record);
     if (!verified.ok) return {false, std::move(verified.problem)};
     if (!slotHeld(record.mCHAN)) return {};
-    if (!MIDI_Module::OnLine()) return {false, platform::Outcome::failed(OffLineText())};
+    if (!MIDI_Module::OnLine()) return {false, platform::Outcome::failed(MIDI_OSX_Module::offLineText())};
     const ObjProgramClass& program = record.ObjPrg[static_cast<std::size_t>(record.mCHAN)];
     platform::Outcome sent = SectionSends::Send_EDIT(program, editState().CUR_CHANNEL);
     const bool started = sent.ok() && Write_Module::CurrentSpool().Running();

@@ -52,8 +52,7 @@ struct SendResult {
 void RenameSet(SetupArrangeClass& record, const std::string& name);
 void RenamePrg(SetupArrangeClass& record, const std::string& name);
 
-// The texts of the refusals.
-std::string OffLineText();
+// The text of the overwrite question (off line the sends say MIDI_OSX_Module::offLineText()).
 std::string OverwriteQuestion(const std::string& occupied);
 
 }  // namespace Arrangement

@@ -4,6 +4,7 @@
 
 #include "editing/files/stored_object_sending.h"
 #include "midi/ports/midi_send.h"
+#include "midi/ports/midi_status.h"
 #include "midi/transfer/spool/send_spool.h"
 #include "model/objects/object_store.h"
 
@@ -32,7 +33,7 @@ platform::Outcome queueUserObjects(const ObjectArray<Object>& objects, int last)
 }  // namespace
 
 platform::Outcome Spool_USER_ALL(const ZR5Class& image) {
-    if (!MIDI_Module::OnLine()) return platform::Outcome::failed(kSendAllOffLineText);
+    if (!MIDI_Module::OnLine()) return platform::Outcome::failed(MIDI_OSX_Module::offLineText());
     platform::Outcome outcome = Write_Module::NewSpool();
     if (!outcome) return outcome;
     outcome += queueUserObjects(image.Setup, Loader_declar::OBJrange_Stp());

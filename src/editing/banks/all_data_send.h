@@ -18,8 +18,6 @@ class ZR5Class;
 
 namespace Loader_Functions {
 
-inline constexpr const char* kSendAllOffLineText = "Off line: nothing was sent to the instrument.";
-
 [[nodiscard]] platform::Outcome Spool_USER_ALL(const ZR5Class& image);
 
 }  // namespace Loader_Functions

@@ -19,8 +19,8 @@ class Patch_Obj;
 namespace LibrarianProgramSends {
 inline constexpr int kSlotsPerBank = 128;
 
-inline constexpr const char* kNotSentOffline =
-    "Off line: the change is kept in the editor and nothing is sent to the instrument.";
+// What became of an off-line change, told after the off-line text (InstrumentLink::OffLineText).
+inline constexpr const char* kKeptInEditor = "The change is kept in the editor.";
 
 // "Factory program ID# <id> cannot be renamed." and "... cannot be overwritten."
 std::string FactoryRenameRefusal(int id);

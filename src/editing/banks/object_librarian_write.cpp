@@ -8,6 +8,7 @@
 #include "files/data_folder/data_folder.h"
 #include "files/records/record_readers.h"
 #include "midi/ports/midi_send.h"
+#include "midi/ports/midi_status.h"
 #include "midi/transfer/spool/send_spool.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
@@ -107,8 +108,7 @@ bool writesKind(int kind) {
 }
 
 std::string offLineText(int destination) {
-    return "The instrument is off line: ID# " + shownId(destination) +
-           " was written into the editor's bank only. Nothing was sent.";
+    return MIDI_OSX_Module::offLineText("ID# " + shownId(destination) + " was written into the editor's bank only.");
 }
 
 std::string factoryText(int destination) {

@@ -13,6 +13,8 @@ namespace InstrumentLink {
 
 bool OnLine() { return MIDI_Module::OnLine(); }
 
+std::string OffLineText(const std::string& consequence) { return MIDI_OSX_Module::offLineText(consequence); }
+
 void AskIdentity() { MIDI_Module::POLL(); }
 
 const std::optional<std::string>& ConnectionText() { return Identity_Module::ConnectionText(); }

@@ -13,6 +13,11 @@ namespace InstrumentLink {
 // True while an instrument of the family has answered on the chosen ports; off line nothing is sent.
 [[nodiscard]] bool OnLine();
 
+// What every transfer says at once while off line, in the same words (MIDI_OSX_Module::offLineText):
+// that the program is off line, then `consequence` where the caller has one (what became of the
+// change), then where the ports are chosen while the instrument's are not in use.
+[[nodiscard]] std::string OffLineText(const std::string& consequence = {});
+
 // Asks the instrument who it is (the identity request); its answer puts the editor on line.
 void AskIdentity();
 

@@ -4,6 +4,7 @@
 #include "editing/effects/box_transfer.h"
 #include "editing/effects/effect_chain_editor_sends.h"
 #include "midi/ports/midi_send.h"
+#include "midi/ports/midi_status.h"
 #include "midi/protocol/exchange/command_messages.h"
 #include "midi/protocol/exchange/effect_transfer_dialog.h"
 #include "model/core/change_hub.h"
@@ -46,7 +47,7 @@ std::optional<std::string> clipboardName() {
 
 void markChanged() { FX_Module::FXCHANGED() = true; }
 
-platform::Outcome notConnected() { return platform::Outcome::failed(kNotConnected); }
+platform::Outcome notConnected() { return platform::Outcome::failed(NotConnectedText()); }
 
 platform::Outcome copyBox(int box) {
     BoxTransfer::Transfer* transfer = BoxTransfer::installed();
@@ -164,5 +165,7 @@ std::optional<int> ShownMode() {
     if (const auto* dialog = changeHub().view<EffectTransfer::RecFX>()) return dialog->FlagX;
     return std::nullopt;
 }
+
+std::string NotConnectedText() { return MIDI_OSX_Module::offLineText(kChainNotChanged); }
 
 }  // namespace FX_menu_Module

@@ -29,7 +29,10 @@ inline constexpr int kPasteFromOther = 35;
 inline constexpr int kMoveUp = 40;
 inline constexpr int kMoveDown = 41;
 
-inline const std::string kNotConnected = "Not connected to the instrument: the chain was not changed.";
+// What became of an operation refused off line, told after the off-line text; NotConnectedText()
+// is the whole message.
+inline const std::string kChainNotChanged = "The chain was not changed.";
+[[nodiscard]] std::string NotConnectedText();
 
 // The box menu of box `box` (from 0) as data, for a chain of `boxCount` boxes: `name` is the text
 // the captions show for the box, `clipboardName` the name of the box clipboard's box (nothing while

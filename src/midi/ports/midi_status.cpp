@@ -79,10 +79,20 @@ std::string midiStatus() {
                                                                     : "No MIDI ports are chosen:";
     for (const Connection& connection : all) text += "\n" + connectionLine(connection);
     if (!anyInUse) {
-        text += "\nThe ports are chosen in MIDI > MIDI Setup and kept in the MIDI settings file " +
+        text += "\n" + std::string(kPortsChosenIn) + " and kept in the MIDI settings file " +
                 MIDI_Module::midiSettingsFile().string();
     }
     return text;
+}
+
+std::string offLineText(const std::string& consequence) {
+    std::string text = kOffLineHeadline;
+    if (!consequence.empty()) text += " " + consequence;
+    const Connections& all = connections();
+    const bool instrumentPortsInUse =
+        offlineStatus().empty() &&
+        std::all_of(all.begin(), all.end(), [](const Connection& c) { return !c.instrument || inUse(c); });
+    return text + " " + (instrumentPortsInUse ? std::string(kNoAnswerOnPorts) : std::string(kPortsChosenIn) + ".");
 }
 
 void checkConnections() {

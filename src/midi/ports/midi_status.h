@@ -18,6 +18,20 @@ inline constexpr int kConnectionCheckMs = 1000;
 // keeps them).
 std::string midiStatus();
 
+// Where the ports are chosen, a sentence without its full stop; the status and the off-line text
+// both name it.
+inline constexpr const char* kPortsChosenIn = "The ports are chosen in MIDI > MIDI Setup";
+
+// The words every transfer says at once, and in the same form, while the program is off line
+// (MIDI_Module::OnLine() false): kOffLineHeadline; then `consequence` where the caller has one (what
+// became of the change, say "The change is kept in the editor."); then, while a port of the
+// instrument is not in use (none chosen, not found, gone, or no MIDI service), where the ports are
+// chosen; otherwise that no instrument has answered on them.
+inline constexpr const char* kOffLineHeadline =
+    "The program is off line: nothing is sent to the instrument or received from it.";
+inline constexpr const char* kNoAnswerOnPorts = "No instrument has answered on the chosen ports.";
+std::string offLineText(const std::string& consequence = {});
+
 // Closes each connection whose endpoint the service no longer lists, and keeps its saved name,
 // so that the next start finds the port again; when one of the instrument's went, or the service
 // itself (the JACK server stopped), the program is off line (MIDI_Module::OnLine() false, so that

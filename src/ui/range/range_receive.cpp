@@ -135,7 +135,7 @@ void Dialog::Start() {
     if (started_ || (closed_ && !unanswered_)) return;
     // Off line no request can leave, so none is made (and none is offered again): the dialog says so
     // at once and stays, ready for a start once the instrument is on line.
-    if (!InstrumentLink::OnLine()) return view_.SetStatus(kOffLineText);
+    if (!InstrumentLink::OnLine()) return view_.SetStatus(InstrumentLink::OffLineText());
     int first = RangeFields::ReadWholeNumber(from_);
     int last = RangeFields::ReadWholeNumber(to_);
     if (last < first) {

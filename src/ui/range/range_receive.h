@@ -24,7 +24,6 @@ namespace RangeReceive {
 inline constexpr int kCloseDelayMs = 200;
 inline constexpr int kGmFirstId = 4096;
 inline constexpr int kGmLastId = 4223;
-inline constexpr const char* kOffLineText = "Off line: nothing can be received from the instrument.";
 
 // What the closing actions refresh besides saving the kind's file.
 enum class Refresh { None, ProgramGrid, SetupGrid, ReceivedKind };
@@ -65,7 +64,7 @@ public:
     void FromChanged(const std::string& text);
     void ToChanged(const std::string& text);
     // Start: checks the range (refused with "Wrong Range!"), turns a first id above 4095 into the
-    // GM bank, and has the engine receive the range. Off line it shows kOffLineText in the status
+    // GM bank, and has the engine receive the range. Off line it shows InstrumentLink::OffLineText() in the status
     // line at once and starts nothing. After a receive left unanswered it starts the receive again.
     void Start();
     // Cancel, and the window's close box: ends a running receive; the closing actions run 200 ms

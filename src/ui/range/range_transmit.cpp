@@ -5,6 +5,7 @@
 
 #include "codec/object_kinds.h"
 #include "editing/core/instrument/transfer_status.h"
+#include "editing/core/instrument_link.h"
 #include "editing/core/spool_control.h"
 #include "editing/files/range_spooling.h"
 #include "model/core/window_views.h"
@@ -79,6 +80,9 @@ void Dialog::ToChanged(const std::string& text) {
 }
 
 void Dialog::StartSending() {
+    // Off line nothing is queued or sent: the dialog says so at once and stays, ready for a start
+    // once the instrument is on line.
+    if (!InstrumentLink::OnLine()) return view_.SetStatus(InstrumentLink::OffLineText());
     started_ = true;
     const KindRow* row = FindKind(trnType_);
     if (row == nullptr) return;

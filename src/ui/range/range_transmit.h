@@ -5,7 +5,8 @@
 // send spool at once; while the dialog is open it is the spool's progress window (attached to the
 // change hub), and the spool closes it at the end.
 //
-// A range that holds nothing to send says so in the dialog's status line, and the dialog stays open.
+// A range that holds nothing to send says so in the dialog's status line, and the dialog stays open;
+// so does a start off line, with InstrumentLink::OffLineText(), and nothing is queued.
 //
 // Kinds 1 and 3 differ only in the caption: both propose the user programs, 1024 to 2047, whatever
 // bank the caller names (ShowMe does not read its second argument); kind 8 the user Multis 1024 to

@@ -39,13 +39,26 @@ void Base::SetStatusText(const std::string& text) {
 
 // A text longer than the status line wraps onto more lines, and the window grows downwards (the
 // bar moving down with it) until it shows the text whole; a short text gives the window its own
-// size back.
+// size back. A window on screen keeps its place: the window system may place a window whose size
+// hints change anew (a frameless one lands in the screen's corner), so the place is set again.
 void Base::fitStatus() {
     const int grow = std::max(0, Stat->heightForWidth(statAt_.width()) - statAt_.height());
     Stat->setGeometry(statAt_.adjusted(0, 0, 0, grow));
     PBar->setGeometry(barAt_.translated(0, grow));
     if (Note != nullptr) Note->setGeometry(noteAt_.translated(0, grow));
-    setFixedSize(size_ + QSize(0, grow));
+    const QSize fitted = size_ + QSize(0, grow);
+    if (fitted == size()) return;
+    const bool placed = isVisible();
+    const QPoint at = pos();
+    setFixedSize(fitted);
+    if (placed) move(at);
+}
+
+void Base::TransferEnded() {
+    if (Note == nullptr || Note->isHidden()) return;
+    Note->hide();
+    size_.rheight() -= kNoteGap + noteAt_.height();
+    fitStatus();
 }
 
 void Base::addNote(const std::string& text) {

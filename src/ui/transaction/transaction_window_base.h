@@ -3,10 +3,11 @@
 // own (so that it stands apart from the window under it), deleted when it closes,
 // whose status line (point size 11, reading "-") and progress bar (0 to 100, no text) show what
 // its transaction hands the view (a text too long for the line wraps, and the window grows down to
-// show it whole); one window of a kind is open at a time. A window run modally
+// show it whole, its top left corner staying where it is on the screen); one window of a kind is
+// open at a time. A window run modally
 // closes with the dialog it was opened from. A window may add a note under the bar: a line of
-// smaller text, always in view, that moves down with the bar (a font too wide for one line gives
-// it two, and the window grows to show them).
+// smaller text, in view while the transaction runs, that moves down with the bar (a font too wide
+// for one line gives it two, and the window grows to show them); it goes when the transaction ends.
 
 #include <QDialog>
 #include <QPointer>
@@ -34,6 +35,8 @@ public:
     void SetStatusText(const std::string& text) override;
     void SetBarMaximum(int maximum) override;
     void SetBarValue(int value) override;
+    // The note goes once the transaction has ended, and the window shrinks by its line.
+    void TransferEnded() override;
 
 protected:
     // A window of `size` with the status line and the bar at their places.

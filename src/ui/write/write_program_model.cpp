@@ -28,7 +28,7 @@ namespace WritePRG {
 namespace {
 
 constexpr int kMostCategories = 128;
-inline const std::string kNotConnected = "Not connected to the instrument: the program was not written.";
+inline const std::string kNotWritten = "The program was not written.";  // told after the off-line text
 
 std::string bankPrefixedDestination(int id) {
     return ZR5_Program_Setup_Module::BANKNOPROGNO(id) + WriteDialogCommon::kAsId + std::to_string(id);
@@ -200,15 +200,16 @@ void Model::Write_Action() {
         return;
     }
     if (TypeX != Win_Manage_Module::kWriteProgramToInstrument) return;
+    // Off line nothing could be written: it is said at once, before any question.
+    if (!InstrumentLink::OnLine()) {
+        platform::show(platform::Outcome::failed(InstrumentLink::OffLineText(kNotWritten)));
+        return;
+    }
     if (!WriteDialogCommon::ConfirmFactoryWrite("program", d)) return;
     writeToInstrument(d, name);
 }
 
 void Model::writeToInstrument(int id, const std::string& name) {
-    if (!InstrumentLink::OnLine()) {
-        platform::show(platform::Outcome::failed(kNotConnected));
-        return;
-    }
     const int channel = editState().CUR_CHANNEL;
     if (!platform::show(ObjectSaves::WriteProgram(name, channel, id))) return;
     writing = true;

@@ -23,7 +23,7 @@ namespace WriteSTP {
 
 namespace {
 
-inline const std::string kNotConnected = "Not connected to the instrument: the Multi was not written.";
+inline const std::string kNotWritten = "The Multi was not written.";  // told after the off-line text
 
 std::string storedName(int id) {
     const ZR5Class* store = editState().ZR5OBJ;
@@ -78,15 +78,16 @@ void Model::WriteB_Action() {
         return;
     }
     if (TypeX != Win_Manage_Module::kWriteSetupToInstrument) return;
+    // Off line nothing could be written: it is said at once, before any question.
+    if (!InstrumentLink::OnLine()) {
+        platform::show(platform::Outcome::failed(InstrumentLink::OffLineText(kNotWritten)));
+        return;
+    }
     if (!WriteDialogCommon::ConfirmFactoryWrite("Multi", C_SetNo)) return;
     writeToInstrument(C_SetNo, name);
 }
 
 void Model::writeToInstrument(int id, const std::string& name) {
-    if (!InstrumentLink::OnLine()) {
-        platform::show(platform::Outcome::failed(kNotConnected));
-        return;
-    }
     // The store command marks the edits saved; they are not when the instrument does not store.
     const int unsaved = editState().SetupHasChanged;
     if (!platform::show(ObjectSaves::WriteSetup(name, id))) return;

@@ -8,6 +8,7 @@
 #include "editing/arrangement/arrangement_send.h"
 #include "editing/arrangement/arrangement_send_fixture.h"
 #include "editing/banks/user_bank_listing.h"
+#include "editing/core/instrument_link.h"
 #include "model/core/change_hub.h"
 #include "model/objects/program_in_edit.h"
 
@@ -61,7 +62,7 @@ TEST_F(Audition, RefusalsSendNothing) {
         std::string problem;
     };
     const std::vector<Case> cases{
-        {"off line", [] { MIDI_Module::Set_OnOffLine(false); }, "The instrument is off line: nothing was sent."},
+        {"off line", [] { MIDI_Module::Set_OnOffLine(false); }, InstrumentLink::OffLineText()},
         {"ticked missing object",
          [this] {
              image->Alg(1200).DATA = ByteBuffer();

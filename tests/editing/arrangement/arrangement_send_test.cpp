@@ -9,6 +9,7 @@
 
 #include "editing/arrangement/arrangement_destinations.h"
 #include "editing/arrangement/arrangement_send_fixture.h"
+#include "editing/core/instrument_link.h"
 #include "platform/dialogs/message_window.h"
 
 namespace arrangement_send_test {
@@ -142,7 +143,7 @@ TEST_F(ArrangementSend, RefusalsSendNothing) {
     };
     const std::vector<Case> cases{
         {"off line", [] { MIDI_Module::Set_OnOffLine(false); },
-         "The instrument is off line: nothing was sent."},
+         InstrumentLink::OffLineText()},
         {"no destination", [this] { record.SetNo = 0; }, "Cannot send the Multi to ID# 0!"},
         {"beyond the Multis", [this] { record.SetNo = 2049; }, "Cannot send the Multi to ID# 2049!"},
         {"ticked missing object",
@@ -202,7 +203,7 @@ TEST_F(ArrangementSend, AProgramGoesToAUserIdWithItsObjects) {
     EXPECT_EQ(store->Alg(1300).DATA, image->Alg(1201).DATA);
 
     MIDI_Module::Set_OnOffLine(false);
-    EXPECT_EQ(SendProgramArr(record, false).outcome.text(), "The instrument is off line: nothing was sent.");
+    EXPECT_EQ(SendProgramArr(record, false).outcome.text(), InstrumentLink::OffLineText());
 }
 
 // A program without chains and algorithms has no row at all; it is still sent, alone. A slot

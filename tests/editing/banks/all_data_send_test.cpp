@@ -5,6 +5,7 @@
 
 #include "editing/banks/all_data_send.h"
 
+#include "editing/core/instrument_link.h"
 #include "editing/files/bulk_send_fixture.h"
 #include "midi/protocol/exchange/request_transaction.h"
 
@@ -78,7 +79,7 @@ TEST_F(SendUserAllTest, EachMessageWaitsForTheAcknowledgementAndTheStoreTakesOnl
 
 TEST_F(SendUserAllTest, OffLineNothingIsSentAndTheUserIsTold) {
     editState().offline = false;
-    EXPECT_EQ(Loader_Functions::Spool_USER_ALL(*image).text(), Loader_Functions::kSendAllOffLineText);
+    EXPECT_EQ(Loader_Functions::Spool_USER_ALL(*image).text(), InstrumentLink::OffLineText());
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_EQ(transport().SendSpool ? transport().SendSpool->Count() : 0, 0);
     EXPECT_TRUE(progress.calls.empty());

@@ -43,6 +43,7 @@ class CopyBuffersTest : public spool_test::SpoolTest {
 protected:
     void SetUp() override {
         SpoolTest::SetUp();
+        MIDI_Module::Set_OnOffLine(false);  // off line unless a test says otherwise
         editState().ZR5OBJ = &store;
     }
     void TearDown() override {

@@ -11,6 +11,7 @@
 #include "codec/midi_codec.h"
 #include "codec/sysex_frame.h"
 #include "editing/files/stored_object_sending.h"
+#include "midi/ports/midi_send.h"
 #include "midi/protocol/exchange/object_messages.h"
 #include "midi/transfer/spool/send_spool.h"
 #include "midi/transport.h"
@@ -40,6 +41,10 @@ ByteBuffer carriedBody(const SpoolClass& spool, int first, int last) {
 
 class StoredObjectSendingTest : public store_fixtures::StoreTest {
 protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        MIDI_Module::Set_OnOffLine(true);  // a spool sends only on line
+    }
     SpoolClass& spool() { return *transport().SendSpool; }
 
     test_support::CountingBankGrids grids;

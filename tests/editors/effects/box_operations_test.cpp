@@ -331,7 +331,7 @@ TEST_F(BoxOperationsTest, OffLineNothingIsSentAndOnlyTheLocalCopyChanges) {
     ASSERT_EQ(FX_menu_Module::RunBoxMenuItem(FX_menu_Module::kPaste, kChain, 3).text(), "");
     EXPECT_EQ(editState().ZR5Chain(kChain).DAT_X[3], editState().ZR5Chain(kChain).DAT_X[1]);
     for (const int code : {FX_menu_Module::kInsertBefore, FX_menu_Module::kRemove, FX_menu_Module::kMoveUp}) {
-        EXPECT_EQ(FX_menu_Module::RunBoxMenuItem(code, kChain, 2).text(), FX_menu_Module::kNotConnected);
+        EXPECT_EQ(FX_menu_Module::RunBoxMenuItem(code, kChain, 2).text(), FX_menu_Module::NotConnectedText());
     }
     FX_menu_Module::ReceiveFX(0, 0, 0);
     EXPECT_TRUE(sent.messages.empty());

@@ -5,6 +5,7 @@
 // carry out), closing without a choice, and off line the local copy changed with nothing sent.
 
 #include "codec/object_kinds.h"
+#include "editing/core/instrument_link.h"
 #include "editors/effects/choosers/box_picker_model.h"
 
 #include <gtest/gtest.h>
@@ -308,14 +309,14 @@ TEST_F(BoxPickerModelTest, OffLineAPastePutsTheBoxIntoTheLocalChainAndAnImportIs
     editState().offline = false;
     picker.ShowMe(BoxPickerModel::kPasteOver, kChainInEdit, 3);
     picker.GridAction(12);
-    EXPECT_EQ(picker.ButAction(1).text(), BoxPickerModel::kPastedOffLine);
+    EXPECT_EQ(picker.ButAction(1).text(), InstrumentLink::OffLineText(BoxPickerModel::kPastedOffLine));
     EXPECT_EQ(editState().ZR5Chain(kChainInEdit).DAT_X[3], storedBox(301));
     EXPECT_EQ(picker.ButAction(0).text(), "");  // told once per opening
     EXPECT_EQ(editState().ZR5Chain(kChainInEdit).DAT_X[3], storedBox(300));
 
     picker.ShowMe(BoxPickerModel::kInsertAfter, kChainInEdit, 1);
     picker.GridAction(12);
-    EXPECT_EQ(picker.ButAction(1).text(), BoxPickerModel::kInsertOffLine);
+    EXPECT_EQ(picker.ButAction(1).text(), InstrumentLink::OffLineText(BoxPickerModel::kInsertOffLine));
     EXPECT_EQ(editState().ZR5Chain(kChainInEdit).NoOfBoxes(), 4);
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_EQ(host.shown, 0);

@@ -4,6 +4,7 @@
 // boxes, a click on a box reaches the model (off line: the local chain takes it and the user is
 // told), Close ends the modal loop. The import kinds' title. One screenshot.
 
+#include "editing/core/instrument_link.h"
 #include "editors/effects/box_dialogs/box_picker_window.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +89,7 @@ TEST_F(PickerWindowTest, TheBoxMenuOpensItModallyAndAChosenBoxReachesTheChain) {
         EXPECT_TRUE(window->ButL(1).mValue);
         EXPECT_EQ(editState().ZR5Chain(kEditedChain).DAT_X[3], test_support::bytes({0, 0, 1, 45, 0, 0}));
         ASSERT_EQ(dialogs.messages.size(), 1U);
-        EXPECT_EQ(dialogs.messages[0], BoxPickerModel::kPastedOffLine);
+        EXPECT_EQ(dialogs.messages[0], InstrumentLink::OffLineText(BoxPickerModel::kPastedOffLine));
 
         const QImage shot = window->grab().toImage();
         EXPECT_TRUE(shot.save(window_clicks::shotPath("box_picker_window.png")));

@@ -148,7 +148,7 @@ TEST_F(BoxTransferDialogTest, TheChainEditorReachesTheBoxMenuAndTheWriteDialogTh
     dialogs.menuAnswers.push_back(FX_menu_Module::kInsertBefore);
     menu->PopUpFXChainBev("101 Plate", 33, 0, 0, 0);
     ASSERT_EQ(dialogs.menus.size(), 1U);
-    EXPECT_EQ(dialogs.messages, (std::vector<std::string>{FX_menu_Module::kNotConnected}));
+    EXPECT_EQ(dialogs.messages, (std::vector<std::string>{FX_menu_Module::NotConnectedText()}));
 
     QTimer::singleShot(0, [] {
         if (auto* dialog = qobject_cast<WriteFXWindow*>(QApplication::activeModalWidget())) dialog->CancelB->click();

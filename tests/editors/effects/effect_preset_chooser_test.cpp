@@ -166,7 +166,7 @@ TEST_F(PresetChooserTest, ChoiceSendsTheBoxChangeOnceAndShowsTheEffect) {
     editState().offline = false;
     for (int opening = 0; opening < 2; ++opening) {
         chooser.Open(33, 4);
-        EXPECT_EQ(chooser.SelectObject(5).text(), FX_menu_Module::kNotConnected) << opening;
+        EXPECT_EQ(chooser.SelectObject(5).text(), FX_menu_Module::NotConnectedText()) << opening;
         EXPECT_TRUE(chooser.SelectObject(7).ok()) << opening;
     }
     EXPECT_TRUE(sent.messages.empty());
@@ -211,7 +211,7 @@ TEST_F(PresetChooserTest, EveryArrowStepSendsItsBoxChangeInOrder) {
     sent.messages.clear();
     press(Qt::Key_Down, 3);
     EXPECT_TRUE(sent.messages.empty());
-    EXPECT_EQ(dialogs.messages, (std::vector<std::string>{FX_menu_Module::kNotConnected}));
+    EXPECT_EQ(dialogs.messages, (std::vector<std::string>{FX_menu_Module::NotConnectedText()}));
     platform::setDialogs(nullptr);
 }
 

@@ -3,6 +3,7 @@
 // bytes a write sends and that the chain counts as changed until the write is confirmed, off line;
 // the window's controls where the dialog's design puts them, and one screenshot.
 
+#include "editing/core/instrument_link.h"
 #include "editors/effects/write/write_chain_dialog.h"
 
 #include <gtest/gtest.h>
@@ -207,7 +208,7 @@ TEST_F(WriteChainDialogTest, OffLineNothingIsWrittenAndTheReasonIsShown) {
     Model& m = open(25, WriteChainDialog::kKindWriteChainInEdit);
     m.WriteB_Action();
     EXPECT_TRUE(sent.messages.empty());
-    EXPECT_EQ(view.status, WriteChainDialog::kNotConnected);
+    EXPECT_EQ(view.status, InstrumentLink::OffLineText(WriteChainDialog::kNotWritten));
     EXPECT_EQ(view.closed, 0);
     EXPECT_TRUE(FX_Module::FXCHANGED());
 }

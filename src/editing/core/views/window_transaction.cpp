@@ -31,7 +31,9 @@ void WindowTransaction::SetValue(int value) {
 }
 
 void WindowTransaction::TransactionSucceeded() {
-    if (state_ == State::Waiting) state_ = State::Succeeded;
+    if (state_ != State::Waiting) return;
+    state_ = State::Succeeded;
+    view_.TransferEnded();
 }
 
 // The engine has usually written the reason already; the object-message engine writes it only
@@ -40,6 +42,7 @@ void WindowTransaction::TransactionFailed(const std::string& why) {
     if (state_ != State::Waiting) return;
     state_ = State::Failed;
     if (status_ != why) SetText(why);
+    view_.TransferEnded();
 }
 
 void WindowTransaction::Cancel() {

@@ -36,6 +36,9 @@ public:
     virtual void SetBarValue(int value) = 0;
     // The window closes (the modal show returns).
     virtual void CloseWindow() = 0;
+    // The transaction has ended (succeeded or failed); the window may stay open to say how. What
+    // the window said only while it waited (how long the wait blocks, how to stop it) goes.
+    virtual void TransferEnded() {}
 };
 
 enum class State { Idle, Waiting, Succeeded, Failed, Closed };

@@ -3,6 +3,7 @@
 #include "codec/object_kinds.h"
 #include "codec/sysex_frame.h"
 #include "midi/ports/midi_send.h"
+#include "midi/ports/midi_status.h"
 #include "midi/transfer/objects/object_writes.h"
 #include "midi/transfer/objects/write_checks.h"
 #include "midi/transfer/sections/virtual_parameter_sends.h"
@@ -15,7 +16,7 @@ namespace InfoWindowSends {
 
 namespace {
 
-constexpr const char* kOffLine = "The instrument does not answer: nothing was sent. The changes stay in the editor.";
+constexpr const char* kChangesStay = "The changes stay in the editor.";
 constexpr const char* kNothingSent = " Nothing was sent; the instrument is unchanged.";
 
 // The three sections as they go out, packed once for the check and the sends alike.
@@ -31,7 +32,7 @@ Sections sectionsOf(const ZR5ProgClass& program) {
 
 // Whether every section can go out whole; the first one that cannot says why, and that nothing went.
 platform::Outcome sendable(const ZR5ProgClass& program, const Sections& sections) {
-    if (!MIDI_Module::OnLine()) return platform::Outcome::failed(kOffLine);
+    if (!MIDI_Module::OnLine()) return platform::Outcome::failed(MIDI_OSX_Module::offLineText(kChangesStay));
     if (program.DAT_C.size() < ProgramSections::kCommonBlockLength) {
         return platform::Outcome::failed("The program's common block holds " + std::to_string(program.DAT_C.size()) +
                                          " bytes instead of " + std::to_string(ProgramSections::kCommonBlockLength) +

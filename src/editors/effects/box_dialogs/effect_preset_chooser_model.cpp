@@ -90,7 +90,7 @@ platform::Outcome Chooser::SelectObject(int id) {
     }
     if (InstrumentLink::OnLine() || toldOffLine_) return {};
     toldOffLine_ = true;
-    return platform::Outcome::failed(FX_menu_Module::kNotConnected);
+    return platform::Outcome::failed(FX_menu_Module::NotConnectedText());
 }
 
 }  // namespace FXSelectPstIDModel

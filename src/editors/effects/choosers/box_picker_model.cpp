@@ -92,7 +92,7 @@ Outcome WinCopyFXBoxModel::ButAction(int n) {
 // and the chain is read again (the box transfer dialog shows until the chain has arrived). A chain
 // that did not grow was not changed, and the chosen box would overwrite another: nothing is sent.
 Outcome WinCopyFXBoxModel::insertFirst() {
-    if (!InstrumentLink::OnLine()) return Outcome::failed(kInsertOffLine);
+    if (!InstrumentLink::OnLine()) return Outcome::failed(InstrumentLink::OffLineText(kInsertOffLine));
     const int before = boxesInEdit();
     if (before >= ObjectKinds::kEffectBoxes) return Outcome::failed(kChainFull);
     FX_menu_Module::InsertFX(BoxNo);
@@ -119,7 +119,7 @@ Outcome WinCopyFXBoxModel::sendBox(int n) {
     BoxPaste::PasteOffLine(std::move(box), BoxNo);  // the chain model takes box and base, nothing leaves
     if (toldOffLine_) return {};
     toldOffLine_ = true;
-    return Outcome::failed(kPastedOffLine);
+    return Outcome::failed(InstrumentLink::OffLineText(kPastedOffLine));
 }
 
 }  // namespace BoxPickerModel

@@ -41,11 +41,10 @@ inline const std::string kSelectChain = "Select FX Chain!";
 inline const std::string kNoPlaceAfterLast =
     "A chain holds at most 16 boxes: no box can go after box 16. Nothing was sent.";
 inline const std::string kChainFull = "The chain in edit holds 16 boxes: no box can be inserted. Nothing was sent.";
-inline const std::string kInsertOffLine =
-    "Not connected to the instrument: a box can be inserted only on line. Nothing was changed.";
+// What became of an off-line insert and paste, told after the off-line text.
+inline const std::string kInsertOffLine = "A box can be inserted only on line; nothing was changed.";
 inline const std::string kNotInserted = "The instrument did not insert the new box: nothing was sent.";
-inline const std::string kPastedOffLine =
-    "Not connected to the instrument: the box went into the chain in edit here only; nothing was sent.";
+inline const std::string kPastedOffLine = "The box went into the chain in edit here only.";
 
 // One box button: the box's effect preset name, its type code in capitals, pressed, shown.
 struct BoxButton {

@@ -5,6 +5,7 @@
 
 #include "codec/object_kinds.h"
 #include "editing/core/instrument/read_back_problem.h"
+#include "editing/core/instrument_link.h"
 #include "editing/effects/chain_write.h"
 #include "editing/effects/effect_chain_choice.h"
 #include "editing/effects/effect_chain_editor_sends.h"
@@ -129,7 +130,7 @@ void Model::WriteB_Action() {
     if (TypeX == kKindLoaderDestination) return end({Result::Ended::Chosen, PNX});
     if (TypeX != kKindWriteChainInEdit) return;
     statusShown = true;
-    if (!editState().offline) return say(kNotConnected);  // the flag is true while on line
+    if (!editState().offline) return say(InstrumentLink::OffLineText(kNotWritten));  // the flag is true while on line
     if (platform::Outcome begun = BeginObject(); !begun) return say(begun.text());
     std::string name = StoredName(NameText);
     name.resize(ObjectKinds::kNameLength, '\0');

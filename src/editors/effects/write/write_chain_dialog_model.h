@@ -42,7 +42,7 @@ namespace WriteChainDialog {
 inline const std::string kTitle = "Save FX Chain to the ZR5";
 using ObjectSaves::kAsId;
 inline const std::string kReceiving = "Receiving FX Chain...";
-inline const std::string kNotConnected = "Not connected to the instrument: the chain was not written.";
+inline const std::string kNotWritten = "The chain was not written.";  // told after the off-line text
 inline constexpr int kWidth = 603;
 inline constexpr int kHeight = 202;
 inline constexpr int kRequestDelayMs = 244;

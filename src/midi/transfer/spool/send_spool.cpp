@@ -2,6 +2,7 @@
 
 #include "codec/sysex_frame.h"
 #include "midi/ports/midi_send.h"
+#include "midi/ports/midi_status.h"
 #include "midi/protocol/exchange/protocol_state.h"
 #include "midi/protocol/exchange/request_transaction.h"
 #include "midi/transfer/spool/spool_model_update.h"
@@ -22,6 +23,7 @@ int SpoolClass::Add(const platform::ByteBuffer& message, const std::string& capt
 void SpoolClass::Start(int kind) {
     if (items_.empty() || kind < kStartLarge || kind > kStartMixed) return;
     if (Running()) return;
+    if (!MIDI_Module::OnLine()) return refuseOffLine(kind);
     startedKind_ = kind;
     haltedText_.clear();
     pointer_ = 0;
@@ -31,6 +33,18 @@ void SpoolClass::Start(int kind) {
     Write_Module::spoolProgress().Open(kind, Count());
     Write_Module::spoolProgress().SetValue(0);
     sendItem(0);
+}
+
+// Off line nothing would answer: nothing leaves and nothing waits. The queue goes at once, and the
+// off-line text is the status and the halted text; the transmit dialog (large and mixed starts)
+// says it as a stopped transfer, and the notice channel tells it whichever window shows it.
+void SpoolClass::refuseOffLine(int kind) {
+    Clear();
+    const std::string text = MIDI_OSX_Module::offLineText();
+    status_ = text;
+    haltedText_ = text;
+    platform::notices().add(text);
+    if (kind != kStartSmall) Write_Module::spoolProgress().Halted();
 }
 
 // The next message leaves, unless a pause is in force.

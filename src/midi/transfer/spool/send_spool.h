@@ -72,7 +72,10 @@ public:
 
     // Starts sending with the given window kind (0, 1 or 2): Write_Module::SendSpoolON is set, the
     // window opens and message 0 leaves. An empty queue or another kind does nothing. A spool that
-    // has been started is not restarted: messages added meanwhile go out in their turn.
+    // has been started is not restarted: messages added meanwhile go out in their turn. Off line
+    // (MIDI_Module::OnLine() false) nothing leaves: the queue is emptied at once, the off-line text
+    // (MIDI_OSX_Module::offLineText) becomes the status and the halted text and goes to the notice
+    // channel, and a transmit dialog (kinds 0 and 2) is told Halted; no window opens.
     void Start(int kind);
     // The kind the spool was started with, while it is being sent.
     std::optional<int> StartedKind() const { return startedKind_; }
@@ -143,6 +146,7 @@ private:
     const Entry& at(int index) const { return items_.at(static_cast<std::size_t>(index)); }
 
     void Send();
+    void refuseOffLine(int kind);
     void sendItem(int index);
     void messageAnswered(int index);
     void timedOut();

@@ -15,6 +15,7 @@
 #include "codec/codec_state.h"
 #include "codec/object_kinds.h"
 #include "codec/sysex_frame.h"
+#include "editing/core/instrument_link.h"
 #include "editing/core/state/editing_state.h"
 #include "editing/program/commands/stored_object_commands.h"
 #include "editing/program/organ/virtual_parameter_dispatch.h"
@@ -488,7 +489,7 @@ TEST_F(InfoWindowModelTest, OffLineAWriteKeepsTheEditedCopyAndSaysNothingWasSent
     model->ButF_Click(kButWrite);
     EXPECT_TRUE(frames().empty());
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_NE(dialogs.messages[0].find("nothing was sent"), std::string::npos);
+    EXPECT_EQ(dialogs.messages[0], InstrumentLink::OffLineText("The changes stay in the editor."));
     EXPECT_TRUE(commandWindows.writeProgram.empty()) << "no Write Program dialog for what was not sent";
     EXPECT_EQ(model->PRGp()->DAT_VPS, holder().Collect_VP().block);
 
