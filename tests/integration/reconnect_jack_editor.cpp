@@ -5,8 +5,11 @@
 // ways and has asked who is there, and the instrument's answer came back. Then the instrument ends
 // again, the editor prints kServerMayStop and the script kills the JACK server: the program goes
 // off line, and a receive of programs started then says at once that MIDI is off line, asks the
-// user nothing (no "again?" question) and receives nothing. Exits 0 when every step passed; with
-// --probe it only tells whether a JACK server answers.
+// user nothing (no "again?" question) and receives nothing. Then the editor prints
+// kServerMayStart, and the script starts the server again under the same name and the instrument
+// on it: the program finds the server, connects the saved ports again and asks who is there, the
+// main window's bar says the ports are in use, and a program is received. Exits 0 when every step
+// passed; with --probe it only tells whether a JACK server answers.
 
 #include <QElapsedTimer>
 
@@ -20,6 +23,11 @@
 #include "jack_app_editor.h"
 #include "jack_instrument_program.h"
 #include "jack_sent_messages.h"
+#include "app/main_window/main_window.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "reconnect_jack_session.h"
+#include "widgets/panels/drawn_labels.h"
 #include "midi/ports/midi_send.h"
 #include "midi/ports/midi_status.h"
 #include "midi/protocol/exchange/identity.h"
@@ -41,6 +49,8 @@ constexpr int kRestartPatienceMs = 60000;  // the script starts the instrument a
 constexpr int kServerDeathPatienceMs = 30000;  // the script kills the server, the program finds it gone
 constexpr int kProgramsKind = 3;               // MIDI > Receive Data > Programs
 constexpr const char* kServerMayStop = "editor: the JACK server may stop now";
+constexpr const char* kServerMayStart = "editor: the JACK server may start again now";
+constexpr int kOneBankKind = 1;  // MIDI > Receive Data > one bank of programs
 
 // The questions asked while a step runs, each printed and answered with its default, as the
 // printed dialogs do.
@@ -60,7 +70,9 @@ public:
 class ShownRange final : public RangeDialogView {
 public:
     void SetStatus(const std::string& text) override { status = text; }
+    void CloseWindow() override { closed = true; }
     std::string status = "-";
+    bool closed = false;
 };
 
 // Every connection text the program shows from now on.
@@ -147,13 +159,66 @@ bool aReceiveAfterTheServerDiedSaysOffLineAtOnce() {
     return check(!transport().I_O_I.Receive_ON && !dialog.ReceiveStarted(), "no receive runs") && passed;
 }
 
-bool reconnectsThenGoesOffLineWithTheServer() {
-    return reconnectsToTheInstrumentStartedAgain() && aReceiveAfterTheServerDiedSaysOffLineAtOnce();
+bool barSaysThePortsAreInUse() {
+    return app::VMAIN().MidiStat()->mCaption.contains("MIDI ports in use:  ·  To the instrument: " +
+                                                      QString::fromStdString(sim::kInstrumentClient));
+}
+
+// The JACK server starts again under its name, then the instrument's program on it (the script
+// starts both): the program finds the server, connects the saved ports again, asks who is there,
+// the bar says the ports are in use, and a program is received.
+bool findsTheServerStartedAgain() {
+    jack_app::SentMessages sent;
+    ShownStatus shown;
+    std::printf("%s\n", kServerMayStart);
+    std::fflush(stdout);
+    const bool back = runUntil([] { return platform::midiClient().available(); }, kRestartPatienceMs);
+    if (!check(back, "the program finds the JACK server started again")) return false;
+    const bool listed = runUntil(&instrumentListed, kRestartPatienceMs);
+    if (!check(listed, "the instrument's ports are listed on the new server")) return false;
+
+    QElapsedTimer clock;
+    clock.start();
+    const auto asked = [&sent] {
+        return sent.any([](const platform::ByteBuffer& m) { return m == Identity_Module::kIdentityRequest; });
+    };
+    const auto answered = [&shown] {
+        return std::any_of(shown.onLine.begin(), shown.onLine.end(),
+                           [](const std::string& text) { return text.find(jack_app::kConnectedText) != std::string::npos; });
+    };
+    const bool linked =
+        runUntil([&] { return connectedBothWays() && asked() && answered() && barSaysThePortsAreInUse(); },
+                 kReconnectPatienceMs);
+    std::printf("editor: %s after %lld ms: connected both ways %d, identity request sent %d, answer shown %d\n",
+                linked ? "linked again" : "not linked again", static_cast<long long>(clock.elapsed()),
+                connectedBothWays(), asked(), answered());
+    std::printf("editor: the bar shows \"%s\"\n", app::VMAIN().MidiStat()->mCaption.toStdString().c_str());
+    bool passed = check(linked, "within 15 s the saved ports are connected again, the instrument identified");
+    passed = check(barSaysThePortsAreInUse(), "the bar says the ports are in use") && passed;
+    passed = check(MIDI_Module::OnLine(), "the program is on line") && passed;
+
+    ZR5Class& store = *editState().ZR5OBJ;
+    store.Program(reconnect_jack::kReceivedProgram).DATA.clear();
+    ShownRange receive;
+    RangeReceive::Dialog dialog(receive);
+    dialog.ShowMe(kOneBankKind, reconnect_jack::kBank);
+    dialog.FromChanged(std::to_string(reconnect_jack::kReceivedProgram));
+    dialog.ToChanged(std::to_string(reconnect_jack::kReceivedProgram));
+    dialog.Start();
+    runUntil([&] { return receive.closed; });
+    std::printf("editor: the receive dialog shows \"%s\"\n", receive.status.c_str());
+    passed = check(receive.closed, "a receive of a program ends and its dialog closes") && passed;
+    return check(!store.Program(reconnect_jack::kReceivedProgram).DATA.empty(), "the program is received") && passed;
+}
+
+bool reconnectsThenGoesOffLineWithTheServerAndBack() {
+    return reconnectsToTheInstrumentStartedAgain() && aReceiveAfterTheServerDiedSaysOffLineAtOnce() &&
+           findsTheServerStartedAgain();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);  // the server dies under the program, as the program takes it (main.cpp)
-    return jack_app::runEditor(argc, argv, "zr5-reconnect-editor", &reconnectsThenGoesOffLineWithTheServer);
+    return jack_app::runEditor(argc, argv, "zr5-reconnect-editor", &reconnectsThenGoesOffLineWithTheServerAndBack);
 }

@@ -4,9 +4,11 @@
 # started again under the same port names, while the editor waits for it to come back and checks
 # that it is connected again. Each run of the instrument checks that it was asked who it is. Then
 # the instrument ends again and the JACK server is killed under the editor, which checks that a
-# receive started then says at once that MIDI is off line and asks nothing.
+# receive started then says at once that MIDI is off line and asks nothing. Last the server is
+# started again under the same name, and the instrument on it: the editor checks that it finds the
+# server, connects the saved ports again, says so in its bar and receives a program.
 # timeout ends the editor should a wait of its own ever fail to.
-#   usage: reconnect_jack_test.sh <reconnect_jack_editor> <midi_setup_jack_instrument>
+#   usage: reconnect_jack_test.sh <reconnect_jack_editor> <reconnect_jack_instrument>
 
 set -u
 editor=$1
@@ -21,7 +23,7 @@ first_pid=$!
 # In the sanitizer build, what the JACK client library keeps of the clients of the killed server is
 # not counted as the program's leak.
 env XDG_CONFIG_HOME="$work/prefs" QT_QPA_PLATFORM=offscreen LSAN_OPTIONS="suppressions=$(dirname "$0")/jack_client_leaks.supp" \
-    timeout 150 "$editor" >"$work/editor.log" 2>&1 &
+    timeout 240 "$editor" >"$work/editor.log" 2>&1 &
 editor_pid=$!
 extra_pids=("$first_pid" "$editor_pid")
 
@@ -49,15 +51,33 @@ wait "$jack_pid" 2>/dev/null
 jack_pid=""
 rm -rf "/dev/shm/jack-$(id -u)/$JACK_DEFAULT_SERVER"
 
+# The editor says when the server may start again: under the same name, then the instrument on it.
+third_status=1
+for _ in $(seq 600); do
+    grep -q "the JACK server may start again now" "$work/editor.log" && break
+    kill -0 "$editor_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$editor_pid" 2>/dev/null && start_jackd; then
+    server_killed=""
+    "$instrument" >"$work/third.log" 2>&1 &
+    third_pid=$!
+    extra_pids=("$editor_pid" "$third_pid")
+    wait "$third_pid"
+    third_status=$?
+fi
+
 wait "$editor_pid"
 editor_status=$?
 extra_pids=()
 echo "--- the instrument's second run"
 cat "$work/second.log"
+echo "--- the instrument's third run, on the server started again"
+cat "$work/third.log" 2>/dev/null
 echo "--- the editor"
 cat "$work/editor.log"
-if [ "$first_status" -ne 0 ] || [ "$editor_status" -ne 0 ] || [ "$second_status" -ne 0 ]; then
-    echo "FAILED: the instrument's runs exited with $first_status and $second_status, the editor with $editor_status" >&2
+if [ "$first_status" -ne 0 ] || [ "$editor_status" -ne 0 ] || [ "$second_status" -ne 0 ] || [ "$third_status" -ne 0 ]; then
+    echo "FAILED: the instrument's runs exited with $first_status, $second_status and $third_status, the editor with $editor_status" >&2
     grep -q xrun "$work/jackd.log" && { echo "--- jackd log (xruns)" >&2; cat "$work/jackd.log" >&2; }
     exit 1
 fi

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "midi/losable_client.h"
 #include "midi/ports/midi_osx_ports.h"
 #include "midi/ports/midi_send.h"
 #include "midi/ports/midi_settings_file.h"
@@ -112,6 +113,16 @@ protected:
         auto port = world->makeOutputPort("sender");
         EXPECT_TRUE(port->connect(programEndpoint(world->destinations(), MIDI_OSX_Module::kVirtualInputName)));
         return port;
+    }
+
+    // The program's client becomes a LosableClient on a new set of endpoints, which `world` sees.
+    LosableClient& useLosableClient() {
+        auto inner = std::make_unique<platform::LoopbackMidi>("ZR5N");
+        world = inner->peer("world");
+        auto losable = std::make_unique<LosableClient>(std::move(inner));
+        LosableClient& client = *losable;
+        platform::setMidiClient(std::move(losable));
+        return client;
     }
 
     void deliver() { loop.runPending(); }

@@ -23,43 +23,10 @@ namespace {
 
 using midi_test::bytes;
 using midi_test::Heard;
+using midi_test::LosableClient;
 using platform::ByteBuffer;
 using midi_test::MidiTransportTest;
 using namespace MIDI_Module;
-
-// The program's loopback client, which can lose its MIDI service as a client loses a stopped
-// JACK server: from then on it is off line and lists nothing.
-class LosableClient final : public platform::MidiClient {
-public:
-    explicit LosableClient(std::unique_ptr<platform::MidiClient> inner) : inner_(std::move(inner)) {}
-    void lose() { gone_ = true; }
-
-    bool available() const override { return !gone_; }
-    std::string status() const override { return gone_ ? "the service stopped" : ""; }
-    std::vector<platform::MidiEndpoint> sources() override {
-        return gone_ ? std::vector<platform::MidiEndpoint>{} : inner_->sources();
-    }
-    std::vector<platform::MidiEndpoint> destinations() override {
-        return gone_ ? std::vector<platform::MidiEndpoint>{} : inner_->destinations();
-    }
-    std::unique_ptr<platform::MidiOutputPort> makeOutputPort(const std::string& name) override {
-        return inner_->makeOutputPort(name);
-    }
-    std::unique_ptr<platform::MidiInputPort> makeInputPort(const std::string& name, platform::MidiHandler handler) override {
-        return inner_->makeInputPort(name, std::move(handler));
-    }
-    std::unique_ptr<platform::MidiVirtualSource> makeVirtualSource(const std::string& name) override {
-        return inner_->makeVirtualSource(name);
-    }
-    std::unique_ptr<platform::MidiVirtualDestination> makeVirtualDestination(const std::string& name,
-                                                                          platform::MidiHandler handler) override {
-        return inner_->makeVirtualDestination(name, std::move(handler));
-    }
-
-private:
-    std::unique_ptr<platform::MidiClient> inner_;
-    bool gone_ = false;
-};
 
 class MidiStatusTest : public MidiTransportTest {
 protected:
@@ -281,6 +248,84 @@ TEST_F(MidiStatusTest, LosingTheMidiServiceTakesTheProgramOffLineAndKeepsTheSave
     EXPECT_EQ(toldOffLine, 1) << "the windows are told once";
 
     EXPECT_EQ(savedAfterShutdown(), (std::vector<std::string>{"Dev:Out", "Dev:Keys", "Dev:In"}));
+}
+
+// The service comes back (the JACK server started again under its name): the program finds it, at
+// the next check or at once when the ports are listed (MIDI Setup), makes its ports again, connects
+// the saved ports by name, asks the instrument who it is, once, and the status says the ports are in
+// use; an instrument started after the service is connected once it is listed.
+TEST_F(MidiStatusTest, AServiceThatComesBackIsFoundAgainAndTheSavedPortsConnectedAgain) {
+    struct Case {
+        const char* what;
+        bool instrumentFirst;  // the instrument's ports are there when the service answers again
+        bool foundByListing;   // found by a listing, not by a check
+    };
+    const Case cases[] = {
+        {"found by the check", true, false},
+        {"found at once by a listing", true, true},
+        {"the instrument started after the service", false, false},
+    };
+    const std::string inUse = "MIDI ports in use:\nTo the instrument: Dev:In\nFrom the instrument: Dev:Out\n"
+                              "Controller keyboard: Keys:Out";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LosableClient& client = useLosableClient();
+        Heard atInstrument;
+        midi_test::HeardByHandlers fromInstrument;
+        ZR5_MIDI_Module::installPlayMessageHandlers(&fromInstrument);
+        auto instrumentOut = addSource("Dev", "Out");
+        auto instrumentIn = addDestination("Dev", "In", atInstrument);
+        auto keys = addSource("Keys", "Out");
+        saveChoice("Dev:Out", "Keys:Out", "Dev:In");
+        ASSERT_EQ(MIDI_OSX_Module::Initialize_MIDI_OSX().text(), "");
+        MIDI_Module::Set_OnOffLine(true);  // the instrument answered
+
+        client.lose();  // the instrument's program ends with the server
+        instrumentOut.reset();
+        instrumentIn.reset();
+        keys.reset();
+        clock.advance(MIDI_OSX_Module::kConnectionCheckMs * 3);
+        ASSERT_EQ(MIDI_OSX_Module::midiStatus(), "MIDI is off line: the service stopped");
+        ASSERT_EQ(statusChanges, 1);
+
+        const auto startTheInstrument = [&] {
+            instrumentOut = addSource("Dev", "Out");
+            instrumentIn = addDestination("Dev", "In", atInstrument);
+            keys = addSource("Keys", "Out");
+        };
+        if (c.instrumentFirst) startTheInstrument();
+        client.comeBack();
+        if (c.foundByListing) {
+            MIDI_OSX_Module::GetDeviceNamesOSX();
+            EXPECT_EQ(statusChanges, 2) << "the status is told at once";
+            EXPECT_EQ(transport().MIDIPORT_IN_COUNT, 2) << "the lists hold the service's ports";
+        } else {
+            clock.advance(MIDI_OSX_Module::kConnectionCheckMs);
+        }
+        if (!c.instrumentFirst) {
+            EXPECT_EQ(MIDI_OSX_Module::midiStatus(),
+                      "None of the saved MIDI ports was found:\nTo the instrument: \"Dev:In\" was not found\n"
+                      "From the instrument: \"Dev:Out\" was not found\n"
+                      "Controller keyboard: \"Keys:Out\" was not found\n" + settingsHint());
+            startTheInstrument();
+            clock.advance(MIDI_OSX_Module::kConnectionCheckMs);
+        }
+        deliver();
+        EXPECT_TRUE(transport().outport->connected());
+        EXPECT_TRUE(transport().MIDIOSXPortIN->connected());
+        EXPECT_TRUE(transport().MIDIOSXPortKbd->connected());
+        EXPECT_EQ(MIDI_OSX_Module::midiStatus(), inUse);
+        EXPECT_EQ(atInstrument.messages, (std::vector<ByteBuffer>{Identity_Module::kIdentityRequest}));
+
+        instrumentOut->send(bytes({0xB0, 7, 1}));
+        clock.advance(MIDI_OSX_Module::kConnectionCheckMs * 3);
+        deliver();
+        EXPECT_EQ(fromInstrument.messages, (std::vector<ByteBuffer>{bytes({0xB0, 7, 1})}));
+        EXPECT_EQ(atInstrument.messages.size(), 1u) << "asked once";
+        ZR5_MIDI_Module::installPlayMessageHandlers(nullptr);
+        EXPECT_EQ(savedAfterShutdown(), (std::vector<std::string>{"Dev:Out", "Keys:Out", "Dev:In"}));
+        statusChanges = 0;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "midi/ports/midi_status.h"
 #include "midi/ports/port_search.h"
 #include "midi/transport.h"
 #include "midi_setup_fixture.h"
@@ -139,6 +140,36 @@ TEST_F(MidiSetupTest, WithoutMidiTheListsAreEmptyAndTheStatusSaysNotConnected) {
     EXPECT_EQ(m.StatC.text, "Not Connected");
     EXPECT_EQ(m.TimerConn().mode(), platform::Timer::Mode::Multiple);
     EXPECT_FALSE(m.DeviceList_Changed());
+}
+
+// The window open while the JACK server stops and is started again, with the instrument on it: the
+// lists empty with the service and fill again once it is back, the saved ports' rows chosen.
+TEST_F(MidiSetupTest, TheListsFollowAServiceThatGoesAwayAndComesBack) {
+    ASSERT_EQ(MIDI_OSX_Module::KillMIDI_OSX(), "");
+    midi_test::LosableClient& client = useLosableClient();
+    const auto startTheInstrument = [this] {
+        instrumentOut = addSource("Velmarin ZR5N", "MIDI Out");
+        instrumentIn = addDestination("Velmarin ZR5N", "MIDI In", atInstrument);
+    };
+    startTheInstrument();
+    saveChoice(kInstrumentSource, "", kInstrumentDest);
+    ASSERT_EQ(MIDI_OSX_Module::Initialize_MIDI_OSX().text(), "");
+    MIDI_IO_Model& m = open();
+    m.M_Activate();
+    ASSERT_EQ(m.cbiRow, rowOf(m.cbi, kInstrumentSource));
+
+    client.lose();
+    instrumentOut.reset();
+    instrumentIn.reset();
+    clock.advance(MIDI_OSX_Module::kConnectionCheckMs);
+    EXPECT_TRUE(m.cbi.empty() && m.Cbo.empty());
+
+    startTheInstrument();
+    client.comeBack();
+    clock.advance(MIDI_OSX_Module::kConnectionCheckMs);
+    ASSERT_TRUE(rowOf(m.cbi, kInstrumentSource) && rowOf(m.Cbo, kInstrumentDest));
+    EXPECT_EQ(m.cbiRow, rowOf(m.cbi, kInstrumentSource));
+    EXPECT_EQ(m.CboRow, rowOf(m.Cbo, kInstrumentDest));
 }
 
 // Chosen ports are found again by name in a new listing; a port no longer listed is not replaced

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "midi/ports/midi_connections.h"
 #include "midi/ports/midi_port_selection.h"
 #include "midi/ports/midi_settings_file.h"
 #include "midi/ports/midi_status.h"
@@ -70,6 +71,28 @@ void closePorts() {
     portState().currentSourceKBD.reset();
 }
 
+// Makes the program's ports and virtual endpoints on the client, lists the endpoints and connects
+// the saved ports found by name; a saved port not listed is left for the connection checks.
+void openSavedPorts() {
+    PortState& state = portState();
+    state.MIDIOSXPortIN = std::make_unique<MIDIInPortInClass>();
+    state.MIDIOSXPortKbd = std::make_unique<MIDIInPortKbdClass>();
+    state.outport = state.client->makeOutputPort("outport");
+    state.MIDIOSXPortIN->open(*state.client);
+    state.MIDIOSXPortKbd->open(*state.client);
+    CreateVSource();
+    CreateVDest();
+    MSBSetupDestinations();
+    MSBSetupSources();
+
+    state.MIDI_IN_NUMBER = lastMatch(state.MIDIPORT_IN_NAME, state.MIDIPORT_IN_COUNT, state.MIDI_IN_STRING);
+    state.MIDI_KBD_NUMBER = lastMatch(state.MIDIPORT_IN_NAME, state.MIDIPORT_IN_COUNT, state.MIDI_KBD_STRING);
+    state.MIDI_OUT_NUMBER = lastMatch(state.MIDIPORT_OUT_NAME, state.MIDIPORT_OUT_COUNT, state.MIDI_OUT_STRING);
+    if (state.MIDI_OUT_NUMBER >= 0) MIDI_OUT_OSX_ACTIVATE();
+    if (state.MIDI_IN_NUMBER >= 0) MIDI_IN_OSX_ACTIVATE();
+    if (state.MIDI_KBD_NUMBER >= 0) MIDI_KBD_OSX_ACTIVATE();
+}
+
 }  // namespace
 
 platform::Outcome Initialize_MIDI_OSX() {
@@ -80,25 +103,25 @@ platform::Outcome Initialize_MIDI_OSX() {
         outcome += platform::Outcome::failed(settingsProblem);
     }
 
-    portState().MIDIOSXPortIN = std::make_unique<MIDIInPortInClass>();
-    portState().MIDIOSXPortKbd = std::make_unique<MIDIInPortKbdClass>();
     portState().client = &platform::midiClient();
     if (!portState().client->available()) outcome += platform::Outcome::failed("Couldn't create a MIDI Client...");
-    portState().outport = portState().client->makeOutputPort("outport");
-    portState().MIDIOSXPortIN->open(*portState().client);
-    portState().MIDIOSXPortKbd->open(*portState().client);
-    CreateVSource();
-    CreateVDest();
-    GetDeviceNamesOSX();
-
-    portState().MIDI_IN_NUMBER = lastMatch(portState().MIDIPORT_IN_NAME, portState().MIDIPORT_IN_COUNT, portState().MIDI_IN_STRING);
-    portState().MIDI_KBD_NUMBER = lastMatch(portState().MIDIPORT_IN_NAME, portState().MIDIPORT_IN_COUNT, portState().MIDI_KBD_STRING);
-    portState().MIDI_OUT_NUMBER = lastMatch(portState().MIDIPORT_OUT_NAME, portState().MIDIPORT_OUT_COUNT, portState().MIDI_OUT_STRING);
-    if (portState().MIDI_OUT_NUMBER >= 0) MIDI_OUT_OSX_ACTIVATE();
-    if (portState().MIDI_IN_NUMBER >= 0) MIDI_IN_OSX_ACTIVATE();
-    if (portState().MIDI_KBD_NUMBER >= 0) MIDI_KBD_OSX_ACTIVATE();
+    openSavedPorts();
     startConnectionChecks();
     return outcome;
+}
+
+bool reopenLostService() {
+    PortState& state = portState();
+    if (!state.client || state.client->available() || !state.client->reopen()) return false;
+    closePorts();  // the ports of the lost service hold the names the new ones take
+    for (Connection& connection : connections()) connection.goneId.clear();
+    openSavedPorts();
+    const Connections& all = connections();
+    const bool instrumentLinked = std::any_of(all.begin(), all.end(), [](const Connection& connection) {
+        return connection.instrument && connection.connected();
+    });
+    if (instrumentLinked && state.askIdentity) state.askIdentity();  // who is there now, as at start-up
+    return true;
 }
 
 std::string KillMIDI_OSX() {
@@ -116,6 +139,7 @@ std::string offlineStatus() {
 }
 
 void GetDeviceNamesOSX() {
+    if (reopenLostService()) checkConnections();  // tells the status at once
     MSBSetupDestinations();
     MSBSetupSources();
 }

@@ -8,7 +8,8 @@
 // With no MIDI service the client is off line: start-up says so once, the ports accept every call
 // and do nothing, and offlineStatus() tells why. While MIDI runs, the connections are checked on
 // the event loop (midi_status.h): losing the service or a connected endpoint shows in the status,
-// and the saved port names stay as they were, to be written at shut-down.
+// and the saved port names stay as they were, to be written at shut-down. A lost service that
+// answers again is found and its ports made again (reopenLostService).
 
 #include <memory>
 #include <optional>
@@ -36,7 +37,14 @@ platform::Outcome Initialize_MIDI_OSX();
 // "" while the platform's MIDI client works; otherwise why MIDI is off line.
 std::string offlineStatus();
 
-void GetDeviceNamesOSX();  // destinations, then sources
+// When the MIDI service went away (the JACK server stopped) and answers again: opens the client on
+// it again, makes the program's ports again under their names, lists the endpoints and connects the
+// saved ports found by name, as at start, and asks the instrument who it is when a port of it is
+// connected; a saved port not listed yet is connected by the connection checks once it is. True
+// when the service came back now. The connection checks ask every time; so does every listing.
+bool reopenLostService();
+
+void GetDeviceNamesOSX();  // destinations, then sources; first finds a lost service that came back
 void MSBSetupDestinations();
 void MSBSetupSources();
 

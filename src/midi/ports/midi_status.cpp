@@ -98,6 +98,7 @@ std::string offLineText(const std::string& consequence) {
 void checkConnections() {
     // A service that went away (the JACK server stopped) takes the instrument's ports with it.
     bool instrumentGone = portState().client && !portState().client->available() && MIDI_Module::OnLine();
+    if (!instrumentGone) reopenLostService();  // the program goes off line first, then tries again
     if (portState().client && portState().client->available()) {
         bool instrumentBack = false;
         for (Connection& connection : connections()) {

@@ -141,6 +141,11 @@ std::unique_ptr<JackWatch> JackWatch::open(const std::string& clientName) {
     return watch;
 }
 
+std::unique_ptr<JackWatch> JackWatch::reopened() const {
+    if (!state_->stopped || state_->client) return nullptr;
+    return open(state_->name);
+}
+
 JackWatch::~JackWatch() {
     {
         const std::lock_guard lock(watchedMutex);
@@ -165,6 +170,10 @@ std::uint32_t JackWatch::cycleStart() const {
 }
 
 std::unique_ptr<JackWatch> JackWatch::open(const std::string&) {
+    return nullptr;
+}
+
+std::unique_ptr<JackWatch> JackWatch::reopened() const {
     return nullptr;
 }
 

@@ -18,6 +18,9 @@
 // Once the server is gone the watch says so once on the standard error, runs, on the event loop,
 // what its client and ports registered with whenGone() (each closes its RtMidi objects, which ends
 // their JACK clients and the library's threads reading the server), and closes its own client.
+// A watch that has stopped so stays stopped: reopened() opens a new one under the same name once
+// a server answers again, and the library's messages are then taken for the new one. Until then
+// the messages of each try (the library says twice that it found no server) are not printed.
 
 #include <cstddef>
 #include <cstdint>
@@ -37,6 +40,10 @@ public:
     JackWatch& operator=(const JackWatch&) = delete;
 
     bool gone() const;
+    // A new watch, under this one's name, on the server that answers now; nullptr while this watch
+    // has not yet stopped everything registered with it, or while no server answers. Cheap: one
+    // attempt to open a client. On the event loop's thread.
+    std::unique_ptr<JackWatch> reopened() const;
     // The length of the server's cycle, rounded up; 0 once the watch's client is closed.
     int cycleMilliseconds() const;
     // The bytes a MIDI port's buffer holds for one cycle, as the server gives them; 0 once the

@@ -14,8 +14,10 @@
 // endpoints, and its ports accept calls and do nothing, so the program runs off line.
 //
 // A client can also lose its service while the program runs (the JACK server stops): from then on
-// it is off line in the same way, its ports included, and stays so. Nothing tells the program of
-// the loss but available() and status(), which may be asked at any time. An endpoint can go away
+// it is off line in the same way, its ports included. Nothing tells the program of the loss but
+// available() and status(), which may be asked at any time. reopen() asks whether the service
+// answers again and, when it does, opens the client on it anew; the ports made before the loss
+// stay off line for good, and the program makes new ones. An endpoint can go away
 // too (a device unplugged, another program ending): it is no longer listed, and a port connected
 // to it hears nothing and reaches nobody.
 
@@ -83,6 +85,9 @@ public:
     virtual ~MidiClient() = default;
     virtual bool available() const = 0;
     virtual std::string status() const = 0;  // "" when available, else why MIDI is off line
+    // After a loss of the service: opens the client again when the service answers again; true
+    // when the client is available now. Cheap enough to ask every second.
+    virtual bool reopen() { return available(); }
     virtual std::vector<MidiEndpoint> sources() = 0;
     virtual std::vector<MidiEndpoint> destinations() = 0;
     virtual std::unique_ptr<MidiOutputPort> makeOutputPort(const std::string& name) = 0;

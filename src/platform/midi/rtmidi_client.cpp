@@ -1,6 +1,7 @@
 #include "platform/midi/rtmidi_client.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 #include "platform/midi/midi_offline_client.h"
@@ -17,13 +18,36 @@ RtMidiClient::RtMidiClient(RtMidi::Api api, std::shared_ptr<ClientNames> names, 
     : api_(api),
       names_(std::move(names)),
       watch_(std::move(watch)),
-      listers_(std::move(listers)),
-      hook_(watch_, [this] {
-          listers_.sources.reset();
-          listers_.destinations.reset();
-      }) {}
+      listers_(std::move(listers)) {
+    watchWith(watch_);
+}
 
 RtMidiClient::~RtMidiClient() = default;
+
+// The listers close when the watch finds the server gone.
+void RtMidiClient::watchWith(std::shared_ptr<const JackWatch> watch) {
+    hook_.reset();
+    watch_ = std::move(watch);
+    hook_.emplace(watch_, [this] {
+        listers_.sources.reset();
+        listers_.destinations.reset();
+    });
+}
+
+bool RtMidiClient::reopen() {
+    if (available()) return true;
+    std::shared_ptr<const JackWatch> watch = watch_->reopened();
+    if (!watch) return false;
+    std::string why;
+    auto sources = openIn(api_, *listers_.sourcesName, why);
+    auto destinations = sources ? openOut(api_, *listers_.destinationsName, why) : nullptr;
+    if (!destinations) return false;  // tried again next time
+    listers_.sources = std::move(sources);
+    listers_.destinations = std::move(destinations);
+    watchWith(std::move(watch));
+    std::fprintf(stderr, "%s\n", kServiceBack);
+    return true;
+}
 
 bool RtMidiClient::available() const {
     return !(watch_ && watch_->gone());

@@ -11,10 +11,14 @@
 // JACK the client also keeps a JackWatch under the program's name alone, which tells when the
 // server stops: from then on the client is unavailable and its ports do nothing, and the client
 // and its ports close their RtMidi objects, so that nothing of the program reads from the dead
-// server any more. The endpoints it
-// lists are the other programs' and devices': the ports of its own clients are left out.
+// server any more. reopen() then tries the server again: once one answers under the same name, the
+// client opens a new watch and its two listers on it, says so once on the standard error, and is
+// available again; the ports made before stay off line, and the program makes them again (the
+// names they held are free once they are gone). The endpoints it lists are the other programs' and
+// devices': the ports of its own clients are left out.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <RtMidi.h>
@@ -31,6 +35,7 @@ inline constexpr const char* kDestinationsRole = "destinations";
 inline constexpr const char* kVirtualSourceRole = "virtual out";
 inline constexpr const char* kVirtualDestinationRole = "virtual in";
 inline constexpr const char* kServiceGone = "the JACK server has stopped";
+inline constexpr const char* kServiceBack = "The JACK server answers again: MIDI is on line.";
 
 // The two opened objects of the service that list its endpoints, with the names they hold.
 struct Listers {
@@ -49,6 +54,7 @@ public:
 
     bool available() const override;
     std::string status() const override;
+    bool reopen() override;
     std::vector<MidiEndpoint> sources() override;
     std::vector<MidiEndpoint> destinations() override;
     std::unique_ptr<MidiOutputPort> makeOutputPort(const std::string& name) override;
@@ -61,12 +67,13 @@ private:
     MidiApi api() const;
     std::vector<MidiEndpoint> endpoints(RtMidi* lister) const;
     PortContext contextFor(const std::string& role);
+    void watchWith(std::shared_ptr<const JackWatch> watch);
 
     RtMidi::Api api_;
     std::shared_ptr<ClientNames> names_;
     std::shared_ptr<const JackWatch> watch_;
     Listers listers_;  // emptied when the watch finds the server gone
-    JackWatchHook hook_;  // last: taken back first
+    std::optional<JackWatchHook> hook_;  // last: taken back first
 };
 
 }  // namespace platform::rtmidi

@@ -30,6 +30,12 @@ std::optional<int> rowNamed(const std::vector<PortRow>& rows, const std::string&
     return std::nullopt;
 }
 
+std::vector<std::string> namesOf(const std::vector<PortRow>& rows) {
+    std::vector<std::string> names;
+    for (const PortRow& row : rows) names.push_back(row.name);
+    return names;
+}
+
 std::optional<int> chunkRowOf(int size) {
     for (std::size_t r = 0; r < kChunkRows.size(); ++r)
         if (kChunkRows[r] == std::to_string(size)) return static_cast<int>(r);
@@ -55,6 +61,7 @@ MIDI_IO_Model::MIDI_IO_Model()
         text ? SetOnLine(*text) : SetOffLine();
     });
     notesQueued_ = changeHub().subscribe({Subject::ReceivedNote}, [this](const Change&) { NoteQueued(); });
+    statusShown_ = changeHub().subscribe({Subject::MidiStatus}, [this](const Change&) { followListing(); });
     Speech_Module::setSpeakTimer(speakTmr_.get());
     Key_Piano_Module::setReleaseTimer(timerNote_.get());
     M_Open();
@@ -101,6 +108,16 @@ void MIDI_IO_Model::M_Activate() {
 }
 
 void MIDI_IO_Model::DisplayDevices() {
+    fillPortLists();
+    InstrumentLink::AskIdentity();
+}
+
+void MIDI_IO_Model::followListing() {
+    const MidiPortChoices::PortLists listed = MidiPortChoices::ListPorts();
+    if (namesOf(cbi) != listed.sources || namesOf(Cbo) != listed.destinations) fillPortLists();
+}
+
+void MIDI_IO_Model::fillPortLists() {
     const MidiPortChoices::PortLists listed = MidiPortChoices::ListPorts();
     const MidiPortChoices::ChosenNames chosen = MidiPortChoices::ChosenPortNames();
     {
@@ -117,7 +134,6 @@ void MIDI_IO_Model::DisplayDevices() {
         MidiPortChoices::MarkChosen(cbiRow.value_or(-1), cbkRow, CboRow.value_or(-1));
     }
     tell();
-    InstrumentLink::AskIdentity();
 }
 
 bool MIDI_IO_Model::DeviceList_Changed() const { return MidiPortChoices::PortListChanged(); }

@@ -94,6 +94,7 @@ public:
     void M_Open();  // the first step of opening; does nothing
     void StatC_Open();  // the status line starts with the interface hint
     void M_Activate();
+    // Fills the port lists and asks the instrument who it is.
     void DisplayDevices();
     [[nodiscard]] bool DeviceList_Changed() const;
     void SetMIDIControlPort(std::optional<int> row);
@@ -134,11 +135,17 @@ public:
 
 private:
     void tell() const;
+    // Fills the port lists from what is listed now, the chosen ports' rows selected.
+    void fillPortLists();
+    // On a change of the MIDI status (a port or the service went away or came back): the lists
+    // are filled again when what is listed now differs from what they show.
+    void followListing();
     std::unique_ptr<platform::Timer> makeTimer(int period, void (MIDI_IO_Model::*action)());
 
     std::unique_ptr<platform::Timer> timerConn_, searchForIF_, timerNTO_, timerNT_, timerNote_, speakTmr_;
     Subscription connectionShown_;  // the connection text
     Subscription notesQueued_;      // a received note queued for the note lights
+    Subscription statusShown_;      // the MIDI status: the lists follow ports and a service that came back
 };
 
 }  // namespace MidiSetup
