@@ -106,6 +106,9 @@ public:
     static constexpr const char* kOffLineAudition =
         "Off line: the program went into the editor's channel only; nothing was sent to the instrument.";
     static std::string FactoryRefusal(int id);
+    // Why a move of `selected` programs from category `from` was refused: category `to` had room
+    // for `room` more and the move would have added `adding`.
+    static std::string FullCategoryText(int to, int from, int selected, int adding, int room);
 
 private:
     std::vector<int> selectedBankIds() const;
