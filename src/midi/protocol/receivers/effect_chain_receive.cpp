@@ -50,6 +50,15 @@ void Copy_FXBox_Fun(FXBoxObjClass& copy, int box) {
 
 namespace {
 
+// What the user reads of a box refused for its length.
+std::string boxLengthText(int box, std::size_t got, std::size_t expected) {
+    const std::size_t off = got < expected ? expected - got : got - expected;
+    return "Box " + std::to_string(box + 1) + " of the effect chain in edit came " + std::to_string(off) +
+           (off == 1 ? " byte " : " bytes ") + (got < expected ? "short" : "long") + " (" + std::to_string(got) +
+           " bytes where its data gives " + std::to_string(expected) + ") and was not taken: the box keeps what it "
+           "held.";
+}
+
 RecFX* shownDialog() { return changeHub().view<RecFX>(); }
 
 // The dialog waits for the box itself (with its own time-out), so the request leaves the receive
@@ -90,9 +99,14 @@ Outcome FIFOReceivers::Receive_Edit_FX_Chain(const ByteBuffer& data, int chain) 
     return taken.problems;
 }
 
+// A box whose section is not as long as its block says is refused whole: its bytes would stand
+// shifted or cut in the box, and a save or write would pass them on.
 Outcome FIFOReceivers::Receive_Edit_FX_ChainBox(const ByteBuffer& data, int box) {
     if (!editState().ZR5Chain.contains(editState().Cur_Chain)) return {};
     FXChainClass& model = editState().ZR5Chain(editState().Cur_Chain);
+    if (const FXChainClass::SegmentLength length = FXChainClass::BoxSegmentLength(data); !length.whole()) {
+        return Outcome::failed(boxLengthText(box, length.got, length.expected));
+    }
     if (Outcome taken = model.SetChainBox(data, box); !taken) return taken;
     RecFX* dialog = shownDialog();
     if (!dialog) return {};
