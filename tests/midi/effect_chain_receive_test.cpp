@@ -53,6 +53,8 @@ struct RecordingDialog : RecFX {
     void SetStat(const std::string& text) override { stat.push_back(text); }
     void Action() override { ++actions; }
     void Close() override { closed = true; }
+    std::vector<std::string> refused;
+    void Refused(const std::string& why) override { refused.push_back(why); }
     std::vector<int> receives;  // the operations the dialog was opened again with
     void ReceiveFX(int flag, int /*a*/, int /*b*/) override { receives.push_back(flag); }
     FXBoxObjClass& Exchange_FXBox() override { return exchange; }
@@ -125,7 +127,8 @@ TEST_F(EffectChainReceiveTest, DamagedBaseChangesNothingAndIsTold) {
 }
 
 // A box section one or two bytes short or long is refused with the bytes it came with and the
-// bytes its block gives it, and the box keeps what it held; the dialog is not told of it. A block
+// bytes its block gives it, and the box keeps what it held; a dialog waiting for the box ends its
+// wait with the same words. A block
 // of whole groups of seven packs to whole groups of eight, so one byte more unpacks to the same
 // block: only the section's own length tells it.
 TEST_F(EffectChainReceiveTest, ABoxSectionShortOrLongIsRefusedAndTheBoxKeepsWhatItHeld) {
@@ -159,6 +162,8 @@ TEST_F(EffectChainReceiveTest, ABoxSectionShortOrLongIsRefusedAndTheBoxKeepsWhat
         EXPECT_EQ(noticeTexts()[0], std::string(c.told) + " and was not taken: the box keeps what it held.");
         EXPECT_TRUE(dialog.stat.empty());
         EXPECT_EQ(dialog.actions, 0);
+        EXPECT_EQ(dialog.refused, noticeTexts()) << "the dialog's wait for the box ends with why";
+        dialog.refused.clear();
         changeHub().detach<RecFX>(&dialog);
     }
     // Whole, both lengths are taken.

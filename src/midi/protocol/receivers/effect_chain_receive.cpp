@@ -61,6 +61,22 @@ std::string boxLengthText(int box, std::size_t got, std::size_t expected) {
 
 RecFX* shownDialog() { return changeHub().view<RecFX>(); }
 
+// Whether the dialog's operation waits for the box: a move or a re-read of two boxes for either
+// of its boxes, a copy or a re-read of one for box A, a plain receive for any; a paste goes on
+// with acknowledgements.
+bool waitsFor(const RecFX& dialog, int box) {
+    switch (dialog.FlagX) {
+    case kMoveBoxes:
+    case kRequestTwoBoxes: return box == dialog.Exchange_A || box == dialog.Exchange_B;
+    case kCopyBox:
+    case kRequestOneBox: return box == dialog.Exchange_A;
+    case kPasteBoxSent:
+    case kPasteBaseSent:
+    case kPaste: return false;
+    default: return true;
+    }
+}
+
 // The dialog waits for the box itself (with its own time-out), so the request leaves the receive
 // object's transaction, and whatever else it waits for, alone.
 void askBox(int box) {
@@ -105,7 +121,9 @@ Outcome FIFOReceivers::Receive_Edit_FX_ChainBox(const ByteBuffer& data, int box)
     if (!editState().ZR5Chain.contains(editState().Cur_Chain)) return {};
     FXChainClass& model = editState().ZR5Chain(editState().Cur_Chain);
     if (const FXChainClass::SegmentLength length = FXChainClass::BoxSegmentLength(data); !length.whole()) {
-        return Outcome::failed(boxLengthText(box, length.got, length.expected));
+        const std::string why = boxLengthText(box, length.got, length.expected);
+        if (RecFX* dialog = shownDialog(); dialog && waitsFor(*dialog, box)) dialog->Refused(why);
+        return Outcome::failed(why);
     }
     if (Outcome taken = model.SetChainBox(data, box); !taken) return taken;
     RecFX* dialog = shownDialog();
