@@ -2,6 +2,7 @@
 // 7-in-8 data codec: every 7 data bytes of an object travel in SysEx as 8 bytes of 7 bits, one
 // continuous bit stream, least significant bit first. Pure functions, no state.
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/data/byte_buffer.h"
@@ -25,6 +26,9 @@ constexpr int kNrpnValueOffset = 8192;       // added to an NRPN value before it
 ByteBuffer Data_Pack(const ByteBuffer& data);
 // The packed bytes without F7.
 ByteBuffer Data_Pack_NoF7(const ByteBuffer& data);
+// How many bytes Data_Pack_NoF7 makes of `bytes` data bytes: 8 for each 7, and one more than the
+// rest for a last group of fewer than 7.
+constexpr std::size_t PackedLength(std::size_t bytes) { return bytes / 7 * 8 + (bytes % 7 == 0 ? 0 : bytes % 7 + 1); }
 // The data bytes of a packed buffer; a single F7 as its last byte is dropped first.
 ByteBuffer Data_Unpack(const ByteBuffer& packed);
 // The first n packed bytes of the array's whole leading groups, followed by F7. A group starting at

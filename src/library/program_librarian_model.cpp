@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "editing/banks/librarian_sends.h"
-#include "editing/banks/program_library_upkeep.h"
 #include "editing/core/instrument_link.h"
 #include "editing/files/object_lists.h"
 #include "editing/files/stored_object_sending.h"
@@ -227,16 +226,29 @@ void ProgramLibrarianModel::Move_LibToCat(int c) {
     const int from = library().Cur_LPrgCat;
     if (c == from || !Lib_Prg_Module::isCategory(c) || library_->GetValue() < 1 || library_->getRows() == 0) return;
     const std::vector<int> rows = selectedLibraryRows();
-    for (int r : rows) {
-        ObjProgramClass& program = categoryPrograms(from)[static_cast<std::size_t>(r)];
-        program.ReCatM(c);
-        // The program stays in the library, so no adder's test of what enters it applies. One the
-        // target already holds leaves the shown category without a second copy.
-        if (!Lib_Prg_Module::Already_In_Lib(library(), program, c)) (void)Lib_Prg_Module::appendCopy(library(), program, c);
-    }
-    LibraryUpkeep::Delete_FromLib(from, rows);
+    // The programs stay in the library, so no adder's test of what enters it applies. One the
+    // target already holds leaves the shown category without a second copy; a target without room
+    // for all the others takes none of them, and the shown category keeps them all.
+    const Lib_Prg_Module::CategoryMove move = Lib_Prg_Module::moveToCategory(library(), from, rows, c);
     redisplayLibrary();
     library().LIB_PRG_On = true;
+    if (move.answer == Lib_Prg_Module::Added::Full) {
+        platform::dialogs().message(FullCategoryText(c, from, static_cast<int>(rows.size()), move.adding, move.room));
+    }
+}
+
+std::string ProgramLibrarianModel::FullCategoryText(int to, int from, int selected, int adding, int room) {
+    const auto named = [](int c) { return "category " + std::to_string(c) + ", \"" + CategoryName(c) + "\""; };
+    const std::string target = "The library " + named(to) + ",";
+    const std::string most = std::to_string(Lib_Prg_Module::kRowCapacity);
+    const std::string why = room == 0 ? target + " is full: it holds " + most + " programs, the most it can hold."
+                                      : target + " has room for " + std::to_string(room) + " more " +
+                                            (room == 1 ? "program" : "programs") + ", and the move would add " +
+                                            std::to_string(adding) + " (it holds at most " + most + ").";
+    const std::string kept = selected == 1 ? " The selected program was not moved and stays in "
+                                           : " The " + std::to_string(selected) +
+                                                 " selected programs were not moved and stay in ";
+    return why + kept + named(from) + (room == 0 ? "." : "; move fewer at a time.");
 }
 
 // --- the copy buffer ---

@@ -105,6 +105,9 @@ public:
     static constexpr const char* kOffLineWrite = "The programs are written to the bank here only.";
     static constexpr const char* kOffLineAudition = "The program went into the editor's channel only.";
     static std::string FactoryRefusal(int id);
+    // Why a move of `selected` programs from category `from` was refused: category `to` had room
+    // for `room` more and the move would have added `adding`.
+    static std::string FullCategoryText(int to, int from, int selected, int adding, int room);
 
 private:
     std::vector<int> selectedBankIds() const;

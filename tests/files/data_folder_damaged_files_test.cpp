@@ -138,6 +138,23 @@ TEST_F(DataFolderDamagedFiles, EachDamageAtEachPlaceIsToldAndTheFileKeepsItsByte
     }
 }
 
+// A record whose payload lacks the inner tag its bytes follow is damaged like any other: an effect
+// chain's, whose reader knows no other form, as well as a program's or a setup's, whose older form
+// the payload then does not hold either. Algorithm records hold their bytes alone.
+TEST_F(DataFolderDamagedFiles, ARecordWithoutItsInnerTagIsToldAndTheFileKeepsItsBytes) {
+    const std::size_t innerTag = 10 + 4;  // behind the record's start tag and id
+    for (const CloseFile& file : kCloseFiles) {
+        if (file.kind == Kind::Alg) continue;
+        for (std::size_t which = 0; which < std::size(kIds); ++which) {
+            const Damage lacking{"", [&](const CloseFile&, std::vector<std::string>& records, std::size_t k) {
+                                     records[k][innerTag + 1] = '#';
+                                 }, ""};
+            check(file, damagedFile(file, &lacking, which), "Damaged records: " + std::to_string(kIds[which]) + ".",
+                  kIds[which], std::string(file.name) + ": no inner tag at record " + std::to_string(which + 1));
+        }
+    }
+}
+
 // The file the save would make of it: two algorithms, the second's id damaged, stays as it was.
 TEST_F(DataFolderDamagedFiles, AnAlgorithmFileWithADamagedIdKeepsAllItsBytes) {
     const std::string text = "Alg**Bank>" + algRecord(1, bytesFor(1, 24)) + "Alg**Data>00x2" + bytesFor(2, 24) +

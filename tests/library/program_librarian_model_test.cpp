@@ -17,6 +17,7 @@
 #include "midi/transport.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
+#include "model/program/program_library.h"
 #include "support/run_state.h"
 #include "support/sent_midi.h"
 #include "support/store_fixtures.h"
@@ -291,6 +292,63 @@ TEST_F(LibrarianModel, LibraryProgramsMoveToAnotherCategory) {
     EXPECT_EQ(category(9)[1].CatM(), 9);
     EXPECT_TRUE(fileState().Library.LIB_PRG_On);
     EXPECT_EQ(lib.getRows(), 1);
+}
+
+// A move into a category without room for all it would add moves nothing and says why; one that
+// fits moves whole, even when the library as a whole is at its most.
+struct FullMoveCase {
+    const char* what;
+    int targetHolds;    // programs already in category 9
+    bool firstInTarget;  // the first selected program is among them
+    int libraryHolds;    // programs in the library as a whole, filled up in category 12
+    bool moved;
+    const char* message;
+};
+
+TEST_F(LibrarianModel, AMoveIntoAFullCategoryMovesNothingAndSaysSo) {
+    const int most = Lib_Prg_Module::kRowCapacity;
+    const FullMoveCase cases[] = {
+        {"full", most, false, 0, false,
+         "The library category 9, \"Strings\", is full: it holds 32001 programs, the most it can hold. The 2 "
+         "selected programs were not moved and stay in category 6, \"Pads\"."},
+        {"room for one of two", most - 1, false, 0, false,
+         "The library category 9, \"Strings\", has room for 1 more program, and the move would add 2 (it holds at "
+         "most 32001). The 2 selected programs were not moved and stay in category 6, \"Pads\"; move fewer at a "
+         "time."},
+        {"one of two already there", most - 1, true, 0, true, nullptr},
+        {"library at its most", 10, false, Lib_Prg_Module::kLibraryCapacity, true, nullptr},
+    };
+    for (const FullMoveCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        showCategory(6, 3);
+        const std::vector<ObjProgramClass> before = category(6);
+        category(9).resize(static_cast<std::size_t>(c.targetHolds));
+        if (c.firstInTarget) {
+            category(9).back() = category(6)[0];
+            category(9).back().ReCatM(9);
+        }
+        const int others = c.libraryHolds - fileState().Library.programCount();
+        if (others > 0) category(12).resize(static_cast<std::size_t>(others));
+        const std::vector<ObjProgramClass> targetBefore = category(9);
+        model.Libra_DisplayCat(6);
+        select(lib, 0, 1);
+        model.Move_LibToCat(9);
+        if (c.moved) {
+            EXPECT_TRUE(dialogs.messages.empty());
+            ASSERT_EQ(category(6).size(), 1U);
+            EXPECT_EQ(category(6)[0].Name(), "Lib 2");
+            ASSERT_EQ(category(9).size(), targetBefore.size() + (c.firstInTarget ? 1U : 2U));
+            EXPECT_EQ(category(9).back().Name(), "Lib 1");
+            EXPECT_EQ(category(9).back().CatM(), 9);
+            continue;
+        }
+        EXPECT_EQ(dialogs.messages, std::vector<std::string>{c.message});
+        ASSERT_EQ(category(6).size(), before.size());
+        for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(category(6)[i].DATA, before[i].DATA) << i;
+        EXPECT_EQ(category(9).size(), targetBefore.size());
+        EXPECT_EQ(lib.getRows(), 3);
+    }
 }
 
 TEST_F(LibrarianModel, TheCopyBufferFillsFromEitherSideAndPastesIntoEither) {

@@ -25,12 +25,16 @@ ByteBuffer baseSection(const std::string& name, int boxes) {
     return join({nameField(name), packed(block)});
 }
 
-// A box section whose block starts with `mark`.
-ByteBuffer boxSection(int mark) {
-    ByteBuffer block(40);
+// A box block of `length` bytes whose first byte is `mark`; bytes 4 and 5 count the words behind
+// its first six bytes.
+ByteBuffer markedBlock(int mark, std::size_t length = 40) {
+    ByteBuffer block(length);
     block.setU8(0, static_cast<std::uint8_t>(mark));
-    return packed(block);
+    block.setU16(4, static_cast<std::uint16_t>((length - 6) / 2));
+    return block;
 }
+
+ByteBuffer boxSection(int mark) { return packed(markedBlock(mark)); }
 
 ByteBuffer editReply(int segment, int chain, const ByteBuffer& section) {
     return reply(13, 0, kChannel, segment, chain, 1, section);
@@ -49,6 +53,8 @@ struct RecordingDialog : RecFX {
     void SetStat(const std::string& text) override { stat.push_back(text); }
     void Action() override { ++actions; }
     void Close() override { closed = true; }
+    std::vector<std::string> refused;
+    void Refused(const std::string& why) override { refused.push_back(why); }
     std::vector<int> receives;  // the operations the dialog was opened again with
     void ReceiveFX(int flag, int /*a*/, int /*b*/) override { receives.push_back(flag); }
     FXBoxObjClass& Exchange_FXBox() override { return exchange; }
@@ -118,6 +124,55 @@ TEST_F(EffectChainReceiveTest, DamagedBaseChangesNothingAndIsTold) {
     EXPECT_TRUE(dialog.stat.empty());
     EXPECT_EQ(sent.messages.size(), 0u);
     EXPECT_EQ(noticeTexts(), std::vector<std::string>{kDamagedChainText});
+}
+
+// A box section one or two bytes short or long is refused with the bytes it came with and the
+// bytes its block gives it, and the box keeps what it held; a dialog waiting for the box ends its
+// wait with the same words. A block
+// of whole groups of seven packs to whole groups of eight, so one byte more unpacks to the same
+// block: only the section's own length tells it.
+TEST_F(EffectChainReceiveTest, ABoxSectionShortOrLongIsRefusedAndTheBoxKeepsWhatItHeld) {
+    struct Case {
+        std::size_t block;  // its packed section is 46 bytes for 40, 48 for 42
+        int change;         // bytes taken off or put on before F7
+        const char* told;
+    };
+    const Case cases[] = {
+        {40, -1, "Box 2 of the effect chain in edit came 1 byte short (45 bytes where its data gives 46)"},
+        {40, -2, "Box 2 of the effect chain in edit came 2 bytes short (44 bytes where its data gives 46)"},
+        {40, 1, "Box 2 of the effect chain in edit came 1 byte long (47 bytes where its data gives 46)"},
+        {42, 1, "Box 2 of the effect chain in edit came 1 byte long (49 bytes where its data gives 48)"},
+        {42, 2, "Box 2 of the effect chain in edit came 2 bytes long (50 bytes where its data gives 48)"},
+        {42, -1, "Box 2 of the effect chain in edit came 1 byte short (47 bytes where its data gives 48)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.told);
+        notices.log.clear();
+        chainInEdit(2);
+        receive(editReply(16 + 1, 4, boxSection(0x44)));
+        const ByteBuffer held = editState().ZR5Chain(4).DAT_X[1];
+        showDialog(kRequestOneBox, 1, 0);
+        ByteBuffer section = MIDI_codec_Module::Data_Pack_NoF7(markedBlock(0x66, c.block));
+        if (c.change < 0) section.resize(section.size() - static_cast<std::size_t>(-c.change));
+        for (int k = 0; k < c.change; ++k) section.append(0);
+        section.append(0xF7);
+        receive(editReply(16 + 1, 4, section));
+        EXPECT_EQ(editState().ZR5Chain(4).DAT_X[1], held);
+        ASSERT_EQ(noticeTexts().size(), 1u);
+        EXPECT_EQ(noticeTexts()[0], std::string(c.told) + " and was not taken: the box keeps what it held.");
+        EXPECT_TRUE(dialog.stat.empty());
+        EXPECT_EQ(dialog.actions, 0);
+        EXPECT_EQ(dialog.refused, noticeTexts()) << "the dialog's wait for the box ends with why";
+        dialog.refused.clear();
+        changeHub().detach<RecFX>(&dialog);
+    }
+    // Whole, both lengths are taken.
+    notices.log.clear();
+    for (const std::size_t length : {std::size_t{40}, std::size_t{42}}) {
+        receive(editReply(16 + 1, 4, packed(markedBlock(0x77, length))));
+        EXPECT_EQ(editState().ZR5Chain(4).DAT_X[1], markedBlock(0x77, length));
+    }
+    EXPECT_TRUE(noticeTexts().empty());
 }
 
 TEST_F(EffectChainReceiveTest, OpenModulationWindowAloneIsToldOfABase) {

@@ -134,10 +134,12 @@ TEST_F(StoredRecords, DamagedByteFormRecordsLeaveTheObject) {
     EXPECT_EQ(chain.DATA.toString(), "old");
 }
 
-TEST_F(StoredRecords, EffectChainIgnoresTheBlockFormAndRefusesBytesTooShortForAChain) {
+// A stored chain is read from its bytes alone: a record without them, as one of the block form
+// the chain in edit is written in, is damaged like one whose bytes are too short for a chain.
+TEST_F(StoredRecords, EffectChainRefusesARecordWithoutItsBytesOrWithBytesTooShortForAChain) {
     ObjFXChainClass chain;
     chain.CopyFrom(ByteBuffer::fromString("old"));
-    EXPECT_TRUE(chain.U_Format_FXC(ByteBuffer::fromString("FXCh*Data>" + bytesFor(1, 120) + "<FXCh*Data")));
+    EXPECT_FALSE(chain.U_Format_FXC(ByteBuffer::fromString("FXCh*Data>" + bytesFor(1, 120) + "<FXCh*Data")));
     EXPECT_FALSE(chain.U_Format_FXC(ByteBuffer::fromString("FX*-*Data>" + bytesFor(1, 70) + "<FX*-*Data")));
     EXPECT_EQ(chain.DATA.toString(), "old");
 }

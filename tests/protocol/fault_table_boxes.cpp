@@ -122,6 +122,7 @@ sim::EffectChain rackChain(int v) {
         chain.block.setU16(static_cast<std::size_t>(sim::kChainPresetByte + 2 * n), static_cast<std::uint16_t>(100 + n));
         sim::Bytes box(40);
         box.setU8(0, static_cast<std::uint8_t>(10 * v + n));
+        box.setU16(4, (40 - 6) / 2);  // the words behind the first six bytes
         chain.boxes.push_back(box);
     }
     return chain;

@@ -119,15 +119,9 @@ Read chainInEdit() {
     Read read = sectionedRead("ChainInEdit", holdChains,
                               [](Bench& b) { startTransaction(b, RequestTransaction::kEditChainBase, 0, 0); },
                               chainSections, 4);
-    const std::string boxOfAnySize = "a box of the chain in edit one or two bytes short or long is taken as it came, "
-                                     "and the read told a success: no length of a box section is checked yet";
     read.knownGaps = {{"LongAnswer",
                        "a chain base in edit longer than a stored chain's 300 bytes is taken with its extra bytes: "
-                       "only the stored chain's length is known, and the JACK session's instrument sends longer bases"},
-                      {"ShortAnswer_AtAMiddlePiece", boxOfAnySize},
-                      {"ShortAnswer_AtTheLastPiece", boxOfAnySize},
-                      {"LongAnswer_AtAMiddlePiece", boxOfAnySize},
-                      {"LongAnswer_AtTheLastPiece", boxOfAnySize}};
+                       "only the stored chain's length is known, and the JACK session's instrument sends longer bases"}};
     return read;
 }
 

@@ -38,6 +38,14 @@ void setPreset(Bytes& block, int box, int preset) {
     block.setU8(at + 1, static_cast<std::uint8_t>(preset & 0xFF));
 }
 
+// A new box: zero bytes but its word count (bytes 4 and 5), which counts the words behind the
+// first six bytes.
+Bytes emptyBox(std::size_t length) {
+    Bytes box(length);
+    box.setU16(4, static_cast<std::uint16_t>((length - 6) / 2));
+    return box;
+}
+
 constexpr int kProgramChainObject = 7;
 constexpr int kFirstProgramChain = 32;
 constexpr int kBoxParameterKind = 4;
@@ -97,7 +105,7 @@ bool SimulatedInstrument::takeBoxCommand(const Bytes& m) {
         {
             std::vector<int> presets = parts->presets();
             presets.insert(presets.begin() + box, 0);
-            parts->boxes.insert(parts->boxes.begin() + box, Bytes(parts->boxes.empty() ? 8 : parts->boxes[0].size()));
+            parts->boxes.insert(parts->boxes.begin() + box, emptyBox(parts->boxes.empty() ? 8 : parts->boxes[0].size()));
             for (std::size_t n = 0; n < presets.size(); ++n) setPreset(parts->block, static_cast<int>(n), presets[n]);
         }
         putEditChain(store, chain, *parts);

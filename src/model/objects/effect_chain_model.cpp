@@ -233,6 +233,17 @@ platform::Outcome FXChainClass::SetChainBox(const ByteBuffer& segment, int box) 
     return {};
 }
 
+FXChainClass::SegmentLength FXChainClass::BoxSegmentLength(const ByteBuffer& segment) {
+    SegmentLength length;
+    length.got = segment.size();
+    if (length.got > 0 && segment.u8(length.got - 1) == MIDI_codec_Module::kEndOfExclusive) --length.got;
+    const ByteBuffer block = MIDI_codec_Module::Data_Unpack(segment);
+    constexpr auto kCount = static_cast<std::size_t>(ep::kBoxWordCountByte);
+    const int words = block.size() >= kCount + 2 ? block.u16(kCount) : 0;
+    length.expected = MIDI_codec_Module::PackedLength(ep::boxBlockLength(words));
+    return length;
+}
+
 ByteBuffer FXChainClass::BaseSegment() const {
     if (DAT_C == takenBase_ || Chain.size() < ObjectKinds::kNameLength) return Chain;
     ByteBuffer segment = Chain.mid(0, ObjectKinds::kNameLength);

@@ -74,6 +74,15 @@ public:
     // place a rack value is written) and refreshes the chain views.
     // The damaged-chain problem, with nothing changed, for a damaged segment or a box outside 0..15.
     [[nodiscard]] platform::Outcome SetChainBox(const platform::ByteBuffer& segment, int box);
+    // The length of a box segment without its closing F7, and the length its block gives it: the
+    // block packed 7 in 8 (MIDI_codec_Module::PackedLength) of effect_parameters::boxBlockLength
+    // of the word count at block bytes 4 and 5. A block too short to hold its count counts none.
+    struct SegmentLength {
+        std::size_t got = 0;
+        std::size_t expected = 0;
+        bool whole() const { return got == expected; }
+    };
+    static SegmentLength BoxSegmentLength(const platform::ByteBuffer& segment);
     // The base segment to write: Chain when DAT_C holds what it was taken as (or there is no
     // base), else Chain's name field followed by DAT_C packed 7 in 8 with its F7.
     platform::ByteBuffer BaseSegment() const;

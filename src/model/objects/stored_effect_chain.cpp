@@ -154,12 +154,12 @@ bool ObjFXChainClass::U_Format_FXC(std::string_view text) {
     if (text.size() == innerStart.size() + innerEnd.size() && text.starts_with(innerStart) && text.ends_with(innerEnd)) {
         return true;
     }
-    const std::size_t start = text.find(innerStart);
-    if (start == std::string_view::npos) return true;
-    const std::size_t from = start + std::char_traits<char>::length(kInnerStart);
     // The writer puts the inner end tag right behind the bytes, so its last occurrence ends them.
-    // Without it, or with bytes too short to be a chain between the tags, the record is damaged:
-    // the chain keeps its bytes.
+    // Without either tag, or with bytes too short to be a chain between them, the record is
+    // damaged: the chain keeps its bytes, and so does a data file that holds the record.
+    const std::size_t start = text.find(innerStart);
+    if (start == std::string_view::npos) return false;
+    const std::size_t from = start + std::char_traits<char>::length(kInnerStart);
     const std::size_t end = text.rfind(innerEnd);
     if (end == std::string_view::npos || end <= from || end - from < kLeastLength) return false;
     DATA.assign(text.substr(from, end - from));

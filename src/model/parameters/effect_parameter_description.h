@@ -252,6 +252,12 @@ inline constexpr int kBoxParameters = 71;
 inline constexpr int kAlgorithmIdByte = 2;
 // A box's parameter values are 16-bit words from byte 6 + 2 x its algorithm's offset.
 inline constexpr int kBoxParametersStart = 6;
+// A box block counts the words that follow its first six bytes at bytes 4 and 5 (16 bits), so it
+// is 6 + 2 x that count bytes long.
+inline constexpr int kBoxWordCountByte = 4;
+constexpr std::size_t boxBlockLength(int words) {
+    return static_cast<std::size_t>(kBoxParametersStart) + 2 * static_cast<std::size_t>(words);
+}
 // A word above this stands for word - 65536.
 inline constexpr int kNegativeWordLimit = 32000;
 

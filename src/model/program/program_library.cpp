@@ -85,6 +85,41 @@ Added appendCopy(ProgramLibrary& library, const ObjProgramClass& program, int ca
     return Added::Added;
 }
 
+CategoryMove moveToCategory(ProgramLibrary& library, int from, const std::vector<int>& rows, int to) {
+    CategoryMove move;
+    if (!isCategory(from) || !isCategory(to) || from == to) return move;
+    std::vector<ObjProgramClass>& source = row(library, from);
+    std::vector<ObjProgramClass>& target = row(library, to);
+    std::vector<bool> leaving(source.size(), false);
+    std::vector<ObjProgramClass> arriving;
+    for (int r : rows) {
+        if (r < 0 || r >= static_cast<int>(source.size()) || leaving[static_cast<std::size_t>(r)]) continue;
+        const ObjProgramClass& program = source[static_cast<std::size_t>(r)];
+        if (program.DATA.size() <= kCategoryByte) return move;
+        leaving[static_cast<std::size_t>(r)] = true;
+        ObjProgramClass copy;
+        copy.CopyFrom(storedForm(program, to));
+        const auto same = [&](const ObjProgramClass& each) { return each.DATA == copy.DATA; };
+        if (std::none_of(target.begin(), target.end(), same) && std::none_of(arriving.begin(), arriving.end(), same)) {
+            arriving.push_back(std::move(copy));
+        }
+    }
+    move.adding = static_cast<int>(arriving.size());
+    move.room = std::max(0, kRowCapacity - static_cast<int>(target.size()));
+    if (move.adding > move.room) {
+        move.answer = Added::Full;
+        return move;
+    }
+    for (ObjProgramClass& each : arriving) target.push_back(std::move(each));
+    std::vector<ObjProgramClass> kept;
+    for (std::size_t r = 0; r < source.size(); ++r) {
+        if (!leaving[r]) kept.push_back(std::move(source[r]));
+    }
+    source = std::move(kept);
+    move.answer = Added::Added;
+    return move;
+}
+
 Added Libra_Program_AddItem(ProgramLibrary& library, const ObjProgramClass& program, int category) {
     if (program.DATA.size() < kLeastProgramBytes) return Added::Refused;
     if (!Keepable(program)) return Added::Unkeepable;

@@ -73,6 +73,19 @@ platform::Outcome renameRefusal(const ObjProgramClass& program, const ObjProgram
 // library 100000).
 Added appendCopy(ProgramLibrary& library, const ObjProgramClass& program, int category);
 
+// A move of the programs at `rows` (0-based, of category `from`) into category `to`, whole or not
+// at all. Each program goes in as it would be stored there (byte 30 set to `to`) unless the target
+// already holds it, and all of them leave `from`. A move adds no program to the library as a
+// whole, so only the target's room counts: Full when it cannot take every program it does not yet
+// hold, Refused for a category outside 0 to 20, the same category or a program too short to carry
+// a category; nothing changes then. Rows outside `from` are ignored.
+struct CategoryMove {
+    Added answer = Added::Refused;
+    int adding = 0;  // the programs the target does not yet hold
+    int room = 0;    // the places left in the target before the move
+};
+CategoryMove moveToCategory(ProgramLibrary& library, int from, const std::vector<int>& rows, int to);
+
 // From the library pop-up and paste: refused for a program of fewer than 100 bytes, one the file
 // cannot keep and a duplicate; sets LIB_PRG_On and redraws the open window when it adds.
 Added Libra_Program_AddItem(ProgramLibrary& library, const ObjProgramClass& program, int category);

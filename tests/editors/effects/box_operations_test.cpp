@@ -44,8 +44,9 @@ ByteBuffer boxRequest(int box) {
     return bytes({0xF0, 0x07, 0x18, 0x00, 0x0D, 0, 0, 0x04, 0x10 + box, 0x21, 0x00, 0xF7});
 }
 
-// A box block: its algorithm id at bytes 2-3, a marker byte after it.
-ByteBuffer boxBlock(int marker) { return bytes({0, 0, 0, static_cast<int>(10 + marker), marker, 0, 0, 0}); }
+// A box block: its algorithm id at bytes 2-3, its one word counted at bytes 4-5, and a marker
+// byte in that word.
+ByteBuffer boxBlock(int marker) { return bytes({0, 0, 0, static_cast<int>(10 + marker), 0, 1, marker, 0}); }
 
 ByteBuffer baseBlock(int boxes) {
     ByteBuffer block(234);

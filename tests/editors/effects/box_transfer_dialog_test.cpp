@@ -42,7 +42,7 @@ namespace box_transfer_dialog_test {
 using platform::ByteBuffer;
 
 ByteBuffer boxReply(int box) {
-    const ByteBuffer block = test_support::bytes({0, 0, 0, 12, 1, 0, 0, 0});
+    const ByteBuffer block = test_support::bytes({0, 0, 0, 12, 0, 1, 1, 0});  // one word, counted at 4-5
     return Model_Module::Dump_Print(0, 13, 4, 16 + box, 33, MIDI_codec_Module::Data_Pack(block), 1);
 }
 

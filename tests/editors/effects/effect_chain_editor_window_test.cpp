@@ -60,6 +60,7 @@ std::string nameEntry(int id, const std::string& name, int count, const std::str
 ByteBuffer boxSegment(int fxid, int n, int value) {
     ByteBuffer box(6 + 2 * 71 + 2);
     box.setU16(2, static_cast<std::uint16_t>(fxid));
+    box.setU16(4, 71 + 1);  // the words behind the first six bytes
     for (int i = 0; i < n; ++i) box.setU16(6 + 2 * static_cast<std::size_t>(i), static_cast<std::uint16_t>(value));
     return MIDI_codec_Module::Data_Pack(box);
 }

@@ -50,7 +50,32 @@ void Copy_FXBox_Fun(FXBoxObjClass& copy, int box) {
 
 namespace {
 
+// What the user reads of a box refused for its length.
+std::string boxLengthText(int box, std::size_t got, std::size_t expected) {
+    const std::size_t off = got < expected ? expected - got : got - expected;
+    return "Box " + std::to_string(box + 1) + " of the effect chain in edit came " + std::to_string(off) +
+           (off == 1 ? " byte " : " bytes ") + (got < expected ? "short" : "long") + " (" + std::to_string(got) +
+           " bytes where its data gives " + std::to_string(expected) + ") and was not taken: the box keeps what it "
+           "held.";
+}
+
 RecFX* shownDialog() { return changeHub().view<RecFX>(); }
+
+// Whether the dialog's operation waits for the box: a move or a re-read of two boxes for either
+// of its boxes, a copy or a re-read of one for box A, a plain receive for any; a paste goes on
+// with acknowledgements.
+bool waitsFor(const RecFX& dialog, int box) {
+    switch (dialog.FlagX) {
+    case kMoveBoxes:
+    case kRequestTwoBoxes: return box == dialog.Exchange_A || box == dialog.Exchange_B;
+    case kCopyBox:
+    case kRequestOneBox: return box == dialog.Exchange_A;
+    case kPasteBoxSent:
+    case kPasteBaseSent:
+    case kPaste: return false;
+    default: return true;
+    }
+}
 
 // The dialog waits for the box itself (with its own time-out), so the request leaves the receive
 // object's transaction, and whatever else it waits for, alone.
@@ -90,9 +115,16 @@ Outcome FIFOReceivers::Receive_Edit_FX_Chain(const ByteBuffer& data, int chain) 
     return taken.problems;
 }
 
+// A box whose section is not as long as its block says is refused whole: its bytes would stand
+// shifted or cut in the box, and a save or write would pass them on.
 Outcome FIFOReceivers::Receive_Edit_FX_ChainBox(const ByteBuffer& data, int box) {
     if (!editState().ZR5Chain.contains(editState().Cur_Chain)) return {};
     FXChainClass& model = editState().ZR5Chain(editState().Cur_Chain);
+    if (const FXChainClass::SegmentLength length = FXChainClass::BoxSegmentLength(data); !length.whole()) {
+        const std::string why = boxLengthText(box, length.got, length.expected);
+        if (RecFX* dialog = shownDialog(); dialog && waitsFor(*dialog, box)) dialog->Refused(why);
+        return Outcome::failed(why);
+    }
     if (Outcome taken = model.SetChainBox(data, box); !taken) return taken;
     RecFX* dialog = shownDialog();
     if (!dialog) return {};
