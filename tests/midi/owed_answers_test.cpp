@@ -1,0 +1,82 @@
+// The requests owed an answer: a refusal (which names nothing) settles the oldest one, a request
+// sent twice is owed two answers, an answer naming its object settles the oldest request of that
+// object and shows the older ones lost, and nothing stays owed past the answer time-out.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "midi/protocol/exchange/object_messages.h"
+#include "midi/protocol/exchange/owed_answers.h"
+#include "midi/protocol/exchange/request_transaction.h"
+#include "platform/events/timer.h"
+
+namespace {
+
+namespace OM = ObjectMessages;
+
+class OwedAnswersTest : public ::testing::Test {
+protected:
+    void SetUp() override { platform::setTimerFactory(&clock); }
+    void TearDown() override {
+        owed = OwedAnswers{};
+        platform::setTimerFactory(nullptr);
+    }
+    // Sends an open of `id`: a new request, or the last one again.
+    std::uint64_t open(int id, std::optional<std::uint64_t> again = std::nullopt) {
+        const std::uint64_t serial = again ? *again : owed.nextSerial();
+        owed.sent({OM::kOpOpen, OM::kKindProgram, id, serial});
+        return serial;
+    }
+    std::optional<int> refusalSettles() {
+        const std::optional<OwedRequest> settled = owed.settleOldest();
+        return settled ? std::optional<int>(settled->id) : std::nullopt;
+    }
+    platform::ManualClock clock;
+    OwedAnswers owed;
+};
+
+// Open 1033 and its repeat, then 1034: the second refusal answers the repeat, not 1034.
+TEST_F(OwedAnswersTest, TheRefusalOfARepeatSettlesTheRepeatAndNotTheNextRequest) {
+    const std::uint64_t first = open(1033);
+    open(1033, first);
+    EXPECT_EQ(owed.settleOldest()->serial, first);
+    const std::uint64_t next = open(1034);
+    const std::optional<OwedRequest> second = owed.settleOldest();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->serial, first) << "the late refusal of the repeat was taken for the next request";
+    EXPECT_EQ(owed.settleOldest()->serial, next);
+    EXPECT_EQ(refusalSettles(), std::nullopt) << "nothing is owed any more";
+}
+
+TEST_F(OwedAnswersTest, ANamedAnswerSettlesItsOwnObjectAndForgetsTheLostOnesBeforeIt) {
+    open(1);  // lost on the way
+    open(2);
+    open(3);
+    const std::optional<OwedRequest> info = owed.settle(OM::kOpOpen, OM::kKindProgram, 2);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->id, 2);
+    EXPECT_EQ(refusalSettles(), 3) << "the request sent before the one answered is owed no longer";
+    EXPECT_FALSE(owed.settle(OM::kOpOpen, OM::kKindProgram, 2)) << "an answer is settled once";
+    EXPECT_FALSE(owed.settle(OM::kOpRead, OM::kKindProgram, 3)) << "a data reply answers a read, not an open";
+}
+
+TEST_F(OwedAnswersTest, NothingIsOwedPastTheTimeOut) {
+    open(1);
+    clock.advance(RequestTransaction::kAnswerTimeoutMs - 1);
+    open(2);
+    EXPECT_EQ(owed.size(), 2u);
+    clock.advance(1);
+    EXPECT_EQ(refusalSettles(), 2) << "the request sent a time-out ago still took the answer";
+    open(3);
+    clock.advance(RequestTransaction::kAnswerTimeoutMs);
+    EXPECT_EQ(owed.size(), 0u);
+    // Moving the list (a reset of the run state) keeps its expiry working.
+    open(4);
+    OwedAnswers moved = std::move(owed);
+    owed = OwedAnswers{};
+    clock.advance(RequestTransaction::kAnswerTimeoutMs);
+    EXPECT_EQ(moved.size(), 0u);
+}
+
+}  // namespace
