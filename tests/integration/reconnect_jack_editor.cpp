@@ -81,7 +81,17 @@ struct ShownStatus final {
     Subscription shown = changeHub().subscribe({Subject::Connection}, [this](const Change&) {
         if (const auto& text = Identity_Module::ConnectionText()) onLine.push_back(*text);
     });
+    // Whether the windows were told the instrument's answer to who it is.
+    bool answered() const {
+        return std::any_of(onLine.begin(), onLine.end(),
+                           [](const std::string& text) { return text.find(jack_app::kConnectedText) != std::string::npos; });
+    }
 };
+
+// Whether the program asked the instrument who it is.
+bool identityAsked(const jack_app::SentMessages& sent) {
+    return sent.any([](const platform::ByteBuffer& m) { return m == Identity_Module::kIdentityRequest; });
+}
 
 // Whether the listing holds the instrument's port of that name (its clients' names begin with the
 // instrument's).
@@ -115,13 +125,8 @@ bool reconnectsToTheInstrumentStartedAgain() {
 
     QElapsedTimer clock;
     clock.start();
-    const auto asked = [&sent] {
-        return sent.any([](const platform::ByteBuffer& m) { return m == Identity_Module::kIdentityRequest; });
-    };
-    const auto answered = [&shown] {
-        return std::any_of(shown.onLine.begin(), shown.onLine.end(),
-                           [](const std::string& text) { return text.find(jack_app::kConnectedText) != std::string::npos; });
-    };
+    const auto asked = [&sent] { return identityAsked(sent); };
+    const auto answered = [&shown] { return shown.answered(); };
     const bool reconnected = runUntil([&] { return connectedBothWays() && asked() && answered(); }, kReconnectPatienceMs);
     std::printf("editor: %s after %lld ms: connected both ways %d, identity request sent %d, answer shown %d\n",
                 reconnected ? "reconnected" : "not reconnected", static_cast<long long>(clock.elapsed()),
@@ -179,13 +184,8 @@ bool findsTheServerStartedAgain() {
 
     QElapsedTimer clock;
     clock.start();
-    const auto asked = [&sent] {
-        return sent.any([](const platform::ByteBuffer& m) { return m == Identity_Module::kIdentityRequest; });
-    };
-    const auto answered = [&shown] {
-        return std::any_of(shown.onLine.begin(), shown.onLine.end(),
-                           [](const std::string& text) { return text.find(jack_app::kConnectedText) != std::string::npos; });
-    };
+    const auto asked = [&sent] { return identityAsked(sent); };
+    const auto answered = [&shown] { return shown.answered(); };
     const bool linked =
         runUntil([&] { return connectedBothWays() && asked() && answered() && barSaysThePortsAreInUse(); },
                  kReconnectPatienceMs);
