@@ -89,6 +89,9 @@ bool transmitBank(Session& session) {
            passed;
 }
 
+// How long an answer already on its way takes to arrive, and then some.
+constexpr int kAnswersSettleMs = 500;
+
 bool receiveFromSilence(Session& session, ZR5Class& store) {
     store.Song(kSilentSong).PUT(platform::ByteBuffer(150), platform::ByteBuffer::fromString("Mine"));
     const platform::ByteBuffer before = store.Song(kSilentSong).DATA;
@@ -122,7 +125,9 @@ bool receiveEight(Session& session, ZR5Class& store, const sim::Bytes& cue, cons
     dialog.ToChanged(std::to_string(kEightLast));
     dialog.Start();
     session.runUntil([&] { return shown.closed; });
-    jack_editor::runFor(session, std::chrono::milliseconds(3 * kLateMs));  // the late and doubled answers still come
+    // The answers to the last repeats still come: a late one at most kLateMs after its repeat, a
+    // doubled one at once.
+    jack_editor::runFor(session, std::chrono::milliseconds(cue == kLateCue ? kLateMs + kAnswersSettleMs : kAnswersSettleMs));
     int taken = 0;
     for (int id = kEightFirst; id <= kEightLast; ++id) taken += store.Program(id).DATA.empty() ? 0 : 1;
     std::printf("editor: %s: %d of 8 taken, %zu questions asked\n", how, taken, session.dialogs().questions.size());
@@ -184,7 +189,7 @@ bool receiveSlots(Session& session, ZR5Class& store) {
     cue(session, kSlotsCue);
     ShownDialog shown;
     receiveRange(session, shown, kSlotsFirst, kSlotsLast, false);
-    jack_editor::runFor(session, std::chrono::milliseconds(2 * kSlotsLateMs));  // the late answers still come
+    jack_editor::runFor(session, std::chrono::milliseconds(kSlotsLateMs + kAnswersSettleMs));  // the late answers still come
     bool arrived = true;
     for (int id : kSlotsHeld) {
         const bool same = bodyOf(store.Program(id).DATA) == bodyOf(slotProgram(id).bytes());

@@ -40,7 +40,7 @@ inline sim::ProgramMemory eightProgram(int id) { return sim::ProgramMemory(sim::
 // second); from the twice cue on every answer comes two times.
 inline const sim::Bytes kLateCue{0xFA};   // MIDI Start
 inline const sim::Bytes kTwiceCue{0xFB};  // MIDI Continue
-inline constexpr int kLateMs = 1500;
+inline constexpr int kLateMs = 1300;  // before the second time-out of the same request, at two seconds
 
 // Four programs of which the instrument holds the second and the fourth: from the slots cue on it
 // refuses the others as a bad type or id (as the real instrument refuses an empty slot) and answers

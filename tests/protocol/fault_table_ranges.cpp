@@ -1,7 +1,8 @@
 // The transfers of the range fault table: programs 1033 to 1036 received through the receive range
 // dialog, bank 8 (1025 to 1152) received from the program bank's menu, and the same two ways of
 // sending: a range of eight programs through the transmit range dialog, and the send of the user
-// bank as that dialog proposes it (1024 to 2047).
+// bank as that dialog proposes it (1024 to 2047); and stored effect chains 33 to 36 received
+// through the receive range dialog.
 
 #include "protocol/fault_table_ranges.h"
 
@@ -11,6 +12,7 @@
 #include "midi/transport.h"
 #include "support/instrument_objects.h"
 #include "support/instrument_samples.h"
+#include "support/stored_chain_bytes.h"
 #include "ui/range/range_receive.h"
 #include "ui/range/range_transmit.h"
 
@@ -20,6 +22,7 @@ namespace {
 
 constexpr int kKindAllPrograms = 3;  // the range dialogs' code of programs of any id
 constexpr int kKindOneBank = 1;      // a program bank's receive or send
+constexpr int kKindChains = 13;      // the range dialogs' code of stored effect chains
 constexpr int kBank = 8;             // ids 1025 to 1152 as the receive dialog reads a bank
 
 std::vector<int> idsFrom(int first, int last) {
@@ -28,8 +31,24 @@ std::vector<int> idsFrom(int first, int last) {
     return ids;
 }
 
-bool receiving() { return transport().I_O_I.Receive_ON; }
-bool sending() { return SpoolControl::Running(); }
+bool receiving(RangeBench&) { return transport().I_O_I.Receive_ON; }
+bool sending(RangeBench&) { return SpoolControl::Running(); }
+
+std::vector<sim::MessageKind> each(sim::MessageKind kind, const std::vector<int>& ids) {
+    return std::vector<sim::MessageKind>(ids.size(), kind);
+}
+
+// A stored effect chain (what follows its name) of two boxes, marked by the seed.
+platform::ByteBuffer chainBody(int seed) {
+    const platform::ByteBuffer chain =
+        test_support::storedChain("", {{.preset = seed % 100 + 1, .algorithm = seed}, {.preset = 7, .algorithm = 2}});
+    return sim::slice(chain, sim::kNameLength);
+}
+
+MovedKind chains() {
+    return {sim::kKindEffectChain, [](ZR5Class& store, int id) -> platform::ByteBuffer& { return store.FXXChain(id).DATA; },
+            chainBody};
+}
 
 // The receive range dialog, shown for the kind (and bank), its range typed in when one is given.
 std::function<void(RangeBench&)> receiveFrom(int kind, int bank, std::optional<std::pair<int, int>> range) {
@@ -60,6 +79,11 @@ std::function<void(RangeBench&)> sendFrom(int kind, std::optional<std::pair<int,
 
 }  // namespace
 
+MovedKind programs() {
+    return {sim::kKindProgram, [](ZR5Class& store, int id) -> platform::ByteBuffer& { return store.Program(id).DATA; },
+            programBody};
+}
+
 platform::ByteBuffer programBody(int seed) {
     return sim::slice(sim::ProgramMemory(sim::sampleProgram(seed, 2)).bytes(), sim::kNameLength);
 }
@@ -80,15 +104,19 @@ std::vector<RangeTransfer> rangeTransfers() {
     // Eight programs sent: "4 of 8 objects reached the instrument" has a middle.
     const std::vector<int> sent = idsFrom(1033, 1040);
     const std::vector<int> bankSent{1024, 1100, 1200, 1300, 1500, 1700, 1900, 2047};
+    // Stored effect chains: the same mix of empty slots and stored chains.
+    const std::vector<int> chainRange = idsFrom(33, 36);
     return {
-        {"ReceiveRange", Direction::Receive, range, rangeHeld, editorAroundRange, MessageKind::ObjectOpen,
+        {"ReceiveRange", Direction::Receive, range, rangeHeld, editorAroundRange, each(MessageKind::ObjectOpen, range),
          receiveFrom(kKindAllPrograms, 0, std::pair{1033, 1036}), receiving},
-        {"ReceiveBank", Direction::Receive, bank, bankHeld, editorAroundBank, MessageKind::ObjectOpen,
+        {"ReceiveBank", Direction::Receive, bank, bankHeld, editorAroundBank, each(MessageKind::ObjectOpen, bank),
          receiveFrom(kKindOneBank, kBank, std::nullopt), receiving},
-        {"TransmitRange", Direction::Send, sent, {sent.begin(), sent.end()}, {}, MessageKind::ObjectPrepare,
+        {"TransmitRange", Direction::Send, sent, {sent.begin(), sent.end()}, {}, each(MessageKind::ObjectPrepare, sent),
          sendFrom(kKindAllPrograms, std::pair{1033, 1040}), sending},
-        {"SendBank", Direction::Send, bankSent, {bankSent.begin(), bankSent.end()}, {}, MessageKind::ObjectPrepare,
-         sendFrom(kKindOneBank, std::nullopt), sending},
+        {"SendBank", Direction::Send, bankSent, {bankSent.begin(), bankSent.end()}, {},
+         each(MessageKind::ObjectPrepare, bankSent), sendFrom(kKindOneBank, std::nullopt), sending},
+        {"ReceiveChains", Direction::Receive, chainRange, {34, 36}, {32, 33, 34, 35, 36, 37},
+         each(MessageKind::ObjectOpen, chainRange), receiveFrom(kKindChains, 0, std::pair{33, 36}), receiving, chains()},
     };
 }
 

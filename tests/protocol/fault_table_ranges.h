@@ -38,7 +38,21 @@ struct RangeBench {
     std::shared_ptr<void> window;  // the running transfer's window logic, gone with the bench
 };
 
-enum class Direction { Receive, Send };
+enum class Direction {
+    Receive,       // stored objects read one after another into the editor's store
+    Send,          // stored objects spooled to the instrument one after another
+    WriteReadBack  // an object in edit stored under an id, then read back into the editor's store
+};
+
+// How the editor keeps the kind of object a transfer moves.
+struct MovedKind {
+    int instrumentKind;  // the simulated instrument's object kind
+    // The editor's bytes at an id, name first; empty when it holds none.
+    std::function<platform::ByteBuffer&(ZR5Class&, int id)> editorData;
+    // The bytes of an object (what follows its name) of a seed.
+    std::function<platform::ByteBuffer(int seed)> body;
+};
+MovedKind programs();
 
 struct RangeTransfer {
     std::string name;
@@ -48,17 +62,25 @@ struct RangeTransfer {
     // A receive: the ids the instrument holds (the others are empty slots); a send: the ids the
     // editor holds, which are the ones sent.
     std::set<int> held;
-    // The ids the editor holds a program of its own at before a receive (some of them are the
+    // The ids the editor holds an object of its own at before a receive (some of them are the
     // instrument's empty slots); the ids beside the range are among them.
     std::set<int> editorHolds;
-    // The message that begins each object of the transfer: where the port goes away.
-    sim::MessageKind begins;
+    // The message that begins each of its objects (a read-back's write and read are two), in
+    // order: where the ports go away.
+    std::vector<sim::MessageKind> begins;
     std::function<void(RangeBench&)> start;
     // Whether the transfer still runs.
-    std::function<bool()> running;
+    std::function<bool(RangeBench&)> running;
+    MovedKind kind = programs();
+    // The messages whose answers all come late in the late rows.
+    std::vector<sim::MessageKind> late = {sim::MessageKind::ObjectOpen, sim::MessageKind::ObjectRead};
+    // A write: what the instrument holds in edit before it; the rest of the world it needs.
+    std::function<void(RangeBench&)> prepare = {};
 };
 
 std::vector<RangeTransfer> rangeTransfers();
+
+std::vector<RangeTransfer> rangeWriteTransfers();
 
 // The bytes of a program (what follows its name), of the seed.
 platform::ByteBuffer programBody(int seed);

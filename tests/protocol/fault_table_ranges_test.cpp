@@ -1,12 +1,13 @@
-// The transfers that move several stored programs one after another, against the faults that
-// only such a transfer meets: every answer later than the repeat time-out (so that a request goes
+// The transfers that move several stored objects one after another (or write an object and then
+// read it back), against the faults that only such a transfer meets: every answer later than the repeat time-out (so that a request goes
 // out twice and may be answered twice) while the range holds empty slots among stored programs,
 // and the instrument's MIDI ports going away at the first, a middle or the last object.
 //
-// In every cell: each stored program the instrument holds arrives with the instrument's bytes
+// In every cell: each stored object the instrument holds arrives with the instrument's bytes
 // (up to the object where the ports went away), an empty slot is emptied in the editor or left as
 // it was as the refusal's reason says, and nothing else changes; a send leaves on the instrument
-// what reached it and tells how many did; a refusal is told in words, never by its internal name;
+// what reached it and tells how many did; a write that the instrument took is read back whole, and
+// one it did not take, or whose read-back was cut off, leaves the editor's object as it was; a refusal is told in words, never by its internal name;
 // the end is told as a success only when everything held arrived; and no question stands after
 // the end. When the ports go away the transfer ends at once and says so, asks nothing, and never
 // blames a silent instrument.
@@ -44,6 +45,7 @@ constexpr int kEndsWithinMs = 2 * MIDI_OSX_Module::kConnectionCheckMs + kStepMs;
 constexpr int kUserWaitsMs = 2 * sim::kPastTheTimeOutMs;
 
 enum class Where { Nowhere, First, Middle, Last };
+constexpr int kNoRefusal = -1;  // a transfer that meets no empty slot
 
 struct FaultRow {
     std::string name;
@@ -70,6 +72,14 @@ std::vector<FaultRow> portFaults() {
             {"PortsGoAtTheLastObject", false, sim::kNackBadTypeOrId, Where::Last}};
 }
 
+// A write and its read-back: the ports go during the one or the other; every answer late.
+std::vector<FaultRow> writeFaults() {
+    return {{"WellBehaved", false, kNoRefusal},
+            {"EveryAnswerLate", true, kNoRefusal},
+            {"PortsGoDuringTheWrite", false, kNoRefusal, Where::First},
+            {"PortsGoDuringTheReadBack", false, kNoRefusal, Where::Last}};
+}
+
 struct Cell {
     RangeTransfer transfer;
     FaultRow fault;
@@ -79,8 +89,10 @@ void PrintTo(const Cell& c, std::ostream* out) { *out << c.transfer.name << " x 
 
 std::vector<Cell> cells() {
     std::vector<Cell> out;
-    for (const RangeTransfer& t : rangeTransfers()) {
-        std::vector<FaultRow> rows = portFaults();
+    std::vector<RangeTransfer> transfers = rangeTransfers();
+    for (RangeTransfer& t : rangeWriteTransfers()) transfers.push_back(std::move(t));
+    for (const RangeTransfer& t : transfers) {
+        std::vector<FaultRow> rows = t.direction == Direction::WriteReadBack ? writeFaults() : portFaults();
         if (t.direction == Direction::Receive) {
             for (FaultRow& r : receiveFaults()) rows.push_back(std::move(r));
         }
@@ -91,7 +103,7 @@ std::vector<Cell> cells() {
 
 // The index among the transfer's objects at which the ports go away; none: past the last.
 std::size_t goneIndex(const Cell& cell) {
-    const std::size_t n = cell.transfer.ids.size();
+    const std::size_t n = cell.transfer.begins.size();
     switch (cell.fault.portsGo) {
     case Where::First: return 0;
     case Where::Middle: return n / 2;
@@ -153,38 +165,43 @@ protected:
 
     void holdPrograms(const Cell& cell) {
         const RangeTransfer& t = cell.transfer;
+        if (t.prepare) t.prepare(*bench);
         if (t.direction == Direction::Receive) {
             for (const int id : t.held)
-                instrument().store.objects[{sim::kKindProgram, id}] =
-                    sim::StoredObject{"Held " + std::to_string(id), programBody(instrumentSeed(id))};
-            for (const int id : t.editorHolds) putEditorProgram(id);
+                instrument().store.objects[{t.kind.instrumentKind, id}] =
+                    sim::StoredObject{"Held " + std::to_string(id), t.kind.body(instrumentSeed(id))};
+            for (const int id : t.editorHolds) putEditorObject(t, id);
         } else {
-            for (const int id : t.held) putEditorProgram(id);
+            for (const int id : t.held) putEditorObject(t, id);
         }
-        instrument().absentReason = cell.fault.emptyReason;
+        if (cell.fault.emptyReason != kNoRefusal) instrument().absentReason = cell.fault.emptyReason;
     }
 
-    void putEditorProgram(int id) {
-        sim::ProgramParts parts = sim::sampleProgram(editorSeed(id), 2);
-        parts.name = "Mine " + std::to_string(id);
-        store->Program(id).CopyFrom(sim::ProgramMemory(parts).bytes());
+    void putEditorObject(const RangeTransfer& t, int id) {
+        std::string name = "Mine " + std::to_string(id);
+        name.resize(sim::kNameLength, '\0');
+        platform::ByteBuffer data = platform::ByteBuffer::fromString(name);
+        data.append(t.kind.body(editorSeed(id)));
+        t.kind.editorData(*store, id) = data;
     }
 
     void planFaults(const Cell& cell) {
         const RangeTransfer& t = cell.transfer;
         if (cell.fault.late) {
             const Fault late{.action = FaultAction::Late, .times = -1, .lateMs = kEveryAnswerLateMs};
-            instrument().faults.set(sim::MessageKind::ObjectOpen, late);
-            instrument().faults.set(sim::MessageKind::ObjectRead, late);
+            for (const sim::MessageKind kind : t.late) instrument().faults.set(kind, late);
         }
         if (cell.fault.portsGo != Where::Nowhere) {
-            instrument().faults.set(t.begins, Fault{.action = FaultAction::GoAway, .skip = static_cast<int>(goneIndex(cell))});
+            // The ports go at that object's first message: the earlier objects' messages of its kind pass.
+            const auto begins = t.begins.begin() + static_cast<std::ptrdiff_t>(goneIndex(cell));
+            const int skip = static_cast<int>(std::count(t.begins.begin(), begins, *begins));
+            instrument().faults.set(*begins, Fault{.action = FaultAction::GoAway, .skip = skip});
         }
     }
 
     // Runs the transfer to its end and lets the window settle.
     void runToEnd(const RangeTransfer& t) {
-        for (int ms = 0; ms < kLongestRunMs && t.running(); ms += kStepMs) step();
+        for (int ms = 0; ms < kLongestRunMs && t.running(*bench); ms += kStepMs) step();
         endedAt = clock.now();
         for (int ms = 0; ms < kSettleMs; ms += kStepMs) step();
     }
@@ -204,32 +221,33 @@ protected:
     }
 
     platform::ByteBuffer editorBody(int id) {
-        const platform::ByteBuffer& data = store->Program(id).DATA;
+        const platform::ByteBuffer& data = GetParam().transfer.kind.editorData(*store, id);
         return data.size() <= sim::kNameLength ? platform::ByteBuffer() : sim::slice(data, sim::kNameLength);
     }
-    bool editorEmpty(int id) { return store->Program(id).DATA.empty(); }
+    bool editorEmpty(int id) { return GetParam().transfer.kind.editorData(*store, id).empty(); }
 
     // What is wrong with what the editor took, against what the instrument holds; "" when right.
     std::string receiveProblems(const Cell& cell) {
         const RangeTransfer& t = cell.transfer;
         const std::size_t gone = goneIndex(cell);
         std::string problems;
-        const auto expectBody = [&](int id, const platform::ByteBuffer& body, const std::string& what) {
-            if (editorBody(id) != body || editorEmpty(id)) problems += "ID# " + std::to_string(id) + " " + what + "; ";
+        const auto body = [&t](int seed) { return t.kind.body(seed); };
+        const auto expectBody = [&](int id, const platform::ByteBuffer& expected, const std::string& what) {
+            if (editorBody(id) != expected || editorEmpty(id)) problems += "ID# " + std::to_string(id) + " " + what + "; ";
         };
         const auto expectUnchanged = [&](int id, const std::string& why) {
             if (!t.editorHolds.contains(id)) {
                 if (!editorEmpty(id)) problems += "ID# " + std::to_string(id) + " took bytes " + why + "; ";
                 return;
             }
-            expectBody(id, programBody(editorSeed(id)), "changed " + why);
+            expectBody(id, body(editorSeed(id)), "changed " + why);
         };
         for (std::size_t i = 0; i < t.ids.size(); ++i) {
             const int id = t.ids[i];
             if (i >= gone) {
                 expectUnchanged(id, "though the ports had gone");
             } else if (t.held.contains(id)) {
-                expectBody(id, programBody(instrumentSeed(id)), "held on the instrument did not arrive with its bytes");
+                expectBody(id, body(instrumentSeed(id)), "held on the instrument did not arrive with its bytes");
             } else if (cell.fault.emptyReason == sim::kNackObjectNotFound) {
                 if (!editorEmpty(id)) problems += "ID# " + std::to_string(id) + " is empty on the instrument but kept; ";
             } else {
@@ -247,7 +265,7 @@ protected:
         std::string problems;
         for (std::size_t i = 0; i < t.ids.size(); ++i) {
             const int id = t.ids[i];
-            const sim::StoredObject* held = instrument().store.object(sim::kKindProgram, id);
+            const sim::StoredObject* held = instrument().store.object(t.kind.instrumentKind, id);
             if (i < gone && (!held || held->body != editorBody(id)))
                 problems += "ID# " + std::to_string(id) + " did not reach the instrument whole; ";
             if (i >= gone && held) problems += "ID# " + std::to_string(id) + " is on an instrument that had gone; ";
@@ -255,12 +273,31 @@ protected:
         return problems;
     }
 
+    // What is wrong after a write and its read-back; "" when right. The instrument holds what it
+    // took of the write (for a chain: what it answers a read with); the editor's object is the
+    // instrument's only when the read-back came whole, and its own otherwise.
+    std::string writeProblems(const Cell& cell) {
+        const RangeTransfer& t = cell.transfer;
+        const int id = t.ids.front();
+        const sim::StoredObject* held = instrument().store.object(t.kind.instrumentKind, id);
+        const bool stored = held && held->name.rfind("Written " + std::to_string(id), 0) == 0;
+        std::string problems;
+        if (goneIndex(cell) == 0 && stored && t.kind.instrumentKind != sim::kKindEffectChain)
+            problems += "stored on an instrument whose ports had gone; ";
+        if (goneIndex(cell) > 0 && !stored) problems += "the write did not reach the instrument; ";
+        const bool readBack = goneIndex(cell) == t.begins.size();
+        if (readBack && (!held || editorBody(id) != held->body)) problems += "the read-back did not bring the instrument's object; ";
+        if (!readBack && editorBody(id) != t.kind.body(editorSeed(id))) problems += "the editor's object changed without a read-back; ";
+        return problems;
+    }
+
     bool everythingArrived(const Cell& cell) {
         const RangeTransfer& t = cell.transfer;
         if (t.direction == Direction::Send) return goneIndex(cell) == t.ids.size() && sendProblems(cell).empty();
+        if (t.direction == Direction::WriteReadBack) return goneIndex(cell) == t.begins.size() && writeProblems(cell).empty();
         return goneIndex(cell) == t.ids.size() &&
                std::all_of(t.held.begin(), t.held.end(),
-                           [&](int id) { return editorBody(id) == programBody(instrumentSeed(id)); });
+                           [&](int id) { return editorBody(id) == t.kind.body(instrumentSeed(id)); });
     }
 
     std::unique_ptr<ZR5Class> store = std::make_unique<ZR5Class>();
@@ -279,13 +316,15 @@ TEST_P(RangeFaultTableTest, TakesWhatIsHeldAndTellsTheEndInWords) {
     t.start(*bench);
     deliver();
     runToEnd(t);
-    ASSERT_FALSE(t.running()) << "still running after " << (clock.now() - startedAt) << " ms";
+    ASSERT_FALSE(t.running(*bench)) << "still running after " << (clock.now() - startedAt) << " ms";
 
     const Told end = told();
     SCOPED_TRACE("told: " + joined(end.texts));
     EXPECT_EQ(dialogs.standing(), std::vector<std::string>{}) << "a question outlived the transfer";
     EXPECT_FALSE(anyHas(end.texts, "Nack_")) << "a refusal told by its internal name";
-    const std::string problems = t.direction == Direction::Receive ? receiveProblems(cell) : sendProblems(cell);
+    const std::string problems = t.direction == Direction::Receive ? receiveProblems(cell)
+                                 : t.direction == Direction::Send  ? sendProblems(cell)
+                                                                   : writeProblems(cell);
     EXPECT_EQ(problems, "");
     if (end.success) {
         EXPECT_TRUE(everythingArrived(cell)) << "told as a success, but not everything held arrived";
