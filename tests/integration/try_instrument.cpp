@@ -13,6 +13,11 @@
 //   try_instrument --refuse-reads CODE
 //                                  stores what it is sent, but refuses every object open and read
 //                                  with that code (a write whose read-back fails)
+//   try_instrument --other-id      answers every object open and read for the next id
+//   try_instrument --leave-after N serves N objects read or sent, then closes its ports and ends
+//                                  as it takes the next (an instrument switched off mid-transfer)
+//
+// Before the fault, --programs ID,ID,... chooses the programs it holds in place of 1025 to 1032.
 //
 // Nothing runs it but a person and, with --silent-reads, the test of a quit while the question
 // about an unanswered request stands (quit_with_question_test.sh).
@@ -20,7 +25,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "jack_instrument_program.h"
 #include "support/instrument_samples.h"
@@ -35,11 +42,14 @@ constexpr sim::MessageKind kAnswered[] = {
 };
 
 constexpr sim::MessageKind kReads[] = {sim::MessageKind::ObjectOpen, sim::MessageKind::ObjectRead};
+// The first message of an object read or sent.
+constexpr sim::MessageKind kObjectStarts[] = {sim::MessageKind::ObjectOpen, sim::MessageKind::ObjectPrepare};
 
 struct Choice {
     bool valid = true;
     bool faulted = false;
     bool readsOnly = false;
+    bool leaves = false;
     sim::Fault fault{};
 };
 
@@ -57,6 +67,12 @@ Choice chosen(int argc, char** argv) {
     } else if (flag == "--late" && argc == 3) {
         c.fault.action = sim::FaultAction::Late;
         c.fault.lateMs = std::atoi(argv[2]);
+    } else if (flag == "--leave-after" && argc == 3) {
+        c.fault = {.action = sim::FaultAction::GoAway, .skip = std::atoi(argv[2])};
+        c.leaves = true;
+    } else if (flag == "--other-id" && argc == 2) {
+        c.fault.action = sim::FaultAction::OtherId;
+        c.readsOnly = true;
     } else if ((flag == "--refuse" || flag == "--refuse-reads") && argc == 3) {
         c.fault.action = sim::FaultAction::Refuse;
         c.fault.code = std::atoi(argv[2]);
@@ -67,8 +83,21 @@ Choice chosen(int argc, char** argv) {
     return c;
 }
 
-void fill(sim::InstrumentStore& store) {
-    for (int id = 1025; id <= 1032; ++id) {
+std::vector<int> programIds(int& argc, char**& argv) {
+    std::vector<int> ids;
+    if (argc >= 3 && std::string(argv[1]) == "--programs") {
+        std::istringstream list(argv[2]);
+        for (std::string id; std::getline(list, id, ',');) ids.push_back(std::atoi(id.c_str()));
+        argc -= 2;
+        argv += 2;
+    } else {
+        for (int id = 1025; id <= 1032; ++id) ids.push_back(id);
+    }
+    return ids;
+}
+
+void fill(sim::InstrumentStore& store, const std::vector<int>& programs) {
+    for (int id : programs) {
         sim::ProgramMemory program(sim::sampleProgram(id % 100, 4));
         program.setName("Try " + std::to_string(id));
         store.putProgram(id, program);
@@ -79,15 +108,19 @@ void fill(sim::InstrumentStore& store) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const char* name = argv[0];
+    const std::vector<int> programs = programIds(argc, argv);
     const Choice choice = chosen(argc, argv);
     if (!choice.valid) {
-        std::fprintf(stderr, "usage: %s [--late MS | --twice | --silent | --silent-reads | --refuse CODE | --refuse-reads CODE]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--programs ID,...] [--late MS | --twice | --silent | --silent-reads | --refuse CODE | --refuse-reads CODE | --other-id | --leave-after N]\n", name);
         return 2;
     }
     jack_instrument::Program program;
     if (!program.start()) return 1;
-    fill(program.instrument().store);
-    if (choice.readsOnly) {
+    fill(program.instrument().store, programs);
+    if (choice.leaves) {
+        for (sim::MessageKind kind : kObjectStarts) program.instrument().faults.set(kind, choice.fault);
+    } else if (choice.readsOnly) {
         for (sim::MessageKind kind : kReads) program.instrument().faults.set(kind, choice.fault);
     } else if (choice.faulted) {
         for (sim::MessageKind kind : kAnswered) program.instrument().faults.set(kind, choice.fault);
