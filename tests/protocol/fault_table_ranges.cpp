@@ -104,6 +104,8 @@ std::vector<RangeTransfer> rangeTransfers() {
     // Eight programs sent: "4 of 8 objects reached the instrument" has a middle.
     const std::vector<int> sent = idsFrom(1033, 1040);
     const std::vector<int> bankSent{1024, 1100, 1200, 1300, 1500, 1700, 1900, 2047};
+    // A send's messages, whose answers come late in its late rows.
+    const std::vector<MessageKind> sendMessages{MessageKind::ObjectPrepare, MessageKind::ObjectData, MessageKind::ObjectSave};
     // Stored effect chains: the same mix of empty slots and stored chains.
     const std::vector<int> chainRange = idsFrom(33, 36);
     return {
@@ -112,9 +114,9 @@ std::vector<RangeTransfer> rangeTransfers() {
         {"ReceiveBank", Direction::Receive, bank, bankHeld, editorAroundBank, each(MessageKind::ObjectOpen, bank),
          receiveFrom(kKindOneBank, kBank, std::nullopt), receiving},
         {"TransmitRange", Direction::Send, sent, {sent.begin(), sent.end()}, {}, each(MessageKind::ObjectPrepare, sent),
-         sendFrom(kKindAllPrograms, std::pair{1033, 1040}), sending},
+         sendFrom(kKindAllPrograms, std::pair{1033, 1040}), sending, programs(), sendMessages},
         {"SendBank", Direction::Send, bankSent, {bankSent.begin(), bankSent.end()}, {},
-         each(MessageKind::ObjectPrepare, bankSent), sendFrom(kKindOneBank, std::nullopt), sending},
+         each(MessageKind::ObjectPrepare, bankSent), sendFrom(kKindOneBank, std::nullopt), sending, programs(), sendMessages},
         {"ReceiveChains", Direction::Receive, chainRange, {34, 36}, {32, 33, 34, 35, 36, 37},
          each(MessageKind::ObjectOpen, chainRange), receiveFrom(kKindChains, 0, std::pair{33, 36}), receiving, chains()},
     };

@@ -54,6 +54,13 @@ struct MovedKind {
 };
 MovedKind programs();
 
+// An object a send of a file moves: the instrument's kind, the id it goes to, its bytes (name first).
+struct SentObject {
+    int instrumentKind;
+    int id;
+    platform::ByteBuffer data;
+};
+
 struct RangeTransfer {
     std::string name;
     Direction direction;
@@ -76,11 +83,16 @@ struct RangeTransfer {
     std::vector<sim::MessageKind> late = {sim::MessageKind::ObjectOpen, sim::MessageKind::ObjectRead};
     // A write: what the instrument holds in edit before it; the rest of the world it needs.
     std::function<void(RangeBench&)> prepare = {};
+    // A send of a file's objects (of several kinds, with what they use): each object it sends, in
+    // order, read once it has started. Without it a send sends the editor's objects of `kind`.
+    std::function<std::vector<SentObject>(RangeBench&)> fileObjects = {};
 };
 
 std::vector<RangeTransfer> rangeTransfers();
 
 std::vector<RangeTransfer> rangeWriteTransfers();
+
+std::vector<RangeTransfer> loaderSendTransfers();
 
 // The bytes of a program (what follows its name), of the seed.
 platform::ByteBuffer programBody(int seed);

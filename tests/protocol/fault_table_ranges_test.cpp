@@ -1,7 +1,8 @@
 // The transfers that move several stored objects one after another (or write an object and then
 // read it back), against the faults that only such a transfer meets: every answer later than the repeat time-out (so that a request goes
-// out twice and may be answered twice) while the range holds empty slots among stored programs,
-// and the instrument's MIDI ports going away at the first, a middle or the last object.
+// out twice and may be answered twice) while the range holds empty slots among stored programs (or,
+// for a send, while it sends), and the instrument's MIDI ports going away at the first, a middle or
+// the last object. The sends include the loaders', which send a file's objects and what they use.
 //
 // In every cell: each stored object the instrument holds arrives with the instrument's bytes
 // (up to the object where the ports went away), an empty slot is emptied in the editor or left as
@@ -72,6 +73,13 @@ std::vector<FaultRow> portFaults() {
             {"PortsGoAtTheLastObject", false, sim::kNackBadTypeOrId, Where::Last}};
 }
 
+// A send: every answer late as well.
+std::vector<FaultRow> sendFaults() {
+    std::vector<FaultRow> rows = portFaults();
+    rows.push_back({"EveryAnswerLate", true, sim::kNackBadTypeOrId});
+    return rows;
+}
+
 // A write and its read-back: the ports go during the one or the other; every answer late.
 std::vector<FaultRow> writeFaults() {
     return {{"WellBehaved", false, kNoRefusal},
@@ -91,8 +99,11 @@ std::vector<Cell> cells() {
     std::vector<Cell> out;
     std::vector<RangeTransfer> transfers = rangeTransfers();
     for (RangeTransfer& t : rangeWriteTransfers()) transfers.push_back(std::move(t));
+    for (RangeTransfer& t : loaderSendTransfers()) transfers.push_back(std::move(t));
     for (const RangeTransfer& t : transfers) {
-        std::vector<FaultRow> rows = t.direction == Direction::WriteReadBack ? writeFaults() : portFaults();
+        std::vector<FaultRow> rows = t.direction == Direction::WriteReadBack ? writeFaults()
+                                     : t.direction == Direction::Send       ? sendFaults()
+                                                                            : portFaults();
         if (t.direction == Direction::Receive) {
             for (FaultRow& r : receiveFaults()) rows.push_back(std::move(r));
         }
@@ -261,6 +272,7 @@ protected:
     // What is wrong with what reached the instrument; "" when right.
     std::string sendProblems(const Cell& cell) {
         const RangeTransfer& t = cell.transfer;
+        if (t.fileObjects) return fileSendProblems(cell);
         const std::size_t gone = goneIndex(cell);
         std::string problems;
         for (std::size_t i = 0; i < t.ids.size(); ++i) {
@@ -271,6 +283,46 @@ protected:
             if (i >= gone && held) problems += "ID# " + std::to_string(id) + " is on an instrument that had gone; ";
         }
         return problems;
+    }
+
+    // A send of a file's objects: each one before the ports went away is on the instrument with the
+    // file's bytes and in the editor's store, which takes an object once the instrument saved it;
+    // none after it is on the instrument or in the store (which held nothing before).
+    std::string fileSendProblems(const Cell& cell) {
+        const std::vector<SentObject> sent = cell.transfer.fileObjects(*bench);
+        const std::size_t gone = goneIndex(cell);
+        std::string problems;
+        for (std::size_t i = 0; i < sent.size(); ++i) {
+            const SentObject& o = sent[i];
+            const std::string what = "kind " + std::to_string(o.instrumentKind) + " ID# " + std::to_string(o.id);
+            const sim::StoredObject* held = instrument().store.object(o.instrumentKind, o.id);
+            const platform::ByteBuffer* stored = storeData(o.instrumentKind, o.id);
+            // An algorithm has no name: all its bytes travel.
+            const platform::ByteBuffer body =
+                o.instrumentKind == sim::kKindAlgorithm ? o.data : sim::slice(o.data, sim::kNameLength);
+            if (i < gone) {
+                if (!held || held->body != body)
+                    problems += what + " did not reach the instrument whole; ";
+                if (!stored || *stored != o.data) problems += what + " reached the instrument but not the editor's store; ";
+            } else {
+                if (held) problems += what + " is on an instrument that had gone; ";
+                if (stored && !stored->empty()) problems += what + " is in the editor's store though it never arrived; ";
+            }
+        }
+        return problems;
+    }
+
+    // The editor's store's bytes of an object; none when the store holds no such object.
+    const platform::ByteBuffer* storeData(int kind, int id) const {
+        const auto find = [id](const auto& array) -> const platform::ByteBuffer* {
+            return array.contains(id) ? &array[id].DATA : nullptr;
+        };
+        switch (kind) {
+            case sim::kKindSetup: return find(store->Setup);
+            case sim::kKindProgram: return find(store->Program);
+            case sim::kKindEffectChain: return find(store->FXXChain);
+            default: return find(store->Alg);
+        }
     }
 
     // What is wrong after a write and its read-back; "" when right. The instrument holds what it
