@@ -1,7 +1,8 @@
 #pragma once
 // A MIDI client that loses its service and finds it again, as the RtMidi client loses a stopped
-// JACK server and finds it once the server is started again. Its ports tell, as JACK's do, when
-// the link to their endpoint was dropped (the endpoint went) though they were not disconnected.
+// JACK server and finds it once the server is started again. As the RtMidi client's ports on JACK,
+// its ports count themselves connected until they are disconnected, and tell when the link to
+// their endpoint was dropped meanwhile (the endpoint went): they then reach or hear nothing.
 
 #include <functional>
 #include <memory>
@@ -26,7 +27,7 @@ public:
         held_ = false;
         inner_->disconnect();
     }
-    bool connected() const override { return alive_() && inner_->connected(); }
+    bool connected() const override { return alive_() && held_; }
     void send(const platform::MidiMessage& message) override {
         if (alive_()) inner_->send(message);
     }
@@ -56,7 +57,7 @@ public:
         held_ = false;
         inner_->disconnect();
     }
-    bool connected() const override { return alive_() && inner_->connected(); }
+    bool connected() const override { return alive_() && held_; }
     bool linkLost() const override { return held_ && alive_() && !inner_->connected(); }
 
 private:
