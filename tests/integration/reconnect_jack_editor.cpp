@@ -3,7 +3,11 @@
 // ends (on MIDI Stop) and its ports go away; the test script then starts it again, under the same
 // port names. Within 15 s of the ports being listed again, the program is connected to them both
 // ways and has asked who is there, and the instrument's answer came back. Then the instrument ends
-// again, the editor prints kServerMayStop and the script kills the JACK server: the program goes
+// and the script starts it again at once, under the same names, between two connection checks
+// (the editor holds its checks meanwhile): JACK has dropped the program's links though the same
+// port names are listed, and once the checks run again the program links its ports to the new
+// ones, asks who is there and gets the answer. Then the instrument ends again, the editor prints
+// kServerMayStop and the script kills the JACK server: the program goes
 // off line, and a receive of programs started then says at once that MIDI is off line, asks the
 // user nothing (no "again?" question) and receives nothing. Then the editor prints
 // kServerMayStart, and the script starts the server again under the same name and the instrument
@@ -134,10 +138,37 @@ bool reconnectsToTheInstrumentStartedAgain() {
     return check(reconnected, "within 15 s the program is connected both ways again and the instrument identified");
 }
 
+// The instrument's program ends and the script starts it again at once, under the same port names,
+// while the program's connection checks are held: the next check finds the program's links dropped
+// though the names are listed again, and links the ports to the new ones and asks who is there.
+bool relinksToTheInstrumentStartedAgainAtOnce() {
+    MIDI_OSX_Module::stopConnectionChecks();
+    transport().outport->send(jack_instrument::kStop);
+    const bool dropped = runUntil([] { return transport().outport->linkLost(); });
+    if (!check(dropped, "JACK drops the link to the instrument's port as its program ends")) return false;
+    const bool back = runUntil(&instrumentListed, kRestartPatienceMs);
+    if (!check(back, "the instrument's ports are listed again under the same names")) return false;
+
+    jack_app::SentMessages sent;
+    ShownStatus shown;
+    MIDI_OSX_Module::startConnectionChecks();
+    QElapsedTimer clock;
+    clock.start();
+    const auto asked = [&sent] { return identityAsked(sent); };
+    const auto answered = [&shown] { return shown.answered(); };
+    const auto linked = [] { return !transport().outport->linkLost() && !transport().MIDIOSXPortIN->linkLost(); };
+    const bool relinked =
+        runUntil([&] { return connectedBothWays() && linked() && asked() && answered(); }, kReconnectPatienceMs);
+    std::printf("editor: %s after %lld ms: connected both ways %d, linked %d, identity request sent %d, answer shown %d\n",
+                relinked ? "linked again" : "not linked again", static_cast<long long>(clock.elapsed()),
+                connectedBothWays(), linked(), asked(), answered());
+    return check(relinked, "within 15 s the program is linked both ways to the ports of the same names, the instrument identified");
+}
+
 // The JACK server dies under the program (the script kills it): the program goes off line, and a
 // receive started then is told off line at once, as at a start without MIDI, and asks nothing.
 bool aReceiveAfterTheServerDiedSaysOffLineAtOnce() {
-    transport().outport->send(jack_instrument::kStop);  // the instrument's second run ends first
+    transport().outport->send(jack_instrument::kStop);  // the instrument's run started at once ends first
     std::printf("%s\n", kServerMayStop);
     std::fflush(stdout);
     const bool gone = runUntil([] { return !platform::midiClient().available(); }, kServerDeathPatienceMs);
@@ -212,8 +243,8 @@ bool findsTheServerStartedAgain() {
 }
 
 bool reconnectsThenGoesOffLineWithTheServerAndBack() {
-    return reconnectsToTheInstrumentStartedAgain() && aReceiveAfterTheServerDiedSaysOffLineAtOnce() &&
-           findsTheServerStartedAgain();
+    return reconnectsToTheInstrumentStartedAgain() && relinksToTheInstrumentStartedAgainAtOnce() &&
+           aReceiveAfterTheServerDiedSaysOffLineAtOnce() && findsTheServerStartedAgain();
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The simulated instrument of the JACK reconnection test (see reconnect_jack_editor.cpp), run
-// three times: it holds one stored program, serves until the editor sends MIDI Stop, then checks
+// four times: it holds one stored program, serves until the editor sends MIDI Stop, then checks
 // that the editor asked who is there. Exits 0 then; 1 otherwise or when no Stop came in time.
 
 #include <cstdio>

@@ -2,8 +2,10 @@
 # Runs the real application against the simulated instrument as two programs on a private JACK
 # server with the dummy driver: the instrument's program ends (the editor sends it MIDI Stop) and is
 # started again under the same port names, while the editor waits for it to come back and checks
-# that it is connected again. Each run of the instrument checks that it was asked who it is. Then
-# the instrument ends again and the JACK server is killed under the editor, which checks that a
+# that it is connected again. Then the instrument ends again and is started again at once, as soon
+# as it has exited, under the same names: the editor checks that it links its ports to the new ones.
+# Each run of the instrument checks that it was asked who it is. Then the instrument ends again and
+# the JACK server is killed under the editor, which checks that a
 # receive started then says at once that MIDI is off line and asks nothing. Last the server is
 # started again under the same name, and the instrument on it: the editor checks that it finds the
 # server, connects the saved ports again, says so in its bar and receives a program.
@@ -38,6 +40,11 @@ extra_pids=("$editor_pid" "$second_pid")
 
 wait "$second_pid"
 second_status=$?
+"$instrument" >"$work/again.log" 2>&1 &  # at once, under the same names
+again_pid=$!
+extra_pids=("$editor_pid" "$again_pid")
+wait "$again_pid"
+again_status=$?
 extra_pids=("$editor_pid")
 # The editor says when the server may die: it is killed (SIGKILL, as a crash ends it).
 for _ in $(seq 600); do
@@ -72,12 +79,15 @@ editor_status=$?
 extra_pids=()
 echo "--- the instrument's second run"
 cat "$work/second.log"
+echo "--- the instrument's run started again at once"
+cat "$work/again.log"
 echo "--- the instrument's third run, on the server started again"
 cat "$work/third.log" 2>/dev/null
 echo "--- the editor"
 cat "$work/editor.log"
-if [ "$first_status" -ne 0 ] || [ "$editor_status" -ne 0 ] || [ "$second_status" -ne 0 ] || [ "$third_status" -ne 0 ]; then
-    echo "FAILED: the instrument's runs exited with $first_status, $second_status and $third_status, the editor with $editor_status" >&2
+if [ "$first_status" -ne 0 ] || [ "$editor_status" -ne 0 ] || [ "$second_status" -ne 0 ] || [ "$again_status" -ne 0 ] ||
+    [ "$third_status" -ne 0 ]; then
+    echo "FAILED: the instrument's runs exited with $first_status, $second_status, $again_status and $third_status, the editor with $editor_status" >&2
     grep -q xrun "$work/jackd.log" && { echo "--- jackd log (xruns)" >&2; cat "$work/jackd.log" >&2; }
     exit 1
 fi

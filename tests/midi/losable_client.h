@@ -1,6 +1,8 @@
 #pragma once
 // A MIDI client that loses its service and finds it again, as the RtMidi client loses a stopped
-// JACK server and finds it once the server is started again.
+// JACK server and finds it once the server is started again. As the RtMidi client's ports on JACK,
+// its ports count themselves connected until they are disconnected, and tell when the link to
+// their endpoint was dropped meanwhile (the endpoint went): they then reach or hear nothing.
 
 #include <functional>
 #include <memory>
@@ -18,17 +20,23 @@ public:
     LapsingOutput(std::unique_ptr<platform::MidiOutputPort> inner, std::function<bool()> alive)
         : inner_(std::move(inner)), alive_(std::move(alive)) {}
     bool connect(const platform::MidiEndpoint& destination) override {
-        return alive_() && inner_->connect(destination);
+        held_ = alive_() && inner_->connect(destination);
+        return held_;
     }
-    void disconnect() override { inner_->disconnect(); }
-    bool connected() const override { return alive_() && inner_->connected(); }
+    void disconnect() override {
+        held_ = false;
+        inner_->disconnect();
+    }
+    bool connected() const override { return alive_() && held_; }
     void send(const platform::MidiMessage& message) override {
         if (alive_()) inner_->send(message);
     }
+    bool linkLost() const override { return held_ && alive_() && !inner_->connected(); }
 
 private:
     std::unique_ptr<platform::MidiOutputPort> inner_;
     std::function<bool()> alive_;
+    bool held_ = false;  // connected and not disconnected since
 };
 
 // An input port of a LosableClient: it hears only while the service it was made on lasts.
@@ -41,13 +49,21 @@ public:
                                          if (alive()) handler(message);
                                      })),
           alive_(std::move(alive)) {}
-    bool connect(const platform::MidiEndpoint& source) override { return alive_() && inner_->connect(source); }
-    void disconnect() override { inner_->disconnect(); }
-    bool connected() const override { return alive_() && inner_->connected(); }
+    bool connect(const platform::MidiEndpoint& source) override {
+        held_ = alive_() && inner_->connect(source);
+        return held_;
+    }
+    void disconnect() override {
+        held_ = false;
+        inner_->disconnect();
+    }
+    bool connected() const override { return alive_() && held_; }
+    bool linkLost() const override { return held_ && alive_() && !inner_->connected(); }
 
 private:
     std::unique_ptr<platform::MidiInputPort> inner_;
     std::function<bool()> alive_;
+    bool held_ = false;  // connected and not disconnected since
 };
 
 // The program's loopback client, which can lose its MIDI service as a client loses a stopped

@@ -162,6 +162,50 @@ TEST_F(MidiStatusTest, APortThatComesBackUnderItsNameIsConnectedAgainAndTheInstr
     ZR5_MIDI_Module::installPlayMessageHandlers(nullptr);
 }
 
+// The instrument's program ends and starts again at once under the same port names, between two
+// checks: the same ids are listed, but the service has dropped the program's links. The check
+// connects the ports again to the new endpoints, and the instrument is asked who it is, once.
+TEST_F(MidiStatusTest, AnEndpointRegisteredAgainUnderItsNameBetweenTwoChecksIsConnectedAgain) {
+    useLosableClient();
+    Heard atInstrument;
+    midi_test::HeardByHandlers fromInstrument;
+    ZR5_MIDI_Module::installPlayMessageHandlers(&fromInstrument);
+    auto instrumentOut = addSource("Dev", "Out");
+    auto instrumentIn = addDestination("Dev", "In", atInstrument);
+    auto keys = addSource("Keys", "Out");
+    saveChoice("Dev:Out", "Keys:Out", "Dev:In");
+    ASSERT_EQ(MIDI_OSX_Module::Initialize_MIDI_OSX().text(), "");
+    const std::string inUse = "MIDI ports in use:\nTo the instrument: Dev:In\nFrom the instrument: Dev:Out\n"
+                              "Controller keyboard: Keys:Out";
+    clock.advance(MIDI_OSX_Module::kConnectionCheckMs);
+    ASSERT_EQ(MIDI_OSX_Module::midiStatus(), inUse);
+    MIDI_Module::Set_OnOffLine(true);  // the instrument answered
+
+    instrumentOut.reset();  // ended, and started again
+    instrumentIn.reset();
+    keys.reset();
+    instrumentOut = addSource("Dev", "Out");
+    instrumentIn = addDestination("Dev", "In", atInstrument);
+    keys = addSource("Keys", "Out");
+    ASSERT_TRUE(transport().outport->linkLost());
+    clock.advance(MIDI_OSX_Module::kConnectionCheckMs);
+    deliver();
+    EXPECT_TRUE(transport().outport->connected());
+    EXPECT_TRUE(transport().MIDIOSXPortIN->connected());
+    EXPECT_TRUE(transport().MIDIOSXPortKbd->connected());
+    EXPECT_EQ(MIDI_OSX_Module::midiStatus(), inUse);
+    EXPECT_EQ(atInstrument.messages, (std::vector<ByteBuffer>{Identity_Module::kIdentityRequest}));
+    EXPECT_FALSE(MIDI_Module::OnLine()) << "off line until the instrument started again answers";
+
+    instrumentOut->send(bytes({0xB0, 7, 1}));
+    deliver();
+    EXPECT_EQ(fromInstrument.messages, (std::vector<ByteBuffer>{bytes({0xB0, 7, 1})}));
+    clock.advance(MIDI_OSX_Module::kConnectionCheckMs * 3);
+    deliver();
+    EXPECT_EQ(atInstrument.messages.size(), 1u) << "asked once";
+    ZR5_MIDI_Module::installPlayMessageHandlers(nullptr);
+}
+
 // Plugged in after the start: the saved ports, not found at start, are connected once listed,
 // and the instrument is asked who it is, once.
 TEST_F(MidiStatusTest, ASavedPortNotFoundAtStartIsConnectedOnceItIsListed) {

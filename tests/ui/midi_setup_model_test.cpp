@@ -42,6 +42,39 @@ TEST_F(MidiSetupTest, ChoosingTheInstrumentPortsConnectsThemAndSendsTheIdentityR
     EXPECT_EQ(m.TimerConn().mode(), platform::Timer::Mode::Off);
 }
 
+// The instrument's program ended and started again at once under the same port names: the ports
+// still count as connected, but the service dropped their links. Clicking the chosen rows connects
+// them again and asks who is there; a click on a row whose link stands does nothing.
+TEST_F(MidiSetupTest, ClickingTheChosenRowsConnectsAgainPortsWhoseLinksWereDropped) {
+    useLosableClient();
+    const auto startTheInstrument = [this] {
+        instrumentOut = addSource("Velmarin ZR5N", "MIDI Out");
+        instrumentIn = addDestination("Velmarin ZR5N", "MIDI In", atInstrument);
+    };
+    startTheInstrument();
+    ASSERT_EQ(MIDI_OSX_Module::Initialize_MIDI_OSX().text(), "");
+    MIDI_IO_Model& m = open();
+    m.M_Activate();
+    m.Cbo_Change(rowOf(m.Cbo, kInstrumentDest));
+    m.cbi_Change(rowOf(m.cbi, kInstrumentSource));
+    deliver();
+    atInstrument.messages.clear();
+    m.Cbo_Clicked(*m.CboRow);
+    deliver();
+    EXPECT_EQ(identityRequests(), 0) << "a click on a row still linked connects nothing";
+
+    instrumentOut.reset();
+    instrumentIn.reset();
+    startTheInstrument();
+    ASSERT_TRUE(transport().outport->connected() && transport().outport->linkLost());
+    m.Cbo_Clicked(*m.CboRow);
+    m.cbi_Clicked(*m.cbiRow);
+    deliver();
+    EXPECT_FALSE(transport().outport->linkLost());
+    EXPECT_FALSE(transport().MIDIOSXPortIN->linkLost());
+    EXPECT_GE(identityRequests(), 1) << "the request reaches the instrument started again";
+}
+
 // A choice with no row, or one the window makes while it fills its lists, does nothing.
 TEST_F(MidiSetupTest, ListChoicesWithoutARowOrWhileFillingAreIgnored) {
     MIDI_IO_Model& m = open();

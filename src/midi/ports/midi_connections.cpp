@@ -11,6 +11,9 @@ namespace {
 bool outputConnected() { return portState().outport && portState().outport->connected(); }
 bool inputConnected() { return portState().MIDIOSXPortIN && portState().MIDIOSXPortIN->connected(); }
 bool keyboardConnected() { return portState().MIDIOSXPortKbd && portState().MIDIOSXPortKbd->connected(); }
+bool outputLinkLost() { return portState().outport && portState().outport->linkLost(); }
+bool inputLinkLost() { return portState().MIDIOSXPortIN && portState().MIDIOSXPortIN->linkLost(); }
+bool keyboardLinkLost() { return portState().MIDIOSXPortKbd && portState().MIDIOSXPortKbd->linkLost(); }
 void disconnectOutput() {
     if (portState().outport) portState().outport->disconnect();
 }
@@ -29,11 +32,11 @@ bool connectKeyboard(const platform::MidiEndpoint& source) {
 Connections& connections() {
     static Connections table{
         Connection{"To the instrument", true, true, &portState().currentDest, &portState().MIDI_OUT_STRING,
-                   &outputConnected, &disconnectOutput, &connectOutput, {}},
+                   &outputConnected, &disconnectOutput, &connectOutput, &outputLinkLost, {}},
         Connection{"From the instrument", false, true, &portState().currentSource, &portState().MIDI_IN_STRING,
-                   &inputConnected, &MIDI_IN_OSX_DEACTIVATE, &connectInput, {}},
+                   &inputConnected, &MIDI_IN_OSX_DEACTIVATE, &connectInput, &inputLinkLost, {}},
         Connection{"Controller keyboard", false, false, &portState().currentSourceKBD, &portState().MIDI_KBD_STRING,
-                   &keyboardConnected, &MIDI_KBD_OSX_DEACTIVATE, &connectKeyboard, {}},
+                   &keyboardConnected, &MIDI_KBD_OSX_DEACTIVATE, &connectKeyboard, &keyboardLinkLost, {}},
     };
     return table;
 }

@@ -19,6 +19,7 @@ struct Connection {
     bool (*connected)();                              // the port is connected
     void (*disconnect)();
     bool (*connect)(const platform::MidiEndpoint&);   // connects the port; false when it could not
+    bool (*linkLost)();                               // the service dropped the port's link
     std::string goneId;                               // the chosen endpoint's id once it went away
 };
 

@@ -23,6 +23,7 @@ public:
         if (port_) port_->disconnect();
     }
     bool connected() const { return port_ && port_->connected(); }
+    bool linkLost() const { return port_ && port_->linkLost(); }
 
 protected:
     void openPort(platform::MidiClient& client, platform::MidiHandler handler);

@@ -98,22 +98,25 @@ std::string offLineText(const std::string& consequence) {
 void checkConnections() {
     // A service that went away (the JACK server stopped) takes the instrument's ports with it.
     bool instrumentGone = portState().client && !portState().client->available() && MIDI_Module::OnLine();
+    bool instrumentBack = false;
     if (!instrumentGone) reopenLostService();  // the program goes off line first, then tries again
     if (portState().client && portState().client->available()) {
-        bool instrumentBack = false;
         for (Connection& connection : connections()) {
             if (connection.connected()) connection.goneId.clear();
             if (wentAway(connection) || awaited(connection)) {
                 if (reconnectReturned(connection) && connection.instrument) instrumentBack = true;
                 continue;
             }
-            if (!connection.current->has_value() || listed(connection)) continue;
+            if (!connection.current->has_value()) continue;
+            const bool stillListed = listed(connection);
+            if (stillListed && !connection.linkLost()) continue;
             connection.disconnect();
             connection.goneId = (*connection.current)->id;
             instrumentGone = instrumentGone || connection.instrument;
+            // Its endpoint went and a port of its name is there again (the program at the other
+            // end started again at once): it came back within this check.
+            if (stillListed && reconnectReturned(connection) && connection.instrument) instrumentBack = true;
         }
-        // who is there now, as at start-up
-        if (instrumentBack && portState().askIdentity) portState().askIdentity();
     }
     // The connected text no longer stands once a port of the instrument has gone, and an edit from
     // now on changes only the editor's copy.
@@ -123,6 +126,8 @@ void checkConnections() {
         // and what was under way with the instrument ends now, rather than waiting for answers
         if (portState().instrumentGone) portState().instrumentGone();
     }
+    // who is there now, as at start-up; asked after what was under way with the one gone has ended
+    if (instrumentBack && portState().askIdentity) portState().askIdentity();
     const std::string status = midiStatus();
     if (status == portState().lastMidiStatus) return;
     portState().lastMidiStatus = status;

@@ -40,7 +40,11 @@ std::string offLineText(const std::string& consequence = {});
 // connected again once the service lists a port of its saved name (the device plugged in again,
 // the program started again), and when a connection with the instrument came back the instrument
 // is asked who it is (MIDI_Module::POLL), as at start-up; so is a saved port that was not found at
-// start once it is listed (the device plugged in after the start). A service that went away is
+// start once it is listed (the device plugged in after the start). A connection whose link the
+// service dropped while its endpoint is listed (linkLost(): the program at the other end ended and
+// started again at once under the same port names) went away and came back within the check: it is
+// closed, the program goes off line, and it is connected again to the port listed under its saved
+// name, and the instrument asked. A service that went away is
 // asked, at each check after the one that took the program off line, whether it answers again
 // (the JACK server started again): when it does, the ports are made again and the saved ones
 // connected as at start (reopenLostService, midi_osx_ports.h). Then calls the status listener

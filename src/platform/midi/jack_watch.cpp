@@ -125,6 +125,18 @@ std::uint32_t JackWatch::cycleStart() const {
     return client ? jack_last_frame_time(client) : 0;
 }
 
+bool JackWatch::linked(const std::string& ownPort, const std::string& other) const {
+    auto* client = static_cast<jack_client_t*>(state_->client);
+    if (!client || state_->gone.load()) return true;
+    const jack_port_t* port = jack_port_by_name(client, ownPort.c_str());
+    if (!port) return true;
+    const char** links = jack_port_get_all_connections(client, port);
+    bool found = false;
+    for (const char** link = links; link && *link; ++link) found = found || other == *link;
+    if (links) jack_free(static_cast<void*>(links));
+    return found;
+}
+
 std::unique_ptr<JackWatch> JackWatch::open(const std::string& clientName) {
     jack_set_error_function(&libraryMessage);
     jack_client_t* client = jack_client_open(clientName.c_str(), JackNoStartServer, nullptr);
@@ -167,6 +179,10 @@ std::size_t JackWatch::midiBufferBytes() const {
 
 std::uint32_t JackWatch::cycleStart() const {
     return 0;
+}
+
+bool JackWatch::linked(const std::string&, const std::string&) const {
+    return true;
 }
 
 std::unique_ptr<JackWatch> JackWatch::open(const std::string&) {

@@ -51,6 +51,11 @@ public:
     std::size_t midiBufferBytes() const;
     // The server's frame time at the start of its current cycle: it changes once a cycle.
     std::uint32_t cycleStart() const;
+    // Whether the port named ownPort (a full JACK port name, "client:port") is linked to the port
+    // named other: JACK drops a link when either port is unregistered. True when the watch cannot
+    // tell (its client is closed, or no port is registered under ownPort). Asks the server; on the
+    // event loop's thread.
+    bool linked(const std::string& ownPort, const std::string& other) const;
 
     // close runs once, on the event loop, when the server is found gone; forget(owner) takes back
     // what owner registered (an owner calls it before it goes). Both on the event loop's thread.

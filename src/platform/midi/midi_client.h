@@ -19,7 +19,8 @@
 // answers again and, when it does, opens the client on it anew; the ports made before the loss
 // stay off line for good, and the program makes new ones. An endpoint can go away
 // too (a device unplugged, another program ending): it is no longer listed, and a port connected
-// to it hears nothing and reaches nobody.
+// to it hears nothing and reaches nobody, even once an endpoint of the same id is listed again
+// (the port's linkLost() tells so where the service says).
 
 #include <functional>
 #include <memory>
@@ -55,6 +56,11 @@ public:
     virtual void send(const MidiMessage& message) = 0;
     // True while messages it was handed still wait for the service to take them.
     virtual bool holding() const { return false; }
+    // True while the port is connected but the service has dropped its link to the endpoint, as
+    // JACK does when the endpoint's port is unregistered, even if a port of the same name is
+    // registered again since (its program ended and started again at once): the port then reaches
+    // nobody until it connects again. False where the service does not tell. May ask the service.
+    virtual bool linkLost() const { return false; }
 };
 
 class MidiInputPort {
@@ -65,6 +71,11 @@ public:
     virtual bool connect(const MidiEndpoint& source) = 0;
     virtual void disconnect() = 0;
     virtual bool connected() const = 0;
+    // True while the port is connected but the service has dropped its link to the endpoint, as
+    // JACK does when the endpoint's port is unregistered, even if a port of the same name is
+    // registered again since (its program ended and started again at once): the port then reaches
+    // nobody until it connects again. False where the service does not tell. May ask the service.
+    virtual bool linkLost() const { return false; }
 };
 
 // A source other programs can listen to: what is sent here reaches them.

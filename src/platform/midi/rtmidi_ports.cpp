@@ -76,6 +76,11 @@ bool openByName(RtMidi& midi, const std::string& id, const std::string& portName
     }
 }
 
+// Whether a connected port's link to the endpoint id was dropped by the server.
+bool lostLink(const PortContext& context, const std::string& portName, const std::string& id) {
+    return context.watch && !context.watch->linked(*context.clientName + ":" + portName, id);
+}
+
 void closeQuietly(RtMidi& midi) {
     try {
         midi.closePort();
@@ -107,7 +112,12 @@ bool RtMidiOutputPort::connect(const MidiEndpoint& destination) {
     disconnect();
     if (!midi_ || context_.serviceGone()) return false;
     connected_ = openByName(*midi_, destination.id, portName_);
+    destinationId_ = destination.id;
     return connected_;
+}
+
+bool RtMidiOutputPort::linkLost() const {
+    return connected() && lostLink(context_, portName_, destinationId_);
 }
 
 void RtMidiOutputPort::disconnect() {
@@ -151,7 +161,12 @@ bool RtMidiInputPort::connect(const MidiEndpoint& source) {
     disconnect();
     if (!midi_ || context_.serviceGone()) return false;
     connected_ = openByName(*midi_, source.id, portName_);
+    sourceId_ = source.id;
     return connected_;
+}
+
+bool RtMidiInputPort::linkLost() const {
+    return connected() && lostLink(context_, portName_, sourceId_);
 }
 
 void RtMidiInputPort::disconnect() {

@@ -8,6 +8,8 @@
 // nothing of the service: it is not connected, connects to nothing and sends nothing. When the
 // watch finds the server gone, each port drops its queue and its RtMidi object, which ends that
 // object's client of the dead server.
+// On JACK a connected port tells from the watch whether the server still links its own port,
+// "<client name>:<port name>", to the endpoint (linkLost()); elsewhere it does not tell.
 
 #include <chrono>
 #include <memory>
@@ -42,6 +44,7 @@ public:
     bool connected() const override { return connected_ && !context_.serviceGone(); }
     void send(const MidiMessage& message) override;
     bool holding() const override { return !paced_.idle(); }
+    bool linkLost() const override;
 
 private:
     void stop();
@@ -49,6 +52,7 @@ private:
     std::unique_ptr<RtMidiOut> midi_;
     std::string portName_;
     PortContext context_;
+    std::string destinationId_;  // the endpoint it was connected to last
     SteadyTime lastHanded_{};  // when the service was last handed a piece
     PacedOutput paced_;        // after midi_, which it sends through
     bool connected_ = false;
@@ -62,6 +66,7 @@ public:
     bool connect(const MidiEndpoint& source) override;
     void disconnect() override;
     bool connected() const override { return connected_ && !context_.serviceGone(); }
+    bool linkLost() const override;
 
 private:
     void stop();
@@ -70,6 +75,7 @@ private:
     std::unique_ptr<RtMidiIn> midi_;
     std::string portName_;
     PortContext context_;
+    std::string sourceId_;  // the endpoint it was connected to last
     bool connected_ = false;
     JackWatchHook hook_;  // last: taken back first
 };

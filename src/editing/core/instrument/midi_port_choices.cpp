@@ -82,17 +82,17 @@ void ChooseKeyboard(std::optional<int> position) {
 
 bool InputConnected() {
     const Transport& t = transport();
-    return t.MIDIOSXPortIN && t.MIDIOSXPortIN->connected();
+    return t.MIDIOSXPortIN && t.MIDIOSXPortIN->connected() && !t.MIDIOSXPortIN->linkLost();
 }
 
 bool OutputConnected() {
     const Transport& t = transport();
-    return t.outport && t.outport->connected();
+    return t.outport && t.outport->connected() && !t.outport->linkLost();
 }
 
 bool KeyboardConnected() {
     const Transport& t = transport();
-    return t.MIDIOSXPortKbd && t.MIDIOSXPortKbd->connected();
+    return t.MIDIOSXPortKbd && t.MIDIOSXPortKbd->connected() && !t.MIDIOSXPortKbd->linkLost();
 }
 
 bool KeyboardEnabled() { return MIDI_Module::portSearch().MC_Enabled; }

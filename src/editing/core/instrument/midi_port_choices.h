@@ -44,7 +44,9 @@ void ChooseOutput(int position);
 // disconnects it and forgets its source and name, keeping the chosen position.
 void ChooseKeyboard(std::optional<int> position);
 
-// Whether the instrument's source, its destination and the keyboard source are connected now.
+// Whether the instrument's source, its destination and the keyboard source are connected now, and
+// their links still there (the service may have dropped one: the endpoint went and a port of its
+// name came back).
 [[nodiscard]] bool InputConnected();
 [[nodiscard]] bool OutputConnected();
 [[nodiscard]] bool KeyboardConnected();
