@@ -1,5 +1,6 @@
 #include "midi/transfers_cut.h"
 
+#include "midi/protocol/exchange/identity.h"
 #include "midi/protocol/exchange/pending_delete.h"
 #include "midi/protocol/exchange/protocol_state.h"
 #include "midi/protocol/exchange/receive_dispatcher.h"
@@ -19,6 +20,9 @@ void InstrumentGone() {
     if (protocolState().SendSpoolON) Write_Module::CurrentSpool().Halt(why);
     if (PendingDelete::Waiting()) PendingDelete::Cut(why);
     StoreAnswer::CutAll(why);
+    // Who is there is asked again when a port comes back; an answer from the port that went is
+    // no longer awaited, lest it put the program on line after its port (or the server) is gone.
+    Identity_Module::ForgetRequest();
 }
 
 }  // namespace TransfersCut

@@ -7,7 +7,8 @@
 namespace TransfersCut {
 
 // Ends the object receive, the request transaction, the send spool, a waiting delete and the
-// waiting stores. The connection checks call it (PortState::instrumentGone).
+// waiting stores, and forgets the identity request still unanswered. The connection checks call it
+// (PortState::instrumentGone).
 void InstrumentGone();
 
 }  // namespace TransfersCut

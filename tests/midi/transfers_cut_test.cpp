@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "midi/ports/midi_send.h"
+#include "midi/protocol/exchange/identity.h"
 #include "midi/protocol/exchange/object_messages.h"
 #include "midi/protocol/exchange/pending_delete.h"
 #include "midi/protocol/exchange/request_repeat.h"
@@ -68,6 +70,16 @@ TEST_F(TransfersCutTest, AnObjectReceiveEndsWithItsQuestionWithdrawn) {
     EXPECT_EQ(dialogs.standing(), std::vector<std::string>{}) << "a question outlived the transfer";
     EXPECT_EQ(label.texts.back(), kPortGoneText);
     EXPECT_EQ(result.ends, std::vector<std::string>{"failed " + kPortGoneText});
+}
+
+// Who is there was asked just before the port went: an answer still on its way (handed over after
+// the port or the server is gone) puts nothing on line.
+TEST_F(TransfersCutTest, AnIdentityAnswerFromThePortThatWentPutsNothingOnLine) {
+    MIDI_Module::POLL();
+    TransfersCut::InstrumentGone();
+    Identity_Module::DeviceInq(ByteBuffer{0xF0, 0x7E, 0x7F, 0x06, 0x02, 0x07, 0x00, 0x00, 0x00, 24, '1', '2', '3', 0, 0xF7});
+    EXPECT_FALSE(MIDI_Module::OnLine());
+    EXPECT_FALSE(Identity_Module::ConnectionText());
 }
 
 }  // namespace

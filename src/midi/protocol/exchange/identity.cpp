@@ -104,6 +104,7 @@ void DeviceInq(const platform::ByteBuffer& reply) {
     }
 }
 
+void ForgetRequest() { protocolState().answerTime.reset(); }
 
 }  // namespace Identity_Module
 

@@ -54,6 +54,9 @@ struct Recognition {
 // An identity reply has arrived (the receive dispatcher hands over every one of the maker's). It is
 // acted on only while the request is outstanding, which it then ends.
 void DeviceInq(const platform::ByteBuffer& reply);
+// The request outstanding, if any, is owed no answer any more (the instrument's port went away):
+// a reply to it still on its way puts nothing on line.
+void ForgetRequest();
 
 // The connection text the windows show: ports/connection_status.h.
 
