@@ -114,10 +114,17 @@ TEST_F(MidiStatusTest, APortThatGoesAwayIsClosedAndShownAndItsSavedNameKept) {
     EXPECT_EQ(savedAfterShutdown(), (std::vector<std::string>{"Dev:Out", "", "Dev:In"}));
 }
 
-// Unplugged and plugged in again: the ports come back under their names (here with new ids, as
-// ALSA gives a device plugged in again a new address) and are connected again within a check,
-// and the instrument is asked who it is, once.
-TEST_F(MidiStatusTest, APortThatComesBackUnderItsNameIsConnectedAgainAndTheInstrumentAsked) {
+// The ports go and come back under their names, and are connected again within a check, and the
+// instrument is asked who it is, once:
+// - unplugged and plugged in again, seen gone by a check: they come back with new ids, as ALSA
+//   gives a device plugged in again a new address, and the listing's positions move;
+// - the instrument's program ended and started again at once under the same port names, between
+//   two checks: the same ids are listed, but the service has dropped the program's links.
+class PortsComeBackTest : public MidiStatusTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PortsComeBackTest, ConnectedAgainAndTheInstrumentAskedOnce) {
+    const bool betweenTwoChecks = GetParam();
+    if (betweenTwoChecks) useLosableClient();
     Heard atInstrument;
     midi_test::HeardByHandlers fromInstrument;
     ZR5_MIDI_Module::installPlayMessageHandlers(&fromInstrument);
@@ -129,29 +136,35 @@ TEST_F(MidiStatusTest, APortThatComesBackUnderItsNameIsConnectedAgainAndTheInstr
     const std::string inUse = "MIDI ports in use:\nTo the instrument: Dev:In\nFrom the instrument: Dev:Out\n"
                               "Controller keyboard: Keys:Out";
     ASSERT_EQ(MIDI_OSX_Module::midiStatus(), inUse);
-    editState().offline = true;  // the instrument had answered
+    MIDI_Module::Set_OnOffLine(true);  // the instrument had answered
 
-    instrumentIn.reset();  // unplugged
+    instrumentIn.reset();
     instrumentOut.reset();
     keys.reset();
-    clock.advance(MIDI_OSX_Module::kConnectionCheckMs);
-    ASSERT_FALSE(transport().outport->connected());
-    ASSERT_FALSE(transport().MIDIOSXPortIN->connected());
-    ASSERT_FALSE(transport().MIDIOSXPortKbd->connected());
-
-    auto other = addSource("Dev", "Other");  // the listing's positions move
-    instrumentOut = world->addSource({"Dev", "Out", {}, "Dev:Out 24:0"});
-    instrumentIn = world->addDestination({"Dev", "In", {}, "Dev:In 24:0"}, atInstrument.handler());
-    keys = world->addSource({"Keys", "Out", {}, "Keys:Out 25:0"});
+    if (betweenTwoChecks) {
+        instrumentOut = addSource("Dev", "Out");
+        instrumentIn = addDestination("Dev", "In", atInstrument);
+        keys = addSource("Keys", "Out");
+        ASSERT_TRUE(transport().outport->linkLost());
+    } else {
+        clock.advance(MIDI_OSX_Module::kConnectionCheckMs);
+        ASSERT_FALSE(transport().outport->connected());
+        ASSERT_FALSE(transport().MIDIOSXPortIN->connected());
+        ASSERT_FALSE(transport().MIDIOSXPortKbd->connected());
+        auto other = addSource("Dev", "Other");  // the listing's positions move
+        instrumentOut = world->addSource({"Dev", "Out", {}, "Dev:Out 24:0"});
+        instrumentIn = world->addDestination({"Dev", "In", {}, "Dev:In 24:0"}, atInstrument.handler());
+        keys = world->addSource({"Keys", "Out", {}, "Keys:Out 25:0"});
+    }
     clock.advance(MIDI_OSX_Module::kConnectionCheckMs);
     deliver();
     EXPECT_TRUE(transport().outport->connected());
     EXPECT_TRUE(transport().MIDIOSXPortIN->connected());
     EXPECT_TRUE(transport().MIDIOSXPortKbd->connected());
     EXPECT_EQ(MIDI_OSX_Module::midiStatus(), inUse);
-    EXPECT_EQ(statusChanges, 2);
+    if (!betweenTwoChecks) EXPECT_EQ(statusChanges, 2) << "gone, then back";
     EXPECT_EQ(atInstrument.messages, (std::vector<ByteBuffer>{Identity_Module::kIdentityRequest}));
-    EXPECT_FALSE(editState().offline) << "not connected until the instrument answers";
+    EXPECT_FALSE(MIDI_Module::OnLine()) << "not connected until the instrument answers";
 
     instrumentOut->send(bytes({0xB0, 7, 1}));
     deliver();
@@ -162,49 +175,9 @@ TEST_F(MidiStatusTest, APortThatComesBackUnderItsNameIsConnectedAgainAndTheInstr
     ZR5_MIDI_Module::installPlayMessageHandlers(nullptr);
 }
 
-// The instrument's program ends and starts again at once under the same port names, between two
-// checks: the same ids are listed, but the service has dropped the program's links. The check
-// connects the ports again to the new endpoints, and the instrument is asked who it is, once.
-TEST_F(MidiStatusTest, AnEndpointRegisteredAgainUnderItsNameBetweenTwoChecksIsConnectedAgain) {
-    useLosableClient();
-    Heard atInstrument;
-    midi_test::HeardByHandlers fromInstrument;
-    ZR5_MIDI_Module::installPlayMessageHandlers(&fromInstrument);
-    auto instrumentOut = addSource("Dev", "Out");
-    auto instrumentIn = addDestination("Dev", "In", atInstrument);
-    auto keys = addSource("Keys", "Out");
-    saveChoice("Dev:Out", "Keys:Out", "Dev:In");
-    ASSERT_EQ(MIDI_OSX_Module::Initialize_MIDI_OSX().text(), "");
-    const std::string inUse = "MIDI ports in use:\nTo the instrument: Dev:In\nFrom the instrument: Dev:Out\n"
-                              "Controller keyboard: Keys:Out";
-    clock.advance(MIDI_OSX_Module::kConnectionCheckMs);
-    ASSERT_EQ(MIDI_OSX_Module::midiStatus(), inUse);
-    MIDI_Module::Set_OnOffLine(true);  // the instrument answered
-
-    instrumentOut.reset();  // ended, and started again
-    instrumentIn.reset();
-    keys.reset();
-    instrumentOut = addSource("Dev", "Out");
-    instrumentIn = addDestination("Dev", "In", atInstrument);
-    keys = addSource("Keys", "Out");
-    ASSERT_TRUE(transport().outport->linkLost());
-    clock.advance(MIDI_OSX_Module::kConnectionCheckMs);
-    deliver();
-    EXPECT_TRUE(transport().outport->connected());
-    EXPECT_TRUE(transport().MIDIOSXPortIN->connected());
-    EXPECT_TRUE(transport().MIDIOSXPortKbd->connected());
-    EXPECT_EQ(MIDI_OSX_Module::midiStatus(), inUse);
-    EXPECT_EQ(atInstrument.messages, (std::vector<ByteBuffer>{Identity_Module::kIdentityRequest}));
-    EXPECT_FALSE(MIDI_Module::OnLine()) << "off line until the instrument started again answers";
-
-    instrumentOut->send(bytes({0xB0, 7, 1}));
-    deliver();
-    EXPECT_EQ(fromInstrument.messages, (std::vector<ByteBuffer>{bytes({0xB0, 7, 1})}));
-    clock.advance(MIDI_OSX_Module::kConnectionCheckMs * 3);
-    deliver();
-    EXPECT_EQ(atInstrument.messages.size(), 1u) << "asked once";
-    ZR5_MIDI_Module::installPlayMessageHandlers(nullptr);
-}
+INSTANTIATE_TEST_SUITE_P(Ways, PortsComeBackTest, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& way) {
+    return way.param ? "RegisteredAgainBetweenTwoChecks" : "UnpluggedAndPluggedInAgain";
+});
 
 // Plugged in after the start: the saved ports, not found at start, are connected once listed,
 // and the instrument is asked who it is, once.
