@@ -162,7 +162,9 @@ TEST_P(PortsComeBackTest, ConnectedAgainAndTheInstrumentAskedOnce) {
     EXPECT_TRUE(transport().MIDIOSXPortIN->connected());
     EXPECT_TRUE(transport().MIDIOSXPortKbd->connected());
     EXPECT_EQ(MIDI_OSX_Module::midiStatus(), inUse);
-    if (!betweenTwoChecks) EXPECT_EQ(statusChanges, 2) << "gone, then back";
+    if (!betweenTwoChecks) {
+        EXPECT_EQ(statusChanges, 2) << "gone, then back";
+    }
     EXPECT_EQ(atInstrument.messages, (std::vector<ByteBuffer>{Identity_Module::kIdentityRequest}));
     EXPECT_FALSE(MIDI_Module::OnLine()) << "not connected until the instrument answers";
 
