@@ -29,6 +29,13 @@ bool searchedPort(const std::string& name, const std::string& wanted) {
     return !wanted.empty() && platform::lowered(name).find(wanted) != std::string::npos;
 }
 
+// Connected, and the service still holds the link (it drops it when the other end goes, even if a
+// port of the same name is there again).
+template <typename Port>
+bool linked(const Port& port) {
+    return port && port->connected() && !port->linkLost();
+}
+
 }  // namespace
 
 PortLists ListPorts() {
@@ -80,20 +87,11 @@ void ChooseKeyboard(std::optional<int> position) {
     t.MIDI_KBD_NUMBER = kept;
 }
 
-bool InputConnected() {
-    const Transport& t = transport();
-    return t.MIDIOSXPortIN && t.MIDIOSXPortIN->connected() && !t.MIDIOSXPortIN->linkLost();
-}
+bool InputConnected() { return linked(transport().MIDIOSXPortIN); }
 
-bool OutputConnected() {
-    const Transport& t = transport();
-    return t.outport && t.outport->connected() && !t.outport->linkLost();
-}
+bool OutputConnected() { return linked(transport().outport); }
 
-bool KeyboardConnected() {
-    const Transport& t = transport();
-    return t.MIDIOSXPortKbd && t.MIDIOSXPortKbd->connected() && !t.MIDIOSXPortKbd->linkLost();
-}
+bool KeyboardConnected() { return linked(transport().MIDIOSXPortKbd); }
 
 bool KeyboardEnabled() { return MIDI_Module::portSearch().MC_Enabled; }
 
