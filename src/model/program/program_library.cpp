@@ -100,7 +100,7 @@ CategoryMove moveToCategory(ProgramLibrary& library, int from, const std::vector
         ObjProgramClass copy;
         copy.CopyFrom(storedForm(program, to));
         const auto same = [&](const ObjProgramClass& each) { return each.DATA == copy.DATA; };
-        if (std::none_of(target.begin(), target.end(), same) && std::none_of(arriving.begin(), arriving.end(), same)) {
+        if (!Already_In_Lib(library, program, to) && std::none_of(arriving.begin(), arriving.end(), same)) {
             arriving.push_back(std::move(copy));
         }
     }
