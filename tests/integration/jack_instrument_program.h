@@ -8,6 +8,7 @@
 // process callback that took the message in (jack_callback_ports.h): so when the environment
 // variable ZR5_INSTRUMENT_ANSWERS is "process-callback", unless the program says otherwise.
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <mutex>
@@ -44,6 +45,11 @@ public:
     // its ports, and reads it after serving, when the process callback's ports have closed.
     sim::SimulatedInstrument& instrument();
     const std::vector<sim::Bytes>& received() { return instrument().received; }
+    // Whether the editor asked who is there (the identity request came).
+    bool askedWhoItIs() {
+        const std::vector<sim::Bytes>& all = received();
+        return std::any_of(all.begin(), all.end(), &isIdentityRequest);
+    }
 
     // Serves until the last message received is MIDI Stop, the instrument has gone away or the
     // patience runs out, then runs what is still pending, closes the ports when answers come from

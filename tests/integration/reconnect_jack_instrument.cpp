@@ -12,9 +12,7 @@ int main() {
     if (!program.start()) return 1;
     program.instrument().store.putProgram(reconnect_jack::kReceivedProgram, reconnect_jack::receivedProgram());
     const bool stopped = program.serveUntilStop(std::chrono::seconds(100));
-    bool identity = false;
-    for (const auto& m : program.received()) identity = identity || jack_instrument::isIdentityRequest(m);
-    const bool passed = stopped && identity;
+    const bool passed = stopped && program.askedWhoItIs();
     std::printf("instrument: %s\n", passed ? "passed" : "FAILED");
     return passed ? 0 : 1;
 }
