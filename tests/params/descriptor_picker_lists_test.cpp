@@ -32,8 +32,7 @@ struct Descriptor {
 
 class DescriptorPickerListsTest : public PickerListTest {
 protected:
-    // Opens the list of a descriptor for channel 4, layer 6 with the value 1.
-    bool open(const Descriptor& d, PickerOpening& opening, int channel = 4, int layer = 6) {
+    static StSVirPRGCont control(const Descriptor& d) {
         StSVirPRGCont control;
         control.DomainType = d.domainType;
         control.xIndex = d.xIndex;
@@ -44,7 +43,11 @@ protected:
         control.Domain = d.domain;
         control.MixP = d.mixP;
         control.ValueLabel = "shown";
-        return MakeList(opening, control, channel, layer, 1);
+        return control;
+    }
+    // Opens the list of a descriptor for channel 4, layer 6 with the value 1.
+    bool open(const Descriptor& d, PickerOpening& opening, int channel = 4, int layer = 6) {
+        return MakeList(opening, control(d), channel, layer, 1);
     }
     Rows rows(const Descriptor& d) {
         PickerOpening opening;
@@ -76,6 +79,31 @@ TEST_F(DescriptorPickerListsTest, EachDomainAndGroupAsksItsFormatter) {
         {"LFO panel", {PD::kEffectPanels, 2, 0, 1, 97, 5}, {{"lay 0 0 97:0", 0}, {"lay 0 0 97:1", 1}}},
     };
     for (const Case& c : cases) EXPECT_EQ(rows(c.d), c.rows) << c.what;
+}
+
+// Each builder called by its own name, as the header declares it, lists what the domain's list
+// lists: a declaration that differs from the definition would leave the call without a definition.
+TEST_F(DescriptorPickerListsTest, EachBuilderCalledByItsNameListsItsDomainsRows) {
+    using Builder = bool (*)(PickerOpening&, const StSVirPRGCont&, int, int);
+    struct Case { const char* what; Builder make; Descriptor d; };
+    const std::vector<Case> cases{
+        {"Make_COM", Make_COM, {PD::kProgramCommon, 5}},
+        {"Make_QH7", Make_QH7, {PD::kOrganMode, 3, 0, 1, 12}},
+        {"Make_LAY", Make_LAY, {PD::kLayer, 278}},
+        {"Make_MST", Make_MST, {PD::kMaster, 3, 0, 1, 205, 30}},
+        {"Make_STP", Make_STP, {PD::kSetup, 30, 0, 1, 77}},
+        {"Make_FXF", Make_FXF, {PD::kEffectPanels, 120, 0, 1, 9, 3}},
+        {"Make_FXR", Make_FXR, {PD::kEffectRack, 0, 0, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PickerOpening direct;
+        direct.MinX = c.d.min;
+        direct.MaxX = c.d.max;
+        ASSERT_TRUE(c.make(direct, control(c.d), 4, 6));
+        EXPECT_EQ(rowsOf(direct.rows), rows(c.d));
+        EXPECT_FALSE(rowsOf(direct.rows).empty());
+    }
 }
 
 TEST_F(DescriptorPickerListsTest, OpeningCopiesTheDescriptorAndWalksNothingWhenReversed) {

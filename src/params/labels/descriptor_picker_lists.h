@@ -19,14 +19,16 @@ using PickerLists::PickerOpening;
 // text, and the rows those of its domain's builder. False when the domain or its group has no list.
 bool MakeList(PickerOpening& opening, const StSVirPRGCont& descriptor, int channel, int layer, std::int64_t value);
 
-// The builders by domain; each walks the opening's MinX..MaxX unless it says otherwise.
-bool Make_COM(PickerOpening& opening, const StSVirPRGCont& d, int channel);             // 701
-bool Make_QH7(PickerOpening& opening, const StSVirPRGCont& d, int channel);             // 707
+// The builders by domain, each of the form MakeList's table of domains calls: the opening, the
+// descriptor, the channel (or zone) and the layer; a builder that has no use for an address ignores
+// it. Each walks the opening's MinX..MaxX unless it says otherwise.
+bool Make_COM(PickerOpening& opening, const StSVirPRGCont& d, int channel, int layer);  // 701
+bool Make_QH7(PickerOpening& opening, const StSVirPRGCont& d, int channel, int layer);  // 707
 bool Make_LAY(PickerOpening& opening, const StSVirPRGCont& d, int channel, int layer);  // 709
-bool Make_MST(PickerOpening& opening, const StSVirPRGCont& d);                          // 711, false for a group without a list
-bool Make_STP(PickerOpening& opening, const StSVirPRGCont& d);                          // 713
-bool Make_FXF(PickerOpening& opening, const StSVirPRGCont& d);                          // 703, false for a group without a list
-bool Make_FXR(PickerOpening& opening, const StSVirPRGCont& d);                          // 705
+bool Make_MST(PickerOpening& opening, const StSVirPRGCont& d, int channel, int layer);  // 711, false for a group without a list
+bool Make_STP(PickerOpening& opening, const StSVirPRGCont& d, int channel, int layer);  // 713
+bool Make_FXF(PickerOpening& opening, const StSVirPRGCont& d, int channel, int layer);  // 703, false for a group without a list
+bool Make_FXR(PickerOpening& opening, const StSVirPRGCont& d, int channel, int layer);  // 705
 
 // What the descriptor picker reads of a multi-state button of the effect pages.
 struct MultiStateButtonFacts {
