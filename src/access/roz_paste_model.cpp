@@ -6,6 +6,7 @@
 #include "access/vims_module.h"
 #include "codec/object_kinds.h"
 #include "codec/sysex_frame.h"
+#include "editing/core/instrument_link.h"
 #include "editing/core/section_requests.h"
 #include "editing/files/object_lists.h"
 #include "editing/layer/layer_paste.h"
@@ -53,6 +54,7 @@ void WinCopyROZModel::ShowMeP(const std::string& mode, int channel, int layer) {
     if (mode == "P") {
         title = "Paste Layer From...";
         getback = true;
+        if (!InstrumentLink::OnLine()) tellOffLine();
         (void)SectionRequests::AskProgramLayer(kEditBuffer, ToC, ToL);  // sent at once; the frame is not kept
     } else if (mode == "A") {
         title = "Import Layer From...";
@@ -70,6 +72,7 @@ void WinCopyROZModel::ShowMeS(const std::string& mode, int zone) {
     if (mode == "P") {
         title = "Paste Zone From...";
         getback = true;
+        if (!InstrumentLink::OnLine()) tellOffLine();
         (void)SectionRequests::AskSetupZone(kEditBuffer, ToL);  // sent at once; the frame is not kept
     } else if (mode == "A") {
         title = "Import Zone From...";

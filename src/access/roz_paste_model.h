@@ -11,8 +11,10 @@
 // zone, whose reply is pasted through the layer or zone paste of the editing layer. Only the reply
 // to what was asked last is taken, once. A request the instrument leaves unanswered, or refuses,
 // is told in the window's status place (as every window's own request: answer_wait.h). Off line
-// nothing can be asked: the editor's own copies are listed and pasted, and only the editor's copy
-// of the destination changes. Paste mode keeps the destination as it was, and "Cancel" writes it
+// nothing can be asked: each step that would ask (the opening in paste mode, choosing a source,
+// choosing a layer or zone) says in the status place that the editor is off line
+// (InstrumentLink::OffLineText), and nothing is listed or pasted; the next request on line takes
+// the text back. Paste mode keeps the destination as it was, and "Cancel" writes it
 // back: a layer from the channel's program in edit just before the first paste, a zone as the
 // instrument's reply for it (asked for when the window opens) brings it.
 //
@@ -38,6 +40,8 @@ inline constexpr int kNoRow = -1;
 inline constexpr int kCloseDelayMs = 100;  // from OK, Cancel or Escape to the close
 inline constexpr const char* kSelectProgram = "Select Program!";
 inline constexpr const char* kSelectSetup = "Select Setup!";
+// Told after the off-line words when a layer or zone is chosen off line.
+inline constexpr const char* kNothingPasted = "Nothing was pasted.";
 
 // What the window refreshes when its close timer fires: the program in edit (layer kind) or the
 // setup in edit (zone kind), through the spoken engine's refresh requests.
@@ -76,13 +80,12 @@ public:
     // The selected source row becomes the source: GridActionP or GridActionS by kind.
     void ButtonGet();
     // Makes stored program (setup) `id` the source and asks for its layer (zone) summary; ids
-    // below 1 change nothing. Off line its layers (zones) are listed from the store, and an object
-    // without bytes changes nothing.
+    // below 1 change nothing. Off line nothing is asked or listed, and the off-line words are told.
     void GridActionP(int id);
     void GridActionS(int id);
     // Asks for the layer (zone) selected in the second list of the source; its reply is pasted
     // into the destination. No row selected: nothing. No source: "Select Program!" / "Select
-    // Setup!". Off line the store's copy is pasted at once.
+    // Setup!". Off line nothing is asked or pasted, and the off-line words are told.
     [[nodiscard]] platform::Outcome ButtonApply();
     // The layer bytes become layer ToL of channel ToC's program in edit and are sent.
     [[nodiscard]] platform::Outcome PasteMeP(const platform::ByteBuffer& bytes);
@@ -148,6 +151,7 @@ private:
     AnswerWait::SharedPlace told_{place_};
     AnswerWait::Wait summaryWait_{told_};
     AnswerWait::Wait partWait_{told_};
+    bool offLineTold_ = false;
 
     void addSources(int kind);
     void keepDestinationLayer();
@@ -155,13 +159,10 @@ private:
     void askPart();
     bool takesPart(int id, int index);
     void listParts(std::vector<std::string> rows);
-    // Off line: the store's copy of the source.
-    void listStoredLayers(int id);
-    void listStoredZones(int id);
-    [[nodiscard]] platform::Outcome pasteStoredLayer();
-    [[nodiscard]] platform::Outcome pasteStoredZone();
-    // The source does not hold the row chosen: "Program 5 holds no layer 2; nothing was pasted."
-    [[nodiscard]] platform::Outcome notHeld(const std::string& object, const std::string& part) const;
+    // Off line: the off-line words, then `consequence`, in the status place; the next request on
+    // line takes them back.
+    void tellOffLine(const std::string& consequence = {});
+    void takeBackOffLine();
 };
 
 }  // namespace RozPaste

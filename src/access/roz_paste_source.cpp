@@ -1,18 +1,17 @@
 // The spoken paste window's source: choosing it and one of its layers or zones. On line each choice
-// asks the instrument and its reply does the rest; off line the store's copy serves at once.
+// asks the instrument and its reply does the rest; off line nothing is asked and the window's
+// status place says that the editor is off line, in the words every transfer uses.
 
 #include <cstddef>
+#include <string>
 #include <utility>
 
 #include "access/roz_paste_model.h"
 #include "codec/object_kinds.h"
 #include "editing/core/instrument_link.h"
 #include "editing/core/section_requests.h"
-#include "editing/layer/layer_paste_dialog.h"
-#include "editing/setup/zone/zone_copy_dialog.h"
 #include "model/objects/stored_program.h"
 #include "model/program/stored_object_lookup.h"
-#include "model/setup/stored_setup.h"
 
 namespace RozPaste {
 
@@ -36,42 +35,57 @@ std::vector<std::string> zoneRows(const std::vector<int>& programs) {
 
 void WinCopyROZModel::GridActionP(int id) {
     if (id < 1) return;
-    if (!InstrumentLink::OnLine()) return listStoredLayers(id);
+    FromPN = id;
+    if (!InstrumentLink::OnLine()) return tellOffLine("The layers of program " + std::to_string(id) + " are not listed.");
     askSummary(id);
     (void)SectionRequests::AskProgramSummary(id, kStoredOnly);  // the reply lists the layers
 }
 
 void WinCopyROZModel::GridActionS(int id) {
     if (id < 1) return;
-    if (!InstrumentLink::OnLine()) return listStoredZones(id);
+    FromPN = id;
+    if (!InstrumentLink::OnLine()) return tellOffLine("The zones of setup " + std::to_string(id) + " are not listed.");
     askSummary(id);
     (void)SectionRequests::AskSetupSummary(id);  // the reply lists the zones
 }
 
 platform::Outcome WinCopyROZModel::ButtonApply() {
     if (searLRow < 0 || searLRow >= static_cast<int>(SearL.size())) return {};
-    if (ModeTyp == "L") {
-        if (FromPN == 0) return platform::Outcome::failed(kSelectProgram);
-        if (!InstrumentLink::OnLine()) return pasteStoredLayer();
-        askPart();
-        (void)SectionRequests::AskProgramLayer(FromPN, kStoredOnly, searLRow);  // the reply is pasted
+    const bool layers = ModeTyp == "L";
+    if (!layers && ModeTyp != "Z") return {};
+    if (FromPN == 0) return platform::Outcome::failed(layers ? kSelectProgram : kSelectSetup);
+    if (!InstrumentLink::OnLine()) {
+        tellOffLine(kNothingPasted);
+        return {};
     }
-    if (ModeTyp == "Z") {
-        if (FromPN == 0) return platform::Outcome::failed(kSelectSetup);
-        if (!InstrumentLink::OnLine()) return pasteStoredZone();
-        askPart();
+    askPart();
+    if (layers) {
+        (void)SectionRequests::AskProgramLayer(FromPN, kStoredOnly, searLRow);  // the reply is pasted
+    } else {
         (void)SectionRequests::AskSetupZone(FromPN, searLRow);  // the reply is pasted
     }
     return {};
 }
 
+void WinCopyROZModel::tellOffLine(const std::string& consequence) {
+    offLineTold_ = true;
+    place_.SetText(InstrumentLink::OffLineText(consequence));
+}
+
+void WinCopyROZModel::takeBackOffLine() {
+    if (!offLineTold_) return;
+    offLineTold_ = false;
+    place_.SetText("");
+}
+
 void WinCopyROZModel::askSummary(int id) {
-    FromPN = id;
+    takeBackOffLine();
     summaryAsked_ = id;
     summaryWait_.Expect();  // before the request, however fast its reply comes
 }
 
 void WinCopyROZModel::askPart() {
+    takeBackOffLine();
     partAsked_ = Part{FromPN, searLRow};
     partWait_.Expect();
 }
@@ -114,45 +128,6 @@ void WinCopyROZModel::listParts(std::vector<std::string> rows) {
     searLRow = kNoRow;
     searLVisible = true;
     if (window_ != nullptr) window_->PartsListed();
-}
-
-void WinCopyROZModel::listStoredLayers(int id) {
-    const ObjProgramClass* program = StoredObjects::wholeProgram(id);
-    if (program == nullptr) return;
-    FromPN = id;
-    std::vector<std::string> rows;
-    const int layers = LayerPasteDialog::WinCopyLayerModel::OfferedLayers(id);
-    for (int k = 0; k < layers; ++k) rows.push_back(partRow(k, program->Name_Layer(k)));
-    listParts(std::move(rows));
-}
-
-void WinCopyROZModel::listStoredZones(int id) {
-    const ObjSetupClass* setup = StoredObjects::wholeSetup(id);
-    if (setup == nullptr) return;
-    FromPN = id;
-    std::vector<int> programs;
-    const int zones = ZoneCopyModel::WinCopyZoneModel::OfferedZones(id);
-    for (int z = 0; z < zones; ++z) programs.push_back(setup->FUN_Zone_Program(z));
-    listParts(zoneRows(programs));
-}
-
-platform::Outcome WinCopyROZModel::pasteStoredLayer() {
-    const ObjProgramClass* program = StoredObjects::wholeProgram(FromPN);
-    const bool held = program != nullptr && searLRow < LayerPasteDialog::WinCopyLayerModel::OfferedLayers(FromPN);
-    if (!held) return notHeld("Program", "layer");
-    return PasteMeP(program->GET_Layer(searLRow));
-}
-
-platform::Outcome WinCopyROZModel::pasteStoredZone() {
-    const ObjSetupClass* setup = StoredObjects::wholeSetup(FromPN);
-    const bool held = setup != nullptr && searLRow < ZoneCopyModel::WinCopyZoneModel::OfferedZones(FromPN);
-    if (!held) return notHeld("Setup", "zone");
-    return PasteMeS(setup->GET_ZONE(searLRow));
-}
-
-platform::Outcome WinCopyROZModel::notHeld(const std::string& object, const std::string& part) const {
-    return platform::Outcome::failed(object + " " + std::to_string(FromPN) + " holds no " + part + " " +
-                                     std::to_string(searLRow + 1) + "; nothing was pasted.");
 }
 
 }  // namespace RozPaste

@@ -1,7 +1,8 @@
 // The spoken paste window without a screen, against the simulated instrument: its source list,
 // the source's summary and the chosen layer or zone asked of the instrument and pasted into the
 // right destination, Cancel's restore, the instrument silent or refusing, the refusals that leave
-// the program or setup as it was, the editor's own copies off line, and what the close refreshes.
+// the program or setup as it was, the off-line words and nothing pasted off line, and what the close
+// refreshes.
 
 #include "access/roz_paste_model.h"
 
@@ -11,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "editing/core/instrument_link.h"
 #include "editing/core/section_requests.h"
 #include "midi/protocol/exchange/protocol_state.h"
 #include "midi/protocol/exchange/request_transaction.h"
@@ -374,8 +376,8 @@ TEST_F(RozPasteModelTest, ADamagedLayerOrZoneIsRefusedAndChangesNothing) {
     }
 }
 
-// Without a source, or with no row selected, nothing is asked; off line a row that the source does
-// not hold, or a damaged layer, leaves the program in edit as it was, and the answer says why.
+// Without a source, or with no row selected, nothing is asked; a damaged layer leaves the program
+// in edit as it was, and the answer says why.
 TEST_F(RozPasteModelTest, RefusalsLeaveTheDestinationAndSayWhy) {
     model.ShowMeP("P", kChannel, kLayer);
     deliver();
@@ -397,30 +399,77 @@ TEST_F(RozPasteModelTest, RefusalsLeaveTheDestinationAndSayWhy) {
     deliver();
     EXPECT_TRUE(requests().empty());
 
-    MIDI_Module::Set_OnOffLine(false);
-    store.Program[5].DATA = ByteBuffer();  // the source went away meanwhile
-    model.SearL_Change(1);
-    EXPECT_EQ(model.ButtonApply().text(), "Program 5 holds no layer 2; nothing was pasted.");
     EXPECT_FALSE(model.PasteMeP(ByteBuffer(60)));
     EXPECT_EQ(destinationLayer(), before);
     EXPECT_TRUE(model.LyrD.empty());
 }
 
-// Off line nothing can be asked: the editor's own copy of the source is listed and pasted.
-TEST_F(RozPasteModelTest, OffLineAPasteChangesTheEditorsCopyAndSendsNothing) {
-    MIDI_Module::Set_OnOffLine(false);
-    model.ShowMeP("A", kChannel, kLayer);
-    chooseSource(model, 0);
-    EXPECT_EQ(model.SearL.size(), 2U) << "the editor's program 5";
-    ASSERT_TRUE(choosePart(model, 1));
-    EXPECT_EQ(destinationLayer(), store.Program[5].GET_Layer(1));
-    WinCopyROZModel zones;
-    zones.ShowMeS("P", kZone);
-    chooseSource(zones, 0);
-    ASSERT_TRUE(choosePart(zones, 0));
-    EXPECT_EQ(setup().DAT_Z[kZone], store.Setup[40].GET_ZONE(0));
-    EXPECT_EQ(protocolState().ACK_OPCODE, 0) << "nothing sent, nothing armed";
-    EXPECT_EQ(instrument().faults.seen(sim::MessageKind::SectionData), 0);
+// Off line nothing can be asked, and each step that would ask says so in the window's status place
+// in the words every transfer uses: the opening in paste mode, the source (whose layers or zones
+// are not listed from the editor's copy) and the layer or zone (nothing is pasted, not even the
+// editor's copy). Back on line, the next request takes the words back and works as before.
+TEST_F(RozPasteModelTest, OffLineItSaysSoAndListsAndPastesNothing) {
+    struct Case {
+        const char* kind;
+        std::string sourceSays;
+    };
+    const Case cases[] = {
+        {"L", InstrumentLink::OffLineText("The layers of program 5 are not listed.")},
+        {"Z", InstrumentLink::OffLineText("The zones of setup 40 are not listed.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const bool layers = std::string(c.kind) == "L";
+        const ByteBuffer layerBefore = destinationLayer();
+        const ByteBuffer zoneBefore = setup().DAT_Z[kZone];
+        WinCopyROZModel m;
+        RecordingPlace told;
+        m.answerStatus = &told;
+        detach(model);
+        attach(m);
+        MIDI_Module::Set_OnOffLine(false);
+        if (layers) m.ShowMeP("P", kChannel, kLayer);
+        else m.ShowMeS("P", kZone);
+        EXPECT_EQ(told.shown(), InstrumentLink::OffLineText()) << "the opening's request";
+        EXPECT_EQ(m.SearC.size(), layers ? 2U : 1U) << "the source list is the editor's store, as on line";
+
+        chooseSource(m, 0);
+        EXPECT_EQ(told.shown(), c.sourceSays);
+        EXPECT_TRUE(m.SearL.empty());
+        EXPECT_FALSE(m.searLVisible);
+
+        // The layers or zones listed on line, then the link goes: a choice pastes nothing.
+        MIDI_Module::Set_OnOffLine(true);
+        chooseSource(m, 0);
+        EXPECT_EQ(told.shown(), "") << "the request on line takes the words back";
+        ASSERT_EQ(m.SearL.size(), 3U);
+        (void)requests();
+        MIDI_Module::Set_OnOffLine(false);
+        EXPECT_TRUE(choosePart(m, 1)) << "told in the status place, not in a box";
+        EXPECT_EQ(told.shown(), InstrumentLink::OffLineText(RozPaste::kNothingPasted));
+        EXPECT_EQ(destinationLayer(), layerBefore);
+        EXPECT_EQ(setup().DAT_Z[kZone], zoneBefore);
+        EXPECT_TRUE(m.LyrD.empty());
+        EXPECT_TRUE(m.ExitC_Action()) << "nothing to restore";
+        clock.advance(RequestTransaction::kAnswerTimeoutMs);
+        EXPECT_EQ(told.shown(), InstrumentLink::OffLineText(RozPaste::kNothingPasted)) << "nothing waits";
+        EXPECT_TRUE(requests().empty());
+        EXPECT_EQ(protocolState().ACK_OPCODE, 0) << "nothing sent, nothing armed";
+
+        // On line again the choice works as before.
+        MIDI_Module::Set_OnOffLine(true);
+        ASSERT_TRUE(choosePart(m, 1));
+        EXPECT_EQ(told.shown(), "");
+        if (layers) {
+            EXPECT_EQ(destinationLayer(), instrument().store.program(5)->layer(1));
+        } else {
+            EXPECT_EQ(setup().DAT_Z[kZone], instrument().store.setup(40)->zone(1));
+        }
+        putBack(m);
+        program().LAY_X[kLayer]->SETLayer(kLayer, layerBefore);
+        setup().DAT_Z[kZone] = zoneBefore;
+        protocolState().ACK_OPCODE = 0;
+    }
 }
 
 // The zone kind: the summary of the stored setup lists a row per zone (the number from 1, a blank
