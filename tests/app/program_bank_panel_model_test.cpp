@@ -23,6 +23,7 @@
 #include "app/shell/status_line.h"
 #include "editing/core/views/navigation_views.h"
 #include "editing/program/commands/stored_object_commands.h"
+#include "editing/setup/zone/zone_copy_dialog.h"
 #include "midi/ports/midi_send.h"
 #include "model/core/change_hub.h"
 #include "model/core/window_openers.h"
@@ -37,6 +38,7 @@
 #include "support/sent_midi.h"
 #include "support/store_fixtures.h"
 #include "widgets/buttons/drawn_button.h"
+#include "widgets/grid/object_grid_adapter.h"
 #include "widgets/grid/sts_grid_control.h"
 #include "widgets/panels/lcd_display.h"
 #include "widgets/widget_events.h"
@@ -162,6 +164,39 @@ TEST_F(ProgramBankPanelModelTest, FoundAndByNameListTheWholeStoreOrTheShownList)
     EXPECT_EQ(shown(), (Ids{1030, 3201, 5}));
     panel.BOrgClick(app::kOrgFound);
     EXPECT_EQ(shown(), (Ids{1030, 3201, 5})) << "Found on an id list orders by name too";
+}
+
+// The panel's work list is the scratch of its organise commands, of the choosers' object lists
+// and of the user bank listing: each writer leaves its own rows there and none from before.
+TEST_F(ProgramBankPanelModelTest, TheOrganiseCommandsTheChoosersAndTheUserBankWriteTheSortList) {
+    put(5, "Zither");
+    put(1030, "Alto Pad");
+    std::string setup = "Duo";
+    setup.resize(600, '\0');
+    store->Setup(9).CopyFrom(platform::ByteBuffer::fromString(setup));
+    const auto listed = [] {
+        Ids ids;
+        for (const CommandModule::WorkRow& row : app::ProgramBankPanelModel::SortList()) ids.push_back(row.id);
+        return ids;
+    };
+    grid.ChangeMode(0, {0}, 5120, "");
+    app::ProgramBankPanelModel::SortList() = {{77, "left from before"}};
+
+    panel.BOrgClick(app::kOrgByName);
+    EXPECT_EQ(listed(), (Ids{1030, 5}));
+    EXPECT_EQ(panel.SortList().front().name, store->Program(1030).Name());
+    EXPECT_EQ(shown(), (Ids{1030, 5}));
+
+    Widgets::GridModel chooserGrid;
+    Widgets::ObjectGridAdapter chooser(chooserGrid);
+    ZoneCopyModel::WinCopyZoneModel zoneCopy(chooser);
+    zoneCopy.GridShowType(0);  // "Found"
+    EXPECT_EQ(listed(), (Ids{9})) << "the zone copy window lists into it";
+    EXPECT_EQ(shown(), (Ids{1030, 5})) << "the panel's grid keeps what it shows";
+
+    UserBankListing::Org_User_Prg(panel);
+    EXPECT_EQ(listed(), (Ids{1030}));
+    EXPECT_EQ(shown(), (Ids{1030}));
 }
 
 TEST_F(ProgramBankPanelModelTest, FoundOnABankDropsItsEmptySlotsAndOrdersByName) {

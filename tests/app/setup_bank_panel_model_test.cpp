@@ -84,20 +84,26 @@ TEST_F(SetupBankPanelModelTest, OrganiseCommandsListTheStoredSetups) {
         {SetupBank::kSorted, 1, {0, 1030, 3201, 5}, 3},  // by name, letter case aside
         {SetupBank::kAll, 0, {0}, 2560},
     };
+    panel.SortList() = {{77, "left from before"}};
     for (const Case& c : cases) {
         panel.BOrgClick(c.button);
         EXPECT_EQ(grid.modeX, c.mode) << c.button;
         if (c.mode == 1) {
             EXPECT_EQ(grid.lastIds, c.ids) << c.button;
+            std::vector<int> listed{0};  // the grid's ids are the work list's, and only those
+            for (const CommandModule::WorkRow& row : panel.SortList()) listed.push_back(row.id);
+            EXPECT_EQ(listed, c.ids) << c.button;
         }
         EXPECT_EQ(grid.rows, c.rows) << c.button;
         EXPECT_EQ(grid.heading, "");
     }
     panel.ButVeskDis();
     EXPECT_EQ(grid.lastIds, (std::vector<int>{0, 3201}));
+    EXPECT_EQ(panel.SortList(), (CommandModule::WorkList{{3201, "Mango"}}));
     panel.ButOpalDis();
     EXPECT_EQ(grid.modeX, 1);
     EXPECT_EQ(grid.rows, 0);  // nothing stored in the piano range
+    EXPECT_TRUE(panel.SortList().empty());
 }
 
 TEST_F(SetupBankPanelModelTest, SearchReturnsAChosenListToAllSetupsAndShowsTheBox) {

@@ -5,18 +5,21 @@
 // the bank command, the function bar, the grid's contextual menus and the rename of the current
 // program. The panel widget (program_bank_panel.h) paints and forwards its events here.
 //
-// Each organise command builds its own work list for that call and hands the grid its whole row map
-// at once; nothing hands control back to the event loop half-way through a list.
+// The panel's work list SortList (editingState().SortList) is scratch that its organise commands,
+// the user bank listing of program mode and every CommandModule::FillList_Object caller write: each
+// first deletes all its rows, fills it and hands the grid its ids at once; nothing hands control
+// back to the event loop half-way through a list.
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "widgets/grid/found_program_list.h"
 #include "app/banks/program_panel_host.h"
 #include "editing/banks/search_combo_model.h"
 #include "editing/banks/user_bank_listing.h"
+#include "editing/core/state/editing_state.h"
+#include "widgets/grid/found_program_list.h"
 #include "widgets/grid/grid_model.h"
 #include "widgets/grid/object_grid_adapter.h"
 
@@ -59,6 +62,8 @@ public:
 
     // --- the user bank listing's panel (UserBankListing::Org_User_Prg) ---
     CommandModule::ObjectGrid& Grid() override { return adapter_; }
+    // The panel's work list: "A...Z", "Found", the user bank listing and the object choosers write it.
+    static CommandModule::WorkList& SortList() { return editingState().SortList; }
     void HideSearchBox() override;
     // The bank and category panels sit in the main window's program bank view.
     std::optional<int> PanelLocation() override { return kPanelInMainWindow; }
@@ -105,7 +110,7 @@ public:
 private:
     Widgets::GridModel& grid_;
     Widgets::ObjectGridAdapter adapter_;
-    Widgets::FoundProgramList found_{grid_, adapter_};
+    Widgets::FoundProgramList found_{grid_, adapter_, SortList()};
     BankSearch::SearchComboModel search_;
 };
 

@@ -70,11 +70,11 @@ void SetupBankPanelModel::showAll() { grid_.ChangeMode(0, {0}, ObjectKinds::kLis
 
 void SetupBankPanelModel::showRange(int first, int last) {
     searchVisible_ = false;
-    CommandModule::WorkList rows;
+    sortList_.clear();
     for (int id = first; id <= last; ++id) {
-        if (storedSetup(id)) rows.push_back({id, store()->Setup(id).Name()});
+        if (storedSetup(id)) sortList_.push_back({id, store()->Setup(id).Name()});
     }
-    CommandModule::FillList_Selected(grid_, rows);
+    CommandModule::FillList_Selected(grid_, sortList_);
 }
 
 void SetupBankPanelModel::BOrgClick(int n) {
@@ -83,7 +83,7 @@ void SetupBankPanelModel::BOrgClick(int n) {
     switch (n) {
         case kAll: showAll(); break;
         case kSorted:
-        case kFound: CommandModule::FillList_Object(setupKind, grid_, "", n == kSorted); break;
+        case kFound: CommandModule::FillList_Object(setupKind, grid_, sortList_, "", n == kSorted); break;
         case kSearchName:
         case kSearchNumber:
             if (grid_.ModeX() == 1) showAll();

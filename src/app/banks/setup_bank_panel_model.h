@@ -66,6 +66,9 @@ public:
 
     // The grid the user bank listing fills (UserBankListing::Org_User_Mlt).
     CommandModule::ObjectGrid& Grid() { return grid_; }
+    // The panel's own work list: "A...Z", "Found", the expansion lists and the user bank listing of
+    // setup mode write it (each first deletes its rows) and the grid shows its ids.
+    CommandModule::WorkList& SortList() { return sortList_; }
 
     bool SearchBoxVisible() const { return searchVisible_; }
     void Show_Search_Box(bool show) { searchVisible_ = show; }
@@ -106,6 +109,7 @@ private:
 
     SetupGrid& grid_;
     Actions& actions_;
+    CommandModule::WorkList sortList_;
     bool searchVisible_ = false;
     bool veskVisible_ = true;
 };

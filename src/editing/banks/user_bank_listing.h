@@ -21,17 +21,22 @@ CommandModule::WorkList storedUserProgramRows();
 CommandModule::WorkList storedUserSetupRows();
 
 // A panel that listens for its user bank list calls these on itself. The program panel hides its
-// search box (HideSearchBox()) and its grid (Grid(), a CommandModule::ObjectGrid) shows the user
-// programs; the setup panel's grid shows the user setups (its search box is not touched). Without a
-// store the grid is emptied.
+// search box (HideSearchBox()), its work list (SortList(), a CommandModule::WorkList) takes the
+// rows of the user programs in place of all it held, and its grid (Grid(), a
+// CommandModule::ObjectGrid) shows them; the setup panel's work list and grid take the user setups
+// (its search box is not touched). Without a store the grid is emptied.
 template <class Panel>
 void Org_User_Prg(Panel& panel) {
     panel.HideSearchBox();
-    CommandModule::FillList_Selected(panel.Grid(), storedUserProgramRows());
+    CommandModule::WorkList& sortList = panel.SortList();
+    sortList = storedUserProgramRows();
+    CommandModule::FillList_Selected(panel.Grid(), sortList);
 }
 template <class Panel>
 void Org_User_Mlt(Panel& panel) {
-    CommandModule::FillList_Selected(panel.Grid(), storedUserSetupRows());
+    CommandModule::WorkList& sortList = panel.SortList();
+    sortList = storedUserSetupRows();
+    CommandModule::FillList_Selected(panel.Grid(), sortList);
 }
 
 // The editor modes whose panels list the user banks, as the Change's parameter.

@@ -140,15 +140,14 @@ void FillList_Category(int category, ObjectGrid& grid) {
     show(grid, categoryList(category, *objects));
 }
 
-void FillList_Selected(ObjectGrid& grid, const WorkList& rows) { show(grid, selectedList(rows)); }
+void FillList_Selected(ObjectGrid& grid, const WorkList& workList) { show(grid, selectedList(workList)); }
 
-WorkList FillList_Object(int kind, ObjectGrid& grid, const std::string& heading, bool sortByName) {
-    const ZR5Class* objects = store();
-    WorkList rows = objects != nullptr ? objectRows(kind, *objects, sortByName) : WorkList{};
-    ObjectList list = selectedList(rows);
+void FillList_Object(int kind, ObjectGrid& grid, WorkList& workList, const std::string& heading, bool sortByName) {
+    workList.clear();
+    if (const ZR5Class* objects = store()) workList = objectRows(kind, *objects, sortByName);
+    ObjectList list = selectedList(workList);
     list.heading = heading;
     show(grid, list);
-    return rows;
 }
 
 std::string ProgramRowCaption(int id, int column) {

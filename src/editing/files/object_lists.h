@@ -4,9 +4,10 @@
 // by name).
 //
 // An object grid takes its rows as an id list: a placeholder 0 at position 0 and the ids in display
-// order at positions 1 to n; the grid asks its host for each cell's text by id. Each fill builds
-// its lists afresh for that call and hands the grid its whole row map in one ChangeMode, so nothing
-// is shared between two fills and no fill hands control back to the event loop half-way.
+// order at positions 1 to n; the grid asks its host for each cell's text by id. Each fill hands
+// the grid its whole row map in one ChangeMode and never hands control back to the event loop
+// half-way, so a work list that several fills share (the program bank panel's SortList) is never
+// written by two of them at once.
 //
 // Numbering: a bank list shows the slots 1 to 128 of the bank, ids bank x 128 + 1 to
 // bank x 128 + 128 (the slot numbering of the bank files, Load_Obj_from_File_Module::programSlotId),
@@ -20,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "editing/core/state/work_list.h"
+
 class ZR5Class;
 
 namespace CommandModule {
@@ -30,14 +33,6 @@ public:
     virtual ~ObjectGrid() = default;
     virtual void ChangeMode(int mode, const std::vector<int>& ids, int n, const std::string& heading) = 0;
 };
-
-// One row of a work list: the object's id and its name.
-struct WorkRow {
-    int id = 0;
-    std::string name;
-    bool operator==(const WorkRow&) const = default;
-};
-using WorkList = std::vector<WorkRow>;
 
 // What a grid is given: the id list (placeholder 0 first), the row count and the heading.
 struct ObjectList {
@@ -69,9 +64,13 @@ void SortByName(WorkList& rows);
 // The store is editState().ZR5OBJ; without one, category and object lists have no rows.
 void FillList_Bank(int bank, ObjectGrid& grid);
 void FillList_Category(int category, ObjectGrid& grid);
-void FillList_Selected(ObjectGrid& grid, const WorkList& rows);
-// Answers the rows it listed, in the grid's order, for the caller to keep.
-WorkList FillList_Object(int kind, ObjectGrid& grid, const std::string& heading, bool sortByName);
+// The ids of the work list's rows, in row order, under an empty heading.
+void FillList_Selected(ObjectGrid& grid, const WorkList& workList);
+// Deletes all rows of the work list, writes one row per present object of the kind (objectRows),
+// sorted by name when asked, and shows its ids under the heading. The choosers and copy windows
+// pass the program bank panel's SortList (editingState().SortList), the setup bank panel its own;
+// the rows stay there until the list's next writer.
+void FillList_Object(int kind, ObjectGrid& grid, WorkList& workList, const std::string& heading, bool sortByName);
 
 // The text of column `column` of a program row of a chooser grid: 0 the id, 1 the stored program's
 // name, 2 its main category (the first category for an id the store does not hold); other columns

@@ -5,6 +5,7 @@
 
 #include "codec/object_kinds.h"
 #include "codec/sysex_frame.h"
+#include "editing/core/state/editing_state.h"
 #include "editing/core/views/window_keys.h"
 #include "midi/protocol/exchange/dump_requests.h"
 #include "midi/transfer/spool/edit_buffer_sends.h"
@@ -72,13 +73,13 @@ void WinCopyLayerModel::ShowMe(const std::string& mode, int channel, int layer) 
 void WinCopyLayerModel::GridShowType(int mode) {
     switch (mode) {
         case 0:
-            (void)CommandModule::FillList_Object(kProgramKind, grid_, "Found:", false);
+            CommandModule::FillList_Object(kProgramKind, grid_, editingState().SortList, "Found:", false);
             modeCaption = "A...Z";
             GridMode = 1;
             break;
         case 1:
         case 99:
-            (void)CommandModule::FillList_Object(kProgramKind, grid_, "Sorted A...Z:", true);
+            CommandModule::FillList_Object(kProgramKind, grid_, editingState().SortList, "Sorted A...Z:", true);
             modeCaption = "All";
             GridMode = 2;
             break;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "codec/object_kinds.h"
+#include "editing/core/state/editing_state.h"
 #include "editing/setup/master/master_dispatch.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
@@ -69,14 +70,14 @@ void ChooserModel::ShowMe(int type, int capturedZone) {
 void ChooserModel::GridShowType(int mode) {
     switch (mode) {
         case kFoundMode:
-            (void)CommandModule::FillList_Object(design_.kind, grid_, "Found:", false);
+            CommandModule::FillList_Object(design_.kind, grid_, editingState().SortList, "Found:", false);
             modeCaption = "A...Z";
             GridMode = kSortedMode;
             break;
         case kSortedMode:
         case kSortedAgain:
             modeCaption = "All";
-            (void)CommandModule::FillList_Object(design_.kind, grid_, "Sorted A...Z:", true);
+            CommandModule::FillList_Object(design_.kind, grid_, editingState().SortList, "Sorted A...Z:", true);
             GridMode = kAllMode;
             break;
         case kAllMode:

@@ -30,28 +30,31 @@ void FoundProgramList::Show(bool byName) {
     source_->byName = grid_.ModeX == 0 ? byName : true;
     const int selected = grid_.GetValue();
     const int top = grid_.indexTop();
-    fill(rows());
+    fill();
     if (!again) return;
     grid_.setTopIndex_n(top, false);
     grid_.SetValue(selected, false);
 }
 
-CommandModule::WorkList FoundProgramList::rows() const {
+void FoundProgramList::writeRows() const {
+    sortList_.clear();
     const ZR5Class* store = editState().ZR5OBJ;
-    if (store == nullptr) return {};
-    if (source_->everyId) return CommandModule::objectRows(ObjectKinds::kKindProgram, *store, source_->byName);
-    CommandModule::WorkList rows;
+    if (store == nullptr) return;
+    if (source_->everyId) {
+        sortList_ = CommandModule::objectRows(ObjectKinds::kKindProgram, *store, source_->byName);
+        return;
+    }
     for (const int id : source_->ids) {
         if (!store->Program.contains(id)) continue;
         const ObjProgramClass& program = store->Program(id);
-        if (program.OK()) rows.push_back({id, program.Name()});
+        if (program.OK()) sortList_.push_back({id, program.Name()});
     }
-    if (source_->byName) CommandModule::SortByName(rows);
-    return rows;
+    if (source_->byName) CommandModule::SortByName(sortList_);
 }
 
-void FoundProgramList::fill(const CommandModule::WorkList& rows) {
-    CommandModule::FillList_Selected(target_, rows);
+void FoundProgramList::fill() {
+    writeRows();
+    CommandModule::FillList_Selected(target_, sortList_);
     shownList_ = grid_.listsShown();
 }
 

@@ -4,6 +4,9 @@
 // holds those among them whose program is in the store. Pressed again while the grid still shows
 // the list, it is made afresh from the same ids, so that programs received or loaded since join it:
 // the rows the grid shows would hold only the programs the list had when it was made.
+//
+// The rows are written into the panel's work list (its SortList, which other fills use as scratch
+// too): all its rows are deleted first, and the grid takes its ids from it.
 
 #include <optional>
 #include <vector>
@@ -15,7 +18,8 @@ namespace Widgets {
 
 class FoundProgramList {
 public:
-    FoundProgramList(GridModel& grid, CommandModule::ObjectGrid& target) : grid_(grid), target_(target) {}
+    FoundProgramList(GridModel& grid, CommandModule::ObjectGrid& target, CommandModule::WorkList& sortList)
+        : grid_(grid), target_(target), sortList_(sortList) {}
 
     // Lists the present programs in the grid: from every id when it shows plain rows, sorted by name
     // when `byName`; from the ids it lists otherwise, sorted by name. A grid that shows this list
@@ -31,11 +35,13 @@ private:
     };
 
     bool shown() const;
-    CommandModule::WorkList rows() const;
-    void fill(const CommandModule::WorkList& rows);
+    // Deletes all rows of the work list and writes the present programs of the source into it.
+    void writeRows() const;
+    void fill();
 
     GridModel& grid_;
     CommandModule::ObjectGrid& target_;
+    CommandModule::WorkList& sortList_;
     std::optional<Source> source_;
     int shownList_ = -1;  // the grid's list count when it took this list
 };

@@ -38,8 +38,10 @@ struct RecordingGrid : CommandModule::ObjectGrid {
 
 struct RecordingPanel {
     CommandModule::ObjectGrid& Grid() { return grid; }
+    CommandModule::WorkList& SortList() { return sortList; }
     void HideSearchBox() { ++hidden; }
     RecordingGrid grid;
+    CommandModule::WorkList sortList{{5, "left from before"}};
     int hidden = 0;
 };
 
@@ -63,10 +65,12 @@ TEST_F(UserBankListingTest, ListsExactlyTheUserIdsInAscendingOrder) {
     EXPECT_EQ(programs.grid.rows, 4);
     EXPECT_EQ(programs.grid.title, "");
     EXPECT_EQ(programs.hidden, 1);
-    EXPECT_EQ(UserBankListing::userProgramRows(*store)[0], (CommandModule::WorkRow{1024, "P1024"}));
+    ASSERT_EQ(programs.sortList.size(), 4u) << "the work list holds the listed rows only";
+    EXPECT_EQ(programs.sortList[0], (CommandModule::WorkRow{1024, "P1024"}));
 
     UserBankListing::Org_User_Mlt(setups);
     EXPECT_EQ(setups.grid.shown.at(0), (std::vector<int>{0, 1024, 2047}));
+    EXPECT_EQ(setups.sortList.size(), 2u);
     EXPECT_EQ(setups.hidden, 0);  // the setup panel's search box is not touched
 }
 
@@ -74,6 +78,7 @@ TEST_F(UserBankListingTest, AnEmptyUserBankEmptiesTheGrid) {
     store->Program(1023).CopyFrom(named("Factory", 300));
     UserBankListing::Org_User_Prg(programs);
     EXPECT_EQ(programs.grid.shown.at(0), std::vector<int>{0});
+    EXPECT_TRUE(programs.sortList.empty());
     EXPECT_EQ(programs.grid.rows, 0);
     EXPECT_EQ(programs.grid.title, "");
     EXPECT_EQ(programs.hidden, 1);

@@ -147,20 +147,22 @@ TEST_F(ObjectListsTest, SelectedFollowsTheRowOrder) {
     EXPECT_EQ(grid.calls[1].n, 0);
 }
 
-TEST_F(ObjectListsTest, ObjectListByIdAndByName) {
+// The work list's rows from before are all gone: it holds the listed objects and nothing else.
+TEST_F(ObjectListsTest, ObjectListByIdAndByNameInTheWorkList) {
     store->Setup(40).CopyFrom(named("beta", 600));
     store->Setup(3).CopyFrom(named("Gamma", 600));
     store->Setup(5120).CopyFrom(named("alpha", 600));
     store->Setup(12).CopyFrom(named("Beta", 600));
+    WorkList sortList{{7, "left from before"}};
 
-    const WorkList byId = CommandModule::FillList_Object(ObjectKinds::kKindSetup, grid, "Found:", false);
-    EXPECT_EQ(byId, (WorkList{{3, "Gamma"}, {12, "Beta"}, {40, "beta"}, {5120, "alpha"}}));
+    CommandModule::FillList_Object(ObjectKinds::kKindSetup, grid, sortList, "Found:", false);
+    EXPECT_EQ(sortList, (WorkList{{3, "Gamma"}, {12, "Beta"}, {40, "beta"}, {5120, "alpha"}}));
     EXPECT_EQ(grid.calls.back().ids, (std::vector<int>{0, 3, 12, 40, 5120}));
     EXPECT_EQ(grid.calls.back().heading, "Found:");
 
     // Letter case does not order names; equal names keep their id order.
-    const WorkList byName = CommandModule::FillList_Object(ObjectKinds::kKindSetup, grid, "Sorted A...Z:", true);
-    EXPECT_EQ(byName, (WorkList{{5120, "alpha"}, {12, "Beta"}, {40, "beta"}, {3, "Gamma"}}));
+    CommandModule::FillList_Object(ObjectKinds::kKindSetup, grid, sortList, "Sorted A...Z:", true);
+    EXPECT_EQ(sortList, (WorkList{{5120, "alpha"}, {12, "Beta"}, {40, "beta"}, {3, "Gamma"}}));
     EXPECT_EQ(grid.calls.back().ids, (std::vector<int>{0, 5120, 12, 40, 3}));
     EXPECT_EQ(grid.calls.back().n, 4);
 }
@@ -205,9 +207,13 @@ TEST_F(ObjectListsTest, EachKindWalksItsOwnIdsAndPresence) {
 }
 
 TEST_F(ObjectListsTest, EmptyKindAndNoStoreGiveAnEmptyGridUnderTheHeading) {
-    EXPECT_TRUE(CommandModule::FillList_Object(ObjectKinds::kKindAlgorithm, grid, "Found:", true).empty());
+    WorkList sortList{{7, "left from before"}};
+    CommandModule::FillList_Object(ObjectKinds::kKindAlgorithm, grid, sortList, "Found:", true);
+    EXPECT_TRUE(sortList.empty());
+    sortList = {{7, "left from before"}};
     editState().ZR5OBJ = nullptr;
-    EXPECT_TRUE(CommandModule::FillList_Object(ObjectKinds::kKindSong, grid, "Found:", false).empty());
+    CommandModule::FillList_Object(ObjectKinds::kKindSong, grid, sortList, "Found:", false);
+    EXPECT_TRUE(sortList.empty());
     CommandModule::FillList_Category(3, grid);
     for (const RecordingGrid::Call& call : grid.calls) {
         EXPECT_EQ(call.ids, std::vector<int>{0});

@@ -1,7 +1,8 @@
 #pragma once
 // The editing layer's run state in one object: the solo and mute state of every layer of every
 // channel as the editor last set it, the algorithm request that a layer edit arms, the modulation
-// page's waiting request, and whether the preferences file could be read.
+// page's waiting request, whether the preferences file could be read, the copy buffers and the
+// program bank panel's work list.
 //
 // editingState() reaches the one instance (made on first use); resetEditingState() brings it back to
 // its start-up values and removes the solo and mute views.
@@ -17,6 +18,7 @@
 #include "codec/object_kinds.h"
 #include "editing/core/state/layer_states.h"
 #include "editing/core/state/object_copy_buffers.h"
+#include "editing/core/state/work_list.h"
 #include "model/core/gathered_send.h"
 #include "platform/events/timer.h"
 
@@ -90,6 +92,11 @@ struct EditingState {
 
     // ObjectSelect_Module: the copy buffers of the small object kinds' edit menu.
     ObjectSelect_Module::CopyBuffers objectCopies;
+
+    // ProgBankCon.SortList: the program bank panel's work list (work_list.h), which its organise
+    // commands, the user bank listing of program mode and every CommandModule::FillList_Object caller
+    // write; the panel's SortList() reaches it. Each writer first deletes all its rows.
+    CommandModule::WorkList SortList;
 };
 
 EditingState& editingState();

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "codec/object_kinds.h"
+#include "editing/core/state/editing_state.h"
 #include "editing/core/views/window_keys.h"
 #include "editing/setup/base/setup_list_captions.h"
 #include "editing/setup/zone/zone_paste.h"
@@ -73,12 +74,12 @@ void WinCopyZoneModel::ShowMe(const std::string& mode, int zone, int channel) {
 void WinCopyZoneModel::GridShowType(int mode) {
     switch (mode) {
         case 0:
-            (void)CommandModule::FillList_Object(ObjectKinds::kKindSetup, grid_, "Found:", false);
+            CommandModule::FillList_Object(ObjectKinds::kKindSetup, grid_, editingState().SortList, "Found:", false);
             modeCaption = "A...Z";
             GridMode = 1;
             break;
         case 1:
-            (void)CommandModule::FillList_Object(ObjectKinds::kKindSetup, grid_, "Sorted A...Z:", true);
+            CommandModule::FillList_Object(ObjectKinds::kKindSetup, grid_, editingState().SortList, "Sorted A...Z:", true);
             modeCaption = "All";
             GridMode = 2;
             break;

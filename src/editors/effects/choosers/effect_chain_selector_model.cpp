@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "codec/object_kinds.h"
+#include "editing/core/state/editing_state.h"
 #include "editing/effects/effect_chain_choice.h"
 #include "editing/effects/effect_chain_sorting.h"
 #include "editing/program/commands/navigation_commands.h"
@@ -113,13 +114,13 @@ platform::Outcome Chooser::SelectObject(int id) {
 void Chooser::GridShowType(int mode) {
     switch (mode) {
         case 0:
-            (void)CommandModule::FillList_Object(kChainKind, grid_, "Found:", false);
+            CommandModule::FillList_Object(kChainKind, grid_, editingState().SortList, "Found:", false);
             modeCaption = "A...Z";
             GridMode = 1;
             break;
         case 1:
         case 99:
-            (void)CommandModule::FillList_Object(kChainKind, grid_, "Sorted A...Z:", true);
+            CommandModule::FillList_Object(kChainKind, grid_, editingState().SortList, "Sorted A...Z:", true);
             modeCaption = "All FX";
             GridMode = 2;
             break;

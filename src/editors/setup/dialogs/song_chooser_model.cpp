@@ -1,6 +1,7 @@
 #include "editors/setup/dialogs/song_chooser_model.h"
 
 #include "codec/object_kinds.h"
+#include "editing/core/state/editing_state.h"
 #include "editors/setup/dialogs/setup_chooser_model.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
@@ -37,13 +38,13 @@ void SongSelectModel::ShowMe(const std::string& tag, int channel, int zone, int 
 void SongSelectModel::GridShowType(int view) {
     switch (view) {
         case 0:
-            (void)CommandModule::FillList_Object(kSongKind, grid_, "Found:", false);
+            CommandModule::FillList_Object(kSongKind, grid_, editingState().SortList, "Found:", false);
             modeCaption = "A...Z";
             GridMode = 1;
             break;
         case 1:
         case 99:
-            (void)CommandModule::FillList_Object(kSongKind, grid_, "Sorted A...Z:", true);
+            CommandModule::FillList_Object(kSongKind, grid_, editingState().SortList, "Sorted A...Z:", true);
             modeCaption = "All";
             GridMode = 2;
             break;
