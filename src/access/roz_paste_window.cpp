@@ -25,7 +25,7 @@ constexpr QRect kSearC{20, 21, 317, 20};
 constexpr QRect kSearL{342, 21, 153, 20};
 constexpr QRect kOk{435, 85, 60, 22};
 constexpr QRect kCancel{363, 85, 60, 22};
-constexpr QRect kStatus{20, 52, 475, 24};  // between the lists and the buttons
+constexpr QRect kStatus{20, 48, 335, 24};  // under the lists, beside the buttons; it grows down
 constexpr int kListFontSize = 12;
 
 QComboBox* makeList(QWidget* parent, const QRect& at) {

@@ -20,6 +20,7 @@
 #include "access/labels/roz_commands.h"
 #include "access/roz_class.h"
 #include "access/vims_module.h"
+#include "editing/core/instrument_link.h"
 #include "midi/protocol/exchange/request_transaction.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
@@ -186,6 +187,32 @@ TEST_F(RozPasteWindowTest, AnUnansweredSourceIsToldInTheWindowAndSpoken) {
     deliver();
     EXPECT_FALSE(line.isVisibleTo(&window));
     EXPECT_EQ(window.SearL()->count(), 3);
+}
+
+// Off line a Tab in the source list lists nothing and the window says, and speaks, that the editor
+// is off line: the words whole, inside the window and over no control.
+TEST_F(RozPasteWindowTest, OffLineTheWindowSaysSoWholeAndListsNothing) {
+    MIDI_Module::Set_OnOffLine(false);
+    WinCopyROZ& window = RozPaste::WinCopyROZInstance();
+    window.ShowMeP("A", kChannel, kLayer);
+    window.SearC()->setCurrentIndex(0);
+    key(*window.SearC(), Qt::Key_Tab);
+    deliver();
+    clock.advance(10);
+    const AnswerStatusLabel& line = *window.AnswerStatus();
+    const std::string says = InstrumentLink::OffLineText("The layers of program 5 are not listed.");
+    ASSERT_TRUE(line.isVisibleTo(&window));
+    EXPECT_EQ(line.text().toStdString(), says);
+    EXPECT_EQ(speech.spoken.back(), says);
+    EXPECT_FALSE(window.SearL()->isVisibleTo(&window));
+    EXPECT_EQ(window.SearL()->count(), 0);
+    EXPECT_GE(line.height(), line.heightForWidth(line.width())) << "the text shows whole";
+    EXPECT_TRUE(window.rect().contains(line.geometry())) << "inside the window";
+    for (const QWidget* control : {static_cast<QWidget*>(window.SearC()), static_cast<QWidget*>(window.SearL()),
+                                   static_cast<QWidget*>(window.VMOK()), static_cast<QWidget*>(window.ExitC())}) {
+        EXPECT_FALSE(line.geometry().intersects(control->geometry())) << "over no control";
+    }
+    EXPECT_TRUE(window.grab().save(window_clicks::shotPath("roz_paste_window_off_line.png")));
 }
 
 TEST_F(RozPasteWindowTest, FocusIsSpokenAndOkOrEscapeCloseAfter100Ms) {
