@@ -30,11 +30,15 @@ CommonPanelCanvas::CommonPanelCanvas(QWidget* parent) : QWidget(parent) {
     Widgets::drawsItsOwnFocus(*this);  // the control in focus wears the frame
     model_.focusLost = [this] { showFocus(); };
     if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        connect(application, &QApplication::focusChanged, this, &CommonPanelCanvas::followWindowFocus);
+        windowFocus_ = connect(application, &QApplication::focusChanged, this, &CommonPanelCanvas::followWindowFocus);
     }
 }
 
-CommonPanelCanvas::~CommonPanelCanvas() { model_.ForgetFocus(); }
+// The focus moves as the widget goes away: the panel is no longer told.
+CommonPanelCanvas::~CommonPanelCanvas() {
+    disconnect(windowFocus_);
+    model_.ForgetFocus();
+}
 
 void CommonPanelCanvas::reDrawRect(int x, int y, int w, int h, bool /*erase*/) {
     Widgets::updateLater(*this, QRect(x, y, w, h));

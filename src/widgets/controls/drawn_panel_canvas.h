@@ -121,6 +121,7 @@ private:
     long controlsDrawn_ = 0;
     bool paintsWhole_ = true;
     std::vector<ProgramCommonPanels::PanelEntry> pendingValues_;
+    QMetaObject::Connection windowFocus_;
     std::optional<ProgramCommonPanels::PanelEntry> framed_;  // the control the picture shows framed
     QRect focusArea_;
     QImage underFocus_;
