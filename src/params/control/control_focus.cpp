@@ -1,6 +1,7 @@
 #include "params/control/control_focus.h"
 
 #include <memory>
+#include <utility>
 
 #include "params/control/parameter_control.h"
 
@@ -16,6 +17,7 @@ struct Holder {
     int channel = 0;
     int layer = 0;
     const void* owner = nullptr;
+    std::function<void()> whenLost;
 };
 
 Holder& holder() {
@@ -26,21 +28,23 @@ Holder& holder() {
 
 }  // namespace
 
-void focus(StSVirPRGCont& control, int channel, int layer, const void* owner) {
+// The control that loses the focus, and then the one that takes it, have their new look before
+// the holder of the one that lost it is told.
+void focus(StSVirPRGCont& control, int channel, int layer, const void* owner, std::function<void()> whenLost) {
     Holder& h = holder();
     if (h.control == &control) return;
-    const Holder before = h;
-    h = {&control, control.lifetime(), channel, layer, owner};
+    const Holder before = std::exchange(h, {&control, control.lifetime(), channel, layer, owner, std::move(whenLost)});
     if (before.control) before.control->EH_LostFocus(before.channel, before.layer);
     control.EH_GotFocus(channel, layer);
+    if (before.control && before.whenLost) before.whenLost();
 }
 
 void release(const void* owner) {
     Holder& h = holder();
     if (!h.control || h.owner != owner) return;
-    const Holder before = h;
-    h = {};
+    const Holder before = std::exchange(h, {});
     before.control->EH_LostFocus(before.channel, before.layer);
+    if (before.whenLost) before.whenLost();
 }
 
 void forget(const void* owner) {

@@ -1,5 +1,6 @@
 #include "widgets/controls/drawn_panel_canvas.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "model/objects/edit_state.h"
 #include "params/control/parameter_control.h"
@@ -26,9 +28,17 @@ CommonPanelCanvas::CommonPanelCanvas(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::WheelFocus);
     Widgets::drawsItsOwnFocus(*this);  // the control in focus wears the frame
+    model_.focusLost = [this] { showFocus(); };
+    if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        windowFocus_ = connect(application, &QApplication::focusChanged, this, &CommonPanelCanvas::followWindowFocus);
+    }
 }
 
-CommonPanelCanvas::~CommonPanelCanvas() { model_.ForgetFocus(); }
+// The focus moves as the widget goes away: the panel is no longer told.
+CommonPanelCanvas::~CommonPanelCanvas() {
+    disconnect(windowFocus_);
+    model_.ForgetFocus();
+}
 
 void CommonPanelCanvas::reDrawRect(int x, int y, int w, int h, bool /*erase*/) {
     Widgets::updateLater(*this, QRect(x, y, w, h));
@@ -171,10 +181,9 @@ void CommonPanelCanvas::paintEvent(QPaintEvent* event) {
 
 void CommonPanelCanvas::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    const auto before = model_.Focused();
     const Press press = model_.MouseDown(at.x(), at.y(), Widgets::isContextualClick(*event));
     pressTaken_ = press.taken;
-    showFocusMove(before);
+    showFocus();
     if (!press.redrawNow || BUFF.isNull()) return;
     drawPendingValues();
     // An LED or picture button has redrawn its picture on the press: show it at once.
@@ -209,33 +218,52 @@ void CommonPanelCanvas::mouseReleaseEvent(QMouseEvent* event) {
 // descriptor says so (it never does), so an enclosing view may still use it.
 void CommonPanelCanvas::wheelEvent(QWheelEvent* event) {
     const QPoint at = event->position().toPoint();
-    const auto before = model_.Focused();
     event->setAccepted(model_.MouseWheel(at.x(), at.y(), Widgets::controlWheelDelta(*event)));
-    showFocusMove(before);
+    showFocus();
 }
 
+// Tab walks through the controls; a click or a wheel turn gives the focus to the control it hits
+// as it reaches it. The focus coming back any other way (the window active again, a menu gone)
+// comes back to the control that holds the keys.
 void CommonPanelCanvas::focusInEvent(QFocusEvent* event) {
-    const bool byTab = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
-    if (byTab) {
-        const auto before = model_.Focused();
-        model_.TabFocus(event->reason() == Qt::TabFocusReason);
-        showFocusMove(before);
+    switch (event->reason()) {
+        case Qt::TabFocusReason:
+        case Qt::BacktabFocusReason: (void)model_.TabFocus(event->reason() == Qt::TabFocusReason); break;
+        case Qt::MouseFocusReason: break;
+        default: model_.KeyFocus(); break;
     }
+    showFocus();
     QWidget::focusInEvent(event);
 }
 
+// The control in focus keeps it while another window or a menu is in front, and while the panel's
+// own window has the focus (it hands the keys on to that control).
 void CommonPanelCanvas::focusOutEvent(QFocusEvent* event) {
-    const auto before = model_.Focused();
-    model_.LoseFocus();
-    showFocusMove(before);
+    const bool away = event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
+    if (!away && QApplication::focusWidget() != window()) model_.LoseFocus();
+    showFocus();
     QWidget::focusOutEvent(event);
 }
 
 bool CommonPanelCanvas::focusNextPrevChild(bool next) {
-    const auto before = model_.Focused();
     if (!model_.TabFocus(next)) return QWidget::focusNextPrevChild(next);
-    showFocusMove(before);
+    showFocus();
     return true;
+}
+
+// The window taking the focus (active again, or by a click on it) takes the keys for the control
+// they step: that control takes the focus when it is one of the panel's. The focus going on from
+// the window to another of its parts takes it from the panel's control.
+void CommonPanelCanvas::followWindowFocus(const QWidget* before, const QWidget* now) {
+    const QWidget* own = window();
+    if (now == own && isVisible()) {
+        model_.KeyFocus();
+    } else if (before == own && now != nullptr && now != this && now->window() == own) {
+        model_.LoseFocus();
+    } else {
+        return;
+    }
+    showFocus();
 }
 
 void CommonPanelCanvas::keyPressEvent(QKeyEvent* event) {
@@ -246,9 +274,8 @@ void CommonPanelCanvas::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Right:
         case Qt::Key_Return:
         case Qt::Key_Enter: {
-            const auto before = model_.Focused();
             model_.KeyFocus();
-            showFocusMove(before);
+            showFocus();
             break;
         }
         default: break;
@@ -256,9 +283,10 @@ void CommonPanelCanvas::keyPressEvent(QKeyEvent* event) {
     event->ignore();
 }
 
-void CommonPanelCanvas::showFocusMove(std::optional<PanelEntry> before) {
+void CommonPanelCanvas::showFocus() {
     const auto now = model_.Focused();
-    if (before == now || BUFF.isNull()) return;
+    if (framed_ == now || BUFF.isNull()) return;
+    const auto before = std::exchange(framed_, now);
     drawPendingValues();
     if (before && !underFocus_.isNull()) {
         QPainter bgh(&BUFF);

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 #include "widgets/panels/drawn_panel_model.h"
@@ -84,7 +85,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     // The panel takes the platform's focus by a click, a wheel turn or Tab; its controls take it
-    // in turn (the one pressed or turned, or by Tab the first, then each next one).
+    // in turn (the one pressed or turned, or by Tab the first, then each next one). The control in
+    // focus keeps it while another window or a menu is in front and while the panel's window has
+    // the focus (the window hands the keys to the control they step); the control that holds the
+    // keys takes it when the focus comes back to the panel or its window by other means than a
+    // click or Tab (the window active again, a menu gone).
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool next) override;
@@ -104,15 +109,20 @@ private:
     // every visible listed control that reaches into it.
     void composeArea(const QRect& area, const QImage& under);
 
-    // Redraws the control that had the focus before and the one that has it now, when they differ:
-    // the panel's pixels under the control in focus are kept when it takes the focus and put back
-    // when it loses it, so that its focus frame goes with it whatever lies behind the control.
-    void showFocusMove(std::optional<ProgramCommonPanels::PanelEntry> before);
+    // Brings the frame to the control in focus, when it is not the one the picture shows framed:
+    // redraws the control framed before and the one in focus now. The panel's pixels under the
+    // control in focus are kept when it takes the focus and put back when it loses it, so that its
+    // focus frame goes with it whatever lies behind the control.
+    void showFocus();
+    // Follows the platform's focus coming to the panel's window or leaving it (see focusInEvent).
+    void followWindowFocus(const QWidget* before, const QWidget* now);
 
     bool pressTaken_ = false;
     long controlsDrawn_ = 0;
     bool paintsWhole_ = true;
     std::vector<ProgramCommonPanels::PanelEntry> pendingValues_;
+    QMetaObject::Connection windowFocus_;
+    std::optional<ProgramCommonPanels::PanelEntry> framed_;  // the control the picture shows framed
     QRect focusArea_;
     QImage underFocus_;
 };

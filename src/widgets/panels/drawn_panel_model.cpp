@@ -174,7 +174,9 @@ void CommonPanelModel::TakeFocus(PanelEntry entry) {
     StSVirPRGCont* d = controlOf(entry);
     if (!d) return;
     focused_ = entry;
-    ControlFocus::focus(*d, channelOf(entry), editedLayer(entry), this);
+    ControlFocus::focus(*d, channelOf(entry), editedLayer(entry), this, [this] {
+        if (focusLost) focusLost();
+    });
 }
 
 std::optional<PanelEntry> CommonPanelModel::TabFocus(bool forward) {

@@ -73,6 +73,9 @@ struct Press {
 
 class CommonPanelModel {
 public:
+    // A model that goes away forgets the focus it gave, so that it is never told of its loss.
+    ~CommonPanelModel() { ForgetFocus(); }
+
     int Cur_Cnt = -1;  // number that took the last press; -1 after a press on no control
     int msX = 0;       // last pointer position seen by a move
     int msY = 0;
@@ -89,6 +92,9 @@ public:
     // The zone the panel's setup controls are drawn and edited for; zone 0 (the setup's common and
     // effect values) when none is given. The zone pages follow the zone they show.
     std::function<int()> setupZone;
+    // Called when the control the panel gave the focus has lost it, to whichever control or by
+    // whichever release: the panel shows it without its frame.
+    std::function<void()> focusLost;
 
     // The layer argument a control of the entry is drawn / edited with: the setup zone for a setup
     // control, else drawnLayerOf / editedLayerOf.
@@ -135,7 +141,8 @@ public:
     // the first (last) when none of this panel's has it, takes the focus and becomes the active
     // control, so that the step keys go to it. Answers it, or nothing past the end of the list.
     std::optional<PanelEntry> TabFocus(bool forward);
-    // A key: the active control, when it is one of this panel's, takes the focus.
+    // A key, or the focus back in the panel or its window: the active control (the one the keys
+    // step), when it is one of this panel's, takes the focus.
     void KeyFocus();
     // The panel loses the platform's focus (its focused control loses it), or goes away.
     void LoseFocus();
