@@ -72,13 +72,25 @@ void clickThroughWindow(QWidget& part) {
 
 void escapeThroughWindow(QWidget& window) { QTest::keyClick(window.windowHandle(), Qt::Key_Escape); }
 
+// Whether a window manager keeps a window of this kind above the window it is transient for (the
+// kinds X11 marks as transient windows).
+bool ofTransientKind(const QWindow& window) {
+    switch (window.type()) {
+        case Qt::Dialog:
+        case Qt::Sheet:
+        case Qt::Tool: return true;
+        default: return false;
+    }
+}
+
 // Whether the window stands above `opener` for Qt and the window manager: its parent or transient
-// parent chain reaches the opener's window, or it is a modal window shown over it (the one on top).
+// parent chain reaches the opener's window and it is of a kind kept above, or it is the modal
+// window on top, shown over the opener.
 bool standsAbove(const QWidget& window, const QWidget& opener) {
     const QWindow* shown = window.windowHandle();
     const QWindow* below = opener.windowHandle();
     if (shown == nullptr || below == nullptr) return false;
-    if (below->isAncestorOf(shown, QWindow::IncludeTransients)) return true;
+    if (below->isAncestorOf(shown, QWindow::IncludeTransients)) return ofTransientKind(*shown);
     return window.isModal() && QGuiApplication::modalWindow() == shown;
 }
 

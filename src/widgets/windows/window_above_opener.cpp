@@ -1,10 +1,13 @@
 #include "widgets/windows/window_above_opener.h"
 
+#include <QVariant>
 #include <QWidget>
 
 namespace Widgets {
 
 namespace {
+
+constexpr char kOwnFlags[] = "windowFlagsOfItsOwn";
 
 // The window that holds `window` as a child window, or null for a window without a parent.
 QWidget* windowAbove(const QWidget& window) {
@@ -28,6 +31,22 @@ bool isOrAbove(const QWidget& above, const QWidget& window) {
     return false;
 }
 
+// The flags the window was made with, kept the first time it is given a parent here.
+Qt::WindowFlags ownFlags(QWidget& window) {
+    const QVariant kept = window.property(kOwnFlags);
+    if (kept.isValid()) return Qt::WindowFlags::fromInt(kept.toInt());
+    window.setProperty(kOwnFlags, static_cast<int>(window.windowFlags().toInt()));
+    return window.windowFlags();
+}
+
+// Its own flags, but a plain window above a parent is of the dialog kind: the window manager keeps
+// only such windows (X11's transient windows) above the window they belong to.
+Qt::WindowFlags flagsAbove(QWidget& window, bool withParent) {
+    const Qt::WindowFlags own = ownFlags(window);
+    if (!withParent || (own & Qt::WindowType_Mask) != Qt::Window) return own;
+    return (own & ~Qt::WindowType_Mask) | Qt::Dialog;
+}
+
 }  // namespace
 
 void openAbove(QWidget& window, QWidget* opener) {
@@ -35,7 +54,7 @@ void openAbove(QWidget& window, QWidget* opener) {
     if (host != nullptr && isOrAbove(*host, window)) return;
     if (host != nullptr && !aboveModal(*host)) host = nullptr;
     if (window.parentWidget() == host) return;
-    window.setParent(host, window.windowFlags());  // hidden until it is shown again
+    window.setParent(host, flagsAbove(window, host != nullptr));  // hidden until it is shown again
 }
 
 }  // namespace Widgets
