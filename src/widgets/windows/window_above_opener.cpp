@@ -10,14 +10,14 @@ namespace {
 constexpr char kOwnFlags[] = "windowFlagsOfItsOwn";
 
 // The window that holds `window` as a child window, or null for a window without a parent.
-QWidget* windowAbove(const QWidget& window) {
+QWidget* parentWindow(const QWidget& window) {
     QWidget* parent = window.parentWidget();
     return parent != nullptr ? parent->window() : nullptr;
 }
 
 // Whether the window is modal or stands above a modal window through its parents.
 bool aboveModal(const QWidget& window) {
-    for (const QWidget* w = &window; w != nullptr; w = windowAbove(*w)) {
+    for (const QWidget* w = &window; w != nullptr; w = parentWindow(*w)) {
         if (w->isModal()) return true;
     }
     return false;
@@ -25,7 +25,7 @@ bool aboveModal(const QWidget& window) {
 
 // Whether `above` is `window` or stands above it through its parents.
 bool isOrAbove(const QWidget& above, const QWidget& window) {
-    for (const QWidget* w = &above; w != nullptr; w = windowAbove(*w)) {
+    for (const QWidget* w = &above; w != nullptr; w = parentWindow(*w)) {
         if (w == &window) return true;
     }
     return false;
