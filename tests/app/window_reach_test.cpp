@@ -327,7 +327,7 @@ TEST_F(WindowReachTest, EveryWindowOpensWithItsTitleBarOnScreenAndEachPartReacha
         {"key range learn", [] { SetupZonePage::ShowKeyRangeLearn("Szone", 0, 0, 36, 96); }},
         {"velocity learn", [] { SetupZonePage::ShowVelocityLearn("Szone", 0, 0, 0, 127); }},
         {"key trigger editor", [] { SetupZonePage::ShowKeyTriggerEditor(0, 60); }},
-        {"further effect parameters", [] { FXMore().ShowBox(0); }},
+        {"further effect parameters", [] { FXMore().ShowBox(0, nullptr); }},
         {"ROZ paste", [] { RozPaste::WinCopyROZInstance().ShowMeP("P", 0, 0); }},
         {"ROZ menu", [] { VIMmenu::ShowMenu("Layer Menu", 1); }},
         {"shift pattern editor",

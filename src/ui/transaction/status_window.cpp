@@ -1,5 +1,6 @@
 #include "ui/transaction/status_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
@@ -9,6 +10,7 @@
 
 #include "editing/core/instrument/instrument_sends.h"
 #include "widgets/windows/single_window.h"
+#include "widgets/windows/window_above_opener.h"
 #include "widgets/windows/window_key_events.h"
 #include "widgets/windows/window_placement.h"
 
@@ -80,10 +82,11 @@ void StatWin::keyReleaseEvent(QKeyEvent* event) {
 StatWin& statWin() { return SingleStatWin::get(); }
 
 void ShowStatus(const std::string& text) {
-    statWin().Stat->setText(QString::fromStdString(text));
-    statWin().Timer1().setMode(platform::Timer::Mode::Off);
-    statWin().Timer1().setMode(platform::Timer::Mode::Single);
     StatWin& window = statWin();
+    Widgets::openAbove(window, QApplication::activeWindow());
+    window.Stat->setText(QString::fromStdString(text));
+    window.Timer1().setMode(platform::Timer::Mode::Off);
+    window.Timer1().setMode(platform::Timer::Mode::Single);
     window.show();
     window.raise();
     window.activateWindow();

@@ -40,7 +40,8 @@ private:
 
 // The open window, made (hidden) when there is none.
 StatWin& statWin();
-// Sets the text, restarts the 1000 ms countdown and shows the window.
+// Sets the text, restarts the 1000 ms countdown and shows the window above the active window, whose
+// key it tells of (window_above_opener.h: above a modal window too).
 void ShowStatus(const std::string& text);
 // The open window, or nullptr (tests; shut-down).
 StatWin* openStatWin();

@@ -107,7 +107,9 @@ FXWinWindow::FXWinWindow() : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint |
     rack_ = new FXBContainer(model_.FXRack, this);
     rack_->setObjectName("FXBC");
     rack_->setGeometry(kEditorRackPlace);
-    for (int i = 0; i < ObjectKinds::kEffectBoxes; ++i) FXRack(i)->onMore = [](int box) { FXMore().ShowBox(box); };
+    for (int i = 0; i < ObjectKinds::kEffectBoxes; ++i) {
+        FXRack(i)->onMore = [this](int box) { FXMore().ShowBox(box, this); };
+    }
     scroll_ = new Widgets::LscrollClass(this);
     scroll_->setObjectName("ScrollMe");
     scroll_->setGeometry(kEditorScrollPlace);

@@ -12,6 +12,7 @@
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/windows/current_editor_window.h"
 #include "widgets/windows/single_window.h"
+#include "widgets/windows/window_above_opener.h"
 #include "widgets/windows/window_key_events.h"
 
 namespace {
@@ -46,7 +47,7 @@ FXMoreWindow::~FXMoreWindow() {
     delete panel_;  // it shows model_: gone before it
 }
 
-void FXMoreWindow::ShowBox(int box) {
+void FXMoreWindow::ShowBox(int box, QWidget* opener) {
     model_.BoxNumber = box;
     if (editState().ZR5Chain.contains(editState().Cur_Chain) && box >= 0 && box < FXChainClass::kBoxes) {
         const FXChainClass& chain = editState().ZR5Chain(editState().Cur_Chain);
@@ -54,6 +55,7 @@ void FXMoreWindow::ShowBox(int box) {
         model_.Select_FXPR(chain.FXID[b]);
         model_.Select_FX(chain.FXAlg[b], chain.NoOfBoxParam[b], chain.AlgCat[b]);
     }
+    Widgets::openAbove(*this, opener);
     show();
     raise();
     activateWindow();

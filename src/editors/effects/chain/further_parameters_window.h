@@ -21,9 +21,10 @@ public:
     FXMoreWindow();
     ~FXMoreWindow() override;
 
-    // "More" of box `box`: the panel takes the box's preset and effect from the chain in edit, then
-    // the window shows.
-    void ShowBox(int box);
+    // "More" of box `box` in `opener` (the chain editor): the panel takes the box's preset and effect
+    // from the chain in edit, then the window shows above the opener and takes input while the
+    // opener runs modally (window_above_opener.h).
+    void ShowBox(int box, QWidget* opener);
 
     FXRackCon* FXRack() const { return panel_; }
     Button_Class* ExitOK() const { return exit_; }
