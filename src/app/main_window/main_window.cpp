@@ -137,7 +137,7 @@ protected:
         Global_Module::PaintBackground_MAIN(g, width(), height());
     }
     void resizeEvent(QResizeEvent*) override { window_.ResizeMe(); }
-    // Put into the window's scroll area.
+    // Once the canvas is put into the window's scroll area, the bottom bar follows the view.
     void changeEvent(QEvent* event) override {
         QWidget::changeEvent(event);
         if (event->type() == QEvent::ParentChange) window_.followScroll();
@@ -361,7 +361,8 @@ void MainWindow::fitBottomBar() {
     int needed = MainLayout::kBottomBarHeight;
     for (StatClass* caption : {statO_, midiStat_}) {
         if (caption == midiStat_) {
-            midiStat_->setGeometry(midiStatusPlace(bottomBar_->width(), statO_->geometry().bottom() + 1, midiStat_->height()));
+            const int messageBottom = statO_->geometry().bottom() + 1;
+            midiStat_->setGeometry(midiStatusPlace(bottomBar_->width(), messageBottom, midiStat_->height()));
         }
         const int height = std::max(kCaptionHeight, caption->neededHeight());
         caption->resize(caption->width(), height);
@@ -444,7 +445,8 @@ void MainWindow::applyPlaces() {
 
 void MainWindow::placeBottomBar() {
     const QRect view = canvasInView();
-    place(bottomBar_, MainLayout::bottomBarInView(panels_.BottomBar, {view.x(), view.y(), view.width(), view.height()}));
+    const MainLayout::View shown{view.x(), view.y(), view.width(), view.height()};
+    place(bottomBar_, MainLayout::bottomBarInView(panels_.BottomBar, shown));
     fitBottomBar();
 }
 

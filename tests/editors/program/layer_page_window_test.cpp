@@ -147,7 +147,9 @@ TEST_F(LayerPageWindowTest, OpensHiddenWithItsControlsAtTheirPlaces) {
 // The window's title at each Show event, as the window manager then reads it.
 struct TitleAtShow : QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) titles.push_back(static_cast<QWidget*>(watched)->windowTitle().toStdString());
+        if (event->type() == QEvent::Show) {
+            titles.push_back(static_cast<QWidget*>(watched)->windowTitle().toStdString());
+        }
         return false;
     }
     std::vector<std::string> titles;
