@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolTip>
 
 #include <algorithm>
@@ -382,6 +383,88 @@ TEST_F(AppTest, TheMainWindowScrollsOverItsPanelsWhenSmallerThanItOpensAtAnyScal
     delete QCoreApplication::instance()->findChild<QObject*>("everyWindowOnScreen", Qt::FindDirectChildrenOnly);
 }
 
+// The part of the canvas the user sees: all of it, or what the scroll area's view shows of it.
+QRect canvasInView(app::MainWindow& window) {
+    QScrollArea* scroll = Widgets::windowScroll(window);
+    if (scroll == nullptr) return window.canvas()->rect();
+    return QRect(window.canvas()->mapFrom(scroll->viewport(), QPoint(0, 0)), scroll->viewport()->size()) &
+           window.canvas()->rect();
+}
+
+QRect onCanvas(const app::MainWindow& window, const QWidget& part) {
+    return {part.mapTo(window.canvas(), QPoint(0, 0)), part.size()};
+}
+
+// The first-run MIDI status, which says where the ports are chosen, and a message of the bottom
+// bar show whole without scrolling at every size the window is given: as it opens (at its size on a
+// 1600 x 1000 screen, cut in the scale-two run), as a 800 x 600 screen and a 1600 x 1000 screen at
+// twice the size leave it, narrower than it opens, lower. Scrolled to its far corner, the window
+// shows the bar at its place below the bank panel, which it covers nowhere. Where the window opens
+// at its size, the bar's fields stand at their places and the window does not scroll.
+TEST_F(AppTest, TheFirstRunPortsMessageShowsWholeWithoutScrollingAtAnyWindowSizeAtAnyScale) {
+    LoopbackInstrument instrument("\n\n\n");
+    app::MainWindow& window = app::VMAIN();
+    window.showMe();
+    QApplication::processEvents();
+    const QSize opening = window.size();
+    const bool roomy = Widgets::windowScroll(window) == nullptr;
+    EXPECT_EQ(roomy, window.screen()->availableGeometry().height() > 700);
+    struct Case {
+        const char* screen;
+        QSize size;  // the window's inside, as that screen leaves it
+    };
+    for (const Case& c : {Case{"as it opens", opening}, Case{"800 x 600", {800, 575}},
+                          Case{"1600 x 1000 at scale 2", {800, 485}}, Case{"narrow", {700, opening.height()}},
+                          Case{"low", {opening.width(), 500}}}) {
+        SCOPED_TRACE(c.screen);
+        window.setMinimumSize(window.minimumSize().boundedTo(c.size));
+        window.resize(c.size);
+        window.ShowStatus("Saved.");
+        QApplication::processEvents();
+        // Grown for a taller bar, the window is held at the screen's size again.
+        window.resize(c.size);
+        QApplication::processEvents();
+        const QRect view = canvasInView(window);
+        const StatClass& status = *window.MidiStat();
+        ASSERT_NE(status.toolTip().indexOf("The ports are chosen in"), -1) << status.toolTip().toStdString();
+        EXPECT_TRUE(view.contains(onCanvas(window, status))) << "the ports message in view";
+        EXPECT_EQ(status.ShownLines().join(' ').remove(' '), status.Caption().remove(' ')) << "every word drawn";
+        EXPECT_GE(status.height(), status.neededHeight());
+        EXPECT_TRUE(view.contains(onCanvas(window, *window.StatO()))) << "the message in view";
+        EXPECT_FALSE(status.geometry().intersects(window.StatO()->geometry()));
+        EXPECT_TRUE(view.contains(window.BottomBar()->geometry()));
+        if (roomy && c.size == opening) {
+            EXPECT_EQ(window.centralWidget(), window.canvas()) << "no scroll area";
+            EXPECT_EQ(status.pos(), QPoint(600, 3));
+            EXPECT_EQ(window.StatO()->pos(), QPoint(289, 3));
+            EXPECT_EQ(window.StatO()->width(), 293);
+            const int barHeight = window.BottomBar()->height();
+            EXPECT_EQ(window.BottomBar()->geometry(), QRect(0, view.height() - barHeight, view.width(), barHeight));
+        }
+
+        QScrollArea* scroll = Widgets::windowScroll(window);
+        if (scroll == nullptr) continue;
+        scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        QApplication::processEvents();
+        const QRect bar = window.BottomBar()->geometry();
+        EXPECT_TRUE(canvasInView(window).contains(bar)) << "the bar follows the view";
+        EXPECT_EQ(bar.bottom(), window.canvas()->height() - 1);
+        EXPECT_EQ(window.BANKSPRG()->geometry().bottom() + 1, bar.top()) << "no part of the panel under the bar";
+        EXPECT_FALSE(window.logoPlace().intersects(bar));
+        scroll->horizontalScrollBar()->setValue(0);
+        scroll->verticalScrollBar()->setValue(0);
+    }
+}
+
+// A window that scrolls scrolled down to its end.
+void scrollDown(app::MainWindow& window) {
+    if (QScrollArea* scroll = Widgets::windowScroll(window)) {
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        QApplication::processEvents();
+    }
+}
+
 // A message of seven lines grows the bottom bar below the bank panel, which keeps the height it
 // opens at: no part of the panel and not the logo lies under the bar, nor the logo under a frame.
 // Where the screen has room the window grows to hold it all; where it has not (the scale-two run)
@@ -397,6 +480,7 @@ TEST_F(AppTest, ABottomBarOfSevenLinesCoversNoPartAndEveryPartCanBeReachedAtAnyS
     QApplication::processEvents();
     ASSERT_GE(window.StatO()->ShownLines().size(), 7);
 
+    scrollDown(window);  // where the bar stands at its place
     const QRect bar = window.BottomBar()->geometry();
     EXPECT_EQ(window.BANKSPRG()->geometry(), QRect(0, 20, 1009, 600));
     EXPECT_EQ(bar.top(), 620);
@@ -424,6 +508,7 @@ TEST_F(AppTest, ABottomBarOfSevenLinesCoversNoPartAndEveryPartCanBeReachedAtAnyS
 
     window.ShowStatus("Saved.");
     QApplication::processEvents();
+    scrollDown(window);
     EXPECT_GE(window.BANKSPRG()->height(), 600);
     EXPECT_EQ(window.BANKSPRG()->y() + window.BANKSPRG()->height(), window.BottomBar()->y());
     delete QCoreApplication::instance()->findChild<QObject*>("everyWindowOnScreen", Qt::FindDirectChildrenOnly);

@@ -118,7 +118,7 @@ TEST_F(MenuItemsTest, EveryItemDoesItsRowOrSaysWhatIsMissing) {
         {"ModeSETUP", {"mode 1"}},
         {"ModeSONG", {"mode 2"}},
         {"PROGRAMEDITCommon", {"window Program Common"}},
-        {"PROGRAMEDITLayer", {"window "}},  // the page takes its title when it becomes active
+        {"PROGRAMEDITLayer", {"window Layer 1"}},  // titled with its layer as it shows
         {"SETUPEDITZones", {"window Setup"}},
         {"SETUPEDITMixer", {"window Channel Mixer"}},
         {"ModeMASTER", {"window Master Settings"}},

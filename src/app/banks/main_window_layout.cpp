@@ -1,8 +1,18 @@
 #include "app/banks/main_window_layout.h"
 
+#include <algorithm>
+
 namespace app::MainLayout {
 
 int leastHeight(const Panels& panels) { return kHeight - kBottomBarHeight + panels.BottomBar.height; }
+
+Place bottomBarInView(const Place& bar, const View& view) {
+    Place shown = bar;
+    shown.left = view.left;
+    shown.width = view.width;
+    shown.top = std::max(view.top, std::min(bar.top, view.top + view.height - bar.height));
+    return shown;
+}
 
 void Resizing(Panels& panels, int width, int height) {
     panels.BottomBar.top = height - panels.BottomBar.height;

@@ -30,6 +30,21 @@ struct Panels {
     bool operator==(const Panels&) const = default;
 };
 
+// The part of the area the parts are laid out in that the user sees: all of it while the window has
+// room for it, else what the window's scroll area shows of it.
+struct View {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// The bottom bar where the user sees it: along the bottom of the view and as wide as it, at its own
+// place (the area's bottom) once the view reaches down to there, and at the view's top in a view
+// lower than the bar. While the window scrolls, the bar's messages stay in view wherever it is
+// scrolled; the bank panel under the bar shows once scrolled further down.
+Place bottomBarInView(const Place& bar, const View& view);
+
 // The least size of the area the parts are laid out in: the bank panels keep the height they have
 // at the window's opening size, and a bottom bar grown to more lines takes its room below them.
 int leastHeight(const Panels& panels);

@@ -7,6 +7,8 @@
 #include <QPalette>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolTip>
 
 #include <algorithm>
@@ -50,6 +52,8 @@ constexpr int kCaptionTop = 3;  // on the bottom bar
 constexpr int kCaptionHeight = 15;
 constexpr int kCaptionBelow = 2;  // room under the last line of a caption of several
 constexpr int kMidiStatusLeft = 600;
+constexpr int kStatLeft = 12;  // the bar's first caption
+constexpr int kCaptionsRight = 10;  // room right of the MIDI status
 constexpr int kTipInset = 12;  // of a message shown over another window, from its bottom left
 // The keyboard logo's top-left corner: from the window's right edge, and above the bottom bar (115
 // above the window's bottom edge while the bar has one line).
@@ -84,6 +88,16 @@ StatClass* statusCaption(QWidget* bar, const char* name, int left, int width) {
     caption->TextColor = kCaptionColour;
     caption->FontSize = 12;
     return caption;
+}
+
+// The MIDI status right of the message while the bar is as wide as the window opens; on a bar
+// narrower than that (the part in view of a window that scrolls) on lines of its own under the
+// message, from the bar's left, so that it shows whole there.
+QRect midiStatusPlace(int barWidth, int messageBottom, int height) {
+    if (barWidth >= MainLayout::kWidth) {
+        return {kMidiStatusLeft, kCaptionTop, barWidth - kMidiStatusLeft - kCaptionsRight, height};
+    }
+    return {kStatLeft, messageBottom + kCaptionBelow, std::max(0, barWidth - kStatLeft - kCaptionsRight), height};
 }
 
 void highlightChannel(ButtonChanClass* button, bool current) {
@@ -123,6 +137,11 @@ protected:
         Global_Module::PaintBackground_MAIN(g, width(), height());
     }
     void resizeEvent(QResizeEvent*) override { window_.ResizeMe(); }
+    // Once the canvas is put into the window's scroll area, the bottom bar follows the view.
+    void changeEvent(QEvent* event) override {
+        QWidget::changeEvent(event);
+        if (event->type() == QEvent::ParentChange) window_.followScroll();
+    }
 
 private:
     MainWindow& window_;
@@ -157,7 +176,7 @@ MainWindow::MainWindow() : menuPress_(new MenuBarPress(*this, [this] { events_.E
     bottomBar_ = new BottomBarCanvas(canvas_);
     bottomBar_->setObjectName("BottomBar");
     statC_ = statusCaption(bottomBar_, "StatC", 160, 56);
-    stat_ = statusCaption(bottomBar_, "Stat", 12, 136);
+    stat_ = statusCaption(bottomBar_, "Stat", kStatLeft, 136);
     statP_ = statusCaption(bottomBar_, "StatP", 222, 55);
     statO_ = statusCaption(bottomBar_, "StatO", 289, 293);
     midiStat_ = statusCaption(bottomBar_, "MidiStat", kMidiStatusLeft, 0);
@@ -301,7 +320,7 @@ void MainWindow::PaintLogo(QPainter& g) const {
 
 QRect MainWindow::logoPlace() const {
     const QSize size = Skin::naturalSize(Skin::picture("zr5n_kbd_logo", 1.0));
-    return {QPoint(canvas_->width() - kLogoFromRight, bottomBar_->y() - kLogoAboveBar), size};
+    return {QPoint(canvas_->width() - kLogoFromRight, panels_.BottomBar.top - kLogoAboveBar), size};
 }
 
 void MainWindow::ShowStatus(const std::string& text) {
@@ -335,14 +354,19 @@ void MainWindow::keepTipInside(const QWidget& active) {
     }
 }
 
-// The captions take the lines their texts need at their widths, and the bar grows to hold the
-// tallest (a bar of one line keeps its own height); the panels above keep their least height.
+// The captions take the lines their texts need at their widths (the MIDI status placed for the
+// bar's width, under the message's lines where it goes under it), and the bar grows to hold the
+// lowest (a bar of one line keeps its own height); the panels above keep their least height.
 void MainWindow::fitBottomBar() {
     int needed = MainLayout::kBottomBarHeight;
     for (StatClass* caption : {statO_, midiStat_}) {
+        if (caption == midiStat_) {
+            const int messageBottom = statO_->geometry().bottom() + 1;
+            midiStat_->setGeometry(midiStatusPlace(bottomBar_->width(), messageBottom, midiStat_->height()));
+        }
         const int height = std::max(kCaptionHeight, caption->neededHeight());
         caption->resize(caption->width(), height);
-        needed = std::max(needed, kCaptionTop + height + kCaptionBelow);
+        needed = std::max(needed, caption->y() + height + kCaptionBelow);
     }
     if (needed == panels_.BottomBar.height) return;
     panels_.BottomBar.height = needed;
@@ -414,11 +438,34 @@ void MainWindow::applyPlaces() {
     place(programPanel_, panels_.BANKSPRG);
     place(modeBar_, panels_.MainBar);
     place(setupPanel_, panels_.SetupBank);
-    place(bottomBar_, panels_.BottomBar);
     place(channelBar_, panels_.SETCH);
-    midiStat_->resize(std::max(0, bottomBar_->width() - kMidiStatusLeft - 10), midiStat_->height());
-    fitBottomBar();
+    placeBottomBar();
     channelBar_->raise();
+}
+
+void MainWindow::placeBottomBar() {
+    const QRect view = canvasInView();
+    const MainLayout::View shown{view.x(), view.y(), view.width(), view.height()};
+    place(bottomBar_, MainLayout::bottomBarInView(panels_.BottomBar, shown));
+    fitBottomBar();
+}
+
+QRect MainWindow::canvasInView() const {
+    const QScrollArea* scroll = Widgets::windowScroll(*this);
+    if (scroll == nullptr || scroll->widget() != canvas_) return canvas_->rect();
+    return QRect(canvas_->mapFrom(scroll->viewport(), QPoint(0, 0)), scroll->viewport()->size()) & canvas_->rect();
+}
+
+// The view moves as the user scrolls, and changes size with the window (the scroll bars' ranges
+// change then).
+void MainWindow::followScroll() {
+    const QScrollArea* scroll = Widgets::windowScroll(*this);
+    if (scroll == nullptr || scroll == followedScroll_) return;
+    followedScroll_ = scroll;
+    for (const QScrollBar* bar : {scroll->horizontalScrollBar(), scroll->verticalScrollBar()}) {
+        connect(bar, &QScrollBar::valueChanged, this, [this] { placeBottomBar(); });
+        connect(bar, &QScrollBar::rangeChanged, this, [this] { placeBottomBar(); });
+    }
 }
 
 namespace {

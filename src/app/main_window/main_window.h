@@ -3,7 +3,8 @@
 // (one in view at a time, by the editor mode), the bottom bar with its status captions and the
 // MIDI status, and the channel bar overlay. A message or MIDI status wider than its place in the
 // bottom bar goes on over further lines, and the bar grows to show it whole, below the panels at
-// their least height: the window grows within the screen, and scrolls beyond. Places come from
+// their least height: the window grows within the screen, and scrolls beyond. While the window
+// scrolls, the bottom bar stays along the bottom of what is in view. Places come from
 // main_window_layout.h; what the window tells the instrument when it opens and becomes active,
 // and the question before it closes, from main_window_events.h. The bottom bar's right end shows
 // the instrument's connection and the MIDI ports in use. The bank panels' contents are built into
@@ -95,6 +96,11 @@ private:
     void dropStaleNoAnswer();
     // The bottom bar as high as its message and MIDI status need.
     void fitBottomBar();
+    // The bottom bar and its MIDI status in the part of the canvas in view.
+    void placeBottomBar();
+    QRect canvasInView() const;
+    // Once the window scrolls, the bottom bar follows the view.
+    void followScroll();
     // The bank panels keep the height they open at under a bar grown to more lines.
     void makeRoomForBottomBar();
     // The size the window opens at, with its menu bar: the canvas its panels and bottom bar need.
@@ -126,6 +132,7 @@ private:
     StatClass* statO_ = nullptr;
     StatClass* midiStat_ = nullptr;
     ChannelCon* channelBar_ = nullptr;
+    const QObject* followedScroll_ = nullptr;
     QString connection_ = "Not Connected";
     bool opened_ = false;
     Subscription channelChange_;

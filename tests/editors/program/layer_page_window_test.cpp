@@ -144,6 +144,33 @@ TEST_F(LayerPageWindowTest, OpensHiddenWithItsControlsAtTheirPlaces) {
     EXPECT_EQ(changeHub().view<ProgramDisplay::LayerPage>(), nullptr);
 }
 
+// The window's title at each Show event, as the window manager then reads it.
+struct TitleAtShow : QObject {
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            titles.push_back(static_cast<QWidget*>(watched)->windowTitle().toStdString());
+        }
+        return false;
+    }
+    std::vector<std::string> titles;
+};
+
+// The page has its layer's title as it shows, before any activation (which a window manager gives
+// it only some time after it maps the window, or not at all while another window keeps the focus):
+// opened, and shown again after the layer changed while it was hidden.
+TEST_F(LayerPageWindowTest, ThePageHasItsLayersTitleWhenItShows) {
+    TitleAtShow seen;
+    LayerPageWin& page = LAYR();
+    page.installEventFilter(&seen);
+    page.show();
+    page.hide();
+    editState().CUR_LAYER = 5;
+    page.show();
+    EXPECT_EQ(seen.titles, (std::vector<std::string>{"Layer 3", "Layer 6"}));
+    page.removeEventFilter(&seen);
+    releaseLAYR();
+}
+
 TEST_F(LayerPageWindowTest, ANarrowScreenOpensTheLeftColumnsOnlyWithTheArrangementSwitch) {
     screen = 1399;
     LayerPageWin& page = LAYR();

@@ -13,9 +13,12 @@ namespace CommandModule {
 // The editor windows a command shows when it is called to open one.
 using EditorWindow = ::EditorWindowKind;
 
+// The layer page's title for a layer counted from 0: "Layer " and the layer counted from 1.
+inline std::string layerPageTitle(int layer) { return "Layer " + std::to_string(layer + 1); }
+
 // What the open layer page shows of the layer that the command made current.
 struct LayerPageSelection {
-    std::string title;  // "Layer " and the layer counted from 1
+    std::string title;  // layerPageTitle()
     int lastLayer = 0;  // the layer switch's range is 0..lastLayer (the program's layer count - 1)
     int layer = 0;      // the layer switch's value
     int solo = 0;       // the solo and mute lights

@@ -67,7 +67,7 @@ void updateOpenLayerPage(LayerPageWindow& page) {
     const EditState& state = editState();
     const int channel = state.CUR_CHANNEL;
     const int layer = state.CUR_LAYER;
-    page.ShowSelection({.title = "Layer " + std::to_string(layer + 1),
+    page.ShowSelection({.title = layerPageTitle(layer),
                         .lastLayer = layerCount(channel) - 1,
                         .layer = layer,
                         .solo = editingState().SoloL_ON[at(channel)][at(layer)],

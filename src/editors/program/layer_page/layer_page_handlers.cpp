@@ -96,7 +96,7 @@ Activation PageModel::Event_Activate(CommandModule::LayerPageSelection& selectio
     if (state.QH7_MODE[cell(state.CUR_CHANNEL)]) return Activation::Hide;
     const ZR5ProgClass* program = programInEdit();
     InstrumentSends::SendFullAddressNext();
-    selection.title = "Layer " + std::to_string(layer() + 1);
+    selection.title = CommandModule::layerPageTitle(layer());
     selection.lastLayer = (program != nullptr ? program->ProgramLayerNo : 0) - 1;
     selection.layer = layer();
     if (!NoDump) {

@@ -262,6 +262,11 @@ void LayerPageWin::detachViews() {
 
 // ---- window events
 
+void LayerPageWin::setVisible(bool visible) {
+    if (visible && !isVisible()) setWindowTitle(QString::fromStdString(CommandModule::layerPageTitle(layer())));
+    QWidget::setVisible(visible);
+}
+
 void LayerPageWin::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     Widgets::keepOnScreen(*this);

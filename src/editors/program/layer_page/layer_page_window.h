@@ -56,6 +56,10 @@ public:
     explicit LayerPageWin(int screenRes, QWidget* parent = nullptr);
     ~LayerPageWin() override;
 
+    // Shown, the page has the current layer's title from the start: its activation, which sets the
+    // title too, comes only once the window manager has made the window active.
+    void setVisible(bool visible) override;
+
     ::LayerPage::PageModel& model() { return model_; }
 
     // ---- the accessors; an index that names no member gives null
