@@ -18,6 +18,7 @@
 #include "editing/program/display/program_display.h"
 #include "editing/setup/base/setup_display.h"
 #include "editing/effects/effect_window_refresh.h"
+#include "editing/layer/layer_value_handlers.h"
 #include "params/effects/effect_model_tables.h"
 #include "editors/effects/box_dialogs/effect_chain_selector_window.h"
 #include "editors/effects/box_dialogs/effect_functions_window.h"
@@ -126,8 +127,9 @@ void editorViews() {
             changeHub().detach<ProgramDisplay::CommonPage>(&window);
             changeHub().detach<LayerSummary::View>(window.LSUM());
         });
-    whileOpen<LayerPageWin, CommandModule::LayerPageWindow, ProgramDisplay::LayerPage>();
-    whileOpen<QH7EditWin, ProgramDisplay::OrganEditor>();
+    whileOpen<LayerPageWin, CommandModule::LayerPageWindow, ProgramDisplay::LayerPage,
+              New_ProgramModule::LayerPageControls>();
+    whileOpen<QH7EditWin, ProgramDisplay::OrganEditor, New_ProgramModule::OrganEditorControls>();
     whileOpen<FXSelectWindow, CommandModule::EffectChainSelector>();
     partWhileOpen<Patterns::PatShiftEdit, PatternEditors::PatShiftEdit, &Patterns::PatShiftEdit::door>();
     partWhileOpen<Patterns::PatVelEdit, PatternEditors::PatVelEdit, &Patterns::PatVelEdit::door>();

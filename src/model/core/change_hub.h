@@ -19,7 +19,9 @@
 
 // What changed, and what the fields of a Change name for it (channel is the edited channel, or kAny
 // where the edit belongs to no channel):
-//   Layer             layer, parameter: a layer parameter of the program in edit
+//   Layer             layer, parameter: a layer parameter of the program in edit; the open layer
+//                     page or organ-mode editor redraws it (New_ProgramModule::LAYR_Update_STD,
+//                     LAYR_Update_QH7)
 //   DspValue          layer, parameter: a DSP block value, parameter = its layer parameter number
 //   SetupBase         parameter: a base parameter of a stored setup (channel kAny)
 //   SetupEffects      parameter: an effect parameter of a stored setup (channel kAny)
