@@ -17,8 +17,16 @@
 #include "editing/program/display/layer_display.h"
 #include "editing/program/display/program_display.h"
 #include "editing/setup/base/setup_display.h"
+#include "editing/effects/effect_window_refresh.h"
+#include "editing/layer/layer_value_handlers.h"
+#include "params/effects/effect_model_tables.h"
 #include "editors/effects/box_dialogs/effect_chain_selector_window.h"
+#include "editors/effects/box_dialogs/effect_functions_window.h"
+#include "editors/effects/box_dialogs/effect_lfo_asr_window.h"
+#include "editors/effects/box_dialogs/effect_modulation_window.h"
+#include "editors/effects/chain/effect_box_panel.h"
 #include "editors/effects/chain/effect_chain_editor_window.h"
+#include "editors/effects/chain/further_parameters_window.h"
 #include "editors/patterns/pattern_chooser_window.h"
 #include "editors/program/algorithm/algorithm_editor_window.h"
 #include "editors/program/common/layer_summary_panel.h"
@@ -63,6 +71,42 @@ using Composition::whileOpen;
 
 constexpr int kArpeggiatorBar = static_cast<int>(LearnDialogs::RangeBar::ArpeggiatorKeys);
 
+using New_FXModule::EffectControlPanel;
+
+// While an effect window is open, the window is the effect refresh's panel of its place.
+template <class Window, int place>
+void effectPanelWhileOpen() {
+    WindowViews<Window>::install([](Window& window) { changeHub().attach<EffectControlPanel>(&window, place); },
+                                 [](Window& window) { changeHub().detach<EffectControlPanel>(&window, place); });
+}
+
+// The effect windows: the chain editor is its rack, and its box panels are the refresh's panels of
+// their boxes; the further-parameters window's box panel, the function, LFO/ASR and modulation
+// windows are the panels of their places.
+void effectViews() {
+    WindowViews<FXWinWindow>::install(
+        [](FXWinWindow& window) {
+            changeHub().attach<EffectChainRack::Rack>(&window);
+            for (int box = 0; box < New_FXModule::kRackBoxesUsed; ++box)
+                changeHub().attach<EffectControlPanel>(window.FXRack(box), box);
+        },
+        [](FXWinWindow& window) {
+            changeHub().detach<EffectChainRack::Rack>(&window);
+            for (int box = 0; box < New_FXModule::kRackBoxesUsed; ++box)
+                changeHub().detach<EffectControlPanel>(window.FXRack(box), box);
+        });
+    WindowViews<FXMoreWindow>::install(
+        [](FXMoreWindow& window) {
+            changeHub().attach<EffectControlPanel>(window.FXRack(), New_FXModule::kFurtherParametersPanel);
+        },
+        [](FXMoreWindow& window) {
+            changeHub().detach<EffectControlPanel>(window.FXRack(), New_FXModule::kFurtherParametersPanel);
+        });
+    effectPanelWhileOpen<FXFUNWindow, New_FXModule::kFunctionPanel>();
+    effectPanelWhileOpen<FXALFOWindow, New_FXModule::kLfoAsrPanel>();
+    effectPanelWhileOpen<FXMODWindow, New_FXModule::kModulationPanel>();
+}
+
 // The main window and its panels.
 void mainWindowViews() {
     whileOpen<MainWindow, StatusLine, Win_Manage_Module::MainPanels>();
@@ -83,9 +127,9 @@ void editorViews() {
             changeHub().detach<ProgramDisplay::CommonPage>(&window);
             changeHub().detach<LayerSummary::View>(window.LSUM());
         });
-    whileOpen<LayerPageWin, CommandModule::LayerPageWindow, ProgramDisplay::LayerPage>();
-    whileOpen<QH7EditWin, ProgramDisplay::OrganEditor>();
-    whileOpen<FXWinWindow, EffectChainRack::Rack>();
+    whileOpen<LayerPageWin, CommandModule::LayerPageWindow, ProgramDisplay::LayerPage,
+              New_ProgramModule::LayerPageControls>();
+    whileOpen<QH7EditWin, ProgramDisplay::OrganEditor, New_ProgramModule::OrganEditorControls>();
     whileOpen<FXSelectWindow, CommandModule::EffectChainSelector>();
     partWhileOpen<Patterns::PatShiftEdit, PatternEditors::PatShiftEdit, &Patterns::PatShiftEdit::door>();
     partWhileOpen<Patterns::PatVelEdit, PatternEditors::PatVelEdit, &Patterns::PatVelEdit::door>();
@@ -143,6 +187,7 @@ void dialogViews() {
 void installWindowViews() {
     mainWindowViews();
     editorViews();
+    effectViews();
     dialogViews();
 }
 

@@ -4,6 +4,7 @@
 
 #include "editing/effects/chain_base_view.h"
 #include "editing/effects/effect_modulation_editing.h"
+#include "editing/effects/effect_window_refresh.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/effect_chain_slots.h"
 #include "model/parameters/effect_parameter_description.h"
@@ -63,7 +64,7 @@ void chooseIntoCell(int row, int column, std::optional<int> chosen) {
     if (StSVirPRGCont* cell = modulationControl(modulationCell(row, column))) cell->PutValue(0, 0, *chosen);
 }
 
-void modulationMenu(const StSVirPRGCont& control, int row) {
+void modulationMenu(const StSVirPRGCont& control, int box, int row) {
     const auto column = columnOf(control.Param);
     if (!column || row < 0 || row >= kModulationRows) return;
     switch (*column) {
@@ -72,7 +73,7 @@ void modulationMenu(const StSVirPRGCont& control, int row) {
             return chooseIntoCell(row, ep::kParameterColumn,
                                   MOD_PopFXParam(parameterState().MOD_BoxFXID[at(row)], control.Max));
         case ep::kSourceColumn: return chooseIntoCell(row, ep::kSourceColumn, FX_Fun_Module::PopMenuModFX());
-        default: return;  // Adjust and Depth have no menu
+        default: return FX_Update(control, box, row);  // Adjust and Depth have no menu: the cell repaints
     }
 }
 
@@ -176,7 +177,7 @@ platform::Outcome FX_ValueChanged(StSVirPRGCont& control, int chainCode, int box
     }
 }
 
-void FX_ShowMenu(StSVirPRGCont& control, int, int, int index, int, int) {
+void FX_ShowMenu(StSVirPRGCont& control, int, int box, int index, int, int) {
     switch (control.Group) {
         case kFunctionGroup:
             if (const ep::ChainParameter* p = ep::findByCell(index); !p || p->panel != ep::Panel::Function) return;
@@ -185,7 +186,7 @@ void FX_ShowMenu(StSVirPRGCont& control, int, int, int index, int, int) {
             return chooseIntoControl(control, EffectValueMenus::PopMenuLayerPar(editState().CUR_LAYER,
                                                                                 control.Param, control.Min,
                                                                                 control.Max));
-        case kModulationGroup: return modulationMenu(control, index);
+        case kModulationGroup: return modulationMenu(control, box, index);
         default: return;  // rack controls have no menu here
     }
 }
@@ -194,12 +195,14 @@ void InstallEffectDispatch() {
     ParameterDomains::attachPage(&page(), ParameterDomains::kEffectPanels);
     ParameterDomains::attachPage(&page(), ParameterDomains::kEffectRack);
     InstallBaseApplication();
+    InstallEffectRefresh();
 }
 
 void RemoveEffectDispatch() {
     ParameterDomains::detachPage(&page(), ParameterDomains::kEffectPanels);
     ParameterDomains::detachPage(&page(), ParameterDomains::kEffectRack);
     RemoveBaseApplication();
+    RemoveEffectRefresh();
 }
 
 }  // namespace New_FXModule

@@ -1,8 +1,8 @@
 #pragma once
 // The one dispatch point of every effect control (the rack, the function, LFO/ASR and modulation
-// panels): an accepted value goes into the effect value tables and to the instrument; the open
-// windows that show it redraw it on the store's change of its key. A click on a value field opens
-// the control's value menu. The control's `Group` decides: 1 rack, 3 function, 5 LFO/ASR, 7 modulation row (its `Param`
+// panels): an accepted value goes into the effect value tables and to the instrument; the store's
+// change of its key has the open windows that show it repaint it (FX_Update,
+// effect_window_refresh.h). A click on a value field opens the control's value menu. The control's `Group` decides: 1 rack, 3 function, 5 LFO/ASR, 7 modulation row (its `Param`
 // the column code 501..505, its `xIndex` the row).
 
 #include <optional>
@@ -46,8 +46,8 @@ bool ApplyModulationValue(int row, int column, int value);
 //    a parameter change counted from 1 (0 for none); Parameter, Adjust, Source and Depth change
 //    nothing on a row without a box.
 // The store announces each value it takes (Subject::EffectRack, EffectPanel, EffectModulation), and
-// the open windows that show its key redraw it from the store: nothing else repaints, and a refused
-// value repaints nothing. A function or LFO/ASR edit with no chain model in edit
+// its change has FX_Update repaint the control on the open windows: nothing else repaints, and a
+// refused value repaints nothing. A function or LFO/ASR edit with no chain model in edit
 // (editState().Cur_Chain names none) keeps its value in the panel (announced) and goes nowhere
 // else, a modulation edit changes nothing, and both answer kNoChainInEditText.
 [[nodiscard]] platform::Outcome FX_ValueChanged(StSVirPRGCont& control, int chainCode, int box, int index, int value);
@@ -61,13 +61,16 @@ std::optional<parameter_store::Key> FX_KeyOf(const StSVirPRGCont& control, int c
 // The value menu of a control; a chosen value goes into the control (its PutValue) and so through
 // FX_ValueChanged, where the store refuses a value outside its range. Function controls 112..123 and LFO/ASR
 // controls open the menu of their layer parameter; modulation rows open the box chooser (Box), the
-// parameter chooser (Parameter) or the modulation-source menu (Source); Adjust and Depth have none.
-// Rack controls have no menu here. The menu opens at the pointer; dx and dy are not used.
+// parameter chooser (Parameter) or the modulation-source menu (Source); Adjust and Depth have none,
+// and their request only repaints their cell on the open modulation window (FX_Update). A chosen
+// value is repainted by the store's change of it. Rack controls have no menu here. The menu opens
+// at the pointer; dx and dy are not used.
 void FX_ShowMenu(StSVirPRGCont& control, int chainCode, int box, int index, int dx, int dy);
 
-// Attaches the dispatch as the page handler of the effect domains 703 and 705, and has every base
-// block the chain model applies fill the modulation rows (InstallBaseApplication). Run once at
-// start-up, after the effect tables are built.
+// Attaches the dispatch as the page handler of the effect domains 703 and 705, has every base
+// block the chain model applies fill the modulation rows (InstallBaseApplication), and has the
+// store's change of an effect value repaint it (InstallEffectRefresh). Run once at start-up, after
+// the effect tables are built.
 void InstallEffectDispatch();
 // Undoes InstallEffectDispatch (for tests).
 void RemoveEffectDispatch();

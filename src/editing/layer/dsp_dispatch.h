@@ -10,7 +10,7 @@
 //
 // The windows listen to the change hub while they are open: the layer page redraws the control of
 // an edit of the current channel and layer from the store's announcement of its key
-// (Subject::DspValue, New_ProgramModule::LayerPageShowsEdit); after a function change the layer
+// (Subject::DspValue, New_ProgramModule::LayerPageTakesDspEdit); after a function change the layer
 // page's DSP panel shows the block functions and the algorithm diagrams repaint
 // (Subject::DspDiagramShown).
 

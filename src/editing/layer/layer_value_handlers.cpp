@@ -110,6 +110,22 @@ LayerPage& page() {
     return instance;
 }
 
+// The store's announcement of a layer value: redrawn as its edit would have it, the algorithm id on
+// the layer page whatever the mode, another value by the mode of the edited channel's program.
+void layerValueHeard(const Change& change) {
+    if (!inside(change.channel, change.layer, change.parameter)) return;
+    if (change.parameter == kAlgorithmId || !editState().QH7_MODE[static_cast<std::size_t>(change.channel)]) {
+        LAYR_Update_STD(change.channel, change.layer, change.parameter);
+    } else {
+        LAYR_Update_QH7(change.channel, change.layer, change.parameter);
+    }
+}
+
+std::optional<Subscription>& layerRedraws() {
+    static std::optional<Subscription> subscription;
+    return subscription;
+}
+
 }  // namespace
 
 std::optional<EnvelopePoint> EnvelopePointOf(int parameter, int value) {
@@ -181,40 +197,40 @@ void LAYR_ShowMenu(int channel, int layer, int parameter, int dx, int dy) {
     }
 }
 
-bool LayerPageShowsEdit(const Change& change) {
-    const EditState& state = editState();
-    if (change.channel != state.CUR_CHANNEL || change.layer != state.CUR_LAYER) return false;
-    if (!inside(change.channel, change.layer, change.parameter)) return false;
-    if (change.subject == Subject::DspValue) {
-        return layer_parameters::dspPlaceOf(change.parameter, layer_parameters::kDspElementsPerBlock).slot !=
-               ModToVP_module::kFunctionSlot;
-    }
-    return change.subject == Subject::Layer &&
-           (change.parameter == kAlgorithmId || !state.QH7_MODE[static_cast<std::size_t>(change.channel)]);
+void LAYR_Update_STD(int /*channel*/, int layer, int parameter) {
+    if (layer != editState().CUR_LAYER) return;
+    if (LayerPageControls* page = changeHub().view<LayerPageControls>()) page->Par_SetValueL(parameter);
+}
+
+void LAYR_Update_QH7(int /*channel*/, int layer, int parameter) {
+    if (layer != 0) return;
+    OrganEditorControls* editor = changeHub().view<OrganEditorControls>();
+    const StSVirPRGCont* d = layerControl(parameter);
+    if (editor == nullptr || d == nullptr) return;
+    if (std::find(kOrganEditorGroups.begin(), kOrganEditorGroups.end(), d->Group) != kOrganEditorGroups.end())
+        editor->Par_SetValueL(parameter);
 }
 
 bool LayerPageTakesDspEdit(const Change& change) {
-    if (change.subject != Subject::DspValue || !LayerPageShowsEdit(change)) return false;
+    const EditState& state = editState();
+    if (change.subject != Subject::DspValue || change.channel != state.CUR_CHANNEL || change.layer != state.CUR_LAYER)
+        return false;
+    if (!inside(change.channel, change.layer, change.parameter)) return false;
+    if (layer_parameters::dspPlaceOf(change.parameter, layer_parameters::kDspElementsPerBlock).slot ==
+        ModToVP_module::kFunctionSlot)
+        return false;
     Alg_Fun_Module::ShowDspValue(change.channel, change.layer, change.parameter);
     return true;
 }
 
-bool OrganEditorShowsEdit(const Change& change) {
-    const EditState& state = editState();
-    if (change.subject != Subject::Layer || change.channel != state.CUR_CHANNEL || change.layer != 0) return false;
-    if (!inside(change.channel, change.layer, change.parameter) || change.parameter == kAlgorithmId) return false;
-    if (!state.QH7_MODE[static_cast<std::size_t>(change.channel)]) return false;
-    const StSVirPRGCont* d = layerControl(change.parameter);
-    return d != nullptr &&
-           std::find(kOrganEditorGroups.begin(), kOrganEditorGroups.end(), d->Group) != kOrganEditorGroups.end();
-}
-
 void InstallLayerValueHandlers() {
     ParameterDomains::attachPage(&page(), ParameterDomains::kLayer);
+    layerRedraws() = changeHub().subscribe({Subject::Layer}, layerValueHeard);
 }
 
 void RemoveLayerValueHandlers() {
     ParameterDomains::detachPage(&page(), ParameterDomains::kLayer);
+    layerRedraws().reset();
 }
 
 }  // namespace New_ProgramModule

@@ -1,12 +1,13 @@
 #pragma once
 // The page handlers of the layer domain (709): an edit, a mouse release or a menu request of a layer
 // parameter control lands here. An edit goes through the layer dispatch's one edit path
-// (Layer_Module::LAY_Parameter: checked, stored, announced and sent). The windows redraw from the
-// store's announcement of the key (Subject::Layer, Subject::DspValue) while they are open, by the
-// rules below, so that an edit made anywhere is shown; the envelope graphics of the layer page
-// follow the redrawn control, and a mouse release on an envelope parameter redraws the breakpoint
-// it moved (Subject::EnvelopePointShown). The choosers below are opened, so they stay a view the
-// windows attach.
+// (Layer_Module::LAY_Parameter: checked, stored, announced and sent). The store's announcement of a
+// layer value (Subject::Layer), wherever the edit was made, has the open window redraw it:
+// LAYR_Update_STD on the layer page, LAYR_Update_QH7 on the organ-mode editor; a DSP block value
+// (Subject::DspValue) is redrawn by the layer page itself (LayerPageTakesDspEdit). The envelope
+// graphics of the layer page follow the redrawn control, and a mouse release on an envelope
+// parameter redraws the breakpoint it moved (Subject::EnvelopePointShown). The choosers below are
+// opened, so they stay a view the windows attach.
 
 #include <optional>
 
@@ -58,21 +59,38 @@ void LAYR_Par_MouseUp(int channel, int layer, int parameter, int value);
 void LAYR_RightClick(int channel, int layer, int parameter);
 void LAYR_ShowMenu(int channel, int layer, int parameter, int dx, int dy);
 
-// Whether the layer page redraws its control of an edit the store announced: a layer value
-// (Subject::Layer) or a DSP block value (Subject::DspValue) of the layer it shows, the current
-// channel's current layer; a layer value only while that program is a standard one, but for the
-// algorithm id. A DSP block's function id is shown with the block functions instead, once they are
-// configured again (Subject::DspDiagramShown).
-bool LayerPageShowsEdit(const Change& change);
-// The same for a DSP block value (Subject::DspValue); when the page shows it, the editor's value
-// first takes the block table's (Alg_Fun_Module::ShowDspValue), which the control draws.
-bool LayerPageTakesDspEdit(const Change& change);
-// Whether the organ-mode editor redraws its control of a layer value the store announced
-// (Subject::Layer): layer 0 of the current channel's organ-mode program, not the algorithm id, and a
-// control of the groups the editor shows.
-bool OrganEditorShowsEdit(const Change& change);
+// The windows that redraw the control of one layer parameter from the values of the channel and
+// layer they show (the current ones), each attached to the change hub while it is open.
+class LayerPageControls {  // the layer page (LAYR)
+public:
+    virtual ~LayerPageControls() = default;
+    virtual void Par_SetValueL(int parameter) = 0;
+};
+class OrganEditorControls {  // the organ-mode editor (QH7Win)
+public:
+    virtual ~OrganEditorControls() = default;
+    virtual void Par_SetValueL(int parameter) = 0;
+};
 
-// Attaches the handlers as the page of domain 709; Remove detaches the page.
+// While the layer page is open and `layer` is the current layer, the page redraws the parameter,
+// whatever its group (the page routes it to its panel). The channel is not compared with the
+// current channel: the page draws the value of the channel it shows.
+void LAYR_Update_STD(int channel, int layer, int parameter);
+// While the organ-mode editor is open and `layer` is 0, the editor redraws the parameter when the
+// layer table gives its control one of the groups of the layer controls the editor shows (251, 252,
+// 254, 311, 313, 315, 349, 357, 361). The channel is not compared either.
+void LAYR_Update_QH7(int channel, int layer, int parameter);
+
+// Whether the layer page redraws its control of a DSP block value the store announced
+// (Subject::DspValue): one of the layer it shows, the current channel's current layer. A block's
+// function id is shown with the block functions instead, once they are configured again
+// (Subject::DspDiagramShown). When the page shows it, the editor's value first takes the block
+// table's (Alg_Fun_Module::ShowDspValue), which the control draws.
+bool LayerPageTakesDspEdit(const Change& change);
+
+// Attaches the handlers as the page of domain 709, and has the store's announcement of a layer value
+// redraw it: LAYR_Update_STD for the algorithm id and for a standard program, LAYR_Update_QH7 for an
+// organ-mode program (of the edited channel). Remove detaches both.
 void InstallLayerValueHandlers();
 void RemoveLayerValueHandlers();
 

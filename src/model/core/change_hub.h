@@ -19,14 +19,17 @@
 
 // What changed, and what the fields of a Change name for it (channel is the edited channel, or kAny
 // where the edit belongs to no channel):
-//   Layer             layer, parameter: a layer parameter of the program in edit
+//   Layer             layer, parameter: a layer parameter of the program in edit; the open layer
+//                     page or organ-mode editor redraws it (New_ProgramModule::LAYR_Update_STD,
+//                     LAYR_Update_QH7)
 //   DspValue          layer, parameter: a DSP block value, parameter = its layer parameter number
 //   SetupBase         parameter: a base parameter of a stored setup (channel kAny)
 //   SetupEffects      parameter: an effect parameter of a stored setup (channel kAny)
 //   EffectRack        layer = the box, parameter = the rack index: an effect rack value; the open
 //                     chain editor's panel of the box and the further-parameters panel redraw it
+//                     (New_FXModule::FX_Update, as all three effect subjects)
 //   EffectPanel       parameter = the function or LFO/ASR index: an effect panel value; the open
-//                     function or LFO/ASR window that shows the index redraws it
+//                     function or LFO/ASR window redraws it
 //   EffectModulation  layer = the row, parameter = the modulation cell: an effect modulation value;
 //                     the open modulation window redraws the cell, and on a change of the row's Box
 //                     shows the row's other cells when the value names a box and hides them when not

@@ -9,10 +9,15 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <memory>
+#include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "editing/effects/effect_chain_editing.h"
 #include "editing/effects/effect_value_dispatch.h"
+#include "editing/effects/effect_window_refresh.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/parameters/parameter_store.h"
@@ -51,6 +56,42 @@ protected:
 };
 
 using test_support::bytes;
+
+// The panels of the effect windows, each open while attached at its place, recording what they
+// are told: "<panel> <index>" for a repaint, "<panel> shows <index>" or "hides" for a visibility.
+struct RecordedPanels {
+    struct Panel : New_FXModule::EffectControlPanel {
+        Panel(std::string name, std::vector<std::string>& calls) : name(std::move(name)), calls(calls) {}
+        void Par_SetValueF(int index) override { calls.push_back(name + " " + std::to_string(index)); }
+        void Par_SetVisibleF(int index, bool shown) override {
+            calls.push_back(name + (shown ? " shows " : " hides ") + std::to_string(index));
+        }
+        std::string name;
+        std::vector<std::string>& calls;
+    };
+    // Opens the panels of the places given (a place of the chain editor's rack is its box).
+    void open(const std::vector<std::pair<int, std::string>>& places) {
+        close();
+        for (const auto& [place, name] : places) {
+            panels.push_back(std::make_unique<Panel>(name, calls));
+            changeHub().attach<New_FXModule::EffectControlPanel>(panels.back().get(), place);
+            attachedAt.push_back(place);
+        }
+    }
+    void close() {
+        for (std::size_t i = 0; i < panels.size(); ++i)
+            changeHub().detach<New_FXModule::EffectControlPanel>(panels[i].get(), attachedAt[i]);
+        panels.clear();
+        attachedAt.clear();
+        calls.clear();
+    }
+    ~RecordedPanels() { close(); }
+
+    std::vector<std::string> calls;
+    std::vector<std::unique_ptr<Panel>> panels;
+    std::vector<int> attachedAt;
+};
+
 
 TEST_F(ValueDispatchTest, RackEditIsSentToTheChainsObject) {
     rack(3, 12).PutValue(0, 0, 50);
@@ -245,14 +286,79 @@ TEST_F(ValueDispatchTest, ModulationSourceAndAmountMenus) {
     EXPECT_EQ(parameterState().STS_FXM[62], 17);
     EXPECT_EQ(sentNrpn(), std::vector<SentNrpn>{aux2(3, 2, 3, 17)});
 
-    // Adjust and Depth open no menu and change nothing.
-    windows.calls.clear();
-    for (int index : {42, 82}) {
-        StSVirPRGCont& amount = cell(index);
-        amount.CEXE_Show_Menu(0, 0, amount.xIndex, amount.mValue, 0, 0);
+    // Adjust and Depth open no menu and change nothing: the open modulation window repaints their
+    // cell; with it closed nothing is repainted.
+    RecordedPanels panels;
+    for (const bool open : {true, false}) {
+        SCOPED_TRACE(open ? "open" : "closed");
+        windows.calls.clear();
+        panels.open(open ? std::vector<std::pair<int, std::string>>{{New_FXModule::kModulationPanel, "mod"}}
+                         : std::vector<std::pair<int, std::string>>{});
+        for (int index : {42, 82}) {
+            StSVirPRGCont& amount = cell(index);
+            amount.CEXE_Show_Menu(0, 0, amount.xIndex, amount.mValue, 0, 0);
+        }
+        EXPECT_EQ(dialogs.menus.size(), 1U);
+        EXPECT_TRUE(windows.calls.empty());
+        EXPECT_EQ(panels.calls, open ? (std::vector<std::string>{"mod 42", "mod 82"}) : std::vector<std::string>{});
     }
-    EXPECT_EQ(dialogs.menus.size(), 1U);
-    EXPECT_TRUE(windows.calls.empty());
+}
+
+// The refresh by the control's group, on the open windows' panels only: a rack value on the chain
+// editor's panel of its box and, independently, on the further-parameters panel; a function and an
+// LFO/ASR value on their windows' panels; a modulation cell by its column, a Parameter of a row with
+// a box showing the row's four other cells. Another group or column, or a closed window, repaints
+// nothing.
+TEST_F(ValueDispatchTest, FxUpdateRepaintsTheControlOnTheOpenWindowsThatShowIt) {
+    namespace fx = New_FXModule;
+    parameterState().MOD_BoxNum[2] = 1;   // row 2 targets box 1
+    parameterState().MOD_BoxNum[3] = -1;  // row 3 targets none
+    StSVirPRGCont otherColumn;
+    otherColumn.Group = fx::kModulationGroup;
+    otherColumn.Param = fx::kDepthColumnCode + 1;
+    StSVirPRGCont otherGroup;
+    otherGroup.Group = fx::kRackGroup + 1;
+    const std::vector<std::pair<int, std::string>> all = {{3, "box3"},
+                                                          {4, "box4"},
+                                                          {fx::kFurtherParametersPanel, "more"},
+                                                          {fx::kFunctionPanel, "fun"},
+                                                          {fx::kLfoAsrPanel, "lfo"},
+                                                          {fx::kModulationPanel, "mod"}};
+    const struct {
+        const char* what;
+        const StSVirPRGCont* control;
+        int box, index;
+        std::vector<std::pair<int, std::string>> open;
+        std::vector<std::string> told;
+    } kCases[] = {
+        {"rack value of box 3", fx::rackControl(3, 12), 3, 12, all, {"box3 12", "more 12"}},
+        {"rack value, the further window alone open", fx::rackControl(3, 12), 3, 12,
+         {{fx::kFurtherParametersPanel, "more"}}, {"more 12"}},
+        {"rack value, the chain editor alone open", fx::rackControl(3, 12), 3, 12, {{3, "box3"}, {4, "box4"}},
+         {"box3 12"}},
+        {"function value", &panel(122), 0, 122, all, {"fun 122"}},
+        {"LFO/ASR value", &panel(15), 0, 15, all, {"lfo 15"}},
+        {"Box of row 2", &cell(2), 0, 2, all, {"mod 2"}},
+        {"Parameter of row 2, which has a box", &cell(22), 0, 2, all,
+         {"mod 22", "mod shows 22", "mod shows 42", "mod shows 62", "mod shows 82"}},
+        {"Parameter of row 3, which has none", &cell(23), 0, 3, all, {"mod 23"}},
+        {"Adjust of row 2", &cell(42), 0, 2, all, {"mod 42"}},
+        {"Source of row 2", &cell(62), 0, 2, all, {"mod 62"}},
+        {"Depth of row 2", &cell(82), 0, 2, all, {"mod 82"}},
+        {"another column code", &otherColumn, 0, 2, all, {}},
+        {"another group", &otherGroup, 3, 12, all, {}},
+        {"rack value, every window closed", fx::rackControl(3, 12), 3, 12, {}, {}},
+        {"function value, every window closed", &panel(122), 0, 122, {}, {}},
+        {"LFO/ASR value, every window closed", &panel(15), 0, 15, {}, {}},
+        {"Parameter of row 2, every window closed", &cell(22), 0, 2, {}, {}},
+    };
+    RecordedPanels panels;
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        panels.open(c.open);
+        fx::FX_Update(*c.control, c.box, c.index);
+        EXPECT_EQ(panels.calls, c.told);
+    }
 }
 
 TEST_F(ValueDispatchTest, AdjustAndDepthEditsGoToTheirFields) {

@@ -39,27 +39,26 @@ using namespace New_ProgramModule;
 constexpr int kHandlerChannel = 2;
 constexpr int kHandlerLayer = 3;
 
-// The layer page and the organ-mode editor hear the store's announcements and redraw by the rules
-// the windows use, recording what they would draw; the choosers are opened through their view.
-struct FakeLayerPage : Choosers {
+// The layer page and the organ-mode editor, open while attached, record what they are told to
+// redraw (one record for both); the choosers are opened through their view.
+struct FakeLayerPage : Choosers, LayerPageControls, OrganEditorControls {
     std::vector<std::string> calls;
     static std::string n(int v) { return std::to_string(v); }
-    void Par_SetValueL(int p) { calls.push_back("L" + n(p)); }
+    void Par_SetValueL(int p) override { calls.push_back("L" + n(p)); }
     void EnvSetValueX(int e, int p, int v) { calls.push_back("env" + n(e) + " x" + n(p) + "=" + n(v)); }
     void EnvSetValueY(int e, int p, int v) { calls.push_back("env" + n(e) + " y" + n(p) + "=" + n(v)); }
     void EnvPaint(int e) { calls.push_back("paint" + n(e)); }
     void listenAsPage() {
-        page.push_back(changeHub().subscribe({Subject::Layer}, [this](const Change& c) {
-            if (LayerPageShowsEdit(c)) Par_SetValueL(c.parameter);
-        }));
+        changeHub().attach<LayerPageControls>(this);
         page.push_back(changeHub().subscribe({Subject::EnvelopePointShown}, [this](const Change& c) {
             New_ProgramModule::ShowEnvelopePoint(*this, c.parameter, c.value);
         }));
     }
-    void listenAsOrganEditor() {
-        page.push_back(changeHub().subscribe({Subject::Layer}, [this](const Change& c) {
-            if (OrganEditorShowsEdit(c)) Par_SetValueL(c.parameter);
-        }));
+    void listenAsOrganEditor() { changeHub().attach<OrganEditorControls>(this); }
+    void close() {
+        page.clear();
+        changeHub().detach<LayerPageControls>(this);
+        changeHub().detach<OrganEditorControls>(this);
     }
     std::vector<Subscription> page;
     void AlgBank_ShowMe(int l) override { calls.push_back("algbank " + n(l)); }
@@ -83,7 +82,7 @@ protected:
     }
     void TearDown() override {
         RemoveLayerValueHandlers();
-        views.page.clear();
+        views.close();
         changeHub().detach<Choosers>(&views);
         platform::setTimerFactory(nullptr);
     }
@@ -117,9 +116,12 @@ TEST_F(LayerValueHandlersTest, EditIsStoredThroughTheSetterSentAndRedrawnOnlyFor
     LAYR_ValueChanged(kHandlerChannel, kHandlerLayer + 1, 76, -6);  // another layer: stored and sent, not redrawn
     EXPECT_EQ(prgLay(76, kHandlerLayer + 1), -6);
     EXPECT_EQ(nrpn().size(), 2u);
-    LAYR_ValueChanged(kHandlerChannel + 1, kHandlerLayer, 76, -5);  // the same layer of another channel
-    EXPECT_EQ(parameterState().PRG_LAY[kHandlerChannel + 1][kHandlerLayer][76], -5);
     EXPECT_TRUE(views.calls.empty());
+    // The same layer of another channel: the page redraws the control, from its own channel's values
+    // (counted on the real page in tests/editors/program).
+    LAYR_ValueChanged(kHandlerChannel + 1, kHandlerLayer, 76, -5);
+    EXPECT_EQ(parameterState().PRG_LAY[kHandlerChannel + 1][kHandlerLayer][76], -5);
+    EXPECT_EQ(views.calls, std::vector<std::string>{"L76"});
 }
 
 TEST_F(LayerValueHandlersTest, PageClosedOrOrganModeRedrawsOnlyTheOrganEditorsLayerZero) {
@@ -137,7 +139,48 @@ TEST_F(LayerValueHandlersTest, PageClosedOrOrganModeRedrawsOnlyTheOrganEditorsLa
     views.calls.clear();
     editState().QH7_MODE[kHandlerChannel + 1] = true;
     LAYR_ValueChanged(kHandlerChannel + 1, 0, 76, -1);  // layer 0 of another channel's organ program
-    EXPECT_TRUE(views.calls.empty());
+    EXPECT_EQ(views.calls, std::vector<std::string>{"L76"});
+}
+
+// The two redraws of a layer value, on the window each reaches: the layer page redraws any
+// parameter of the current layer and nothing of another; the organ-mode editor redraws a parameter
+// of layer 0 whose control has a group it shows. A closed window redraws nothing. The channel is
+// the current one or another: both windows draw their own channel's values.
+TEST_F(LayerValueHandlersTest, TheLayerPageAndTheOrganEditorRedrawTheirLayerParameterWhileOpen) {
+    constexpr int kListedGroup = 311;
+    constexpr int kOtherGroup = 310;
+    const struct {
+        const char* what;
+        void (*update)(int, int, int);
+        bool open;
+        int layer;
+        int group;
+        bool redrawn;
+    } kCases[] = {
+        {"page, current layer", LAYR_Update_STD, true, kHandlerLayer, kOtherGroup, true},
+        {"page, another layer", LAYR_Update_STD, true, kHandlerLayer + 1, kOtherGroup, false},
+        {"page closed", LAYR_Update_STD, false, kHandlerLayer, kOtherGroup, false},
+        {"organ editor, layer 0, a listed group", LAYR_Update_QH7, true, 0, kListedGroup, true},
+        {"organ editor, layer 0, another group", LAYR_Update_QH7, true, 0, kOtherGroup, false},
+        {"organ editor, the current layer 3", LAYR_Update_QH7, true, kHandlerLayer, kListedGroup, false},
+        {"organ editor closed", LAYR_Update_QH7, false, 0, kListedGroup, false},
+    };
+    for (const auto& c : kCases) {
+        for (const int channel : {kHandlerChannel, kHandlerChannel + 1}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", channel " << channel);
+            views.close();
+            views.calls.clear();
+            if (c.open) {
+                if (c.update == LAYR_Update_STD)
+                    views.listenAsPage();
+                else
+                    views.listenAsOrganEditor();
+            }
+            layerControl(76)->Group = c.group;
+            c.update(channel, c.layer, 76);
+            EXPECT_EQ(views.calls, c.redrawn ? std::vector<std::string>{"L76"} : std::vector<std::string>{});
+        }
+    }
 }
 
 TEST_F(LayerValueHandlersTest, AlgorithmChangeAsksForStoredAlgorithmLayerAndItsAlgorithmInOrder) {

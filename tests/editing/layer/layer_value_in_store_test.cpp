@@ -59,9 +59,7 @@ protected:
         editState().PARAMLAY = {kLevel, 3, 4, 5, 8};  // the mixer's first column shows Level
         // The layer page's controls, the layer mixer's value column and the summary tile's gain:
         // each counts the redraws of its view of a key.
-        views.push_back(changeHub().subscribe({Subject::Layer}, [this](const Change& c) {
-            if (LayerPageShowsEdit(c)) ++redrawn[{"page", c.parameter}];
-        }));
+        changeHub().attach<LayerPageControls>(&page);
         views.push_back(changeHub().subscribe({Subject::Layer}, [this](const Change& c) {
             if (!Layer_Module::MixerShowsEdit(c)) return;
             for (int column = 0; column < Layer_Module::kMixerColumns; ++column)
@@ -72,6 +70,7 @@ protected:
         }));
     }
     void TearDown() override {
+        changeHub().detach<LayerPageControls>(&page);
         views.clear();
         RemoveLayerValueHandlers();
         platform::setTimerFactory(nullptr);
@@ -82,8 +81,14 @@ protected:
 
     platform::ManualClock clock;
     test_support::SentMidi sent;
-    std::vector<Subscription> views;
     std::map<std::pair<std::string, int>, int> redrawn;
+    // The open layer page, counting the controls it is told to redraw.
+    struct Page : LayerPageControls {
+        explicit Page(std::map<std::pair<std::string, int>, int>& redrawn) : redrawn(redrawn) {}
+        void Par_SetValueL(int parameter) override { ++redrawn[{"page", parameter}]; }
+        std::map<std::pair<std::string, int>, int>& redrawn;
+    } page{redrawn};
+    std::vector<Subscription> views;
 };
 
 TEST_F(LayerValueInStoreTest, AnEditFromEitherViewOfLevelIsCheckedStoredRedrawnAndSentOnce) {

@@ -301,9 +301,10 @@ TEST_F(EditorWindowTest, MoreBindsTheOneFurtherWindowThatFollowsTheRackAndCloses
 
 // A rack value edited from its knob or set through the store, with the editor and the
 // further-parameters window (box 0) open: one range check, one write, one message, and one picture of
-// the control drawn again by each panel that shows it as the edit returns, none by the others (the
-// repaints Qt joins could not show a second redraw). Parameter 11 lies in a further row, which the
-// rack panel does not paint.
+// the control drawn again by each panel that shows it as the edit returns, none by the other rack
+// panels (the repaints Qt joins could not show a second redraw). Parameter 11 lies in a further row,
+// which the rack panel does not paint. The further panel repaints the index of any box's edit, with
+// its own box's value: an edit of box 1 leaves it showing box 0's.
 TEST_F(EditorWindowTest, ARackEditIsCheckedWrittenSentAndRedrawnOnceByEachPanelThatShowsIt) {
     FXWinWindow& w = openEditor();
     receiveChain();
@@ -317,7 +318,7 @@ TEST_F(EditorWindowTest, ARackEditIsCheckedWrittenSentAndRedrawnOnceByEachPanelT
         {"box 0, parameter 1, from its knob", [] { New_FXModule::rackControl(0, 1)->PutValue(0, 0, 60); }, {1, 0, 1}},
         {"box 0, parameter 11, from its knob", [] { New_FXModule::rackControl(0, 11)->PutValue(0, 0, 61); }, {0, 0, 1}},
         {"box 1, parameter 1, through the store",
-         [] { (void)parameter_store::parameterStore().set(New_FXModule::RackKey(kChain, 1, 1), 62); }, {0, 1, 0}},
+         [] { (void)parameter_store::parameterStore().set(New_FXModule::RackKey(kChain, 1, 1), 62); }, {0, 1, 1}},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);

@@ -267,6 +267,47 @@ TEST_F(ModulationWindowTest, AnEditIsCheckedWrittenSentAndDrawnOnceAndTheBoxShow
     EXPECT_EQ((std::array{parameterState().STS_FXM[60], parameterState().STS_FXM[1]}), (std::array{10, 0}));
 }
 
+// The refresh of a row on the open window without a new Box: a menu request of an Adjust or Depth
+// cell, which opens no menu, draws that cell again; a Parameter edit of a row with a box shows the
+// row's Parameter, Adjust, Source and Depth cells again where they were hidden. The closed window
+// draws nothing.
+TEST_F(ModulationWindowTest, AnAmountsMenuRequestAndAParameterEditRefreshTheRowWhileTheWindowIsOpen) {
+    FXMODWindow& window = FXMODWin();
+    window.OpenMe();
+    window.UpdateMeFM();
+    const auto menuRequest = [](int index) {
+        StSVirPRGCont& amount = cell(index);
+        amount.CEXE_Show_Menu(0, 0, amount.xIndex, amount.mValue, 0, 0);
+    };
+    const auto drawnBy = [&](const std::function<void()>& step) {
+        const long before = window.FXMOD()->controlsDrawn();
+        step();
+        return window.FXMOD()->controlsDrawn() - before;
+    };
+    for (const int index : {40, 80}) {  // row 0's Adjust and Depth
+        SCOPED_TRACE(index);
+        forgetRecorded();
+        EXPECT_EQ(drawnBy([&] { menuRequest(index); }), 1);
+        EXPECT_TRUE(dialogs.menus.empty());
+        EXPECT_TRUE(sent.messages.empty());
+    }
+
+    const std::array<int, 4> rowZero{20, 40, 60, 80};
+    for (const int c : rowZero) window.FXMOD()->Par_SetVisibleF(c, false);
+    cell(20).PutValue(0, 0, 1);  // row 0 targets box 1: its Parameter takes 1
+    EXPECT_EQ(parameterState().STS_FXM[20], 1);
+    for (const int c : rowZero) EXPECT_TRUE(cell(c).Visible) << c;
+
+    window.close();
+    EXPECT_EQ(drawnBy([&] {
+                  menuRequest(40);
+                  cell(60).PutValue(0, 0, 3);
+              }),
+              0)
+        << "closed";
+    EXPECT_EQ(parameterState().STS_FXM[60], 3);
+}
+
 // The status window's host: while the dialog is shown modally, the instrument's answer arrives.
 class AnsweringHost : public BoxTransfer::Host {
 public:

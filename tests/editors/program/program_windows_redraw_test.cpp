@@ -9,6 +9,7 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -124,7 +125,9 @@ protected:
 
 // A layer value of the layer shown, from its control or set on the store: checked and written once,
 // drawn once by the panel that shows it, and the envelope graphic moves its point with it. The same
-// parameter of another layer or channel draws nothing on the page.
+// parameter of another layer draws nothing on the page. Of another channel it draws the control
+// again, with the value of the channel the page shows: the page never shows the other channel's
+// value, even when the edit came through the control the channels share.
 TEST_F(ProgramWindowsRedrawTest, TheLayerPageRedrawsALayerValueOfTheLayerItShowsOnce) {
     LayerPageWin& page = openLayerPage();
     constexpr int kAttackTime = 28;  // the amplitude envelope's first time, point 1 of its graphic
@@ -141,12 +144,17 @@ TEST_F(ProgramWindowsRedrawTest, TheLayerPageRedrawsALayerValueOfTheLayerItShows
         << "a set on the store";
     EXPECT_EQ(page.EnvA(0)->model().ValueX[1], 55);
 
-    for (const auto& [channel, layer] : {std::pair{kChannel, kLayer + 1}, std::pair{kChannel + 1, kLayer}}) {
-        SCOPED_TRACE(testing::Message() << "channel " << channel << " layer " << layer);
-        EXPECT_EQ(steps([&] { (void)parameterStore().set(Layer_Module::LayerKey(channel, layer, kAttackTime), 70); }),
-                  (test_support::EditSteps{1, 1, noRedraw()}));
-        EXPECT_EQ(page.EnvA(0)->model().ValueX[1], 55);
-    }
+    EXPECT_EQ(steps([&] { (void)parameterStore().set(Layer_Module::LayerKey(kChannel, kLayer + 1, kAttackTime), 70); }),
+              (test_support::EditSteps{1, 1, noRedraw()}))
+        << "another layer";
+    EXPECT_EQ(page.EnvA(0)->model().ValueX[1], 55);
+
+    StSVirPRGCont& control = *New_ProgramModule::layerControl(kAttackTime);
+    EXPECT_EQ(steps([&] { control.PutValue(kChannel + 1, kLayer, 71); }), (test_support::EditSteps{1, 1, once}))
+        << "another channel";
+    EXPECT_EQ(parameterState().PRG_LAY[kChannel + 1][kLayer][kAttackTime], 71);
+    EXPECT_EQ(control.nValue, 55) << "drawn with the value of the channel the page shows";
+    EXPECT_EQ(page.EnvA(0)->model().ValueX[1], 55);
 }
 
 // A DSP block value of the layer shown is drawn once on the DSP panel, from the block table; the
@@ -216,8 +224,8 @@ TEST_F(ProgramWindowsRedrawTest, TheControllerSlidersRedrawTheirValueOnce) {
     EXPECT_FALSE(Declaration_Module::Slid_Win());
 }
 
-// The organ-mode editor redraws layer 0 of the current channel's organ-mode program and its common
-// values; the layer page, open beside it, draws none of them.
+// The organ-mode editor redraws layer 0 of an organ-mode program, with the values of the channel it
+// shows, and its common values; the layer page, open beside it, draws none of them.
 TEST_F(ProgramWindowsRedrawTest, TheOrganEditorRedrawsLayerZeroAndTheCommonValuesOfItsProgram) {
     New_ProgramModule::Initialize_STSQH7();
     editState().QH7_MODE[kChannel] = true;
@@ -236,10 +244,14 @@ TEST_F(ProgramWindowsRedrawTest, TheOrganEditorRedrawsLayerZeroAndTheCommonValue
         const std::vector<long> drawn = steps(redraw).drawn;
         return std::any_of(drawn.begin(), drawn.end(), [](long d) { return d > 0; }) ? std::optional{drawn} : std::nullopt;
     };
+    constexpr std::array kOrganEditorGroups{251, 252, 254, 311, 313, 315, 349, 357, 361};
     std::optional<int> layerShown;
     std::optional<std::vector<long>> layerOnce;
     for (int n = 0; n < 300 && !layerShown; ++n) {
-        if (!New_ProgramModule::OrganEditorShowsEdit({Subject::Layer, kChannel, 0, n})) continue;
+        const StSVirPRGCont* control = New_ProgramModule::layerControl(n);
+        if (control == nullptr || n == New_ProgramModule::kAlgorithmId ||
+            std::find(kOrganEditorGroups.begin(), kOrganEditorGroups.end(), control->Group) == kOrganEditorGroups.end())
+            continue;
         if ((layerOnce = drawnAlone([&] { organ.Par_SetValueL(n); }))) layerShown = n;
     }
     ASSERT_TRUE(layerShown);
@@ -251,6 +263,14 @@ TEST_F(ProgramWindowsRedrawTest, TheOrganEditorRedrawsLayerZeroAndTheCommonValue
     EXPECT_EQ(steps([&] { (void)parameterStore().set(Layer_Module::LayerKey(kChannel, 1, *layerShown), value); }),
               (test_support::EditSteps{1, 1, noRedraw()}))
         << "another layer";
+    if (d.Min != d.Max) {
+        editState().QH7_MODE[kChannel + 1] = true;
+        StSVirPRGCont& shared = *New_ProgramModule::layerControl(*layerShown);
+        EXPECT_EQ(steps([&] { shared.PutValue(kChannel + 1, 0, d.Min); }), (test_support::EditSteps{1, 1, *layerOnce}))
+            << "layer 0 of another channel's organ-mode program";
+        EXPECT_EQ(parameterState().PRG_LAY[kChannel + 1][0][static_cast<std::size_t>(*layerShown)], d.Min);
+        EXPECT_EQ(shared.nValue, value) << "drawn with the value of the channel the editor shows";
+    }
 
     std::optional<int> commonShown;
     std::optional<std::vector<long>> commonOnce;

@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include <memory>
+#include <utility>
 
 #include "editing/core/instrument/instrument_sends.h"
 #include "widgets/controls/panel_painting.h"
@@ -20,14 +20,8 @@ EffectEditorDialog::EffectEditorDialog(const QString& title, int width, int heig
 
 EffectEditorDialog::~EffectEditorDialog() = default;
 
-void EffectEditorDialog::follow(Subject subject, const std::vector<int>& parameters,
-                                std::function<void(int parameter)> redraw) {
-    followed_.clear();
-    auto shared = std::make_shared<std::function<void(int)>>(std::move(redraw));
-    for (const int parameter : parameters) {
-        followed_.push_back(changeHub().subscribe({subject, kAny, kAny, parameter},
-                                                  [shared](const Change& c) { (*shared)(c.parameter); }));
-    }
+void EffectEditorDialog::viewsClosed() {
+    if (const std::function<void()> close = std::exchange(closeViews_, {})) close();
 }
 
 void EffectEditorDialog::showRaised() {
@@ -46,7 +40,7 @@ bool EffectEditorDialog::event(QEvent* event) {
 }
 
 void EffectEditorDialog::hideEvent(QHideEvent* event) {
-    followed_.clear();
+    viewsClosed();
     QDialog::hideEvent(event);
 }
 

@@ -2,15 +2,14 @@
 // The frame the function window, the LFO and ASR window and the modulation window share: a modal
 // dialog with a title and a fixed size on the editor colour. On activation it takes the focus, has
 // the next parameter change sent with its full address and becomes the current editor window; its
-// keys go to the shared window keys. While shown it may follow the store's changes of the values it
-// shows, redrawing the announced one, and stops when hidden.
+// keys go to the shared window keys. From its opening until it hides it is the views its type is
+// while open (model/core/window_views.h).
 
 #include <QDialog>
 
 #include <functional>
-#include <vector>
 
-#include "model/core/change_hub.h"
+#include "model/core/window_views.h"
 
 class EffectEditorDialog : public QDialog {
     Q_OBJECT
@@ -20,9 +19,15 @@ public:
     ~EffectEditorDialog() override;
 
 protected:
-    // Follows the changes of `subject` for each parameter of `parameters` until the window hides:
-    // each such change calls `redraw` with its parameter. A change of another parameter is not heard.
-    void follow(Subject subject, const std::vector<int>& parameters, std::function<void(int parameter)> redraw);
+    // The window (this dialog as its own type) is open: its views join, once, until it hides or
+    // viewsClosed is called (by the window's destructor, while the window is whole).
+    template <class Window>
+    void viewsOpened(Window& window) {
+        if (closeViews_) return;
+        WindowViews<Window>::opened(window);
+        closeViews_ = [&window] { WindowViews<Window>::closed(window); };
+    }
+    void viewsClosed();
     // Shows the window above the others and activates it.
     void showRaised();
 
@@ -33,5 +38,5 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::vector<Subscription> followed_;
+    std::function<void()> closeViews_;  // while open
 };

@@ -87,7 +87,7 @@ FXFUNWindow::FXFUNWindow() : EffectEditorDialog(QStringLiteral("FX Functions"), 
     exit_ = makeCloseButton(panel_, rectOf(FXFUNModel::kExit), QStringLiteral("OK"), [this] { close(); });
 }
 
-FXFUNWindow::~FXFUNWindow() = default;
+FXFUNWindow::~FXFUNWindow() { viewsClosed(); }
 
 FXFUNWindow& FXFUNWin() {
     return SingleFXFUNWindow::get([] { return new FXFUNWindow(); });
@@ -102,10 +102,7 @@ void FXFUNWindow::refreshAll() {
 }
 
 void FXFUNWindow::OpenMe() {
-    // The store's change of one of its cells while the window is open redraws the cell and slider.
-    std::vector<int> cells;
-    for (int cell = FXFUNModel::kFirstCell; cell <= FXFUNModel::kLastCell; ++cell) cells.push_back(cell);
-    follow(Subject::EffectPanel, cells, [this](int cell) { panel_->Par_SetValueF(cell); });
+    viewsOpened(*this);
     refreshAll();
     showRaised();
 }

@@ -4,10 +4,11 @@
 // panel has the layer page's function panel look without its frame, on the same drawn panel engine;
 // that panel belongs to the program editors, which a window of this folder does not include. The
 // chain editor loads the values (New_FXModule::APL_FXFUN on the chain's base block) and calls
-// ShowFun. While open the window redraws a function cell and its slider on the store's change of
-// that cell (Subject::EffectPanel); every edit goes through the dispatch. The design is data in
-// effect_functions_model.h.
+// ShowFun. While open the window is the effect refresh's function panel
+// (New_FXModule::EffectControlPanel): the store's change of a function cell redraws the cell and
+// its slider; every edit goes through the dispatch. The design is data in effect_functions_model.h.
 
+#include "editing/effects/effect_window_refresh.h"
 #include "editors/effects/box_dialogs/effect_editor_dialog.h"
 #include "widgets/controls/drawn_panel_canvas.h"
 #include "widgets/controls/function_sliders.h"
@@ -42,7 +43,7 @@ private:
     Widgets::FunctionSliders::Row sliders_{};
 };
 
-class FXFUNWindow final : public EffectEditorDialog {
+class FXFUNWindow final : public EffectEditorDialog, public New_FXModule::EffectControlPanel {
     Q_OBJECT
 
 public:
@@ -57,6 +58,11 @@ public:
 
     FXFUNCon* FunWin() const { return panel_; }
     Button_Class* ExitC() const { return exit_; }
+
+    // New_FXModule::EffectControlPanel: the function panel's cell (FunWin()->Par_SetValueF); the
+    // cells are always shown.
+    void Par_SetValueF(int cell) override { panel_->Par_SetValueF(cell); }
+    void Par_SetVisibleF(int /*cell*/, bool /*shown*/) override {}
 
 private:
     void refreshAll();

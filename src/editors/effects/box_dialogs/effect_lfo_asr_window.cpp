@@ -141,7 +141,7 @@ FXALFOWindow::FXALFOWindow()
     exit_ = makeCloseButton(this, kExit, QStringLiteral("OK"), [this] { close(); });
 }
 
-FXALFOWindow::~FXALFOWindow() = default;
+FXALFOWindow::~FXALFOWindow() { viewsClosed(); }
 
 FXALFOWindow& FXALFO() {
     return SingleFXALFOWindow::get([] { return new FXALFOWindow(); });
@@ -156,9 +156,7 @@ void FXALFOWindow::refreshAll() {
 }
 
 void FXALFOWindow::OpenMe() {
-    // The store's change of one of its controls while the window is open redraws the control.
-    follow(Subject::EffectPanel, {FXALFOModel::kCells.begin(), FXALFOModel::kCells.end()},
-           [this](int index) { panel_->Par_SetValueF(index); });
+    viewsOpened(*this);
     refreshAll();
     showRaised();
 }

@@ -2,8 +2,8 @@
 // FXALFO, "FX ASR and LFO": the two LFOs and two ASR generators of the chain in edit on one drawn
 // panel (FXLFOCon, 486 x 405) and "OK". The chain editor loads the values (New_FXModule::APL_FXLFO
 // on the chain's base block) and calls ShowMeF. The panel draws the twenty effect controls on the
-// drawn panel engine, redraws one on the store's change of its index (Subject::EffectPanel) while
-// the window is open, and keeps the two ASR envelope graphics in step with the six ASR times both
+// drawn panel engine, redraws one on the store's change of its index while the window is open (the
+// window is then the effect refresh's LFO/ASR panel, New_FXModule::EffectControlPanel), and keeps the two ASR envelope graphics in step with the six ASR times both
 // ways: an edited time moves its handle, and a dragged handle puts the time into its control (and
 // so through the effect dispatch to the chain and the instrument). The tables are in
 // effect_lfo_asr_model.h.
@@ -12,6 +12,7 @@
 
 #include <array>
 
+#include "editing/effects/effect_window_refresh.h"
 #include "editors/effects/box_dialogs/effect_editor_dialog.h"
 #include "widgets/controls/drawn_panel_canvas.h"
 
@@ -44,7 +45,7 @@ private:
     std::array<QWidget*, 2> labels_{};
 };
 
-class FXALFOWindow final : public EffectEditorDialog {
+class FXALFOWindow final : public EffectEditorDialog, public New_FXModule::EffectControlPanel {
     Q_OBJECT
 
 public:
@@ -59,6 +60,11 @@ public:
 
     FXLFOCon* FXLFO() const { return panel_; }
     Button_Class* ExitC() const { return exit_; }
+
+    // New_FXModule::EffectControlPanel: the panel's control (FXLFO()->Par_SetValueF); the controls
+    // are always shown.
+    void Par_SetValueF(int index) override { panel_->Par_SetValueF(index); }
+    void Par_SetVisibleF(int /*index*/, bool /*shown*/) override {}
 
 private:
     void refreshAll();

@@ -156,26 +156,14 @@ void FXMODWindow::attach() {
     if (attached_) return;
     attached_ = true;
     heard_.push_back(EffectWindowSends::Listen(static_cast<EffectWindowSends::ModulationWindow&>(*this)));
-    heard_.push_back(changeHub().subscribe({Subject::EffectModulation}, [this](const Change& c) { valueChanged(c); }));
-}
-
-// The store's change of a cell redraws it; a change of a row's Box shows the row's other cells when
-// the Box names a box and hides them when it names none. A shown cell is drawn by the next paint:
-// the row's fields that the new box resets are each redrawn by their own change, once.
-void FXMODWindow::valueChanged(const Change& change) {
-    const int row = change.layer;
-    if (row < 0 || row >= effect_parameters::kModulationRows) return;
-    panel_->Par_SetValueF(change.parameter);
-    if (change.parameter != New_FXModule::modulationCell(row, effect_parameters::kBoxColumn)) return;
-    for (int column = 1; column < FXMODModel::kColumns; ++column) {
-        panel_->Par_ShowLaterF(New_FXModule::modulationCell(row, column), change.value >= 0);
-    }
+    viewsOpened(*this);
 }
 
 void FXMODWindow::detach() {
     if (!attached_) return;
     attached_ = false;
     heard_.clear();
+    viewsClosed();
 }
 
 void FXMODWindow::OpenMe() {

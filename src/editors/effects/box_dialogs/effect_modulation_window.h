@@ -5,15 +5,18 @@
 // modally. While it is open the window is the effect modulation window of the receive side
 // (EffectWindowSends::ModulationWindow): a received chain fills the rows again (UpdateMeFM), and the
 // transfer status window that a box change opened is closed then, so a box change never leaves a
-// dialog standing over the rows. While open it redraws a cell on the store's change of that cell
-// (Subject::EffectModulation), and a change of a row's Box shows or hides the row's other cells.
-// Every edit goes through the effect controls' dispatch; the panel only draws and routes the pointer. The logic without Qt is in effect_modulation_model.h.
+// dialog standing over the rows. While open it is also the effect refresh's modulation panel
+// (New_FXModule::EffectControlPanel): the store's change of a cell redraws it, and a change of a
+// row's Box shows or hides the row's other cells. Every edit goes through the effect controls'
+// dispatch; the panel only draws and routes the pointer. The logic without Qt is in
+// effect_modulation_model.h.
 
 #include <QImage>
 #include <QWidget>
 
 #include <vector>
 
+#include "editing/effects/effect_window_refresh.h"
 #include "editing/effects/effect_window_sends.h"
 #include "editors/effects/box_dialogs/effect_editor_dialog.h"
 #include "editors/effects/box_dialogs/effect_modulation_model.h"
@@ -67,7 +70,9 @@ private:
     long controlsDrawn_ = 0;
 };
 
-class FXMODWindow final : public EffectEditorDialog, public EffectWindowSends::ModulationWindow {
+class FXMODWindow final : public EffectEditorDialog,
+                          public EffectWindowSends::ModulationWindow,
+                          public New_FXModule::EffectControlPanel {
     Q_OBJECT
 
 public:
@@ -85,6 +90,12 @@ public:
     FXMODCon* FXMOD() const { return panel_; }
     Button_Class* ExitC() const { return exit_; }
 
+    // New_FXModule::EffectControlPanel: a cell redrawn (FXMOD()->Par_SetValueF); a cell shown or
+    // hidden, one that becomes shown drawn by the next paint (Par_ShowLaterF), so that a row's
+    // fields a new box resets, each redrawn by its own change, are drawn once.
+    void Par_SetValueF(int index) override { panel_->Par_SetValueF(index); }
+    void Par_SetVisibleF(int index, bool shown) override { panel_->Par_ShowLaterF(index, shown); }
+
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -92,7 +103,6 @@ protected:
 private:
     void attach();
     void detach();
-    void valueChanged(const Change& change);
 
     FXMODCon* panel_ = nullptr;
     Button_Class* exit_ = nullptr;

@@ -8,6 +8,7 @@
 #include "editing/core/views/deferred_step_targets.h"
 #include "editing/effects/effect_chain_editor_sends.h"
 #include "editors/effects/chain/effect_chain_editor_model.h"
+#include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "params/control/control_focus.h"
 #include "params/control/parameter_control.h"
@@ -104,11 +105,10 @@ FXRackCon::FXRackCon(BoxPanelModel& model, QWidget* parent) : CommonPanelCanvas(
         b->handlers.Click = [this, i](Button_Class&) { ButC_Click(i); };
         buttons_[static_cast<std::size_t>(i)] = b;
     }
-    // The store's change of a value of the box this panel shows, while it shows it, redraws that
-    // control (a descriptor the panel does not paint is left alone).
-    shown_ = changeHub().subscribe({Subject::EffectRack}, [this](const Change& change) {
-        if (change.layer == panel_.BoxNumber && panel_.Draws() && isVisible()) panel_.Par_SetValueF(change.parameter);
-    });
+}
+
+void FXRackCon::Par_SetValueF(int index) {
+    if (panel_.Draws() && isVisible()) panel_.Par_SetValueF(index);
 }
 
 Button_Class* FXRackCon::ButC(int index) const {

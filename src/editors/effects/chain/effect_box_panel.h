@@ -3,20 +3,23 @@
 // effect_box_panel_model.h), on the drawn panel engine's canvas: the heading "FX n", the "On/Off"
 // LED, the LCD with the preset and the effect, the buttons "Select", "Edit" and "More" (hidden in
 // further mode) and the box's parameter controls. Everything is drawn into the canvas's buffer; a
-// repaint of one control redraws only its rectangle. While it is shown it redraws a control of its
-// box on the store's change of that value (Subject::EffectRack).
+// repaint of one control redraws only its rectangle. While its window is open it is the effect
+// refresh's panel of its place (New_FXModule::EffectControlPanel), which repaints a control of its
+// box on the store's change of that value.
 
 #include <array>
 #include <functional>
 
+#include "editing/effects/effect_window_refresh.h"
 #include "editors/effects/chain/effect_box_panel_model.h"
-#include "model/core/change_hub.h"
 #include "widgets/controls/drawn_panel_canvas.h"
 
 class Button_Class;
 class LCDClass;
 
-class FXRackCon final : public ProgramCommonPanels::CommonPanelCanvas, public EffectBoxPanel::View {
+class FXRackCon final : public ProgramCommonPanels::CommonPanelCanvas,
+                        public EffectBoxPanel::View,
+                        public New_FXModule::EffectControlPanel {
     Q_OBJECT
 
 public:
@@ -39,6 +42,12 @@ public:
     // not as the canvas's listed controls): a test reads it before and after an edit to count the
     // panel's redraws.
     long descriptorsDrawn() const { return descriptorsDrawn_; }
+
+    // New_FXModule::EffectControlPanel: a control of the box repainted while the panel shows the
+    // box (a descriptor the panel does not paint is left alone); the panel shows and hides its
+    // controls itself.
+    void Par_SetValueF(int index) override;
+    void Par_SetVisibleF(int /*index*/, bool /*shown*/) override {}
 
     // EffectBoxPanel::View
     void DescriptorShown(int index) override;
@@ -69,7 +78,6 @@ private:
     QImage GG;  // the further mode's own background
     bool pressTaken_ = false;
     long descriptorsDrawn_ = 0;
-    Subscription shown_;
 };
 
 namespace EffectBoxPanel {

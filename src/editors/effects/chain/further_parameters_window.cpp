@@ -8,6 +8,7 @@
 #include "editing/core/instrument/instrument_sends.h"
 #include "editors/effects/chain/effect_box_panel.h"
 #include "model/core/change_hub.h"
+#include "model/core/window_views.h"
 #include "model/objects/edit_state.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/windows/current_editor_window.h"
@@ -43,6 +44,7 @@ FXMoreWindow::FXMoreWindow()
 }
 
 FXMoreWindow::~FXMoreWindow() {
+    if (open_) WindowViews<FXMoreWindow>::closed(*this);
     shown_ = {};
     delete panel_;  // it shows model_: gone before it
 }
@@ -84,12 +86,14 @@ void FXMoreWindow::showEvent(QShowEvent* event) {
     if (!open_) {
         open_ = true;
         shown_ = EffectChainViews::Listen(*this);
+        WindowViews<FXMoreWindow>::opened(*this);
         panel_->InitializeMoreR();
     }
     QWidget::showEvent(event);
 }
 
 void FXMoreWindow::closeEvent(QCloseEvent* event) {
+    if (open_) WindowViews<FXMoreWindow>::closed(*this);
     open_ = false;
     shown_ = {};
     QWidget::closeEvent(event);

@@ -3,8 +3,8 @@
 // chain in edit in a box panel of its own in further mode, the first row and the parameters from 10
 // on in rows below, and sizes itself by the box's effect (rows * 92 + 132 high, "OK" at rows * 92 +
 // 105). It is not modal. "More" on any box panel rebinds it to that box; while it is open a box of
-// that number that arrives is laid out again, and an edit of one of its parameters, here or in the
-// rack, repaints it.
+// that number that arrives is laid out again, and its box panel is the effect refresh's
+// further-parameters panel (an edit of a rack value, here or in the rack, repaints it).
 
 #include <QWidget>
 

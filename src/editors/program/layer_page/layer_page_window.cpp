@@ -226,10 +226,8 @@ void LayerPageWin::listen() {
         DisplayLayer();
         DisplayAlg();
     }));
-    // A value the page shows, whoever changed it: its control is drawn again from the values.
-    shown_.push_back(hub.subscribe({Subject::Layer}, [this](const Change& c) {
-        if (New_ProgramModule::LayerPageShowsEdit(c)) Par_SetValueL(c.parameter);
-    }));
+    // A DSP or common value the page shows, whoever changed it: its control is drawn again from the
+    // values (a layer value is drawn by LAYR_Update_STD).
     shown_.push_back(hub.subscribe({Subject::DspValue}, [this](const Change& c) {
         if (New_ProgramModule::LayerPageTakesDspEdit(c)) Par_SetValueL(c.parameter);
     }));

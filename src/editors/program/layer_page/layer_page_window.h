@@ -4,9 +4,10 @@
 // the group buttons), with the algorithm diagram and the envelope graphics and their group sliders.
 // The logic lives in LayerPage::PageModel; this window makes the controls from the design table,
 // places the panels the model moves, hands the model its events and, while it is open, is the
-// layer page the navigation reaches and listens to the changes it shows: a layer shown again
-// (Subject::LayerPageShown), the store's change of a value it shows (Layer, DspValue and
-// ProgramCommon: the control redrawn, with the envelope graphic it moves), a mouse release on an
+// layer page the navigation reaches and the one LAYR_Update_STD redraws a layer value on (the
+// store's change of a layer value: the control redrawn, with the envelope graphic it moves), and it
+// listens to the changes it shows: a layer shown again (Subject::LayerPageShown), the store's change
+// of a DSP or common value it shows (DspValue, ProgramCommon), a mouse release on an
 // envelope parameter (EnvelopePointShown: its graphic redrawn) and the block functions configured
 // again (DspDiagramShown: the DSP panel and the algorithm diagram).
 
@@ -49,6 +50,7 @@ class LayerPageWin final : public QWidget,
                            public ::LayerPage::LayoutTargets,
                            public CommandModule::LayerPageWindow,
                            public ProgramDisplay::LayerPage,
+                           public New_ProgramModule::LayerPageControls,
                            public Menu_Module::FullScreenWindow {
     Q_OBJECT
 
@@ -89,8 +91,9 @@ public:
     // creation.
     void PARAMETERSMAKE() {}
 
-    // ---- routing of one parameter (the page as every handler's view)
-    void Par_SetValueL(int id) { ::LayerPage::SetValueL(*this, id); }
+    // ---- routing of one parameter (the page as every handler's view; Par_SetValueL is also the
+    // layer page LAYR_Update_STD redraws, New_ProgramModule::LayerPageControls)
+    void Par_SetValueL(int id) override { ::LayerPage::SetValueL(*this, id); }
     void Par_SetVisibleL(int id, bool visible) { ::LayerPage::SetVisibleL(*this, id, visible); }
     void Par_SetValueC(int id) { ::LayerPage::SetValueC(*this, id); }
 

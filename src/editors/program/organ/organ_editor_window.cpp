@@ -411,13 +411,10 @@ void QH7EditWin::listen() {
     subscriptions_.push_back(hub.subscribe({Subject::OrganDrawbarReceived}, [this, current](const Change& c) {
         if (current(c)) model_.MarkDirty(c.parameter);
     }));
-    // A common or layer value the editor shows, whoever changed it, is drawn again from the values.
+    // A common value the editor shows, whoever changed it, is drawn again from the values.
     subscriptions_.push_back(hub.subscribe({Subject::ProgramCommon}, [this, current](const Change& c) {
         if (current(c) && c.channel >= 0 && editState().QH7_MODE[static_cast<std::size_t>(c.channel)])
             Par_SetValueC(c.parameter);
-    }));
-    subscriptions_.push_back(hub.subscribe({Subject::Layer}, [this](const Change& c) {
-        if (New_ProgramModule::OrganEditorShowsEdit(c)) Par_SetValueL(c.parameter);
     }));
     subscriptions_.push_back(hub.subscribe({Subject::ProgramShown}, [this](const Change& c) {
         if (!ProgramDisplay::OrganEditorShows(c.channel)) return;
