@@ -51,6 +51,8 @@ public:
         setObjectName(QStringLiteral("noticeWindow"));
         setWindowTitle(QStringLiteral("Notices"));
         setAttribute(Qt::WA_QuitOnClose, false);  // never keeps the program running
+        // A notice never takes the keyboard from the window the user works in.
+        setAttribute(Qt::WA_ShowWithoutActivating);
         list_ = new QTreeWidget(this);
         list_->setColumnCount(2);
         list_->setHeaderLabels({QStringLiteral("Times"), QStringLiteral("Message")});
@@ -85,17 +87,16 @@ public:
         list_->insertTopLevelItem(0, row);
     }
 
-    // Shows the window at once when it is hidden; while it is shown, a flood of notices raises it
-    // once, when the event loop next turns, not once per notice. While a modal window is up, the
-    // window shows and rises when that window goes: the window system keeps a modal window's group
-    // above it, so that the notice shown meanwhile ends behind the main window.
+    // Brings the window to the front for a new line, without taking the keyboard from the window
+    // in use: it shows at once when hidden (not activated), and rises when the event loop next
+    // turns, so above the windows that the action which brought the notice shows after it (a
+    // notice while a window opens would else end under that window). A flood of notices raises it
+    // once. While a modal window is up, the window shows and rises when that window goes: the
+    // window system keeps a modal window's group above it, so that the notice shown meanwhile ends
+    // behind the main window.
     void present() {
         if (waitForModal()) return;
-        if (!isVisible()) {
-            show();
-            raise();
-            return;
-        }
+        if (!isVisible()) show();
         if (raisePending_) return;
         raisePending_ = true;
         QTimer::singleShot(0, this, [this] {
