@@ -7,6 +7,8 @@
 
 #include "platform/notices/notices.h"
 
+#include "platform/notices/front_keeper.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
@@ -87,22 +89,15 @@ public:
         list_->insertTopLevelItem(0, row);
     }
 
-    // Brings the window to the front for a new line, without taking the keyboard from the window
-    // in use: it shows at once when hidden (not activated), and rises when the event loop next
-    // turns, so above the windows that the action which brought the notice shows after it (a
-    // notice while a window opens would else end under that window). A flood of notices raises it
-    // once. While a modal window is up, the window shows and rises when that window goes: the
-    // window system keeps a modal window's group above it, so that the notice shown meanwhile ends
-    // behind the main window.
+    // Brings the window to the front for a new line, above the windows that the action which
+    // brought the notice opens (front_keeper.h), without taking the keyboard from the window in
+    // use; a hidden window shows at once. While a modal window is up, the window shows and rises
+    // when that window goes: the window system keeps a modal window's group above it, so that the
+    // notice shown meanwhile ends behind the main window.
     void present() {
         if (waitForModal()) return;
         if (!isVisible()) show();
-        if (raisePending_) return;
-        raisePending_ = true;
-        QTimer::singleShot(0, this, [this] {
-            raisePending_ = false;
-            raise();
-        });
+        front_.bringToFront();
     }
 
 protected:
@@ -130,7 +125,7 @@ private:
     }
 
     QTreeWidget* list_ = nullptr;
-    bool raisePending_ = false;
+    FrontKeeper front_{*this};
     QPointer<QWidget> modal_;
 };
 
