@@ -10,6 +10,7 @@
 #include "app/start/qt_app_windows.h"
 #include "midi/transport.h"
 #include "midi_setup_fixture.h"
+#include "editing/core/instrument/midi_port_choices.h"
 #include "model/objects/edit_state.h"
 #include "ui/midi_setup/midi_setup_button.h"
 #include "ui/midi_setup/midi_setup_controls.h"
@@ -146,6 +147,71 @@ TEST_F(MidiSetupWindowTest, APortsLongNameIsShownWhole) {
     ASSERT_TRUE(row);
     const QString name = w.cbi->item(*row, 1)->text();
     EXPECT_GT(w.cbi->columnWidth(1), w.cbi->fontMetrics().horizontalAdvance(name));
+}
+
+// An empty port list says in words that no port is there and what brings one. The words are no
+// row of the list: a click on them chooses nothing, and they go once ports come (the window
+// follows the listing by itself).
+TEST_F(MidiSetupWindowTest, AnEmptyPortListSaysSoInWordsThatAreNoRowAndGoWhenPortsCome) {
+    MidiSetupWindow& w = MIDI_IO();
+    w.showMe();
+    const auto expectWords = [&w](const std::string& what) {
+        const struct {
+            const MidiSetup::PortList* list;
+            const std::vector<MidiSetup::PortRow>& rows;
+            const std::string& word;
+        } lists[] = {{w.cbi, w.model().cbi, MidiSetup::kNoInputPorts},
+                     {w.Cbo, w.model().Cbo, MidiSetup::kNoOutputPorts},
+                     {w.cbk, w.model().cbk, MidiSetup::kNoInputPorts}};
+        for (const auto& l : lists) {
+            const QLabel* word = l.list->emptyWord();
+            ASSERT_EQ(l.list->rowCount(), static_cast<int>(l.rows.size())) << what;
+            EXPECT_EQ(word->isVisibleTo(l.list), l.rows.empty()) << what << " " << l.word;
+            EXPECT_EQ(word->text().toStdString(), l.word) << what;
+            if (!l.list->isVisible()) continue;
+            // Whole, within the list's view.
+            EXPECT_TRUE(l.list->viewport()->rect().contains(word->geometry())) << what;
+            EXPECT_LE(word->heightForWidth(word->width()), word->height()) << what;
+        }
+    };
+    const auto clickTheWords = [&w](MidiSetup::PortList* list) {
+        const QPoint at = list->viewport()->mapTo(&w, list->emptyWord()->geometry().center());
+        QWidget* under = w.childAt(at);
+        ASSERT_EQ(under, list->viewport());
+        widget_events::press(*under, under->mapFrom(&w, at));
+        widget_events::release(*under, under->mapFrom(&w, at));
+        EXPECT_TRUE(list->selectedItems().isEmpty());
+    };
+
+    struct Case {
+        const char* what;
+        bool sources, destinations;
+    };
+    for (const Case& c : {Case{"no ports", false, false}, Case{"only outputs", false, true},
+                          Case{"only inputs", true, false}}) {
+        instrumentOut.reset();
+        keys.reset();
+        instrumentIn.reset();
+        if (c.sources) instrumentOut = addSource("Velmarin ZR5N", "MIDI Out");
+        if (c.destinations) instrumentIn = addDestination("Velmarin ZR5N", "MIDI In", atInstrument);
+        w.model().M_Activate();
+        for (const int view : {1, 0}) {
+            w.model().SetViews(view);
+            expectWords(c.what);
+        }
+        if (!c.sources) clickTheWords(w.cbi);
+        if (!c.destinations) clickTheWords(w.Cbo);
+        EXPECT_FALSE(w.model().cbiRow || w.model().CboRow) << c.what;
+        const MidiPortChoices::ChosenNames chosen = MidiPortChoices::ChosenPortNames();
+        EXPECT_EQ(chosen.input + chosen.output, "") << c.what << ": nothing is chosen";
+    }
+
+    // Ports plugged in while the window is open: its lists show them within a tick of its watch.
+    instrumentOut = addSource("Velmarin ZR5N", "MIDI Out");
+    instrumentIn = addDestination("Velmarin ZR5N", "MIDI In", atInstrument);
+    clock.advance(MidiSetup::kTimerConnMs);
+    ASSERT_TRUE(rowOf(w.model().cbi, "Velmarin ZR5N:MIDI Out") && rowOf(w.model().Cbo, "Velmarin ZR5N:MIDI In"));
+    expectWords("ports came");
 }
 
 // The program's timers run through the model, which outlives the window: a closed window leaves the

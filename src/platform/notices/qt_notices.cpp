@@ -7,6 +7,8 @@
 
 #include "platform/notices/notices.h"
 
+#include "platform/notices/front_keeper.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
@@ -51,6 +53,8 @@ public:
         setObjectName(QStringLiteral("noticeWindow"));
         setWindowTitle(QStringLiteral("Notices"));
         setAttribute(Qt::WA_QuitOnClose, false);  // never keeps the program running
+        // A notice never takes the keyboard from the window the user works in.
+        setAttribute(Qt::WA_ShowWithoutActivating);
         list_ = new QTreeWidget(this);
         list_->setColumnCount(2);
         list_->setHeaderLabels({QStringLiteral("Times"), QStringLiteral("Message")});
@@ -85,23 +89,15 @@ public:
         list_->insertTopLevelItem(0, row);
     }
 
-    // Shows the window at once when it is hidden; while it is shown, a flood of notices raises it
-    // once, when the event loop next turns, not once per notice. While a modal window is up, the
-    // window shows and rises when that window goes: the window system keeps a modal window's group
-    // above it, so that the notice shown meanwhile ends behind the main window.
+    // Brings the window to the front for a new line, above the windows that the action which
+    // brought the notice opens (front_keeper.h), without taking the keyboard from the window in
+    // use; a hidden window shows at once. While a modal window is up, the window shows and rises
+    // when that window goes: the window system keeps a modal window's group above it, so that the
+    // notice shown meanwhile ends behind the main window.
     void present() {
         if (waitForModal()) return;
-        if (!isVisible()) {
-            show();
-            raise();
-            return;
-        }
-        if (raisePending_) return;
-        raisePending_ = true;
-        QTimer::singleShot(0, this, [this] {
-            raisePending_ = false;
-            raise();
-        });
+        if (!isVisible()) show();
+        front_.bringToFront();
     }
 
 protected:
@@ -129,7 +125,7 @@ private:
     }
 
     QTreeWidget* list_ = nullptr;
-    bool raisePending_ = false;
+    FrontKeeper front_{*this};
     QPointer<QWidget> modal_;
 };
 

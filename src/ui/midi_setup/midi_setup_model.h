@@ -28,6 +28,11 @@ namespace MidiSetup {
 inline const std::string kNotConnected = "Not Connected";
 inline const std::string kInterfaceHint =
     "Important: Some MIDI Interfaces require device connections in the Utilities/AudioMIDISetup";
+// What an empty port list says in place of rows: that no port is there, and what brings one.
+inline const std::string kNoInputPorts =
+    "No MIDI input ports found. Connect the instrument and start its MIDI service.";
+inline const std::string kNoOutputPorts =
+    "No MIDI output ports found. Connect the instrument and start its MIDI service.";
 inline const std::vector<std::string> kChunkRows{"128", "256", "512", "1024", "2048"};
 inline constexpr int kDefaultChunkRow = 3;  // "1024"
 

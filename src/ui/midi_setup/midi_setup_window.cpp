@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -22,7 +21,6 @@ namespace MidiSetup {
 namespace {
 
 const QColor kBackground(65, 65, 65);
-const QColor kRowText(205, 226, 252);
 
 using SingleMidiSetupWindow = Widgets::SingleWindow<MidiSetupWindow>;
 
@@ -41,24 +39,6 @@ QLabel* label(QWidget* parent, const char* text, QRect place, int fontSize = 12,
     l->setAlignment(align);
     l->setStyleSheet("color: white;");
     return l;
-}
-
-constexpr int kNameColumnWidth = 300;
-
-QTableWidget* portList(QWidget* parent) {
-    auto* list = new QTableWidget(0, 2, parent);
-    list->horizontalHeader()->hide();
-    list->verticalHeader()->hide();
-    list->verticalHeader()->setDefaultSectionSize(20);
-    list->setColumnWidth(0, 20);
-    list->setColumnWidth(1, kNameColumnWidth);
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    list->setShowGrid(false);
-    list->setStyleSheet("QTableWidget { background: black; } QTableWidget::item:selected { background: #cde2fc; }");
-    return list;
 }
 
 std::optional<int> selectedRow(QTableWidget* list) {
@@ -115,9 +95,10 @@ void MidiSetupWindow::createControls() {
     Caption6 = label(this, "Note Play Velocity:", {32, 230, 120, 18}, 11);
     LabVol = label(this, "-", {157, 252, 32, 18}, 12, Qt::AlignRight | Qt::AlignVCenter);
 
-    cbk = portList(this);
-    cbi = portList(this);
-    Cbo = portList(this);
+    const QString noInputs = QString::fromStdString(kNoInputPorts);
+    cbk = new PortList(noInputs, this);
+    cbi = new PortList(noInputs, this);
+    Cbo = new PortList(QString::fromStdString(kNoOutputPorts), this);
     connect(cbk, &QTableWidget::itemSelectionChanged, this, [this] {
         if (!refreshing_) model_.cbk_Change(selectedRow(cbk));
     });
@@ -189,12 +170,12 @@ void MidiSetupWindow::fillList(QTableWidget* list, const std::vector<PortRow>& r
         const std::array<QString, 2> cells{QString::number(row.number), QString::fromStdString(row.name)};
         for (int c = 0; c < 2; ++c) {
             auto* item = new QTableWidgetItem(cells[static_cast<std::size_t>(c)]);
-            item->setForeground(chosen ? QColor(Qt::black) : kRowText);
+            item->setForeground(chosen ? QColor(Qt::black) : PortList::kRowText);
             list->setItem(r, c, item);
         }
     }
     // A port's whole name: the name column as wide as the longest, the list scrolling sideways.
-    list->setColumnWidth(1, std::max(kNameColumnWidth, static_cast<QAbstractItemView*>(list)->sizeHintForColumn(1)));
+    list->setColumnWidth(1, std::max(PortList::kNameColumnWidth, static_cast<QAbstractItemView*>(list)->sizeHintForColumn(1)));
     list->clearSelection();
     if (selected && *selected < list->rowCount()) list->selectRow(*selected);
 }

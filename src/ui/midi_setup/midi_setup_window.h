@@ -12,12 +12,12 @@
 #include <memory>
 
 #include "ui/midi_setup/midi_setup_model.h"
+#include "ui/midi_setup/port_list.h"
 
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QSlider;
-class QTableWidget;
 
 namespace MidiSetup {
 
@@ -43,9 +43,9 @@ public:
     QSlider* SliderVol = nullptr;
     QLabel* Caption6 = nullptr;
     QLabel* LabVol = nullptr;
-    QTableWidget* cbk = nullptr;
-    QTableWidget* cbi = nullptr;
-    QTableWidget* Cbo = nullptr;
+    PortList* cbk = nullptr;
+    PortList* cbi = nullptr;
+    PortList* Cbo = nullptr;
     MChannelClass* MChannel = nullptr;
     QLabel* mSChanCap = nullptr;
     std::array<MidiSetup::MSButton*, 3> MSButton{};

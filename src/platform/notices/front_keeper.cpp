@@ -1,0 +1,88 @@
+#include "platform/notices/front_keeper.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+// A window of the program's own whose stacking the window system decides: not a pop-up, tool tip
+// or splash, nor the kept window itself.
+bool ownWindow(const QWidget& widget, const QWidget& kept) {
+    const Qt::WindowType type = widget.windowType();
+    return &widget != &kept && widget.isWindow() && type != Qt::Popup && type != Qt::ToolTip &&
+           type != Qt::SplashScreen;
+}
+
+}  // namespace
+
+FrontKeeper::FrontKeeper(QWidget& window) : window_(window) {
+    opening_.setSingleShot(true);
+    opening_.setInterval(kOpeningMs);
+    connect(&opening_, &QTimer::timeout, this, [this] { stopWatchingShows(); });
+}
+
+FrontKeeper::~FrontKeeper() {
+    stopWatchingShows();
+    for (const QPointer<QWindow>& handle : exposing_)
+        if (handle) handle->removeEventFilter(this);
+}
+
+void FrontKeeper::bringToFront() {
+    if (!watchingShows_) qApp->installEventFilter(this);
+    watchingShows_ = true;
+    opening_.start();
+    if (raisePending_) return;
+    raisePending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        raisePending_ = false;
+        raiseNow();
+        // Windows that the action showed before the notice came and the window system has yet to show.
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (ownWindow(*widget, window_) && widget->isVisible()) watchWhileOpening(*widget);
+    });
+}
+
+void FrontKeeper::raiseNow() {
+    if (window_.isVisible()) window_.raise();
+}
+
+void FrontKeeper::watchWhileOpening(QWidget& widget) {
+    QWindow* handle = widget.windowHandle();
+    if (handle == nullptr || handle->isExposed()) return;
+    std::erase_if(exposing_, [](const QPointer<QWindow>& w) { return w.isNull(); });
+    if (std::find(exposing_.begin(), exposing_.end(), handle) != exposing_.end()) return;
+    exposing_.emplace_back(handle);
+    handle->installEventFilter(this);
+}
+
+void FrontKeeper::stopWatchingShows() {
+    if (watchingShows_) qApp->removeEventFilter(this);
+    watchingShows_ = false;
+}
+
+bool FrontKeeper::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Show && watched->isWidgetType()) {
+        auto& widget = *static_cast<QWidget*>(watched);
+        if (ownWindow(widget, window_)) watchWhileOpening(widget);
+    } else if ((type == QEvent::Expose || type == QEvent::Hide) && watched->isWindowType()) {
+        auto* handle = static_cast<QWindow*>(watched);
+        // An expose event also tells that a window went out of sight; only its coming counts.
+        if (type == QEvent::Hide || handle->isExposed()) {
+            if (std::find(exposing_.begin(), exposing_.end(), handle) != exposing_.end()) {
+                handle->removeEventFilter(this);
+                std::erase(exposing_, QPointer<QWindow>(handle));
+                // Shown by the window system, which has also been asked to activate it if it asked.
+                if (type == QEvent::Expose) raiseNow();
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace platform
