@@ -14,17 +14,12 @@
 #include <vector>
 
 #include "app_fixture.h"
-#include "editing/program/display/program_common_dispatch.h"
+#include "program_common_setup.h"
 #include "editors/program/common/program_common_window.h"
-#include "model/objects/program_banks.h"
 #include "params/control/control_focus.h"
 #include "params/control/control_state.h"
 #include "params/control/parameter_control.h"
-#include "params/labels/label_dispatchers.h"
-#include "params/tables/value_tables/program/program_common_table.h"
-#include "params/tables/value_tables/program/program_value_arrays.h"
 #include "widgets/controls/drawn_panel_canvas.h"
-#include "widgets/controls/qt_control_picture.h"
 #include "widgets/edit/lay_button.h"
 #include "widgets/widget_events.h"
 
@@ -73,14 +68,7 @@ protected:
     // The page shown and active, and its first drawn panel with at least three controls on show (the
     // `controls`, in list order).
     CommonPanelCanvas& shownPanel() {
-        Widgets::installQtControlPictures();
-        New_ProgramModule::Initialize_STSCOM_zr5();
-        Program_Banks_Module::MakeEditPrograms();
-        // As in the program: the controls show the values of the programs in edit, in their texts,
-        // and an edit goes to the program.
-        ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays());
-        LabelDispatchers::installLabelDispatchers();
-        New_ProgramModule::InstallProgramCommonDispatch();
+        app_test::setUpProgramCommonControls();
         ProgCommonWindow& page = PrgCOMM();
         page.show();
         page.activateWindow();

@@ -11,21 +11,16 @@
 #include <functional>
 
 #include "app_fixture.h"
-#include "editing/program/display/program_common_dispatch.h"
+#include "program_common_setup.h"
 #include "editors/program/common/common_sliders_panel.h"
 #include "editors/program/common/controller_slider_window.h"
 #include "editors/program/common/key_zones_window.h"
 #include "editors/program/common/program_common_window.h"
-#include "model/objects/program_banks.h"
 #include "params/control/control_focus.h"
 #include "params/control/control_state.h"
 #include "params/control/parameter_control.h"
-#include "params/labels/label_dispatchers.h"
-#include "params/tables/value_tables/program/program_common_table.h"
-#include "params/tables/value_tables/program/program_value_arrays.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/controls/drawn_panel_canvas.h"
-#include "widgets/controls/qt_control_picture.h"
 
 namespace focus_frame_after_windows_test {
 namespace {
@@ -59,12 +54,7 @@ protected:
     void SetUp() override {
         AppTest::SetUp();
         app::NewAppInstance(false);
-        Widgets::installQtControlPictures();
-        New_ProgramModule::Initialize_STSCOM_zr5();
-        Program_Banks_Module::MakeEditPrograms();
-        ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays());
-        LabelDispatchers::installLabelDispatchers();
-        New_ProgramModule::InstallProgramCommonDispatch();
+        app_test::setUpProgramCommonControls();
     }
     void TearDown() override {
         closeKeyZones();

@@ -13,6 +13,7 @@ set -u
 program=$1
 probe=$2
 source "$(dirname "$0")/jack_server.sh"
+source "$(dirname "$0")/x_server.sh"
 
 fail() {
     echo "FAILED: $*" >&2
@@ -25,14 +26,7 @@ for needed in Xvfb openbox xdotool xprop; do
 done
 start_private_server || exit 1
 
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-extra_pids+=($!)
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
+start_x_server || fail "Xvfb did not start"
 openbox >"$work/openbox.log" 2>&1 &
 extra_pids+=($!)
 

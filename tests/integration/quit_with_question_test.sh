@@ -13,6 +13,7 @@ instrument=$2
 tool=$3
 probe=$tool
 source "$(dirname "$0")/jack_server.sh"
+source "$(dirname "$0")/x_server.sh"
 
 fail() {
     echo "FAILED: $*" >&2
@@ -27,14 +28,7 @@ start_private_server || exit 1
 
 # An X server on the first free display, with the unit tests' screen size; no window manager, so
 # the keys go to the window given the focus.
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-extra_pids+=($!)
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
+start_x_server || fail "Xvfb did not start"
 
 "$instrument" --silent-reads >"$work/instrument.log" 2>&1 &
 extra_pids+=($!)

@@ -1,0 +1,16 @@
+# An X server of the test's own (Xvfb) on the first free display, with the unit tests' 1600 x 1000
+# screen, sourced after jack_server.sh (it keeps its log in $work and its pid in extra_pids, so that
+# the clean-up stops it).
+#   source x_server.sh; start_x_server || fail "Xvfb did not start"
+# DISPLAY names it afterwards.
+
+start_x_server() {
+    Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    extra_pids+=($!)
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && break
+        sleep 0.1
+    done
+    [ -s "$work/display" ] || return 1
+    export DISPLAY=":$(cat "$work/display")"
+}
