@@ -203,7 +203,7 @@ std::vector<Opening> openings() {
         {[] { windows().Show("DebugIO"); }},
         {[] { windows().Show("TestQPN"); }},
         {[] { openWindows(&WindowOpeners::FXWin_ShowMe, kLayer); }, true},
-        {[] { FXMore().ShowBox(0); }},
+        {[] { FXMore().ShowBox(0, nullptr); }},
         {[] { FXMODWin().ShowMe(); }, true},
     };
 }
