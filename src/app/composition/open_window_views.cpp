@@ -19,6 +19,7 @@
 #include "editing/setup/base/setup_display.h"
 #include "editing/effects/effect_window_refresh.h"
 #include "editing/layer/layer_value_handlers.h"
+#include "editing/program/organ/organ_value_handlers.h"
 #include "params/effects/effect_model_tables.h"
 #include "editors/effects/box_dialogs/effect_chain_selector_window.h"
 #include "editors/effects/box_dialogs/effect_functions_window.h"
@@ -34,6 +35,7 @@
 #include "editors/program/info/info_window_views.h"
 #include "editors/program/layer_page/layer_page_window.h"
 #include "editors/program/organ/organ_editor_window.h"
+#include "editors/program/organ/percussion_window.h"
 #include "editors/setup/dialogs/zone_copy_dialog_window.h"
 #include "editors/setup/learn/key_range_learn_model.h"
 #include "editors/setup/zone/setup_arp_page.h"
@@ -129,7 +131,9 @@ void editorViews() {
         });
     whileOpen<LayerPageWin, CommandModule::LayerPageWindow, ProgramDisplay::LayerPage,
               New_ProgramModule::LayerPageControls>();
-    whileOpen<QH7EditWin, ProgramDisplay::OrganEditor, New_ProgramModule::OrganEditorControls>();
+    whileOpen<QH7EditWin, ProgramDisplay::OrganEditor, New_ProgramModule::OrganEditorControls,
+              New_ProgramModule::OrganModeControls>();
+    whileOpen<PercWin, New_ProgramModule::PercussionControls>();
     whileOpen<FXSelectWindow, CommandModule::EffectChainSelector>();
     partWhileOpen<Patterns::PatShiftEdit, PatternEditors::PatShiftEdit, &Patterns::PatShiftEdit::door>();
     partWhileOpen<Patterns::PatVelEdit, PatternEditors::PatVelEdit, &Patterns::PatVelEdit::door>();

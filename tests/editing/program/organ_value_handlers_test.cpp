@@ -1,6 +1,7 @@
 // The organ-mode parameter handlers: slot parameters also set their virtual-parameter control, the
 // drawbars follow "Steps" and stay in the program in edit, sends go on the edited channel, and the
-// redraw reaches the organ editor or the percussion window.
+// edit is followed by QH7L_Update: the redraw on the organ editor or the percussion window, and the
+// organ section asked for again after "Mode" and "Steps".
 
 #include "editing/program/organ/organ_value_handlers.h"
 
@@ -39,17 +40,15 @@ struct SlotRecorder : ParameterDomains::DomainPage {
     }
 };
 
-// The organ-mode editor ("organ n") or the percussion window ("perc n"): each redraws the organ
-// parameters it shows, into one log.
-struct Views {
+// The organ-mode editor ("organ n") and the percussion window ("perc n") as QH7L_Update reaches
+// them while they are open: each logs the organ parameters it is asked to redraw, into one log.
+struct EditorView : OrganModeControls {
     std::vector<std::string>* calls = nullptr;
-    Subscription listening;
-    void open(bool percussion) {
-        listening = changeHub().subscribe({Subject::OrganParameter}, [this, percussion](const Change& c) {
-            if (IsPercussionParameter(c.parameter) != percussion) return;
-            calls->push_back((percussion ? "perc " : "organ ") + std::to_string(c.parameter));
-        });
-    }
+    void Par_SetValueK(int parameter) override { calls->push_back("organ " + std::to_string(parameter)); }
+};
+struct PercussionView : PercussionControls {
+    std::vector<std::string>* calls = nullptr;
+    void Par_SetValueK(int parameter) override { calls->push_back("perc " + std::to_string(parameter)); }
 };
 
 class OrganValueHandlersTest : public ::testing::Test {
@@ -72,14 +71,14 @@ protected:
         editor.calls = &calls;
         percussion.calls = &calls;
         ParameterDomains::attachPage(&slots, ParameterDomains::kInfoPage);
-        editor.open(false);
-        percussion.open(true);
+        changeHub().attach<OrganModeControls>(&editor);
+        changeHub().attach<PercussionControls>(&percussion);
     }
     void TearDown() override {
         RemoveOrganValueHandlers();
         ParameterDomains::detachPage(&slots, ParameterDomains::kInfoPage);
-        editor.listening.reset();
-        percussion.listening.reset();
+        changeHub().detach<OrganModeControls>(&editor);
+        changeHub().detach<PercussionControls>(&percussion);
         platform::setTimerFactory(nullptr);
     }
     static int organByte(int n) { return editState().ZR5EDIT[kChannel]->DAT_K.u8(static_cast<std::size_t>(n)); }
@@ -94,8 +93,8 @@ protected:
     test_support::SentMidi sent;
     SlotRecorder slots;
     std::vector<std::string> calls;
-    Views editor;
-    Views percussion;
+    EditorView editor;
+    PercussionView percussion;
 };
 
 TEST_F(OrganValueHandlersTest, SlotParametersSetTheirVirtualParameter) {
@@ -182,6 +181,58 @@ TEST_F(OrganValueHandlersTest, StepsSetsTheDrawbarRangeThatSurvivesTheNextDrawin
     QH7L_ValueChanged(kChannel, kOrganSteps, 0);
     EXPECT_EQ(sysexCount(), 0u);
     EXPECT_EQ(parameterState().PRG_QH7_MAX_8[kChannel], 127);
+}
+
+// What follows an edit taken by the store (QH7L_Update), by the parameter and the windows open: a
+// percussion parameter is redrawn on the percussion window alone, never on the organ editor; "Mode"
+// and "Steps" ask for the organ section again once the edit is sent, on line only, and "Steps"
+// gives the drawbars their range first; every other parameter is redrawn on the organ editor. The
+// edit is made on another channel than the current one: the windows are asked all the same.
+TEST_F(OrganValueHandlersTest, AnEditTakenIsRedrawnOnTheWindowThatShowsItAndModeAndStepsAskAgain) {
+    struct Case {
+        const char* what;
+        int parameter, value;
+        bool onLine, percussionOpen, editorOpen;
+        std::vector<std::string> redrawn;
+        bool asked;
+        int drawbarTop;  // the range of every drawbar's control afterwards, 0 where not looked at
+    };
+    const Case cases[] = {
+        {"percussion, its window open", 43, 1, true, true, true, {"perc 43"}, false, 0},
+        {"percussion, its window closed", 45, 1, true, false, true, {}, false, 0},
+        {"Mode on line", kOrganModeSwitch, 1, true, false, true, {"organ 7"}, true, 0},
+        {"Mode off line", kOrganModeSwitch, 0, false, false, true, {"organ 7"}, false, 0},
+        {"Steps 0 on line", kOrganSteps, 0, true, false, true, {"organ 8"}, true, 127},
+        {"Steps 1 on line", kOrganSteps, 1, true, false, true, {"organ 8"}, true, 8},
+        {"Steps 0 off line", kOrganSteps, 0, false, false, false, {}, false, 127},
+        {"another parameter, the editor open", 13, 2, true, true, true, {"organ 13"}, false, 0},
+        {"another parameter, the editor closed", 13, 1, true, true, false, {}, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        editState().offline = c.onLine;
+        if (!c.percussionOpen) changeHub().detach<PercussionControls>(&percussion);
+        if (!c.editorOpen) changeHub().detach<OrganModeControls>(&editor);
+        // The drawbars start with the other range than the one Steps gives them.
+        for (int n = kFirstDrawbar; n <= kLastDrawbar; ++n) organControl(n)->SetMinMax(0, c.drawbarTop == 8 ? 127 : 8);
+        sent.messages.clear();
+        calls.clear();
+
+        ASSERT_TRUE(ApplyOrganValue(kChannel, c.parameter, c.value));
+        EXPECT_EQ(calls, c.redrawn);
+        EXPECT_EQ(sysexCount(), c.asked ? 1u : 0u);
+        if (c.asked) {
+            ASSERT_GE(sent.messages.size(), 2u);
+            EXPECT_NE(sent.messages.front().u8(0), 0xF0) << "the edit goes out first";
+            EXPECT_EQ(sent.messages.back().u8(0), 0xF0) << "then the section is asked for";
+        }
+        if (c.drawbarTop != 0) {
+            for (int n = kFirstDrawbar; n <= kLastDrawbar; ++n) EXPECT_EQ(organControl(n)->Max, c.drawbarTop) << n;
+        }
+
+        changeHub().attach<PercussionControls>(&percussion);
+        changeHub().attach<OrganModeControls>(&editor);
+    }
 }
 
 TEST_F(OrganValueHandlersTest, MenuRequestTogglesSwitchesOrOffersTheRange) {

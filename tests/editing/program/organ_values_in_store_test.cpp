@@ -1,6 +1,6 @@
 // One organ-mode value edited from its control, counted: checked once, written once, announced
-// once (the organ-mode editor redraws from that alone) and sent once; a drawbar the instrument
-// cannot play is checked once, drawn back once and not sent.
+// once, sent once and redrawn once on the organ-mode editor (by QH7L_Update); a drawbar the
+// instrument cannot play is checked once, drawn back once on the editor, not announced and not sent.
 
 #include "editing/program/organ/organ_value_handlers.h"
 
@@ -29,6 +29,12 @@ using parameter_store::parameterStore;
 constexpr int kChannel = 5;
 constexpr int kUnplayed = 13;  // no virtual-parameter slot plays it: it goes out under its own address
 
+// The organ-mode editor while it is open: the parameters it redraws.
+struct Editor : OrganModeControls {
+    std::vector<int> redrawn;
+    void Par_SetValueK(int parameter) override { redrawn.push_back(parameter); }
+};
+
 class OrganValuesInStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -41,9 +47,11 @@ protected:
         Initialize_STSLAY();
         Initialize_STSQH7();
         InstallOrganValueHandlers();
-        heard = changeHub().subscribe({Subject::OrganParameter}, [this](const Change& c) { redrawn.push_back(c.parameter); });
+        heard = changeHub().subscribe({Subject::OrganParameter}, [this](const Change& c) { announced.push_back(c.parameter); });
+        changeHub().attach<OrganModeControls>(&editor);
     }
     void TearDown() override {
+        changeHub().detach<OrganModeControls>(&editor);
         heard.reset();
         RemoveOrganValueHandlers();
         platform::setTimerFactory(nullptr);
@@ -52,7 +60,8 @@ protected:
     platform::ManualClock clock;
     test_support::SentMidi sent;
     Subscription heard;
-    std::vector<int> redrawn;
+    std::vector<int> announced;
+    Editor editor;
 };
 
 TEST_F(OrganValuesInStoreTest, AnEditFromItsControlIsCheckedStoredAnnouncedAndSentOnce) {
@@ -63,7 +72,8 @@ TEST_F(OrganValuesInStoreTest, AnEditFromItsControlIsCheckedStoredAnnouncedAndSe
     EXPECT_EQ(parameterStore().counts().written - before.written, 1u);
     EXPECT_EQ(parameterStore().value(OrganKey(kChannel, kUnplayed)), 2);
     EXPECT_EQ(editState().ZR5EDIT[kChannel]->DAT_K.u8(kUnplayed), 2);
-    EXPECT_EQ(redrawn, std::vector<int>{kUnplayed});
+    EXPECT_EQ(announced, std::vector<int>{kUnplayed});
+    EXPECT_EQ(editor.redrawn, std::vector<int>{kUnplayed});
     const auto nrpn = test_support::readNrpn(sent.messages);
     ASSERT_EQ(nrpn.size(), 1u);
     EXPECT_EQ(nrpn[0].channel, kChannel);
@@ -75,7 +85,8 @@ TEST_F(OrganValuesInStoreTest, ADrawbarThatCannotBePlayedIsCheckedOnceDrawnBackA
     EXPECT_FALSE(ApplyOrganValue(kChannel, organ_parameters::kFirstDrawbar, 3));
     EXPECT_EQ(parameterStore().counts().checked - before.checked, 1u);
     EXPECT_EQ(parameterStore().counts().written, before.written);
-    EXPECT_EQ(redrawn, std::vector<int>{organ_parameters::kFirstDrawbar});
+    EXPECT_TRUE(announced.empty());
+    EXPECT_EQ(editor.redrawn, std::vector<int>{organ_parameters::kFirstDrawbar});
     EXPECT_TRUE(sent.messages.empty());
 }
 

@@ -118,16 +118,23 @@ TEST_F(VirtualParameterDispatchTest, ADrawbarWithoutItsEntryStaysWhereItWasAndTh
     received.Decode_VP(kChannel, synthTable(11));
     platform::RecordingNotices notices;
     platform::setNotices(&notices);
-    std::vector<int> redrawn;
-    const Subscription redraws = changeHub().subscribe({Subject::OrganParameter}, [&](const Change& c) {
-        redrawn.push_back(c.value);
-    });
     auto& values = parameterState().PRG_QH7;
+    // The organ-mode editor while open: the value each drawbar it redraws is drawn at.
+    struct Editor : New_ProgramModule::OrganModeControls {
+        std::vector<int> redrawn;
+        int channel = kChannel;
+        void Par_SetValueK(int parameter) override {
+            redrawn.push_back(parameterState().PRG_QH7[static_cast<std::size_t>(channel)][static_cast<std::size_t>(parameter)]);
+        }
+    } editor;
+    const ScopedView<New_ProgramModule::OrganModeControls> open(&editor);
+    std::vector<int>& redrawn = editor.redrawn;
     const auto refused = [&](int channel, int drawbar, int steps) {
         values[static_cast<std::size_t>(channel)][New_ProgramModule::kOrganSteps] = steps;
         values[static_cast<std::size_t>(channel)][static_cast<std::size_t>(drawbar)] = 2;
         notices.log.clear();
         redrawn.clear();
+        editor.channel = channel;
         (void)changes();
         New_ProgramModule::QH7L_ValueChanged(channel, drawbar, 6);
         const bool kept = values[static_cast<std::size_t>(channel)][static_cast<std::size_t>(drawbar)] == 6;

@@ -1,8 +1,9 @@
 // The real program windows redraw a value on the store's change of its key, once, whoever changed it
 // (a control, or a set on the store): the layer page the layer it shows, with the envelope graphic
-// the value moves; the organ-mode editor layer 0 and the common values of an organ-mode program; the
-// controller sliders their group. Every drawn panel of the open windows is counted, so a second
-// redraw, or a redraw by a window that does not show the key, shows as a figure.
+// the value moves; the organ-mode editor layer 0, the common values and the organ values of an
+// organ-mode program, the percussion window its percussion values; the controller sliders their
+// group. Every drawn panel of the open windows is counted, so a second redraw, or a redraw by a
+// window that does not show the key, shows as a figure.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "editing/layer/dsp_dispatch.h"
@@ -26,7 +28,9 @@
 #include "editors/program/common/controller_slider_window.h"
 #include "editors/program/layer_page/layer_page_window.h"
 #include "editors/program/layer_page/layer_panels.h"
+#include "editing/program/organ/organ_value_handlers.h"
 #include "editors/program/organ/organ_editor_window.h"
+#include "editors/program/organ/percussion_window.h"
 #include "model/core/change_hub.h"
 #include "model/objects/dsp_modulation_tables.h"
 #include "model/objects/edit_state.h"
@@ -289,6 +293,48 @@ TEST_F(ProgramWindowsRedrawTest, TheOrganEditorRedrawsLayerZeroAndTheCommonValue
               (test_support::EditSteps{1, 1, noRedraw()}))
         << "another channel";
     organ.close();
+}
+
+// An organ-mode value set on the store is drawn once, by the window that shows it: a percussion
+// value on the percussion window and never on the organ-mode editor, any other on the editor and
+// never on the percussion window.
+TEST_F(ProgramWindowsRedrawTest, AnOrganValueIsDrawnOnceOnTheEditorOrThePercussionWindow) {
+    New_ProgramModule::Initialize_STSQH7();
+    editState().QH7_MODE[kChannel] = true;
+    New_ProgramModule::Initialize_STSLAY_QH7();
+    QH7EditWin& organ = QH7Win();
+    organ.show();
+    QApplication::processEvents();
+    countPanelsOf(organ);
+    const std::size_t editorPanels = panels.size();
+    ShowPercussionWindow();
+    PercWin& percussion = PercWinWindow();
+    QApplication::processEvents();
+    countPanelsOf(percussion);
+    // Which panels a redraw drew: the editor's, the percussion window's.
+    const auto drawnOn = [&](const std::vector<long>& drawn) {
+        std::pair<bool, bool> on{false, false};
+        for (std::size_t i = 0; i < drawn.size(); ++i) (i < editorPanels ? on.first : on.second) |= drawn[i] > 0;
+        return on;
+    };
+    const auto edit = [&](int n) {
+        const StSVirPRGCont& d = *New_ProgramModule::organControl(n);
+        const int value = parameterState().PRG_QH7[kChannel][static_cast<std::size_t>(n)] == d.Min ? d.Min + 1 : d.Min;
+        return steps([&] { (void)parameterStore().set(New_ProgramModule::OrganKey(kChannel, n), value); });
+    };
+
+    constexpr int kPercLevel = 52;
+    const std::vector<long> percussionOnce = oneRedraw([&] { percussion.Par_SetValueK(kPercLevel); });
+    EXPECT_EQ(drawnOn(percussionOnce), std::make_pair(false, true));
+    EXPECT_EQ(edit(kPercLevel), (test_support::EditSteps{1, 1, percussionOnce}));
+
+    constexpr int kOrganMap = 13;
+    const std::vector<long> editorOnce = oneRedraw([&] { organ.Par_SetValueK(kOrganMap); });
+    EXPECT_EQ(drawnOn(editorOnce), std::make_pair(true, false));
+    EXPECT_EQ(edit(kOrganMap), (test_support::EditSteps{1, 1, editorOnce}));
+
+    organ.close();
+    releasePercWin();
 }
 
 }  // namespace

@@ -91,9 +91,14 @@ void send(int channel, int parameter, int value) {
     if (const ZR5ProgClass* program = editProgram(channel)) ZR5ProgEditing::SendQH7(*program, parameter, value);
 }
 
-// Redraws organ parameter `parameter` of `channel` wherever it shows, at its stored value.
-void redraw(int channel, int parameter) {
-    changeHub().notify({Subject::OrganParameter, channel, kAny, parameter, organValue(channel, parameter)});
+// Redraws organ parameter `parameter` on the open window that shows it, by its control's group: the
+// percussion window or the organ-mode editor.
+void redraw(int parameter) {
+    if (IsPercussionParameter(parameter)) {
+        if (PercussionControls* window = changeHub().view<PercussionControls>()) window->Par_SetValueK(parameter);
+        return;
+    }
+    if (OrganModeControls* editor = changeHub().view<OrganModeControls>()) editor->Par_SetValueK(parameter);
 }
 
 void requestOrganSection(int channel) {
@@ -125,11 +130,11 @@ void setDrawbarRange(int channel) {
     }
 }
 
-// The store's listener of the organ-mode domain: the sender, then the section asked for again
-// once the instrument has the edit.
-void sendEdit(const parameter_store::Key& key, int value) {
+// The store's listener of the organ-mode domain: the sender, then what follows the edit, once the
+// instrument has it (the section asked for again comes back with the edit in it).
+void sendAndFollow(const parameter_store::Key& key, int value) {
     send(key.unit, key.parameter, value);
-    if (key.parameter == kOrganModeSwitch || key.parameter == kOrganSteps) requestOrganSection(key.unit);
+    QH7L_Update(key.unit, key.parameter);
 }
 
 bool heldOrgan(const parameter_store::Key& key) { return insideOrgan(key.unit, key.parameter); }
@@ -148,7 +153,6 @@ parameter_store::Description<parameter_store::Key> organCells() {
         .write = [](const Key& key, int value) {
             if (!DrawbarPlayable(key.unit, key.parameter)) return false;
             StoreOrganValue(key.unit, key.parameter, value);
-            if (key.parameter == kOrganSteps) setDrawbarRange(key.unit);
             return true;
         },
         .announces = {Subject::OrganParameter, Names::Unit, Names::Nothing, Names::Parameter},
@@ -165,7 +169,7 @@ parameter_store::DomainValues& organValues() {
 parameter_store::Key OrganKey(int channel, int parameter) { return {ParameterDomains::kOrganMode, channel, 0, parameter}; }
 
 void BindOrganValues() {
-    parameter_store::bindDomain(ParameterDomains::kOrganMode, organValues(), sendEdit);
+    parameter_store::bindDomain(ParameterDomains::kOrganMode, organValues(), sendAndFollow);
 }
 
 parameter_facts::Range OrganEditRange(int channel, int parameter) {
@@ -211,7 +215,7 @@ bool ApplyOrganValue(int channel, int parameter, int value) {
     switch (parameter_store::parameterStore().set(OrganKey(channel, parameter), value)) {
         case parameter_store::Stored::Taken: return true;
         case parameter_store::Stored::NoPlace:
-            redraw(channel, parameter);  // a drawbar that cannot be played goes back to where it was
+            redraw(parameter);  // a drawbar that cannot be played goes back to where it was
             return false;
         default: return false;
     }
@@ -233,6 +237,19 @@ bool QH7L_ValueChanged_VPT(int channel, int parameter, int value) {
 bool IsPercussionParameter(int parameter) {
     const StSVirPRGCont* d = organControl(parameter);
     return d != nullptr && d->Group == kPercussionGroup;
+}
+
+void QH7L_Update(int channel, int parameter) {
+    if (IsPercussionParameter(parameter)) {
+        redraw(parameter);
+        return;
+    }
+    if (parameter == kOrganModeSwitch) requestOrganSection(channel);
+    if (parameter == kOrganSteps) {
+        setDrawbarRange(channel);
+        requestOrganSection(channel);
+    }
+    redraw(parameter);
 }
 
 void QH7L_Par_MouseUp(int /*channel*/, int /*parameter*/, int /*value*/) {}

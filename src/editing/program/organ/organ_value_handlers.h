@@ -1,9 +1,10 @@
 #pragma once
 // The page handlers of the organ-mode domain (707) and the one edit path of an organ-mode parameter
 // (ApplyOrganValue): an edit of an organ-mode control is checked, stored once in every store that
-// holds it (StoreOrganValue), sent on the edited channel, and announced as a Subject::OrganParameter
-// change (value = the stored value): the percussion window redraws the percussion parameters, the
-// organ-mode editor every other one. Eighteen organ parameters are played on the instrument through
+// holds it (StoreOrganValue), announced as a Subject::OrganParameter change (value = the stored
+// value) and sent on the edited channel; then QH7L_Update follows it: the percussion window redraws
+// a percussion parameter, the organ-mode editor every other one, and "Mode" and "Steps" ask for the
+// organ section again. Eighteen organ parameters are played on the instrument through
 // virtual-parameter slots: their edit also sets the slot's control (common control 200 + slot),
 // which sends the slot value.
 
@@ -45,12 +46,11 @@ platform::Outcome DrawbarPlayable(int channel, int parameter);
 // The one edit path of organ parameter `parameter` of the program in edit on `channel` (0..15),
 // through the parameter store (OrganKey, below): a value outside OrganEditRange is refused
 // (false, nothing changes), and so is a drawbar edit that DrawbarPlayable refuses (false; the
-// drawbar is redrawn where it was); else it is stored (StoreOrganValue, with the drawbars' range
-// when "Steps" changed), announced as a Subject::OrganParameter change, and sent (the slot value
-// through the slot's control; every parameter but a drawbar through its own address on the
-// program's edit channel, ZR5ProgEditing::SendQH7); "Mode" and "Steps" then ask for the organ
-// section again (on line). False, with nothing changed, for a channel or parameter outside the
-// arrays.
+// open organ-mode editor draws the drawbar again where it was); else it is stored
+// (StoreOrganValue), announced as a Subject::OrganParameter change, sent (the slot value through
+// the slot's control; every parameter but a drawbar through its own address on the program's edit
+// channel, ZR5ProgEditing::SendQH7), and followed by QH7L_Update. False, with nothing changed, for
+// a channel or parameter outside the arrays.
 bool ApplyOrganValue(int channel, int parameter, int value);
 
 // A user's edit: ApplyOrganValue; the refusal of a drawbar that cannot be played is told on the
@@ -70,17 +70,38 @@ void QH7L_RightClick(int channel, int parameter);
 // kPercussionGroup) rather than to the organ-mode editor.
 bool IsPercussionParameter(int parameter);
 
+// The windows that redraw the control of one organ parameter from the values of the channel they
+// show (the current one), each attached to the change hub while it is open.
+class OrganModeControls {  // the organ-mode editor (QH7Win): the panel of the parameter's group
+public:
+    virtual ~OrganModeControls() = default;
+    virtual void Par_SetValueK(int parameter) = 0;
+};
+class PercussionControls {  // the percussion window (PercWin)
+public:
+    virtual ~PercussionControls() = default;
+    virtual void Par_SetValueK(int parameter) = 0;
+};
+
+// What follows the edit of organ parameter `parameter` of `channel`, once it is stored and sent. A
+// percussion parameter is redrawn on the percussion window while it is open, and nothing more: the
+// organ-mode editor does not show it. "Mode" asks for the channel's organ section again; "Steps"
+// first gives the drawbars' controls the range it sets (OrganEditRange: 0..127 for Steps 0, 0..8
+// for Steps 1), then asks for the section. The section is asked for on line only. Then the
+// organ-mode editor, while it is open, redraws the parameter. The channel is not compared with the
+// current channel: the windows draw the values of the channel they show.
+void QH7L_Update(int channel, int parameter);
+
 // The organ-mode values of the programs in edit are bound to the parameter store under
 // ParameterDomains::kOrganMode: a key is (domain, channel 0..15, layer 0, organ parameter 0..1000).
 // The range is OrganEditRange, checked once by the store. A value taken goes once into every store
-// of the channel that holds it (StoreOrganValue), with the drawbars' range when "Steps" changed,
-// and the hub announces it as a Subject::OrganParameter change. A drawbar the instrument cannot
-// play (DrawbarPlayable) has no place for the value: nothing is written or announced. The store's
-// one listener of the domain sends the edit and, for "Mode" and "Steps", asks for the organ section
-// again on line.
+// of the channel that holds it (StoreOrganValue), and the hub announces it as a
+// Subject::OrganParameter change. A drawbar the instrument cannot play (DrawbarPlayable) has no
+// place for the value: nothing is written or announced. The store's one listener of the domain
+// sends the edit, then runs QH7L_Update.
 parameter_store::Key OrganKey(int channel, int parameter);
-// Binds the organ-mode values to the run's store with their sender as the domain's one listener;
-// the composition root binds them once, at the run's start.
+// Binds the organ-mode values to the run's store with the domain's one listener (the sender, then
+// QH7L_Update); the composition root binds them once, at the run's start.
 void BindOrganValues();
 
 // Attaches the handlers as the page of domain 707; Remove detaches the page.

@@ -404,9 +404,6 @@ void QH7EditWin::listen() {
     ChangeHub& hub = changeHub();
     WindowViews<QH7EditWin>::opened(*this);
     const auto current = [](const Change& c) { return c.channel == editState().CUR_CHANNEL; };
-    subscriptions_.push_back(hub.subscribe({Subject::OrganParameter}, [this, current](const Change& c) {
-        if (current(c) && !New_ProgramModule::IsPercussionParameter(c.parameter)) Par_SetValueK(c.parameter);
-    }));
     // A drawbar moved on the instrument is redrawn once the burst of its controllers has passed.
     subscriptions_.push_back(hub.subscribe({Subject::OrganDrawbarReceived}, [this, current](const Change& c) {
         if (current(c)) model_.MarkDirty(c.parameter);

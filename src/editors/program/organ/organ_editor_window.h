@@ -5,8 +5,9 @@
 // its two envelope editors. The logic lives in QH7Edit::EditorModel; this window builds the
 // controls, places what the model holds, hands it its events and draws the redraws it routes.
 // While open it is the organ-mode editor the program display fills and closes
-// (ProgramDisplay::OrganEditor) and the one LAYR_Update_QH7 redraws a layer value on
-// (New_ProgramModule::OrganEditorControls), and it redraws the organ and common edits it shows.
+// (ProgramDisplay::OrganEditor) and the one QH7L_Update and LAYR_Update_QH7 redraw an organ or
+// layer value on (New_ProgramModule::OrganModeControls, OrganEditorControls), and it redraws the
+// common edits it shows.
 
 #include <QWidget>
 
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "editing/layer/layer_value_handlers.h"
+#include "editing/program/organ/organ_value_handlers.h"
 #include "editing/program/display/program_display.h"
 #include "editors/program/organ/organ_editor_model.h"
 #include "editors/program/organ_mode_panels.h"
@@ -35,6 +37,7 @@ class OrganPanelCanvas;
 class QH7EditWin final : public QWidget,
                          public ProgramDisplay::OrganEditor,
                          public New_ProgramModule::OrganEditorControls,
+                         public New_ProgramModule::OrganModeControls,
                          public QH7Edit::OrganEditorTargets,
                          public LayerPanels::OrganRowMarks {
     Q_OBJECT
@@ -70,7 +73,7 @@ public:
 
     // The operations, through the model, with the places applied.
     void ButCTAction(int page, bool show);
-    void Par_SetValueK(int n) { model_.Par_SetValueK(n); }
+    void Par_SetValueK(int n) override { model_.Par_SetValueK(n); }  // the editor QH7L_Update redraws
     void Par_SetValueC(int n) { model_.Par_SetValueC(n); }
     void Par_SetValueL(int n) override { model_.Par_SetValueL(n); }  // the editor LAYR_Update_QH7 redraws
     void ShowLcd(const ProgramDisplay::LcdCaptions& lcd);

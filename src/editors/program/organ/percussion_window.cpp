@@ -9,6 +9,7 @@
 #include "editing/core/views/window_keys.h"
 #include "editors/program/organ/percussion_panel.h"
 #include "editors/program/organ/percussion_window_model.h"
+#include "model/core/window_views.h"
 #include "model/objects/edit_state.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/controls/panel_painting.h"
@@ -45,11 +46,12 @@ PercWin::PercWin()
     listen();
 }
 
-PercWin::~PercWin() = default;
+PercWin::~PercWin() { stopListening(); }
 
 void PercWin::listen() {
     ChangeHub& hub = changeHub();
-    listening_.push_back(hub.subscribe({Subject::OrganParameter}, [this](const Change& c) { Par_SetValueK(c.parameter); }));
+    WindowViews<PercWin>::opened(*this);
+    viewsOpen_ = true;
     const auto follow = [this](Follow what) {
         if (what == Follow::Redraw) DisplayMe();
         if (what == Follow::Close) close();
@@ -63,6 +65,12 @@ void PercWin::listen() {
     listening_.push_back(hub.subscribe({Subject::CurrentChannel}, [follow](const Change& c) {
         follow(PercussionWindowModel::OnCurrentChannel(c.channel));
     }));
+}
+
+void PercWin::stopListening() {
+    if (viewsOpen_) WindowViews<PercWin>::closed(*this);
+    viewsOpen_ = false;
+    listening_.clear();
 }
 
 void PercWin::DisplayMe() {
@@ -86,7 +94,7 @@ void PercWin::Event_Activate() {
 }
 
 void PercWin::closeEvent(QCloseEvent* event) {
-    listening_.clear();
+    stopListening();
     QWidget::closeEvent(event);
 }
 

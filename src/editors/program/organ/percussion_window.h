@@ -1,11 +1,12 @@
 #pragma once
 // PercWin, the "Percussion and Key Click" window: the percussion and key click panel (QHC_Perc) on
 // its own, with "Close" (ExitC) in its lower right corner. The organ-mode editor's page button
-// "Perc / KeyC" opens it through ShowPercussionWindow. While it is open it redraws every percussion
-// parameter edited (Subject::OrganParameter of the percussion group), draws the whole panel again
-// when the current channel's organ-mode program is shown again or another channel with an organ-mode
-// program becomes current, and closes when the current channel comes to hold a program that is not
-// an organ-mode program; the organ-mode editor closes it when it closes (ClosePercussionWindow).
+// "Perc / KeyC" opens it through ShowPercussionWindow. While it is open it is the window
+// QH7L_Update redraws a percussion parameter on (New_ProgramModule::PercussionControls); it draws
+// the whole panel again when the current channel's organ-mode program is shown again or another
+// channel with an organ-mode program becomes current, and closes when the current channel comes to
+// hold a program that is not an organ-mode program; the organ-mode editor closes it when it closes
+// (ClosePercussionWindow).
 // Edits made in it go out only while the current channel holds an organ-mode program.
 //
 // Keys go to the shared window key handler with the current channel and layer: Escape and the close
@@ -15,6 +16,7 @@
 
 #include <vector>
 
+#include "editing/program/organ/organ_value_handlers.h"
 #include "model/core/change_hub.h"
 
 class Button_Class;
@@ -23,7 +25,7 @@ namespace OrganPanels {
 class QHC_PercCon;
 }
 
-class PercWin final : public QWidget {
+class PercWin final : public QWidget, public New_ProgramModule::PercussionControls {
     Q_OBJECT
 
 public:
@@ -39,7 +41,7 @@ public:
     // Redraws every percussion parameter's control (PercussionWindowModel::kDisplayOrder).
     void DisplayMe();
     // Draws organ parameter n into the panel when it belongs to the percussion group.
-    void Par_SetValueK(int n);
+    void Par_SetValueK(int n) override;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -52,10 +54,12 @@ private:
     void Event_Activate();
     void ExitC_Click() { close(); }
     void listen();
+    void stopListening();
 
     OrganPanels::QHC_PercCon* qhcPerc_ = nullptr;
     Button_Class* exitC_ = nullptr;
     std::vector<Subscription> listening_;
+    bool viewsOpen_ = false;
 };
 
 // The open window, or a new one made and shown.
