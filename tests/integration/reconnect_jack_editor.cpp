@@ -173,9 +173,17 @@ bool aReceiveAfterTheServerDiedSaysOffLineAtOnce() {
     std::fflush(stdout);
     const bool gone = runUntil([] { return !platform::midiClient().available(); }, kServerDeathPatienceMs);
     if (!check(gone, "the program finds the JACK server gone")) return false;
+    // The checks have run: two of their periods in which the event loop turned. The turn that
+    // closes the program's ports on the dead server can hold the loop for seconds (the JACK library
+    // waits on it), and no check runs meanwhile: the time counts again from the end of such a turn.
     QElapsedTimer clock;
     clock.start();
-    runUntil([&] { return clock.elapsed() > 2 * MIDI_OSX_Module::kConnectionCheckMs; });  // the checks have run
+    qint64 lastTurn = 0;
+    runUntil([&] {
+        if (clock.elapsed() - lastTurn > MIDI_OSX_Module::kConnectionCheckMs) clock.restart();
+        lastTurn = clock.elapsed();
+        return lastTurn > 2 * MIDI_OSX_Module::kConnectionCheckMs;
+    });
     bool passed = check(!MIDI_Module::OnLine(), "the program is off line");
 
     platform::Dialogs& printed = platform::dialogs();
