@@ -107,6 +107,11 @@ TEST_F(ProgramChooserTest, FoundAndSortedListThePresentProgramsOfTheView) {
     chooser.BBank3_Click();
     chooser.BOrg_Click(1);
     EXPECT_EQ(grid.ids, (Ids{0, 2560, 600, 5}));
+    ASSERT_EQ(chooser.SortList().size(), 3u) << "the work list holds what the grid lists, nothing of before";
+    EXPECT_EQ(chooser.SortList().front().name, "a");
+    chooser.BOrg_Click(3);
+    EXPECT_TRUE(chooser.SortList().empty()) << "Search empties the work list too";
+    chooser.BOrg_Click(3);
 
     // In a bank's list the buttons work on that bank's ids.
     put(260, "Zed");

@@ -63,10 +63,11 @@ CommandModule::WorkList ProgSelectModel::presentInView() const {
 }
 
 bool ProgSelectModel::BOrg_Click(int index) {
+    sortList_.clear();
     if (index == 1 || index == 2) {
-        CommandModule::WorkList rows = presentInView();
-        if (index == 1) CommandModule::SortByName(rows);
-        CommandModule::FillList_Selected(listing_, rows);
+        sortList_ = presentInView();
+        if (index == 1) CommandModule::SortByName(sortList_);
+        CommandModule::FillList_Selected(listing_, sortList_);
     } else if (index == 3) {
         searchNames_.clear();
         SC_.clear();

@@ -61,6 +61,9 @@ public:
     // (3): refills the search rows with the present programs 1..2560 in id order and toggles the
     // search box; answers whether the box is shown now.
     bool BOrg_Click(int index);
+    // The window's hidden work list: every organise button empties it first; "A...Z" and "Found"
+    // write the programs they list into it, and the grid lists its ids in its order.
+    const CommandModule::WorkList& SortList() const { return sortList_; }
     bool searchShown() const { return searchShown_; }
     const std::vector<std::string>& searchRows() const { return searchNames_; }
     // The program id of search row r (from 0); none outside the rows.
@@ -95,6 +98,7 @@ private:
     CommandModule::WorkList presentInView() const;
 
     ListingGrid listing_;
+    CommandModule::WorkList sortList_;
     std::string typeX_;
     int myChan_ = 0;
     int mPN_ = 0;
