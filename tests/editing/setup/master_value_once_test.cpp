@@ -21,6 +21,7 @@
 #include "model/setup_fields/master_parameter_description.h"
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/master/master_parameter_table.h"
+#include "params/tables/value_tables/master/master_store.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 
@@ -140,6 +141,36 @@ TEST_F(MasterValueOnce, AnOutOfRangeValueIsCheckedOnceAndRefusedOrHeld) {
     EXPECT_EQ(counts().checked - before.checked, 2U);
     EXPECT_EQ(shown(45), 10);
     EXPECT_EQ(test_support::readNrpn(sent.messages).size(), 1U);
+}
+
+// Before a master is in edit (or while its block is too short for the place) the store keeps the
+// value in its cell of MST_PAR: checked, written, redrawn and sent once like any other edit, and
+// read from the block's bytes once a master with a block that reaches them is in edit.
+TEST_F(MasterValueOnce, AValueWithoutItsBlockIsKeptByTheStoreUntilTheBlockComes) {
+    for (const bool shortBlock : {false, true}) {
+        SCOPED_TRACE(shortBlock);
+        MasterClass waiting;
+        waiting.DAT_M = platform::ByteBuffer(10);
+        editState().ZR5MASTER = shortBlock ? &waiting : nullptr;
+        pages.seen.clear();
+        sent.messages.clear();
+        const parameter_store::ParameterStore::Counts before = counts();
+
+        mm::masterControl(45)->PutValue(0, 0, 7);  // "Velocity Map" at byte 47
+
+        EXPECT_EQ(counts().checked - before.checked, 1U);
+        EXPECT_EQ(counts().written - before.written, 1U);
+        EXPECT_EQ(shown(45), 7);
+        EXPECT_EQ(parameter_store::parameterStore().value(master_store::keyOf(45)), 7);
+        EXPECT_EQ(pages.seen, std::vector<std::string>{"midi 45"});
+        EXPECT_EQ(test_support::readNrpn(sent.messages).size(), 1U);
+        EXPECT_FALSE(mm::MST_ValueChanged(45, 11)) << "the range is the row's here too";
+        EXPECT_EQ(shown(45), 7);
+
+        editState().ZR5MASTER = master.get();
+        block().setU8(47, 3);
+        EXPECT_EQ(shown(45), 3) << "the block's bytes once it is here";
+    }
 }
 
 // Switching General MIDI from its field: its steps (here the browser's organisation) run once the

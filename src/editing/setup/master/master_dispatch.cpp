@@ -1,7 +1,6 @@
 #include "editing/setup/master/master_dispatch.h"
 
-#include <algorithm>
-#include <cstddef>
+#include <optional>
 
 #include "codec/sysex_frame.h"
 #include "midi/ports/midi_send.h"
@@ -13,7 +12,6 @@
 #include "model/setup/setup_effect_description.h"
 #include "model/setup_fields/master_object.h"
 #include "model/setup_fields/master_parameter_description.h"
-#include "params/parameter_state.h"
 #include "params/tables/value_tables/setup_values/effect_block_values.h"
 #include "params/tables/value_tables/master/master_store.h"
 
@@ -77,24 +75,12 @@ bool applyUnboundEffect(MasterClass& master, int position, int value) {
     return sendEffect(master, fx::rowAtPosition(position), position, *stored);
 }
 
-// A master value in its row's range that no master block holds (no master in edit yet): kept in
-// the master values, announced and sent.
-bool applyUnplaced(int parameter, int value) {
-    parameterState().MST_PAR[static_cast<std::size_t>(parameter)] = value;
-    changeHub().notify({Subject::MasterValue, kAny, kAny, parameter, value});
-    return UpdMM(parameter, value);
-}
-
+// A master common or MIDI value: checked, stored (in its block, or in its cell until the block
+// comes), announced and sent by the store and its listener.
 bool apply(int parameter, int value, parameter_store::Fit fit) {
-    const master_parameters::MasterParameter* row = master_parameters::find(parameter);
-    if (row == nullptr) return false;
-    switch (parameter_store::parameterStore().set(master_store::keyOf(parameter), value, fit)) {
-        case parameter_store::Stored::Taken: return true;  // announced and sent by the store's listener
-        case parameter_store::Stored::NoPlace:
-            // The store checked the value (and held it, for a chooser's); the held value is kept.
-            return applyUnplaced(parameter, std::clamp(value, row->range.min, row->range.max));
-        default: return false;
-    }
+    if (master_parameters::find(parameter) == nullptr) return false;
+    return parameter_store::parameterStore().set(master_store::keyOf(parameter), value, fit) ==
+           parameter_store::Stored::Taken;
 }
 
 }  // namespace

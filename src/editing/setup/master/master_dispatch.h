@@ -21,8 +21,9 @@ void BindMasterValues();
 
 // Master common or MIDI parameter p (a row of the master description) from a chooser (the song
 // chooser's "Default Sequence" among them): held to the row's range, stored, announced as
-// Change{Subject::MasterValue, kAny, kAny, p, value} and sent by UpdMM. Before a master is in edit
-// the value is a cell of MST_PAR.
+// Change{Subject::MasterValue, kAny, kAny, p, value} and sent by UpdMM, all by the store. Before a
+// master is in edit the store keeps the value in its cell of MST_PAR, the description's place for it
+// until the block comes.
 [[nodiscard]] bool ApplyMasterValue(int parameter, int value);
 // The same for an edit of p's control: a value outside the row's range is refused.
 [[nodiscard]] bool EditMasterValue(int parameter, int value);

@@ -1,11 +1,14 @@
 #include "params/tables/value_tables/master/master_store.h"
 
+#include <cstddef>
+
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/parameters/described_values.h"
 #include "model/setup_fields/master_midi_values.h"
 #include "model/setup_fields/master_object.h"
 #include "params/control/parameter_domains.h"
+#include "params/tables/value_tables/master/master_tables_state.h"
 
 namespace master_store {
 
@@ -19,19 +22,30 @@ platform::ByteBuffer* midiBlock() {
     return master != nullptr ? &master->DAT_M : nullptr;
 }
 
-// A number finds its row of the master description, which places the value in the MIDI-mode block.
+// The block that reaches a row's bytes; nothing while no master is in edit or its block is short.
+platform::ByteBuffer* blockOf(MasterRow row) {
+    platform::ByteBuffer* block = midiBlock();
+    if (block == nullptr || !mp::readPlace(*block, row->place)) return nullptr;
+    return block;
+}
+
+// Until the block comes, a row's value is kept in its cell of the master values.
+std::size_t cellOf(MasterRow row) { return static_cast<std::size_t>(row->number); }
+
+// A number finds its row of the master description, which places the value in the MIDI-mode block,
+// or in the row's cell while no block reaches its bytes.
 parameter_store::Description<MasterRow> masterRows() {
     return {
         .find = [](const parameter_store::Key& key) { return parameter_store::found(mp::find(key.parameter)); },
         .range = [](MasterRow row) -> std::optional<parameter_facts::Range> { return row->range; },
         .read = [](MasterRow row) -> std::optional<int> {
-            const platform::ByteBuffer* block = midiBlock();
-            if (block == nullptr) return std::nullopt;
-            return mp::readPlace(*block, row->place);
+            if (const platform::ByteBuffer* block = blockOf(row)) return mp::readPlace(*block, row->place);
+            return static_cast<int>(masterTablesState().MST_PAR.cell(cellOf(row)));
         },
         .write = [](MasterRow row, int value) {
-            platform::ByteBuffer* block = midiBlock();
-            return block != nullptr && mp::writePlace(*block, row->place, value);
+            if (platform::ByteBuffer* block = blockOf(row)) return mp::writePlace(*block, row->place, value);
+            masterTablesState().MST_PAR.setCell(cellOf(row), value);
+            return true;
         },
         .announces = {Subject::MasterValue},
     };

@@ -41,6 +41,12 @@ void MasterValueTable::set(std::size_t index, std::int64_t value) {
     cells_[index] = value;
 }
 
+std::int64_t MasterValueTable::cell(std::size_t index) const { return index < cells_.size() ? cells_[index] : 0; }
+
+void MasterValueTable::setCell(std::size_t index, std::int64_t value) {
+    if (index < cells_.size()) cells_[index] = value;
+}
+
 void MasterValueTable::fill(std::int64_t value) {
     for (std::size_t i = 0; i < cells_.size(); ++i) set(i, value);
 }

@@ -1,10 +1,10 @@
 #pragma once
 // MST_PAR: the master values by master parameter number (0..4000). A master common or MIDI
-// parameter is read from and written to its place in the master in edit's MIDI-mode block, through
-// the parameter store's master domain (master_store.h), whenever a master is in edit and its block
-// reaches the place: the bytes are its one copy. An effects value is, in the same way, its place in
-// the master in edit's effects block (effect_block_values.h). Every other value (the effect
-// allocations, and a value while no master block holds it) is a cell of this table. A number outside the table
+// parameter is read from and written to its place in the master description (master_store.h): its
+// bytes in the master in edit's MIDI-mode block, or, while no block reaches them, the parameter's
+// cell of this table, kept until the block comes. An effects value is its place in the master in
+// edit's effects block (effect_block_values.h). Every other value (the effect allocations, and an
+// effects value while no master block holds it) is a cell of this table. A number outside the table
 // reads as 0 and takes no value.
 
 #include <cstddef>
@@ -44,6 +44,11 @@ public:
     void fill(std::int64_t value);
     // Every value as it reads now.
     Values snapshot() const;
+
+    // The cell itself, whatever holds the value now: the master description's place for a common or
+    // MIDI value whose block has not arrived (master_store.cpp). Outside the table: 0, no write.
+    std::int64_t cell(std::size_t index) const;
+    void setCell(std::size_t index, std::int64_t value);
 
 private:
     Values cells_{};
