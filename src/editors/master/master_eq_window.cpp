@@ -126,7 +126,7 @@ void MasterEqCompWindow::paintEvent(QPaintEvent* /*event*/) {
 
 MasterEqCompWindow& MasterEQCOMP() { return SingleMasterEqCompWindow::get(); }
 
-bool MasterEQCOMP_Win() { return changeHub().isSubscribed(Subject::MasterEqCompShown); }
+bool MasterEQCOMP_Win() { return New_MasterModule::isOpen<New_MasterModule::MasterEqCompView>(); }
 
 void ShowMasterEqComp() {
     MasterEqCompWindow& window = MasterEQCOMP();

@@ -86,7 +86,7 @@ void MasterFxWindow::closeEvent(QCloseEvent* event) {
 
 MasterFxWindow& Master_AFX() { return SingleMasterFxWindow::get(); }
 
-bool Master_AFX_win() { return changeHub().isSubscribed(Subject::MasterFxShown); }
+bool Master_AFX_win() { return New_MasterModule::isOpen<New_MasterModule::MasterFxView>(); }
 
 void ShowMasterFx() {
     MasterFxWindow& window = Master_AFX();

@@ -121,8 +121,8 @@ MasterMidWindow& MasterMid() { return MidSingle::get(); }
 
 MasterTabWindow& MasterTab() { return TabSingle::get(); }
 
-bool MasterMid_Win() { return changeHub().isSubscribed(Subject::MasterMidiShown); }
-bool MasterTab_Win() { return changeHub().isSubscribed(Subject::MasterTableShown); }
+bool MasterMid_Win() { return New_MasterModule::isOpen<New_MasterModule::MasterMidView>(); }
+bool MasterTab_Win() { return New_MasterModule::isOpen<New_MasterModule::MasterTabView>(); }
 
 void releaseMasterSettingsWindows() {
     MidSingle::release();

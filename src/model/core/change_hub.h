@@ -96,9 +96,6 @@
 //   MasterEffectValue parameter = the master effects position, value: a master effects field
 //   ZoneProgramShown  the zone page's display shows the current zone's program (its name and lines
 //                     pass with it: editing/setup/zone/zone_program.h)
-//   MasterMidiShown, MasterTableShown, MasterEqCompShown, MasterFxShown layer = what is asked
-//                     (New_MasterModule::MasterRedraw), parameter = the master control, value: the
-//                     open master window of that subject redraws (editing/setup/master/master_views.h)
 //   LayerPageNoDump   value = 1 while a menu or dialog over the layer page is built or shown (the page
 //                     asks for no layer then), 0 once it has gone
 //   MainWindowNoDump  a pop-up menu or question is about to open over the main window: its next
@@ -222,10 +219,6 @@ enum class Subject {
     MasterValue,
     MasterEffectValue,
     ZoneProgramShown,
-    MasterMidiShown,
-    MasterTableShown,
-    MasterEqCompShown,
-    MasterFxShown,
     LayerMixerColumn,
     LayerPageNoDump,
     MainWindowNoDump,

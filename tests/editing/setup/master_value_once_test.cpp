@@ -173,6 +173,24 @@ TEST_F(MasterValueOnce, AValueWithoutItsBlockIsKeptByTheStoreUntilTheBlockComes)
     }
 }
 
+// A window hears the store's change of the values it shows, and only while its subscription lives:
+// the Master Settings window alone draws a table value and no MIDI value, and a window whose
+// subscription ended draws nothing and is no longer open.
+TEST_F(MasterValueOnce, AWindowHearsTheValuesItShowsWhileItIsOpen) {
+    midi.reset();
+    EXPECT_FALSE(mm::isOpen<mm::MasterMidView>());
+    EXPECT_TRUE(mm::isOpen<mm::MasterTabView>());
+    ASSERT_TRUE(mm::MST_ValueChanged(45, 4));
+    ASSERT_TRUE(mm::MST_ValueChanged(4, 7));
+    EXPECT_EQ(pages.seen, std::vector<std::string>{"tab 4"});
+
+    table.reset();
+    pages.seen.clear();
+    EXPECT_FALSE(mm::isOpen<mm::MasterTabView>());
+    ASSERT_TRUE(mm::MST_ValueChanged(4, 8));
+    EXPECT_TRUE(pages.seen.empty());
+}
+
 // Switching General MIDI from its field: its steps (here the browser's organisation) run once the
 // value is stored, before the instrument is sent the switch.
 TEST_F(MasterValueOnce, GeneralMidiStepsRunBeforeTheSwitchIsSent) {

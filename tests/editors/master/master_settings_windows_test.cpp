@@ -197,8 +197,7 @@ TEST_F(MasterSettingsWindowsTest, AFullRefreshShowsTheMasterValues) {
     masterValue(48) = 1;
     masterValue(4) = 30;
     masterValue(18) = 1;
-    New_MasterModule::TellMaster(Subject::MasterMidiShown, New_MasterModule::kRedrawSection);
-    New_MasterModule::TellMaster(Subject::MasterTableShown, New_MasterModule::kRedrawSection);
+    New_MasterModule::RedrawMasterMidiSection();
     EXPECT_NE(midi.buffer().copy(rectOf(control(48))), progChange);
     EXPECT_NE(table.buffer().copy(rectOf(control(4))), tune);
     EXPECT_EQ(table.buffer().copy(rectOf(control(18))), underGm);
@@ -223,8 +222,7 @@ TEST_F(MasterSettingsWindowsTest, AValueWithoutATextShowsItsNumber) {
         SCOPED_TRACE(f.what);
         for (const int v : {1, 0}) {
             masterValue(f.n) = v;
-            New_MasterModule::TellMaster(Subject::MasterMidiShown, New_MasterModule::kRedrawSection);
-            New_MasterModule::TellMaster(Subject::MasterTableShown, New_MasterModule::kRedrawSection);
+            New_MasterModule::RedrawMasterMidiSection();
             EXPECT_EQ(control(f.n).ValueLabel, v == 0 ? std::string("0") : std::string(f.one));
         }
     }
@@ -235,13 +233,13 @@ TEST_F(MasterSettingsWindowsTest, AValueWithoutATextShowsItsNumber) {
 TEST_F(MasterSettingsWindowsTest, TimerRAsksAgainHalfASecondAfterItIsArmed) {
     ShowMasterTab();
     sent.messages.clear();
-    New_MasterModule::TellMaster(Subject::MasterTableShown, New_MasterModule::kArmGeneralMidiTimer);
+    New_MasterModule::ArmGeneralMidiTimer();
     clock.advance(499);
     EXPECT_EQ(count(kMasterMidiRequest), 0U);
     clock.advance(1);
     EXPECT_EQ(count(kMasterMidiRequest), 1U);
 
-    New_MasterModule::TellMaster(Subject::MasterTableShown, New_MasterModule::kArmGeneralMidiTimer);
+    New_MasterModule::ArmGeneralMidiTimer();
     MasterTab().close();
     QApplication::processEvents();
     clock.advance(1000);

@@ -97,7 +97,7 @@ void tableMenu(StSVirPRGCont& control, int parameter, int dx, int dy) {
     if (!listed(kTableToggles, parameter)) return valueMenu(control, dx, dy);
     toggleEnds(control, parameter);
     if (parameter != kGeneralMidi) return;
-    TellMaster(Subject::MasterTableShown, kArmGeneralMidiTimer);
+    ArmGeneralMidiTimer();
 }
 
 void midiMenu(StSVirPRGCont& control, int parameter, int dx, int dy) {

@@ -85,12 +85,12 @@ void generalMidiSteps() {
     GM_Change();
 }
 
-// A common or MIDI value: checked against its row's range, stored, sent and redrawn by the master
-// edit path (the redraw follows its announcement on the hub).
+// A common or MIDI value: checked against its row's range, stored and sent by the master edit path,
+// and redrawn by the open window that hears the store's change.
 bool editCommon(int parameter, int value) {
     generalMidiEdited = parameter == kGeneralMidi;
     const bool taken = MasterDispatch::EditMasterValue(parameter, value);
-    // Without the redraw's subscription (handlers not installed) the steps run after the send.
+    // Without the announcement's subscription (handlers not installed) the steps run after the send.
     if (taken) generalMidiSteps();
     generalMidiEdited = false;
     return taken;
@@ -103,7 +103,7 @@ bool writeEffect(const GroupRoute& route, int parameter, int value) {
 }
 
 // An effects value the master's effects block holds: checked against its row's range, stored and
-// sent by the master effects edit path, and redrawn by its announcement on the hub.
+// sent by the master effects edit path, and redrawn by the open window that hears its change.
 bool editHeldEffect(const GroupRoute& route, int parameter, int value) {
     return MasterDispatch::EditMasterEffectValue(EffectPosition(route.group, parameter), value);
 }
@@ -129,15 +129,9 @@ bool editEffect(const StSVirPRGCont& control, const GroupRoute& route, int param
     return true;
 }
 
-// The redraw of a common or MIDI value, from its announcement.
-std::optional<Subscription>& redraws() {
-    static std::optional<Subscription> subscription;
-    return subscription;
-}
-
-// The redraw of an effects value the master's effects block holds, from its announcement; the
-// allocations are redrawn by their edit.
-std::optional<Subscription>& effectRedraws() {
+// GM_Change after a control's edit of General MIDI, from its announcement: once stored, before it
+// is sent.
+std::optional<Subscription>& generalMidiFollows() {
     static std::optional<Subscription> subscription;
     return subscription;
 }
@@ -198,18 +192,42 @@ void MST_Update(int parameter) {
     const GroupRoute* route = routeOf(control->Group);
     if (route == nullptr) return;
     switch (route->panel) {
-        case MasterPanel::Midi: return TellMaster(Subject::MasterMidiShown, kRedrawControl, parameter);
-        case MasterPanel::Table: return TellMaster(Subject::MasterTableShown, kRedrawControl, parameter);
-        case MasterPanel::EqComp: return TellMaster(Subject::MasterEqCompShown, kRedrawControl, parameter);
-        case MasterPanel::FxAllocation: return TellMaster(Subject::MasterFxShown, kRedrawAllocation, parameter);
+        case MasterPanel::Midi:
+            for (MasterMidView* view : openViews<MasterMidView>()) view->Par_SetValueM(parameter);
+            return;
+        case MasterPanel::Table:
+            for (MasterTabView* view : openViews<MasterTabView>()) view->Par_SetValueMT(parameter);
+            return;
+        case MasterPanel::EqComp:
+            for (MasterEqCompView* view : openViews<MasterEqCompView>()) view->PanelSetValueM(parameter);
+            return;
+        case MasterPanel::FxAllocation:
+            for (MasterFxView* view : openViews<MasterFxView>()) view->AllocationSetValueM(parameter);
+            return;
         case MasterPanel::FxWindow: break;
     }
-    TellMaster(Subject::MasterFxShown, kRedrawControl, parameter);
-    if (control->Group == master_parameters::kAux1ChainGroup && parameter == kAux1Override) {
-        TellMaster(Subject::MasterFxShown, kShowField, kAux1Chain, stored(kAux1Override) > 0 ? 1 : 0);
-    } else if (control->Group == master_parameters::kAux2ChainGroup && parameter == kAux2Override) {
-        TellMaster(Subject::MasterFxShown, kShowField, kAux2Chain, stored(kAux2Override) > 0 ? 1 : 0);
+    for (MasterFxView* view : openViews<MasterFxView>()) {
+        view->Par_SetValueM(parameter);
+        if (control->Group == master_parameters::kAux1ChainGroup && parameter == kAux1Override) {
+            view->Par_SetVisibleM(kAux1Chain, stored(kAux1Override) > 0);
+        } else if (control->Group == master_parameters::kAux2ChainGroup && parameter == kAux2Override) {
+            view->Par_SetVisibleM(kAux2Chain, stored(kAux2Override) > 0);
+        }
     }
+}
+
+std::optional<MasterWindow> WindowOf(int parameter) {
+    const StSVirPRGCont* control = masterControl(parameter);
+    const GroupRoute* route = control == nullptr ? nullptr : routeOf(control->Group);
+    if (route == nullptr) return std::nullopt;
+    switch (route->panel) {
+        case MasterPanel::Midi: return MasterWindow::Midi;
+        case MasterPanel::Table: return MasterWindow::Table;
+        case MasterPanel::EqComp: return MasterWindow::EqComp;
+        case MasterPanel::FxAllocation:
+        case MasterPanel::FxWindow: return MasterWindow::Fx;
+    }
+    return std::nullopt;
 }
 
 void installGeneralMidiSteps(GeneralMidiSteps* steps) { InstalledPointer<GeneralMidiSteps>::install(steps); }
@@ -232,18 +250,12 @@ void GM_Change() {
 
 void InstallMasterPageHandlers() {
     ParameterDomains::attachPage(&page(), ParameterDomains::kMaster);
-    redraws() = changeHub().subscribe({Subject::MasterValue}, [](const Change& c) {
-        MST_Update(c.parameter);
-        if (c.parameter == kGeneralMidi) generalMidiSteps();
-    });
-    effectRedraws() = changeHub().subscribe({Subject::MasterEffectValue}, [](const Change& c) {
-        if (const std::optional<int> number = effect_block_values::master().numberAt(c.parameter)) MST_Update(*number);
-    });
+    generalMidiFollows() = changeHub().subscribe({Subject::MasterValue, kAny, kAny, kGeneralMidi},
+                                                 [](const Change&) { generalMidiSteps(); });
 }
 void RemoveMasterPageHandlers() {
     ParameterDomains::detachPage(&page(), ParameterDomains::kMaster);
-    redraws().reset();
-    effectRedraws().reset();
+    generalMidiFollows().reset();
 }
 
 }  // namespace New_MasterModule

@@ -16,6 +16,10 @@
 // is redrawn before it is written and sent, then asks the instrument for the master effects section
 // again. A taken "General MIDI" (18) runs GM_Change once it is stored, before it is sent.
 
+#include <optional>
+
+#include "editing/setup/master/master_views.h"
+
 class StSVirPRGCont;
 
 namespace New_MasterModule {
@@ -42,8 +46,11 @@ GeneralMidiSteps* installedGeneralMidiSteps();
 bool MST_ValueChanged(int parameter, int value);
 // Redraws the parameter in the open window that shows it (master_views.h); an aux override (3167,
 // 3169) also shows its chain field (3162, 3164) only while it is above 0. Nothing when the window
-// is closed.
+// is closed. The open windows run it on the store's change of the values they show.
 void MST_Update(int parameter);
+// The window that shows a master parameter, by its control's group; nothing for a number no master
+// window shows.
+std::optional<MasterWindow> WindowOf(int parameter);
 // General MIDI (MST_PAR(18)) switched: off, the program bank browser's organisation 0; on, program
 // mode instead of setup mode, the six editors it does not apply to closed, organisation 32.
 void GM_Change();
@@ -51,8 +58,8 @@ void GM_Change();
 // The effects block position an effect edit of the parameter writes; -1 for a group with none.
 int EffectPosition(int group, int parameter);
 
-// Attaches the handler to the change hub as the master domain's page, and redraws each announced
-// master common or MIDI value (Subject::MasterValue) by MST_Update: that value's one redraw.
+// Attaches the handler to the change hub as the master domain's page, and runs GM_Change once an
+// edit of "General MIDI" is stored and announced (Subject::MasterValue), before it is sent.
 void InstallMasterPageHandlers();
 void RemoveMasterPageHandlers();
 

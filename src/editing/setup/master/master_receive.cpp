@@ -19,16 +19,14 @@ void MasterMidiSectionTaken() {
     const MasterClass* master = editState().ZR5MASTER;
     if (master == nullptr) return;
     tell(APL_Master(master->DAT_M));
-    TellMaster(Subject::MasterMidiShown, kRedrawSection);
-    TellMaster(Subject::MasterTableShown, kRedrawSection);
+    RedrawMasterMidiSection();
 }
 
 void MasterEffectsSectionTaken() {
     const MasterClass* master = editState().ZR5MASTER;
     if (master == nullptr) return;
     tell(APL_MasterEQCOMP(master->DAT_F));
-    TellMaster(Subject::MasterFxShown, kRedrawSection);
-    TellMaster(Subject::MasterEqCompShown, kRedrawSection);
+    RedrawMasterEffectsSection();
 }
 
 }  // namespace New_MasterModule

@@ -1,8 +1,9 @@
 #pragma once
-// The master windows the master edit and receive paths redraw. The core only notifies (one subject
-// per window, its layer a MasterRedraw); a window listens while it is open (Listen), so "the window
-// is open" is "its subject is heard" (changeHub().isSubscribed(Subject::MasterMidiShown)); nothing
-// here opens a window.
+// The master windows the master edit and receive paths redraw. A window is open while the
+// subscription Listen gives it lives: it then hears the store's change of the master values it shows
+// (Subject::MasterValue for the two settings windows, Subject::MasterEffectValue for the effects
+// windows) and runs MST_Update (master_page_handlers.h) for each, which redraws the value on the open
+// window that shows it. Nothing here opens a window.
 //
 // - MasterMidView: "MIDI Settings" (MasterMid), the master MIDI parameters (group 30).
 // - MasterTabView: "Master Settings" (MasterTab), the master table parameters (group 31).
@@ -11,18 +12,14 @@
 // - MasterFxView: "Master FX" (Master_AFX), the per-channel allocation (7), send levels (11, 19),
 //   send points (13, 21) and the aux override settings (23, 25, 27, 29).
 
+#include <vector>
+
 #include "model/core/change_hub.h"
 
 namespace New_MasterModule {
 
-// What a change of the master windows' subjects asks (its layer): the parameter is the control.
-enum MasterRedraw {
-    kRedrawControl = 0,   // redraw control `parameter` from MST_PAR
-    kRedrawSection,       // a section was decoded: redraw every control
-    kRedrawAllocation,    // the FX window: redraw allocation cell `parameter`
-    kShowField,           // the FX window: show own field `parameter` when value is 1, hide it at 0
-    kArmGeneralMidiTimer, // the table window: arm the timer that asks for the MIDI section again
-};
+// The master windows, by what they show.
+enum class MasterWindow { Midi, Table, EqComp, Fx };
 
 class MasterMidView {
 public:
@@ -70,13 +67,29 @@ public:
     virtual void UpdateAFX() = 0;
 };
 
-// The view hears its window's subject while the subscription lives.
+// The window is open, and hears the store's change of the values it shows, while the subscription
+// lives.
 [[nodiscard]] Subscription Listen(MasterMidView& view);
 [[nodiscard]] Subscription Listen(MasterTabView& view);
 [[nodiscard]] Subscription Listen(MasterEqCompView& view);
 [[nodiscard]] Subscription Listen(MasterFxView& view);
 
-// What the core tells the master windows.
-void TellMaster(Subject window, MasterRedraw what, int parameter = kAny, int value = 0);
+// The open views of a kind (MasterMidView, MasterTabView, MasterEqCompView or MasterFxView), in the
+// order they opened; empty while the window is closed.
+template <class View>
+std::vector<View*> openViews();
+template <class View>
+bool isOpen() {
+    return !openViews<View>().empty();
+}
+
+// A master MIDI-mode section was decoded: the open MIDI Settings and Master Settings windows redraw
+// every control (DisplayMTR, DisplayTAB).
+void RedrawMasterMidiSection();
+// A master effects section was decoded: the open Master FX and EQ and compressor windows redraw
+// every value (UpdateAFX, UpdateMe).
+void RedrawMasterEffectsSection();
+// "General MIDI" was switched from its menu: the open Master Settings window arms its timer.
+void ArmGeneralMidiTimer();
 
 }  // namespace New_MasterModule
