@@ -111,27 +111,21 @@ bool applyZone(int zone, int parameter, int value, Fit fit) {
            parameter_store::Stored::Taken;
 }
 
-// The sender of the base values the store takes: one setup base change under the row's address, or
-// nothing off line; either way the setup is marked changed.
+// The sender of the base values the store takes, which marks the setup changed: a value the base
+// block holds as one setup base change under its row's address, any other as UpdBase sends it.
+// Nothing off line.
 void sendStoredBaseValue(const parameter_store::Key& key, int value) {
     changed(true);
+    const int parameter = key.parameter - sp::kFirstBaseNumber;
+    if (!setup_base_store::held(key.parameter)) return (void)UpdBase(parameter, value);
     if (!MIDI_Module::OnLine()) return;
     const sp::Address& a = sp::at(key.parameter).address;
     NRPN_Module::Send_NRPN_SetB(a.s, a.i, a.p, value);
 }
 
-// A base value the base block does not hold (no value of its own there, or before a whole base
-// block has come): held to its range and to a byte, kept in the setup values, announced and sent.
-bool applyUnplacedBase(int parameter, int value) {
-    if (!fields::baseField(parameter)) return false;
-    const int held = heldBaseValue(parameter, value);
-    (void)setup().StoreBaseValue(parameter, held);  // a write-only byte is written, never read back
-    tablesState().STP_PAR(0, parameter + sp::kFirstBaseNumber) = held;
-    changed(true);
-    announce(Subject::SetupInEditBaseValue, kAny, parameter, held);
-    return UpdBase(parameter, held);
-}
-
+// A tempo edit (no byte holds it) is held to its range, announced and sent; any other base value is
+// set in the store, one the base block gives no value of held to its range, an edit from a control
+// included.
 bool applyBase(int parameter, int value, Fit fit) {
     if (const sp::TempoEdit* tempo = sp::tempoEdit(parameter)) {
         const int held = std::clamp(value, tempo->range.min, tempo->range.max);
@@ -140,13 +134,9 @@ bool applyBase(int parameter, int value, Fit fit) {
         return UpdBase(parameter, held);
     }
     const int number = parameter + sp::kFirstBaseNumber;
-    if (!setup_base_store::placed(number)) return applyUnplacedBase(parameter, value);
-    parameter_store::ParameterStore& store = parameter_store::parameterStore();
-    switch (store.set(setup_base_store::keyOf(number), value, fit)) {
-        case parameter_store::Stored::Taken: return true;  // announced and sent by the store's listener
-        case parameter_store::Stored::NoPlace: return applyUnplacedBase(parameter, value);  // held already
-        default: return false;
-    }
+    if (!setup_base_store::placed(number)) fit = Fit::Hold;
+    return parameter_store::parameterStore().set(setup_base_store::keyOf(number), value, fit) ==
+           parameter_store::Stored::Taken;
 }
 
 // An effects value sent as it was stored: under its field's address, or an EQ or compressor field by
