@@ -118,6 +118,33 @@ TEST_F(BaseValueOnce, ACutOffBlockKeepsTheValuesInTheLastWholeOne) {
     EXPECT_EQ(takeNrpn(), std::vector<test_support::SentNrpn>{baseNrpn(1005, 9)});
 }
 
+// A base value the block gives no value of (Arp Sync), and any base value before a base block has
+// come, is checked, kept, announced and sent once, through the store.
+TEST_F(BaseValueOnce, AValueWithoutItsByteIsKeptThroughTheStore) {
+    std::vector<int> heard;
+    const Subscription listening = changeHub().subscribe({Subject::SetupInEditBaseValue},
+                                                         [&heard](const Change& c) { heard.push_back(c.parameter); });
+    const struct {
+        bool emptied;
+        int number, value;
+    } kCases[] = {{false, sp::kArpSync, 1}, {true, 1005, 9}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.number);
+        if (c.emptied) setup().Constructor();
+        heard.clear();
+        (void)takeNrpn();
+        const parameter_store::ParameterStore::Counts before = counts();
+
+        controlAt(c.number).PutValue(0, 0, c.value);
+
+        EXPECT_EQ(counts().checked - before.checked, 1U);
+        EXPECT_EQ(counts().written - before.written, 1U);
+        EXPECT_EQ(SetupValue(0, c.number), c.value);
+        EXPECT_EQ(heard, std::vector<int>{c.number - sp::kFirstBaseNumber});
+        EXPECT_EQ(takeNrpn(), std::vector<test_support::SentNrpn>{baseNrpn(c.number, c.value)});
+    }
+}
+
 // A base block that arrives is announced and sends nothing; its values are read from it.
 TEST_F(BaseValueOnce, AReceivedBaseIsAnnouncedAndNotSent) {
     SetupDisplay::Install();

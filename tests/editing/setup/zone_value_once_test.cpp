@@ -14,7 +14,9 @@
 #include "model/parameters/parameter_store.h"
 #include "model/setup/setup_in_edit.h"
 #include "model/setup/setup_parameter_description.h"
+#include "editing/setup/zone/zone_key_triggers.h"
 #include "params/tables/value_tables/setup_controls/setup_control_table.h"
+#include "params/tables/value_tables/setup_values/setup_key_trigger_values.h"
 #include "params/tables/value_tables/setup_values/setup_value_array.h"
 #include "params/tables/value_tables/tables_state.h"
 
@@ -36,6 +38,11 @@ protected:
     static ZR5SetupClass& setup() { return editState().ZR5SET; }
     static platform::ByteBuffer& block() { return setup().DAT_Z[static_cast<std::size_t>(kZone)]; }
     static parameter_store::ParameterStore::Counts counts() { return parameter_store::parameterStore().counts(); }
+    // The values zone `zone`'s parameter `n` was announced with.
+    static Subscription heardOf(int zone, int n, std::vector<int>& heard) {
+        return changeHub().subscribe({Subject::SetupInEditZoneValue, kAny, zone, n},
+                                     [&heard](const Change& c) { heard.push_back(c.value); });
+    }
 };
 
 // Key Zone Low (byte 18), Transpose (a signed word at 21) and Entry Vol (a signed byte at 27), each
@@ -127,6 +134,67 @@ TEST_F(ZoneValueOnce, AReceivedZoneIsAnnouncedAndNotSent) {
     EXPECT_EQ(counts().checked, before.checked);
     EXPECT_TRUE(takeNrpn().empty());
     SetupDisplay::Remove();
+}
+
+// A zone whose block has not come keeps an edit of a value the block will hold: checked, kept,
+// announced and sent once, through the store; the block, when it comes, says the value.
+TEST_F(ZoneValueOnce, AValueBeforeItsBlockIsKeptUntilTheBlockComes) {
+    constexpr int kEmpty = 5;
+    ASSERT_TRUE(setup().DAT_Z[kEmpty].empty());
+    std::vector<int> heard;
+    const Subscription listening = heardOf(kEmpty, sp::kKeyZoneLow, heard);
+    (void)takeNrpn();
+    const parameter_store::ParameterStore::Counts before = counts();
+
+    EXPECT_FALSE(SetupInEditDispatch::EditZoneValue(kEmpty, sp::kKeyZoneLow, 128)) << "refused from a control";
+    ASSERT_TRUE(SetupInEditDispatch::EditZoneValue(kEmpty, sp::kKeyZoneLow, 40));
+
+    EXPECT_EQ(counts().checked - before.checked, 2U);
+    EXPECT_EQ(counts().written - before.written, 1U);
+    EXPECT_EQ(SetupValue(kEmpty, sp::kKeyZoneLow), 40);
+    EXPECT_EQ(heard, std::vector<int>{40});
+    EXPECT_EQ(takeNrpn(), std::vector<test_support::SentNrpn>{zoneNrpn(kEmpty, sp::kKeyZoneLow, 40)});
+
+    platform::ByteBuffer arrived = block();
+    arrived.setU8(sp::zoneByte(sp::kKeyZoneLow), 70);
+    ASSERT_TRUE(setup().Set_Zone(kEmpty, arrived).ok());
+    EXPECT_EQ(SetupValue(kEmpty, sp::kKeyZoneLow), 70);
+}
+
+// A key trigger's destination or value is checked, kept, announced and sent once by the store; one
+// outside its range is refused with nothing kept, announced or sent.
+TEST_F(ZoneValueOnce, AKeyTriggerEditGoesThroughTheStore) {
+    using namespace New_SetupModule;
+    constexpr int kKey = 60;
+    const struct {
+        bool destination;
+        int value;
+        bool taken;
+    } kCases[] = {{true, 177, true}, {true, -1, true}, {true, 178, false}, {false, 127, true}, {false, -1, false}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.value);
+        const int n = (c.destination ? kKeyTriggerDestinations : kKeyTriggerValues) + kKey;
+        const int kept = SetupValue(kZone, n);
+        std::vector<int> heard;
+        const Subscription listening = heardOf(kZone, n, heard);
+        (void)takeNrpn();
+        editState().SetupHasChanged = 0;
+        const parameter_store::ParameterStore::Counts before = counts();
+
+        const bool taken = c.destination ? ZoneKeyTriggers::SetDestination(kZone, kKey, c.value)
+                                         : ZoneKeyTriggers::SetValue(kZone, kKey, c.value);
+
+        ASSERT_EQ(taken, c.taken);
+        EXPECT_EQ(counts().checked - before.checked, 1U);
+        EXPECT_EQ(counts().written - before.written, c.taken ? 1U : 0U);
+        EXPECT_EQ(SetupValue(kZone, n), c.taken ? c.value : kept);
+        EXPECT_EQ(heard, c.taken ? std::vector<int>{c.value} : std::vector<int>{});
+        EXPECT_EQ(editState().SetupHasChanged, c.taken ? 1 : 0);
+        const int part = c.destination ? kKeyTriggerDestinationPart : kKeyTriggerValuePart;
+        EXPECT_EQ(takeNrpn(), c.taken ? std::vector<test_support::SentNrpn>{setup_test::nrpn(
+                                            kKeyTriggerObject, kZone, kKeyTriggerAddress, kKey, part, c.value)}
+                                      : std::vector<test_support::SentNrpn>{});
+    }
 }
 
 }  // namespace zone_value_once_test

@@ -17,6 +17,7 @@
 #include "model/setup/setup_parameter_fields.h"
 #include "params/tables/value_tables/setup_controls/setup_control_table.h"
 #include "params/tables/value_tables/setup_values/setup_base_store.h"
+#include "params/tables/value_tables/setup_values/setup_key_trigger_values.h"
 #include "params/tables/value_tables/setup_values/effect_block_values.h"
 #include "params/tables/value_tables/setup_values/setup_zone_store.h"
 #include "params/tables/value_tables/tables_state.h"
@@ -69,11 +70,30 @@ bool sendZone(int zone, int parameter, int value) {
     return changed(NRPN_Module::Send_NRPN_Setup_Zone(NRPN_Module::kSetupChannel, zone, parameter, sent));
 }
 
-// The sender of the zone values the store takes: one parameter change under the row's address, or
-// nothing off line; either way the setup is marked changed. As for every zone value, a parameter
-// whose control the setup control table has not described (before the start-up builds it) is not sent.
+// A key trigger's destination or value, sent as the store took it; false for any other zone value.
+bool sendKeyTrigger(int zone, int parameter, int value) {
+    using namespace New_SetupModule;
+    int part = 0;
+    if (parameter >= kKeyTriggerDestinations && parameter < kKeyTriggerDestinations + kKeyTriggerKeys) {
+        part = kKeyTriggerDestinationPart;
+    } else if (parameter >= kKeyTriggerValues && parameter < kKeyTriggerValues + kKeyTriggerKeys) {
+        part = kKeyTriggerValuePart;
+    } else {
+        return false;
+    }
+    const int key = parameter - (part == kKeyTriggerDestinationPart ? kKeyTriggerDestinations : kKeyTriggerValues);
+    NRPN_Module::Send_NRPN_Any(0, kKeyTriggerObject, zone, kKeyTriggerAddress, key, part, value);
+    return true;
+}
+
+// The sender of the zone values the store takes, which marks the setup changed: a key trigger under
+// its own address; a value the zone block holds as one parameter change under its row's address; any
+// other as Upd_Zone sends it. Nothing off line. As for every zone value, a parameter whose control
+// the setup control table has not described (before the start-up builds it) is not sent.
 void sendStoredZoneValue(const parameter_store::Key& key, int value) {
     changed(true);
+    if (sendKeyTrigger(key.unit, key.parameter, value)) return;
+    if (!setup_zone_store::placed(key.parameter)) return (void)sendZone(key.unit, key.parameter, value);
     if (!MIDI_Module::OnLine() || New_SetupModule::describedSetupControl(key.parameter) == nullptr) return;
     const sp::SetupParameter& row = sp::at(key.parameter);
     const int sent = key.parameter == sp::kMidiProgram ? sp::midiProgramSent(value) : value;
@@ -81,55 +101,31 @@ void sendStoredZoneValue(const parameter_store::Key& key, int value) {
                                row.address.i, row.address.p, sent);
 }
 
-// A zone value the zone block does not hold (no place of its own, or a block that does not reach
-// it): held to its control's range, kept in the setup values, announced and sent.
-bool applyUnplacedZone(int zone, int parameter, int value) {
-    const int held = heldTo(ZoneRange(parameter), value);
-    tablesState().STP_PAR(zone, parameter) = held;
-    changed(true);
-    announce(Subject::SetupInEditZoneValue, zone, parameter, held);
-    (void)sendZone(zone, parameter, held);  // a zone parameter the tables do not describe sends nothing
-    return true;
-}
-
+// A zone value is set in the store; one kept in the setup values (no place in the zone block) is
+// held to its range, an edit from a control included.
 bool applyZone(int zone, int parameter, int value, Fit fit) {
     if (!validZone(zone) || !isZoneParameter(parameter)) return false;
     if (parameter == sp::kRiffTempo) value = sp::riffTempoUnscaled(value);
-    if (!setup_zone_store::placed(parameter)) return applyUnplacedZone(zone, parameter, value);
-    parameter_store::ParameterStore& store = parameter_store::parameterStore();
-    const parameter_store::Key key = setup_zone_store::keyOf(zone, parameter);
-    switch (store.set(key, value, fit)) {
-        case parameter_store::Stored::Taken: return true;  // announced and sent by the store's listener
-        case parameter_store::Stored::NoPlace: {
-            // Before the zone's block has arrived the value is only kept and sent.
-            const std::optional<parameter_facts::Range> range = store.range(key);
-            return applyUnplacedZone(zone, parameter, range ? std::clamp(value, range->min, range->max) : value);
-        }
-        default: return false;
-    }
+    if (!setup_zone_store::placed(parameter)) fit = Fit::Hold;
+    return parameter_store::parameterStore().set(setup_zone_store::keyOf(zone, parameter), value, fit) ==
+           parameter_store::Stored::Taken;
 }
 
-// The sender of the base values the store takes: one setup base change under the row's address, or
-// nothing off line; either way the setup is marked changed.
+// The sender of the base values the store takes, which marks the setup changed: a value the base
+// block holds as one setup base change under its row's address, any other as UpdBase sends it.
+// Nothing off line.
 void sendStoredBaseValue(const parameter_store::Key& key, int value) {
     changed(true);
+    const int parameter = key.parameter - sp::kFirstBaseNumber;
+    if (!setup_base_store::held(key.parameter)) return (void)UpdBase(parameter, value);
     if (!MIDI_Module::OnLine()) return;
     const sp::Address& a = sp::at(key.parameter).address;
     NRPN_Module::Send_NRPN_SetB(a.s, a.i, a.p, value);
 }
 
-// A base value the base block does not hold (no value of its own there, or before a whole base
-// block has come): held to its range and to a byte, kept in the setup values, announced and sent.
-bool applyUnplacedBase(int parameter, int value) {
-    if (!fields::baseField(parameter)) return false;
-    const int held = heldBaseValue(parameter, value);
-    (void)setup().StoreBaseValue(parameter, held);  // a write-only byte is written, never read back
-    tablesState().STP_PAR(0, parameter + sp::kFirstBaseNumber) = held;
-    changed(true);
-    announce(Subject::SetupInEditBaseValue, kAny, parameter, held);
-    return UpdBase(parameter, held);
-}
-
+// A tempo edit (no byte holds it) is held to its range, announced and sent; any other base value is
+// set in the store, one the base block gives no value of held to its range, an edit from a control
+// included.
 bool applyBase(int parameter, int value, Fit fit) {
     if (const sp::TempoEdit* tempo = sp::tempoEdit(parameter)) {
         const int held = std::clamp(value, tempo->range.min, tempo->range.max);
@@ -138,13 +134,9 @@ bool applyBase(int parameter, int value, Fit fit) {
         return UpdBase(parameter, held);
     }
     const int number = parameter + sp::kFirstBaseNumber;
-    if (!setup_base_store::placed(number)) return applyUnplacedBase(parameter, value);
-    parameter_store::ParameterStore& store = parameter_store::parameterStore();
-    switch (store.set(setup_base_store::keyOf(number), value, fit)) {
-        case parameter_store::Stored::Taken: return true;  // announced and sent by the store's listener
-        case parameter_store::Stored::NoPlace: return applyUnplacedBase(parameter, value);  // held already
-        default: return false;
-    }
+    if (!setup_base_store::placed(number)) fit = Fit::Hold;
+    return parameter_store::parameterStore().set(setup_base_store::keyOf(number), value, fit) ==
+           parameter_store::Stored::Taken;
 }
 
 // An effects value sent as it was stored: under its field's address, or an EQ or compressor field by
@@ -194,15 +186,7 @@ void BindSetupValues() {
                                 &sendStoredEffectValue);
 }
 
-std::optional<parameter_facts::Range> ZoneRange(int parameter) {
-    if (const sp::SetupParameter* row = sp::find(parameter)) {
-        if (!row->hasRange() || row->range.max <= row->range.min) return std::nullopt;
-        return row->range;
-    }
-    const StSVirPRGCont* d = New_SetupModule::describedSetupControl(parameter);
-    if (d == nullptr || d->Max <= d->Min) return std::nullopt;
-    return parameter_facts::Range{d->Min, d->Max};
-}
+std::optional<parameter_facts::Range> ZoneRange(int parameter) { return setup_zone_store::KeptRange(parameter); }
 
 bool ApplySetupZoneValue(int zone, int parameter, int value) { return applyZone(zone, parameter, value, Fit::Hold); }
 

@@ -20,32 +20,33 @@ namespace SetupInEditDispatch {
 // its sender as its one listener; the composition root binds them once, at the run's start.
 void BindSetupValues();
 
-// The range a zone value that reaches the sender outside the parameter store is held to (the riff
+// The range a zone value kept in the setup values is held to (setup_zone_store::KeptRange; the riff
 // rules' positions and tempo, the drum pads): its row's, or for a number without a row (a drum pad)
-// its control's as the setup control table describes it; nothing for a single-valued row or a
-// number without either (its value is taken as given).
+// its control's as the setup control table describes it; nothing for a single-valued row or a number
+// without either (its value is taken as given).
 std::optional<parameter_facts::Range> ZoneRange(int parameter);
 
 // Zone parameter n (a setup control number) of zone z (0..15): refused for a zone outside 0..15 and
 // for a number that is no zone parameter (a base or effect number among them). A riff tempo above
-// 1000 is scaled back by 100. A parameter that the description places in the zone block is set in
-// the parameter store (setup_zone_store.h), held to its row's range: written into the zone's block,
-// announced as Change{Subject::SetupInEditZoneValue, kAny, zone, n, value}, and sent by the store's
-// listener under the row's address (nothing off line), which marks the setup changed. Any other zone
-// value (no place of its own, or a block that does not reach the place) is held to ZoneRange, kept
-// in the setup values, announced the same way and sent as Upd_Zone sends.
+// 1000 is scaled back by 100. The value is set in the parameter store (setup_zone_store.h), which
+// holds it to its range, writes it into the zone's block where the description places it and the
+// block reaches the place, or else keeps it in the setup values, announces it as
+// Change{Subject::SetupInEditZoneValue, kAny, zone, n, value}, and sends it by its listener (a value
+// of the block under the row's address, any other as Upd_Zone sends it; nothing off line), which
+// marks the setup changed.
 [[nodiscard]] bool ApplySetupZoneValue(int zone, int parameter, int value);
-// The same for an edit from a zone control: a placed value outside its row's range is refused
-// (nothing changes, nothing is sent) rather than held.
+// The same for an edit from a zone control: a value the description places in the zone block outside
+// its row's range is refused (nothing changes, nothing is sent) rather than held.
 [[nodiscard]] bool EditZoneValue(int zone, int parameter, int value);
 // Base parameter p (3-5, 7-9, 11-13, 15, 16-21, 22, 24) or a tempo edit (444 the tempo, 0..400,
 // 445 its fraction, 0..99: no byte holds them), announced as
-// Change{Subject::SetupInEditBaseValue, kAny, kAny, p, value}. A base value that the base block holds
-// (setup_base_store.h) is set in the parameter store, held to its row's range: written into the base
-// block and sent by the store's listener under the row's address (nothing off line), which marks the
-// setup changed. Any other (Arp Sync, the write-only bytes, or before a whole base block has come) is
-// held to its control's range and to 0..255, written into its base byte where the block reaches it,
-// kept in the setup values and sent by UpdBase; a tempo edit is held to its range and sent by UpdBase.
+// Change{Subject::SetupInEditBaseValue, kAny, kAny, p, value}. A base value is set in the parameter
+// store (setup_base_store.h): one the base block holds is held to its row's range, written into the
+// base block and sent under the row's address; any other (Arp Sync, the write-only bytes, or before a
+// whole base block has come) is held to its control's range and to 0..255, written into its base
+// byte where the block reaches it, kept in the setup values and sent as UpdBase sends it. The store's
+// listener sends (nothing off line) and marks the setup changed. A tempo edit is held to its range
+// and sent by UpdBase.
 [[nodiscard]] bool ApplySetupBaseValue(int parameter, int value);
 // The same for an edit from a base control: a value the base block holds outside its row's range
 // is refused (nothing changes, nothing is sent) rather than held.

@@ -1,12 +1,9 @@
 #include "editing/setup/zone/zone_key_triggers.h"
 
-#include <cstddef>
-
-#include "midi/protocol/exchange/nrpn_encoder.h"
-#include "model/objects/edit_state.h"
+#include "model/parameters/parameter_store.h"
 #include "params/tables/value_tables/setup_values/setup_key_trigger_values.h"
 #include "params/tables/value_tables/setup_values/setup_value_array.h"
-#include "params/tables/value_tables/tables_state.h"
+#include "params/tables/value_tables/setup_values/setup_zone_store.h"
 
 namespace ZoneKeyTriggers {
 
@@ -18,11 +15,11 @@ bool validPlace(int zone, int key) {
     return zone >= 0 && zone < kSetupValueRows && key >= 0 && key < kKeyTriggerKeys;
 }
 
-bool store(int zone, int key, int base, int part, int value) {
-    tablesState().STP_PAR(zone, base + key) = value;
-    editState().SetupHasChanged = 1;
-    NRPN_Module::Send_NRPN_Any(0, kObject, zone, kAddress, key, part, value);
-    return true;
+// Checked, kept, announced and sent by the store.
+bool store(int zone, int key, int base, int value) {
+    if (!validPlace(zone, key)) return false;
+    return parameter_store::parameterStore().set(setup_zone_store::keyOf(zone, base + key), value) ==
+           parameter_store::Stored::Taken;
 }
 
 }  // namespace
@@ -33,14 +30,8 @@ int Destination(int zone, int key) {
 
 int Value(int zone, int key) { return validPlace(zone, key) ? SetupValue(zone, kKeyTriggerValues + key) : 0; }
 
-bool SetDestination(int zone, int key, int destination) {
-    if (!validPlace(zone, key) || destination < kNoKeyTrigger || destination > kLastKeyTriggerDestination) return false;
-    return store(zone, key, kKeyTriggerDestinations, kDestinationPart, destination);
-}
+bool SetDestination(int zone, int key, int destination) { return store(zone, key, kKeyTriggerDestinations, destination); }
 
-bool SetValue(int zone, int key, int value) {
-    if (!validPlace(zone, key) || value < 0 || value > kLastKeyTriggerValue) return false;
-    return store(zone, key, kKeyTriggerValues, kValuePart, value);
-}
+bool SetValue(int zone, int key, int value) { return store(zone, key, kKeyTriggerValues, value); }
 
 }  // namespace ZoneKeyTriggers

@@ -1,17 +1,20 @@
 #pragma once
-// The edit of one key trigger of a zone of the setup in edit: its destination or its value is
-// checked against its range, stored in the setup values (params/tables/value_tables/setup_values/setup_key_trigger_values.h),
-// the setup marked changed, and sent at once as one parameter change on channel 0: object 5, the
-// zone as sub-object, address 8, the key, 0 for the destination or 1 for the value. Off line the
-// stored value changes and nothing is sent.
+// The edit of one key trigger of a zone of the setup in edit: its destination or its value is set in
+// the parameter store as a zone value (setup_zone_store.h), which checks it against its range, keeps
+// it in the setup values (params/tables/value_tables/setup_values/setup_key_trigger_values.h) and
+// announces it; the store's sender marks the setup changed and sends it at once as one parameter
+// change on channel 0: object 5, the zone as sub-object, address 8, the key, 0 for the destination or
+// 1 for the value. Off line the stored value changes and nothing is sent.
+
+#include "params/tables/value_tables/setup_values/setup_key_trigger_values.h"
 
 namespace ZoneKeyTriggers {
 
 // The key-trigger address parts of the message.
-inline constexpr int kObject = 5;
-inline constexpr int kAddress = 8;
-inline constexpr int kDestinationPart = 0;
-inline constexpr int kValuePart = 1;
+inline constexpr int kObject = New_SetupModule::kKeyTriggerObject;
+inline constexpr int kAddress = New_SetupModule::kKeyTriggerAddress;
+inline constexpr int kDestinationPart = New_SetupModule::kKeyTriggerDestinationPart;
+inline constexpr int kValuePart = New_SetupModule::kKeyTriggerValuePart;
 
 // The stored destination (-1 outside the zones and keys) and value (0 there).
 int Destination(int zone, int key);

@@ -106,7 +106,6 @@ namespace New_SetupModule {
 
 bool Multi_Program_ValueChanged(const StSVirPRGCont& control, int zone, int parameter, int value) {
     if (zone < 0 || zone >= ObjectKinds::kZones || value < control.Min || value > control.Max) return false;
-    tablesState().STP_PAR(zone, parameter) = value;
     const std::string label = Setup_Menu_Module::SelectPrgForSetup(zone, value);
     if (StSVirPRGCont* shown = setupControl(parameter)) shown->ValueLabel = label;
     if (!SetupInEditDispatch::ApplySetupZoneValue(zone, parameter, value)) return false;

@@ -1,5 +1,6 @@
 #include "params/tables/value_tables/setup_values/setup_base_store.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -10,18 +11,22 @@
 #include "model/setup/setup_parameter_description.h"
 #include "model/setup/setup_parameter_fields.h"
 #include "params/control/parameter_domains.h"
+#include "params/tables/value_tables/setup_values/setup_values_state.h"
+#include "params/tables/value_tables/setup_values/setup_zone_store.h"
 
 namespace setup_base_store {
 
 namespace {
 
 namespace sp = setup_parameters;
-using BaseRow = const sp::SetupParameter*;
+namespace fields = setup_parameter_fields;
 
 const sp::SetupParameter* placedRow(int number) {
     const sp::SetupParameter* row = sp::find(number);
     return row != nullptr && sp::readFromBase(*row) ? row : nullptr;
 }
+
+bool isBaseValue(int number) { return fields::baseField(number - sp::kFirstBaseNumber).has_value(); }
 
 // The bytes the base values live in, when they reach the row's byte.
 platform::ByteBuffer* bytesOf(const sp::SetupParameter& row) {
@@ -30,27 +35,53 @@ platform::ByteBuffer* bytesOf(const sp::SetupParameter& row) {
     return bytes;
 }
 
-// A base number finds its row of the setup description, which places the value in a byte of the
-// base block; the change names the base parameter (the number less kFirstBaseNumber).
-parameter_store::Description<BaseRow> baseRows() {
+bool writeByte(const sp::SetupParameter& row, int value) {
+    if (value < 0 || value > fields::kLargestBaseValue) return false;
+    platform::ByteBuffer* bytes = bytesOf(row);
+    if (bytes == nullptr) return false;
+    bytes->setU8(static_cast<std::size_t>(row.block.byte), static_cast<std::uint8_t>(value));
+    return true;
+}
+
+// Base value n (1000 + base parameter p). A row the setup description reads from the base block
+// (`row`) is read from and written to its byte; until a whole base block has come, and for the other
+// base values (Arp Sync, the write-only bytes), the value is kept in row 0 of the setup values, and a
+// write-only byte the base block reaches is written too (never read back).
+struct BasePlace {
+    int number;
+    const sp::SetupParameter* row;
+};
+
+// A value kept in the setup values is held to its control's range and to what its base byte holds.
+parameter_facts::Range keptRange(int number) {
+    const parameter_facts::Range r =
+        setup_zone_store::KeptRange(number).value_or(parameter_facts::Range{0, fields::kLargestBaseValue});
+    return {std::clamp(r.min, 0, fields::kLargestBaseValue), std::clamp(r.max, 0, fields::kLargestBaseValue)};
+}
+
+bool writePlace(const BasePlace& at, int value) {
+    if (at.row != nullptr && writeByte(*at.row, value)) return true;
+    const int held = std::clamp(value, 0, fields::kLargestBaseValue);
+    (void)editState().ZR5SET.StoreBaseValue(at.number - sp::kFirstBaseNumber, held);
+    setupValuesState().STP_PAR.keep(0, at.number, held);
+    return true;
+}
+
+// The change names the base parameter (the number less kFirstBaseNumber).
+parameter_store::Description<BasePlace> baseRows() {
     return {
-        .find = [](const parameter_store::Key& key) { return parameter_store::found(placedRow(key.parameter)); },
-        .range = [](BaseRow row) -> std::optional<parameter_facts::Range> { return row->range; },
-        .read = [](BaseRow row) -> std::optional<int> {
-            const platform::ByteBuffer* bytes = bytesOf(*row);
-            if (bytes == nullptr) return std::nullopt;
-            return bytes->u8(static_cast<std::size_t>(row->block.byte));
+        .find = [](const parameter_store::Key& key) -> std::optional<BasePlace> {
+            if (!isBaseValue(key.parameter)) return std::nullopt;
+            return BasePlace{key.parameter, placedRow(key.parameter)};
         },
-        .write = [](BaseRow row, int value) {
-            if (value < 0 || value > setup_parameter_fields::kLargestBaseValue) return false;
-            platform::ByteBuffer* bytes = bytesOf(*row);
-            if (bytes == nullptr) return false;
-            bytes->setU8(static_cast<std::size_t>(row->block.byte), static_cast<std::uint8_t>(value));
-            return true;
+        .range = [](const BasePlace& at) -> std::optional<parameter_facts::Range> {
+            return at.row != nullptr ? at.row->range : keptRange(at.number);
         },
+        .read = [](const BasePlace& at) -> std::optional<int> { return setupValuesState().STP_PAR.get(0, at.number); },
+        .write = &writePlace,
         .announces = {Subject::SetupInEditBaseValue, parameter_store::Names::Nothing, parameter_store::Names::Nothing,
                       parameter_store::Names::Number},
-        .number = [](BaseRow row) { return row->number - sp::kFirstBaseNumber; },
+        .number = [](const BasePlace& at) { return at.number - sp::kFirstBaseNumber; },
     };
 }
 
@@ -61,12 +92,20 @@ parameter_store::Key keyOf(int number) { return {ParameterDomains::kSetupBase, 0
 bool placed(int number) { return placedRow(number) != nullptr; }
 
 parameter_store::DomainValues& values() {
-    static parameter_store::DescribedValues<BaseRow> values{baseRows()};
+    static parameter_store::DescribedValues<BasePlace> values{baseRows()};
     return values;
 }
 
-std::optional<int> held(int number) { return values().read(keyOf(number)); }
+std::optional<int> held(int number) {
+    const sp::SetupParameter* row = placedRow(number);
+    const platform::ByteBuffer* bytes = row != nullptr ? bytesOf(*row) : nullptr;
+    if (bytes == nullptr) return std::nullopt;
+    return bytes->u8(static_cast<std::size_t>(row->block.byte));
+}
 
-bool put(int number, int value) { return values().write(keyOf(number), value); }
+bool put(int number, int value) {
+    const sp::SetupParameter* row = placedRow(number);
+    return row != nullptr && writeByte(*row, value);
+}
 
 }  // namespace setup_base_store

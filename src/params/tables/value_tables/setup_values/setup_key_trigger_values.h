@@ -15,6 +15,13 @@ inline constexpr int kNoKeyTrigger = -1;
 inline constexpr int kLastKeyTriggerDestination = 177;
 inline constexpr int kLastKeyTriggerValue = 127;
 
+// A key trigger's parameter change: object 5, the zone as sub-object, address 8, the key, then 0 for
+// the destination or 1 for the value.
+inline constexpr int kKeyTriggerObject = 5;
+inline constexpr int kKeyTriggerAddress = 8;
+inline constexpr int kKeyTriggerDestinationPart = 0;
+inline constexpr int kKeyTriggerValuePart = 1;
+
 // Row `zone` (0..15; another zone changes nothing) from the zone's program group (its bytes from the
 // program id on): every key first without a trigger (destination -1, value 0), then each entry in
 // order, a later entry of a key winning. An entry whose key is not 0..127 is skipped, and entries

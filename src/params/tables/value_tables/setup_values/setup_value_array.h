@@ -40,6 +40,9 @@ public:
     // A value a decoder read from a block: a base or effects value into its block in edit; a zone value a
     // cell of its own, unless the zone in edit holds the bytes (then they already say it).
     void decoded(int zone, int parameter, int value);
+    // A zone value kept in its cell until its block comes: the zone values' description writes it
+    // (setup_zone_store.h).
+    void keep(int zone, int parameter, int value);
 
 private:
     static bool inside(int zone, int parameter);

@@ -52,4 +52,8 @@ void SetupValueTable::decoded(int zone, int parameter, int value) {
     cell(zone, parameter) = value;
 }
 
+void SetupValueTable::keep(int zone, int parameter, int value) {
+    if (inside(zone, parameter)) cell(zone, parameter) = value;
+}
+
 }  // namespace New_SetupModule

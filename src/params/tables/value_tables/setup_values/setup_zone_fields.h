@@ -76,7 +76,8 @@ constexpr bool fitsGroup(std::span<const ZoneField> fields, int length) {
 // The field's value; nothing when the group does not hold all its bytes. A u32 may exceed int.
 std::optional<std::int64_t> readField(const platform::ByteBuffer& group, const ZoneField& field);
 
-// STP_PAR(zone, cell) = value, held to the range of a cell (a u32 position above it saturates).
+// A decoded value into cell (zone, cell) of the setup values (STP_PAR), held to the range of a cell
+// (a u32 position above it saturates).
 void storeCell(int zone, int cell, std::int64_t value);
 
 // Each field of the table that the group holds into cell base + field.cell.

@@ -1,47 +1,82 @@
 #include "params/tables/value_tables/setup_values/setup_zone_store.h"
 
+#include <limits>
+
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/parameters/described_values.h"
 #include "model/setup/setup_in_edit.h"
 #include "model/setup/setup_parameter_description.h"
 #include "params/control/parameter_domains.h"
+#include "params/tables/value_tables/setup_controls/setup_control_table.h"
+#include "params/tables/value_tables/setup_values/setup_key_trigger_values.h"
+#include "params/tables/value_tables/setup_values/setup_values_state.h"
 
 namespace setup_zone_store {
 
 namespace {
 
 namespace sp = setup_parameters;
+using namespace New_SetupModule;
+
+// A value without a range of its own is taken as given.
+constexpr parameter_facts::Range kAnyValue{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
 
 const sp::SetupParameter* placedRow(int parameter) {
     const sp::SetupParameter* row = sp::find(parameter);
     return row != nullptr && !row->isBase() && row->block.exists() ? row : nullptr;
 }
 
-// A zone parameter of the setup description with a place in the zone block, in zone `zone`.
+bool isKeyTrigger(int parameter, int first) { return parameter >= first && parameter < first + kKeyTriggerKeys; }
+
+// A zone value kept in the zone's row of the setup values: a zone row without a place in the zone
+// block, or a control of a zone group that no row describes (the drum pads).
+bool isKeptZoneValue(int parameter) {
+    if (const sp::SetupParameter* row = sp::find(parameter)) return !row->isBase();
+    const StSVirPRGCont* d = describedSetupControl(parameter);
+    return d != nullptr && sp::SetupGroup::isZoneGroup(d->Group);
+}
+
+bool isZoneValue(int parameter) {
+    return isKeyTrigger(parameter, kKeyTriggerDestinations) || isKeyTrigger(parameter, kKeyTriggerValues) ||
+           isKeptZoneValue(parameter);
+}
+
+// Zone value n of zone `zone`. A row with a place in the zone block (`row`) is read from and written
+// to the zone's block; until the block reaches that place, and for every other zone value, the value
+// is kept in the zone's row of the setup values.
 struct ZonePlace {
     int zone;
+    int parameter;
     const sp::SetupParameter* row;
 };
 
-// A key finds its zone and its row; the setup in edit reads and writes the value at the row's place
-// and in its encoding in the zone's block.
+std::optional<parameter_facts::Range> rangeOf(const ZonePlace& at) {
+    if (at.row != nullptr) {
+        if (!at.row->hasRange()) return std::nullopt;
+        return at.row->range;
+    }
+    if (isKeyTrigger(at.parameter, kKeyTriggerDestinations)) return parameter_facts::Range{kNoKeyTrigger, kLastKeyTriggerDestination};
+    if (isKeyTrigger(at.parameter, kKeyTriggerValues)) return parameter_facts::Range{0, kLastKeyTriggerValue};
+    return KeptRange(at.parameter).value_or(kAnyValue);
+}
+
+bool writePlace(const ZonePlace& at, int value) {
+    if (at.row != nullptr && editState().ZR5SET.StoreZoneValue(at.zone, at.parameter, value)) return true;
+    setupValuesState().STP_PAR.keep(at.zone, at.parameter, value);
+    return true;
+}
+
 parameter_store::Description<ZonePlace> zoneRows() {
     using parameter_store::Names;
     return {
         .find = [](const parameter_store::Key& key) -> std::optional<ZonePlace> {
-            const sp::SetupParameter* row = placedRow(key.parameter);
-            if (row == nullptr) return std::nullopt;
-            return ZonePlace{key.unit, row};
+            if (key.unit < 0 || key.unit >= kSetupValueRows || !isZoneValue(key.parameter)) return std::nullopt;
+            return ZonePlace{key.unit, key.parameter, placedRow(key.parameter)};
         },
-        .range = [](const ZonePlace& at) -> std::optional<parameter_facts::Range> {
-            if (!at.row->hasRange()) return std::nullopt;
-            return at.row->range;
-        },
-        .read = [](const ZonePlace& at) { return editState().ZR5SET.ZoneValue(at.zone, at.row->number); },
-        .write = [](const ZonePlace& at, int value) {
-            return editState().ZR5SET.StoreZoneValue(at.zone, at.row->number, value);
-        },
+        .range = &rangeOf,
+        .read = [](const ZonePlace& at) -> std::optional<int> { return setupValuesState().STP_PAR.get(at.zone, at.parameter); },
+        .write = &writePlace,
         .announces = {Subject::SetupInEditZoneValue, Names::Nothing, Names::Unit, Names::Parameter},
     };
 }
@@ -52,13 +87,28 @@ parameter_store::Key keyOf(int zone, int parameter) { return {ParameterDomains::
 
 bool placed(int parameter) { return placedRow(parameter) != nullptr; }
 
+std::optional<parameter_facts::Range> KeptRange(int parameter) {
+    if (const sp::SetupParameter* row = sp::find(parameter)) {
+        if (!row->hasRange() || row->range.max <= row->range.min) return std::nullopt;
+        return row->range;
+    }
+    const StSVirPRGCont* d = describedSetupControl(parameter);
+    if (d == nullptr || d->Max <= d->Min) return std::nullopt;
+    return parameter_facts::Range{d->Min, d->Max};
+}
+
 parameter_store::DomainValues& values() {
     static parameter_store::DescribedValues<ZonePlace> values{zoneRows()};
     return values;
 }
 
-std::optional<int> held(int zone, int parameter) { return values().read(keyOf(zone, parameter)); }
+std::optional<int> held(int zone, int parameter) {
+    if (placedRow(parameter) == nullptr) return std::nullopt;
+    return editState().ZR5SET.ZoneValue(zone, parameter);
+}
 
-bool put(int zone, int parameter, int value) { return values().write(keyOf(zone, parameter), value); }
+bool put(int zone, int parameter, int value) {
+    return placedRow(parameter) != nullptr && editState().ZR5SET.StoreZoneValue(zone, parameter, value);
+}
 
 }  // namespace setup_zone_store
