@@ -276,26 +276,33 @@ protected:
     static constexpr int kDepth = effect_parameters::kDepthColumn;
 };
 
-// The Adjust and Depth cells as a row's box and parameter set them up show the parameter's ranges;
-// a row without a box has no key. Where a parameter's range reaches past what the field holds
-// (Time's 1..2000 and -300..300), the store holds it to the field's and the cells show that.
+// The Parameter cell shows the parameters of the row's box, the Adjust and Depth cells the ranges
+// of the row's parameter, once they show; a row without a box has no key. Where a parameter's range
+// reaches past what the field holds (Time's 1..2000 and -300..300), the store holds it to the
+// field's and the cells show that.
 TEST_F(ModulationControlStoreRanges, EveryModulationCellWithAStoreKeyShowsItsKeysRange) {
     ASSERT_TRUE(New_FXModule::ApplyModulationValue(0, effect_parameters::kBoxColumn, 0));
     ASSERT_TRUE(New_FXModule::ApplyModulationValue(1, effect_parameters::kBoxColumn, 0));
     ASSERT_TRUE(New_FXModule::ApplyModulationValue(1, effect_parameters::kParameterColumn, 1));
     ASSERT_TRUE(New_FXModule::ApplyModulationValue(3, effect_parameters::kBoxColumn, 1));
     for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < effect_parameters::kModulationColumns; ++column)
-            compare("modulation " + std::to_string(column), &cell(New_FXModule::modulationCell(row, column)), row, 0, 0);
+        for (int column = 0; column < effect_parameters::kModulationColumns; ++column) {
+            StSVirPRGCont& shown = cell(New_FXModule::modulationCell(row, column));
+            shown.TakeArrayValue(0, 0);
+            compare("modulation " + std::to_string(column), &shown, row, 0, 0);
+        }
     }
-    EXPECT_EQ(keyed, 4) << "Adjust and Depth of the rows 0 and 1";
+    EXPECT_EQ(keyed, 6) << "Parameter, Adjust and Depth of the rows 0 and 1";
+    EXPECT_EQ(cell(New_FXModule::modulationCell(0, effect_parameters::kParameterColumn)).Max, 1)
+        << "the two parameters of box 0";
     EXPECT_TRUE(differ.empty()) << differ.size() << " differ:\n" << listed();
     EXPECT_EQ(cell(New_FXModule::modulationCell(3, kAdjust)).storeRange(0, 0), (parameter_facts::Range{1, 255}));
     EXPECT_EQ(cell(New_FXModule::modulationCell(3, kDepth)).storeRange(0, 0), (parameter_facts::Range{-256, 255}));
 }
 
 // Row 0's Adjust and Depth, set up for Level (0..100, -50..50), after the row's parameter became Pan
-// (-10..10, 0..20) with no one setting them up again: they step and their edits are checked in Pan's.
+// (-10..10, 0..20) with the cells still set up for Level: they step and their edits are checked in
+// Pan's.
 TEST_F(ModulationControlStoreRanges, CellsWhoseRowsParameterChangedStepAndCheckInTheNewRange) {
     ASSERT_TRUE(New_FXModule::ApplyModulationValue(0, effect_parameters::kBoxColumn, 0));
     auto& store = parameter_store::parameterStore();
@@ -307,6 +314,9 @@ TEST_F(ModulationControlStoreRanges, CellsWhoseRowsParameterChangedStepAndCheckI
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.column);
         StSVirPRGCont& control = cell(New_FXModule::modulationCell(0, c.column));
+        // Set up for Level again, as a cell that heard nothing of the change would be.
+        if (c.column == kAdjust) control.MFX_SetParam(10, 0);
+        if (c.column == kDepth) control.MFX_SetParamD(10, 0);
         ASSERT_EQ(control.Max, c.oldMax);
         const parameter_store::Key key = New_FXModule::ModulationKey(effect_editing_test::kAux2, 0, c.column);
         ASSERT_EQ(store.range(key), (parameter_facts::Range{c.min, c.max}));

@@ -6,12 +6,15 @@
 #include "editing/core/views/navigation_views.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
+#include "model/parameters/parameter_store.h"
 #include "model/setup/setup_effect_description.h"
+#include "params/control/parameter_domains.h"
 #include "params/control/program_page_controls.h"
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/master/master_parameter_table.h"
 #include "params/tables/value_tables/program/layer_parameter_table.h"
 #include "params/tables/value_tables/setup_controls/setup_control_table.h"
+#include "params/tables/value_tables/setup_values/effect_block_values.h"
 
 namespace FX_Module {
 
@@ -42,6 +45,18 @@ StSVirPRGCont* controlOf(const EffectSlot& slot) {
     return nullptr;
 }
 
+// The store key of the value a slot's control edits: a program-common or layer parameter of the
+// program on the channel, or an effects value of the setup or the master in edit.
+parameter_store::Key keyOf(const EffectSlot& slot, int channel, int layer) {
+    switch (slot.table) {
+        case SlotTable::ProgramCommon: return {ParameterDomains::kProgramCommon, channel, 0, slot.index};
+        case SlotTable::Layer: return {ParameterDomains::kLayer, channel, layer, slot.index};
+        case SlotTable::Setup: return effect_block_values::setup().keyOf(slot.index);
+        case SlotTable::Master: return effect_block_values::master().keyOf(slot.index);
+    }
+    return {};
+}
+
 void recordChoice(int chain) {
     SetLastChosenChain(chain);
     if (auto* selector = changeHub().view<CommandModule::EffectChainSelector>()) selector->SetCur_Obj(chain);
@@ -68,13 +83,20 @@ platform::Outcome SelectChain(int slot, int channel, int layer, int chain) {
     if (control == nullptr) {
         return platform::Outcome::failed(std::string("The control of ") + target->name + " is not there yet.");
     }
-    if (chain < control->Min || chain > control->Max) {
+    const int onChannel = target->takesChannel ? channel : 0;
+    const int onLayer = target->takesLayer ? layer : 0;
+    const std::optional<parameter_facts::Range> chains =
+        parameter_store::parameterStore().range(keyOf(*target, onChannel, onLayer));
+    if (!chains) {
+        return platform::Outcome::failed(std::string("The chains of ") + target->name + " are not known yet.");
+    }
+    if (chain < chains->min || chain > chains->max) {
         return platform::Outcome::failed("Effect chain " + std::to_string(chain) + " cannot be chosen for " +
-                                         target->name + ": its chains are " + std::to_string(control->Min) +
-                                         " to " + std::to_string(control->Max) + ".");
+                                         target->name + ": its chains are " + std::to_string(chains->min) +
+                                         " to " + std::to_string(chains->max) + ".");
     }
     recordChoice(chain);
-    control->PutValue(target->takesChannel ? channel : 0, target->takesLayer ? layer : 0, chain);
+    control->PutValue(onChannel, onLayer, chain);
     return {};
 }
 

@@ -33,9 +33,10 @@ std::optional<EffectSlot> effectSlot(int code);
 
 // Records `chain` as the chain chosen last (editState().Cur_FXChain), shows it as current in the
 // open effect chain selector, and puts it into the slot's control with the channel and layer the
-// slot takes. The chain is checked against the control's range first: a chain outside it (or a
-// slot whose control is not built) changes nothing at all, neither the record nor the selector,
-// and the problem says why. A code that names no slot only records the chain and updates the
+// slot takes. The chain is checked first against the store's range of the value the control
+// edits (the range the control shows): a chain outside it (or a slot whose control is not built or
+// whose range is not known) changes nothing at all, neither the record nor the selector, and the
+// problem says why. A code that names no slot only records the chain and updates the
 // selector.
 platform::Outcome SelectChain(int slot, int channel, int layer, int chain);
 

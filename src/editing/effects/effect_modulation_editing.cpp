@@ -39,25 +39,22 @@ FXChainClass* chainInEdit() {
     return &editState().ZR5Chain(editState().Cur_Chain);
 }
 
-// A field the row takes after its box or parameter changed goes the edit path, held to the field's
-// range (the range of the row's new parameter may reach past what the field holds).
-void resetField(int row, int column, int value) {
-    (void)parameter_store::parameterStore().set(ModulationKey(editState().Cur_Chain, row, column), value, parameter_store::Fit::Hold);
+parameter_store::Key rowKey(int row, int column) { return ModulationKey(editState().Cur_Chain, row, column); }
+
+// A field the row takes after its box or parameter changed goes the edit path at the lowest value
+// of the field's range in the store, which follows the row's new box or parameter.
+void resetField(int row, int column) {
+    const std::optional<parameter_facts::Range> range = parameter_store::parameterStore().range(rowKey(row, column));
+    if (!range) return;
+    (void)parameter_store::parameterStore().set(rowKey(row, column), range->min, parameter_store::Fit::Hold);
 }
 
-// The Adjust or Depth cell of a row with a box: ranges of the row's parameter, value its minimum.
-void resetModulationAmount(int row, int column, bool depth) {
-    if (!validRow(row) || parameterState().MOD_BoxNum[at(row)] < 0) return;
-    FXChainClass* chain = chainInEdit();
-    StSVirPRGCont* control = modulationControl(modulationCell(row, column));
-    if (!chain || !control) return;
-    control->nValue = StSVirPRGCont::kNoValueShown;
-    if (depth) {
-        control->MFX_SetParamD(parameterState().MOD_BoxFXID[at(row)], parameterState().MOD_ParPerBox[at(row)]);
-    } else {
-        control->MFX_SetParam(parameterState().MOD_BoxFXID[at(row)], parameterState().MOD_ParPerBox[at(row)]);
-    }
-    resetField(row, column, control->Min);
+// The Adjust or Depth cell of a row with a box: its range is the one the row's parameter gives it,
+// its value that range's minimum. The open modulation window takes the range and formats of the
+// new parameter into the cell from the store's announcement of the row's parameter.
+void resetModulationAmount(int row, int column) {
+    if (!validRow(row) || parameterState().MOD_BoxNum[at(row)] < 0 || !chainInEdit()) return;
+    resetField(row, column);
 }
 
 }  // namespace
@@ -71,9 +68,7 @@ void MOD_ChangeBox(int row, int box) {
         parameterState().MOD_BoxFXID[r] = 0;
     } else {
         parameterState().MOD_BoxFXID[r] = chain->FXAlg[at(box)];
-        StSVirPRGCont* parameter = modulationControl(modulationCell(row, kParameterColumn));
-        if (parameter) parameter->SetMinMax(0, chain->NoOfBoxParam[at(box)] - 1);
-        resetField(row, kParameterColumn, parameter ? parameter->Min : 0);
+        resetField(row, kParameterColumn);  // the store's range is the box's parameters
     }
     MOD_ChangeParamA(row);
     MOD_ChangeParamD(row);
@@ -90,9 +85,9 @@ int TakeRowTarget(int row) {
     return box;
 }
 
-void MOD_ChangeParamA(int row) { resetModulationAmount(row, kAdjustColumn, false); }
+void MOD_ChangeParamA(int row) { resetModulationAmount(row, kAdjustColumn); }
 
-void MOD_ChangeParamD(int row) { resetModulationAmount(row, kDepthColumn, true); }
+void MOD_ChangeParamD(int row) { resetModulationAmount(row, kDepthColumn); }
 
 std::optional<int> MOD_PopFXBoxes(int count) {
     std::vector<platform::MenuItem> items{{"NONE", -1}};

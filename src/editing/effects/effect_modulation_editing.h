@@ -29,9 +29,10 @@ void MOD_ChangeBox(int row, int box);
 // have. Nothing is announced or sent. Answers the box; a row outside 0..14 changes nothing (-1).
 int TakeRowTarget(int row);
 
-// For a row with a target box: the Adjust cell takes the adjust range and formats of the row's
-// parameter, its value becomes the range's minimum, and that value is written to the chain and
-// sent. A row without a box changes nothing and sends nothing.
+// For a row with a target box: the Adjust cell's value becomes the minimum of its range in the
+// store, the adjust range of the row's parameter, and that value is written to the chain and sent
+// (the cell takes that range and the parameter's formats from the store's change of the row's
+// parameter). A row without a box changes nothing and sends nothing.
 void MOD_ChangeParamA(int row);
 // The same for the Depth cell with the parameter's modulation-depth range.
 void MOD_ChangeParamD(int row);

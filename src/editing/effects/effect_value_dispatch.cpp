@@ -69,9 +69,13 @@ void modulationMenu(const StSVirPRGCont& control, int box, int row) {
     if (!column || row < 0 || row >= kModulationRows) return;
     switch (*column) {
         case ep::kBoxColumn: return chooseIntoCell(row, ep::kBoxColumn, MOD_PopFXBoxes(parameterState().MOD_NOB));
-        case ep::kParameterColumn:
+        case ep::kParameterColumn: {
+            // The parameters of the row's box; a row without a box has no parameter to choose.
+            const auto range = ModulationParameterRange(editState().Cur_Chain, row, ep::kParameterColumn);
+            if (!range) return;
             return chooseIntoCell(row, ep::kParameterColumn,
-                                  MOD_PopFXParam(parameterState().MOD_BoxFXID[at(row)], control.Max));
+                                  MOD_PopFXParam(parameterState().MOD_BoxFXID[at(row)], range->max));
+        }
         case ep::kSourceColumn: return chooseIntoCell(row, ep::kSourceColumn, FX_Fun_Module::PopMenuModFX());
         default: return FX_Update(control, box, row);  // Adjust and Depth have no menu: the cell repaints
     }
@@ -79,6 +83,11 @@ void modulationMenu(const StSVirPRGCont& control, int box, int row) {
 
 void chooseIntoControl(StSVirPRGCont& control, std::optional<int> chosen) {
     if (chosen) control.PutValue(0, 0, *chosen);
+}
+
+// The menu of a function or LFO/ASR value offers the range of its key in the store.
+std::optional<parameter_facts::Range> panelMenuRange(int cell) {
+    return parameter_store::parameterStore().range(PanelKey(editState().Cur_Chain, cell));
 }
 
 // Whether the store's range of a rack value is the one its control shows, its box's definition
@@ -144,12 +153,14 @@ bool ApplyModulationValue(int row, int column, int value) {
 
 namespace {
 
-// Of the modulation fields, the Adjust and Depth of a row with a box have a key: their store range
-// is the one the row's parameter gives them, as their controls show it. The other fields' controls
-// keep their own.
+// Of the modulation fields, the Parameter, Adjust and Depth of a row with a box have a key: their
+// store range is the one the row's box or parameter gives them, as their controls show it. The
+// other fields' controls keep their own.
 std::optional<parameter_store::Key> modulationKeyOf(const StSVirPRGCont& control, int row) {
     const auto column = columnOf(control.Param);
-    if (!column || !ModulationAmountRange(row, *column)) return std::nullopt;
+    if (!column) return std::nullopt;
+    if (!ModulationAmountRange(row, *column) && !ModulationParameterRange(editState().Cur_Chain, row, *column))
+        return std::nullopt;
     return ModulationKey(editState().Cur_Chain, row, *column);
 }
 
@@ -179,13 +190,18 @@ platform::Outcome FX_ValueChanged(StSVirPRGCont& control, int chainCode, int box
 
 void FX_ShowMenu(StSVirPRGCont& control, int, int box, int index, int, int) {
     switch (control.Group) {
-        case kFunctionGroup:
+        case kFunctionGroup: {
             if (const ep::ChainParameter* p = ep::findByCell(index); !p || p->panel != ep::Panel::Function) return;
-            return chooseIntoControl(control, EffectValueMenus::PopMenuLayerPar(0, index, control.Min, control.Max));
-        case kLfoAsrGroup:
-            return chooseIntoControl(control, EffectValueMenus::PopMenuLayerPar(editState().CUR_LAYER,
-                                                                                control.Param, control.Min,
-                                                                                control.Max));
+            const auto range = panelMenuRange(index);
+            if (!range) return;
+            return chooseIntoControl(control, EffectValueMenus::PopMenuLayerPar(0, index, range->min, range->max));
+        }
+        case kLfoAsrGroup: {
+            const auto range = panelMenuRange(index);
+            if (!range) return;
+            return chooseIntoControl(control, EffectValueMenus::PopMenuLayerPar(editState().CUR_LAYER, control.Param,
+                                                                                range->min, range->max));
+        }
         case kModulationGroup: return modulationMenu(control, box, index);
         default: return;  // rack controls have no menu here
     }

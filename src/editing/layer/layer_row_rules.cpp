@@ -120,10 +120,6 @@ RowCell PrepareMix(int channel, int row, int parameter) {
     return cell;
 }
 
-bool HasLayerBounds(int parameter) {
-    return parameter == kXPose || parameter == kPitchCoarse || parameter == kAux1Send || parameter == kAux2Send;
-}
-
 bool CellFollowsEdit(int shown, int edited) {
     return layer_parameters::viewedParameter(shown) == edited || edited == layer_parameters::kTimbreShift ||
            edited == kLayerFxMode || edited == kAux1Type || edited == kAux2Type;
@@ -145,10 +141,7 @@ bool SendsCellEdit(int channel, int parameter) {
 void EditCell(int channel, int row, int parameter, int value) {
     StSVirPRGCont* d = New_ProgramModule::layerControl(parameter);
     if (d == nullptr) return;
-    if (HasLayerBounds(parameter)) {
-        const CellRange bounds = PrepareMix(channel, row, parameter).range;
-        if (bounds.min != d->Min || bounds.max != d->Max) d->SetMinMax(bounds.min, bounds.max);
-    }
+    // The store checks the value against the range of that layer's key.
     d->PutValue(channel, row, value);
 }
 

@@ -54,10 +54,6 @@ std::optional<int> StoredValue(int channel, int layer, int parameter);
 // send), "Use FX From Layer" only with mode 2 (not 0 or 1).
 RowCell PrepareMix(int channel, int row, int parameter);
 
-// Whether a parameter's bounds follow other values of its layer: XPose and Pitch Coarse (Timbre
-// Shift), the aux sends (their type).
-bool HasLayerBounds(int parameter);
-
 // Whether an edit of layer parameter `edited` changes a value cell of the same row set up for
 // `shown` (PrepareMix): the cell's own parameter, or one that its range or its showing follows
 // (Timbre Shift, Layer FX Mode, the aux types). A row redraws only the cells an edit changes.
@@ -71,9 +67,9 @@ bool GlobalsOn(int channel);
 // for ASR 2 and LFO 2 while the program's globals are on.
 bool SendsCellEdit(int channel, int parameter);
 
-// Hands a cell's edit of layer `row` to the parameter's descriptor (which checks the range, stores,
-// sends and notifies); XPose, Pitch Coarse and the aux sends take the bounds of that layer first, as
-// they do when drawn for it.
+// Hands a cell's edit of layer `row` to the parameter's descriptor, which hands it to the store:
+// the store checks it against the range of that layer's key (XPose, Pitch Coarse and the aux sends
+// the bounds of that layer, as they are drawn for it), stores, sends and notifies.
 void EditCell(int channel, int row, int parameter, int value);
 
 // Whether the second key map of a row shows: a row shown for a stereo layer.

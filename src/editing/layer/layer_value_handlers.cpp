@@ -19,6 +19,7 @@
 #include "model/objects/dsp_modulation_tables.h"
 #include "model/objects/edit_state.h"
 #include "model/parameters/layer_parameter_description.h"
+#include "model/parameters/parameter_store.h"
 #include "params/control/choosers.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
@@ -89,6 +90,31 @@ bool storeRangeIsShown(int channel, int parameter) {
     const layer_parameters::LayerParameter* row = layer_parameters::find(parameter);
     return row == nullptr || layer_parameters::catalogueRange(*row) == row->range;
 }
+
+// The range the standard layout's control row of an element gives it; nothing for an element
+// without a row.
+std::optional<parameter_facts::Range> tableRange(int element) {
+    for (const ProgramTables::DescriptorRow& row : layerParameterRows()) {
+        if (row.element == element) return parameter_facts::Range{row.min, row.max};
+    }
+    return std::nullopt;
+}
+
+// The range a layer value's menu offers, the one its control shows: the store's range of its key
+// where the control takes that (a DSP block value while its block's function gives it one), else
+// the range of its control row (a DSP block's source row, a parameter whose catalogue admits more
+// than its control offers).
+std::optional<parameter_facts::Range> menuRange(int channel, int layer, int parameter, bool block) {
+    if (block) {
+        if (Alg_Fun_Module::DspFunctionRange(channel, layer, parameter))
+            return parameter_store::parameterStore().range(Alg_Fun_Module::DspKey(channel, layer, parameter));
+    } else if (storeRangeIsShown(channel, parameter)) {
+        return parameter_store::parameterStore().range(Layer_Module::LayerKey(channel, layer, parameter));
+    }
+    return tableRange(parameter);
+}
+
+bool isSwitch(const parameter_facts::Range& range) { return range.min == 0 && range.max == 1; }
 
 class LayerPage : public ParameterDomains::DomainPage {
 public:
@@ -162,13 +188,16 @@ void LAYR_ShowMenu(int channel, int layer, int parameter, int dx, int dy) {
     StSVirPRGCont* d = layerControl(parameter);
     if (d == nullptr) return;
     const int shown = editState().CUR_LAYER;
-    if (d->Group == ParameterDomains::kAlgorithmBlockGroup) {
-        if (auto v = chosen(Layer_Module::PopMenuLayerPar(shown, kAltControl, d->Min, d->Max, dx, dy))) {
+    const bool block = d->Group == ParameterDomains::kAlgorithmBlockGroup;
+    const std::optional<parameter_facts::Range> range = menuRange(channel, layer, parameter, block);
+    if (!range) return;
+    if (block) {
+        if (auto v = chosen(Layer_Module::PopMenuLayerPar(shown, kAltControl, range->min, range->max, dx, dy))) {
             d->PutValue(channel, layer, *v);
         }
         return;
     }
-    if (d->Min == 0 && d->Max == 1) {
+    if (isSwitch(*range) || d->CntType == StSVirPRGCont::kLed) {
         d->PutValue(channel, layer, layerValue(channel, layer, parameter) != 0 ? 0 : 1);
         return;
     }
@@ -177,11 +206,11 @@ void LAYR_ShowMenu(int channel, int layer, int parameter, int dx, int dy) {
         return;
     }
     if (parameter == kAltInput) {
-        const auto v = chosen(Layer_Module::PopMenuLayerPar(shown, kAltInput, d->Min, d->Max, dx, dy));
+        const auto v = chosen(Layer_Module::PopMenuLayerPar(shown, kAltInput, range->min, range->max, dx, dy));
         if (!v) return;
         // A value in range reaches the handler through the control, once; "NONE" lies outside the
-        // control's range and is applied directly. Any other value outside it is dropped.
-        if (*v >= d->Min && *v <= d->Max) {
+        // range and is applied directly. Any other value outside it is dropped.
+        if (*v >= range->min && *v <= range->max) {
             d->PutValue(channel, layer, *v);
         } else if (*v == kNoAltInput) {
             LAYR_ValueChanged(channel, layer, kAltInput, *v);
@@ -192,9 +221,14 @@ void LAYR_ShowMenu(int channel, int layer, int parameter, int dx, int dy) {
         callEach(&Choosers::KeyMSel_ShowMe, shown, parameter, layerValue(channel, layer, parameter), dx, dy);
         return;
     }
-    if (auto v = chosen(Layer_Module::PopMenuLayerPar(shown, parameter, d->Min, d->Max, dx, dy))) {
+    if (auto v = chosen(Layer_Module::PopMenuLayerPar(shown, parameter, range->min, range->max, dx, dy))) {
         d->PutValue(channel, layer, *v);
     }
+}
+
+std::optional<parameter_facts::Range> LayerMenuRange(int channel, int layer, int parameter) {
+    if (!inside(channel, layer, parameter)) return std::nullopt;
+    return menuRange(channel, layer, parameter, false);
 }
 
 void LAYR_Update_STD(int /*channel*/, int layer, int parameter) {

@@ -13,6 +13,7 @@
 
 #include "model/core/change_hub.h"
 #include "model/parameters/layer_parameter_description.h"
+#include "model/parameters/parameter_facts.h"
 
 namespace New_ProgramModule {
 
@@ -58,6 +59,10 @@ void LAYR_Par_MouseUp(int channel, int layer, int parameter, int value);
 // A right-click on a layer control: nothing to do.
 void LAYR_RightClick(int channel, int layer, int parameter);
 void LAYR_ShowMenu(int channel, int layer, int parameter, int dx, int dy);
+// The range the menu of layer parameter `parameter` of that layer offers, the one its control
+// shows: the store's range of its key, or the range of its control row where the control keeps
+// its own. Nothing for a parameter without either.
+std::optional<parameter_facts::Range> LayerMenuRange(int channel, int layer, int parameter);
 
 // The windows that redraw the control of one layer parameter from the values of the channel and
 // layer they show (the current ones), each attached to the change hub while it is open.

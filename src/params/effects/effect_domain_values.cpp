@@ -92,7 +92,7 @@ parameter_store::Description<Key> modulationCells() {
     using parameter_store::Names;
     return {
         .find = [](const Key& key) { return parameter_store::cellOf(key, inGrid(key)); },
-        .range = [](const Key& key) { return ModulationRange(key.layer, key.parameter); },
+        .range = [](const Key& key) { return ModulationRange(key.unit, key.layer, key.parameter); },
         .read = [](const Key& key) -> std::optional<int> {
             return effectsState().STS_FXM[at(modulationCell(key.layer, key.parameter))];
         },
@@ -130,14 +130,24 @@ std::optional<Range> PanelRange(int cell) {
     return ep::range(*p);
 }
 
-std::optional<Range> ModulationRange(int row, int column) {
+std::optional<Range> ModulationRange(int chainCode, int row, int column) {
     if (row < 0 || row >= kModulationRows || column < 0 || column >= kModulationColumns) return std::nullopt;
+    if (const std::optional<Range> parameter = ModulationParameterRange(chainCode, row, column)) return parameter;
     const Range field = ep::fieldRange(ep::kModulationFields[column]);
     const std::optional<Range> amount = ModulationAmountRange(row, column);
     if (!amount) return field;
     // Within what the field holds; a parameter whose range is empty there leaves the field's.
     const Range held{std::max(amount->min, field.min), std::min(amount->max, field.max)};
     return held.min <= held.max ? held : field;
+}
+
+std::optional<Range> ModulationParameterRange(int chainCode, int row, int column) {
+    if (row < 0 || row >= kModulationRows || column != ep::kParameterColumn) return std::nullopt;
+    const int box = effectsState().MOD_BoxNum[at(row)];
+    const FXChainClass* chain = chainOf(chainCode);
+    if (chain == nullptr || box < 0 || box >= static_cast<int>(chain->NoOfBoxParam.size())) return std::nullopt;
+    // A box without parameters still offers parameter 0, which a row's reset gives it.
+    return Range{0, std::max(chain->NoOfBoxParam[at(box)] - 1, 0)};
 }
 
 std::optional<Range> ModulationAmountRange(int row, int column) {

@@ -30,10 +30,16 @@ std::optional<parameter_facts::Range> RackRange(int chainCode, int box, int inde
 // The range of the function or LFO/ASR value of a panel cell: its chain parameter's. Nothing for a
 // cell without one.
 std::optional<parameter_facts::Range> PanelRange(int cell);
-// The range of a modulation field: a box of the chain or none, a parameter, a signed pair; for the
-// Adjust and Depth of a row with a box, the range its parameter gives them (ModulationAmountRange)
-// within the pair's. Nothing for a row (0..14) or column (0..4) outside the grid.
-std::optional<parameter_facts::Range> ModulationRange(int row, int column);
+// The range of a modulation field of the chain of that code: a box of the chain or none, a
+// parameter, a signed pair; for the Parameter of a row with a box, the parameters that box has
+// (ModulationParameterRange); for its Adjust and Depth, the range its parameter gives them
+// (ModulationAmountRange) within the pair's. Nothing for a row (0..14) or column (0..4) outside
+// the grid.
+std::optional<parameter_facts::Range> ModulationRange(int chainCode, int row, int column);
+// The parameters a row with a box may work on: 0 to the box's parameter count less one, in the
+// chain of that code (MOD_BoxNum). Nothing for another column, a row without a box or a chain not
+// held.
+std::optional<parameter_facts::Range> ModulationParameterRange(int chainCode, int row, int column);
 // The adjust or depth range of the parameter a row with a box works on (MOD_BoxFXID, MOD_ParPerBox),
 // from its definition record (0..0 without one), as the Adjust and Depth controls show it (their
 // MFX_SetParam, MFX_SetParamD). Nothing for another column or a row without a box.

@@ -163,11 +163,17 @@ void StSVirPRGCont::SetValueFXR() {
     ValueLab(FX_Module::Let_FX_VALUELAB(Display_Type, Unit_type, mValue));
 }
 
-void StSVirPRGCont::MFX_SetParam(int fxid, int parameter) { readSet(*this, recordOf(fxid, parameter).value); }
+// The value shown last was drawn in the formats of the parameter before: it is drawn anew at the
+// next showing, even where the value stays.
+void StSVirPRGCont::MFX_SetParam(int fxid, int parameter) {
+    readSet(*this, recordOf(fxid, parameter).value);
+    nValue = kNoValueShown;
+}
 
 void StSVirPRGCont::MFX_SetParamD(int fxid, int parameter) {
     readSet(*this, recordOf(fxid, parameter).depth);
     SetMinMax(Min, Max);
+    nValue = kNoValueShown;
 }
 
 // There is no test against Max: a value above the range is shown like any other.

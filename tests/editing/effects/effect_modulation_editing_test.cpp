@@ -13,6 +13,8 @@
 #include "midi/transfer/spool/edit_buffer_sends.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
+#include "model/parameters/parameter_store.h"
+#include "params/effects/effect_domain_values.h"
 #include "params/parameter_state.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/notices/notices.h"
@@ -42,6 +44,11 @@ protected:
         platform::setNotices(&notices);
     }
     ~ModulationEditingTest() override { platform::setNotices(nullptr); }
+    static parameter_facts::Range fieldRange(int row, int column) {
+        return parameter_store::parameterStore()
+            .range(New_FXModule::ModulationKey(editState().Cur_Chain, row, column))
+            .value_or(parameter_facts::Range{0, -1});
+    }
 
     platform::RecordingNotices notices;
 };
@@ -58,6 +65,10 @@ TEST_F(ModulationEditingTest, ChoosingABoxRetargetsTheRowAndSendsIt) {
     EXPECT_EQ((std::array{parameterState().MOD_BoxNum[0], parameterState().MOD_BoxFXID[0],
                           parameterState().MOD_ParPerBox[0]}),
               (std::array{2, 12, 0}));
+    // The Parameter's range in the store is the box's twelve parameters; its control takes it when
+    // it shows, and a parameter past them is refused.
+    EXPECT_EQ(fieldRange(0, 1), (parameter_facts::Range{0, 11}));
+    cell(20).TakeArrayValue(0, 0);
     EXPECT_EQ(std::tie(cell(20).Min, cell(20).Max), std::make_tuple(0, 11));
     // Parameter 0 of algorithm 12: adjust and depth reset to the minima of its ranges.
     EXPECT_EQ((std::array{parameterState().STS_FXM[0], parameterState().STS_FXM[20], parameterState().STS_FXM[40],
@@ -69,6 +80,9 @@ TEST_F(ModulationEditingTest, ChoosingABoxRetargetsTheRowAndSendsIt) {
                                                  aux2(3, 0, 4, -64)}));
     // The Box, then the fields it resets, each announced once.
     EXPECT_EQ(windows.calls, (std::vector<std::string>{"mod 0", "mod 20", "mod 40", "mod 80"}));
+    EXPECT_EQ(parameter_store::parameterStore().set(New_FXModule::ModulationKey(editState().Cur_Chain, 0, 1), 12),
+              parameter_store::Stored::OutOfRange);
+    EXPECT_EQ(parameterState().STS_FXM[20], 0);
 }
 
 TEST_F(ModulationEditingTest, NoneKeepsTheRowEmptyThroughARoundTrip) {
@@ -107,6 +121,9 @@ TEST_F(ModulationEditingTest, ChoosingAParameterResetsAdjustAndDepth) {
                           parameterState().STS_FXM[80]}),
               (std::array{5, 5, -50, -100}));
     EXPECT_EQ(std::tie(cell(40).Display_Type, cell(80).Display_Type), std::make_tuple(7, 9));
+    // Adjust and Depth take the ranges of parameter 5 in the store.
+    EXPECT_EQ(fieldRange(0, 2), (parameter_facts::Range{-50, 50}));
+    EXPECT_EQ(fieldRange(0, 4), (parameter_facts::Range{-100, 100}));
     EXPECT_EQ(sentNrpn(), (std::vector<SentNrpn>{aux2(3, 0, 1, 5), aux2(3, 0, 2, -50), aux2(3, 0, 4, -100)}));
     EXPECT_EQ(windows.calls, (std::vector<std::string>{"mod 20", "mod 40", "mod 80"}));
 }

@@ -24,6 +24,7 @@
 #include "model/parameters/parameter_store.h"
 #include "params/control/choosers.h"
 #include "params/control/parameter_domains.h"
+#include "params/labels/layer_value_menus.h"
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/program/layer_parameter_table.h"
 #include "params/tables/value_tables/program/program_value_arrays.h"
@@ -347,6 +348,25 @@ TEST_F(LayerValueHandlersTest, AnAuxSendControlFollowsTheStoresRangeAsItsTypeCha
         EXPECT_EQ(checks(), before + 1) << "the store checks the value, the control does not";
         EXPECT_EQ(stored(), c.top);
         EXPECT_EQ(send.mValue, c.top) << "a refused value leaves the value shown";
+    }
+}
+
+// An aux send's menu offers the range its type gives the store, whatever range its control was
+// last set up with, and a choice from it is taken.
+TEST_F(LayerValueHandlersTest, AnAuxSendMenuOffersTheStoresRangeOfItsKey) {
+    using layer_parameters::kAux1Send;
+    test_support::ScriptedMenus menus;
+    layerControl(kAux1Send)->SetMinMax(0, 5);
+    for (const auto& [unit, top] : {std::pair{1, 100}, std::pair{0, 120}}) {
+        SCOPED_TRACE(top);
+        PRG_LAY_SET(kHandlerChannel, kHandlerLayer, layer_parameters::kAux1Type, unit);
+        menus.dialogs.menus.clear();
+        menus.dialogs.menuAnswers.push_back(top);
+        LAYR_ShowMenu(kHandlerChannel, kHandlerLayer, kAux1Send, 0, 0);
+        ASSERT_EQ(menus.dialogs.menus.size(), 1u);
+        EXPECT_EQ(menus.dialogs.menus[0].size(),
+                  Layer_Module::LayerValueMenu(editState().CUR_LAYER, kAux1Send, 0, top).size());
+        EXPECT_EQ(prgLay(kAux1Send), top);
     }
 }
 

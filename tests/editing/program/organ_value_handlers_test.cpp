@@ -16,6 +16,7 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/program_banks.h"
 #include "model/objects/program_in_edit.h"
+#include "model/parameters/parameter_store.h"
 #include "params/parameter_state.h"
 #include "params/tables/pages/received_program_sections.h"
 #include "params/tables/value_tables/program/layer_parameter_table.h"
@@ -80,6 +81,14 @@ protected:
         changeHub().detach<OrganModeControls>(&editor);
         changeHub().detach<PercussionControls>(&percussion);
         platform::setTimerFactory(nullptr);
+    }
+    // The top of a drawbar's range in the store, and the one its control shows once it has taken its
+    // value (as it does at each showing).
+    static int storeTop(int n) { return parameter_store::parameterStore().range(OrganKey(kChannel, n))->max; }
+    static int shownTop(int n) {
+        StSVirPRGCont* drawbar = organControl(n);
+        drawbar->TakeArrayValue(kChannel, 0);
+        return drawbar->Max;
     }
     static int organByte(int n) { return editState().ZR5EDIT[kChannel]->DAT_K.u8(static_cast<std::size_t>(n)); }
     std::vector<test_support::SentNrpn> nrpn() const { return test_support::readNrpn(sent.messages); }
@@ -162,8 +171,8 @@ TEST_F(OrganValueHandlersTest, DrawbarFollowsStepsAndIsKeptInTheProgram) {
 
 TEST_F(OrganValueHandlersTest, StepsSetsTheDrawbarRangeThatSurvivesTheNextDrawing) {
     QH7L_ValueChanged(kChannel, kOrganSteps, 0);
-    EXPECT_EQ(organControl(72)->Max, 127);
-    EXPECT_EQ(organControl(80)->Max, 127);
+    EXPECT_EQ(storeTop(72), 127);
+    EXPECT_EQ(shownTop(80), 127);
     // The drawbars take their bound from the channel's drawbar maximum when they are drawn.
     EXPECT_EQ(parameterState().PRG_QH7_MAX_8[kChannel], 127);
     EXPECT_EQ(sysexCount(), 1u);  // the organ section is asked for
@@ -171,9 +180,11 @@ TEST_F(OrganValueHandlersTest, StepsSetsTheDrawbarRangeThatSurvivesTheNextDrawin
     EXPECT_TRUE(ApplyOrganValue(kChannel, 72, 127));
 
     QH7L_ValueChanged(kChannel, kOrganSteps, 1);
-    EXPECT_EQ(organControl(76)->Max, 8);
+    EXPECT_EQ(shownTop(76), 8);
     EXPECT_EQ(parameterState().PRG_QH7_MAX_8[kChannel], 8);
     EXPECT_FALSE(ApplyOrganValue(kChannel, 72, 9)) << "past the last position";
+    EXPECT_EQ(parameter_store::parameterStore().set(OrganKey(kChannel, 72), 9), parameter_store::Stored::OutOfRange);
+    EXPECT_EQ(parameterState().PRG_QH7[kChannel][72], 127) << "the refused value leaves the drawbar";
     EXPECT_TRUE(ApplyOrganValue(kChannel, 72, 8));
 
     editState().offline = false;  // off line: nothing is asked for
@@ -186,7 +197,8 @@ TEST_F(OrganValueHandlersTest, StepsSetsTheDrawbarRangeThatSurvivesTheNextDrawin
 // What follows an edit taken by the store (QH7L_Update), by the parameter and the windows open: a
 // percussion parameter is redrawn on the percussion window alone, never on the organ editor; "Mode"
 // and "Steps" ask for the organ section again once the edit is sent, on line only, and "Steps"
-// gives the drawbars their range first; every other parameter is redrawn on the organ editor. The
+// gives the drawbars their range in the store, which their controls take when they show; every
+// other parameter is redrawn on the organ editor. The
 // edit is made on another channel than the current one: the windows are asked all the same.
 TEST_F(OrganValueHandlersTest, AnEditTakenIsRedrawnOnTheWindowThatShowsItAndModeAndStepsAskAgain) {
     struct Case {
@@ -195,7 +207,7 @@ TEST_F(OrganValueHandlersTest, AnEditTakenIsRedrawnOnTheWindowThatShowsItAndMode
         bool onLine, percussionOpen, editorOpen;
         std::vector<std::string> redrawn;
         bool asked;
-        int drawbarTop;  // the range of every drawbar's control afterwards, 0 where not looked at
+        int drawbarTop;  // the top of every drawbar's range afterwards, 0 where not looked at
     };
     const Case cases[] = {
         {"percussion, its window open", 43, 1, true, true, true, {"perc 43"}, false, 0},
@@ -213,8 +225,9 @@ TEST_F(OrganValueHandlersTest, AnEditTakenIsRedrawnOnTheWindowThatShowsItAndMode
         editState().offline = c.onLine;
         if (!c.percussionOpen) changeHub().detach<PercussionControls>(&percussion);
         if (!c.editorOpen) changeHub().detach<OrganModeControls>(&editor);
-        // The drawbars start with the other range than the one Steps gives them.
-        for (int n = kFirstDrawbar; n <= kLastDrawbar; ++n) organControl(n)->SetMinMax(0, c.drawbarTop == 8 ? 127 : 8);
+        // The drawbars' controls start with the other range than the one Steps gives them.
+        const int otherTop = c.drawbarTop == 8 ? 127 : 8;
+        for (int n = kFirstDrawbar; n <= kLastDrawbar; ++n) organControl(n)->SetMinMax(0, otherTop);
         sent.messages.clear();
         calls.clear();
 
@@ -227,7 +240,12 @@ TEST_F(OrganValueHandlersTest, AnEditTakenIsRedrawnOnTheWindowThatShowsItAndMode
             EXPECT_EQ(sent.messages.back().u8(0), 0xF0) << "then the section is asked for";
         }
         if (c.drawbarTop != 0) {
-            for (int n = kFirstDrawbar; n <= kLastDrawbar; ++n) EXPECT_EQ(organControl(n)->Max, c.drawbarTop) << n;
+            // The edit sets no control: each drawbar takes the store's range when it shows.
+            for (int n = kFirstDrawbar; n <= kLastDrawbar; ++n) {
+                EXPECT_EQ(organControl(n)->Max, otherTop) << n;
+                EXPECT_EQ(storeTop(n), c.drawbarTop) << n;
+                EXPECT_EQ(shownTop(n), c.drawbarTop) << n;
+            }
         }
 
         changeHub().attach<PercussionControls>(&percussion);

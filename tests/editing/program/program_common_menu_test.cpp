@@ -67,8 +67,7 @@ protected:
 };
 
 TEST_F(ProgramCommonMenuTest, SwitchesAndThreeWayChoicesStepFromTheChannelsValue) {
-    const int three = 55;  // any control with the range 0..2
-    control(three).SetMinMax(0, 2);
+    const int three = 40;  // "Drum Remap": its range in the store is 0..2
     struct Case {
         int before, after;
     };

@@ -25,6 +25,7 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/effect_names.h"
 #include "model/objects/object_store.h"
+#include "model/parameters/parameter_store.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
 #include "params/parameter_state.h"
@@ -154,15 +155,17 @@ TEST_F(EffectChainSelectorTest, ARowClickedAppliesItsChainAndShowsItsBoxes) {
     EXPECT_EQ(existingFXSelect(), nullptr) << "closing discards the chooser";
 }
 
-// A chain the slot's control cannot take is told once, changes nothing, and the selection goes
-// back to the chain chosen before.
+// A chain the slot cannot take is told once, changes nothing, and the selection goes back to the
+// chain chosen before.
 TEST_F(EffectChainSelectorTest, ARefusedChainIsToldAndNotShownAsChosen) {
     platform::ScriptedDialogs dialogs;
     platform::setDialogs(&dialogs);
-    parameterState().STSCOM[96].Max = 10;
     FXSelectWindow& chooser = FXSelect();
     chooser.ShowMe(501, 0, 0, 0);
     clickRow(chooser.FXGrid(), 0);
+    // With the program-common values unbound the store knows no chains for the slot: the next
+    // chain is refused.
+    parameter_store::parameterStore().bind(ParameterDomains::kProgramCommon, nullptr);
     clickRow(chooser.FXGrid(), 1);  // chain 12
     EXPECT_EQ(common.edits, (std::vector<std::vector<int>>{{0, 96, 7}}));
     EXPECT_EQ(dialogs.messages.size(), 1U);

@@ -28,6 +28,7 @@ namespace New_ProgramModule {
 
 namespace {
 
+using ParameterDomains::DomainPage;
 using ParameterDomains::ParameterEvent;
 
 using ValueMenus::kNothingChosen;
@@ -46,18 +47,18 @@ int organValue(int channel, int parameter) {
 
 ZR5ProgClass* editProgram(int channel) { return editState().ZR5EDIT[static_cast<std::size_t>(channel)].get(); }
 
-// The control of the slot that plays a parameter; nullptr for a parameter no slot plays.
-StSVirPRGCont* slotControl(int parameter) {
+// The entry element of the slot that plays a parameter; nothing for a parameter no slot plays.
+std::optional<int> slotElement(int parameter) {
     const int slot = QH7_Module::VP_QH7_Map(parameter);
-    if (slot == QH7_Module::kNoEntry) return nullptr;
-    return &parameterState().STSCOM[static_cast<std::size_t>(kSlotControls + slot)];
+    if (slot == QH7_Module::kNoEntry) return std::nullopt;
+    return kSlotControls + slot;
 }
 
 // The slot value of an organ edit, by the description's coding of the slot that plays it; nothing
 // where no slot plays it, nor for a drawbar while "Steps" is neither 0 nor 1.
 std::optional<int> playedValue(int channel, int parameter, int value) {
     const organ_parameters::OrganParameter* p = organ_parameters::find(parameter);
-    if (p == nullptr || slotControl(parameter) == nullptr) return std::nullopt;
+    if (p == nullptr || !slotElement(parameter)) return std::nullopt;
     switch (p->entry.coding) {
         case EntryCoding::None: return std::nullopt;
         case EntryCoding::Drawbar: {
@@ -73,20 +74,21 @@ std::optional<int> playedValue(int channel, int parameter, int value) {
     return std::nullopt;
 }
 
-// The slot's control of a parameter, when it takes the slot value (as its PutValue would: within
-// its range); nullptr otherwise.
-StSVirPRGCont* slotTaking(int parameter, std::optional<int> played) {
-    StSVirPRGCont* control = slotControl(parameter);
-    if (control == nullptr || !played || *played < control->Min || *played > control->Max) return nullptr;
-    return control;
+// The slot value an entry takes: one inside the range of the entry row; nothing otherwise.
+std::optional<int> slotValueTaken(std::optional<int> played) {
+    if (!played || *played < entryRow().min || *played > entryRow().max) return std::nullopt;
+    return played;
 }
 
-// The slot value goes out through the slot's control; every parameter but a drawbar (which the
-// slot alone plays) goes out under its own address too.
+// The slot value goes out as an edit of the slot's entry, through the page of the entries (the
+// open info window's, or the one that sends it); every parameter but a drawbar (which the slot
+// alone plays) goes out under its own address too.
 void send(int channel, int parameter, int value) {
-    const std::optional<int> played = playedValue(channel, parameter, value);
-    if (StSVirPRGCont* control = slotTaking(parameter, played))
-        control->CEXE_ValueChanged(channel, 0, control->xIndex, *played);
+    const std::optional<int> element = slotElement(parameter);
+    if (const std::optional<int> played = slotValueTaken(playedValue(channel, parameter, value)); element && played) {
+        if (DomainPage* entries = ParameterDomains::pageOf(ParameterDomains::kInfoPage))
+            entries->ValueChanged({.channel = channel, .index = *element, .value = *played});
+    }
     if (isDrawbar(parameter)) return;
     if (const ZR5ProgClass* program = editProgram(channel)) ZR5ProgEditing::SendQH7(*program, parameter, value);
 }
@@ -120,14 +122,6 @@ public:
 OrganPage& organPage() {
     static OrganPage instance;
     return instance;
-}
-
-// The drawbars show at once the range that "Steps" gives them.
-void setDrawbarRange(int channel) {
-    for (int n = kFirstDrawbar; n <= kLastDrawbar; ++n) {
-        const parameter_facts::Range range = OrganEditRange(channel, n);
-        if (StSVirPRGCont* drawbar = organControl(n)) drawbar->SetMinMax(range.min, range.max);
-    }
 }
 
 // The store's listener of the organ-mode domain: the sender, then what follows the edit, once the
@@ -184,7 +178,8 @@ void StoreOrganValue(int channel, int parameter, int value) {
     if (!insideOrgan(channel, parameter)) return;
     PRG_QH7_SET(channel, parameter, value);
     const std::optional<int> played = playedValue(channel, parameter, value);
-    if (StSVirPRGCont* control = slotTaking(parameter, played)) control->mValue = *played;
+    if (const std::optional<int> element = slotElement(parameter); element && slotValueTaken(played))
+        KeepEntryValue(*element, *played);
     ZR5ProgClass* program = editProgram(channel);
     if (program == nullptr) return;
     if (!isDrawbar(parameter)) {
@@ -230,7 +225,7 @@ bool ApplyOrganEdit(int channel, int parameter, int value) {
 void QH7L_ValueChanged(int channel, int parameter, int value) { (void)ApplyOrganEdit(channel, parameter, value); }
 
 bool QH7L_ValueChanged_VPT(int channel, int parameter, int value) {
-    if (!insideOrgan(channel, parameter) || slotControl(parameter) == nullptr) return false;
+    if (!insideOrgan(channel, parameter) || !slotElement(parameter)) return false;
     return ApplyOrganEdit(channel, parameter, value);
 }
 
@@ -245,10 +240,9 @@ void QH7L_Update(int channel, int parameter) {
         return;
     }
     if (parameter == kOrganModeSwitch) requestOrganSection(channel);
-    if (parameter == kOrganSteps) {
-        setDrawbarRange(channel);
-        requestOrganSection(channel);
-    }
+    // The drawbars' range follows "Steps" in the store (OrganEditRange): their controls take it at
+    // their next showing or edit.
+    if (parameter == kOrganSteps) requestOrganSection(channel);
     redraw(parameter);
 }
 
@@ -260,11 +254,14 @@ void QH7L_ShowMenu(int channel, int parameter, int dx, int dy) {
     if (!insideOrgan(channel, parameter)) return;
     StSVirPRGCont* d = organControl(parameter);
     if (d == nullptr) return;
-    if (d->Min == 0 && d->Max == 1) {
+    const std::optional<parameter_facts::Range> range = parameter_store::parameterStore().range(OrganKey(channel, parameter));
+    if (!range) return;
+    // A switch toggles (an LED is one whatever its range).
+    if ((range->min == 0 && range->max == 1) || d->CntType == StSVirPRGCont::kLed) {
         d->PutValue(channel, 0, organValue(channel, parameter) != 0 ? 0 : 1);
         return;
     }
-    const std::optional<int> v = QH7_Module::PopMenuQH7Par(channel, d->Param, d->Min, d->Max, dx, dy);
+    const std::optional<int> v = QH7_Module::PopMenuQH7Par(channel, d->Param, range->min, range->max, dx, dy);
     if (v && *v != kNothingChosen) d->PutValue(channel, 0, *v);
 }
 

@@ -5,8 +5,8 @@
 // value) and sent on the edited channel; then QH7L_Update follows it: the percussion window redraws
 // a percussion parameter, the organ-mode editor every other one, and "Mode" and "Steps" ask for the
 // organ section again. Eighteen organ parameters are played on the instrument through
-// virtual-parameter slots: their edit also sets the slot's control (common control 200 + slot),
-// which sends the slot value.
+// virtual-parameter slots: their edit also keeps the slot value in the slot's entry (common control
+// 200 + slot holds it) and hands it to the page of the entries, which sends it.
 
 
 #include "model/parameters/organ_parameter_description.h"
@@ -29,7 +29,7 @@ parameter_facts::Range OrganEditRange(int channel, int parameter);
 
 // Writes organ parameter `parameter` = `value` once into every store of the channel that holds it:
 // the editor's values through PRG_QH7_SET (with the drawbar bound that Steps sets), the value of
-// the virtual-parameter slot that plays it (the slot control's value), and, when the channel has a
+// the virtual-parameter slot that plays it (KeepEntryValue), and, when the channel has a
 // program in edit, the program's organ block (DAT_K, by the parameter's coding). A drawbar is held
 // by its slot value: the block takes it upside down (kContinuousDrawbarTop - slot value); while
 // Steps is neither 0 nor 1 it has no slot value and only the editor's values take it. A channel or
@@ -48,7 +48,7 @@ platform::Outcome DrawbarPlayable(int channel, int parameter);
 // (false, nothing changes), and so is a drawbar edit that DrawbarPlayable refuses (false; the
 // open organ-mode editor draws the drawbar again where it was); else it is stored
 // (StoreOrganValue), announced as a Subject::OrganParameter change, sent (the slot value through
-// the slot's control; every parameter but a drawbar through its own address on the program's edit
+// the entries' page; every parameter but a drawbar through its own address on the program's edit
 // channel, ZR5ProgEditing::SendQH7), and followed by QH7L_Update. False, with nothing changed, for
 // a channel or parameter outside the arrays.
 bool ApplyOrganValue(int channel, int parameter, int value);
@@ -85,9 +85,9 @@ public:
 
 // What follows the edit of organ parameter `parameter` of `channel`, once it is stored and sent. A
 // percussion parameter is redrawn on the percussion window while it is open, and nothing more: the
-// organ-mode editor does not show it. "Mode" asks for the channel's organ section again; "Steps"
-// first gives the drawbars' controls the range it sets (OrganEditRange: 0..127 for Steps 0, 0..8
-// for Steps 1), then asks for the section. The section is asked for on line only. Then the
+// organ-mode editor does not show it. "Mode" asks for the channel's organ section again; so does
+// "Steps", whose drawbar range (OrganEditRange: 0..127 for Steps 0, 0..8 for Steps 1) the drawbars'
+// controls take from the store at their next showing or edit. The section is asked for on line only. Then the
 // organ-mode editor, while it is open, redraws the parameter. The channel is not compared with the
 // current channel: the windows draw the values of the channel they show.
 void QH7L_Update(int channel, int parameter);

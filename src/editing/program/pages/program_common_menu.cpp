@@ -4,8 +4,10 @@
 #include <cstddef>
 #include <optional>
 
+#include "editing/layer/layer_value_handlers.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
+#include "model/parameters/parameter_store.h"
 #include "model/parameters/program_common_description.h"
 #include "params/control/choosers.h"
 #include "params/control/parameter_control.h"
@@ -52,16 +54,17 @@ int commonValue(int channel, int parameter) {
     return parameterState().PRG_COM[static_cast<std::size_t>(channel)][static_cast<std::size_t>(parameter)];
 }
 
-std::optional<int> borrowedList(int parameter, const StSVirPRGCont& d, int dx, int dy) {
+std::optional<int> borrowedList(int channel, int parameter, const parameter_facts::Range& range, int dx, int dy) {
     const int shown = editState().CUR_LAYER;
     if (parameter == kAux1Mod || parameter == kAux2Mod) {
-        return Layer_Module::PopMenuLayerPar(shown, kControlSourceList, d.Min, d.Max, dx, dy);
+        return Layer_Module::PopMenuLayerPar(shown, kControlSourceList, range.min, range.max, dx, dy);
     }
     for (const BorrowedMenu& row : kBorrowedMenus) {
         if (row.parameter != parameter) continue;
-        const StSVirPRGCont* layer = layerControl(row.layerParameter);
-        if (layer == nullptr) return std::nullopt;
-        return Layer_Module::PopMenuLayerPar(shown, row.layerParameter, layer->Min, layer->Max, dx, dy);
+        if (layerControl(row.layerParameter) == nullptr) return std::nullopt;
+        const std::optional<parameter_facts::Range> layer = LayerMenuRange(channel, shown, row.layerParameter);
+        if (!layer) return std::nullopt;
+        return Layer_Module::PopMenuLayerPar(shown, row.layerParameter, layer->min, layer->max, dx, dy);
     }
     return std::nullopt;
 }
@@ -72,11 +75,17 @@ void PCMN_ShowMenu(int channel, int parameter, int dx, int dy) {
     if (channel < 0 || channel >= kChannels || parameter < 0 || parameter >= kCommonParameters) return;
     StSVirPRGCont& d = parameterState().STSCOM[static_cast<std::size_t>(parameter)];
     const int h = commonValue(channel, parameter);
-    if (d.Min == 0 && d.Max == 1) {
+    // The parameter's key in the store, as CommonKey makes it (program_common_in_store.h, a folder
+    // that this one's handlers are called from).
+    const std::optional<parameter_facts::Range> range = parameter_store::parameterStore().range(
+        {ParameterDomains::kProgramCommon, channel, 0, parameter});
+    if (!range) return;
+    // A switch toggles (an LED is one whatever its range), a three-way choice steps round.
+    if ((range->min == 0 && range->max == 1) || d.CntType == StSVirPRGCont::kLed) {
         d.PutValue(channel, 0, h != 0 ? 0 : 1);
         return;
     }
-    if (d.Min == 0 && d.Max == 2) {
+    if (range->min == 0 && range->max == 2) {
         if (h >= 0 && h <= 2) d.PutValue(channel, 0, (h + 1) % 3);
         return;
     }
@@ -89,7 +98,7 @@ void PCMN_ShowMenu(int channel, int parameter, int dx, int dy) {
         callEach(&Choosers::FXSelect_ShowMe, chain.kind, channel, 0, h);
         return;
     }
-    const std::optional<int> v = borrowedList(parameter, d, dx, dy);
+    const std::optional<int> v = borrowedList(channel, parameter, *range, dx, dy);
     if (v && *v != kNothingChosen) d.PutValue(channel, 0, *v);
 }
 
