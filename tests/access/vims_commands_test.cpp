@@ -138,7 +138,7 @@ TEST_F(VimsCommandsTest, EditProgramInProgramModeKeepsTheChannel) {
 }
 
 TEST_F(VimsCommandsTest, EditProgramUnderGeneralMidiShowsTheRefusal) {
-    parameterState().MST_PAR[master_parameters::kGeneralMidi] = 1;
+    New_MasterModule::MasterValueWrites::put(master_parameters::kGeneralMidi, 1);
     commands.CMD_ProgramEdit();
     EXPECT_EQ(dialogs.messages, Lines{CommandModule::kGeneralMidiRefusal});
 }

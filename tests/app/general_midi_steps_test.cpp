@@ -23,7 +23,7 @@ protected:
         app::NewAppInstance(false);
     }
     static void generalMidi(int on) {
-        parameterState().MST_PAR[18] = on;
+        New_MasterModule::MasterValueWrites::put(18, on);
         New_MasterModule::GM_Change();
         QApplication::processEvents();
     }

@@ -238,7 +238,7 @@ TEST_F(AppTest, TheModeSwitchSendsTheModeAndItsRequestsEvenWhenTheModeStays) {
 
 TEST_F(AppTest, SetupModeUnderGeneralMidiAsksFirstAndNoLeavesEverything) {
     test_support::SentMidi sent;
-    parameterState().MST_PAR[18] = 1;
+    New_MasterModule::MasterValueWrites::put(18, 1);
     dialogs.questionAnswers = {1};
     Win_Manage_Module::Change_Mode(1);
     EXPECT_EQ(dialogs.questions, std::vector<std::string>{Win_Manage_Module::kLeaveGeneralMidiQuestion});
@@ -258,7 +258,7 @@ TEST_F(AppTest, SetupModeUnderGeneralMidiAsksFirstAndNoLeavesEverything) {
     EXPECT_EQ(hexes(sent), (std::vector<std::string>{kSetupMode, kAskMasterVolume}));
 
     sent.messages.clear();
-    parameterState().MST_PAR[18] = 1;
+    New_MasterModule::MasterValueWrites::put(18, 1);
     Win_Manage_Module::Change_Mode(0);
     EXPECT_EQ(dialogs.questions.size(), 2u) << "program mode asks nothing";
     EXPECT_EQ(transport().Accept_Note, 0);

@@ -66,7 +66,7 @@ TEST_F(NavigationWindowsTest, EachEditorTheCommandsOpenReachesItsWindow) {
 }
 
 TEST_F(NavigationWindowsTest, TheProgramEditItemRefusesUnderGeneralMidiInAMessageBox) {
-    parameterState().MST_PAR[master_parameters::kGeneralMidi] = 1;
+    New_MasterModule::MasterValueWrites::put(master_parameters::kGeneralMidi, 1);
     EXPECT_TRUE(app::App().HandleMenu("PROGRAMEDITCommon"));
     EXPECT_TRUE(windows.calls.empty());
     EXPECT_EQ(dialogs.messages, Calls{"Editing of programs General MIDI mode is not supported."});

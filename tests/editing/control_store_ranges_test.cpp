@@ -114,13 +114,15 @@ TEST_F(ControlStoreRanges, EveryControlWithAStoreKeyShowsItsKeysRange) {
     const int keyedBeforeMaster = keyed;
     for (int i = 0; i <= 4000; ++i) compare("master", New_MasterModule::masterControl(i), i, 0, 0);
     const int withoutMaster = keyed;
-    // With a master in edit its effects block holds the effects values too.
+    // The master's effects values are keyed whether or not a master is in edit (the store keeps a
+    // value in its cell until the block comes).
     MasterClass master;
     master.Constructor();
     editState().ZR5MASTER = &master;
     for (int i = 0; i <= 4000; ++i) compare("master in edit", New_MasterModule::masterControl(i), i, 0, 0);
     editState().ZR5MASTER = nullptr;
-    EXPECT_GT(keyed - withoutMaster, withoutMaster - keyedBeforeMaster) << "the effects values are keyed too";
+    EXPECT_EQ(keyed - withoutMaster, withoutMaster - keyedBeforeMaster) << "the same keys with a master in edit";
+    EXPECT_GT(withoutMaster - keyedBeforeMaster, 100) << "the effects values are keyed too";
     EXPECT_GT(keyed, 0);
     EXPECT_TRUE(differ.empty()) << differ.size() << " differ:\n" << listed();
 }

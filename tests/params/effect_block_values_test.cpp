@@ -12,6 +12,7 @@
 #include "model/parameters/parameter_store.h"
 #include "model/setup/setup_in_edit.h"
 #include "model/setup_fields/master_object.h"
+#include "params/parameter_state.h"
 
 namespace effect_block_values_test {
 namespace {
@@ -81,13 +82,29 @@ TEST_F(EffectBlocks, RowsAnEditDoesNotWriteBackAreNotPlacedOnEitherSide) {
     for (const int number : {3000, 3015, 3700, 3500}) {
         SCOPED_TRACE(number);
         EXPECT_FALSE(setup().placed(number));
-        EXPECT_FALSE(master().placed(number));
+        EXPECT_EQ(master().held(number), std::nullopt) << "no value of the block";
         EXPECT_FALSE(master().put(number, 1));
         EXPECT_EQ(rangeOf(setup(), number), std::nullopt);
     }
+    for (const int number : {3700, 3500}) EXPECT_FALSE(master().placed(number));
     EXPECT_FALSE(setup().placed(191));
     EXPECT_FALSE(master().placed(2191));
     EXPECT_EQ(setup().numberAt(2), std::nullopt);  // channel 1's allocation
+}
+
+// The master's allocations are its domain's values all the same, kept in their cells: an edit writes
+// the flag's byte and keeps the flag, which is what reads back whatever the second byte holds.
+TEST_F(EffectBlocks, AMasterAllocationIsKeptInItsCellAndItsFlagByteWritten) {
+    EXPECT_TRUE(master().placed(3000));
+    EXPECT_EQ(master().numberAt(2), 3000);
+    EXPECT_EQ(master().positionOf(3015), 17);
+    EXPECT_EQ(rangeOf(master(), 3000), (Range{0, 1}));
+    inEdit.DAT_F.setU8(2 + 16, 1);
+    ASSERT_TRUE(master().values().write(master().keyOf(3000), 1));
+    EXPECT_EQ(inEdit.DAT_F.u8(2), 1);
+    EXPECT_EQ(inEdit.DAT_F.u8(2 + 16), 1);
+    EXPECT_EQ(master().values().read(master().keyOf(3000)), 1);
+    EXPECT_EQ(parameterState().MST_PAR[3000], 1);
 }
 
 // A master effects block too short for the values holds none of them; the range stays the row's.

@@ -135,9 +135,9 @@ TEST_F(MasterEffectTable, RowsTakeTheTextsOfTheirFormatterCodes) {
 TEST_F(MasterEffectTable, AllocationAndOverrideRowsShowTheirValues) {
     ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays());
     LabelDispatchers::installLabelDispatchers();
-    parameterState().MST_PAR[3004] = 2;  // a flag received as 2
-    parameterState().MST_PAR[3169] = 1;
-    parameterState().MST_PAR[3175] = 0;
+    New_MasterModule::MasterValueWrites::put(3004, 2);  // a flag received as 2
+    New_MasterModule::MasterValueWrites::put(3169, 1);
+    New_MasterModule::MasterValueWrites::put(3175, 0);
     EXPECT_EQ(at(3004).ValueText(0, 0), "Y");
     EXPECT_EQ(at(3169).ValueText(0, 0), "YES");
     EXPECT_EQ(at(3175).ValueText(0, 0), ZR5_Labels_Module::PEPModControl(0));

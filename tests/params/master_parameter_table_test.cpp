@@ -32,7 +32,7 @@ protected:
 
     // The text a row shows for a value received into the master values.
     static std::string shown(int index, int value) {
-        parameterState().MST_PAR[static_cast<std::size_t>(index)] = value;
+        New_MasterModule::MasterValueWrites::put(static_cast<std::size_t>(index), value);
         return masterRow(index).ValueText(0, 0);
     }
 };
@@ -179,7 +179,7 @@ TEST_F(MasterParameterTable, RowsShowTheTextOfTheirFormatterCode) {
 }
 
 TEST_F(MasterParameterTable, ABuildLeavesTheValuesAndARebuildDescribesNewControls) {
-    parameterState().MST_PAR[51] = 2;
+    New_MasterModule::MasterValueWrites::put(51, 2);
     masterRow(51).mValue = 3;
     masterRow(51).nValue = 3;
     masterRow(0).caption = "stale";
@@ -220,8 +220,8 @@ TEST(MasterParameterTableOnFirstRead, TheFirstReadBuildsTheTableOnceAndAResetFor
 }
 
 TEST_F(MasterParameterTable, MasterValuesAreReadByIndexWithinTheTable) {
-    parameterState().MST_PAR[18] = 1;
-    parameterState().MST_PAR[4000] = -7;
+    New_MasterModule::MasterValueWrites::put(18, 1);
+    New_MasterModule::MasterValueWrites::put(4000, -7);
     ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays());
     using ParameterDomains::ValueArray;
     EXPECT_EQ(ParameterDomains::readValue(ValueArray::MST_PAR, 18), 1);

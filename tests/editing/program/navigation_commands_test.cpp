@@ -228,7 +228,7 @@ TEST_F(NavigationCommands, EditProgramInPlaceSetsTheContextAndAsksForTheCommonBl
 }
 
 TEST_F(NavigationCommands, EditProgramUnderGeneralMidiChangesTheChannelThenRefuses) {
-    parameterState().MST_PAR[master_parameters::kGeneralMidi] = 1;
+    New_MasterModule::MasterValueWrites::put(master_parameters::kGeneralMidi, 1);
     const platform::Outcome refused = CommandModule::Edit_Program(3, true);
     EXPECT_EQ(refused.text(), "Editing of programs General MIDI mode is not supported.");
     EXPECT_EQ(editState().CUR_CHANNEL, 3);

@@ -26,7 +26,8 @@ namespace {
 namespace mm = New_MasterModule;
 using platform::ByteBuffer;
 
-auto masterAt(int n) { return parameterState().MST_PAR[static_cast<std::size_t>(n)]; }
+std::int64_t masterAt(int n) { return parameterState().MST_PAR[static_cast<std::size_t>(n)]; }
+void setMasterAt(int n, std::int64_t v) { New_MasterModule::MasterValueWrites::put(static_cast<std::size_t>(n), v); }
 int setupAt(int n) { return parameterState().STP_PAR(0, n); }
 
 ByteBuffer block(std::size_t size, const std::vector<std::pair<int, int>>& bytes) {
@@ -44,7 +45,7 @@ struct Case {
 class MasterDecoders : public ::testing::Test {
 protected:
     void SetUp() override {
-        parameterState().MST_PAR.fill(0);
+        New_MasterModule::MasterValueWrites::fill(0);
         editingState().Setup_mTempo = 0;
         platform::setNotices(&notices);
     }
@@ -115,8 +116,8 @@ TEST_F(MasterDecoders, TheEffectsSectionsFieldsDecodeByTheirEncodings) {
 }
 
 TEST_F(MasterDecoders, TheUnshownAuxRowsAreNotDecoded) {
-    masterAt(3505) = 9;
-    masterAt(3615) = 9;
+    setMasterAt(3505, 9);
+    setMasterAt(3615, 9);
     ByteBuffer full(500);
     for (std::size_t i = 0; i < full.size(); ++i) full.setU8(i, 3);
     ASSERT_TRUE(mm::APL_MasterEQCOMP(full));
@@ -125,7 +126,7 @@ TEST_F(MasterDecoders, TheUnshownAuxRowsAreNotDecoded) {
 }
 
 TEST_F(MasterDecoders, AShortSectionDecodesOnlyTheFieldsItHoldsAndSaysHowManyItLacked) {
-    for (int n : {50, 62, 70, 3175, 279, 284}) masterAt(n) = 77;
+    for (int n : {50, 62, 70, 3175, 279, 284}) setMasterAt(n, 77);
     // 63 bytes: "Receive/Transmit Channel" (52) is in, the MIDI "Transpose" (63, 64) and
     // "FX Mode" (72) are not.
     const platform::Outcome midi = mm::APL_Master(block(63, {{52, 5}}));

@@ -138,7 +138,8 @@ protected:
         }
         return out;
     }
-    static auto value(int n) { return parameterState().MST_PAR[static_cast<std::size_t>(n)]; }
+    static std::int64_t value(int n) { return parameterState().MST_PAR[static_cast<std::size_t>(n)]; }
+    static void setValue(int n, std::int64_t v) { New_MasterModule::MasterValueWrites::put(static_cast<std::size_t>(n), v); }
     static StSVirPRGCont& control(int n) { return *mm::masterControl(n); }
     std::vector<int> fx(int at, int count) const {
         std::vector<int> out;
@@ -211,17 +212,18 @@ TEST_F(MasterPageHandlers, AnAllocationEditIsRedrawnThenSentThenAsksForTheEffect
     ASSERT_FALSE(sent.messages.empty());
     EXPECT_EQ(sent.messages.back(), requests[0]) << "the request goes after the value";
     EXPECT_EQ(takeNrpn(), (std::vector<Nrpn>{{15, 1, 5, 0, 1}}));
-    // Without an effects block to write into, the stored value goes back and is shown again.
+    // Without a master in edit the value is kept until the block comes, shown once and sent.
     editState().ZR5MASTER = nullptr;
-    EXPECT_FALSE(mm::MST_ValueChanged(3005, 0));
-    EXPECT_EQ(value(3005), 1);
-    EXPECT_EQ(takeSeen(), (std::vector<std::string>{"alloc 3005", "alloc 3005"}));
+    EXPECT_TRUE(mm::MST_ValueChanged(3005, 0));
+    EXPECT_EQ(value(3005), 0);
+    EXPECT_EQ(takeSeen(), std::vector<std::string>{"alloc 3005"});
+    EXPECT_EQ(takeNrpn(), (std::vector<Nrpn>{{15, 1, 5, 0, 0}}));
     windows.sent = nullptr;
 }
 
 TEST_F(MasterPageHandlers, RefusedEditsChangeNothingTheInstrumentOrAWindowCouldShow) {
-    value(3505) = 9;
-    value(45) = 2;
+    setValue(3505, 9);
+    setValue(45, 2);
     EXPECT_FALSE(mm::MST_ValueChanged(3505, 4));  // group 9: no block field and no window
     EXPECT_FALSE(mm::MST_ValueChanged(3605, 4));  // group 15
     EXPECT_FALSE(mm::MST_ValueChanged(45, 11));   // outside "Velocity Map" 1..10
@@ -229,10 +231,10 @@ TEST_F(MasterPageHandlers, RefusedEditsChangeNothingTheInstrumentOrAWindowCouldS
     EXPECT_EQ(value(3505), 9);
     EXPECT_EQ(value(3605), 0);
     EXPECT_EQ(value(45), 2);
-    // No effects block to write into: the stored value goes back.
+    // Without a master in edit an effects value is still held to its row's range (-1..127).
     editState().ZR5MASTER = nullptr;
-    value(3300) = 20;
-    EXPECT_FALSE(mm::MST_ValueChanged(3300, 30));
+    setValue(3300, 20);
+    EXPECT_FALSE(mm::MST_ValueChanged(3300, 128));
     EXPECT_EQ(value(3300), 20);
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_TRUE(takeSeen().empty());
@@ -338,7 +340,7 @@ TEST_F(MasterPageHandlers, SwitchFieldsToggleOrCycleAndSendOncePerPress) {
     test_support::ScriptedMenus menus;  // every menu dismissed
     for (const Case& c : cases) {
         SCOPED_TRACE(c.parameter);
-        value(c.parameter) = c.before;
+        setValue(c.parameter, c.before);
         control(c.parameter).mValue = static_cast<int>(c.before);
         (void)takeNrpn();
         mm::MST_ShowMenu(control(c.parameter), c.parameter, 0, 0);
@@ -360,7 +362,7 @@ TEST_F(MasterPageHandlers, GeneralMidiSwitchedFromItsFieldArmsTheReadBackTimer) 
 
 TEST_F(MasterPageHandlers, AValueMenuChoiceGoesInThroughTheControlAndADismissedOneChangesNothing) {
     test_support::ScriptedMenus menus;
-    value(45) = 2;
+    setValue(45, 2);
     mm::MST_ShowMenu(control(45), 45, 0, 0);  // dismissed
     EXPECT_EQ(value(45), 2);
     menus.dialogs.menuAnswers.push_back(7);
@@ -370,8 +372,8 @@ TEST_F(MasterPageHandlers, AValueMenuChoiceGoesInThroughTheControlAndADismissedO
 }
 
 TEST_F(MasterPageHandlers, TheAuxChainsOpenTheChainChooserWithTheStoredChain) {
-    value(3162) = 40;
-    value(3164) = 41;
+    setValue(3162, 40);
+    setValue(3164, 41);
     mm::MST_ShowMenu(control(3162), 3162, 0, 0);
     mm::MST_ShowMenu(control(3164), 3164, 0, 0);
     EXPECT_EQ(chooser.shown, (std::vector<std::vector<int>>{{701, 0, 0, 40}, {702, 0, 0, 41}}));

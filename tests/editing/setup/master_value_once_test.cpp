@@ -114,7 +114,7 @@ TEST_F(MasterValueOnce, AnEditFromTheControlIsStoredCheckedRedrawnAndSentOnce) {
 TEST_F(MasterValueOnce, TheBytesAreTheOneCopy) {
     block().setU8(47, 9);
     EXPECT_EQ(shown(45), 9);
-    parameterState().MST_PAR[62] = -5;
+    New_MasterModule::MasterValueWrites::put(62, -5);
     EXPECT_EQ(block().u8(63), 0xFF);
     EXPECT_EQ(block().u8(64), 256 - 5);
     EXPECT_EQ(shown(62), -5);

@@ -51,7 +51,8 @@ protected:
         New_MasterModule::RemoveMasterPageHandlers();
         editState().ZR5MASTER = nullptr;
     }
-    static auto value(int n) { return parameterState().MST_PAR[static_cast<std::size_t>(n)]; }
+    static std::int64_t value(int n) { return parameterState().MST_PAR[static_cast<std::size_t>(n)]; }
+    static void setValue(int n, std::int64_t v) { New_MasterModule::MasterValueWrites::put(static_cast<std::size_t>(n), v); }
     std::vector<test_support::SentNrpn> takeNrpn() { return test_support::takeNrpn(sent.messages); }
 
     MasterClass master;

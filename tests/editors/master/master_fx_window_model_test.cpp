@@ -90,8 +90,8 @@ TEST_F(MasterFxModel, TheSendKnobsTakeTheirDescriptorsRange) {
 // Chain shown while its Override is not 0.
 TEST_F(MasterFxModel, TheRefreshRunsInItsOrderAndFollowsTheOverrides) {
     using K = MasterFx::Step::Kind;
-    value(3167) = 0;
-    value(3169) = 2;
+    setValue(3167, 0);
+    setValue(3169, 2);
     const std::vector<MasterFx::Step> steps = MasterFx::WindowModel::UpdateSteps();
     ASSERT_EQ(steps.size(), 16U + 64U + 4U + 6U);
     EXPECT_EQ(steps[0], (MasterFx::Step{K::Value, 3000}));
@@ -150,7 +150,7 @@ TEST_F(MasterFxModel, AnEditIsStoredAndSentAtItsEffectsAddress) {
 // A value outside the descriptor's range is dropped: nothing stored, nothing sent. Off line an
 // edit changes the editor's copy and sends nothing.
 TEST_F(MasterFxModel, AnEditOutOfRangeIsDroppedAndOffLineNothingIsSent) {
-    value(3102) = 1;
+    setValue(3102, 1);
     MasterFx::WindowModel::ButtonChanged(Buttons::Aux1Point, 2, 3);
     MasterFx::WindowModel::RowValueChanged(SendRow::Aux2, 4, 128);
     MasterFx::WindowModel::RowValueChanged(SendRow::Aux2, 4, -2);
@@ -191,7 +191,7 @@ TEST_F(MasterFxModel, AHiddenChainIsNotHit) {
 
 // After the pointer has been over knob 6 of the Aux 2 row, its send level is the active control.
 TEST_F(MasterFxModel, AHoveredKnobTakesTheKeys) {
-    value(3406) = 77;
+    setValue(3406, 77);
     MasterFx::WindowModel::RowHover(SendRow::Aux2, 6);
     EXPECT_EQ(controlState().STSACT, New_MasterModule::masterControl(3406));
     EXPECT_TRUE(controlState().ACT_READY);

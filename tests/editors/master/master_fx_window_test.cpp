@@ -90,7 +90,7 @@ TEST_F(MasterFxWindowTest, AClickAndAKnobStepAreStoredAndSent) {
     window_clicks::click(*w.ParPA1(2));
     EXPECT_EQ(w.ParPA1(2)->Value, 1);
     EXPECT_EQ(value(3102), 1);
-    value(3173) = 2;
+    setValue(3173, 2);
     w.ParO(173)->SetValue(2);
     window_clicks::click(*w.ParO(173));
     EXPECT_EQ(w.ParO(173)->Value, 0);
@@ -103,18 +103,19 @@ TEST_F(MasterFxWindowTest, AClickAndAKnobStepAreStoredAndSent) {
                                                                masterFx(1, 4, 3, 127)}));
 }
 
-// Before the master's effects block exists the master object refuses an effects edit: the value
-// stays as it was, nothing is sent, and the button and the knob show the stored value again.
-TEST_F(MasterFxWindowTest, ARefusedEditShowsTheStoredValueAgain) {
+// Before the master's effects block exists an effects edit is kept until the block comes: the
+// button and the knob show it, it is sent, and the empty block is left as it was.
+TEST_F(MasterFxWindowTest, AnEditBeforeTheEffectsBlockIsKeptShownAndSent) {
     MasterFxWindow& w = Master_AFX();
     master.DAT_F = platform::ByteBuffer();
     window_clicks::click(*w.ParPA2(6));
-    EXPECT_EQ(w.ParPA2(6)->Value, 0);
-    EXPECT_EQ(value(3206), 0);
+    EXPECT_EQ(w.ParPA2(6)->Value, 1);
+    EXPECT_EQ(value(3206), 1);
     w.ParAux1()->Increment(5, 1);  // as a knob step
-    EXPECT_EQ(value(3305), 0);
-    EXPECT_EQ(w.ParAux1()->mValue[5], 0);
-    EXPECT_TRUE(sent.messages.empty());
+    EXPECT_EQ(value(3305), 1);
+    EXPECT_EQ(w.ParAux1()->mValue[5], 1);
+    EXPECT_EQ(master.DAT_F.size(), 0U);
+    EXPECT_EQ(takeNrpn(), (std::vector<test_support::SentNrpn>{masterFx(1, 6, 5, 1), masterFx(1, 5, 2, 1)}));
 }
 
 // A received section is shown whole; a Chain hidden while its Override is 0 is blank and not hit,
@@ -166,7 +167,7 @@ TEST_F(MasterFxWindowTest, AStripClickOpensTheChooserOfItsOwnBus) {
 // channel's Aux 2 send level.
 TEST_F(MasterFxWindowTest, TheKeysStepTheKnobThePointerWasOver) {
     MasterFxWindow& w = Master_AFX();
-    value(3406) = 90;
+    setValue(3406, 90);
     emit w.ParAux2()->Pop_Cnt(6);
     QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
     QApplication::sendEvent(&w, &right);

@@ -47,7 +47,8 @@ inline void installMasterControls() {
 }
 
 inline StSVirPRGCont& control(int n) { return *New_MasterModule::masterControl(n); }
-inline auto masterValue(int n) { return parameterState().MST_PAR[static_cast<std::size_t>(n)]; }
+inline std::int64_t masterValue(int n) { return parameterState().MST_PAR[static_cast<std::size_t>(n)]; }
+inline void setMasterValue(int n, std::int64_t v) { New_MasterModule::MasterValueWrites::put(static_cast<std::size_t>(n), v); }
 inline QRect rectOf(const StSVirPRGCont& d) { return {d.Left, d.Top, d.width, d.Height}; }
 inline QPoint middleOf(const StSVirPRGCont& d) { return {d.Left + d.width / 2, d.Top + d.Height / 2}; }
 

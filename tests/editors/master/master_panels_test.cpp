@@ -22,6 +22,7 @@ namespace master_panels_test {
 using namespace MasterPanels;
 using master_panels_fixture::control;
 using master_panels_fixture::masterValue;
+using master_panels_fixture::setMasterValue;
 using master_panels_fixture::middleOf;
 using master_panels_fixture::PageCall;
 using master_panels_fixture::rectOf;
@@ -239,12 +240,12 @@ TEST_F(MasterPanelsTest, SingleRedrawsDrawOneControlFromItsValue) {
     CMN_MSTtabCon table;
     (void)table.grab();
     const QImage tuneBefore = area(table, 4);
-    masterValue(4) = 40;
+    setMasterValue(4, 40);
     table.Par_SetValueMT(4);
     EXPECT_NE(area(table, 4), tuneBefore);
 
     const QImage skinUnderGm = area(table, 18);
-    masterValue(18) = 1;
+    setMasterValue(18, 1);
     table.Par_SetValueMT(18);
     EXPECT_EQ(area(table, 18), skinUnderGm) << "General MIDI stays unseen";
 
@@ -262,10 +263,10 @@ TEST_F(MasterPanelsTest, PaintsShowTheValuesOfTheMoment) {
     CMN_MSTmidiCon midi;
     (void)midi.grab();
     const QImage shown = area(midi, 48);
-    masterValue(48) = 1;
+    setMasterValue(48, 1);
     (void)midi.grab();
     EXPECT_NE(area(midi, 48), shown);
-    masterValue(48) = 0;
+    setMasterValue(48, 0);
     (void)midi.grab();
     EXPECT_EQ(area(midi, 48), shown);
     EXPECT_NE(midi.background().pixel(3, 100), midi.background().pixel(300, 100)) << "skin, not a plain fill";

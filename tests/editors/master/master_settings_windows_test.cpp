@@ -35,6 +35,7 @@ namespace master_settings_windows_test {
 
 using master_panels_fixture::control;
 using master_panels_fixture::masterValue;
+using master_panels_fixture::setMasterValue;
 using master_panels_fixture::rectOf;
 
 const platform::ByteBuffer kMasterMidiRequest =
@@ -136,7 +137,7 @@ TEST_F(MasterSettingsWindowsTest, AnEditOnThePanelIsStoredSentAndShown) {
     for (const bool onLine : {false, true}) {
         SCOPED_TRACE(onLine);
         editState().offline = onLine;
-        masterValue(62) = 0;
+        setMasterValue(62, 0);
         ShowMasterMid();
         MasterPanels::CMN_MSTmidiCon& panel = *MasterMid().CMN_MSTmidi();
         (void)panel.grab();
@@ -194,9 +195,9 @@ TEST_F(MasterSettingsWindowsTest, AFullRefreshShowsTheMasterValues) {
     const QImage progChange = midi.buffer().copy(rectOf(control(48)));
     const QImage tune = table.buffer().copy(rectOf(control(4)));
     const QImage underGm = table.buffer().copy(rectOf(control(18)));
-    masterValue(48) = 1;
-    masterValue(4) = 30;
-    masterValue(18) = 1;
+    setMasterValue(48, 1);
+    setMasterValue(4, 30);
+    setMasterValue(18, 1);
     New_MasterModule::RedrawMasterMidiSection();
     EXPECT_NE(midi.buffer().copy(rectOf(control(48))), progChange);
     EXPECT_NE(table.buffer().copy(rectOf(control(4))), tune);
@@ -221,7 +222,7 @@ TEST_F(MasterSettingsWindowsTest, AValueWithoutATextShowsItsNumber) {
     for (const auto& f : fields) {
         SCOPED_TRACE(f.what);
         for (const int v : {1, 0}) {
-            masterValue(f.n) = v;
+            setMasterValue(f.n, v);
             New_MasterModule::RedrawMasterMidiSection();
             EXPECT_EQ(control(f.n).ValueLabel, v == 0 ? std::string("0") : std::string(f.one));
         }

@@ -1,6 +1,7 @@
 #include "editing/setup/master/master_decoders.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -23,9 +24,9 @@ constexpr int kTempoParameter = 21;
 constexpr int kTempoCentsParameter = 22;
 constexpr int kClockSourceParameter = 24;
 
-New_MasterModule::MasterValueTable::Value heldValue(int parameter) {
-    return parameterState().MST_PAR[static_cast<std::size_t>(parameter)];
-}
+std::int64_t heldValue(int parameter) { return parameterState().MST_PAR[static_cast<std::size_t>(parameter)]; }
+
+void decoded(int parameter, int value) { MasterValueWrites::put(static_cast<std::size_t>(parameter), value); }
 
 // Whether the block is the MIDI-mode block of the master in edit, where the values it holds live.
 bool masterInEditHolds(const ByteBuffer& block) {
@@ -51,7 +52,7 @@ platform::Outcome APL_Master(const ByteBuffer& block) {
         if (!value) {
             ++absent;
         } else if (!inPlace) {
-            heldValue(row.number) = *value;
+            decoded(row.number, *value);
         }
     }
     setupValue(kSetupClockSource) = static_cast<int>(heldValue(kClockSourceParameter));
@@ -75,7 +76,7 @@ platform::Outcome APL_MasterEQCOMP(const ByteBuffer& block) {
                 ++absent;
             } else if (const int n = setup_effects::masterNumber(p) + c - 1;
                        !inPlace || !effect_block_values::master().held(n)) {
-                heldValue(n) = *value;
+                decoded(n, *value);
             }
         }
     }

@@ -21,15 +21,16 @@ namespace {
 
 namespace fx = setup_effects;
 
-// Sends a stored effects value by the panel of its row.
-bool sendEffect(const MasterClass& master, const fx::RowAtPosition& at, int position, int value) {
+// Sends an effects value by the panel of its row; the routing "Mode" has no parameter address: it
+// goes as the effects section of the master in edit, when `master` is that master.
+bool sendEffect(const MasterClass* master, const fx::RowAtPosition& at, int position, int value) {
     switch (at.row->panel) {
         case fx::Panel::Eq: return NRPN_Module::Send_NRPN_MstEQ(position, value);
         case fx::Panel::Compressor: return NRPN_Module::Send_NRPN_MstCOMP(position, value);
         case fx::Panel::EqBar:
             if (NRPN_Module::Send_NRPN_MstCERoute(position, value)) return true;
-            // The routing "Mode" has no parameter address: the master in edit goes as its effects section.
-            if (editState().ZR5MASTER == &master) (void)Sent_Module::Send_Edit_MasterFX({}, DumpFrame::kStatusEdit, false);
+            if (master != nullptr && editState().ZR5MASTER == master)
+                (void)Sent_Module::Send_Edit_MasterFX({}, DumpFrame::kStatusEdit, false);
             return true;
         default: {
             const parameter_facts::Address a = fx::addressOf(*at.row, at.channel);
@@ -46,33 +47,28 @@ void sendStoredMasterValue(const parameter_store::Key& key, int value) { (void)U
 // The sender of the master effects values the store takes: by the panel of the value's row, or
 // nothing off line.
 void sendStoredMasterEffect(const parameter_store::Key& key, int value) {
-    const MasterClass* master = editState().ZR5MASTER;
     const std::optional<int> position = effect_block_values::master().positionOf(key.parameter);
-    if (master == nullptr || !position || !MIDI_Module::OnLine()) return;
-    (void)sendEffect(*master, fx::rowAtPosition(*position), *position, value);
+    if (!position || !MIDI_Module::OnLine()) return;
+    (void)sendEffect(editState().ZR5MASTER, fx::rowAtPosition(*position), *position, value);
 }
 
-// An effects value of the master in edit whose value the store holds: checked once, stored,
-// announced and sent by the store; nothing when no bound value lies at the position or the master's
-// effects block does not hold it.
-std::optional<bool> applyBoundEffect(int position, int value, parameter_store::Fit fit) {
+// An effects value of the master in edit: checked once, stored (in its block, or in its cell),
+// announced and sent by the store; false for a position no master effects value lies at.
+bool applyEffect(int position, int value, parameter_store::Fit fit) {
     const std::optional<int> number = effect_block_values::master().numberAt(position);
-    if (!number || !effect_block_values::master().held(*number)) return std::nullopt;
-    switch (parameter_store::parameterStore().set(effect_block_values::master().keyOf(*number), value, fit)) {
-        case parameter_store::Stored::Taken: return true;
-        case parameter_store::Stored::NoPlace: return std::nullopt;
-        default: return false;
-    }
+    if (!number) return false;
+    return parameter_store::parameterStore().set(effect_block_values::master().keyOf(*number), value, fit) ==
+           parameter_store::Stored::Taken;
 }
 
-// An effects value the store does not hold: held to what its field holds, written into the
-// master's effects block, announced and sent.
-bool applyUnboundEffect(MasterClass& master, int position, int value) {
+// An effects value of a master object that is not in edit, whose values the store does not hold:
+// held to what its field holds, written into that master's effects block, announced and sent.
+bool applyToObject(MasterClass& master, int position, int value) {
     const std::optional<int> stored = master.StoreEffectValue(position, value);
     if (!stored) return false;
     changeHub().notify({Subject::MasterEffectValue, kAny, kAny, position, *stored});
     if (!MIDI_Module::OnLine()) return true;
-    return sendEffect(master, fx::rowAtPosition(position), position, *stored);
+    return sendEffect(&master, fx::rowAtPosition(position), position, *stored);
 }
 
 // A master common or MIDI value: checked, stored (in its block, or in its cell until the block
@@ -96,18 +92,11 @@ bool ApplyMasterValue(int parameter, int value) { return apply(parameter, value,
 bool EditMasterValue(int parameter, int value) { return apply(parameter, value, parameter_store::Fit::Refuse); }
 
 bool ApplyMasterEffectValue(MasterClass& master, int position, int value) {
-    if (&master == editState().ZR5MASTER) {
-        if (const std::optional<bool> taken = applyBoundEffect(position, value, parameter_store::Fit::Hold)) return *taken;
-    }
-    return applyUnboundEffect(master, position, value);
+    if (&master != editState().ZR5MASTER) return applyToObject(master, position, value);
+    return applyEffect(position, value, parameter_store::Fit::Hold);
 }
 
-bool EditMasterEffectValue(int position, int value) {
-    MasterClass* master = editState().ZR5MASTER;
-    if (master == nullptr) return false;
-    if (const std::optional<bool> taken = applyBoundEffect(position, value, parameter_store::Fit::Refuse)) return *taken;
-    return applyUnboundEffect(*master, position, value);
-}
+bool EditMasterEffectValue(int position, int value) { return applyEffect(position, value, parameter_store::Fit::Refuse); }
 
 bool UpdMM(int parameter, int value) {
     if (!MIDI_Module::OnLine()) return NRPN_Module::IsMstParameter(parameter);

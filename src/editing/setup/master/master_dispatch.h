@@ -1,10 +1,10 @@
 #pragma once
 // The edit paths of the master settings, one per domain: its common and MIDI values and its
-// effects. Each apply checks the number and the value's range once, writes it once (the master in
-// edit's MIDI-mode block through the parameter store (params/tables/value_tables/master/master_store.h), or the master's
-// effects block DAT_F), announces the change, then sends it to the instrument as one
-// parameter-change message on channel 0 (the senders below; the store's listener for the common and
-// MIDI values). The master windows redraw a common or MIDI value from its announcement.
+// effects. Each apply checks the number and the value's range once, writes it once through the
+// parameter store (the master in edit's MIDI-mode block, params/tables/value_tables/master/master_store.h,
+// or its effects block DAT_F, effect_block_values.h), announces the change, then sends it to the
+// instrument as one parameter-change message on channel 0 (the store's listeners below). The
+// master windows redraw a value from its announcement.
 //
 // A number that is not a parameter of its kind is refused: nothing changes and nothing is sent. The
 // value stored is the value sent, so the editor and the instrument agree. Off line
@@ -27,17 +27,19 @@ void BindMasterValues();
 [[nodiscard]] bool ApplyMasterValue(int parameter, int value);
 // The same for an edit of p's control: a value outside the row's range is refused.
 [[nodiscard]] bool EditMasterValue(int parameter, int value);
-// Master effects position p (a field the master shares with the setup's effects layout): held to
-// what its field holds, written into the master's DAT_F, announced as
-// Change{Subject::MasterEffectValue, kAny, kAny, p, value}, then sent (object 15) by the field's
-// panel: EQ (189..217 odd), compressor (231..279 odd), the bar's routing (282, 283; "Mode" 284
-// sends the master in edit's effects section), or the channel and aux fields (2..17, 34..160 even,
-// 162, 164, 167..175) by their addresses.
-// For the master in edit, a value the store holds (effect_block_values.h) is held to its row's
-// range instead and stored, announced and sent by the store.
+// Master effects position p (a field the master shares with the setup's effects layout) of the
+// master in edit: held to its row's range, stored, announced as
+// Change{Subject::MasterEffectValue, kAny, kAny, p, value} and sent (object 15), all by the store,
+// by the field's panel: EQ (189..217 odd), compressor (231..279 odd), the bar's routing (282, 283;
+// "Mode" 284 sends the master in edit's effects section), or the channel and aux fields (2..17,
+// 34..160 even, 162, 164, 167..175) by their addresses. The store keeps the value in its block, or
+// in its cell of MST_PAR until the block comes (an allocation: always in its cell, its flag byte
+// written into the block too; effect_block_values.h).
+// A master object that is not in edit has no values in the store: the value is held to what its
+// field holds, written into that master's DAT_F, announced and sent the same way.
 [[nodiscard]] bool ApplyMasterEffectValue(MasterClass& master, int position, int value);
-// The same for an edit of a control of the master in edit: a value the store holds is refused
-// outside its row's range.
+// The same for an edit of a control of the master in edit: a value outside its row's range is
+// refused.
 [[nodiscard]] bool EditMasterEffectValue(int position, int value);
 
 // The sender of a master common or MIDI parameter p (object 14); nothing is stored here.

@@ -4,9 +4,11 @@
 #include <optional>
 
 #include "editing/setup/base/pattern_choosers.h"
+#include "editing/setup/master/master_page_handlers.h"
 #include "editing/setup/master/master_views.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
+#include "model/parameters/parameter_store.h"
 #include "model/setup/setup_effect_description.h"
 #include "model/setup_fields/master_parameter_description.h"
 #include "params/control/choosers.h"
@@ -14,7 +16,6 @@
 #include "params/control/parameter_domains.h"
 #include "params/labels/layer_value_menus.h"
 #include "params/labels/midi_mode_labels.h"
-#include "params/parameter_state.h"
 #include "params/tables/value_tables/master/master_parameter_table.h"
 #include "platform/notices/notices.h"
 
@@ -55,20 +56,36 @@ bool listed(const int (&list)[N], int parameter) {
     return false;
 }
 
-std::int64_t storedValue(int parameter) { return parameterState().MST_PAR[static_cast<std::size_t>(parameter)]; }
+// The value the store holds for the parameter's key; 0 for a parameter without one.
+std::int64_t storedValue(int parameter) {
+    const std::optional<parameter_store::Key> key = MasterKeyOf(parameter);
+    if (!key) return 0;
+    return parameter_store::parameterStore().value(*key).value_or(0);
+}
+
+// The range of the parameter's key; nothing for a parameter without one, which no menu edits.
+std::optional<parameter_facts::Range> rangeOf(int parameter) {
+    const std::optional<parameter_store::Key> key = MasterKeyOf(parameter);
+    if (!key) return std::nullopt;
+    return parameter_store::parameterStore().range(*key);
+}
 
 void apply(StSVirPRGCont& control, std::optional<int> value) {
     if (value) control.PutValue(0, 0, *value);
 }
 
 void toggleEnds(StSVirPRGCont& control, int parameter) {
-    apply(control, storedValue(parameter) == control.Min ? control.Max : control.Min);
+    const std::optional<parameter_facts::Range> range = rangeOf(parameter);
+    if (!range) return;
+    apply(control, storedValue(parameter) == range->min ? range->max : range->min);
 }
 
 void toggleOnOff(StSVirPRGCont& control, int parameter) { apply(control, storedValue(parameter) != 0 ? 0 : 1); }
 
-void valueMenu(StSVirPRGCont& control, int dx, int dy) {
-    apply(control, ZR5_MIDI_MODE_Module::PopUPMidModes(control.Param, control.Min, control.Max, dx, dy));
+void valueMenu(StSVirPRGCont& control, int parameter, int dx, int dy) {
+    const std::optional<parameter_facts::Range> range = rangeOf(parameter);
+    if (!range) return;
+    apply(control, ZR5_MIDI_MODE_Module::PopUPMidModes(control.Param, range->min, range->max, dx, dy));
 }
 
 }  // namespace
@@ -94,7 +111,7 @@ bool warnedFirst(bool& shown) {
 
 void tableMenu(StSVirPRGCont& control, int parameter, int dx, int dy) {
     if (MST_ShowMenu(parameter)) return;
-    if (!listed(kTableToggles, parameter)) return valueMenu(control, dx, dy);
+    if (!listed(kTableToggles, parameter)) return valueMenu(control, parameter, dx, dy);
     toggleEnds(control, parameter);
     if (parameter != kGeneralMidi) return;
     ArmGeneralMidiTimer();
@@ -105,7 +122,7 @@ void midiMenu(StSVirPRGCont& control, int parameter, int dx, int dy) {
     if (parameter == kDestination && warnedFirst(warnings().a)) return;
     if (parameter == kSysexId && warnedFirst(warnings().b)) return;
     if (listed(kMidiToggles, parameter)) return toggleEnds(control, parameter);
-    valueMenu(control, dx, dy);
+    valueMenu(control, parameter, dx, dy);
 }
 
 void eqMenu(StSVirPRGCont& control, int parameter) {
@@ -122,8 +139,10 @@ void auxChainMenu(StSVirPRGCont& control, int parameter, int dx, int dy) {
     }
     if (parameter == 3167 || parameter == 3169) return toggleOnOff(control, parameter);
     if (parameter == 3174 || parameter == 3175) {
-        apply(control, Layer_Module::PopMenuLayerPar(editState().CUR_LAYER, kControlSourceMenu, control.Min,
-                                                     control.Max, dx, dy));
+        const std::optional<parameter_facts::Range> range = rangeOf(parameter);
+        if (!range) return;
+        apply(control,
+              Layer_Module::PopMenuLayerPar(editState().CUR_LAYER, kControlSourceMenu, range->min, range->max, dx, dy));
     }
 }
 

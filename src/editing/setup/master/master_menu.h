@@ -5,12 +5,14 @@
 // Choosers, the song chooser "MSTS" and the setup chooser "M"),
 // the aux chains (3162, 3164) the effect chain chooser (701, 702) with the stored chain current,
 // the modulation overrides (3174, 3175) the control-source menu, and the other master page and
-// MIDI fields their value menu (PopUPMidModes of the control's formatter code over Min..Max).
+// MIDI fields their value menu (PopUPMidModes of the control's formatter code over the range the
+// store gives the parameter's key, MasterKeyOf). A switch reads its value from the store too.
 // "Destination" (43) and "Sysex ID" (58) first show, once a run each, the warning that changing
 // them may cut the editor off from the instrument, and open no menu that time.
 //
-// Every value chosen goes in once through the control's PutValue, which drops a value outside
-// Min..Max and reports the rest to MST_ValueChanged; a dismissed menu changes nothing. Switching
+// Every value chosen goes in once through the control's PutValue, which reports it to
+// MST_ValueChanged, where the store refuses a value outside the key's range; a dismissed menu
+// changes nothing. Switching
 // "General MIDI" (18) also arms the Master Settings window's timer, which reads the master MIDI-mode
 // section back. The send-level, send-point and override-output fields open nothing.
 

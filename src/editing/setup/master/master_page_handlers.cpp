@@ -1,6 +1,7 @@
 #include "editing/setup/master/master_page_handlers.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -72,9 +73,8 @@ const GroupRoute* routeOf(int group) {
     return nullptr;
 }
 
-New_MasterModule::MasterValueTable::Value stored(int parameter) {
-    return parameterState().MST_PAR[static_cast<std::size_t>(parameter)];
-}
+// The value a parameter holds now, as the master windows show it.
+std::int64_t stored(int parameter) { return parameterState().MST_PAR[static_cast<std::size_t>(parameter)]; }
 
 // Set while a control's edit of General MIDI runs: its steps run once the value is stored and
 // announced, before it is sent (the mode it leaves is left before the instrument hears the switch).
@@ -96,36 +96,13 @@ bool editCommon(int parameter, int value) {
     return taken;
 }
 
-bool writeEffect(const GroupRoute& route, int parameter, int value) {
-    MasterClass* master = editState().ZR5MASTER;
-    if (master == nullptr) return false;
-    return MasterDispatch::ApplyMasterEffectValue(*master, EffectPosition(route.group, parameter), value);
-}
-
-// An effects value the master's effects block holds: checked against its row's range, stored and
-// sent by the master effects edit path, and redrawn by the open window that hears its change.
-bool editHeldEffect(const GroupRoute& route, int parameter, int value) {
-    return MasterDispatch::EditMasterEffectValue(EffectPosition(route.group, parameter), value);
-}
-
-// Any other effects value (an allocation, or no effects block yet): the control's range is its one
-// check on this route.
-bool editEffect(const StSVirPRGCont& control, const GroupRoute& route, int parameter, int value) {
-    if (effect_block_values::master().held(parameter)) return editHeldEffect(route, parameter, value);
-    if (value < control.Min || value > control.Max) return false;
-    New_MasterModule::MasterValueTable::Value slot = stored(parameter);
-    const std::int64_t before = slot;
-    slot = value;
-    // An allocation is redrawn before it is written and sent; the other effects values after.
-    const bool allocation = control.Group == kAllocationGroup;
-    if (allocation) MST_Update(parameter);
-    if (!writeEffect(route, parameter, value)) {
-        slot = before;
-        if (allocation) MST_Update(parameter);
-        return false;
-    }
-    if (!allocation) MST_Update(parameter);
-    if (allocation && MIDI_Module::OnLine()) (void)DumpReq_Module::ASK_MASTER_FX();
+// An effects value: checked against its row's range, stored, announced and sent by the master
+// effects edit path, and redrawn by the open window that hears its change (an allocation before it
+// is sent); an allocation then asks for the effects section, whose decoding gives the value the
+// instrument made of it.
+bool editMasterEffect(const GroupRoute& route, int parameter, int value) {
+    if (!MasterDispatch::EditMasterEffectValue(EffectPosition(route.group, parameter), value)) return false;
+    if (route.group == kAllocationGroup && MIDI_Module::OnLine()) (void)DumpReq_Module::ASK_MASTER_FX();
     return true;
 }
 
@@ -136,9 +113,9 @@ std::optional<Subscription>& generalMidiFollows() {
     return subscription;
 }
 
-// The store's key MST_ValueChanged sets for a parameter: a common or MIDI value's, or an effects
-// value's that the master's effects block holds; nothing for the others, which their control checks.
-std::optional<parameter_store::Key> editKeyOf(int parameter) {
+}  // namespace
+
+std::optional<parameter_store::Key> MasterKeyOf(int parameter) {
     const StSVirPRGCont* control = masterControl(parameter);
     const GroupRoute* route = control == nullptr ? nullptr : routeOf(control->Group);
     if (route == nullptr) return std::nullopt;
@@ -146,11 +123,12 @@ std::optional<parameter_store::Key> editKeyOf(int parameter) {
         if (master_parameters::find(parameter) == nullptr) return std::nullopt;
         return master_store::keyOf(parameter);
     }
-    if (!effect_block_values::master().held(parameter)) return std::nullopt;
     const std::optional<int> number = effect_block_values::master().numberAt(EffectPosition(route->group, parameter));
     if (!number) return std::nullopt;
     return effect_block_values::master().keyOf(*number);
 }
+
+namespace {
 
 class MasterPage final : public ParameterDomains::DomainPage {
 public:
@@ -159,7 +137,7 @@ public:
         if (e.control != nullptr) MST_ShowMenu(*e.control, e.index, e.dx, e.dy);
     }
     std::optional<parameter_store::Key> keyOf(const ParameterDomains::ParameterEvent& e) const override {
-        return editKeyOf(e.index);
+        return MasterKeyOf(e.index);
     }
 };
 
@@ -183,7 +161,7 @@ bool MST_ValueChanged(int parameter, int value) {
     const GroupRoute* route = routeOf(control->Group);
     if (route == nullptr) return false;
     if (route->path == Path::Common) return editCommon(parameter, value);
-    return editEffect(*control, *route, parameter, value);
+    return editMasterEffect(*route, parameter, value);
 }
 
 void MST_Update(int parameter) {

@@ -7,18 +7,20 @@
 // showing what the instrument has. The master page (31) and the MIDI page (30) edit master common
 // or MIDI parameters through the master edit path (master_dispatch.h: their row's range checked
 // once by the parameter store, then sent by UpdMM; "Destination" and "Sysex ID" too, once their
-// warning was shown), redrawn by the change they announce. An effects edit is held to the control's
-// Min..Max, stored in MST_PAR and written through its edit path: the EQ (3), compressor (1) and bar
-// (5) at their own position, and the Master FX rows at their effects block positions (allocation 7 at 2 + c, aux 1 and 2 sends 11
-// and 19 at 34 + 2c and 66 + 2c, send points 13 and 21 at 98 + 2c and 130 + 2c, the aux chain
-// settings 23..29 at n - 3000). An effects write the master object refuses (no effects block yet)
-// puts MST_PAR back as it was. Off line the edit is stored and nothing is sent. An allocation edit
-// is redrawn before it is written and sent, then asks the instrument for the master effects section
+// warning was shown), redrawn by the change they announce. An effects edit goes through the master
+// effects edit path the same way (its row's range checked once by the store, kept in the master's
+// effects block or in its cell until the block comes): the EQ (3), compressor (1) and bar (5) at
+// their own position, and the Master FX rows at their effects block positions (allocation 7 at
+// 2 + c, aux 1 and 2 sends 11 and 19 at 34 + 2c and 66 + 2c, send points 13 and 21 at 98 + 2c and
+// 130 + 2c, the aux chain settings 23..29 at n - 3000). Off line the edit is stored and nothing is
+// sent. An allocation edit is redrawn before it is sent, then asks the instrument for the master
+// effects section
 // again. A taken "General MIDI" (18) runs GM_Change once it is stored, before it is sent.
 
 #include <optional>
 
 #include "editing/setup/master/master_views.h"
+#include "model/parameters/parameter_store.h"
 
 class StSVirPRGCont;
 
@@ -57,6 +59,11 @@ void GM_Change();
 
 // The effects block position an effect edit of the parameter writes; -1 for a group with none.
 int EffectPosition(int group, int parameter);
+
+// The store's key of a master parameter, which its control edits and reads its value and range by
+// (the master page's keyOf): a common or MIDI value's, or an effects value's; nothing for a number
+// no master window edits.
+std::optional<parameter_store::Key> MasterKeyOf(int parameter);
 
 // Attaches the handler to the change hub as the master domain's page, and runs GM_Change once an
 // edit of "General MIDI" is stored and announced (Subject::MasterValue), before it is sent.

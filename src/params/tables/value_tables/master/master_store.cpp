@@ -44,7 +44,7 @@ parameter_store::Description<MasterRow> masterRows() {
         },
         .write = [](MasterRow row, int value) {
             if (platform::ByteBuffer* block = blockOf(row)) return mp::writePlace(*block, row->place, value);
-            masterTablesState().MST_PAR.setCell(cellOf(row), value);
+            New_MasterModule::MasterValueWrites::keep(cellOf(row), value);
             return true;
         },
         .announces = {Subject::MasterValue},

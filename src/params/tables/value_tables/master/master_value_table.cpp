@@ -5,6 +5,7 @@
 
 #include "params/tables/value_tables/setup_values/effect_block_values.h"
 #include "params/tables/value_tables/master/master_store.h"
+#include "params/tables/value_tables/master/master_tables_state.h"
 
 namespace New_MasterModule {
 
@@ -22,6 +23,11 @@ bool putBound(std::size_t index, int value) {
     const int n = static_cast<int>(index);
     return master_store::put(n, value) || effect_block_values::master().put(n, value);
 }
+
+// The master effects description keeps a value its block does not hold in its cell here.
+std::int64_t effectsCellOf(int number) { return masterTablesState().MST_PAR.cell(static_cast<std::size_t>(number)); }
+void keepEffectsCell(int number, int value) { MasterValueWrites::keep(static_cast<std::size_t>(number), value); }
+[[maybe_unused]] const bool cellsHandedOver = (effect_block_values::keepMasterValuesIn({&effectsCellOf, &keepEffectsCell}), true);
 
 bool fitsInt(std::int64_t value) {
     return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
@@ -56,5 +62,13 @@ MasterValueTable::Values MasterValueTable::snapshot() const {
     for (std::size_t i = 0; i < values.size(); ++i) values[i] = get(i);
     return values;
 }
+
+void MasterValueWrites::put(std::size_t index, std::int64_t value) { masterTablesState().MST_PAR.set(index, value); }
+
+void MasterValueWrites::keep(std::size_t index, std::int64_t value) {
+    masterTablesState().MST_PAR.setCell(index, value);
+}
+
+void MasterValueWrites::fill(std::int64_t value) { masterTablesState().MST_PAR.fill(value); }
 
 }  // namespace New_MasterModule

@@ -2,10 +2,10 @@
 // MST_PAR: the master values by master parameter number (0..4000). A master common or MIDI
 // parameter is read from and written to its place in the master description (master_store.h): its
 // bytes in the master in edit's MIDI-mode block, or, while no block reaches them, the parameter's
-// cell of this table, kept until the block comes. An effects value is its place in the master in
-// edit's effects block (effect_block_values.h). Every other value (the effect allocations, and an
-// effects value while no master block holds it) is a cell of this table. A number outside the table
-// reads as 0 and takes no value.
+// cell of this table, kept until the block comes. An effects value is its place in the master
+// effects description (effect_block_values.h): its bytes in the master in edit's effects block, or
+// its cell of this table while no block holds it, and always for an effect allocation. Every other
+// number is a cell of this table. A number outside the table reads as 0 and takes no value.
 
 #include <cstddef>
 #include <cstdint>
@@ -14,44 +14,44 @@
 
 namespace New_MasterModule {
 
+class MasterValueWrites;
+
+// Read-only outside its writers (MasterValueWrites): a master value is edited through the parameter
+// store, whose descriptions place it here.
 class MasterValueTable {
 public:
-    // One value, read and written where it lives.
-    class Value {
-    public:
-        Value(MasterValueTable& table, std::size_t index) : table_(table), index_(index) {}
-        operator std::int64_t() const { return table_.get(index_); }  // NOLINT: reads as the number it is
-        Value& operator=(std::int64_t value) {
-            table_.set(index_, value);
-            return *this;
-        }
-        Value& operator=(const Value& other) { return *this = static_cast<std::int64_t>(other); }
-        Value(const Value&) = default;
-
-    private:
-        MasterValueTable& table_;
-        std::size_t index_;
-    };
-
     using Values = MasterValues;
 
-    Value operator[](std::size_t index) { return {*this, index}; }
     std::int64_t operator[](std::size_t index) const { return get(index); }
-
     std::int64_t get(std::size_t index) const;
-    void set(std::size_t index, std::int64_t value);
-    // Every value set to one (a test's fresh start).
-    void fill(std::int64_t value);
     // Every value as it reads now.
     Values snapshot() const;
-
-    // The cell itself, whatever holds the value now: the master description's place for a common or
-    // MIDI value whose block has not arrived (master_store.cpp). Outside the table: 0, no write.
+    // The cell itself, whatever holds the value now: the master descriptions' place for a value
+    // whose block has not arrived, and for an allocation (master_store.cpp, effect_block_values.cpp).
+    // Outside the table: 0.
     std::int64_t cell(std::size_t index) const;
-    void setCell(std::size_t index, std::int64_t value);
 
 private:
+    friend class MasterValueWrites;
+    void set(std::size_t index, std::int64_t value);
+    void fill(std::int64_t value);
+    void setCell(std::size_t index, std::int64_t value);
+
     Values cells_{};
+};
+
+// The writes of the master values, beside the store's checks and announcements: for the master
+// descriptions (the cell they keep a value in), the decoders of received master data and a restored
+// or test state. An edit goes through the parameter store instead.
+class MasterValueWrites {
+public:
+    // A decoded or restored value: into its block where one holds it (in the form an edit writes
+    // it), else into its cell. A number outside the table takes no value.
+    static void put(std::size_t index, std::int64_t value);
+    // Into the cell alone (a description's place for a value its block does not hold).
+    static void keep(std::size_t index, std::int64_t value);
+    // Every value set to one (a test's fresh start).
+    static void fill(std::int64_t value);
 };
 
 }  // namespace New_MasterModule

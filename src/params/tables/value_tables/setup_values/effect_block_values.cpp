@@ -1,6 +1,7 @@
 #include "params/tables/value_tables/setup_values/effect_block_values.h"
 
 #include <cstddef>
+#include <cstdint>
 
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
@@ -18,32 +19,44 @@ namespace fx = setup_effects;
 using parameter_facts::Range;
 
 // Where one object in edit's effect values are: the domain, the subject of its changes, the number
-// of a row's first channel, a row's range and the effects block in edit (nullptr while none is whole).
+// of a row's first channel, a row's range, the effects block in edit (nullptr while none is whole),
+// the rows the domain holds, and the cells that keep a value the block does not read back (nullptr:
+// no cells, every value lives in the block).
 struct EffectBlock::Side {
     int domain;
     Subject subject;
     int (*numberOf)(const fx::EffectParameter&);
     Range (*range)(const fx::EffectParameter&);
     platform::ByteBuffer* (*block)();
+    bool (*holds)(const fx::EffectParameter&);
+    std::int64_t (*cell)(int number);
+    void (*keep)(int number, int value);
 };
 
 namespace {
 
-// A bound row and the channel of a number.
+// A held row, the channel of a number and the number.
 struct Placed {
     const fx::EffectParameter* row;
     int channel;
+    int number;
     int position() const { return fx::positionOf(*row, channel); }
 };
 
+// A row an edit writes into the block and that reads back as written: every written row but the
+// allocations, whose value the instrument makes of two bytes.
 bool bound(const fx::EffectParameter& p) { return fx::written(p) && p.place.reading != fx::Reading::Allocation; }
+
+// The master also holds its allocations: an edit writes the flag's byte, and the value is kept in its
+// cell, where the decoded effects block puts what the instrument makes of the two bytes.
+bool masterHolds(const fx::EffectParameter& p) { return fx::written(p) && fx::inMaster(p); }
 
 std::optional<Placed> placedAt(const EffectBlock::Side& side, int number) {
     for (const fx::EffectParameter& p : fx::kEffectParameters) {
         const int first = side.numberOf(p);
         if (number < first || number >= first + p.channels) continue;
-        if (!bound(p)) return std::nullopt;
-        return Placed{&p, number - first + 1};
+        if (!side.holds(p)) return std::nullopt;
+        return Placed{&p, number - first + 1, number};
     }
     return std::nullopt;
 }
@@ -63,12 +76,18 @@ std::unique_ptr<parameter_store::DomainValues> describe(const EffectBlock::Side&
         .range = [&side](const Placed& at) -> std::optional<Range> { return side.range(*at.row); },
         .read = [&side](const Placed& at) -> std::optional<int> {
             const platform::ByteBuffer* bytes = bytesOf(side, at);
-            if (bytes == nullptr) return std::nullopt;
-            return fx::readValue(*bytes, *at.row, at.channel);
+            if (bytes != nullptr && bound(*at.row)) return fx::readValue(*bytes, *at.row, at.channel);
+            if (side.cell == nullptr) return std::nullopt;
+            return static_cast<int>(side.cell(at.number));
         },
+        // Into the block when it is whole; into the cell while it is not, and for a value the block
+        // does not read back as written.
         .write = [&side](const Placed& at, int value) {
             platform::ByteBuffer* bytes = bytesOf(side, at);
-            return bytes != nullptr && setup_parameter_fields::storeEffect(*bytes, 0, at.position(), value).has_value();
+            if (bytes != nullptr && !setup_parameter_fields::storeEffect(*bytes, 0, at.position(), value)) return false;
+            const bool kept = side.keep != nullptr && (bytes == nullptr || !bound(*at.row));
+            if (kept) side.keep(at.number, value);
+            return bytes != nullptr || kept;
         },
         .announces = {side.subject, Names::Nothing, Names::Nothing, Names::Number},
         .number = [](const Placed& at) { return at.position(); },
@@ -83,15 +102,26 @@ platform::ByteBuffer* masterBlock() {
     return &master->DAT_F;
 }
 
+// The master values' cell of a number (master_value_table.h): the place of a value until its block
+// comes, and always an allocation's.
+constinit MasterCells masterCells{nullptr, nullptr};
+
+std::int64_t masterCell(int number) { return masterCells.read != nullptr ? masterCells.read(number) : 0; }
+void keepInMasterCell(int number, int value) {
+    if (masterCells.keep != nullptr) masterCells.keep(number, value);
+}
+
 constexpr EffectBlock::Side kSetupSide{
     ParameterDomains::kSetupEffects, Subject::SetupInEditEffectValue,
-    [](const fx::EffectParameter& p) { return p.number; }, &fx::setupRange, &setupBlock};
+    [](const fx::EffectParameter& p) { return p.number; }, &fx::setupRange, &setupBlock, &bound, nullptr, nullptr};
 
 constexpr EffectBlock::Side kMasterSide{
     ParameterDomains::kMasterEffects, Subject::MasterEffectValue, &fx::masterNumber,
-    [](const fx::EffectParameter& p) { return p.range; }, &masterBlock};
+    [](const fx::EffectParameter& p) { return p.range; }, &masterBlock, &masterHolds, &masterCell, &keepInMasterCell};
 
 }  // namespace
+
+void keepMasterValuesIn(const MasterCells& cells) { masterCells = cells; }
 
 EffectBlock::EffectBlock(const Side& side) : side_(side), values_(describe(side)) {}
 
@@ -103,7 +133,7 @@ bool EffectBlock::placed(int number) const { return placedAt(side_, number).has_
 
 std::optional<int> EffectBlock::numberAt(int position) const {
     const fx::RowAtPosition at = fx::rowAtPosition(position);
-    if (at.row == nullptr || !bound(*at.row)) return std::nullopt;
+    if (at.row == nullptr || !side_.holds(*at.row)) return std::nullopt;
     return side_.numberOf(*at.row) + at.channel - 1;
 }
 
@@ -115,9 +145,15 @@ std::optional<int> EffectBlock::positionOf(int number) const {
 
 parameter_store::DomainValues& EffectBlock::values() const { return *values_; }
 
-std::optional<int> EffectBlock::held(int number) const { return values_->read(keyOf(number)); }
+std::optional<int> EffectBlock::held(int number) const {
+    const std::optional<Placed> at = placedAt(side_, number);
+    if (!at || !bound(*at->row)) return std::nullopt;
+    const platform::ByteBuffer* bytes = bytesOf(side_, *at);
+    if (bytes == nullptr) return std::nullopt;
+    return fx::readValue(*bytes, *at->row, at->channel);
+}
 
-bool EffectBlock::put(int number, int value) const { return values_->write(keyOf(number), value); }
+bool EffectBlock::put(int number, int value) const { return held(number) && values_->write(keyOf(number), value); }
 
 const EffectBlock& setup() {
     static const EffectBlock block{kSetupSide};

@@ -12,12 +12,17 @@
 //    by their position, setup_effects::masterNumber);
 //  - the range: the setup's (setup_effects::setupRange: the send levels' knobs), or the row's;
 //  - the change announced: Change{Subject::SetupInEditEffectValue or Subject::MasterEffectValue,
-//    kAny, kAny, position, value}.
+//    kAny, kAny, position, value};
+//  - the values held: the setup's domain holds the bound rows alone. The master's holds its
+//    allocations too, and keeps a value in its cell of the master values (master_value_table.h)
+//    while no master is in edit or its effects block is too short, until the block comes; an
+//    allocation always lives in its cell (an edit also writes the flag's byte into the block), where
+//    the decoded effects block puts the value the instrument makes of its two bytes.
 //
-// The rows not bound (the allocations, the channel outputs, which are read from the block and never
-// written, and the unshown aux blocks), and every master value while no master is in edit or its
-// effects block is too short, stay cells of the setup or master values.
+// The rows no domain holds (the setup's allocations, the channel outputs, which are read from the
+// block and never written, and the unshown aux blocks) stay cells of the setup or master values.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -35,21 +40,21 @@ public:
 
     parameter_store::Key keyOf(int number) const;
 
-    // Whether n is an effects parameter whose value lives in the block.
+    // Whether n is an effects parameter whose value the domain holds.
     bool placed(int number) const;
 
-    // The number of the value at an effect position; nothing for a position no bound value lies at.
+    // The number of the value at an effect position; nothing for a position no held value lies at.
     std::optional<int> numberAt(int position) const;
 
-    // The effect position of a bound n's value; nothing for a number that is not bound.
+    // The effect position of a held n's value; nothing for a number that is not held.
     std::optional<int> positionOf(int number) const;
 
     // The values as the store reads and writes them, which the run binds to the domain once, at its
     // start.
     parameter_store::DomainValues& values() const;
 
-    // The value the block holds for n; nothing when n is not bound or the block in edit does not
-    // reach n's bytes.
+    // The value the block holds for n; nothing when n is not bound (an allocation, a value kept in its
+    // cell) or the block in edit does not reach n's bytes.
     std::optional<int> held(int number) const;
 
     // Writes a value into the block without a check or an announcement (a decoded or restored
@@ -60,6 +65,15 @@ private:
     const Side& side_;
     std::unique_ptr<parameter_store::DomainValues> values_;
 };
+
+// Where the master's domain keeps a value its effects block does not hold: the cells of the master
+// values (master_value_table.h), whose folder lies above this one and hands them over as the run's
+// libraries load, before any value is read.
+struct MasterCells {
+    std::int64_t (*read)(int number);
+    void (*keep)(int number, int value);
+};
+void keepMasterValuesIn(const MasterCells& cells);
 
 // The setup in edit's effects block, bound to kSetupEffects.
 const EffectBlock& setup();
