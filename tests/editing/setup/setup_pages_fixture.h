@@ -21,6 +21,7 @@
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 #include "support/setup_in_edit_fixture.h"
+#include "support/setup_value_seed.h"
 
 namespace setup_pages_fixture {
 
@@ -88,8 +89,8 @@ protected:
     }
     void TearDown() override { following.clear(); }
 
-    static New_SetupModule::SetupValueTable::Value stored(int zone, int n) {
-        return tablesState().STP_PAR(zone, n);
+    static test_support::SeededSetupValue stored(int zone, int n) {
+        return test_support::setupSeed(zone, n);
     }
     static bool edit(int zone, int n, int value) {
         return New_SetupModule::STP_ValueChanged(New_SetupModule::controlAt(n), zone, n, value);
