@@ -68,8 +68,9 @@ struct RecordedPages final : SetupPageRefresh::Pages {
     void HideCnt(bool) override {}
     void SetRiffTempoField(int, int) override {}
     void SetRiffTempoFieldVisible(int, bool) override {}
-    void Change_Virtual_Controller(int) override {}
-    void Change_DrumPad_Type(int) override {}
+    void Change_Virtual_Controller(int n) override { relaid.push_back(n); }
+    void Change_DrumPad_Type(int n) override { relaid.push_back(n); }
+    std::vector<int> relaid;  // the parameters whose layout hooks ran
 };
 
 // The setup "S" with zones 1 to `zones` in edit, on line, the pages following and nothing sent yet.
