@@ -32,6 +32,7 @@
 #include "support/sent_nrpn.h"
 #include "support/setup_in_edit_fixture.h"
 #include "widgets/pickers/picker_list_builders.h"
+#include "support/setup_value_seed.h"
 
 namespace roz_parameter_display_test {
 
@@ -144,8 +145,8 @@ TEST_F(RozParameterDisplayTest, EachFamilyShowsItsTablesDescriptorWithItsChannel
 TEST_F(RozParameterDisplayTest, TheChooserStartsFromTheValueTheEditorHoldsNotTheOneShownLast) {
     ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays());  // as start-up does
     parameterState().PRG_LAY[kChannel][kLayer][kPan2] = 11;
-    parameterState().STP_PAR(kZone, 440) = 3;
-    parameterState().STP_PAR(0, 1025) = 140;
+    test_support::setupSeed(kZone, 440) = 3;
+    test_support::setupSeed(0, 1025) = 140;
     struct Case {
         const char* heading;
         const char* label;

@@ -26,6 +26,7 @@
 #include "platform/dialogs/dialogs.h"
 #include "support/sent_midi.h"
 #include "support/store_fixtures.h"
+#include "support/setup_value_seed.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ protected:
         return out;
     }
     static void setZoneChannel(int zone, int value) {
-        tablesState().STP_PAR(zone, setup_parameters::kChannel) = value;
+        test_support::setupSeed(zone, setup_parameters::kChannel) = value;
     }
 
     VIMS_Module::Commands commands;

@@ -16,6 +16,7 @@
 #include "model/core/change_hub.h"
 #include "params/tables/value_tables/setup_controls/setup_control_table.h"
 #include "params/tables/value_tables/tables_state.h"
+#include "support/setup_value_seed.h"
 
 namespace setup_refresh_startup_test {
 
@@ -29,11 +30,12 @@ protected:
 
 TEST_F(SetupRefreshStartupTest, TheEqWindowOpenedByNameFollowsARefreshWithTheSetupEditorClosed) {
     constexpr int kMode = 2284;
-    ASSERT_TRUE(changeHub().isSubscribed(Subject::SetupControlEdited));
+    ASSERT_TRUE(changeHub().isSubscribed(Subject::SetupInEditZoneValue));
+    ASSERT_TRUE(changeHub().isSubscribed(Subject::SetupInEditBaseValue));
     New_SetupModule::Initialize_STSSTP();
     app::QtAppWindows().Show("SetupEQCOMP");
     ASSERT_TRUE(SetupEQCOMP_Win());
-    tablesState().STP_PAR(0, kMode) = 1;  // SETUP, without any notice
+    test_support::setupSeed(0, kMode) = 1;  // SETUP, without any notice
     SetupPageRefresh::STP_Update(SetupPages::pageRefreshView(), New_SetupModule::controlAt(kMode), 0, kMode);
     EXPECT_EQ(SetupEQCOMP().CMN_STPeq()->x(), 6);
     EXPECT_FALSE(SetupWinExists());

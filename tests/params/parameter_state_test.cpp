@@ -11,7 +11,7 @@ namespace {
 TEST(ParameterStateTest, ResetBringsEveryPartBackInPlace) {
     ParameterState& state = parameterState();
     state.PRG_LAY[3][2][7] = 5;
-    state.STP_PAR(15, 10000) = -3;
+    state.STP_PAR.keep(15, 10000, -3);
     state.PRG_COM_MAX_87[15] = 127;
     state.STSCOM[10].xIndex = 10;
     state.STSACT = &state.STSCOM[10];

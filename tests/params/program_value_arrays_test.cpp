@@ -9,6 +9,7 @@
 #include "params/tables/descriptions/drawbar_positions.h"
 #include "params/tables/descriptions/organ_virtual_entries.h"
 #include "program_tables_fixture.h"
+#include "support/setup_value_seed.h"
 
 namespace program_tables_test {
 namespace {
@@ -87,7 +88,7 @@ TEST_F(ProgramValueArraysTest, IndicesOutsideTheArraysAreRefusedAndReadAsNothing
     EXPECT_EQ(arrays.read(ValueArray::PRG_COM_MAX_86, 16), std::nullopt);
     EXPECT_EQ(arrays.read(ValueArray::PRG_LAY_MAX_2, -1, 0), std::nullopt);
     EXPECT_EQ(arrays.read(ValueArray::MST_PAR, 4001), std::nullopt);
-    parameterState().STP_PAR(15, 10000) = -12;  // the setup values, by zone and parameter
+    test_support::setupSeed(15, 10000) = -12;  // the setup values, by zone and parameter
     EXPECT_EQ(arrays.read(ValueArray::STP_PAR, 15, 10000), -12);
     EXPECT_EQ(arrays.read(ValueArray::STP_PAR, 16, 0), std::nullopt);
     EXPECT_EQ(arrays.read(ValueArray::STP_PAR, 0, 10001), std::nullopt);

@@ -13,6 +13,7 @@
 #include "params/tables/value_tables/setup_values/setup_value_array.h"
 #include "platform/data/byte_buffer.h"
 #include "support/setup_in_edit_fixture.h"
+#include "support/setup_value_seed.h"
 
 namespace setup_zone_fixture {
 
@@ -48,8 +49,8 @@ struct ZoneBytes {
     ByteBuffer cut(int length) const { return block.mid(0, static_cast<std::size_t>(length)); }
 };
 
-inline New_SetupModule::SetupValueTable::Value cell(int zone, int parameter) {
-    return parameterState().STP_PAR(zone, parameter);
+inline test_support::SeededSetupValue cell(int zone, int parameter) {
+        return test_support::setupSeed(zone, parameter);
 }
 
 // A field case: bytes at a zone byte, and the (cell, value) pairs the decoded row then holds.

@@ -87,11 +87,10 @@
 // the edit paths of the setup in edit and the master:
 //   SetupInEditBaseValue parameter = the base parameter (444, 445: the tempo), value: a base value of
 //                     the setup in edit was edited (editing/setup/base/setup_in_edit_dispatch)
-//   SetupInEditZoneValue layer = the zone, parameter = the setup control, value: a zone value edited
+//   SetupInEditZoneValue layer = the zone, parameter = the setup control, value: a zone value edited,
+//                     pasted, learnt or received (the setup windows also apply the layout hooks tied
+//                     to it: editing/setup/base/setup_page_refresh.h)
 //   SetupInEditEffectValue parameter = the effects position, value: an effects field of the setup in edit
-//   SetupControlEdited layer = the zone (0 for a setup-wide control), parameter = the setup control:
-//                     its edit was taken; the setup windows apply the rules tied to its value
-//                     (editing/setup/base/setup_page_refresh.h)
 //   MasterValue       parameter, value: a master common or MIDI value (editing/setup/master/master_dispatch)
 //   MasterEffectValue parameter = the master effects position, value: a master effects field
 //   ZoneProgramShown  the zone page's display shows the current zone's program (its name and lines
@@ -215,7 +214,6 @@ enum class Subject {
     SetupInEditBaseValue,
     SetupInEditZoneValue,
     SetupInEditEffectValue,
-    SetupControlEdited,
     MasterValue,
     MasterEffectValue,
     ZoneProgramShown,

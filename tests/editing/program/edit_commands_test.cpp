@@ -26,6 +26,7 @@
 #include "support/instrument_objects.h"
 #include "support/instrument_samples.h"
 #include "support/setup_in_edit_fixture.h"
+#include "support/setup_value_seed.h"
 
 namespace spool_test {
 namespace {
@@ -261,7 +262,7 @@ TEST_F(EditCommandsTest, APastedZoneKeepsTheChannelOfTheZoneItReplaces) {
     editState().CUR_Zone = 0;
     ASSERT_TRUE(FRM_Function(kContextSetupEditor, "c"));
     editState().CUR_Zone = 1;
-    parameterState().STP_PAR(1, 3) = 3;
+    test_support::setupSeed(1, 3) = 3;
     ASSERT_TRUE(FRM_Function(kContextSetupEditor, "p"));
     const platform::ByteBuffer& pasted = editState().ZR5SET.DAT_Z[1];
     EXPECT_EQ(pasted.u8(3), 3);

@@ -19,6 +19,7 @@
 #include "params/tables/value_tables/setup_values/setup_value_array.h"
 #include "params/tables/value_tables/tables_state.h"
 #include "support/byte_literals.h"
+#include "support/setup_value_seed.h"
 
 namespace base_value_once_test {
 
@@ -67,10 +68,10 @@ TEST_F(BaseValueOnce, AnEditFromTheControlIsStoredCheckedAndSentOnce) {
 TEST_F(BaseValueOnce, TheBytesAreTheOneCopy) {
     base().setU8(byteOf(1005), 33);
     EXPECT_EQ(SetupValue(0, 1005), 33);
-    tablesState().STP_PAR(0, 1005) = 12;
+    test_support::setupSeed(0, 1005) = 12;
     EXPECT_EQ(base().u8(byteOf(1005)), 12);
 
-    tablesState().STP_PAR(0, sp::kArpSync) = 1;
+    test_support::setupSeed(0, sp::kArpSync) = 1;
     base().setU8(byteOf(sp::kArpSync), 0);
     EXPECT_EQ(SetupValue(0, sp::kArpSync), 1);
 }

@@ -17,6 +17,7 @@
 #include "params/tables/value_tables/setup_controls/setup_control_table.h"
 #include "params/tables/value_tables/setup_values/setup_value_array.h"
 #include "params/tables/value_tables/tables_state.h"
+#include "support/setup_value_seed.h"
 
 namespace effects_value_once_test {
 
@@ -92,11 +93,11 @@ TEST_F(EffectsValueOnce, TheBytesAreTheOneCopy) {
     effects().setU8(34, 0);
     effects().setU8(35, 77);
     EXPECT_EQ(SetupValue(0, 3300), 77);
-    tablesState().STP_PAR(0, 3300) = -1;
+    test_support::setupSeed(0, 3300) = -1;
     EXPECT_EQ(effects().u8(34), 255);
     EXPECT_EQ(effects().u8(35), 255);
 
-    tablesState().STP_PAR(0, 3000) = 1;
+    test_support::setupSeed(0, 3000) = 1;
     effects().setU8(2, 0);
     EXPECT_EQ(SetupValue(0, 3000), 1);
 }

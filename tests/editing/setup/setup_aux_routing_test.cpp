@@ -24,6 +24,7 @@
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 #include "support/setup_in_edit_fixture.h"
+#include "support/setup_value_seed.h"
 
 namespace {
 
@@ -196,7 +197,7 @@ TEST_F(SetupAuxRoutingTest, OffLineTheCopyTakesTheEditAndNothingLeaves) {
 // Before any effect block has arrived a written edit is refused and the value cell keeps its value.
 TEST_F(SetupAuxRoutingTest, BeforeTheBlockArrivesAWrittenEditChangesNothing) {
     setup().DAT_F = ByteBuffer();
-    tablesState().STP_PAR(0, 3167) = 2;
+    test_support::setupSeed(0, 3167) = 2;
     EXPECT_FALSE(SetupAuxRouting::ApplyEffectParameter(3167, 0));
     EXPECT_EQ(value(3167), 2);
     EXPECT_TRUE(sent.messages.empty());
@@ -229,7 +230,7 @@ public:
 TEST_F(SetupAuxRoutingTest, TheOverridesOpenTheChainChooserAndTheirValueMenus) {
     AuxRecordingChooser chooser;
     changeHub().attach<Choosers>(&chooser);
-    tablesState().STP_PAR(0, 3164) = 12;
+    test_support::setupSeed(0, 3164) = 12;
     New_SetupModule::STP_ShowMenu(New_SetupModule::controlAt(3164), 0, 3164, 0, 0);
     New_SetupModule::STP_ShowMenu(New_SetupModule::controlAt(3162), 0, 3162, 0, 0);
     changeHub().detach<Choosers>(&chooser);

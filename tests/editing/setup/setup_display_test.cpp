@@ -11,6 +11,7 @@
 #include "support/byte_literals.h"
 #include "support/fakes/setup_windows.h"
 #include "support/setup_in_edit_fixture.h"
+#include "support/setup_value_seed.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ using Log = std::vector<std::string>;
 ZR5SetupClass& setup() { return editState().ZR5SET; }
 
 void setValue(int zone, int parameter, int value) {
-    parameterState().STP_PAR(zone, parameter) = value;
+    test_support::setupSeed(zone, parameter) = value;
 }
 
 class SetupDisplayTest : public ::testing::Test {

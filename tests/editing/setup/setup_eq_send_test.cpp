@@ -23,6 +23,7 @@
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 #include "support/setup_in_edit_fixture.h"
+#include "support/setup_value_seed.h"
 
 namespace {
 
@@ -193,7 +194,7 @@ TEST_F(SetupEqSendTest, APressOnASwitchStepsItThroughItsRange) {
         {2235, 1, 0}, {2284, 0, 1}, {2282, 1, 0}, {3007, 2, 0}, {3007, 0, 1},
     };
     for (const Case& c : cases) {
-        tablesState().STP_PAR(0, c.n) = c.stored;
+        test_support::setupSeed(0, c.n) = c.stored;
         New_SetupModule::STP_ShowMenu(New_SetupModule::controlAt(c.n), 0, c.n, 0, 0);
         EXPECT_EQ(value(c.n), c.next) << c.n << " from " << c.stored;
     }

@@ -12,8 +12,12 @@
 #include "model/objects/edit_state.h"
 #include "params/control/parameter_control.h"
 #include "params/tables/value_tables/setup_controls/setup_control_table.h"
+#include "model/parameters/parameter_store.h"
+#include "params/tables/value_tables/setup_values/setup_base_store.h"
 #include "params/tables/value_tables/setup_values/setup_value_array.h"
+#include "params/tables/value_tables/setup_values/setup_zone_store.h"
 #include "params/tables/value_tables/tables_state.h"
+#include "support/setup_value_seed.h"
 
 namespace setup_page_refresh_test {
 
@@ -61,7 +65,7 @@ struct RecordingPages final : Pages {
 };
 
 void setValue(int zone, int n, int v) {
-    tablesState().STP_PAR(zone, n) = v;
+    test_support::setupSeed(zone, n) = v;
 }
 
 StSVirPRGCont control(int group, int formatter = 0) {
@@ -194,32 +198,36 @@ TEST_F(SetupPageRefreshTest, TheCommonPageShowsTheFieldsItsModesUse) {
     EXPECT_EQ(wideEdit(4, 1026, 1), Calls{});
 }
 
-// Pages that follow the hub hear a taken control edit announced. The pages that follow the value
-// itself redraw it with what is tied to it, so of a zone value only the rule across pages applies,
-// and a base value and an allocation are left to the common page and the allocation panel; the
-// clock source, which no value announcement names, is redrawn with its rule.
-TEST_F(SetupPageRefreshTest, AFollowedEditDoesOnlyWhatNoPageFollowingTheValueDoes) {
+// Pages that follow the hub hear each zone value and the clock source the store announces, however
+// it changed (an edit, a paste, a learn, a block received). The pages that follow the value itself
+// redraw it with what is tied to it, so of a zone value only its layout hooks and the rule across
+// pages apply, and a base value is left to the common page; the clock source is redrawn with its
+// rule.
+TEST_F(SetupPageRefreshTest, AnAnnouncedValueDoesOnlyWhatNoPageFollowingTheValueDoes) {
     New_SetupModule::Initialize_STSSTP();
     const Following following = Follow(pages);
     editState().CUR_Zone = 0;
     pages.shown = Panel::Arp;
+    using parameter_store::Key;
     const struct {
-        int zone, n, v;
+        Key key;
+        int v;
         Calls calls;
     } kCases[] = {
-        {0, 17, 10, {}},
-        {0, 22, 0, {"hide page Arp"}},
-        {0, 1046, 5, {}},
-        {2, 22, 0, {}},  // a zone the editor does not show
-        {0, 1020, 3, {}},
-        {0, 3000, 1, {}},
-        {0, 1026, 1, {"value Common 1026", "hide Common 1025", "hide Common 1027"}},
+        {setup_zone_store::keyOf(0, 17), 10, {}},
+        {setup_zone_store::keyOf(0, 22), 0, {"hide page Arp"}},
+        {setup_zone_store::keyOf(0, 1046), 5, {}},
+        {setup_zone_store::keyOf(2, 22), 0, {}},  // a zone the editor does not show
+        {setup_zone_store::keyOf(0, 401), 1, {"destination type 401"}},
+        {setup_zone_store::keyOf(2, 401), 1, {}},
+        {setup_base_store::keyOf(1020), 3, {}},
+        {setup_base_store::keyOf(1026), 1, {"value Common 1026", "hide Common 1025", "hide Common 1027"}},
     };
     for (const auto& c : kCases) {
-        SCOPED_TRACE(c.n);
-        setValue(c.zone, c.n, c.v);
+        SCOPED_TRACE(c.key.parameter);
+        setValue(c.key.unit, c.key.parameter, c.v);
         pages.calls.clear();
-        Edited(c.zone, c.n);
+        parameter_store::parameterStore().announce(c.key);  // as a block received announces its values
         EXPECT_EQ(pages.calls, c.calls);
     }
 }

@@ -21,6 +21,7 @@
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 #include "support/setup_in_edit_fixture.h"
+#include "support/setup_value_seed.h"
 
 namespace setup_pages_fixture {
 
@@ -67,8 +68,9 @@ struct RecordedPages final : SetupPageRefresh::Pages {
     void HideCnt(bool) override {}
     void SetRiffTempoField(int, int) override {}
     void SetRiffTempoFieldVisible(int, bool) override {}
-    void Change_Virtual_Controller(int) override {}
-    void Change_DrumPad_Type(int) override {}
+    void Change_Virtual_Controller(int n) override { relaid.push_back(n); }
+    void Change_DrumPad_Type(int n) override { relaid.push_back(n); }
+    std::vector<int> relaid;  // the parameters whose layout hooks ran
 };
 
 // The setup "S" with zones 1 to `zones` in edit, on line, the pages following and nothing sent yet.
@@ -88,8 +90,8 @@ protected:
     }
     void TearDown() override { following.clear(); }
 
-    static New_SetupModule::SetupValueTable::Value stored(int zone, int n) {
-        return tablesState().STP_PAR(zone, n);
+    static test_support::SeededSetupValue stored(int zone, int n) {
+        return test_support::setupSeed(zone, n);
     }
     static bool edit(int zone, int n, int value) {
         return New_SetupModule::STP_ValueChanged(New_SetupModule::controlAt(n), zone, n, value);

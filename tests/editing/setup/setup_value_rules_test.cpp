@@ -22,6 +22,7 @@
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 #include "support/setup_in_edit_fixture.h"
+#include "support/setup_value_seed.h"
 
 namespace setup_value_rules_test {
 
@@ -130,7 +131,7 @@ TEST_F(SetupValueRulesTest, TheRiffTempoIsSentInBeatsPerMinute) {
     EXPECT_EQ(takeNrpn(), (std::vector<SentNrpn>{zoneNrpn(1, 276, 120), zoneNrpn(1, 277, 0)}));
     EXPECT_EQ(SetupValue(1, 292), 120);
     EXPECT_EQ(SetupValue(1, 276), 1);
-    tablesState().STP_PAR(1, 277) = 25;
+    test_support::setupSeed(1, 277) = 25;
     ASSERT_TRUE(edit(1, 292, 140));
     EXPECT_EQ(takeNrpn(), std::vector<SentNrpn>{zoneNrpn(1, 276, 140)});
     ASSERT_TRUE(edit(1, 276, -2));
@@ -139,10 +140,10 @@ TEST_F(SetupValueRulesTest, TheRiffTempoIsSentInBeatsPerMinute) {
 
 TEST_F(SetupValueRulesTest, ARiffPositionIsSentWholeForItsOwnZoneAndMarksTheSetupChanged) {
     editState().CUR_Zone = 0;
-    tablesState().STP_PAR(3, 281) = 0;  // zone 4's start and stop at the very beginning, as unset
-    tablesState().STP_PAR(3, 285) = 0;
-    tablesState().STP_PAR(3, 250) = 3;
-    tablesState().STP_PAR(3, 252) = 100;
+    test_support::setupSeed(3, 281) = 0;  // zone 4's start and stop at the very beginning, as unset
+    test_support::setupSeed(3, 285) = 0;
+    test_support::setupSeed(3, 250) = 3;
+    test_support::setupSeed(3, 252) = 100;
     editState().SetupHasChanged = 0;
     ASSERT_TRUE(edit(3, 251, 2));
     const int start = 100 + 960 * 1 + 3840 * 2;

@@ -19,6 +19,7 @@
 #include "params/tables/value_tables/setup_values/setup_key_trigger_values.h"
 #include "params/tables/value_tables/setup_values/setup_value_array.h"
 #include "params/tables/value_tables/tables_state.h"
+#include "support/setup_value_seed.h"
 
 namespace zone_value_once_test {
 
@@ -96,7 +97,7 @@ TEST_F(ZoneValueOnce, TheBytesAreTheOneCopy) {
     EXPECT_EQ(SetupValue(kZone, sp::kKeyZoneLow), 55);
     EXPECT_EQ(static_cast<int>(tablesState().STP_PAR(kZone, sp::kKeyZoneLow)), 55);
     // A write through STP_PAR is a write of the bytes.
-    tablesState().STP_PAR(kZone, sp::kKeyZoneLow) = 12;
+    test_support::setupSeed(kZone, sp::kKeyZoneLow) = 12;
     EXPECT_EQ(block().u8(sp::zoneByte(sp::kKeyZoneLow)), 12);
 }
 

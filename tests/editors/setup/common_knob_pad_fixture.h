@@ -24,6 +24,7 @@
 #include "params/tables/value_tables/tables_state.h"
 #include "support/setup_in_edit_fixture.h"
 #include "widgets/widget_events.h"
+#include "support/setup_value_seed.h"
 
 namespace common_knob_pad_fixture {
 
@@ -41,8 +42,8 @@ protected:
     ~SetupPagesTest() override { New_SetupModule::RemoveSetupPageHandlers(); }
 
     static StSVirPRGCont& control(int n) { return New_SetupModule::controlAt(n); }
-    static New_SetupModule::SetupValueTable::Value stored(int zone, int n) {
-        return tablesState().STP_PAR(zone, n);
+    static test_support::SeededSetupValue stored(int zone, int n) {
+        return test_support::setupSeed(zone, n);
     }
     // Inside control n, near its right end (its value field).
     static QPoint valueOf(int n) {

@@ -27,6 +27,7 @@
 #include "widgets/paramcontrols/parameter_any.h"
 #include "widgets/paramcontrols/parameter_stp_control.h"
 #include "widgets/widget_events.h"
+#include "support/setup_value_seed.h"
 
 namespace learn_and_trigger_windows_test {
 namespace {
@@ -100,7 +101,7 @@ TEST_F(LearnAndTriggerWindows, TheKeyRangeDialogOpensFromTheZonePageAndOkWritesT
 }
 
 TEST_F(LearnAndTriggerWindows, EscapeAndCancelCloseTheLearnDialogsWithoutWriting) {
-    New_SetupModule::SetupValueTable& values = parameterState().STP_PAR;
+    const auto values = &test_support::setupSeed;
     values(1, 34) = 0;  // zone 2's block holds its Velocity Low and arpeggiator Key Zone Low
     values(1, 1032) = 0;
     NoteCatch().ShowMe("S432", 0, 1, 10, 20);

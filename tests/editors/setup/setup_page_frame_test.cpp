@@ -15,6 +15,7 @@
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/setup_controls/setup_zone_table.h"
 #include "params/tables/value_tables/tables_state.h"
+#include "support/setup_value_seed.h"
 
 namespace setup_page_frame_test {
 
@@ -42,7 +43,7 @@ protected:
     SetupPageFrameTest() { editState().CUR_Zone = 0; }
     static int zoneValue(int zone, int n) { return New_SetupModule::SetupValue(zone, n); }
     static void setZoneValue(int zone, int n, int v) {
-        tablesState().STP_PAR(zone, n) = v;
+        test_support::setupSeed(zone, n) = v;
     }
 };
 

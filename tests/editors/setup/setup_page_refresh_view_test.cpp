@@ -37,6 +37,7 @@
 #include "widgets/keyboard/key_range_bar.h"
 #include "widgets/keyboard/velocity_range_bar.h"
 #include "widgets/paramcontrols/parameter_stp_control.h"
+#include "support/setup_value_seed.h"
 
 namespace setup_page_refresh_view_test {
 
@@ -263,7 +264,7 @@ TEST_F(SetupPageRefreshViewTest, ADestinationTypeEditHoldsTheSwitchPadsControlsT
 class SetupEqRefreshTest : public setup_effect_panels_fixture::SetupEffectPanelsTest {
 protected:
     SetupEqRefreshTest() { SetupPages::attachPageRefreshView(); }
-    static New_SetupModule::SetupValueTable::Value stored(int n) { return tablesState().STP_PAR(0, n); }
+    static test_support::SeededSetupValue stored(int n) { return test_support::setupSeed(0, n); }
 };
 
 TEST_F(SetupEqRefreshTest, AnEqEditRedrawsTheOpenEqWindowWithTheSetupEditorClosed) {

@@ -40,6 +40,7 @@
 #include "widgets/panels/note_indicator.h"
 #include "widgets/paramcontrols/parameter_stp_control.h"
 #include "widgets/skin/skin.h"
+#include "support/setup_value_seed.h"
 
 namespace setup_zone_page_test {
 
@@ -74,7 +75,7 @@ protected:
 
     static int zoneValue(int zone, int n) { return New_SetupModule::SetupValue(zone, n); }
     static void setZoneValue(int zone, int n, int v) {
-        tablesState().STP_PAR(zone, n) = v;
+        test_support::setupSeed(zone, n) = v;
     }
 
     SetupEditorWin* window = nullptr;

@@ -25,6 +25,7 @@
 #include "params/tables/value_tables/tables_state.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
+#include "support/setup_value_seed.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ TEST_F(SetupParameterDescription, TheDecodersReadEachRowsByte) {
         } else if (p.isBase() || p.block.encoding == sp::Encoding::Unsigned) {
             expected = 0xF6;
         }
-        tablesState().STP_PAR(0, p.number) = 77;
+        test_support::setupSeed(0, p.number) = 77;
         if (p.isBase()) {
             APL_SetupBase(block);
         } else {

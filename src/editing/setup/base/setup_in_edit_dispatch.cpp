@@ -20,6 +20,7 @@
 #include "params/tables/value_tables/setup_values/setup_key_trigger_values.h"
 #include "params/tables/value_tables/setup_values/effect_block_values.h"
 #include "params/tables/value_tables/setup_values/setup_zone_store.h"
+#include "model/setup/setup_effect_description.h"
 #include "params/tables/value_tables/tables_state.h"
 
 namespace SetupInEditDispatch {
@@ -86,13 +87,26 @@ bool sendKeyTrigger(int zone, int parameter, int value) {
     return true;
 }
 
+bool isRiffPosition(int parameter) {
+    return parameter == sp::kRiffStartPosition || parameter == sp::kRiffStopPosition;
+}
+
 // The sender of the zone values the store takes, which marks the setup changed: a key trigger under
-// its own address; a value the zone block holds as one parameter change under its row's address; any
-// other as Upd_Zone sends it. Nothing off line. As for every zone value, a parameter whose control
-// the setup control table has not described (before the start-up builds it) is not sent.
+// its own address; a riff position in ticks as its high part (div kRiffPositionSplit) at its number,
+// then its low part (the rest) at the next; a riff tempo taken from the BPM row not at all (the BPM row, set with
+// it, sends the tempo at the same address); a value the zone block holds as one parameter change
+// under its row's address; any other as Upd_Zone sends it. Nothing off line. As for every zone
+// value, a parameter whose control the setup control table has not described (before the start-up
+// builds it) is not sent.
 void sendStoredZoneValue(const parameter_store::Key& key, int value) {
     changed(true);
     if (sendKeyTrigger(key.unit, key.parameter, value)) return;
+    if (isRiffPosition(key.parameter)) {
+        (void)sendZone(key.unit, key.parameter, value / kRiffPositionSplit);
+        (void)sendZone(key.unit, key.parameter + 1, value % kRiffPositionSplit);
+        return;
+    }
+    if (key.parameter == sp::kRiffTempo && value == sp::kRiffTempoInBpm) return;
     if (!setup_zone_store::placed(key.parameter)) return (void)sendZone(key.unit, key.parameter, value);
     if (!MIDI_Module::OnLine() || New_SetupModule::describedSetupControl(key.parameter) == nullptr) return;
     const sp::SetupParameter& row = sp::at(key.parameter);
@@ -112,28 +126,29 @@ bool applyZone(int zone, int parameter, int value, Fit fit) {
 }
 
 // The sender of the base values the store takes, which marks the setup changed: a value the base
-// block holds as one setup base change under its row's address, any other as UpdBase sends it.
+// block holds as one setup base change under its row's address; the clock source, when external, as
+// the tempo 0 (internal, the tempo it restores is set after it); any other as UpdBase sends it.
 // Nothing off line.
 void sendStoredBaseValue(const parameter_store::Key& key, int value) {
     changed(true);
     const int parameter = key.parameter - sp::kFirstBaseNumber;
+    if (key.parameter == sp::kClockSource) {
+        if (value != 0) (void)UpdBase(sp::kTempoBase, sp::kExternalClockTempo);
+        return;
+    }
     if (!setup_base_store::held(key.parameter)) return (void)UpdBase(parameter, value);
     if (!MIDI_Module::OnLine()) return;
     const sp::Address& a = sp::at(key.parameter).address;
     NRPN_Module::Send_NRPN_SetB(a.s, a.i, a.p, value);
 }
 
-// A tempo edit (no byte holds it) is held to its range, announced and sent; any other base value is
-// set in the store, one the base block gives no value of held to its range, an edit from a control
-// included.
+// A base value is set in the store, one the base block gives no value of (a tempo edit, the clock
+// source among them) held to its range, an edit from a control included.
 bool applyBase(int parameter, int value, Fit fit) {
-    if (const sp::TempoEdit* tempo = sp::tempoEdit(parameter)) {
-        const int held = std::clamp(value, tempo->range.min, tempo->range.max);
-        changed(true);
-        announce(Subject::SetupInEditBaseValue, kAny, parameter, held);
-        return UpdBase(parameter, held);
-    }
     const int number = parameter + sp::kFirstBaseNumber;
+    // The clock source's base number is the zone count's byte, which no edit sets; the clock source
+    // has its own edit.
+    if (number == sp::kClockSource) return false;
     if (!setup_base_store::placed(number)) fit = Fit::Hold;
     return parameter_store::parameterStore().set(setup_base_store::keyOf(number), value, fit) ==
            parameter_store::Stored::Taken;
@@ -156,11 +171,19 @@ void sendStoredEffectValue(const parameter_store::Key& key, int value) {
         sendEffect(*position, value);
 }
 
+// The setup value of an effects field written into the block, stored by the setup values' decoder
+// path as the block's value of its control.
+void decodeEffectField(int position, int value) {
+    const setup_effects::RowAtPosition at = setup_effects::rowAtPosition(position);
+    if (at.row != nullptr) tablesState().STP_PAR.decoded(0, at.row->number + at.channel - 1, value);
+}
+
 // An effects value no bound value lies at (an allocation, or a field no control shows): held to
-// what its field holds, written into the effects block, announced and sent.
+// what its field holds, written into the effects block, its setup value with it, announced and sent.
 bool applyUnplacedEffect(int position, int value) {
     const std::optional<int> stored = setup().StoreEffectValue(position, value);
     if (!stored) return false;
+    decodeEffectField(position, value);
     changed(true);
     announce(Subject::SetupInEditEffectValue, kAny, position, *stored);
     sendEffect(position, *stored);
@@ -188,11 +211,23 @@ void BindSetupValues() {
 
 std::optional<parameter_facts::Range> ZoneRange(int parameter) { return setup_zone_store::KeptRange(parameter); }
 
+bool InZoneRange(int zone, int parameter, int value) {
+    const parameter_store::Key key = setup_zone_store::keyOf(zone, parameter);
+    if (!parameter_store::parameterStore().value(key)) return false;
+    const std::optional<parameter_facts::Range> range = parameter_store::parameterStore().range(key);
+    return !range || range->contains(value);
+}
+
 bool ApplySetupZoneValue(int zone, int parameter, int value) { return applyZone(zone, parameter, value, Fit::Hold); }
 
 bool EditZoneValue(int zone, int parameter, int value) { return applyZone(zone, parameter, value, Fit::Refuse); }
 
 bool ApplySetupBaseValue(int parameter, int value) { return applyBase(parameter, value, Fit::Hold); }
+
+bool ApplyClockSource(int value) {
+    return parameter_store::parameterStore().set(setup_base_store::keyOf(sp::kClockSource), value, Fit::Hold) ==
+           parameter_store::Stored::Taken;
+}
 
 bool EditBaseValue(int parameter, int value) { return applyBase(parameter, value, Fit::Refuse); }
 

@@ -16,6 +16,9 @@
 
 namespace SetupInEditDispatch {
 
+// A riff position in ticks goes out in two parts: div and mod this.
+inline constexpr int kRiffPositionSplit = 8192;
+
 // Binds the zone, base and effects values of the setup in edit to the run's store, each domain with
 // its sender as its one listener; the composition root binds them once, at the run's start.
 void BindSetupValues();
@@ -25,6 +28,9 @@ void BindSetupValues();
 // its control's as the setup control table describes it; nothing for a single-valued row or a number
 // without either (its value is taken as given).
 std::optional<parameter_facts::Range> ZoneRange(int parameter);
+// Whether the store's range of zone z's parameter n holds `value`: true for a value taken as given,
+// false for a zone or number the zone values do not hold.
+bool InZoneRange(int zone, int parameter, int value);
 
 // Zone parameter n (a setup control number) of zone z (0..15): refused for a zone outside 0..15 and
 // for a number that is no zone parameter (a base or effect number among them). A riff tempo above
@@ -45,9 +51,13 @@ std::optional<parameter_facts::Range> ZoneRange(int parameter);
 // base block and sent under the row's address; any other (Arp Sync, the write-only bytes, or before a
 // whole base block has come) is held to its control's range and to 0..255, written into its base
 // byte where the block reaches it, kept in the setup values and sent as UpdBase sends it. The store's
-// listener sends (nothing off line) and marks the setup changed. A tempo edit is held to its range
-// and sent by UpdBase.
+// listener sends (nothing off line) and marks the setup changed. A tempo edit is held to its range,
+// kept as the value of its control (the tempo, 1025, or its fraction, 1027) and sent by UpdBase.
+// Base 26, the zone count's byte, is refused.
 [[nodiscard]] bool ApplySetupBaseValue(int parameter, int value);
+// The clock source (1026: 0 internal, 1 external), held to its range, kept in the setup values,
+// announced as base parameter 26 and, when external, sent as the tempo 0.
+[[nodiscard]] bool ApplyClockSource(int value);
 // The same for an edit from a base control: a value the base block holds outside its row's range
 // is refused (nothing changes, nothing is sent) rather than held.
 [[nodiscard]] bool EditBaseValue(int parameter, int value);

@@ -6,6 +6,7 @@
 #include "params/control/parameter_control.h"
 #include "params/tables/value_tables/setup_controls/setup_control_table.h"
 #include "params/tables/value_tables/setup_values/setup_value_array.h"
+#include "params/tables/value_tables/setup_values/setup_zone_store.h"
 
 namespace SetupPageRefresh {
 
@@ -229,11 +230,11 @@ void updateZone(Pages& p, const StSVirPRGCont& control, int zone, int parameter,
     }
 }
 
-// A taken edit of a control. The pages that follow a value's announcement redraw it with what is
-// tied to it: a zone value on its page, a base value (the tempo and its fraction too) on the common
-// page, an effects value in its window. What no announcement reaches is done here: a zone value's
-// layout hooks and the rule across pages, and the clock source, which only the setup values hold,
-// redrawn with its rule.
+// A zone value or the clock source changed in the store, by an edit, a paste, a learn or a block
+// received. The pages that follow a value's announcement redraw it with what is tied to it: a zone
+// value on its page, a base value (the tempo and its fraction too) on the common page, an effects
+// value in its window. What the pages do not is done here: a zone value's layout hooks and the rule
+// across pages, and the clock source redrawn with its rule.
 void edited(Pages& p, int zone, int parameter) {
     const StSVirPRGCont* control = New_SetupModule::describedSetupControl(parameter);
     if (control == nullptr) return;
@@ -247,7 +248,7 @@ void positionStored(const Pages& p, int zone, int position) {
     if (!p.IsOpen(Window::SetupEditor) || !p.Shown(Panel::Riff)) return;
     const int bar = position == setup_parameters::kRiffStartPosition ? setup_parameters::kRiffStartBar
                                                                      : setup_parameters::kRiffStopBar;
-    for (int n = bar; n < bar + 3; ++n) changeHub().notify({Subject::SetupInEditZoneValue, kAny, zone, n, value(zone, n)});
+    for (int n = bar; n < bar + 3; ++n) parameter_store::parameterStore().announce(setup_zone_store::keyOf(zone, n));
 }
 
 }  // namespace
@@ -255,17 +256,17 @@ void positionStored(const Pages& p, int zone, int position) {
 Following Follow(Pages& pages) {
     Following following;
     ChangeHub& hub = changeHub();
-    following.push_back(hub.subscribe({Subject::SetupControlEdited}, [&pages](const Change& c) {
+    following.push_back(hub.subscribe({Subject::SetupInEditZoneValue}, [&pages](const Change& c) {
         edited(pages, c.layer, c.parameter);
     }));
+    following.push_back(hub.subscribe({Subject::SetupInEditBaseValue, kAny, kAny, kClockSource - setup_parameters::kFirstBaseNumber},
+                                      [&pages](const Change&) { edited(pages, 0, kClockSource); }));
     for (const int position : {setup_parameters::kRiffStartPosition, setup_parameters::kRiffStopPosition}) {
         following.push_back(hub.subscribe({Subject::SetupInEditZoneValue, kAny, kAny, position},
                                           [&pages](const Change& c) { positionStored(pages, c.layer, c.parameter); }));
     }
     return following;
 }
-
-void Edited(int zone, int parameter) { changeHub().notify({Subject::SetupControlEdited, kAny, zone, parameter}); }
 
 void STP_Update(Pages& pages, const StSVirPRGCont& control, int zone, int parameter) {
     updateWide(pages, control, zone, parameter);

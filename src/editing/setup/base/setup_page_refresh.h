@@ -6,10 +6,11 @@
 //
 // The pages redraw an edited value by one route: a page or window that shows it follows the
 // value's announcement (Subject::SetupInEditZoneValue, SetupInEditBaseValue, SetupInEditEffectValue)
-// and draws with it the bars, fields and controls tied to it. Pages that follow the change hub here
-// (Follow) do what no value announcement reaches: on a taken control edit (Subject::SetupControlEdited)
-// a zone value's layout hooks and the rule across pages, and the clock source redrawn with its rule;
-// on a riff position stored, its bar, beat and tick fields shown again. Each asks the pages whether
+// and draws with it the bars, fields and controls tied to it. Pages that follow the store's
+// announcements here (Follow) get what the pages do not do themselves: on a zone value changed (an
+// edit, a paste, a learn, a block received) its layout hooks and the rule across pages; on the clock
+// source changed its redraw with its rule; on a riff position stored, its bar, beat and tick fields
+// announced again (the riff page draws them). Each asks the pages whether
 // the window and the page are open: a window that is not open, or a page not made yet, is skipped,
 // nothing is opened, and nothing is kept for later (a page draws every value when it is next shown).
 //
@@ -70,12 +71,9 @@ public:
 };
 // The subscriptions by which pages follow the edits; the pages follow while they are held.
 using Following = std::vector<Subscription>;
-// From now on `pages` hear each taken setup control edit and each riff position stored, until the
-// returned subscriptions end.
+// From now on `pages` hear each zone value and clock source the store announces and each riff
+// position stored, until the returned subscriptions end.
 [[nodiscard]] Following Follow(Pages& pages);
-
-// Announces the taken edit of setup control `parameter` of zone `zone` (0 for a setup-wide one).
-void Edited(int zone, int parameter);
 
 // The panel that shows a control of `group`, for a setup-wide or a zone refresh; nothing for a
 // group neither refresh serves.

@@ -34,7 +34,8 @@ bool masterInEditHolds(const ByteBuffer& block) {
     return master != nullptr && &master->DAT_M == &block;
 }
 
-New_SetupModule::SetupValueTable::Value setupValue(int parameter) { return parameterState().STP_PAR(0, parameter); }
+// A setup value the master's block also says, stored as a decoded one.
+void decodedSetupValue(int parameter, int value) { parameterState().STP_PAR.decoded(0, parameter, value); }
 
 platform::Outcome missing(int fields, const char* section) {
     if (fields == 0) return {};
@@ -55,9 +56,9 @@ platform::Outcome APL_Master(const ByteBuffer& block) {
             decoded(row.number, *value);
         }
     }
-    setupValue(kSetupClockSource) = static_cast<int>(heldValue(kClockSourceParameter));
-    setupValue(kSetupTempo) = static_cast<int>(heldValue(kTempoParameter));
-    setupValue(kSetupTempoCents) = static_cast<int>(heldValue(kTempoCentsParameter));
+    decodedSetupValue(kSetupClockSource, heldValue(kClockSourceParameter));
+    decodedSetupValue(kSetupTempo, heldValue(kTempoParameter));
+    decodedSetupValue(kSetupTempoCents, heldValue(kTempoCentsParameter));
     int& remembered = editingState().Setup_mTempo;
     if (remembered == 0 && heldValue(kTempoParameter) != 0) remembered = static_cast<int>(heldValue(kTempoParameter));
     return missing(absent, "MIDI");

@@ -19,13 +19,9 @@ namespace {
 
 namespace fx = setup_effects;
 
-New_SetupModule::SetupValueTable::Value setupValue(int parameter) {
-    return tablesState().STP_PAR(0, parameter);
-}
-
 // A channel output is sent and the effect block asked for again; the instrument's answer is what
 // the setup values and the window then show. Off line no answer comes, so the editor's copy takes
-// the output at once.
+// the output at once, as an answer would give it: into the effects block, and decoded from there.
 bool applyChannelOutput(const Place& place, int parameter, int value) {
     editState().SetupHasChanged = 1;
     if (MIDI_Module::OnLine()) {
@@ -37,21 +33,14 @@ bool applyChannelOutput(const Place& place, int parameter, int value) {
     platform::ByteBuffer& block = editState().ZR5SET.DAT_F;
     const int position = fx::positionOf(*place.row, place.channel);
     if (static_cast<std::size_t>(position) < block.size()) block.setU8(static_cast<std::size_t>(position), value);
-    setupValue(parameter) = value;
+    tablesState().STP_PAR.decoded(0, parameter, value);
     changeHub().notify({Subject::SetupInEditEffectValue, kAny, kAny, position, value});
     return true;
 }
 
-// A written parameter takes its value in the setup values before the edit is announced, so that a
-// window redrawing on the announcement shows it; a refused edit leaves the old value.
-bool applyWritten(const Place& place, int parameter, int value) {
-    auto cell = setupValue(parameter);
-    const int before = cell;
-    cell = value;
-    if (SetupInEditDispatch::ApplySetupEffectValue(*place.item, value)) return true;
-    cell = before;
-    return false;
-}
+// A written parameter: the effects edit writes it into the block and takes its setup value from
+// there before it announces it, so that a window redrawing on the announcement shows it.
+bool applyWritten(const Place& place, int value) { return SetupInEditDispatch::ApplySetupEffectValue(*place.item, value); }
 
 }  // namespace
 
@@ -82,7 +71,7 @@ bool ApplyEffectParameter(int parameter, int value) {
     }
     if (!place || !fx::setupRange(*place->row).contains(value)) return false;
     if (!place->item) return place->address && applyChannelOutput(*place, parameter, value);
-    return applyWritten(*place, parameter, value);
+    return applyWritten(*place, value);
 }
 
 }  // namespace SetupAuxRouting

@@ -7,8 +7,8 @@
 // (model/setup/setup_effect_description.h); PlaceOf answers them for one number.
 //
 // An edit is not clamped: a value outside the parameter's range is refused before anything
-// changes. A written parameter takes its value in the setup values (STP_PAR row 0) and in the effect
-// block, marks the setup changed, announces Change{Subject::SetupInEditEffectValue} with its
+// changes. A written parameter takes its value in the effect block and from there in the setup
+// values (STP_PAR row 0), marks the setup changed, announces Change{Subject::SetupInEditEffectValue} with its
 // position, and goes out at once (the EQ, compressor and bar fields through the gathered send). A
 // channel output is not written: its message goes out and the effect block is asked for again, whose
 // arrival brings the setup values and the window into line. Off line nothing is sent or asked for;

@@ -48,11 +48,22 @@ std::optional<EffectOf> effectOf(int parameter) {
     return std::nullopt;
 }
 
-New_SetupModule::SetupValueTable::Value storedValue(int parameter) {
-    return tablesState().STP_PAR(0, parameter);
+std::optional<parameter_store::Key> editKeyOf(const StSVirPRGCont& control, int zone, int parameter);
+
+// The range an edit of a control is held to: the store's for the key the edit sets, else the one the
+// setup values hold the value to (its row's, or its control's as the setup control table describes
+// it); nothing for a value taken as given.
+std::optional<parameter_facts::Range> editRange(const StSVirPRGCont& control, int zone, int parameter) {
+    if (const std::optional<parameter_store::Key> key = editKeyOf(control, zone, parameter)) {
+        if (const std::optional<parameter_facts::Range> range = parameter_store::parameterStore().range(*key)) return range;
+    }
+    return SetupInEditDispatch::ZoneRange(parameter);
 }
 
-bool inRange(const StSVirPRGCont& control, int value) { return value >= control.Min && value <= control.Max; }
+bool inRange(const StSVirPRGCont& control, int zone, int parameter, int value) {
+    const std::optional<parameter_facts::Range> range = editRange(control, zone, parameter);
+    return !range || range->contains(value);
+}
 
 // Whether the setup in edit holds its whole effect block; when not, the user is told that the edit
 // was not made: there is no block to write it into, and a block made up here would overwrite the
@@ -73,14 +84,8 @@ bool applyEffect(const StSVirPRGCont& control, int /*zone*/, int parameter, int 
     if (effect_block_values::setup().placed(parameter)) {
         return effectBlockHeld() && SetupInEditDispatch::EditSetupEffectValue(position, value);
     }
-    if (!inRange(control, value)) return false;
-    if (!effectBlockHeld()) return false;
-    auto stored = storedValue(parameter);
-    const int before = stored;
-    stored = value;  // before the write announces the change, so that a redraw shows it
-    if (SetupInEditDispatch::UpdFX(position, value)) return true;
-    stored = before;
-    return false;
+    if (!inRange(control, 0, parameter, value)) return false;
+    return effectBlockHeld() && SetupInEditDispatch::UpdFX(position, value);
 }
 
 // An effect allocation switch: taken as any effect value, then the effect block is asked for again
@@ -99,42 +104,28 @@ bool applyZone(const StSVirPRGCont& /*control*/, int zone, int parameter, int va
 
 // A setup-wide base parameter's edit (the common page): control kFirstBaseNumber + p is base
 // parameter p. One that the base block holds is checked against its row's range once, by the base
-// edit; another is held to the control's range and kept in row 0 first, which keeps its old value
-// when the edit is refused.
-bool applyBase(const StSVirPRGCont& control, int /*zone*/, int parameter, int value) {
-    if (setup_base_store::placed(parameter)) {
-        return SetupInEditDispatch::EditBaseValue(parameter - setup_parameters::kFirstBaseNumber, value);
-    }
-    if (!inRange(control, value)) return false;
-    auto stored = storedValue(parameter);
-    const int before = stored;
-    stored = value;
-    if (SetupInEditDispatch::ApplySetupBaseValue(parameter - setup_parameters::kFirstBaseNumber, value)) return true;
-    stored = before;
-    return false;
+// edit; another is refused outside its range, else held to what its byte holds and kept.
+bool applyBase(const StSVirPRGCont& control, int zone, int parameter, int value) {
+    const int base = parameter - setup_parameters::kFirstBaseNumber;
+    if (setup_base_store::placed(parameter)) return SetupInEditDispatch::EditBaseValue(base, value);
+    return inRange(control, zone, parameter, value) && SetupInEditDispatch::ApplySetupBaseValue(base, value);
 }
 
 // The tempo, its fraction and the clock source (the common page's tempo group): held to the
 // control's range, then the tempo and clock rules.
-bool applyTempo(const StSVirPRGCont& control, int /*zone*/, int parameter, int value) {
-    if (!inRange(control, value)) return false;
+bool applyTempo(const StSVirPRGCont& control, int zone, int parameter, int value) {
+    if (!inRange(control, zone, parameter, value)) return false;
     return SetupValueRules::ApplyTempoClock(parameter, value);
 }
 
-// A zone value applied by `rule`. One without a place in the zone block is held to the control's
-// range and kept in its zone's row first, which keeps its old value when the rule refuses it; a
-// placed one is checked and stored by the rule's zone edit.
+// A zone value applied by `rule`, which sets it through the store. One without a place in the zone
+// block is refused outside its range (the store would hold it to it); a placed one is checked by the
+// rule's zone edit.
 template <class Rule>
 bool applyZoneBy(const StSVirPRGCont& control, int zone, int parameter, int value, Rule rule) {
     if (zone < 0 || zone >= kSetupValueRows) return false;
-    if (setup_zone_store::placed(parameter)) return rule();
-    if (!inRange(control, value)) return false;
-    auto stored = tablesState().STP_PAR(zone, parameter);
-    const int before = stored;
-    stored = value;
-    if (rule()) return true;
-    stored = before;
-    return false;
+    if (!setup_zone_store::placed(parameter) && !inRange(control, zone, parameter, value)) return false;
+    return rule();
 }
 
 // The zone page: a zone's Status is asked for again once sent; its channel and program follow their
@@ -144,11 +135,6 @@ bool applyZonePage(const StSVirPRGCont& control, int zone, int parameter, int va
     if (parameter == ZoneProgram::kParameter) return Multi_Program_ValueChanged(control, zone, parameter, value);
     if (parameter != setup_parameters::kStatus) return applyZone(control, zone, parameter, value);
     return applyZoneBy(control, zone, parameter, value, [&] { return SetupValueRules::ApplyStatus(zone, value); });
-}
-
-bool redrawsItself(const StSVirPRGCont& control, int parameter) {
-    return control.Group == SetupGroup::kZone &&
-           (parameter == setup_parameters::kChannel || parameter == ZoneProgram::kParameter);
 }
 
 bool applySwitch(const StSVirPRGCont& control, int zone, int parameter, int value) {
@@ -174,8 +160,10 @@ std::optional<int> overrideChainChooser(int parameter) {
     return std::nullopt;
 }
 
-int nextInRange(const StSVirPRGCont& control, int value) {
-    return value < control.Min || value >= control.Max ? control.Min : value + 1;
+int nextInRange(const StSVirPRGCont& control, int zone, int value) {
+    const std::optional<parameter_facts::Range> range = editRange(control, zone, control.xIndex);
+    if (!range) return value;
+    return value < range->min || value >= range->max ? range->min : value + 1;
 }
 
 // The aux effects window's parameters (sends, send points, overrides, their chain outputs and the
@@ -234,7 +222,12 @@ std::optional<parameter_store::Key> editKeyOf(const StSVirPRGCont& control, int 
     if (b == nullptr) return std::nullopt;
     switch (b->held) {
         case Held::Zone:
+            // A zone program is checked by its own edit; a riff position is edited as its bar, beat
+            // and tick.
             if (zone < 0 || zone >= kSetupValueRows || parameter == ZoneProgram::kParameter) return std::nullopt;
+            if (parameter == setup_parameters::kRiffStartPosition || parameter == setup_parameters::kRiffStopPosition) {
+                return std::nullopt;
+            }
             if (!setup_zone_store::placed(parameter)) return std::nullopt;
             return setup_zone_store::keyOf(zone, parameter);
         case Held::Base:
@@ -246,16 +239,6 @@ std::optional<parameter_store::Key> editKeyOf(const StSVirPRGCont& control, int 
         case Held::None: break;
     }
     return std::nullopt;
-}
-
-// A taken edit is announced for the setup windows to redraw (SetupPageRefresh): a switch's On
-// Control with its OFF Control, which the instrument sets with it.
-void refresh(const StSVirPRGCont& control, int zone, int parameter) {
-    SetupPageRefresh::Edited(zone, parameter);
-    const bool switchGroup = control.Group == SetupGroup::kSwitches || control.Group == SetupGroup::kProgramSwitches;
-    if (switchGroup && control.NRPN_p == 0 && describedSetupControl(parameter + 1) != nullptr) {
-        SetupPageRefresh::Edited(zone, parameter + 1);
-    }
 }
 
 class SetupPage final : public ParameterDomains::DomainPage {
@@ -281,9 +264,8 @@ SetupPage& page() {
 
 bool STP_ValueChanged(const StSVirPRGCont& control, int zone, int parameter, int value) {
     const GroupBranch* b = branchOf(control.Group);
-    if (b == nullptr || !b->apply(control, zone, parameter, value)) return false;
-    if (!redrawsItself(control, parameter)) refresh(control, zone, parameter);
-    return true;
+    // The setup windows redraw from the store's announcement of what the edit set.
+    return b != nullptr && b->apply(control, zone, parameter, value);
 }
 
 void STP_ShowMenu(StSVirPRGCont& control, int zone, int parameter, int /*dx*/, int /*dy*/) {
@@ -303,10 +285,12 @@ void STP_ShowMenu(StSVirPRGCont& control, int zone, int parameter, int /*dx*/, i
     if (control.Group == SetupGroup::kAux1Override || control.Group == SetupGroup::kAux2Override) {
         return Setup_Module::ShowValueMenu(control, zone);
     }
-    if (stepsOnPress(control)) return control.PutValue(0, zone, nextInRange(control, SetupValue(0, parameter)));
+    if (stepsOnPress(control)) return control.PutValue(0, zone, nextInRange(control, 0, SetupValue(0, parameter)));
     if (control.Group == SetupGroup::kCommon || control.Group == SetupGroup::kTempoClock) {
         // An on/off field toggles on its stored value; the others choose from their value menu.
-        if (control.Min == 0 && control.Max == 1) return control.PutValue(0, 0, SetupValue(0, parameter) != 0 ? 0 : 1);
+        if (editRange(control, 0, parameter) == parameter_facts::Range{0, 1}) {
+            return control.PutValue(0, 0, SetupValue(0, parameter) != 0 ? 0 : 1);
+        }
         return Setup_Module::ShowValueMenu(control, 0);
     }
     // The program of a zone is chosen in the program chooser; the other zone fields from their value

@@ -9,14 +9,16 @@
 // editing/setup/pages/setup_aux_routing.h), the common page (3) and its tempo and clock (4), and the zone
 // groups (zone page 43, controls 7, sliders 37, switches 41 and 39, arpeggiator 1, riff 35, drum
 // pads 45). The clock, Status, On Control and riff edits follow their rules
-// (editing/setup/pages/setup_value_rules.h). A taken edit is redrawn where it is shown
+// (editing/setup/pages/setup_value_rules.h). Every value is set through the parameter store, and a
+// taken edit is redrawn where it is shown from the store's announcement
 // (editing/setup/base/setup_page_refresh.h): a zone value on the setup editor's pages for the zone it
-// shows, a setup-wide one in its open window; a channel output waits for its block.
+// shows, a setup-wide one in its open window; a channel output waits for its block. An edit outside
+// its range (the store's for the value's key, or the one the setup values hold it to) is refused.
 //
-// An effect edit is held to the control's range: a value outside it, a number that is no effect
-// parameter, and an edit before the setup's effect block has arrived are refused and change
-// nothing; the last says so on the notice channel. A taken edit is stored in the setup values (STP_PAR row 0) and written into the effect
-// block at the parameter's position (SetupInEditDispatch::UpdFX, which marks the setup changed,
+// An effect edit is held to its range: a value outside it, a number that is no effect parameter,
+// and an edit before the setup's effect block has arrived are refused and change nothing; the last
+// says so on the notice channel. A taken edit is written into the effect block at the parameter's
+// position and read from there into the setup values (STP_PAR row 0) (SetupInEditDispatch::UpdFX, which marks the setup changed,
 // announces Change{Subject::SetupInEditEffectValue} with the position, and sends: the allocation at
 // once, the EQ, compressor and bar through the gathered send). Windows redraw on that change.
 

@@ -32,17 +32,18 @@ using setup_parameters::kRiffStopBar;
 using setup_parameters::kRiffStopFraction;
 using setup_parameters::kRiffStartPosition;
 using setup_parameters::kRiffStopPosition;
-constexpr int kPositionSplit = 8192;
 using setup_parameters::kTicksPerBar;
 using setup_parameters::kTicksPerBeat;
 
 using setup_parameters::kRiffTempoFraction;
 using setup_parameters::kRiffTempoInBpm;
-using setup_parameters::kRiffTempoScale;
-constexpr int kLeastRiffBpm = 20, kLargestRiffBpm = 400;
 
-New_SetupModule::SetupValueTable::Value cell(int zone, int parameter) {
-    return tablesState().STP_PAR(zone, parameter);
+int cell(int zone, int parameter) { return tablesState().STP_PAR(zone, parameter); }
+
+// A zone value set through the store: held to its range, kept, announced and sent by the zone
+// values' sender.
+bool setZone(int zone, int parameter, int value) {
+    return SetupInEditDispatch::ApplySetupZoneValue(zone, parameter, value);
 }
 
 int heldTo(int parameter, int value) {
@@ -52,14 +53,8 @@ int heldTo(int parameter, int value) {
 
 void markChanged() { editState().SetupHasChanged = 1; }
 
-// The zone value as the pages hear of an edit, then sent.
-void sendZone(int zone, int parameter, int value) {
-    changeHub().notify({Subject::SetupInEditZoneValue, kAny, zone, parameter, value});
-    (void)SetupInEditDispatch::Upd_Zone(zone, parameter, value);
-}
-
-// A riff position's group: its bar, beat and tick fields, and where the position is kept and sent
-// (its high part, then its low part at the next number).
+// A riff position's group: its bar, beat and tick fields, and the position's number, whose value
+// the store keeps (its bar, beat and tick with it) and sends as its high and low parts.
 struct PositionFields {
     int bar;
     int at;
@@ -69,24 +64,9 @@ constexpr PositionFields kStop{kRiffStopBar, kRiffStopPosition};
 
 void changePosition(int zone, const PositionFields& fields, int bar, int beat, int tick) {
     if (zone < 0 || zone >= New_SetupModule::kSetupValueRows) return;
-    const int held[3] = {heldTo(fields.bar, bar), heldTo(fields.bar + 1, beat), heldTo(fields.bar + 2, tick)};
-    for (int i = 0; i < 3; ++i) cell(zone, fields.bar + i) = held[i];
-    const int position = RiffPosition(held[0], held[1], held[2]);
-    cell(zone, fields.at) = position;
-    sendZone(zone, fields.at, position / kPositionSplit);
-    sendZone(zone, fields.at + 1, position % kPositionSplit);
-}
-
-// The riff tempo in hundredths of a beat per minute (the instrument takes it divided by 100), or a
-// tempo source (-2..0); anything else is not sent.
-void sendRiffTempo(int zone, int value) {
-    const int unscaled = sp::riffTempoUnscaled(value);
-    const bool source = value >= -2 && value <= 0;
-    if (!source && (unscaled < kLeastRiffBpm || unscaled > kLargestRiffBpm)) return;
-    changeHub().notify({Subject::SetupInEditZoneValue, kAny, zone, sp::kRiffTempo, value});
-    if (MIDI_Module::OnLine()) {
-        (void)NRPN_Module::Send_NRPN_Setup_Zone(NRPN_Module::kSetupChannel, zone, sp::kRiffTempo, unscaled);
-    }
+    const int position =
+        RiffPosition(heldTo(fields.bar, bar), heldTo(fields.bar + 1, beat), heldTo(fields.bar + 2, tick));
+    (void)setZone(zone, fields.at, position);
 }
 
 }  // namespace
@@ -96,7 +76,6 @@ int& Setup_mTempo() { return editingState().Setup_mTempo; }
 int RiffPosition(int bar, int beat, int tick) { return tick + kTicksPerBeat * (beat - 1) + kTicksPerBar * (bar - 1); }
 
 bool ApplyTempoClock(int parameter, int value) {
-    cell(0, parameter) = value;
     if (parameter == sp::kTempo) {
         Setup_mTempo() = value;
         return SetupInEditDispatch::ApplySetupBaseValue(sp::kTempoBase, value);
@@ -104,11 +83,12 @@ bool ApplyTempoClock(int parameter, int value) {
     if (parameter == sp::kTempoFraction) return SetupInEditDispatch::ApplySetupBaseValue(sp::kTempoFractionBase, value);
     if (parameter != sp::kClockSource) return false;
     markChanged();
-    if (value != 0) return SetupInEditDispatch::ApplySetupBaseValue(sp::kTempoBase, sp::kExternalClockTempo);
+    // External goes out as the tempo 0 (the clock source's sender); the tempo is kept.
+    if (!SetupInEditDispatch::ApplyClockSource(value)) return false;
+    if (value != 0) return true;
     int& tempo = Setup_mTempo();
     if (tempo == 0) tempo = kDefaultTempo;
     tempo = std::max(tempo, kLeastTempo);
-    cell(0, sp::kTempo) = tempo;
     return SetupInEditDispatch::ApplySetupBaseValue(sp::kTempoBase, tempo);
 }
 
@@ -134,23 +114,16 @@ bool ApplyRiff(int zone, int parameter, int value) {
         changePosition(zone, fields, v[0], v[1], v[2]);
         return true;
     }
+    // A tempo in beats per minute starts at 120 with no fraction, which the BPM row sends (the riff
+    // tempo's own sender sends a tempo source only); "Tempo BPM" goes out as the tempo itself.
     if (parameter == sp::kRiffTempo) {
-        if (value == kRiffTempoInBpm) {
-            // The tempo starts at 120 with no fraction; the editor's copy holds what was sent.
-            cell(zone, setup_parameters::kRiffTempoBpm) = kDefaultTempo;
-            cell(zone, kRiffTempoFraction) = 0;
-            sendRiffTempo(zone, kDefaultTempo * kRiffTempoScale);
-            sendZone(zone, kRiffTempoFraction, 0);
-        } else {
-            sendRiffTempo(zone, value);
-        }
+        if (!setZone(zone, parameter, value)) return false;
+        if (value != kRiffTempoInBpm) return true;
+        (void)setZone(zone, setup_parameters::kRiffTempoBpm, kDefaultTempo);
+        (void)setZone(zone, kRiffTempoFraction, 0);
         return true;
     }
-    if (parameter == setup_parameters::kRiffTempoBpm) {
-        sendRiffTempo(zone, value * kRiffTempoScale + cell(zone, kRiffTempoFraction));
-        return true;
-    }
-    return SetupInEditDispatch::ApplySetupZoneValue(zone, parameter, value);
+    return setZone(zone, parameter, value);
 }
 
 }  // namespace SetupValueRules

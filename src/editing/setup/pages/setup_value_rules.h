@@ -1,9 +1,9 @@
 #pragma once
 // The setup edits that need more than "store, send, redraw": the clock source and tempo, a zone's
-// Status, a switch's On Control, and the riff's start and stop positions and tempo. Each stores the
-// value in the setup values (STP_PAR), marks the setup changed and sends what the instrument takes
-// (nothing off line); the caller redraws. A value is held to its control's range before anything
-// is stored or sent.
+// Status, a switch's On Control, and the riff's start and stop positions and tempo. Each sets the
+// values through the parameter store (SetupInEditDispatch), which keeps them, announces them (the
+// pages redraw from that), marks the setup changed and sends what the instrument takes (nothing off
+// line). A value is held to its range before anything is stored or sent.
 
 class StSVirPRGCont;
 
@@ -23,9 +23,10 @@ bool ApplyStatus(int zone, int value);
 
 // A riff field of zone `zone`: the start (250-252) and stop (253-255) bar, beat and tick go to
 // Change_Riff_Start and Change_Riff_Stop with the zone's three stored values of their group; a stop
-// bar below LeastStopBar(zone) is refused. "Tempo" (276) sends BPM as 120 and a fraction of 0, or
-// the tempo source; "Tempo BPM" (292) sends 276 as bpm * 100 + the stored fraction (277). Any other
-// field is stored and sent as itself.
+// bar below LeastStopBar(zone) is refused. "Tempo" (276) is stored; taken from the BPM row (1) it
+// sets "Tempo BPM" (292) to 120 and the fraction (277) to 0, which send the tempo, or else it sends
+// the tempo source. "Tempo BPM" is stored and sent at the tempo's address. Any other field is
+// stored and sent as itself.
 bool ApplyRiff(int zone, int parameter, int value);
 
 // The riff position of a bar, beat and tick: tick + 960 (beat - 1) + 3840 (bar - 1).
@@ -46,10 +47,11 @@ namespace New_SetupModule {
 bool Multi_Switch_ValueChanged(const StSVirPRGCont& control, int zone, int parameter, int value);
 
 // The riff start of zone `zone` (0..15) from its bar, beat and tick: each is held to its field's
-// range (a bar or beat below 1 counts as 1, a tick below 0 as 0, as in a zone not yet received)
-// and stored (250..252), the position stored (281), the riff page's start fields shown again while
-// the page is shown, and the position sent for that zone as 281 = position div 8192, then 282 =
-// position mod 8192 (nothing off line). The stored stop is left as it is.
+// range (a bar or beat below 1 counts as 1, a tick below 0 as 0, as in a zone not yet received),
+// and the position set through the store (281, its bar, beat and tick 250..252 with it), the riff
+// page's start fields shown again while the page is shown, and the position sent for that zone as
+// 281 = position div 8192, then 282 = position mod 8192 (nothing off line). The stored stop is left
+// as it is.
 void Change_Riff_Start(int zone, int bar, int beat, int tick);
 // The same for the stop: 253..255, the position 285, sent as 285 and 286.
 void Change_Riff_Stop(int zone, int bar, int beat, int tick);

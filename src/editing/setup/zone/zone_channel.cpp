@@ -22,9 +22,7 @@ namespace {
 
 using New_SetupModule::kCommonPage;
 
-New_SetupModule::SetupValueTable::Value storedValue(int zone, int parameter) {
-    return tablesState().STP_PAR(zone, parameter);
-}
+int storedValue(int zone, int parameter) { return tablesState().STP_PAR(zone, parameter); }
 
 // The zone's program goes out again on its new channel, when the zone holds a program id.
 void resendProgram(int zone) {
@@ -55,7 +53,6 @@ bool Multi_Channel_ValueChanged(const StSVirPRGCont& /*control*/, int zone, int 
     // last shown one, says which channel it is.
     const bool auxFollows = storedValue(0, kAuxFxChannel) == storedValue(zone, parameter) - 1;
     if (!SetupInEditDispatch::EditZoneValue(zone, parameter, value)) return false;
-    SetupPageRefresh::Edited(zone, parameter);
     resendProgram(zone);
     if (auxFollows) moveAuxChannel(value - 1);
     return true;
@@ -68,12 +65,11 @@ namespace Setup_Module {
 bool PutZoneParameter(int zone, int parameter, int value) {
     if (zone < 0 || zone >= ObjectKinds::kZones) return false;
     StSVirPRGCont* control = New_SetupModule::setupControl(parameter);
-    if (control != nullptr && (value < control->Min || value > control->Max)) return false;
+    if (control != nullptr && !SetupInEditDispatch::InZoneRange(zone, parameter, value)) return false;
     if (control != nullptr && HandlerTakesZoneEdit(parameter)) {
         control->PutValue(0, zone, value);
         return true;
     }
-    if (control != nullptr) control->mValue = value;
     return SetupInEditDispatch::ApplySetupZoneValue(zone, parameter, value);
 }
 

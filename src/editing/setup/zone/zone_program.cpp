@@ -24,13 +24,9 @@
 namespace {
 
 // Whether zone `zone` may take program `id`: a zone 0..15 and an id within the Program Assign
-// control's range (1..5120 without the control).
+// range (1..5120).
 bool takesProgram(int zone, int id) {
-    if (zone < 0 || zone >= ObjectKinds::kZones) return false;
-    const StSVirPRGCont* control = New_SetupModule::setupControl(ZoneProgram::kParameter);
-    const int lowest = control != nullptr ? control->Min : 1;
-    const int highest = control != nullptr ? control->Max : ObjectKinds::kStoreLastId;
-    return id >= lowest && id <= highest;
+    return zone >= 0 && zone < ObjectKinds::kZones && SetupInEditDispatch::InZoneRange(zone, ZoneProgram::kParameter, id);
 }
 
 }  // namespace
@@ -104,12 +100,11 @@ std::string SelectPrgForSetup(int zone, int id) {
 
 namespace New_SetupModule {
 
-bool Multi_Program_ValueChanged(const StSVirPRGCont& control, int zone, int parameter, int value) {
-    if (zone < 0 || zone >= ObjectKinds::kZones || value < control.Min || value > control.Max) return false;
+bool Multi_Program_ValueChanged(const StSVirPRGCont& /*control*/, int zone, int parameter, int value) {
+    if (!takesProgram(zone, value)) return false;
     const std::string label = Setup_Menu_Module::SelectPrgForSetup(zone, value);
     if (StSVirPRGCont* shown = setupControl(parameter)) shown->ValueLabel = label;
     if (!SetupInEditDispatch::ApplySetupZoneValue(zone, parameter, value)) return false;
-    SetupPageRefresh::Edited(zone, parameter);
     return true;
 }
 

@@ -13,9 +13,6 @@ namespace ZoneStatus {
 
 namespace {
 
-constexpr int kLowest = 1;
-constexpr int kHighest = 6;
-
 bool validZone(int zone) { return zone >= 0 && zone < ObjectKinds::kZones; }
 
 }  // namespace
@@ -34,10 +31,7 @@ void PutStatus(int zone, int value) {
         control->PutValue(0, zone, value);
         return;
     }
-    const int lowest = control != nullptr ? control->Min : kLowest;
-    const int highest = control != nullptr ? control->Max : kHighest;
-    if (value < lowest || value > highest) return;
-    if (control != nullptr) control->mValue = value;
+    if (!SetupInEditDispatch::InZoneRange(zone, kParameter, value)) return;
     // The zone and the Status are always a zone parameter's: the edit is taken.
     (void)SetupInEditDispatch::ApplySetupZoneValue(zone, kParameter, value);
 }

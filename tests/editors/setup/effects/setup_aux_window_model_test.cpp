@@ -19,6 +19,7 @@
 #include "params/tables/value_tables/setup_values/setup_value_array.h"
 #include "params/tables/value_tables/tables_state.h"
 #include "support/setup_in_edit_fixture.h"
+#include "support/setup_value_seed.h"
 
 namespace setup_aux_window_model_test {
 
@@ -42,7 +43,7 @@ protected:
         editState().offline = false;  // off line: the editor's copy takes the edits
         setup_in_edit_fixture::fill(editState().ZR5SET, "S", {setup_in_edit_fixture::zone(1)});
     }
-    static void setValue(int n, int v) { tablesState().STP_PAR(0, n) = v; }
+    static void setValue(int n, int v) { test_support::setupSeed(0, n) = v; }
     static int value(int n) { return New_SetupModule::SetupValue(0, n); }
     static StSVirPRGCont& control(int n) { return New_SetupModule::controlAt(n); }
     ProgramCommonPanels::CommonPanelModel panel;

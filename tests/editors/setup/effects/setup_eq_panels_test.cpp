@@ -14,6 +14,7 @@
 #include "params/parameter_state.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
+#include "support/setup_value_seed.h"
 
 namespace setup_eq_panels_test {
 
@@ -107,7 +108,7 @@ TEST_F(SetupEqPanelsTest, TheBarsHiddenControlsTakeNothingAndDrawNothing) {
     widget_events::press(bar, valueOf(2282));
     EXPECT_EQ(bar.Cur_Cnt(), -1);
     EXPECT_EQ(value(2282), 0);
-    parameterState().STP_PAR(0, 2282) = 1;
+    test_support::setupSeed(0, 2282) = 1;
     bar.Par_SetValueS(2282);
     EXPECT_EQ(bar.buffer().copy(area), blank);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "params/tables/value_tables/tables_state.h"
+#include "support/setup_value_seed.h"
 
 namespace setup_eq_window_model_test {
 
@@ -70,7 +71,7 @@ TEST(SetupEqWindowModel, AnEditIsRedrawnByItsPanelAndModeMovesThePanels) {
         {-1, 1, {}},
     };
     for (const Case& c : cases) {
-        tablesState().STP_PAR(0, 2284) = c.mode;
+        test_support::setupSeed(0, 2284) = c.mode;
         RecordingTargets targets;
         ControlEdited(c.n, targets);
         EXPECT_EQ(targets.steps, c.expected) << c.n << " at mode " << c.mode;

@@ -26,7 +26,11 @@ const sp::SetupParameter* placedRow(int number) {
     return row != nullptr && sp::readFromBase(*row) ? row : nullptr;
 }
 
-bool isBaseValue(int number) { return fields::baseField(number - sp::kFirstBaseNumber).has_value(); }
+// A base value: a base field, the clock source, or a tempo edit (1444, 1445).
+bool isBaseValue(int number) {
+    const int parameter = number - sp::kFirstBaseNumber;
+    return fields::baseField(parameter).has_value() || number == sp::kClockSource || sp::tempoEdit(parameter) != nullptr;
+}
 
 // The bytes the base values live in, when they reach the row's byte.
 platform::ByteBuffer* bytesOf(const sp::SetupParameter& row) {
@@ -46,11 +50,16 @@ bool writeByte(const sp::SetupParameter& row, int value) {
 // Base value n (1000 + base parameter p). A row the setup description reads from the base block
 // (`row`) is read from and written to its byte; until a whole base block has come, and for the other
 // base values (Arp Sync, the write-only bytes), the value is kept in row 0 of the setup values, and a
-// write-only byte the base block reaches is written too (never read back).
+// write-only byte the base block reaches is written too (never read back). No byte holds the clock
+// source and the tempo edits: the clock source is kept in its cell, a tempo edit in the cell of its
+// control (the tempo, its fraction), which it is held to the range of.
 struct BasePlace {
     int number;
     const sp::SetupParameter* row;
+    const sp::TempoEdit* tempo;
 };
+
+int cellOf(const BasePlace& at) { return at.tempo != nullptr ? at.tempo->control : at.number; }
 
 // A value kept in the setup values is held to its control's range and to what its base byte holds.
 parameter_facts::Range keptRange(int number) {
@@ -60,6 +69,10 @@ parameter_facts::Range keptRange(int number) {
 }
 
 bool writePlace(const BasePlace& at, int value) {
+    if (at.tempo != nullptr) {
+        setupValuesState().STP_PAR.keep(0, cellOf(at), value);
+        return true;
+    }
     if (at.row != nullptr && writeByte(*at.row, value)) return true;
     const int held = std::clamp(value, 0, fields::kLargestBaseValue);
     (void)editState().ZR5SET.StoreBaseValue(at.number - sp::kFirstBaseNumber, held);
@@ -72,12 +85,13 @@ parameter_store::Description<BasePlace> baseRows() {
     return {
         .find = [](const parameter_store::Key& key) -> std::optional<BasePlace> {
             if (!isBaseValue(key.parameter)) return std::nullopt;
-            return BasePlace{key.parameter, placedRow(key.parameter)};
+            return BasePlace{key.parameter, placedRow(key.parameter), sp::tempoEdit(key.parameter - sp::kFirstBaseNumber)};
         },
         .range = [](const BasePlace& at) -> std::optional<parameter_facts::Range> {
+            if (at.tempo != nullptr) return at.tempo->range;
             return at.row != nullptr ? at.row->range : keptRange(at.number);
         },
-        .read = [](const BasePlace& at) -> std::optional<int> { return setupValuesState().STP_PAR.get(0, at.number); },
+        .read = [](const BasePlace& at) -> std::optional<int> { return setupValuesState().STP_PAR.get(0, cellOf(at)); },
         .write = &writePlace,
         .announces = {Subject::SetupInEditBaseValue, parameter_store::Names::Nothing, parameter_store::Names::Nothing,
                       parameter_store::Names::Number},

@@ -10,7 +10,10 @@
 // gives no value of (Arp Sync, the write-only bytes), the value is kept in row 0 of the setup values
 // (setup_value_array.h), held to its control's range and to what a byte holds; a write-only byte the
 // base block reaches is written too. While a cut-off base block sits in the setup, the values stay in
-// the last whole one (kept_whole_block.h). The tempo and the clock are no base field.
+// the last whole one (kept_whole_block.h). The clock source (1026) and the tempo edits (1444 the
+// tempo, 1445 its fraction: setup_parameters::kTempoEdits) have no byte: the clock source is kept in
+// its cell, a tempo edit in the cell of its control (1025, 1027), held to the tempo edit's range, so
+// the tempo reads back through either key.
 
 #include <optional>
 

@@ -10,7 +10,6 @@
 #include <optional>
 
 #include "codec/object_kinds.h"
-#include "model/core/value_cell.h"
 #include "platform/data/byte_buffer.h"
 
 namespace New_SetupModule {
@@ -19,29 +18,27 @@ inline constexpr int kSetupValueRows = ObjectKinds::kZones;  // zones 0..15
 inline constexpr int kSetupValueCells = 10001;               // parameters 0..10000
 using SetupValues = std::array<std::array<int, kSetupValueCells>, kSetupValueRows>;
 
-// STP_PAR: the values of the setup in edit by (zone, parameter). A zone parameter that the setup
-// description places in the zone block is read from and written to zone z's block, through the
-// parameter store's zone domain (setup_zone_store.h), whenever that block reaches its place; a base
+// STP_PAR: the values of the setup in edit by (zone, parameter), read-only. A zone parameter that the
+// setup description places in the zone block is read from zone z's block (written through the
+// parameter store's zone domain, setup_zone_store.h) whenever that block reaches its place; a base
 // or effects value that the base or effects block holds (row 0, setup_base_store.h and
-// effect_block_values.h) is read from and written to that block once a whole one has come: the
-// bytes are its one copy. Every other value (the effect allocations and channel outputs, the zone
-// and base values without a place of their own, and a placed one while its block has not come yet)
-// is a cell of this table. A zone or parameter outside the table reads as 0 and takes no value.
+// effect_block_values.h) is read from that block once a whole one has come: the bytes are its one
+// copy. Every other value (the effect allocations and channel outputs, the zone and base values
+// without a place of their own, and a placed one while its block has not come yet) is a cell of
+// this table. A zone or parameter outside the table reads as 0 and takes no value.
+//
+// A cell takes a value by two ways only: the zone and base descriptions keep an edit set through
+// the parameter store (`keep`), and the block decoders store what a block says (`decoded`).
 class SetupValueTable {
 public:
-    // One value, read and written where it lives.
-    using Value = ValueCell<SetupValueTable, int, int>;
-
-    Value operator()(int zone, int parameter) { return {*this, zone, parameter}; }
     int operator()(int zone, int parameter) const { return get(zone, parameter); }
 
     int get(int zone, int parameter) const;
-    void set(int zone, int parameter, int value);
     // A value a decoder read from a block: a base or effects value into its block in edit; a zone value a
     // cell of its own, unless the zone in edit holds the bytes (then they already say it).
     void decoded(int zone, int parameter, int value);
-    // A zone value kept in its cell until its block comes: the zone values' description writes it
-    // (setup_zone_store.h).
+    // A zone or base value kept in its cell until its block comes: the zone and base values'
+    // descriptions write it (setup_zone_store.h, setup_base_store.h).
     void keep(int zone, int parameter, int value);
 
 private:
@@ -49,7 +46,6 @@ private:
     // Where the bytes hold the value: the setup base's, its effects' or the zone's.
     static std::optional<int> held(int zone, int parameter);
     static bool putWide(int zone, int parameter, int value);  // the base's or the effects'
-    static bool put(int zone, int parameter, int value);
     int& cell(int zone, int parameter);
     SetupValues cells_;
 };

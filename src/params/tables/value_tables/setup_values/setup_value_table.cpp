@@ -29,19 +29,10 @@ bool SetupValueTable::putWide(int zone, int parameter, int value) {
     return zone == 0 && (setup_base_store::put(parameter, value) || effect_block_values::setup().put(parameter, value));
 }
 
-bool SetupValueTable::put(int zone, int parameter, int value) {
-    return putWide(zone, parameter, value) || setup_zone_store::put(zone, parameter, value);
-}
-
 int SetupValueTable::get(int zone, int parameter) const {
     if (!inside(zone, parameter)) return 0;
     if (const std::optional<int> v = held(zone, parameter)) return *v;
     return cells_[static_cast<std::size_t>(zone)][static_cast<std::size_t>(parameter)];
-}
-
-void SetupValueTable::set(int zone, int parameter, int value) {
-    if (!inside(zone, parameter)) return;
-    if (!put(zone, parameter, value)) cell(zone, parameter) = value;
 }
 
 void SetupValueTable::decoded(int zone, int parameter, int value) {

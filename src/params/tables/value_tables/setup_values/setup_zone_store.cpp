@@ -11,6 +11,7 @@
 #include "params/tables/value_tables/setup_controls/setup_control_table.h"
 #include "params/tables/value_tables/setup_values/setup_key_trigger_values.h"
 #include "params/tables/value_tables/setup_values/setup_values_state.h"
+#include "params/tables/value_tables/setup_values/setup_zone_riff_arp.h"
 
 namespace setup_zone_store {
 
@@ -51,7 +52,13 @@ struct ZonePlace {
     const sp::SetupParameter* row;
 };
 
+// A riff start or stop in ticks: the ticks of its bar, beat and tick fields, bar 1 beat 1 tick 0 up
+// to the last tick of the stop bar's last bar.
+bool isRiffPosition(int parameter) { return parameter == sp::kRiffStartPosition || parameter == sp::kRiffStopPosition; }
+constexpr parameter_facts::Range kRiffPositions{0, sp::at(sp::kRiffStopBar).range.max * sp::kTicksPerBar - 1};
+
 std::optional<parameter_facts::Range> rangeOf(const ZonePlace& at) {
+    if (isRiffPosition(at.parameter)) return kRiffPositions;
     if (at.row != nullptr) {
         if (!at.row->hasRange()) return std::nullopt;
         return at.row->range;
@@ -61,9 +68,19 @@ std::optional<parameter_facts::Range> rangeOf(const ZonePlace& at) {
     return KeptRange(at.parameter).value_or(kAnyValue);
 }
 
+// A riff position kept in its cell keeps its bar, beat and tick fields with it, as a zone block's
+// position gives them.
+void keepRiffFields(const ZonePlace& at, int value) {
+    if (!isRiffPosition(at.parameter)) return;
+    RiffTicks ticks;
+    (at.parameter == sp::kRiffStartPosition ? ticks.start : ticks.stop) = value;
+    Zone_Riff_Positions(at.zone, ticks);
+}
+
 bool writePlace(const ZonePlace& at, int value) {
     if (at.row != nullptr && editState().ZR5SET.StoreZoneValue(at.zone, at.parameter, value)) return true;
     setupValuesState().STP_PAR.keep(at.zone, at.parameter, value);
+    keepRiffFields(at, value);
     return true;
 }
 
