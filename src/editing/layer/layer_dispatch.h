@@ -134,15 +134,14 @@ void StoreReceivedLayer(int channel, int layer);
 // Subject::Layer change and sent through the parameter's address.
 //  - An organ-mode program (editState().QH7_MODE): the value as given is sent through the
 //    organ-mode sender (unless GONOT); no tile, no request, no rebuild.
-//  - A standard program: on the current channel the summary tile's record takes the edit; the
-//    change is announced (the mixer's and table's rows follow); the edit is sent unless GONOT, and
+//  - A standard program: the change is announced (the summary tiles of the current channel, the
+//    mixer's and table's rows follow); the edit is sent unless GONOT, and
 //    an edit without an address arms, on line only, a one-shot request, after
 //    kAlgorithmRequestDelayMs, of the algorithm of the edited channel and layer; off line
 //    (Model_Module::OFF_LINE) the layer's bytes are rebuilt from its values, whether or not GONOT
 //    holds back the send.
 // False, with nothing changed, for a value outside its range or a channel, layer or parameter
-// (0..500) outside the arrays. A channel without a program in edit keeps the value in PRG_LAY's own
-// cells only and is neither announced nor sent (false).
+// (0..500) outside the arrays, and for a channel without a program in edit, which holds no layer.
 bool ApplyLayerValue(int channel, int layer, int parameter, int value);
 
 // An edit of a layer parameter: ApplyLayerValue.

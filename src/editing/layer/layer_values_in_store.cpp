@@ -1,10 +1,8 @@
 #include "editing/layer/layer_values_in_store.h"
 
-#include <array>
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <string>
 
 #include "codec/codec_state.h"
 #include "editing/core/state/editing_state.h"
@@ -30,13 +28,6 @@ namespace Layer_Module {
 
 namespace {
 
-using layer_parameters::kAsrThumbnail;
-using layer_parameters::kKeyMap1;
-using layer_parameters::kKeyMap2;
-using layer_parameters::kKeyZoneHigh;
-using layer_parameters::kKeyZoneLow;
-using layer_parameters::kLevel;
-using layer_parameters::kStereo;
 using parameter_store::Key;
 using parameter_facts::Range;
 
@@ -53,31 +44,6 @@ bool held(const Key& key) {
 }
 
 ZR5ProgClass* programInEdit(int channel) { return editState().ZR5EDIT[at(channel)].get(); }
-
-bool isAsr(int parameter) {
-    for (int n : kAsrThumbnail)
-        if (n == parameter) return true;
-    return false;
-}
-
-void showOnSummary(int channel, int layer, int parameter, const LayerIntClass& l) {
-    using namespace LayerSummary;
-    auto v = [&l](int n) { return l.DAT_L[at(n)]; };
-    if (parameter == kKeyMap1) {
-        Set_KeyMap(channel, layer, 0, v(kKeyMap1));
-    } else if (parameter == kKeyMap2 || parameter == kStereo) {
-        // A mono layer shows no second key map.
-        Set_KeyMap(channel, layer, 1, v(kStereo) >= 1 ? v(kKeyMap2) : 0);
-    } else if (parameter == kLevel) {
-        Set_Gain(channel, layer, std::to_string(v(kLevel)) + " dB");
-    } else if (parameter == kKeyZoneLow || parameter == kKeyZoneHigh) {
-        Set_KeyZone(channel, layer, v(kKeyZoneLow), v(kKeyZoneHigh));
-    } else if (isAsr(parameter)) {
-        std::array<int, 6> asr{};
-        for (std::size_t i = 0; i < asr.size(); ++i) asr[i] = v(kAsrThumbnail[i]);
-        Set_ASR(channel, layer, asr);
-    }
-}
 
 void armAlgorithmRequest(int channel, int layer) {
     // The request names the layer that was edited, which need not be the current one.
@@ -121,9 +87,9 @@ void send(const Key& key, int value) {
 }
 
 // A key holds a parameter of a layer slot of a channel's programs in edit. The range is the edit
-// range; a parameter the description gives no range takes any value. PRG_LAY's own cells take the
-// value on a channel without a program in edit; only a program in edit holds the layer, so only
-// there is the edit announced and sent, and shown on the summary tile of the current channel.
+// range; a parameter the description gives no range takes any value. Only a program in edit holds
+// the layer: on a channel without one the write changes nothing and the key has no place. The
+// write writes and nothing else; what shows the value hears the store's announcement.
 parameter_store::Description<Key> layerCells() {
     using parameter_store::Names;
     return {
@@ -136,12 +102,8 @@ parameter_store::Description<Key> layerCells() {
             return parameterState().PRG_LAY[at(key.unit)][at(key.layer)][at(key.parameter)];
         },
         .write = [](const Key& key, int value) {
-            const int channel = key.unit;
-            StoreLayerValue(channel, key.layer, key.parameter, value);
-            const ZR5ProgClass* program = programInEdit(channel);
-            if (program == nullptr) return false;
-            if (!inOrganMode(channel) && channel == editState().CUR_CHANNEL)
-                showOnSummary(channel, key.layer, key.parameter, *program->LAY_X[at(key.layer)]);
+            if (programInEdit(key.unit) == nullptr) return false;
+            StoreLayerValue(key.unit, key.layer, key.parameter, value);
             return true;
         },
         .announces = {Subject::Layer, Names::Unit, Names::Layer, Names::Parameter},

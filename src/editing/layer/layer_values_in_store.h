@@ -3,8 +3,9 @@
 // ParameterDomains::kLayer: a key is (domain, channel 0..15, layer 0..32, layer parameter 0..500).
 //
 // The range is the edit range (EditRange), checked once by the store. A value taken goes once into
-// the program in edit (StoreLayerValue) and the summary tile of the current channel, and the hub
-// announces it as a Subject::Layer change. The sender is the store's one listener of the domain:
+// the program in edit (StoreLayerValue), and the hub announces it as a Subject::Layer change, which
+// the views that show it hear; a channel without a program in edit holds no layer value (NoPlace,
+// nothing changed). The sender is the store's one listener of the domain:
 // it sends the edit through the parameter's address (organ mode through the organ-mode sender),
 // unless GONOT holds sends back, arms the algorithm request of an edit without address on line,
 // and off line rebuilds the layer's bytes from its values instead of sending.

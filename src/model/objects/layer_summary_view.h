@@ -25,7 +25,9 @@ public:
 // The contents of the tile of each layer (0..31), as the program common page's layer summary shows
 // them: each setter records one field of a tile of the current channel's program and announces it
 // as a Subject::LayerTile change (channel, layer, parameter = the field); the page redraws that
-// field from the record (ShowTileField). A layer outside 0..31 records nothing.
+// field from the record (ShowTileField). A layer outside 0..31 records nothing. The record holds
+// what a received summary and a layer displayed fill in; an edit of a layer value is not recorded
+// here: the page draws it from the store as it hears the edit.
 enum TileField { kTileName, kTileKeyMap1, kTileKeyMap2, kTileGain, kTileKeyZone, kTileASR };
 
 struct Tile {

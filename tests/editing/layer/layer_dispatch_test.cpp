@@ -10,6 +10,7 @@
 
 #include "codec/codec_state.h"
 #include "codec/sysex_frame.h"
+#include "editing/layer/layer_values_in_store.h"
 #include "midi/protocol/exchange/dump_requests.h"
 #include "midi/protocol/exchange/nrpn_encoder.h"
 #include "midi/transfer/spool/layer_addresses.h"
@@ -19,6 +20,7 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/layer_object.h"
 #include "model/objects/program_banks.h"
+#include "model/parameters/parameter_store.h"
 #include "params/parameter_state.h"
 #include "params/tables/pages/program_layouts.h"
 #include "params/tables/value_tables/program/layer_parameter_table.h"
@@ -161,14 +163,24 @@ TEST_F(LayerDispatchTest, SummaryTileFollowsTheParameterGroups) {
         {6, 1, "tile3 keymap1=9"},   // stereo again: the second key map comes back
         {107, 90, "tile3 zone=20,90"},
         {94, 50, "tile3 asr=1;2;3;4;50;6;"},
+        {76, -6, "tile3 gain=-6 dB"},
         {300, 1, ""},
     };
-    for (const Case& c : cases) {
-        summary.calls.clear();
-        Layer_Module::LAY_Parameter(kChannel, kLayer, c.parameter, c.value);
-        const std::vector<std::string> want = c.expected.empty() ? std::vector<std::string>{}
-                                                                 : std::vector<std::string>{c.expected};
-        EXPECT_EQ(summary.calls, want) << "parameter " << c.parameter;
+    // The tile shows an edit once, whoever makes it: the dispatcher or a write into the store.
+    for (const bool throughStore : {false, true}) {
+        d[6] = 0;
+        for (const Case& c : cases) {
+            summary.calls.clear();
+            if (throughStore) {
+                (void)parameter_store::parameterStore().set(Layer_Module::LayerKey(kChannel, kLayer, c.parameter),
+                                                            c.value);
+            } else {
+                Layer_Module::LAY_Parameter(kChannel, kLayer, c.parameter, c.value);
+            }
+            const std::vector<std::string> want = c.expected.empty() ? std::vector<std::string>{}
+                                                                     : std::vector<std::string>{c.expected};
+            EXPECT_EQ(summary.calls, want) << "parameter " << c.parameter << (throughStore ? " through the store" : "");
+        }
     }
 }
 

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "editing/layer/layer_dispatch.h"
@@ -33,6 +35,7 @@
 #include "support/run_state.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
+#include "support/fakes/tile_listener.h"
 
 namespace layer_value_in_store_test {
 
@@ -65,9 +68,7 @@ protected:
             for (int column = 0; column < Layer_Module::kMixerColumns; ++column)
                 if (Layer_Module::MixerColumnParameter(column) == c.parameter) ++redrawn[{"mixer", c.parameter}];
         }));
-        views.push_back(changeHub().subscribe({Subject::LayerTile}, [this](const Change& c) {
-            if (c.parameter == LayerSummary::kTileGain) ++redrawn[{"tile", c.layer}];
-        }));
+        views.push_back(test_support::listenToTiles(tiles));
     }
     void TearDown() override {
         changeHub().detach<LayerPageControls>(&page);
@@ -89,6 +90,20 @@ protected:
         std::map<std::pair<std::string, int>, int>& redrawn;
     } page{redrawn};
     std::vector<Subscription> views;
+    // The summary tiles, counting the gains they are told to draw.
+    struct Tiles {
+        explicit Tiles(std::map<std::pair<std::string, int>, int>& redrawn) : redrawn(redrawn) {}
+        void Set_NameCap(int, const std::string&) {}
+        void Set_KeyMap(int, int, int) {}
+        void Set_Gain(int l, const std::string& text) {
+            ++redrawn[{"tile", l}];
+            gain = text;
+        }
+        void Set_KeyZone(int, int, int) {}
+        void Set_ASR(int, const std::array<int, 6>&) {}
+        std::map<std::pair<std::string, int>, int>& redrawn;
+        std::string gain;
+    } tiles{redrawn};
 };
 
 TEST_F(LayerValueInStoreTest, AnEditFromEitherViewOfLevelIsCheckedStoredRedrawnAndSentOnce) {
@@ -109,7 +124,7 @@ TEST_F(LayerValueInStoreTest, AnEditFromEitherViewOfLevelIsCheckedStoredRedrawnA
         EXPECT_EQ(editState().ZR5EDIT[kChannel]->LAY_X[kLayer]->DAT_L[kLevel], value);
         EXPECT_EQ(redrawn, (std::map<std::pair<std::string, int>, int>{
                                {{"page", kLevel}, 1}, {{"mixer", kLevel}, 1}, {{"tile", kLayer}, 1}}));
-        EXPECT_EQ(LayerSummary::tile(kLayer).gain, std::to_string(value) + " dB");
+        EXPECT_EQ(tiles.gain, std::to_string(value) + " dB");
         const auto nrpn = test_support::readNrpn(sent.messages);
         ASSERT_EQ(nrpn.size(), 1u);
         EXPECT_EQ(nrpn[0].value(), value);
@@ -215,10 +230,21 @@ TEST_F(LayerValueInStoreTest, OnlyAValueShownApartByDesignHasACellOfItsOwn) {
     EXPECT_TRUE(oneCell(kLayer, kAltInput));
     EXPECT_EQ(heldBy(kLayer).DAT_L[kAltInput], 7);
 
-    // A channel without a program in edit keeps its values in the cells alone.
+    // A channel without a program in edit holds no layer: the store says so and nothing changes,
+    // nothing is announced, counted as written or sent.
     editState().ZR5EDIT[kChannel + 1].reset();
+    parameterState().PRG_LAY[kChannel + 1][kLayer][kLevel] = 8;
+    sent.messages.clear();
+    const parameter_store::ParameterStore::Counts before = parameterStore().counts();
+    int announced = 0;
+    const Subscription heard = changeHub().subscribe({Subject::Layer}, [&](const Change&) { ++announced; });
+    EXPECT_EQ(parameterStore().set(Layer_Module::LayerKey(kChannel + 1, kLayer, kLevel), -3),
+              parameter_store::Stored::NoPlace);
     EXPECT_FALSE(Layer_Module::ApplyLayerValue(kChannel + 1, kLayer, kLevel, -3));
-    EXPECT_EQ(parameterState().PRG_LAY[kChannel + 1][kLayer][kLevel], -3);
+    EXPECT_EQ(parameterState().PRG_LAY[kChannel + 1][kLayer][kLevel], 8);
+    EXPECT_EQ(parameterStore().counts().written, before.written);
+    EXPECT_EQ(announced, 0);
+    EXPECT_TRUE(sent.messages.empty());
 }
 
 // An edit writes the layer's value alone: the bytes as taken are not rebuilt, and every block read

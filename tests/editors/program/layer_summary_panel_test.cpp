@@ -6,15 +6,20 @@
 #include <QApplication>
 #include <QImage>
 
+#include <string>
 #include <tuple>
 #include <vector>
 
 #include "editing/core/state/editing_state.h"
+#include "editing/layer/layer_dispatch.h"
 #include "editors/program/common/layer_summary_layout.h"
 #include "editors/program/common/layer_summary_panel.h"
 #include "editors/program/common/program_common_page_targets.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
+#include "model/objects/layer_summary_view.h"
+#include "model/objects/program_banks.h"
+#include "model/parameters/layer_parameter_description.h"
 #include "widgets/controls/skinned_scroll_bar.h"
 #include "widgets/edit/layer_summary_tile.h"
 #include "widgets/panels/note_indicator.h"
@@ -167,6 +172,48 @@ TEST_F(LayerSummaryPanel, TileClicksActOnTheirLayerOfTheCurrentChannel) {
 
     click(*panel.LYR(4), QPoint(200, 15));
     EXPECT_EQ(editState().CUR_LAYER, 4);
+}
+
+// An edit of a value a tile shows is drawn on the tile of the edited layer from the store, while the
+// panel listens, on the current channel of a standard program only; a received summary still fills
+// the tiles from its record.
+TEST_F(LayerSummaryPanel, AnEditOfAValueTheTileShowsIsDrawnFromTheStore) {
+    using namespace layer_parameters;
+    Program_Banks_Module::MakeEditPrograms();
+    editState().QH7_MODE.fill(false);
+    const ButtonLayerClass& tile = *panel.LYR(2);
+    auto edit = [](int channel, int parameter, int value) { Layer_Module::LAY_Parameter(channel, 2, parameter, value); };
+
+    edit(5, kLevel, -12);
+    EXPECT_EQ(tile.CapGain, "-12 dB");
+    edit(5, kKeyZoneLow, 30);
+    edit(5, kKeyZoneHigh, 90);
+    EXPECT_EQ(tile.KeyL, 30);
+    EXPECT_EQ(tile.KeyR, 90);
+    edit(5, kKeyMap1, 3);
+    EXPECT_EQ(tile.CapKeyMap[0].substr(0, 2), "3 ");
+    edit(5, kStereo, 0);
+    edit(5, kKeyMap2, 4);
+    EXPECT_EQ(tile.CapKeyMap[1], "") << "a mono layer shows no second key map";
+    edit(5, kStereo, 1);
+    EXPECT_EQ(tile.CapKeyMap[1].substr(0, 2), "4 ");
+    edit(5, kAsrThumbnail[0], 10);
+    edit(5, kAsrThumbnail[1], 100);
+    edit(5, kAsrThumbnail[2], 20);
+    EXPECT_EQ(tile.AX1, ButtonLayerClass::envelopePoints(10, 100, 20, 1));
+
+    // Another channel, an organ-mode program or a closed page: the tile keeps what it shows.
+    edit(6, kLevel, 3);
+    editState().QH7_MODE[5] = true;
+    edit(5, kLevel, 4);
+    editState().QH7_MODE[5] = false;
+    panel.Listen(false);
+    edit(5, kLevel, 5);
+    EXPECT_EQ(tile.CapGain, "-12 dB");
+    panel.Listen(true);
+
+    LayerSummary::Set_Gain(5, 2, "-1 dB");  // as a received summary records it
+    EXPECT_EQ(tile.CapGain, "-1 dB");
 }
 
 TEST_F(LayerSummaryPanel, Screenshot) {

@@ -15,6 +15,7 @@
 #include "editors/setup/learn/velocity_learn_model.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
+#include "model/objects/program_banks.h"
 #include "model/setup/setup_in_edit.h"
 #include "params/tables/value_tables/program/layer_parameter_table.h"
 #include "params/tables/value_tables/setup_controls/setup_control_table.h"
@@ -159,6 +160,7 @@ TEST_F(LearnDialogsTest, OffLineTheRangeIsStoredAndNothingSent) {
 // "Lzone" is the layer row: keys 0..120 through the layer's controls on the given channel and
 // layer. A learnt key above 120 writes neither end, so the layer page keeps showing what is stored.
 TEST_F(LearnDialogsTest, TheLayerTagWritesBothKeysOrNeither) {
+    Program_Banks_Module::MakeEditPrograms();  // the layer values are the program in edit's
     New_ProgramModule::Initialize_STSLAY();
     New_ProgramModule::InstallLayerValueHandlers();
     const auto& keys = tablesState().PRG_LAY[3][1];

@@ -1,8 +1,10 @@
 #pragma once
 // Lets a recording fake of the layer summary tiles (anything with Set_NameCap, Set_KeyMap, Set_Gain,
-// Set_KeyZone and Set_ASR taking a layer first) hear the tile record, as the program common page
-// does while it is open: each field announced reaches the fake's setter with the recorded values.
+// Set_KeyZone and Set_ASR taking a layer first) hear what the program common page's summary hears
+// while it is open: each field of the tile record reaches the fake's setter with the recorded
+// values, and each layer edit the tiles show with the values the store holds.
 
+#include "editors/program/common/layer_summary_edits.h"
 #include "model/core/change_hub.h"
 #include "model/objects/layer_summary_view.h"
 
@@ -10,8 +12,9 @@ namespace test_support {
 
 template <class Sink>
 [[nodiscard]] Subscription listenToTiles(Sink& sink) {
-    return changeHub().subscribe({Subject::LayerTile}, [&sink](const Change& change) {
-        LayerSummary::ShowTileField(sink, change.layer, change.parameter);
+    return changeHub().subscribe({}, [&sink](const Change& change) {
+        if (change.subject == Subject::LayerTile) LayerSummary::ShowTileField(sink, change.layer, change.parameter);
+        if (change.subject == Subject::Layer) LayerSummary::ShowLayerEdit(sink, change);
     });
 }
 

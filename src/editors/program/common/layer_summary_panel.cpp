@@ -5,6 +5,7 @@
 #include "editing/core/state/editing_state.h"
 #include "editing/layer/layer_solo_mute.h"
 #include "editing/program/commands/navigation_commands.h"
+#include "editors/program/common/layer_summary_edits.h"
 #include "editors/program/common/program_common_page_targets.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
@@ -150,6 +151,7 @@ void LayerSumCon::Set_Mute(int layer, int state) {
 void LayerSumCon::Listen(bool on) {
     if (!on) {
         tileFields_.reset();
+        layerEdits_.reset();
         solo_.reset();
         mute_.reset();
         return;
@@ -159,6 +161,9 @@ void LayerSumCon::Listen(bool on) {
     };
     tileFields_ = changeHub().subscribe({Subject::LayerTile}, [this](const Change& change) {
         LayerSummary::ShowTileField(*this, change.layer, change.parameter);
+    });
+    layerEdits_ = changeHub().subscribe({Subject::Layer}, [this](const Change& change) {
+        LayerSummary::ShowLayerEdit(*this, change);
     });
     solo_ = changeHub().subscribe({Subject::LayerSolo}, [this, recorded](const Change& change) {
         Set_Solo(change.layer, recorded(editingState().SoloL_ON, change));

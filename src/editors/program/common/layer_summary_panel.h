@@ -3,9 +3,9 @@
 // column, the note indicator strip and a scroll bar at the right edge. The layout lives in
 // LayerSummaryLayout::Layout; this panel places the controls from it and turns the tiles' events
 // into layer actions on the current channel: Click opens the layer page, Pop the layer's pop-up
-// menu, PopMute and PopSolo mute and solo the layer. It is the summary view that the core fills;
-// while it listens, each field of the tile record and each solo and mute state recorded redraws
-// its tile.
+// menu, PopMute and PopSolo mute and solo the layer. While it listens, each field of the tile record
+// (a received summary, a layer displayed), each edit of a layer value the tiles show (read from the
+// store, LayerSummary::ShowLayerEdit) and each solo and mute state recorded redraws its tile.
 
 #include <QWidget>
 
@@ -55,8 +55,9 @@ public:
     void Set_ASR(int layer, const std::array<int, 6>& values);  // ASR 1 delay, attack, release, then ASR 2
     void Set_Solo(int layer, int state);
     void Set_Mute(int layer, int state);
-    // While on, each field of the tile record and each solo and mute state the core records is
-    // drawn on its layer's tile (the program common page listens while it is open).
+    // While on, each field of the tile record, each layer edit the tiles show and each solo and mute
+    // state the core records is drawn on its layer's tile (the program common page listens while it
+    // is open).
     void Listen(bool on);
 
 protected:
@@ -75,6 +76,7 @@ private:
     NoteIndClass* noteInd_ = nullptr;
     Widgets::LscrollClass* scroll_ = nullptr;
     Subscription tileFields_;
+    Subscription layerEdits_;
     Subscription solo_;
     Subscription mute_;
 };
