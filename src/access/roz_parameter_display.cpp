@@ -9,10 +9,13 @@
 #include "access/roz_class.h"
 #include "access/roz_parameter_resolution.h"
 #include "editing/core/active_control.h"
+#include "editing/layer/layer_values_in_store.h"
+#include "editing/program/display/program_common_in_store.h"
+#include "editing/program/organ/organ_value_handlers.h"
 #include "model/objects/edit_state.h"
 #include "model/speech/speech_module.h"
 #include "params/control/parameter_control.h"
-#include "params/control/parameter_domains.h"
+#include "model/parameters/parameter_store.h"
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/master/master_parameter_table.h"
 #include "params/tables/value_tables/program/layer_parameter_table.h"
@@ -27,13 +30,17 @@ namespace F = RozResolution;
 using Lookup = StSVirPRGCont* (*)(int);
 // The value the editor holds for a parameter number in its context (channel, layer or zone).
 using Reader = std::optional<int> (*)(int number, int channel, int layerOrZone);
-using ParameterDomains::readValue;
-using ParameterDomains::ValueArray;
+std::optional<int> stored(const parameter_store::Key& key) { return parameter_store::parameterStore().value(key); }
 
-std::optional<int> layerValue(int n, int channel, int layer) { return readValue(ValueArray::PRG_LAY, channel, layer, n); }
-std::optional<int> commonValue(int n, int channel, int) { return readValue(ValueArray::PRG_COM, channel, n); }
-std::optional<int> organValue(int n, int channel, int) { return readValue(ValueArray::PRG_QH7, channel, n); }
-std::optional<int> masterValue(int n, int, int) { return readValue(ValueArray::MST_PAR, n); }
+std::optional<int> layerValue(int n, int channel, int layer) { return stored(Layer_Module::LayerKey(channel, layer, n)); }
+std::optional<int> commonValue(int n, int channel, int) { return stored(New_ProgramModule::CommonKey(channel, n)); }
+std::optional<int> organValue(int n, int channel, int) { return stored(New_ProgramModule::OrganKey(channel, n)); }
+// The master families' numbers are the master values' cells, which hold the effects values too.
+std::optional<int> masterValue(int n, int, int) {
+    const auto value = New_MasterModule::masterValue(n);
+    if (!value) return std::nullopt;
+    return static_cast<int>(*value);
+}
 std::optional<int> zoneValue(int n, int, int zone) { return New_SetupModule::SetupValue(zone, n); }
 // The setup-wide values (common, effects, EQ and compressor) live in row 0.
 std::optional<int> setupWideValue(int n, int, int) { return New_SetupModule::SetupValue(0, n); }

@@ -311,6 +311,7 @@ TEST_F(RozValueChooserRowsTest, TheListAppliesTheRowsOwnLabelAndDropsAValueOutOf
     EXPECT_TRUE(sent.messages.empty());
 
     // A current value without a row: nothing is selected and the display speaks the empty text.
+    parameterState().PRG_LAY[kChannel][kLayer][kPan2] = 40;  // the value the editor holds
     layerControl(kPan2)->mValue = 40;
     editState().SpeakText = "before";
     display(kLayerHeading, "Pan 2");

@@ -121,7 +121,9 @@ TEST_F(RozValueChooserWidgetsTest, TheListDrawsTheValuesAndAClickOrArrowKeyAppli
 
 TEST_F(RozValueChooserWidgetsTest, TakingTheFocusWithNoValueSelectedAppliesNothing) {
     StSVirPRGCont& pan = *New_ProgramModule::layerControl(kPanTwo);
-    pan.mValue = pan.Max + 5;  // a value with no row
+    pan.mValue = pan.Max + 5;  // a value with no row, as the editor holds it
+    const int held = pan.mValue;
+    parameterState().PRG_LAY[kWidgetChannel][kWidgetLayer][kPanTwo] = held;
     showPan2();
     ASSERT_EQ(list().currentRow(), -1);
     editState().SpeakText = "before";
@@ -129,7 +131,7 @@ TEST_F(RozValueChooserWidgetsTest, TakingTheFocusWithNoValueSelectedAppliesNothi
     QApplication::sendEvent(&list(), &focus);
     EXPECT_EQ(list().currentRow(), -1);
     EXPECT_EQ(VIMS_Module::VIMC().ValueBoxL.ListIndex, -1);
-    EXPECT_EQ(pan2(), 0);
+    EXPECT_EQ(pan2(), held);
     EXPECT_EQ(editState().SpeakText, "");  // the empty selection is what is spoken
 }
 

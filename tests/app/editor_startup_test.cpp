@@ -23,7 +23,9 @@
 #include "codec/codec_state.h"
 #include "midi/transport.h"
 #include "model/objects/program_banks.h"
-#include "params/control/parameter_domains.h"
+#include "params/control/parameter_control.h"
+#include "params/control/program_page_controls.h"
+#include "params/parameter_state.h"
 #include "params/tables/value_tables/program/program_value_arrays.h"
 #include "widgets/skin/widget_state.h"
 #include "widgets/windows/on_mac.h"
@@ -107,8 +109,13 @@ TEST_F(EditorStartupTest, TheParameterControlsReadTheProgramsInEditValues) {
     start();
     New_ProgramModule::PRG_COM_SET(2, 37, 9);
     New_ProgramModule::PRG_LAY_SET(3, 1, 76, -6);
-    EXPECT_EQ(ParameterDomains::readValue(ParameterDomains::ValueArray::PRG_COM, 2, 37), 9);
-    EXPECT_EQ(ParameterDomains::readValue(ParameterDomains::ValueArray::PRG_LAY, 3, 1, 76), -6);
+    StSVirPRGCont& common = parameterState().STSCOM[37];
+    common.TakeStoredValue(2, 0);
+    EXPECT_EQ(common.mValue, 9);
+    StSVirPRGCont* layer = New_ProgramModule::layerControl(76);
+    ASSERT_NE(layer, nullptr);
+    layer->TakeStoredValue(3, 1);
+    EXPECT_EQ(layer->mValue, -6);
 }
 
 TEST_F(EditorStartupTest, TheEditionsBarReplacesTheDeveloperBarWithItsHiddenItemsAndVersion) {

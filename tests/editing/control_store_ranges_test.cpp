@@ -290,7 +290,7 @@ TEST_F(ModulationControlStoreRanges, EveryModulationCellWithAStoreKeyShowsItsKey
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < effect_parameters::kModulationColumns; ++column) {
             StSVirPRGCont& shown = cell(New_FXModule::modulationCell(row, column));
-            shown.TakeArrayValue(0, 0);
+            shown.TakeStoredValue(0, 0);
             compare("modulation " + std::to_string(column), &shown, row, 0, 0);
         }
     }

@@ -7,8 +7,9 @@
 #include "midi/transport.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "params/control/parameter_domains.h"
+#include "model/setup_fields/master_parameter_description.h"
 #include "params/parameter_state.h"
+#include "params/tables/value_tables/master/master_value_table.h"
 #include "support/byte_literals.h"
 #include "support/fakes/recording_transfer_windows.h"
 
@@ -18,6 +19,7 @@ namespace {
 
 using platform::ByteBuffer;
 using test_support::bytes;
+constexpr std::size_t kGeneralMidi = master_parameters::kGeneralMidi;
 
 struct RecordingControllerViews : ZR5_MIDI_Module::ControllerViews {
     bool slidersOpen = false;
@@ -28,24 +30,15 @@ struct RecordingControllerViews : ZR5_MIDI_Module::ControllerViews {
     void UpdateSliders(int c, int v) override { calls.push_back("Sliders " + std::to_string(c) + " " + std::to_string(v)); }
 };
 
-struct MasterValues : ParameterDomains::ValueArrays {
-    int generalMidi = 0;
-    std::optional<int> read(ParameterDomains::ValueArray array, int i, int, int) const override {
-        if (array == ParameterDomains::ValueArray::MST_PAR && i == 18) return generalMidi;
-        return std::nullopt;
-    }
-};
-
 class IncomingControllersTest : public ::testing::Test {
 protected:
     void SetUp() override {
         viewsOpen = Listen(views);
         changeHub().attach<TransferWindows::View>(&windows);
-        ParameterDomains::setValueArrays(&master);
         editState().CUR_CHANNEL = 3;
     }
     void TearDown() override {
-        ParameterDomains::setValueArrays(nullptr);
+        New_MasterModule::MasterValueWrites::put(kGeneralMidi, 0);
         changeHub().detach<TransferWindows::View>(&windows);
         viewsOpen.reset();
     }
@@ -54,7 +47,6 @@ protected:
     RecordingControllerViews views;
     Subscription viewsOpen;
     test_support::RecordingTransferWindows windows;
-    MasterValues master;
 };
 
 TEST_F(IncomingControllersTest, BankSelectSetsOnlyTheBankAndProgramChangeSelectsOnTheCurrentChannelInProgramMode) {
@@ -74,7 +66,7 @@ TEST_F(IncomingControllersTest, BankSelectSetsOnlyTheBankAndProgramChangeSelects
 }
 
 TEST_F(IncomingControllersTest, GeneralMidiModeIgnoresProgramChanges) {
-    master.generalMidi = 1;
+    New_MasterModule::MasterValueWrites::put(kGeneralMidi, 1);  // the master's General MIDI flag
     play(bytes({0xC3, 0x05}));
     EXPECT_EQ(transport().MIDI_Pr[3], 0);
     EXPECT_TRUE(windows.calls.empty());

@@ -257,19 +257,6 @@ TEST_F(LayerSectionsTest, NoneIsAChoiceForTheAlternativeInputAndTheEffectSource)
     }
 }
 
-// Before any timbre shift has been stored for a layer, its coarse pitch is drawn and edited on the
-// whole range that a shift of 0 gives, negative values included.
-TEST_F(LayerSectionsTest, CoarsePitchTakesNegativeValuesBeforeAnyTimbreShiftIsStored) {
-    parameterState().PRG_LAY[1][4][218] = -12;
-    StSVirPRGCont& coarse = *layerControl(218);
-    coarse.ImageX(1, 4);
-    EXPECT_EQ(std::pair(coarse.Min, coarse.Max), std::pair(-128, 127));
-    EXPECT_EQ(coarse.nValue, -12);
-    EXPECT_TRUE(accepts(218, -24));
-    EXPECT_TRUE(accepts(218, 127));
-    EXPECT_FALSE(accepts(218, 128));
-}
-
 // Layer rows report edits under their parameter number; the DSP block rows as block and block
 // parameter.
 TEST_F(LayerSectionsTest, EditsReachTheLayerOrTheDspBlockHandler) {
@@ -308,15 +295,6 @@ TEST_F(LayerSectionsTest, RowsShowTheValueTextsOfTheirParameters) {
         layerControl(element)->ImageX(1, 4);
         EXPECT_EQ(layerControl(element)->ValueLabel, text);
     }
-}
-
-// A send's range follows its type: 0..120 in dB, 0..100 in %.
-TEST_F(LayerSectionsTest, AuxSendRangeFollowsItsType) {
-    New_ProgramModule::PRG_LAY_SET(1, 4, 290, 1);
-    EXPECT_EQ(layerControl(278)->Max, 120);
-    EXPECT_FALSE(accepts(278, 101));
-    EXPECT_EQ(layerControl(278)->Max, 100);
-    EXPECT_TRUE(accepts(279, 120));
 }
 
 // The effect mode decides which effect rows the panel shows; a mode it does not know leaves them.

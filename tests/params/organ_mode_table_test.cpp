@@ -7,6 +7,7 @@
 
 #include "params/tables/value_tables/program/organ_mode_table.h"
 #include "program_tables_fixture.h"
+#include "support/installed.h"
 
 namespace program_tables_test {
 namespace {
@@ -100,6 +101,8 @@ TEST_F(OrganModeTableTest, DrawbarsStartAtEightStepsOnEveryChannelAndShowMaxMinu
     for (int channel = 0; channel < 16; ++channel) EXPECT_EQ(parameterState().PRG_QH7_MAX_8[channel], 8);
 
     ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays());
+    StoreKeyPage keys{ParameterDomains::kOrganMode};
+    test_support::AttachedPage open{keys, ParameterDomains::kOrganMode};
     StSVirPRGCont& drawbar = *organControl(75);
     parameterState().PRG_QH7[3][75] = 0;
     drawbar.ImageX(3, 0);

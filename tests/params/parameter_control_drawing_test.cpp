@@ -6,12 +6,13 @@
 
 #include "parameter_control_fixture.h"
 
+#include "model/parameters/effect_parameter_description.h"
+
 namespace parameter_control_test {
 namespace {
 
 using ParameterControlDrawingTest = ParameterControlTest;
 namespace CA = ControlArithmetic;
-using ParameterDomains::ValueArray;
 
 TEST_F(ParameterControlDrawingTest, KnobShowsTheFrameOfItsValue) {
     struct Case {
@@ -260,47 +261,61 @@ TEST_F(ParameterControlDrawingTest, PictureButtonFaces) {
     EXPECT_EQ(button.ValueLabel, "Auto");
 }
 
-TEST_F(ParameterControlDrawingTest, ImageXReadsTheValueOfTheDomainAndRefreshesDynamicRanges) {
+// ImageX shows the store's value of the control's key, named by its domain, channel, layer or box
+// and parameter, and takes the store's range of the key its page names for its range; a control
+// whose page names no range key keeps its own, and one without a key reads nothing.
+TEST_F(ParameterControlDrawingTest, ImageXShowsTheStoresValueOfTheControlsKey) {
+    using Key = parameter_store::Key;
+    namespace D = ParameterDomains;
+    storeDomains({D::kLayer, D::kProgramCommon, D::kEffectRack, D::kEffectModulation});
     StSVirPRGCont layer;
-    setUp(layer, ParameterDomains::kLayer, StSVirPRGCont::kKnob, 60, 80, 0, 10, "Range", 278);
-    arrays.set(ValueArray::PRG_LAY_MAX_278, 40, 2, 5);
-    arrays.set(ValueArray::PRG_LAY, 33, 2, 5, 278);
+    setUp(layer, D::kLayer, StSVirPRGCont::kKnob, 60, 80, 0, 10, "Range", 278);
+    stored.setRange({D::kLayer, 2, 5, 278}, {0, 40});
+    stored.set({D::kLayer, 2, 5, 278}, 33);
     const StSVirPRGCont::Picture* shown = layer.ImageX(2, 5);
     EXPECT_EQ(shown, layer.ImageQ.get());
     EXPECT_EQ(layer.Max, 40);
     EXPECT_FLOAT_EQ(layer.Range, 40.0F);
     EXPECT_EQ(layer.mValue, 33);
     EXPECT_EQ(layer.nValue, 33);
+    stored.set({D::kLayer, 2, 5, 278}, 12);  // the store's value, not a copy, is shown next time
+    layer.ImageX(2, 5);
+    EXPECT_EQ(layer.mValue, 12);
 
     StSVirPRGCont common;
-    setUp(common, ParameterDomains::kProgramCommon, StSVirPRGCont::kKnob, 60, 80, 5, 10, "Split", 87);
-    arrays.set(ValueArray::PRG_COM_MAX_87, 20, 2);
+    setUp(common, D::kProgramCommon, StSVirPRGCont::kKnob, 60, 80, 5, 10, "Split", 87);
+    stored.set({D::kProgramCommon, 2, 0, 87}, 7);
     common.ImageX(2, 0);
-    EXPECT_EQ(common.Min, 0);
-    EXPECT_EQ(common.Max, 20);
+    EXPECT_EQ(common.mValue, 7);
+    EXPECT_EQ(std::make_pair(common.Min, common.Max), std::make_pair(5, 10));
 
+    // The rack reads the box of the chain in edit, whatever channel it is drawn on.
+    editState().Cur_Chain = 8;
     StSVirPRGCont rack;
-    setUp(rack, ParameterDomains::kEffectRack, StSVirPRGCont::kKnob, 60, 80, 0, 127, "Mix", 12);
+    setUp(rack, D::kEffectRack, StSVirPRGCont::kKnob, 60, 80, 0, 127, "Mix", 12);
     rack.BoxNo = 4;
-    arrays.set(ValueArray::STS_FXR, 99, 4, 12);
+    stored.set({D::kEffectRack, 8, 4, 12}, 99);
     rack.ImageX(3, 5);
     EXPECT_EQ(rack.mValue, 99);
 
+    // A modulation field is the field of its row (the index) in its column (the code).
     StSVirPRGCont modulation;
-    setUp(modulation, ParameterDomains::kEffectPanels, StSVirPRGCont::kKnob, 60, 80, 0, 127, "Dep", 3);
-    modulation.Group = 7;
+    setUp(modulation, D::kEffectPanels, StSVirPRGCont::kKnob, 60, 80, 0, 127, "Dep", 3);
+    modulation.Group = effect_parameters::kModulationGroup;
     modulation.Param = 503;
-    arrays.set(ValueArray::STS_FXM, 17, 43);
+    stored.set(Key{D::kEffectModulation, 8, 3, effect_parameters::columnOfCode(503)}, 17);
     modulation.ImageX(0, 0);
     EXPECT_EQ(modulation.mValue, 17);
 
-    arrays.reads.clear();
+    stored.reads.clear();
     modulation.Param = 506;  // no modulation column: nothing is read
     StSVirPRGCont info;
-    setUp(info, ParameterDomains::kInfoPage, StSVirPRGCont::kKnob, 60, 80, 0, 127);
+    setUp(info, D::kInfoPage, StSVirPRGCont::kKnob, 60, 80, 0, 127);
+    info.mValue = 5;
     modulation.ImageX(0, 0);
     info.ImageX(0, 0);
-    EXPECT_TRUE(arrays.reads.empty());
+    EXPECT_TRUE(stored.reads.empty());
+    EXPECT_EQ(info.mValue, 5);
 }
 
 }  // namespace

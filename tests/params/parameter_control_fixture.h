@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
 #include <iomanip>
+#include <optional>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -15,6 +18,7 @@
 
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
+#include "model/parameters/parameter_store.h"
 #include "model/speech/speech_module.h"
 #include "params/control/control_picture.h"
 #include "params/control/parameter_control.h"
@@ -146,6 +150,11 @@ public:
     void Par_MouseUp(const ParameterEvent& e) override { record("Par_MouseUp", e); }
     void RightClick(const ParameterEvent& e) override { record("RightClick", e); }
     void ShowMenu(const ParameterEvent& e) override { record("ShowMenu", e); }
+    // The store key the page names for an event's range; nothing where a test gives no way to.
+    std::optional<parameter_store::Key> keyOf(const ParameterEvent& e) const override {
+        return rangeKey ? rangeKey(e) : std::nullopt;
+    }
+    std::function<std::optional<parameter_store::Key>(const ParameterEvent&)> rangeKey;
 
     static std::string describe(const std::string& handler, const ParameterEvent& e) {
         std::ostringstream out;
@@ -165,23 +174,50 @@ private:
     }
 };
 
-// Value arrays given element by element; a missing element reads as nothing.
-class FakeArrays : public ParameterDomains::ValueArrays {
-public:
-    using Key = std::tuple<ParameterDomains::ValueArray, int, int, int>;
-    std::optional<int> read(ParameterDomains::ValueArray array, int i, int j, int k) const override {
-        reads.push_back({array, i, j, k});
-        const auto found = values.find({array, i, j, k});
-        if (found == values.end()) return std::nullopt;
-        return found->second;
-    }
-    void set(ParameterDomains::ValueArray array, int value, int i, int j = 0, int k = 0) {
-        values[{array, i, j, k}] = value;
-    }
+// The store's values and ranges of the domains a test names, given key by key; a missing key holds
+// nothing. The fixture binds it to the run's store in place of those domains' descriptions.
 
-    std::map<Key, int> values;
+class FakeValues : public parameter_store::DomainValues {
+public:
+    using Key = parameter_store::Key;
+    std::optional<parameter_facts::Range> range(const Key& key) const override { return find(ranges, key); }
+    std::optional<int> read(const Key& key) const override {
+        reads.push_back(key);
+        return find(values, key);
+    }
+    bool write(const Key& key, int value) override {
+        set(key, value);
+        return true;
+    }
+    Change changeOf(const Key& key, int value) const override { return {Subject::Any, key.unit, key.layer, key.parameter, value}; }
+
+    void set(const Key& key, int value) { put(values, key, value); }
+    void setRange(const Key& key, parameter_facts::Range range) { put(ranges, key, range); }
+
+    std::vector<std::pair<Key, int>> values;
+    std::vector<std::pair<Key, parameter_facts::Range>> ranges;
     mutable std::vector<Key> reads;
+
+private:
+    template <typename T>
+    static std::optional<T> find(const std::vector<std::pair<Key, T>>& held, const Key& key) {
+        for (const auto& [k, v] : held) {
+            if (k == key) return v;
+        }
+        return std::nullopt;
+    }
+    template <typename T>
+    static void put(std::vector<std::pair<Key, T>>& held, const Key& key, T value) {
+        for (auto& [k, v] : held) {
+            if (k == key) {
+                v = value;
+                return;
+            }
+        }
+        held.emplace_back(key, value);
+    }
 };
+
 
 // Formatters that name the formatter and its arguments; a value listed in `unnamed` has no name.
 class NamingFormatters : public ParameterDomains::ValueFormatters {
@@ -225,7 +261,6 @@ class ParameterControlTest : public test_support::ParameterControlGlobals {
 protected:
     ParameterControlTest() {
         ControlPictures::setPictureMaker(&pictures);
-        ParameterDomains::setValueArrays(&arrays);
         ParameterDomains::setValueFormatters(&formatters);
     }
 
@@ -233,6 +268,22 @@ protected:
     RecordingPage& pageFor(int domainType) {
         ParameterDomains::attachPage(&page, domainType);
         return page;
+    }
+
+    // Binds the given values in place of each domain's description and attaches the recording page
+    // for it, which names as the key of a control's range the key of the event's channel, layer and
+    // index that the values give a range.
+    void storeDomains(std::initializer_list<int> domainTypes) {
+        for (const int domainType : domainTypes) {
+            ParameterDomains::attachPage(&page, domainType);
+            parameter_store::parameterStore().bind(domainType, &stored);
+        }
+        page.rangeKey = [this](const ParameterEvent& e) -> std::optional<parameter_store::Key> {
+            for (const auto& [key, range] : stored.ranges) {
+                if (key.unit == e.channel && key.layer == e.layer && key.parameter == e.index) return key;
+            }
+            return std::nullopt;
+        };
     }
 
     // A control set up as a table does it: bounds, descriptor, look.
@@ -245,7 +296,7 @@ protected:
     }
 
     PictureRecorder pictures;
-    FakeArrays arrays;
+    FakeValues stored;
     NamingFormatters formatters;
     RecordingPage page;
 };

@@ -1,7 +1,7 @@
 // The value-label family: which domains and control types draw their value text, where the box and
 // the text go (measured centring for value boxes and drag fields, 6 pixels a byte elsewhere), the
-// bold and yellow texts of the layer domain; and ValueText, which sets the value read from the
-// domain's array after refreshing the dynamic ranges and answers the text without repainting.
+// bold and yellow texts of the layer domain; and ValueText, which sets the store's value of the
+// control's key after taking the store's range and answers the text without repainting.
 
 #include "parameter_control_fixture.h"
 
@@ -11,7 +11,6 @@ namespace parameter_control_test {
 namespace {
 
 using ValueLabelsTest = ParameterControlTest;
-using ParameterDomains::ValueArray;
 namespace D = ParameterDomains;
 
 // The value-label operations drawn into a control's picture by one ValueLab call.
@@ -125,26 +124,26 @@ TEST_F(ValueLabelsTest, SlidersDrawbarsAndDragFields) {
     EXPECT_EQ(ops[1], "text \"abc\" at " + num(drag.KnLeft + 21) + "," + num(drag.KnTop + 13) + " size 10 #E8E8E8");
 }
 
-TEST_F(ValueLabelsTest, ValueTextRefreshesDynamicRangesAndAnswersTheTextWithoutRepainting) {
+TEST_F(ValueLabelsTest, ValueTextTakesTheStoresRangeAndAnswersTheTextWithoutRepainting) {
+    storeDomains({D::kLayer, D::kProgramCommon, D::kOrganMode, D::kEffectPanels});
     StSVirPRGCont coarse;
     setUp(coarse, D::kLayer, StSVirPRGCont::kDragField, 90, 20, 0, 127, "", 218, 1, 90, true);
-    arrays.set(ValueArray::PRG_LAY_MIN_218, -100, 3, 5);
-    arrays.set(ValueArray::PRG_LAY_MAX_218, 27, 3, 5);
-    arrays.set(ValueArray::PRG_LAY, -40, 3, 5, 218);
+    stored.setRange({D::kLayer, 3, 5, 218}, {-100, 27});
+    stored.set({D::kLayer, 3, 5, 218}, -40);
     EXPECT_EQ(coarse.ValueText(3, 5), "layer 3,5,218,-40");
     EXPECT_EQ(std::make_pair(coarse.Min, coarse.Max), std::make_pair(-100, 27));
 
     StSVirPRGCont send;
     setUp(send, D::kProgramCommon, StSVirPRGCont::kKnob, 60, 80, 5, 120, "Send", 87);
-    arrays.set(ValueArray::PRG_COM_MAX_87, 100, 2);
-    arrays.set(ValueArray::PRG_COM, 50, 2, 87);
+    stored.setRange({D::kProgramCommon, 2, 0, 87}, {0, 100});
+    stored.set({D::kProgramCommon, 2, 0, 87}, 50);
     EXPECT_EQ(send.ValueText(2, 0), "common 2,87,50");
     EXPECT_EQ(std::make_pair(send.Min, send.Max), std::make_pair(0, 100));
 
+    // Without a range key the control keeps its table's range.
     StSVirPRGCont organ;
     setUp(organ, D::kOrganMode, StSVirPRGCont::kDragField, 143, 24, 0, 2, "Note Attack", 81, 1, 70, true);
-    arrays.set(ValueArray::PRG_QH7_MAX_8, 127, 0);
-    arrays.set(ValueArray::PRG_QH7, 1, 0, 81);
+    stored.set({D::kOrganMode, 0, 0, 81}, 1);
     (void)organ.ValueText(0, 0);
     EXPECT_EQ(organ.Max, 2);
 
@@ -153,25 +152,26 @@ TEST_F(ValueLabelsTest, ValueTextRefreshesDynamicRangesAndAnswersTheTextWithoutR
     StSVirPRGCont drawbar;
     setUp(drawbar, D::kOrganMode, StSVirPRGCont::kDrawbar, 40, 280, 0, 8, "", 72, 1, 20, true);
     drawbar.Param = organ_parameters::code(organ_parameters::ValueText::UpsideDown);
-    arrays.set(ValueArray::PRG_QH7_MAX_8, 8, 0);
-    arrays.set(ValueArray::PRG_QH7, 0, 0, 72);
+    stored.setRange({D::kOrganMode, 0, 0, 72}, {0, 8});
+    stored.set({D::kOrganMode, 0, 0, 72}, 0);
     EXPECT_EQ(drawbar.ValueText(0, 0), "8");
-    arrays.set(ValueArray::PRG_QH7_MAX_8, 127, 0);
+    stored.setRange({D::kOrganMode, 0, 0, 72}, {0, 127});
     EXPECT_EQ(drawbar.ValueText(0, 0), "127");
 
-    // A modulation cell of a column code outside 501-505 reads nothing and answers the kept text.
+    // A modulation cell of a column code outside 501-505 has no key: it reads nothing and answers
+    // the kept text.
     StSVirPRGCont cell;
     setUp(cell, D::kEffectPanels, StSVirPRGCont::kValueBox, 60, 40, 0, 127);
     cell.Group = 7;
     cell.Param = 506;
     cell.ValueLabel = "kept";
-    arrays.reads.clear();
+    stored.reads.clear();
     EXPECT_EQ(cell.ValueText(0, 0), "kept");
-    EXPECT_TRUE(arrays.reads.empty());
+    EXPECT_TRUE(stored.reads.empty());
 
     // No repaint: a knob's film strip is not drawn by ValueText.
     pictures.clear();
-    arrays.set(ValueArray::PRG_COM, 60, 2, 87);
+    stored.set({D::kProgramCommon, 2, 0, 87}, 60);
     (void)send.ValueText(2, 0);
     EXPECT_TRUE(pictures.opsOf(send.ImageQ.get(), "part Knob").size() <= 1U);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "program_tables_fixture.h"
+#include "support/installed.h"
 #include "params/parameter_state.h"
 
 namespace program_tables_test {
@@ -195,6 +196,8 @@ TEST_F(ProgramCommonTableTest, ABuildAgainLeavesEveryHolderEmpty) {
 // 0..120. Both sends follow their own type.
 TEST_F(ProgramCommonTableTest, SendRangeFollowsTheAuxTypeOfItsChannel) {
     ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays());
+    StoreKeyPage keys{ParameterDomains::kProgramCommon};
+    test_support::AttachedPage open{keys, ParameterDomains::kProgramCommon};
     const std::pair<int, int> sends[] = {{176, 86}, {177, 87}};
     for (const auto& [type, send] : sends) {
         SCOPED_TRACE(send);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/objects/edit_state.h"
+#include "model/parameters/parameter_store.h"
 #include "params/control/parameter_domains.h"
 #include "params/control/program_page_controls.h"
 #include "params/parameter_state.h"
@@ -54,6 +55,20 @@ class EditLog : public ParameterDomains::DomainPage {
 public:
     void ValueChanged(const ParameterDomains::ParameterEvent& e) override { edits.push_back(e); }
     std::vector<ParameterDomains::ParameterEvent> edits;
+};
+
+// A page that names the store's key of a control's value as the key of its range, as the run's page
+// of the domain does for the values whose range depends on others: the control draws with the
+// store's range.
+class StoreKeyPage : public ParameterDomains::DomainPage {
+public:
+    explicit StoreKeyPage(int domain) : domain_(domain) {}
+    std::optional<parameter_store::Key> keyOf(const ParameterDomains::ParameterEvent& e) const override {
+        return parameter_store::Key{domain_, e.channel, e.layer, e.index};
+    }
+
+private:
+    int domain_;
 };
 
 // The elements first to last of each pair, both included.

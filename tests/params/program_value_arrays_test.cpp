@@ -1,6 +1,7 @@
 // The setters of the program values: the bounds that a layer's timbre shift and send types and a
 // program's send types drive, the pitch-coarse clamp, the second view of the layer level, and
-// indices outside the arrays.
+// indices outside the arrays. A control draws with the store's range of those bounds
+// (tests/editing/layer/layer_value_handlers_test.cpp).
 
 #include <stdexcept>
 #include <utility>
@@ -81,32 +82,12 @@ TEST_F(ProgramValueArraysTest, IndicesOutsideTheArraysAreRefusedAndReadAsNothing
 
     using ParameterDomains::ValueArray;
     const auto& arrays = programValueArrays();
-    parameterState().PRG_LAY[15][32][1000] = 5;
-    EXPECT_EQ(arrays.read(ValueArray::PRG_LAY, 15, 32, 1000), 5);
-    EXPECT_EQ(arrays.read(ValueArray::PRG_LAY, 15, 33, 0), std::nullopt);
-    EXPECT_EQ(arrays.read(ValueArray::PRG_COM, 0, 201), std::nullopt);
-    EXPECT_EQ(arrays.read(ValueArray::PRG_COM_MAX_86, 16), std::nullopt);
-    EXPECT_EQ(arrays.read(ValueArray::PRG_LAY_MAX_2, -1, 0), std::nullopt);
     EXPECT_EQ(arrays.read(ValueArray::MST_PAR, 4001), std::nullopt);
     test_support::setupSeed(15, 10000) = -12;  // the setup values, by zone and parameter
     EXPECT_EQ(arrays.read(ValueArray::STP_PAR, 15, 10000), -12);
     EXPECT_EQ(arrays.read(ValueArray::STP_PAR, 16, 0), std::nullopt);
     EXPECT_EQ(arrays.read(ValueArray::STP_PAR, 0, 10001), std::nullopt);
     EXPECT_EQ(arrays.read(ValueArray::STP_PAR, -1, 5), std::nullopt);
-}
-
-// XPose drawn after a timbre shift takes the bounds that keep XPose plus shift within -128..127.
-TEST_F(ProgramValueArraysTest, XPoseDrawsWithTheBoundsOfItsLayer) {
-    Initialize_STSLAY();
-    ParameterDomains::setValueArrays(&programValueArrays());
-    PRG_LAY_SET(6, 2, 7, 60);
-    StSVirPRGCont& xpose = *layerControl(2);
-    xpose.ImageX(6, 2);
-    EXPECT_EQ(xpose.Min, -188);
-    EXPECT_EQ(xpose.Max, 67);
-    xpose.ImageX(6, 3);
-    EXPECT_EQ(xpose.Min, -128);
-    EXPECT_EQ(xpose.Max, 127);
 }
 
 TEST_F(ProgramValueArraysTest, StepsSetsTheDrawbarBound) {

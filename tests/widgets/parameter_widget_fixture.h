@@ -17,6 +17,7 @@
 #include "model/speech/speech_module.h"
 #include "params/control/control_picture.h"
 #include "params/control/parameter_control.h"
+#include "model/parameters/parameter_store.h"
 #include "params/control/parameter_domains.h"
 #include "params/control/program_page_controls.h"
 #include "platform/dialogs/dialogs.h"
@@ -26,9 +27,11 @@
 namespace parameter_widget_test {
 
 using ParameterDomains::ParameterEvent;
-using ParameterDomains::ValueArray;
+using parameter_store::Key;
 
-class StoringLayerPage : public ParameterDomains::DomainPage, public ParameterDomains::ValueArrays {
+// The page of the layer controls, which keeps their edits and stands in the store for the layer
+// values: a control shows what its key reads.
+class StoringLayerPage : public ParameterDomains::DomainPage, public parameter_store::DomainValues {
 public:
     void ValueChanged(const ParameterEvent& e) override {
         edits.push_back(e.value);
@@ -36,12 +39,14 @@ public:
     }
     void RightClick(const ParameterEvent& e) override { rightClicks.push_back(e.index); }
 
-    std::optional<int> read(ValueArray array, int i, int j, int k) const override {
-        if (array != ValueArray::PRG_LAY) return std::nullopt;
-        const auto found = layerValues.find({i, j, k});
+    std::optional<parameter_facts::Range> range(const Key&) const override { return std::nullopt; }
+    std::optional<int> read(const Key& key) const override {
+        const auto found = layerValues.find({key.unit, key.layer, key.parameter});
         if (found == layerValues.end()) return std::nullopt;
         return found->second;
     }
+    bool write(const Key&, int) override { return false; }
+    Change changeOf(const Key&, int) const override { return {}; }
 
     std::map<std::tuple<int, int, int>, int> layerValues;
     std::vector<int> edits;
@@ -53,8 +58,9 @@ protected:
     ParameterWidgetTest() {
         Widgets::installQtControlPictures();
         ParameterDomains::attachPage(&page, ParameterDomains::kLayer);
-        ParameterDomains::setValueArrays(&page);
+        parameter_store::parameterStore().bind(ParameterDomains::kLayer, &page);
     }
+    ~ParameterWidgetTest() override { parameter_store::parameterStore().bind(ParameterDomains::kLayer, nullptr); }
 
     // A layer control as a table sets it up, at (left, top) in its host.
     static void setUpLayerControl(StSVirPRGCont& c, int cntType, int left, int top, int w, int h, int min, int max,

@@ -56,8 +56,9 @@ public:
     // ---- value and range
     int mValue = 0;        // the current value
     // The range shown and stepped in: a control whose value the parameter store holds takes its
-    // key's range from the store before each showing and each edit (storeRange); another keeps the
-    // range its table set up.
+    // key's range from the store before each showing and each edit (storeRange), so that a range
+    // that follows other values (a transpose after a timbre shift, an aux send after its type, the
+    // drawbars after Steps) is the store's; another keeps the range its table set up.
     int Min = 0;
     int Max = 0;
     float Range = 0.0F;    // knob: value span; slider and drawbar: value units per pixel of travel
@@ -167,6 +168,10 @@ public:
     std::optional<parameter_store::Key> storeKey(int channel, int layer);
     // The store's range of that key; nothing for a control without one.
     std::optional<parameter_facts::Range> storeRange(int channel, int layer);
+    // The store's key of the value the control shows, whatever range it steps in, and that value as
+    // the store holds it; nothing where the store holds no value for the control.
+    std::optional<parameter_store::Key> shownKey(int channel, int layer) const;
+    std::optional<int> storedValue(int channel, int layer) const;
 
     // ---- change routing to the page handlers of the domain
     void CEXE_ValueChanged(int channel, int layer, int index, int value);
@@ -177,7 +182,7 @@ public:
     Picture* ImageX(int channel, int layer);  // reads the value, shows it, answers ImageQ
     // Reads the value and bounds as ImageX does and keeps them without drawing: the edits start
     // from them at once, and the next ImageX draws them.
-    void TakeArrayValue(int channel, int layer);
+    void TakeStoredValue(int channel, int layer);
     void Repaint();
     void PaintLed();
     void PaintKnob();
@@ -283,8 +288,7 @@ private:
     bool showingDrawsWhole() const;
     void paintBody();
     void applyPortamentoRule() const;
-    void refreshRangeFromArrays(int channel, int layer);
-    void showArrayValue(int channel, int layer);
+    void showStoredValue(int channel, int layer);
     void drawCommonLabel(bool drawbarLabelled);
     // The value text in a box whose left edge is at `boxLeft`, placed by valueBoxText.
     void drawValueBoxText(double boxLeft, int boxWidth, double baseline, bool bold, Rgb color);
@@ -292,7 +296,6 @@ private:
     void drawLabelSurface(double x, double y);
     void readDefinition(int fxid, int parameter);
     void drawRackCaption();
-    std::optional<int> readShownValue(int channel, int layer) const;
     bool insideLed(int x, int y) const;
     void dragKnob(int channel, int layer, int x, int y);
     void releasePictureButton(int channel, int layer, int x, int y);

@@ -1,6 +1,7 @@
 #pragma once
 // What a control does by its domain type, as one row of data: which fields its page's events carry,
-// where an edit goes, how it reads, shows and words its value. StSVirPRGCont::rowOf answers the row
+// where an edit goes, how it shows and words its value. The value itself it reads from the store
+// under the key its page names (shownKey). StSVirPRGCont::rowOf answers the row
 // of a domain type; a type with no row answers the row that does nothing.
 
 #include <optional>
@@ -26,6 +27,5 @@ struct StSVirPRGCont::DomainRow {
     void (StSVirPRGCont::*init)() = nullptr;       // sets the control up once its look is known
     void (StSVirPRGCont::*drawLabel)() = nullptr;  // draws the stored value text
     void (*show)(StSVirPRGCont&, int channel, int layer) = nullptr;
-    std::optional<int> (*readShown)(const StSVirPRGCont&, int channel, int layer) = nullptr;
     std::optional<std::string> (*text)(const StSVirPRGCont&, int channel, int layer, int value) = nullptr;
 };

@@ -48,29 +48,17 @@ const StSVirPRGCont::DomainRow& StSVirPRGCont::rowOf(int domainType) {
     static const std::array<Row, 8> kRows{{
         {kProgramCommon, fChannel, Edit::ToPage, true, true, fChannel, true, false, &C::InitCOM, &C::ValueLabCOM,
          [](C& c, int channel, int) { c.SetValueCOM(channel); },
-         [](const C& c, int channel, int) { return readValue(ValueArray::PRG_COM, channel, c.xIndex); },
          [](const C& c, int channel, int, int value) -> std::optional<std::string> {
              if (c.Domain == -1) return decimalText(value);
              if (c.Domain == 99) return value < 0 ? std::string("NONE") : decimalText(value);
              return formatters().Let_PrgCommon_Label(channel, c.xIndex, value);
          }},
         {kEffectPanels, fChannel | fLayer, Edit::ToEffectBox, true, true, fControl, true, false, &C::InitPRG,
-         &C::ValueLabPRG, [](C& c, int, int) { showWith(c, controlState().showEffectPanelValue); },
-         [](const C& c, int, int) -> std::optional<int> {
-             if (c.Group == effect_parameters::kModulationGroup) {
-                 const int column = effect_parameters::columnOfCode(c.Param);
-                 if (column < 0) return std::nullopt;
-                 return readValue(ValueArray::STS_FXM, effect_parameters::modulationCell(c.xIndex, column));
-             }
-             return readValue(ValueArray::STS_FXF, c.xIndex);
-         },
-         nullptr},
+         &C::ValueLabPRG, [](C& c, int, int) { showWith(c, controlState().showEffectPanelValue); }, nullptr},
         {kEffectRack, fNone, Edit::ToEffectBox, false, true, fControl | fChainAndBox, true, false, nullptr,
-         &C::ValueLabFXR, [](C& c, int, int) { showWith(c, controlState().showEffectRackValue); },
-         [](const C& c, int, int) { return readValue(ValueArray::STS_FXR, c.BoxNo, c.xIndex); }, nullptr},
+         &C::ValueLabFXR, [](C& c, int, int) { showWith(c, controlState().showEffectRackValue); }, nullptr},
         {kOrganMode, fChannel, Edit::ToPage, true, true, fChannel, true, false, &C::InitPRG, &C::ValueLabQH7,
          [](C& c, int channel, int) { c.SetValueQH7(channel); },
-         [](const C& c, int channel, int) { return readValue(ValueArray::PRG_QH7, channel, c.xIndex); },
          [](const C& c, int channel, int, int value) -> std::optional<std::string> {
              if (c.Domain == -1) return decimalText(value);
              if (c.Domain == 99 || c.Param == organ_parameters::code(organ_parameters::ValueText::UpsideDown))
@@ -79,7 +67,6 @@ const StSVirPRGCont::DomainRow& StSVirPRGCont::rowOf(int domainType) {
          }},
         {kLayer, fChannel | fLayer, Edit::ToLayerOrBlock, true, true, fChannel | fLayer, true, true, &C::InitPRG,
          &C::ValueLabPRG, [](C& c, int channel, int layer) { c.SetValueLAY(channel, layer); },
-         [](const C& c, int channel, int layer) { return readValue(ValueArray::PRG_LAY, channel, layer, c.xIndex); },
          [](const C& c, int channel, int layer, int value) -> std::optional<std::string> {
              if (c.Domain == 0) return formatters().Let_Layer_Label(channel, layer, c.xIndex, value);
              if (c.Domain == 5) return formatters().Let_AlgMod_Label(c.MixP, c.xIndex - 100 * c.MixP - 400, value);
@@ -88,7 +75,6 @@ const StSVirPRGCont::DomainRow& StSVirPRGCont::rowOf(int domainType) {
          }},
         {kMaster, fNone, Edit::ToPage, true, true, fControl, true, false, &C::InitMST, &C::ValueLabMST,
          [](C& c, int, int) { c.SetValueMST(); },
-         [](const C& c, int, int) { return readValue(ValueArray::MST_PAR, c.xIndex); },
          [](const C& c, int, int, int value) -> std::optional<std::string> {
              const ValueFormatters& f = formatters();
              if (c.Group == 30 || c.Group == 31) return textOrNumber(f.Let_MIDI_Label(c.Param, value), value);
@@ -98,13 +84,12 @@ const StSVirPRGCont::DomainRow& StSVirPRGCont::rowOf(int domainType) {
          }},
         {kSetup, fControl | fLayer, Edit::ToPage, true, true, fControl | fLayer, true, false, &C::InitSTP,
          &C::ValueLabSTP, [](C& c, int, int) { c.SetValueSTP(); },
-         [](const C& c, int, int layer) { return readValue(ValueArray::STP_PAR, layer, c.xIndex); },
          [](const C& c, int, int, int value) -> std::optional<std::string> {
              if (c.Group == -1) return decimalText(value);
              return formatters().Let_Setup_Label(c.Param, value);
          }},
         {kInfoPage, fChannel, Edit::ToChannelTable, false, false, fNone, false, false, &C::InitCOM, nullptr,
-         [](C& c, int channel, int) { c.SetValueVIR(channel); }, nullptr, nullptr},
+         [](C& c, int channel, int) { c.SetValueVIR(channel); }, nullptr},
     }};
     static const Row kNothing{};
     for (const Row& row : kRows) {

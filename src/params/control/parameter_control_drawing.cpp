@@ -56,25 +56,25 @@ const char* drawbarPicture(int index) {
 // A value read anew and shown has been drawn whole: drawing it again would give the same pixels.
 StSVirPRGCont::Picture* StSVirPRGCont::ImageX(int channel, int layer) {
     shownWhole_ = false;
-    showArrayValue(channel, layer);
+    showStoredValue(channel, layer);
     if (!std::exchange(shownWhole_, false)) Repaint();
     return &image();
 }
 
-void StSVirPRGCont::TakeArrayValue(int channel, int layer) {
-    refreshRangeFromArrays(channel, layer);
-    if (const auto v = readShownValue(channel, layer)) mValue = *v;
+void StSVirPRGCont::TakeStoredValue(int channel, int layer) {
+    followStoreRange(channel, layer);
+    if (const auto v = storedValue(channel, layer)) mValue = *v;
 }
 
 std::string StSVirPRGCont::ValueText(int channel, int layer) {
-    showArrayValue(channel, layer);
+    showStoredValue(channel, layer);
     return ValueLabel;
 }
 
-// The value of the domain's array set with the current range; the effect rack has no channel.
-void StSVirPRGCont::showArrayValue(int channel, int layer) {
-    refreshRangeFromArrays(channel, layer);
-    if (const auto v = readShownValue(channel, layer)) {
+// The store's value of the control's key set with the store's range; the effect rack has no channel.
+void StSVirPRGCont::showStoredValue(int channel, int layer) {
+    followStoreRange(channel, layer);
+    if (const auto v = storedValue(channel, layer)) {
         if (DomainType == kEffectRack) {
             SetValue(0, 0, *v);
         } else {
@@ -93,39 +93,6 @@ StSVirPRGCont::Picture& StSVirPRGCont::image() {
     if (std::exchange(backgroundDue_, false)) paintBackground();
     for (const CaptionDue& due : std::exchange(captionsDue_, {})) drawCaption(due);
     return *ImageQ;
-}
-
-// A control whose value the store holds takes the store's range of its key; of the others, those
-// whose bounds depend on other values take their current bounds from the arrays.
-void StSVirPRGCont::refreshRangeFromArrays(int channel, int layer) {
-    if (const std::optional<parameter_facts::Range> range = storeRange(channel, layer)) return showRange(*range);
-    const auto bothBounds = [&](ValueArray low, ValueArray high) {
-        const auto min = readValue(low, channel, layer);
-        const auto max = readValue(high, channel, layer);
-        if (min && max && (*min != Min || *max != Max)) SetMinMax(*min, *max);
-    };
-    const auto upperBound = [&](std::optional<int> max, int min) {
-        if (max && *max != Max) SetMinMax(min, *max);
-    };
-    if (DomainType == kLayer) {
-        using namespace layer_parameters;
-        if (xIndex == kXPose) bothBounds(ValueArray::PRG_LAY_MIN_2, ValueArray::PRG_LAY_MAX_2);
-        if (xIndex == kPitchCoarse) bothBounds(ValueArray::PRG_LAY_MIN_218, ValueArray::PRG_LAY_MAX_218);
-        if (xIndex == kAux1Send) upperBound(readValue(ValueArray::PRG_LAY_MAX_278, channel, layer), Min);
-        if (xIndex == kAux2Send) upperBound(readValue(ValueArray::PRG_LAY_MAX_279, channel, layer), Min);
-    } else if (DomainType == kProgramCommon && xIndex == program_common_parameters::kAux1Send) {
-        upperBound(readValue(ValueArray::PRG_COM_MAX_86, channel), 0);
-    } else if (DomainType == kProgramCommon && xIndex == program_common_parameters::kAux2Send) {
-        upperBound(readValue(ValueArray::PRG_COM_MAX_87, channel), 0);
-    } else if (DomainType == kOrganMode && organ_parameters::isDrawbar(xIndex)) {
-        upperBound(readValue(ValueArray::PRG_QH7_MAX_8, channel), Min);
-    }
-}
-
-std::optional<int> StSVirPRGCont::readShownValue(int channel, int layer) const {
-    const DomainRow& row = rowOf(DomainType);
-    if (!row.readShown) return std::nullopt;
-    return row.readShown(*this, channel, layer);
 }
 
 void StSVirPRGCont::Repaint() {

@@ -88,12 +88,12 @@ void StSVirPRGCont::SetMinMax(int min, int max) {
                            ControlModel::scaleOf(ControlModel::shapeOf(CntType), min, max, geometry));
 }
 
-// A refused value leaves the value shown: the control takes it back from its array.
+// A refused value leaves the value shown: the control takes it back from the store.
 void StSVirPRGCont::PutValue(int channel, int layer, int value) {
     const bool stored = storeRange(channel, layer).has_value();
     if (!stored && !ControlModel::accepts(value, Min, Max)) return;
     mValue = value;
     CEXE_ValueChanged(channel, layer, xIndex, value);
     if (!stored) return;
-    if (const std::optional<int> shown = readShownValue(channel, layer)) mValue = *shown;
+    if (const std::optional<int> shown = storedValue(channel, layer)) mValue = *shown;
 }

@@ -1,4 +1,4 @@
-// Value setting: the control stores a value read from its domain's array and, when the shown value
+// Value setting: the control stores a value read from the store under its key and, when the shown value
 // changes, paints its body and makes the value text with the formatter of its domain.
 
 #include "model/parameters/organ_parameter_description.h"
@@ -32,7 +32,7 @@ void StSVirPRGCont::SetValueVIR(int /*channel*/) {
     if (mValue != nValue) nValue = mValue;
 }
 
-// A value below Min is shown like any other: the page then shows what its array holds, not an old
+// A value below Min is shown like any other: the page then shows what the store holds, not an old
 // value as if it were current.
 void StSVirPRGCont::showValue(int channel, int layer) {
     if (mValue == nValue) return;

@@ -1,6 +1,6 @@
 #pragma once
 // What a parameter control reaches outside itself, by domain: the page handlers that own its
-// parameter, the value arrays that hold the values, the formatters that make value texts, and the
+// parameter and name the store key of its range, the formatters that make value texts, and the
 // chooser windows that some value menus open instead of a pop-up.
 //
 // Each is an interface with do-nothing (or decimal-text) defaults. The page that owns a domain
@@ -96,26 +96,14 @@ void detachPage(DomainPage* page, int domainType);
 DomainPage* pageOf(int domainType);
 void resetPages();
 
-// The value arrays of the pages, as the controls read them when a host asks for their picture.
-// Indices in the order of the array's own (channel, layer, parameter and so on).
+// The values that no store description holds yet, as their controls read them: the value a DSP
+// block control shows (kept apart from what its block holds), and the master and setup values
+// where the store has no value for the control's key (an allocation, a tempo, an aux routing
+// cell). Indices in the order of the array's own.
 enum class ValueArray {
-    PRG_LAY,          // (channel, layer, parameter)
-    PRG_LAY_MIN_2,    // (channel, layer)
-    PRG_LAY_MAX_2,
-    PRG_LAY_MIN_218,
-    PRG_LAY_MAX_218,
-    PRG_LAY_MAX_278,
-    PRG_LAY_MAX_279,
-    PRG_COM,          // (channel, parameter)
-    PRG_COM_MAX_86,   // (channel)
-    PRG_COM_MAX_87,   // (channel)
-    PRG_QH7,          // (channel, parameter)
-    PRG_QH7_MAX_8,    // (channel)
-    MST_PAR,          // (parameter)
-    STP_PAR,          // (zone, parameter)
-    STS_FXF,          // (parameter)
-    STS_FXM,          // (slot)
-    STS_FXR,          // (box, parameter)
+    PRG_LAY,  // (channel, layer, parameter)
+    MST_PAR,  // (parameter)
+    STP_PAR,  // (zone, parameter)
 };
 
 class ValueArrays {

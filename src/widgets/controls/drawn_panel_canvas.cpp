@@ -111,7 +111,7 @@ void CommonPanelCanvas::redrawValue(PanelEntry entry) {
 void CommonPanelCanvas::showValueLater(PanelEntry entry) {
     StSVirPRGCont* d = controlOf(entry);
     if (!d || !d->Visible) return;
-    d->TakeArrayValue(channelOf(entry), model_.drawnLayer(entry));
+    d->TakeStoredValue(channelOf(entry), model_.drawnLayer(entry));
     if (std::find(pendingValues_.begin(), pendingValues_.end(), entry) == pendingValues_.end()) {
         pendingValues_.push_back(entry);
     }

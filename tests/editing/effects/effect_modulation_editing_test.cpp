@@ -68,7 +68,7 @@ TEST_F(ModulationEditingTest, ChoosingABoxRetargetsTheRowAndSendsIt) {
     // The Parameter's range in the store is the box's twelve parameters; its control takes it when
     // it shows, and a parameter past them is refused.
     EXPECT_EQ(fieldRange(0, 1), (parameter_facts::Range{0, 11}));
-    cell(20).TakeArrayValue(0, 0);
+    cell(20).TakeStoredValue(0, 0);
     EXPECT_EQ(std::tie(cell(20).Min, cell(20).Max), std::make_tuple(0, 11));
     // Parameter 0 of algorithm 12: adjust and depth reset to the minima of its ranges.
     EXPECT_EQ((std::array{parameterState().STS_FXM[0], parameterState().STS_FXM[20], parameterState().STS_FXM[40],

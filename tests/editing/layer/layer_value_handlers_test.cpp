@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editing/layer/layer_values_in_store.h"
@@ -368,6 +369,55 @@ TEST_F(LayerValueHandlersTest, AnAuxSendMenuOffersTheStoresRangeOfItsKey) {
                   Layer_Module::LayerValueMenu(editState().CUR_LAYER, kAux1Send, 0, top).size());
         EXPECT_EQ(prgLay(kAux1Send), top);
     }
+}
+
+// A layer control shows the store's value of its key, set by an edit or written by a received block
+// and announced, and draws with the store's range, which follows what it depends on: XPose takes
+// the bounds that keep XPose plus the layer's Timbre Shift within -128..127, another layer keeps
+// its own.
+TEST_F(LayerValueHandlersTest, ALayerControlShowsTheStoresValueAndTheRangeItsTimbreShiftGives) {
+    using layer_parameters::kXPose;
+    auto& store = parameter_store::parameterStore();
+    StSVirPRGCont& xpose = *layerControl(kXPose);
+    const parameter_store::Key key = Layer_Module::LayerKey(kHandlerChannel, kHandlerLayer, kXPose);
+    PRG_LAY_SET(kHandlerChannel, kHandlerLayer, layer_parameters::kTimbreShift, 60);
+    ASSERT_EQ(store.set(key, -20), parameter_store::Stored::Taken);
+    xpose.ImageX(kHandlerChannel, kHandlerLayer);
+    EXPECT_EQ(xpose.mValue, -20);
+    EXPECT_EQ(std::make_pair(xpose.Min, xpose.Max), std::make_pair(-188, 67));
+
+    parameterState().PRG_LAY[kHandlerChannel][kHandlerLayer][kXPose] = 30;  // as a received block writes it
+    store.announce(key);
+    xpose.ImageX(kHandlerChannel, kHandlerLayer);
+    EXPECT_EQ(xpose.mValue, 30);
+
+    xpose.ImageX(kHandlerChannel, kHandlerLayer + 1);
+    EXPECT_EQ(std::make_pair(xpose.Min, xpose.Max), std::make_pair(-128, 127));
+}
+
+// Pitch Coarse takes negative values before any Timbre Shift is stored: it shows the value held and
+// steps in -128..127, which the store's one check holds it to. Aux 2's send runs to 120 while its
+// type is dB.
+TEST_F(LayerValueHandlersTest, PitchCoarseAndAnAuxSendDrawWithTheStoresRange) {
+    const auto stored = [](int parameter) {
+        return parameter_store::parameterStore().value(Layer_Module::LayerKey(kHandlerChannel, kHandlerLayer, parameter));
+    };
+    parameterState().PRG_LAY[kHandlerChannel][kHandlerLayer][218] = -12;
+    StSVirPRGCont& coarse = *layerControl(218);
+    coarse.ImageX(kHandlerChannel, kHandlerLayer);
+    EXPECT_EQ(std::make_pair(coarse.Min, coarse.Max), std::make_pair(-128, 127));
+    EXPECT_EQ(coarse.nValue, -12);
+    for (const auto& [value, held] : {std::pair{-24, -24}, std::pair{127, 127}, std::pair{128, 127}}) {
+        coarse.PutValue(kHandlerChannel, kHandlerLayer, value);
+        EXPECT_EQ(stored(218), held) << value;
+    }
+
+    StSVirPRGCont& send = *layerControl(layer_parameters::kAux2Send);
+    PRG_LAY_SET(kHandlerChannel, kHandlerLayer, layer_parameters::kAux2Type, 0);
+    send.ImageX(kHandlerChannel, kHandlerLayer);
+    EXPECT_EQ(send.Max, 120);
+    send.PutValue(kHandlerChannel, kHandlerLayer, 120);
+    EXPECT_EQ(stored(layer_parameters::kAux2Send), 120);
 }
 
 }  // namespace

@@ -134,13 +134,13 @@ TEST_F(LayerValueInStoreTest, AnEditFromEitherViewOfLevelIsCheckedStoredRedrawnA
 TEST_F(LayerValueInStoreTest, LevelLivesInOneCellThatEveryReaderSees) {
     // Both views of Level name one key of the store.
     EXPECT_EQ(Layer_Module::LayerKey(kChannel, kLayer, kOutputLevelView), key(kLevel));
-    // Written under either number, read under both, by the store and by the controls' arrays.
+    // Written under either number, read under both keys of the store.
     parameterState().PRG_LAY[kChannel][kLayer][kLevel] = -33;
     EXPECT_EQ(parameterStore().value(key(kLevel)), -33);
-    EXPECT_EQ(programValueArrays().read(ParameterDomains::ValueArray::PRG_LAY, kChannel, kLayer, kOutputLevelView), -33);
+    EXPECT_EQ(parameterStore().value(Layer_Module::LayerKey(kChannel, kLayer, kOutputLevelView)), -33);
     parameterState().PRG_LAY[kChannel][kLayer][kOutputLevelView] = 12;
     EXPECT_EQ(cell(kLevel), 12);
-    EXPECT_EQ(programValueArrays().read(ParameterDomains::ValueArray::PRG_LAY, kChannel, kLayer, kLevel), 12);
+    EXPECT_EQ(parameterStore().value(key(kLevel)), 12);
     // An edit named by the second view is Level's edit: held at Level's place, sent once.
     const LayerIntClass& held = *editState().ZR5EDIT[kChannel]->LAY_X[kLayer];
     EXPECT_TRUE(Layer_Module::ApplyLayerValue(kChannel, kLayer, kOutputLevelView, 5));

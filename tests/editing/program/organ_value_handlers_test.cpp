@@ -87,7 +87,7 @@ protected:
     static int storeTop(int n) { return parameter_store::parameterStore().range(OrganKey(kChannel, n))->max; }
     static int shownTop(int n) {
         StSVirPRGCont* drawbar = organControl(n);
-        drawbar->TakeArrayValue(kChannel, 0);
+        drawbar->TakeStoredValue(kChannel, 0);
         return drawbar->Max;
     }
     static int organByte(int n) { return editState().ZR5EDIT[kChannel]->DAT_K.u8(static_cast<std::size_t>(n)); }

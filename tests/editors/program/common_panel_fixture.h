@@ -12,6 +12,7 @@
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "params/control/parameter_control.h"
+#include "model/parameters/parameter_store.h"
 #include "params/control/parameter_domains.h"
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/program/program_common_table.h"
@@ -21,20 +22,24 @@
 namespace common_panel_test {
 
 using ParameterDomains::ParameterEvent;
-using ParameterDomains::ValueArray;
+using parameter_store::Key;
 
-class StoringCommonPage : public ParameterDomains::DomainPage, public ParameterDomains::ValueArrays {
+// The page of the common controls, which keeps their edits and stands in the store for the common
+// values: a control shows what its key reads, 0 before an edit.
+class StoringCommonPage : public ParameterDomains::DomainPage, public parameter_store::DomainValues {
 public:
     void ValueChanged(const ParameterEvent& e) override {
         edits.emplace_back(e.index, e.value);
         values[{e.channel, e.index}] = e.value;
     }
     void ShowMenu(const ParameterEvent& e) override { menus.emplace_back(e.channel, e.index); }
-    std::optional<int> read(ValueArray array, int i, int j, int /*k*/) const override {
-        if (array != ValueArray::PRG_COM) return std::nullopt;
-        const auto found = values.find({i, j});
+    std::optional<parameter_facts::Range> range(const Key&) const override { return std::nullopt; }
+    std::optional<int> read(const Key& key) const override {
+        const auto found = values.find({key.unit, key.parameter});
         return found == values.end() ? std::optional<int>(0) : found->second;
     }
+    bool write(const Key&, int) override { return false; }
+    Change changeOf(const Key&, int) const override { return {}; }
 
     std::map<std::pair<int, int>, int> values;  // (channel, parameter) -> value
     std::vector<std::pair<int, int>> edits;     // (parameter, value)
@@ -49,11 +54,11 @@ protected:
         Widgets::installQtControlPictures();
         New_ProgramModule::Initialize_STSCOM_zr5();
         ParameterDomains::attachPage(&page, ParameterDomains::kProgramCommon);
-        ParameterDomains::setValueArrays(&page);
+        parameter_store::parameterStore().bind(ParameterDomains::kProgramCommon, &page);
         editState().CUR_CHANNEL = 3;
     }
     ~CommonPanelTest() override {
-        ParameterDomains::setValueArrays(nullptr);
+        parameter_store::parameterStore().bind(ParameterDomains::kProgramCommon, nullptr);
         ParameterDomains::detachPage(&page, ParameterDomains::kProgramCommon);
         resetParameterState();
         resetEditState();

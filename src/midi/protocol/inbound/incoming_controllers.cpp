@@ -7,7 +7,7 @@
 #include "model/objects/edit_state.h"
 #include "model/parameters/organ_parameter_description.h"
 #include "model/setup_fields/master_parameter_description.h"
-#include "params/control/parameter_domains.h"
+#include "params/tables/value_tables/master/master_parameter_table.h"
 #include "params/parameter_state.h"
 #include "params/tables/descriptions/drawbar_positions.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 
 bool generalMidiOn() {
-    return ParameterDomains::readValue(ParameterDomains::ValueArray::MST_PAR, master_parameters::kGeneralMidi).value_or(0) == 1;
+    return New_MasterModule::masterValue(master_parameters::kGeneralMidi).value_or(0) == 1;
 }
 
 // The controllers that the controller sliders and the organ-mode drawbars follow (one table for

@@ -19,8 +19,6 @@ namespace New_ProgramModule {
 
 namespace {
 
-using ParameterDomains::ValueArray;
-
 constexpr int kLowest = -128;
 constexpr int kHighest = 127;
 
@@ -67,66 +65,27 @@ void followGlobals(int value) {
     setVisible({91, 92, 93, 94, 95, 101, 102, 103, 104, 105, 113, 115, 117, 119, 121, 123}, !globals, false);
 }
 
+// The values the controls read where the store holds none for their key.
 class Arrays : public ParameterDomains::ValueArrays {
 public:
-    std::optional<int> read(ValueArray array, int i, int j, int k) const override {
+    std::optional<int> read(ParameterDomains::ValueArray array, int i, int j, int k) const override {
         switch (array) {
-            case ValueArray::PRG_LAY:
+            case ParameterDomains::ValueArray::PRG_LAY:
                 if (!isIndex(i, kChannels) || !isIndex(j, kLayerCells) || !isIndex(k, kLayerParameters)) return {};
                 return programTablesState().PRG_LAY[i][j][k];
-            case ValueArray::PRG_LAY_MIN_2: return layerBound(programTablesState().PRG_LAY_MIN_2, i, j);
-            case ValueArray::PRG_LAY_MAX_2: return layerBound(programTablesState().PRG_LAY_MAX_2, i, j);
-            case ValueArray::PRG_LAY_MIN_218: return layerBound(programTablesState().PRG_LAY_MIN_218, i, j);
-            case ValueArray::PRG_LAY_MAX_218: return layerBound(programTablesState().PRG_LAY_MAX_218, i, j);
-            case ValueArray::PRG_LAY_MAX_278: return layerBound(programTablesState().PRG_LAY_MAX_278, i, j);
-            case ValueArray::PRG_LAY_MAX_279: return layerBound(programTablesState().PRG_LAY_MAX_279, i, j);
-            case ValueArray::PRG_COM:
-                if (!isIndex(i, kChannels) || !isIndex(j, kCommonParameters)) return {};
-                return programTablesState().PRG_COM[i][j];
-            case ValueArray::PRG_COM_MAX_86: return channelBound(programTablesState().PRG_COM_MAX_86, i);
-            case ValueArray::PRG_COM_MAX_87: return channelBound(programTablesState().PRG_COM_MAX_87, i);
-            case ValueArray::PRG_QH7:
-                if (!isIndex(i, kChannels) || !isIndex(j, kOrganParameters)) return {};
-                return programTablesState().PRG_QH7[i][j];
-            case ValueArray::PRG_QH7_MAX_8: return channelBound(programTablesState().PRG_QH7_MAX_8, i);
-            case ValueArray::MST_PAR: {
+            case ParameterDomains::ValueArray::MST_PAR: {
                 const auto value = New_MasterModule::masterValue(i);
                 if (!value) return {};
                 return static_cast<int>(*value);
             }
-            case ValueArray::STP_PAR:  // (zone, parameter) of the setup in edit
+            case ParameterDomains::ValueArray::STP_PAR:  // (zone, parameter) of the setup in edit
                 if (!isIndex(i, New_SetupModule::kSetupValueRows) || !isIndex(j, New_SetupModule::kSetupValueCells))
                     return {};
                 return New_SetupModule::SetupValue(i, j);
-            // The effect controls' values: the function and LFO/ASR cells, the modulation cells and
-            // the rack of the chain in edit.
-            case ValueArray::STS_FXF:
-                if (!isIndex(i, New_FXModule::kPanelCells)) return {};
-                return effectsState().STS_FXF[static_cast<std::size_t>(i)];
-            case ValueArray::STS_FXM:
-                if (!isIndex(i, New_FXModule::kModulationCells)) return {};
-                return effectsState().STS_FXM[static_cast<std::size_t>(i)];
-            case ValueArray::STS_FXR:
-                if (!isIndex(i, New_FXModule::kRackBoxes) || !isIndex(j, New_FXModule::kRackParameters)) return {};
-                return editState().STS_FXR[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
-            default: return {};
         }
-    }
-
-private:
-    static std::optional<int> layerBound(const LayerBounds& bounds, int channel, int layer) {
-        if (!isIndex(channel, kChannels) || !isIndex(layer, kLayerCells)) return {};
-        return bounds[channel][layer];
-    }
-    static std::optional<int> channelBound(const ChannelBounds& bounds, int channel) {
-        if (!isIndex(channel, kChannels)) return {};
-        return bounds[channel];
+        return {};
     }
 };
-
-}  // namespace
-
-namespace {
 
 void checkLayer(int channel, int layer, int parameter, const char* what) {
     check(isIndex(channel, kChannels) && isIndex(layer, kLayerCells) && isIndex(parameter, kLayerParameters), what);

@@ -1,7 +1,8 @@
 #pragma once
 // The values of the programs in edit, one set per MIDI channel, and the bounds of the few parameters
-// whose range depends on other values. The parameter controls read them through
-// programValueArrays(); the setters keep the bounds in step with the values that drive them.
+// whose range depends on other values. The store's layer, program common and organ descriptions
+// read them (their ranges take the bounds); the setters keep the bounds in step with the values
+// that drive them.
 
 #include <array>
 #include <cstddef>
@@ -46,8 +47,9 @@ void PRG_QH7_SET(int channel, int parameter, int value);
 // set the send bounds. Throws std::out_of_range, storing nothing, when an index lies outside the arrays.
 void PRG_COM_SET(int channel, int parameter, int value);
 
-// The arrays above and the master values (MST_PAR) as the parameter controls read them; nothing for
-// another array or an index outside an array.
+// The layer values of the DSP block controls (PRG_LAY), the master values (MST_PAR) and the setup
+// values (STP_PAR) as those controls read them where the store holds no value for their key;
+// nothing for an index outside an array.
 const ParameterDomains::ValueArrays& programValueArrays();
 
 }  // namespace New_ProgramModule
