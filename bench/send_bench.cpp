@@ -4,10 +4,11 @@
 // at USB-MIDI speed.
 //
 // Every message of the bank waits for the instrument's acknowledgement of the one before; each such
-// round trip takes the JACK server's cycles. With the bench's instrument, which answers from its
-// own thread, a message cannot take fewer than two: the answer leaves in the cycle after the
-// instrument wrote it, and the next message in the cycle after that. So each row also holds the
-// cycles a message took against that floor.
+// round trip takes the JACK server's cycles. The bench's instrument answers from its own thread:
+// its answer is sure to leave in the cycle after the one the message came in, and the next message
+// in the cycle after that, two cycles a message. So each row also holds the cycles a message took
+// against those two. (An answer written before the instrument's output port has run in the cycle
+// the message came in leaves in that cycle, so a message may take fewer.)
 //
 // What the instrument received is counted there (messages, bytes, a hash) and held against what
 // the editor's send tap saw: a row whose counts disagree fails.
@@ -26,7 +27,7 @@
 namespace {
 
 constexpr double kTarget = 2;
-constexpr double kFloorCycles = 2;        // a message and its acknowledgement, answered from a thread
+constexpr double kFloorCycles = 2;        // a message and its acknowledgement answered from a thread
 constexpr double kFloorTarget = 1.05;
 constexpr double kCableMicrosPerByte = 320;  // the queue's former pace: a MIDI cable's
 

@@ -217,6 +217,34 @@ TEST_F(PacedOutputTest, OverJackAMessageThatFitsTheBufferGoesWholeInOneCycleAndT
     }
 }
 
+// The server's frame time moves on by a cycle's frames once a cycle and wraps round after 2^32
+// frames (a day at 48 kHz): the cycles are counted across the wrap, and two cycles in a row hold
+// one buffer there as anywhere.
+TEST(JackCycleIntake, CountsTheServersCyclesFromItsFrameTimeAcrossTheWrap) {
+    constexpr std::uint32_t kFrames = 1024;
+    std::uint32_t frameTime = 0u - kFrames;  // the last cycle before the wrap
+    const JackCycleIntake::Cycle cycles = JackCycleIntake::cyclesOfFrames([&] { return frameTime; }, kFrames);
+    struct Step {
+        std::uint32_t frameTime;
+        std::uint64_t cycle;
+    };
+    const Step steps[] = {{0u - kFrames, 0}, {0u - kFrames, 0}, {0, 1}, {kFrames, 2}, {4 * kFrames, 5}, {4 * kFrames, 5}};
+    for (const Step& step : steps) {
+        frameTime = step.frameTime;
+        EXPECT_EQ(cycles(), step.cycle) << "at frame time " << step.frameTime;
+    }
+
+    frameTime = 0u - kFrames;
+    JackCycleIntake intake(2048, 22, JackCycleIntake::cyclesOfFrames([&] { return frameTime; }, kFrames));
+    constexpr std::size_t kLayer = 1191;
+    ASSERT_TRUE(intake.takes(kLayer));
+    intake.handed(kLayer);
+    frameTime = 0;
+    EXPECT_FALSE(intake.takes(kLayer)) << "the cycle after the wrap follows the one before it";
+    frameTime = kFrames;
+    EXPECT_TRUE(intake.takes(kLayer));
+}
+
 TEST_F(PacedOutputTest, APortThatTakesEverythingGetsABurstAtOnceAndLongMessagesWhole) {
     PacedOutput& port = open(takesEverything());
     const std::vector<MidiMessage> sent = mixedBurst(3000);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace platform {
@@ -30,6 +31,18 @@ JackCycleIntake::JackCycleIntake(std::size_t bufferBytes, int cycleMs, Cycle cyc
       retryMs_(std::clamp(cycleMs / 4, 1, 10)),
       cycle_(std::move(cycle)) {
     current_ = cycle_();
+}
+
+JackCycleIntake::Cycle JackCycleIntake::cyclesOfFrames(std::function<std::uint32_t()> frameTime,
+                                                       std::uint32_t frames) {
+    frames = std::max<std::uint32_t>(frames, 1);
+    return [frameTime = std::move(frameTime), frames, last = std::optional<std::uint32_t>(),
+            count = std::uint64_t{0}]() mutable {
+        const std::uint32_t now = frameTime();
+        if (last) count += static_cast<std::uint32_t>(now - *last) / frames;  // unsigned: across the wrap too
+        last = now;
+        return count;
+    };
 }
 
 void JackCycleIntake::follow() {

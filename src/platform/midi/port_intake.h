@@ -60,6 +60,10 @@ public:
     // What the port is handed at most over two consecutive cycles, the events' own bytes counted.
     std::size_t bytesPerTwoCycles() const { return budget_; }
 
+    // The cycles counted from a frame clock that moves on by `frames` once a cycle and wraps
+    // round (the server's frame time at the start of its cycle).
+    static Cycle cyclesOfFrames(std::function<std::uint32_t()> frameTime, std::uint32_t frames);
+
 private:
     void follow();
 

@@ -1,6 +1,5 @@
 #include "platform/midi/rtmidi_ports.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <thread>
@@ -24,25 +23,14 @@ std::uint64_t unknownCycle() {
                                       kUnknownCycleMs);
 }
 
-// The server's cycles counted from its frame time, which moves on by one cycle's frames a cycle
-// and wraps round: the count goes up by one a cycle, by more when cycles passed unseen.
-JackCycleIntake::Cycle serverCycles(const std::shared_ptr<const JackWatch>& watch) {
-    const std::uint32_t frames = std::max<std::uint32_t>(watch->cycleFrames(), 1);
-    return [watch, frames, last = watch->cycleStart(), count = std::uint64_t{0}]() mutable {
-        const std::uint32_t now = watch->cycleStart();
-        count += static_cast<std::uint32_t>(now - last) / frames;
-        last = now;
-        return count;
-    };
-}
-
 // What the port takes (port_intake.h): a JACK port what its buffer holds in the server's cycles,
 // measured from the server; ALSA and CoreMIDI everything as it comes.
 std::unique_ptr<PortIntake> intakeFor(RtMidi::Api api, const PortContext& context) {
     if (api != RtMidi::UNIX_JACK) return takesEverything();
     if (const std::shared_ptr<const JackWatch> watch = context.watch; watch && watch->midiBufferBytes() > 0)
         return std::make_unique<JackCycleIntake>(watch->midiBufferBytes(), watch->cycleMilliseconds(),
-                                                 serverCycles(watch));
+                                                 JackCycleIntake::cyclesOfFrames([watch] { return watch->cycleStart(); },
+                                                                                 watch->cycleFrames()));
     return std::make_unique<JackCycleIntake>(kJackDefaultBuffer, kUnknownCycleMs, &unknownCycle);
 }
 
