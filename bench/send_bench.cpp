@@ -4,11 +4,12 @@
 // at USB-MIDI speed.
 //
 // Every message of the bank waits for the instrument's acknowledgement of the one before; each such
-// round trip takes the JACK server's cycles. The bench's instrument answers from its own thread:
-// its answer is sure to leave in the cycle after the one the message came in, and the next message
-// in the cycle after that, two cycles a message. So each row also holds the cycles a message took
-// against those two. (An answer written before the instrument's output port has run in the cycle
-// the message came in leaves in that cycle, so a message may take fewer.)
+// round trip takes the JACK server's cycles. The bench's instrument answers from its own thread,
+// so its answer may miss its output port's run in the cycle the message came in and leave in the
+// next, and the next message in the cycle after that: two cycles a message, the floor each row
+// holds the cycles a message took against. Where the answer makes that run a message takes fewer:
+// one cycle when it is no more than half the port's buffer, two when it is more, as the queue hands
+// a port no more than one buffer over two cycles in a row.
 //
 // What the instrument received is counted there (messages, bytes, a hash) and held against what
 // the editor's send tap saw: a row whose counts disagree fails.
