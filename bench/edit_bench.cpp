@@ -2,7 +2,8 @@
 // output and the events it posted handled (with windows open, the repaints it causes), against the
 // time those bytes take on the wire at USB-MIDI speed: with no window open, in this process, and
 // with every editor window open, in the editor started as a helper program
-// (programs/edit_with_every_window.cpp), its CPU time.
+// (programs/edit_with_every_window.cpp), its CPU time; that one also on the X display where one is
+// there (on_the_display.h).
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +23,7 @@
 #include "midi/protocol/inbound/inbound_router.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/program_in_edit.h"
+#include "on_the_display.h"
 #include "paired_ratio.h"
 #include "params/tables/value_tables/program/program_value_arrays.h"
 #include "platform/events/timer.h"
@@ -87,12 +89,16 @@ static void BM_LayerEditVsWire(benchmark::State& state) {
 }
 BENCHMARK(BM_LayerEditVsWire)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
-static void BM_LayerEditEveryWindowVsWire(benchmark::State& state) {
+namespace {
+
+// The edit with every editor window open, the helper run with the settings given ("" and none:
+// offscreen); `where` names the platform in the rows.
+void editEveryWindow(benchmark::State& state, const std::vector<std::string>& environment, const std::string& where) {
     bench::largestDataFolder();  // the store the helper's start-up loads holds 32-layer programs
     bench::Figures figures;
     for (auto _ : state) {
         std::vector<bench::Figures> runs;
-        for (int i = 0; i < kChildRuns; ++i) runs.push_back(bench::runFigures("zr5_bench_edit_windows"));
+        for (int i = 0; i < kChildRuns; ++i) runs.push_back(bench::runFigures("zr5_bench_edit_windows", {}, environment));
         figures = bench::medians(runs);
         state.SetIterationTime(figures.count("edit_cpu_us") != 0 ? figures["edit_cpu_us"] / 1e6 : 0);
     }
@@ -103,19 +109,29 @@ static void BM_LayerEditEveryWindowVsWire(benchmark::State& state) {
     const auto bytesPerEdit = static_cast<std::size_t>(figures["bytes_per_edit"] + 0.5);
     const int windows = static_cast<int>(figures["windows"]);
     bench::reportPair(state, {"a layer edit and its repaints, every editor window open (" + std::to_string(windows) +
-                                  " windows), CPU",
+                                  " windows), CPU" + where,
                               "its bytes on the wire, USB-MIDI", figures["edit_cpu_us"],
                               bench::usbWireMs(bytesPerEdit) * 1000, kEveryWindowTarget, "us", "windows"});
-    bench::reportFigure("  the same, wall", figures["edit_wall_us"], "us");
-    bench::reportFigure("  the edit call alone, CPU", figures["call_cpu_us"], "us");
-    bench::reportFigure("  the repaints it caused alone, CPU", figures["posted_cpu_us"], "us");
+    bench::reportFigure("  the same, wall" + where, figures["edit_wall_us"], "us");
+    bench::reportFigure("  the edit call alone, CPU" + where, figures["call_cpu_us"], "us");
+    bench::reportFigure("  the repaints it caused alone, CPU" + where, figures["posted_cpu_us"], "us");
     char paints[32];
     std::snprintf(paints, sizeof paints, "%.1f", figures["paints_per_edit"]);
-    bench::reportNote("every editor window open: " + std::to_string(windows) + " windows shown, " +
+    bench::reportNote("every editor window open" + where + ": " + std::to_string(windows) + " windows shown, " +
                       std::to_string(static_cast<int>(figures["editor_windows"])) + " of them editor windows" +
                       " opened over the main window; " + paints + " widgets painted for one edit");
     state.counters["paints_per_edit"] = figures["paints_per_edit"];
     state.counters["windows"] = windows;
     state.counters["bytes_per_edit"] = static_cast<double>(bytesPerEdit);
 }
+
+}  // namespace
+
+static void BM_LayerEditEveryWindowVsWire(benchmark::State& state) { editEveryWindow(state, {}, ""); }
 BENCHMARK(BM_LayerEditEveryWindowVsWire)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+static void BM_LayerEditEveryWindowOnTheDisplayVsWire(benchmark::State& state) {
+    editEveryWindow(state, bench::onTheDisplay(), ", X display");
+}
+[[maybe_unused]] static const bool kEditOnTheDisplay =
+    bench::registerOnTheDisplay("BM_LayerEditEveryWindowOnTheDisplayVsWire", &BM_LayerEditEveryWindowOnTheDisplayVsWire);

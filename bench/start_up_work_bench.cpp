@@ -15,8 +15,9 @@
 // against the minimal program's plus twice the folder's size. Beside the rows with targets, the
 // minimal program showing the main window's words in its fonts (main_window_text.h) is held against
 // the plain one (the floor the main window's text sets before any of the editor's own work), and
-// the empty-folder start against it (what the editor's own work adds). Each program runs as its
-// own process, in turns, in the same run.
+// the empty-folder start against it (what the editor's own work adds). Where an X display is there,
+// the whole start-up and the text floor are measured on it as well (on_the_display.h), on its own
+// screen. Each program runs as its own process, in turns, in the same run.
 
 #include <benchmark/benchmark.h>
 
@@ -27,6 +28,7 @@
 
 #include "bench_support.h"
 #include "largest_data_folder.h"
+#include "on_the_display.h"
 #include "paired_ratio.h"
 
 namespace {
@@ -167,3 +169,19 @@ static void BM_StartUpWorkAtScale2(benchmark::State& state) {
     reportWholeCpu(state, figures, ", scale 2");
 }
 BENCHMARK(BM_StartUpWorkAtScale2)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+static void BM_StartUpWorkOnTheDisplay(benchmark::State& state) {
+    bench::largestDataFolder();
+    StartUpFigures figures;
+    for (auto _ : state) {
+        figures = measure(bench::onTheDisplay(), {});
+        state.SetIterationTime(figures.editor["all_cpu_s"]);
+    }
+    if (!figures.complete(false)) {
+        state.SkipWithError("a helper program did not run on the X display");
+        return;
+    }
+    reportWholeCpu(state, figures, ", X display");
+}
+[[maybe_unused]] static const bool kStartUpOnTheDisplay =
+    bench::registerOnTheDisplay("BM_StartUpWorkOnTheDisplay", &BM_StartUpWorkOnTheDisplay);

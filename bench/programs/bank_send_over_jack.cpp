@@ -4,17 +4,23 @@
 // defaults (the dummy driver, 1024 frames at 48 kHz, the default MIDI buffer), the simulated
 // instrument as a program of its own (zr5_bench_bank_instrument), and the editor's MIDI on the
 // instrument's ports, as a user's start-up finds them. Prints the wall time of the send
-// ("send_ms"), the bytes and messages sent, the server's MIDI buffer and cycle; fails when the
-// bank did not reach the instrument.
+// ("send_ms"), the bytes and messages of the bank, the server's MIDI buffer and cycle; fails when
+// the bank did not reach the instrument.
 //
-//   zr5_bench_bank_send [FRAMES MIDI_EVENTS]   a server of FRAMES a cycle and MIDI buffers of
-//                                              MIDI_EVENTS (jackd's -p and -M) instead
+// What arrived is counted at the instrument too: the messages, bytes and hash of everything the
+// editor sent while its MIDI ran ("editor_..."), by its send tap, and of everything the instrument
+// received before the Stop ("instrument_..."); "counts_match=1" when they agree. When they do not,
+// it says so on the standard error.
+//
+//   zr5_bench_bank_send [FRAMES [MIDI_EVENTS]]   a server of FRAMES a cycle (jackd's -p) and MIDI
+//                                                buffers of MIDI_EVENTS (-M) instead
 
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -32,6 +38,7 @@
 #include "platform/data/folders.h"
 #include "process_figures.h"
 #include "program_frames.h"
+#include "support/message_tally.h"
 #include "ui/range/range_dialog_view.h"
 #include "ui/range/range_transmit.h"
 
@@ -66,56 +73,100 @@ void fillBank(ZR5Class& store) {
     for (int id = kFirstId; id < kFirstId + kPrograms; ++id) store.Program(id).CopyFrom(program.DATA);
 }
 
-// Starts the editor's MIDI on the instrument's ports, sends the bank and prints the figures; the
-// exit status.
-int sendBank(ZR5Class& store, const bench_jack::Server& server) {
+// What the editor sent: the bank's figures, and the count of every message its send tap saw.
+struct Sent {
+    std::string figures;
+    test_support::MessageTally all;
+};
+
+// Starts the editor's MIDI on the instrument's ports and sends the bank; the exit status.
+int sendBank(ZR5Class& store, const bench_jack::Server& server, Sent& sent) {
     jack_editor::ManualLoopSession session(kPatience);
     if (!jack_editor::openJackClient("ZR5N Bench")) return 1;
     jack_editor::resetEditor();
     app::installWindowViews();
     editState().ZR5OBJ = &store;
+    std::size_t bytes = 0;
+    int messages = 0;
+    bool sending = false;
+    MIDI_OSX_Module::setSendTap([&](const platform::ByteBuffer& message, bool) {
+        sent.all.add(message);
+        if (!sending) return;
+        bytes += message.size();
+        ++messages;
+    });
     int status = 1;
     if (jack_editor::startMidi(session) && jack_editor::identify(session)) {
-        std::size_t bytes = 0;
-        int messages = 0;
-        MIDI_OSX_Module::setSendTap([&](const platform::ByteBuffer& message, bool) {
-            bytes += message.size();
-            ++messages;
-        });
         ShownDialog shown;
         RangeTransmit::Dialog dialog(shown);
         dialog.ShowMe(1, kBank);
+        sending = true;
         const auto start = std::chrono::steady_clock::now();
         dialog.StartSending();
         const bool ended = session.runUntil([&] { return shown.closed; });
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        MIDI_OSX_Module::setSendTap(nullptr);
+        sending = false;
         if (ended && !transport().SendSpoolON) {
-            bench_child::printFigures(" send_ms=" + std::to_string(ms) + " bytes=" + std::to_string(bytes) +
-                                      " messages=" + std::to_string(messages) + " programs=" +
-                                      std::to_string(kPrograms) + " midi_buffer=" +
-                                      std::to_string(server.midiBufferBytes()) +
-                                      " cycle_us=" + std::to_string(server.cycleMicroseconds()));
+            sent.figures = " send_ms=" + std::to_string(ms) + " bytes=" + std::to_string(bytes) +
+                           " messages=" + std::to_string(messages) + " programs=" + std::to_string(kPrograms) +
+                           " midi_buffer=" + std::to_string(server.midiBufferBytes()) +
+                           " cycle_us=" + std::to_string(server.cycleMicroseconds());
             status = 0;
         } else {
             std::fprintf(stderr, "bank send: the send did not end: %s\n", shown.status.c_str());
         }
     }
     jack_editor::stopInstrument(session);
+    MIDI_OSX_Module::setSendTap(nullptr);
     editState().ZR5OBJ = nullptr;
     platform::setMidiClient(nullptr);  // its JACK clients close before the server stops
     return status;
 }
 
-// The server, then the instrument beside it, then the send; both stopped after it.
+// What the instrument wrote of what it received (bank_instrument.cpp); nothing counted when it
+// wrote nothing.
+test_support::MessageTally readTally(const std::filesystem::path& file) {
+    test_support::MessageTally tally;
+    std::ifstream in(file);
+    std::string word;
+    while (in >> word) {
+        const auto equals = word.find('=');
+        if (equals == std::string::npos) continue;
+        const std::string name = word.substr(0, equals);
+        const unsigned long long value = std::strtoull(word.c_str() + equals + 1, nullptr, 10);
+        if (name == "instrument_messages") tally.messages = value;
+        if (name == "instrument_bytes") tally.bytes = value;
+        if (name == "instrument_hash") tally.hash = static_cast<std::uint32_t>(value);
+    }
+    return tally;
+}
+
+// The server, then the instrument beside it, then the send; both stopped after it. The instrument
+// ends of itself at the Stop, once it has written its count.
 int run(ZR5Class& store, const std::filesystem::path& folder, int argc, char** argv) {
     bench_jack::Server server("zr5-bench-send");
-    const bool chosen = argc == 3;
-    if (!(chosen ? server.start({"-M", argv[2]}, {"-p", argv[1]}) : server.start())) return 1;
-    const pid_t instrument = bench_jack::spawnQuietly(folder / "zr5_bench_bank_instrument");
+    bool started = false;
+    if (argc == 3) started = server.start({"-M", argv[2]}, {"-p", argv[1]});
+    else if (argc == 2) started = server.start({}, {"-p", argv[1]});
+    else started = server.start();
+    if (!started) return 1;
+    const std::filesystem::path tallyFile = platform::preferencesFolder() / "bank_instrument_tally.txt";
+    std::error_code ignored;
+    std::filesystem::create_directories(tallyFile.parent_path(), ignored);
+    std::filesystem::remove(tallyFile, ignored);
+    const pid_t instrument = bench_jack::spawnQuietly(folder / "zr5_bench_bank_instrument", {tallyFile.string()});
     if (instrument <= 0) return 1;
-    const int status = sendBank(store, server);
-    bench_jack::stopChild(instrument);
+    Sent sent;
+    const int status = sendBank(store, server, sent);
+    if (!bench_jack::waitForChild(instrument, std::chrono::seconds(10))) bench_jack::stopChild(instrument);
+    if (status != 0) return status;
+    const test_support::MessageTally received = readTally(tallyFile);
+    const bool match = received == sent.all;
+    if (!match)
+        std::fprintf(stderr, "bank send: THE INSTRUMENT DID NOT RECEIVE WHAT THE EDITOR SENT:%s, but%s\n",
+                     sent.all.figures("editor").c_str(), received.figures("instrument").c_str());
+    bench_child::printFigures(sent.figures + sent.all.figures("editor") + received.figures("instrument") +
+                              " counts_match=" + (match ? "1" : "0"));
     return status;
 }
 

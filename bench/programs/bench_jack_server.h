@@ -39,6 +39,16 @@ inline pid_t spawnQuietly(const std::filesystem::path& program, std::vector<std:
     return failed ? 0 : pid;
 }
 
+// Waits for the child to end of itself; false when it has not ended within the time given.
+inline bool waitForChild(pid_t pid, std::chrono::milliseconds patience) {
+    if (pid <= 0) return false;
+    for (auto waited = std::chrono::milliseconds(0); waited < patience; waited += std::chrono::milliseconds(20)) {
+        if (::waitpid(pid, nullptr, WNOHANG) == pid) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
 // Asks the child to end, and ends it after five seconds.
 inline void stopChild(pid_t pid) {
     if (pid <= 0) return;

@@ -75,7 +75,7 @@ bool Program::serveUntilStop(std::chrono::seconds patience) {
             const auto held = hold();
             loop_.turn();
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        loop_.waitForWork();
     }
     {
         const auto held = hold();

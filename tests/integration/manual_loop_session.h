@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <functional>
-#include <thread>
 
 #include "manual_loop.h"
 #include "platform/dialogs/dialogs.h"
@@ -18,7 +17,7 @@ public:
     }
 
     // Runs the event loop, with the editor's timers on wall-clock time, until done() holds; false
-    // when the patience runs out first.
+    // when the patience runs out first. Between turns it waits for work to come (ManualLoop).
     bool runUntil(const std::function<bool()>& done) {
         const auto start = std::chrono::steady_clock::now();
         for (;;) {
@@ -26,7 +25,7 @@ public:
             const auto now = std::chrono::steady_clock::now();
             if (done()) return true;
             if (now - start > patience_) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            loop_.waitForWork();
         }
     }
 

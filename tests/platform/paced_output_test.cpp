@@ -1,6 +1,6 @@
 // The output queue in front of a sending port: the port gets the messages whole and in order, a
-// JACK port never more in a cycle than its buffer holds, the other services everything at once; a
-// refusal loses nothing until the port keeps refusing.
+// JACK port never more over two cycles in a row than its buffer holds, the other services
+// everything at once; a refusal loses nothing until the port keeps refusing.
 
 #include "platform/midi/paced_output.h"
 
@@ -91,11 +91,38 @@ protected:
         return messages;
     }
 
+    // Each message handed: in how many pieces, and in which cycle its first piece went.
+    struct Arrival {
+        std::size_t pieces;
+        std::int64_t firstCycle;
+        bool operator==(const Arrival&) const = default;
+    };
+    std::vector<Arrival> arrivals() const {
+        std::vector<Arrival> all;
+        bool inSysex = false;
+        for (const Handed& h : handed) {
+            if (!inSysex) all.push_back({0, h.at / kCycleMs});
+            ++all.back().pieces;
+            inSysex = h.bytes.u8(h.bytes.size() - 1) != 0xF7 && (inSysex || h.bytes.u8(0) == 0xF0);
+        }
+        return all;
+    }
+
     // The bytes each cycle was handed, each event's own bytes in the buffer counted.
     std::map<std::int64_t, std::size_t> bytesPerCycle() const {
         std::map<std::int64_t, std::size_t> cycles;
         for (const Handed& h : handed) cycles[h.at / kCycleMs] += h.bytes.size() + JackCycleIntake::kEventBytes;
         return cycles;
+    }
+
+    // Fails at the first two cycles in a row that were handed more than `most` between them.
+    void expectNoTwoCyclesAbove(std::size_t most) const {
+        const auto cycles = bytesPerCycle();
+        for (const auto& [cycleIndex, bytes] : cycles) {
+            const auto next = cycles.find(cycleIndex + 1);
+            const std::size_t both = bytes + (next == cycles.end() ? 0 : next->second);
+            ASSERT_LE(both, most) << "cycles " << cycleIndex << " and " << cycleIndex + 1;
+        }
     }
 
     ManualClock clock;
@@ -106,14 +133,14 @@ protected:
     std::unique_ptr<PacedOutput> output;
 };
 
-TEST_F(PacedOutputTest, ABurstOverJackLeavesWholeInOrderWithNoCycleHandedMoreThanHalfItsBuffer) {
+TEST_F(PacedOutputTest, ABurstOverJackLeavesWholeInOrderWithNoTwoCyclesInARowHandedMoreThanItsBuffer) {
     for (const std::size_t buffer : {std::size_t{2048}, std::size_t{65536}}) {
         SCOPED_TRACE(buffer);
         handed.clear();
         auto intake = jackIntake(buffer);
-        const std::size_t perCycle = intake->bytesPerCycle();
+        const std::size_t perTwoCycles = intake->bytesPerTwoCycles();
         const std::size_t largest = intake->largestPiece();
-        ASSERT_LE(2 * perCycle, std::min(buffer, JackCycleIntake::kRingBytes))
+        ASSERT_LE(perTwoCycles, std::min(buffer - JackCycleIntake::kHeaderBytes, JackCycleIntake::kRingBytes))
             << "two cycles' worth fit the buffer and RtMidi's ring";
         PacedOutput& port = open(std::move(intake));
         const std::vector<MidiMessage> sent = mixedBurst(3000);
@@ -127,13 +154,95 @@ TEST_F(PacedOutputTest, ABurstOverJackLeavesWholeInOrderWithNoCycleHandedMoreTha
         EXPECT_TRUE(port.idle());
         EXPECT_EQ(messagesHanded(), sent);
         for (const Handed& h : handed) ASSERT_LE(h.bytes.size(), largest);
+        expectNoTwoCyclesAbove(perTwoCycles);
+        // Two cycles in a row are left short only by a piece that goes first in the next: the
+        // burst takes no more cycles than half a buffer a cycle would.
         const auto cycles = bytesPerCycle();
-        for (const auto& [cycleIndex, bytes] : cycles) ASSERT_LE(bytes, perCycle) << "cycle " << cycleIndex;
-        // A cycle is left short only by a piece that goes first in the next: any two cycles in a
-        // row carry more than one cycle's share, so the burst takes no more cycles than that.
         EXPECT_LE(static_cast<std::size_t>(cycles.rbegin()->first - cycles.begin()->first + 1),
-                  2 * cost / perCycle + 2);
+                  4 * cost / perTwoCycles + 2);
     }
+}
+
+// Which cycle each message goes in, and in how many pieces, for messages sent in the cycles given
+// (counted from the first), on buffers of the sizes given.
+TEST_F(PacedOutputTest, OverJackAMessageThatFitsTheBufferGoesWholeInOneCycleAndTwoCyclesInARowHoldOneBuffer) {
+    struct Sent {
+        std::size_t bytes;
+        int inCycle;
+    };
+    struct Case {
+        const char* what;
+        std::size_t buffer;
+        std::vector<Sent> sent;
+        std::vector<Arrival> expected;
+    };
+    const std::vector<Case> cases = {
+        {"a program's layer goes whole in the cycle it is sent", 2048, {{1191, 0}}, {{1, 0}}},
+        {"two layers in a row do not share two cycles", 2048, {{1191, 0}, {1191, 0}}, {{1, 0}, {1, 2}}},
+        {"the second, sent in the next cycle, still waits", 2048, {{1191, 0}, {1191, 1}}, {{1, 0}, {1, 2}}},
+        {"the second, sent two cycles later, goes at once", 2048, {{1191, 0}, {1191, 2}}, {{1, 0}, {1, 2}}},
+        {"small messages share a cycle with a layer", 2048, {{1191, 0}, {300, 0}, {300, 0}}, {{1, 0}, {1, 0}, {1, 0}}},
+        {"a message larger than the buffer goes in pieces, the next after them", 2048, {{2500, 0}, {3, 0}},
+         {{2, 0}, {1, 2}}},
+        {"a layer larger than a small buffer goes in pieces", 1024, {{1191, 0}}, {{2, 0}}},
+        {"a large buffer takes several layers in one cycle", 65536, {{1191, 0}, {1191, 0}, {1191, 0}},
+         {{1, 0}, {1, 0}, {1, 0}}},
+        {"a large buffer takes no more than RtMidi's ring", 65536, {{20000, 0}}, {{2, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        handed.clear();
+        clock.advance(static_cast<int>(kCycleMs - clock.now() % kCycleMs));  // at the start of a cycle
+        const auto first = static_cast<std::int64_t>(cycle());
+        auto intake = jackIntake(c.buffer);
+        const std::size_t perTwoCycles = intake->bytesPerTwoCycles();
+        const std::size_t largest = intake->largestPiece();
+        PacedOutput& port = open(std::move(intake));
+        std::vector<MidiMessage> sent;
+        for (std::size_t i = 0; i < c.sent.size(); ++i) {
+            while (static_cast<std::int64_t>(cycle()) < first + c.sent[i].inCycle) clock.advance(1);
+            const std::size_t bytes = c.sent[i].bytes;
+            sent.push_back(bytes > 3 ? sysexMessage(bytes, static_cast<int>(i)) : controllerMessage(static_cast<int>(i)));
+            port.send(sent.back());
+        }
+        for (int ms = 0; ms < 1000 && !port.idle(); ++ms) clock.advance(1);
+
+        EXPECT_TRUE(port.idle());
+        EXPECT_EQ(messagesHanded(), sent) << "nothing lost, in order, pieces together";
+        for (const Handed& h : handed) ASSERT_LE(h.bytes.size(), largest);
+        expectNoTwoCyclesAbove(perTwoCycles);
+        std::vector<Arrival> expected = c.expected;
+        for (Arrival& a : expected) a.firstCycle += first;
+        EXPECT_EQ(arrivals(), expected);
+    }
+}
+
+// The server's frame time moves on by a cycle's frames once a cycle and wraps round after 2^32
+// frames (a day at 48 kHz): the cycles are counted across the wrap, and two cycles in a row hold
+// one buffer there as anywhere.
+TEST(JackCycleIntake, CountsTheServersCyclesFromItsFrameTimeAcrossTheWrap) {
+    constexpr std::uint32_t kFrames = 1024;
+    std::uint32_t frameTime = 0u - kFrames;  // the last cycle before the wrap
+    const JackCycleIntake::Cycle cycles = JackCycleIntake::cyclesOfFrames([&] { return frameTime; }, kFrames);
+    struct Step {
+        std::uint32_t frameTime;
+        std::uint64_t cycle;
+    };
+    const Step steps[] = {{0u - kFrames, 0}, {0u - kFrames, 0}, {0, 1}, {kFrames, 2}, {4 * kFrames, 5}, {4 * kFrames, 5}};
+    for (const Step& step : steps) {
+        frameTime = step.frameTime;
+        EXPECT_EQ(cycles(), step.cycle) << "at frame time " << step.frameTime;
+    }
+
+    frameTime = 0u - kFrames;
+    JackCycleIntake intake(2048, 22, JackCycleIntake::cyclesOfFrames([&] { return frameTime; }, kFrames));
+    constexpr std::size_t kLayer = 1191;
+    ASSERT_TRUE(intake.takes(kLayer));
+    intake.handed(kLayer);
+    frameTime = 0;
+    EXPECT_FALSE(intake.takes(kLayer)) << "the cycle after the wrap follows the one before it";
+    frameTime = kFrames;
+    EXPECT_TRUE(intake.takes(kLayer));
 }
 
 TEST_F(PacedOutputTest, APortThatTakesEverythingGetsABurstAtOnceAndLongMessagesWhole) {
@@ -147,7 +256,7 @@ TEST_F(PacedOutputTest, APortThatTakesEverythingGetsABurstAtOnceAndLongMessagesW
 
 TEST_F(PacedOutputTest, OverJackTheFirstMessageGoesAtOnceAndALongOneGoesInPiecesWithNothingBetween) {
     PacedOutput& port = open(jackIntake(2048));
-    const MidiMessage longSysex = sysexMessage(2500, 3);
+    const MidiMessage longSysex = sysexMessage(4500, 3);  // more than two buffers
     port.send(controllerMessage(1));
     ASSERT_EQ(handed.size(), 1u) << "the first message does not wait for the timer";
     EXPECT_EQ(handed.back().at, clock.now());
@@ -193,7 +302,7 @@ TEST_F(PacedOutputTest, APortThatKeepsRefusingHasTheQueueDroppedAndTheUserToldHo
 
 TEST_F(PacedOutputTest, AFlushBeforeAJackPortClosesHandsEverythingInTheCyclesItNeeds) {
     auto intake = jackIntake(2048);
-    const std::size_t perCycle = intake->bytesPerCycle();
+    const std::size_t perTwoCycles = intake->bytesPerTwoCycles();
     PacedOutput& port = open(std::move(intake));
     const std::vector<MidiMessage> sent = mixedBurst(200);
     for (const MidiMessage& m : sent) port.send(m);
@@ -201,7 +310,7 @@ TEST_F(PacedOutputTest, AFlushBeforeAJackPortClosesHandsEverythingInTheCyclesItN
     EXPECT_TRUE(told.log.notices().empty());
     EXPECT_EQ(messagesHanded(), sent);
     EXPECT_EQ(port.queuedPieces(), 0u);
-    for (const auto& [cycleIndex, bytes] : bytesPerCycle()) ASSERT_LE(bytes, perCycle) << "cycle " << cycleIndex;
+    expectNoTwoCyclesAbove(perTwoCycles);
 }
 
 TEST_F(PacedOutputTest, AFlushEndsInTimeWhenThePortRefusesAndSaysWhatWasNotSent) {

@@ -125,6 +125,11 @@ std::uint32_t JackWatch::cycleStart() const {
     return client ? jack_last_frame_time(client) : 0;
 }
 
+std::uint32_t JackWatch::cycleFrames() const {
+    auto* client = static_cast<jack_client_t*>(state_->client);
+    return client ? jack_get_buffer_size(client) : 0;
+}
+
 bool JackWatch::linked(const std::string& ownPort, const std::string& other) const {
     auto* client = static_cast<jack_client_t*>(state_->client);
     if (!client || state_->gone.load()) return true;
@@ -178,6 +183,10 @@ std::size_t JackWatch::midiBufferBytes() const {
 }
 
 std::uint32_t JackWatch::cycleStart() const {
+    return 0;
+}
+
+std::uint32_t JackWatch::cycleFrames() const {
     return 0;
 }
 

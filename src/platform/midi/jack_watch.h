@@ -49,8 +49,11 @@ public:
     // The bytes a MIDI port's buffer holds for one cycle, as the server gives them; 0 once the
     // watch's client is closed.
     std::size_t midiBufferBytes() const;
-    // The server's frame time at the start of its current cycle: it changes once a cycle.
+    // The server's frame time at the start of its current cycle: it moves on by cycleFrames()
+    // once a cycle, and wraps round.
     std::uint32_t cycleStart() const;
+    // The frames of one cycle; 0 once the watch's client is closed.
+    std::uint32_t cycleFrames() const;
     // Whether the port named ownPort (a full JACK port name, "client:port") is linked to the port
     // named other: JACK drops a link when either port is unregistered. True when the watch cannot
     // tell (its client is closed, or no port is registered under ownPort). Asks the server; on the

@@ -5,8 +5,8 @@
 // The MIDI services take what they are handed at once and drop what does not fit: RtMidi's JACK
 // output drops, without a word, what the port's buffer for a cycle cannot hold, and ALSA refuses
 // a send when its pool is full. A mixer file hands over a thousand controller messages in one go.
-// What a port takes is its PortIntake's (port_intake.h): a JACK port gets no more in a cycle than
-// its buffer holds for that cycle, ALSA and CoreMIDI everything as it comes.
+// What a port takes is its PortIntake's (port_intake.h): a JACK port gets no more over two cycles
+// in a row than its buffer holds for one cycle, ALSA and CoreMIDI everything as it comes.
 //
 // A message longer than the port takes as one event is cut into pieces of at most the intake's
 // largest piece, which follow one another in the queue with nothing between them.

@@ -10,9 +10,10 @@
 // whatever the buffer cannot hold. The buffer's size is the server's (jackd1 gives 2 KiB a cycle
 // unless started with a larger one). What the client empties in one cycle is what was handed
 // since it last emptied the ring: late in the cycle before, and in this cycle before the client
-// ran. So a JACK port is handed, in each of the server's cycles, no more than half of what the
-// buffer (and the ring) holds, counting each event's own bytes in the buffer: two cycles' worth
-// then still fit one buffer, whenever the client runs.
+// ran. So a JACK port is handed, over any two consecutive cycles of the server, no more than the
+// buffer (and the ring) holds, counting each event's own bytes in the buffer: whenever the client
+// runs, what it empties then fits the buffer. A message that fits the buffer goes whole in one
+// cycle; after a cycle that was handed much, the next is handed little.
 
 #include <cstddef>
 #include <cstdint>
@@ -44,7 +45,8 @@ public:
     static constexpr std::size_t kEventBytes = 16;
     static constexpr std::size_t kHeaderBytes = 64;
 
-    // Which cycle of the server it is now: changes once a cycle.
+    // Which cycle of the server it is now: counts up by one a cycle (by more when cycles pass
+    // unseen).
     using Cycle = std::function<std::uint64_t()>;
 
     // bufferBytes: the port's buffer for one cycle, as the server gives it; cycleMs the cycle's
@@ -55,8 +57,12 @@ public:
     bool takes(std::size_t bytes) override;
     void handed(std::size_t bytes) override;
     int retryMs() const override { return retryMs_; }
-    // What the port is handed at most in one cycle, the events' own bytes counted.
-    std::size_t bytesPerCycle() const { return budget_; }
+    // What the port is handed at most over two consecutive cycles, the events' own bytes counted.
+    std::size_t bytesPerTwoCycles() const { return budget_; }
+
+    // The cycles counted from a frame clock that moves on by `frames` once a cycle and wraps
+    // round (the server's frame time at the start of its cycle).
+    static Cycle cyclesOfFrames(std::function<std::uint32_t()> frameTime, std::uint32_t frames);
 
 private:
     void follow();
@@ -65,7 +71,8 @@ private:
     int retryMs_;
     Cycle cycle_;
     std::uint64_t current_ = 0;
-    std::size_t used_ = 0;
+    std::size_t used_ = 0;      // handed in the current cycle
+    std::size_t usedBefore_ = 0;  // handed in the cycle before it
 };
 
 }  // namespace platform

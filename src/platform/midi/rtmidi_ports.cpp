@@ -29,7 +29,8 @@ std::unique_ptr<PortIntake> intakeFor(RtMidi::Api api, const PortContext& contex
     if (api != RtMidi::UNIX_JACK) return takesEverything();
     if (const std::shared_ptr<const JackWatch> watch = context.watch; watch && watch->midiBufferBytes() > 0)
         return std::make_unique<JackCycleIntake>(watch->midiBufferBytes(), watch->cycleMilliseconds(),
-                                                 [watch] { return std::uint64_t{watch->cycleStart()}; });
+                                                 JackCycleIntake::cyclesOfFrames([watch] { return watch->cycleStart(); },
+                                                                                 watch->cycleFrames()));
     return std::make_unique<JackCycleIntake>(kJackDefaultBuffer, kUnknownCycleMs, &unknownCycle);
 }
 
