@@ -2,7 +2,8 @@
 // What a control does by its domain type, as one row of data: which fields its page's events carry,
 // where an edit goes, how it shows and words its value. The value itself it reads from the store
 // under the key its page names (shownKey). StSVirPRGCont::rowOf answers the row
-// of a domain type; a type with no row answers the row that does nothing.
+// of a domain type; a type with no row answers the row of a domain edited by key alone where its
+// page says so (DomainPage::byKey), else the row that does nothing.
 
 #include <optional>
 #include <string>

@@ -92,8 +92,16 @@ const StSVirPRGCont::DomainRow& StSVirPRGCont::rowOf(int domainType) {
          [](C& c, int channel, int) { c.SetValueVIR(channel); }, nullptr},
     }};
     static const Row kNothing{};
+    // A domain with no row of its own whose page edits by key alone (DomainPage::byKey): its edits go
+    // to the page with the channel and layer, and it shows the store's value as a number.
+    static const Row kByKey{0, fChannel | fLayer, Edit::ToPage, true, false, fNone, true, false, &C::InitPRG,
+                            &C::ValueLabMST, [](C& c, int channel, int layer) { c.showValue(channel, layer); },
+                            [](const C&, int, int, int value) -> std::optional<std::string> {
+                                return decimalText(value);
+                            }};
     for (const Row& row : kRows) {
         if (row.type == domainType) return row;
     }
-    return kNothing;
+    const DomainPage* page = pageOf(domainType);
+    return page != nullptr && page->byKey() ? kByKey : kNothing;
 }

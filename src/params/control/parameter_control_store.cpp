@@ -23,12 +23,24 @@ namespace D = ParameterDomains;
 
 std::optional<int> stored(const Key& key) { return parameter_store::parameterStore().value(key); }
 
+// The key a page that edits its domain by key alone names for a control's value.
+std::optional<Key> byKeyOfPage(int domainType, int channel, int layer, int index) {
+    const D::DomainPage* page = D::pageOf(domainType);
+    if (page == nullptr || !page->byKey()) return std::nullopt;
+    D::ParameterEvent e;
+    e.channel = channel;
+    e.layer = layer;
+    e.index = index;
+    return page->keyOf(e);
+}
+
 }  // namespace
 
 // The key names the value by the control's domain, its channel or zone, its layer or box and its
 // parameter, as the domain's description numbers them: a modulation field's in its row (the
 // control's index) and column (its code), the effect values in the chain in edit. A DSP block
-// control shows a layer value that its block's description does not hold: it has no key.
+// control shows a layer value that its block's description does not hold: it has no key. A domain
+// with no case takes the key its page names where the page edits by key alone.
 std::optional<Key> StSVirPRGCont::shownKey(int channel, int layer) const {
     switch (DomainType) {
         case D::kLayer:
@@ -45,7 +57,7 @@ std::optional<Key> StSVirPRGCont::shownKey(int channel, int layer) const {
         }
         case D::kMaster: return Key{D::kMaster, 0, 0, xIndex};
         case D::kSetup: return Key{D::kSetup, layer, 0, xIndex};
-        default: return std::nullopt;
+        default: return byKeyOfPage(DomainType, channel, layer, xIndex);
     }
 }
 

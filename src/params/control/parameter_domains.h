@@ -86,6 +86,11 @@ public:
     // store's set is the edit's one range check. Nothing where the page keeps the value elsewhere;
     // the control then keeps the range its table gave it.
     virtual std::optional<parameter_store::Key> keyOf(const ParameterEvent& /*event*/) const { return std::nullopt; }
+    // Whether the page's domain, one the controls have no row of their own for, is edited by key
+    // alone: its controls hand an edit to ValueChanged with the channel and layer and show the
+    // store's value of the key keyOf names, as a number. A domain without a row whose page says no
+    // is ignored by its controls.
+    virtual bool byKey() const { return false; }
 };
 
 // The page of each domain, by its domain type: the domain's handlers attach theirs at start-up; a
