@@ -22,6 +22,7 @@
 #include "model/parameters/layer_parameter_description.h"
 #include "model/parameters/parameter_store.h"
 #include "model/setup_fields/master_object.h"
+#include "model/setup/setup_parameter_description.h"
 #include "params/control/control_model.h"
 #include "params/control/control_state.h"
 #include "params/control/parameter_control.h"
@@ -109,7 +110,12 @@ TEST_F(ControlStoreRanges, EveryControlWithAStoreKeyShowsItsKeysRange) {
     for (int i = 0; i < New_ProgramModule::kProgramCommonControls; ++i)
         compare("common", &controlState().STSCOM[static_cast<std::size_t>(i)], i, 0, 0);
     New_SetupModule::Initialize_STSSTP();
-    for (int i = 0; i <= 4160; ++i) compare("setup", New_SetupModule::setupControl(i), i, 0, 0);
+    // The riff positions' controls are set up 0..0, as their rows give them, and take the store's
+    // range of ticks when shown (setup_value_places_test.cpp).
+    for (int i = 0; i <= 4160; ++i) {
+        if (i == setup_parameters::kRiffStartPosition || i == setup_parameters::kRiffStopPosition) continue;
+        compare("setup", New_SetupModule::setupControl(i), i, 0, 0);
+    }
     New_MasterModule::Initialize_MSTPAR();
     const int keyedBeforeMaster = keyed;
     for (int i = 0; i <= 4000; ++i) compare("master", New_MasterModule::masterControl(i), i, 0, 0);

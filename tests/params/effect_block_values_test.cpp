@@ -76,20 +76,39 @@ TEST_F(EffectBlocks, EachSideFindsTheRowsValueAtOnePositionByItsOwnNumberAndRang
     }
 }
 
-// The allocations (two bytes), the channel outputs (never written) and the unshown aux blocks (no
-// place) are no side's; nor is the other side's number of an EQ field.
-TEST_F(EffectBlocks, RowsAnEditDoesNotWriteBackAreNotPlacedOnEitherSide) {
+// The allocations (two bytes) and the channel outputs (never written by an edit) are no value of
+// either block: the setup holds both in its cells, the master its allocations (below). The unshown
+// aux blocks (no place) are no side's; nor is the other side's number of an EQ field.
+TEST_F(EffectBlocks, RowsAnEditDoesNotReadBackAreNoValueOfTheBlock) {
     for (const int number : {3000, 3015, 3700, 3500}) {
         SCOPED_TRACE(number);
-        EXPECT_FALSE(setup().placed(number));
-        EXPECT_EQ(master().held(number), std::nullopt) << "no value of the block";
+        EXPECT_EQ(setup().held(number), std::nullopt) << "no value of the block";
+        EXPECT_EQ(master().held(number), std::nullopt);
+        EXPECT_FALSE(setup().put(number, 1));
         EXPECT_FALSE(master().put(number, 1));
-        EXPECT_EQ(rangeOf(setup(), number), std::nullopt);
     }
+    EXPECT_EQ(rangeOf(setup(), 3000), (Range{0, 1}));
+    EXPECT_EQ(rangeOf(setup(), 3715), (Range{0, 2}));
+    EXPECT_EQ(setup().numberAt(2), 3000);  // channel 1's allocation
+    EXPECT_EQ(setup().numberAt(286), 3700);  // channel 1's output
+    EXPECT_FALSE(setup().placed(3500));
+    EXPECT_EQ(rangeOf(setup(), 3500), std::nullopt);
     for (const int number : {3700, 3500}) EXPECT_FALSE(master().placed(number));
     EXPECT_FALSE(setup().placed(191));
     EXPECT_FALSE(master().placed(2191));
-    EXPECT_EQ(setup().numberAt(2), std::nullopt);  // channel 1's allocation
+}
+
+// A setup allocation and channel output live in their cells: an edit of the allocation writes its
+// flag's byte too, one of the output its byte; what the cell keeps is what reads back.
+TEST_F(EffectBlocks, ASetupAllocationAndChannelOutputAreKeptInTheirCells) {
+    platform::ByteBuffer& bytes = *editState().ZR5SET.DAT_F.values();
+    bytes.setU8(2 + 16, 1);
+    ASSERT_TRUE(setup().values().write(setup().keyOf(3000), 1));
+    EXPECT_EQ(bytes.u8(2), 1);
+    EXPECT_EQ(setup().values().read(setup().keyOf(3000)), 1);
+    ASSERT_TRUE(setup().values().write(setup().keyOf(3702), 2));
+    EXPECT_EQ(bytes.u8(290), 2);
+    EXPECT_EQ(setup().values().read(setup().keyOf(3702)), 2);
 }
 
 // The master's allocations are its domain's values all the same, kept in their cells: an edit writes

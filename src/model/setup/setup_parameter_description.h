@@ -576,4 +576,12 @@ constexpr const TempoEdit* tempoEdit(int baseNumber) {
     return nullptr;
 }
 
+// The tempo edit whose control is row n (the tempo, its fraction); nullptr for another number.
+constexpr const TempoEdit* tempoEditOfControl(int number) {
+    for (const TempoEdit& t : kTempoEdits) {
+        if (t.control == number) return &t;
+    }
+    return nullptr;
+}
+
 }  // namespace setup_parameters

@@ -6,6 +6,8 @@
 #include "model/parameters/effect_parameter_description.h"
 #include "model/parameters/layer_parameter_description.h"
 #include "model/parameters/parameter_store.h"
+#include "model/setup/setup_effect_description.h"
+#include "model/setup/setup_parameter_description.h"
 #include "params/control/control_model.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
@@ -34,6 +36,17 @@ std::optional<Key> byKeyOfPage(int domainType, int channel, int layer, int index
     return page->keyOf(e);
 }
 
+// A setup control's value is one of the setup effects (any channel of a channel block), of the
+// setup base (a row of the common page or the tempo group) or of its zone.
+Key setupKey(int zone, int parameter) {
+    for (const setup_effects::EffectParameter& p : setup_effects::kEffectParameters) {
+        if (parameter >= p.number && parameter < p.number + p.channels) return Key{D::kSetupEffects, 0, 0, parameter};
+    }
+    const setup_parameters::SetupParameter* row = setup_parameters::find(parameter);
+    if (row != nullptr && row->isBase()) return Key{D::kSetupBase, 0, 0, parameter};
+    return Key{D::kSetup, zone, 0, parameter};
+}
+
 }  // namespace
 
 // The key names the value by the control's domain, its channel or zone, its layer or box and its
@@ -56,13 +69,13 @@ std::optional<Key> StSVirPRGCont::shownKey(int channel, int layer) const {
             return Key{D::kEffectModulation, editState().Cur_Chain, xIndex, column};
         }
         case D::kMaster: return Key{D::kMaster, 0, 0, xIndex};
-        case D::kSetup: return Key{D::kSetup, layer, 0, xIndex};
+        case D::kSetup: return setupKey(layer, xIndex);
         default: return byKeyOfPage(DomainType, channel, layer, xIndex);
     }
 }
 
-// A value that the store does not hold yet (a DSP block control's, a master allocation, a tempo, a
-// value of the setup base or effects) is read from the layer, master or setup values.
+// A value that the store does not hold yet (a DSP block control's, a master allocation) is read from
+// the layer or master values.
 std::optional<int> StSVirPRGCont::storedValue(int channel, int layer) const {
     if (DomainType == D::kLayer && Group == D::kAlgorithmBlockGroup)
         return D::readValue(D::ValueArray::PRG_LAY, channel, layer, xIndex);
@@ -70,7 +83,6 @@ std::optional<int> StSVirPRGCont::storedValue(int channel, int layer) const {
     if (!key) return std::nullopt;
     if (const std::optional<int> value = stored(*key)) return value;
     if (DomainType == D::kMaster) return D::readValue(D::ValueArray::MST_PAR, xIndex);
-    if (DomainType == D::kSetup) return D::readValue(D::ValueArray::STP_PAR, layer, xIndex);
     return std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 #include "codec/object_kinds.h"
 #include "editing/setup/base/setup_eq_send.h"
 #include "midi/ports/midi_send.h"
+#include "midi/protocol/exchange/dump_requests.h"
 #include "midi/protocol/exchange/nrpn_encoder.h"
 #include "midi/transfer/addresses/setup_addresses.h"
 #include "midi/transfer/spool/edit_buffer_sends.h"
@@ -56,10 +57,6 @@ int heldBaseValue(int parameter, int value) {
 bool changed(bool taken) {
     if (taken) editState().SetupHasChanged = 1;
     return taken;
-}
-
-void announce(Subject subject, int layer, int parameter, int value) {
-    changeHub().notify({subject, kAny, layer, parameter, value});
 }
 
 // A zone value already held to its range, sent under its control's address (nothing off line).
@@ -127,7 +124,8 @@ bool applyZone(int zone, int parameter, int value, Fit fit) {
 
 // The sender of the base values the store takes, which marks the setup changed: a value the base
 // block holds as one setup base change under its row's address; the clock source, when external, as
-// the tempo 0 (internal, the tempo it restores is set after it); any other as UpdBase sends it.
+// the tempo 0 (internal, the tempo it restores is set after it); a tempo or its fraction set under
+// its control's number as its tempo edit; any other as UpdBase sends it.
 // Nothing off line.
 void sendStoredBaseValue(const parameter_store::Key& key, int value) {
     changed(true);
@@ -136,6 +134,7 @@ void sendStoredBaseValue(const parameter_store::Key& key, int value) {
         if (value != 0) (void)UpdBase(sp::kTempoBase, sp::kExternalClockTempo);
         return;
     }
+    if (const sp::TempoEdit* tempo = sp::tempoEditOfControl(key.parameter)) return (void)UpdBase(tempo->baseNumber, value);
     if (!setup_base_store::held(key.parameter)) return (void)UpdBase(parameter, value);
     if (!MIDI_Module::OnLine()) return;
     const sp::Address& a = sp::at(key.parameter).address;
@@ -154,10 +153,25 @@ bool applyBase(int parameter, int value, Fit fit) {
            parameter_store::Stored::Taken;
 }
 
+// The channel outputs' row, when n is one of its numbers.
+const setup_effects::EffectParameter* channelOutputRow(int parameter) {
+    for (const setup_effects::EffectParameter& p : setup_effects::kEffectParameters) {
+        if (p.panel == setup_effects::Panel::ChannelOutput && parameter >= p.number && parameter < p.number + p.channels)
+            return &p;
+    }
+    return nullptr;
+}
+
 // An effects value sent as it was stored: under its field's address, or an EQ or compressor field by
-// the gathered send of the whole block; nothing off line.
+// the gathered send of the whole block; a channel output under its own address, then the effects
+// block is asked for again (the instrument's answer is what the setup then shows). Nothing off line.
 void sendEffect(int position, int value) {
     if (!MIDI_Module::OnLine()) return;
+    const setup_effects::RowAtPosition at = setup_effects::rowAtPosition(position);
+    if (at.row != nullptr && at.row->panel == setup_effects::Panel::ChannelOutput) {
+        (void)SendChannelOutput(at.row->number + at.channel - 1, value);
+        return;
+    }
     const std::optional<fields::EffectField> field = fields::effectField(position);
     if (!field) return;
     if (!field->address) return SetupEqSend::Arm();
@@ -171,31 +185,13 @@ void sendStoredEffectValue(const parameter_store::Key& key, int value) {
         sendEffect(*position, value);
 }
 
-// The setup value of an effects field written into the block, stored by the setup values' decoder
-// path as the block's value of its control.
-void decodeEffectField(int position, int value) {
-    const setup_effects::RowAtPosition at = setup_effects::rowAtPosition(position);
-    if (at.row != nullptr) tablesState().STP_PAR.decoded(0, at.row->number + at.channel - 1, value);
-}
-
-// An effects value no bound value lies at (an allocation, or a field no control shows): held to
-// what its field holds, written into the effects block, its setup value with it, announced and sent.
-bool applyUnplacedEffect(int position, int value) {
-    const std::optional<int> stored = setup().StoreEffectValue(position, value);
-    if (!stored) return false;
-    decodeEffectField(position, value);
-    changed(true);
-    announce(Subject::SetupInEditEffectValue, kAny, position, *stored);
-    sendEffect(position, *stored);
-    return true;
-}
-
+// An edited effects field (a channel output is no field: it has its own edit) is set in the store,
+// refused while no whole effects block has arrived.
 bool applyEffect(int position, int value, Fit fit) {
     if (!fields::effectField(position)) return false;
-    // Refused while no whole effects block has arrived.
     if (setup().DAT_F.size() < static_cast<std::size_t>(ZR5SetupClass::kEffectsLength)) return false;
     const std::optional<int> number = effect_block_values::setup().numberAt(position);
-    if (!number) return applyUnplacedEffect(position, value);
+    if (!number) return false;
     return parameter_store::parameterStore().set(effect_block_values::setup().keyOf(*number), value, fit) ==
            parameter_store::Stored::Taken;
 }
@@ -257,5 +253,16 @@ bool UpdBase(int parameter, int value) {
 }
 
 bool UpdFX(int parameter, int value) { return ApplySetupEffectValue(parameter, value); }
+
+bool SendChannelOutput(int parameter, int value) {
+    const setup_effects::EffectParameter* row = channelOutputRow(parameter);
+    if (row == nullptr) return false;
+    changed(true);
+    if (!MIDI_Module::OnLine()) return false;
+    const parameter_facts::Address a = setup_effects::addressOf(*row, parameter - row->number + 1);
+    NRPN_Module::Send_NRPN_SetFX(a.s, a.i, a.p, value);
+    (void)DumpReq_Module::ASK_SETUP_FX(ObjectKinds::kEditBuffer);  // the reply is awaited by the receive path
+    return true;
+}
 
 }  // namespace SetupInEditDispatch

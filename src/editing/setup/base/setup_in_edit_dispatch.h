@@ -64,10 +64,9 @@ bool InZoneRange(int zone, int parameter, int value);
 // Effects position p: written into the effects block, announced as
 // Change{Subject::SetupInEditEffectValue, kAny, kAny, p, value}, then sent (object 6); an EQ or
 // compressor field (189..279 odd, 282..284) restarts the EQ timer instead, whose single shot sends
-// the whole effects block to the edit buffer. Refused while no whole effects block has arrived. A
-// value that lives in the block (effect_block_values.h) is set in the parameter store, held to its
-// row's setup range, and sent by the store's listener; another (an allocation, a field no control
-// shows) is held to what its field holds.
+// the whole effects block to the edit buffer. Refused while no whole effects block has arrived. The
+// value is set in the parameter store (effect_block_values.h: an allocation, a field no control
+// shows included), held to its row's setup range, and sent by the store's listener.
 [[nodiscard]] bool ApplySetupEffectValue(int position, int value);
 // The same for an edit from an effects control: a value that lives in the block outside its row's
 // range is refused (nothing changes, nothing is sent) rather than held.
@@ -82,5 +81,9 @@ bool InZoneRange(int zone, int parameter, int value);
 [[nodiscard]] bool UpdBase(int parameter, int value);
 // Effects position p: its one edit path, ApplySetupEffectValue (the field is written, then sent).
 [[nodiscard]] bool UpdFX(int parameter, int value);
+// Channel output n (3700 + channel index): sent under its address (object 6) and the effects block
+// asked for again, whose arrival brings the setup values into line; the setup is marked changed.
+// False off line (nothing is sent) or for a number that is no channel output's.
+[[nodiscard]] bool SendChannelOutput(int parameter, int value);
 
 }  // namespace SetupInEditDispatch

@@ -1,17 +1,9 @@
 #include "editing/setup/pages/setup_aux_routing.h"
 
-#include <cstddef>
-
-#include "codec/object_kinds.h"
 #include "editing/setup/base/setup_in_edit_dispatch.h"
 #include "midi/ports/midi_send.h"
-#include "midi/protocol/exchange/dump_requests.h"
-#include "midi/transfer/addresses/setup_addresses.h"
-#include "model/core/change_hub.h"
-#include "model/objects/edit_state.h"
-#include "model/setup/setup_in_edit.h"
+#include "model/parameters/parameter_store.h"
 #include "params/tables/value_tables/setup_values/effect_block_values.h"
-#include "params/tables/value_tables/tables_state.h"
 
 namespace SetupAuxRouting {
 
@@ -20,27 +12,15 @@ namespace {
 namespace fx = setup_effects;
 
 // A channel output is sent and the effect block asked for again; the instrument's answer is what
-// the setup values and the window then show. Off line no answer comes, so the editor's copy takes
-// the output at once, as an answer would give it: into the effects block, and decoded from there.
+// the setup values and the window then show, so on line nothing is kept. Off line no answer comes:
+// the editor's copy takes the output at once, set in the store as an answer would give it.
 bool applyChannelOutput(const Place& place, int parameter, int value) {
-    editState().SetupHasChanged = 1;
     if (MIDI_Module::OnLine()) {
-        const parameter_facts::Address& a = *place.address;
-        NRPN_Module::Send_NRPN_SetFX(a.s, a.i, a.p, value);
-        (void)DumpReq_Module::ASK_SETUP_FX(ObjectKinds::kEditBuffer);  // the reply is awaited by the receive path
-        return true;
+        return fx::setupRange(*place.row).contains(value) && SetupInEditDispatch::SendChannelOutput(parameter, value);
     }
-    platform::ByteBuffer& block = editState().ZR5SET.DAT_F;
-    const int position = fx::positionOf(*place.row, place.channel);
-    if (static_cast<std::size_t>(position) < block.size()) block.setU8(static_cast<std::size_t>(position), value);
-    tablesState().STP_PAR.decoded(0, parameter, value);
-    changeHub().notify({Subject::SetupInEditEffectValue, kAny, kAny, position, value});
-    return true;
+    return parameter_store::parameterStore().set(effect_block_values::setup().keyOf(parameter), value,
+                                                 parameter_store::Fit::Refuse) == parameter_store::Stored::Taken;
 }
-
-// A written parameter: the effects edit writes it into the block and takes its setup value from
-// there before it announces it, so that a window redrawing on the announcement shows it.
-bool applyWritten(const Place& place, int value) { return SetupInEditDispatch::ApplySetupEffectValue(*place.item, value); }
 
 }  // namespace
 
@@ -65,13 +45,10 @@ std::optional<parameter_facts::Range> RangeOf(int parameter) {
 
 bool ApplyEffectParameter(int parameter, int value) {
     const std::optional<Place> place = PlaceOf(parameter);
-    // A value that lives in the effects block is checked against its row's range once, by the edit.
-    if (place && place->item && effect_block_values::setup().placed(parameter)) {
-        return SetupInEditDispatch::EditSetupEffectValue(*place->item, value);
-    }
-    if (!place || !fx::setupRange(*place->row).contains(value)) return false;
-    if (!place->item) return place->address && applyChannelOutput(*place, parameter, value);
-    return applyWritten(*place, value);
+    if (!place) return false;
+    // A written value is checked against its row's range once, by the edit.
+    if (place->item) return SetupInEditDispatch::EditSetupEffectValue(*place->item, value);
+    return place->address && applyChannelOutput(*place, parameter, value);
 }
 
 }  // namespace SetupAuxRouting

@@ -75,17 +75,13 @@ bool effectBlockHeld() {
     return false;
 }
 
-// An effect parameter's edit: kept in the setup values only when the effect block takes it. One
-// whose value lives in the block is checked against its row's range once, by the effects edit.
-bool applyEffect(const StSVirPRGCont& control, int /*zone*/, int parameter, int value) {
+// An effect parameter's edit, taken only once the effect block has come: checked against its row's
+// range once, by the effects edit.
+bool applyEffect(const StSVirPRGCont& /*control*/, int /*zone*/, int parameter, int value) {
     const std::optional<EffectOf> effect = effectOf(parameter);
     if (!effect || !fx::written(*effect->row)) return false;
     const int position = fx::positionOf(*effect->row, effect->channel);
-    if (effect_block_values::setup().placed(parameter)) {
-        return effectBlockHeld() && SetupInEditDispatch::EditSetupEffectValue(position, value);
-    }
-    if (!inRange(control, 0, parameter, value)) return false;
-    return effectBlockHeld() && SetupInEditDispatch::UpdFX(position, value);
+    return effectBlockHeld() && SetupInEditDispatch::EditSetupEffectValue(position, value);
 }
 
 // An effect allocation switch: taken as any effect value, then the effect block is asked for again
@@ -142,7 +138,11 @@ bool applySwitch(const StSVirPRGCont& control, int zone, int parameter, int valu
                        [&] { return Multi_Switch_ValueChanged(control, zone, parameter, value); });
 }
 
+// A riff position in ticks is checked against its range once, by the zone edit; the other riff
+// fields follow the riff rules.
 bool applyRiff(const StSVirPRGCont& control, int zone, int parameter, int value) {
+    if (parameter == setup_parameters::kRiffStartPosition || parameter == setup_parameters::kRiffStopPosition)
+        return SetupInEditDispatch::EditZoneValue(zone, parameter, value);
     return applyZoneBy(control, zone, parameter, value, [&] { return SetupValueRules::ApplyRiff(zone, parameter, value); });
 }
 
@@ -174,9 +174,9 @@ bool applyAux(const StSVirPRGCont& /*control*/, int /*zone*/, int parameter, int
 }
 
 using Branch = bool (*)(const StSVirPRGCont&, int zone, int parameter, int value);
-// Where the parameter store holds the values a branch sets: a zone's values, the base values or
-// the effects values of the setup in edit, or none (the branch checks against its control's range).
-enum class Held { Zone, Base, Effects, None };
+// Where the parameter store holds the values a branch sets: a zone's values, the base values
+// (the tempo group's among them) or the effects values of the setup in edit.
+enum class Held { Zone, Base, Effects };
 struct GroupBranch {
     int group;
     Branch apply;
@@ -188,7 +188,7 @@ constexpr GroupBranch kBranches[] = {
     {SetupGroup::kEqBar, &applyEffect, Held::Effects},
     {SetupGroup::kFxAllocation, &applyAllocation, Held::Effects},
     {SetupGroup::kCommon, &applyBase, Held::Base},
-    {SetupGroup::kTempoClock, &applyTempo, Held::None},
+    {SetupGroup::kTempoClock, &applyTempo, Held::Base},
     {SetupGroup::kArpeggiator, &applyZone, Held::Zone},
     {SetupGroup::kControls, &applyZone, Held::Zone},
     {SetupGroup::kRiff, &applyRiff, Held::Zone},
@@ -216,27 +216,24 @@ const GroupBranch* branchOf(int group) {
 }
 
 // The store's key the branch of a control's group sets, where the store holds the value: a zone
-// program is checked against its control's range by its own edit.
+// program is checked against its control's range by its own edit; of the base values without a
+// byte in the base block, the tempo group's have keys (the tempo and its fraction under their
+// controls' numbers).
 std::optional<parameter_store::Key> editKeyOf(const StSVirPRGCont& control, int zone, int parameter) {
     const GroupBranch* b = branchOf(control.Group);
     if (b == nullptr) return std::nullopt;
     switch (b->held) {
         case Held::Zone:
-            // A zone program is checked by its own edit; a riff position is edited as its bar, beat
-            // and tick.
+            // A zone program is checked by its own edit.
             if (zone < 0 || zone >= kSetupValueRows || parameter == ZoneProgram::kParameter) return std::nullopt;
-            if (parameter == setup_parameters::kRiffStartPosition || parameter == setup_parameters::kRiffStopPosition) {
-                return std::nullopt;
-            }
             if (!setup_zone_store::placed(parameter)) return std::nullopt;
             return setup_zone_store::keyOf(zone, parameter);
         case Held::Base:
-            if (!setup_base_store::placed(parameter)) return std::nullopt;
+            if (!setup_base_store::placed(parameter) && control.Group != SetupGroup::kTempoClock) return std::nullopt;
             return setup_base_store::keyOf(parameter);
         case Held::Effects:
             if (!effect_block_values::setup().placed(parameter)) return std::nullopt;
             return effect_block_values::setup().keyOf(parameter);
-        case Held::None: break;
     }
     return std::nullopt;
 }

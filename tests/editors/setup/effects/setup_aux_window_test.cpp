@@ -32,6 +32,7 @@
 #include "params/labels/label_dispatchers.h"
 #include "params/tables/value_tables/program/program_value_arrays.h"
 #include "params/tables/value_tables/setup_controls/setup_control_table.h"
+#include "params/tables/value_tables/setup_values/effect_block_values.h"
 #include "params/tables/value_tables/setup_values/setup_value_array.h"
 #include "support/edit_steps.h"
 #include "support/sent_midi.h"
@@ -195,24 +196,33 @@ TEST_F(SetupAuxWindowTest, AReceivedBlockIsShownWhole) {
     EXPECT_EQ(w.windowModel().FindControl(300, 120), 3162);
 }
 
-// The control arrays with the reads of one setup value counted: a control reads its shown value
-// each time it is redrawn.
-class CountedReads final : public ParameterDomains::ValueArrays {
+// The setup's effects values with the reads of one of them counted: a control reads its shown value
+// from the store each time it is redrawn.
+class CountedReads final : public parameter_store::DomainValues {
 public:
-    explicit CountedReads(int n) : n_(n) { ParameterDomains::setValueArrays(this); }
-    ~CountedReads() override { ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays()); }
-    std::optional<int> read(ParameterDomains::ValueArray array, int i, int j, int k) const override {
-        if (array == ParameterDomains::ValueArray::STP_PAR && j == n_) ++reads;
-        return New_ProgramModule::programValueArrays().read(array, i, j, k);
+    explicit CountedReads(int n) : n_(n) { parameter_store::parameterStore().bind(ParameterDomains::kSetupEffects, this); }
+    ~CountedReads() override {
+        parameter_store::parameterStore().bind(ParameterDomains::kSetupEffects, &values());
     }
+    std::optional<parameter_facts::Range> range(const parameter_store::Key& key) const override {
+        return values().range(key);
+    }
+    std::optional<int> read(const parameter_store::Key& key) const override {
+        if (key.parameter == n_) ++reads;
+        return values().read(key);
+    }
+    bool write(const parameter_store::Key& key, int value) override { return values().write(key, value); }
+    Change changeOf(const parameter_store::Key& key, int value) const override { return values().changeOf(key, value); }
     mutable int reads = 0;
 
 private:
+    static parameter_store::DomainValues& values() { return effect_block_values::setup().values(); }
     int n_;
 };
 
 // An allocation cell is redrawn by one route, the allocation panel's: an edit from the cell, and a
-// received block, redraw it as often as one redraw of it does.
+// received block, redraw it as often as one redraw of it does (the edited control also reads back
+// the value the store kept).
 TEST_F(SetupAuxWindowTest, AnAllocationIsRedrawnOnce) {
     constexpr int kChannel5 = 3004;
     CountedReads counted(kChannel5);
@@ -222,7 +232,8 @@ TEST_F(SetupAuxWindowTest, AnAllocationIsRedrawnOnce) {
 
     New_SetupModule::controlAt(kChannel5).PutValue(0, 0, 1);
     EXPECT_EQ(New_SetupModule::SetupValue(0, kChannel5), 1);
-    EXPECT_EQ(std::exchange(counted.reads, 0), oneRedraw) << "an edit";
+    // The control that took the edit reads back what the store kept once more.
+    EXPECT_EQ(std::exchange(counted.reads, 0), oneRedraw + 1) << "an edit";
 
     block().setU8(2 + 4, 0);
     SetupDisplay::Display_FX();

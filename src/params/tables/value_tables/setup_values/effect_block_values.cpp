@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
@@ -12,6 +13,7 @@
 #include "model/setup_fields/master_object.h"
 #include "model/setup_fields/setup_effect_values.h"
 #include "params/control/parameter_domains.h"
+#include "params/tables/value_tables/setup_values/setup_values_state.h"
 
 namespace effect_block_values {
 
@@ -20,8 +22,8 @@ using parameter_facts::Range;
 
 // Where one object in edit's effect values are: the domain, the subject of its changes, the number
 // of a row's first channel, a row's range, the effects block in edit (nullptr while none is whole),
-// the rows the domain holds, and the cells that keep a value the block does not read back (nullptr:
-// no cells, every value lives in the block).
+// the rows the domain holds, whether it holds the signed fields no row describes, and the cells that
+// keep a value until its block comes and a value the block does not read back as written.
 struct EffectBlock::Side {
     int domain;
     Subject subject;
@@ -29,6 +31,7 @@ struct EffectBlock::Side {
     Range (*range)(const fx::EffectParameter&);
     platform::ByteBuffer* (*block)();
     bool (*holds)(const fx::EffectParameter&);
+    bool unshownFields;
     std::int64_t (*cell)(int number);
     void (*keep)(int number, int value);
 };
@@ -47,9 +50,40 @@ struct Placed {
 // allocations, whose value the instrument makes of two bytes.
 bool bound(const fx::EffectParameter& p) { return fx::written(p) && p.place.reading != fx::Reading::Allocation; }
 
-// The master also holds its allocations: an edit writes the flag's byte, and the value is kept in its
-// cell, where the decoded effects block puts what the instrument makes of the two bytes.
+// Both hold their allocations: an edit writes the flag's byte, and the value is kept in its cell,
+// where the decoded effects block puts what the instrument makes of the two bytes.
 bool masterHolds(const fx::EffectParameter& p) { return fx::written(p) && fx::inMaster(p); }
+
+// The setup holds every row the block has a place for: the written ones, and the channel outputs,
+// which the instrument's answer to an edit fills (off line, the edit itself) and whose value is kept
+// in its cell, with its byte in the block.
+bool setupHolds(const fx::EffectParameter& p) { return p.place.exists(); }
+
+// The signed fields between the EQ's and the compressor's that no row describes and no control shows:
+// the setup's domain holds them too, numbered as the EQ's fields are (2000 + position), in the range
+// their bytes hold.
+const std::vector<fx::EffectParameter>& unshownFieldRows() {
+    static const std::vector<fx::EffectParameter> rows = [] {
+        std::vector<fx::EffectParameter> made;
+        for (int position = fx::kFirstSignedField; position <= fx::kLastSignedField; position += 2) {
+            if (fx::rowAtPosition(position).row != nullptr) continue;
+            const std::optional<setup_parameter_fields::EffectField> field = setup_parameter_fields::effectField(position);
+            if (!field) continue;
+            made.push_back({fx::kEqCells + position, 1, "", {field->lowest, field->highest}, 0, fx::Look::Field,
+                            fx::Panel::Eq, {position, 0, fx::Reading::SignedPair, fx::Form::SignedPair},
+                            parameter_facts::kNoAddress});
+        }
+        return made;
+    }();
+    return rows;
+}
+
+const fx::EffectParameter* unshownField(int number) {
+    for (const fx::EffectParameter& p : unshownFieldRows()) {
+        if (p.number == number) return &p;
+    }
+    return nullptr;
+}
 
 std::optional<Placed> placedAt(const EffectBlock::Side& side, int number) {
     for (const fx::EffectParameter& p : fx::kEffectParameters) {
@@ -58,7 +92,18 @@ std::optional<Placed> placedAt(const EffectBlock::Side& side, int number) {
         if (!side.holds(p)) return std::nullopt;
         return Placed{&p, number - first + 1, number};
     }
+    if (side.unshownFields) {
+        if (const fx::EffectParameter* p = unshownField(number)) return Placed{p, 1, number};
+    }
     return std::nullopt;
+}
+
+// Writes a value into the block in the form an edit writes it; a channel output, which no edit
+// writes into the instrument's block, as the byte the block holds it in.
+bool writeInto(platform::ByteBuffer& bytes, const Placed& at, int value) {
+    if (fx::written(*at.row)) return setup_parameter_fields::storeEffect(bytes, 0, at.position(), value).has_value();
+    bytes.setU8(static_cast<std::size_t>(at.position()), value);
+    return true;
 }
 
 // The effects block, when it reaches every byte of the value.
@@ -84,7 +129,7 @@ std::unique_ptr<parameter_store::DomainValues> describe(const EffectBlock::Side&
         // does not read back as written.
         .write = [&side](const Placed& at, int value) {
             platform::ByteBuffer* bytes = bytesOf(side, at);
-            if (bytes != nullptr && !setup_parameter_fields::storeEffect(*bytes, 0, at.position(), value)) return false;
+            if (bytes != nullptr && !writeInto(*bytes, at, value)) return false;
             const bool kept = side.keep != nullptr && (bytes == nullptr || !bound(*at.row));
             if (kept) side.keep(at.number, value);
             return bytes != nullptr || kept;
@@ -102,6 +147,10 @@ platform::ByteBuffer* masterBlock() {
     return &master->DAT_F;
 }
 
+// The setup values' cell of a number (setup_value_array.h, row 0).
+std::int64_t setupCell(int number) { return setupValuesState().STP_PAR.get(0, number); }
+void keepInSetupCell(int number, int value) { setupValuesState().STP_PAR.keep(0, number, value); }
+
 // The master values' cell of a number (master_value_table.h): the place of a value until its block
 // comes, and always an allocation's.
 constinit MasterCells masterCells{nullptr, nullptr};
@@ -113,11 +162,13 @@ void keepInMasterCell(int number, int value) {
 
 constexpr EffectBlock::Side kSetupSide{
     ParameterDomains::kSetupEffects, Subject::SetupInEditEffectValue,
-    [](const fx::EffectParameter& p) { return p.number; }, &fx::setupRange, &setupBlock, &bound, nullptr, nullptr};
+    [](const fx::EffectParameter& p) { return p.number; }, &fx::setupRange, &setupBlock, &setupHolds, true,
+    &setupCell, &keepInSetupCell};
 
 constexpr EffectBlock::Side kMasterSide{
     ParameterDomains::kMasterEffects, Subject::MasterEffectValue, &fx::masterNumber,
-    [](const fx::EffectParameter& p) { return p.range; }, &masterBlock, &masterHolds, &masterCell, &keepInMasterCell};
+    [](const fx::EffectParameter& p) { return p.range; }, &masterBlock, &masterHolds, false, &masterCell,
+    &keepInMasterCell};
 
 }  // namespace
 
@@ -133,6 +184,8 @@ bool EffectBlock::placed(int number) const { return placedAt(side_, number).has_
 
 std::optional<int> EffectBlock::numberAt(int position) const {
     const fx::RowAtPosition at = fx::rowAtPosition(position);
+    if (at.row == nullptr && side_.unshownFields && unshownField(fx::kEqCells + position) != nullptr)
+        return fx::kEqCells + position;
     if (at.row == nullptr || !side_.holds(*at.row)) return std::nullopt;
     return side_.numberOf(*at.row) + at.channel - 1;
 }

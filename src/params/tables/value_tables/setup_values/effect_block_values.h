@@ -13,14 +13,16 @@
 //  - the range: the setup's (setup_effects::setupRange: the send levels' knobs), or the row's;
 //  - the change announced: Change{Subject::SetupInEditEffectValue or Subject::MasterEffectValue,
 //    kAny, kAny, position, value};
-//  - the values held: the setup's domain holds the bound rows alone. The master's holds its
-//    allocations too, and keeps a value in its cell of the master values (master_value_table.h)
-//    while no master is in edit or its effects block is too short, until the block comes; an
-//    allocation always lives in its cell (an edit also writes the flag's byte into the block), where
-//    the decoded effects block puts the value the instrument makes of its two bytes.
+//  - the values held: both hold their written rows, the allocations among them. The setup's holds
+//    its channel outputs too (kept in their cells, their byte written into the block) and the signed
+//    fields between the EQ's and the compressor's that no row describes (numbered 2000 + position).
 //
-// The rows no domain holds (the setup's allocations, the channel outputs, which are read from the
-// block and never written, and the unshown aux blocks) stay cells of the setup or master values.
+// Each keeps a value in its cell, of the setup values (setup_value_array.h, row 0) or of the master
+// values (master_value_table.h), while no whole effects block is in edit, until the block comes; an
+// allocation always lives in its cell (an edit also writes the flag's byte into the block), where
+// the decoded effects block puts the value the instrument makes of its two bytes, and so does a
+// channel output. The unshown aux blocks, which the block does not hold, stay cells of the setup
+// values.
 
 #include <cstdint>
 #include <memory>

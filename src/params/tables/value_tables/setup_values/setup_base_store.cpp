@@ -26,10 +26,17 @@ const sp::SetupParameter* placedRow(int number) {
     return row != nullptr && sp::readFromBase(*row) ? row : nullptr;
 }
 
-// A base value: a base field, the clock source, or a tempo edit (1444, 1445).
+// The tempo edit a number names: a tempo edit's own (1444, 1445) or its control's (1025, 1027).
+const sp::TempoEdit* tempoOf(int number) {
+    if (const sp::TempoEdit* tempo = sp::tempoEdit(number - sp::kFirstBaseNumber)) return tempo;
+    return sp::tempoEditOfControl(number);
+}
+
+// A base value: a base field, the clock source, or a tempo edit under its own number or its
+// control's.
 bool isBaseValue(int number) {
     const int parameter = number - sp::kFirstBaseNumber;
-    return fields::baseField(parameter).has_value() || number == sp::kClockSource || sp::tempoEdit(parameter) != nullptr;
+    return fields::baseField(parameter).has_value() || number == sp::kClockSource || tempoOf(number) != nullptr;
 }
 
 // The bytes the base values live in, when they reach the row's byte.
@@ -52,7 +59,8 @@ bool writeByte(const sp::SetupParameter& row, int value) {
 // base values (Arp Sync, the write-only bytes), the value is kept in row 0 of the setup values, and a
 // write-only byte the base block reaches is written too (never read back). No byte holds the clock
 // source and the tempo edits: the clock source is kept in its cell, a tempo edit in the cell of its
-// control (the tempo, its fraction), which it is held to the range of.
+// control (the tempo, its fraction), held to the tempo edit's range under the edit's number and to
+// the control's row's under the control's.
 struct BasePlace {
     int number;
     const sp::SetupParameter* row;
@@ -85,10 +93,10 @@ parameter_store::Description<BasePlace> baseRows() {
     return {
         .find = [](const parameter_store::Key& key) -> std::optional<BasePlace> {
             if (!isBaseValue(key.parameter)) return std::nullopt;
-            return BasePlace{key.parameter, placedRow(key.parameter), sp::tempoEdit(key.parameter - sp::kFirstBaseNumber)};
+            return BasePlace{key.parameter, placedRow(key.parameter), tempoOf(key.parameter)};
         },
         .range = [](const BasePlace& at) -> std::optional<parameter_facts::Range> {
-            if (at.tempo != nullptr) return at.tempo->range;
+            if (at.tempo != nullptr) return at.number == at.tempo->control ? sp::at(at.number).range : at.tempo->range;
             return at.row != nullptr ? at.row->range : keptRange(at.number);
         },
         .read = [](const BasePlace& at) -> std::optional<int> { return setupValuesState().STP_PAR.get(0, cellOf(at)); },

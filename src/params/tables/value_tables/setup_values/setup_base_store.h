@@ -12,8 +12,9 @@
 // base block reaches is written too. While a cut-off base block sits in the setup, the values stay in
 // the last whole one (kept_whole_block.h). The clock source (1026) and the tempo edits (1444 the
 // tempo, 1445 its fraction: setup_parameters::kTempoEdits) have no byte: the clock source is kept in
-// its cell, a tempo edit in the cell of its control (1025, 1027), held to the tempo edit's range, so
-// the tempo reads back through either key.
+// its cell, a tempo edit in the cell of its control (1025, 1027), which it is kept under by either
+// key: the edit's, held to the tempo edit's range, and the control's (the key the tempo controls
+// show and take their range from), held to the control's row's range and sent as the tempo edit.
 
 #include <optional>
 

@@ -53,7 +53,7 @@ void APL_SetupEQCOMP(const ByteBuffer& block) {
     for (const setup_effects::EffectParameter& p : setup_effects::kEffectParameters) {
         for (int c = 1; c <= p.channels; ++c) {
             const int number = p.number + c - 1;
-            if (inPlace && effect_block_values::setup().placed(number)) continue;
+            if (inPlace && effect_block_values::setup().held(number)) continue;
             store(0, number, setup_effects::readValue(block, p, c));
         }
     }

@@ -27,8 +27,8 @@ using SetupValues = std::array<std::array<int, kSetupValueCells>, kSetupValueRow
 // without a place of their own, and a placed one while its block has not come yet) is a cell of
 // this table. A zone or parameter outside the table reads as 0 and takes no value.
 //
-// A cell takes a value by two ways only: the zone and base descriptions keep an edit set through
-// the parameter store (`keep`), and the block decoders store what a block says (`decoded`).
+// A cell takes a value by two ways only: the zone, base and effects descriptions keep an edit set
+// through the parameter store (`keep`), and the block decoders store what a block says (`decoded`).
 class SetupValueTable {
 public:
     int operator()(int zone, int parameter) const { return get(zone, parameter); }
@@ -37,8 +37,9 @@ public:
     // A value a decoder read from a block: a base or effects value into its block in edit; a zone value a
     // cell of its own, unless the zone in edit holds the bytes (then they already say it).
     void decoded(int zone, int parameter, int value);
-    // A zone or base value kept in its cell until its block comes: the zone and base values'
-    // descriptions write it (setup_zone_store.h, setup_base_store.h).
+    // A zone, base or effects value kept in its cell until its block comes, or for good where the
+    // block does not read it back as written: the descriptions of the zone, base and effects values
+    // write it (setup_zone_store.h, setup_base_store.h, effect_block_values.h).
     void keep(int zone, int parameter, int value);
 
 private:
