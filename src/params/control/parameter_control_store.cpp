@@ -4,8 +4,9 @@
 
 #include "model/objects/edit_state.h"
 #include "model/parameters/effect_parameter_description.h"
-#include "model/parameters/layer_parameter_description.h"
+#include "model/parameters/parameter_keys.h"
 #include "model/parameters/parameter_store.h"
+#include "model/setup_fields/master_parameter_description.h"
 #include "params/control/control_model.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
@@ -26,34 +27,35 @@ std::optional<int> stored(const Key& key) { return parameter_store::parameterSto
 }  // namespace
 
 // The key names the value by the control's domain, its channel or zone, its layer or box and its
-// parameter, as the domain's description numbers them: a modulation field's in its row (the
-// control's index) and column (its code), the effect values in the chain in edit. A DSP block
-// control shows a layer value that its block's description does not hold: it has no key.
+// parameter, as the key makers give it: a DSP block control's in the layer's DSP block tables, a
+// modulation field's in its row (the control's index) and column (its code), the effect values in
+// the chain in edit, a master value in the master's common and MIDI values or else in its effects.
 std::optional<Key> StSVirPRGCont::shownKey(int channel, int layer) const {
     switch (DomainType) {
         case D::kLayer:
-            if (Group == D::kAlgorithmBlockGroup) return std::nullopt;
-            return Key{D::kLayer, channel, layer, layer_parameters::viewedParameter(xIndex)};
-        case D::kProgramCommon: return Key{D::kProgramCommon, channel, 0, xIndex};
-        case D::kOrganMode: return Key{D::kOrganMode, channel, 0, xIndex};
-        case D::kEffectRack: return Key{D::kEffectRack, editState().Cur_Chain, BoxNo, xIndex};
+            if (Group == D::kAlgorithmBlockGroup) return parameter_keys::dspKey(channel, layer, xIndex);
+            return parameter_keys::layerKey(channel, layer, xIndex);
+        case D::kProgramCommon: return parameter_keys::commonKey(channel, xIndex);
+        case D::kOrganMode: return parameter_keys::organKey(channel, xIndex);
+        case D::kEffectRack: return parameter_keys::rackKey(editState().Cur_Chain, BoxNo, xIndex);
         case D::kEffectPanels: {
-            if (Group != effect_parameters::kModulationGroup) return Key{D::kEffectPanels, editState().Cur_Chain, 0, xIndex};
+            if (Group != effect_parameters::kModulationGroup) return parameter_keys::panelKey(editState().Cur_Chain, xIndex);
             const int column = effect_parameters::columnOfCode(Param);
             if (column < 0) return std::nullopt;
-            return Key{D::kEffectModulation, editState().Cur_Chain, xIndex, column};
+            return parameter_keys::modulationKey(editState().Cur_Chain, xIndex, column);
         }
-        case D::kMaster: return Key{D::kMaster, 0, 0, xIndex};
-        case D::kSetup: return Key{D::kSetup, layer, 0, xIndex};
+        case D::kMaster:
+            if (master_parameters::find(xIndex) != nullptr) return parameter_keys::masterKey(xIndex);
+            return parameter_keys::masterEffectsKey(xIndex);
+        case D::kSetup: return parameter_keys::zoneKey(layer, xIndex);
         default: return std::nullopt;
     }
 }
 
-// A value that the store does not hold yet (a DSP block control's, a master allocation, a tempo, a
-// value of the setup base or effects) is read from the layer, master or setup values.
+// A value that the store does not hold (a master channel output, which the master's effects block
+// gives and no edit writes; a tempo, a value of the setup base or effects) is read from the master
+// or setup values.
 std::optional<int> StSVirPRGCont::storedValue(int channel, int layer) const {
-    if (DomainType == D::kLayer && Group == D::kAlgorithmBlockGroup)
-        return D::readValue(D::ValueArray::PRG_LAY, channel, layer, xIndex);
     const std::optional<Key> key = shownKey(channel, layer);
     if (!key) return std::nullopt;
     if (const std::optional<int> value = stored(*key)) return value;
