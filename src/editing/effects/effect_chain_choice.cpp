@@ -6,6 +6,7 @@
 #include "editing/core/views/navigation_views.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
+#include "model/parameters/parameter_keys.h"
 #include "model/parameters/parameter_store.h"
 #include "model/setup/setup_effect_description.h"
 #include "params/control/parameter_domains.h"
@@ -49,8 +50,8 @@ StSVirPRGCont* controlOf(const EffectSlot& slot) {
 // program on the channel, or an effects value of the setup or the master in edit.
 parameter_store::Key keyOf(const EffectSlot& slot, int channel, int layer) {
     switch (slot.table) {
-        case SlotTable::ProgramCommon: return {ParameterDomains::kProgramCommon, channel, 0, slot.index};
-        case SlotTable::Layer: return {ParameterDomains::kLayer, channel, layer, slot.index};
+        case SlotTable::ProgramCommon: return parameter_keys::commonKey(channel, slot.index);
+        case SlotTable::Layer: return parameter_keys::layerKey(channel, layer, slot.index);
         case SlotTable::Setup: return effect_block_values::setup().keyOf(slot.index);
         case SlotTable::Master: return effect_block_values::master().keyOf(slot.index);
     }

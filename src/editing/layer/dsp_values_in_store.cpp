@@ -9,6 +9,7 @@
 #include "model/objects/edit_state.h"
 #include "model/parameters/described_values.h"
 #include "model/parameters/domain_binding.h"
+#include "model/parameters/parameter_keys.h"
 #include "params/control/parameter_domains.h"
 #include "params/dsp/dsp_parameter_ranges.h"
 #include "params/tables/value_tables/program/program_value_arrays.h"
@@ -94,7 +95,7 @@ parameter_store::DomainValues& dspValues() {
 
 }  // namespace
 
-Key DspKey(int channel, int layer, int element) { return {ParameterDomains::kDspBlocks, channel, layer, element}; }
+Key DspKey(int channel, int layer, int element) { return parameter_keys::dspKey(channel, layer, element); }
 
 void BindDspValues() { parameter_store::bindDomain(ParameterDomains::kDspBlocks, dspValues(), sendBlockValue); }
 

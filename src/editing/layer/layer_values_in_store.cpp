@@ -18,6 +18,7 @@
 #include "model/objects/program_banks.h"
 #include "model/parameters/described_values.h"
 #include "model/parameters/domain_binding.h"
+#include "model/parameters/parameter_keys.h"
 #include "params/control/parameter_domains.h"
 #include "params/parameter_state.h"
 #include "platform/data/array_index.h"
@@ -119,9 +120,7 @@ parameter_store::DomainValues& layerValues() {
 
 void installOrganLayerSender(OrganLayerSender* sender) { InstalledPointer<OrganLayerSender>::install(sender); }
 
-Key LayerKey(int channel, int layer, int parameter) {
-    return {ParameterDomains::kLayer, channel, layer, layer_parameters::viewedParameter(parameter)};
-}
+Key LayerKey(int channel, int layer, int parameter) { return parameter_keys::layerKey(channel, layer, parameter); }
 
 void BindLayerValues() { parameter_store::bindDomain(ParameterDomains::kLayer, layerValues(), send); }
 

@@ -4,10 +4,11 @@
 
 #include "model/objects/edit_state.h"
 #include "model/parameters/effect_parameter_description.h"
-#include "model/parameters/layer_parameter_description.h"
+#include "model/parameters/parameter_keys.h"
 #include "model/parameters/parameter_store.h"
 #include "model/setup/setup_effect_description.h"
 #include "model/setup/setup_parameter_description.h"
+#include "model/setup_fields/master_parameter_description.h"
 #include "params/control/control_model.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
@@ -40,45 +41,46 @@ std::optional<Key> byKeyOfPage(int domainType, int channel, int layer, int index
 // setup base (a row of the common page or the tempo group) or of its zone.
 Key setupKey(int zone, int parameter) {
     for (const setup_effects::EffectParameter& p : setup_effects::kEffectParameters) {
-        if (parameter >= p.number && parameter < p.number + p.channels) return Key{D::kSetupEffects, 0, 0, parameter};
+        if (parameter >= p.number && parameter < p.number + p.channels) return parameter_keys::setupEffectsKey(parameter);
     }
     const setup_parameters::SetupParameter* row = setup_parameters::find(parameter);
-    if (row != nullptr && row->isBase()) return Key{D::kSetupBase, 0, 0, parameter};
-    return Key{D::kSetup, zone, 0, parameter};
+    if (row != nullptr && row->isBase()) return parameter_keys::setupBaseKey(parameter);
+    return parameter_keys::zoneKey(zone, parameter);
 }
 
 }  // namespace
 
 // The key names the value by the control's domain, its channel or zone, its layer or box and its
-// parameter, as the domain's description numbers them: a modulation field's in its row (the
-// control's index) and column (its code), the effect values in the chain in edit. A DSP block
-// control shows a layer value that its block's description does not hold: it has no key. A domain
-// with no case takes the key its page names where the page edits by key alone.
+// parameter, as the key makers give it: a DSP block control's in the layer's DSP block tables, a
+// modulation field's in its row (the control's index) and column (its code), the effect values in
+// the chain in edit, a master value in the master's common and MIDI values or else in its effects,
+// a setup value in the setup's effects, its base or its zone. A domain with no case takes the key
+// its page names where the page edits by key alone.
 std::optional<Key> StSVirPRGCont::shownKey(int channel, int layer) const {
     switch (DomainType) {
         case D::kLayer:
-            if (Group == D::kAlgorithmBlockGroup) return std::nullopt;
-            return Key{D::kLayer, channel, layer, layer_parameters::viewedParameter(xIndex)};
-        case D::kProgramCommon: return Key{D::kProgramCommon, channel, 0, xIndex};
-        case D::kOrganMode: return Key{D::kOrganMode, channel, 0, xIndex};
-        case D::kEffectRack: return Key{D::kEffectRack, editState().Cur_Chain, BoxNo, xIndex};
+            if (Group == D::kAlgorithmBlockGroup) return parameter_keys::dspKey(channel, layer, xIndex);
+            return parameter_keys::layerKey(channel, layer, xIndex);
+        case D::kProgramCommon: return parameter_keys::commonKey(channel, xIndex);
+        case D::kOrganMode: return parameter_keys::organKey(channel, xIndex);
+        case D::kEffectRack: return parameter_keys::rackKey(editState().Cur_Chain, BoxNo, xIndex);
         case D::kEffectPanels: {
-            if (Group != effect_parameters::kModulationGroup) return Key{D::kEffectPanels, editState().Cur_Chain, 0, xIndex};
+            if (Group != effect_parameters::kModulationGroup) return parameter_keys::panelKey(editState().Cur_Chain, xIndex);
             const int column = effect_parameters::columnOfCode(Param);
             if (column < 0) return std::nullopt;
-            return Key{D::kEffectModulation, editState().Cur_Chain, xIndex, column};
+            return parameter_keys::modulationKey(editState().Cur_Chain, xIndex, column);
         }
-        case D::kMaster: return Key{D::kMaster, 0, 0, xIndex};
+        case D::kMaster:
+            if (master_parameters::find(xIndex) != nullptr) return parameter_keys::masterKey(xIndex);
+            return parameter_keys::masterEffectsKey(xIndex);
         case D::kSetup: return setupKey(layer, xIndex);
         default: return byKeyOfPage(DomainType, channel, layer, xIndex);
     }
 }
 
-// A value that the store does not hold yet (a DSP block control's, a master allocation) is read from
-// the layer or master values.
+// A value that the store does not hold (a master channel output, which the master's effects block
+// gives and no edit writes) is read from the master values.
 std::optional<int> StSVirPRGCont::storedValue(int channel, int layer) const {
-    if (DomainType == D::kLayer && Group == D::kAlgorithmBlockGroup)
-        return D::readValue(D::ValueArray::PRG_LAY, channel, layer, xIndex);
     const std::optional<Key> key = shownKey(channel, layer);
     if (!key) return std::nullopt;
     if (const std::optional<int> value = stored(*key)) return value;

@@ -8,6 +8,7 @@
 #include "model/objects/effect_rack_store.h"
 #include "model/parameters/described_values.h"
 #include "model/parameters/effect_parameter_description.h"
+#include "model/parameters/parameter_keys.h"
 #include "params/control/parameter_domains.h"
 #include "params/effects/effect_model_tables.h"
 #include "params/effects/effect_value_store.h"
@@ -161,13 +162,11 @@ std::optional<Range> ModulationAmountRange(int row, int column) {
     return Range{set.min, set.max};
 }
 
-Key RackKey(int chainCode, int box, int index) { return {ParameterDomains::kEffectRack, chainCode, box, index}; }
+Key RackKey(int chainCode, int box, int index) { return parameter_keys::rackKey(chainCode, box, index); }
 
-Key PanelKey(int chainCode, int cell) { return {ParameterDomains::kEffectPanels, chainCode, 0, cell}; }
+Key PanelKey(int chainCode, int cell) { return parameter_keys::panelKey(chainCode, cell); }
 
-Key ModulationKey(int chainCode, int row, int column) {
-    return {ParameterDomains::kEffectModulation, chainCode, row, column};
-}
+Key ModulationKey(int chainCode, int row, int column) { return parameter_keys::modulationKey(chainCode, row, column); }
 
 parameter_store::DomainValues& RackValues() {
     static parameter_store::DescribedValues<Key> values{rackCells()};

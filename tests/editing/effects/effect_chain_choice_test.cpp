@@ -7,15 +7,19 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "editing/core/views/navigation_views.h"
 #include "editing/layer/layer_dispatch.h"
+#include "editing/program/pages/program_common_menu.h"
 #include "midi/transfer/spool/layer_addresses.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/layer_object.h"
 #include "model/objects/program_banks.h"
+#include "model/parameters/parameter_keys.h"
+#include "model/parameters/parameter_store.h"
 #include "params/control/parameter_domains.h"
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/master/master_parameter_table.h"
@@ -172,6 +176,46 @@ TEST_F(EffectChainChoiceTest, ALayerChainIsSentAsTheLayerPageSendsItOnLineAndSto
         EXPECT_EQ(nrpn[0].sub, 5);
         EXPECT_EQ(nrpn[0].value(), 200);
     }
+}
+
+// The ranges that limit a choice are the store's ranges of the keys the key makers give: the chain
+// choice's for a layer's and a program's slot, and the program-common menu's for its parameter. A
+// description that gives a range under those keys alone decides what is taken.
+TEST_F(EffectChainChoiceTest, TheChoiceAndTheCommonMenuTakeTheStoresRangeOfTheMadeKey) {
+    struct RangesAt : parameter_store::DomainValues {
+        using Key = parameter_store::Key;
+        std::vector<std::pair<Key, parameter_facts::Range>> ranges;
+        std::optional<parameter_facts::Range> range(const Key& key) const override {
+            for (const auto& [k, r] : ranges) {
+                if (k == key) return r;
+            }
+            return std::nullopt;
+        }
+        std::optional<int> read(const Key&) const override { return std::nullopt; }
+        bool write(const Key&, int) override { return false; }
+        Change changeOf(const Key& key, int value) const override {
+            return {Subject::Any, key.unit, key.layer, key.parameter, value};
+        }
+    } layerRanges, commonRanges;
+    layerRanges.ranges = {{parameter_keys::layerKey(3, 5, 277), {0, 9}}};
+    commonRanges.ranges = {{parameter_keys::commonKey(3, 96), {0, 8}}, {parameter_keys::commonKey(3, 40), {0, 1}}};
+    parameter_store::parameterStore().bind(ParameterDomains::kLayer, &layerRanges);
+    parameter_store::parameterStore().bind(ParameterDomains::kProgramCommon, &commonRanges);
+
+    EXPECT_TRUE(FX_Module::SelectChain(504, 3, 5, 9).ok());
+    EXPECT_EQ(FX_Module::SelectChain(504, 3, 5, 10).text(),
+              "Effect chain 10 cannot be chosen for Insert Chain: its chains are 0 to 9.");
+    EXPECT_TRUE(FX_Module::SelectChain(501, 3, 5, 8).ok());
+    EXPECT_FALSE(FX_Module::SelectChain(501, 3, 5, 9).ok());
+    EXPECT_FALSE(FX_Module::SelectChain(504, 4, 5, 1).ok()) << "no range under another channel's key";
+
+    // A parameter whose range under its key is 0..1 toggles without a menu; one without a range
+    // under its key does nothing.
+    heard.clear();
+    parameterState().PRG_COM[3][40] = 0;
+    New_ProgramModule::PCMN_ShowMenu(3, 40, 0, 0);
+    New_ProgramModule::PCMN_ShowMenu(4, 40, 0, 0);
+    EXPECT_EQ(heard, (std::vector<Heard>{{ParameterDomains::kProgramCommon, 3, 0, 40, 1}}));
 }
 
 }  // namespace

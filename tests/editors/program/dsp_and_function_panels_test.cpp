@@ -15,6 +15,7 @@
 #include <span>
 #include <vector>
 
+#include "editing/layer/dsp_values_in_store.h"
 #include "editing/program/pages/program_global_rows.h"
 #include "editors/program/layer_page/layer_page_window.h"
 #include "editors/program/layer_page/layer_panel_looks.h"
@@ -320,7 +321,7 @@ TEST_F(DspAndFunctionPanelsTest, ShownSourceRowsDrawTheLoadedValue) {
     EXPECT_EQ(lay(406).mValue, 1);
     dsp.Par_SetValueL(406);
     EXPECT_EQ(dsp.buffer(), shown);
-    New_ProgramModule::PRG_LAY_SET(kChannel, kLayer, 406, 3);
+    boxes[0][6] = 3;  // the block table's value, which the control shows
     dsp.Par_SetValueL(406);
     EXPECT_NE(dsp.buffer(), shown);
 }
@@ -328,15 +329,20 @@ TEST_F(DspAndFunctionPanelsTest, ShownSourceRowsDrawTheLoadedValue) {
 // One changed value redraws that control's place only; a hidden control's redraw changes nothing; a
 // control hidden and shown again shows the current value.
 TEST_F(DspAndFunctionPanelsTest, DspSingleValueRedraws) {
+    // A DSP block value lies in its block table, any other layer value in the layer's values.
+    const auto put = [](int id, int value) {
+        if (!Alg_Fun_Module::PutDspValue(kChannel, kLayer, id, value))
+            New_ProgramModule::PRG_LAY_SET(kChannel, kLayer, id, value);
+    };
     ModAlgCon dsp;
     dsp.show();
     dsp.grab();
     for (const int id : {219, 213, 404, 713}) {
         SCOPED_TRACE(id);
-        New_ProgramModule::PRG_LAY_SET(kChannel, kLayer, id, lay(id).Min);
+        put(id, lay(id).Min);
         dsp.Par_SetValueL(id);
         const QImage before = dsp.buffer();
-        New_ProgramModule::PRG_LAY_SET(kChannel, kLayer, id, lay(id).Max);
+        put(id, lay(id).Max);
         dsp.Par_SetValueL(id);
         const QRect changed = changedArea(before, dsp.buffer());
         EXPECT_FALSE(changed.isNull());
@@ -345,7 +351,7 @@ TEST_F(DspAndFunctionPanelsTest, DspSingleValueRedraws) {
 
     dsp.Par_SetVisibleL(402, false);
     const QImage hidden = dsp.buffer();
-    New_ProgramModule::PRG_LAY_SET(kChannel, kLayer, 402, 50);
+    put(402, 50);
     dsp.Par_SetValueL(402);
     EXPECT_EQ(dsp.buffer(), hidden);
     dsp.Par_SetVisibleL(402, true);

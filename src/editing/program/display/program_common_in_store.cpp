@@ -11,6 +11,7 @@
 #include "model/objects/program_in_edit.h"
 #include "model/parameters/described_values.h"
 #include "model/parameters/domain_binding.h"
+#include "model/parameters/parameter_keys.h"
 #include "params/control/parameter_domains.h"
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/program/program_value_arrays.h"
@@ -63,7 +64,7 @@ parameter_store::DomainValues& commonValues() {
 
 }  // namespace
 
-Key CommonKey(int channel, int parameter) { return {ParameterDomains::kProgramCommon, channel, 0, parameter}; }
+Key CommonKey(int channel, int parameter) { return parameter_keys::commonKey(channel, parameter); }
 
 void BindProgramCommonValues() {
     parameter_store::bindDomain(ParameterDomains::kProgramCommon, commonValues(), showAndSend);

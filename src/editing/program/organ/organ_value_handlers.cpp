@@ -13,6 +13,7 @@
 #include "model/objects/program_in_edit.h"
 #include "model/parameters/described_values.h"
 #include "model/parameters/domain_binding.h"
+#include "model/parameters/parameter_keys.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
 #include "params/labels/menus/organ_value_menu.h"
@@ -160,7 +161,7 @@ parameter_store::DomainValues& organValues() {
 
 }  // namespace
 
-parameter_store::Key OrganKey(int channel, int parameter) { return {ParameterDomains::kOrganMode, channel, 0, parameter}; }
+parameter_store::Key OrganKey(int channel, int parameter) { return parameter_keys::organKey(channel, parameter); }
 
 void BindOrganValues() {
     parameter_store::bindDomain(ParameterDomains::kOrganMode, organValues(), sendAndFollow);

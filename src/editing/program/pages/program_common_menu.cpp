@@ -7,6 +7,7 @@
 #include "editing/layer/layer_value_handlers.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
+#include "model/parameters/parameter_keys.h"
 #include "model/parameters/parameter_store.h"
 #include "model/parameters/program_common_description.h"
 #include "params/control/choosers.h"
@@ -75,10 +76,8 @@ void PCMN_ShowMenu(int channel, int parameter, int dx, int dy) {
     if (channel < 0 || channel >= kChannels || parameter < 0 || parameter >= kCommonParameters) return;
     StSVirPRGCont& d = parameterState().STSCOM[static_cast<std::size_t>(parameter)];
     const int h = commonValue(channel, parameter);
-    // The parameter's key in the store, as CommonKey makes it (program_common_in_store.h, a folder
-    // that this one's handlers are called from).
-    const std::optional<parameter_facts::Range> range = parameter_store::parameterStore().range(
-        {ParameterDomains::kProgramCommon, channel, 0, parameter});
+    const std::optional<parameter_facts::Range> range =
+        parameter_store::parameterStore().range(parameter_keys::commonKey(channel, parameter));
     if (!range) return;
     // A switch toggles (an LED is one whatever its range), a three-way choice steps round.
     if ((range->min == 0 && range->max == 1) || d.CntType == StSVirPRGCont::kLed) {

@@ -5,6 +5,7 @@
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/parameters/described_values.h"
+#include "model/parameters/parameter_keys.h"
 #include "model/setup_fields/master_midi_values.h"
 #include "model/setup_fields/master_object.h"
 #include "params/control/parameter_domains.h"
@@ -53,7 +54,7 @@ parameter_store::Description<MasterRow> masterRows() {
 
 }  // namespace
 
-parameter_store::Key keyOf(int parameter) { return {ParameterDomains::kMaster, 0, 0, parameter}; }
+parameter_store::Key keyOf(int parameter) { return parameter_keys::masterKey(parameter); }
 
 parameter_store::DomainValues& values() {
     static parameter_store::DescribedValues<MasterRow> values{masterRows()};

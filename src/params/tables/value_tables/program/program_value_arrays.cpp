@@ -68,11 +68,8 @@ void followGlobals(int value) {
 // The values the controls read where the store holds none for their key.
 class Arrays : public ParameterDomains::ValueArrays {
 public:
-    std::optional<int> read(ParameterDomains::ValueArray array, int i, int j, int k) const override {
+    std::optional<int> read(ParameterDomains::ValueArray array, int i, int j, int /*k*/) const override {
         switch (array) {
-            case ParameterDomains::ValueArray::PRG_LAY:
-                if (!isIndex(i, kChannels) || !isIndex(j, kLayerCells) || !isIndex(k, kLayerParameters)) return {};
-                return programTablesState().PRG_LAY[i][j][k];
             case ParameterDomains::ValueArray::MST_PAR: {
                 const auto value = New_MasterModule::masterValue(i);
                 if (!value) return {};

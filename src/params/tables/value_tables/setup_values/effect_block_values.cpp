@@ -7,12 +7,12 @@
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/parameters/described_values.h"
+#include "model/parameters/parameter_keys.h"
 #include "model/setup/setup_effect_description.h"
 #include "model/setup/setup_in_edit.h"
 #include "model/setup/setup_parameter_fields.h"
 #include "model/setup_fields/master_object.h"
 #include "model/setup_fields/setup_effect_values.h"
-#include "params/control/parameter_domains.h"
 #include "params/tables/value_tables/setup_values/setup_values_state.h"
 
 namespace effect_block_values {
@@ -20,12 +20,12 @@ namespace effect_block_values {
 namespace fx = setup_effects;
 using parameter_facts::Range;
 
-// Where one object in edit's effect values are: the domain, the subject of its changes, the number
+// Where one object in edit's effect values are: the key maker of its domain, the subject of its changes, the number
 // of a row's first channel, a row's range, the effects block in edit (nullptr while none is whole),
 // the rows the domain holds, whether it holds the signed fields no row describes, and the cells that
 // keep a value until its block comes and a value the block does not read back as written.
 struct EffectBlock::Side {
-    int domain;
+    parameter_store::Key (*keyOf)(int number);
     Subject subject;
     int (*numberOf)(const fx::EffectParameter&);
     Range (*range)(const fx::EffectParameter&);
@@ -161,12 +161,12 @@ void keepInMasterCell(int number, int value) {
 }
 
 constexpr EffectBlock::Side kSetupSide{
-    ParameterDomains::kSetupEffects, Subject::SetupInEditEffectValue,
+    &parameter_keys::setupEffectsKey, Subject::SetupInEditEffectValue,
     [](const fx::EffectParameter& p) { return p.number; }, &fx::setupRange, &setupBlock, &setupHolds, true,
     &setupCell, &keepInSetupCell};
 
 constexpr EffectBlock::Side kMasterSide{
-    ParameterDomains::kMasterEffects, Subject::MasterEffectValue, &fx::masterNumber,
+    &parameter_keys::masterEffectsKey, Subject::MasterEffectValue, &fx::masterNumber,
     [](const fx::EffectParameter& p) { return p.range; }, &masterBlock, &masterHolds, false, &masterCell,
     &keepInMasterCell};
 
@@ -178,7 +178,7 @@ EffectBlock::EffectBlock(const Side& side) : side_(side), values_(describe(side)
 
 EffectBlock::~EffectBlock() = default;
 
-parameter_store::Key EffectBlock::keyOf(int number) const { return {side_.domain, 0, 0, number}; }
+parameter_store::Key EffectBlock::keyOf(int number) const { return side_.keyOf(number); }
 
 bool EffectBlock::placed(int number) const { return placedAt(side_, number).has_value(); }
 

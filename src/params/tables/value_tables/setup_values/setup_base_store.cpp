@@ -7,6 +7,7 @@
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/parameters/described_values.h"
+#include "model/parameters/parameter_keys.h"
 #include "model/setup/setup_in_edit.h"
 #include "model/setup/setup_parameter_description.h"
 #include "model/setup/setup_parameter_fields.h"
@@ -109,7 +110,7 @@ parameter_store::Description<BasePlace> baseRows() {
 
 }  // namespace
 
-parameter_store::Key keyOf(int number) { return {ParameterDomains::kSetupBase, 0, 0, number}; }
+parameter_store::Key keyOf(int number) { return parameter_keys::setupBaseKey(number); }
 
 bool placed(int number) { return placedRow(number) != nullptr; }
 

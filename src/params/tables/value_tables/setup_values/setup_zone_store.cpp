@@ -5,6 +5,7 @@
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/parameters/described_values.h"
+#include "model/parameters/parameter_keys.h"
 #include "model/setup/setup_in_edit.h"
 #include "model/setup/setup_parameter_description.h"
 #include "params/control/parameter_domains.h"
@@ -100,7 +101,7 @@ parameter_store::Description<ZonePlace> zoneRows() {
 
 }  // namespace
 
-parameter_store::Key keyOf(int zone, int parameter) { return {ParameterDomains::kSetup, zone, 0, parameter}; }
+parameter_store::Key keyOf(int zone, int parameter) { return parameter_keys::zoneKey(zone, parameter); }
 
 bool placed(int parameter) { return placedRow(parameter) != nullptr; }
 
