@@ -271,10 +271,11 @@ private:
     // Whether an edit goes to the DSP block handler (ValueChangedM).
     bool editsBlock(const DomainRow& row) const;
     // Min..Max become the store's range of the key shown, where there is one (as the control's
-    // shape holds it: an LED 0..1).
-    // A modulation row's Adjust or Depth cell first takes the formats of the parameter its row
-    // works on (MFX_SetParam, MFX_SetParamD), when that parameter is another than the one it took.
+    // shape holds it: an LED 0..1). A modulation row's Adjust or Depth cell first follows its row's
+    // target (followModulationTarget).
     void followStoreRange(int channel, int layer);
+    // A modulation row's Adjust or Depth cell takes the formats of the parameter its row works on
+    // (MFX_SetParam, MFX_SetParamD) when that parameter is another than the one it took last.
     void followModulationTarget();
     void showRange(const parameter_facts::Range& range);
     Picture& image();
