@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 #include "access/roz_class.h"
 #include "access/vim_menu/vims_commands.h"
 #include "access/vims_module.h"
+#include "editing/layer/layer_value_handlers.h"
+#include "editing/layer/layer_values_in_store.h"
 #include "editing/program/commands/navigation_commands.h"
 #include "editing/program/commands/stored_object_commands.h"
 #include "midi/ports/midi_send.h"
@@ -19,9 +22,12 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/layer_summary_view.h"
 #include "model/objects/program_banks.h"
+#include "model/parameters/layer_parameter_description.h"
+#include "model/parameters/parameter_store.h"
 #include "model/setup/setup_parameter_description.h"
 #include "model/setup_fields/master_parameter_description.h"
 #include "params/parameter_state.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
 #include "params/tables/value_tables/tables_state.h"
 #include "platform/dialogs/dialogs.h"
 #include "support/sent_midi.h"
@@ -234,6 +240,91 @@ TEST_F(VimsCommandsTest, LayerInfoReadsTheTilesRecordOrGivesOneEmptyLineForAnOrg
     EXPECT_EQ(lines[4], "Key Zone C-1 to G9");
     editState().QH7_MODE[1] = true;
     EXPECT_EQ(commands.CMD_LAY_LayerInfo(2), Lines{""});
+}
+
+// Layer Info says what the layer holds now: a key map, stereo or key zone edited after the summary
+// was received is spoken from the layer's values, whether a control or the store took the edit; what
+// was not edited since, and everything after the next summary, is spoken as received.
+TEST_F(VimsCommandsTest, LayerInfoSpeaksTheLayerAsEditedSinceTheSummaryWasReceived) {
+    using namespace layer_parameters;
+    constexpr int kChannel = 1;
+    constexpr int kLayer = 2;
+    editState().CUR_CHANNEL = kChannel;
+    editState().QH7_MODE.fill(false);
+    New_ProgramModule::Initialize_STSLAY();
+    New_ProgramModule::InstallLayerValueHandlers();
+    struct Handlers {
+        ~Handlers() { New_ProgramModule::RemoveLayerValueHandlers(); }
+    } handlers;
+    auto storeSet = [](int parameter, int value) {
+        (void)parameter_store::parameterStore().set(Layer_Module::LayerKey(kChannel, kLayer, parameter), value);
+    };
+    auto controlSet = [](int parameter, int value) {
+        New_ProgramModule::layerControl(parameter)->PutValue(kChannel, kLayer, value);
+    };
+    auto receiveSummary = [] {
+        LayerSummary::Set_NameCap(kChannel, kLayer, "Warm");
+        LayerSummary::Set_KeyMap(kChannel, kLayer, 0, 21);
+        LayerSummary::Set_KeyMap(kChannel, kLayer, 1, 22);
+        LayerSummary::Set_KeyZone(kChannel, kLayer, 36, 96);
+    };
+    // The layer's values as the summary gives them.
+    auto holdLayer = [&storeSet] {
+        for (const auto& [parameter, value] : {std::pair{kKeyMap1, 21}, {kStereo, 1}, {kKeyMap2, 22},
+                                               {kKeyZoneLow, 36}, {kKeyZoneHigh, 96}}) {
+            storeSet(parameter, value);
+        }
+    };
+    auto info = [this] {
+        Lines lines = commands.CMD_LAY_LayerInfo(kLayer);
+        // Only the id of each key map: its name comes from the key map list.
+        for (std::size_t i : {2U, 3U}) {
+            if (i < lines.size()) lines[i] = lines[i].substr(0, lines[i].find(' ', 9));
+        }
+        return lines;
+    };
+    const Lines received = {" Layer 3 Warm", "Stereo Yes", "KeyMap 1 21", "KeyMap 2 22", "Key Zone C2 to C7"};
+
+    struct Case {
+        const char* name;
+        int parameter;
+        int value;
+        bool hasControl;  // the layer's value controls hold one (the key zone has its own window)
+        Lines lines;
+    };
+    const std::vector<Case> cases = {
+        {"key map 1", kKeyMap1, 3, true, {" Layer 3 Warm", "Stereo Yes", "KeyMap 1 3", "KeyMap 2 22", "Key Zone C2 to C7"}},
+        {"key map 2", kKeyMap2, 4, true, {" Layer 3 Warm", "Stereo Yes", "KeyMap 1 21", "KeyMap 2 4", "Key Zone C2 to C7"}},
+        {"stereo off", kStereo, 0, true, {" Layer 3 Warm", "Stereo No ", "KeyMap 1 21", "", "Key Zone C2 to C7"}},
+        {"low key", kKeyZoneLow, 0, false, {" Layer 3 Warm", "Stereo Yes", "KeyMap 1 21", "KeyMap 2 22", "Key Zone C-1 to C7"}},
+        {"high key", kKeyZoneHigh, 120, false, {" Layer 3 Warm", "Stereo Yes", "KeyMap 1 21", "KeyMap 2 22", "Key Zone C2 to C9"}},
+    };
+    for (const bool byControl : {false, true}) {
+        for (const Case& c : cases) {
+            if (byControl && !c.hasControl) continue;
+            SCOPED_TRACE(std::string(c.name) + (byControl ? ", through a control" : ", in the store"));
+            holdLayer();
+            receiveSummary();
+            ASSERT_EQ(info(), received);
+            if (byControl) {
+                controlSet(c.parameter, c.value);
+            } else {
+                storeSet(c.parameter, c.value);
+            }
+            EXPECT_EQ(info(), c.lines);
+        }
+    }
+
+    // A summary received after the edit is spoken as received, though the layer's values differ.
+    storeSet(kKeyMap1, 5);
+    storeSet(kKeyZoneLow, 10);
+    receiveSummary();
+    EXPECT_EQ(info(), received);
+
+    // An edit on another channel, or of a value the tiles do not show, leaves what is spoken.
+    (void)parameter_store::parameterStore().set(Layer_Module::LayerKey(kChannel + 1, kLayer, kKeyMap1), 7);
+    storeSet(kLevel, -6);
+    EXPECT_EQ(info(), received);
 }
 
 TEST_F(VimsCommandsTest, AZoneDeletedAsksAgainForTheSetupOnlyWhileTheSetupPageListIsOpen) {

@@ -9,11 +9,13 @@
 #include "editing/core/instrument_commands.h"
 #include "editing/core/instrument_link.h"
 #include "editing/core/section_requests.h"
+#include "editing/layer/layer_values_in_store.h"
 #include "editing/program/commands/navigation_commands.h"
 #include "editing/program/commands/stored_object_commands.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/layer_summary_view.h"
+#include "model/parameters/parameter_store.h"
 #include "model/setup/setup_parameter_description.h"
 #include "params/tables/value_tables/tables_state.h"
 #include "params/text/key_names.h"
@@ -110,19 +112,33 @@ void Commands::CMD_LAY_Change(int layer) { CommandModule::Edit_Layer(editState()
 
 void Commands::CMD_ZON_Change(int zone) { CommandModule::Edit_Zone(zone); }
 
-// Read from the layer summary tiles' record of the current channel's program, which the summary
-// receivers keep whether or not the program common page is open.
+// Read as the layer summary tiles of the current channel's program show the layer: the record the
+// summary receivers keep whether or not the program common page is open, except the key maps and
+// the key zone when the layer's values were edited after they were recorded: those come from the
+// layer's values in the store.
 std::vector<std::string> Commands::CMD_LAY_LayerInfo(int layer) {
+    using namespace layer_parameters;
     const EditState& state = editState();
-    const bool organ = state.CUR_CHANNEL >= 0 && state.CUR_CHANNEL < static_cast<int>(state.QH7_MODE.size()) &&
-                       state.QH7_MODE[static_cast<std::size_t>(state.CUR_CHANNEL)];
+    const int channel = state.CUR_CHANNEL;
+    const bool organ = channel >= 0 && channel < static_cast<int>(state.QH7_MODE.size()) &&
+                       state.QH7_MODE[static_cast<std::size_t>(channel)];
     if (organ) return {std::string{}};
     const LayerSummary::Tile& record = LayerSummary::tile(layer);
+    auto v = [channel, layer](int n) {
+        return parameter_store::parameterStore().value(Layer_Module::LayerKey(channel, layer, n)).value_or(0);
+    };
+    auto edited = [&record](LayerSummary::TileField field) {
+        return record.edited[static_cast<std::size_t>(field)];
+    };
     LayerTiles::ButtonLayerModel tile;
-    tile.Set_KeyMap(0, record.keyMaps[0]);
-    tile.Set_KeyMap(1, record.keyMaps[1]);
+    tile.Set_KeyMap(0, edited(LayerSummary::kTileKeyMap1) ? LayerSummary::ShownKeyMap(0, v) : record.keyMaps[0]);
+    tile.Set_KeyMap(1, edited(LayerSummary::kTileKeyMap2) ? LayerSummary::ShownKeyMap(1, v) : record.keyMaps[1]);
     tile.Set_NameCap(record.name);
-    tile.Set_KeyZone(record.zone[0], record.zone[1]);
+    if (edited(LayerSummary::kTileKeyZone)) {
+        tile.Set_KeyZone(v(kKeyZoneLow), v(kKeyZoneHigh));
+    } else {
+        tile.Set_KeyZone(record.zone[0], record.zone[1]);
+    }
     return LayerInfoLines(layer, {tile.CapName, tile.CapKeyMap[0], tile.CapKeyMap[1], static_cast<int>(tile.KeyL),
                                   static_cast<int>(tile.KeyR)});
 }

@@ -39,9 +39,9 @@ void updateModulationRow(const StSVirPRGCont& control, int row) {
     if (column == ep::kParameterColumn && parameterState().MOD_BoxNum[at(row)] >= 0) showModulationRowCells(*panel, row, true);
 }
 
-// The store's change of an effect value: its control repainted, a change of a row's Parameter
-// sets up its Adjust and Depth cells for it, and a change of a row's Box shows or hides the row's
-// other cells.
+// The store's change of an effect value: its control repainted, and a change of a row's Box shows
+// or hides the row's other cells. A row's Adjust and Depth cells take the formats of its Parameter
+// themselves when they show.
 void rackChangeHeard(const Change& change) {
     if (const StSVirPRGCont* control = rackControl(change.layer, change.parameter))
         FX_Update(*control, change.layer, change.parameter);
@@ -51,22 +51,10 @@ void panelChangeHeard(const Change& change) {
     if (const StSVirPRGCont* control = panelControl(change.parameter)) FX_Update(*control, 0, change.parameter);
 }
 
-// A row's new parameter gives its Adjust and Depth cells their range and formats; the cells'
-// reset to that range follows.
-void takeParameterFormats(int row) {
-    const auto r = at(row);
-    if (parameterState().MOD_BoxNum[r] < 0) return;
-    const int fxid = parameterState().MOD_BoxFXID[r];
-    const int parameter = parameterState().MOD_ParPerBox[r];
-    if (StSVirPRGCont* adjust = modulationControl(modulationCell(row, ep::kAdjustColumn))) adjust->MFX_SetParam(fxid, parameter);
-    if (StSVirPRGCont* depth = modulationControl(modulationCell(row, ep::kDepthColumn))) depth->MFX_SetParamD(fxid, parameter);
-}
-
 void modulationChangeHeard(const Change& change) {
     const int row = change.layer;
     const StSVirPRGCont* control = modulationControl(change.parameter);
     if (control == nullptr || !inModulationGrid(row)) return;
-    if (change.parameter == modulationCell(row, ep::kParameterColumn)) takeParameterFormats(row);
     FX_Update(*control, 0, row);
     if (change.parameter != modulationCell(row, ep::kBoxColumn)) return;
     if (EffectControlPanel* panel = openEffectPanel(kModulationPanel)) showModulationRowCells(*panel, row, change.value >= 0);

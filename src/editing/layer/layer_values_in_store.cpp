@@ -81,6 +81,7 @@ void send(const Key& key, int value) {
         }
         LayerSummary::NoteLayerEditSent(channel);
     }
+    LayerSummary::NoteTileValueEdited(channel, key.layer, key.parameter);
     // The edit is in the layer's values alone: its block is derived from them when one is sent,
     // saved or copied. Off line the program's per-layer summary follows the values at once.
     ZR5ProgClass* program = programInEdit(channel);

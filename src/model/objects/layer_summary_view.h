@@ -10,6 +10,7 @@
 
 #include "codec/object_kinds.h"
 #include "model/core/change_hub.h"
+#include "model/parameters/layer_parameter_description.h"
 
 namespace LayerSummary {
 
@@ -27,8 +28,10 @@ public:
 // as a Subject::LayerTile change (channel, layer, parameter = the field); the page redraws that
 // field from the record (ShowTileField). A layer outside 0..31 records nothing. The record holds
 // what a received summary and a layer displayed fill in; an edit of a layer value is not recorded
-// here: the page draws it from the store as it hears the edit.
-enum TileField { kTileName, kTileKeyMap1, kTileKeyMap2, kTileGain, kTileKeyZone, kTileASR };
+// here: the page draws it from the store as it hears the edit. The record notes only which fields
+// were edited after they were recorded, so that a reader with the page closed (the spoken layer
+// information) takes those from the store too.
+enum TileField { kTileName, kTileKeyMap1, kTileKeyMap2, kTileGain, kTileKeyZone, kTileASR, kTileFields };
 
 struct Tile {
     std::string name;
@@ -36,6 +39,7 @@ struct Tile {
     std::string gain;
     std::array<int, 2> zone{};     // first and second key
     std::array<int, 6> asr{};      // delay, attack and release of ASR 1, then of ASR 2
+    std::array<bool, kTileFields> edited{};  // the field's layer values were edited after it was recorded
 };
 
 inline constexpr int kTiles = ObjectKinds::kLayers;  // one tile per layer
@@ -48,6 +52,26 @@ void Set_KeyMap(int channel, int layer, int which, int keyMap);  // which: 0 key
 void Set_Gain(int channel, int layer, const std::string& text);
 void Set_KeyZone(int channel, int layer, int first, int second);
 void Set_ASR(int channel, int layer, const std::array<int, 6>& values);
+
+// The tile field layer parameter `parameter` shows: key map 1; key map 2 for key map 2 and stereo;
+// the gain for the level; the key zone for its two keys; the ASR thumbnail for its six values;
+// kTileFields for any other parameter.
+TileField TileFieldOf(int parameter);
+// The tiles show the layers of the current channel's standard program: an edit of a layer value
+// elsewhere (another channel, an organ-mode program, a layer outside 0..31) is not on them.
+bool TilesShowLayer(int channel, int layer);
+// The key map a tile shows as key map `which` (0 or 1), from the layer's values read through
+// `v(parameter)`: key map 2 only on a stereo layer, 0 (none) on a mono one.
+template <class Read>
+int ShownKeyMap(int which, const Read& v) {
+    using namespace layer_parameters;
+    if (which == 0) return v(kKeyMap1);
+    return v(kStereo) >= 1 ? v(kKeyMap2) : 0;
+}
+
+// Notes that layer value `parameter` of `layer` on `channel` was edited: when the tiles show the
+// layer, the field it shows reads the layer's values from now on, until the field is recorded again.
+void NoteTileValueEdited(int channel, int layer, int parameter);
 
 // A summary shows what the instrument held when it answered, so a layer edit sent after the summary
 // was asked for is not in it: its tiles would show the value from before the edit. The request

@@ -15,12 +15,9 @@ namespace {
 
 constexpr int kTiles = LayerSummary::kTiles;
 using layer_parameters::kAsrThumbnail;
-using layer_parameters::kKeyMap1;
-using layer_parameters::kKeyMap2;
 using layer_parameters::kKeyZoneHigh;
 using layer_parameters::kKeyZoneLow;
 using layer_parameters::kLevel;
-using layer_parameters::kStereo;
 
 }  // namespace
 
@@ -30,8 +27,8 @@ void ZR5ProgClass::Set_Summary(int channel, int layer) {
     const LayerIntClass& l = *LAY_X[static_cast<std::size_t>(layer)];
     auto v = [&l](int n) { return l.DAT_L[static_cast<std::size_t>(n)]; };
     LayerSummary::Set_NameCap(channel, layer, l.Layer_Name);
-    LayerSummary::Set_KeyMap(channel, layer, 0, v(kKeyMap1));
-    LayerSummary::Set_KeyMap(channel, layer, 1, v(kStereo) > 0 ? v(kKeyMap2) : 0);
+    LayerSummary::Set_KeyMap(channel, layer, 0, LayerSummary::ShownKeyMap(0, v));
+    LayerSummary::Set_KeyMap(channel, layer, 1, LayerSummary::ShownKeyMap(1, v));
     LayerSummary::Set_Gain(channel, layer, std::to_string(v(kLevel)) + " dB");
     LayerSummary::Set_KeyZone(channel, layer, v(kKeyZoneLow), v(kKeyZoneHigh));
     std::array<int, std::size(kAsrThumbnail)> envelope{};

@@ -5,6 +5,7 @@
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/layer_summary_view.h"
+#include "model/parameters/layer_parameter_description.h"
 
 namespace LayerSummary {
 
@@ -16,7 +17,9 @@ bool validChannel(int channel) { return channel >= 0 && channel < ObjectKinds::k
 
 Tile& at(int layer) { return editState().LayerTiles[static_cast<std::size_t>(layer)]; }
 
+// A field recorded shows the record again until its layer values are edited.
 void announce(int channel, int layer, TileField field) {
+    at(layer).edited[static_cast<std::size_t>(field)] = false;
     changeHub().notify({Subject::LayerTile, channel, layer, field});
 }
 
@@ -55,6 +58,31 @@ void Set_ASR(int channel, int layer, const std::array<int, 6>& values) {
     if (!validLayer(layer)) return;
     at(layer).asr = values;
     announce(channel, layer, kTileASR);
+}
+
+TileField TileFieldOf(int parameter) {
+    using namespace layer_parameters;
+    if (parameter == kKeyMap1) return kTileKeyMap1;
+    if (parameter == kKeyMap2 || parameter == kStereo) return kTileKeyMap2;
+    if (parameter == kLevel) return kTileGain;
+    if (parameter == kKeyZoneLow || parameter == kKeyZoneHigh) return kTileKeyZone;
+    for (const int n : kAsrThumbnail) {
+        if (n == parameter) return kTileASR;
+    }
+    return kTileFields;
+}
+
+bool TilesShowLayer(int channel, int layer) {
+    const EditState& state = editState();
+    if (channel != state.CUR_CHANNEL || !validLayer(layer)) return false;
+    if (channel < 0 || channel >= static_cast<int>(state.QH7_MODE.size())) return false;
+    return !state.QH7_MODE[static_cast<std::size_t>(channel)];
+}
+
+void NoteTileValueEdited(int channel, int layer, int parameter) {
+    const TileField field = TileFieldOf(parameter);
+    if (field == kTileFields || !TilesShowLayer(channel, layer)) return;
+    at(layer).edited[static_cast<std::size_t>(field)] = true;
 }
 
 void NoteSummaryAsked(int channel) {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/parameters/parameter_facts.h"
@@ -270,8 +271,12 @@ private:
     // Whether an edit goes to the DSP block handler (ValueChangedM).
     bool editsBlock(const DomainRow& row) const;
     // Min..Max become the store's range of the key shown, where there is one (as the control's
-    // shape holds it: an LED 0..1).
+    // shape holds it: an LED 0..1). A modulation row's Adjust or Depth cell first follows its row's
+    // target (followModulationTarget).
     void followStoreRange(int channel, int layer);
+    // A modulation row's Adjust or Depth cell takes the formats of the parameter its row works on
+    // (MFX_SetParam, MFX_SetParamD) when that parameter is another than the one it took last.
+    void followModulationTarget();
     void showRange(const parameter_facts::Range& range);
     Picture& image();
     void layOut(bool withArrow);
@@ -322,6 +327,9 @@ private:
     std::vector<CaptionDue> captionsDue_;
     // The last showValue drew the control whole, so ImageX need not Repaint it.
     bool shownWhole_ = false;
+    // The effect algorithm and parameter whose modulation formats MFX_SetParam or MFX_SetParamD
+    // took last; none before.
+    std::pair<int, int> modulationFormats_{-1, -1};
     // The vertical slider's strip without its thumb, for the zone length and height it was drawn
     // for; made anew with the control's picture.
     std::unique_ptr<Picture> slotV_;

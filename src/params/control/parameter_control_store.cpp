@@ -97,5 +97,6 @@ void StSVirPRGCont::showRange(const parameter_facts::Range& range) {
 }
 
 void StSVirPRGCont::followStoreRange(int channel, int layer) {
+    followModulationTarget();
     if (const std::optional<parameter_facts::Range> range = storeRange(channel, layer)) showRange(*range);
 }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 #include "model/parameters/effect_parameter_description.h"
 #include "params/control/control_face_look.h"
@@ -166,14 +167,35 @@ void StSVirPRGCont::SetValueFXR() {
 // The value shown last was drawn in the formats of the parameter before: it is drawn anew at the
 // next showing, even where the value stays.
 void StSVirPRGCont::MFX_SetParam(int fxid, int parameter) {
+    modulationFormats_ = {fxid, parameter};
     readSet(*this, recordOf(fxid, parameter).value);
     nValue = kNoValueShown;
 }
 
 void StSVirPRGCont::MFX_SetParamD(int fxid, int parameter) {
+    modulationFormats_ = {fxid, parameter};
     readSet(*this, recordOf(fxid, parameter).depth);
     SetMinMax(Min, Max);
     nValue = kNoValueShown;
+}
+
+// The row of a modulation cell is its xIndex; a row without a target box keeps what it took.
+void StSVirPRGCont::followModulationTarget() {
+    namespace ep = effect_parameters;
+    if (DomainType != ParameterDomains::kEffectPanels || Group != ep::kModulationGroup) return;
+    const int column = ep::columnOfCode(Param);
+    if (column != ep::kAdjustColumn && column != ep::kDepthColumn) return;
+    if (xIndex < 0 || xIndex >= New_FXModule::kModulationRows) return;
+    const auto row = static_cast<std::size_t>(xIndex);
+    const EffectsState& state = effectsState();
+    if (state.MOD_BoxNum[row] < 0) return;
+    const std::pair<int, int> target{state.MOD_BoxFXID[row], state.MOD_ParPerBox[row]};
+    if (target == modulationFormats_) return;
+    if (column == ep::kAdjustColumn) {
+        MFX_SetParam(target.first, target.second);
+    } else {
+        MFX_SetParamD(target.first, target.second);
+    }
 }
 
 // There is no test against Max: a value above the range is shown like any other.

@@ -13,6 +13,7 @@
 #include "midi/transfer/spool/edit_buffer_sends.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
+#include "model/parameters/effect_parameter_description.h"
 #include "model/parameters/parameter_store.h"
 #include "params/effects/effect_domain_values.h"
 #include "params/parameter_state.h"
@@ -120,12 +121,23 @@ TEST_F(ModulationEditingTest, ChoosingAParameterResetsAdjustAndDepth) {
     EXPECT_EQ((std::array{parameterState().STS_FXM[20], parameterState().MOD_ParPerBox[0], parameterState().STS_FXM[40],
                           parameterState().STS_FXM[80]}),
               (std::array{5, 5, -50, -100}));
+    // Adjust and Depth show the value in the formats of parameter 5 of the row's box.
+    (void)cell(40).ValueText(0, 0);
+    (void)cell(80).ValueText(0, 0);
     EXPECT_EQ(std::tie(cell(40).Display_Type, cell(80).Display_Type), std::make_tuple(7, 9));
     // Adjust and Depth take the ranges of parameter 5 in the store.
     EXPECT_EQ(fieldRange(0, 2), (parameter_facts::Range{-50, 50}));
     EXPECT_EQ(fieldRange(0, 4), (parameter_facts::Range{-100, 100}));
     EXPECT_EQ(sentNrpn(), (std::vector<SentNrpn>{aux2(3, 0, 1, 5), aux2(3, 0, 2, -50), aux2(3, 0, 4, -100)}));
     EXPECT_EQ(windows.calls, (std::vector<std::string>{"mod 20", "mod 40", "mod 80"}));
+
+    // A parameter set in the store: the cells show in its formats and ranges from their next showing.
+    (void)parameter_store::parameterStore().set(New_FXModule::ModulationKey(editState().Cur_Chain, 0, effect_parameters::kParameterColumn), 0);
+    (void)cell(40).ValueText(0, 0);
+    (void)cell(80).ValueText(0, 0);
+    EXPECT_EQ(std::tie(cell(40).Display_Type, cell(40).Unit_type, cell(80).Display_Type, cell(80).Unit_type),
+              std::make_tuple(1, 1, 2, 2));
+    EXPECT_EQ(std::tie(cell(40).Min, cell(40).Max), std::make_tuple(-20, 20));
 }
 
 TEST_F(ModulationEditingTest, RowWithoutBoxTakesNoOtherEdit) {

@@ -20,43 +20,34 @@ namespace LayerSummary {
 
 // Only the current channel's standard program shows its layers on the tiles, one tile per layer.
 inline bool TilesShowEdit(const Change& change) {
-    const EditState& state = editState();
-    if (change.subject != Subject::Layer || change.channel != state.CUR_CHANNEL) return false;
-    if (change.channel < 0 || change.channel >= static_cast<int>(state.QH7_MODE.size())) return false;
-    if (state.QH7_MODE[static_cast<std::size_t>(change.channel)]) return false;
-    return change.layer >= 0 && change.layer < kTiles;
+    return change.subject == Subject::Layer && TilesShowLayer(change.channel, change.layer);
 }
 
-// Calls the sink's setter of the tile field that the edited parameter shows, with the layer's values
-// as the store holds them: key map 1; key map 2 (0 on a mono layer) for key map 2 or stereo; the
-// gain text, the level and " dB"; the key zone; the six ASR thumbnail values. Nothing for any
-// other parameter or a change the tiles do not show.
+// Calls the sink's setter of the tile field that the edited parameter shows (TileFieldOf), with the
+// layer's values as the store holds them: key map 1; key map 2 (0 on a mono layer) for key map 2 or
+// stereo; the gain text, the level and " dB"; the key zone; the six ASR thumbnail values. Nothing
+// for any other parameter or a change the tiles do not show.
 template <class Sink>
 void ShowLayerEdit(Sink& sink, const Change& change) {
     using namespace layer_parameters;
     if (!TilesShowEdit(change)) return;
     const int channel = change.channel;
     const int layer = change.layer;
-    const int parameter = change.parameter;
     auto v = [channel, layer](int n) {
         return parameter_store::parameterStore().value(Layer_Module::LayerKey(channel, layer, n)).value_or(0);
     };
-    if (parameter == kKeyMap1) {
-        sink.Set_KeyMap(layer, 0, v(kKeyMap1));
-    } else if (parameter == kKeyMap2 || parameter == kStereo) {
-        sink.Set_KeyMap(layer, 1, v(kStereo) >= 1 ? v(kKeyMap2) : 0);
-    } else if (parameter == kLevel) {
-        sink.Set_Gain(layer, std::to_string(v(kLevel)) + " dB");
-    } else if (parameter == kKeyZoneLow || parameter == kKeyZoneHigh) {
-        sink.Set_KeyZone(layer, v(kKeyZoneLow), v(kKeyZoneHigh));
-    } else {
-        for (const int n : kAsrThumbnail) {
-            if (n != parameter) continue;
+    switch (TileFieldOf(change.parameter)) {
+        case kTileKeyMap1: sink.Set_KeyMap(layer, 0, ShownKeyMap(0, v)); break;
+        case kTileKeyMap2: sink.Set_KeyMap(layer, 1, ShownKeyMap(1, v)); break;
+        case kTileGain: sink.Set_Gain(layer, std::to_string(v(kLevel)) + " dB"); break;
+        case kTileKeyZone: sink.Set_KeyZone(layer, v(kKeyZoneLow), v(kKeyZoneHigh)); break;
+        case kTileASR: {
             std::array<int, std::size(kAsrThumbnail)> asr{};
             for (std::size_t i = 0; i < asr.size(); ++i) asr[i] = v(kAsrThumbnail[i]);
             sink.Set_ASR(layer, asr);
-            return;
+            break;
         }
+        default: break;
     }
 }
 
