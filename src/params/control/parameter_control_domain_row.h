@@ -1,7 +1,7 @@
 #pragma once
 // What a control does by its domain type, as one row of data: which fields its page's events carry,
-// where an edit goes, how it shows and words its value. The value itself it reads from the store
-// under the key its page names (shownKey). StSVirPRGCont::rowOf answers the row
+// where an edit goes, how it shows and words its value, and the store key it reads the value under
+// (shownKey). StSVirPRGCont::rowOf answers the row
 // of a domain type; a type with no row answers the row of a domain edited by key alone where its
 // page says so (DomainPage::byKey), else the row that does nothing.
 
@@ -29,4 +29,6 @@ struct StSVirPRGCont::DomainRow {
     void (StSVirPRGCont::*drawLabel)() = nullptr;  // draws the stored value text
     void (*show)(StSVirPRGCont&, int channel, int layer) = nullptr;
     std::optional<std::string> (*text)(const StSVirPRGCont&, int channel, int layer, int value) = nullptr;
+    // The store key of the value the control shows; none for a type whose page names it.
+    std::optional<parameter_store::Key> (*key)(const StSVirPRGCont&, int channel, int layer) = nullptr;
 };

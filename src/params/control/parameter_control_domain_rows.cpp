@@ -4,8 +4,13 @@
 #include <array>
 #include <initializer_list>
 
+#include "model/objects/edit_state.h"
 #include "model/parameters/effect_parameter_description.h"
+#include "model/parameters/parameter_keys.h"
 #include "model/parameters/organ_parameter_description.h"
+#include "model/setup/setup_effect_description.h"
+#include "model/setup/setup_parameter_description.h"
+#include "model/setup_fields/master_parameter_description.h"
 #include "params/control/control_state.h"
 #include "params/control/parameter_control_domain_row.h"
 #include "params/control/parameter_domains.h"
@@ -32,6 +37,45 @@ void showWith(StSVirPRGCont& control, void (StSVirPRGCont::*show)()) {
     if (show) (control.*show)();
 }
 
+
+using parameter_store::Key;
+
+// A setup control's value is one of the setup effects (any channel of a channel block), of the
+// setup base (a row of the common page or the tempo group) or of its zone.
+Key setupKey(int zone, int parameter) {
+    for (const setup_effects::EffectParameter& p : setup_effects::kEffectParameters) {
+        if (parameter >= p.number && parameter < p.number + p.channels) return parameter_keys::setupEffectsKey(parameter);
+    }
+    const setup_parameters::SetupParameter* row = setup_parameters::find(parameter);
+    if (row != nullptr && row->isBase()) return parameter_keys::setupBaseKey(parameter);
+    return parameter_keys::zoneKey(zone, parameter);
+}
+
+// The key each domain type's control shows its value under, as the key makers give it: a DSP block
+// control's in the layer's DSP block tables, a modulation field's in its row (the control's index)
+// and column (its code), the effect values in the chain in edit, a master value in the master's
+// common and MIDI values or else in its effects, a setup value in the setup's effects, its base or
+// its zone.
+std::optional<Key> layerKeyOf(const StSVirPRGCont& c, int channel, int layer) {
+    if (c.Group == kAlgorithmBlockGroup) return parameter_keys::dspKey(channel, layer, c.xIndex);
+    return parameter_keys::layerKey(channel, layer, c.xIndex);
+}
+std::optional<Key> commonKeyOf(const StSVirPRGCont& c, int channel, int) { return parameter_keys::commonKey(channel, c.xIndex); }
+std::optional<Key> organKeyOf(const StSVirPRGCont& c, int channel, int) { return parameter_keys::organKey(channel, c.xIndex); }
+std::optional<Key> rackKeyOf(const StSVirPRGCont& c, int, int) {
+    return parameter_keys::rackKey(editState().Cur_Chain, c.BoxNo, c.xIndex);
+}
+std::optional<Key> panelKeyOf(const StSVirPRGCont& c, int, int) {
+    if (c.Group != effect_parameters::kModulationGroup) return parameter_keys::panelKey(editState().Cur_Chain, c.xIndex);
+    const int column = effect_parameters::columnOfCode(c.Param);
+    if (column < 0) return std::nullopt;
+    return parameter_keys::modulationKey(editState().Cur_Chain, c.xIndex, column);
+}
+std::optional<Key> masterKeyOf(const StSVirPRGCont& c, int, int) {
+    if (master_parameters::find(c.xIndex) != nullptr) return parameter_keys::masterKey(c.xIndex);
+    return parameter_keys::masterEffectsKey(c.xIndex);
+}
+std::optional<Key> setupKeyOf(const StSVirPRGCont& c, int, int layer) { return setupKey(layer, c.xIndex); }
 }  // namespace
 
 const StSVirPRGCont::DomainRow& StSVirPRGCont::rowOf(int domainType) {
@@ -52,11 +96,13 @@ const StSVirPRGCont::DomainRow& StSVirPRGCont::rowOf(int domainType) {
              if (c.Domain == -1) return decimalText(value);
              if (c.Domain == 99) return value < 0 ? std::string("NONE") : decimalText(value);
              return formatters().Let_PrgCommon_Label(channel, c.xIndex, value);
-         }},
+         }, &commonKeyOf},
         {kEffectPanels, fChannel | fLayer, Edit::ToEffectBox, true, true, fControl, true, false, &C::InitPRG,
-         &C::ValueLabPRG, [](C& c, int, int) { showWith(c, controlState().showEffectPanelValue); }, nullptr},
+         &C::ValueLabPRG, [](C& c, int, int) { showWith(c, controlState().showEffectPanelValue); }, nullptr,
+         &panelKeyOf},
         {kEffectRack, fNone, Edit::ToEffectBox, false, true, fControl | fChainAndBox, true, false, nullptr,
-         &C::ValueLabFXR, [](C& c, int, int) { showWith(c, controlState().showEffectRackValue); }, nullptr},
+         &C::ValueLabFXR, [](C& c, int, int) { showWith(c, controlState().showEffectRackValue); }, nullptr,
+         &rackKeyOf},
         {kOrganMode, fChannel, Edit::ToPage, true, true, fChannel, true, false, &C::InitPRG, &C::ValueLabQH7,
          [](C& c, int channel, int) { c.SetValueQH7(channel); },
          [](const C& c, int channel, int, int value) -> std::optional<std::string> {
@@ -64,7 +110,7 @@ const StSVirPRGCont::DomainRow& StSVirPRGCont::rowOf(int domainType) {
              if (c.Domain == 99 || c.Param == organ_parameters::code(organ_parameters::ValueText::UpsideDown))
                  return decimalText(c.Max - value);
              return formatters().Let_QH7_Label(channel, c.Param, value);
-         }},
+         }, &organKeyOf},
         {kLayer, fChannel | fLayer, Edit::ToLayerOrBlock, true, true, fChannel | fLayer, true, true, &C::InitPRG,
          &C::ValueLabPRG, [](C& c, int channel, int layer) { c.SetValueLAY(channel, layer); },
          [](const C& c, int channel, int layer, int value) -> std::optional<std::string> {
@@ -72,7 +118,7 @@ const StSVirPRGCont::DomainRow& StSVirPRGCont::rowOf(int domainType) {
              if (c.Domain == 5) return formatters().Let_AlgMod_Label(c.MixP, c.xIndex - 100 * c.MixP - 400, value);
              if (c.Domain == -1) return decimalText(value);
              return std::nullopt;
-         }},
+         }, &layerKeyOf},
         {kMaster, fNone, Edit::ToPage, true, true, fControl, true, false, &C::InitMST, &C::ValueLabMST,
          [](C& c, int, int) { c.SetValueMST(); },
          [](const C& c, int, int, int value) -> std::optional<std::string> {
@@ -81,13 +127,13 @@ const StSVirPRGCont::DomainRow& StSVirPRGCont::rowOf(int domainType) {
              if (isOneOfGroups(c.Group, {1, 3, 5, 7, 23, 27})) return f.Let_Setup_Label(c.Param, value);
              if (c.Group == -1) return decimalText(value);
              return std::nullopt;
-         }},
+         }, &masterKeyOf},
         {kSetup, fControl | fLayer, Edit::ToPage, true, true, fControl | fLayer, true, false, &C::InitSTP,
          &C::ValueLabSTP, [](C& c, int, int) { c.SetValueSTP(); },
          [](const C& c, int, int, int value) -> std::optional<std::string> {
              if (c.Group == -1) return decimalText(value);
              return formatters().Let_Setup_Label(c.Param, value);
-         }},
+         }, &setupKeyOf},
         {kInfoPage, fChannel, Edit::ToChannelTable, false, false, fNone, false, false, &C::InitCOM, nullptr,
          [](C& c, int channel, int) { c.SetValueVIR(channel); }, nullptr},
     }};

@@ -2,15 +2,10 @@
 // the control shows and steps in, and the key of the value it shows, which it reads from the store. The store's set is an edit's one range check; the control holds
 // the range only to draw its scale and to know where a step stops.
 
-#include "model/objects/edit_state.h"
-#include "model/parameters/effect_parameter_description.h"
-#include "model/parameters/parameter_keys.h"
 #include "model/parameters/parameter_store.h"
-#include "model/setup/setup_effect_description.h"
-#include "model/setup/setup_parameter_description.h"
-#include "model/setup_fields/master_parameter_description.h"
 #include "params/control/control_model.h"
 #include "params/control/parameter_control.h"
+#include "params/control/parameter_control_domain_row.h"
 #include "params/control/parameter_domains.h"
 
 std::optional<parameter_facts::Range> StSVirPRGCont::storeRange(int channel, int layer) {
@@ -37,16 +32,6 @@ std::optional<Key> byKeyOfPage(int domainType, int channel, int layer, int index
     return page->keyOf(e);
 }
 
-// A setup control's value is one of the setup effects (any channel of a channel block), of the
-// setup base (a row of the common page or the tempo group) or of its zone.
-Key setupKey(int zone, int parameter) {
-    for (const setup_effects::EffectParameter& p : setup_effects::kEffectParameters) {
-        if (parameter >= p.number && parameter < p.number + p.channels) return parameter_keys::setupEffectsKey(parameter);
-    }
-    const setup_parameters::SetupParameter* row = setup_parameters::find(parameter);
-    if (row != nullptr && row->isBase()) return parameter_keys::setupBaseKey(parameter);
-    return parameter_keys::zoneKey(zone, parameter);
-}
 
 }  // namespace
 
@@ -57,25 +42,9 @@ Key setupKey(int zone, int parameter) {
 // a setup value in the setup's effects, its base or its zone. A domain with no case takes the key
 // its page names where the page edits by key alone.
 std::optional<Key> StSVirPRGCont::shownKey(int channel, int layer) const {
-    switch (DomainType) {
-        case D::kLayer:
-            if (Group == D::kAlgorithmBlockGroup) return parameter_keys::dspKey(channel, layer, xIndex);
-            return parameter_keys::layerKey(channel, layer, xIndex);
-        case D::kProgramCommon: return parameter_keys::commonKey(channel, xIndex);
-        case D::kOrganMode: return parameter_keys::organKey(channel, xIndex);
-        case D::kEffectRack: return parameter_keys::rackKey(editState().Cur_Chain, BoxNo, xIndex);
-        case D::kEffectPanels: {
-            if (Group != effect_parameters::kModulationGroup) return parameter_keys::panelKey(editState().Cur_Chain, xIndex);
-            const int column = effect_parameters::columnOfCode(Param);
-            if (column < 0) return std::nullopt;
-            return parameter_keys::modulationKey(editState().Cur_Chain, xIndex, column);
-        }
-        case D::kMaster:
-            if (master_parameters::find(xIndex) != nullptr) return parameter_keys::masterKey(xIndex);
-            return parameter_keys::masterEffectsKey(xIndex);
-        case D::kSetup: return setupKey(layer, xIndex);
-        default: return byKeyOfPage(DomainType, channel, layer, xIndex);
-    }
+    const DomainRow& row = rowOf(DomainType);
+    if (row.key != nullptr) return row.key(*this, channel, layer);
+    return byKeyOfPage(DomainType, channel, layer, xIndex);
 }
 
 // A value that the store does not hold (a master channel output, which the master's effects block
