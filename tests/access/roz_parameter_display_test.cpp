@@ -143,7 +143,6 @@ TEST_F(RozParameterDisplayTest, EachFamilyShowsItsTablesDescriptorWithItsChannel
 // for the row's context, so a step moves on from it (a layer of the current channel, the current
 // zone's row, the setup-wide row 0).
 TEST_F(RozParameterDisplayTest, TheChooserStartsFromTheValueTheEditorHoldsNotTheOneShownLast) {
-    ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays());  // as start-up does
     parameterState().PRG_LAY[kChannel][kLayer][kPan2] = 11;
     test_support::setupSeed(kZone, 440) = 3;
     test_support::setupSeed(0, 1025) = 140;
@@ -166,7 +165,6 @@ TEST_F(RozParameterDisplayTest, TheChooserStartsFromTheValueTheEditorHoldsNotThe
         EXPECT_EQ(c.descriptor->mValue, c.held);
         EXPECT_EQ(roz().ValueBoxL.ListIndex, rowOf(roz().ValueBoxL, c.held));
     }
-    ParameterDomains::setValueArrays(nullptr);
 }
 
 TEST_F(RozParameterDisplayTest, ARowThatNamesNoParameterChangesNothingAndSpeaksNothing) {

@@ -16,7 +16,6 @@ inline void setUpProgramCommonControls() {
     Widgets::installQtControlPictures();
     New_ProgramModule::Initialize_STSCOM_zr5();
     Program_Banks_Module::MakeEditPrograms();
-    ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays());
     LabelDispatchers::installLabelDispatchers();
     New_ProgramModule::InstallProgramCommonDispatch();
 }

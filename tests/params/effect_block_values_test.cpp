@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 #include "model/core/change_hub.h"
@@ -13,6 +14,8 @@
 #include "model/setup/setup_in_edit.h"
 #include "model/setup_fields/master_object.h"
 #include "params/parameter_state.h"
+#include "params/tables/value_tables/master/master_value_table.h"
+#include "support/setup_value_seed.h"
 
 namespace effect_block_values_test {
 namespace {
@@ -127,6 +130,21 @@ TEST_F(EffectBlocks, AMasterAllocationIsKeptInItsCellAndItsFlagByteWritten) {
 }
 
 // A master effects block too short for the values holds none of them; the range stays the row's.
+// The unshown aux blocks have no place in the effects block: each side reads their values from its
+// cells through the store, as their controls show them, and refuses to write them.
+TEST_F(EffectBlocks, TheUnshownAuxBlocksAreReadFromTheirCellsAndNeverWritten) {
+    test_support::setupSeed(0, 3503) = 42;
+    New_MasterModule::MasterValueWrites::keep(3603, 17);
+    for (const auto& [side, number, held] : {std::tuple{&setup(), 3503, 42}, std::tuple{&master(), 3603, 17}}) {
+        SCOPED_TRACE(number);
+        EXPECT_TRUE(side->placed(number));
+        EXPECT_EQ(side->positionOf(number), std::nullopt) << "no position in the block";
+        EXPECT_EQ(side->values().read(side->keyOf(number)), held);
+        EXPECT_FALSE(side->values().write(side->keyOf(number), 5));
+        EXPECT_EQ(side->values().read(side->keyOf(number)), held);
+    }
+}
+
 TEST_F(EffectBlocks, AShortMasterBlockHoldsNoValue) {
     inEdit.DAT_F.resize(MasterClass::kEffectsBlockNeeded - 1);
     EXPECT_EQ(master().held(191), std::nullopt);

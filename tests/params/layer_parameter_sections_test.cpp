@@ -33,7 +33,6 @@ class LayerSectionsTest : public ProgramTablesTest {
 protected:
     LayerSectionsTest() {
         New_ProgramModule::Initialize_STSLAY();
-        ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays());
     }
 
     // Whether the control takes `value` as an edit of channel 1, layer 4 once drawn there.

@@ -226,7 +226,6 @@ TEST_F(LayerParameterTableTest, LayerBoundsStartFromTheRowRanges) {
 // Before any timbre shift has been stored for a layer, "XPose" still shows and accepts a negative
 // transposition.
 TEST_F(LayerParameterTableTest, XPoseKeepsItsRangeBeforeAnyTimbreShiftIsStored) {
-    ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays());
     EditLog page;
     test_support::AttachedPage open(page, ParameterDomains::kLayer);
     parameterState().PRG_LAY[3][32][2] = -100;

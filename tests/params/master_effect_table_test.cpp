@@ -133,7 +133,6 @@ TEST_F(MasterEffectTable, RowsTakeTheTextsOfTheirFormatterCodes) {
 
 // The allocation flags and the override canvas show their values through the setup labels.
 TEST_F(MasterEffectTable, AllocationAndOverrideRowsShowTheirValues) {
-    ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays());
     LabelDispatchers::installLabelDispatchers();
     New_MasterModule::MasterValueWrites::put(3004, 2);  // a flag received as 2
     New_MasterModule::MasterValueWrites::put(3169, 1);

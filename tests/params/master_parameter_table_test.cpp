@@ -140,7 +140,6 @@ TEST_F(MasterParameterTable, ValueFieldsCentreTheirCaptions) {
 }
 
 TEST_F(MasterParameterTable, RowsShowTheTextOfTheirFormatterCode) {
-    ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays());
     LabelDispatchers::installLabelDispatchers();
     struct Case {
         int index;
@@ -222,12 +221,10 @@ TEST(MasterParameterTableOnFirstRead, TheFirstReadBuildsTheTableOnceAndAResetFor
 TEST_F(MasterParameterTable, MasterValuesAreReadByIndexWithinTheTable) {
     New_MasterModule::MasterValueWrites::put(18, 1);
     New_MasterModule::MasterValueWrites::put(4000, -7);
-    ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays());
-    using ParameterDomains::ValueArray;
-    EXPECT_EQ(ParameterDomains::readValue(ValueArray::MST_PAR, 18), 1);
-    EXPECT_EQ(ParameterDomains::readValue(ValueArray::MST_PAR, 4000), -7);
-    EXPECT_EQ(ParameterDomains::readValue(ValueArray::MST_PAR, 4001), std::nullopt);
-    EXPECT_EQ(ParameterDomains::readValue(ValueArray::MST_PAR, -1), std::nullopt);
+    EXPECT_EQ(New_MasterModule::masterValue(18), 1);
+    EXPECT_EQ(New_MasterModule::masterValue(4000), -7);
+    EXPECT_EQ(New_MasterModule::masterValue(4001), std::nullopt);
+    EXPECT_EQ(New_MasterModule::masterValue(-1), std::nullopt);
 }
 
 }  // namespace

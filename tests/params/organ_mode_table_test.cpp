@@ -100,7 +100,6 @@ TEST_F(OrganModeTableTest, RowsOfEveryPanel) {
 TEST_F(OrganModeTableTest, DrawbarsStartAtEightStepsOnEveryChannelAndShowMaxMinusTheValue) {
     for (int channel = 0; channel < 16; ++channel) EXPECT_EQ(parameterState().PRG_QH7_MAX_8[channel], 8);
 
-    ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays());
     StoreKeyPage keys{ParameterDomains::kOrganMode};
     test_support::AttachedPage open{keys, ParameterDomains::kOrganMode};
     StSVirPRGCont& drawbar = *organControl(75);

@@ -195,7 +195,6 @@ TEST_F(ProgramCommonTableTest, ABuildAgainLeavesEveryHolderEmpty) {
 // An aux type of "%" on one channel draws that channel's send over 0..100; the other channels keep
 // 0..120. Both sends follow their own type.
 TEST_F(ProgramCommonTableTest, SendRangeFollowsTheAuxTypeOfItsChannel) {
-    ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays());
     StoreKeyPage keys{ParameterDomains::kProgramCommon};
     test_support::AttachedPage open{keys, ParameterDomains::kProgramCommon};
     const std::pair<int, int> sends[] = {{176, 86}, {177, 87}};

@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "params/parameter_state.h"
+#include "params/tables/value_tables/master/master_parameter_table.h"
+#include "params/tables/value_tables/setup_values/setup_value_array.h"
 #include "params/tables/descriptions/drawbar_positions.h"
 #include "params/tables/descriptions/organ_virtual_entries.h"
 #include "program_tables_fixture.h"
@@ -80,14 +82,9 @@ TEST_F(ProgramValueArraysTest, IndicesOutsideTheArraysAreRefusedAndReadAsNothing
     EXPECT_THROW(PRG_COM_SET(-1, 8, 1), std::out_of_range);
     EXPECT_THROW(PRG_COM_SET(0, 201, 1), std::out_of_range);
 
-    using ParameterDomains::ValueArray;
-    const auto& arrays = programValueArrays();
-    EXPECT_EQ(arrays.read(ValueArray::MST_PAR, 4001), std::nullopt);
+    EXPECT_EQ(New_MasterModule::masterValue(4001), std::nullopt);
     test_support::setupSeed(15, 10000) = -12;  // the setup values, by zone and parameter
-    EXPECT_EQ(arrays.read(ValueArray::STP_PAR, 15, 10000), -12);
-    EXPECT_EQ(arrays.read(ValueArray::STP_PAR, 16, 0), std::nullopt);
-    EXPECT_EQ(arrays.read(ValueArray::STP_PAR, 0, 10001), std::nullopt);
-    EXPECT_EQ(arrays.read(ValueArray::STP_PAR, -1, 5), std::nullopt);
+    EXPECT_EQ(New_SetupModule::SetupValue(15, 10000), -12);
 }
 
 TEST_F(ProgramValueArraysTest, StepsSetsTheDrawbarBound) {

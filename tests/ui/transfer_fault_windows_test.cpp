@@ -356,7 +356,6 @@ const Transfer kTransfers[] = {
      [](TransferFaultTest& f) {
          Widgets::installQtControlPictures();
          LabelDispatchers::installLabelDispatchers();
-         ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays());
          New_MasterModule::Initialize_MSTPAR();
          f.master.Constructor();
          editState().ZR5MASTER = &f.master;

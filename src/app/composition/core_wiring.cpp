@@ -43,12 +43,10 @@ constexpr Step kDomainBindings[] = {
 };
 
 // The parameter controls read the values of the programs in edit, which they show and edit.
-void installProgramValueArrays() { ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays()); }
 
 constexpr Step kValueSeams[] = {
     &Alg_Fun_Module::installDspFunctionCatalogue,
     &LabelDispatchers::installLabelDispatchers,
-    &installProgramValueArrays,
 };
 
 constexpr Step kCoreHandlers[] = {

@@ -47,14 +47,10 @@ std::optional<Key> StSVirPRGCont::shownKey(int channel, int layer) const {
     return byKeyOfPage(DomainType, channel, layer, xIndex);
 }
 
-// A value that the store does not hold (a master channel output, which the master's effects block
-// gives and no edit writes) is read from the master values.
 std::optional<int> StSVirPRGCont::storedValue(int channel, int layer) const {
     const std::optional<Key> key = shownKey(channel, layer);
     if (!key) return std::nullopt;
-    if (const std::optional<int> value = stored(*key)) return value;
-    if (DomainType == D::kMaster) return D::readValue(D::ValueArray::MST_PAR, xIndex);
-    return std::nullopt;
+    return stored(*key);
 }
 
 // Compared as the control's shape holds a range, so that an LED, which holds 0..1 whatever it is

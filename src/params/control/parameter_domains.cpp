@@ -6,7 +6,6 @@ namespace ParameterDomains {
 
 namespace {
 
-const ValueArrays* installedArrays = nullptr;
 const ValueFormatters* installedFormatters = nullptr;
 
 // The pages attached to each domain, the latest last. A few domains: kept side by side, so that
@@ -48,15 +47,6 @@ DomainPage* pageOf(int domainType) {
 
 void resetPages() { pages().clear(); }
 
-void setValueArrays(const ValueArrays* arrays) {
-    installedArrays = arrays;
-}
-
-std::optional<int> readValue(ValueArray array, int i, int j, int k) {
-    if (!installedArrays) return std::nullopt;
-    return installedArrays->read(array, i, j, k);
-}
-
 std::string ValueFormatters::Let_Layer_Label(int, int, int, int value) const { return std::to_string(value); }
 std::string ValueFormatters::Let_PrgCommon_Label(int, int, int value) const { return std::to_string(value); }
 std::string ValueFormatters::Let_AlgMod_Label(int, int, int value) const { return std::to_string(value); }
@@ -74,7 +64,6 @@ const ValueFormatters& formatters() {
 }
 
 void reset() {
-    installedArrays = nullptr;
     installedFormatters = nullptr;
 }
 

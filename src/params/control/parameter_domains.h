@@ -76,25 +76,6 @@ void detachPage(DomainPage* page, int domainType);
 DomainPage* pageOf(int domainType);
 void resetPages();
 
-// The values that no store description holds yet, as their controls read them: the master and
-// setup values where the store has no value for the control's key (the master's channel outputs,
-// which the effects block gives and no edit writes; a tempo, an aux routing cell). Indices in the
-// order of the array's own.
-enum class ValueArray {
-    MST_PAR,  // (parameter)
-    STP_PAR,  // (zone, parameter)
-};
-
-class ValueArrays {
-public:
-    virtual ~ValueArrays() = default;
-    // The element, or nothing when the array or the element does not exist.
-    virtual std::optional<int> read(ValueArray array, int i, int j = 0, int k = 0) const = 0;
-};
-
-void setValueArrays(const ValueArrays* arrays);  // nullptr: no array exists
-std::optional<int> readValue(ValueArray array, int i, int j = 0, int k = 0);
-
 // The value formatters of the domains. The defaults write the value in decimal digits.
 class ValueFormatters {
 public:
@@ -112,7 +93,7 @@ const ValueFormatters& formatters();
 
 // The windows attach their choosers to the change hub while they are open.
 
-// Back to the start-up state: no array, default formatters.
+// Back to the start-up state: default formatters.
 void reset();
 
 }  // namespace ParameterDomains

@@ -309,7 +309,6 @@ TEST_F(LayerValueHandlersTest, MouseReleaseMovesOneEnvelopePoint) {
 // store's one check.
 TEST_F(LayerValueHandlersTest, AnAuxSendControlFollowsTheStoresRangeAsItsTypeChanges) {
     using layer_parameters::kAux1Send;
-    ParameterDomains::setValueArrays(&programValueArrays());  // what the control shows, as the run reads it
     StSVirPRGCont& send = *layerControl(kAux1Send);
     const parameter_store::Key key = Layer_Module::LayerKey(kHandlerChannel, kHandlerLayer, kAux1Send);
     const auto stored = [&key] { return parameter_store::parameterStore().value(key); };

@@ -48,11 +48,9 @@ protected:
         loadChain(block, {3, 4});
         EXPECT_TRUE(New_FXModule::APL_FXFUN(chain().DAT_C));
         EXPECT_TRUE(New_FXModule::APL_FXLFO(chain().DAT_C));
-        ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays());
         forgetRecorded();
     }
     ~GeneratorWindowsTest() override {
-        ParameterDomains::setValueArrays(nullptr);
         releaseFXFUNWin();
         releaseFXALFO();
     }

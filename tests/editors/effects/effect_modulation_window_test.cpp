@@ -60,12 +60,10 @@ protected:
         setRow(block, 0, {1, 0, 3, 4, 5});
         setRow(block, 2, {2, 0, -1, 9, 7});
         loadChain(block, {3, 4, 12});
-        ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays());
         forgetRecorded();
     }
     ~ModulationWindowTest() override {
         releaseFXMODWin();
-        ParameterDomains::setValueArrays(nullptr);
     }
 
     static std::vector<int> shownCells() {

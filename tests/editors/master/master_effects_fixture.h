@@ -40,7 +40,6 @@ protected:
     MasterEffectsTest() {
         Widgets::installQtControlPictures();
         LabelDispatchers::installLabelDispatchers();
-        ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays());
         New_MasterModule::Initialize_MSTPAR();
         New_MasterModule::InstallMasterPageHandlers();
         master.Constructor();

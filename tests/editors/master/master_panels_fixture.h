@@ -42,7 +42,6 @@ public:
 inline void installMasterControls() {
     Widgets::installQtControlPictures();
     LabelDispatchers::installLabelDispatchers();
-    ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays());
     New_MasterModule::Initialize_MSTPAR();
 }
 

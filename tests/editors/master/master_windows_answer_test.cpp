@@ -25,7 +25,6 @@ protected:
         ProtocolTest::SetUp();
         Widgets::installQtControlPictures();
         LabelDispatchers::installLabelDispatchers();
-        ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays());
         New_MasterModule::Initialize_MSTPAR();
         master.Constructor();
         editState().ZR5MASTER = &master;

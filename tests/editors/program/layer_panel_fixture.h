@@ -60,7 +60,6 @@ protected:
         New_ProgramModule::Initialize_STSLAY();
         New_ProgramModule::Initialize_STSCOM_zr5();
         Program_Banks_Module::MakeEditPrograms();
-        ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays());
         ParameterDomains::attachPage(&layerPage, ParameterDomains::kLayer);
         ParameterDomains::attachPage(&commonPage, ParameterDomains::kProgramCommon);
         editState().CUR_CHANNEL = channel;
@@ -69,7 +68,6 @@ protected:
     ~LayerPanelFixture() override {
         ParameterDomains::detachPage(&commonPage, ParameterDomains::kProgramCommon);
         ParameterDomains::detachPage(&layerPage, ParameterDomains::kLayer);
-        ParameterDomains::setValueArrays(nullptr);
         resetParameterState();
         resetEditState();
     }

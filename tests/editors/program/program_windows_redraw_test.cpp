@@ -73,7 +73,6 @@ protected:
         New_ProgramModule::Initialize_STSLAY();
         New_ProgramModule::Initialize_STSCOM_zr5();
         Program_Banks_Module::MakeEditPrograms();
-        ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays());
         New_ProgramModule::InstallLayerValueHandlers();
         New_ProgramModule::InstallProgramCommonDispatch();
         editState().CUR_CHANNEL = kChannel;

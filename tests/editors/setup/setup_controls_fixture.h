@@ -27,7 +27,6 @@ inline QString shotPath(const QString& name) {
 inline void installSetupControls() {
     LabelDispatchers::installLabelDispatchers();
     Widgets::installQtControlPictures();
-    ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays());
     New_SetupModule::Initialize_STSSTP();
     New_SetupModule::InstallSetupPageHandlers();
     SetupDisplay::Install();

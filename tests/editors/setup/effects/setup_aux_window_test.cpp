@@ -63,7 +63,6 @@ protected:
     SetupAuxWindowTest() {
         Widgets::installQtControlPictures();
         LabelDispatchers::installLabelDispatchers();
-        ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays());
         New_SetupModule::Initialize_STSSTP();
         New_SetupModule::InstallSetupPageHandlers();
         SetupDisplay::Install();

@@ -9,10 +9,7 @@
 #include "model/parameters/program_common_description.h"
 #include "params/control/control_state.h"
 #include "params/control/program_page_controls.h"
-#include "params/effects/effects_state.h"
-#include "params/tables/value_tables/master/master_parameter_table.h"
 #include "params/tables/value_tables/program/layer_parameter_table.h"
-#include "params/tables/value_tables/setup_values/setup_value_array.h"
 #include "params/tables/value_tables/program/program_tables_state.h"
 
 namespace New_ProgramModule {
@@ -66,23 +63,6 @@ void followGlobals(int value) {
 }
 
 // The values the controls read where the store holds none for their key.
-class Arrays : public ParameterDomains::ValueArrays {
-public:
-    std::optional<int> read(ParameterDomains::ValueArray array, int i, int j, int /*k*/) const override {
-        switch (array) {
-            case ParameterDomains::ValueArray::MST_PAR: {
-                const auto value = New_MasterModule::masterValue(i);
-                if (!value) return {};
-                return static_cast<int>(*value);
-            }
-            case ParameterDomains::ValueArray::STP_PAR:  // (zone, parameter) of the setup in edit
-                if (!isIndex(i, New_SetupModule::kSetupValueRows) || !isIndex(j, New_SetupModule::kSetupValueCells))
-                    return {};
-                return New_SetupModule::SetupValue(i, j);
-        }
-        return {};
-    }
-};
 
 void checkLayer(int channel, int layer, int parameter, const char* what) {
     check(isIndex(channel, kChannels) && isIndex(layer, kLayerCells) && isIndex(parameter, kLayerParameters), what);
@@ -133,9 +113,5 @@ void PRG_QH7_SET(int channel, int parameter, int value) {
     if (value == 0) programTablesState().PRG_QH7_MAX_8[channel] = organ_parameters::kContinuousDrawbarTop;
 }
 
-const ParameterDomains::ValueArrays& programValueArrays() {
-    static const Arrays arrays;
-    return arrays;
-}
 
 }  // namespace New_ProgramModule

@@ -47,8 +47,4 @@ void PRG_QH7_SET(int channel, int parameter, int value);
 // set the send bounds. Throws std::out_of_range, storing nothing, when an index lies outside the arrays.
 void PRG_COM_SET(int channel, int parameter, int value);
 
-// The master values (MST_PAR) and the setup values (STP_PAR) as their controls read them where the
-// store holds no value for their key; nothing for an index outside an array.
-const ParameterDomains::ValueArrays& programValueArrays();
-
 }  // namespace New_ProgramModule

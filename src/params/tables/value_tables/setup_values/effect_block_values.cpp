@@ -85,11 +85,17 @@ const fx::EffectParameter* unshownField(int number) {
     return nullptr;
 }
 
+// The unshown aux blocks' rows, which the block has no place for: their values live in their cells
+// (the table's start values), read through the store and never written by an edit.
+bool keptInCellOnly(const fx::EffectParameter& p) {
+    return p.panel == fx::Panel::UnshownAux1 || p.panel == fx::Panel::UnshownAux2;
+}
+
 std::optional<Placed> placedAt(const EffectBlock::Side& side, int number) {
     for (const fx::EffectParameter& p : fx::kEffectParameters) {
         const int first = side.numberOf(p);
         if (number < first || number >= first + p.channels) continue;
-        if (!side.holds(p)) return std::nullopt;
+        if (!side.holds(p) && !keptInCellOnly(p)) return std::nullopt;
         return Placed{&p, number - first + 1, number};
     }
     if (side.unshownFields) {
@@ -128,6 +134,7 @@ std::unique_ptr<parameter_store::DomainValues> describe(const EffectBlock::Side&
         // Into the block when it is whole; into the cell while it is not, and for a value the block
         // does not read back as written.
         .write = [&side](const Placed& at, int value) {
+            if (!at.row->place.exists()) return false;
             platform::ByteBuffer* bytes = bytesOf(side, at);
             if (bytes != nullptr && !writeInto(*bytes, at, value)) return false;
             const bool kept = side.keep != nullptr && (bytes == nullptr || !bound(*at.row));
@@ -192,7 +199,7 @@ std::optional<int> EffectBlock::numberAt(int position) const {
 
 std::optional<int> EffectBlock::positionOf(int number) const {
     const std::optional<Placed> at = placedAt(side_, number);
-    if (!at) return std::nullopt;
+    if (!at || !at->row->place.exists()) return std::nullopt;
     return at->position();
 }
 

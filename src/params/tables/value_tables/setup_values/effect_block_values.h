@@ -21,8 +21,9 @@
 // values (master_value_table.h), while no whole effects block is in edit, until the block comes; an
 // allocation always lives in its cell (an edit also writes the flag's byte into the block), where
 // the decoded effects block puts the value the instrument makes of its two bytes, and so does a
-// channel output. The unshown aux blocks, which the block does not hold, stay cells of the setup
-// values.
+// channel output. The unshown aux blocks, which the block does not hold, are read from their cells
+// of the setup or master values through the store, and no edit writes them (the store refuses it as
+// a value without a place).
 
 #include <cstdint>
 #include <memory>
