@@ -81,7 +81,8 @@ TEST_F(EffectBlocks, EachSideFindsTheRowsValueAtOnePositionByItsOwnNumberAndRang
 
 // The allocations (two bytes) and the channel outputs (never written by an edit) are no value of
 // either block: the setup holds both in its cells, the master its allocations (below). The unshown
-// aux blocks (no place) are no side's; nor is the other side's number of an EQ field.
+// aux blocks (no place) are read from both sides' cells and written by neither (below); the master
+// has no channel outputs, and neither side the other side's number of an EQ field.
 TEST_F(EffectBlocks, RowsAnEditDoesNotReadBackAreNoValueOfTheBlock) {
     for (const int number : {3000, 3015, 3700, 3500}) {
         SCOPED_TRACE(number);
@@ -94,9 +95,8 @@ TEST_F(EffectBlocks, RowsAnEditDoesNotReadBackAreNoValueOfTheBlock) {
     EXPECT_EQ(rangeOf(setup(), 3715), (Range{0, 2}));
     EXPECT_EQ(setup().numberAt(2), 3000);  // channel 1's allocation
     EXPECT_EQ(setup().numberAt(286), 3700);  // channel 1's output
-    EXPECT_FALSE(setup().placed(3500));
-    EXPECT_EQ(rangeOf(setup(), 3500), std::nullopt);
-    for (const int number : {3700, 3500}) EXPECT_FALSE(master().placed(number));
+    EXPECT_EQ(rangeOf(setup(), 3500), (Range{-1, 127}));
+    EXPECT_FALSE(master().placed(3700));
     EXPECT_FALSE(setup().placed(191));
     EXPECT_FALSE(master().placed(2191));
 }
