@@ -8,6 +8,7 @@ namespace {
 void joinParameterStateEffectTexts(ParameterState& state) {
     state.showEffectPanelValue = &StSVirPRGCont::SetValueFXF;
     state.showEffectRackValue = &StSVirPRGCont::SetValueFXR;
+    state.followModulationTarget = &StSVirPRGCont::followModulationTarget;
 }
 
 }  // namespace

@@ -21,6 +21,10 @@ struct ControlState {
     // is shown.
     void (StSVirPRGCont::*showEffectPanelValue)() = nullptr;
     void (StSVirPRGCont::*showEffectRackValue)() = nullptr;
+    // How a modulation row's Adjust or Depth cell takes the formats of its row's parameter before it
+    // takes its range (StSVirPRGCont::followModulationTarget, params/effects), set the same way.
+    // Empty: the cell keeps its formats.
+    void (StSVirPRGCont::*followModulationTarget)() = nullptr;
 };
 
 // The controls' part of parameterState(), which hands it over (platform/held_part.h).

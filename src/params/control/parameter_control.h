@@ -157,6 +157,9 @@ public:
     void MFX_SetParam(int fxid, int parameter);   // range and formats of a modulation row's adjust cell
     void MFX_SetParamD(int fxid, int parameter);  // the same for its depth cell, then SetMinMax
     void SetValueFXF();                           // shows mValue of an effect panel control
+    // A modulation row's Adjust or Depth cell takes the formats of the parameter its row works on
+    // (MFX_SetParam, MFX_SetParamD) when that parameter is another than the one it took last.
+    void followModulationTarget();
 
     // ---- layout by domain (run by InitApear)
     void InitPRG();
@@ -274,9 +277,6 @@ private:
     // shape holds it: an LED 0..1). A modulation row's Adjust or Depth cell first follows its row's
     // target (followModulationTarget).
     void followStoreRange(int channel, int layer);
-    // A modulation row's Adjust or Depth cell takes the formats of the parameter its row works on
-    // (MFX_SetParam, MFX_SetParamD) when that parameter is another than the one it took last.
-    void followModulationTarget();
     void showRange(const parameter_facts::Range& range);
     Picture& image();
     void layOut(bool withArrow);

@@ -4,6 +4,7 @@
 
 #include "model/parameters/parameter_store.h"
 #include "params/control/control_model.h"
+#include "params/control/control_state.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_control_domain_row.h"
 #include "params/control/parameter_domains.h"
@@ -62,6 +63,6 @@ void StSVirPRGCont::showRange(const parameter_facts::Range& range) {
 }
 
 void StSVirPRGCont::followStoreRange(int channel, int layer) {
-    followModulationTarget();
+    if (const auto follow = controlState().followModulationTarget) (this->*follow)();
     if (const std::optional<parameter_facts::Range> range = storeRange(channel, layer)) showRange(*range);
 }
