@@ -227,6 +227,15 @@ constexpr RowAtPosition rowAtPosition(int position) {
     return {nullptr, 0};
 }
 
+// The row of control number n and its channel there (any channel of a channel block); no row for a
+// number no row has.
+constexpr RowAtPosition rowOfNumber(int number) {
+    for (const EffectParameter& p : kEffectParameters) {
+        if (number >= p.number && number < p.number + p.channels) return {&p, number - p.number + 1};
+    }
+    return {nullptr, 0};
+}
+
 // The last byte a row's value is read from (its channel's, 1..16), by its reading.
 constexpr int lastByteRead(const EffectParameter& p, int channel) {
     const int at = positionOf(p, channel);

@@ -43,9 +43,7 @@ using parameter_store::Key;
 // A setup control's value is one of the setup effects (any channel of a channel block), of the
 // setup base (a row of the common page or the tempo group) or of its zone.
 Key setupKey(int zone, int parameter) {
-    for (const setup_effects::EffectParameter& p : setup_effects::kEffectParameters) {
-        if (parameter >= p.number && parameter < p.number + p.channels) return parameter_keys::setupEffectsKey(parameter);
-    }
+    if (setup_effects::rowOfNumber(parameter).row != nullptr) return parameter_keys::setupEffectsKey(parameter);
     const setup_parameters::SetupParameter* row = setup_parameters::find(parameter);
     if (row != nullptr && row->isBase()) return parameter_keys::setupBaseKey(parameter);
     return parameter_keys::zoneKey(zone, parameter);

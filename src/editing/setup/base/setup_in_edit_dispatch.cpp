@@ -155,11 +155,8 @@ bool applyBase(int parameter, int value, Fit fit) {
 
 // The channel outputs' row, when n is one of its numbers.
 const setup_effects::EffectParameter* channelOutputRow(int parameter) {
-    for (const setup_effects::EffectParameter& p : setup_effects::kEffectParameters) {
-        if (p.panel == setup_effects::Panel::ChannelOutput && parameter >= p.number && parameter < p.number + p.channels)
-            return &p;
-    }
-    return nullptr;
+    const setup_effects::EffectParameter* row = setup_effects::rowOfNumber(parameter).row;
+    return row != nullptr && row->panel == setup_effects::Panel::ChannelOutput ? row : nullptr;
 }
 
 // An effects value sent as it was stored: under its field's address, or an EQ or compressor field by

@@ -25,16 +25,12 @@ bool applyChannelOutput(const Place& place, int parameter, int value) {
 }  // namespace
 
 std::optional<Place> PlaceOf(int parameter) {
-    for (const fx::EffectParameter& p : fx::kEffectParameters) {
-        if (parameter < p.number || parameter >= p.number + p.channels) continue;
-        if (!p.place.exists()) return std::nullopt;
-        const int channel = parameter - p.number + 1;
-        Place place{&p, channel, std::nullopt, std::nullopt};
-        if (fx::written(p)) place.item = fx::positionOf(p, channel);
-        if (fx::addressed(p)) place.address = fx::addressOf(p, channel);
-        return place;
-    }
-    return std::nullopt;
+    const fx::RowAtPosition at = fx::rowOfNumber(parameter);
+    if (at.row == nullptr || !at.row->place.exists()) return std::nullopt;
+    Place place{at.row, at.channel, std::nullopt, std::nullopt};
+    if (fx::written(*at.row)) place.item = fx::positionOf(*at.row, at.channel);
+    if (fx::addressed(*at.row)) place.address = fx::addressOf(*at.row, at.channel);
+    return place;
 }
 
 std::optional<parameter_facts::Range> RangeOf(int parameter) {

@@ -42,10 +42,9 @@ struct EffectOf {
     int channel;
 };
 std::optional<EffectOf> effectOf(int parameter) {
-    for (const fx::EffectParameter& p : fx::kEffectParameters) {
-        if (parameter >= p.number && parameter < p.number + p.channels) return EffectOf{&p, parameter - p.number + 1};
-    }
-    return std::nullopt;
+    const fx::RowAtPosition at = fx::rowOfNumber(parameter);
+    if (at.row == nullptr) return std::nullopt;
+    return EffectOf{at.row, at.channel};
 }
 
 std::optional<parameter_store::Key> editKeyOf(const StSVirPRGCont& control, int zone, int parameter);
