@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "params/tables/value_tables/master/master_value_table.h"
+
 
 namespace {
 
@@ -9,6 +11,7 @@ void joinParameterStateEffectTexts(ParameterState& state) {
     state.showEffectPanelValue = &StSVirPRGCont::SetValueFXF;
     state.showEffectRackValue = &StSVirPRGCont::SetValueFXR;
     state.followModulationTarget = &StSVirPRGCont::followModulationTarget;
+    New_MasterModule::HandEffectCellsOver();
 }
 
 }  // namespace

@@ -24,16 +24,16 @@ bool putBound(std::size_t index, int value) {
     return master_store::put(n, value) || effect_block_values::master().put(n, value);
 }
 
-// The master effects description keeps a value its block does not hold in its cell here.
 std::int64_t effectsCellOf(int number) { return masterTablesState().MST_PAR.cell(static_cast<std::size_t>(number)); }
 void keepEffectsCell(int number, int value) { MasterValueWrites::keep(static_cast<std::size_t>(number), value); }
-[[maybe_unused]] const bool cellsHandedOver = (effect_block_values::keepMasterValuesIn({&effectsCellOf, &keepEffectsCell}), true);
 
 bool fitsInt(std::int64_t value) {
     return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
 }
 
 }  // namespace
+
+void HandEffectCellsOver() { effect_block_values::keepMasterValuesIn({&effectsCellOf, &keepEffectsCell}); }
 
 std::int64_t MasterValueTable::get(std::size_t index) const {
     if (index >= cells_.size()) return 0;

@@ -54,4 +54,9 @@ public:
     static void fill(std::int64_t value);
 };
 
+// Hands the master effects description (effect_block_values.h, a folder below this one) the cells
+// that keep the master effects values its block does not hold; the parameter state calls it when it
+// is made, before any value is read.
+void HandEffectCellsOver();
+
 }  // namespace New_MasterModule

@@ -70,8 +70,8 @@ private:
 };
 
 // Where the master's domain keeps a value its effects block does not hold: the cells of the master
-// values (master_value_table.h), whose folder lies above this one and hands them over as the run's
-// libraries load, before any value is read.
+// values (master_value_table.h), whose folder lies above this one and hands them over when the
+// parameter state is made, before any value is read (New_MasterModule::HandEffectCellsOver).
 struct MasterCells {
     std::int64_t (*read)(int number);
     void (*keep)(int number, int value);
