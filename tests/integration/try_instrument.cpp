@@ -1,7 +1,8 @@
 // The simulated instrument for trying the program by hand over JACK: it offers its ports under the
 // instrument's names and serves until it is killed, holding programs 1025 to 1032 (their names say
-// their ids), Multis 1 to 8 and an effect chain at 40. One fault may be chosen for every message it
-// answers, so that a musician's view of a slow, repeating or silent instrument can be looked at:
+// their ids), Multis 1 to 8, an effect chain at 40 and master effects whose Aux 1 sends rise with
+// the channel. One fault may be chosen for every message it answers, so that a musician's view of
+// a slow, repeating or silent instrument can be looked at:
 //
 //   try_instrument                 answers as it should
 //   try_instrument --late MS       every answer MS milliseconds late
@@ -23,6 +24,8 @@
 // about an unanswered request stands (quit_with_question_test.sh).
 
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -103,6 +106,12 @@ void fill(sim::InstrumentStore& store, const std::vector<int>& programs) {
         store.putProgram(id, program);
     }
     for (int id = 1; id <= 8; ++id) store.putSetup(id, sim::SetupMemory(sim::sampleSetup(id, 4)));
+    // Master effects that a person can tell from none: each channel's Aux 1 send level (the low
+    // byte of its pair from byte 34 on) rises with the channel.
+    sim::Bytes& effects = store.master[sim::kMasterEffects];
+    for (std::size_t channel = 0; channel < 16; ++channel) {
+        effects.setU8(35 + 2 * channel, static_cast<std::uint8_t>(10 + 7 * channel));
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // and boxes, effect presets, summaries). Tests fill it and read it back.
 
 #include <array>
+#include <cstddef>
 #include <compare>
 #include <map>
 #include <optional>
@@ -50,11 +51,18 @@ struct SectionKey {
 // Master sections, by segment.
 enum MasterSection { kMasterMidi = 0, kMasterEffects = 1, kMasterEdit = 2, kMasterVolumePan = 3 };
 
+// The master blocks the instrument holds from the moment it is switched on, as it sends them when
+// asked: its MIDI settings, and its master effects, laid out as a setup's effects block. The edit
+// block and the channel block are empty until a test gives them.
+constexpr std::size_t kMasterMidiLength = 100;
+constexpr std::size_t kMasterEffectsLength = kSetupEffectsLength;
+
 class InstrumentStore {
 public:
     std::array<ProgramMemory, kChannels> editPrograms{};
     SetupMemory editSetup;
-    std::array<Bytes, 4> master{};  // unpacked blocks, by MasterSection
+    // Unpacked blocks, by MasterSection.
+    std::array<Bytes, 4> master{Bytes(kMasterMidiLength), Bytes(kMasterEffectsLength), Bytes{}, Bytes{}};
     std::map<std::pair<int, int>, StoredObject> objects;  // by (kind, id)
     std::map<SectionKey, Bytes> sections;                 // payloads after the status byte, F7 included
 

@@ -49,19 +49,20 @@ protected:
     ProgramDisplay::ProgramReceiveDisplay receiveDisplay;
 };
 
+struct Case {
+    const char* name;
+    std::function<QWidget&()> window;
+    std::function<AnswerStatusLabel*()> status;
+};
+const Case kWindows[] = {
+    {"MIDI Settings", []() -> QWidget& { return MasterMid(); }, [] { return MasterMid().AnswerStatus(); }},
+    {"Master Settings", []() -> QWidget& { return MasterTab(); }, [] { return MasterTab().AnswerStatus(); }},
+    {"Master FX", []() -> QWidget& { return Master_AFX(); }, [] { return Master_AFX().AnswerStatus(); }},
+    {"Master EQ", []() -> QWidget& { return MasterEQCOMP(); }, [] { return MasterEQCOMP().AnswerStatus(); }},
+};
+
 TEST_F(MasterWindowsAnswer, EachTellsItsUnansweredSectionUntilItArrives) {
-    struct Case {
-        const char* name;
-        std::function<QWidget&()> window;
-        std::function<AnswerStatusLabel*()> status;
-    };
-    const Case cases[] = {
-        {"MIDI Settings", []() -> QWidget& { return MasterMid(); }, [] { return MasterMid().AnswerStatus(); }},
-        {"Master Settings", []() -> QWidget& { return MasterTab(); }, [] { return MasterTab().AnswerStatus(); }},
-        {"Master FX", []() -> QWidget& { return Master_AFX(); }, [] { return Master_AFX().AnswerStatus(); }},
-        {"Master EQ", []() -> QWidget& { return MasterEQCOMP(); }, [] { return MasterEQCOMP().AnswerStatus(); }},
-    };
-    for (const Case& c : cases) {
+    for (const Case& c : kWindows) {
         instrument().faults.set(sim::MessageKind::SectionRequest, {sim::FaultAction::Delay, 2, -1, 0, -1});
         QWidget& w = c.window();
         w.show();
@@ -79,6 +80,24 @@ TEST_F(MasterWindowsAnswer, EachTellsItsUnansweredSectionUntilItArrives) {
         instrument().releaseDelayed();
         deliver();
         EXPECT_EQ(shown(line), "") << c.name << ": the section came";
+        w.close();
+        QApplication::processEvents();
+    }
+}
+
+// Against an instrument just switched on, as a musician first meets it, each window's section
+// comes: nothing is said after the answer time-out.
+TEST_F(MasterWindowsAnswer, EachGetsItsSectionFromAnInstrumentJustSwitchedOn) {
+    instrument().store = sim::InstrumentStore{};
+    for (const Case& c : kWindows) {
+        QWidget& w = c.window();
+        w.show();
+        w.activateWindow();
+        QApplication::processEvents();
+        ASSERT_TRUE(w.isActiveWindow()) << c.name;
+        deliver();
+        clock.advance(RequestTransaction::kAnswerTimeoutMs);
+        EXPECT_EQ(shown(*c.status()), "") << c.name;
         w.close();
         QApplication::processEvents();
     }
