@@ -26,9 +26,10 @@ public:
 // The contents of the tile of each layer (0..31), as the program common page's layer summary shows
 // them: each setter records one field of a tile of the current channel's program and announces it
 // as a Subject::LayerTile change (channel, layer, parameter = the field); the page redraws that
-// field from the record (ShowTileField). A layer outside 0..31 records nothing. The record holds
-// what a received summary and a layer displayed fill in; an edit of a layer value is not recorded
-// here: the page draws it from the store as it hears the edit. The record notes only which fields
+// field from the record (ShowTileField, where the tiles are drawn). A layer outside 0..31 records
+// nothing. The record holds the values a received summary and a layer displayed fill in, not the
+// texts the tiles make of them; an edit of a layer value is not recorded here: the page draws it
+// from the store as it hears the edit. The record notes only which fields
 // were edited after they were recorded, so that a reader with the page closed (the spoken layer
 // information) takes those from the store too.
 enum TileField { kTileName, kTileKeyMap1, kTileKeyMap2, kTileGain, kTileKeyZone, kTileASR, kTileFields };
@@ -36,7 +37,7 @@ enum TileField { kTileName, kTileKeyMap1, kTileKeyMap2, kTileGain, kTileKeyZone,
 struct Tile {
     std::string name;
     std::array<int, 2> keyMaps{};  // key map 1, key map 2
-    std::string gain;
+    int gain = 0;                  // the level in dB
     std::array<int, 2> zone{};     // first and second key
     std::array<int, 6> asr{};      // delay, attack and release of ASR 1, then of ASR 2
     std::array<bool, kTileFields> edited{};  // the field's layer values were edited after it was recorded
@@ -49,7 +50,7 @@ const Tile& tile(int layer);
 
 void Set_NameCap(int channel, int layer, const std::string& name);
 void Set_KeyMap(int channel, int layer, int which, int keyMap);  // which: 0 key map 1, 1 key map 2
-void Set_Gain(int channel, int layer, const std::string& text);
+void Set_Gain(int channel, int layer, int level);  // level: the layer's level in dB
 void Set_KeyZone(int channel, int layer, int first, int second);
 void Set_ASR(int channel, int layer, const std::array<int, 6>& values);
 
@@ -80,23 +81,6 @@ void NoteTileValueEdited(int channel, int layer, int parameter);
 void NoteSummaryAsked(int channel);
 void NoteLayerEditSent(int channel);
 bool LayerEditedSinceSummaryAsked(int channel);
-
-// Calls the sink's setter of the field a Subject::LayerTile change names, with the recorded values:
-// Set_NameCap(layer, name), Set_KeyMap(layer, which, keyMap), Set_Gain(layer, text),
-// Set_KeyZone(layer, first, second) or Set_ASR(layer, values).
-template <class Sink>
-void ShowTileField(Sink& sink, int layer, int field) {
-    const Tile& t = tile(layer);
-    switch (field) {
-        case kTileName: sink.Set_NameCap(layer, t.name); break;
-        case kTileKeyMap1: sink.Set_KeyMap(layer, 0, t.keyMaps[0]); break;
-        case kTileKeyMap2: sink.Set_KeyMap(layer, 1, t.keyMaps[1]); break;
-        case kTileGain: sink.Set_Gain(layer, t.gain); break;
-        case kTileKeyZone: sink.Set_KeyZone(layer, t.zone[0], t.zone[1]); break;
-        case kTileASR: sink.Set_ASR(layer, t.asr); break;
-        default: break;
-    }
-}
 
 }  // namespace LayerSummary
 

@@ -29,7 +29,7 @@ void ZR5ProgClass::Set_Summary(int channel, int layer) {
     LayerSummary::Set_NameCap(channel, layer, l.Layer_Name);
     LayerSummary::Set_KeyMap(channel, layer, 0, LayerSummary::ShownKeyMap(0, v));
     LayerSummary::Set_KeyMap(channel, layer, 1, LayerSummary::ShownKeyMap(1, v));
-    LayerSummary::Set_Gain(channel, layer, std::to_string(v(kLevel)) + " dB");
+    LayerSummary::Set_Gain(channel, layer, v(kLevel));
     LayerSummary::Set_KeyZone(channel, layer, v(kKeyZoneLow), v(kKeyZoneHigh));
     std::array<int, std::size(kAsrThumbnail)> envelope{};
     for (std::size_t i = 0; i < envelope.size(); ++i) envelope[i] = v(kAsrThumbnail[i]);

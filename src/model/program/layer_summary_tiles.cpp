@@ -42,9 +42,9 @@ void Set_KeyMap(int channel, int layer, int which, int keyMap) {
     announce(channel, layer, which == 0 ? kTileKeyMap1 : kTileKeyMap2);
 }
 
-void Set_Gain(int channel, int layer, const std::string& text) {
+void Set_Gain(int channel, int layer, int level) {
     if (!validLayer(layer)) return;
-    at(layer).gain = text;
+    at(layer).gain = level;
     announce(channel, layer, kTileGain);
 }
 

@@ -10,8 +10,8 @@
 #include "model/parameters/organ_parameter_description.h"
 #include "model/setup/setup_effect_description.h"
 #include "model/setup/setup_parameter_description.h"
-#include "model/setup_fields/master_parameter_description.h"
 #include "params/control/control_state.h"
+#include "params/control/master_value_key.h"
 #include "params/control/parameter_control_domain_row.h"
 #include "params/control/parameter_domains.h"
 
@@ -69,10 +69,7 @@ std::optional<Key> panelKeyOf(const StSVirPRGCont& c, int, int) {
     if (column < 0) return std::nullopt;
     return parameter_keys::modulationKey(editState().Cur_Chain, c.xIndex, column);
 }
-std::optional<Key> masterKeyOf(const StSVirPRGCont& c, int, int) {
-    if (master_parameters::find(c.xIndex) != nullptr) return parameter_keys::masterKey(c.xIndex);
-    return parameter_keys::masterEffectsKey(c.xIndex);
-}
+std::optional<Key> masterKeyOf(const StSVirPRGCont& c, int, int) { return masterValueKey(c.xIndex); }
 std::optional<Key> setupKeyOf(const StSVirPRGCont& c, int, int layer) { return setupKey(layer, c.xIndex); }
 }  // namespace
 

@@ -346,13 +346,39 @@ TEST_F(LayerValueInStoreTest, ASummaryAskedBeforeAnEditIsAskedAgainSoTheTileShow
     sent.messages.clear();
     // The answer to the ask made before the edit holds the Level from before it.
     ASSERT_TRUE(protocolState().FIFO->Receive_Edit_LayerSumary(kChannel, summaryWithGain(0)));
-    EXPECT_EQ(LayerSummary::tile(kLayer).gain, "0 dB");
+    EXPECT_EQ(LayerSummary::tile(kLayer).gain, 0);
     EXPECT_EQ(count(sent.messages, ask), 1) << "the summary is asked for again";
     // The answer to that ask holds the edit; with no edit since, nothing more is asked.
     sent.messages.clear();
     ASSERT_TRUE(protocolState().FIFO->Receive_Edit_LayerSumary(kChannel, summaryWithGain(24)));
-    EXPECT_EQ(LayerSummary::tile(kLayer).gain, "24 dB");
+    EXPECT_EQ(LayerSummary::tile(kLayer).gain, 24);
     EXPECT_EQ(count(sent.messages, ask), 0);
+}
+
+// A received summary, a layer displayed and an edit of Level give the tile one gain text.
+TEST_F(LayerValueInStoreTest, TheTileShowsOneGainTextForAReceivedADisplayedAndAnEditedLevel) {
+    struct Case {
+        int level;
+        const char* text;
+    };
+    const Case cases[] = {{-96, "-96 dB"}, {-1, "-1 dB"}, {0, "0 dB"}, {24, "24 dB"}};
+    ZR5ProgClass& program = *editState().ZR5EDIT[kChannel];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        tiles.gain.clear();
+        ASSERT_TRUE(protocolState().FIFO->Receive_Edit_LayerSumary(kChannel, summaryWithGain(c.level)));
+        EXPECT_EQ(tiles.gain, c.text) << "received";
+
+        tiles.gain.clear();
+        program.LAY_X[kLayer]->DAT_L[kLevel] = c.level;
+        program.Set_Summary(kChannel, kLayer);
+        EXPECT_EQ(tiles.gain, c.text) << "displayed";
+
+        ASSERT_TRUE(Layer_Module::ApplyLayerValue(kChannel, kLayer, kLevel, c.level < 24 ? c.level + 1 : c.level - 1));
+        tiles.gain.clear();
+        ASSERT_TRUE(Layer_Module::ApplyLayerValue(kChannel, kLayer, kLevel, c.level));
+        EXPECT_EQ(tiles.gain, c.text) << "edited";
+    }
 }
 
 }  // namespace layer_value_in_store_test

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "midi/protocol/exchange/protocol_state.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
+#include "model/parameters/parameter_keys.h"
 #include "model/setup_fields/master_object.h"
 #include "params/control/choosers.h"
 #include "params/control/parameter_domains.h"
@@ -382,6 +384,42 @@ TEST_F(MasterPageHandlers, TheAuxChainsOpenTheChainChooserWithTheStoredChain) {
     for (int n : {3300, 3100, 3200, 3400, 3171, 3173}) mm::MST_ShowMenu(control(n), n, 0, 0);
     EXPECT_TRUE(menus.dialogs.menus.empty());
     EXPECT_TRUE(sent.messages.empty());
+}
+
+// A master control shows its value under the key its page edits by: both come from one mapping of
+// the control's number. The unshown aux blocks show their cells' values and edit nothing; a number
+// with no control has no key.
+TEST_F(MasterPageHandlers, AControlShowsItsValueUnderTheKeyItsPageEditsBy) {
+    using parameter_store::Key;
+    struct Case {
+        int number;
+        std::optional<Key> shown;  // the control's key, nothing for no control
+        std::optional<Key> edited;  // the page's key
+    };
+    const Key common = parameter_keys::masterKey(2);
+    const Key midi = parameter_keys::masterKey(42);
+    const Key eq = parameter_keys::masterEffectsKey(189);
+    const Key allocation = parameter_keys::masterEffectsKey(3000);
+    const Key fxRow = parameter_keys::masterEffectsKey(3300);
+    const Key aux = parameter_keys::masterEffectsKey(3500);
+    const Case cases[] = {
+        {2, common, common},               // the master table
+        {42, midi, midi},                  // MIDI
+        {189, eq, eq},                     // an effects value numbered by its position
+        {3000, allocation, allocation},    // an allocation
+        {3300, fxRow, fxRow},              // an effects window's row
+        {3500, aux, std::nullopt},         // an aux value without a place
+        {4001, std::nullopt, std::nullopt},  // no control
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        const StSVirPRGCont* control = mm::masterControl(c.number);
+        ASSERT_EQ(control != nullptr, c.shown.has_value());
+        if (control != nullptr) {
+            EXPECT_EQ(control->shownKey(0, 0), c.shown);
+        }
+        EXPECT_EQ(mm::MasterKeyOf(c.number), c.edited);
+    }
 }
 
 }  // namespace

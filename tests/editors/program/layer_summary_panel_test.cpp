@@ -212,7 +212,7 @@ TEST_F(LayerSummaryPanel, AnEditOfAValueTheTileShowsIsDrawnFromTheStore) {
     EXPECT_EQ(tile.CapGain, "-12 dB");
     panel.Listen(true);
 
-    LayerSummary::Set_Gain(5, 2, "-1 dB");  // as a received summary records it
+    LayerSummary::Set_Gain(5, 2, -1);  // as a received summary records it
     EXPECT_EQ(tile.CapGain, "-1 dB");
 }
 

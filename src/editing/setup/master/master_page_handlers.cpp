@@ -15,10 +15,9 @@
 #include "model/objects/edit_state.h"
 #include "model/setup/setup_effect_description.h"
 #include "model/setup_fields/master_parameter_description.h"
+#include "params/control/master_value_key.h"
 #include "params/control/parameter_domains.h"
 #include "params/parameter_state.h"
-#include "params/tables/value_tables/setup_values/effect_block_values.h"
-#include "params/tables/value_tables/master/master_store.h"
 #include "params/tables/value_tables/master/master_parameter_table.h"
 
 namespace New_MasterModule {
@@ -117,15 +116,8 @@ std::optional<Subscription>& generalMidiFollows() {
 
 std::optional<parameter_store::Key> MasterKeyOf(int parameter) {
     const StSVirPRGCont* control = masterControl(parameter);
-    const GroupRoute* route = control == nullptr ? nullptr : routeOf(control->Group);
-    if (route == nullptr) return std::nullopt;
-    if (route->path == Path::Common) {
-        if (master_parameters::find(parameter) == nullptr) return std::nullopt;
-        return master_store::keyOf(parameter);
-    }
-    const std::optional<int> number = effect_block_values::master().numberAt(EffectPosition(route->group, parameter));
-    if (!number) return std::nullopt;
-    return effect_block_values::master().keyOf(*number);
+    if (control == nullptr || routeOf(control->Group) == nullptr) return std::nullopt;
+    return ParameterDomains::masterValueKey(parameter);
 }
 
 namespace {

@@ -61,8 +61,9 @@ void GM_Change();
 int EffectPosition(int group, int parameter);
 
 // The store's key of a master parameter, which its control edits and reads its value and range by
-// (the master page's keyOf): a common or MIDI value's, or an effects value's; nothing for a number
-// no master window edits.
+// (the master page's keyOf): the control's key (ParameterDomains::masterValueKey) for a number a
+// master window edits, a control of a group the windows route; nothing for any other number (none
+// for the unshown aux blocks, whose controls show their cells' values but edit nothing).
 std::optional<parameter_store::Key> MasterKeyOf(int parameter);
 
 // Attaches the handler to the change hub as the master domain's page, and runs GM_Change once an

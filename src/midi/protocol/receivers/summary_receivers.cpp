@@ -23,7 +23,6 @@
 #include "model/objects/program_in_edit.h"
 #include "model/setup/setup_summary_values.h"
 #include "model/views/paste_source_view.h"
-#include "params/text/value_lists.h"
 
 using platform::ByteBuffer;
 using platform::Outcome;
@@ -85,7 +84,7 @@ void showTile(int channel, int layer, const ByteBuffer& data, std::size_t r, con
     const bool second = (data.u8(r + kFlags) / kSecondKeyMapFlag) % 2 == 1;
     Set_KeyMap(channel, layer, 1, second ? word(data, r + kKeyMap2) : 0);
     const int gain = data.u8(r + kGain);
-    Set_Gain(channel, layer, ZR5_Labels_Module::PEPDB(gain < 128 ? gain : gain - 256));
+    Set_Gain(channel, layer, gain < 128 ? gain : gain - 256);
     Set_KeyZone(channel, layer, data.u8(r + kKeyLow), data.u8(r + kKeyHigh));
     std::array<int, 6> envelopes{};
     for (std::size_t i = 0; i < envelopes.size(); ++i) envelopes[i] = data.u8(r + kEnvelopes[i]);
