@@ -5,6 +5,7 @@
 
 #include "model/core/window_views.h"
 #include "model/objects/edit_state.h"
+#include "params/text/value_lists.h"
 #include "platform/dialogs/problem.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/edit/lay_button.h"
@@ -97,7 +98,7 @@ void WinCopyLayer::refresh() {
         tile_->Set_NameCap(v.name);
         tile_->Set_KeyMap(0, v.keyMap1);
         tile_->Set_KeyMap(1, v.keyMap2);
-        tile_->Set_Gain(v.gain);
+        tile_->Set_Gain(ZR5_Labels_Module::PEPDB(v.gain));
         tile_->Set_KeyZone(v.keyLow, v.keyHigh);
         tile_->Set_ASR(v.asr[0], v.asr[1], v.asr[2], v.asr[3], v.asr[4], v.asr[5]);
         tile_->show();

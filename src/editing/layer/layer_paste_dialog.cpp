@@ -17,7 +17,6 @@
 #include "model/parameters/layer_parameter_description.h"
 #include "model/program/program_categories.h"
 #include "model/program/stored_object_lookup.h"
-#include "params/text/value_lists.h"
 
 namespace LayerPasteDialog {
 
@@ -41,7 +40,7 @@ TileValues tileOf(const std::string& name, int layer, const platform::ByteBuffer
     tile.name = name;
     tile.keyMap1 = v[lp::kKeyMap1];
     tile.keyMap2 = v[lp::kStereo] > 0 ? v[lp::kKeyMap2] : 0;
-    tile.gain = ZR5_Labels_Module::PEPDB(v[lp::kLevel]);
+    tile.gain = v[lp::kLevel];
     tile.keyLow = v[lp::kKeyZoneLow];
     tile.keyHigh = v[lp::kKeyZoneHigh];
     for (std::size_t i = 0; i < std::size(lp::kAsrThumbnail); ++i) {

@@ -30,7 +30,7 @@ struct TileValues {
     std::string name;
     std::int64_t keyMap1 = 0;
     std::int64_t keyMap2 = 0;  // 0 when the layer is not stereo
-    std::string gain;
+    std::int64_t gain = 0;     // the level in dB; the tile makes its text
     std::int64_t keyLow = 0;   // the key range's lower end
     std::int64_t keyHigh = 0;  // its upper end
     std::array<std::int64_t, 6> asr{};  // ASR 1 delay, attack, release; ASR 2 delay, attack, release
