@@ -11,8 +11,6 @@
 // Subject::VirtualParameterEntry change (channel, parameter = the entry control); the domain's one
 // listener is the sender, EntryValueChanged.
 
-#include "model/parameters/parameter_store.h"
-
 namespace VP_Module {
 
 // Binds the entries' values to the run's store with their sender; the composition root binds them
