@@ -1,5 +1,5 @@
 // The holder's two block formats: decoding, rebuilding byte for byte, short and over-long blocks,
-// the mirror into the entry controls, MostCount and the adding of pages.
+// MostCount and the adding of pages.
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "params/control/control_state.h"
 #include "params/tables/value_tables/program/info_page_holders.h"
 #include "platform/data/byte_buffer.h"
 
@@ -28,8 +27,6 @@ const std::vector<std::uint8_t> kTwoPages = {0, 5, 0, 2,                        
                                              0, 0, 0, 29, 0, 5, 0, 4, 'V', 'o', 'l', 0,       //
                                              0, 0, 0, 128, 0xFF, 0xFF, 0, 7, 'T', 'o', 'n', 'e', ' ', 'u', 'p'};
 
-int entryControl(int entry) { return controlState().STSCOM[static_cast<std::size_t>(200 + entry)].mValue; }
-
 TEST(InfoPageHoldersTest, TableDecodesIntoTheArraysAndRebuildsByteForByte) {
     VPTClass h;
     EXPECT_TRUE(h.Decode_VP(bytes(kTwoEntries)).ok());
@@ -41,8 +38,6 @@ TEST(InfoPageHoldersTest, TableDecodesIntoTheArraysAndRebuildsByteForByte) {
     EXPECT_EQ(h.vp_midi_cc[0], 7);
     EXPECT_EQ(h.vp_subsystem(1), 12);
     EXPECT_EQ(h.vp_Value[1], 255) << "the reader keeps the byte";
-    EXPECT_EQ(entryControl(0), 100);
-    EXPECT_EQ(entryControl(1), -1) << "an entry without value shows none, within the control's range";
     EXPECT_EQ(h.QH7_Control[72], 0) << "slider A of entry 0 drives the first drawbar";
     const VPTClass::Collected out = h.Collect_VP();
     ASSERT_TRUE(out.outcome.ok());
@@ -70,7 +65,7 @@ TEST(InfoPageHoldersTest, ShortTableHasNoEntriesAndKeepsEverythingElse) {
         EXPECT_EQ(h.Version_VP, 0x0102);
         EXPECT_EQ(h.MostCount, 2);
         EXPECT_EQ(h.vp_control_id[0], 6);
-        EXPECT_EQ(entryControl(0), 100);
+        EXPECT_EQ(h.vp_Value[0], 100);
     }
 }
 
@@ -82,17 +77,15 @@ TEST(InfoPageHoldersTest, TableCountBeyondTheBlockOrTheArraysDecodesWhatIsThereA
     EXPECT_EQ(h.Item_Count_VP, 2);
     EXPECT_EQ(h.vp_subsystem(2), std::nullopt);
 
-    // 300 entries announced and held: the arrays keep 257, only 101 reach the entry controls.
+    // 300 entries announced and held: the arrays keep 257.
     ByteBuffer many(4 + 4 * 300);
     many.setU8(2, 300 / 256);
     many.setU8(3, 300 % 256);
     for (int i = 0; i < 300; ++i) many.setU8(static_cast<std::size_t>(6 + 4 * i), static_cast<std::uint8_t>(i % 128));
-    controlState().STSCOM[301].mValue = 77;
     const platform::Outcome over = h.Decode_VP(many);
     EXPECT_FALSE(over.ok());
     EXPECT_EQ(h.Item_Count_VP, VP_Module::kCells);
-    EXPECT_EQ(entryControl(100), 100);
-    EXPECT_EQ(controlState().STSCOM[301].mValue, 77) << "control 301 is no entry control";
+    EXPECT_EQ(h.vp_Value[100], 100);
     const VPTClass::Collected refused = h.Collect_VP();
     EXPECT_FALSE(refused.outcome.ok()) << "257 entries do not fit a one-byte count";
     EXPECT_TRUE(refused.block.empty());

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -49,6 +52,20 @@ inline void expectLooks(const StSVirPRGCont& c, const ControlLooks& w) {
 }
 
 class ProgramTablesTest : public ::testing::Test {};
+
+// The virtual parameter table of a channel's program in edit, decoded with `count` entries (1..255)
+// of no value: the entries whose values (vp_Value) a received organ section reads through the store.
+inline VP_Module::VPTClass& entryTableOf(int channel, int count = 30) {
+    std::unique_ptr<VP_Module::VPTClass>& held = parameterState().INFOVP[static_cast<std::size_t>(channel)];
+    if (!held) {
+        held = std::make_unique<VP_Module::VPTClass>();
+        held->Constructor();
+    }
+    platform::ByteBuffer block{0, 3, 0, static_cast<std::uint8_t>(count)};
+    for (int entry = 0; entry < count; ++entry) block.append(platform::ByteBuffer{1, 0, 255, 0});
+    (void)held->Decode_VP(block);
+    return *held;
+}
 
 // A page that keeps the edits its domain reports.
 class EditLog : public ParameterDomains::DomainPage {

@@ -128,7 +128,8 @@ TEST_F(ReceivedProgramSectionsTest, OrganSectionTurnsItsBytesIntoValues) {
 }
 
 TEST_F(ReceivedProgramSectionsTest, OrganSectionTakesControlledValuesFromTheEntries) {
-    auto entry = [](int m) -> int& { return parameterState().STSCOM[static_cast<std::size_t>(200 + m)].mValue; };
+    VP_Module::VPTClass& table = program_tables_test::entryTableOf(0);
+    auto entry = [&table](int m) -> int& { return table.vp_Value[static_cast<std::size_t>(m)]; };
     entry(1) = 100;   // drawbar 72
     entry(3) = 14;    // drawbar 73
     entry(25) = 64;   // speed control 68

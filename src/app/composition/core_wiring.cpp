@@ -13,6 +13,7 @@
 #include "editing/program/display/program_common_in_store.h"
 #include "editing/program/organ/organ_value_handlers.h"
 #include "editing/program/organ/virtual_parameter_dispatch.h"
+#include "editing/program/organ/virtual_parameter_entries_in_store.h"
 #include "editing/setup/base/setup_display.h"
 #include "editing/setup/base/setup_eq_send.h"
 #include "editing/setup/base/setup_in_edit_dispatch.h"
@@ -38,6 +39,7 @@ constexpr Step kDomainBindings[] = {
     &New_ProgramModule::BindProgramCommonValues,    // the program common values
     &Layer_Module::BindLayerValues,                 // the layer values
     &New_ProgramModule::BindOrganValues,            // organ mode
+    &VP_Module::BindEntryValues,                    // the virtual-parameter entries
     &Alg_Fun_Module::BindDspValues,                 // the layers' DSP block values
     &New_FXModule::BindEffectValues,                // the effect rack, panels and modulation rows
 };

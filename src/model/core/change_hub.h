@@ -50,6 +50,8 @@
 //   OrganParameter    parameter: an organ-mode parameter of the program in edit (PRG_QH7)
 //   OrganDrawbarReceived parameter: a drawbar (72..80) of the current channel, moved on the
 //                     instrument, was stored (PRG_QH7); the organ-mode editor redraws it shortly
+//   VirtualParameterEntry channel, parameter = the entry control (200 + entry), value: an entry
+//                     value of the channel's virtual parameter table was edited (vp_Value)
 //   ChannelCaption    the caption of the channel's button (editState().ChanCaption)
 //   SpokenChannel     the channel's title in the spoken list interface (editState().ChanTitle)
 //   ProgramShown      the channel's program in edit was shown again (its common part arrived)
@@ -188,6 +190,7 @@ enum class Subject {
     LayerMute,
     OrganParameter,
     OrganDrawbarReceived,
+    VirtualParameterEntry,
     ChannelCaption,
     SpokenChannel,
     ProgramShown,

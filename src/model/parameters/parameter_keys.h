@@ -21,6 +21,9 @@ constexpr Key layerKey(int channel, int layer, int parameter) {
 constexpr Key dspKey(int channel, int layer, int element) { return {D::kDspBlocks, channel, layer, element}; }
 constexpr Key commonKey(int channel, int parameter) { return {D::kProgramCommon, channel, 0, parameter}; }
 constexpr Key organKey(int channel, int parameter) { return {D::kOrganMode, channel, 0, parameter}; }
+// An entry's value in the virtual parameter table of the program in edit on a channel, by its
+// entry control's element (200 + entry).
+constexpr Key entryKey(int channel, int element) { return {D::kInfoPage, channel, 0, element}; }
 
 // The effect values of a chain: a box's rack value, a panel cell, a modulation row's field.
 constexpr Key rackKey(int chainCode, int box, int index) { return {D::kEffectRack, chainCode, box, index}; }

@@ -60,6 +60,8 @@ std::optional<Key> layerKeyOf(const StSVirPRGCont& c, int channel, int layer) {
 }
 std::optional<Key> commonKeyOf(const StSVirPRGCont& c, int channel, int) { return parameter_keys::commonKey(channel, c.xIndex); }
 std::optional<Key> organKeyOf(const StSVirPRGCont& c, int channel, int) { return parameter_keys::organKey(channel, c.xIndex); }
+// An info-page entry control shows the entry of its element in the table of the channel it shows.
+std::optional<Key> entryKeyOf(const StSVirPRGCont& c, int channel, int) { return parameter_keys::entryKey(channel, c.xIndex); }
 std::optional<Key> rackKeyOf(const StSVirPRGCont& c, int, int) {
     return parameter_keys::rackKey(editState().Cur_Chain, c.BoxNo, c.xIndex);
 }
@@ -130,7 +132,7 @@ const StSVirPRGCont::DomainRow& StSVirPRGCont::rowOf(int domainType) {
              return formatters().Let_Setup_Label(c.Param, value);
          }, &setupKeyOf},
         {kInfoPage, fChannel, Edit::ToChannelTable, false, false, fNone, false, false, &C::InitCOM, nullptr,
-         [](C& c, int channel, int) { c.SetValueVIR(channel); }, nullptr},
+         [](C& c, int channel, int) { c.SetValueVIR(channel); }, nullptr, &entryKeyOf},
     }};
     static const Row kNothing{};
     // A domain with no row of its own whose page edits by key alone (DomainPage::byKey): its edits go

@@ -1,4 +1,4 @@
-// The organ-mode parameter handlers: slot parameters also set their virtual-parameter control, the
+// The organ-mode parameter handlers: slot parameters also set their virtual-parameter entry, the
 // drawbars follow "Steps" and stay in the program in edit, sends go on the edited channel, and the
 // edit is followed by QH7L_Update: the redraw on the organ editor or the percussion window, and the
 // organ section asked for again after "Mode" and "Steps".
@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -34,12 +35,22 @@ using namespace New_ProgramModule;
 
 constexpr int kChannel = 4;
 
-struct SlotRecorder : ParameterDomains::DomainPage {
-    std::vector<std::pair<int, int>> slots;  // (slot, value)
-    void ValueChanged(const ParameterDomains::ParameterEvent& e) override {
-        slots.emplace_back(e.index - kSlotControls, e.value);
+// The entries' values the store took on the edited channel, as (slot, value).
+struct SlotRecorder {
+    std::vector<std::pair<int, int>> slots;
+    parameter_store::Listening heard;
+    void listen() {
+        heard = parameter_store::parameterStore().listen(ParameterDomains::kInfoPage,
+                                                         [this](const parameter_store::Key& key, int value) {
+                                                             EXPECT_EQ(key.unit, kChannel);
+                                                             slots.emplace_back(key.parameter - kSlotControls, value);
+                                                         });
     }
 };
+
+// A parameter change of a virtual-parameter entry (object 1, first part 9), not of an organ
+// parameter.
+bool isEntryChange(const test_support::SentNrpn& m) { return m.object == 1 && m.first == 9; }
 
 // The organ-mode editor ("organ n") and the percussion window ("perc n") as QH7L_Update reaches
 // them while they are open: each logs the organ parameters it is asked to redraw, into one log.
@@ -71,13 +82,13 @@ protected:
         InstallOrganValueHandlers();
         editor.calls = &calls;
         percussion.calls = &calls;
-        ParameterDomains::attachPage(&slots, ParameterDomains::kInfoPage);
+        slots.listen();
         changeHub().attach<OrganModeControls>(&editor);
         changeHub().attach<PercussionControls>(&percussion);
     }
     void TearDown() override {
         RemoveOrganValueHandlers();
-        ParameterDomains::detachPage(&slots, ParameterDomains::kInfoPage);
+        slots.heard.reset();
         changeHub().detach<OrganModeControls>(&editor);
         changeHub().detach<PercussionControls>(&percussion);
         platform::setTimerFactory(nullptr);
@@ -92,6 +103,17 @@ protected:
     }
     static int organByte(int n) { return editState().ZR5EDIT[kChannel]->DAT_K.u8(static_cast<std::size_t>(n)); }
     std::vector<test_support::SentNrpn> nrpn() const { return test_support::readNrpn(sent.messages); }
+    // The organ parameters' own changes from the `from`th change sent on, without those of the
+    // entries (read from every message sent: a change leaves out the address parts that repeat
+    // those of the one before).
+    std::vector<test_support::SentNrpn> organChanges(std::size_t from = 0) const {
+        const std::vector<test_support::SentNrpn> all = nrpn();
+        std::vector<test_support::SentNrpn> out;
+        for (std::size_t i = from; i < all.size(); ++i) {
+            if (!isEntryChange(all[i])) out.push_back(all[i]);
+        }
+        return out;
+    }
     std::size_t sysexCount() const {
         std::size_t n = 0;
         for (const auto& m : sent.messages) n += m.size() > 0 && m.u8(0) == 0xF0;
@@ -125,8 +147,10 @@ TEST_F(OrganValueHandlersTest, SlotParametersSetTheirVirtualParameter) {
 TEST_F(OrganValueHandlersTest, PercussionSwitchIsSentOnTheEditedChannelAndRedrawnOnThePercussionWindowOnly) {
     QH7L_ValueChanged(kChannel, 43, 1);
     const auto sent = nrpn();
-    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent.size(), 2u) << "its entry and its own address";
     EXPECT_EQ(sent[0].channel, kChannel);
+    EXPECT_EQ(sent[1].channel, kChannel);
+    EXPECT_EQ(organChanges().size(), 1u);
     EXPECT_EQ(calls, std::vector<std::string>{"perc 43"});
 }
 
@@ -155,11 +179,12 @@ TEST_F(OrganValueHandlersTest, DrawbarFollowsStepsAndIsKeptInTheProgram) {
         SCOPED_TRACE(c.steps * 100 + c.value);
         parameterState().PRG_QH7[kChannel][kOrganSteps] = c.steps;
         slots.slots.clear();
-        sent.messages.clear();
+        const std::size_t before = nrpn().size();
         QH7L_ValueChanged(kChannel, 72, c.value);
         EXPECT_EQ(slots.slots, c.slot);
         EXPECT_EQ(organByte(72), c.storedByte);
-        EXPECT_TRUE(nrpn().empty());  // played through the virtual parameter only
+        EXPECT_TRUE(organChanges(before).empty());  // played through the virtual parameter only
+        EXPECT_EQ(nrpn().size(), before + 1);
     }
     // Any other Steps value: no slot value and the program keeps its drawbar.
     parameterState().PRG_QH7[kChannel][kOrganSteps] = 2;

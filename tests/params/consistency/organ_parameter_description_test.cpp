@@ -87,7 +87,8 @@ TEST_F(OrganParameterDescription, AReceivedSectionSetsEachCodedParameter) {
     for (const auto apply : {&New_ProgramModule::APL_QH7Layer, &New_ProgramModule::APL_QH7Layer_VP}) {
         auto& organ = parameterState().PRG_QH7[2];
         organ.fill(kUntouched);
-        for (int m = 0; m < 30; ++m) parameterState().STSCOM[static_cast<std::size_t>(200 + m)].mValue = 100;
+        VP_Module::VPTClass& table = program_tables_test::entryTableOf(2);
+        for (int m = 0; m < 30; ++m) table.vp_Value[static_cast<std::size_t>(m)] = 100;
         const platform::ByteBuffer section = test_support::repeated(New_ProgramModule::kOrganSectionBytesRead, 255);
         ASSERT_TRUE(apply(2, section).ok());
         for (int n = 0; n < New_ProgramModule::kOrganControls; ++n) {

@@ -29,7 +29,6 @@ namespace New_ProgramModule {
 
 namespace {
 
-using ParameterDomains::DomainPage;
 using ParameterDomains::ParameterEvent;
 
 using ValueMenus::kNothingChosen;
@@ -75,21 +74,15 @@ std::optional<int> playedValue(int channel, int parameter, int value) {
     return std::nullopt;
 }
 
-// The slot value an entry takes: one inside the range of the entry row; nothing otherwise.
-std::optional<int> slotValueTaken(std::optional<int> played) {
-    if (!played || *played < entryRow().min || *played > entryRow().max) return std::nullopt;
-    return played;
-}
-
-// The slot value goes out as an edit of the slot's entry, through the page of the entries (the
-// open info window's, or the one that sends it); every parameter but a drawbar (which the slot
-// alone plays) goes out under its own address too.
+// The slot value is the store's set of the slot's entry: kept in the channel's table, announced and
+// sent once as the entry's change (a value outside the entry's range, or a table without the entry,
+// sets nothing); every parameter but a drawbar (which the slot alone plays) goes out under its own
+// address too. The organ value is stored and announced before: this runs as the organ domain's
+// listener, after the store's set of the organ key.
 void send(int channel, int parameter, int value) {
     const std::optional<int> element = slotElement(parameter);
-    if (const std::optional<int> played = slotValueTaken(playedValue(channel, parameter, value)); element && played) {
-        if (DomainPage* entries = ParameterDomains::pageOf(ParameterDomains::kInfoPage))
-            entries->ValueChanged({.channel = channel, .index = *element, .value = *played});
-    }
+    if (const std::optional<int> played = playedValue(channel, parameter, value); element && played)
+        (void)parameter_store::parameterStore().set(parameter_keys::entryKey(channel, *element), *played);
     if (isDrawbar(parameter)) return;
     if (const ZR5ProgClass* program = editProgram(channel)) ZR5ProgEditing::SendQH7(*program, parameter, value);
 }
@@ -179,8 +172,6 @@ void StoreOrganValue(int channel, int parameter, int value) {
     if (!insideOrgan(channel, parameter)) return;
     PRG_QH7_SET(channel, parameter, value);
     const std::optional<int> played = playedValue(channel, parameter, value);
-    if (const std::optional<int> element = slotElement(parameter); element && slotValueTaken(played))
-        KeepEntryValue(*element, *played);
     ZR5ProgClass* program = editProgram(channel);
     if (program == nullptr) return;
     if (!isDrawbar(parameter)) {

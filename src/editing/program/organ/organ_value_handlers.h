@@ -5,8 +5,9 @@
 // value) and sent on the edited channel; then QH7L_Update follows it: the percussion window redraws
 // a percussion parameter, the organ-mode editor every other one, and "Mode" and "Steps" ask for the
 // organ section again. Eighteen organ parameters are played on the instrument through
-// virtual-parameter slots: their edit also keeps the slot value in the slot's entry (common control
-// 200 + slot holds it) and hands it to the page of the entries, which sends it.
+// virtual-parameter slots: their edit also sets the slot value as the value of the slot's entry
+// (the store's set of parameter_keys::entryKey(channel, 200 + slot)), which keeps it in the
+// channel's table and sends it.
 
 
 #include "model/parameters/organ_parameter_description.h"
@@ -28,9 +29,9 @@ inline constexpr int kSlotControls = kFirstEntryElement;  // common control 200 
 parameter_facts::Range OrganEditRange(int channel, int parameter);
 
 // Writes organ parameter `parameter` = `value` once into every store of the channel that holds it:
-// the editor's values through PRG_QH7_SET (with the drawbar bound that Steps sets), the value of
-// the virtual-parameter slot that plays it (KeepEntryValue), and, when the channel has a
-// program in edit, the program's organ block (DAT_K, by the parameter's coding). A drawbar is held
+// the editor's values through PRG_QH7_SET (with the drawbar bound that Steps sets) and, when the
+// channel has a program in edit, the program's organ block (DAT_K, by the parameter's coding). The
+// slot value is the entry's own value, set by the domain's sender (below). A drawbar is held
 // by its slot value: the block takes it upside down (kContinuousDrawbarTop - slot value); while
 // Steps is neither 0 nor 1 it has no slot value and only the editor's values take it. A channel or
 // parameter outside the arrays: nothing is written.
@@ -47,9 +48,10 @@ platform::Outcome DrawbarPlayable(int channel, int parameter);
 // through the parameter store (OrganKey, below): a value outside OrganEditRange is refused
 // (false, nothing changes), and so is a drawbar edit that DrawbarPlayable refuses (false; the
 // open organ-mode editor draws the drawbar again where it was); else it is stored
-// (StoreOrganValue), announced as a Subject::OrganParameter change, sent (the slot value through
-// the entries' page; every parameter but a drawbar through its own address on the program's edit
-// channel, ZR5ProgEditing::SendQH7), and followed by QH7L_Update. False, with nothing changed, for
+// (StoreOrganValue), announced as a Subject::OrganParameter change, sent (the slot value as the
+// store's set of its entry, when the entry's range and the channel's table take it; every parameter
+// but a drawbar through its own address on the program's edit channel, ZR5ProgEditing::SendQH7),
+// and followed by QH7L_Update. False, with nothing changed, for
 // a channel or parameter outside the arrays.
 bool ApplyOrganValue(int channel, int parameter, int value);
 

@@ -1,7 +1,9 @@
 #pragma once
 // The page of the virtual-parameter entries (domain 799): an edit of an entry control (program-common
-// control 200 + entry) goes to the instrument at once as a change of the entry's value, through the
-// table of the edited channel. The control keeps its own value; the table is not changed.
+// control 200 + entry) is the parameter store's set of the entry's key (parameter_keys::entryKey,
+// virtual_parameter_entries_in_store.h): the value is kept in the edited channel's table and goes
+// to the instrument at once as a change of the entry's value (EntryValueChanged, the domain's
+// sender). The control reads its value and range from the store.
 
 namespace VP_Module {
 
@@ -11,7 +13,7 @@ namespace VP_Module {
 bool HasEntry(int channel, int control);
 
 // Sends an edit of entry control `control` = `value` on `channel`, unless GONOT is set or the edit
-// has no entry to go out through (HasEntry).
+// has no entry to go out through (HasEntry): the sender of the entries' values in the store.
 void EntryValueChanged(int channel, int control, int value);
 
 // Attaches the page to the change hub at domain 799, so that the entry controls reach it; Remove

@@ -34,7 +34,6 @@ namespace {
 using VP_Module::VPTClass;
 
 using program_common_parameters::kFirstEntryControl;
-constexpr int kNoValue = 255;  // an entry without a value keeps 255
 using VP_Module::kNothingChosen;
 constexpr int kFieldController = 2;
 
@@ -96,24 +95,24 @@ GridSetUp IPT_Open() {
 
 VinfoPModel::VinfoPModel(InfoWindowScreen& screen)
     : screen_(screen),
-      receive_(std::make_unique<InfoWindowReceive>(*this)),
-      entryPage_(std::make_unique<InfoWindowEntryPage>(*this)) {}
+      receive_(std::make_unique<InfoWindowReceive>(*this)) {}
 
 VinfoPModel::~VinfoPModel() { closed(); }
 
 ReceiveDisplay& VinfoPModel::receiveDisplay() { return *receive_; }
 
-ParameterDomains::DomainPage& VinfoPModel::entryPage() { return *entryPage_; }
-
 void VinfoPModel::opened() {
     if (open_) return;
     open_ = true;
+    entriesHeard_ = changeHub().subscribe({Subject::VirtualParameterEntry},
+                                          [this](const Change& c) { EntryValueEdited(c.channel, c.parameter); });
     WindowViews<VinfoPModel>::opened(*this);
 }
 
 void VinfoPModel::closed() {
     if (!open_) return;
     open_ = false;
+    entriesHeard_.reset();
     WindowViews<VinfoPModel>::closed(*this);
 }
 
@@ -403,15 +402,14 @@ void VinfoPModel::IPT_Mouse_Down(int row, int /*column*/, int x, int y) {
     if (StSVirPRGCont* k = EntryControl(row)) (void)k->EH_MouseDown(currentChannel(), 0, x + kSliderOffset, y);
 }
 
-// The control compares the value under the pointer with nValue in its own range (-1 for no
-// value), so a slider held at its foot sends -1 once; the entry stores no value as 255.
+// The control compares the value under the pointer with nValue in the store's range (-1 for no
+// value), so a slider held at its foot sends -1 once; the value it reports is the store's set of
+// the entry's key, which keeps no value as 255 in the current channel's table.
 void VinfoPModel::IPT_Mouse_Drag(int row, int /*column*/, int x, int y) {
     StSVirPRGCont* k = EntryControl(row);
-    VPTClass* h = holder();
-    if (k == nullptr || h == nullptr) return;
+    if (k == nullptr) return;
     k->EH_MouseDrag(currentChannel(), 0, x + kSliderOffset, y);
     k->nValue = k->mValue;
-    h->vp_Value[static_cast<std::size_t>(row)] = k->mValue < 0 ? kNoValue : k->mValue;
     screen_.RedrawSliderCell(row);
 }
 
@@ -419,11 +417,9 @@ void VinfoPModel::IPT_Mouse_Up(int row, int /*column*/, int x, int y) {
     if (StSVirPRGCont* k = EntryControl(row)) k->EH_MouseUp(currentChannel(), 0, x + kSliderOffset, y);
 }
 
-void VinfoPModel::EntryValueReported(int channel, int control, int value) {
+void VinfoPModel::EntryValueEdited(int channel, int control) {
     const int row = control - kFirstEntryControl;
-    VPTClass* h = holder();
-    if (channel != currentChannel() || h == nullptr || entryRow(row) < 0) return;
-    h->vp_Value[static_cast<std::size_t>(row)] = value < 0 ? kNoValue : value;
+    if (channel != currentChannel() || entryRow(row) < 0) return;
     screen_.RedrawSliderCell(row);
 }
 

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "editing/core/instrument/answer_wait.h"
+#include "model/core/change_hub.h"
 #include "model/views/transaction_views.h"
 #include "platform/data/byte_buffer.h"
 #include "platform/data/rect.h"
@@ -33,14 +34,9 @@ namespace VP_Module {
 class VPTClass;
 }
 
-namespace ParameterDomains {
-class DomainPage;
-}
-
 namespace VinfoP_Module {
 
 class InfoWindowReceive;
-class InfoWindowEntryPage;
 
 // The window's design.
 inline constexpr int kDesignWidth = 882;
@@ -174,7 +170,7 @@ public:
 
     // ---- window events
     // Open: the flag is set, the controls are laid out, and the window listens to the receive side
-    // and to the entry controls until it closes.
+    // and to the store's changes of the entries' values until it closes.
     void Event_Open();
     void Event_Close();
     void Event_Activate();
@@ -196,9 +192,10 @@ public:
     void IPT_Mouse_Down(int row, int column, int x, int y);
     void IPT_Mouse_Drag(int row, int column, int x, int y);
     void IPT_Mouse_Up(int row, int column, int x, int y);
-    // A value the entry control of `control` (200 + entry) reported on `channel`, from a drag or
-    // its own value entry: the current channel's entry keeps it and its cell is drawn again.
-    void EntryValueReported(int channel, int control, int value);
+    // The store took a value of entry control `control` (200 + entry) on `channel`, whoever set it
+    // (a drag, the control's own value entry, an organ edit of a slot-played parameter): the cell
+    // is drawn again while it shows that channel's entry.
+    void EntryValueEdited(int channel, int control);
 
     // ---- overlays
     void RenameCon_RenameObj(const std::string& kind, int value, const std::string& text);
@@ -231,10 +228,9 @@ public:
     // The holder of the current channel, nullptr before the tables are built.
     static VP_Module::VPTClass* holder();
 
-    // What the window is while it is open (app/composition/open_window_views.cpp puts them in
-    // front): the display of the sections that arrive and the page of the info-page entries.
+    // What the window is while it is open (app/composition/open_window_views.cpp puts it in
+    // front): the display of the sections that arrive.
     ReceiveDisplay& receiveDisplay();
-    ParameterDomains::DomainPage& entryPage();
 
 private:
     void hideAll();
@@ -259,7 +255,7 @@ private:
 
     InfoWindowScreen& screen_;
     std::unique_ptr<InfoWindowReceive> receive_;
-    std::unique_ptr<InfoWindowEntryPage> entryPage_;
+    Subscription entriesHeard_;  // the store's entry changes, while open
     bool open_ = false;
     ZR5ProgClass* editProgram_ = nullptr;  // ShowMePrg's program in edit
     std::unique_ptr<ZR5ProgClass> ownProgram_;

@@ -1,7 +1,6 @@
 #include "editors/program/info/info_window_receive.h"
 
 #include "editing/core/state/editing_state.h"
-#include "editing/program/organ/virtual_parameter_dispatch.h"
 #include "editors/program/info/info_window_model.h"
 
 namespace VinfoP_Module {
@@ -35,10 +34,5 @@ void InfoWindowReceive::InfoPagesShowVPT(int channel) { model_.TableFromEditBuff
 void InfoWindowReceive::InfoPagesTakeInfo(const platform::ByteBuffer& section) { model_.InfoFromStored(section); }
 
 void InfoWindowReceive::InfoPagesTakeVPT(const platform::ByteBuffer& section) { model_.TableFromStored(section); }
-
-void InfoWindowEntryPage::ValueChanged(const ParameterDomains::ParameterEvent& event) {
-    VP_Module::EntryValueChanged(event.channel, event.index, event.value);
-    model_.EntryValueReported(event.channel, event.index, event.value);
-}
 
 }  // namespace VinfoP_Module

@@ -1,12 +1,9 @@
 #pragma once
-// What the open info window listens to: the receive side's display steps of program sections (it
-// tells the window which channel or stored id a common section came from, then the window takes
-// the sections it asked for) and the changes of the virtual-parameter entry controls (sent as
-// before, and kept in the current channel's table). The window's model attaches both while the
-// window is open.
+// What the open info window listens to on the receive side: the display steps of program sections
+// (it tells the window which channel or stored id a common section came from, then the window takes
+// the sections it asked for). The window's model attaches it while the window is open.
 
 #include "editing/program/display/program_display.h"
-#include "params/control/parameter_domains.h"
 
 namespace VinfoP_Module {
 
@@ -30,15 +27,6 @@ private:
     VinfoPModel& model_;
     Source source_ = Source::None;  // where the common section about to be taken came from
     int number_ = 0;                // its channel or stored id
-};
-
-class InfoWindowEntryPage final : public ParameterDomains::DomainPage {
-public:
-    explicit InfoWindowEntryPage(VinfoPModel& model) : model_(model) {}
-    void ValueChanged(const ParameterDomains::ParameterEvent& event) override;
-
-private:
-    VinfoPModel& model_;
 };
 
 }  // namespace VinfoP_Module

@@ -1,13 +1,15 @@
 #include "params/tables/pages/received_program_sections.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "model/objects/edit_state.h"
 #include "model/parameters/layer_parameter_description.h"
 #include "model/parameters/organ_parameter_description.h"
+#include "model/parameters/parameter_keys.h"
+#include "model/parameters/parameter_store.h"
 #include "model/parameters/program_common_description.h"
-#include "params/control/control_state.h"
 #include "params/tables/descriptions/drawbar_positions.h"
 #include "params/tables/descriptions/organ_virtual_entries.h"
 #include "params/tables/pages/program_layouts.h"
@@ -55,9 +57,10 @@ constexpr int kOn = 255;                 // a switch that is on, as the section 
 // Where a value comes from: the section's byte, or the virtual-parameter entry that plays it.
 enum class Source { Section, Entries };
 
-int entryValue(const OrganParameter& p) {
-    // Entry m is program-common control kFirstEntryElement + m.
-    return controlState().STSCOM[static_cast<std::size_t>(kFirstEntryElement + p.entry.slot)].mValue;
+// The value of the entry that plays a parameter, in the channel's own table (entry m is the key of
+// program-common control kFirstEntryElement + m); nothing where the table has no such entry.
+std::optional<int> entryValue(int channel, const OrganParameter& p) {
+    return parameter_store::parameterStore().value(parameter_keys::entryKey(channel, kFirstEntryElement + p.entry.slot));
 }
 
 class OrganSection {
@@ -107,10 +110,13 @@ private:
         }
     }
 
-    // The entry's value, the right way up, by the entry's coding.
+    // The entry's value, the right way up, by the entry's coding; a parameter whose entry the
+    // channel's table does not hold takes the section's byte.
     void fromEntry(const OrganParameter& p) const {
         const int n = p.number;
-        const int v = entryValue(p);
+        const std::optional<int> entry = entryValue(channel_, p);
+        if (!entry) return fromByte(p);
+        const int v = *entry;
         switch (p.entry.coding) {
             case EntryCoding::None: break;
             case EntryCoding::Drawbar:

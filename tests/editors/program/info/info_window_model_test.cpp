@@ -592,6 +592,8 @@ TEST_F(InfoWindowModelTest, SliderRowsWithoutAnEntryControlAreIgnored) {
     EXPECT_EQ(k.DownB, 0) << "no info pages, but the entry takes its release";
 }
 
+// A value typed into an entry control is the entry's value in the channel's table, drawn while
+// the window is open; closed, the value is kept and sent all the same, and nothing is drawn.
 TEST_F(InfoWindowModelTest, AValueTypedIntoTheEntryControlIsKeptAndDrawn) {
     openOnProgramInEdit();
     fill({}, {{1, 1, 0, 1}, {1, 2, 0, 2}});
@@ -601,7 +603,8 @@ TEST_F(InfoWindowModelTest, AValueTypedIntoTheEntryControlIsKeptAndDrawn) {
     EXPECT_EQ(changes().size(), 1u);
     model->Event_Close();
     parameterState().STSCOM[201].PutValue(kChannel, 0, 78);
-    EXPECT_EQ(holder().vp_Value[1], 77) << "only while the window is open";
+    EXPECT_EQ(holder().vp_Value[1], 78);
+    EXPECT_EQ(screen.cells, std::vector<int>{1}) << "drawn only while the window is open";
     EXPECT_EQ(changes().size(), 1u) << "the entry still goes out";
 }
 

@@ -6,8 +6,6 @@
 #include <span>
 #include <string>
 
-#include "params/control/control_state.h"
-#include "params/tables/value_tables/program/program_common_table.h"
 #include "platform/data/array_index.h"
 
 namespace VP_Module {
@@ -28,7 +26,7 @@ constexpr unsigned char kLowestTextByte = 15;
 constexpr std::size_t kStoredTextBytes = 128;
 constexpr std::size_t kAddedTextBytes = 256;
 constexpr int kLargestByte = 255;
-constexpr int kNoPageValue = -1;   // a page without value, and an entry control showing none
+constexpr int kNoPageValue = -1;   // a page without value
 constexpr int kNoValueByte = 255;  // an entry without value in the block
 
 int word(const ByteBuffer& block, std::size_t at) { return 256 * block.u8(at) + block.u8(at + 1); }
@@ -93,11 +91,6 @@ Outcome decodePages(const ByteBuffer& block, const PageFields& f) {
     return outcome;
 }
 
-void mirrorIntoControl(int entry, int value) {
-    const int element = New_ProgramModule::kFirstEntryElement + entry;
-    controlState().STSCOM[platform::at(element)].mValue = hasValue(value) ? value : kNoPageValue;
-}
-
 Outcome refusedBlock(const char* what) {
     return Outcome::failed("The " + std::string(what) +
                            " cannot be written: a count, number or length does not fit in its byte.");
@@ -148,7 +141,6 @@ Outcome VPTClass::Decode_VP(const ByteBuffer& block) {
         vp_control_id[platform::at(i)] = block.u8(at + 1);
         vp_Value[platform::at(i)] = block.u8(at + 2);
         vp_midi_cc[platform::at(i)] = block.u8(at + 3);
-        if (i < kEntryControls) mirrorIntoControl(i, vp_Value[platform::at(i)]);
     }
     Item_Count_VP = decoded;
     QH7_Module::Set_QH7_Map(QH7_Control, std::span<const int>(vp_control_id.data(), platform::at(decoded)));

@@ -49,10 +49,11 @@ public:
     platform::Outcome Decode_FX_AUX1(const platform::ByteBuffer& block);
     platform::Outcome Decode_FX_AUX2(const platform::ByteBuffer& block);
 
-    // Decode a table block (fewer than 6 bytes: no entries), mirror the values of entries 0..100
-    // into the entry controls 200 + i (no value shown as -1), rebuild QH7_Control and update
-    // MostCount. Entries that the block or the arrays cannot hold are not decoded, and entries past
-    // 100 have no control; the outcome tells either.
+    // Decode a table block (fewer than 6 bytes: no entries), rebuild QH7_Control and update
+    // MostCount. The entries' values are the values of their keys in the parameter store
+    // (parameter_keys::entryKey): the entry controls 200 + i read them there, for the channel they
+    // show. Entries that the block or the arrays cannot hold are not decoded, and entries past 100
+    // have no control; the outcome tells either.
     platform::Outcome Decode_VP(const platform::ByteBuffer& block);
 
     // The blocks rebuilt from the arrays; refused (no block, nothing changed) when a count or a

@@ -103,9 +103,4 @@ void Initialize_STSCOM_zr5() {
 std::span<const DescriptorSection> programCommonSections() { return kCommonSections; }
 const DescriptorRow& entryRow() { return kEntryRow; }
 
-void KeepEntryValue(int element, int value) {
-    if (element < kFirstEntryElement || element > kLastEntryElement) return;
-    controlState().STSCOM[static_cast<std::size_t>(element)].mValue = value;
-}
-
 }  // namespace New_ProgramModule

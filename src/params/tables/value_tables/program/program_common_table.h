@@ -28,9 +28,4 @@ std::span<const ProgramTables::DescriptorSection> programCommonSections();
 std::span<const ProgramTables::DescriptorRow> programCommonRows();
 const ProgramTables::DescriptorRow& entryRow();
 
-// Keeps `value` as the value of entry element `element` (kFirstEntryElement..kLastEntryElement):
-// the entry's control holds it, as it shows it on the info page and as the organ section's slot
-// values read it back. Another element keeps nothing.
-void KeepEntryValue(int element, int value);
-
 }  // namespace New_ProgramModule
