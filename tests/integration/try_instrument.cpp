@@ -1,8 +1,9 @@
 // The simulated instrument for trying the program by hand over JACK: it offers its ports under the
 // instrument's names and serves until it is killed, holding programs 1025 to 1032 (their names say
-// their ids), Multis 1 to 8, an effect chain at 40 and master effects whose Aux 1 sends rise with
-// the channel. One fault may be chosen for every message it answers, so that a musician's view of
-// a slow, repeating or silent instrument can be looked at:
+// their ids; their four layers are named "Layer 1" to "Layer 4"), Multis 1 to 8, an effect chain at
+// 40 and master effects whose Aux 1 sends rise with the channel. One fault may be chosen for every
+// message it answers, so that a musician's view of a slow, repeating or silent instrument can be
+// looked at:
 //
 //   try_instrument                 answers as it should
 //   try_instrument --late MS       every answer MS milliseconds late
@@ -99,9 +100,25 @@ std::vector<int> programIds(int& argc, char**& argv) {
     return ids;
 }
 
+// A sample program of four layers that a person can tell apart on the layer tiles: "Layer 1" to
+// "Layer 4", each over its own quarter of the keyboard, 3 dB quieter than the one before.
+sim::ProgramParts tryProgram(int id) {
+    sim::ProgramParts parts = sim::sampleProgram(id % 100, 4);
+    for (std::size_t k = 0; k < parts.layers.size(); ++k) {
+        sim::Bytes& layer = parts.layers[k];
+        const std::string name = "Layer " + std::to_string(k + 1);
+        for (std::size_t i = 0; i < sim::kNameLength; ++i)
+            layer.setU8(290 + i, i < name.size() ? static_cast<std::uint8_t>(name[i]) : 0);
+        layer.setU8(2, static_cast<std::uint8_t>(32 * k));       // lowest key
+        layer.setU8(3, static_cast<std::uint8_t>(32 * k + 31));  // highest key
+        layer.setU8(208, static_cast<std::uint8_t>((256 - 3 * k) & 0xFF));  // level, in dB (signed)
+    }
+    return parts;
+}
+
 void fill(sim::InstrumentStore& store, const std::vector<int>& programs) {
     for (int id : programs) {
-        sim::ProgramMemory program(sim::sampleProgram(id % 100, 4));
+        sim::ProgramMemory program(tryProgram(id));
         program.setName("Try " + std::to_string(id));
         store.putProgram(id, program);
     }

@@ -102,11 +102,15 @@ void SimulatedInstrument::handleFrame(const Bytes& m) {
     answer(frame(h, status));
 }
 
+std::optional<ProgramMemory> SimulatedInstrument::programFor(const FrameHeader& h) const {
+    if (h.mode == kModeStored) return store.program(h.id);
+    if (isEdit(h, kChannels)) return store.editPrograms[static_cast<std::size_t>(h.mode)];
+    return std::nullopt;
+}
+
 std::optional<Bytes> SimulatedInstrument::sectionFor(const FrameHeader& h) const {
     if (h.domain == kDomainProgram && h.segment != 3) {
-        std::optional<ProgramMemory> program;
-        if (h.mode == kModeStored) program = store.program(h.id);
-        if (isEdit(h, kChannels)) program = store.editPrograms[static_cast<std::size_t>(h.mode)];
+        std::optional<ProgramMemory> program = programFor(h);
         if (!program) return std::nullopt;
         switch (h.segment) {
         case kCommon: return join({nameField(program->name(), kNameLength), packedSection(program->common())});
@@ -138,6 +142,7 @@ std::optional<Bytes> SimulatedInstrument::sectionFor(const FrameHeader& h) const
     const auto kept = store.sections.find(keptKey(h));
     if (kept != store.sections.end()) return kept->second;
     if (h.domain == kDomainSetup) return setupSummary(h);
+    if (h.domain == kDomainProgram) return programSummary(h);
     return std::nullopt;
 }
 
@@ -145,9 +150,7 @@ int SimulatedInstrument::takeSection(const FrameHeader& h, const Bytes& payload)
     if (payload.empty() || at(payload, payload.size() - 1) != 0xF7) return kErrorBadSection;
     const Bytes body = payload.mid(0, payload.size() - 1);
     if (h.domain == kDomainProgram && h.segment != 3) {
-        std::optional<ProgramMemory> program;
-        if (h.mode == kModeStored) program = store.program(h.id);
-        if (isEdit(h, kChannels)) program = store.editPrograms[static_cast<std::size_t>(h.mode)];
+        std::optional<ProgramMemory> program = programFor(h);
         if (!program) return kErrorNoObject;
         bool taken = false;
         if (h.segment == kCommon) {

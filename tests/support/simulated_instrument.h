@@ -10,7 +10,9 @@
 //   requests (function 0) are answered with the section as data (status 1) or an error status; a
 //   setup's summary (domain 11, segment 3), unless a test keeps one of its own, is made from the
 //   setup: its zone count, then for each zone its program id (high byte first), lowest key, highest
-//   key and MIDI channel, packed 7-in-8;
+//   key and MIDI channel, packed 7-in-8; a program's layer summary (domain 2, segment 3) likewise
+//   from the program, stored or in edit: its layer count, then for each layer a 52-byte record
+//   copied from the layer's bytes (instrument_program_summary.cpp), packed 7-in-8;
 //   sections sent to it (functions 1, 3, 5) go into its store and are acknowledged (the header
 //   again, status 0); function 17 stores the program in edit of the channel in byte 7 (the setup
 //   in edit, the effect chain in edit named by byte 9) under the id with the name it carries;
@@ -249,6 +251,11 @@ private:
     void takeController(const Bytes& message);
     void applyParameterChange(const ParameterChange& change);
 
+    // The stored program (mode 32) or the channel's program in edit (id 0, mode the channel) a
+    // program frame names; nothing for one it does not hold.
+    std::optional<ProgramMemory> programFor(const FrameHeader& header) const;
+    // A program's layer summary (instrument_program_summary.cpp).
+    std::optional<Bytes> programSummary(const FrameHeader& header) const;
     // The setup's summary and its zone changes (instrument_setup.cpp).
     std::optional<Bytes> setupSummary(const FrameHeader& header) const;
     void applyZoneChange(const ParameterChange& change);
