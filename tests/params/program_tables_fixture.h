@@ -24,6 +24,7 @@
 #include "params/tables/value_tables/program/layer_parameter_table.h"
 #include "params/tables/value_tables/program/program_common_table.h"
 #include "params/tables/value_tables/program/program_value_arrays.h"
+#include "support/virtual_parameter_table_bytes.h"
 
 namespace program_tables_test {
 
@@ -61,9 +62,7 @@ inline VP_Module::VPTClass& entryTableOf(int channel, int count = 30) {
         held = std::make_unique<VP_Module::VPTClass>();
         held->Constructor();
     }
-    platform::ByteBuffer block{0, 3, 0, static_cast<std::uint8_t>(count)};
-    for (int entry = 0; entry < count; ++entry) block.append(platform::ByteBuffer{1, 0, 255, 0});
-    (void)held->Decode_VP(block);
+    (void)held->Decode_VP(test_support::synthEntryTable(std::vector<int>(static_cast<std::size_t>(count), 255)));
     return *held;
 }
 

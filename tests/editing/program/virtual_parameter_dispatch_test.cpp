@@ -24,6 +24,7 @@
 #include "platform/notices/notices.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
+#include "support/virtual_parameter_table_bytes.h"
 
 namespace {
 
@@ -32,14 +33,9 @@ using test_support::SentNrpn;
 constexpr int kChannel = 6;
 constexpr int kSubsystem = 1;  // the synth
 
-// A table of `entries` entries, all in the synth subsystem (as received: version, count, 4 bytes
-// each).
+// A table of `entries` entries of value 0, all in the synth subsystem.
 platform::ByteBuffer synthTable(int entries = 30) {
-    platform::ByteBuffer block{0, 3, 0, static_cast<std::uint8_t>(entries)};
-    for (int entry = 0; entry < entries; ++entry) {
-        for (int byte : {kSubsystem, 0, 0, 0}) block.append(static_cast<std::uint8_t>(byte));
-    }
-    return block;
+    return test_support::synthEntryTable(std::vector<int>(static_cast<std::size_t>(entries), 0));
 }
 
 class VirtualParameterDispatchTest : public ::testing::Test {

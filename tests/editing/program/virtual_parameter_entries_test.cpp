@@ -27,6 +27,7 @@
 #include "platform/events/timer.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
+#include "support/virtual_parameter_table_bytes.h"
 
 namespace virtual_parameter_entries_test {
 namespace {
@@ -38,13 +39,6 @@ using test_support::SentNrpn;
 
 constexpr int kFirst = 2, kSecond = 5;  // two channels with tables of their own
 constexpr int kNoTable = 9;            // a channel whose table has not come
-
-// A received table: version 3, then each value as an entry of the synth subsystem.
-platform::ByteBuffer tableOf(const std::vector<int>& values) {
-    platform::ByteBuffer block{0, 3, 0, static_cast<std::uint8_t>(values.size())};
-    for (const int v : values) block.append(platform::ByteBuffer{1, 0, static_cast<std::uint8_t>(v), 0});
-    return block;
-}
 
 // Thirty entries of one value, with entry 1 (drawbar 72's slot) set apart.
 std::vector<int> entries(int value, int slot1) {
@@ -71,7 +65,7 @@ protected:
         for (const int channel : {kFirst, kSecond}) {
             ZR5ProgClass& program = *editState().ZR5EDIT[static_cast<std::size_t>(channel)];
             program.DAT_K = platform::ByteBuffer(92);
-            program.DAT_VPS = tableOf(entries(10 * channel, channel));
+            program.DAT_VPS = test_support::synthEntryTable(entries(10 * channel, channel));
             received.Decode_VP(channel, program.DAT_VPS);
         }
         heard = changeHub().subscribe({Subject::VirtualParameterEntry},
@@ -119,7 +113,7 @@ protected:
 // 101 entry controls, have no value. The organ section read through the entries takes each
 // channel's own.
 TEST_F(VirtualParameterEntriesTest, AReceivedTableShowsEachChannelsOwnEntries) {
-    received.Decode_VP(kSecond, tableOf({50, 255, 7}));
+    received.Decode_VP(kSecond, test_support::synthEntryTable({50, 255, 7}));
     struct Case {
         const char* what;
         int channel, element;
@@ -142,7 +136,7 @@ TEST_F(VirtualParameterEntriesTest, AReceivedTableShowsEachChannelsOwnEntries) {
     }
 
     // Drawbar 72 plays through entry 1 (continuous under Steps 0): each channel takes its own.
-    received.Decode_VP(kSecond, tableOf(entries(50, 100)));
+    received.Decode_VP(kSecond, test_support::synthEntryTable(entries(50, 100)));
     platform::ByteBuffer section(92);
     for (const int channel : {kFirst, kSecond}) {
         ASSERT_TRUE(New_ProgramModule::APL_QH7Layer_VP(channel, section).ok());
@@ -151,7 +145,7 @@ TEST_F(VirtualParameterEntriesTest, AReceivedTableShowsEachChannelsOwnEntries) {
     EXPECT_EQ(parameterState().PRG_QH7[kSecond][72], 100);
 
     // A channel whose table lacks the entry takes the section's byte (upside down under Steps 0).
-    received.Decode_VP(kSecond, tableOf({50}));
+    received.Decode_VP(kSecond, test_support::synthEntryTable({50}));
     section.setU8(72, 37);
     ASSERT_TRUE(New_ProgramModule::APL_QH7Layer_VP(kSecond, section).ok());
     EXPECT_EQ(parameterState().PRG_QH7[kSecond][72], 90);
