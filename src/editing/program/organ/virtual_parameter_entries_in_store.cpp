@@ -1,7 +1,6 @@
 #include "editing/program/organ/virtual_parameter_entries_in_store.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 
 #include "editing/program/organ/virtual_parameter_dispatch.h"
@@ -23,34 +22,19 @@ namespace {
 using parameter_store::Key;
 using program_common_parameters::kFirstEntryControl;
 
-constexpr int kLargestEntryValue = 127;
-constexpr int kNoEntryValue = -1;        // what an entry without a value reads as
-constexpr int kNoEntryValueByte = 255;   // how the table holds it
-constexpr std::size_t kTableHeaderBytes = 4;
-constexpr std::size_t kTableEntryBytes = 4;
-constexpr std::size_t kEntryValueByte = 2;  // of an entry's four
-
-std::size_t entryIndexOf(const Key& key) { return static_cast<std::size_t>(key.parameter - kFirstEntryControl); }
+int entryOf(const Key& key) { return key.parameter - kFirstEntryControl; }
 
 VPTClass& entryHolderOf(const Key& key) { return *parameterState().INFOVP[static_cast<std::size_t>(key.unit)]; }
 
 bool entryHeld(const Key& key) {
-    const int entry = key.parameter - kFirstEntryControl;
+    const int entry = entryOf(key);
     return entry >= 0 && entry < kEntryControls && HasEntry(key.unit, key.parameter);
 }
 
-// The entry's value byte in the program in edit's table block, where the block's count and bytes
-// hold the entry.
-void keepInProgramTable(const Key& key, int stored) {
-    ZR5ProgClass* program = editState().ZR5EDIT[static_cast<std::size_t>(key.unit)].get();
-    if (program == nullptr) return;
-    platform::ByteBuffer& block = program->DAT_VPS;
-    const std::size_t entry = entryIndexOf(key);
-    const std::size_t at = kTableHeaderBytes + kTableEntryBytes * entry + kEntryValueByte;
-    if (block.size() < kTableHeaderBytes || at >= block.size()) return;
-    const std::size_t count = 256u * block.u8(2) + block.u8(3);
-    if (entry >= count) return;
-    block.setU8(at, static_cast<std::uint8_t>(stored));
+// The entry's value byte in the program in edit's table block too, where the block holds the entry.
+void keepInProgramTable(const Key& key, int value) {
+    if (ZR5ProgClass* program = editState().ZR5EDIT[static_cast<std::size_t>(key.unit)].get())
+        PutEntryValue(program->DAT_VPS, entryOf(key), value);
 }
 
 parameter_store::Description<Key> entryCells() {
@@ -60,14 +44,10 @@ parameter_store::Description<Key> entryCells() {
         .range = [](const Key&) -> std::optional<parameter_facts::Range> {
             return parameter_facts::Range{New_ProgramModule::entryRow().min, New_ProgramModule::entryRow().max};
         },
-        .read = [](const Key& key) -> std::optional<int> {
-            const int v = entryHolderOf(key).vp_Value[entryIndexOf(key)];
-            return v >= 0 && v <= kLargestEntryValue ? v : kNoEntryValue;
-        },
+        .read = [](const Key& key) -> std::optional<int> { return entryHolderOf(key).EntryValue(entryOf(key)); },
         .write = [](const Key& key, int value) {
-            const int stored = value < 0 ? kNoEntryValueByte : value;
-            entryHolderOf(key).vp_Value[entryIndexOf(key)] = stored;
-            keepInProgramTable(key, stored);
+            entryHolderOf(key).SetEntryValue(entryOf(key), value);
+            keepInProgramTable(key, value);
             return true;
         },
         .announces = {Subject::VirtualParameterEntry, Names::Unit, Names::Nothing, Names::Parameter},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -26,12 +27,14 @@ constexpr unsigned char kLowestTextByte = 15;
 constexpr std::size_t kStoredTextBytes = 128;
 constexpr std::size_t kAddedTextBytes = 256;
 constexpr int kLargestByte = 255;
-constexpr int kNoPageValue = -1;   // a page without value
+constexpr int kNoPageValue = -1;   // a page or entry without value
 constexpr int kNoValueByte = 255;  // an entry without value in the block
 
 int word(const ByteBuffer& block, std::size_t at) { return 256 * block.u8(at) + block.u8(at + 1); }
 bool fitsByte(int value) { return value >= 0 && value <= kLargestByte; }
 bool hasValue(int value) { return value >= 0 && value <= kLargestValue; }
+std::uint8_t entryByte(int value) { return static_cast<std::uint8_t>(hasValue(value) ? value : kNoValueByte); }
+std::size_t entryAt(int entry) { return kHeaderBytes + kEntryBytes * platform::at(entry); }
 
 // The fields of one list of info pages: the program's own or an effect chain's.
 struct PageFields {
@@ -136,7 +139,7 @@ Outcome VPTClass::Decode_VP(const ByteBuffer& block) {
     const int held = static_cast<int>((block.size() - kHeaderBytes) / kEntryBytes);
     const int decoded = std::min({announced, held, kCells});
     for (int i = 0; i < decoded; ++i) {
-        const std::size_t at = kHeaderBytes + kEntryBytes * platform::at(i);
+        const std::size_t at = entryAt(i);
         vp_subsystem_cells[platform::at(i)] = block.u8(at);
         vp_control_id[platform::at(i)] = block.u8(at + 1);
         vp_Value[platform::at(i)] = block.u8(at + 2);
@@ -165,11 +168,11 @@ VPTClass::Collected VPTClass::Collect_VP() {
     ByteBuffer out(kHeaderBytes + kEntryBytes * platform::at(Item_Count_VP));
     putHeader(out, Version_VP, Item_Count_VP);
     for (int i = 0; i < Item_Count_VP; ++i) {
-        const std::size_t at = kHeaderBytes + kEntryBytes * platform::at(i);
+        const std::size_t at = entryAt(i);
         const int value = vp_Value[platform::at(i)];
         out.setU8(at, static_cast<std::uint8_t>(vp_subsystem_cells[platform::at(i)]));
         out.setU8(at + 1, static_cast<std::uint8_t>(vp_control_id[platform::at(i)]));
-        out.setU8(at + 2, static_cast<std::uint8_t>(hasValue(value) ? value : kNoValueByte));
+        out.setU8(at + 2, entryByte(value));
         out.setU8(at + 3, static_cast<std::uint8_t>(vp_midi_cc[platform::at(i)]));
     }
     return {std::move(out), {}};
@@ -244,6 +247,19 @@ void Holders::MakeEmpty() {
 std::optional<int> VPTClass::vp_subsystem(int entry) const {
     if (!Data_VP || entry < 0 || entry >= Item_Count_VP) return std::nullopt;
     return vp_subsystem_cells[platform::at(entry)];
+}
+
+int VPTClass::EntryValue(int entry) const {
+    const int value = vp_Value[platform::at(entry)];
+    return hasValue(value) ? value : kNoPageValue;
+}
+
+void VPTClass::SetEntryValue(int entry, int value) { vp_Value[platform::at(entry)] = entryByte(value); }
+
+void PutEntryValue(ByteBuffer& block, int entry, int value) {
+    if (entry < 0 || block.size() < kHeaderBytes || entry >= word(block, 2)) return;
+    const std::size_t at = entryAt(entry) + 2;
+    if (at < block.size()) block.setU8(at, entryByte(value));
 }
 
 }  // namespace VP_Module

@@ -91,6 +91,11 @@ public:
     // The subsystem of table entry `entry`, or nothing for an entry outside the decoded table.
     std::optional<int> vp_subsystem(int entry) const;
 
+    // The value of decoded entry `entry` (0..kCells - 1): 0..127, or -1 when it has none.
+    int EntryValue(int entry) const;
+    // Keeps `value` as the value of entry `entry`: 0..127, anything else as no value.
+    void SetEntryValue(int entry, int value);
+
     // Program info pages.
     std::optional<platform::ByteBuffer> Data_IP;  // none before Constructor
     int Version_IP = 0;
@@ -134,6 +139,10 @@ public:
 };
 
 inline constexpr int kHolders = ObjectKinds::kChannels;  // one per MIDI channel
+
+// Writes `value` (as SetEntryValue keeps it) into the value byte of entry `entry` of a table block,
+// where the block's count and bytes hold that entry; any other block is left as it is.
+void PutEntryValue(platform::ByteBuffer& block, int entry, int value);
 
 // The holders of the channels (INFOVP, a member of parameterState(), params/parameter_state.h):
 // none until MakeEmpty, which the table builder calls; from then on each channel's holder is made
