@@ -1,5 +1,6 @@
 // Modal loops with their windows held: a window closed under nested loops goes only after the
-// outer one, a window shown again meanwhile lives on, and a made dialog goes with its scope.
+// outer one, a window whose code opened the loop goes after it whether or not it was the active
+// window, a window shown again meanwhile lives on, and a made dialog goes with its scope.
 
 #include "platform/dialogs/qt_modal_loop.h"
 
@@ -57,6 +58,32 @@ TEST(ModalLoopTest, AWindowClosedUnderNestedLoopsGoesAfterTheOuterOne) {
     QApplication::processEvents();
     EXPECT_TRUE(window.isNull());
     EXPECT_EQ(innermostModalLoop(), nullptr);
+}
+
+// The code under a loop may belong to a window that is not the active one: a window just shown,
+// whose activation the window system has not brought yet, or one whose timer opened the loop. The
+// window is closed from inside the loop; it must outlive the loop, since its code goes on after it.
+TEST(ModalLoopTest, AWindowThatIsNotActiveOutlivesTheLoopItsCodeOpened) {
+    QPointer<QWidget> active = activeWindow();
+    QPointer<QWidget> opener = new QWidget;  // shown, not active
+    opener->setAttribute(Qt::WA_DeleteOnClose);
+    opener->show();
+    ASSERT_NE(QApplication::activeWindow(), opener.data());
+    bool aliveAfterTheLoop = false;
+    QTimer::singleShot(0, opener.data(), [&] {
+        runDialog(nullptr, [&] {
+            opener->close();
+            flushDeletes();
+            QApplication::processEvents();
+        });
+        aliveAfterTheLoop = !opener.isNull();
+    });
+    while (!aliveAfterTheLoop && opener) QApplication::processEvents();
+    EXPECT_TRUE(aliveAfterTheLoop) << "the window went while its own code ran under the loop";
+    QApplication::processEvents();
+    EXPECT_TRUE(opener.isNull()) << "the window goes once the loop has ended";
+    active->close();
+    QApplication::processEvents();
 }
 
 TEST(ModalLoopTest, AWindowShownAgainUnderTheLoopLivesOnAndGoesAtItsNextClose) {

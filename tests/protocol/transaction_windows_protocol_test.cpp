@@ -96,13 +96,10 @@ TEST_F(TransactionWindowsTest, RemovingALayerWithoutAnAnswerDeletesNothingAndSen
     settle();
     const std::size_t sent = sentToInstrument();
     settle();
-    EXPECT_EQ(progress->state(), State::Failed);
-    EXPECT_EQ(progress->Status(), RequestTransaction::kNoAnswerText);
-    EXPECT_EQ(view.closed, 0) << "the window stays to say why";
-    EXPECT_EQ(editProgram(kWindowsChannel).ProgramLayerNo, 3);
-    progress->Cancel();
-    settle();
-    EXPECT_EQ(view.closed, 1);
+    EXPECT_EQ(progress->state(), State::Closed);
+    EXPECT_EQ(view.closed, 1) << "the window ends";
+    ASSERT_EQ(notices.log.notices().size(), 1u) << "and says why in the Notices window";
+    EXPECT_EQ(notices.log.notices()[0].text, RequestTransaction::kNoAnswerText);
     EXPECT_EQ(editProgram(kWindowsChannel).ProgramLayerNo, 3);
     EXPECT_EQ(sentToInstrument(), sent);
     EXPECT_EQ(instrument().store.editPrograms[kWindowsChannel].layerCount(), 3);
@@ -208,12 +205,11 @@ TEST_F(TransactionWindowsTest, AReadBackThatFailsSaysTheObjectIsStoredAndToRecei
             settle();
             (void)dialogs.answerStanding(1);  // asked whether to ask again: no
         }
-        EXPECT_EQ(progress->state(), State::Failed);
-        EXPECT_EQ(progress->Status(), c.says);
-        EXPECT_EQ(view.closed, 0) << "the window stays with the reason";
-        for (const auto& notice : notices.log.notices()) {
-            EXPECT_EQ(notice.text.find("was not read"), std::string::npos) << "the window tells it; a notice said " << notice.text;
-        }
+        EXPECT_EQ(progress->state(), State::Closed);
+        EXPECT_EQ(view.closed, 1) << "the window closes; nothing stays on the screen without a window";
+        ASSERT_EQ(notices.log.notices().size(), 1u) << "the reason goes to the Notices window, once";
+        EXPECT_EQ(notices.log.notices()[0].text, c.says);
+        notices.log.clear();
     }
 }
 

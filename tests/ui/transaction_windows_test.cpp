@@ -109,7 +109,8 @@ TEST_F(TransactionWindowsUiTest, TheProgressWindowSaysThatOtherWindowsWaitAtAnyS
 
 // The read-back after a write: the window stays where it was shown while its status grows to
 // three lines, and once the read-back has ended (here: failed) the note about the wait goes and the
-// window is no taller than its status and bar need; its top left corner stays.
+// window is no taller than its status and bar need; its top left corner stays. When its close timer
+// fires, it closes, and the Notices window says that the program is stored but was not read back.
 TEST_F(TransactionWindowsUiTest, AReadBackWindowKeepsItsPlaceWhenItGrowsAndDropsTheNoteAtTheEnd) {
     ProgressWindow::M_BAR_PN* window = ProgressWindow::Begin(TransferWindows::kReadBackProgram, -1, 0, 0, 1030);
     ASSERT_NE(window, nullptr);
@@ -129,17 +130,14 @@ TEST_F(TransactionWindowsUiTest, AReadBackWindowKeepsItsPlaceWhenItGrowsAndDrops
     EXPECT_EQ(window->pos(), place);
     EXPECT_TRUE(window->rect().contains(window->Stat->geometry()));
     EXPECT_LT(window->height(), withNote) << "the note's line is given back";
-    // The close timer, as the engine arms it: the window says the program is stored but not read
-    // back, on more lines, and stays.
+    // The close timer, as the engine arms it.
     window->logic().TimerClose().setMode(platform::Timer::Mode::Single);
     clock.advance(1000);
-    ASSERT_EQ(ProgressWindow::openWindow(), window);
-    EXPECT_GT(window->Stat->height(), window->Stat->fontMetrics().height());
-    EXPECT_FALSE(window->Note->isVisible());
-    EXPECT_EQ(window->pos(), place);
-    EXPECT_TRUE(window->rect().contains(window->Stat->geometry()));
-    window->logic().Cancel();
     flushDeletes();
+    EXPECT_EQ(ProgressWindow::openWindow(), nullptr) << "no frameless box stays with the reason";
+    ASSERT_EQ(notices.log.notices().size(), 1u);
+    EXPECT_NE(notices.log.notices()[0].text.find("stored on the instrument under ID# 1030"), std::string::npos)
+        << notices.log.notices()[0].text;
 }
 
 TEST_F(TransactionWindowsUiTest, APressOnTheStatusLineClosesTheProgressWindow) {

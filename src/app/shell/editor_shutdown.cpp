@@ -1,9 +1,13 @@
 #include "app/shell/editor_shutdown.h"
 
+#include <QCoreApplication>
+
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "app/shell/data_folder_load.h"
+#include "app/shell/shell_state.h"
 #include "editing/core/instrument/midi_port_choices.h"
 #include "editing/core/instrument_link.h"
 #include "editing/preferences/preferences_file.h"
@@ -39,7 +43,7 @@ private:
     platform::Dialogs& user_;
 };
 
-std::string closeMidi() { return InstrumentLink::CloseMidi(); }
+std::string writeMidiSettings() { return InstrumentLink::WriteMidiSettings(); }
 
 std::string writePreferences() { return MacModule::ReadWriteIni("W"); }
 
@@ -51,11 +55,17 @@ std::string saveDataFolder() {
 std::string saveProgramLibrary() { return ProgramLibraryFile::saveAutosaveAtQuit(fileState().Library); }
 
 constexpr Step kSteps[] = {
-    {"MIDI", &closeMidi},
+    {"MIDI settings", &writeMidiSettings},
     {"preferences", &writePreferences},
     {"data folder", &saveDataFolder},
     {"program library", &saveProgramLibrary},
 };
+
+// What the saves of the quit answered, until closeEditor reports it.
+std::optional<std::vector<std::string>>& savedProblems() {
+    static std::optional<std::vector<std::string>> problems;
+    return problems;
+}
 
 std::string runOne(const Step& step) {
     try {
@@ -86,8 +96,20 @@ std::vector<std::string> runSteps(std::span<const Step> steps) {
     return problems;
 }
 
+void saveBeforeQuit() {
+    if (!savedProblems()) savedProblems() = runSteps(closeEditorSteps());
+}
+
+void quit(int code) {
+    if (shellState().mainLoopRuns) saveBeforeQuit();
+    QCoreApplication::exit(code);
+}
+
 void closeEditor() {
-    const std::vector<std::string> problems = runSteps(closeEditorSteps());
+    saveBeforeQuit();
+    const std::vector<std::string> problems = std::move(*savedProblems());
+    savedProblems().reset();
+    InstrumentLink::ClosePorts();
     // Before the report: a question still standing would send it to the notice channel in place
     // of a box.
     InstrumentLink::EndTransport();

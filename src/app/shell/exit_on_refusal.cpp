@@ -1,12 +1,12 @@
 #include "app/shell/exit_on_refusal.h"
 
-#include <QCoreApplication>
+#include "app/shell/editor_shutdown.h"
 
 namespace app {
 
 void ExitOnRefusal::QuitApplication(const platform::Problem& refusal) {
     platform::show(refusal);
-    QCoreApplication::exit(0);
+    EditorShutdown::quit(0);
 }
 
 }  // namespace app

@@ -28,6 +28,8 @@ struct ShellState {
     std::unique_ptr<platform::Timer> modeSwitchPause;
     // A quit signal or the unattended run's timer has ended the run (AppStart::quitNow).
     bool quitAsked = false;
+    // The main event loop runs (AppStart::Main): the start-up has ended and the shut-down not begun.
+    bool mainLoopRuns = false;
 };
 
 // The one instance of the run, created on first use.

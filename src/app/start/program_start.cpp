@@ -9,6 +9,7 @@
 #include "app/main_window/app_object.h"
 #include "app/main_window/composition_root.h"
 #include "app/main_window/menu_commands.h"
+#include "app/shell/editor_shutdown.h"
 #include "app/shell/shell_state.h"
 #include "app/start/splash_window.h"
 #include "devtools/nrpn/nrpn_status_window.h"
@@ -86,14 +87,16 @@ int Main(const StartOptions& options) {
         QMetaObject::invokeMethod(
             QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     }
+    shellState().mainLoopRuns = true;
     const int status = QApplication::exec();
+    shellState().mainLoopRuns = false;
     app::App().Event_Close();
     return status;
 }
 
 void quitNow() {
     shellState().quitAsked = true;
-    QCoreApplication::exit(0);
+    EditorShutdown::quit(0);
 }
 
 }  // namespace AppStart

@@ -40,8 +40,9 @@ int Main(const StartOptions& options);
 // Ends the run at once, as a quit signal and the unattended run's timer do, asking no window first,
 // at any moment: every event loop running now ends (a message box's too, which closes as if
 // dismissed, and Qt then opens no other modal loop until the main loop runs), and a quit asked
-// before the main loop runs ends that loop as soon as it starts. The shut-down of Main then runs
-// as at every quit.
+// before the main loop runs ends that loop as soon as it starts. Asked while the main loop runs,
+// the saving steps of the shut-down run first (EditorShutdown::quit); the rest of the shut-down of
+// Main then runs as at every quit.
 void quitNow();
 
 }  // namespace AppStart

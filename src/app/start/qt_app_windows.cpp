@@ -16,6 +16,7 @@
 #include "app/main_window/main_window.h"
 #include "app/main_window/qt_menu_bar.h"
 #include "app/panels/program_chooser_window.h"
+#include "app/shell/editor_shutdown.h"
 #include "app/shell/mode_change.h"
 #include "app/shell/preferences_window.h"
 #include "app/shell/status_line.h"
@@ -230,6 +231,6 @@ void QtAppWindows::OpenURL(const std::string& url) {
                                 "\r\r" + url);
 }
 
-void QtAppWindows::Quit(int code) { QCoreApplication::exit(code); }
+void QtAppWindows::Quit(int code) { EditorShutdown::quit(code); }
 
 }  // namespace app

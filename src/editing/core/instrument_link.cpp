@@ -3,6 +3,7 @@
 #include "midi/ports/connection_status.h"
 #include "midi/ports/midi_osx_ports.h"
 #include "midi/ports/midi_send.h"
+#include "midi/ports/midi_settings_file.h"
 #include "midi/ports/midi_status.h"
 #include "midi/protocol/exchange/identity.h"
 #include "midi/protocol/exchange/object_messages.h"
@@ -24,6 +25,10 @@ std::string MidiStatus() { return MIDI_OSX_Module::midiStatus(); }
 platform::Outcome OpenMidi() { return MIDI_OSX_Module::Initialize_MIDI_OSX(); }
 
 std::string CloseMidi() { return MIDI_OSX_Module::KillMIDI_OSX(); }
+
+std::string WriteMidiSettings() { return MIDI_Module::ReadWriteMIDI("W"); }
+
+void ClosePorts() { MIDI_OSX_Module::CloseMIDI_OSX(); }
 
 void ResetMidi() { MIDI_OSX_Module::reset(); }
 

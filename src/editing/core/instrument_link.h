@@ -32,6 +32,10 @@ platform::Outcome OpenMidi();
 // Shut-down: writes the MIDI settings and closes every port; answers "" when the settings were
 // written (or left alone), otherwise a message for the user.
 [[nodiscard]] std::string CloseMidi();
+// The quit's two halves of CloseMidi: the MIDI settings written (answers "" or a message for the
+// user), and later, once everything is saved, every port closed.
+[[nodiscard]] std::string WriteMidiSettings();
+void ClosePorts();
 // Closes every port and forgets the port lists (a fresh start of the transport).
 void ResetMidi();
 // Shut-down, once everything is saved: the transport back to its start-up state, so that the

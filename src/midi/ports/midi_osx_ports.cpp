@@ -127,9 +127,14 @@ bool reopenLostService() {
 std::string KillMIDI_OSX() {
     stopConnectionChecks();
     const std::string problem = MIDI_Module::ReadWriteMIDI("W");
+    CloseMIDI_OSX();
+    return problem;
+}
+
+void CloseMIDI_OSX() {
+    stopConnectionChecks();
     closePorts();
     portState().client = nullptr;
-    return problem;
 }
 
 std::string offlineStatus() {

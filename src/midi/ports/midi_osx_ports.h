@@ -33,6 +33,8 @@ platform::Outcome Initialize_MIDI_OSX();
 // Shut-down: stops the connection checks, writes the MIDI settings, then closes every port. Returns "" when the settings were
 // written (or were to be left alone), otherwise a message for the user; the ports close either way.
 [[nodiscard]] std::string KillMIDI_OSX();
+// Stops the connection checks and closes every port, writing nothing (the settings were written).
+void CloseMIDI_OSX();
 
 // "" while the platform's MIDI client works; otherwise why MIDI is off line.
 std::string offlineStatus();

@@ -113,14 +113,17 @@ std::vector<QPointer<QWidget>>& runningLoops() {
     return loops;
 }
 
-// The windows a loop of `widget` holds: the widget, its parent chain and the active window with its
-// own parent chain.
+// The windows a loop of `widget` holds: the widget with its parent chain, and every window of the
+// program that exists when the loop begins. The code under the loop belongs to one of those windows,
+// and which one cannot be told from the outside: the active window is not it when the window that
+// opened the loop has not been activated yet (activation comes later, from the window system), or
+// when a window's timer or an incoming answer opened the loop. A window made during the loop runs no
+// code under it and goes as usual.
 std::vector<QPointer<QWidget>> hostsOf(QWidget& widget) {
     std::vector<QPointer<QWidget>> hosts;
-    for (QWidget* start : {&widget, QApplication::activeWindow()}) {
-        for (QWidget* w = start; w != nullptr; w = w->parentWidget()) {
-            if (std::find(hosts.begin(), hosts.end(), w) == hosts.end()) hosts.emplace_back(w);
-        }
+    for (QWidget* w = &widget; w != nullptr; w = w->parentWidget()) hosts.emplace_back(w);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (std::find(hosts.begin(), hosts.end(), window) == hosts.end()) hosts.emplace_back(window);
     }
     return hosts;
 }

@@ -1,13 +1,14 @@
 #pragma once
 // Modal loops that no window closed meanwhile can pull from under their callers.
 //
-// A modal loop (a dialog's exec, a pop-up menu's) runs inside the code of the windows that opened
-// it: the dialog itself, the windows above it in its parent chain and the window that was active
-// when it began. Deleting one of them while the loop runs would delete its children with it (a
-// dialog among them) while that code is still on the stack. Every modal loop of the program runs
-// through runModalLoop, which holds those windows while it runs: a window closed meanwhile hides as
-// usual, but its deletion waits until no loop holds it any longer, and then happens once control is
-// back in the event loop. A window shown again meanwhile is kept until it next hides (closes).
+// A modal loop (a dialog's exec, a pop-up menu's) runs inside the code of the window that opened
+// it: a handler of that window, or of an object it owns, is on the stack under the loop. Deleting
+// that window while the loop runs would pull the object from under its own code, which goes on once
+// the loop ends. Every modal loop of the program runs through runModalLoop, which holds the dialog,
+// its parent chain and every window that exists when the loop begins (any of them may be the one
+// whose code is under it): a window closed meanwhile hides as usual, but its deletion waits until
+// no loop holds it any longer, and then happens once control is back in the event loop. A window
+// shown again meanwhile is kept until it next hides (closes).
 //
 // ModalDialog<D> makes a dialog on the heap for one modal showing and deletes it at the end of its
 // scope unless it is gone already, so that no dialog lives on the stack of a window that can close

@@ -67,8 +67,7 @@ W* freshWindow() {
 // cannot end while the window's own runs, and the window's transaction belongs to it.
 void closeWithEnclosingDialog(QDialog& window, std::function<void()> cancel);
 
-// Runs the window modally (qt_modal_loop.h); its step's problem is shown once, here at the
-// window's end.
+// Runs the window modally (qt_modal_loop.h); the window tells its own problem as it ends.
 template <class W>
 void runModal(W* opened) {
     QPointer<W> window = opened;
@@ -77,7 +76,6 @@ void runModal(W* opened) {
         if (window) window->logic().Cancel();
     });
     platform::execModal(*window);
-    if (window && !window->logic().StepOutcome()) platform::notices().add(window->logic().StepOutcome().text());
 }
 
 }  // namespace TransactionWindowBase

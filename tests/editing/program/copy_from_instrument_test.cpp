@@ -121,7 +121,8 @@ TEST_F(CopyFromInstrument, AStoredSetupIsReadBackBeforeItIsCopied) {
     EXPECT_EQ(editingState().Copy_Setup[0].substr(0, 20), "Multi 6" + std::string(13, ' '));
 }
 
-// No answer, or a refusal: the window keeps its reason and no buffer changes.
+// No answer, or a refusal: the window closes, its reason goes to the Notices window and no buffer
+// changes.
 TEST_F(CopyFromInstrument, AFetchThatFailsLeavesTheBuffersAsTheyWere) {
     struct Case {
         const char* what;
@@ -147,7 +148,11 @@ TEST_F(CopyFromInstrument, AFetchThatFailsLeavesTheBuffersAsTheyWere) {
         progress = std::make_unique<ProgressTransaction::Window>(view);
         ASSERT_TRUE(progress->ShowRecR(c.code, c.kind, c.b, c.c, c.id));
         settle();
-        EXPECT_NE(progress->state(), TransactionWindows::State::Closed);
+        clock.advance(1000);  // the close timer the end armed
+        EXPECT_EQ(progress->state(), TransactionWindows::State::Closed);
+        ASSERT_EQ(notices.log.notices().size(), 1u) << "why, in words";
+        EXPECT_FALSE(notices.log.notices()[0].text.empty());
+        notices.log.clear();
         EXPECT_EQ(buffers.Copy_Layer, "earlier");
         EXPECT_EQ(buffers.Duplicate_Layer, "earlier");
         EXPECT_EQ(buffers.Copy_Zone, "earlier");

@@ -89,9 +89,10 @@ TEST_F(LayerMakerReceiveTest, AReadWithoutAnAnswerKeepsTheLevelsAndSaysWhy) {
     EXPECT_EQ(receive.wait->ChanX, kReceiveChannel);
     settle();
     settle();
-    EXPECT_EQ(receive.wait->state(), TransactionWindows::State::Failed);
-    EXPECT_EQ(receive.wait->Status(), RequestTransaction::kNoAnswerText);
-    EXPECT_EQ(receive.view.closed, 0) << "the window stays to say why";
+    EXPECT_EQ(receive.wait->state(), TransactionWindows::State::Closed);
+    EXPECT_EQ(receive.view.closed, 1) << "the window ends";
+    ASSERT_EQ(notices.log.notices().size(), 1u) << "and says why in the Notices window";
+    EXPECT_EQ(notices.log.notices()[0].text, RequestTransaction::kNoAnswerText);
     EXPECT_TRUE(rebuilt.empty()) << "no step after a failure";
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(level(i), levels[i]) << "layer " << i;

@@ -4,6 +4,7 @@
 #include "midi/protocol/exchange/receive_dispatcher.h"
 #include "midi/protocol/inbound/receive_declarations.h"
 #include "midi/transport.h"
+#include "platform/notices/notices.h"
 
 namespace TransactionWindows {
 
@@ -37,12 +38,14 @@ void WindowTransaction::TransactionSucceeded() {
 }
 
 // The engine has usually written the reason already; the object-message engine writes it only
-// to the notice channel, so the window says it in any case.
+// to the notice channel, so the window says it in any case. The close timer runs, whether or not
+// the engine armed it for this end (it does not after a time-out), so that the window always ends.
 void WindowTransaction::TransactionFailed(const std::string& why) {
     if (state_ != State::Waiting) return;
     state_ = State::Failed;
     if (status_ != why) SetText(why);
     view_.TransferEnded();
+    timerClose_->setMode(platform::Timer::Mode::Single);
 }
 
 void WindowTransaction::Cancel() {
@@ -89,6 +92,12 @@ void WindowTransaction::Close() {
     state_ = State::Closed;
     timerClose_->setMode(platform::Timer::Mode::Off);
     view_.CloseWindow();
+}
+
+platform::Outcome WindowTransaction::End(platform::Outcome outcome) {
+    Close();
+    if (!outcome) platform::notices().add(outcome.text());
+    return outcome;
 }
 
 // The engines keep whatever they were doing, but no longer hold this window's controls, timer or

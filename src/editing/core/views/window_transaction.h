@@ -5,8 +5,9 @@
 //
 // The engine arms the close timer when the transaction is over and tells the window how it ended
 // (TransactionResult). After a failure (an error reply, a refused or damaged reply, no answer) the
-// status line says why and the step never runs; Escape (Cancel) closes the window and the step
-// never runs either. In both cases nothing is written to the instrument.
+// step never runs and the window closes: why goes to the notice channel (the Notices window), so that
+// nothing the window said stays on the screen without a window of its own. Escape (Cancel) closes
+// the window and the step never runs either. In both cases nothing is written to the instrument.
 //
 // A window never drops a transaction that is still running: while the transaction engine waits
 // for an answer, or the object-message engine is receiving, a new opening is refused with
@@ -83,6 +84,9 @@ protected:
     bool Completing();
     // The window closes.
     void Close();
+    // The window closes once its transaction and step have ended; a problem (the transaction's
+    // failure, the step's) goes to the notice channel. Answers the outcome.
+    platform::Outcome End(platform::Outcome outcome);
     // The window follows a transfer that runs on no engine of its own (the send spool): a cancel
     // from now on runs Cancelled.
     void Follow() { state_ = State::Waiting; }

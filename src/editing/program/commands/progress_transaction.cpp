@@ -168,18 +168,16 @@ void Window::TimerFired() { stepOutcome_ = Actions(); }
 
 platform::Outcome Window::Actions() {
     if (state() != TransactionWindows::State::Succeeded) {
-        // A failure keeps the window open with its reason; the step never runs.
+        // The step never runs; the window closes and says why on the notice channel.
         Completing();
         const Operation* operation = FindOperation(FunctionX);
         if (operation != nullptr && operation->readBack) {
             SetText(ReadBack::StoredButNotReadText(operation->objectKind, PrNo, Status()));
         }
-        return {};
+        return End(platform::Outcome::failed(Status()));
     }
     Completing();
-    platform::Outcome outcome = runStep(true);
-    Close();
-    return outcome;
+    return End(runStep(true));
 }
 
 // A zone removal always ends, so that the setup editor asks for its data again.

@@ -2,10 +2,10 @@
 // The logic of the progress window of transactions (M_BAR_PN): in receive mode it starts one
 // transaction for an operation code, shows the operation's caption and, once the transaction has
 // succeeded, runs the operation's completion step (delete a layer or zone, fill a copy buffer,
-// duplicate a layer, add a stored program to the library) and closes. A failure keeps the window
-// open with its reason; that of a read-back after a write (TransferWindows::kReadBackProgram,
-// kReadBackSetup) says that the object is stored on the instrument all the same, why it was not
-// read, and to receive it again. In spool mode it shows the send spool's progress. The Qt window
+// duplicate a layer, add a stored program to the library) and closes. After a failure it closes
+// too and says why on the notice channel; that of a read-back after a write
+// (TransferWindows::kReadBackProgram, kReadBackSetup) says that the object is stored on the
+// instrument all the same, why it was not read, and to receive it again. In spool mode it shows the send spool's progress. The Qt window
 // (ui/transaction/progress_window.h) paints it and runs it modally.
 
 #include <optional>

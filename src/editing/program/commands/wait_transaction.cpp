@@ -85,10 +85,8 @@ platform::Outcome Window::ShowMe(const std::string& name, int code, int channel,
 void Window::TimerFired() { stepOutcome_ = Actions(); }
 
 platform::Outcome Window::Actions() {
-    if (!Completing()) return {};  // a failure keeps the window open with its reason
-    platform::Outcome outcome = runStep();
-    Close();
-    return outcome;
+    if (!Completing()) return End(platform::Outcome::failed(Status()));
+    return End(runStep());
 }
 
 platform::Outcome Window::runStep() {
