@@ -184,7 +184,7 @@ struct ReasonCase {
 
 TEST_F(ObjectReceiveEngineTest, ARefusalEmptiesTheLocalObjectOnlyWhenItDoesNotExist) {
     const std::vector<ReasonCase> cases{
-        {2, false, "", true},  {3, false, "Checking... 0005", false}, {4, true, "Checking... 0005", false},
+        {2, false, "", true},  {3, true, "Checking... 0005", false}, {4, true, "Checking... 0005", false},
         {6, false, "", true},  {7, false, "", true},  {8, false, "", true},
         {9, false, "", true},  {10, false, "", true},
     };

@@ -5,8 +5,8 @@
 // the last object. The sends include the loaders', which send a file's objects and what they use.
 //
 // In every cell: each stored object the instrument holds arrives with the instrument's bytes
-// (up to the object where the ports went away), an empty slot is emptied in the editor or left as
-// it was as the refusal's reason says, and nothing else changes; a send leaves on the instrument
+// (up to the object where the ports went away), an empty slot is emptied in the editor (both
+// refusals of an empty slot say the instrument holds no such object), and nothing else changes; a send leaves on the instrument
 // what reached it and tells how many did; a write that the instrument took is read back whole, and
 // one it did not take, or whose read-back was cut off, leaves the editor's object as it was; a refusal is told in words, never by its internal name;
 // the end is told as a success only when everything held arrived; and no question stands after
@@ -259,10 +259,9 @@ protected:
                 expectUnchanged(id, "though the ports had gone");
             } else if (t.held.contains(id)) {
                 expectBody(id, body(instrumentSeed(id)), "held on the instrument did not arrive with its bytes");
-            } else if (cell.fault.emptyReason == sim::kNackObjectNotFound) {
-                if (!editorEmpty(id)) problems += "ID# " + std::to_string(id) + " is empty on the instrument but kept; ";
-            } else {
-                expectUnchanged(id, "though the instrument refused it as a bad type or id");
+            } else if (!editorEmpty(id)) {
+                // Both refusals of an empty slot say the instrument holds no such object.
+                problems += "ID# " + std::to_string(id) + " is empty on the instrument but kept; ";
             }
         }
         for (const int id : {t.ids.front() - 1, t.ids.back() + 1}) expectUnchanged(id, "beside the range");

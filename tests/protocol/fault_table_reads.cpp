@@ -43,8 +43,8 @@ struct Read {
     // they come (the instrument's word for its own edit buffers), so the next channel's program in
     // edit takes an answer that names it.
     std::function<ByteBuffer(Bench&)> neighbour = noNeighbour;
-    // Whether the instrument saying it holds no such object empties the editor's copy (effect
-    // presets are kept).
+    // Whether the instrument saying it holds no such object (no object of the kind under the id, or
+    // no such object) empties the editor's copy (effect presets are kept).
     bool emptiedWhenNotFound = false;
     std::map<std::string, std::string> knownGaps = {};  // see Transfer::knownGaps
     int pieces = 1;                                      // see Transfer::pieces
@@ -242,8 +242,11 @@ Transfer transferOf(const Read& r) {
             [](Bench& b) { return resultEnding(b); },
             [r](Bench& b, const Ending& end, int before, int v) -> std::string {
                 const ByteBuffer data = r.data(b);
+                const auto says = [&end](int reason) {
+                    return end.text.find(ObjectMessages::NackWords(reason)) != std::string::npos;
+                };
                 if (r.emptiedWhenNotFound &&
-                    end.text.find(ObjectMessages::NackWords(ObjectMessages::kNackObjectNotFound)) != std::string::npos)
+                    (says(ObjectMessages::kNackObjectNotFound) || says(ObjectMessages::kNackBadTypeOrId)))
                     return data.empty() ? "" : "the editor keeps an object the instrument does not hold";
                 const int expected = end.succeeded ? v : before;
                 if (!end.succeeded && r.sections) return sectionProblem(r.sections(b), b.sectionVersions, before, v);

@@ -151,7 +151,7 @@ struct RefusalCase {
 };
 
 TEST_F(ObjectMessageReadTest, ARefusalIsHandledByItsReason) {
-    const std::vector<RefusalCase> cases{{2, false, true},  {3, false, false}, {4, true, false},
+    const std::vector<RefusalCase> cases{{2, false, true},  {3, true, false}, {4, true, false},
                                          {6, false, true},  {7, false, true},  {10, false, true}};
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE("reason " + std::to_string(c.reason));

@@ -150,9 +150,9 @@ void IOClass::Resp_Dack(const ByteBuffer& message) {
 }
 
 // A refused request of the receive transfer. The refused object is skipped and the transfer goes
-// on with the next id. The editor's copy is emptied only when the instrument says the object does
-// not exist; for any other reason it stays as it was, and a reason other than a bad type or id is
-// shown to the user.
+// on with the next id. The editor's copy is emptied only when the instrument says it holds no such
+// object (no object of that kind under that id, or no such object); for any other reason it stays
+// as it was and the reason is shown to the user.
 void IOClass::Resp_Nack(int reason) {
     const int refused = openedId_;
     Expected_Size = 0;
@@ -162,7 +162,7 @@ void IOClass::Resp_Nack(int reason) {
             char digits[16];
             std::snprintf(digits, sizeof digits, "%04d", refused);
             showStatus(std::string("Checking... ") + digits);
-            if (reason == OM::kNackObjectNotFound) Clean_Object(Ob_Type, refused);
+            Clean_Object(Ob_Type, refused);
             if (PBar != nullptr) PBar->SetValue(refused - Range_Lo);
         }
     }
