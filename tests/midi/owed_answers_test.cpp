@@ -1,6 +1,7 @@
 // The requests owed an answer: a refusal (which names nothing) settles the oldest one, a request
 // sent twice is owed two answers, an answer naming its object settles the oldest request of that
-// object and shows the older ones lost, and nothing stays owed past the answer time-out.
+// object and shows the older ones lost, an answer never settles a request sent after it arrived,
+// and nothing stays owed past the answer time-out.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "midi/protocol/exchange/owed_answers.h"
 #include "midi/protocol/exchange/request_transaction.h"
 #include "platform/events/timer.h"
+#include "platform/midi/midi_moments.h"
 
 namespace {
 
@@ -59,6 +61,27 @@ TEST_F(OwedAnswersTest, ANamedAnswerSettlesItsOwnObjectAndForgetsTheLostOnesBefo
     EXPECT_EQ(refusalSettles(), 3) << "the request sent before the one answered is owed no longer";
     EXPECT_FALSE(owed.settle(OM::kOpOpen, OM::kKindProgram, 2)) << "an answer is settled once";
     EXPECT_FALSE(owed.settle(OM::kOpRead, OM::kKindProgram, 3)) << "a data reply answers a read, not an open";
+}
+
+// The refusal of 1033 and its copy arrive together; the open of 1034 leaves as the first is handled.
+// The copy, handled next, arrived before that open went out: it answers nothing.
+TEST_F(OwedAnswersTest, AnAnswerNeverSettlesARequestSentAfterItArrived) {
+    open(1033);
+    const platform::MidiMoment refusal = platform::nextMidiMoment();
+    const platform::MidiMoment copy = platform::nextMidiMoment();
+    {
+        const platform::IncomingMoment handling(refusal);
+        EXPECT_EQ(refusalSettles(), 1033);
+    }
+    open(1034);
+    (void)platform::nextMidiMoment();  // the open of 1034 leaves
+    {
+        const platform::IncomingMoment handling(copy);
+        EXPECT_EQ(refusalSettles(), std::nullopt) << "the copy was taken for the open sent after it came";
+        EXPECT_FALSE(owed.settle(OM::kOpOpen, OM::kKindProgram, 1034)) << "nor does a named answer that came before";
+    }
+    const platform::IncomingMoment answer(platform::nextMidiMoment());
+    EXPECT_EQ(refusalSettles(), 1034) << "what arrives after the open answers it";
 }
 
 TEST_F(OwedAnswersTest, NothingIsOwedPastTheTimeOut) {

@@ -51,6 +51,7 @@ constexpr int kNoRefusal = -1;  // a transfer that meets no empty slot
 struct FaultRow {
     std::string name;
     bool late = false;           // every answer kEveryAnswerLateMs late
+    bool twice = false;          // every message of the instrument arrives twice (a doubled route)
     int emptyReason = sim::kNackObjectNotFound;  // the refusal of an empty slot
     Where portsGo = Where::Nowhere;              // the object at which the ports go away
 };
@@ -59,33 +60,39 @@ std::vector<FaultRow> receiveFaults() {
     std::vector<FaultRow> rows;
     for (const auto& [reason, name] : {std::pair{sim::kNackBadTypeOrId, "BadTypeOrId"},
                                        std::pair{sim::kNackObjectNotFound, "ObjectNotFound"}}) {
-        rows.push_back({std::string("EmptySlotsRefused_") + name, false, reason});
-        rows.push_back({std::string("EveryAnswerLate_EmptySlotsRefused_") + name, true, reason});
+        rows.push_back({std::string("EmptySlotsRefused_") + name, false, false, reason});
+        rows.push_back({std::string("EveryAnswerLate_EmptySlotsRefused_") + name, true, false, reason});
+        rows.push_back({std::string("EveryAnswerTwice_EmptySlotsRefused_") + name, false, true, reason});
+        rows.push_back({std::string("EveryAnswerLateAndTwice_EmptySlotsRefused_") + name, true, true, reason});
     }
     return rows;
 }
 
 std::vector<FaultRow> portFaults() {
     // The instrument refuses an empty slot as the real one does: a bad type or id.
-    return {{"WellBehaved", false, sim::kNackBadTypeOrId},
-            {"PortsGoAtTheFirstObject", false, sim::kNackBadTypeOrId, Where::First},
-            {"PortsGoAtAMiddleObject", false, sim::kNackBadTypeOrId, Where::Middle},
-            {"PortsGoAtTheLastObject", false, sim::kNackBadTypeOrId, Where::Last}};
+    return {{"WellBehaved", false, false, sim::kNackBadTypeOrId},
+            {"PortsGoAtTheFirstObject", false, false, sim::kNackBadTypeOrId, Where::First},
+            {"PortsGoAtAMiddleObject", false, false, sim::kNackBadTypeOrId, Where::Middle},
+            {"PortsGoAtTheLastObject", false, false, sim::kNackBadTypeOrId, Where::Last}};
 }
 
 // A send: every answer late as well.
 std::vector<FaultRow> sendFaults() {
     std::vector<FaultRow> rows = portFaults();
-    rows.push_back({"EveryAnswerLate", true, sim::kNackBadTypeOrId});
+    rows.push_back({"EveryAnswerLate", true, false, sim::kNackBadTypeOrId});
+    rows.push_back({"EveryAnswerTwice", false, true, sim::kNackBadTypeOrId});
+    rows.push_back({"EveryAnswerLateAndTwice", true, true, sim::kNackBadTypeOrId});
     return rows;
 }
 
 // A write and its read-back: the ports go during the one or the other; every answer late.
 std::vector<FaultRow> writeFaults() {
-    return {{"WellBehaved", false, kNoRefusal},
-            {"EveryAnswerLate", true, kNoRefusal},
-            {"PortsGoDuringTheWrite", false, kNoRefusal, Where::First},
-            {"PortsGoDuringTheReadBack", false, kNoRefusal, Where::Last}};
+    return {{"WellBehaved", false, false, kNoRefusal},
+            {"EveryAnswerLate", true, false, kNoRefusal},
+            {"EveryAnswerTwice", false, true, kNoRefusal},
+            {"EveryAnswerLateAndTwice", true, true, kNoRefusal},
+            {"PortsGoDuringTheWrite", false, false, kNoRefusal, Where::First},
+            {"PortsGoDuringTheReadBack", false, false, kNoRefusal, Where::Last}};
 }
 
 struct Cell {
@@ -198,6 +205,7 @@ protected:
 
     void planFaults(const Cell& cell) {
         const RangeTransfer& t = cell.transfer;
+        instrument().doubledRoute = cell.fault.twice;
         if (cell.fault.late) {
             const Fault late{.action = FaultAction::Late, .times = -1, .lateMs = kEveryAnswerLateMs};
             for (const sim::MessageKind kind : t.late) instrument().faults.set(kind, late);

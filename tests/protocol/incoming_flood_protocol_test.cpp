@@ -50,9 +50,11 @@ QString shownCount(const QString& text) {
 
 TEST_F(IncomingFloodTest, TenThousandShortRepliesOpenNoBoxAndShowOneNoticeWithTheirCount) {
     test_support::ModalWatch watch;
-    const sim::Bytes shortReply{0xF0, 0x07, 0x18, 0x00, 0x33, 0xF7};
+    // Two replies in turn: a message that arrives again right after itself is a copy of it, taken
+    // once (a doubled route), and a flood of one message would be told as one.
+    const sim::Bytes shortReplies[] = {{0xF0, 0x07, 0x18, 0x00, 0x33, 0xF7}, {0xF0, 0x07, 0x18, 0x00, 0x34, 0xF7}};
     constexpr int kCopies = 10000;
-    for (int i = 0; i < kCopies; ++i) instrument().sendUnasked(shortReply);
+    for (int i = 0; i < kCopies; ++i) instrument().sendUnasked(shortReplies[i % 2]);
 
     const QString text = "Reply of the instrument too short: 6 bytes";
     EXPECT_TRUE(platform_test::runEventsUntil([&] { return shownCount(text) == QString::number(kCopies); }, 60000))

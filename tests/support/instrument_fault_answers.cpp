@@ -77,7 +77,9 @@ Bytes SimulatedInstrument::namingAnother(Bytes m) const {
 void SimulatedInstrument::sendOut(const Bytes& message) {
     if (gone_) return;
     answers.push_back(message);
-    if (output_) output_(message);
+    if (!output_) return;
+    output_(message);
+    if (doubledRoute) output_(message);
 }
 
 void SimulatedInstrument::releaseDelayed() {

@@ -197,6 +197,9 @@ public:
     InstrumentStore store;
     // The reason it refuses an open or a read of an object it does not hold (an empty slot).
     int absentReason = kNackObjectNotFound;
+    // The route to the editor delivers every message it sends twice, one right after the other (a
+    // MIDI loop, a merger, a port connected twice), whatever the faults.
+    bool doubledRoute = false;
     FaultPlan faults;
     Identity identity;
     int deviceId = 0;       // the device byte frames must carry

@@ -8,6 +8,7 @@
 #include "midi/ports/midi_osx_ports.h"
 #include "midi/ports/port_state.h"
 #include "midi/ports/sysex_traffic_tap.h"
+#include "platform/midi/midi_moments.h"
 
 namespace MIDI_OSX_Module {
 
@@ -80,6 +81,8 @@ platform::ByteBuffer shortMessage(int status, int data1, int data2) {
 
 void MSBMIDIActionOutSYX(bool copy, const platform::ByteBuffer& message) {
     if (message.empty()) return;
+    // What the instrument answers arrives after this moment (midi_moments.h).
+    (void)platform::nextMidiMoment();
     toInstrument(message, copy);
     if (copy && portState().VF_SysexOn) toVirtualOutput(message);
     MIDI_Module::TapSysexSent(message);

@@ -4,6 +4,7 @@
 
 #include "platform/events/event_loop.h"
 #include "platform/midi/incoming_data_scope.h"
+#include "platform/midi/midi_moments.h"
 
 namespace platform {
 
@@ -17,10 +18,12 @@ MidiDelivery::~MidiDelivery() {
 
 void MidiDelivery::deliver(MidiMessage message) const {
     const std::uint64_t round = shared_->round.load();
-    eventLoop().post([shared = shared_, round, message = std::move(message)] {
+    const MidiMoment arrived = nextMidiMoment();  // as it arrives, not as the event loop reaches it
+    eventLoop().post([shared = shared_, round, arrived, message = std::move(message)] {
         // The shared state keeps the handler alive even when the port is gone by now.
         if (shared->round.load() != round || !shared->handler) return;
         const IncomingDataScope incoming;  // problems found now go to the notices, not to a box
+        const IncomingMoment moment(arrived);
         shared->handler(message);
     });
 }

@@ -6,7 +6,8 @@
 // dropPending() makes messages that were handed over but have not reached the handler yet go
 // nowhere: a port calls it when it is disconnected or destroyed, so that a handler never hears
 // from a source it has left, nor runs after its port is gone. The handler runs inside an
-// IncomingDataScope (incoming_data_scope.h).
+// IncomingDataScope (incoming_data_scope.h), with the moment the message arrived at
+// (midi_moments.h), taken in the thread that called deliver().
 
 #include <atomic>
 #include <cstdint>

@@ -6,7 +6,9 @@
 
 void OwedAnswers::sent(const OwedRequest& request) {
     List& list = *owed_;
-    list.push_back({request, platform::makeTimer()});
+    OwedRequest stamped = request;
+    stamped.sentAt = platform::lastMidiMoment();
+    list.push_back({stamped, platform::makeTimer()});
     const auto at = std::prev(list.end());
     at->expiry->setPeriod(RequestTransaction::kAnswerTimeoutMs);
     // An answer not come within the time-out is owed no longer. The timer is the entry's own, so
@@ -15,14 +17,22 @@ void OwedAnswers::sent(const OwedRequest& request) {
     at->expiry->setMode(platform::Timer::Mode::Single);
 }
 
+namespace {
+
+// The answer being handled could answer the request: it was sent before the answer arrived.
+bool answerable(const OwedRequest& request) { return platform::arrivedAfter(request.sentAt); }
+
+}  // namespace
+
 std::optional<OwedRequest> OwedAnswers::settleOldest() {
-    if (owed_->empty()) return std::nullopt;
+    // The list is in the order sent: the first request sent before the answer came is the oldest.
+    if (owed_->empty() || !answerable(owed_->front().request)) return std::nullopt;
     return take(owed_->begin());
 }
 
 std::optional<OwedRequest> OwedAnswers::settle(int op, int kind, int id) {
     const auto found = std::find_if(owed_->begin(), owed_->end(), [&](const Owed& owed) {
-        return owed.request.op == op && owed.request.kind == kind && owed.request.id == id;
+        return owed.request.op == op && owed.request.kind == kind && owed.request.id == id && answerable(owed.request);
     });
     if (found == owed_->end()) return std::nullopt;
     // The instrument answers in the order it was asked: a request sent before the one answered

@@ -7,6 +7,8 @@
 // request sent twice may be answered twice, and the second answer settles the repeat instead of
 // being taken for the request sent after it. The instrument answers in order, so an answer naming
 // its object also shows that the requests owed from before it were lost: they are owed no longer.
+// An answer never settles a request sent after it arrived (platform/midi/midi_moments.h): it cannot
+// be that request's answer, whatever else is owed.
 //
 // The list outlives the engine (a receive replaces the engine at its start), so the late answers of
 // one transfer are still known as such while the next one runs.
@@ -17,24 +19,26 @@
 #include <optional>
 
 #include "platform/events/timer.h"
+#include "platform/midi/midi_moments.h"
 
 struct OwedRequest {
     int op = 0;    // the object message sent (ObjectMessages::kOpOpen, kOpRead)
     int kind = 0;
     int id = 0;
     std::uint64_t serial = 0;  // the request it belongs to: a repeat keeps the serial of the first
+    platform::MidiMoment sentAt = 0;  // the last moment of the MIDI traffic before it went out
 };
 
 class OwedAnswers {
 public:
     // A new request's serial, never given before in this run.
     std::uint64_t nextSerial() { return ++lastSerial_; }
-    // A request has gone out (or out again): one more answer is owed to it.
+    // A request goes out (or out again) now: one more answer is owed to it.
     void sent(const OwedRequest& request);
-    // A refusal came: the oldest owed request, which it answers, if any is owed.
+    // A refusal came: the oldest owed request sent before it arrived, which it answers, if any.
     std::optional<OwedRequest> settleOldest();
-    // An answer naming `kind` and `id` came to a request `op`: the oldest owed such request, and
-    // the requests owed from before it are forgotten.
+    // An answer naming `kind` and `id` came to a request `op`: the oldest such request owed and sent
+    // before it arrived, and the requests owed from before that one are forgotten.
     std::optional<OwedRequest> settle(int op, int kind, int id);
     // How many answers are owed.
     std::size_t size() const { return owed_->size(); }

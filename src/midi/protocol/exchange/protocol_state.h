@@ -21,6 +21,7 @@
 #include "platform/dialogs/dialogs.h"
 #include "platform/events/timer.h"
 #include "platform/held_part.h"
+#include "platform/midi/midi_moments.h"
 
 namespace StoreAnswer {
 class StoreWait;
@@ -32,6 +33,10 @@ struct ProtocolState {
     platform::ByteBuffer MIDImex;
     platform::ByteBuffer MINM;
     int Accept_Note = 0;
+    // The last SysEx message completed and the moment it arrived at (platform/midi/midi_moments.h):
+    // the same bytes at the next moment are its copy.
+    platform::ByteBuffer lastSysex;
+    platform::MidiMoment lastSysexMoment = 0;
     // The last value of each controller (0..127) on each channel, and the bank (controller 32) and
     // program of the last program change on each channel.
     std::array<std::array<int, 128>, 16> CC_DATA{};

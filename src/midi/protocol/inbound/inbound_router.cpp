@@ -40,10 +40,22 @@ void dispatch(const platform::ByteBuffer& message) {
     fifo->Receive(message);
 }
 
+// The message arrived again right after itself, nothing received or sent between the two: a copy
+// from a doubled route (a MIDI loop, a merger, a port connected twice). It is one answer, taken once.
+bool copyOfTheLast(const platform::ByteBuffer& message) {
+    ProtocolState& state = protocolState();
+    const platform::MidiMoment arrived = platform::incomingMoment();
+    const bool copy = arrived != 0 && arrived == state.lastSysexMoment + 1 && message == state.lastSysex;
+    state.lastSysex = message;
+    state.lastSysexMoment = arrived;
+    return copy;
+}
+
 void complete() {
     protocolState().MINM = protocolState().MIDImex;
     protocolState().MIDImex.clear();
     MIDI_Module::TapSysexReceived(protocolState().MINM);
+    if (copyOfTheLast(protocolState().MINM)) return;
     dispatch(protocolState().MINM);
 }
 

@@ -66,18 +66,22 @@ void SpoolClass::sendItem(int index) {
         answerTimer_->setAction([this] { timedOut(); });
     }
     answerTimer_->setMode(platform::Timer::Mode::Single);
+    inFlightSentAt_ = platform::lastMidiMoment();
     MIDI_Module::Send_sysex(true, Item(index));
     showStatus(ItemDesc(index));
 }
 
+// An answer that arrived before the message in flight left answers something earlier, not it.
+bool SpoolClass::answersInFlight() const { return Running() && inFlight_ && platform::arrivedAfter(inFlightSentAt_); }
+
 void SpoolClass::Acknowledge(const platform::ByteBuffer& reply) {
-    if (!Running() || !inFlight_) return;
+    if (!answersInFlight()) return;
     if (!SpoolReplies::AnswersFrame(Item(*inFlight_), reply)) return;
     messageAnswered(*inFlight_);
 }
 
 void SpoolClass::ObjectReply(const platform::ByteBuffer& message) {
-    if (!Running() || !inFlight_) return;
+    if (!answersInFlight()) return;
     const platform::ByteBuffer& sent = Item(*inFlight_);
     if (SpoolReplies::AnswersObject(sent, message)) return messageAnswered(*inFlight_);
     if (const auto other = SpoolReplies::OtherObjectAcknowledged(sent, message)) otherAcknowledged_ = *other;
@@ -90,7 +94,7 @@ void SpoolClass::ObjectReply(const platform::ByteBuffer& message) {
 void SpoolClass::ZR5ERRORMESS(const platform::ByteBuffer& reply) {
     const auto header = DumpFrame::ReadHeader(reply);
     if (!Running() || !header) return;
-    if (inFlight_ && SpoolReplies::AnswersFrame(Item(*inFlight_), reply)) inFlightRefused_ = true;
+    if (answersInFlight() && SpoolReplies::AnswersFrame(Item(*inFlight_), reply)) inFlightRefused_ = true;
     showStatus(DumpFrame::ErrorReplyText(*header));
 }
 

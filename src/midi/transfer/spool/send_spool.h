@@ -43,6 +43,7 @@
 #include "model/views/spool_progress.h"
 #include "platform/data/byte_buffer.h"
 #include "platform/dialogs/problem.h"
+#include "platform/midi/midi_moments.h"
 
 namespace platform {
 class Timer;
@@ -150,6 +151,7 @@ private:
     void sendItem(int index);
     void messageAnswered(int index);
     void timedOut();
+    bool answersInFlight() const;
     void end();
     void showStatus(const std::string& text);
     void tellReached() const;
@@ -161,6 +163,9 @@ private:
     bool pause_ = false;            // pause requested
     bool paused_ = false;           // pause in force
     bool inFlightRefused_ = false;  // the message in flight got an error reply or a refusal
+    // The last moment of the MIDI traffic before the message in flight left: what arrived by then
+    // does not answer it (platform/midi/midi_moments.h).
+    platform::MidiMoment inFlightSentAt_ = 0;
     std::optional<int> otherAcknowledged_;  // the id another object's acknowledge named meanwhile
     std::string status_;
     std::string haltedText_;
