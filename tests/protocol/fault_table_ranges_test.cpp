@@ -21,6 +21,7 @@
 
 #include "midi/ports/midi_send.h"
 #include "midi/ports/midi_status.h"
+#include "midi/protocol/exchange/object_messages.h"
 #include "midi/protocol/exchange/request_repeat.h"
 #include "midi/protocol/exchange/request_transaction.h"
 #include "model/objects/edit_state.h"
@@ -54,6 +55,9 @@ struct FaultRow {
     bool twice = false;          // every message of the instrument arrives twice (a doubled route)
     int emptyReason = sim::kNackObjectNotFound;  // the refusal of an empty slot
     Where portsGo = Where::Nowhere;              // the object at which the ports go away
+    // A send: the message of one object that the instrument refuses (it has no memory free for it).
+    std::optional<sim::MessageKind> refused = std::nullopt;
+    Where refusedAt = Where::Nowhere;
 };
 
 std::vector<FaultRow> receiveFaults() {
@@ -82,6 +86,18 @@ std::vector<FaultRow> sendFaults() {
     rows.push_back({"EveryAnswerLate", true, false, sim::kNackBadTypeOrId});
     rows.push_back({"EveryAnswerTwice", false, true, sim::kNackBadTypeOrId});
     rows.push_back({"EveryAnswerLateAndTwice", true, true, sim::kNackBadTypeOrId});
+    using sim::MessageKind;
+    for (const auto& [kind, message] : {std::pair{MessageKind::ObjectPrepare, "Prepare"},
+                                        std::pair{MessageKind::ObjectData, "DataPiece"},
+                                        std::pair{MessageKind::ObjectSave, "Save"}}) {
+        for (const auto& [where, object] : {std::pair{Where::First, "TheFirst"}, std::pair{Where::Middle, "AMiddle"},
+                                            std::pair{Where::Last, "TheLast"}}) {
+            for (const bool twice : {false, true}) {
+                rows.push_back({std::string(message) + "RefusedAt" + object + "Object" + (twice ? "_EveryAnswerTwice" : ""),
+                                false, twice, sim::kNackBadTypeOrId, Where::Nowhere, kind, where});
+            }
+        }
+    }
     return rows;
 }
 
@@ -119,10 +135,11 @@ std::vector<Cell> cells() {
     return out;
 }
 
-// The index among the transfer's objects at which the ports go away; none: past the last.
+// The index among the transfer's objects at which the ports go away, or the instrument refuses a
+// send's object; none: past the last.
 std::size_t goneIndex(const Cell& cell) {
     const std::size_t n = cell.transfer.begins.size();
-    switch (cell.fault.portsGo) {
+    switch (cell.fault.portsGo != Where::Nowhere ? cell.fault.portsGo : cell.fault.refusedAt) {
     case Where::First: return 0;
     case Where::Middle: return n / 2;
     case Where::Last: return n - 1;
@@ -216,6 +233,23 @@ protected:
             const int skip = static_cast<int>(std::count(t.begins.begin(), begins, *begins));
             instrument().faults.set(*begins, Fault{.action = FaultAction::GoAway, .skip = skip});
         }
+    }
+
+    // The refusal of one object of a send, planned once the transfer knows what it sends.
+    void planRefusal(const Cell& cell) {
+        const RangeTransfer& t = cell.transfer;
+        if (!cell.fault.refused) return;
+        const std::size_t at = goneIndex(cell);
+        sim::Fault refusal{.action = FaultAction::Refuse, .code = sim::kNackNoMemToProcess, .times = 1};
+        if (t.fileObjects) {
+            const SentObject object = t.fileObjects(*bench).at(at);
+            refusal.onlyKind = object.instrumentKind;
+            refusal.onlyId = object.id;
+        } else {
+            refusal.onlyKind = t.kind.instrumentKind;
+            refusal.onlyId = t.ids.at(at);
+        }
+        instrument().faults.set(*cell.fault.refused, refusal);
     }
 
     // Runs the transfer to its end and lets the window settle.
@@ -373,6 +407,7 @@ TEST_P(RangeFaultTableTest, TakesWhatIsHeldAndTellsTheEndInWords) {
     planFaults(cell);
     const std::int64_t startedAt = clock.now();
     t.start(*bench);
+    planRefusal(cell);
     deliver();
     runToEnd(t);
     ASSERT_FALSE(t.running(*bench)) << "still running after " << (clock.now() - startedAt) << " ms";
@@ -387,6 +422,14 @@ TEST_P(RangeFaultTableTest, TakesWhatIsHeldAndTellsTheEndInWords) {
     EXPECT_EQ(problems, "");
     if (end.success) {
         EXPECT_TRUE(everythingArrived(cell)) << "told as a success, but not everything held arrived";
+    }
+    if (cell.fault.refused) {
+        EXPECT_FALSE(end.success) << "told as a success though the instrument refused an object";
+        EXPECT_TRUE(anyHas(end.texts, "Refused by the instrument: " + ObjectMessages::NackWords(sim::kNackNoMemToProcess)))
+            << "did not say the instrument refused it, and why";
+        EXPECT_TRUE(anyHas(end.texts, reachedCount(goneIndex(cell), t.ids.size())))
+            << "did not count what reached the instrument: " << reachedCount(goneIndex(cell), t.ids.size());
+        return;
     }
     if (cell.fault.portsGo == Where::Nowhere) {
         EXPECT_TRUE(end.success) << "everything arrived, but the end was not told as a success";

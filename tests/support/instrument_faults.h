@@ -51,6 +51,16 @@ struct Fault {
     int skip = 0;        // messages of the kind that pass untouched before the fault applies
     int times = 1;       // messages it applies to then; a negative count: every one
     int lateMs = kPastTheTimeOutMs;  // how long Late holds the answers back
+    // An object message's fault applies only to messages naming that object (kind and id; -1 any);
+    // the others pass, uncounted.
+    int onlyKind = -1;
+    int onlyId = -1;
+};
+
+// The object an object message names; -1 for any other message.
+struct NamedObject {
+    int kind = -1;
+    int id = -1;
 };
 
 class FaultPlan {
@@ -60,8 +70,9 @@ public:
         faults_.clear();
         seen_.clear();
     }
-    // The fault for the next message of this kind, if one applies to it (counting it).
-    const Fault* take(MessageKind kind);
+    // The fault for the next message of this kind, if one applies to it (counting it); `named` is
+    // the object an object message names.
+    const Fault* take(MessageKind kind, NamedObject named = {});
     // The messages of the kind taken since the last clear().
     int seen(MessageKind kind) const {
         const auto found = seen_.find(kind);

@@ -35,6 +35,14 @@ std::optional<MessageKind> objectKind(int op) {
     }
 }
 
+constexpr std::size_t kObjectKindByte = 7;  // the kind and id of an object message, in 2 groups each
+constexpr std::size_t kObjectIdByte = 9;
+
+NamedObject objectOf(const Bytes& m) {
+    if (m.size() <= kObjectIdByte + 2 || (at(m, 4) != kObjectFamily && at(m, 4) != kObjectFamilyAlt)) return {};
+    return {getGroups(m, kObjectKindByte, 2), getGroups(m, kObjectIdByte, 2)};
+}
+
 MessageKind frameKind(int function) {
     switch (function) {
     case kFunctionRequest: return MessageKind::SectionRequest;
@@ -89,7 +97,7 @@ void SimulatedInstrument::receive(const Bytes& message) {
     if (takePanelCue(message) || takeMasterPanelCue(message)) return;
     const auto kind = classify(message);
     if (!kind) return;  // not for this instrument
-    fault_ = faults.take(*kind);
+    fault_ = faults.take(*kind, objectOf(message));
     const std::optional<FaultAction> action = fault_ ? std::optional(fault_->action) : std::nullopt;
     if (action == FaultAction::Drop || action == FaultAction::GoAway) {
         fault_ = nullptr;
