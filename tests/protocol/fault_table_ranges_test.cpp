@@ -21,7 +21,9 @@
 
 #include "midi/ports/midi_send.h"
 #include "midi/ports/midi_status.h"
+#include "codec/object_kinds.h"
 #include "midi/protocol/exchange/object_messages.h"
+#include "midi/protocol/exchange/received_words.h"
 #include "midi/protocol/exchange/request_repeat.h"
 #include "midi/protocol/exchange/request_transaction.h"
 #include "model/objects/edit_state.h"
@@ -259,14 +261,27 @@ protected:
         for (int ms = 0; ms < kSettleMs; ms += kStepMs) step();
     }
 
+    // What a receive must say it took: the held ids up to where it ended, and the empty ones.
+    std::string receivedWords(const Cell& cell) const {
+        const RangeTransfer& t = cell.transfer;
+        std::vector<int> taken;
+        std::vector<int> empty;
+        const std::size_t end = std::min(goneIndex(cell), t.ids.size());
+        for (std::size_t i = 0; i < end; ++i) (t.held.contains(t.ids[i]) ? taken : empty).push_back(t.ids[i]);
+        const auto kind = ObjectKinds::kindOfObjectCode(t.kind.instrumentKind);
+        return ReceivedWords::ReceivedText(kind ? ObjectKinds::row(*kind).objects : "objects", taken, empty);
+    }
+
     Told told() const {
         Told out;
         const bool open = bench->view.closed == 0;
         if (open && !bench->view.status.empty()) out.texts.push_back(bench->view.status.back());
         bool problem = open;
+        const std::string received =
+            GetParam().transfer.direction == Direction::Receive ? receivedWords(GetParam()) : std::string();
         for (const platform::Notice& n : notices.log.notices()) {
             out.texts.push_back(n.text);
-            problem = problem || !slowNote(n.text);
+            problem = problem || !(slowNote(n.text) || n.text == received);
         }
         for (const std::string& m : dialogs.messages) out.texts.push_back(m);
         out.success = !problem && dialogs.messages.empty();
@@ -416,6 +431,9 @@ TEST_P(RangeFaultTableTest, TakesWhatIsHeldAndTellsTheEndInWords) {
     SCOPED_TRACE("told: " + joined(end.texts));
     EXPECT_EQ(dialogs.standing(), std::vector<std::string>{}) << "a question outlived the transfer";
     EXPECT_FALSE(anyHas(end.texts, "Nack_")) << "a refusal told by its internal name";
+    if (t.direction == Direction::Receive) {
+        EXPECT_TRUE(anyHas(end.texts, receivedWords(cell))) << "did not say what it took: " << receivedWords(cell);
+    }
     const std::string problems = t.direction == Direction::Receive ? receiveProblems(cell)
                                  : t.direction == Direction::Send  ? sendProblems(cell)
                                                                    : writeProblems(cell);

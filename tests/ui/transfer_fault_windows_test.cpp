@@ -10,7 +10,7 @@
 // showing the text uncut) or as a notice; a refusal is named by the instrument's own reason; no
 // transfer is left running; and the same transfer started again at once, on a well-behaved
 // instrument, reaches its end. Answers that all come, twice or late, leave no box or question
-// open once the transfer has ended, and at most one notice. The songs received are long enough to
+// open once the transfer has ended, and at most one notice besides what a receive says it took. The songs received are long enough to
 // be read in three stretches, the Multi in two.
 
 #include <QApplication>
@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <regex>
@@ -434,6 +435,12 @@ std::vector<Cell> cells() {
     return all;
 }
 
+// The words a receive of stored objects ends with: what it took and what is empty.
+bool saysWhatWasReceived(const std::string& text) {
+    return text.rfind("Received ", 0) == 0 || text.rfind("No ", 0) == 0 ||
+           text.find("empty on the instrument.") != std::string::npos;
+}
+
 TEST_P(TransferFaultTest, KeepsWhatDidNotArriveTellsWhyAndTheNextOneGoes) {
     const Cell& cell = GetParam();
     const Transfer& t = *cell.transfer;
@@ -460,7 +467,10 @@ TEST_P(TransferFaultTest, KeepsWhatDidNotArriveTellsWhyAndTheNextOneGoes) {
     EXPECT_EQ(answers.standing(), std::vector<std::string>{}) << "a question outlived the transfer";
     if (cell.everyAnswerComes) {
         EXPECT_FALSE(aBoxIsOpen()) << "a box is left on screen";
-        EXPECT_LE(notices.log.notices().size(), 1u) << "more than one notice: " << notices.log.notices().front().text;
+        // A receive of stored objects also says what it took (received_words.h).
+        const auto problems = std::count_if(notices.log.notices().begin(), notices.log.notices().end(),
+                                            [](const platform::Notice& n) { return !saysWhatWasReceived(n.text); });
+        EXPECT_LE(problems, 1) << "more than one notice: " << notices.log.notices().front().text;
     }
     const bool arrived = t.arrived(*this);
     if (cell.stillArrives) {

@@ -1,6 +1,8 @@
 #include "editing/core/range_receive_engine.h"
 
+#include "codec/object_kinds.h"
 #include "midi/protocol/exchange/object_messages.h"
+#include "midi/protocol/exchange/received_words.h"
 #include "midi/transport.h"
 
 namespace RangeReceiveEngine {
@@ -32,6 +34,13 @@ void LetGoOfControls() {
     io.PBar = nullptr;
     io.StatLab = nullptr;
     io.TimerTM = nullptr;
+}
+
+std::string ReceivedText() {
+    const IOClass& io = engine();
+    const std::optional<ObjectKinds::Kind> kind = ObjectKinds::kindOfObjectCode(io.Ob_Type);
+    const std::string_view objects = kind ? ObjectKinds::row(*kind).objects : std::string_view("objects");
+    return ReceivedWords::ReceivedText(objects, io.TakenIds(), io.EmptyIds());
 }
 
 }  // namespace RangeReceiveEngine

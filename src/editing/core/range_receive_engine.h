@@ -3,6 +3,8 @@
 // bar, status label and close timer to the engine, which writes the progress into them and runs the
 // timer once when the transfer ends.
 
+#include <string>
+
 class ProgressBar;
 class StatusLabel;
 namespace platform {
@@ -21,5 +23,7 @@ void StopReceive();
 [[nodiscard]] bool HoldsAny(const ProgressBar* bar, const StatusLabel* label, const platform::Timer* timer);
 // The engine lets go of its controls: it writes into none from now on.
 void LetGoOfControls();
+// What the last receive took, in words (midi/protocol/exchange/received_words.h).
+[[nodiscard]] std::string ReceivedText();
 
 }  // namespace RangeReceiveEngine

@@ -12,6 +12,7 @@
 #include "model/views/transaction_views.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/dialogs/problem.h"
+#include "platform/notices/notices.h"
 #include "ui/range/range_fields.h"
 
 namespace RangeReceive {
@@ -175,6 +176,9 @@ void Dialog::CloseActions() {
     detachFromEngine();
     RangeReceiveEngine::StopReceive();
     closed_ = true;
+    // Every receive ends by saying what it took, also one cut off or left unanswered: a loss never
+    // passes for a success.
+    if (started_) platform::notices().add(RangeReceiveEngine::ReceivedText());
     const KindRow* row = FindKind(recType_);
     if (row != nullptr) {
         if (row->savedFile != 0) platform::show(ZR5_File_Module::FILE_OBJ_SAVE(row->savedFile));

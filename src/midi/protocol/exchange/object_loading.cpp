@@ -121,7 +121,7 @@ bool IOClass::storeObject(const ByteBuffer& data, long shortfall) {
         reportProblem(stored.text());
         return false;
     }
-    ++storedCount_;
+    takenIds_.push_back(Ob_ID);
     if (Action_Type == OM::kActionReadRange) return true;
     if (Ob_Type == OM::kKindProgram || Ob_Type == OM::kKindSetup) ObjectModule::ShowGridOf(Ob_Type);
     return true;

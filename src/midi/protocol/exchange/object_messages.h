@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "codec/object_kinds.h"
 #include "model/views/debug_object_view.h"
@@ -166,6 +167,10 @@ public:
 
     // Why the request waiting now is given up: no answer, or answers only for another object.
     std::string UnansweredText() const;
+    // What the last receive transfer took, in the order it came: the ids it put into the store,
+    // and the ids the instrument said it holds no object under.
+    const std::vector<int>& TakenIds() const { return takenIds_; }
+    const std::vector<int>& EmptyIds() const { return emptyIds_; }
 
     // The name kept for an id ("" when none came).
     std::string Name(int id) const;
@@ -257,7 +262,8 @@ private:
     int deletedId_ = -1;       // has it read again
     std::string statusText_;   // the text last shown in the attached status label
     long lastPieceOffset_ = -1;  // the offset of the data reply last taken into RecBlock
-    int storedCount_ = 0;      // objects the running transfer put into the store
+    std::vector<int> takenIds_;  // the objects the running transfer put into the store
+    std::vector<int> emptyIds_;  // the ids it found empty on the instrument
     bool cut_ = false;         // the running transfer was cut off before its end
     int otherAnswered_ = -1;   // an object answered for that no request of the transfer named
 };

@@ -158,6 +158,7 @@ void IOClass::Resp_Nack(int reason) {
     Expected_Size = 0;
     RecBlock.clear();
     if (reason == OM::kNackObjectNotFound || reason == OM::kNackBadTypeOrId) {
+        emptyIds_.push_back(refused);
         if (Controls_ON) {
             char digits[16];
             std::snprintf(digits, sizeof digits, "%04d", refused);
@@ -236,7 +237,7 @@ void IOClass::STOP_RECEIVE() {
     ClockWin::StopTimerRR();
     Expected_Size = 0;
     if (TransactionResult* result = std::exchange(Result, nullptr)) {
-        if (storedCount_ > 0 && !cut_) {
+        if (!takenIds_.empty() && !cut_) {
             result->TransactionSucceeded();
         } else {
             result->TransactionFailed(EndProblem.empty() ? "The object was not received." : EndProblem);

@@ -104,7 +104,8 @@ void IOClass::startRange(int action, int kind, int first, int last, long offset,
     Range_Hi = last;
     Expected_Size = 0;
     RecBlock.clear();
-    storedCount_ = 0;
+    takenIds_.clear();
+    emptyIds_.clear();
     cut_ = false;
     otherAnswered_ = -1;
     SlowAnswers = 0;
