@@ -21,14 +21,11 @@ fail() {
     exit 1
 }
 
-for needed in Xvfb openbox xdotool xprop; do
-    command -v "$needed" >/dev/null 2>&1 || fail "$needed is not installed (install the packages xvfb, openbox, xdotool and x11-utils)"
-done
+missing=$(require_window_tools) || fail "$missing"
 start_private_server || exit 1
 
 start_x_server || fail "Xvfb did not start"
-openbox >"$work/openbox.log" 2>&1 &
-extra_pids+=($!)
+start_window_manager
 
 # Preferences with speech on (line 42) and the rest as at a first start; no audio device: the sound
 # service is one that is not there, and ALSA has no configuration.

@@ -14,6 +14,7 @@ tool=$3
 probe=$tool
 source "$(dirname "$0")/jack_server.sh"
 source "$(dirname "$0")/x_server.sh"
+source "$(dirname "$0")/try_instrument_ports.sh"
 
 fail() {
     echo "FAILED: $*" >&2
@@ -30,22 +31,11 @@ start_private_server || exit 1
 # the keys go to the window given the focus.
 start_x_server || fail "Xvfb did not start"
 
-"$instrument" --silent-reads >"$work/instrument.log" 2>&1 &
-extra_pids+=($!)
-instrument_out="" instrument_in=""
-for _ in $(seq 100); do
-    instrument_out=$("$tool" list | grep -m1 'virtual out:')
-    instrument_in=$("$tool" list | grep -m1 'virtual in:')
-    [ -n "$instrument_out" ] && [ -n "$instrument_in" ] && break
-    sleep 0.1
-done
-[ -n "$instrument_out" ] && [ -n "$instrument_in" ] || fail "the instrument's ports did not appear"
+start_try_instrument "$instrument" --silent-reads || fail "the instrument's ports did not appear"
 
 # The MIDI settings a user chose earlier: the instrument for output and input.
 prefs="$work/prefs"
-mkdir -p "$prefs"
-{ printf '0\n0\n-1\n%s\n\n%s\n' "$instrument_out" "$instrument_in"; for _ in $(seq 18); do echo off; done; } \
-    >"$prefs/vzr5med.ini"
+write_instrument_settings "$prefs"
 
 # The visible windows titled as the program is: the main window (its title starts with a space)
 # and the program's boxes. Their names are compared here: a box's title is not in the property

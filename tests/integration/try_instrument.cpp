@@ -21,8 +21,10 @@
 //
 // Before the fault, --programs ID,ID,... chooses the programs it holds in place of 1025 to 1032.
 //
-// Nothing runs it but a person and, with --silent-reads, the test of a quit while the question
-// about an unanswered request stands (quit_with_question_test.sh).
+// Besides a person, the tests of the real program on an X server run it: with --silent-reads the
+// quit while the question about an unanswered request stands (quit_with_question_test.sh), and
+// the quit after the windows that start a transfer were closed while it waited or was refused
+// (quit_after_transfer_windows_test.sh).
 
 #include <chrono>
 #include <cstddef>

@@ -14,3 +14,22 @@ start_x_server() {
     [ -s "$work/display" ] || return 1
     export DISPLAY=":$(cat "$work/display")"
 }
+
+# The commands the scripts that drive the program's windows need besides jackd: true when all are
+# there, else it says which package is missing.
+#   require_window_tools || fail "..."
+require_window_tools() {
+    local needed
+    for needed in Xvfb openbox xdotool xprop; do
+        if ! command -v "$needed" >/dev/null 2>&1; then
+            echo "$needed is not installed (install the packages xvfb, openbox, xdotool and x11-utils)"
+            return 1
+        fi
+    done
+}
+
+# A window manager (openbox) on the X server start_x_server started, stopped by the clean-up.
+start_window_manager() {
+    openbox >"$work/openbox.log" 2>&1 &
+    extra_pids+=($!)
+}

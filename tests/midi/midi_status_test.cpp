@@ -204,9 +204,10 @@ TEST_F(MidiStatusTest, ASavedPortNotFoundAtStartIsConnectedOnceItIsListed) {
     EXPECT_EQ(atInstrument.messages, (std::vector<ByteBuffer>{Identity_Module::kIdentityRequest})) << "asked once";
 }
 
-// The off-line text names MIDI > MIDI Setup while a port of the instrument is not in use (the
-// controller keyboard's does not count), and says the instrument has not answered once both are.
-TEST_F(MidiStatusTest, TheOffLineTextNamesTheMidiSetupWhileAnInstrumentPortIsNotInUse) {
+// The off-line text names the cause the status names: MIDI > MIDI Setup while a port of the
+// instrument is not chosen, a saved port of the instrument that was not found (the controller
+// keyboard's does not count), and says the instrument has not answered once both are in use.
+TEST_F(MidiStatusTest, TheOffLineTextNamesTheCauseTheStatusNames) {
     Heard ignored;
     auto instrumentOut = addSource("Dev", "Out");
     auto instrumentIn = addDestination("Dev", "In", ignored);
@@ -224,7 +225,8 @@ TEST_F(MidiStatusTest, TheOffLineTextNamesTheMidiSetupWhileAnInstrumentPortIsNot
         {"", "", "", head + setup},
         {"Dev:Out", "Keys:Out", "", head + setup},          // nothing goes to the instrument
         {"", "", "Dev:In", head + setup},                   // nothing comes from it
-        {"Gone:Out", "", "Gone:In", head + setup},          // saved, not found
+        {"Gone:Out", "", "Gone:In",                         // saved, not found
+         head + " To the instrument: \"Gone:In\" was not found. From the instrument: \"Gone:Out\" was not found."},
         {"Dev:Out", "", "Dev:In", head + noAnswer},
         {"Dev:Out", "Gone:Keys", "Dev:In", head + noAnswer},
     };
@@ -235,9 +237,9 @@ TEST_F(MidiStatusTest, TheOffLineTextNamesTheMidiSetupWhileAnInstrumentPortIsNot
         EXPECT_EQ(MIDI_OSX_Module::offLineText(), c.text);
         EXPECT_EQ(MIDI_OSX_Module::KillMIDI_OSX(), "");
     }
-    // What became of the change stands between the two sentences.
+    // What became of the change stands between the two sentences; MIDI closed is the cause now.
     EXPECT_EQ(MIDI_OSX_Module::offLineText("The change is kept in the editor."),
-              head + " The change is kept in the editor." + setup);
+              head + " The change is kept in the editor. MIDI is off line: MIDI has not been started.");
 }
 
 TEST_F(MidiStatusTest, LosingTheMidiServiceTakesTheProgramOffLineAndKeepsTheSavedPorts) {
@@ -258,7 +260,8 @@ TEST_F(MidiStatusTest, LosingTheMidiServiceTakesTheProgramOffLineAndKeepsTheSave
     EXPECT_EQ(statusChanges, 1);
     EXPECT_EQ(MIDI_OSX_Module::midiStatus(), "MIDI is off line: the service stopped");
     EXPECT_EQ(MIDI_OSX_Module::offLineText(),
-              std::string(MIDI_OSX_Module::kOffLineHeadline) + " The ports are chosen in MIDI > MIDI Setup.");
+              std::string(MIDI_OSX_Module::kOffLineHeadline) + " MIDI is off line: the service stopped.")
+        << "the cause, not where the ports are chosen: they are chosen";
     EXPECT_TRUE(dialogs.messages.empty()) << "the status tells it, no message box";
     // Every transfer asks OnLine() at its start: off line, it says so at once and asks nothing.
     EXPECT_FALSE(MIDI_Module::OnLine()) << "the instrument still counts as answering";

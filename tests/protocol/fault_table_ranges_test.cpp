@@ -174,6 +174,7 @@ bool anyHas(const std::vector<std::string>& texts, const std::string& part) {
 
 // The count a send that stopped tells of the objects that reached the instrument.
 std::string reachedCount(std::size_t reached, std::size_t objects) {
+    if (reached == 0 && objects == 1) return "The object did not reach the instrument";
     if (reached == 0) return "None of the " + std::to_string(objects) + " objects reached the instrument";
     return std::to_string(reached) + " of " + std::to_string(objects) + " objects reached the instrument";
 }

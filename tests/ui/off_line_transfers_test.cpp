@@ -120,16 +120,16 @@ TEST_F(OffLineTransfersTest, EachTransferEndsAtOnceInTheCommonWordsAndSendsNothi
     }
 }
 
-// With the instrument's ports in use the words say the instrument has not answered; without them,
-// where the ports are chosen.
-TEST_F(OffLineTransfersTest, TheWordsNameTheMidiSetupOnlyWhileNoInstrumentPortIsInUse) {
+// With the instrument's ports in use the words say the instrument has not answered; with MIDI
+// closed, that it is.
+TEST_F(OffLineTransfersTest, TheWordsNameWhyTheInstrumentCannotBeReached) {
     EXPECT_EQ(InstrumentLink::OffLineText(),
               "The program is off line: nothing is sent to the instrument or received from it. "
               "No instrument has answered on the chosen ports.");
     resetTransport();
     EXPECT_EQ(InstrumentLink::OffLineText(),
               "The program is off line: nothing is sent to the instrument or received from it. "
-              "The ports are chosen in MIDI > MIDI Setup.");
+              "MIDI is off line: MIDI has not been started.");
 }
 
 }  // namespace

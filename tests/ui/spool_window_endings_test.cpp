@@ -153,7 +153,7 @@ TEST_F(SpoolWindowEndingsTest, TheTransmitDialogOfALoaderSendEndsItsTransferOnCa
         settle();
         EXPECT_FALSE(transport().SendSpoolON) << "the transfer ended with its window";
         EXPECT_TRUE(window.isNull());
-        EXPECT_TRUE(notices.log.countOf("None of the 1 objects reached the instrument."));
+        EXPECT_TRUE(notices.log.countOf("The object did not reach the instrument."));
         instrument().releaseDelayed();
         run(RequestTransaction::kAnswerTimeoutMs);
         EXPECT_EQ(asked(0x21), std::vector<std::string>{}) << "nothing was saved after the cancel";

@@ -85,14 +85,38 @@ std::string midiStatus() {
     return text;
 }
 
+namespace {
+
+std::string sentence(std::string text) {
+    if (!text.empty() && text.back() != '.') text += '.';
+    return text;
+}
+
+// Why the instrument cannot be reached, as the status names it: the MIDI service gone, a port of
+// the instrument that was not found, could not be opened or went away; where the ports are chosen
+// when none is; no answer on ports in use.
+std::string offLineCause() {
+    if (const std::string offline = offlineStatus(); !offline.empty()) return sentence(offline);
+    std::string cause;
+    bool noneChosen = false;
+    for (const Connection& connection : connections()) {
+        if (!connection.instrument || inUse(connection)) continue;
+        if (!connection.current->has_value() && !saved(connection)) {
+            noneChosen = true;
+            continue;
+        }
+        cause += (cause.empty() ? "" : " ") + sentence(connectionLine(connection));
+    }
+    if (noneChosen) cause += (cause.empty() ? "" : " ") + std::string(kPortsChosenIn) + ".";
+    return cause.empty() ? std::string(kNoAnswerOnPorts) : cause;
+}
+
+}  // namespace
+
 std::string offLineText(const std::string& consequence) {
     std::string text = kOffLineHeadline;
     if (!consequence.empty()) text += " " + consequence;
-    const Connections& all = connections();
-    const bool instrumentPortsInUse =
-        offlineStatus().empty() &&
-        std::all_of(all.begin(), all.end(), [](const Connection& c) { return !c.instrument || inUse(c); });
-    return text + " " + (instrumentPortsInUse ? std::string(kNoAnswerOnPorts) : std::string(kPortsChosenIn) + ".");
+    return text + " " + offLineCause();
 }
 
 void checkConnections() {

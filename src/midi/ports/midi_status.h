@@ -24,9 +24,10 @@ inline constexpr const char* kPortsChosenIn = "The ports are chosen in MIDI > MI
 
 // The words every transfer says at once, and in the same form, while the program is off line
 // (MIDI_Module::OnLine() false): kOffLineHeadline; then `consequence` where the caller has one (what
-// became of the change, say "The change is kept in the editor."); then, while a port of the
-// instrument is not in use (none chosen, not found, gone, or no MIDI service), where the ports are
-// chosen; otherwise that no instrument has answered on them.
+// became of the change, say "The change is kept in the editor."); then the cause the status
+// names: why MIDI is off line (the MIDI service gone), each port of the instrument that was not
+// found, could not be opened or went away, where the ports are chosen while none is; otherwise
+// that no instrument has answered on the ports in use.
 inline constexpr const char* kOffLineHeadline =
     "The program is off line: nothing is sent to the instrument or received from it.";
 inline constexpr const char* kNoAnswerOnPorts = "No instrument has answered on the chosen ports.";

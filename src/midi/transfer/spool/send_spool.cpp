@@ -168,6 +168,7 @@ std::string SpoolClass::ReachedText() const {
         if (last < acknowledged) reached.push_back(caption);
     }
     if (objects == 0) return {};
+    if (reached.empty() && objects == 1) return "The object did not reach the instrument.";
     if (reached.empty()) return "None of the " + std::to_string(objects) + " objects reached the instrument.";
     std::string names;
     for (const std::string& name : reached) names += (names.empty() ? "" : ", ") + name;
