@@ -111,8 +111,8 @@ bool receiveFromSilence(Session& session, ZR5Class& store) {
 }
 
 // Eight programs from an instrument cued to answer late or twice: all eight are taken, the dialog
-// closes, no question stands (none is answered here: each must go by itself), and at most the one
-// notice that the instrument was slow remains.
+// closes, no question stands (none is answered here: each must go by itself), the notices say what
+// was taken, and at most the one notice besides that the instrument was slow remains.
 bool receiveEight(Session& session, ZR5Class& store, const sim::Bytes& cue, const char* how) {
     for (int id = kEightFirst; id <= kEightLast; ++id) store.Program(id).DATA.clear();
     session.notices().log.clear();
@@ -133,9 +133,17 @@ bool receiveEight(Session& session, ZR5Class& store, const sim::Bytes& cue, cons
     std::printf("editor: %s: %d of 8 taken, %zu questions asked\n", how, taken, session.dialogs().questions.size());
     for (const platform::Notice& notice : session.notices().log.notices())
         std::printf("editor: %s: notice: %s\n", how, notice.text.c_str());
+    std::size_t others = 0;
+    bool saysWhatCame = false;
+    for (const platform::Notice& notice : session.notices().log.notices()) {
+        const bool received = notice.text == "Received 8 programs: 1025-1032.";
+        saysWhatCame = saysWhatCame || received;
+        others += received ? 0 : 1;
+    }
     bool passed = check(shown.closed && taken == 8, "8 of 8 programs taken and the dialog closed");
     passed = check(session.dialogs().standing().empty(), "no question left standing") && passed;
-    return check(session.notices().log.notices().size() <= 1, "at most one notice") && passed;
+    passed = check(saysWhatCame, "the notices say what the receive took") && passed;
+    return check(others <= 1, "at most one notice besides") && passed;
 }
 
 // Sends a cue to the instrument and gives it time to be taken before the opens come.
@@ -180,32 +188,74 @@ bool toldOnlySlowness(Session& session) {
     return session.dialogs().messages.empty();
 }
 
-// Programs 1033 to 1036 of which the instrument holds 1034 and 1036, every answer late, the empty
-// slots refused as a bad type or id: both stored ones arrive with the instrument's bytes, the
-// empty ones stay empty, no question stands, and the end is a success only when nothing was lost.
-bool receiveSlots(Session& session, ZR5Class& store) {
+// What the notices say the receive of the slots took.
+constexpr const char* kSlotsReceived = "Received 2 programs: 1034, 1036. 2 IDs are empty on the instrument.";
+
+// Programs 1033 to 1036 of which the instrument holds 1034 and 1036, the empty slots refused as a
+// bad type or id, every answer late, twice, or late and twice: both stored ones arrive with the
+// instrument's bytes, the empty ones are empty, no question stands, the notices say what was taken,
+// and the end is a success only when nothing was lost.
+bool receiveSlots(Session& session, ZR5Class& store, const sim::Bytes& how, const char* name) {
     for (int id = kSlotsFirst; id <= kSlotsLast; ++id) store.Program(id).DATA.clear();
     session.notices().log.clear();
-    cue(session, kSlotsCue);
+    cue(session, how);
     ShownDialog shown;
     receiveRange(session, shown, kSlotsFirst, kSlotsLast, false);
     jack_editor::runFor(session, std::chrono::milliseconds(kSlotsLateMs + kAnswersSettleMs));  // the late answers still come
     bool arrived = true;
     for (int id : kSlotsHeld) {
         const bool same = bodyOf(store.Program(id).DATA) == bodyOf(slotProgram(id).bytes());
-        std::printf("editor: slots: ID# %d %s\n", id, same ? "arrived" : "did not arrive");
+        std::printf("editor: slots %s: ID# %d %s\n", name, id, same ? "arrived" : "did not arrive");
         arrived = arrived && same;
     }
-    for (const platform::Notice& notice : session.notices().log.notices())
-        std::printf("editor: slots: notice: %s\n", notice.text.c_str());
-    std::printf("editor: slots: status \"%s\", window %s\n", shown.status.c_str(), shown.closed ? "closed" : "open");
+    bool saysWhatCame = false;
+    for (const platform::Notice& notice : session.notices().log.notices()) {
+        std::printf("editor: slots %s: notice: %s\n", name, notice.text.c_str());
+        saysWhatCame = saysWhatCame || notice.text == kSlotsReceived;
+    }
+    std::printf("editor: slots %s: status \"%s\", window %s\n", name, shown.status.c_str(), shown.closed ? "closed" : "open");
     bool passed = check(arrived, "the stored programs 1034 and 1036 arrive with the instrument's bytes");
     passed = check(store.Program(kSlotsFirst).DATA.empty() && store.Program(kSlotsFirst + 2).DATA.empty(),
                    "the empty slots 1033 and 1035 stay empty") &&
              passed;
     passed = check(session.dialogs().standing().empty(), "no question left standing") && passed;
+    passed = check(saysWhatCame, "the notices say what the receive took") && passed;
     const bool toldSuccess = shown.closed && toldOnlySlowness(session);
     return check(!toldSuccess || arrived, "a success is told only when nothing was lost") && passed;
+}
+
+// The bank sent again over the doubled route, the save of its middle program refused: the send
+// stops at it, says the instrument refused it and why, and counts what reached the instrument.
+bool sendWithARefusedSave(Session& session, ZR5Class& store) {
+    // The bank's programs the editor holds by now go in rising order; those before the refused one
+    // reach the instrument.
+    int held = 0;
+    int before = 0;
+    for (int id = 1025; id <= 1152; ++id) {
+        if (store.Program(id).DATA.empty()) continue;
+        ++held;
+        before += id < kRefusedSave ? 1 : 0;
+    }
+    const std::string reached = std::to_string(before) + " of " + std::to_string(held) + " objects reached the instrument";
+    session.notices().log.clear();
+    cue(session, kRefusedSaveCue);
+    ShownDialog shown;
+    RangeTransmit::Dialog dialog(shown);
+    dialog.ShowMe(1, kBank);
+    dialog.StartSending();
+    session.runUntil([&] { return !transport().SendSpoolON; });
+    jack_editor::runFor(session, std::chrono::milliseconds(kAnswersSettleMs));
+    std::vector<std::string> told{shown.status};
+    for (const platform::Notice& notice : session.notices().log.notices()) told.push_back(notice.text);
+    const auto says = [&told](const std::string& text) {
+        for (const std::string& t : told)
+            if (t.find(text) != std::string::npos) return true;
+        return false;
+    };
+    for (const std::string& t : told) std::printf("editor: refused save: told: %s\n", t.c_str());
+    bool passed = check(says("Refused by the instrument: the instrument has no memory free for it"),
+                        "the send says the instrument refused the save, and why");
+    return check(says(reached), "it counts what reached the instrument: " + reached) && passed;
 }
 
 // The eight programs again; the instrument's program closes its ports at the open of the fifth:
@@ -258,7 +308,10 @@ int main(int argc, char** argv) {
     passed = passed && receiveFromSilence(session, *store);
     passed = receiveEight(session, *store, kLateCue, "every answer late") && passed;
     passed = receiveEight(session, *store, kTwiceCue, "every answer twice") && passed;
-    passed = receiveSlots(session, *store) && passed;
+    passed = receiveSlots(session, *store, kSlotsCue, "late") && passed;
+    passed = receiveSlots(session, *store, kSlotsTwiceCue, "twice") && passed;
+    passed = receiveSlots(session, *store, kSlotsLateTwiceCue, "late and twice") && passed;
+    passed = sendWithARefusedSave(session, *store) && passed;
     passed = receiveUntilTheInstrumentGoes(session, *store) && passed;  // last: the instrument is gone
 
     jack_editor::stopInstrument(session);

@@ -29,13 +29,25 @@ void followCues(sim::InstrumentPorts& ports, std::size_t& seen) {
     sim::SimulatedInstrument& instrument = ports.instrument;
     for (; seen < instrument.received.size(); ++seen) {
         const sim::Bytes& m = instrument.received[seen];
-        if (m == kSlotsCue) {
+        const bool cue = m == kSlotsCue || m == kSlotsTwiceCue || m == kSlotsLateTwiceCue || m == kRefusedSaveCue ||
+                         m == kGoneCue || m == kLateCue || m == kTwiceCue;
+        if (cue) instrument.doubledRoute = m == kSlotsTwiceCue || m == kSlotsLateTwiceCue || m == kRefusedSaveCue;
+        if (m == kSlotsCue || m == kSlotsTwiceCue || m == kSlotsLateTwiceCue) {
             instrument.faults.clear();
             instrument.absentReason = sim::kNackBadTypeOrId;
             for (int id = kSlotsFirst; id <= kSlotsLast; ++id) instrument.store.objects.erase({sim::kKindProgram, id});
             for (int id : kSlotsHeld) instrument.store.putProgram(id, slotProgram(id));
+            if (m == kSlotsTwiceCue) continue;
             const sim::Fault late{.action = sim::FaultAction::Late, .times = -1, .lateMs = kSlotsLateMs};
             for (const auto kind : {sim::MessageKind::ObjectOpen, sim::MessageKind::ObjectRead}) instrument.faults.set(kind, late);
+            continue;
+        }
+        if (m == kRefusedSaveCue) {
+            instrument.faults.clear();
+            instrument.faults.set(sim::MessageKind::ObjectSave, {.action = sim::FaultAction::Refuse,
+                                                                 .code = sim::kNackNoMemToProcess,
+                                                                 .onlyKind = sim::kKindProgram,
+                                                                 .onlyId = kRefusedSave});
             continue;
         }
         if (m == kGoneCue) {
@@ -87,8 +99,10 @@ int main() {
     std::printf("instrument: %zu messages received, %zu answered\n", received.size(), ports.instrument.answers.size());
     if (!check(stopped() || ports.instrument.gone(), "the editor said stop, or cued the instrument to go away")) return 1;
 
+    // The saves of the first send of the bank: those before the refused-save cue.
     std::vector<int> saved;
     for (const sim::Bytes& m : received) {
+        if (m == kRefusedSaveCue) break;
         int id = 0;
         if (isProgramSave(m, id)) saved.push_back(id);
     }

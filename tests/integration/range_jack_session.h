@@ -8,8 +8,10 @@
 // answers each message after the editor's repeat time-out, then from one that answers each
 // message two times; each time all eight are taken and no question is left standing. Then it
 // receives four programs of which the instrument holds the second and the fourth, refusing the
-// others as empty slots, every answer late; both stored ones are taken and the empty ones stay
-// empty. Last, it receives the eight programs once more, and the instrument's program closes its
+// others as empty slots, every answer late, then every answer twice, then late and twice; each time
+// both stored ones are taken, the empty ones stay empty and the notices say what was taken. Then
+// it sends the bank again over the doubled route, and the instrument refuses the save of its
+// middle program: the send stops there and names the refusal. Last, it receives the eight programs once more, and the instrument's program closes its
 // ports and ends at the open of the fifth: the receive ends at once, says that the port went away,
 // asks nothing, and keeps the four that came. The instrument program checks that the bank's
 // programs came back, one whole object after another.
@@ -51,6 +53,16 @@ inline const std::vector<int> kSlotsHeld{1034, 1036};
 inline sim::ProgramMemory slotProgram(int id) { return sim::ProgramMemory(sim::sampleProgram(id % 100 + 50, 2)); }
 inline const sim::Bytes kSlotsCue{0xF0, sim::kTestMaker, 0x10, 0xF7};
 inline constexpr int kSlotsLateMs = 2000;
+// The same slots over a doubled route (every message of the instrument arrives twice, in the same
+// cycle), answered at once, and late as well.
+inline const sim::Bytes kSlotsTwiceCue{0xF0, sim::kTestMaker, 0x12, 0xF7};
+inline const sim::Bytes kSlotsLateTwiceCue{0xF0, sim::kTestMaker, 0x13, 0xF7};
+
+// From the refused-save cue on every message of the instrument arrives twice, and it refuses the
+// save of the bank's middle program (it has no memory free for it): the send of the bank stops
+// there and says so. The saves of the first send of the bank are the ones the instrument checks.
+inline const sim::Bytes kRefusedSaveCue{0xF0, sim::kTestMaker, 0x14, 0xF7};
+inline constexpr int kRefusedSave = 1100;
 
 // From the gone cue on the instrument answers at once, holds the eight programs, and at the open
 // of the fifth (kEightFirst + kGoneAtOpen) its program closes its ports and ends.

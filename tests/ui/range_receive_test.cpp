@@ -3,6 +3,7 @@
 // and a dialog that goes while the engine still works.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,46 @@ TEST_F(RangeReceiveTest, ABankOfProgramsFillsTheStoreWithProgress) {
     EXPECT_EQ(view.closed, 0) << "the close timer runs 200 ms after the end";
     clock.advance(RangeReceive::kCloseDelayMs);
     EXPECT_EQ(view.closed, 1);
+}
+
+// A receive of one id ends by saying what it took, in the notices, and its bar has one step: a bar
+// from 0 to 0 would stand full while nothing arrived (here the instrument answers for the next id).
+TEST_F(RangeReceiveTest, AReceiveOfOneIdSaysWhatItTookAndItsBarStaysEmptyWhenNothingCame) {
+    const struct {
+        const char* name;
+        bool held;
+        std::optional<sim::Fault> fault;
+        const char* says;
+    } cases[] = {
+        {"an empty slot", false, std::nullopt, "Object ID# 1035 is empty on the instrument."},
+        {"a stored program", true, std::nullopt, "Received 1 program: 1035."},
+        {"another id answering", true, sim::Fault{.action = sim::FaultAction::OtherId, .times = -1},
+         "No programs were received."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        notices.log.clear();
+        instrument().store.objects.clear();
+        instrument().faults.clear();
+        if (c.held) instrument().store.putProgram(1035, sim::ProgramMemory(sim::sampleProgram(62, 1)));
+        if (c.fault) instrument().faults.set(sim::MessageKind::ObjectOpen, *c.fault);
+        RecordingRangeView shown;
+        RangeReceive::Dialog dialog(shown);
+        dialog.ShowMe(3, 0);
+        dialog.FromChanged("1035");
+        dialog.ToChanged("1035");
+        dialog.Start();
+        for (int i = 0; i < 4; ++i) {
+            run(ClockWin::kTimerRRPeriodMs);
+            dialogs.answerStanding(1);  // do not ask once more
+        }
+        clock.advance(RangeReceive::kCloseDelayMs);
+        EXPECT_EQ(shown.maximums, std::vector<int>{1});
+        if (!c.held || c.fault) {
+            EXPECT_TRUE(shown.values.empty() || shown.values.back() < 1) << "the bar stands full though nothing came";
+        }
+        EXPECT_EQ(notices.log.countOf(c.says), 1u) << "not told: " << c.says;
+    }
 }
 
 // The grids hear of a receive once, as its dialog closes, and not for each object stored: a range

@@ -2,6 +2,7 @@
 // requests that start a receive transfer, the delete message, and emptying an object of the
 // editor's store.
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <utility>
@@ -110,7 +111,9 @@ void IOClass::startRange(int action, int kind, int first, int last, long offset,
     otherAnswered_ = -1;
     SlowAnswers = 0;
     EndProblem.clear();
-    if (Controls_ON && PBar != nullptr) PBar->SetMaximum(Range_Hi - Range_Lo);
+    // A range of one id has a bar of one step, not none: a bar from 0 to 0 shows as full (or busy)
+    // while nothing has arrived.
+    if (Controls_ON && PBar != nullptr) PBar->SetMaximum(std::max(Range_Hi - Range_Lo, 1));
     Action_Type = action;
     // The first open is timed like every later request, so that a silent instrument ends the
     // transfer instead of leaving it waiting.
