@@ -1,8 +1,9 @@
-// The transfers of the range fault table: programs 1033 to 1036 received through the receive range
-// dialog, bank 8 (1025 to 1152) received from the program bank's menu, and the same two ways of
-// sending: a range of eight programs through the transmit range dialog, and the send of the user
-// bank as that dialog proposes it (1024 to 2047); and stored effect chains 33 to 36 received
-// through the receive range dialog.
+// The transfers of the range fault table: programs 1033 to 1036, Multis 1 to 4 and stored effect
+// chains 33 to 36 received through the receive range dialog, each in every pattern of stored and
+// empty slots (mixed with the empty one first or the stored one first, all stored, all empty, two
+// empty in a row); bank 8 (1025 to 1152) received from the program bank's menu; and the same two
+// ways of sending: a range of eight programs through the transmit range dialog, and the send of the
+// user bank as that dialog proposes it (1024 to 2047).
 
 #include "protocol/fault_table_ranges.h"
 
@@ -23,6 +24,7 @@ namespace {
 constexpr int kKindAllPrograms = 3;  // the range dialogs' code of programs of any id
 constexpr int kKindOneBank = 1;      // a program bank's receive or send
 constexpr int kKindChains = 13;      // the range dialogs' code of stored effect chains
+constexpr int kKindSetups = 8;       // the range dialogs' code of Multis
 constexpr int kBank = 8;             // ids 1025 to 1152 as the receive dialog reads a bank
 
 std::vector<int> idsFrom(int first, int last) {
@@ -43,6 +45,33 @@ platform::ByteBuffer chainBody(int seed) {
     const platform::ByteBuffer chain =
         test_support::storedChain("", {{.preset = seed % 100 + 1, .algorithm = seed}, {.preset = 7, .algorithm = 2}});
     return sim::slice(chain, sim::kNameLength);
+}
+
+// A stored Multi (what follows its name) of two zones, marked by the seed.
+platform::ByteBuffer setupBody(int seed) {
+    return sim::slice(sim::SetupMemory(sim::sampleSetup(seed % 100, 2)).bytes(), sim::kNameLength);
+}
+
+MovedKind setups() {
+    return {sim::kKindSetup, [](ZR5Class& store, int id) -> platform::ByteBuffer& { return store.Setup(id).DATA; },
+            setupBody};
+}
+
+// The patterns of stored and empty slots a receive of four ids meets, by the ids' places: the
+// first mixed one (empty first) keeps the transfer's own name.
+struct SlotPattern {
+    const char* name;
+    std::vector<std::size_t> stored;  // places among the four
+};
+const std::vector<SlotPattern>& slotPatterns() {
+    static const std::vector<SlotPattern> patterns{
+        {"", {1, 3}},                       // mixed, the empty one first
+        {"_MixedStoredFirst", {0, 2}},
+        {"_AllStored", {0, 1, 2, 3}},
+        {"_AllEmpty", {}},
+        {"_TwoEmptyInARow", {0, 3}},
+    };
+    return patterns;
 }
 
 MovedKind chains() {
@@ -93,11 +122,8 @@ int editorSeed(int id) { return 20 + id % 200; }
 
 std::vector<RangeTransfer> rangeTransfers() {
     using sim::MessageKind;
-    // The range the issue names: the empty slot first, stored and empty mixed.
-    const std::vector<int> range = idsFrom(1033, 1036);
-    const std::set<int> rangeHeld{1034, 1036};
-    const std::set<int> editorAroundRange{1032, 1033, 1034, 1035, 1036, 1037};
-    // A bank holds the same, and its first, a middle and its last id as well.
+    // A bank holds stored and empty slots mixed (1034 and 1036 among 1033 to 1036), and its first, a
+    // middle and its last id as well.
     const std::vector<int> bank = idsFrom(1025, 1152);
     const std::set<int> bankHeld{1025, 1034, 1036, 1089, 1152};
     const std::set<int> editorAroundBank{1024, 1025, 1033, 1034, 1035, 1036, 1089, 1152, 1153};
@@ -106,20 +132,38 @@ std::vector<RangeTransfer> rangeTransfers() {
     const std::vector<int> bankSent{1024, 1100, 1200, 1300, 1500, 1700, 1900, 2047};
     // A send's messages, whose answers come late in its late rows.
     const std::vector<MessageKind> sendMessages{MessageKind::ObjectPrepare, MessageKind::ObjectData, MessageKind::ObjectSave};
-    // Stored effect chains: the same mix of empty slots and stored chains.
-    const std::vector<int> chainRange = idsFrom(33, 36);
-    return {
-        {"ReceiveRange", Direction::Receive, range, rangeHeld, editorAroundRange, each(MessageKind::ObjectOpen, range),
-         receiveFrom(kKindAllPrograms, 0, std::pair{1033, 1036}), receiving},
+    std::vector<RangeTransfer> transfers{
         {"ReceiveBank", Direction::Receive, bank, bankHeld, editorAroundBank, each(MessageKind::ObjectOpen, bank),
          receiveFrom(kKindOneBank, kBank, std::nullopt), receiving},
         {"TransmitRange", Direction::Send, sent, {sent.begin(), sent.end()}, {}, each(MessageKind::ObjectPrepare, sent),
          sendFrom(kKindAllPrograms, std::pair{1033, 1040}), sending, programs(), sendMessages},
         {"SendBank", Direction::Send, bankSent, {bankSent.begin(), bankSent.end()}, {},
          each(MessageKind::ObjectPrepare, bankSent), sendFrom(kKindOneBank, std::nullopt), sending, programs(), sendMessages},
-        {"ReceiveChains", Direction::Receive, chainRange, {34, 36}, {32, 33, 34, 35, 36, 37},
-         each(MessageKind::ObjectOpen, chainRange), receiveFrom(kKindChains, 0, std::pair{33, 36}), receiving, chains()},
     };
+    // Four programs, four Multis and four stored effect chains, in every pattern of stored and empty
+    // slots; the editor holds objects of its own at each and beside the range.
+    const struct {
+        const char* name;
+        int kind;
+        int first;
+        MovedKind moved;
+    } fours[] = {{"ReceiveRange", kKindAllPrograms, 1033, programs()},
+                 {"ReceiveSetups", kKindSetups, 1, setups()},
+                 {"ReceiveChains", kKindChains, 33, chains()}};
+    for (const auto& four : fours) {
+        const std::vector<int> ids = idsFrom(four.first, four.first + 3);
+        std::set<int> editorAround(ids.begin(), ids.end());
+        if (four.first > 1) editorAround.insert(four.first - 1);
+        editorAround.insert(four.first + 4);
+        for (const SlotPattern& pattern : slotPatterns()) {
+            std::set<int> held;
+            for (const std::size_t at : pattern.stored) held.insert(ids[at]);
+            transfers.push_back({std::string(four.name) + pattern.name, Direction::Receive, ids, held, editorAround,
+                                 each(MessageKind::ObjectOpen, ids),
+                                 receiveFrom(four.kind, 0, std::pair{ids.front(), ids.back()}), receiving, four.moved});
+        }
+    }
+    return transfers;
 }
 
 }  // namespace protocol_test::range_faults
