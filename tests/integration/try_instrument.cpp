@@ -18,6 +18,9 @@
 //   try_instrument --other-id      answers every object open and read for the next id
 //   try_instrument --leave-after N serves N objects read or sent, then closes its ports and ends
 //                                  as it takes the next (an instrument switched off mid-transfer)
+//   try_instrument --doubled-refusing-save ID
+//                                  every message it sends arrives twice (a doubled route), and it
+//                                  refuses the save of program ID (it has no memory free for it)
 //
 // Before the fault, --programs ID,ID,... chooses the programs it holds in place of 1025 to 1032.
 //
@@ -56,6 +59,7 @@ struct Choice {
     bool faulted = false;
     bool readsOnly = false;
     bool leaves = false;
+    bool savesOnly = false;  // the fault is the refusal of one program's save, over a doubled route
     sim::Fault fault{};
 };
 
@@ -83,6 +87,10 @@ Choice chosen(int argc, char** argv) {
         c.fault.action = sim::FaultAction::Refuse;
         c.fault.code = std::atoi(argv[2]);
         c.readsOnly = flag == "--refuse-reads";
+    } else if (flag == "--doubled-refusing-save" && argc == 3) {
+        c.fault = {.action = sim::FaultAction::Refuse, .code = sim::kNackNoMemToProcess, .times = -1,
+                   .onlyKind = sim::kKindProgram, .onlyId = std::atoi(argv[2])};
+        c.savesOnly = true;
     } else {
         c.valid = false;
     }
@@ -140,13 +148,16 @@ int main(int argc, char** argv) {
     const std::vector<int> programs = programIds(argc, argv);
     const Choice choice = chosen(argc, argv);
     if (!choice.valid) {
-        std::fprintf(stderr, "usage: %s [--programs ID,...] [--late MS | --twice | --silent | --silent-reads | --refuse CODE | --refuse-reads CODE | --other-id | --leave-after N]\n", name);
+        std::fprintf(stderr, "usage: %s [--programs ID,...] [--late MS | --twice | --silent | --silent-reads | --refuse CODE | --refuse-reads CODE | --other-id | --leave-after N | --doubled-refusing-save ID]\n", name);
         return 2;
     }
     jack_instrument::Program program;
     if (!program.start()) return 1;
     fill(program.instrument().store, programs);
-    if (choice.leaves) {
+    if (choice.savesOnly) {
+        program.instrument().doubledRoute = true;
+        program.instrument().faults.set(sim::MessageKind::ObjectSave, choice.fault);
+    } else if (choice.leaves) {
         for (sim::MessageKind kind : kObjectStarts) program.instrument().faults.set(kind, choice.fault);
     } else if (choice.readsOnly) {
         for (sim::MessageKind kind : kReads) program.instrument().faults.set(kind, choice.fault);
