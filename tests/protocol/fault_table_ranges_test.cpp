@@ -60,6 +60,8 @@ struct FaultRow {
     // A send: the message of one object that the instrument refuses (it has no memory free for it).
     std::optional<sim::MessageKind> refused = std::nullopt;
     Where refusedAt = Where::Nowhere;
+    // A receive: every info and data answer names the next id (a refusal names none).
+    bool aboutAnother = false;
 };
 
 std::vector<FaultRow> receiveFaults() {
@@ -70,6 +72,8 @@ std::vector<FaultRow> receiveFaults() {
         rows.push_back({std::string("EveryAnswerLate_EmptySlotsRefused_") + name, true, false, reason});
         rows.push_back({std::string("EveryAnswerTwice_EmptySlotsRefused_") + name, false, true, reason});
         rows.push_back({std::string("EveryAnswerLateAndTwice_EmptySlotsRefused_") + name, true, true, reason});
+        rows.push_back({std::string("EveryAnswerAboutAnotherObject_EmptySlotsRefused_") + name, false, false, reason,
+                        Where::Nowhere, std::nullopt, Where::Nowhere, true});
     }
     return rows;
 }
@@ -137,10 +141,16 @@ std::vector<Cell> cells() {
     return out;
 }
 
-// The index among the transfer's objects at which the ports go away, or the instrument refuses a
-// send's object; none: past the last.
+// The index among the transfer's objects at which the ports go away, the instrument refuses a send's
+// object, or (answering about another object) a receive meets its first stored object; none: past
+// the last.
 std::size_t goneIndex(const Cell& cell) {
     const std::size_t n = cell.transfer.begins.size();
+    if (cell.fault.aboutAnother) {
+        const auto& ids = cell.transfer.ids;
+        const auto first = std::find_if(ids.begin(), ids.end(), [&](int id) { return cell.transfer.held.contains(id); });
+        return static_cast<std::size_t>(first - ids.begin());
+    }
     switch (cell.fault.portsGo != Where::Nowhere ? cell.fault.portsGo : cell.fault.refusedAt) {
     case Where::First: return 0;
     case Where::Middle: return n / 2;
@@ -229,6 +239,10 @@ protected:
         if (cell.fault.late) {
             const Fault late{.action = FaultAction::Late, .times = -1, .lateMs = kEveryAnswerLateMs};
             for (const sim::MessageKind kind : t.late) instrument().faults.set(kind, late);
+        }
+        if (cell.fault.aboutAnother) {
+            const Fault other{.action = FaultAction::OtherId, .times = -1};
+            for (const sim::MessageKind kind : t.late) instrument().faults.set(kind, other);
         }
         if (cell.fault.portsGo != Where::Nowhere) {
             // The ports go at that object's first message: the earlier objects' messages of its kind pass.
@@ -441,6 +455,15 @@ TEST_P(RangeFaultTableTest, TakesWhatIsHeldAndTellsTheEndInWords) {
     EXPECT_EQ(problems, "");
     if (end.success) {
         EXPECT_TRUE(everythingArrived(cell)) << "told as a success, but not everything held arrived";
+    }
+    if (cell.fault.aboutAnother && goneIndex(cell) < t.ids.size()) {
+        // The stored object's answers name the next id: the receive ends there, after the user
+        // declined to ask again, and says which object the instrument answered for.
+        const int asked = t.ids[goneIndex(cell)];
+        EXPECT_FALSE(end.success) << "told as a success though the instrument answered for another object";
+        EXPECT_TRUE(anyHas(end.texts, RequestTransaction::AnsweredForAnotherText(asked + 1, asked)))
+            << "did not say which object the instrument answered for";
+        return;
     }
     if (cell.fault.refused) {
         EXPECT_FALSE(end.success) << "told as a success though the instrument refused an object";
