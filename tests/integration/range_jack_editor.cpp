@@ -182,6 +182,22 @@ sim::Bytes bodyOf(const platform::ByteBuffer& data) {
     return data.size() <= sim::kNameLength ? sim::Bytes() : sim::slice(data, sim::kNameLength);
 }
 
+// What a transfer told: the dialog's status line, then the notices.
+struct Told {
+    std::vector<std::string> texts;
+    bool has(const std::string& part) const {
+        for (const std::string& t : texts)
+            if (t.find(part) != std::string::npos) return true;
+        return false;
+    }
+};
+
+Told toldBy(Session& session, const std::string& status) {
+    Told told{{status}};
+    for (const platform::Notice& notice : session.notices().log.notices()) told.texts.push_back(notice.text);
+    return told;
+}
+
 bool toldOnlySlowness(Session& session) {
     for (const platform::Notice& notice : session.notices().log.notices())
         if (notice.text.rfind("The instrument answered slowly", 0) != 0) return false;
@@ -245,14 +261,9 @@ bool sendWithARefusedSave(Session& session, ZR5Class& store) {
     dialog.StartSending();
     session.runUntil([&] { return !transport().SendSpoolON; });
     jack_editor::runFor(session, std::chrono::milliseconds(kAnswersSettleMs));
-    std::vector<std::string> told{shown.status};
-    for (const platform::Notice& notice : session.notices().log.notices()) told.push_back(notice.text);
-    const auto says = [&told](const std::string& text) {
-        for (const std::string& t : told)
-            if (t.find(text) != std::string::npos) return true;
-        return false;
-    };
-    for (const std::string& t : told) std::printf("editor: refused save: told: %s\n", t.c_str());
+    const Told told = toldBy(session, shown.status);
+    const auto says = [&told](const std::string& text) { return told.has(text); };
+    for (const std::string& t : told.texts) std::printf("editor: refused save: told: %s\n", t.c_str());
     bool passed = check(says("Refused by the instrument: the instrument has no memory free for it"),
                         "the send says the instrument refused the save, and why");
     return check(says(reached), "it counts what reached the instrument: " + reached) && passed;
@@ -273,14 +284,9 @@ bool receiveUntilTheInstrumentGoes(Session& session, ZR5Class& store) {
     int kept = 0;
     for (int id = kEightFirst; id < kEightFirst + kGoneAtOpen; ++id)
         kept += bodyOf(store.Program(id).DATA) == bodyOf(eightProgram(id).bytes()) ? 1 : 0;
-    std::vector<std::string> told{shown.closed ? "" : shown.status};
-    for (const platform::Notice& notice : session.notices().log.notices()) told.push_back(notice.text);
-    const auto says = [&told](const std::string& text) {
-        for (const std::string& t : told)
-            if (t.find(text) != std::string::npos) return true;
-        return false;
-    };
-    for (const std::string& t : told) std::printf("editor: gone: told: %s\n", t.c_str());
+    const Told told = toldBy(session, shown.closed ? "" : shown.status);
+    const auto says = [&told](const std::string& text) { return told.has(text); };
+    for (const std::string& t : told.texts) std::printf("editor: gone: told: %s\n", t.c_str());
     std::printf("editor: gone: ended after %lld ms, %d of %d kept\n", static_cast<long long>(took.count()), kept, kGoneAtOpen);
     bool passed = check(took < std::chrono::seconds(4), "the receive ends within a few seconds of the ports going away");
     passed = check(says(RequestTransaction::kPortGoneText), "it says that the instrument's port went away") && passed;

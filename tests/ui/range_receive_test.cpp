@@ -47,19 +47,25 @@ protected:
     }
     IOClass& io() { return transport().I_O_I; }
 
-    // Song 5 asked for with every open lost and the offer to ask again declined, until the dialog
-    // has said why nothing came.
-    void receiveSongFiveUnanswered(RangeReceive::Dialog& dialog) {
-        instrument().faults.set(sim::MessageKind::ObjectOpen, {sim::FaultAction::Drop, 2, -1, 0, -1});
-        dialog.ShowMe(405, 0);
-        dialog.FromChanged("5");
-        dialog.ToChanged("5");
+    // The one id of a kind received, each offer to ask again declined, until the dialog has
+    // ended.
+    void receiveOneDeclining(RangeReceive::Dialog& dialog, int kind, int id) {
+        dialog.ShowMe(kind, 0);
+        dialog.FromChanged(std::to_string(id));
+        dialog.ToChanged(std::to_string(id));
         dialog.Start();
         for (int i = 0; i < 4; ++i) {
             run(ClockWin::kTimerRRPeriodMs);
             dialogs.answerStanding(1);  // do not ask once more
         }
         clock.advance(RangeReceive::kCloseDelayMs);
+    }
+
+    // Song 5 asked for with every open lost and the offer to ask again declined, until the dialog
+    // has said why nothing came.
+    void receiveSongFiveUnanswered(RangeReceive::Dialog& dialog) {
+        instrument().faults.set(sim::MessageKind::ObjectOpen, {sim::FaultAction::Drop, 2, -1, 0, -1});
+        receiveOneDeclining(dialog, 405, 5);
     }
 };
 
@@ -184,15 +190,7 @@ TEST_F(RangeReceiveTest, AReceiveOfOneIdSaysWhatItTookAndItsBarStaysEmptyWhenNot
         if (c.fault) instrument().faults.set(sim::MessageKind::ObjectOpen, *c.fault);
         RecordingRangeView shown;
         RangeReceive::Dialog dialog(shown);
-        dialog.ShowMe(3, 0);
-        dialog.FromChanged("1035");
-        dialog.ToChanged("1035");
-        dialog.Start();
-        for (int i = 0; i < 4; ++i) {
-            run(ClockWin::kTimerRRPeriodMs);
-            dialogs.answerStanding(1);  // do not ask once more
-        }
-        clock.advance(RangeReceive::kCloseDelayMs);
+        receiveOneDeclining(dialog, 3, 1035);
         EXPECT_EQ(shown.maximums, std::vector<int>{1});
         if (!c.held || c.fault) {
             EXPECT_TRUE(shown.values.empty() || shown.values.back() < 1) << "the bar stands full though nothing came";

@@ -24,8 +24,6 @@ std::string MidiStatus() { return MIDI_OSX_Module::midiStatus(); }
 
 platform::Outcome OpenMidi() { return MIDI_OSX_Module::Initialize_MIDI_OSX(); }
 
-std::string CloseMidi() { return MIDI_OSX_Module::KillMIDI_OSX(); }
-
 std::string WriteMidiSettings() { return MIDI_Module::ReadWriteMIDI("W"); }
 
 void ClosePorts() { MIDI_OSX_Module::CloseMIDI_OSX(); }

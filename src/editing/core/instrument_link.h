@@ -29,11 +29,9 @@ void AskIdentity();
 // Start-up: reads the MIDI settings, opens the ports and activates the saved ones; answers an
 // unreadable settings file or a missing MIDI service for the start-up to tell.
 platform::Outcome OpenMidi();
-// Shut-down: writes the MIDI settings and closes every port; answers "" when the settings were
-// written (or left alone), otherwise a message for the user.
-[[nodiscard]] std::string CloseMidi();
-// The quit's two halves of CloseMidi: the MIDI settings written (answers "" or a message for the
-// user), and later, once everything is saved, every port closed.
+// The shut-down's two steps of MIDI: the MIDI settings written (answers "" when they were written
+// or left alone, otherwise a message for the user), and later, once everything is saved, every
+// port closed.
 [[nodiscard]] std::string WriteMidiSettings();
 void ClosePorts();
 // Closes every port and forgets the port lists (a fresh start of the transport).

@@ -125,7 +125,6 @@ bool reopenLostService() {
 }
 
 std::string KillMIDI_OSX() {
-    stopConnectionChecks();
     const std::string problem = MIDI_Module::ReadWriteMIDI("W");
     CloseMIDI_OSX();
     return problem;

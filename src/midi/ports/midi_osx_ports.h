@@ -30,8 +30,9 @@ inline constexpr const char* kVirtualInputName = "Velmarin ZR5 LX Virtual-Input 
 // past an unreadable settings file and a missing MIDI service, and answers both problems, for the
 // start-up to tell once.
 platform::Outcome Initialize_MIDI_OSX();
-// Shut-down: stops the connection checks, writes the MIDI settings, then closes every port. Returns "" when the settings were
-// written (or were to be left alone), otherwise a message for the user; the ports close either way.
+// Shut-down: writes the MIDI settings, then stops the connection checks and closes every port.
+// Returns "" when the settings were written (or were to be left alone), otherwise a message for the
+// user; the ports close either way.
 [[nodiscard]] std::string KillMIDI_OSX();
 // Stops the connection checks and closes every port, writing nothing (the settings were written).
 void CloseMIDI_OSX();

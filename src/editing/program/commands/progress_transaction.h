@@ -5,8 +5,9 @@
 // duplicate a layer, add a stored program to the library) and closes. After a failure it closes
 // too and says why on the notice channel; that of a read-back after a write
 // (TransferWindows::kReadBackProgram, kReadBackSetup) says that the object is stored on the
-// instrument all the same, why it was not read, and to receive it again. In spool mode it shows the send spool's progress. The Qt window
-// (ui/transaction/progress_window.h) paints it and runs it modally.
+// instrument all the same, why it was not read, and to receive it again. In spool mode it shows the
+// send spool's progress. The Qt window (ui/transaction/progress_window.h) paints it and runs it
+// modally.
 
 #include <optional>
 #include <string>

@@ -7,8 +7,8 @@
 //   "saveas"          the chain in edit is saved to a file through the save dialog;
 //   "LoadToPrgLoader" the program in edit goes to the program loader's container.
 // After a failure the step never runs, the window closes and why goes to the notice channel, as a
-// problem of the step does; Escape or Return (CloseMe) closes the window without the step. The Qt window (ui/transaction/wait_window.h) shows it, modally for
-// ShowMeModal.
+// problem of the step does; Escape or Return (CloseMe) closes the window without the step. The Qt
+// window (ui/transaction/wait_window.h) shows it, modally for ShowMeModal.
 
 #include <string>
 

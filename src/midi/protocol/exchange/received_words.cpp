@@ -19,9 +19,8 @@ std::string emptyIds(const std::vector<int>& empty) {
     return std::to_string(empty.size()) + " IDs are empty on the instrument.";
 }
 
-}  // namespace
-
-std::string IdRuns(const std::vector<int>& ids) {
+// Ids as runs: "1025-1032, 1034, 1036".
+std::string idRuns(const std::vector<int>& ids) {
     std::vector<int> sorted = ids;
     std::sort(sorted.begin(), sorted.end());
     sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
@@ -37,12 +36,16 @@ std::string IdRuns(const std::vector<int>& ids) {
     return text;
 }
 
+}  // namespace
+
 std::string ReceivedText(std::string_view objects, const std::vector<int>& taken, const std::vector<int>& empty) {
-    if (taken.empty() && empty.size() == 1) return "Object ID# " + std::to_string(empty.front()) + " is empty on the instrument.";
+    if (taken.empty() && empty.size() == 1) {
+        return "Object ID# " + std::to_string(empty.front()) + " is empty on the instrument.";
+    }
     const std::string empties = emptyIds(empty);
     if (taken.empty()) return "No " + std::string(objects) + " were received." + (empties.empty() ? "" : " " + empties);
     const std::string noun = taken.size() == 1 ? one(objects) : std::string(objects);
-    return "Received " + std::to_string(taken.size()) + " " + noun + ": " + IdRuns(taken) + "." +
+    return "Received " + std::to_string(taken.size()) + " " + noun + ": " + idRuns(taken) + "." +
            (empties.empty() ? "" : " " + empties);
 }
 

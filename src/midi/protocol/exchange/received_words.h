@@ -16,7 +16,4 @@ namespace ReceivedWords {
 // `objects` names the kind's objects ("programs"); `taken` and `empty` are in the order received.
 std::string ReceivedText(std::string_view objects, const std::vector<int>& taken, const std::vector<int>& empty);
 
-// Ids as runs: "1025-1032, 1034, 1036".
-std::string IdRuns(const std::vector<int>& ids);
-
 }  // namespace ReceivedWords
