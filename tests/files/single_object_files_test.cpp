@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "codec/midi_codec.h"
 #include "file_folder_fixture.h"
 #include "files/data_folder/data_folder.h"
 #include "files/data_folder/single_object_files.h"
@@ -13,6 +14,7 @@
 #include "model/objects/effect_chain_model.h"
 #include "model/objects/program_in_edit.h"
 #include "model/stored_program_fixtures.h"
+#include "support/chain_segments.h"
 
 namespace {
 
@@ -24,9 +26,12 @@ class SingleObjectFiles : public file_fixtures::FileFolderTest {};
 
 FXChainClass chainWith(int boxes, std::initializer_list<int> emptyBoxes, bool section = true) {
     FXChainClass chain;
-    if (section) chain.Chain = ByteBuffer::fromString("chain section");
     chain.DAT_C.setU8(201, static_cast<std::uint8_t>(boxes));
-    for (int i = 0; i < FXChainClass::kBoxes; ++i) chain.ChainBox[static_cast<std::size_t>(i)] = ByteBuffer::fromString("box");
+    if (section) {
+        chain.Chain = ByteBuffer::fromString("Chain section" + std::string(7, '\0'));
+        chain.Chain.append(MIDI_codec_Module::Data_Pack(chain.DAT_C));
+    }
+    for (int i = 0; i < FXChainClass::kBoxes; ++i) chain.ChainBox[static_cast<std::size_t>(i)] = chain_segments::boxSegment(42, {1});
     for (int i : emptyBoxes) chain.ChainBox[static_cast<std::size_t>(i)] = ByteBuffer();
     return chain;
 }
@@ -61,6 +66,19 @@ TEST_F(SingleObjectFiles, AnIncompleteChainIsRefusedWithTheCheckTextAndNoDialog)
 
     const FXChainClass whole = chainWith(2, {});
     ASSERT_TRUE(Files::Save_Single_FXChain(&whole, 0, 0, false, path("c.5fx")).done);
+    EXPECT_EQ(read("c.5fx"), whole.Format_FXC(0));
+}
+
+// A chain whose record would read back otherwise is refused with words, and the file it would have
+// been written over keeps its bytes.
+TEST_F(SingleObjectFiles, AChainThatWouldNotReadBackIsRefusedAndTheOldFileStays) {
+    const FXChainClass whole = chainWith(2, {});
+    ASSERT_TRUE(Files::Save_Single_FXChain(&whole, 0, 0, false, path("c.5fx")).done);
+    FXChainClass longBox = chainWith(2, {});
+    longBox.ChainBox[1].append(ByteBuffer::fromString("tail"));
+    const Files::FileResult saved = Files::Save_Single_FXChain(&longBox, 0, 0, false, path("c.5fx"));
+    EXPECT_FALSE(saved.done);
+    EXPECT_EQ(saved.outcome.text(), "The effect chain cannot be written to a file whole: receive it again.");
     EXPECT_EQ(read("c.5fx"), whole.Format_FXC(0));
 }
 

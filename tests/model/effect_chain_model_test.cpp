@@ -21,6 +21,7 @@
 #include "model/parameters/effect_chain_tables.h"
 #include "model/parameters/effect_parameter_description.h"
 #include "support/byte_literals.h"
+#include "support/chain_segments.h"
 #include "support/sent_midi.h"
 #include "support/store_fixtures.h"
 
@@ -28,6 +29,8 @@ namespace {
 
 using EffectChainAddresses::Address;
 using MIDI_codec_Module::Data_Pack;
+using chain_segments::boxSegment;
+using chain_segments::spelling;
 using platform::ByteBuffer;
 
 ByteBuffer nameField(const std::string& name) {
@@ -51,14 +54,6 @@ ByteBuffer baseSegment(const std::string& name, const ByteBuffer& block) {
     return test_support::join({nameField(name), Data_Pack(block)});
 }
 
-// A box block: algorithm id at 2-3, then the words from byte 6.
-ByteBuffer boxSegment(int algorithm, const std::vector<int>& words) {
-    ByteBuffer block(6 + 2 * words.size());
-    block.setU16(2, static_cast<std::uint16_t>(algorithm));
-    block.setU16(4, static_cast<std::uint16_t>(words.size()));
-    for (std::size_t i = 0; i < words.size(); ++i) block.setU16(6 + 2 * i, static_cast<std::uint16_t>(words[i]));
-    return Data_Pack(block);
-}
 
 // An entry of the effect names text: code, name, parameter count, parameter offset, category.
 std::string effectEntry(const std::string& code, const std::string& count, const std::string& offset,
@@ -423,22 +418,44 @@ TEST_F(EffectChainModelTest, EditsAreInTheSavedRecordAndWhatIsLeftAloneStaysAsIt
     EXPECT_EQ(model.Format_FXC(7), asItCame);
 }
 
-// The boxes are looked for behind the base, each behind the one before: a name or a segment that
-// holds a box's tag text does not stand for that box.
-TEST_F(EffectChainModelTest, BoxTagsInsideTheBaseOrAnEarlierBoxAreNoBoxes) {
+// Each segment is read by the length its own bytes give, never up to the first tag behind it: a
+// base and boxes whose packed bytes spell their own end tag, or the next box's tags, come back whole
+// from the record the model writes.
+TEST_F(EffectChainModelTest, SegmentsThatSpellTagsReadBackWhole) {
     FXChainClass model;
-    ASSERT_TRUE(model.SetChain(baseSegment("FXBX*Data>01", chainBlock({10, 11})), 1));
-    ByteBuffer box0 = boxSegment(42, {1, 2});
-    box0.append(ByteBuffer::fromString("FXBX*Data>01"));
+    const ByteBuffer base = spelling(baseSegment("FXBX*Data>01", chainBlock({10, 11, 12})), 24, "<FXCh*Data");
+    // 49 bytes that spell their own end tag from byte 32 on.
+    const ByteBuffer box0 = spelling(boxSegment(42, std::vector<int>(18, 0)), 32, "<FXBX*Data00");
+    const ByteBuffer box1 = spelling(boxSegment(43, std::vector<int>(16, 0)), 8, "<FXBX*Data01FXBX*Data>02");
+    ASSERT_EQ(box0.size(), 49u);
+    ASSERT_TRUE(model.SetChain(base, 1));
     ASSERT_TRUE(model.SetChainBox(box0, 0));
-    ASSERT_TRUE(model.SetChainBox(boxSegment(43, {4}), 1));
+    ASSERT_TRUE(model.SetChainBox(box1, 1));
     const std::string record = model.Format_FXC(3);
+    EXPECT_TRUE(model.RecordReadsBack());
 
     FXChainClass loaded;
-    ASSERT_TRUE(loaded.U_Format_FXC(record));
+    const Taken taken = loaded.U_Format_FXC(record);
+    ASSERT_TRUE(taken) << taken.problems.text();
+    EXPECT_EQ(loaded.Chain, base);
     EXPECT_EQ(loaded.ChainBox[0], box0);
-    EXPECT_EQ(loaded.ChainBox[1], model.ChainBox[1]);
+    EXPECT_EQ(loaded.ChainBox[1], box1);
+    EXPECT_TRUE(loaded.ChainBox[2].empty());
     EXPECT_EQ(loaded.Format_FXC(3), record);
+}
+
+// A model holding a box that is not as long as its data gives (no reply that is taken can make one)
+// writes a record its reader takes otherwise: the writers refuse it.
+TEST_F(EffectChainModelTest, ARecordThatWouldReadBackOtherwiseIsKnown) {
+    FXChainClass model;
+    ASSERT_TRUE(model.SetChain(baseSegment("Long", chainBlock({10})), 1));
+    ByteBuffer box0 = boxSegment(42, {1, 2});
+    box0.append(ByteBuffer::fromString("tail"));
+    ASSERT_TRUE(model.SetChainBox(box0, 0));
+    EXPECT_FALSE(model.RecordReadsBack());
+    ASSERT_TRUE(model.SetChainBox(boxSegment(42, {1, 2}), 0));
+    EXPECT_TRUE(model.RecordReadsBack());
+    EXPECT_TRUE(FXChainClass().RecordReadsBack()) << "a model without a base writes nothing";
 }
 
 TEST_F(EffectChainModelTest, RecordsThatAreNotChainsOrDamagedLeaveTheModel) {
@@ -451,15 +468,31 @@ TEST_F(EffectChainModelTest, RecordsThatAreNotChainsOrDamagedLeaveTheModel) {
     EXPECT_EQ(lost.problems.text(), kDamagedChainText);
     EXPECT_EQ(model.ChainName(), "Kept");
 
-    // Two damaged boxes: the base is taken, the boxes are left out, and the record is told damaged once.
-    const std::string boxes = "FXBX*Data>00" + Data_Pack(ByteBuffer(3)).toString() + "<FXBX*Data00" + "FXBX*Data>01" +
-                              Data_Pack(ByteBuffer(2)).toString() + "<FXBX*Data01";
-    const Taken cut = model.U_Format_FXC("FXCh*Data>" + baseSegment("Cut", chainBlock({1, 2})).toString() +
-                                         "<FXCh*Data" + boxes);
-    EXPECT_FALSE(cut);
-    EXPECT_EQ(cut.problems.text(), kDamagedChainText);
-    EXPECT_EQ(model.ChainName(), "Cut");
-    EXPECT_TRUE(model.ChainBox[0].empty());
+    // A box short or long for its word count, or holding bytes that are not MIDI data, is refused
+    // with the whole record, saying what: the model keeps what it held.
+    const ByteBuffer box = boxSegment(42, std::vector<int>(18, 0));  // 48 packed bytes and F7
+    struct Case {
+        const char* what;
+        ByteBuffer box1;
+        std::string told;
+    };
+    const Case cases[] = {
+        {"cut at 32", box.mid(0, 32), "box 2 is 16 bytes short (32 bytes where its data gives 48)"},
+        {"one byte long", test_support::join({box.mid(0, 48), test_support::bytes("x"), box.mid(48, 1)}),
+         "box 2 is 1 byte long (49 bytes where its data gives 48)"},
+        {"too short for its head", Data_Pack(ByteBuffer(3)), "box 2 is 3 bytes short (4 bytes where its data gives 7)"},
+        {"an 8-bit byte", spelling(box, 9, "\x80"), "box 2 holds bytes that are not MIDI data"},
+        {"no end", {}, "box 2 has no end"},
+    };
+    for (const Case& c : cases) {
+        std::string record = "FXCh*Data>" + baseSegment("Cut", chainBlock({1, 2})).toString() + "<FXCh*Data" +
+                             "FXBX*Data>00" + box.toString() + "<FXBX*Data00" + "FXBX*Data>01" + c.box1.toString();
+        if (!c.box1.empty()) record += "<FXBX*Data01";
+        const Taken cut = model.U_Format_FXC(record);
+        EXPECT_FALSE(cut) << c.what;
+        EXPECT_EQ(cut.problems.text(), "The effect chain data is damaged and was not taken: " + c.told + ".") << c.what;
+        EXPECT_EQ(model.ChainName(), "Kept") << c.what;
+    }
     EXPECT_TRUE(dialogs.messages.empty()) << "the caller tells it";
 }
 

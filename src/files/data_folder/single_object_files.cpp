@@ -13,6 +13,8 @@ namespace {
 
 // Any name but the empty one makes Save_ALL_ZR5 answer the all-data text instead of writing.
 constexpr const char* kAllDataTextOnly = "SSS";
+// A chain whose segments would read back otherwise (a box not as long as its data gives).
+constexpr const char* kChainNotWhole = "The effect chain cannot be written to a file whole: receive it again.";
 
 int programKind(bool organ) { return organ ? kOrganProgramFile : kProgramFile; }
 
@@ -48,6 +50,7 @@ FileResult Save_Single_FXChain(const FXChainClass* chain, int /*channel*/, int /
                                const std::string& name) {
     const std::string missing = Check_Obj_Module::Check_FXChain(chain);
     if (!missing.empty()) return refused(missing);
+    if (!chain->RecordReadsBack()) return refused(kChainNotWhole);
     return saveFile(kChainFile, chain->Format_FXC(0), withDialog, name);
 }
 

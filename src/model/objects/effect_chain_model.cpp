@@ -2,16 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <iterator>
 #include <optional>
 #include <string_view>
 #include <vector>
 
-#include "codec/decimal_text.h"
 #include "codec/midi_codec.h"
 #include "codec/object_kinds.h"
-#include "codec/tagged_records.h"
 #include "model/core/change_hub.h"
 #include "model/core/installed_pointer.h"
 #include "model/objects/edit_state.h"
@@ -22,8 +19,6 @@
 #include "model/parameters/effect_parameter_description.h"
 
 using platform::ByteBuffer;
-
-const char* const kDamagedChainText = "The effect chain data is damaged and was not taken.";
 
 namespace EffectChainViews {
 
@@ -85,12 +80,6 @@ constexpr auto kModRowLength = static_cast<std::size_t>(ep::kModulationRowLength
 constexpr auto kModBlockLength = static_cast<std::size_t>(ep::kModulationLength);
 constexpr auto kAlgorithmId = static_cast<std::size_t>(ep::kAlgorithmIdByte);
 
-constexpr const char* kRecordStart = "FX***Data>";
-constexpr const char* kRecordEnd = "<FX***Data";
-constexpr const char* kBaseStart = "FXCh*Data>";
-constexpr const char* kBaseEnd = "<FXCh*Data";
-constexpr const char* kBoxStart = "FXBX*Data>";
-constexpr const char* kBoxEnd = "<FXBX*Data";
 
 int signedPair(const ByteBuffer& block, std::size_t at) { return ep::pairValue(block.u8(at), block.u8(at + 1)); }
 
@@ -281,58 +270,37 @@ ByteBuffer FXChainClass::GET_MOD(int row) const {
     return DAT_C.mid(start, std::min(kModRowLength, DAT_C.size() - start));
 }
 
+EffectChainRecord::Sections FXChainClass::RecordSections() const {
+    EffectChainRecord::Sections sections;
+    sections.base = BaseSegment().toString();
+    for (int i = 0; i < NoOfBoxes(); ++i) sections.boxes[static_cast<std::size_t>(i)] = BoxSegment(i).toString();
+    return sections;
+}
+
 std::string FXChainClass::Format_FXC(int id) const {
     if (Chain.empty()) return {};
-    const std::string digits = DecimalText::padded(id, 4);
-    std::string record = kRecordStart + digits + kBaseStart + BaseSegment().toString() + kBaseEnd;
-    for (int i = 0; i < NoOfBoxes(); ++i) {
-        const ByteBuffer segment = BoxSegment(i);
-        if (segment.empty()) continue;
-        const std::string box = DecimalText::padded(i, 2);
-        record += kBoxStart + box + segment.toString() + kBoxEnd + box;
-    }
-    return record + kRecordEnd + digits;
+    const EffectChainRecord::Sections sections = RecordSections();
+    return EffectChainRecord::text(id, sections.base, sections.boxes, NoOfBoxes());
 }
 
-namespace {
-
-// The bytes between `start` and the first `end` behind it, both looked for from `from` on; `from`
-// moves behind the end tag. Empty, with `from` kept, when either tag is not there.
-std::string_view sectionFrom(std::string_view text, const std::string& start, const std::string& end,
-                             std::size_t& from) {
-    const std::size_t at = text.find(start, from);
-    if (at == std::string_view::npos) return {};
-    const std::size_t body = at + start.size();
-    const std::size_t stop = text.find(end, body);
-    if (stop == std::string_view::npos) return {};
-    from = stop + end.size();
-    return text.substr(body, stop - body);
+bool FXChainClass::RecordReadsBack() const {
+    if (Chain.empty()) return true;
+    const EffectChainRecord::Read read = EffectChainRecord::read(Format_FXC(0));
+    return read.sections && *read.sections == RecordSections();
 }
-
-}  // namespace
 
 Taken FXChainClass::U_Format_FXC(const std::string& text) {
-    const std::size_t baseAt = text.find(kBaseStart);
-    if (baseAt == std::string::npos) return Taken::accepted();
-    const std::string base = ZR5_File_Module::GET_DATA_FROM_FILE(kBaseStart, kBaseEnd, text);
-    if (base.empty()) return Taken::refused(damaged());
-    Taken read = SetChain(ByteBuffer::fromString(base), editState().Cur_Chain);
-    if (!read) return read;
-    // The boxes follow the base, each behind the one before: their tags are looked for there, never
-    // in the bytes of the base or of an earlier box, which may hold the same text.
-    std::size_t from = baseAt + std::strlen(kBaseStart) + base.size() + std::strlen(kBaseEnd);
-    bool whole = true;
+    const EffectChainRecord::Read read = EffectChainRecord::read(text);
+    if (!read.sections) return Taken::refused(read.why);
+    const EffectChainRecord::Sections& sections = *read.sections;
+    if (sections.base.empty()) return Taken::accepted();
+    Taken taken = SetChain(ByteBuffer::fromString(sections.base), editState().Cur_Chain);
+    if (!taken) return taken;
     for (int i = 0; i < NoOfBoxes(); ++i) {
-        const std::string box = DecimalText::padded(i, 2);
-        const std::string segment(sectionFrom(text, kBoxStart + box, kBoxEnd + box, from));
-        if (segment.empty() || !SetChainBox(ByteBuffer::fromString(segment), i)) {
-            // Saved without a segment, or damaged: the box is left out as the record has it.
-            ChainBox[static_cast<std::size_t>(i)].clear();
-            whole = whole && segment.empty();
-        }
+        const std::string& segment = sections.boxes[static_cast<std::size_t>(i)];
+        ByteBuffer& box = ChainBox[static_cast<std::size_t>(i)];
+        box.clear();  // saved without a segment: the box is left out as the record has it
+        if (!segment.empty()) taken.problems += SetChainBox(ByteBuffer::fromString(segment), i);
     }
-    // Damaged boxes are told once for the record.
-    if (!whole) read.problems += damaged();
-    read.taken = whole;
-    return read;
+    return taken;
 }

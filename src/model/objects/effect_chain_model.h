@@ -28,6 +28,7 @@
 #include <string>
 
 #include "codec/object_kinds.h"
+#include "model/objects/effect_chain_record.h"
 #include "model/core/change_hub.h"
 #include "model/core/taken.h"
 #include "model/parameters/effect_parameter_description.h"
@@ -96,10 +97,13 @@ public:
     // "<FXCh*Data", "FXBX*Data>" nn BoxSegment(nn) "<FXBX*Data" nn for each counted box with a
     // segment, "<FX***Data" id. The empty text when Chain is empty.
     std::string Format_FXC(int id) const;
+    // Whether Format_FXC's record reads back as the segments it was written of (see
+    // effect_chain_record.h); the writers refuse a model whose record would not.
+    bool RecordReadsBack() const;
     // Reads the model from a record: the base through SetChain (for the current chain slot), then
     // each counted box through SetChainBox; a counted box without a section gets an empty segment.
-    // A text without "FXCh*Data>" changes nothing. Not taken when the record is damaged (a refused
-    // base changes nothing; damaged boxes are left out), with the damaged-chain problem told once.
+    // A text without "FXCh*Data>" changes nothing. A damaged record (a base or a box that is not
+    // whole) is refused whole and changes nothing, with the damaged-chain problem saying what.
     Taken U_Format_FXC(const std::string& text);
 
     // Chain block byte 201, at most 16.
@@ -115,14 +119,13 @@ private:
     platform::ByteBuffer takenBase_;
     std::array<platform::ByteBuffer, kBoxes> takenBoxes_;
 
+    // The segments Format_FXC writes.
+    EffectChainRecord::Sections RecordSections() const;
     void decodeModulationRow(int row);
     // The row table of a modulation column: ModExists, ModNo, ModAdj, ModSrc or ModDph.
     std::array<int, kModTable>& modulationColumn(int column);
     void storeModulationValue(int position, int value);
 };
-
-// The text shown when a chain segment or record is refused as damaged.
-extern const char* const kDamagedChainText;
 
 namespace EffectChainViews {
 

@@ -15,8 +15,8 @@ namespace {
 namespace sp = setup_parameters;
 
 using setup_parameters::kChannelByte;
-constexpr std::size_t kLowKeyByte = sp::zoneByte(sp::kKeyZoneLow);
-constexpr std::size_t kHighKeyByte = sp::zoneByte(sp::kKeyZoneHigh);
+using setup_parameters::kHighKeyByte;
+using setup_parameters::kLowKeyByte;
 
 std::string zoneNumber(int zone) { return "Zone " + std::to_string(zone + 1); }
 

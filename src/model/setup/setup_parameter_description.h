@@ -484,6 +484,9 @@ inline constexpr int kChannel = 3;
 inline constexpr std::size_t kChannelByte = zoneByte(kChannel);  // the channel's byte in a zone block
 inline constexpr int kKeyZoneLow = 17;
 inline constexpr int kKeyZoneHigh = 18;
+// The bytes of a zone block's key range.
+inline constexpr std::size_t kLowKeyByte = zoneByte(kKeyZoneLow);
+inline constexpr std::size_t kHighKeyByte = zoneByte(kKeyZoneHigh);
 inline constexpr int kVelocityLow = 34;
 inline constexpr int kVelocityHigh = 35;
 inline constexpr int kInputChannel = 40;

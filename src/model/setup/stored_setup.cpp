@@ -21,8 +21,8 @@ constexpr std::uint8_t kEffectStamp[] = {1, 5};
 constexpr std::uint8_t kZoneStamp[] = {3, 12};
 constexpr std::size_t kStatusByte = setup_parameters::zoneByte(setup_parameters::kStatus);
 using setup_parameters::kChannelByte;
-constexpr std::size_t kLowKeyByte = setup_parameters::zoneByte(setup_parameters::kKeyZoneLow);
-constexpr std::size_t kHighKeyByte = setup_parameters::zoneByte(setup_parameters::kKeyZoneHigh);
+using setup_parameters::kHighKeyByte;
+using setup_parameters::kLowKeyByte;
 
 ByteBuffer tailOf(const ByteBuffer& block, std::size_t from) {
     return from < block.size() ? block.mid(from, block.size() - from) : ByteBuffer();

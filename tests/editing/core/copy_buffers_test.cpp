@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "codec/decimal_text.h"
+#include "codec/midi_codec.h"
 #include "codec/tagged_records.h"
 #include "editing/core/state/copy_buffer_labels.h"
 #include "editing/core/state/editing_state.h"
@@ -22,6 +23,7 @@
 #include "model/objects/program_in_edit.h"
 #include "model/objects/stored_program.h"
 #include "model/setup/stored_setup.h"
+#include "support/chain_segments.h"
 #include "support/instrument_objects.h"
 #include "support/instrument_samples.h"
 
@@ -93,7 +95,7 @@ TEST_F(CopyBuffersTest, EachRecordHoldsTheNameFieldThenTheObjectsRecord) {
 
     FXChainClass& chain = editState().ZR5Chain(kChain);
     chain.Chain = ByteBuffer::fromString("Warm Hall" + nuls(11) + std::string(190, '\x01'));
-    Copy_Module::Copy_FXChain_Fun(kChain, 0, true);
+    ASSERT_TRUE(Copy_Module::Copy_FXChain_Fun(kChain, 0, true).ok());
     ASSERT_EQ(editingState().Copy_FXChain.size(), 1u);
     EXPECT_EQ(editingState().Copy_FXChain[0], "Warm Hall" + blanks(11) + chain.Format_FXC(0));
     EXPECT_EQ(editingState().Copy_FXChain[0].substr(20, 14), "FX***Data>0000");
@@ -175,7 +177,7 @@ TEST_F(CopyBuffersTest, ACopyOfNothingLeavesTheBufferAsItWas) {
     Copy_Module::Copy_Program_Fun(0, 999999, true);  // beyond the store
     Copy_Module::Copy_Program_Fun(16, 0, true);      // no such channel
     Copy_Module::Copy_Setup_Fun(3, true);
-    Copy_Module::Copy_FXChain_Fun(kChain, 0, true);  // a chain model without a base
+    EXPECT_TRUE(Copy_Module::Copy_FXChain_Fun(kChain, 0, true).ok());  // a chain model without a base
     Copy_Module::Copy_Zone_Fun(5);                   // a zone of the setup in edit with no block
     Copy_Module::Copy_Zone_Fun(-1);
     EXPECT_EQ(editingState().Copy_Program, programs);
@@ -186,6 +188,33 @@ TEST_F(CopyBuffersTest, ACopyOfNothingLeavesTheBufferAsItWas) {
 
 // A stored program and a stored setup copied and pasted off line over another id: the store holds
 // the copied bytes there, unchanged.
+// The chain in edit is copied only when its record reads back as it was written; a box whose bytes
+// spell its own end tag is copied whole, one longer than its data gives is refused with words.
+TEST_F(CopyBuffersTest, AChainIsCopiedOnlyAsItReadsBack) {
+    FXChainClass& chain = editState().ZR5Chain(kChain);
+    ByteBuffer base = ByteBuffer::fromString("Tagged" + nuls(14));
+    ByteBuffer block(234);
+    block.setU8(201, 1);
+    base.append(MIDI_codec_Module::Data_Pack(block));
+    ASSERT_TRUE(chain.SetChain(base, kChain));
+    const ByteBuffer box = chain_segments::spelling(chain_segments::boxSegment(42, std::vector<int>(18, 0)), 32,
+                                                    "<FXBX*Data00");
+    ASSERT_TRUE(chain.SetChainBox(box, 0));
+    ASSERT_TRUE(Copy_Module::Copy_FXChain_Fun(kChain, 0, true).ok());
+    ASSERT_EQ(editingState().Copy_FXChain.size(), 1u);
+    FXChainClass pasted;
+    ASSERT_TRUE(pasted.U_Format_FXC(editingState().Copy_FXChain[0].substr(20)));
+    EXPECT_EQ(pasted.ChainBox[0], box);
+
+    ByteBuffer longer = box;
+    longer.append(ByteBuffer::fromString("x"));
+    ASSERT_TRUE(chain.SetChainBox(longer, 0));
+    const platform::Outcome refused = Copy_Module::Copy_FXChain_Fun(kChain, 0, true);
+    EXPECT_EQ(refused.text(), "The effect chain cannot be copied whole: receive it again.");
+    ASSERT_EQ(editingState().Copy_FXChain.size(), 1u);
+    EXPECT_TRUE(pasted.U_Format_FXC(editingState().Copy_FXChain[0].substr(20))) << "the copy before stays";
+}
+
 TEST_F(CopyBuffersTest, AStoredObjectPastedBackIsTheSameByteForByte) {
     using Win_Manage_Module::Editor_ROM_Functions;
     const ByteBuffer program = programBytes("Pasted", 7);

@@ -100,8 +100,13 @@ void Copy_Program_Fun(int channel, int id, bool reset) {
 
 void Copy_Setup_Fun(int id, bool reset) { store(editingState().Copy_Setup, reset, Format_Setup_Fun(id)); }
 
-void Copy_FXChain_Fun(int chain, int id, bool reset) {
+platform::Outcome Copy_FXChain_Fun(int chain, int id, bool reset) {
+    const bool inEdit = id == 0 && editState().ZR5Chain.contains(chain);
+    if (inEdit && !editState().ZR5Chain(chain).RecordReadsBack()) {
+        return platform::Outcome::failed("The effect chain cannot be copied whole: receive it again.");
+    }
     store(editingState().Copy_FXChain, reset, Format_FXChain_Fun(chain, id));
+    return {};
 }
 
 void Copy_Zone_Fun(const std::string& name, const platform::ByteBuffer& block) {

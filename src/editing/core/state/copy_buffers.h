@@ -18,6 +18,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/dialogs/problem.h"
+
 #include "platform/data/byte_buffer.h"
 
 namespace Copy_Module {
@@ -41,8 +43,9 @@ std::string Format_Block_Fun(const std::string& name, const platform::ByteBuffer
 void Copy_Program_Fun(int channel, int id, bool reset);
 // The stored setup `id`.
 void Copy_Setup_Fun(int id, bool reset);
-// The chain model `chain` (id 0), else the stored effect chain `id`.
-void Copy_FXChain_Fun(int chain, int id, bool reset);
+// The chain model `chain` (id 0), else the stored effect chain `id`. A chain model whose record
+// would not read back as it is (see FXChainClass::RecordReadsBack) is refused with a message.
+platform::Outcome Copy_FXChain_Fun(int chain, int id, bool reset);
 // The zone record of name and block replaces the zone copy buffer.
 void Copy_Zone_Fun(const std::string& name, const platform::ByteBuffer& block);
 // Zone `zone` of the setup in edit, under its name "Zone n"; an empty zone stores nothing.

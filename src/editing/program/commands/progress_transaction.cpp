@@ -194,7 +194,7 @@ platform::Outcome Window::runStep(bool succeeded) {
     case kDuplicateLayer: return duplicateLayer(ChanX, LayerX);
     case kCopyZone: Copy_Module::Copy_Zone_Fun(LayerX); return {};
     case Win_Manage_Module::kCopyProgramInEdit: Copy_Module::Copy_Program_Fun(ChanX, 0, true); return {};
-    case kCopyChain: Copy_Module::Copy_FXChain_Fun(ChanX, 0, true); return {};
+    case kCopyChain: return Copy_Module::Copy_FXChain_Fun(ChanX, 0, true);
     case kCopyStoredProgram: Copy_Module::Copy_Program_Fun(0, PrNo, true); return {};
     case kCopyStoredSetup: Copy_Module::Copy_Setup_Fun(PrNo, true); return {};
     case kAddStoredProgramToLibrary: return addStoredProgramToLibrary(PrNo);
