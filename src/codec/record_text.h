@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,30 @@ inline std::string join(std::initializer_list<std::string_view> pieces) {
     std::string text;
     appendJoined(text, pieces);
     return text;
+}
+
+// The text inside a whole record (its start tag and id digits, then its end tag and the same
+// digits at the text's end); the text itself when it is not one.
+inline std::string_view insideRecord(std::string_view text, std::string_view start, std::string_view end) {
+    if (!text.starts_with(start)) return text;
+    std::size_t body = start.size();
+    while (body < text.size() && text[body] >= '0' && text[body] <= '9') ++body;
+    const std::string_view id = text.substr(start.size(), body - start.size());
+    const std::size_t tail = end.size() + id.size();
+    if (id.empty() || text.size() < body + tail || !text.ends_with(id) ||
+        text.substr(text.size() - tail, end.size()) != end) {
+        return text;
+    }
+    return text.substr(body, text.size() - body - tail);
+}
+
+// The bytes of a record's byte form: what stands between its inner start tag at the very start of
+// the text and its inner end tag at its very end (so bytes that spell the end tag stay bytes).
+// Nothing when a tag is not there: a byte before or behind the tags belongs to no part of the
+// object, and would be lost when the record is written again.
+inline std::optional<std::string_view> innerBytes(std::string_view text, std::string_view start, std::string_view end) {
+    if (text.size() < start.size() + end.size() || !text.starts_with(start) || !text.ends_with(end)) return std::nullopt;
+    return text.substr(start.size(), text.size() - start.size() - end.size());
 }
 
 }  // namespace RecordText

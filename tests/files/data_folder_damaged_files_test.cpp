@@ -138,19 +138,30 @@ TEST_F(DataFolderDamagedFiles, EachDamageAtEachPlaceIsToldAndTheFileKeepsItsByte
     }
 }
 
-// A record whose payload lacks the inner tag its bytes follow is damaged like any other: an effect
-// chain's, whose reader knows no other form, as well as a program's or a setup's, whose older form
-// the payload then does not hold either. Algorithm records hold their bytes alone.
-TEST_F(DataFolderDamagedFiles, ARecordWithoutItsInnerTagIsToldAndTheFileKeepsItsBytes) {
-    const std::size_t innerTag = 10 + 4;  // behind the record's start tag and id
+// A record whose payload lacks the inner tag its bytes follow, or holds bytes before or behind its
+// inner block, is damaged like any other: an effect chain's, whose reader knows no other form, as
+// well as a program's or a setup's, whose older form the payload then does not hold either. The
+// bytes outside the inner block would be lost at the quit's save. Algorithm records hold their
+// bytes alone.
+TEST_F(DataFolderDamagedFiles, ARecordWithoutItsInnerBlockAloneIsToldAndTheFileKeepsItsBytes) {
+    constexpr std::size_t kInner = 10 + 4;  // behind the record's start tag and id
+    constexpr std::size_t kTagAndId = 10 + 4;  // the record's end tag and id
+    using Edit = void (*)(std::string&);
+    const std::pair<const char*, Edit> edits[] = {
+        {"no inner tag", [](std::string& record) { record[kInner + 1] = '#'; }},
+        {"26 bytes before the inner block", [](std::string& record) { record.insert(kInner, std::string(26, 'b')); }},
+        {"14 bytes behind the inner block",
+         [](std::string& record) { record.insert(record.size() - kTagAndId, std::string(14, 'a')); }},
+    };
     for (const CloseFile& file : kCloseFiles) {
         if (file.kind == Kind::Alg) continue;
-        for (std::size_t which = 0; which < std::size(kIds); ++which) {
-            const Damage lacking{"", [&](const CloseFile&, std::vector<std::string>& records, std::size_t k) {
-                                     records[k][innerTag + 1] = '#';
-                                 }, ""};
-            check(file, damagedFile(file, &lacking, which), "Damaged records: " + std::to_string(kIds[which]) + ".",
-                  kIds[which], std::string(file.name) + ": no inner tag at record " + std::to_string(which + 1));
+        for (const auto& [what, edit] : edits) {
+            for (std::size_t which = 0; which < std::size(kIds); ++which) {
+                const Damage damage{"", [edit = edit](const CloseFile&, std::vector<std::string>& records,
+                                                      std::size_t k) { edit(records[k]); }, ""};
+                check(file, damagedFile(file, &damage, which), "Damaged records: " + std::to_string(kIds[which]) + ".",
+                      kIds[which], std::string(file.name) + ": " + what + " at record " + std::to_string(which + 1));
+            }
         }
     }
 }

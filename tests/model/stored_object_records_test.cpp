@@ -103,10 +103,10 @@ TEST_F(StoredRecords, ByteFormRecordsSetTheWholeObject) {
     EXPECT_TRUE(noChain.U_Format_FXC(ByteBuffer::fromString("FX*-*Data><FX*-*Data")));
     EXPECT_FALSE(noChain.OK());
 
-    // The byte form wins over block-form sections in the same text.
-    ObjProgramClass both;
-    EXPECT_TRUE(both.U_Format_PRG(ByteBuffer::fromString(blockFormProgram() + programText)));
-    EXPECT_EQ(both.DATA.toString(), bytes);
+    // The whole record, its outer tags and id around the text, reads the same.
+    ObjProgramClass whole;
+    EXPECT_TRUE(whole.U_Format_PRG(ByteBuffer::fromString("Prog*Dat*>0012" + programText + "<Prog*Dat*0012")));
+    EXPECT_EQ(whole.DATA.toString(), bytes);
 
     ObjSetupClass setup;
     EXPECT_TRUE(setup.U_Format_STP(ByteBuffer::fromString("Set*-Dat*>" + bytes + "<Set*-Dat*")));
@@ -132,6 +132,59 @@ TEST_F(StoredRecords, DamagedByteFormRecordsLeaveTheObject) {
     chain.CopyFrom(ByteBuffer::fromString("old"));
     EXPECT_FALSE(chain.U_Format_FXC(ByteBuffer::fromString("FX*-*Data>" + body)));
     EXPECT_EQ(chain.DATA.toString(), "old");
+}
+
+// A byte form record is its inner tags and the bytes between them: a byte before the start tag or
+// behind the end tag (block-form sections in front of the byte form among them) belongs to no part
+// of the object and would be lost at the next save, so the record is damaged and the object keeps
+// its bytes (the data file that holds it is told and kept as it is).
+TEST_F(StoredRecords, BytesOutsideTheInnerBlockMakeTheRecordDamaged) {
+    const std::string body = bytesFor(5, 400);  // long enough for every kind
+    struct Form {
+        const char* start;
+        const char* end;
+        const char* outerStart;
+        const char* outerEnd;
+    };
+    const Form forms[] = {{"Prog_Dat*>", "<Prog_Dat*", "Prog*Dat*>", "<Prog*Dat*"},
+                          {"Set*-Dat*>", "<Set*-Dat*", "Set**Dat*>", "<Set**Dat*"},
+                          {"FX*-*Data>", "<FX*-*Data", "FX***Data>", "<FX***Data"}};
+    const auto taken = [](const Form& form, const std::string& text) {
+        if (form.start[0] == 'P') {
+            ObjProgramClass program;
+            program.CopyFrom(ByteBuffer::fromString("old"));
+            return program.U_Format_PRG(ByteBuffer::fromString(text)) || program.DATA.toString() != "old";
+        }
+        if (form.start[0] == 'S') {
+            ObjSetupClass setup;
+            setup.CopyFrom(ByteBuffer::fromString("old"));
+            return setup.U_Format_STP(ByteBuffer::fromString(text)).taken || setup.DATA.toString() != "old";
+        }
+        ObjFXChainClass chain;
+        chain.CopyFrom(ByteBuffer::fromString("old"));
+        return chain.U_Format_FXC(ByteBuffer::fromString(text)) || chain.DATA.toString() != "old";
+    };
+    for (const Form& form : forms) {
+        const std::string inner = form.start + body + form.end;
+        const std::string outer = std::string(form.outerStart) + "0001";
+        const std::string outerEnd = std::string(form.outerEnd) + "0001";
+        EXPECT_TRUE(taken(form, inner)) << form.start;
+        EXPECT_TRUE(taken(form, outer + inner + outerEnd)) << form.start;
+        const std::string damaged[] = {
+            std::string(26, 'x') + inner,                 // bytes before the start tag
+            inner + std::string(14, 'y'),                 // bytes behind the end tag
+            outer + "x" + inner + outerEnd,               // inside a whole record
+            outer + inner + std::string(form.outerEnd) + "0002",  // another id at its end
+        };
+        for (const std::string& text : damaged) EXPECT_FALSE(taken(form, text)) << form.start << " " << text.substr(0, 40);
+    }
+    // A setup's bytes never hold its end tag (its writer refuses them): such a record is damaged
+    // too, where a program's or a chain's bytes come back whole.
+    EXPECT_FALSE(taken(forms[1], "Set*-Dat*>" + body + "<Set*-Dat*" + body + "<Set*-Dat*"));
+    EXPECT_TRUE(taken(forms[0], "Prog_Dat*>" + body + "<Prog_Dat*" + body + "<Prog_Dat*"));
+    EXPECT_TRUE(taken(forms[2], "FX*-*Data>" + body + "<FX*-*Data" + body + "<FX*-*Data"));
+    // Block-form sections before the byte form: the byte form does not win over them.
+    EXPECT_FALSE(taken(forms[0], blockFormProgram() + "Prog_Dat*>" + body + "<Prog_Dat*"));
 }
 
 // A stored chain is read from its bytes alone: a record without them, as one of the block form

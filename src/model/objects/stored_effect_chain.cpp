@@ -147,21 +147,20 @@ bool ObjFXChainClass::U_Format_FXC(const ByteBuffer& record) {
 }
 
 // Reads the record text where it stands: only the bytes kept are copied.
-bool ObjFXChainClass::U_Format_FXC(std::string_view text) {
+bool ObjFXChainClass::U_Format_FXC(std::string_view record) {
+    const std::string_view text = RecordText::insideRecord(record, kOuterStart, kOuterEnd);
     const std::string_view innerStart = kInnerStart;
     const std::string_view innerEnd = kInnerEnd;
     // The record Format_FXC writes for an empty cell holds no chain.
     if (text.size() == innerStart.size() + innerEnd.size() && text.starts_with(innerStart) && text.ends_with(innerEnd)) {
         return true;
     }
-    // The writer puts the inner end tag right behind the bytes, so its last occurrence ends them.
-    // Without either tag, or with bytes too short to be a chain between them, the record is
-    // damaged: the chain keeps its bytes, and so does a data file that holds the record.
-    const std::size_t start = text.find(innerStart);
-    if (start == std::string_view::npos) return false;
-    const std::size_t from = start + std::char_traits<char>::length(kInnerStart);
-    const std::size_t end = text.rfind(innerEnd);
-    if (end == std::string_view::npos || end <= from || end - from < kLeastLength) return false;
-    DATA.assign(text.substr(from, end - from));
+    // The writer puts the bytes between the inner tags and nothing else in the record, so the tags
+    // stand at its two ends whatever the bytes hold. Without them there, or with bytes too short
+    // to be a chain between them, the record is damaged: the chain keeps its bytes, and so does a
+    // data file that holds the record (a byte outside the inner tags would be lost at its save).
+    const std::optional<std::string_view> bytes = RecordText::innerBytes(text, innerStart, innerEnd);
+    if (!bytes || bytes->size() < kLeastLength) return false;
+    DATA.assign(*bytes);
     return true;
 }

@@ -143,11 +143,12 @@ public:
     std::string Format_FXC(int id) const;
     // The same record appended to the text.
     void AppendRecord(std::string& text, int id) const;
-    // Reads DATA from the text of a data-file record: the bytes between "FX*-*Data>" and the last
-    // "<FX*-*Data" (so a chain whose bytes hold that tag comes back whole). The record of an empty
-    // cell (no byte between the tags) is ignored. Returns false when the record is damaged and was
-    // not read: a text without "FX*-*Data>" or without "<FX*-*Data" behind it, and bytes shorter
-    // than kLeastLength (DATA stays as it was).
+    // Reads DATA from the text of a data-file record, or from the whole record (its outer tags and
+    // id around that text): the bytes between "FX*-*Data>" at its start and "<FX*-*Data" at its end
+    // (so a chain whose bytes hold that tag comes back whole). The record of an empty cell (no byte
+    // between the tags) is ignored. Returns false when the record is damaged and was not read: a
+    // text that does not start and end with those tags, and bytes shorter than kLeastLength (DATA
+    // stays as it was).
     [[nodiscard]] bool U_Format_FXC(const platform::ByteBuffer& text);
     [[nodiscard]] bool U_Format_FXC(std::string_view text);
 

@@ -118,21 +118,25 @@ bool ObjProgramClass::U_Format_PRG(const ByteBuffer& record) {
 
 // Reads the record text where it stands: only the bytes kept are copied (the block form, which
 // rebuilds the program from its sections, reads a copy).
-bool ObjProgramClass::U_Format_PRG(std::string_view text) {
+bool ObjProgramClass::U_Format_PRG(std::string_view record) {
+    const std::string_view text = RecordText::insideRecord(record, RecordTags::kProgram.start, RecordTags::kProgram.end);
     if (holdsNoProgram(text)) return true;
     const std::size_t bytes = byteFormAt(text);
     if (bytes == std::string_view::npos) return readBlockForm(std::string(text));
-    return readByteForm(text.substr(bytes));
+    // Bytes before the inner block (block-form sections among them) belong to no part of the
+    // program and would be lost when its record is written again: the record is damaged.
+    if (bytes != 0) return false;
+    return readByteForm(text);
 }
 
-// The bytes run from the inner start tag to the last inner end tag, so a program whose own bytes
-// hold the end tag comes back whole. A record without its end tag, or with bytes too short to be a
-// program, is damaged: the program keeps its bytes.
+// The record is the inner tags and the bytes between them, so a program whose own bytes hold the
+// end tag comes back whole. A record without its end tag at its end, or with bytes too short to be
+// a program, is damaged: the program keeps its bytes.
 bool ObjProgramClass::readByteForm(std::string_view text) {
-    const std::size_t start = text.find(RecordTags::kProgramBytes.start) + RecordTags::kProgramBytes.start.size();
-    const std::size_t end = text.rfind(RecordTags::kProgramBytes.end);
-    if (end == std::string_view::npos || end <= start || end - start < kLeastLength) return false;
-    DATA.assign(text.substr(start, end - start));
+    const std::optional<std::string_view> bytes =
+        RecordText::innerBytes(text, RecordTags::kProgramBytes.start, RecordTags::kProgramBytes.end);
+    if (!bytes || bytes->size() < kLeastLength) return false;
+    DATA.assign(*bytes);
     return true;
 }
 

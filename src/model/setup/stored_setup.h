@@ -198,7 +198,9 @@ public:
     void AppendRecord(std::string& text, int id) const;
     // False when DATA holds the inner end tag of its record, so that no record of it reads back.
     bool RecordReadsBack() const;
-    // Reads DATA from the text of a data-file record: the byte form (one "Set*-Dat*>" block) or
+    // Reads DATA from the text of a data-file record, or from the whole record (its outer tags and
+    // id around that text): the byte form (the text is "Set*-Dat*>", bytes without "<Set*-Dat*" and
+    // "<Set*-Dat*", nothing before or behind) or
     // the older block form (packed base, effect and zone sections). A byte form that holds no byte
     // (the record of an empty cell) is no setup (taken, nothing changes). Not taken when the record
     // is damaged, bytes shorter than kLeastLength included (DATA stays as it was). A block-form record

@@ -82,17 +82,21 @@ Taken ObjSetupClass::U_Format_STP(const ByteBuffer& record) {
 }
 
 // Reads the record text where it stands: only the bytes kept are copied.
-Taken ObjSetupClass::U_Format_STP(std::string_view text) {
+Taken ObjSetupClass::U_Format_STP(std::string_view record) {
+    const std::string_view text = RecordText::insideRecord(record, RecordTags::kSetup.start, RecordTags::kSetup.end);
     // The record Format_STP writes for an empty cell holds no setup.
     if (text.size() == kInnerStart.size() + kInnerEnd.size() && text.starts_with(kInnerStart) &&
         text.ends_with(kInnerEnd)) {
         return Taken::accepted();
     }
     if (text.find(kInnerStart) == std::string_view::npos) return readBlockForm(std::string(text));
-    // A byte-form record without its inner end tag, or with bytes too short to be a setup, is
-    // damaged: the setup keeps its bytes.
-    const std::string_view bytes = ZR5_File_Module::dataIn(kInnerStart, kInnerEnd, text);
-    if (bytes.size() < kLeastLength) return Taken::refused();
-    DATA.assign(bytes);
+    // A byte-form record is its inner tags and the bytes between them, which never hold the end tag
+    // (the writer writes no such record). Anything else is damaged, as are bytes too short to be a
+    // setup: the setup keeps its bytes, and a data file that holds the record stays as it is.
+    const std::optional<std::string_view> bytes = RecordText::innerBytes(text, kInnerStart, kInnerEnd);
+    if (!bytes || bytes->size() < kLeastLength || bytes->find(kInnerEnd) != std::string_view::npos) {
+        return Taken::refused();
+    }
+    DATA.assign(*bytes);
     return Taken::accepted();
 }

@@ -181,14 +181,14 @@ TEST_F(EditCommandsTest, CopiesReadAfreshOnLineAndTakeTheOwnObjectsOffLine) {
     const std::string name = store.Program(1300).Name();
     EXPECT_EQ(entry.substr(0, 21), name + std::string(20 - name.size(), ' ') + char(store.Program(1300).CatM()));
     ObjProgramClass readBack;
-    ASSERT_TRUE(readBack.U_Format_PRG(entry));
+    ASSERT_TRUE(readBack.U_Format_PRG(Copy_Module::ProgramRecordText(entry)));
     EXPECT_EQ(readBack.DATA, store.Program(1300).DATA);
 
     editState().ZR5_Mode = 1;
     ASSERT_TRUE(FRM_Function(kContextMainWindow, "c"));
     ASSERT_EQ(editingState().Copy_Setup.size(), 1u);
     ObjSetupClass setupBack;
-    ASSERT_TRUE(setupBack.U_Format_STP(editingState().Copy_Setup[0]));
+    ASSERT_TRUE(setupBack.U_Format_STP(Copy_Module::SetupRecordText(editingState().Copy_Setup[0])));
     EXPECT_EQ(setupBack.DATA, store.Setup(7).DATA);
 
     // The program page copy replaces the buffer: its only entry is the channel's program in edit.
