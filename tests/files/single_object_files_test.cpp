@@ -94,6 +94,20 @@ TEST_F(SingleObjectFiles, ProgramsAreOfferedAsOrganOrPlainProgramFilesByTheirFla
     EXPECT_EQ(chooser.requests[1].filter.extension, ".5pr");
 }
 
+// A program in edit whose name spells a tag of its record would read back cut: it is refused with
+// words, and no dialog opens.
+TEST_F(SingleObjectFiles, AProgramThatWouldReadBackCutIsRefused) {
+    ZR5ProgClass program;
+    ASSERT_TRUE(program.CopyFrom_Obj(stored_program_fixtures::programOf(stored_program_fixtures::wholeProgram())));
+    ASSERT_TRUE(program.RecordReadsBack());
+    program.Rename("x<VirParTab");
+    ASSERT_FALSE(program.RecordReadsBack());
+    const Files::FileResult saved = Files::Save_Single_Program(program, 0, 0, true, "Tagged");
+    EXPECT_FALSE(saved.done);
+    EXPECT_NE(saved.outcome.text().find("cannot be written to a file whole"), std::string::npos) << saved.outcome.text();
+    EXPECT_TRUE(chooser.requests.empty());
+}
+
 TEST_F(SingleObjectFiles, StoredProgramAndSetupFilesReadBackEqual) {
     const ByteBuffer program = stored_program_fixtures::wholeProgram();
     store->Program[1025].CopyFrom(program);

@@ -14,6 +14,10 @@ namespace {
 // Any name but the empty one makes Save_ALL_ZR5 answer the all-data text instead of writing.
 constexpr const char* kAllDataTextOnly = "SSS";
 // A chain whose segments would read back otherwise (a box not as long as its data gives).
+// A program in edit whose record would read back otherwise.
+constexpr const char* kProgramNotWhole =
+    "The program cannot be written to a file whole: its name, an info page or the bytes of a part of it hold the "
+    "text of a record tag, at which the file would be cut.";
 constexpr const char* kChainNotWhole = "The effect chain cannot be written to a file whole: receive it again.";
 
 int programKind(bool organ) { return organ ? kOrganProgramFile : kProgramFile; }
@@ -26,6 +30,8 @@ FileResult noSuch(const char* what, int id) {
 
 FileResult Save_Single_Program(ZR5ProgClass& program, int /*channel*/, int /*id*/, bool withDialog,
                                const std::string& name) {
+    // A program that holds nothing yet is written as it is: there is nothing its reader could cut.
+    if (!program.DAT_C.empty() && !program.RecordReadsBack()) return refused(kProgramNotWhole);
     return saveFile(programKind(program.QH7on), program.Format_PRG(0), withDialog, name);
 }
 

@@ -111,6 +111,12 @@ std::string ZR5ProgClass::Format_PRG(int id) {
     return record + std::string(RecordTags::kProgram.end) + digits;
 }
 
+bool ZR5ProgClass::RecordReadsBack() {
+    const std::string record = Format_PRG(0);
+    ZR5ProgClass back;
+    return back.U_Format_PRG(record).taken && back.Format_PRG(0) == record;
+}
+
 Taken ZR5ProgClass::U_Format_PRG(const std::string& record) {
     using ZR5_File_Module::GET_DATA_FROM_FILE;
     const std::string common = GET_DATA_FROM_FILE(RecordTags::kProgramCommon.start, RecordTags::kProgramCommon.end, record);

@@ -23,6 +23,7 @@
 #include "model/objects/program_in_edit.h"
 #include "model/objects/stored_program.h"
 #include "model/setup/stored_setup.h"
+#include "platform/notices/notices.h"
 #include "support/chain_segments.h"
 #include "support/instrument_objects.h"
 #include "support/instrument_samples.h"
@@ -141,6 +142,23 @@ TEST_F(CopyBuffersTest, AProgramInEditIsTakenFromItsChannelWithItsCategory) {
     programInEdit(kChannel).Rename("A Very Long Program Name");
     Copy_Module::Copy_Program_Fun(kChannel, 0, true);
     EXPECT_EQ(editingState().Copy_Program[0].substr(0, 21), "A Very Long Program \x0A");
+}
+
+// A program in edit whose record would read back cut (its name spells one of the record's tags) is
+// not copied: the buffer keeps what it held, and the notices say why.
+TEST_F(CopyBuffersTest, AProgramInEditThatWouldReadBackCutIsNotCopied) {
+    editProgram(kChannel, "Brass", 10);
+    Copy_Module::Copy_Program_Fun(kChannel, 0, true);
+    const std::vector<std::string> before = editingState().Copy_Program;
+    ASSERT_EQ(before.size(), 1u);
+    programInEdit(kChannel).Rename("<Prog*Comm");
+    platform::RecordingNotices told;
+    platform::setNotices(&told);
+    Copy_Module::Copy_Program_Fun(kChannel, 0, true);
+    platform::setNotices(nullptr);
+    EXPECT_EQ(editingState().Copy_Program, before);
+    ASSERT_EQ(told.log.notices().size(), 1u);
+    EXPECT_NE(told.log.notices().back().text.find("The program was not copied"), std::string::npos);
 }
 
 // A new list keeps only the last record; an appended copy goes behind the others. The vectors

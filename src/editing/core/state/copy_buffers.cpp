@@ -18,6 +18,7 @@
 #include "model/objects/stored_program.h"
 #include "model/setup/setup_in_edit.h"
 #include "model/setup/stored_setup.h"
+#include "platform/notices/notices.h"
 
 namespace Copy_Module {
 
@@ -57,6 +58,18 @@ std::string programInEditRecord(int channel) {
     return blankNameField(program->ProgramName()) + categoryByte(program->ProgramCatM) + program->Format_PRG(0);
 }
 
+// A program in edit whose record would read back otherwise is not copied (an absent one is
+// nothing to copy).
+bool programInEditReadsBack(int channel) {
+    if (channel < 0 || channel >= ObjectKinds::kChannels) return true;
+    ZR5ProgClass* program = editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
+    return program == nullptr || program->DAT_C.empty() || program->RecordReadsBack();
+}
+
+constexpr const char* kProgramNotCopied =
+    "The program was not copied: its name, an info page or the bytes of a part of it hold the text of a record "
+    "tag, at which the copy would be cut.";
+
 std::string_view after(std::string_view entry, std::size_t header) {
     return entry.size() > header ? entry.substr(header) : std::string_view{};
 }
@@ -95,6 +108,10 @@ std::string Format_Block_Fun(const std::string& name, const platform::ByteBuffer
 }
 
 void Copy_Program_Fun(int channel, int id, bool reset) {
+    if (id == 0 && !programInEditReadsBack(channel)) {
+        platform::notices().add(kProgramNotCopied);
+        return;
+    }
     store(editingState().Copy_Program, reset, Format_Program_Fun(channel, id));
 }
 
