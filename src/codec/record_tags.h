@@ -4,7 +4,10 @@
 // wrapper of each kind. Every tag is 10 bytes; the end tag of a record is "<" and the first nine
 // bytes of its start tag.
 
+#include <string>
 #include <string_view>
+
+#include "codec/decimal_text.h"
 
 namespace RecordTags {
 
@@ -37,6 +40,8 @@ inline constexpr TagPair kSetupBase{"Set**BASE>", "<Set**BASE"};
 inline constexpr TagPair kSetupEffects{"Set****FX>", "<Set****FX"};
 inline constexpr TagPair kSetupZone{"Set**Zone>", "<Set**Zone"};
 inline constexpr int kZoneDigits = 3;
+// A zone section's tag: the tag and the zone number in kZoneDigits digits.
+inline std::string zoneTag(std::string_view tag, int zone) { return std::string(tag) + DecimalText::padded(zone, kZoneDigits); }
 
 // The sections of the older block form of a program record, and the program library record.
 inline constexpr TagPair kProgramCommon{"Prog*Comm>", "<Prog*Comm"};

@@ -94,13 +94,13 @@ TEST_F(SingleObjectFiles, ProgramsAreOfferedAsOrganOrPlainProgramFilesByTheirFla
     EXPECT_EQ(chooser.requests[1].filter.extension, ".5pr");
 }
 
-// A program in edit whose name spells a tag of its record would read back cut: it is refused with
-// words, and no dialog opens.
+// A program in edit whose record would read back otherwise (here its info pages, which count more
+// pages than they hold, are refused when read) is refused with words, and no dialog opens.
 TEST_F(SingleObjectFiles, AProgramThatWouldReadBackCutIsRefused) {
     ZR5ProgClass program;
     ASSERT_TRUE(program.CopyFrom_Obj(stored_program_fixtures::programOf(stored_program_fixtures::wholeProgram())));
     ASSERT_TRUE(program.RecordReadsBack());
-    program.Rename("x<VirParTab");
+    program.DAT_I = ByteBuffer{0, 0, 0, 9};
     ASSERT_FALSE(program.RecordReadsBack());
     const Files::FileResult saved = Files::Save_Single_Program(program, 0, 0, true, "Tagged");
     EXPECT_FALSE(saved.done);

@@ -6,8 +6,11 @@
 // through its file door into an empty main store (a program bank into bank kBank). A loaded bank
 // is saved again, as a bank file of the ids it gave objects (the lowest to the highest; a program
 // bank whole), the store emptied and the saved file loaded: it must load and save the same text
-// (unless the saved text had to leave a record out, which it tells).
-// A refused bank leaves the store empty.
+// (unless the saved text had to leave a record out, which it tells). A bank loaded without a
+// problem told is saved with the payload of each record of the bank that it took, byte for byte,
+// unless the record's reader converts its form (kept_payloads.h); program banks, renumbered into
+// their bank, are left to the data file and stored record targets, which read their records with
+// the same reader. A refused bank leaves the store empty.
 //
 // The all-data file is read into an image against an empty factory set. An image read without
 // problems is written back as the bank texts of its four kinds over the ids its user objects hold,
@@ -20,11 +23,13 @@
 #include <utility>
 
 #include "codec/object_kinds.h"
+#include "codec/tagged_records.h"
 #include "files/banks/bank_files.h"
 #include "files/data_folder/all_data_image.h"
 #include "files/data_folder/bank_texts.h"
 #include "files/records/file_state.h"
 #include "fuzz_support.h"
+#include "kept_payloads.h"
 #include "model/objects/edit_state.h"
 #include "platform/dialogs/dialogs.h"
 #include "record_forms.h"
@@ -102,6 +107,15 @@ bool storeIsEmpty(const Session& s, const BankFile& file) {
     return fuzz::madeIds(s.store, file.kind).second == 0;
 }
 
+// The records of the bank in a bank file (between its bank tags) are saved with their payloads.
+void checkBankKept(const BankFile& file, const std::string& bytes, const std::string& saved) {
+    if (file.kind == RecordKind::Program) return;
+    const RecordTags::TagPair& bank = ObjectKinds::row(file.kind).bank;
+    const std::string_view records = ZR5_File_Module::dataIn(bank.start, bank.end, bytes);
+    fuzz::checkPayloadsKept(file.kind, fuzz::payloadsOf(file.kind, records), fuzz::payloadsOf(file.kind, saved), 1,
+                            Files::BankTextLastId(file.kind));
+}
+
 void runBankFile(Session& s, const BankFile& file, const std::string& bytes) {
     const std::string path = (fuzz::privateFolder() / "bank").string();
     fuzz::check(MacModule::Save_File(path, bytes).ok(), "the input file was not written");
@@ -114,6 +128,7 @@ void runBankFile(Session& s, const BankFile& file, const std::string& bytes) {
     // is not compared: the loaded bank lacks that object.
     const Files::BankTextResult saved = bankText(s, file);
     if (!saved.refused.ok()) return;
+    if (first.outcome.ok()) checkBankKept(file, bytes, saved.text);
     fuzz::check(MacModule::Save_File(path, saved.text).ok(), "the bank text was not saved");
     const Files::FileResult second = load(s, file, path);
     fuzz::check(second.done, "a saved bank file was not loaded: " + second.outcome.text());

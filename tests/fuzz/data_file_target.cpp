@@ -3,17 +3,24 @@
 // Input: the kind (byte 0, modulo the number of kinds), then the bytes of that kind's file. The
 // file is written into a private data folder (on tmpfs where there is one) and loaded as the start
 // loads each file of the folder; the kind's file is loaded alone, since the other kinds' files hold
-// no object. A file not read completely is told by the load and never saved over. A file read
-// completely must have had no byte the load did not take: it is the bank's start tag, records one
-// after another, each of an id of the file's range and given once, and the bank's end tag. Then
-// the kind's bank text over the ids the file gave objects (the lowest to the highest, every id
-// between written as the data folder writes it), what a quit saves of them, must hold a record of
-// every id whose record in the file held a payload; it is saved into the file, the store is
-// emptied and the file loaded again: it must again be read completely and give the same text. The
-// ids beyond hold no object and are written as the never-written cells they are, which the bank
-// text tests cover; leaving them out keeps each input a cost of what it holds. The file under test
-// is brought back to an empty bank after the input.
+// no object.
+//
+// A file not read completely must be told by the load, and the save that writes the kind's file
+// (the quit's save of the data folder, or for the kinds written as soon as their objects are
+// received, that save) must leave it byte for byte as it was.
+//
+// A file read completely must have had no byte the load did not take: it is the bank's start tag,
+// records one after another, each of an id of the file's range and given once, and the bank's end
+// tag. Then the kind's bank text over the ids the file gave objects (the lowest to the highest,
+// every id between written as the data folder writes it), what a quit saves of them, must hold
+// every record of the file that held a payload with that payload byte for byte (but a record in an
+// older form its reader converts, kept_payloads.h). It is saved into the file, the store is emptied
+// and the file loaded again: it must again be read completely and give the same text. The ids
+// beyond hold no object and are written as the never-written cells they are, which the bank text
+// tests cover; leaving them out keeps each input a cost of what it holds. The file under test is
+// brought back to an empty bank after the input.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -29,7 +36,9 @@
 #include "files/opening/file_manager.h"
 #include "files/records/file_state.h"
 #include "fuzz_support.h"
+#include "kept_payloads.h"
 #include "model/objects/edit_state.h"
+#include "platform/data/folders.h"
 #include "platform/dialogs/dialogs.h"
 #include "record_forms.h"
 #include "store_cleaning.h"
@@ -112,27 +121,56 @@ std::optional<std::map<int, std::string_view>> wholeRecords(RecordKind kind, std
     return payloads;
 }
 
-// Every record of the file that held a payload is a record with a payload in the text saved.
+// Every record of the file that held a payload is a record of the text saved, with the same
+// payload unless its reader converts it.
 void checkAllWrittenOut(RecordKind kind, const std::map<int, std::string_view>& read, const std::string& saved) {
     const std::optional<std::map<int, std::string_view>> written = wholeRecords(kind, saved);
     fuzz::check(written.has_value(), "the saved bank text does not read back whole");
-    for (const auto& [id, payload] : read) {
-        if (payload.empty()) continue;
-        const auto out = written->find(id);
-        fuzz::check(out != written->end() && !out->second.empty(),
-                    "record " + std::to_string(id) + " was taken from the file but not saved");
+    fuzz::checkPayloadsKept(kind, read, *written, 1, ZR5_File_Module::BankTextLastId(kind));
+}
+
+// The kinds whose files the quit's save of the data folder writes; the others' files are written
+// as soon as objects of their kind are received.
+constexpr RecordKind kWrittenAtQuit[] = {RecordKind::Program, RecordKind::Alg, RecordKind::FXChain, RecordKind::Setup};
+
+// The save that writes the kind's file (the quit's save of the data folder, or the save on receipt
+// of the kind's objects) leaves a file the load did not read completely as it was.
+void checkKeptWhole(RecordKind kind, std::string_view name, const std::string& file) {
+    // What the saves tell of the file left alone is not checked here.
+    if (std::find(std::begin(kWrittenAtQuit), std::end(kWrittenAtQuit), kind) != std::end(kWrittenAtQuit)) {
+        (void)ZR5_File_Module::PreSave_App();
+    } else {
+        (void)ZR5_File_Module::FILE_OBJ_SAVE(ObjectKinds::row(kind).objectCode);
     }
+    const std::optional<std::string> after = platform::readWholeFile(ZR5_File_Module::DataFolder() / std::string(name));
+    fuzz::check(after == file, "a file the load did not read completely was saved over");
 }
 
 // Empties the store and the file state, and loads the kind's file; true when it was read
-// completely.
-bool load(Session& s, RecordKind kind) {
+// completely. A file not read completely is told, under its name.
+bool load(Session& s, RecordKind kind, std::string_view name) {
     fuzz::clearStore(s.store);
     resetFileState();
     s.dialogs.messages.clear();
-    // Which files failed is read from the file state; the problem's text is not checked here.
-    (void)ZR5_File_Module::Load_ZR5_File(kind);
-    return fileState().FailedFiles.count(kind) == 0;
+    const platform::Outcome loaded = ZR5_File_Module::Load_ZR5_File(kind);
+    const bool whole = fileState().FailedFiles.count(kind) == 0;
+    fuzz::check(whole || loaded.text().find(name) != std::string::npos,
+                "a file not read completely was not told: " + loaded.text());
+    return whole;
+}
+
+// A file read completely: what a quit saves of it holds every byte it took, and reads back the same.
+void checkSavedBack(Session& s, RecordKind kind, std::string_view name, const std::string& file) {
+    const std::optional<std::map<int, std::string_view>> read = wholeRecords(kind, file);
+    fuzz::check(read.has_value(), "the load took the file as whole, but not every byte lies in a record it took");
+    const auto [first, last] = fuzz::madeIds(s.store, kind);
+    const std::string saved = ZR5_File_Module::BankTextOfIds(kind, first, last).text;
+    checkAllWrittenOut(kind, *read, saved);
+    const std::string folder = ZR5_File_Module::Get_Active_folder();
+    fuzz::check(MacModule::SaveIntoFolder(folder, name, saved).empty(), "the bank text was not saved");
+    fuzz::check(load(s, kind, name), "a saved file was not read completely");
+    fuzz::check(ZR5_File_Module::BankTextOfIds(kind, first, last).text == saved,
+                "a saved file loaded again gives another bank text");
 }
 
 }  // namespace
@@ -153,19 +191,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string file = input.rest();
     fuzz::check(MacModule::SaveIntoFolder(folder, name, file).empty(), "the input file was not written");
-    const bool whole = load(s, kind);
-    std::string saved;
-    if (whole) {
-        const std::optional<std::map<int, std::string_view>> read = wholeRecords(kind, file);
-        fuzz::check(read.has_value(), "the load took the file as whole, but not every byte lies in a record it took");
-        const auto [first, last] = fuzz::madeIds(s.store, kind);
-        saved = ZR5_File_Module::BankTextOfIds(kind, first, last).text;
-        checkAllWrittenOut(kind, *read, saved);
-        fuzz::check(MacModule::SaveIntoFolder(folder, name, saved).empty(), "the bank text was not saved");
-        fuzz::check(load(s, kind), "a saved file was not read completely: " +
-                                       (s.dialogs.messages.empty() ? std::string() : s.dialogs.messages.back()));
-        fuzz::check(ZR5_File_Module::BankTextOfIds(kind, first, last).text == saved,
-                    "a saved file loaded again gives another bank text");
+    if (load(s, kind, name)) {
+        checkSavedBack(s, kind, name, file);
+    } else {
+        checkKeptWhole(kind, name, file);
     }
     fuzz::check(MacModule::SaveIntoFolder(folder, name, s.empty[index]).empty(), "the empty file was not written");
     // Emptied after the input, not before the next: what an input made is freed within it, so the

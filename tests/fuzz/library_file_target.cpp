@@ -6,13 +6,20 @@
 //   2  a program bank file imported into an empty library; byte 1 answers the question whether to
 //      sort the programs into their categories (even: sort), the file's bytes follow it.
 // Whatever library a form gives is written as a library file and read into another empty library:
-// it must be read whole and write the same text again. A damaged autosave file must be kept as it
-// is at quit; a sound one, saved at quit, must read back whole into the same library.
+// it must be read whole and write the same text again. A library file or autosave file read whole
+// in the present form is written with the bytes of every program it held (the written records,
+// sorted into their categories, hold the same program bytes). A damaged autosave file must be kept
+// as it is at quit; a sound one, saved at quit, must read back whole into the same library.
 
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "codec/record_tags.h"
 #include "files/banks/program_bank_import.h"
 #include "files/banks/program_library_file.h"
 #include "files/opening/file_manager.h"
@@ -61,6 +68,38 @@ void checkWrittenBack(const ProgramLibrary& library) {
                 "a written library file read back writes another text");
 }
 
+constexpr std::size_t kIndexDigits = 5;
+
+// The program bytes of a library text in the present form, its records back to back (each ends
+// at the first end tag with its index); nothing for a text that is not such records.
+std::optional<std::vector<std::string_view>> programBytesOf(std::string_view text) {
+    const RecordTags::TagPair& tags = RecordTags::kProgramLibrary;
+    std::vector<std::string_view> programs;
+    for (std::size_t at = 0; at < text.size();) {
+        if (text.substr(at, tags.start.size()) != tags.start) return std::nullopt;
+        const std::size_t body = at + tags.start.size() + kIndexDigits;
+        if (body > text.size()) return std::nullopt;
+        const std::string end = std::string(tags.end) + std::string(text.substr(at + tags.start.size(), kIndexDigits));
+        const std::size_t stop = text.find(end, body);
+        if (stop == std::string_view::npos) return std::nullopt;
+        programs.push_back(text.substr(body, stop - body));
+        at = stop + end.size();
+    }
+    std::sort(programs.begin(), programs.end());
+    return programs;
+}
+
+// A text read whole in the present form is written with the bytes of each of its programs.
+void checkProgramsKept(std::string_view text, bool whole, const ProgramLibrary& library) {
+    if (!whole || !text.starts_with(RecordTags::kProgramLibrary.start)) return;
+    const std::optional<std::vector<std::string_view>> before = programBytesOf(text);
+    fuzz::check(before.has_value(), "a library text read whole holds bytes outside its records");
+    const File::CollectedLibrary written = File::F_Collect_Library_Program(library);
+    if (!written.leftOut.ok()) return;
+    fuzz::check(programBytesOf(written.text) == before,
+                "a library text read whole is written with other program bytes");
+}
+
 void readLibraryFile(const std::string& text) {
     ProgramLibrary library;
     const File::LibraryRead read = File::F_Load_Library_Program(library, text);
@@ -68,6 +107,7 @@ void readLibraryFile(const std::string& text) {
         fuzz::check(library.programCount() == 0 && !library.LIB_PRG_On, "a refused library file changed the library");
         return;
     }
+    checkProgramsKept(text, read.whole, library);
     checkWrittenBack(library);
 }
 
@@ -83,6 +123,7 @@ void readAutosave(const std::string& text) {
         return;
     }
     fuzz::check(loaded.ok(), "an autosave file read whole was told as a problem: " + loaded.text());
+    checkProgramsKept(text, library.LIB_PRG_On, library);
     checkWrittenBack(library);
     if (!atQuit.empty()) return;  // saved without a program whose bytes hold its end tag
     ProgramLibrary again;

@@ -10,7 +10,8 @@
 // - info_blocks, info_window and section_replies: the sections the simulated instrument answers
 //   to the editor's requests of stored programs, programs in edit and master sections, their
 //   blocks, and info pages the holder rebuilds.
-// - library_file, bank_file, object_file and window_file: see file_seeds.h.
+// - library_file, bank_file, object_file, window_file, chain_file, virtual_parameters and
+//   resource_files: see file_seeds.h.
 
 #include <cstdio>
 #include <deque>
@@ -162,6 +163,7 @@ void replySeeds(const fs::path& out) {
     writeSeed(blocks, "program-pages", std::string(1, 0) + program.DAT_I.toString());
     writeSeed(blocks, "chain-pages", std::string(1, 1) + program.DAT_I.toString());
     writeSeed(blocks, "table", std::string(1, 4) + program.DAT_VPS.toString());
+    fuzz::tableSeeds(out / "virtual_parameters", program.DAT_VPS);
     writeSeed(blocks, "pages-and-table",
               withPacket(withPacket(std::string(1, 5), program.DAT_I), program.DAT_I) + program.DAT_VPS.toString());
     VP_Module::VPTClass holder;
@@ -353,6 +355,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path out = argv[1];
+    // The resources the build generated beside the generator, before the resources folder is
+    // pointed into the private folder.
+    const fs::path resources = platform::resourcesFolder();
     fuzz::usePrivateFolders();
     midiSeeds(out / "midi_input");
     replySeeds(out);
@@ -368,6 +373,8 @@ int main(int argc, char** argv) {
     damagedDataFileSeeds(out / "data_file");
     settingsSeeds(out / "settings");
     fuzz::fileSeeds(out);
+    fuzz::chainFileSeeds(out / "chain_file");
+    fuzz::resourceSeeds(out / "resource_files", resources);
     editState().ZR5OBJ = nullptr;
     platform::setDialogs(nullptr);
     return 0;

@@ -6,7 +6,9 @@
 // between the record's start tag and id and its end tag and id. The record is loaded into a store
 // cell as the data folder loads it. A refused record leaves the cell empty. A taken object (also
 // one followed by bytes that belong to no record) is written as its record and loaded again into
-// an empty cell: it must be taken, and hold the same bytes.
+// an empty cell: it must be taken, and hold the same bytes. A record taken is written with the
+// payload it was read with, byte for byte, unless its reader converts its form
+// (kept_payloads.h).
 
 #include <algorithm>
 #include <cstddef>
@@ -15,6 +17,7 @@
 
 #include "files/records/record_readers.h"
 #include "fuzz_support.h"
+#include "kept_payloads.h"
 #include "model/objects/edit_state.h"
 #include "platform/dialogs/dialogs.h"
 #include "record_forms.h"
@@ -65,6 +68,7 @@ void runOne(Session& s, RecordKind kind, const std::string& record) {
     }
     const std::string written = fuzz::writtenRecord(s.store, kind, kId);
     if (written.empty() || !fuzz::readsBack(kind, written, kId)) return;  // not written, and the user is told
+    fuzz::checkPayloadsKept(kind, fuzz::payloadsOf(kind, record), fuzz::payloadsOf(kind, written), kId, kId);
 
     fuzz::clearKind(s.store, kind);
     const Loader::WalkReport second = Loader::loadRecords(kind, s.store, written, kId, kId);

@@ -37,6 +37,31 @@ TEST_F(ProgramRecord, RecordCarriesEveryBlockOfTheStoredForm) {
     EXPECT_EQ(read.Render_Obj(), source.Render_Obj());
 }
 
+// Each section of the record is read to its own end: a name that spells a tag (a later section's
+// start, a section's end) neither ends a section there nor stands for one (packed bytes that do
+// are the fuzz corpus's virtual_parameters/table-section-spells-its-end-tag). The record comes back
+// whole as a program in edit and as a stored program.
+TEST_F(ProgramRecord, BytesThatSpellTagsReadBackWhole) {
+    for (const char* name : {"Pad**Data>", "x<VirParTab", "<Prog*Comm"}) {
+        SCOPED_TRACE(name);
+        ZR5ProgClass source;
+        ASSERT_TRUE(source.CopyFrom_Obj(programOf(wholeProgram({.name = "Tags", .layers = 2, .seed = 24}))));
+        source.Rename(name);
+        const std::string record = body(source.Format_PRG(3), 3);
+        ZR5ProgClass read;
+        const Taken taken = read.U_Format_PRG(record);
+        ASSERT_TRUE(taken.taken);
+        EXPECT_TRUE(taken.problems.ok()) << taken.problems.text();
+        EXPECT_EQ(read.Render_Obj(), source.Render_Obj());
+        EXPECT_TRUE(source.RecordReadsBack());
+        ObjProgramClass stored;
+        ASSERT_TRUE(stored.U_Format_PRG(ByteBuffer::fromString(record)));
+        EXPECT_EQ(stored.Name(), name);
+        EXPECT_EQ(stored.GET_PAD(), source.DAT_PAD);
+        EXPECT_EQ(stored.GET_ARP(), source.DAT_ARP);
+    }
+}
+
 // A record read over an organ program of three layers with arpeggiator and pad blocks: the record's
 // program has one layer and none of those blocks, and none of the old program's bytes remain.
 TEST_F(ProgramRecord, RecordReadOverAnotherProgramKeepsNothingOfIt) {

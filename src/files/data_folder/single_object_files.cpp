@@ -16,8 +16,8 @@ constexpr const char* kAllDataTextOnly = "SSS";
 // A chain whose segments would read back otherwise (a box not as long as its data gives).
 // A program in edit whose record would read back otherwise.
 constexpr const char* kProgramNotWhole =
-    "The program cannot be written to a file whole: its name, an info page or the bytes of a part of it hold the "
-    "text of a record tag, at which the file would be cut.";
+    "The program cannot be written to a file whole: a part of it would not read back from the file as it is. "
+    "Receive the program again.";
 constexpr const char* kChainNotWhole = "The effect chain cannot be written to a file whole: receive it again.";
 
 int programKind(bool organ) { return organ ? kOrganProgramFile : kProgramFile; }

@@ -160,12 +160,14 @@ public:
     // packed as PackLayer packs them; the arpeggiator and pad blocks follow the table when they
     // hold bytes.
     std::string Format_PRG(int id);
-    // Whether Format_PRG's record reads back as this program: a section's packed bytes, a name or
-    // an info page may spell a tag at which its reader would cut the record. The program file and
+    // Whether Format_PRG's record reads back as this program (a part its reader refuses, as info
+    // pages that count more pages than they hold, would come back empty). The program file and
     // the program copy buffer refuse a program whose record would not (the librarian checks its
     // own record, which the name leads).
     bool RecordReadsBack();
-    // Reads a record (the text between the record tags). Without a common section, or with one
+    // Reads a record (the text between the record tags). Its sections are read in the order the
+    // writer puts them, each where the one before ended and up to the F7 of its packed bytes, so
+    // that bytes spelling a tag are never cut there or taken for a section. Without a common section, or with one
     // that is refused (the answer holds why), nothing changes (not taken). Otherwise the record is
     // the whole program: a block or layer it lacks is left empty, as is a section that is refused;
     // the other sections are still taken, and the answer holds the refusals.

@@ -15,10 +15,15 @@ std::string section(const RecordTags::TagPair& tags, const std::string& data) {
 }
 
 // Whether the record part of the data, read back as the changes read it and rendered again, is the
-// record written.
-bool readsBack(const std::string& data) {
+// record written, and the librarian's own readers of the info pages and the table (which look for
+// a section's tags anywhere in the data, the name in front of it included) find the program's.
+bool readsBack(const std::string& data, ZR5ProgClass& program) {
     ZR5ProgClass back;
-    return back.U_Format_PRG(data).taken && back.Format_PRG(0) == data.substr(Patch_Obj::kHeadLength);
+    if (!back.U_Format_PRG(data).taken || back.Format_PRG(0) != data.substr(Patch_Obj::kHeadLength)) return false;
+    Patch_Obj written;
+    written.Data = data;
+    return written.Exist() && written.GetPage() == program.Pack_Info().toString() &&
+           written.GetVirTable() == program.Pack_VPS().toString();
 }
 
 }  // namespace
@@ -40,7 +45,7 @@ platform::Outcome Patch_Obj::Render(ZR5ProgClass& program) {
     std::string name = program.ProgramName();
     MacModule::NameStrN(name, ObjectKinds::kNameLength);
     std::string data = name + static_cast<char>(program.ProgramCatM & 0xFF) + program.Format_PRG(0);
-    if (!readsBack(data)) {
+    if (!readsBack(data, program)) {
         return platform::Outcome::failed("The program \"" + program.ProgramName() +
                                          "\" cannot be kept as a librarian record: its name or an info page holds "
                                          "the text of a record tag, at which the record would be cut. The record "

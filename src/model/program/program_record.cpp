@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <string_view>
 
-#include "codec/codec_state.h"
 #include "codec/decimal_text.h"
 #include "codec/object_kinds.h"
 #include "codec/record_tags.h"
@@ -15,6 +14,7 @@
 #include "model/objects/program_in_edit.h"
 #include "model/objects/stored_program.h"
 #include "model/parameters/program_sections.h"
+#include "model/program/block_form_sections.h"
 
 namespace {
 
@@ -48,15 +48,8 @@ std::string taggedPart(const RecordTags::TagPair& tags, const ByteBuffer& block)
     return std::string(tags.start) + ProgramSections::PackPayload(block).toString() + std::string(tags.end);
 }
 
-// The layer section of layer n, searched from the end of the previous layer's part on.
-std::string recordLayer(const std::string& record, int n) {
-    return ZR5_File_Module::GET_DATA_FROM_FILE_fast(std::string(RecordTags::kProgramLayer.start) + layerDigits(n),
-                                                    std::string(RecordTags::kProgramLayer.end) + layerDigits(n), record);
-}
-
 // The block of a packed part of the record; empty when the record has no such part.
-ByteBuffer partBlock(const RecordTags::TagPair& tags, const std::string& record) {
-    const std::string part = ZR5_File_Module::GET_DATA_FROM_FILE(tags.start, tags.end, record);
+ByteBuffer packedBlock(const std::string& part) {
     return part.empty() ? ByteBuffer() : ProgramSections::UnpackPayload(ByteBuffer::fromString(part));
 }
 
@@ -118,20 +111,19 @@ bool ZR5ProgClass::RecordReadsBack() {
 }
 
 Taken ZR5ProgClass::U_Format_PRG(const std::string& record) {
-    using ZR5_File_Module::GET_DATA_FROM_FILE;
-    const std::string common = GET_DATA_FROM_FILE(RecordTags::kProgramCommon.start, RecordTags::kProgramCommon.end, record);
+    BlockFormSections sections(record);
+    const std::string& common = sections.common();
     if (common.empty()) return Taken::refused();
     if (platform::Outcome taken = Unpack_Common(ByteBuffer::fromString(common)); !taken) return Taken::refused(taken);
-    const std::string organ = GET_DATA_FROM_FILE(RecordTags::kProgramOrgan.start, RecordTags::kProgramOrgan.end, record);
+    const std::string organ = sections.section(RecordTags::kProgramOrgan);
     // The record is the whole program: a block it lacks (or a section that is refused) is left
     // empty, never holding the bytes of the program read before. A refused section is answered;
     // the other sections still load.
     platform::Outcome refused;
     DAT_K.clear();
     if (!organ.empty()) refused += Unpack_QH7(ByteBuffer::fromString(organ));
-    codecState().PosInString = 0;
     for (int n = 0; n < kLayerSlots; ++n) {
-        const std::string layer = n < carriedLayers(ProgramLayerNo) ? recordLayer(record, n) : std::string();
+        const std::string layer = n < carriedLayers(ProgramLayerNo) ? sections.layer(n) : std::string();
         platform::Outcome taken;
         if (!layer.empty()) {
             taken = Unpack_Layer(n, ByteBuffer::fromString(layer));
@@ -139,14 +131,14 @@ Taken ZR5ProgClass::U_Format_PRG(const std::string& record) {
         }
         if (layer.empty() || !taken) (void)Set_Layer(n, {});  // emptying a layer of the program cannot be refused
     }
-    const std::string info = GET_DATA_FROM_FILE(RecordTags::kProgramInfo.start, RecordTags::kProgramInfo.end, record);
-    const std::string table = GET_DATA_FROM_FILE(RecordTags::kProgramTable.start, RecordTags::kProgramTable.end, record);
+    const std::string info = sections.section(RecordTags::kProgramInfo);
+    const std::string table = sections.section(RecordTags::kProgramTable);
     DAT_I.clear();
     DAT_VPS.clear();
     if (!info.empty()) refused += Unpack_Info(ByteBuffer::fromString(info));
     if (!table.empty()) refused += Unpack_VPTB(ByteBuffer::fromString(table));
-    DAT_ARP = partBlock(RecordTags::kProgramArp, record);
-    DAT_PAD = partBlock(RecordTags::kProgramPad, record);
+    DAT_ARP = packedBlock(sections.section(RecordTags::kProgramArp));
+    DAT_PAD = packedBlock(sections.section(RecordTags::kProgramPad));
     return Taken::accepted(refused);
 }
 

@@ -9,32 +9,22 @@
 #include "codec/object_kinds.h"
 #include "codec/record_tags.h"
 #include "codec/record_text.h"
-#include "codec/tagged_records.h"
 #include "model/core/object_name_field.h"
 #include "model/core/packed_payload.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
 #include "model/objects/stored_program.h"
+#include "model/program/block_form_sections.h"
 
 namespace {
 
 using platform::ByteBuffer;
-using ZR5_File_Module::GET_DATA_FROM_FILE;
 
 
 constexpr std::size_t kLeastCommonSection = 100;
 constexpr std::size_t kLayerCountInCommon = 35;
 constexpr int kOrganFallbackProgram = 1;
 constexpr std::uint8_t kStoredProgramStamp[] = {0x5A, 0x52, 0x35, 4, 5};
-
-std::string section(std::string_view start, std::string_view end, const std::string& text) {
-    return GET_DATA_FROM_FILE(start, end, text);
-}
-
-std::string layerSection(int layer, const std::string& text) {
-    const std::string digits = DecimalText::padded(layer, 3);
-    return section(std::string(RecordTags::kProgramLayer.start) + digits, std::string(RecordTags::kProgramLayer.end) + digits, text);
-}
 
 // The record Format_PRG writes for an empty cell: it holds no program.
 bool holdsNoProgram(std::string_view text) {
@@ -145,7 +135,8 @@ bool ObjProgramClass::readByteForm(std::string_view text) {
 // layer 0) before its section is imported, so count and blocks stay in step. A layer without a
 // section keeps that copy (the template's layer 0 for layer 0).
 bool ObjProgramClass::readBlockForm(const std::string& text) {
-    const std::string common = section(RecordTags::kProgramCommon.start, RecordTags::kProgramCommon.end, text);
+    BlockFormSections sections(text);
+    const std::string& common = sections.common();
     if (common.size() < kLeastCommonSection) return false;
     ObjProgramClass work = oneLayerTemplate();
     if (!work.IMPORT_Common(ByteBuffer::fromString(common))) return false;
@@ -153,26 +144,26 @@ bool ObjProgramClass::readBlockForm(const std::string& text) {
     if (layers > kMaxLayers) return false;
     work.Change_Layer_Count(1);
 
-    const std::string organ = section(RecordTags::kProgramOrgan.start, RecordTags::kProgramOrgan.end, text);
+    const std::string organ = sections.section(RecordTags::kProgramOrgan);
     if (!organ.empty() && !work.IMPORT_QH7(ByteBuffer::fromString(organ))) return false;
     for (int k = 0; k < layers; ++k) {
         if (k > 0) work.Layer_Insert(k);
-        const std::string layer = layerSection(k, text);
+        const std::string layer = sections.layer(k);
         if (!layer.empty() && !work.IMPORT_Layer(k, ByteBuffer::fromString(layer))) return false;
     }
     if (layers == 0) {
         if (!work.replaceBlock(OF_Layer(0), kLayerLength, ByteBuffer())) return false;
         work.Change_Layer_Count(0);
     }
-    const std::string info = section(RecordTags::kProgramInfo.start, RecordTags::kProgramInfo.end, text);
+    const std::string info = sections.section(RecordTags::kProgramInfo);
     if (!info.empty() && !work.IMPORT_Info(ByteBuffer::fromString(info))) return false;
-    const std::string table = section(RecordTags::kProgramTable.start, RecordTags::kProgramTable.end, text);
+    const std::string table = sections.section(RecordTags::kProgramTable);
     if (!table.empty() && !work.IMPORT_VirPar(ByteBuffer::fromString(table))) return false;
     // The program in edit writes its arpeggiator and pad blocks as parts of their own; a record
     // without them keeps the new program's blocks.
-    const std::string arp = section(RecordTags::kProgramArp.start, RecordTags::kProgramArp.end, text);
+    const std::string arp = sections.section(RecordTags::kProgramArp);
     if (!arp.empty() && !work.writeUnpacked(work.OF_ARP(), Len_ARP(), ByteBuffer::fromString(arp))) return false;
-    const std::string pad = section(RecordTags::kProgramPad.start, RecordTags::kProgramPad.end, text);
+    const std::string pad = sections.section(RecordTags::kProgramPad);
     if (!pad.empty() && !work.writeUnpacked(work.OF_PAD(), Len_PAD(), ByteBuffer::fromString(pad))) return false;
     DATA = std::move(work.DATA);
     return true;
@@ -181,13 +172,14 @@ bool ObjProgramClass::readBlockForm(const std::string& text) {
 bool ObjProgramClass::U_Format_PRG_Old(const ByteBuffer& record) {
     const std::string text = record.toString();
     if (byteFormAt(text) != std::string::npos) return true;
-    const std::string common = section(RecordTags::kProgramCommon.start, RecordTags::kProgramCommon.end, text);
+    BlockFormSections sections(text);
+    const std::string& common = sections.common();
     if (common.size() < kLeastCommonSection) return false;
     const ByteBuffer body = unpacked(common.substr(ObjectKinds::kNameLength));
     if (body.size() < kCommonLength) return false;
 
     ByteBuffer organ;
-    const std::string organSection = section(RecordTags::kProgramOrgan.start, RecordTags::kProgramOrgan.end, text);
+    const std::string organSection = sections.section(RecordTags::kProgramOrgan);
     if (!organSection.empty()) {
         organ = unpacked(organSection);
     } else if (const ZR5Class* store = editState().ZR5OBJ) {
@@ -203,7 +195,7 @@ bool ObjProgramClass::U_Format_PRG_Old(const ByteBuffer& record) {
     data.append(body.mid(0, kCommonLength - 1));
     data.append(organ.mid(0, kQH7Length));
     for (int k = 0; k < layers; ++k) {
-        const ByteBuffer layer = unpacked(layerSection(k, text));
+        const ByteBuffer layer = unpacked(sections.layer(k));
         if (layer.size() < kLayerLength) return false;
         data.append(layer.mid(0, kLayerLength));
     }

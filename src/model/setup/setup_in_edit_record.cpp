@@ -20,9 +20,7 @@ constexpr std::string_view kEffectsEnd = RecordTags::kSetupEffects.end;
 constexpr std::string_view kZoneStart = RecordTags::kSetupZone.start;
 constexpr std::string_view kZoneEnd = RecordTags::kSetupZone.end;
 
-std::string zoneTag(std::string_view tag, int zone) {
-    return std::string(tag) + DecimalText::padded(zone, RecordTags::kZoneDigits);
-}
+using RecordTags::zoneTag;
 
 std::string tagged(std::string_view start, const ByteBuffer& payload, std::string_view end) {
     return std::string(start) + payload.toString() + std::string(end);

@@ -18,9 +18,7 @@ using platform::ByteBuffer;
 constexpr std::string_view kInnerStart = RecordTags::kSetupBytes.start;
 constexpr std::string_view kInnerEnd = RecordTags::kSetupBytes.end;
 
-std::string zoneTag(std::string_view tag, int zone) {
-    return std::string(tag) + DecimalText::padded(zone, RecordTags::kZoneDigits);
-}
+using RecordTags::zoneTag;
 
 std::string section(std::string_view start, std::string_view end, const std::string& text) {
     return ZR5_File_Module::GET_DATA_FROM_FILE(start, end, text);

@@ -144,14 +144,14 @@ TEST_F(CopyBuffersTest, AProgramInEditIsTakenFromItsChannelWithItsCategory) {
     EXPECT_EQ(editingState().Copy_Program[0].substr(0, 21), "A Very Long Program \x0A");
 }
 
-// A program in edit whose record would read back cut (its name spells one of the record's tags) is
-// not copied: the buffer keeps what it held, and the notices say why.
+// A program in edit whose record would read back otherwise (its info pages count more pages than
+// they hold) is not copied: the buffer keeps what it held, and the notices say why.
 TEST_F(CopyBuffersTest, AProgramInEditThatWouldReadBackCutIsNotCopied) {
     editProgram(kChannel, "Brass", 10);
     Copy_Module::Copy_Program_Fun(kChannel, 0, true);
     const std::vector<std::string> before = editingState().Copy_Program;
     ASSERT_EQ(before.size(), 1u);
-    programInEdit(kChannel).Rename("<Prog*Comm");
+    programInEdit(kChannel).DAT_I = ByteBuffer{0, 0, 0, 9};
     platform::RecordingNotices told;
     platform::setNotices(&told);
     Copy_Module::Copy_Program_Fun(kChannel, 0, true);

@@ -67,8 +67,8 @@ bool programInEditReadsBack(int channel) {
 }
 
 constexpr const char* kProgramNotCopied =
-    "The program was not copied: its name, an info page or the bytes of a part of it hold the text of a record "
-    "tag, at which the copy would be cut.";
+    "The program was not copied: a part of it would not read back from the copy as it is. Receive the program "
+    "again.";
 
 std::string_view after(std::string_view entry, std::size_t header) {
     return entry.size() > header ? entry.substr(header) : std::string_view{};
