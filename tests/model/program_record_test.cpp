@@ -62,6 +62,21 @@ TEST_F(ProgramRecord, BytesThatSpellTagsReadBackWhole) {
     }
 }
 
+// A program in edit without info pages or table writes each as a header with no block behind it; a
+// stored program takes the record with the empty blocks of its stored form (a head of zeros, the
+// stamp put into the info head), as the stored form rendered from the program holds them.
+TEST_F(ProgramRecord, AProgramWithoutInfoPagesOrTableIsTakenByAStoredProgram) {
+    ZR5ProgClass source;
+    ASSERT_TRUE(source.CopyFrom_Obj(programOf(wholeProgram({.name = "Bare", .layers = 1, .seed = 25}))));
+    source.DAT_I.clear();
+    source.DAT_VPS.clear();
+    ObjProgramClass stored;
+    ASSERT_TRUE(stored.U_Format_PRG(ByteBuffer::fromString(body(source.Format_PRG(4), 4))));
+    EXPECT_EQ(stored.GET_VPS(), ByteBuffer(4));
+    EXPECT_EQ(stored.GET_Info().size(), 4u);
+    EXPECT_EQ(stored.GET_Info().mid(2, 2), ByteBuffer(2)) << "no page";
+}
+
 // A record read over an organ program of three layers with arpeggiator and pad blocks: the record's
 // program has one layer and none of those blocks, and none of the old program's bytes remain.
 TEST_F(ProgramRecord, RecordReadOverAnotherProgramKeepsNothingOfIt) {

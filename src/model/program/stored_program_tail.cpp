@@ -52,11 +52,14 @@ bool tableBlockWhole(const ByteBuffer& block) {
 }
 
 // The block of a transfer form: the payload unpacked, without its 4-byte header. Nothing when the
-// payload holds no header or the block is not whole.
+// payload holds no header or the block is not whole. A header with no block behind it (how a
+// program in edit without info pages or table writes them) is the empty block of a head of zeros,
+// as the stored form holds it.
 std::optional<ByteBuffer> transferBlock(const ByteBuffer& payload, bool (*whole)(const ByteBuffer&)) {
     const ByteBuffer unpacked = PackedPayload::unpack(payload);
     if (unpacked.size() < kTransferHead) return std::nullopt;
     ByteBuffer block = unpacked.mid(kTransferHead, unpacked.size() - kTransferHead);
+    if (block.empty()) block = ByteBuffer(kBlockHead);
     if (!whole(block)) return std::nullopt;
     return block;
 }
