@@ -91,11 +91,9 @@ void checkRefused(const ZR5ProgClass& program) {
 }
 
 // The program's record in the block form, read as a program in edit and as a stored program. The
-// program gets a common block and info pages without a page (a stored program refuses a record
-// whose info section holds no block at all).
+// program gets a common block and no info pages.
 void checkRecord(ZR5ProgClass& program, const ByteBuffer& expected) {
     program.CopyFrom_Common("Table", ByteBuffer(kCommonBlock));
-    program.CopyFrom_Info(ByteBuffer(kHead));
     const std::string record = program.Format_PRG(0);
     ZR5ProgClass edited;
     const Taken read = edited.U_Format_PRG(record);
