@@ -176,6 +176,9 @@ void MidiSession::reset() {
     *master_ = MasterClass();
     editState().ZR5OBJ = store_.get();
     editState().ZR5MASTER = master_.get();
+    // The session stands for an instrument on line: off line a transfer ends at once, sending
+    // nothing that an answer could follow.
+    editState().offline = true;
     Program_Banks_Module::MakeEditPrograms();
     ZR5_MIDI_Declarations_Module::Reset_FIFO();
     done_->setMode(platform::Timer::Mode::Off);
