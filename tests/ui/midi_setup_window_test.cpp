@@ -162,7 +162,7 @@ TEST_F(MidiSetupWindowTest, AnEmptyPortListSaysSoInWordsThatAreNoRowAndGoWhenPor
             const std::string& word;
         } lists[] = {{w.cbi, w.model().cbi, MidiSetup::kNoInputPorts},
                      {w.Cbo, w.model().Cbo, MidiSetup::kNoOutputPorts},
-                     {w.cbk, w.model().cbk, MidiSetup::kNoInputPorts}};
+                     {w.cbk, w.model().cbk, MidiSetup::kNoKeyboardPorts}};
         for (const auto& l : lists) {
             const QLabel* word = l.list->emptyWord();
             ASSERT_EQ(l.list->rowCount(), static_cast<int>(l.rows.size())) << what;

@@ -33,6 +33,9 @@ inline const std::string kNoInputPorts =
     "No MIDI input ports found. Connect the instrument and start its MIDI service.";
 inline const std::string kNoOutputPorts =
     "No MIDI output ports found. Connect the instrument and start its MIDI service.";
+// The controller keyboard's list: its ports are inputs too, of another device.
+inline const std::string kNoKeyboardPorts =
+    "No MIDI input ports found. Connect the controller keyboard and start its MIDI service.";
 inline const std::vector<std::string> kChunkRows{"128", "256", "512", "1024", "2048"};
 inline constexpr int kDefaultChunkRow = 3;  // "1024"
 

@@ -95,9 +95,8 @@ void MidiSetupWindow::createControls() {
     Caption6 = label(this, "Note Play Velocity:", {32, 230, 120, 18}, 11);
     LabVol = label(this, "-", {157, 252, 32, 18}, 12, Qt::AlignRight | Qt::AlignVCenter);
 
-    const QString noInputs = QString::fromStdString(kNoInputPorts);
-    cbk = new PortList(noInputs, this);
-    cbi = new PortList(noInputs, this);
+    cbk = new PortList(QString::fromStdString(kNoKeyboardPorts), this);
+    cbi = new PortList(QString::fromStdString(kNoInputPorts), this);
     Cbo = new PortList(QString::fromStdString(kNoOutputPorts), this);
     connect(cbk, &QTableWidget::itemSelectionChanged, this, [this] {
         if (!refreshing_) model_.cbk_Change(selectedRow(cbk));
