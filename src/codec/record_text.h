@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "codec/midi_codec.h"
+
 namespace RecordText {
 
 // The bytes as characters, one per byte, without a copy.
@@ -55,6 +57,29 @@ inline std::string_view insideRecord(std::string_view text, std::string_view sta
 inline std::optional<std::string_view> innerBytes(std::string_view text, std::string_view start, std::string_view end) {
     if (text.size() < start.size() + end.size() || !text.starts_with(start) || !text.ends_with(end)) return std::nullopt;
     return text.substr(start.size(), text.size() - start.size() - end.size());
+}
+
+// Whether every byte is 7-bit, as packed bytes (and MIDI data) are.
+inline bool sevenBit(std::string_view bytes) {
+    return std::none_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) > 0x7F; });
+}
+
+// Where the bytes of a tagged section that begin at `body` end, that is where its end tag stands:
+// behind `plain` plain bytes (a name field) and the packed bytes up to their F7, when the end tag
+// follows that F7 right away; packed bytes are 7-bit, so their first F7 ends them whatever tags
+// they spell. Else at the first end tag behind `body` (a section written without its F7). npos
+// when there is none.
+inline std::size_t packedSectionEnd(std::string_view text, std::size_t body, std::size_t plain, std::string_view end) {
+    constexpr auto kF7 = static_cast<char>(MIDI_codec_Module::kEndOfExclusive);
+    const std::size_t packed = body + plain;
+    if (packed <= text.size()) {
+        const std::size_t f7 = text.find(kF7, packed);
+        if (f7 != std::string_view::npos && sevenBit(text.substr(packed, f7 - packed)) &&
+            text.substr(f7 + 1).starts_with(end)) {
+            return f7 + 1;
+        }
+    }
+    return text.find(end, body);
 }
 
 }  // namespace RecordText

@@ -5,6 +5,7 @@
 #include "codec/decimal_text.h"
 #include "codec/midi_codec.h"
 #include "codec/object_kinds.h"
+#include "codec/record_text.h"
 #include "model/parameters/effect_parameter_description.h"
 #include "platform/data/byte_buffer.h"
 
@@ -32,11 +33,6 @@ ByteBuffer unpacked(std::string_view packed) {
     return MIDI_codec_Module::Data_Unpack(ByteBuffer::fromString(std::string(packed)));
 }
 
-// Packed bytes are 7-bit: a byte above 127 in them is damage (and would not be MIDI data).
-bool sevenBit(std::string_view packed) {
-    return std::none_of(packed.begin(), packed.end(), [](char c) { return static_cast<unsigned char>(c) > 0x7F; });
-}
-
 std::string boxTag(std::string_view tag, int box) { return std::string(tag) + DecimalText::padded(box, 2); }
 
 platform::Outcome damaged(const std::string& detail) {
@@ -50,20 +46,6 @@ std::optional<std::size_t> endedBy(std::string_view text, std::size_t end, std::
     if (end < text.size() && text[end] == kF7) ++end;
     if (end > text.size() || !text.substr(end).starts_with(tag)) return std::nullopt;
     return end;
-}
-
-// The base: its name field, then its packed block up to the block's F7 (packed bytes are 7-bit,
-// so the first F7 ends it). A base written without its F7 ends at the first end tag.
-std::optional<std::size_t> baseEnd(std::string_view text, std::size_t body) {
-    if (body + kNameLength <= text.size()) {
-        const std::size_t f7 = text.find(kF7, body + kNameLength);
-        if (f7 != std::string_view::npos && sevenBit(text.substr(body + kNameLength, f7 - body - kNameLength))) {
-            if (auto end = endedBy(text, f7 + 1, kBaseEnd)) return end;
-        }
-    }
-    const std::size_t tag = text.find(kBaseEnd, body);
-    if (tag == std::string_view::npos) return std::nullopt;
-    return tag;
 }
 
 // What the user reads of a box not as long as its word count makes it.
@@ -96,7 +78,10 @@ platform::Outcome readBox(std::string_view text, std::size_t& from, int box, std
     const std::string end = boxTag(kBoxEnd, box);
     const std::optional<std::size_t> stop = endedBy(text, body + expected, end);
     if (!stop) return damaged(boxLengthDetail(text, body, box, expected));
-    if (!sevenBit(text.substr(body, expected))) return damaged("box " + std::to_string(box + 1) + " holds bytes that are not MIDI data");
+    // Packed bytes are 7-bit: a byte above 127 in them is damage (and would not be MIDI data).
+    if (!RecordText::sevenBit(text.substr(body, expected))) {
+        return damaged("box " + std::to_string(box + 1) + " holds bytes that are not MIDI data");
+    }
     segment = std::string(text.substr(body, *stop - body));
     from = *stop + end.size();
     return {};
@@ -131,14 +116,15 @@ Read read(std::string_view text) {
         return result;
     }
     const std::size_t body = baseAt + kBaseStart.size();
-    const std::optional<std::size_t> end = baseEnd(text, body);
-    if (!end || *end == body) {
+    // The base: its name field, then its packed block up to the block's F7.
+    const std::size_t end = RecordText::packedSectionEnd(text, body, kNameLength, kBaseEnd);
+    if (end == std::string_view::npos || end == body) {
         result.why = damaged("");
         return result;
     }
     Sections sections;
-    sections.base = std::string(text.substr(body, *end - body));
-    std::size_t from = *end + kBaseEnd.size();
+    sections.base = std::string(text.substr(body, end - body));
+    std::size_t from = end + kBaseEnd.size();
     for (int i = 0; i < countedBoxes(sections.base); ++i) {
         result.why = readBox(text, from, i, sections.boxes[static_cast<std::size_t>(i)]);
         if (!result.why) return result;

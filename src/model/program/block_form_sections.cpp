@@ -5,14 +5,13 @@
 #include <optional>
 
 #include "codec/decimal_text.h"
-#include "codec/midi_codec.h"
 #include "codec/object_kinds.h"
+#include "codec/record_text.h"
 
 namespace {
 
 using RecordTags::TagPair;
 
-constexpr char kF7 = static_cast<char>(MIDI_codec_Module::kEndOfExclusive);
 constexpr std::size_t kLayerDigits = 3;
 
 struct Kind {
@@ -66,16 +65,6 @@ std::size_t nextStart(std::string_view text, std::size_t at) {
     return first;
 }
 
-// Where the bytes of a section that begin at `body` end: behind the F7 of its packed bytes when its
-// end tag follows it, else at the first end tag (a section written without its F7).
-std::size_t bytesEnd(std::string_view text, std::size_t body, const Found& found) {
-    if (body + found.plain <= text.size()) {
-        const std::size_t f7 = text.find(kF7, body + found.plain);
-        if (f7 != std::string_view::npos && text.substr(f7 + 1).starts_with(found.end)) return f7 + 1;
-    }
-    return text.find(found.end, body);
-}
-
 }  // namespace
 
 BlockFormSections::BlockFormSections(std::string_view record) {
@@ -87,7 +76,7 @@ BlockFormSections::BlockFormSections(std::string_view record) {
             continue;
         }
         const std::size_t body = at + found->start.size();
-        const std::size_t end = bytesEnd(record, body, *found);
+        const std::size_t end = RecordText::packedSectionEnd(record, body, found->plain, found->end);
         if (end == std::string_view::npos) {
             at = nextStart(record, body);
             continue;
