@@ -13,11 +13,11 @@ namespace {
 
 // Any name but the empty one makes Save_ALL_ZR5 answer the all-data text instead of writing.
 constexpr const char* kAllDataTextOnly = "SSS";
-// A chain whose segments would read back otherwise (a box not as long as its data gives).
 // A program in edit whose record would read back otherwise.
 constexpr const char* kProgramNotWhole =
     "The program cannot be written to a file whole: a part of it would not read back from the file as it is. "
     "Receive the program again.";
+// A chain whose segments would read back otherwise (a box not as long as its data gives).
 constexpr const char* kChainNotWhole = "The effect chain cannot be written to a file whole: receive it again.";
 
 int programKind(bool organ) { return organ ? kOrganProgramFile : kProgramFile; }

@@ -80,7 +80,6 @@ constexpr auto kModRowLength = static_cast<std::size_t>(ep::kModulationRowLength
 constexpr auto kModBlockLength = static_cast<std::size_t>(ep::kModulationLength);
 constexpr auto kAlgorithmId = static_cast<std::size_t>(ep::kAlgorithmIdByte);
 
-
 int signedPair(const ByteBuffer& block, std::size_t at) { return ep::pairValue(block.u8(at), block.u8(at + 1)); }
 
 void setPair(ByteBuffer& block, std::size_t at, int first, int second) {

@@ -165,10 +165,10 @@ public:
     // the program copy buffer refuse a program whose record would not (the librarian checks its
     // own record, which the name leads).
     bool RecordReadsBack();
-    // Reads a record (the text between the record tags). Its sections are read in the order the
-    // writer puts them, each where the one before ended and up to the F7 of its packed bytes, so
-    // that bytes spelling a tag are never cut there or taken for a section. Without a common section, or with one
-    // that is refused (the answer holds why), nothing changes (not taken). Otherwise the record is
+    // Reads a record (the text between the record tags). Its sections are walked one after the
+    // other, each to the F7 of its packed bytes (BlockFormSections), so that bytes spelling a tag
+    // are never cut there or taken for a section. Without a common section, or with one that is
+    // refused (the answer holds why), nothing changes (not taken). Otherwise the record is
     // the whole program: a block or layer it lacks is left empty, as is a section that is refused;
     // the other sections are still taken, and the answer holds the refusals.
     Taken U_Format_PRG(const std::string& record);

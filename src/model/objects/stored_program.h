@@ -198,9 +198,10 @@ public:
     std::optional<LibraryEndTag> HeldLibraryEndTag() const;
     // Reads DATA from the text of a data-file record, or from the whole record (its outer tags and
     // id around that text): the byte form (the text is "Prog_Dat*>", the bytes and "<Prog_Dat*",
-    // nothing before or behind, so bytes that spell the end tag stay bytes) or the older block form (packed common, organ-mode, layer, info,
-    // virtual parameter, arpeggiator and pad sections, built on the template program; the common
-    // block takes the common stamp). A byte form that holds no
+    // nothing before or behind, so bytes that spell the end tag stay bytes) or the older block
+    // form (packed common, organ-mode, layer, info, virtual parameter, arpeggiator and pad
+    // sections, each read to its own end by BlockFormSections, built on the template program; the
+    // common block takes the common stamp). A byte form that holds no
     // byte (the record of an empty cell) is no program (true, nothing changes). Returns false when
     // the record is damaged and was not read, bytes shorter than kLeastLength included: DATA then
     // stays as it was, and the caller tells the user.

@@ -200,11 +200,11 @@ public:
     bool RecordReadsBack() const;
     // Reads DATA from the text of a data-file record, or from the whole record (its outer tags and
     // id around that text): the byte form (the text is "Set*-Dat*>", bytes without "<Set*-Dat*" and
-    // "<Set*-Dat*", nothing before or behind) or
-    // the older block form (packed base, effect and zone sections). A byte form that holds no byte
-    // (the record of an empty cell) is no setup (taken, nothing changes). Not taken when the record
-    // is damaged, bytes shorter than kLeastLength included (DATA stays as it was). A block-form record
-    // that names more than 16 zones is taken with its first 16, and the answer tells it.
+    // "<Set*-Dat*", nothing before or behind) or the older block form (packed base, effect and zone
+    // sections). A byte form that holds no byte (the record of an empty cell) is no setup (taken,
+    // nothing changes). Not taken when the record is damaged, bytes shorter than kLeastLength
+    // included (DATA stays as it was). A block-form record that names more than 16 zones is taken
+    // with its first 16, and the answer tells it.
     Taken U_Format_STP(const platform::ByteBuffer& text);
     Taken U_Format_STP(std::string_view text);
 

@@ -18,9 +18,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/dialogs/problem.h"
-
 #include "platform/data/byte_buffer.h"
+#include "platform/dialogs/problem.h"
 
 namespace Copy_Module {
 
