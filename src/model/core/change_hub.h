@@ -43,6 +43,10 @@
 //   CurrentChannel    channel = the channel that became current, value = the one before it
 //   BankGridShown     parameter = an object kind code: the grids that list that kind (the bank grids,
 //                     the song chooser, the pattern editors) show the store again
+//   StoredObject      parameter = the object kind code, value = the id: a stored object of the run's
+//                     store changed, whoever changed it; the store announces it once a round
+//                     (model/objects/stored_object_changes.h), and every window that shows stored
+//                     objects follows it
 //   UserBankLists     parameter = the editor mode (0 program, 1 setup): that mode's bank panel lists
 //                     the user programs or setups again
 //   LayerSolo         layer, value: the layer's solo state as recorded (editingState().SoloL_ON)
@@ -186,6 +190,7 @@ enum class Subject {
     CurrentChannel,
     UserBankLists,
     BankGridShown,
+    StoredObject,
     LayerSolo,
     LayerMute,
     OrganParameter,

@@ -17,6 +17,7 @@
 #include "codec/object_kinds.h"
 #include "model/objects/small_objects_fx_preset.h"
 #include "model/objects/stored_effect_chain.h"
+#include "model/objects/stored_object_changes.h"
 #include "model/objects/stored_program.h"
 #include "model/setup/stored_setup.h"
 #include "model/small_objects/small_objects.h"
@@ -37,6 +38,9 @@
 // each: a load tells the array how many objects and bytes are coming (reserve), and they fill one
 // block mapped at once. The blocks go with the array and with clearAll(), after the objects in them;
 // a copy of an object holds its bytes elsewhere.
+//
+// An array of the run's store is watched (watchWith): each write of a cell, and each clear, is noted
+// with what the cell held, so the store announces the objects that changed (stored_object_changes.h).
 template <class Object>
 class ObjectArray {
     // Ends an object made in the array's blocks; its room goes back with the blocks, all at once.
@@ -51,8 +55,11 @@ public:
     ObjectArray(ObjectArray&&) noexcept = default;
     // The objects go before the memory that holds their bytes: the cells are taken over first, and
     // only then the block memory, so no old object outlives its bytes.
+    // A watched array keeps its watch and notes every cell either array made.
     ObjectArray& operator=(ObjectArray&& other) noexcept {
         if (this != &other) {
+            noteMade();
+            for (const std::size_t made : other.made_) noteCell(static_cast<int>(made));
             cells_ = std::move(other.cells_);
             made_ = std::move(other.made_);
             bytes_ = std::move(other.bytes_);
@@ -62,6 +69,7 @@ public:
 
     Object& operator[](int id) {
         Cell& cell = cells_.at(index(id));
+        noteCell(id);
         if (!cell) {
             cell = make();
             made_.push_back(index(id));
@@ -86,14 +94,20 @@ public:
         });
     }
     // The cell of that id back to never written (its room stays in the blocks until they go).
-    void unmake(int id) { cells_.at(index(id)).reset(); }
+    void unmake(int id) {
+        cells_.at(index(id));
+        noteCell(id);
+        cells_[index(id)].reset();
+    }
     // Puts a fresh empty object into the cell of that id.
     void clear(int id) {
         Cell& cell = cells_.at(index(id));
+        noteCell(id);
         if (cell) *cell = Object();
     }
     // Every cell back to never written: the objects made so far go, so nothing may hold on to them.
     void clearAll() {
+        noteMade();
         for (const std::size_t made : made_) cells_[made].reset();
         made_.clear();
         bytes_->release();
@@ -111,8 +125,25 @@ public:
     }
     platform::BlockMemory& byteMemory() { return *bytes_; }
     const platform::BlockMemory& byteMemory() const { return *bytes_; }
+    // From now on writes of the cells are noted in `changes` as cells of that kind.
+    void watchWith(StoredObjectChanges* changes, ObjectKinds::Kind kind) {
+        changes_ = changes;
+        kind_ = kind;
+    }
 
 private:
+    // Notes the cell's object as it is before a write (an id out of range is the caller's throw).
+    void noteCell(int id) {
+        if constexpr (requires(const Object& object) { StoredObjects::FingerprintOf(object); }) {
+            if (changes_ == nullptr || !contains(id) || !changes_->wantsNote(kind_, id)) return;
+            const Cell& cell = cells_[static_cast<std::size_t>(id)];
+            changes_->note(kind_, id, StoredObjects::FingerprintOf(cell ? *cell : empty()));
+        }
+    }
+    void noteMade() {
+        if (changes_ == nullptr) return;
+        for (const std::size_t made : made_) noteCell(static_cast<int>(made));
+    }
     static std::size_t index(int id) {
         if (id < 0) throw std::out_of_range("object id " + std::to_string(id));
         return static_cast<std::size_t>(id);
@@ -138,6 +169,8 @@ private:
     std::unique_ptr<platform::BlockMemory> bytes_;  // made before the cells and gone after them
     std::vector<Cell> cells_;
     std::vector<std::size_t> made_;  // the cells made since construction or the last clearAll
+    StoredObjectChanges* changes_ = nullptr;  // set on the arrays of a store that announces
+    ObjectKinds::Kind kind_ = ObjectKinds::Kind::Program;
 };
 
 class ZR5Class {
@@ -163,6 +196,12 @@ public:
     ObjectArray<ObjSampleClass> Sample{lastIdOf(Kind::Sample)};
     ObjectArray<ObjKeyMapClass> KeyMap{lastIdOf(Kind::KeyMap)};
     ObjectArray<ObjFXPresetClass> FXpreset{lastIdOf(Kind::FXPreset)};
+
+    // The changes of this store's objects, announced while it is the run's store.
+    StoredObjectChanges& Changes() { return changes_; }
+
+private:
+    StoredObjectChanges changes_{*this};
 };
 
 // The least length of an object of a kind: programs, setups and effect chains need their fixed

@@ -18,7 +18,7 @@ constexpr std::size_t kChannelRecordLength = 8;
 constexpr std::size_t kInitialChannelValues = 201;
 
 // The block of a received section: its bytes up to the first F7, unpacked.
-ByteBuffer unpacked(const ByteBuffer& section) { return PackedPayload::unpack(section); }
+ByteBuffer unpackedSection(const ByteBuffer& section) { return PackedPayload::unpack(section); }
 
 platform::Outcome longEnough(std::size_t size, std::size_t needed, const std::string& what) {
     if (size >= needed) return {};
@@ -41,7 +41,7 @@ void MasterClass::Constructor() {
 }
 
 platform::Outcome MasterClass::SetMM(const ByteBuffer& section) {
-    ByteBuffer block = unpacked(section);
+    ByteBuffer block = unpackedSection(section);
     if (platform::Outcome taken = longEnough(block.size(), kMidiBlockNeeded, "The master MIDI data"); !taken) {
         return taken;
     }
@@ -51,7 +51,7 @@ platform::Outcome MasterClass::SetMM(const ByteBuffer& section) {
 }
 
 platform::Outcome MasterClass::SetFX(const ByteBuffer& section) {
-    ByteBuffer block = unpacked(section);
+    ByteBuffer block = unpackedSection(section);
     if (platform::Outcome taken = longEnough(block.size(), kEffectsBlockNeeded, "The master effects data"); !taken) {
         return taken;
     }
@@ -60,7 +60,7 @@ platform::Outcome MasterClass::SetFX(const ByteBuffer& section) {
     return {};
 }
 
-void MasterClass::setEDIT(const ByteBuffer& section) { DAT_E = unpacked(section); }
+void MasterClass::setEDIT(const ByteBuffer& section) { DAT_E = unpackedSection(section); }
 
 std::optional<int> MasterClass::StoreEffectValue(int position, int value) {
     // The master's fields are the rows' it shares with the setup; the signed fields between the
@@ -73,7 +73,7 @@ std::optional<int> MasterClass::StoreEffectValue(int position, int value) {
 ByteBuffer MasterClass::PackFX() const { return MIDI_codec_Module::Data_Pack(DAT_F); }
 
 MasterClass::VolpTaken MasterClass::UnpackVolp() {
-    platform::Outcome taken = longEnough(unpacked(VolpData).size(), kChannelBlockNeeded, "The master channel data");
+    platform::Outcome taken = longEnough(unpackedSection(VolpData).size(), kChannelBlockNeeded, "The master channel data");
     if (!taken) return {std::move(taken), {}};
     V = MIDI_codec_Module::Data_DeCode(VolpData, 1);
     std::string refusedIds;

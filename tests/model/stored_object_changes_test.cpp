@@ -1,0 +1,129 @@
+// The store announces each stored object that changed, once a round, whoever changed it; a
+// window's follower hears a round as one redraw.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "codec/object_kinds.h"
+#include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "model/objects/stored_object_follower.h"
+#include "platform/events/event_loop.h"
+
+namespace {
+
+using platform::ByteBuffer;
+
+class StoredObjectChangesTest : public ::testing::Test {
+protected:
+    StoredObjectChangesTest() {
+        platform::setEventLoop(&loop);
+        editState().ZR5OBJ = &store;
+        heard = changeHub().subscribe({Subject::StoredObject}, [this](const Change& change) {
+            announced.push_back({change.parameter, change.value});
+        });
+    }
+    ~StoredObjectChangesTest() override {
+        heard.reset();
+        editState().ZR5OBJ = nullptr;
+        platform::setEventLoop(nullptr);
+    }
+    std::vector<StoredObjectId> settled() {
+        loop.runPending();
+        return std::exchange(announced, {});
+    }
+
+    platform::ManualEventLoop loop;
+    ZR5Class store;
+    Subscription heard;
+    std::vector<StoredObjectId> announced;
+};
+
+constexpr int kProgram = ObjectKinds::kKindProgram;
+
+TEST_F(StoredObjectChangesTest, EachWayOfChangingACellIsAnnouncedOnceAfterTheRound) {
+    store.Program[5].CopyFrom(ByteBuffer::fromString("first"));
+    store.Program[5].CopyFrom(ByteBuffer::fromString("second"));  // twice in a round: once
+    store.Setup[129].DATA.resize(40);
+    store.FXXChain[7000].ROM = true;  // the factory flag is part of the object
+    store.FXpreset[3].DATA.assign("preset");
+    EXPECT_TRUE(announced.empty()) << "nothing before the round ends";
+    const std::vector<StoredObjectId> expected{
+        {kProgram, 5}, {ObjectKinds::kKindSetup, 129}, {ObjectKinds::kKindEffectChain, 7000}, {ObjectKinds::kKindEffectPreset, 3}};
+    EXPECT_EQ(settled(), expected);
+
+    store.Program.clear(5);
+    store.Program.unmake(6);  // never written: nothing changed
+    store.Setup.unmake(129);
+    EXPECT_EQ(settled(), (std::vector<StoredObjectId>{{kProgram, 5}, {ObjectKinds::kKindSetup, 129}}));
+
+    store.Program[1].CopyFrom(ByteBuffer::fromString("one"));
+    store.Program[2].CopyFrom(ByteBuffer::fromString("two"));
+    settled();
+    store.Program.clearAll();
+    EXPECT_EQ(settled(), (std::vector<StoredObjectId>{{kProgram, 1}, {kProgram, 2}}));
+}
+
+TEST_F(StoredObjectChangesTest, WhatDoesNotChangeAnObjectIsNotAnnounced) {
+    store.Program[7].CopyFrom(ByteBuffer::fromString("kept"));
+    settled();
+    const std::string name = store.Program[7].Name();  // read through a writable reference
+    store.Program[7].CopyFrom(ByteBuffer::fromString("kept"));  // the same bytes again
+    store.Program[8].CopyFrom(ByteBuffer::fromString("gone"));
+    store.Program[8].Constructor();  // changed and changed back in one round
+    (void)name;
+    EXPECT_TRUE(settled().empty());
+
+    ZR5Class other;  // not the run's store: never announces
+    other.Program[7].CopyFrom(ByteBuffer::fromString("elsewhere"));
+    EXPECT_TRUE(settled().empty());
+    editState().ZR5OBJ = &other;
+    store.Program[7].CopyFrom(ByteBuffer::fromString("no longer the run's"));
+    EXPECT_TRUE(settled().empty());
+}
+
+TEST_F(StoredObjectChangesTest, AListenerThatWritesAStoredObjectStartsTheNextRound) {
+    Subscription writer = changeHub().subscribe({Subject::StoredObject, kAny, kAny, kProgram}, [this](const Change& change) {
+        if (change.value == 1) store.Program[2].CopyFrom(ByteBuffer::fromString("follows one"));
+    });
+    store.Program[1].CopyFrom(ByteBuffer::fromString("one"));
+    EXPECT_EQ(settled(), (std::vector<StoredObjectId>{{kProgram, 1}, {kProgram, 2}}));
+    store.Program[1].CopyFrom(ByteBuffer::fromString("one"));
+    EXPECT_TRUE(settled().empty());
+}
+
+TEST_F(StoredObjectChangesTest, AStoreThatGoesBeforeItsRoundSettlesAnnouncesNothing) {
+    {
+        ZR5Class brief;
+        editState().ZR5OBJ = &brief;
+        brief.Program[3].CopyFrom(ByteBuffer::fromString("brief"));
+        editState().ZR5OBJ = &store;
+    }
+    EXPECT_TRUE(settled().empty());
+}
+
+TEST_F(StoredObjectChangesTest, AFollowerHearsARoundOfItsKindsAsOneAction) {
+    std::vector<std::vector<StoredObjectId>> actions;
+    StoredObjectFollower follower({kProgram, ObjectKinds::kKindSetup},
+                                  [&](const std::vector<StoredObjectId>& changed) { actions.push_back(changed); });
+    for (int id = 1; id <= 2048; ++id) store.Program[id].CopyFrom(ByteBuffer::fromString("program " + std::to_string(id)));
+    store.Setup[4].DATA.assign("setup");
+    store.Song[4].DATA.assign("song: another kind");
+    loop.runPending();
+    ASSERT_EQ(actions.size(), 1U);
+    ASSERT_EQ(actions[0].size(), 2049U);
+    EXPECT_EQ(actions[0].front(), (StoredObjectId{kProgram, 1}));
+    EXPECT_EQ(actions[0].back(), (StoredObjectId{ObjectKinds::kKindSetup, 4}));
+
+    {
+        StoredObjectFollower closed({}, [&](const std::vector<StoredObjectId>& changed) { actions.push_back(changed); });
+        store.Program[1].CopyFrom(ByteBuffer::fromString("heard by a window that closed"));
+        store.Changes().settle();
+    }  // the window closes before its redraw runs
+    loop.runPending();
+    EXPECT_EQ(actions.size(), 2U) << "only the open follower acts";
+}
+
+}  // namespace
