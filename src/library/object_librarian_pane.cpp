@@ -191,8 +191,7 @@ void LibControl::InitializeLib(int kind) {
     if (model_->Loaded) return;
     model_->InitializeLib(kind);
     bankTitle_->setText(QString::fromStdString(model_->bLab));
-    bankShown_ = changeHub().subscribe({Subject::BankGridShown, kAny, kAny, kind},
-                                       [this](const Change&) { bankGrid_->PaintMe(); });
+    bankShown_ = StoredObjectFollower({kind}, [this](const std::vector<StoredObjectId>&) { bankGrid_->PaintMe(); });
 }
 
 void LibControl::showModes() {

@@ -12,6 +12,7 @@
 
 #include "library/object_librarian_model.h"
 #include "model/core/change_hub.h"
+#include "model/objects/stored_object_follower.h"
 #include "widgets/grid/object_grid_adapter.h"
 
 class Button_Class;
@@ -81,7 +82,7 @@ private:
     QLabel* stat_ = nullptr;
     QLabel* bufferTitle_ = nullptr;
     QLabel* bankTitle_ = nullptr;
-    Subscription bankShown_;  // the kind's objects changed: the bank's rows show their new names
+    StoredObjectFollower bankShown_;  // the kind's objects changed: the bank's rows show their new names
 };
 
 }  // namespace Librarian

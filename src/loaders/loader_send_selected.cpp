@@ -121,7 +121,7 @@ Plan planRow(const ZR5Class& image, int kind, int id) {
 Outcome queueRow(const ZR5Class& image, int kind, int id) {
     switch (kind) {
         case LoaderView::kMulti: return StoredObjectSending::Spool_Object(image.Setup[id], id, false);
-        case LoaderView::kPrograms: return StoredObjectSending::Spool_Object(image.Program[id], id, false, false);
+        case LoaderView::kPrograms: return StoredObjectSending::Spool_Object(image.Program[id], id, false);
         case LoaderView::kFXChains: return StoredObjectSending::Spool_Object(image.FXXChain[id], id, false);
         default:
             // A present algorithm within the store's ids is always queued; it is never refused.
@@ -151,8 +151,6 @@ Outcome sendRows(const State& state, const ZR5Class& image, const std::vector<in
     if (!outcome) return outcome;
     for (const int id : ids) outcome += queueRow(image, kind, id);
     SpoolControl::Start(SpoolStart::kSmall);
-    if (kind == LoaderView::kPrograms)
-        whenAllSaved([] { Load_Obj_from_File_Module::RepaintBankGrid(ObjectKinds::kKindProgram); });
     return outcome;
 }
 

@@ -1,6 +1,7 @@
-// A receive of programs or setups into the store repaints the main window's grid of that kind when
-// the receive dialog closes, so the names that arrived show at once; a bank's own receive does so as
-// well. Found and A...Z pressed again list the programs that came since the list was made.
+// A receive of programs or setups into the store repaints the main window's grid of that kind as
+// the store announces what came, so the names that arrived show at once; a bank's own receive does so
+// as well. A Found or A...Z list takes the programs that came at once, and pressed again it lists
+// the same.
 
 #include <QApplication>
 #include <QEvent>
@@ -36,7 +37,10 @@ class BankGridRepaint : public range_dialog_test::RangeDialogTest {
 protected:
     void SetUp() override {
         RangeDialogTest::SetUp();
-        for (int id = 1; id <= 3; ++id) instrument().store.putProgram(id, sim::ProgramMemory(sim::sampleProgram(id, 1)));
+        for (int id = 1; id <= 3; ++id) {
+            instrument().store.putProgram(id, sim::ProgramMemory(sim::sampleProgram(id, 1)));
+            instrument().store.putSetup(id, sim::SetupMemory(sim::sampleSetup(40 + id, 2)));
+        }
         app::VMAIN().showMe();
         QApplication::processEvents();
         MIDI_Module::Set_OnOffLine(true);
@@ -53,7 +57,7 @@ protected:
     }
 };
 
-TEST_F(BankGridRepaint, AReceiveRepaintsTheGridOfItsKindAsTheDialogCloses) {
+TEST_F(BankGridRepaint, AReceiveRepaintsTheGridOfItsKindAsTheObjectsCome) {
     struct Case {
         int kind;
         bool programs;
@@ -67,6 +71,8 @@ TEST_F(BankGridRepaint, AReceiveRepaintsTheGridOfItsKindAsTheDialogCloses) {
         app::VMAIN().BANKSPRG()->setVisible(c.programs);
         app::VMAIN().SetupBank()->setVisible(!c.programs);
         if (c.programs) static_cast<app::ProgBankCon*>(app::VMAIN().BANKSPRG())->model().BBankClick(0);
+        store->Program.clearAll();  // each receive brings what the store does not hold
+        store->Setup.clearAll();
         QApplication::processEvents();
         PaintCounter counter(grid);
         range_dialog_test::RecordingRangeView shown;
@@ -74,14 +80,13 @@ TEST_F(BankGridRepaint, AReceiveRepaintsTheGridOfItsKindAsTheDialogCloses) {
         dialog.ShowMe(c.kind, 0);
         dialog.FromChanged("1");
         dialog.ToChanged("3");
+        counter.paints = 0;
         dialog.Start();
         run();
         QApplication::processEvents();
-        counter.paints = 0;
+        EXPECT_GE(counter.paints, 1) << c.kind << ": before the dialog closes";
         clock.advance(RangeReceive::kCloseDelayMs);
-        QApplication::processEvents();
         EXPECT_EQ(shown.closed, 1) << c.kind << " " << shown.lastStatus();
-        EXPECT_GE(counter.paints, 1) << c.kind;
     }
 }
 
@@ -98,22 +103,20 @@ std::string idsFrom(int first, int last) {
     return ids;
 }
 
-// Programs 1025 to 1032 arrive while the grid shows a list of the stored programs; the list stays as
-// it is until Found or A...Z is pressed again, which lists them too (by name, as a list of ids is),
-// the selected program and the top row kept.
-TEST_F(BankGridRepaint, FoundPressedAgainAfterAReceiveListsTheProgramsThatCame) {
+// Programs 1025 to 1032 arrive while the grid shows a list of the stored programs; the list takes
+// them as the store announces them (by name, as a list of ids is), the selected program and the top
+// row kept, and Found or A...Z pressed again lists the same.
+TEST_F(BankGridRepaint, AFoundListTakesTheProgramsThatCameAtOnce) {
     struct Case {
         bool inBank;            // the list was made in bank 8's view, else from every id
         int dialogKind;         // 3: the MIDI menu's receive of a range, 1: bank 8's receive
         int button;             // the button pressed again
         int selected, top;      // set before the receive
-        std::string before;     // what the grid lists once the dialog has closed
-        std::string afterwards; // and after the press
+        std::string listed;     // what the grid lists once the dialog has closed, and after the press
     };
     const std::vector<Case> cases{
-        {false, 3, app::kOrgFound, 30, 10, idsFrom(1, 40) + "1026 selected 30 top 10",
-         idsFrom(1, 40) + idsFrom(1025, 1032) + "selected 30 top 10"},
-        {true, 1, app::kOrgByName, 1026, 0, "1026 selected 1026 top 0", idsFrom(1025, 1032) + "selected 1026 top 0"},
+        {false, 3, app::kOrgFound, 30, 10, idsFrom(1, 40) + idsFrom(1025, 1032) + "selected 30 top 10"},
+        {true, 1, app::kOrgByName, 1026, 0, idsFrom(1025, 1032) + "selected 1026 top 0"},
     };
     for (int id = 1025; id <= 1032; ++id) {
         instrument().store.putProgram(id, sim::ProgramMemory(sim::sampleProgram(id, 1)));
@@ -144,9 +147,10 @@ TEST_F(BankGridRepaint, FoundPressedAgainAfterAReceiveListsTheProgramsThatCame) 
         clock.advance(RangeReceive::kCloseDelayMs);
         ASSERT_EQ(shown.closed, 1) << shown.lastStatus();
         ASSERT_EQ(store->Program(1026).Name(), range_dialog_test::padded("Prog 1026")) << "the program came";
-        EXPECT_EQ(listed(grid), c.before) << c.inBank;
+        QApplication::processEvents();
+        EXPECT_EQ(listed(grid), c.listed) << c.inBank;
         panel.model().BOrgClick(c.button);
-        EXPECT_EQ(listed(grid), c.afterwards) << c.inBank;
+        EXPECT_EQ(listed(grid), c.listed) << c.inBank;
     }
 }
 

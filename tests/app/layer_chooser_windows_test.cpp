@@ -102,12 +102,6 @@ TEST_F(LayerChooserWindowsTest, PatternFieldsAndTheMastersIntonationOpenTheirCho
     ASSERT_NE(pane, nullptr) << "the pane of intonation tables";
     EXPECT_EQ(pane->model().TypeObj, 103);
     EXPECT_FALSE(intonation->SnGrid().isVisible());
-
-    std::vector<int> shown;
-    Subscription repaints = changeHub().subscribe(
-        {Subject::BankGridShown}, [&shown](const Change& change) { shown.push_back(change.parameter); });
-    changeHub().forEach<RangeReceive::ReceivedKindView>([](RangeReceive::ReceivedKindView& v) { v.KindReceived(103); });
-    EXPECT_EQ(shown, (std::vector<int>{103})) << "a receive of tables ended: the chooser repaints its names";
 }
 
 }  // namespace

@@ -77,8 +77,9 @@ TEST(ObjectKindsTable, EveryStoreArrayHasARowAndTheRowsSize) {
             EXPECT_TRUE(arrays.insert(&cells).second) << row.storeMember;
         });
     }
-    // The store holds nothing but the arrays the rows reach: a member added without a row grows it.
-    EXPECT_EQ(sizeof(ZR5Class), kRows.size() * sizeof(ObjectArray<ObjSongClass>));
+    // The store holds nothing but the arrays the rows reach and the record of their changes: an
+    // array added without a row grows it.
+    EXPECT_EQ(sizeof(ZR5Class), kRows.size() * sizeof(ObjectArray<ObjSongClass>) + sizeof(StoredObjectChanges));
 }
 
 // The record of one object of a kind as the data files hold it: the bytes, in the inner block where

@@ -157,7 +157,7 @@ TEST_F(BankFiles, AFileThatCannotBeReadIsTheProblemAndACancelIsNone) {
     EXPECT_TRUE(dialogs.questions.empty());
 }
 
-TEST_F(BankFiles, AskedLoadRepaintsAndOffersTheTransmitDialog) {
+TEST_F(BankFiles, AskedLoadShowsWhatChangedAndOffersTheTransmitDialog) {
     changeHub().attach<TransferWindowViews>(&transmit);
     grid.open();
     const std::string text = bankText(0, programRecord(1, program(1)));
@@ -166,7 +166,7 @@ TEST_F(BankFiles, AskedLoadRepaintsAndOffersTheTransmitDialog) {
         fileState().FILEMANData = text;
         EXPECT_TRUE(Files::LoadTo_Bank_Program_Data(9, true).done);
     }
-    EXPECT_EQ(grid.paints, 2);
+    EXPECT_EQ(grid.paints(), 1) << "the program the first load changed, once; the second changed nothing";
     ASSERT_EQ(dialogs.questions.size(), 2u);
     EXPECT_EQ(dialogs.questions[0], "Transmit Program Data to User B\nThis will replace existing programs in User B.");
     EXPECT_EQ(transmit.calls, (std::vector<std::pair<int, int>>{{1, 9}}));

@@ -92,33 +92,35 @@ TEST_F(RecordReaderWalk, ProgramsSetupsAndChainsGoThroughTheirRecordReaders) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
-TEST_F(RecordReaderWalk, EmptyTextOrEmptyRangeChangesNothingButStillRepaints) {
-    test_support::CountingGrid programs(ObjectKinds::kKindProgram);
-    test_support::CountingGrid setups(ObjectKinds::kKindSetup);
-    programs.open();
-    setups.open();
+// A walk asked to repaint has the store announce what it changed at once, so the bank views show
+// it before the walk's caller goes on; one not asked leaves it to the end of the round. A walk that
+// changes nothing (an empty text, an empty range) announces nothing.
+TEST_F(RecordReaderWalk, AWalkAskedToRepaintHasTheStoreAnnounceWhatItChangedAtOnce) {
+    std::vector<int> heard;
+    const Subscription heardStore = changeHub().subscribe({Subject::StoredObject},
+                                                           [&heard](const Change& change) { heard.push_back(change.value); });
     store->Program[3].CopyFrom(ByteBuffer::fromString("kept"));
+    test_support::settleStore();
+    heard.clear();
+
     fileState().LoadedDATA = "";
     EXPECT_TRUE(Loader::LoadTo_Program_All(*store, 1, 10, true));
     EXPECT_EQ(store->Program[3].DATA.toString(), "kept");
-    EXPECT_EQ(programs.paints, 1);
-
     const std::string text = keyMapText({1, 2});
     fileState().LoadedDATA = text;
     EXPECT_TRUE(Loader::LoadTo_Setup_All(*store, 10, 9, true));
     EXPECT_EQ(fileState().LoadedDATA, text);
-    EXPECT_EQ(setups.paints, 1);
-    EXPECT_TRUE(Loader::LoadTo_Setup_All(*store, 1, 2, false));
-    EXPECT_EQ(setups.paints, 1);
-}
+    EXPECT_TRUE(heard.empty());
 
-TEST_F(RecordReaderWalk, ChainGridIsRepaintedOnlyWhileItsChooserIsOpen) {
-    fileState().LoadedDATA = "";
-    EXPECT_TRUE(Loader::LoadTo_FXChain_All(*store, 1, 5, true));  // nothing attached: nothing happens
-    test_support::CountingGrid chains(ObjectKinds::kKindEffectChain);
-    chains.open();  // the chooser opens
-    EXPECT_TRUE(Loader::LoadTo_FXChain_All(*store, 1, 5, true));
-    EXPECT_EQ(chains.paints, 1);
+    fileState().LoadedDATA = programRecord(5, bytesFor(5, 300));
+    EXPECT_TRUE(Loader::LoadTo_Program_All(*store, 1, 10, true));
+    EXPECT_EQ(heard, std::vector<int>{5});
+    fileState().LoadedDATA = setupRecord(6, bytesFor(6, 400));
+    EXPECT_TRUE(Loader::LoadTo_Setup_All(*store, 1, 10, false));
+    EXPECT_EQ(heard, std::vector<int>{5}) << "not asked: at the end of the round";
+    fileState().LoadedDATA = chainRecord(7000, bytesFor(7000, 300));
+    EXPECT_TRUE(Loader::LoadTo_FXChain_All(*store, 6990, 7000, true));
+    EXPECT_EQ(heard, (std::vector<int>{5, 6, 7000}));
 }
 
 TEST_F(RecordReaderWalk, AnEmptyRecordLeavesTheObjectAlone) {

@@ -18,6 +18,7 @@
 #include "model/objects/object_store.h"
 #include "platform/dialogs/message_window.h"
 #include "support/recording_object_grid.h"
+#include "support/fakes/bank_grids.h"
 #include "support/store_fixtures.h"
 
 namespace spool_test {
@@ -39,8 +40,7 @@ protected:
         MIDI_Module::Set_OnOffLine(true);
         std::filesystem::create_directories(folder);
         pane.InitializeLib(ObjectKinds::kKindKeyMap);
-        repaints = changeHub().subscribe({Subject::BankGridShown, kAny, kAny, ObjectKinds::kKindKeyMap},
-                                         [this](const Change&) { ++repainted; });
+        keyMaps.emplace(ObjectKinds::kKindKeyMap);
     }
     void TearDown() override {
         editState().ZR5OBJ = nullptr;
@@ -72,8 +72,9 @@ protected:
     test_support::RecordingObjectGrid bankGrid;
     test_support::RecordingObjectGrid bufferGrid;
     ObjectLibrarian::Container pane{bankGrid, bufferGrid};
-    Subscription repaints;
-    int repainted = 0;
+    // The instrument bank's key maps the store announced as changed (what the grids show again).
+    std::optional<test_support::AnnouncedObjects> keyMaps;
+    int repainted() const { return keyMaps->count(); }
 };
 
 TEST_F(ObjectLibrarianWriteTo, ABankFileFillsTheBufferAndADamagedOneChangesNothing) {
@@ -113,6 +114,7 @@ TEST_F(ObjectLibrarianWriteTo, ABankFileFillsTheBufferAndADamagedOneChangesNothi
 TEST_F(ObjectLibrarianWriteTo, AnOverwriteIsAskedFirstAndTheStoreFollowsTheInstrument) {
     loadSource();
     store->KeyMap(1500).CopyFrom(platform::ByteBuffer::fromString(keyMapBytes("Old", 'o')));
+    keyMaps->forget();
     pane.Cur_obj_Lb = 3;
     pane.Cur_obj_Bn = 1500;
 
@@ -133,15 +135,16 @@ TEST_F(ObjectLibrarianWriteTo, AnOverwriteIsAskedFirstAndTheStoreFollowsTheInstr
     EXPECT_EQ(spool.Item(spool.Count() - 1), test_support::bytes({0xF0, 0x07, 0x18, 0x00, 0x5A, 0x21, 0x00, 0x05, 0x01,
                                                                  0x5C, 0x0B, 0xF7}));
     EXPECT_EQ(store->KeyMap[1500].Name(), "Old") << "not before the instrument saved it";
-    EXPECT_EQ(repainted, 0);
+    EXPECT_EQ(repainted(), 0);
     acknowledgeAll();
     EXPECT_EQ(store->KeyMap[1500].DATA, platform::ByteBuffer::fromString(keyMapBytes("Source", 's')));
-    EXPECT_EQ(repainted, 1);
+    EXPECT_EQ(repainted(), 1);
 }
 
 TEST_F(ObjectLibrarianWriteTo, ATransferWithoutAnswerLeavesTheInstrumentBankAsItWas) {
     loadSource();
     store->KeyMap(1500).CopyFrom(platform::ByteBuffer::fromString(keyMapBytes("Old", 'o')));
+    keyMaps->forget();
     pane.Cur_obj_Lb = 3;
     pane.Cur_obj_Bn = 1500;
     dialogs.questionAnswers = {MsgWin::kYes};
@@ -151,7 +154,7 @@ TEST_F(ObjectLibrarianWriteTo, ATransferWithoutAnswerLeavesTheInstrumentBankAsIt
     EXPECT_FALSE(Write_Module::CurrentSpool().Running());
     EXPECT_EQ(progress.lastStatus(), "No answer from the instrument");
     EXPECT_EQ(store->KeyMap[1500].Name(), "Old");
-    EXPECT_EQ(repainted, 0);
+    EXPECT_EQ(repainted(), 0);
 }
 
 TEST_F(ObjectLibrarianWriteTo, NothingIsWrittenWithoutBothIdsOrOverAFactoryObject) {
@@ -162,22 +165,22 @@ TEST_F(ObjectLibrarianWriteTo, NothingIsWrittenWithoutBothIdsOrOverAFactoryObjec
         int source;
         int destination;
         std::string problem;
-        int repaints;
+        int repaints;  // objects announced as changed
     };
     const Case cases[] = {
         {0, 1500, "", 0},
         {3, 0, "", 0},
         {3, 1023, ObjectLibrarianWrite::factoryText(1023), 0},
         {3, 1, "ID# 0001 is a factory object: the librarian does not write over it.", 0},
-        {7, 1500, "", 1},  // an empty source: nothing sent, the bank shown again
+        {7, 1500, "", 0},  // an empty source: nothing sent, nothing changed
     };
     for (const Case& c : cases) {
-        repainted = 0;
+        keyMaps->forget();
         pane.Cur_obj_Lb = c.source;
         pane.Cur_obj_Bn = c.destination;
         const platform::Outcome done = pane.ButWriteTo_Click();
         EXPECT_EQ(done.ok() ? "" : done.text(), c.problem) << c.source << " to " << c.destination;
-        EXPECT_EQ(repainted, c.repaints) << c.source << " to " << c.destination;
+        EXPECT_EQ(repainted(), c.repaints) << c.source << " to " << c.destination;
     }
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_TRUE(dialogs.questions.empty());
@@ -201,7 +204,7 @@ TEST_F(ObjectLibrarianWriteTo, OffLineTheEditorsBankTakesTheObjectAndTheUserIsTo
     EXPECT_EQ(store->KeyMap[2000].Name(), "Source");
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_EQ(Write_Module::CurrentSpool().Count(), 0);
-    EXPECT_EQ(repainted, 1);
+    EXPECT_EQ(repainted(), 1);
 }
 
 TEST_F(ObjectLibrarianWriteTo, ASongOfAHundredBytesOrFewerIsNotSent) {

@@ -97,7 +97,7 @@ TEST_F(EditCommandsProtocolTest, AStoredProgramIsCopiedAndPastedOverAnotherId) {
     for (int k = 0; k < 2; ++k) EXPECT_EQ(held->layer(k), source.layer(k)) << "layer " << k;
     // The store follows what the instrument now holds, and the program grid is repainted.
     EXPECT_EQ(store->Program(1300).DATA, held->bytes());
-    EXPECT_GE(grids.programs, 1);
+    EXPECT_GE(grids.programs(), 1);
 }
 
 // Pasting over a stored program asks first; on "Cancel" nothing changes and nothing is sent.
@@ -131,6 +131,7 @@ TEST_F(EditCommandsProtocolTest, ARefusedPasteLeavesTheStoreAsItWasAndSaysWhy) {
 TEST_F(EditCommandsProtocolTest, OffLineAPasteChangesTheStoreAndSendsNothing) {
     editState().offline = false;
     copyProgram20();
+    grids.forget();
     dialogs.questionAnswers = {kYes};
     ASSERT_EQ(FRM_Function(kContextMainWindow, "p").text(), "");
     deliver();
@@ -138,7 +139,7 @@ TEST_F(EditCommandsProtocolTest, OffLineAPasteChangesTheStoreAndSendsNothing) {
     EXPECT_TRUE(instrument().received.empty());
     EXPECT_EQ(sim::ProgramMemory::fromBytes(store->Program(1300).DATA)->common(), source.common());
     EXPECT_EQ(store->Program(1300).Name().substr(0, source.name().size()), source.name());
-    EXPECT_EQ(grids.programs, 1);
+    EXPECT_EQ(grids.programIds.ids(), std::vector<int>{1300}) << "the pasted program, announced by the store";
 }
 
 TEST_F(EditCommandsProtocolTest, AStoredSetupIsCopiedAndPastedOverAnotherId) {

@@ -14,6 +14,7 @@
 #include "midi/transfer/sections/clock_win.h"
 #include "midi/transport.h"
 #include "model/core/change_hub.h"
+#include "support/fakes/bank_grids.h"
 #include "ui/range/range_fields.h"
 #include "ui/range/range_receive.h"
 #include "ui/range_dialog_fixture.h"
@@ -199,28 +200,25 @@ TEST_F(RangeReceiveTest, AReceiveOfOneIdSaysWhatItTookAndItsBarStaysEmptyWhenNot
     }
 }
 
-// The grids hear of a receive once, as its dialog closes, and not for each object stored: a range
-// of setups, a range of programs and a bank's receive of programs, also one cancelled before its end.
-TEST_F(RangeReceiveTest, AReceiveRepaintsTheGridOfItsKindOnceAsItCloses) {
+// The windows that show a kind hear of each object a receive stored, once, from the store itself
+// (the dialog wires no repaint): a range of setups, a range of programs and a bank's receive of
+// programs, also one cancelled while the instrument held back its first answer.
+TEST_F(RangeReceiveTest, TheStoreAnnouncesEachObjectAReceiveStoredOnce) {
     struct Case {
         int kind;
         bool cancelled;  // Cancel while the instrument holds back its first answer
-        int programs, setups;
     };
-    const std::vector<Case> cases{{8, false, 0, 1}, {3, false, 1, 0}, {1, false, 1, 0}, {1, true, 1, 0}};
+    const std::vector<Case> cases{{8, false}, {3, false}, {1, false}, {1, true}};
     instrument().store.putSetup(1, sim::SetupMemory(sim::sampleSetup(40, 3)));
     instrument().store.putSetup(3, sim::SetupMemory(sim::sampleSetup(41, 2)));
     instrument().store.putProgram(1, sim::ProgramMemory(sim::sampleProgram(60, 1)));
     instrument().store.putProgram(3, sim::ProgramMemory(sim::sampleProgram(61, 2)));
     for (const Case& c : cases) {
-        struct Grids {
-            int programs = 0, setups = 0;
-        } grids;
-        const auto repaints = [](int& count) { return [&count](const Change&) { ++count; }; };
-        Subscription programGrid = changeHub().subscribe({Subject::BankGridShown, kAny, kAny, ObjectKinds::kKindProgram},
-                                                         repaints(grids.programs));
-        Subscription setupGrid =
-            changeHub().subscribe({Subject::BankGridShown, kAny, kAny, ObjectKinds::kKindSetup}, repaints(grids.setups));
+        store->Program.clearAll();
+        store->Setup.clearAll();
+        test_support::settleStore();
+        test_support::AnnouncedObjects programs(ObjectKinds::kKindProgram);
+        test_support::AnnouncedObjects setups(ObjectKinds::kKindSetup);
         RecordingRangeView shown;
         RangeReceive::Dialog dialog(shown);
         dialog.ShowMe(c.kind, 0);
@@ -235,10 +233,17 @@ TEST_F(RangeReceiveTest, AReceiveRepaintsTheGridOfItsKindOnceAsItCloses) {
             instrument().faults.clear();
         }
         run();
-        EXPECT_EQ(grids.programs + grids.setups, 0) << c.kind << ": nothing before the dialog closes";
         clock.advance(RangeReceive::kCloseDelayMs);
-        EXPECT_EQ(grids.programs, c.programs) << c.kind;
-        EXPECT_EQ(grids.setups, c.setups) << c.kind;
+        std::vector<int> heldPrograms, heldSetups;
+        for (int id = 1; id <= 3; ++id) {
+            if (store->Program[id].OK()) heldPrograms.push_back(id);
+            if (store->Setup[id].OK()) heldSetups.push_back(id);
+        }
+        EXPECT_EQ(programs.ids(), heldPrograms) << c.kind;
+        EXPECT_EQ(setups.ids(), heldSetups) << c.kind;
+        if (!c.cancelled) {
+            EXPECT_EQ(heldPrograms.size() + heldSetups.size(), 2U) << c.kind << ": both objects came";
+        }
         EXPECT_EQ(shown.closed, 1) << c.kind;
     }
 }

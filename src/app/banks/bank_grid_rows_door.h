@@ -1,7 +1,7 @@
 #pragma once
 // The main window's bank grids, attached for as long as the door exists as the rows a search box
-// elsewhere selects (editing/banks/bank_grid_rows.h). A receive of programs or setups repaints them
-// through Subject::BankGridShown, which the bank displays hear.
+// elsewhere selects (editing/banks/bank_grid_rows.h). The grids follow the store's announcement of
+// the programs and setups that changed.
 
 #include "editing/banks/bank_grid_rows.h"
 

@@ -28,8 +28,17 @@ ProgramBankDisplay::ProgramBankDisplay(ProgBankCon& panel) : panel_(panel) {
     channelChange_ = changeHub().subscribe({Subject::CurrentChannel}, [this](const Change& change) {
         SetGridHeading(ZR5_Program_Setup_Module::channelHeading(change.channel));
     });
-    gridShown_ = changeHub().subscribe({Subject::BankGridShown, kAny, kAny, ObjectKinds::kKindProgram},
-                                       [this](const Change&) { PaintMe(); });
+    // The name line shows the stored program on the current channel as the store holds it.
+    storedPrograms_ = StoredObjectFollower({ObjectKinds::kKindProgram}, [this](const std::vector<StoredObjectId>& changed) {
+        const int channel = editState().CUR_CHANNEL;
+        const int shown = editState().CUR_Prg[static_cast<std::size_t>(channel)];
+        bool showsChanged = false;
+        for (const StoredObjectId& program : changed) {
+            ProgramDisplay::StoredProgramChanged(program.id);
+            showsChanged = showsChanged || program.id == shown;
+        }
+        if (showsChanged) ShowLcd(ProgramDisplay::ChannelProgramLcd(channel));
+    });
 }
 
 ProgramBankDisplay::~ProgramBankDisplay() { WindowViews<ProgramBankDisplay>::closed(*this); }
@@ -47,6 +56,5 @@ void ProgramBankDisplay::SetGridHeading(const std::string& heading) {
     panel_.PRGGrid().update();
 }
 
-void ProgramBankDisplay::PaintMe() { panel_.PRGGrid().update(); }
 
 }  // namespace app

@@ -4,8 +4,8 @@
 // heading. While it exists it is attached to the change hub as the transfer windows' view that runs
 // the selection display; it hears of the programs the browser's display shows, of the current
 // channel's program shown again (a common block that arrived: the LCD shows what came), of a new
-// current channel to head the grid, of the repaints of the program grid (loads and deletes) and of
-// the program selections (the grid selects the row).
+// current channel to head the grid, of the program selections (the grid selects the row) and of
+// the store's changes of stored programs (the LCD shows the current one as the store holds it).
 
 #include <string>
 #include <vector>
@@ -13,6 +13,7 @@
 #include "editing/program/display/program_display.h"
 #include "editing/program/display/program_selection_display.h"
 #include "model/core/change_hub.h"
+#include "model/objects/stored_object_follower.h"
 
 namespace app {
 
@@ -32,12 +33,11 @@ private:
     // The LCD shows a program's name caption and texts.
     void ShowLcd(const ProgramDisplay::LcdCaptions& lcd);
     void SetGridHeading(const std::string& heading);
-    void PaintMe();
 
     ProgBankCon& panel_;
     ZR5_Program_Setup_Module::ProgramSelectionDisplay selection_;
     Subscription channelChange_;
-    Subscription gridShown_;
+    StoredObjectFollower storedPrograms_;
     Subscription selections_;
     Subscription browser_;
     Subscription programs_;

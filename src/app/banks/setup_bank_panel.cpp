@@ -74,6 +74,11 @@ public:
     void ChangeMode(int mode, const std::vector<int>& ids, int n, const std::string& heading) override {
         grid_.ChangeMode(mode, ids, n, heading);
     }
+    // A list made again comes through the panel's grid as the first one did.
+    void Refills(int kind, std::function<void(CommandModule::ObjectGrid&)> fill) override {
+        if (!fill) return grid_.model().ListsStoredObjects(kind, nullptr);
+        grid_.model().ListsStoredObjects(kind, [this, fill = std::move(fill)](Widgets::GridModel&) { fill(*this); });
+    }
     int ModeX() const override { return grid_.model().ModeX; }
 
 private:
@@ -159,6 +164,7 @@ SetupBankCon::SetupBankCon(QWidget* parent) : QWidget(parent) {
     buildFrameView();
 
     grid_ = std::make_unique<GridOfPanel>(*spGrid_);
+    spGrid_->model().ListsStoredObjects(ObjectKinds::kKindSetup, nullptr);
     defaultActions_ = std::make_unique<DefaultActions>(*this);
     actions_ = std::make_unique<ForwardingActions>();
     actions_->target = defaultActions_.get();

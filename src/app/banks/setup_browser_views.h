@@ -7,6 +7,7 @@
 #include "codec/object_kinds.h"
 #include "editing/setup/base/setup_display.h"
 #include "model/core/change_hub.h"
+#include "model/objects/stored_object_follower.h"
 
 namespace Widgets {
 class StsGridControl;
@@ -27,8 +28,7 @@ private:
     ::SetupBankCon& panel_;
     BrowserLcd lcd_;
     Subscription base_ = changeHub().subscribe({Subject::SetupInEditBase}, [this](const Change&) { ShowBase(); });
-    Subscription gridShown_ = changeHub().subscribe({Subject::BankGridShown, kAny, kAny, ObjectKinds::kKindSetup},
-                                                    [this](const Change&) { PaintMe(); });
+    StoredObjectFollower gridShown_{{ObjectKinds::kKindSetup}, [this](const std::vector<StoredObjectId>&) { PaintMe(); }};
 };
 
 }  // namespace app

@@ -63,8 +63,7 @@ void AttachStartupViews() {
     attachBankMenuWindows();  // WindowOpeners: the windows the bank menus open
     attachProgramLoaderImport();  // DeferredSteps::ProgramLoaderImport, Arrangement::ProgramInEditReader
     attachDestinationChooser();  // Arrangement::DestinationChooser
-    // Choosers (the layer and pattern choosers), ObjectLibrarian::LibControl,
-    // RangeReceive::ReceivedKindView
+    // Choosers (the layer and pattern choosers), ObjectLibrarian::LibControl
     attachLayerChooserWindows();
     Setup_Menu_Module::handOverZoneEditSteps();  // the zone edit menu's own steps
 }

@@ -68,17 +68,13 @@ bool ObjectLibrarianPanes::InitializeLib(int kind) {
     return true;
 }
 
-void ReceivedKindRepaint::KindReceived(int objectKind) { Load_Obj_from_File_Module::RepaintBankGrid(objectKind); }
-
 void attachLayerChooserWindows() {
     static LayerChooserWindows layerChoosers;
     static PatternChooserWindows patternChoosers;
     static ObjectLibrarianPanes librarian;
-    static ReceivedKindRepaint received;
     changeHub().attach<Choosers>(&layerChoosers);
     changeHub().attach<Choosers>(&patternChoosers);
     ObjectLibrarian::installLibControl(&librarian);
-    changeHub().attach<RangeReceive::ReceivedKindView>(&received);
 }
 
 }  // namespace app

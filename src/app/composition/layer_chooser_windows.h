@@ -9,7 +9,6 @@
 
 #include "editing/core/views/object_librarian_pane.h"
 #include "params/control/choosers.h"
-#include "ui/range/range_receive.h"
 
 namespace app {
 
@@ -31,12 +30,6 @@ public:
 class ObjectLibrarianPanes final : public ObjectLibrarian::LibControl {
 public:
     bool InitializeLib(int kind) override;
-};
-
-// The store's objects of a received kind are shown again (the bank grids' repaint of that kind).
-class ReceivedKindRepaint final : public RangeReceive::ReceivedKindView {
-public:
-    void KindReceived(int objectKind) override;
 };
 
 // Attaches the choosers and the librarian's panes to the change hub (start-up).

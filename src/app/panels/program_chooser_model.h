@@ -11,8 +11,10 @@
 //   any other kind:   the status line only.
 // Ids outside 1..5120 (a click into an empty grid reports -1) are ignored.
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/banks/program_panel_host.h"
@@ -89,6 +91,11 @@ private:
             mode = m;
             ids = list;
             inner.ChangeMode(m, list, n, heading);
+        }
+        // A list made again comes through here too, so the ids recorded stay those shown.
+        void Refills(int kind, std::function<void(CommandModule::ObjectGrid&)> fill) override {
+            if (!fill) return inner.Refills(kind, nullptr);
+            inner.Refills(kind, [this, fill = std::move(fill)](CommandModule::ObjectGrid&) { fill(*this); });
         }
         CommandModule::ObjectGrid& inner;
         int mode = kPlainMode;

@@ -129,7 +129,7 @@ platform::Outcome queue(const Planned& item, bool skipUnchanged) {
         bool skip;
         platform::Outcome operator()(const ObjSetupClass* o) const { return StoredObjectSending::Spool_Object(*o, id, skip); }
         platform::Outcome operator()(const ObjProgramClass* o) const {
-            return StoredObjectSending::Spool_Object(*o, id, true, skip);
+            return StoredObjectSending::Spool_Object(*o, id, skip);
         }
         platform::Outcome operator()(const ObjFXChainClass* o) const { return StoredObjectSending::Spool_Object(*o, id, skip); }
         platform::Outcome operator()(const ObjAlgClass* o) const {

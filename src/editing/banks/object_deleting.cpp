@@ -67,22 +67,10 @@ const Deletable* byCode(int code) {
     return deletable([code](Kind kind) { return ObjectKinds::row(kind).objectCode == code; });
 }
 
-// The windows that list the kind show the store again: the bank grids, the song chooser and the
-// pattern editors hear it by the kind's code.
+// The algorithm window redraws its grid; the windows that list the other kinds follow the store's
+// announcement of the emptied object.
 void refresh(Kind kind) {
-    switch (kind) {
-        case Kind::Alg:
-            changeHub().notify({Subject::AlgorithmGridShown});
-            break;
-        case Kind::Program:
-        case Kind::Setup:
-        case Kind::FXChain:
-        case Kind::Song:
-        case Kind::PatShift:
-        case Kind::PatVel:
-        case Kind::PatInt: Load_Obj_from_File_Module::RepaintBankGrid(ObjectKinds::row(kind).objectCode); break;
-        default: break;  // key maps and samples are listed by no window
-    }
+    if (kind == Kind::Alg) changeHub().notify({Subject::AlgorithmGridShown});
 }
 
 void emptyEntry(Kind kind, int id) {

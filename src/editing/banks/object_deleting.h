@@ -28,7 +28,7 @@ platform::Outcome COM_Delete_OBJ(int kind, int id);
 
 // Before its question, COM_Delete_OBJ announces Subject::MainWindowNoDump: the main window's next
 // activation, once the question has gone, sends nothing. The windows that list the deleted kind
-// (the bank grids, the song chooser, the pattern editors) hear Subject::BankGridShown with the
-// kind's code and list it again.
+// (the bank grids, the song chooser, the pattern editors) follow the store's announcement of the
+// emptied object and list it again.
 
 }  // namespace Master_Module

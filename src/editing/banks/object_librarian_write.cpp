@@ -18,11 +18,8 @@ namespace ObjectLibrarianWrite {
 
 namespace {
 
-// What the instrument bank shows once it may have changed: the grids again and the data file.
-platform::Outcome bankChanged(int kind) {
-    Load_Obj_from_File_Module::RepaintBankGrid(kind);
-    return ZR5_File_Module::FILE_OBJ_SAVE(kind);
-}
+// The data file once the instrument bank may have changed (its grids follow the store).
+platform::Outcome bankChanged(int kind) { return ZR5_File_Module::FILE_OBJ_SAVE(kind); }
 
 // Whether the object holds what a write sends: data, and for a song more than 100 bytes.
 template <class Object>

@@ -11,9 +11,8 @@
 // small progress window, and the store's object at the destination takes the bytes once the
 // instrument has saved them, so a failed transfer leaves the store as it was (the spool says why).
 // Off line the store takes the bytes at once, nothing is sent, and the answer tells the user so.
-// Whenever the instrument bank may have changed, the grids that list the kind are shown again
-// (Load_Obj_from_File_Module::RepaintBankGrid) and the kind's data file is written
-// (ZR5_File_Module::FILE_OBJ_SAVE): at once when nothing is sent, after the save otherwise (a
+// Whenever the instrument bank may have changed, the kind's data file is written
+// (ZR5_File_Module::FILE_OBJ_SAVE; the grids that list the kind follow the store's announcement): at once when nothing is sent, after the save otherwise (a
 // problem writing the file then goes to the notice channel).
 
 #include <string>

@@ -168,7 +168,6 @@ void InitializeProgramBank(int bank) {
     for (int id = first; id < first + kProgramsPerBank; ++id) {
         if (store->Program.contains(id)) store->Program.clear(id);
     }
-    Load_Obj_from_File_Module::RepaintBankGrid(ObjectKinds::kKindProgram);
 }
 
 }  // namespace Menu_Module

@@ -119,7 +119,6 @@ void InitializeSetupBank() {
     ZR5Class* store = editState().ZR5OBJ;
     if (store == nullptr) return;
     for (int id = 1; id <= ObjectKinds::kListedLastId && store->Setup.contains(id); ++id) store->Setup.clear(id);
-    Load_Obj_from_File_Module::RepaintBankGrid(ObjectKinds::kKindSetup);
 }
 
 }  // namespace Menu_Module

@@ -76,34 +76,30 @@ public:
     Gathering(const ZR5Class& image, bool changedOnly) : image_(image), changedOnly_(changedOnly) {}
 
     template <class Object>
-    void queue(const Object& object, Kind kind, int id, bool refresh) {
+    void queue(const Object& object, Kind kind, int id) {
         if (!object.OK()) return;
-        if (!queued_.insert({kind, id}).second) {
-            // Already queued in this walk; a present program still redraws the grid when asked.
-            if (refresh) Load_Obj_from_File_Module::RepaintBankGrid(ObjectKinds::kKindProgram);
-            return;
-        }
-        outcome_ += ObjectQueueing::queue(object, id, refresh, changedOnly_);
+        if (!queued_.insert({kind, id}).second) return;  // already queued in this walk
+        outcome_ += ObjectQueueing::queue(object, id, changedOnly_);
     }
 
     // The program with its chains and algorithms.
-    void program(int id, bool refresh) {
+    void program(int id) {
         const ObjProgramClass& program = image_.Program[id];
         if (!program.OK()) return;
-        queue(program, Kind::Program, id, refresh);
+        queue(program, Kind::Program, id);
         Dependencies::Ids chains = Dependencies::ProgramChains(program, id);
-        for (const int chain : chains.ids) queue(image_.FXXChain[chain], Kind::FXChain, chain, false);
+        for (const int chain : chains.ids) queue(image_.FXXChain[chain], Kind::FXChain, chain);
         Dependencies::Ids algorithms = Dependencies::LayerAlgorithms(program, id);
-        for (const int algorithm : algorithms.ids) queue(image_.Alg[algorithm], Kind::Alg, algorithm, false);
+        for (const int algorithm : algorithms.ids) queue(image_.Alg[algorithm], Kind::Alg, algorithm);
         outcome_ += std::move(algorithms.skipped);
     }
 
     void setup(int id) {
         const ObjSetupClass& setup = image_.Setup[id];
         if (!setup.OK()) return;
-        queue(setup, Kind::Setup, id, false);
+        queue(setup, Kind::Setup, id);
         Dependencies::Ids programs = Dependencies::ZonePrograms(setup, id);
-        for (const int program : programs.ids) this->program(program, true);
+        for (const int program : programs.ids) this->program(program);
         outcome_ += std::move(programs.skipped);
     }
 
@@ -148,10 +144,9 @@ platform::Outcome SpoolSetup_ALL_obj(const ZR5Class& image, PBarClass& bar, bool
 platform::Outcome SpoolProgram_ALL_obj(const ZR5Class& image, PBarClass& bar, bool changedOnly) {
     if (auto fresh = NewSpool(); !fresh) return fresh;
     Gathering gathering(image, changedOnly);
-    if (!walk(bar, Loader_declar::OBJrange_Prg(), [&](int id) { gathering.program(id, false); })) {
+    if (!walk(bar, Loader_declar::OBJrange_Prg(), [&](int id) { gathering.program(id); })) {
         return gathering.take();
     }
-    Load_Obj_from_File_Module::RepaintBankGrid(ObjectKinds::kKindProgram);
     bar.SetVisible(false);
     CurrentSpool().Start(SpoolClass::kStartLarge);
     return gathering.take();

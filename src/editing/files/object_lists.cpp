@@ -128,26 +128,49 @@ WorkList objectRows(int kind, const ZR5Class& store, bool sortByName) {
 
 void SortByName(WorkList& rows) { std::stable_sort(rows.begin(), rows.end(), nameBefore); }
 
-void FillList_Bank(int bank, ObjectGrid& grid) { show(grid, bankList(bank)); }
+void FillList_Bank(int bank, ObjectGrid& grid) {
+    show(grid, bankList(bank));
+    grid.Refills(ObjectKinds::kKindProgram, nullptr);  // a bank's rows are its ids whatever they hold
+}
 
 void FillList_Category(int category, ObjectGrid& grid) {
     const ZR5Class* objects = store();
     if (objects == nullptr) {
         ObjectList none;
         none.heading = Program_Banks_Module::CategoryPrg_M(category);
-        return show(grid, none);
+        show(grid, none);
+    } else {
+        show(grid, categoryList(category, *objects));
     }
-    show(grid, categoryList(category, *objects));
+    grid.Refills(ObjectKinds::kKindProgram, [category](ObjectGrid& again) { FillList_Category(category, again); });
 }
 
 void FillList_Selected(ObjectGrid& grid, const WorkList& workList) { show(grid, selectedList(workList)); }
 
-void FillList_Object(int kind, ObjectGrid& grid, WorkList& workList, const std::string& heading, bool sortByName) {
+namespace {
+
+void showObjects(int kind, ObjectGrid& grid, WorkList& workList, const std::string& heading, bool sortByName) {
     workList.clear();
     if (const ZR5Class* objects = store()) workList = objectRows(kind, *objects, sortByName);
     ObjectList list = selectedList(workList);
     list.heading = heading;
     show(grid, list);
+}
+
+// The list made again into a work list of its own: the shared one belongs to its latest writer.
+void followObjects(int kind, ObjectGrid& grid, const std::string& heading, bool sortByName) {
+    grid.Refills(kind, [kind, heading, sortByName](ObjectGrid& again) {
+        WorkList own;
+        showObjects(kind, again, own, heading, sortByName);
+        followObjects(kind, again, heading, sortByName);
+    });
+}
+
+}  // namespace
+
+void FillList_Object(int kind, ObjectGrid& grid, WorkList& workList, const std::string& heading, bool sortByName) {
+    showObjects(kind, grid, workList, heading, sortByName);
+    followObjects(kind, grid, heading, sortByName);
 }
 
 std::string ProgramRowCaption(int id, int column) {

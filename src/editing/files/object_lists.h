@@ -18,6 +18,7 @@
 // bank lists, and an object list of programs ("Found:", "Sorted A...Z:") covers the whole store
 // (1 to 5120).
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,10 +29,17 @@ class ZR5Class;
 namespace CommandModule {
 
 // The object grid a list goes to (StsGridControl in the windows).
+// Each fill also tells the grid which kind of stored object it lists, and how to make its list
+// again when the store announces a change of that kind (nothing where the rows are the same ids
+// whatever the store holds: a bank, a work list); the grid follows the store from then on.
 class ObjectGrid {
 public:
     virtual ~ObjectGrid() = default;
     virtual void ChangeMode(int mode, const std::vector<int>& ids, int n, const std::string& heading) = 0;
+    virtual void Refills(int kind, std::function<void(ObjectGrid&)> fill) {
+        (void)kind;
+        (void)fill;
+    }
 };
 
 // What a grid is given: the id list (placeholder 0 first), the row count and the heading.

@@ -13,19 +13,19 @@ namespace {
 
 using ObjectKinds::Kind;
 
-// Queues one object: the last program of the range carries the grid refresh. An object that is not
-// queued (unchanged, or refused) is skipped and the range goes on; a refusal is answered.
-platform::Outcome spoolOne(const ObjProgramClass& program, int id, int last, bool changedOnly) {
-    return StoredObjectSending::Spool_Object(program, id, id == last, changedOnly);
+// Queues one object. An object that is not queued (unchanged, or refused) is skipped and the range
+// goes on; a refusal is answered.
+platform::Outcome spoolOne(const ObjProgramClass& program, int id, bool changedOnly) {
+    return StoredObjectSending::Spool_Object(program, id, changedOnly);
 }
-platform::Outcome spoolOne(const ObjSetupClass& setup, int id, int /*last*/, bool changedOnly) {
+platform::Outcome spoolOne(const ObjSetupClass& setup, int id, bool changedOnly) {
     return StoredObjectSending::Spool_Object(setup, id, changedOnly);
 }
-platform::Outcome spoolOne(const ObjFXChainClass& chain, int id, int /*last*/, bool changedOnly) {
+platform::Outcome spoolOne(const ObjFXChainClass& chain, int id, bool changedOnly) {
     return StoredObjectSending::Spool_Object(chain, id, changedOnly);
 }
 template <class Object>
-platform::Outcome spoolOne(const Object& object, int id, int /*last*/, bool changedOnly) {
+platform::Outcome spoolOne(const Object& object, int id, bool changedOnly) {
     // A small object is queued, or skipped when empty or unchanged; it is never refused.
     (void)StoredObjectSending::Spool_Object(object, id, changedOnly);
     return {};
@@ -33,12 +33,12 @@ platform::Outcome spoolOne(const Object& object, int id, int /*last*/, bool chan
 
 // Queues the objects of one array from `first` to `last` on a new spool; answers the refusals.
 template <class Object>
-platform::Outcome queueRange(ObjectArray<Object>& objects, int first, int last, bool changedOnly) {
+platform::Outcome queueRange(const ObjectArray<Object>& objects, int first, int last, bool changedOnly) {
     platform::Outcome outcome = NewSpool();
     if (!outcome) return outcome;
     const int from = std::max(first, 1);
     const int to = std::min(last, objects.lastId());
-    for (int id = from; id <= to; ++id) outcome += spoolOne(objects[id], id, last, changedOnly);
+    for (int id = from; id <= to; ++id) outcome += spoolOne(objects[id], id, changedOnly);
     return outcome;
 }
 

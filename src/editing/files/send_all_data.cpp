@@ -23,7 +23,7 @@ platform::Outcome queueKind(const ObjectArray<Object>& objects, int last, bool c
     for (int id = 1; id <= last && objects.contains(id); ++id) {
         // A cell never written is an absent object: nothing to look at.
         if (!objects.made(id)) continue;
-        outcome += ObjectQueueing::queue(objects[id], id, false, changedOnly);
+        outcome += ObjectQueueing::queue(objects[id], id, changedOnly);
     }
     return outcome;
 }

@@ -5,7 +5,6 @@
 
 #include "codec/decimal_text.h"
 #include "codec/object_kinds.h"
-#include "files/records/record_readers.h"
 #include "midi/protocol/exchange/object_messages.h"
 #include "midi/transfer/spool/send_spool.h"
 #include "midi/transport.h"
@@ -19,9 +18,6 @@ using platform::ByteBuffer;
 namespace StoredObjectSending {
 
 namespace {
-
-void reDrawProgramGrid() { Load_Obj_from_File_Module::RepaintBankGrid(ObjectKinds::kKindProgram); }
-void reDrawSetupGrid() { Load_Obj_from_File_Module::RepaintBankGrid(ObjectKinds::kKindSetup); }
 
 // Where the store takes the bytes of a sent object: as its bytes, or as its working copy.
 enum class Mirror { Data, WorkingCopy };
@@ -49,17 +45,18 @@ std::string caption(const std::string& prefix, int id, const std::string& name) 
 }
 
 // Queues the whole object and arranges for the store to take its bytes when the instrument has
-// acknowledged the save message; `afterMirror` runs then too.
+// acknowledged the save message (the store announces the change, and the windows that show it
+// follow).
 template <class Object>
 void queueWhole(const Object& object, StoreArray<Object> array, int kind, const std::string& prefix, int id,
-                Mirror mirror, std::function<void()> afterMirror = {}) {
+                Mirror mirror) {
     // The name travels in the prepare message; the body is everything after it.
     const ByteBuffer& data = object.DATA;
     const ByteBuffer body = data.size() > ObjectKinds::kNameLength
                                  ? data.mid(ObjectKinds::kNameLength, data.size() - ObjectKinds::kNameLength)
                                  : ByteBuffer();
     const int save = transport().I_O_I.SPOOL_OBJECT(body, object.Name(), kind, id, caption(prefix, id, object.Name()));
-    Write_Module::CurrentSpool().OnAcknowledged(save, [array, id, mirror, bytes = data, afterMirror] {
+    Write_Module::CurrentSpool().OnAcknowledged(save, [array, id, mirror, bytes = data] {
         ZR5Class* store = editState().ZR5OBJ;
         if (store == nullptr || !(store->*array).contains(id)) return;
         Object& cell = (store->*array)(id);
@@ -68,16 +65,15 @@ void queueWhole(const Object& object, StoreArray<Object> array, int kind, const 
         } else {
             cell.mDATA = bytes;
         }
-        if (afterMirror) afterMirror();
     });
 }
 
-// Spool_Object without the id check and the redraws.
+// Spool_Object without the id check.
 template <class Object>
 void spoolObject(const Object& object, StoreArray<Object> array, int kind, const std::string& prefix, int id,
-                 bool onlyIfChanged, std::function<void()> afterMirror = {}) {
+                 bool onlyIfChanged) {
     if (onlyIfChanged && !differsFromStore(object, array, id)) return;
-    queueWhole(object, array, kind, prefix, id, Mirror::Data, std::move(afterMirror));
+    queueWhole(object, array, kind, prefix, id, Mirror::Data);
 }
 
 template <class Object>
@@ -100,13 +96,10 @@ void startSmall() { Write_Module::CurrentSpool().Start(SpoolClass::kStartSmall);
 
 // --- stored program ---
 
-platform::Outcome Spool_Object(const ObjProgramClass& object, int id, bool redraw, bool onlyIfChanged) {
+platform::Outcome Spool_Object(const ObjProgramClass& object, int id, bool onlyIfChanged) {
     if (!object.OK()) return {};
     if (auto accepted = idAccepted(&ZR5Class::Program, id); !accepted) return accepted;
-    std::function<void()> repaint;
-    if (redraw) repaint = reDrawProgramGrid;
-    spoolObject(object, &ZR5Class::Program, ObjectMessages::kKindProgram, "Program: ", id, onlyIfChanged, repaint);
-    if (redraw) reDrawProgramGrid();
+    spoolObject(object, &ZR5Class::Program, ObjectMessages::kKindProgram, "Program: ", id, onlyIfChanged);
     return {};
 }
 
@@ -117,8 +110,7 @@ platform::Outcome Spool_Object_USER(const ObjProgramClass& object, int id) {
 platform::Outcome Send_ROM(const ObjProgramClass& object, int id, bool newSpool) {
     if (!object.OK()) return {};
     if (auto prepared = prepareSpool(newSpool); !prepared) return prepared;
-    platform::Outcome queued = Spool_Object(object, id, false, false);
-    reDrawProgramGrid();
+    platform::Outcome queued = Spool_Object(object, id, false);
     startSmall();
     return queued;
 }
@@ -128,9 +120,7 @@ platform::Outcome Send_ROM(const ObjProgramClass& object, int id, bool newSpool)
 platform::Outcome Spool_Object(const ObjSetupClass& object, int id, bool onlyIfChanged) {
     if (!object.OK()) return {};
     if (auto accepted = idAccepted(&ZR5Class::Setup, id); !accepted) return accepted;
-    spoolObject(object, &ZR5Class::Setup, ObjectMessages::kKindSetup, "Setup: ", id, onlyIfChanged,
-                reDrawSetupGrid);
-    reDrawSetupGrid();
+    spoolObject(object, &ZR5Class::Setup, ObjectMessages::kKindSetup, "Setup: ", id, onlyIfChanged);
     return {};
 }
 

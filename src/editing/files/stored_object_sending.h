@@ -31,9 +31,9 @@ namespace StoredObjectSending {
 // which is no problem ---
 // Queues the object for id on the send spool; with onlyIfChanged, only when it differs from the
 // store's object at id. An id the store cannot hold is refused ("Cannot send an object to ID# " id
-// "!"). A program's `redraw` repaints the program grid (and again when the store has taken the
-// bytes); a setup always repaints the setup grid.
-platform::Outcome Spool_Object(const ObjProgramClass& program, int id, bool redraw, bool onlyIfChanged);
+// "!"). The store takes the bytes once the instrument has acknowledged them, and announces the
+// change itself: no send repaints a window.
+platform::Outcome Spool_Object(const ObjProgramClass& program, int id, bool onlyIfChanged);
 platform::Outcome Spool_Object(const ObjSetupClass& setup, int id, bool onlyIfChanged);
 platform::Outcome Spool_Object(const ObjFXChainClass& chain, int id, bool onlyIfChanged);
 // Queues the object; the store's object at id takes these bytes as its working copy once the

@@ -80,7 +80,7 @@ PatternChooserWindow::PatternChooserWindow(const Design& design)
     libraryPane_->hide();
     makeButtons(design);
 
-    storeShown_ = changeHub().subscribe({Subject::BankGridShown, kAny, kAny, design.kind}, [this](const Change&) {
+    storeShown_ = StoredObjectFollower({design.kind}, [this](const std::vector<StoredObjectId>&) {
         grid_->reDraw(false);
         tellDeletedChoice();
     });

@@ -16,6 +16,7 @@
 
 #include "editors/patterns/pattern_chooser_model.h"
 #include "model/core/change_hub.h"
+#include "model/objects/stored_object_follower.h"
 #include "widgets/grid/grid_host.h"
 #include "widgets/grid/object_grid_adapter.h"
 
@@ -78,7 +79,7 @@ private:
     Button_Class* ok_ = nullptr;
     QWidget* panel_ = nullptr;
     QWidget* libraryPane_ = nullptr;
-    Subscription storeShown_;  // the kind's objects changed: the rows show their new names
+    StoredObjectFollower storeShown_;  // the kind's objects changed: the rows show their new names
 };
 
 // One chooser window per pattern editor kind (PatternEditors::PatShiftEdit, ...).

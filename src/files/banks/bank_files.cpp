@@ -118,7 +118,6 @@ FileResult LoadTo_Bank_Program_Data(int bank, bool ask) {
     for (const auto& [id, slot] : read.slots) toBank.emplace_back(id, *programSlotId(bank, slot));
     copyRecords(RecordKind::Program, *read.work, *editState().ZR5OBJ, toBank);
     if (ask) {
-        Load_Obj_from_File_Module::RepaintBankGrid(ObjectKinds::kKindProgram);
         const std::string bankName = Program_Banks_Module::BankNameLG(bank);
         offerTransmit("Transmit Program Data to " + bankName + editState().NL + "This will replace existing programs in " +
                           bankName + ".",
@@ -130,7 +129,6 @@ FileResult LoadTo_Bank_Program_Data(int bank, bool ask) {
 FileResult LoadTo_Bank_Setup(bool withDialog, const std::string& name, bool ask) {
     FileResult loaded = openAndLoad(kSetupBankFile, RecordKind::Setup, withDialog, name, *editState().ZR5OBJ);
     if (loaded.done && ask) {
-        Load_Obj_from_File_Module::RepaintBankGrid(ObjectKinds::kKindSetup);
         offerTransmit("Transmit Multi Data?" + editState().NL + "This may replace existing Multis.", kTransmitSetups, 0);
     }
     return loaded;

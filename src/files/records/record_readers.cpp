@@ -75,13 +75,13 @@ void takeInto(ObjectArray<Object>& cells, const RecordIndex::Record& record, std
     }
 }
 
-void repaintIf(bool repaint, int kind) {
-    if (repaint) RepaintBankGrid(kind);
+// The repaint a walk is asked for: the store announces what the walk changed at once, not at the
+// end of the round, and the bank views that show the objects follow. Another image shows nowhere.
+void repaintIf(bool repaint, ZR5Class& image) {
+    if (repaint) image.Changes().settle();
 }
 
 }  // namespace
-
-void RepaintBankGrid(int kind) { changeHub().notify({Subject::BankGridShown, kAny, kAny, kind}); }
 
 const RecordTags::TagPair& recordTagsOf(RecordKind kind) { return ObjectKinds::row(kind).record; }
 std::string_view objectWordsOf(RecordKind kind) { return ObjectKinds::row(kind).objects; }
@@ -263,19 +263,19 @@ platform::Outcome LoadTo_Kind_All(ZR5Class& image, RecordKind kind, int first, i
 
 platform::Outcome LoadTo_Program_All(ZR5Class& image, int first, int last, bool repaint, Fill fill) {
     platform::Outcome loaded = LoadTo_Kind_All(image, RecordKind::Program, first, last, fill);
-    repaintIf(repaint, ObjectKinds::kKindProgram);
+    repaintIf(repaint, image);
     return loaded;
 }
 
 platform::Outcome LoadTo_Setup_All(ZR5Class& image, int first, int last, bool repaint, Fill fill) {
     platform::Outcome loaded = LoadTo_Kind_All(image, RecordKind::Setup, first, last, fill);
-    repaintIf(repaint, ObjectKinds::kKindSetup);
+    repaintIf(repaint, image);
     return loaded;
 }
 
 platform::Outcome LoadTo_FXChain_All(ZR5Class& image, int first, int last, bool repaint, Fill fill) {
     platform::Outcome loaded = LoadTo_Kind_All(image, RecordKind::FXChain, first, last, fill);
-    repaintIf(repaint, ObjectKinds::kKindEffectChain);
+    repaintIf(repaint, image);
     return loaded;
 }
 

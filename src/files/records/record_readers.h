@@ -68,12 +68,6 @@ struct WalkReport {
     std::string message() const;
 };
 
-// The grids that list the kind (an object kind code: ObjectKinds::kKindProgram, kKindSetup, ...)
-// show the store again: Change{Subject::BankGridShown, kAny, kAny, kind}. The main window's program
-// and setup grids hear it while they exist, the effect-chain chooser's grid while it is open. A
-// walk asked to repaint repaints its kind's grid.
-void RepaintBankGrid(int kind);
-
 // Loads the records of one kind from the text into the store over ids first..last (programs,
 // setups and effect chains through their record readers, the small kinds through CopyFrom). Shows
 // nothing and touches no module state; the caller reports.
@@ -153,7 +147,8 @@ void CutPassedText();
 // The walks over LoadedDATA. Each sets HalfWay and GETINCX as a walk starts and answers what it
 // could not load as the problem (WalkReport::message), or success; it shows nothing.
 // LoadTo_Kind_All is the walk of any kind, without a repaint; each LoadTo_*_All is this walk for
-// its kind, and the program, setup and effect-chain walks repaint their grid after it when asked to.
+// its kind, and the program, setup and effect-chain walks repaint their grid after it when asked to:
+// the run's store announces the objects the walk changed at once (stored_object_changes.h).
 [[nodiscard]] platform::Outcome LoadTo_Kind_All(ZR5Class& image, RecordKind kind, int first, int last,
                                                 Fill fill = Fill::All);
 [[nodiscard]] platform::Outcome LoadTo_Program_All(ZR5Class& image, int first, int last, bool repaint,

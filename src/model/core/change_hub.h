@@ -41,8 +41,6 @@
 //   SetupInEditZone   layer = the zone: a zone block of the setup in edit was shown
 //   CurrentZone       value = the zone that became current in the setup editor
 //   CurrentChannel    channel = the channel that became current, value = the one before it
-//   BankGridShown     parameter = an object kind code: the grids that list that kind (the bank grids,
-//                     the song chooser, the pattern editors) show the store again
 //   StoredObject      parameter = the object kind code, value = the id: a stored object of the run's
 //                     store changed, whoever changed it; the store announces it once a round
 //                     (model/objects/stored_object_changes.h), and every window that shows stored
@@ -189,7 +187,6 @@ enum class Subject {
     CurrentZone,
     CurrentChannel,
     UserBankLists,
-    BankGridShown,
     StoredObject,
     LayerSolo,
     LayerMute,

@@ -19,24 +19,20 @@ namespace RangeReceive {
 
 namespace {
 
-// The grids that list the kind show the store again.
-void showGridOf(int kind) { changeHub().notify({Subject::BankGridShown, kAny, kAny, kind}); }
-
-// A bank's receive (kind 1) repaints the program grid as the receive of a range of programs does,
-// so that the bank shown there shows the programs that came without a further command.
+// The windows that show a kind follow the store's own announcement of each object received.
 constexpr std::array<KindRow, 12> kKinds{{
-    {1, "Programs:", 138, 1, 128, 0, 0, Refresh::ProgramGrid},
-    {3, "Programs:", 138, 1, 2560, 0, 0, Refresh::ProgramGrid},
-    {8, "Setups:", 155, 1, 2560, 0, 0, Refresh::SetupGrid},
-    {13, "FX Chains:", 156, 1, 2560, 0, 0, Refresh::ReceivedKind},
-    {200, "Algs:", 149, 1, 2560, 0, 0, Refresh::None},
-    {405, "Songs:", 112, 1, 2560, 20, 112, Refresh::ReceivedKind},
-    {455, "Shift Patterns:", 163, 1, 2560, 20, 163, Refresh::ReceivedKind},
-    {465, "Velocity Patterns:", 164, 1, 2560, 20, 164, Refresh::ReceivedKind},
-    {475, "Intonation Table:", 103, 1, 2560, 20, 103, Refresh::ReceivedKind},
-    {480, "Keymaps:", 133, 1, 2560, 20, 133, Refresh::ReceivedKind},
-    {481, "Samples:", 158, 1, 2560, 20, 158, Refresh::None},
-    {1313, "FX Presets:", 151, 1, 2560, 0, 151, Refresh::None},
+    {1, "Programs:", 138, 1, 128, 0, 0},
+    {3, "Programs:", 138, 1, 2560, 0, 0},
+    {8, "Setups:", 155, 1, 2560, 0, 0},
+    {13, "FX Chains:", 156, 1, 2560, 0, 0},
+    {200, "Algs:", 149, 1, 2560, 0, 0},
+    {405, "Songs:", 112, 1, 2560, 20, 112},
+    {455, "Shift Patterns:", 163, 1, 2560, 20, 163},
+    {465, "Velocity Patterns:", 164, 1, 2560, 20, 164},
+    {475, "Intonation Table:", 103, 1, 2560, 20, 103},
+    {480, "Keymaps:", 133, 1, 2560, 20, 133},
+    {481, "Samples:", 158, 1, 2560, 20, 158},
+    {1313, "FX Presets:", 151, 1, 2560, 0, 151},
 }};
 
 using ObjectKinds::kBankSize;
@@ -182,14 +178,6 @@ void Dialog::CloseActions() {
     const KindRow* row = FindKind(recType_);
     if (row != nullptr) {
         if (row->savedFile != 0) platform::show(ZR5_File_Module::FILE_OBJ_SAVE(row->savedFile));
-        switch (row->refresh) {
-            case Refresh::ProgramGrid: showGridOf(ObjectKinds::kKindProgram); break;
-            case Refresh::SetupGrid: showGridOf(ObjectKinds::kKindSetup); break;
-            case Refresh::ReceivedKind:
-                changeHub().forEach<ReceivedKindView>([&](ReceivedKindView& v) { v.KindReceived(row->objectKind); });
-                break;
-            case Refresh::None: break;
-        }
     }
     // A receive the instrument left unanswered (or answered only for another object, or cut off
     // when its port went away) keeps its text on screen until the user closes, and Start is

@@ -3,8 +3,8 @@
 // last id, from the instrument into the object store through the object-message engine
 // (editing/core/range_receive_engine.h), which writes its progress into the dialog's bar and status
 // line and, at the end of the range, starts the dialog's 200 ms close timer. The close timer runs
-// the closing actions: the kind's data file is saved where it has one, the windows that show the
-// kind are refreshed, and the window closes.
+// the closing actions: the kind's data file is saved where it has one, and the window closes (the
+// windows that show the kind follow the store's announcement of each object it took).
 //
 // The dialog hands the engine controls it owns. When the dialog goes (or closes early) it takes
 // them back and stops a receive that still runs, so the engine never writes into a dialog that is
@@ -25,9 +25,6 @@ inline constexpr int kCloseDelayMs = 200;
 inline constexpr int kGmFirstId = 4096;
 inline constexpr int kGmLastId = 4223;
 
-// What the closing actions refresh besides saving the kind's file.
-enum class Refresh { None, ProgramGrid, SetupGrid, ReceivedKind };
-
 struct KindRow {
     int code;                 // the kind code the callers pass
     const char* RTT;          // the kind's caption, shown after "Receive "
@@ -36,20 +33,10 @@ struct KindRow {
     int last;
     int requestLength;        // handed to the engine with the range
     int savedFile;            // the object-message kind whose data file is saved (0: none)
-    Refresh refresh;
 };
 
 // The row of a kind code; nullptr for a code without one.
 const KindRow* FindKind(int code);
-
-// The windows that show small objects and chains (choosers and pattern editors) refresh
-// themselves when a receive of their object-message kind has ended. They attach this to the
-// change hub while open.
-class ReceivedKindView {
-public:
-    virtual ~ReceivedKindView() = default;
-    virtual void KindReceived(int objectKind) = 0;
-};
 
 class Dialog {
 public:

@@ -56,6 +56,8 @@ void FoundProgramList::fill() {
     writeRows();
     CommandModule::FillList_Selected(target_, sortList_);
     shownList_ = grid_.listsShown();
+    // Renamed, received or deleted programs take their place in the list when the store says so.
+    grid_.ListsStoredObjects(ObjectKinds::kKindProgram, [this](GridModel&) { fill(); });
 }
 
 }  // namespace Widgets

@@ -47,6 +47,28 @@ void GridModel::ChangeMode(int mode, const std::vector<int>& ids, int n, const s
     setRow(-1);
     IndexTop = 0;
     ++ListsShown;
+    refill_ = nullptr;
+    PaintMe();
+}
+
+void GridModel::ListsStoredObjects(int kind, std::function<void(GridModel&)> refill) {
+    refill_ = std::move(refill);
+    if (kind == storedKind_) return;
+    storedKind_ = kind;
+    storeFollower_ = StoredObjectFollower({kind}, [this](const std::vector<StoredObjectId>&) { ShowStoredAgain(); });
+}
+
+void GridModel::ShowStoredAgain() {
+    if (refill_) {
+        const std::vector<int> selected = Selected();
+        const int top = IndexTop;
+        const std::function<void(GridModel&)> refill = refill_;
+        refill(*this);
+        for (int i = 0; i < Rows && !selected.empty(); ++i) {
+            if (rowValue(i) == selected.front()) setRow(i);
+        }
+        IndexTop = std::clamp(top, 0, std::max(Rows - 1, 0));
+    }
     PaintMe();
 }
 

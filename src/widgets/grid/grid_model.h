@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "model/objects/stored_object_follower.h"
+
 namespace Widgets {
 
 // A second press at the point of the last one within this period is a double click; the grid
@@ -86,6 +88,16 @@ public:
     bool isSelected(int r) const;
     std::vector<int> Selected() const;
     void SelectAll();
+    // Stored objects: a grid that lists stored objects of a kind (by its object code) follows the
+    // store's announcement of them. After a round of changes it shows its list again where the
+    // rows depend on the objects (refill: a category, a sorted list; the selected ids stay
+    // selected and the list keeps its place) and repaints, so every cell shows what the store
+    // holds. A ChangeMode from elsewhere ends the refill; the kind stays followed.
+    void ListsStoredObjects(int kind, std::function<void(GridModel&)> refill);
+    // Runs what a round of changes of the followed kind runs (tests, and a host that must show
+    // the store at once).
+    void ShowStoredAgain();
+
     // The height that shows whole rows within an offered height h; it becomes the control's height.
     int ResizeMe(int h, int w);
     void PaintMe() const;
@@ -152,6 +164,9 @@ private:
     int msX = 0;
     bool clickArmed = false;
     std::int64_t clickAt = 0;
+    int storedKind_ = -1;
+    std::function<void(GridModel&)> refill_;
+    StoredObjectFollower storeFollower_;
 };
 
 }  // namespace Widgets

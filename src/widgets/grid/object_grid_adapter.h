@@ -2,7 +2,9 @@
 // A grid's model as the target of the object lists: each fill's row map goes to the grid in one
 // ChangeMode, which also clears its selection and shows its first row at the top.
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editing/files/object_lists.h"
@@ -15,6 +17,13 @@ public:
     explicit ObjectGridAdapter(GridModel& model) : model_(model) {}
     void ChangeMode(int mode, const std::vector<int>& ids, int n, const std::string& heading) override {
         model_.ChangeMode(mode, ids, n, heading);
+    }
+    void Refills(int kind, std::function<void(CommandModule::ObjectGrid&)> fill) override {
+        if (!fill) return model_.ListsStoredObjects(kind, nullptr);
+        model_.ListsStoredObjects(kind, [fill = std::move(fill)](GridModel& model) {
+            ObjectGridAdapter again(model);
+            fill(again);
+        });
     }
 
 private:

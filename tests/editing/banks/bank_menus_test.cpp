@@ -183,11 +183,11 @@ TEST_F(BankMenusTest, InitializeBankAsksAndEmptiesOnlyItsIds) {
     for (const Case c : {Case{0, 1, 128}, Case{8, 1025, 1152}, Case{15, 1921, 2048}}) {
         SCOPED_TRACE(c.bank);
         fillPrograms(c.first - 1, c.last + 1);
-        grid.paints = 0;
+        grid.forget();
         dialogs.questionAnswers = {0};  // Cancel: nothing changes
         EXPECT_TRUE(HandlerPopUpBank(c.bank, kBankInitialize).ok());
         EXPECT_TRUE(store->Program(c.first).OK());
-        EXPECT_EQ(grid.paints, 0);
+        EXPECT_EQ(grid.paints(), 0);
 
         dialogs.questionAnswers = {1};  // Yes
         EXPECT_TRUE(HandlerPopUpBank(c.bank, kBankInitialize).ok());
@@ -195,7 +195,7 @@ TEST_F(BankMenusTest, InitializeBankAsksAndEmptiesOnlyItsIds) {
         EXPECT_FALSE(store->Program(c.last).OK());
         EXPECT_TRUE(store->Program(c.first - 1).OK());
         EXPECT_TRUE(store->Program(c.last + 1).OK());
-        EXPECT_EQ(grid.paints, 1);
+        EXPECT_EQ(grid.paints(), 128) << "each emptied program is announced once";
     }
     EXPECT_EQ(dialogs.questions.size(), 6u);
     // A bank beyond the store empties nothing and does not fail.
@@ -316,17 +316,18 @@ TEST_F(BankMenusTest, SetupEntryTags) {
 
 TEST_F(BankMenusTest, InitializeSetupsAsksAndEmpties1To2560) {
     for (const int id : {0, 1, 1024, 2560, 2561}) store->Setup(id).CopyFrom(named("S"));
+    setupGrid.forget();
     dialogs.questionAnswers = {0};
     EXPECT_TRUE(HandlerPopUpSetupBank(kSetupInitialize).ok());
     EXPECT_TRUE(store->Setup(1).OK());
-    EXPECT_EQ(setupGrid.paints, 0);
+    EXPECT_EQ(setupGrid.paints(), 0);
 
     dialogs.questionAnswers = {1};
     EXPECT_TRUE(HandlerPopUpSetupBank(kSetupInitialize).ok());
     for (const int id : {1, 1024, 2560}) EXPECT_FALSE(store->Setup(id).OK()) << id;
     EXPECT_TRUE(store->Setup(0).OK());
     EXPECT_TRUE(store->Setup(2561).OK());
-    EXPECT_EQ(setupGrid.paints, 1);
+    EXPECT_EQ(setupGrid.paints(), 3) << "the three emptied setups";
 }
 
 TEST_F(BankMenusTest, FullScreenTogglesBack) {

@@ -40,6 +40,7 @@ protected:
         changeHub().attach<TransferWindows::View>(&windows);
         store->Program(130).CopyFrom(ByteBuffer::fromString(std::string("Piano") + std::string(300, '\0')));
         store->KeyMap(7).CopyFrom(ByteBuffer(30));
+        grid.forget();  // the store as the user finds it
     }
     void TearDown() override {
         changeHub().detach<TransferWindows::View>(&windows);
@@ -120,7 +121,7 @@ TEST_F(ObjectDeletingTest, TheStoreFollowsTheInstrumentsAnswer) {
         store->Program(1100).CopyFrom(piano);
         notices.log.clear();
         windows.calls.clear();
-        grid.paints = 0;
+        grid.forget();
         ASSERT_EQ(Master_Module::COM_Delete(2, 1100).text(), "");
         EXPECT_TRUE(store->Program(1100).OK()) << "nothing changes before the answer";
         EXPECT_EQ(transport().ACK_OPCODE, 3002);
@@ -128,7 +129,7 @@ TEST_F(ObjectDeletingTest, TheStoreFollowsTheInstrumentsAnswer) {
         if (std::string(c.answer) == "error") receive(errorOf(command, 2));
         if (std::string(c.answer) == "silence") clock.advance(RequestTransaction::kAnswerTimeoutMs + 1);
         EXPECT_EQ(!store->Program(1100).OK(), c.deleted);
-        EXPECT_EQ(grid.paints, c.deleted ? 1 : 0);
+        EXPECT_EQ(grid.paints(), c.deleted ? 1 : 0);
         EXPECT_EQ(noticesShown(), c.notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.notice});
         // An acknowledged delete reads back what the instrument now holds under the id.
         EXPECT_EQ(windows.calls.size(), c.deleted ? 1u : 0u);
@@ -213,7 +214,7 @@ TEST_F(ObjectDeletingTest, OffLineTheEntryGoesAtOnceAndNothingIsSent) {
     ASSERT_EQ(Master_Module::COM_Delete_OBJ(133, 7).text(), "");  // the default answer: Cancel
     EXPECT_FALSE(store->Program(130).OK());
     EXPECT_TRUE(store->KeyMap(7).OK());
-    EXPECT_EQ(grid.paints, 1);
+    EXPECT_EQ(grid.paints(), 1);
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_EQ(transport().ACK_OPCODE, 0);
 }

@@ -44,7 +44,7 @@ TEST_F(DependencyListingsTest, ProgramsAreListedUpTo2560WithTheirChainsUpTo7000)
     // Chain 20 is absent from the image, chain 7001 and algorithm 7000 beyond their arrays.
     EXPECT_EQ(listing.lines, (std::vector<std::string>{"PRG 2300 High", "FXC 3000 Wide", "FXC 7000 Last"}));
     EXPECT_EQ(listing.skipped.text(), "Program 2300: algorithm ID# 7000 lies outside 1 to 5120 and was skipped.");
-    EXPECT_EQ(grids.programs, 0);
+    EXPECT_EQ(grids.programs(), 0);
 
     EXPECT_TRUE(Write_Module::DisplayProgram_ALL_obj(ZR5Class(), bar).lines.empty());
 }

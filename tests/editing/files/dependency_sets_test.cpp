@@ -31,7 +31,9 @@ TEST_F(DependencySetsTest, ASetupGoesWithItsZoneProgramsAndTheirDependencies) {
     EXPECT_EQ(objects(), (std::vector<std::string>{"Setup: 0003 Split", "Program: 1100 Pad", "FX Chain: 0012 Fx12",
                                                    "FX Chain: 0013 Fx13", "FX Chain: 3000 Fx3000", "Alg 1030",
                                                    "Program: 0005 Bass", "FX Chain: 0014 Fx14", "Setup: 0004 Next"}));
-    EXPECT_EQ(grids.programs, 4);  // after each present zone program, queued or not
+    EXPECT_EQ(grids.programs(), 0) << "queued: the store has not changed yet";
+    acknowledgeAll();
+    EXPECT_EQ(grids.programIds.ids(), (std::vector<int>{1100, 5})) << "each program once, as the instrument saved it";
 
     // Without the flag too, an object reached twice goes once in the transfer.
     spool().Cancel();
@@ -41,7 +43,7 @@ TEST_F(DependencySetsTest, ASetupGoesWithItsZoneProgramsAndTheirDependencies) {
                                                    "Program: 0005 Bass", "FX Chain: 0014 Fx14", "Setup: 0004 Next"}));
 }
 
-TEST_F(DependencySetsTest, ProgramsGoInOrderAndTheGridIsRedrawnOnce) {
+TEST_F(DependencySetsTest, ProgramsGoInOrderAndTheStoreTakesThemAsTheyAreSaved) {
     putSharedPrograms(*image);
     putProgram(*image, 2100, "Beyond");  // programs are sent up to 2048
     store->FXXChain(13).CopyFrom(image->FXXChain(13).DATA);  // the instrument has it already
@@ -49,7 +51,7 @@ TEST_F(DependencySetsTest, ProgramsGoInOrderAndTheGridIsRedrawnOnce) {
     ASSERT_EQ(Write_Module::SpoolProgram_ALL_obj(*image, bar, true).text(), "");
     EXPECT_EQ(objects(), (std::vector<std::string>{"Program: 0005 Bass", "FX Chain: 0014 Fx14", "Program: 1100 Pad",
                                                    "FX Chain: 0012 Fx12", "FX Chain: 3000 Fx3000", "Alg 1030"}));
-    EXPECT_EQ(grids.programs, 1);
+    EXPECT_EQ(grids.programs(), 0) << "queued: the store has not changed yet";
     // The bar showed ids 1 to 2048 and was hidden before the transfer started.
     EXPECT_EQ(bar.calls, (std::vector<std::string>{"show", "value 1", "hide"}));
     EXPECT_EQ(bar.values.back(), 2048);
@@ -98,7 +100,7 @@ TEST_F(DependencySetsTest, ACancelledWalkSendsNothing) {
     EXPECT_EQ(spool().Count(), 0);
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_TRUE(progress.calls.empty());
-    EXPECT_EQ(grids.programs, 0);
+    EXPECT_EQ(grids.programs(), 0);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ TEST_F(SendAllDataTest, KindsGoInTheirOrderWithinTheirBounds) {
                                                    "Song: 0006 Tune", "Alg 0007"}));
     EXPECT_TRUE(transport().SendSpoolON);
     EXPECT_EQ(progress.calls.front(), "open 0 " + std::to_string(spool().Count()));
-    EXPECT_EQ(grids.programs, 0);  // no redraw object by object
+    EXPECT_EQ(grids.programs(), 0);  // no redraw object by object
 }
 
 TEST_F(SendAllDataTest, ChangedOnlyComparesWithTheStore) {

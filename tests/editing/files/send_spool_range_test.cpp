@@ -106,19 +106,21 @@ TEST_F(SendSpoolRangeTest, PresenceDecidesWhatIsQueued) {
     EXPECT_EQ(spool().ItemDesc(1), "Keymap: 5120 Last");
 }
 
-TEST_F(SendSpoolRangeTest, TheProgramGridIsRedrawnOnceAfterTheLastProgram) {
+// Each program of a range is announced by the store once the instrument saved it, the last one
+// as any other: no redraw is wired to the range's end.
+TEST_F(SendSpoolRangeTest, TheStoreAnnouncesEachProgramOfARangeAsTheInstrumentSavesIt) {
     image->Program(1024).CopyFrom(ByteBuffer::fromString(named("A", 10, 'a')));
     image->Program(1026).CopyFrom(ByteBuffer::fromString(named("C", 10, 'c')));
     ASSERT_EQ(Write_Module::SpoolProgram_ALL(*image, 1024, 1026, false).text(), "");
     EXPECT_EQ(spool().Count(), 6);
-    EXPECT_EQ(grids.programs, 1);
+    EXPECT_EQ(grids.programs(), 0);
     acknowledgeAll();
-    EXPECT_EQ(grids.programs, 2);  // and again once the store holds the last program
+    EXPECT_EQ(grids.programIds.ids(), (std::vector<int>{1024, 1026}));
 
-    grids.programs = 0;
+    grids.programIds.forget();
     image->Program(1026).Constructor();
     ASSERT_EQ(Write_Module::SpoolProgram_ALL(*image, 1024, 1026, false).text(), "");
-    EXPECT_EQ(grids.programs, 0);
+    EXPECT_EQ(grids.programs(), 0);
 }
 
 // The store follows the instrument: an object acknowledged counts as sent, a cancelled one does

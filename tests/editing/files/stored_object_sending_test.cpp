@@ -56,7 +56,7 @@ protected:
 TEST_F(StoredObjectSendingTest, WholeProgramIsQueuedByteExact) {
     ObjProgramClass program;
     program.CopyFrom(objectBytes("Warm Pad", 2500, 3));
-    ASSERT_EQ(StoredObjectSending::Spool_Object(program, 1025, false, false).text(), "");
+    ASSERT_EQ(StoredObjectSending::Spool_Object(program, 1025, false).text(), "");
 
     ASSERT_EQ(spool().Count(), 5);
     EXPECT_EQ(spool().Item(0), io.PPREPARE_OBJECT(138, 1025, 2500, "Warm Pad"));
@@ -71,7 +71,7 @@ TEST_F(StoredObjectSendingTest, WholeProgramIsQueuedByteExact) {
         EXPECT_EQ(spool().ItemDesc(i), "Program: 1025 Warm Pad");
         EXPECT_EQ(spool().itemType(i), -1);
     }
-    EXPECT_EQ(grids.programs, 0);
+    EXPECT_EQ(grids.programs(), 0);
 }
 
 TEST_F(StoredObjectSendingTest, CaptionsAndIdsAtTheBankEdges) {
@@ -113,14 +113,15 @@ TEST_F(StoredObjectSendingTest, StoreFollowsTheSendOnTheSaveAcknowledgement) {
     ObjProgramClass program;
     program.CopyFrom(objectBytes("Sent", 100, 1));
     store->Program(7).CopyFrom(objectBytes("Old", 100, 2));
-    ASSERT_EQ(StoredObjectSending::Spool_Object(program, 7, true, false).text(), "");
+    grids.forget();
+    ASSERT_EQ(StoredObjectSending::Spool_Object(program, 7, false).text(), "");
     const int save = spool().Count() - 1;
     EXPECT_EQ(store->Program(7).Name(), "Old");
     spool().Acknowledged(save - 1);
     EXPECT_EQ(store->Program(7).Name(), "Old");
     spool().Acknowledged(save);
     EXPECT_EQ(store->Program(7).DATA, program.DATA);
-    EXPECT_EQ(grids.programs, 2);  // when queued, and again once the store holds the program
+    EXPECT_EQ(grids.programIds.ids(), std::vector<int>{7}) << "once, when the store took it";
 
     ObjFXChainClass chain;
     chain.CopyFrom(objectBytes("Chain", 30, 4));
@@ -134,30 +135,33 @@ TEST_F(StoredObjectSendingTest, StoreFollowsTheSendOnTheSaveAcknowledgement) {
     ObjSetupClass setup;
     setup.CopyFrom(objectBytes("User", 30, 5));
     store->Setup(3).CopyFrom(objectBytes("Stays", 30, 6));
+    grids.forget();
     resetTransport();
     ASSERT_EQ(StoredObjectSending::Spool_Object_USER(setup, 3).text(), "");
     EXPECT_FALSE(store->Setup(3).mDATA.has_value());
     spool().Acknowledged(spool().Count() - 1);
     EXPECT_EQ(store->Setup(3).mDATA, setup.DATA);
     EXPECT_EQ(store->Setup(3).Name(), "Stays");
-    EXPECT_EQ(grids.setups, 0);
+    EXPECT_EQ(grids.setups(), 0) << "the working copy is not what the windows show";
 }
 
 TEST_F(StoredObjectSendingTest, OnlyChangedObjectsAreQueued) {
     ObjSetupClass setup;
     setup.CopyFrom(objectBytes("Same", 50, 1));
     store->Setup(9).CopyFrom(setup.DATA);
+    grids.forget();
     EXPECT_EQ(StoredObjectSending::Spool_Object(setup, 9, true).text(), "");  // unchanged: nothing to send
     EXPECT_EQ(transport().SendSpool, nullptr);
-    EXPECT_EQ(grids.setups, 1);  // the setup grid repaints all the same
+    EXPECT_EQ(grids.setups(), 0);
 
     ObjProgramClass program;
     program.CopyFrom(objectBytes("Same", 50, 1));
     store->Program(9).CopyFrom(program.DATA);
-    EXPECT_EQ(StoredObjectSending::Spool_Object(program, 9, false, true).text(), "");
+    grids.forget();
+    EXPECT_EQ(StoredObjectSending::Spool_Object(program, 9, true).text(), "");
     EXPECT_EQ(transport().SendSpool, nullptr);
-    EXPECT_EQ(grids.programs, 0);
-    EXPECT_EQ(StoredObjectSending::Spool_Object(program, 10, false, true).text(), "");  // the store has no program 10
+    EXPECT_EQ(grids.programs(), 0);
+    EXPECT_EQ(StoredObjectSending::Spool_Object(program, 10, true).text(), "");  // the store has no program 10
     EXPECT_EQ(spool().Count(), 3);
 
     // An empty object is never queued, and that is no problem.
@@ -174,7 +178,7 @@ TEST_F(StoredObjectSendingTest, SendRomStartsItsOwnSpool) {
     EXPECT_TRUE(transport().SendSpoolON);
     EXPECT_EQ(spool().Count(), 3);
     EXPECT_EQ(carriedBody(spool(), 1, 1), program.DATA.mid(20, 10));
-    EXPECT_EQ(grids.programs, 1);
+    EXPECT_EQ(grids.programs(), 0) << "queued: the store takes it when the instrument saved it";
 }
 
 // A whole-object send whose object the store refuses answers the refusal, so that the caller does

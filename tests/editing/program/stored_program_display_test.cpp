@@ -18,37 +18,24 @@ namespace {
 
 using program_browser_fixture::Log;
 
-// The program grid: "grid" for each repaint it is told of while it is open.
-struct Grid {
-    explicit Grid(Log& l) : log(l) {}
-    void open() {
-        shown = changeHub().subscribe({Subject::BankGridShown, kAny, kAny, ObjectKinds::kKindProgram},
-                                      [this](const Change&) { log.push_back("grid"); });
-    }
-    Log& log;
-    Subscription shown;
-};
-
 class StoredProgramDisplay : public program_browser_fixture::ProgramStoreTest {
 protected:
     void SetUp() override {
         ProgramStoreTest::SetUp();
-        grid.open();
         lcd.open();
         bar.openCaptions();
         holdStringsAndOrgan();
     }
 
     Log log;
-    Grid grid{log};
     program_browser_fixture::RecordingBrowserLcd lcd{log, "lcd name "};
     test_support::RecordingProgramViews::Bar bar{log};
 };
 
-TEST_F(StoredProgramDisplay, AnotherProgramThanTheCurrentChannelsOnlyRepaintsTheGrid) {
+TEST_F(StoredProgramDisplay, AnotherProgramThanTheCurrentChannelsShowsNothing) {
     editState().CUR_Prg[0] = 5;
     ProgramDisplay::Receive_ROM_Prog_Comm_Cur(300);
-    EXPECT_EQ(log, Log{"grid"});
+    EXPECT_EQ(log, Log{}) << "the grids follow the store's own announcement";
 }
 
 TEST_F(StoredProgramDisplay, CurrentChannelsProgramIsShownFromTheStore) {
@@ -57,7 +44,7 @@ TEST_F(StoredProgramDisplay, CurrentChannelsProgramIsShownFromTheStore) {
     const std::string sub = Program_Banks_Module::CategoryPrg_S(0, 0);
     editState().CUR_Prg[0] = 300;
     ProgramDisplay::Receive_ROM_Prog_Comm_Cur(300);
-    EXPECT_EQ(log, (Log{"grid", "lcd name Strings", "lcd|" + title + "|" + category + "|" + sub + "|Layers: 4",
+    EXPECT_EQ(log, (Log{"lcd name Strings", "lcd|" + title + "|" + category + "|" + sub + "|Layers: 4",
                         "channel 0 01:  " + title}));
 
     log.clear();
@@ -65,17 +52,17 @@ TEST_F(StoredProgramDisplay, CurrentChannelsProgramIsShownFromTheStore) {
     editState().CUR_Prg[9] = 301;
     ProgramDisplay::Receive_ROM_Prog_Comm_Cur(301);
     const std::string organ = ZR5_Program_Setup_Module::BANKNOPROGNO(301) + "Organ";
-    ASSERT_EQ(log.size(), 4u);
-    EXPECT_EQ(log[2], "lcd|" + organ + "|" + category + "|" + sub + "|-QH7-");
-    EXPECT_EQ(log[3], "channel 9 10:  " + organ + "     -QH7-");
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[1], "lcd|" + organ + "|" + category + "|" + sub + "|-QH7-");
+    EXPECT_EQ(log[2], "channel 9 10:  " + organ + "     -QH7-");
 }
 
-TEST_F(StoredProgramDisplay, AProgramTheStoreDoesNotHoldShowsNothingButTheGrid) {
+TEST_F(StoredProgramDisplay, AProgramTheStoreDoesNotHoldShowsNothing) {
     editState().CUR_Prg[0] = 302;
     ProgramDisplay::Receive_ROM_Prog_Comm_Cur(302);
     editState().ZR5OBJ = nullptr;
     ProgramDisplay::Receive_ROM_Prog_Comm_Cur(302);
-    EXPECT_EQ(log, (Log{"grid", "grid"}));
+    EXPECT_EQ(log, Log{});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // outside the mixer ever makes the window by asking.
 
 #include "model/core/change_hub.h"
+#include "model/objects/stored_object_follower.h"
 
 namespace Mix_Module {
 
@@ -23,9 +24,11 @@ public:
     virtual void UpdateVolp() = 0;
 };
 
-// The mixer's subscriptions: `view` hears each change below while the value lives.
+// The mixer's subscriptions: `view` hears each change below while the value lives, and the program
+// buttons show again after the store's stored programs changed.
 struct MixerListening {
     Subscription strip, program, programs;
+    StoredObjectFollower storedPrograms;
 };
 [[nodiscard]] MixerListening Listen(MixerView& view);
 [[nodiscard]] bool MixerListens();

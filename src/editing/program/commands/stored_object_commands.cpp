@@ -94,7 +94,6 @@ platform::Outcome pasteStored(ObjectArray<Object>& array, const std::vector<std:
     if (!pasteConfirmed(word, id, copy.Name(), array(id).Name())) return {};
     if (!MIDI_Module::OnLine()) {
         array(id).CopyFrom(copy.DATA);
-        Load_Obj_from_File_Module::RepaintBankGrid(kind);  // the kind codes name the grids
         return {};
     }
     return StoredObjectSending::Send_ROM(copy, id, true);

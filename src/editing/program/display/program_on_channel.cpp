@@ -46,6 +46,12 @@ ShownProgram ProgramOnChannel(int channel) {
     return StoredProgram(id);
 }
 
+void StoredProgramChanged(int id) {
+    for (std::optional<int>& shown : editingState().ProgramInEditOf) {
+        if (shown == id) shown.reset();
+    }
+}
+
 void ProgramInEditShown(int channel) {
     if (!validChannel(channel)) return;
     const auto c = static_cast<std::size_t>(channel);

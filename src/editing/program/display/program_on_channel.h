@@ -35,6 +35,10 @@ ShownProgram StoredProgram(int id);
 
 // The channel's program in edit has been shown for the id now on the channel (Display_Common).
 void ProgramInEditShown(int channel);
+// The store announced that stored program `id` changed (a receive, a load, a send the instrument
+// took): a channel that showed its program in edit for that id shows what the store holds until
+// its program in edit is shown again.
+void StoredProgramChanged(int id);
 
 // The program browser's display of the channel's program: its name caption; the bank and number
 // text with the name, the main and sub category, and "Layers: " with the layer count, or "-QH7-"

@@ -11,7 +11,6 @@
 namespace ProgramDisplay {
 
 void Receive_ROM_Prog_Comm_Cur(int id) {
-    Load_Obj_from_File_Module::RepaintBankGrid(ObjectKinds::kKindProgram);
     const int channel = editState().CUR_CHANNEL;
     if (id != editState().CUR_Prg[static_cast<std::size_t>(channel)]) return;
     if (!ProgramOnChannel(channel).known) return;

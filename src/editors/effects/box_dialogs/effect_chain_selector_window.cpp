@@ -89,8 +89,8 @@ FXSelectWindow::FXSelectWindow()
     library_->raise();  // stays on top of the library pane
 
     model_.showUsage = [this](int chain) { usagePanel_->DisplayUsage(chain); };
-    storeShown_ = changeHub().subscribe({Subject::BankGridShown, kAny, kAny, FXSelectModel::kChainKind},
-                                        [this](const Change&) { grid_->reDraw(false); });
+    storeShown_ = StoredObjectFollower({FXSelectModel::kChainKind},
+                                       [this](const std::vector<StoredObjectId>&) { grid_->reDraw(false); });
     WindowViews<FXSelectWindow>::opened(*this);
 
     model_.Event_Open();

@@ -21,6 +21,7 @@
 #include "editing/core/views/navigation_views.h"
 #include "editors/effects/choosers/effect_chain_selector_model.h"
 #include "model/core/change_hub.h"
+#include "model/objects/stored_object_follower.h"
 #include "widgets/grid/grid_host.h"
 #include "widgets/grid/object_grid_adapter.h"
 
@@ -101,7 +102,7 @@ private:
     FX_Xat_selector* categories_ = nullptr;
     FX_UsageCont* usagePanel_ = nullptr;
     QWidget* libraryPane_ = nullptr;
-    Subscription storeShown_;  // the store's chains were shown again: the rows show their new names
+    StoredObjectFollower storeShown_;  // the store's chains changed: the rows show their new names
 };
 
 // The single chooser, made on first use (not shown).

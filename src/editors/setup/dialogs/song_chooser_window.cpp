@@ -96,8 +96,8 @@ SongSelect::SongSelect()
         ShowLib(library_state_.libVisible);
     };
 
-    storeShown_ = changeHub().subscribe({Subject::BankGridShown, kAny, kAny, SongChooser::kSongKind},
-                                        [this](const Change&) { grid_->reDraw(false); });
+    storeShown_ = StoredObjectFollower({SongChooser::kSongKind},
+                                       [this](const std::vector<StoredObjectId>&) { grid_->reDraw(false); });
 
     model_.Event_Open();
     refresh();

@@ -15,6 +15,7 @@
 #include "editing/core/views/library_pane_state.h"
 #include "editors/setup/dialogs/song_chooser_model.h"
 #include "model/core/change_hub.h"
+#include "model/objects/stored_object_follower.h"
 #include "widgets/grid/grid_host.h"
 #include "widgets/grid/object_grid_adapter.h"
 
@@ -76,7 +77,7 @@ private:
     Button_Class* library_ = nullptr;
     QWidget* libraryPane_ = nullptr;
     ObjectLibrarian::PaneState library_state_;
-    Subscription storeShown_;  // the songs of the store changed: the rows show their new names
+    StoredObjectFollower storeShown_;  // the songs of the store changed: the rows show their new names
 };
 
 }  // namespace SetupEditor

@@ -122,8 +122,6 @@ bool IOClass::storeObject(const ByteBuffer& data, long shortfall) {
         return false;
     }
     takenIds_.push_back(Ob_ID);
-    if (Action_Type == OM::kActionReadRange) return true;
-    if (Ob_Type == OM::kKindProgram || Ob_Type == OM::kKindSetup) ObjectModule::ShowGridOf(Ob_Type);
     return true;
 }
 

@@ -275,9 +275,6 @@ constexpr int kDefaultChunkSizeIn = 2048;
 
 // A fresh engine replaces the current one (its repeat time-out disarmed).
 void Reset_IOI();
-// The grids that list `kind` show the store again once a receive transfer stored into it
-// (Subject::BankGridShown).
-void ShowGridOf(int kind);
 
 // A fresh engine, the repeat timer dropped (part of resetTransport()).
 void resetObjectMessages();

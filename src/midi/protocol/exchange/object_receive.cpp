@@ -33,7 +33,6 @@ void handToSpool(const ByteBuffer& message) {
 
 namespace ObjectModule {
 
-void ShowGridOf(int kind) { changeHub().notify({Subject::BankGridShown, kAny, kAny, kind}); }
 
 }  // namespace ObjectModule
 
