@@ -1,4 +1,5 @@
 #include "ui/layer_paste_dialog.h"
+#include "codec/object_kinds.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -108,6 +109,7 @@ void WinCopyLayer::refresh() {
 
 void WinCopyLayer::PRGGrid_Open() {
     grid_->Initialize(40, 160, 100, 3);
+    grid_->model().ListsStoredObjects(ObjectKinds::kKindProgram, nullptr);  // the rows show the store
     grid_->SetCustomColors(1, false);
 }
 

@@ -57,6 +57,7 @@ constexpr std::array<LcdBox, 4> kLcdBoxes{{{0, 0, 280, 20, 14, true, 0x000000},
 ProgBankCon::ProgBankCon(QWidget* parent)
     : QWidget(parent), grid_(new Widgets::StsGridControl(this)), model_(grid_->model()) {
     resize(kWidth, kHeight);
+    grid_->model().ListsStoredObjects(ObjectKinds::kKindProgram, nullptr);  // the rows show the store
     setFocusPolicy(Qt::NoFocus);
 
     lcd_ = new LCDClass(nullptr);

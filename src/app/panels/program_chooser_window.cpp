@@ -173,6 +173,7 @@ void ProgSelect::buildPanels() {
 
 void ProgSelect::PRGSGrid_Open() {
     grid_->Initialize(40, 160, 100, 3);
+    grid_->model().ListsStoredObjects(ObjectKinds::kKindProgram, nullptr);  // the rows show the store
     grid_->SetCustomColors(1, false);
 }
 

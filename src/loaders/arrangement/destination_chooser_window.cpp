@@ -15,7 +15,9 @@
 
 #include "loaders/arrangement/loader_container_model.h"
 #include "loaders/destination/destination_chooser_layout.h"
+#include "codec/object_kinds.h"
 #include "model/objects/edit_state.h"
+#include "model/objects/stored_object_follower.h"
 #include "platform/data/qt_rect.h"
 #include "platform/dialogs/qt_modal_loop.h"
 #include "widgets/windows/single_window.h"
@@ -36,7 +38,19 @@ QFont pixelFont(QFont font, bool bold = false) {
     return font;
 }
 
-// The list's cells as the view asks for them: only the rows on show are ever read.
+// The object kind code of the family the list shows (none: -1).
+int kindCodeOf(DestinationChooserModel::Family family) {
+    switch (family) {
+        case DestinationChooserModel::Family::Programs: return ObjectKinds::kKindProgram;
+        case DestinationChooserModel::Family::Chains: return ObjectKinds::kKindEffectChain;
+        case DestinationChooserModel::Family::Algorithms: return ObjectKinds::kKindAlgorithm;
+        case DestinationChooserModel::Family::None: break;
+    }
+    return -1;
+}
+
+// The list's cells as the view asks for them: only the rows on show are ever read. The object
+// column shows what the store holds, so it is read again after the store's changes of the family.
 class DestinationRows final : public QAbstractTableModel {
 public:
     DestinationRows(const DestinationChooserModel& model, QObject* parent) : QAbstractTableModel(parent), model_(model) {}
@@ -79,6 +93,10 @@ public:
 
 private:
     const DestinationChooserModel& model_;
+    StoredObjectFollower stored_{{kindCodeOf(model_.family())}, [this](const std::vector<StoredObjectId>&) {
+        const int rows = model_.rowCount();
+        if (rows > 0) emit dataChanged(index(0, 1), index(rows - 1, 1));
+    }};
 };
 
 QPushButton* makeButton(QWidget* parent, const L::Button& b) {

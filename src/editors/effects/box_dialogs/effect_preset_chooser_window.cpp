@@ -83,6 +83,7 @@ FXSelectPstIDWindow::FXSelectPstIDWindow()
     m.DisplayType = 1;
     colourGrid(m);
     grid_->Initialize(40, 200, 0, 2);
+    grid_->model().ListsStoredObjects(ObjectKinds::kKindEffectPreset, nullptr);  // the rows show the store
     connect(grid_, &Widgets::StsGridControl::ValueChanged, this, [this](int value, int) { SelectObject(value); });
     connect(grid_, &Widgets::StsGridControl::Double_Click, this, &QWidget::close);
     found_ = makeButton(this, "All", kChooserFound);

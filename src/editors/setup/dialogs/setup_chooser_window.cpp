@@ -38,6 +38,7 @@ SetupSel::SetupSel()
 
     Widgets::placeListGrid(*grid_, this, QRect(5, 0, 227, 404));
     grid_->Initialize(40, 170, 100, 2);
+    grid_->model().ListsStoredObjects(ObjectKinds::kKindSetup, nullptr);  // the rows show the store
     grid_->SetCustomColors(2, false);
     grid_->ChangeMode(0, {0}, ObjectKinds::kListedLastId, "");
     connect(grid_, &Widgets::StsGridControl::ValueChanged, this,

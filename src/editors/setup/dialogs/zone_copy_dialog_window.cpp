@@ -107,6 +107,7 @@ void WinCopyZone::refresh() {
 
 void WinCopyZone::SpGrid_Open() {
     grid_->Initialize(40, 170, 100, 2);
+    grid_->model().ListsStoredObjects(ObjectKinds::kKindSetup, nullptr);  // the rows show the store
     grid_->SetCustomColors(2, false);
 }
 
