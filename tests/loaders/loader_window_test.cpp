@@ -340,12 +340,13 @@ TEST(SelectLoadDialog, AnswersTheButtonPressedAndZeroOtherwise) {
     EXPECT_EQ(answer("Grand 1024",
                      [&stayed](SelectLoad& d) {
                          key(d, Qt::Key_Escape);
-                         stayed = d.isVisible();
                          d.close();
+                         stayed = d.isVisible();
+                         d.hide();
                      }),
               0)
-        << "a fresh dialog closed another way answers 0";
-    EXPECT_TRUE(stayed) << "Escape presses nothing";
+        << "a fresh dialog ended another way answers 0";
+    EXPECT_TRUE(stayed) << "neither Escape nor a close request ends it";
 }
 
 TEST(SelectLoadDialog, ShowsTheCaptionOnOneLineAboveItsButtons) {
@@ -361,7 +362,7 @@ TEST(SelectLoadDialog, ShowsTheCaptionOnOneLineAboveItsButtons) {
         d.StatO()->setText("Grand Piano  ID# 1024");
         const QImage shot = d.grab().toImage();
         EXPECT_TRUE(shot.save(window_clicks::shotPath("select_load.png")));
-        d.close();
+        d.hide();
     });
 }
 

@@ -44,12 +44,9 @@ int SelectLoadALL::SelectMode(const ZR5Class& image, const std::string& status) 
     return dialog->model().Value;
 }
 
-SelectLoadALL::SelectLoadALL(const ZR5Class& image) : model_(image) {
+SelectLoadALL::SelectLoadALL(const ZR5Class& image)
+    : ButtonsOnlyDialog(M::kTitle, M::kWidth, M::kHeight), model_(image) {
     setObjectName("SelectLoadALL");
-    setWindowTitle(M::kTitle);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setModal(true);
-    setFixedSize(M::kWidth, M::kHeight);
 
     statO_ = label(this, "StatO", M::kDesignText, M::kStatO, M::kStatOPoints, Qt::AlignHCenter, "Arial");
     for (const M::Row& row : M::Rows()) {

@@ -1,23 +1,22 @@
 #pragma once
 // SelectLoadALL, "Select Load Mode" (439 x 181): the modal dialog of the load-all-data road. It
 // shows the counts of an image's user Multis, programs, FX chains and algorithms, an info button
-// per row that lists them in a pop-up, and three buttons that close it with their answer. There is
-// no close box, and Escape does nothing. What it shows and answers is SelectLoadALLModel::Model's.
+// per row that lists them in a pop-up, and three buttons, the only way to close it, each with its
+// answer. What it shows and answers is SelectLoadALLModel::Model's.
 //
 // Each use makes the dialog afresh and destroys it when it closes.
-
-#include <QDialog>
 
 #include <map>
 #include <string>
 
 #include "loaders/load_all/load_all_dialog_model.h"
+#include "widgets/windows/buttons_only_dialog.h"
 
 class QComboBox;
 class QLabel;
 class QPushButton;
 
-class SelectLoadALL final : public QDialog {
+class SelectLoadALL final : public Widgets::ButtonsOnlyDialog {
 public:
     // Shows the dialog modally on the image's counts, with the status text on top; answers the
     // index of the button that closed it (3, 1 or 0).
@@ -38,10 +37,6 @@ public:
 
     void PushB_Action(int index);
     void BevB_Action(int index);
-
-protected:
-    // Escape closes nothing: only the three buttons end the dialog.
-    void reject() override {}
 
 private:
     SelectLoadALLModel::Model model_;

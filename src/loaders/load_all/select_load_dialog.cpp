@@ -1,6 +1,5 @@
 #include "loaders/load_all/select_load_dialog.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -18,13 +17,9 @@ using platform::qrect;
 
 }  // namespace
 
-SelectLoad::SelectLoad() {
+SelectLoad::SelectLoad() : ButtonsOnlyDialog(SelectLoadLayout::kTitle, SelectLoadLayout::kWidth, SelectLoadLayout::kHeight) {
     using namespace SelectLoadLayout;
     setObjectName("SelectLoad");
-    setWindowTitle(kTitle);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(SelectLoadLayout::kWidth, SelectLoadLayout::kHeight);
-    setModal(true);
     QWidget* previous = nullptr;
     for (const SelectLoadLayout::Button& b : Buttons()) {
         auto* button = new QPushButton(QString::fromUtf8(b.caption.data(), static_cast<int>(b.caption.size())), this);
@@ -68,12 +63,4 @@ QPushButton* SelectLoad::PushB(int index) const {
 void SelectLoad::PushB_Action(int index) {
     Value = index;
     accept();
-}
-
-void SelectLoad::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();  // Escape presses no button: the chooser stays open
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

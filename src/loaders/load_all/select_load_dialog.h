@@ -2,15 +2,16 @@
 // The load-mode chooser ("Select Loading Mode"): the loaders that read one arrangement from a file
 // ask it whether the objects go back to the ids they had in the file (3), to ids the user chooses
 // in the loader window (1), or nowhere (0). Each call shows a fresh modal dialog with the caller's
-// caption on one line; Return presses "Custom", Escape presses nothing.
+// caption on one line; Return presses "Custom". Only its buttons close it: Escape presses nothing.
 
-#include <QDialog>
 #include <string>
+
+#include "widgets/windows/buttons_only_dialog.h"
 
 class QLabel;
 class QPushButton;
 
-class SelectLoad : public QDialog {
+class SelectLoad : public Widgets::ButtonsOnlyDialog {
     Q_OBJECT
 
 public:
@@ -25,9 +26,6 @@ public:
     // The button of that index (3, 1 or 0), or nullptr.
     QPushButton* PushB(int index) const;
     void PushB_Action(int index);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     SelectLoad();
