@@ -1,6 +1,6 @@
 // The generated factory objects agree with one another and with the parameter catalogues: every
-// program, setup and chain names objects the factory set holds, and every value a program holds
-// lies in its parameter's range.
+// program, setup and chain names objects the factory set holds, every value a program holds lies in
+// its parameter's range, and every layer plays the whole keyboard, as a new layer does.
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,13 @@
 #include <string>
 
 #include "content/generated_content.h"
+#include "editing/layer/layer_paste.h"
+#include "model/objects/edit_state.h"
 #include "model/objects/layer_object.h"
+#include "model/objects/layer_summary_view.h"
 #include "model/objects/program_in_edit.h"
 #include "model/parameters/layer_block_map.h"
+#include "model/parameters/layer_parameter_description.h"
 #include "model/program/program_categories.h"
 #include "params/tables/value_tables/program/program_common_table.h"
 
@@ -99,6 +103,38 @@ TEST_F(FactoryConsistencyTest, EveryProgramValueLiesInItsParameterRange) {
             }
         }
     });
+}
+
+// The key range as a layer's values hold it, and as the tiles of the program common page and the
+// key zones window show it: from C-1 to G9, never the one key C-1.
+TEST_F(FactoryConsistencyTest, EveryFactoryLayerAndANewLayerPlayTheWholeKeyboard) {
+    using namespace layer_parameters;
+    const std::pair<int, int> whole{0, 127};
+    const auto keys = [](const LayerIntClass& layer) {
+        return std::pair{layer.DAT_L[kKeyZoneLow], layer.DAT_L[kKeyZoneHigh]};
+    };
+    int layers = 0;
+    eachProgram([&](int, ZR5ProgClass& program) {
+        for (int n = 0; n < program.ProgramLayerNo; ++n) {
+            ++layers;
+            EXPECT_EQ(keys(*program.LAY_X[static_cast<std::size_t>(n)]), whole) << "layer " << n;
+            if (program.QH7on) continue;  // an organ-mode program shows no tiles
+            program.Set_Summary(editState().CUR_CHANNEL, n);
+            const auto& zone = LayerSummary::tile(n).zone;
+            EXPECT_EQ(std::pair(zone[0], zone[1]), whole) << "the tile of layer " << n;
+        }
+    });
+    EXPECT_GE(layers, 10);
+
+    // A new layer, from the factory template and from the program made when there is none.
+    ZR5Class noTemplate;
+    for (ZR5Class* templates : {store.get(), &noTemplate}) {
+        editState().ZR5OBJ = templates;
+        LayerIntClass added;
+        added.SETLayer(0, Paste_Module_Layer::Initial_Layer());
+        EXPECT_EQ(keys(added), whole) << (templates == &noTemplate ? "without a template" : "from the template");
+    }
+    editState().ZR5OBJ = store.get();
 }
 
 TEST_F(FactoryConsistencyTest, SetupZonesPlayFactoryProgramsOnValidChannels) {

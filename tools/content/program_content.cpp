@@ -11,6 +11,7 @@
 #include "model/objects/program_common_block.h"
 #include "model/objects/program_in_edit.h"
 #include "model/parameters/layer_block_map.h"
+#include "model/parameters/layer_parameter_description.h"
 
 namespace content {
 
@@ -155,6 +156,10 @@ void buildLayer(ZR5ProgClass& program, int index, const LayerPlan& plan) {
     set(kKeyMap2, ids::kSilenceKeyMap);
     set(kTranspose, plan.transpose);
     set(kHiVelocity, kHighestVelocityZone);
+    // Every layer plays the whole keyboard, as a new layer does (and the template program's layer
+    // is the one a new layer copies).
+    set(layer_parameters::kKeyZoneLow, layer_parameters::kNewLayerLowKey);
+    set(layer_parameters::kKeyZoneHigh, layer_parameters::kNewLayerHighKey);
     set(kAlgorithmId, plan.algorithm);
     set(kLevel, plan.level);
     set(kPan1, plan.pan);

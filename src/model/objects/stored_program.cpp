@@ -13,6 +13,7 @@
 #include "model/core/object_name_field.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
+#include "model/parameters/layer_parameter_description.h"
 #include "model/parameters/program_common_description.h"
 #include "platform/data/text_case.h"
 
@@ -95,6 +96,13 @@ ByteBuffer ObjProgramClass::MinimalProgram() {
     ObjProgramClass minimal;
     minimal.DATA = ByteBuffer(OF_Layer(1) + 1 + kEmptyBlocks + Len_ARP() + Len_PAD());
     minimal.Change_Layer_Count(1);
+    // Its layer plays the whole keyboard, as every new layer does.
+    const auto setKey = [&minimal](int parameter, int key) {
+        const auto at = OF_Layer(0) + static_cast<std::size_t>(layer_parameters::at(parameter).block.byte);
+        minimal.DATA.setU8(at, static_cast<std::uint8_t>(key));
+    };
+    setKey(layer_parameters::kKeyZoneLow, layer_parameters::kNewLayerLowKey);
+    setKey(layer_parameters::kKeyZoneHigh, layer_parameters::kNewLayerHighKey);
     minimal.Stamp_Version();
     minimal.Stamp_Version_Info();
     minimal.ReName(ByteBuffer::fromString("INITIAL"));

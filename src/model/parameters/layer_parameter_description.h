@@ -14,6 +14,7 @@
 #include <optional>
 #include <span>
 
+#include "codec/midi_codec.h"
 #include "model/parameters/parameter_facts.h"
 
 namespace layer_parameters {
@@ -465,6 +466,9 @@ inline constexpr int kAltInput = 301;
 // captions, "Key Zone Hi" and "Key Zone Low", are never drawn).
 inline constexpr int kKeyZoneLow = 106;
 inline constexpr int kKeyZoneHigh = 107;
+// The key range a new layer starts with, wherever one is made: the whole keyboard.
+inline constexpr int kNewLayerLowKey = 0;
+inline constexpr int kNewLayerHighKey = MIDI_codec_Module::kHighestNote;
 // The ASR thumbnail of a layer: delay, attack and release of ASR 1, then of ASR 2.
 inline constexpr int kAsrThumbnail[] = {88, 89, 90, 93, 94, 95};
 
