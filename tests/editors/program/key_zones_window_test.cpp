@@ -85,6 +85,20 @@ TEST_F(KeyZonesWindow, ShowsOneRowPerLayerOfTheSummary) {
     EXPECT_GT(widget_events::colourCount(shot), 4U);
 }
 
+// Before the page shows a program's layers their key ranges are not known: no row shows one (the
+// empty tile would read C-1 to C-1), and the window wraps the bare keyboard.
+TEST_F(KeyZonesWindow, ShowsNoRowWhileTheSummaryShowsNoLayers) {
+    const LayerSumCon unknown;
+    KeyZones& w = keyZonesWindow();
+    w.ShowMe("L", unknown);
+    EXPECT_EQ(w.CCount, 0);
+    EXPECT_EQ(w.KeyZ()->zones().rows(), 0);
+    EXPECT_EQ(w.size(), QSize(631, 42 + 46));
+
+    w.ShowMe("L", summary);
+    EXPECT_EQ(w.CCount, 3) << "the layers shown, once they are";
+}
+
 TEST_F(KeyZonesWindow, DragsPutTheKeysOfTheRowsLayerOnTheCurrentChannel) {
     New_ProgramModule::Initialize_STSLAY();
     auto& page = pageFor(ParameterDomains::kLayer);

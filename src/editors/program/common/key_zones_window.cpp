@@ -64,7 +64,9 @@ KeyZones::~KeyZones() = default;
 void KeyZones::ShowMe(const std::string& kind, const LayerSumCon& summary) {
     Typex = kind;
     if (kind == "L") {
-        CCount = summary.L_Count() + 1;
+        // One row per layer the summary shows; none while it shows no program's layers, whose
+        // key ranges are not known.
+        CCount = summary.layersShown();
         keyZ_->setChannelCount(CCount);
         keyZ_->Initialize();
         for (int row = 0; row < CCount; ++row) {

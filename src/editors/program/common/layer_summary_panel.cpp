@@ -103,6 +103,8 @@ void LayerSumCon::placeTiles() {
     }
 }
 
+int LayerSumCon::layersShown() const { return static_cast<int>(names().size()); }
+
 std::vector<std::string> LayerSumCon::names() const {
     std::vector<std::string> out;
     for (int i = 0; i <= layout_.L_Count; ++i) {

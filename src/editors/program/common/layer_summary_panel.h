@@ -37,6 +37,8 @@ public:
     const LayerSummaryLayout::Layout& layout() const { return layout_; }
     // The index of the last layer shown.
     int L_Count() const { return layout_.L_Count; }
+    // How many layers the tiles show: none until the page knows the layers of a program.
+    int layersShown() const;
 
     // The panel spans `width` and reaches down to `height` (the page's size); the bar follows.
     void ResizeMe(int width, int height);
