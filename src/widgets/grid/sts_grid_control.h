@@ -32,6 +32,7 @@ public:
     GridModel& model() { return model_; }
     const GridModel& model() const { return model_; }
     void setHost(GridHost* host) { host_ = host; }
+    GridHost* host() const { return host_; }
 
     // The operations hosts call (see GridModel).
     void Initialize(int w0, int w1, int w2, int cols) { model_.Initialize(w0, w1, w2, cols); }
