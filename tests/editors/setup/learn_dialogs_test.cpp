@@ -1,7 +1,7 @@
 // The two learn dialogs' logic: how played keys and velocities make a range, what OK writes by tag
-// (through the targets' controls, stored and sent; off line only stored), a range a control refuses
-// writing nothing, the target bar reached only while its page is open, and the close on leaving
-// called off by coming back.
+// (through the targets' controls, stored and sent; off line only stored), a key a control refuses
+// dropped while the other is written, the target bar reached only while its page is open, and the
+// close on leaving called off by coming back.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -157,12 +157,21 @@ TEST_F(LearnDialogsTest, OffLineTheRangeIsStoredAndNothingSent) {
     EXPECT_TRUE(sent.messages.empty());
 }
 
+struct LayerPage : New_ProgramModule::LayerPageControls {
+    std::vector<int> redrawn;
+    void Par_SetValueL(int parameter) override { redrawn.push_back(parameter); }
+};
+
 // "Lzone" is the layer row: keys 0..120 through the layer's controls on the given channel and
-// layer. A learnt key above 120 writes neither end, so the layer page keeps showing what is stored.
-TEST_F(LearnDialogsTest, TheLayerTagWritesBothKeysOrNeither) {
+// layer. A learnt key above 120 is dropped while the other key is still written, and the open
+// layer page redraws the key range the layer holds.
+TEST_F(LearnDialogsTest, TheLayerTagWritesEachKeyTheLayerTakes) {
     Program_Banks_Module::MakeEditPrograms();  // the layer values are the program in edit's
     New_ProgramModule::Initialize_STSLAY();
     New_ProgramModule::InstallLayerValueHandlers();
+    editState().CUR_LAYER = 1;  // the layer the page shows
+    LayerPage page;
+    ScopedView<New_ProgramModule::LayerPageControls> open(&page);
     const auto& keys = tablesState().PRG_LAY[3][1];
     KeyRangeLearn learn(window);
     learn.ShowMe("Lzone", 3, 1, 0, 120);
@@ -171,12 +180,19 @@ TEST_F(LearnDialogsTest, TheLayerTagWritesBothKeysOrNeither) {
     ASSERT_TRUE(learn.CloseMe());
     EXPECT_EQ(keys[106], 30);
     EXPECT_EQ(keys[107], 70);
+    EXPECT_EQ(takeNrpn().size(), 2U);
+    EXPECT_EQ(page.redrawn, (std::vector<int>{106, 107}));
 
+    page.redrawn.clear();
     learn.SetValue(20);
     learn.SetValue(125);
-    EXPECT_FALSE(learn.CloseMe());
-    EXPECT_EQ(keys[106], 30);
-    EXPECT_EQ(keys[107], 70);
+    ASSERT_TRUE(learn.CloseMe());
+    EXPECT_EQ(keys[106], 20);
+    EXPECT_EQ(keys[107], 70) << "the key above 120 is dropped";
+    const auto messages = takeNrpn();
+    ASSERT_EQ(messages.size(), 1U);
+    EXPECT_EQ(messages[0].value(), 20);
+    EXPECT_EQ(page.redrawn, (std::vector<int>{106}));
 }
 
 TEST_F(LearnDialogsTest, ADraggedWidgetRangeReplacesThePlayedOne) {

@@ -26,10 +26,6 @@ StSVirPRGCont* controlOf(TargetDomain domain, int number) {
     return domain == TargetDomain::Setup ? New_SetupModule::setupControl(number) : New_ProgramModule::layerControl(number);
 }
 
-bool takes(const StSVirPRGCont* control, int value) {
-    return control != nullptr && value >= control->Min && value <= control->Max;
-}
-
 }  // namespace
 
 const LearnTarget* learnTarget(const std::string& tag) {
@@ -43,16 +39,16 @@ bool isZoneTag(const std::string& tag) { return platform::equalsIgnoringCase(tag
 
 LearnedRangeBar* openBar(RangeBar bar) { return changeHub().view<LearnedRangeBar>(static_cast<int>(bar)); }
 
-bool WriteRange(const LearnTarget& target, int channel, int index, int low, int high) {
-    StSVirPRGCont* lowControl = controlOf(target.domain, target.low);
-    StSVirPRGCont* highControl = target.high ? controlOf(target.domain, *target.high) : nullptr;
-    if (!takes(lowControl, low) || (target.high && !takes(highControl, high))) return false;
-    lowControl->PutValue(channel, index, low);
-    if (highControl != nullptr) highControl->PutValue(channel, index, high);
+void WriteRange(const LearnTarget& target, int channel, int index, int low, int high) {
+    if (StSVirPRGCont* lowControl = controlOf(target.domain, target.low)) lowControl->PutValue(channel, index, low);
+    if (target.high) {
+        if (StSVirPRGCont* highControl = controlOf(target.domain, *target.high)) {
+            highControl->PutValue(channel, index, high);
+        }
+    }
     if (target.bar) {
         if (LearnedRangeBar* bar = openBar(*target.bar)) bar->Set_Zone(low, high);
     }
-    return true;
 }
 
 template <class RouterView>
@@ -131,7 +127,8 @@ bool KeyRangeLearn::CloseMe() {
     const LearnTarget* target = learnTarget(TypeX);
     if (target == nullptr) return false;
     const int channel = target->domain == TargetDomain::Layer ? CIndex : 0;
-    return WriteRange(*target, channel, Lindex, ValueL, ValueH);
+    WriteRange(*target, channel, Lindex, ValueL, ValueH);
+    return true;
 }
 
 }  // namespace LearnDialogs

@@ -9,10 +9,11 @@
 // closes it 200 ms later without writing, unless it becomes active again within that time.
 //
 // OK writes the range through the target's controls (their PutValue, which stores and sends, or
-// only stores off line). Both ends are checked against their controls' ranges first: when either
-// lies outside, nothing is written and the target's bar keeps showing the stored range. The bar of
-// a page is reached only while that page is open (attached as a LearnedRangeBar); no page or window
-// is made for it.
+// only stores off line), the low end first. Each end goes on its own: a control drops a value
+// outside its range and the other end is still written. Last the target page's range bar is set.
+// The bar of a page is reached only while that page is open (attached as a LearnedRangeBar); no
+// page or window is made for it. The layer page's key range (its KeyZone) is set from the store:
+// the page redraws it when the store announces an end written, so it shows what the layer holds.
 
 #include <memory>
 #include <optional>
@@ -49,10 +50,10 @@ const LearnTarget* learnTarget(const std::string& tag);
 // Whether the tag is the zone page's ("Szone"), which hides the dialog's hint.
 bool isZoneTag(const std::string& tag);
 
-// Writes low and high (high only when the target has a high control) through the target's
-// controls with (channel, index), both checked first; then sets the target's bar when its page is
-// open. Whether it was written.
-bool WriteRange(const LearnTarget& target, int channel, int index, int low, int high);
+// Writes low, then high (high only when the target has a high control) through the target's
+// controls with (channel, index), each dropped by its control when outside the control's range;
+// then sets the target's bar when its page is open.
+void WriteRange(const LearnTarget& target, int channel, int index, int low, int high);
 // The bar of a page, while that page is open.
 LearnedRangeBar* openBar(RangeBar bar);
 
@@ -127,7 +128,7 @@ public:
     void SetValue(int key) override;
     // An end of the widget's range moved by the mouse: the range becomes the widget's.
     void KeyZone_ValueChanged(int low, int high);
-    // OK: writes the range to the tagged target (nothing for an unknown tag).
+    // OK: writes the range to the tagged target; false, writing nothing, for an unknown tag.
     bool CloseMe();
 };
 

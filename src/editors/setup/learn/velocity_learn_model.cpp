@@ -34,7 +34,8 @@ void VelocityLearn::SetValue(int velocity) {
 
 bool VelocityLearn::CloseMe() {
     if (!isZoneTag(TypeX)) return false;
-    return WriteRange(kZoneVelocity, 0, LIndex, ValueL, ValueH);
+    WriteRange(kZoneVelocity, 0, LIndex, ValueL, ValueH);
+    return true;
 }
 
 }  // namespace LearnDialogs

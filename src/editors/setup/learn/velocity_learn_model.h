@@ -31,8 +31,8 @@ public:
     // One played velocity (the router's call); a note-on of velocity 0, a key's release, is no
     // velocity played and changes nothing.
     void SetValue(int velocity) override;
-    // OK: for "Szone" writes the range through controls 34 and 35 of zone LIndex; other tags write
-    // nothing.
+    // OK: for "Szone" writes the range through controls 34 and 35 of zone LIndex; false, writing
+    // nothing, for other tags.
     bool CloseMe();
 
 private:
