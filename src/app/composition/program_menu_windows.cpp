@@ -1,5 +1,6 @@
 #include "app/composition/program_menu_windows.h"
 
+#include "access/roz_paste_window.h"
 #include "app/shell/app_windows.h"
 #include "editing/core/instrument/transfer_status.h"
 #include "editing/program/commands/stored_object_commands.h"
@@ -26,6 +27,14 @@ void ProgramMenuWindowsApp::AddToLibrary(int channel) {
 void ProgramMenuWindowsApp::ShowImport(int channel, int layer) { showLayerPaste("A", channel, layer); }
 
 void ProgramMenuWindowsApp::ShowPasteFrom(int channel, int layer) { showLayerPaste("P", channel, layer); }
+
+void ProgramMenuWindowsApp::WinCopyROZ_ShowMeP(const std::string& mode, int channel, int layer) {
+    RozPaste::WinCopyROZInstance().ShowMeP(mode, channel, layer);
+}
+
+void ProgramMenuWindowsApp::WinCopyROZ_ShowMeS(const std::string& mode, int zone) {
+    RozPaste::WinCopyROZInstance().ShowMeS(mode, zone);
+}
 
 bool ProgramMenuWindowsApp::CALL_Layer_Copy(int channel, int layer) {
     TransferStatus::ShowProgress(kCopyLayer, kOneLayer, channel, layer, 0);

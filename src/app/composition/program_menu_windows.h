@@ -1,7 +1,10 @@
 #pragma once
-// The windows the program and layer menus open: the wait window that adds the program in edit to
-// the program library, the layer paste dialog (import and paste-from modes) and the progress window
-// that copies a layer from the instrument.
+// The windows the program, layer and zone menus open: the wait window that adds the program in edit
+// to the program library, the layer paste dialog (import and paste-from modes), the spoken
+// interface's paste window (both kinds and modes) and the progress window that copies a layer from
+// the instrument.
+
+#include <string>
 
 #include "model/core/window_openers.h"
 #include "model/views/transfer_window_views.h"
@@ -14,6 +17,8 @@ public:
     void ShowImport(int channel, int layer) override;
     bool CALL_Layer_Copy(int channel, int layer) override;
     void ShowPasteFrom(int channel, int layer) override;
+    void WinCopyROZ_ShowMeP(const std::string& mode, int channel, int layer) override;
+    void WinCopyROZ_ShowMeS(const std::string& mode, int zone) override;
 };
 
 // Attaches the one instance to the change hub.

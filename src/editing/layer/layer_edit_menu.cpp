@@ -61,6 +61,19 @@ void Duplicate_Layer_Fun(const std::string& name, const platform::ByteBuffer& bl
 
 namespace Layer_Menu_Module {
 
+void OpenLayerPaste(const std::string& mode, int channel, int layer) {
+    const int spoken = editState().SpokenFlagsSet();
+    if (spoken == 0) {
+        if (mode == kImportMode) {
+            openWindows(&WindowOpeners::ShowImport, channel, layer);
+        } else {
+            openWindows(&WindowOpeners::ShowPasteFrom, channel, layer);
+        }
+        return;
+    }
+    for (int flag = 0; flag < spoken; ++flag) openWindows(&WindowOpeners::WinCopyROZ_ShowMeP, mode, channel, layer);
+}
+
 platform::Outcome HandlerPopUpEdit(int channel, int layer, int command) {
     ZR5ProgClass* program = programInEdit(channel);
     if (!program || layer < 0 || layer >= ObjectKinds::kLayers) return {};
@@ -75,7 +88,7 @@ platform::Outcome HandlerPopUpEdit(int channel, int layer, int command) {
     case kInitialize:
         return Paste_Module_Layer::Paste_Layer_Fun_One(channel, layer, 1, Paste_Module_Layer::Initial_Layer());
     case kPasteFrom:
-        openWindows(&WindowOpeners::ShowPasteFrom, channel, layer);
+        OpenLayerPaste(kPasteMode, channel, layer);
         return {};
     default: return {};
     }

@@ -30,12 +30,22 @@ inline constexpr int kPaste = 2;
 inline constexpr int kInitialize = 3;
 inline constexpr int kPasteFrom = 4;
 
+// The modes of the layer paste windows: paste a layer of another program over the layer, or fill
+// the layer just added (import).
+inline constexpr const char* kPasteMode = "P";
+inline constexpr const char* kImportMode = "A";
+
+// Opens a layer paste window on `layer` of the channel's program in edit in `mode`: while a flag
+// of the spoken interface is set (editState().V_M, V_V) the spoken interface's paste window, once
+// for each flag set; else the layer paste dialog.
+void OpenLayerPaste(const std::string& mode, int channel, int layer);
+
 // Carries out one command on layer `layer` (0-based) of the channel's program in edit:
 // copy fetches the layer from the instrument through the progress window; off line, or with no
 // such window, the editor's own copy of the layer goes into the buffer at once;
 // paste puts the buffer's layer into the layer (an empty buffer changes nothing);
 // initialise puts the initial program's layer into the layer;
-// paste from opens the window that offers the layers of other programs.
+// paste from opens a layer paste window in paste mode on the layer (OpenLayerPaste).
 // Any other code does nothing. Answers the paste's problem.
 [[nodiscard]] platform::Outcome HandlerPopUpEdit(int channel, int layer, int command);
 

@@ -15,7 +15,6 @@
 #include "midi/protocol/exchange/transfer_windows.h"
 #include "midi/transfer/spool/edit_buffer_sends.h"
 #include "model/core/change_hub.h"
-#include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/layer_object.h"
 #include "model/objects/program_in_edit.h"
@@ -56,7 +55,7 @@ platform::Outcome importLayer(int channel) {
         !added) {
         return added;
     }
-    openWindows(&WindowOpeners::ShowImport, channel, program->ProgramLayerNo - 1);
+    OpenLayerPaste(kImportMode, channel, program->ProgramLayerNo - 1);
     return {};
 }
 

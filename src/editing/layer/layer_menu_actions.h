@@ -46,9 +46,11 @@ std::vector<platform::MenuItem> OneLayerItems(int layer);
 
 [[nodiscard]] platform::Outcome HandlerPopUpFile(int channel, int layer, int item);
 [[nodiscard]] platform::Outcome HandlerPopUpMIDI(int channel, int layer, int item);
-// Runs item `item` of the per-layer menu for `layer` of the channel's program in edit. Import
-// (kAddLayer) appends a new default layer and opens the import dialog on it; with 32 layers it is
-// refused ("Cannot insert more layers!") and nothing opens. The layer argument is not used there.
+// Runs item `item` of the per-layer menu for `layer` of the channel's program in edit. Paste from
+// (kOnePasteFrom) opens a layer paste window in paste mode on the layer; import (kAddLayer)
+// appends a new default layer and opens one in import mode on it (OpenLayerPaste: the spoken
+// interface's while one of its flags is set); with 32 layers import is refused ("Cannot insert more
+// layers!") and nothing opens. The layer argument is not used there.
 [[nodiscard]] platform::Outcome HandlerPopUpOne(int channel, int layer, int item);
 
 // The pop-ups; (x, y) is where the caller opens them. PopOneLayer acts on the current channel.

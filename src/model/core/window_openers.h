@@ -42,6 +42,10 @@ public:
     // The layer paste dialog in import mode: the user fills the layer just added from a layer of
     // another program.
     virtual void ShowImport(int /*channel*/, int /*layer*/) {}
+    // The spoken interface's paste window (WinCopyROZ) in mode "P" (paste from) or "A" (import): on
+    // `layer` of the channel's program in edit (ShowMeP), or on `zone` of the setup in edit (ShowMeS).
+    virtual void WinCopyROZ_ShowMeP(const std::string& /*mode*/, int /*channel*/, int /*layer*/) {}
+    virtual void WinCopyROZ_ShowMeS(const std::string& /*mode*/, int /*zone*/) {}
     // The wait window that reads the channel's program in edit from the instrument and then adds
     // it to the program library.
     virtual void AddToLibrary(int /*channel*/) {}

@@ -85,6 +85,15 @@ struct EditState {
     // The opacity in percent last chosen for each window index 0..50 in this run; 0: none chosen.
     std::array<int, 51> TransPar{};
 
+    // The spoken list interface's flags: while one is set, the layer and zone menus open the spoken
+    // interface's paste window in place of the graphic paste dialogs, the layer summaries and zones
+    // that arrive go to it, and the spoken list menu asks for fresh data after a layer or zone
+    // command, each once for every flag set (V_M first). V_M is set while a window of the spoken
+    // interface is open (access/spoken_windows.h); nothing sets V_V.
+    bool V_M = false;
+    bool V_V = false;
+    int SpokenFlagsSet() const { return (V_M ? 1 : 0) + (V_V ? 1 : 0); }
+
     bool SpeachON = false;     // speech output on or off
     std::string SpeakText;     // the text the next utterance speaks
     std::string Texttospeech;  // the text SpeakNow spoke last, trimmed

@@ -150,6 +150,46 @@ TEST_F(LayerMenusTest, ImportAddsALayerAndOpensTheImportDialogOnItUpToThirtyTwo)
     EXPECT_EQ(import.calls.size(), 1u);
 }
 
+struct LayerPasteWindows : WindowOpeners {
+    void ShowPasteFrom(int channel, int layer) override { add("dialog P", channel, layer); }
+    void ShowImport(int channel, int layer) override { add("dialog A", channel, layer); }
+    void WinCopyROZ_ShowMeP(const std::string& mode, int channel, int layer) override {
+        add("spoken " + mode, channel, layer);
+    }
+    void add(const std::string& what, int channel, int layer) {
+        calls.push_back(what + " " + std::to_string(channel) + " " + std::to_string(layer));
+    }
+    std::vector<std::string> calls;
+};
+
+// Paste from (the per-layer item and the Edit menu's) and import open the spoken paste window while
+// a flag of the spoken interface is set, once for each flag set; else the layer paste dialog.
+TEST_F(LayerMenusTest, TheSpokenFlagsOpenTheSpokenPasteWindowInPlaceOfTheLayerPasteDialog) {
+    const std::vector<std::string> dialog{"dialog P 4 1", "dialog P 4 1", "dialog A 4 2"};
+    const std::vector<std::string> spoken{"spoken P 4 1", "spoken P 4 1", "spoken A 4 2"};
+    const struct {
+        bool vm, vv;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {false, false, dialog},
+        {true, false, spoken},
+        {false, true, spoken},
+        {true, true, {"spoken P 4 1", "spoken P 4 1", "spoken P 4 1", "spoken P 4 1", "spoken A 4 2", "spoken A 4 2"}},
+    };
+    for (const auto& c : cases) {
+        load(2);
+        editState().V_M = c.vm;
+        editState().V_V = c.vv;
+        LayerPasteWindows windows;
+        ScopedView<WindowOpeners> open(&windows);
+        ASSERT_TRUE(HandlerPopUpOne(kMenusChannel, 1, kOnePasteFrom));
+        ASSERT_TRUE(HandlerPopUpEdit(kMenusChannel, 1, kPasteFrom));
+        ASSERT_TRUE(HandlerPopUpOne(kMenusChannel, 0, kAddLayer));
+        EXPECT_EQ(program().ProgramLayerNo, 3);
+        EXPECT_EQ(windows.calls, c.calls) << c.vm << c.vv;
+    }
+}
+
 // On line, duplicate reads the layer afresh through the progress window; receive asks the
 // instrument for the layer; send sends it. Off line neither sends anything.
 TEST_F(LayerMenusTest, MidiItemsAndDuplicateReachTheInstrumentOnlyOnLine) {

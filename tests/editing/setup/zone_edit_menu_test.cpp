@@ -8,12 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "editing/core/state/editing_state.h"
 #include "editing/program/commands/stored_object_commands.h"
 #include "model/core/change_hub.h"
+#include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
 #include "model/setup/setup_in_edit.h"
@@ -245,6 +247,47 @@ TEST_F(ZoneEditMenuTest, PasteFromOtherSetupOpensTheDialogOnTheZoneWithItsChanne
     ASSERT_TRUE(run(1, kPasteFromOtherSetup));
     EXPECT_EQ(dialog.shown, (std::vector<std::string>{"P 1 2"}));
     changeHub().detach<TransferWindowViews>(&dialog);
+}
+
+struct SpokenPaste : WindowOpeners {
+    void WinCopyROZ_ShowMeS(const std::string& mode, int zone) override {
+        shown.push_back(mode + " " + std::to_string(zone));
+    }
+    std::vector<std::string> shown;
+};
+
+// While a flag of the spoken interface is set, paste from and import open the spoken paste window,
+// once for each flag set, and ask nothing of the zone dialog (here not there); else the zone dialog.
+TEST_F(ZoneEditMenuTest, TheSpokenFlagsOpenTheSpokenPasteWindowInPlaceOfTheZoneDialog) {
+    storeInitialSetup();
+    const struct {
+        bool vm, vv;
+        bool dialog;
+        std::vector<std::string> spoken, shown;
+    } cases[] = {
+        {false, false, true, {}, {"P 1 2", "A 2 12"}},  // the new zone plays on MSC_channel
+        {true, false, false, {"P 1", "A 2"}, {}},
+        {false, true, false, {"P 1", "A 2"}, {}},
+        {true, true, false, {"P 1", "P 1", "A 2", "A 2"}, {}},
+    };
+    for (const auto& c : cases) {
+        editState().V_M = c.vm;
+        editState().V_V = c.vv;
+        setZones(2);
+        editState().CUR_Zone = 0;
+        editState().SetupHasChanged = 0;
+        SpokenPaste spoken;
+        ScopedView<WindowOpeners> openers(&spoken);
+        Dialog dialog;
+        std::optional<ScopedView<TransferWindowViews>> there;
+        if (c.dialog) there.emplace(&dialog);
+        ASSERT_TRUE(run(1, kPasteFromOtherSetup)) << c.vm << c.vv;
+        EXPECT_TRUE(changed());
+        ASSERT_TRUE(run(0, kImportZone)) << c.vm << c.vv;
+        EXPECT_EQ(setup().NoOfZones, 3);
+        EXPECT_EQ(spoken.shown, c.spoken) << c.vm << c.vv;
+        EXPECT_EQ(dialog.shown, c.shown) << c.vm << c.vv;
+    }
 }
 
 // Off line the zone goes from the editor's copy at once; on line the progress window removes it.

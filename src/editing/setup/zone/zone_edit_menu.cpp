@@ -7,6 +7,7 @@
 #include "editing/setup/zone/setup_zone_editing.h"
 #include "editing/setup/zone/zone_paste.h"
 #include "midi/transfer/sections/setup_in_edit_sends.h"
+#include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
 #include "model/setup/setup_in_edit.h"
@@ -87,11 +88,31 @@ platform::Outcome pasteAdd() {
     return SetupZoneEditing::Insert_Zone(block);
 }
 
+// The spoken interface's paste window on the zone, once for each of its flags set.
+void showSpokenPaste(int spoken, const char* mode, int zone) {
+    for (int flag = 0; flag < spoken; ++flag) openWindows(&WindowOpeners::WinCopyROZ_ShowMeS, mode, zone);
+}
+
+platform::Outcome pasteFrom(int zone) {
+    if (const int spoken = editState().SpokenFlagsSet(); spoken > 0) {
+        showSpokenPaste(spoken, "P", zone);
+        return markChanged({});
+    }
+    return markChanged(zoneEditSteps().ShowZoneDialog("P", zone, zoneChannel(zone)));
+}
+
 platform::Outcome import() {
     if (setup().NoOfZones >= ObjectKinds::kZones) return platform::Outcome::failed("Cannot insert more zones!");
-    if (platform::Outcome there = zoneEditSteps().ZoneDialogThere(); !there) return there;
+    const int spoken = editState().SpokenFlagsSet();
+    if (spoken == 0) {
+        if (platform::Outcome there = zoneEditSteps().ZoneDialogThere(); !there) return there;
+    }
     if (platform::Outcome added = addNew(); !added) return added;
     const int zone = setup().NoOfZones - 1;
+    if (spoken > 0) {
+        showSpokenPaste(spoken, "A", zone);
+        return {};
+    }
     return zoneEditSteps().ShowZoneDialog("A", zone, zoneChannel(editState().CUR_Zone));
 }
 
@@ -127,8 +148,7 @@ platform::Outcome HandlerPopUpEdit(int zone, int code) {
     case kAddNewZone: return addNew();
     case kPasteAddZone: return pasteAdd();
     case kImportZone: return import();
-    case kPasteFromOtherSetup:
-        return markChanged(zoneEditSteps().ShowZoneDialog("P", zone, zoneChannel(zone)));
+    case kPasteFromOtherSetup: return pasteFrom(zone);
     default: return {};
     }
 }

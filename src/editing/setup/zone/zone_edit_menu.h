@@ -73,6 +73,9 @@ std::vector<platform::MenuItem> EditItems(int zone);
 //     else the initial zone is appended and the zone dialog opens in mode "A" on it with the channel
 //     of the new current zone;
 //   kPasteFromOtherSetup: the zone dialog in mode "P" on the zone with its channel.
+// While a flag of the spoken interface is set (editState().V_M, V_V), import and paste from open the
+// spoken interface's paste window in place of the zone dialog (WindowOpeners::WinCopyROZ_ShowMeS),
+// once for each flag set, on the zone appended or the zone; the zone dialog is then not asked for.
 // A command that needs the initial setup while it holds no data, or the buffer while it is empty,
 // changes nothing and says so. editState().SetupHasChanged is set when the command went through.
 [[nodiscard]] platform::Outcome HandlerPopUpEdit(int zone, int code);
