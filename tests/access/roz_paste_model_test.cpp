@@ -94,12 +94,14 @@ protected:
         editState().ZR5OBJ = nullptr;
         ProtocolTest::TearDown();
     }
+    // Open as the window opens: while the spoken interface's flag is set.
     static void attach(WinCopyROZModel& m) {
-        changeHub().attach<SetupDisplay::ZoneCopyWindow>(&m);
+        editState().V_M = true;
+        changeHub().attach<SetupDisplay::ZoneCopyWindow>(&m, SetupDisplay::kSpokenPaste);
         changeHub().attach<PasteSource::View>(&m);
     }
     static void detach(WinCopyROZModel& m) {
-        changeHub().detach<SetupDisplay::ZoneCopyWindow>(&m);
+        changeHub().detach<SetupDisplay::ZoneCopyWindow>(&m, SetupDisplay::kSpokenPaste);
         changeHub().detach<PasteSource::View>(&m);
     }
     // `m`, telling in `told`, takes the place of the fixture's model and opens in import mode on the

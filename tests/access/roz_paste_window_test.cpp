@@ -77,6 +77,7 @@ protected:
         instrument().store.putProgram(5, sim::ProgramMemory(sim::sampleProgram(50, 3)));
         instrument().store.sections[{2, 5, 32, 3, 0}] = sim::layerSummary({"Strings", "Brass", "Choir"});
         VIMS_Module::VIMC().setCommands(&refresh);
+        editState().V_M = true;  // the spoken interface is open: its paste window opens
     }
     void TearDown() override {
         RozPaste::release();
@@ -105,7 +106,7 @@ TEST_F(RozPasteWindowTest, OpensWithItsControlsWhereTheyStand) {
     WinCopyROZ& window = RozPaste::WinCopyROZInstance();
     window.ShowMeP("P", kChannel, kLayer);
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(changeHub().view<SetupDisplay::ZoneCopyWindow>(), &window.model());
+    EXPECT_EQ(changeHub().view<SetupDisplay::ZoneCopyWindow>(SetupDisplay::kSpokenPaste), &window.model());
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Paste Layer From..."));
     EXPECT_EQ(window.size(), QSize(515, 133));
     EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "not resizable";
@@ -231,7 +232,8 @@ TEST_F(RozPasteWindowTest, FocusIsSpokenAndOkOrEscapeCloseAfter100Ms) {
     EXPECT_FALSE(gone());
     EXPECT_TRUE(refresh.asked.empty());
     clock.advance(1);
-    EXPECT_EQ(changeHub().view<SetupDisplay::ZoneCopyWindow>(), nullptr) << "zones are shown again once closed";
+    EXPECT_EQ(changeHub().view<SetupDisplay::ZoneCopyWindow>(SetupDisplay::kSpokenPaste), nullptr)
+        << "zones are shown again once closed";
     EXPECT_TRUE(gone());
     EXPECT_EQ(refresh.asked, std::vector<std::string>{"program"});
 

@@ -1,7 +1,8 @@
 // A program's layer summary made by the simulated instrument from the program it holds, read by the
 // editor's summary receivers: a channel's program in edit fills the layer tiles with each layer's
-// name, key range and level; a stored program's layer names reach the open paste window; a program
-// the instrument does not hold is refused as a missing section.
+// name, key range and level; a stored program's layer names reach the open spoken paste window while
+// the spoken interface's flag is set; a program the instrument does not hold is refused as a missing
+// section.
 
 #include <cstdint>
 #include <string>
@@ -18,9 +19,11 @@ namespace {
 struct PasteWindow : PasteSource::View {
     int id = 0;
     std::vector<std::string> names;
+    int told = 0;
     void StoredLayerNames(int program, const std::vector<std::string>& layers) override {
         id = program;
         names = layers;
+        ++told;
     }
     void StoredZonePrograms(int, const std::vector<int>&) override {}
     platform::Outcome StoredLayer(int, int, const platform::ByteBuffer&) override { return {}; }
@@ -81,6 +84,7 @@ TEST_F(ProgramSummaryTest, TheSummaryOfAHeldProgramShowsEachOfItsLayers) {
         instrument().store.putProgram(kStoredId, programOf("Stored", layers));
         PasteWindow paste;
         ScopedView<PasteSource::View> window(paste);
+        editState().V_M = true;  // the spoken paste window opens only while the spoken interface is open
 
         (void)DumpReq_Module::ASK_SUMMARY_PROGRAM(0, kChannel);
         (void)DumpReq_Module::ASK_SUMMARY_PROGRAM(kStoredId, kChannel);
@@ -100,6 +104,28 @@ TEST_F(ProgramSummaryTest, TheSummaryOfAHeldProgramShowsEachOfItsLayers) {
         }
         EXPECT_EQ(paste.id, kStoredId);
         EXPECT_EQ(paste.names, storedNames);
+    }
+}
+
+// The open paste window is the spoken interface's: it hears a stored program's layer names once for
+// each flag of the spoken interface set, and not at all while none is.
+TEST_F(ProgramSummaryTest, AStoredProgramsLayerNamesReachThePasteWindowOncePerSpokenFlag) {
+    instrument().store.putProgram(kStoredId, programOf("Stored", 2));
+    const struct {
+        bool vm, vv;
+        int told;
+    } cases[] = {{false, false, 0}, {true, false, 1}, {false, true, 1}, {true, true, 2}};
+    for (const auto& c : cases) {
+        editState().V_M = c.vm;
+        editState().V_V = c.vv;
+        PasteWindow paste;
+        ScopedView<PasteSource::View> window(paste);
+        (void)DumpReq_Module::ASK_SUMMARY_PROGRAM(kStoredId, kChannel);
+        deliver();
+        EXPECT_EQ(paste.told, c.told) << c.vm << c.vv;
+        if (c.told > 0) {
+            EXPECT_EQ(paste.names, (std::vector<std::string>{nameField("Stored 1"), nameField("Stored 2")}));
+        }
     }
 }
 

@@ -149,11 +149,11 @@ void editorViews() {
     partWhileOpen<SetupEditor::WinCopyZone, SetupDisplay::ZoneCopyWindow, &SetupEditor::WinCopyZone::model>();
     WindowViews<RozPaste::WinCopyROZ>::install(
         [](RozPaste::WinCopyROZ& window) {
-            changeHub().attach<SetupDisplay::ZoneCopyWindow>(&window.model());
+            changeHub().attach<SetupDisplay::ZoneCopyWindow>(&window.model(), SetupDisplay::kSpokenPaste);
             changeHub().attach<PasteSource::View>(&window.model());
         },
         [](RozPaste::WinCopyROZ& window) {
-            changeHub().detach<SetupDisplay::ZoneCopyWindow>(&window.model());
+            changeHub().detach<SetupDisplay::ZoneCopyWindow>(&window.model(), SetupDisplay::kSpokenPaste);
             changeHub().detach<PasteSource::View>(&window.model());
         });
     whileOpen<AlgWin, AlgorithmEditor::Window>();

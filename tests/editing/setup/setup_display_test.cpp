@@ -1,9 +1,11 @@
 // What the setup in edit shows: the setup browser's lines, the setup editor and its pages, the
-// effect windows, the zone-copy window, and the setup values decoded from its blocks.
+// effect windows, the zone-copy windows, and the setup values decoded from its blocks.
 
 #include "editing/setup/base/setup_display.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include "model/objects/edit_state.h"
 #include "params/parameter_state.h"
@@ -121,6 +123,39 @@ TEST_F(SetupDisplayTest, OpenZoneCopyWindowTakesTheZoneOnlyWhenItWaitsAndNothing
 
     EXPECT_EQ(SetupValue(1, 3), -99);
     EXPECT_TRUE(log.empty());
+}
+
+// The spoken interface's flags send the zone to its paste window, else it goes to the zone paste
+// dialog; with only one of the two open, that one takes it whatever the flags say.
+TEST_F(SetupDisplayTest, TheSpokenFlagsChooseWhichOpenZonePasteWindowTakesTheZone) {
+    enum Open { Dialog, Spoken, Both };
+    const struct {
+        Open open;
+        bool vm, vv;
+        bool dialogTakes, spokenTakes;
+    } cases[] = {
+        {Both, false, false, true, false}, {Both, true, false, false, true},  {Both, false, true, false, true},
+        {Both, true, true, false, true},   {Dialog, true, false, true, false}, {Spoken, false, false, false, true},
+    };
+    test_support::RecordingSetupEditor editor(log);
+    for (const auto& c : cases) {
+        editState().V_M = c.vm;
+        editState().V_V = c.vv;
+        std::optional<test_support::OpenZoneCopyWindow> dialog;
+        std::optional<test_support::OpenZoneCopyWindow> spoken;
+        if (c.open != Spoken) dialog.emplace();
+        if (c.open != Dialog) spoken.emplace(SetupDisplay::kSpokenPaste);
+        for (auto* window : {&dialog, &spoken}) {
+            if (*window) (*window)->getback = true;
+        }
+        setup().Display_Zone(2);
+        const auto took = [](const std::optional<test_support::OpenZoneCopyWindow>& w) {
+            return w && !w->getback && w->ZoneM == setup().DAT_Z[2];
+        };
+        EXPECT_EQ(took(dialog), c.dialogTakes) << c.open << c.vm << c.vv;
+        EXPECT_EQ(took(spoken), c.spokenTakes) << c.open << c.vm << c.vv;
+    }
+    EXPECT_TRUE(log.empty()) << "the setup editor is left alone";
 }
 
 TEST_F(SetupDisplayTest, EffectsAreDecodedAndOnlyOpenEffectWindowsRedraw) {

@@ -109,10 +109,16 @@ public:
     explicit RecordingEqComp(SetupLog& log) : RecordingEffectsWindow(log, "eq comp") {}
 };
 
+// The zone paste dialog while open, or at kSpokenPaste the spoken interface's paste window.
 class OpenZoneCopyWindow : public SetupDisplay::ZoneCopyWindow {
 public:
-    OpenZoneCopyWindow() { changeHub().attach<ZoneCopyWindow>(this); }
-    ~OpenZoneCopyWindow() override { changeHub().detach<ZoneCopyWindow>(this); }
+    explicit OpenZoneCopyWindow(int slot = SetupDisplay::kZonePasteDialog) : slot_(slot) {
+        changeHub().attach<ZoneCopyWindow>(this, slot_);
+    }
+    ~OpenZoneCopyWindow() override { changeHub().detach<ZoneCopyWindow>(this, slot_); }
+
+private:
+    int slot_;
 };
 
 }  // namespace test_support

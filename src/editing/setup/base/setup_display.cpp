@@ -33,6 +33,13 @@ public:
     void displayZone(int zone) override { Display_Zone(zone); }
 };
 
+// The zone the window asked for goes into its ZoneM, once.
+void keepZone(ZoneCopyWindow& copy, int zone, const platform::ByteBuffer& block) {
+    if (!copy.getback || !copy.TakesZone(zone)) return;
+    copy.ZoneM = block;
+    copy.getback = false;
+}
+
 Displayer& displayer() {
     static Displayer instance;
     return instance;
@@ -78,10 +85,14 @@ void Display_FX() {
 void Display_Zone(int zone) {
     if (zone < 0 || zone >= ObjectKinds::kZones) return;
     const platform::ByteBuffer& block = setup().DAT_Z[static_cast<std::size_t>(zone)];
-    if (auto* copy = changeHub().view<ZoneCopyWindow>()) {
-        if (copy->getback && copy->TakesZone(zone)) {
-            copy->ZoneM = block;
-            copy->getback = false;
+    ZoneCopyWindow* dialog = changeHub().view<ZoneCopyWindow>(kZonePasteDialog);
+    ZoneCopyWindow* spoken = changeHub().view<ZoneCopyWindow>(kSpokenPaste);
+    if (dialog != nullptr || spoken != nullptr) {
+        const int flags = editState().SpokenFlagsSet();
+        if (flags > 0 && spoken != nullptr) {
+            for (int flag = 0; flag < flags; ++flag) keepZone(*spoken, zone, block);
+        } else {
+            keepZone(dialog != nullptr ? *dialog : *spoken, zone, block);
         }
         return;
     }

@@ -30,9 +30,12 @@ struct PageUpdate {
     bool operator==(const PageUpdate&) const = default;
 };
 
-// The zone-copy window (WinCopyZone), while open: it sets getback when it asks the instrument for a
-// zone of the setup in edit, and takes the zone into ZoneM when it is the zone it asked for
-// (TakesZone); getback then ends.
+// A zone-copy window, while open: it sets getback when it asks the instrument for a zone of the
+// setup in edit, and takes the zone into ZoneM when it is the zone it asked for (TakesZone);
+// getback then ends. Two windows are attached at their own slots: the setup editor's zone paste
+// dialog (WinCopyZone) and the spoken interface's paste window (WinCopyROZ).
+inline constexpr int kZonePasteDialog = 0;
+inline constexpr int kSpokenPaste = 1;
 class ZoneCopyWindow {
 public:
     virtual ~ZoneCopyWindow() = default;
@@ -56,7 +59,10 @@ std::vector<PageUpdate> PagesAfterBase(const std::function<bool(SetupPage)>& sho
 std::vector<PageUpdate> PagesAfterZone(int zone, const std::function<bool(SetupPage)>& showing);
 
 // The setup in edit's displays; Display_Base, Display_FX and Display_Zone of the setup in edit call
-// them once installed. A base block shorter than 26 bytes, or an effects block shorter than 317, is
+// them once installed. While a zone-copy window is open, Display_Zone leaves the setup editor alone
+// and hands the zone to one: the spoken interface's paste window while a flag of the spoken interface
+// is set (once for each flag set), else the zone paste dialog; when only the other one is open, that
+// one, so that a zone kept for a Cancel is never lost. A base block shorter than 26 bytes, or an effects block shorter than 317, is
 // not decoded: the setup values keep what the last whole block gave them.
 void Display_Base();
 void Display_FX();

@@ -130,7 +130,8 @@ public:
     // The layer summary of a channel's program in edit: its layer count, the tiles of the program
     // common page (open on that channel) and the spoken layer list.
     virtual platform::Outcome Receive_Edit_LayerSumary(int channel, const platform::ByteBuffer& section) = 0;
-    // A stored program's layer summary: not kept; the open paste window lists its layers.
+    // A stored program's layer summary: not kept; the spoken paste window, while open, lists its
+    // layers, once for each flag of the spoken interface set (editState().V_M, V_V).
     virtual platform::Outcome Receive_Rom_LayerSumary(int id, const platform::ByteBuffer& section) = 0;
     // The zone summary of the setup in edit: the setup browser's strips, the spoken zone list, and
     // the MIDI channel of the next zone inserted (editState().MSC_channel).

@@ -138,7 +138,10 @@ Outcome FIFOReceivers::Receive_Edit_LayerSumary(int channel, const ByteBuffer& s
 Outcome FIFOReceivers::Receive_Rom_LayerSumary(int id, const ByteBuffer& section) {
     Records records;
     if (Outcome read = readRecords(section, kLayerRecord, ObjectKinds::kLayers, "layer", records); !read) return read;
-    if (auto* paste = changeHub().view<PasteSource::View>()) paste->StoredLayerNames(id, layerNames(records));
+    auto* paste = changeHub().view<PasteSource::View>();
+    if (paste == nullptr) return {};
+    const std::vector<std::string> names = layerNames(records);
+    for (int flag = 0; flag < editState().SpokenFlagsSet(); ++flag) paste->StoredLayerNames(id, names);
     return {};
 }
 
