@@ -1,8 +1,11 @@
 // The list menu window's logic: the entries of each menu with and without a copy buffer, the
 // handler and object each entry's code reaches, the summary request and the main window's hold,
-// the keys, the speech of the selected entry and the 100 ms close after an entry has run.
+// the keys, the speech of the selected entry and the 100 ms close after an entry has run, with the
+// engine's refresh while the spoken interface's flag is set.
 
 #include "access/vim_menu/vim_menu_model.h"
+
+#include "access/vim_menu/engine_refresh.h"
 
 #include <gtest/gtest.h>
 
@@ -260,6 +263,47 @@ TEST_F(VimMenuModelTest, ARefusedEntryShowsTheHandlersMessageOnceLeavesTheSetupU
         EXPECT_EQ(editState().SetupHasChanged, 0) << c.kind;
         clock.advance(kCloseDelayMs);
         EXPECT_EQ(window.closes, 1) << c.kind;
+    }
+}
+
+struct EngineLog : EngineRefresh {
+    std::vector<std::string> asked;
+    void Poke_ProgCom() override { asked.emplace_back("program"); }
+    void Poke_SetupWin() override { asked.emplace_back("setup"); }
+};
+
+// While a flag of the spoken interface is set the close asks the engine for the data a layer or
+// zone entry changed, once for each flag set, before the window closes; without one it only closes.
+TEST_F(VimMenuModelTest, TheCloseAsksTheEngineForWhatALayerOrZoneEntryChangedOncePerSpokenFlag) {
+    EngineLog engine;
+    ScopedView<EngineRefresh> attached(&engine);
+    const std::vector<std::string> program{"program"}, setup{"setup"}, none;
+    const struct {
+        const char* kind;
+        int code;
+        bool vm, vv;
+        std::vector<std::string> asked;
+    } cases[] = {
+        {kLayerMenu, 2, true, false, program},  {kLayerMenu, 6, true, false, program},
+        {kLayerMenu, 1, true, false, none},     {kLayerMenu, 4, true, false, none},
+        {kLayerMenu, 6, false, false, none},    {kLayerMenu, 6, false, true, program},
+        {kLayerMenu, 2, true, true, {"program", "program"}},
+        {kZoneMenu, 2, true, false, setup},     {kZoneMenu, 3, true, false, setup},
+        {kZoneMenu, 5, true, false, setup},     {kZoneMenu, 6, true, false, setup},
+        {kZoneMenu, 9, true, false, none},      {kZoneMenu, 5, false, false, none},
+        {kZoneMenu, 6, true, true, {"setup", "setup"}},
+        {kProgramMenu, 2, true, true, none},    {kSetupMenu, 2, true, true, none},
+    };
+    for (const auto& c : cases) {
+        editState().V_M = c.vm;
+        editState().V_V = c.vv;
+        engine.asked.clear();
+        window.closes = 0;
+        model->TypeX = c.kind;
+        model->MenuIndex = c.code;
+        model->Timer1_Action();
+        EXPECT_EQ(engine.asked, c.asked) << c.kind << " " << c.code << " " << c.vm << c.vv;
+        EXPECT_EQ(window.closes, 1);
     }
 }
 

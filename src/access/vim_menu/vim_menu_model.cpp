@@ -1,6 +1,9 @@
 #include "access/vim_menu/vim_menu_model.h"
 
+#include <algorithm>
+
 #include "access/labels/roz_text.h"
+#include "access/vim_menu/engine_refresh.h"
 #include "access/vim_menu/vim_menu_entries.h"
 #include "editing/banks/bank_menu_support.h"
 #include "editing/banks/program_bank_menus.h"
@@ -12,6 +15,7 @@
 #include "editing/layer/layer_menu_actions.h"
 #include "editing/setup/setup_changes.h"
 #include "editing/setup/zone/zone_edit_menu.h"
+#include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/speech/speech_module.h"
 #include "platform/dialogs/problem.h"
@@ -25,6 +29,17 @@ constexpr int kReturnKey = 100;
 constexpr int kEscapeKey = 999;
 
 bool isKind(const std::string& kind, const char* name) { return RozText::LabelEquals(kind, name); }
+
+// The codes after which the close asks the engine for fresh data: the layer commands that change the
+// program in edit, and the zone commands that change the setup in edit.
+constexpr std::array kProgramRefreshCodes{Layer_Menu_Module::kOnePaste, Layer_Menu_Module::kOneInitialize};
+constexpr std::array kSetupRefreshCodes{Setup_Menu_Module::kPasteZone, Setup_Menu_Module::kInitializeZone,
+                                        Setup_Menu_Module::kAddNewZone, Setup_Menu_Module::kPasteAddZone};
+
+template <std::size_t N>
+bool holds(const std::array<int, N>& codes, int code) {
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
 
 // The pop-up handler of the kind, with the code for the object; nothing for another kind.
 platform::Outcome runEntry(const std::string& kind, int object, int code) {
@@ -117,6 +132,16 @@ bool MenuModel::Event_KeyDown(const std::string& key, int row) {
 
 void MenuModel::Event_Deactivate() { window_.HideWindow(); }
 
-void MenuModel::Timer1_Action() { window_.CloseWindow(); }
+void MenuModel::Timer1_Action() {
+    for (int flag = 0; flag < editState().SpokenFlagsSet(); ++flag) RefreshEngine();
+    window_.CloseWindow();
+}
+
+void MenuModel::RefreshEngine() const {
+    auto* engine = changeHub().view<EngineRefresh>();
+    if (engine == nullptr) return;
+    if (isKind(TypeX, kLayerMenu) && holds(kProgramRefreshCodes, MenuIndex)) engine->Poke_ProgCom();
+    if (isKind(TypeX, kZoneMenu) && holds(kSetupRefreshCodes, MenuIndex)) engine->Poke_SetupWin();
+}
 
 }  // namespace VIMmenu

@@ -2,7 +2,8 @@
 // The logic of the spoken interface's list menu window, without Qt: the entries of the program,
 // setup, layer and zone menus (texts and codes as data), the handing of an entry's code to the main
 // editor's pop-up handler of its object, the speech of the selected entry, the keys, and the
-// one-shot timer that closes the window after an entry has run.
+// one-shot timer that closes the window after an entry has run (and, while the spoken interface's
+// flag is set, first asks the engine for the data the entry changed: engine_refresh.h).
 
 #include <array>
 #include <memory>
@@ -67,7 +68,13 @@ public:
     // when the key is consumed here.
     bool Event_KeyDown(const std::string& key, int row);
     void Event_Deactivate();
+    // The close timer: while a flag of the spoken interface is set, once for each flag set, the
+    // engine is asked for fresh data after the entry run (RefreshEngine); then the window closes.
     void Timer1_Action();
+    // After a layer paste or initialise (codes 2, 6) the program in edit (Poke_ProgCom); after a
+    // zone paste, initialise, new zone or paste-add (codes 2, 3, 5, 6) the setup in edit
+    // (Poke_SetupWin); nothing after the other entries and for the program and setup menus.
+    void RefreshEngine() const;
 
     const platform::Timer& Timer1() const { return *timer_; }
 
