@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "access/spoken_windows.h"
 #include "model/speech/speech_module.h"
 #include "platform/dialogs/problem.h"
 #include "widgets/grid/list_window_parts.h"
@@ -184,6 +185,7 @@ void WinCopyROZ::keyPressEvent(QKeyEvent* event) {
 
 void WinCopyROZ::closeEvent(QCloseEvent* event) {
     zoneCopy_.reset();
+    VIMS_Module::FollowSpokenWindows();
     QWidget::closeEvent(event);
 }
 

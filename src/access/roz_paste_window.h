@@ -6,10 +6,12 @@
 // A request of the source that the instrument leaves unanswered or refuses is told on a line
 // between the lists and the buttons, and spoken.
 // The logic is RozPaste::WinCopyROZModel (roz_paste_model.h); this window shows it and hands it its
-// events. While the window exists the model is the zone display's zone-copy window.
+// events. While the window exists the model is the zone display's zone-copy window (at the slot
+// SetupDisplay::kSpokenPaste).
 //
-// Nothing in this edition opens it: the layer and zone menu handlers open the graphic paste
-// dialogs, and the spoken interface's list menu runs those handlers.
+// The layer and zone menu handlers open it in place of the graphic paste dialogs while a flag of the
+// spoken interface is set (editState().V_M, set while the spoken interface's windows are open:
+// spoken_windows.h), so the users of the spoken list menu reach it.
 
 #include <QWidget>
 
@@ -36,6 +38,8 @@ public:
     ~WinCopyROZ() override;
 
     WinCopyROZModel& model() { return model_; }
+    // From its making to its close.
+    bool isOpen() const { return zoneCopy_ != nullptr; }
     QComboBox* SearC() const { return searC_; }
     QComboBox* SearL() const { return searL_; }
     QPushButton* VMOK() const { return ok_; }

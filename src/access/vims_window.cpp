@@ -11,6 +11,7 @@
 #include "access/roz_class.h"
 #include "access/roz_summary_lists.h"
 #include "access/roz_value_chooser_widgets.h"
+#include "access/spoken_windows.h"
 #include "access/vim_menu/vims_menu_bar.h"
 #include "access/vim_menu/vims_menu_bar_widget.h"
 #include "access/vims_module.h"
@@ -241,6 +242,7 @@ void VIMS::focusLastControl() {
 
 void VIMS::Event_Open() {
     opened_ = true;
+    VIMS_Module::FollowSpokenWindows();
     model_.Event_Open();
     summaries_ = std::make_unique<SummaryLists>(VIMS_Module::VIMC(), *this);
     syncFromEngine();
@@ -250,6 +252,7 @@ void VIMS::Event_Close() {
     opened_ = false;
     summaries_.reset();
     model_.Event_Close();
+    VIMS_Module::FollowSpokenWindows();
 }
 
 void VIMS::showEvent(QShowEvent* event) {

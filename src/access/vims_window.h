@@ -50,6 +50,8 @@ public:
     QAction* menuItem(const std::string& name, int index = 0) const;
 
     VIMSWindowModel& model() { return model_; }
+    // Between its first showing and its close.
+    bool isOpen() const { return opened_; }
     BankSearch::SearchComboModel& search() { return search_; }
 
     // Shows what the engine's lists, boxes and texts hold; run after every handler and after the

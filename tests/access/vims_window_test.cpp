@@ -1,5 +1,6 @@
 // The spoken interface window on the offscreen screen: it opens with its controls at their places,
-// a menu item and a click on a row reach the engine, and closing unbinds the engine.
+// a menu item and a click on a row reach the engine, closing unbinds the engine, and the spoken
+// interface's flag follows it and its paste window.
 
 #include "access/vims_window.h"
 
@@ -17,6 +18,7 @@
 
 #include "access/labels/spoken_list_box.h"
 #include "access/roz_class.h"
+#include "access/roz_paste_window.h"
 #include "access/vim_menu/vims_menu_bar.h"
 #include "access/vims_module.h"
 #include "model/core/change_hub.h"
@@ -143,6 +145,30 @@ TEST_F(VimsWindowTest, ClosingUnbindsTheEngineAndTheNextOpeningStartsAfresh) {
     EXPECT_FALSE(window().XList(1)->isVisible());
     EXPECT_TRUE(static_cast<bool>(engine.LBOX[1].Changed));
     EXPECT_EQ(window().StatV()->text(), "-");
+}
+
+// The spoken interface's flag is up while its window or its paste window is open.
+TEST_F(VimsWindowTest, TheSpokenFlagIsSetWhileTheWindowOrItsPasteWindowIsOpen) {
+    const auto closeAll = [](QWidget& w) {
+        w.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    EXPECT_TRUE(editState().V_M) << "set as the window opens";
+    closeAll(window());
+    EXPECT_FALSE(editState().V_M);
+
+    VIMS::ShowMe(&application);
+    RozPaste::WinCopyROZInstance().ShowMeP("A", 0, 0);
+    closeAll(window());
+    EXPECT_TRUE(editState().V_M) << "the paste window keeps it while it is open";
+    closeAll(RozPaste::WinCopyROZInstance());
+    EXPECT_FALSE(editState().V_M);
+
+    VIMS::ShowMe(&application);
+    RozPaste::WinCopyROZInstance().ShowMeP("A", 0, 0);
+    closeAll(RozPaste::WinCopyROZInstance());
+    EXPECT_TRUE(editState().V_M) << "the window is still open";
+    EXPECT_FALSE(editState().V_V) << "nothing sets the second flag";
 }
 
 }  // namespace

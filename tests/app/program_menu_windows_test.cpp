@@ -1,16 +1,23 @@
 // The program common page's File, Edit and per-layer commands as the application runs them: the
-// menus are shown, and the layer import dialog, not built yet, says so in the status line.
+// menus are shown, and the layer import dialog, not built yet, says so in the status line. The
+// spoken list menu's paste entries open the spoken paste window while the spoken interface is open.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
+
+#include "access/roz_paste_window.h"
+#include "access/vim_menu/vim_menu_window.h"
+#include "access/vims_window.h"
 #include "app/main_window/app_object.h"
 #include "app/shell/status_line.h"
 #include "app_fixture.h"
 #include "editing/layer/layer_edit_menu.h"
 #include "editing/layer/layer_menu_actions.h"
+#include "editing/setup/zone/zone_edit_menu.h"
 #include "editors/program/common/program_common_page_targets.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
@@ -74,6 +81,36 @@ TEST_F(ProgramMenuWindowsTest, TheAddButtonAddsALayerAndOpensTheImportDialogOnIt
 TEST_F(ProgramMenuWindowsTest, PasteFromOpensTheLayerPasteDialog) {
     ASSERT_TRUE(Layer_Menu_Module::HandlerPopUpEdit(3, 1, Layer_Menu_Module::kPasteFrom));
     EXPECT_EQ(windows.calls, Calls{"WinCopyLayer P 3 1"});
+}
+
+// While the spoken interface is open, the layer and zone entries of its list menu that paste from
+// another program or setup open its own paste window, not the graphic dialogs; once it has closed
+// they open the graphic dialogs again.
+TEST_F(ProgramMenuWindowsTest, TheSpokenListMenuReachesTheSpokenPasteWindowWhileTheSpokenInterfaceIsOpen) {
+    VIMS::ShowMe(nullptr);
+    const struct {
+        const char* kind;
+        int number, code;
+        const char* title;
+    } cases[] = {{VIMmenu::kLayerMenu, 1, Layer_Menu_Module::kOnePasteFrom, "Paste Layer From..."},
+                 {VIMmenu::kZoneMenu, 0, Setup_Menu_Module::kPasteFromOtherSetup, "Paste Zone From..."}};
+    for (const auto& c : cases) {
+        VIMmenu::ShowMenu(c.kind, c.number);
+        VIMmenu::VIMmenuInstance().model().ExecuteList(c.code);
+        ASSERT_NE(RozPaste::existing(), nullptr) << c.kind;
+        EXPECT_TRUE(RozPaste::existing()->isVisible());
+        EXPECT_EQ(RozPaste::existing()->windowTitle().toStdString(), c.title);
+        RozPaste::existing()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(windows.calls.empty()) << "no graphic dialog";
+
+    VIMS::instance().close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    VIMmenu::ShowMenu(VIMmenu::kLayerMenu, 1);
+    VIMmenu::VIMmenuInstance().model().ExecuteList(Layer_Menu_Module::kOnePasteFrom);
+    EXPECT_EQ(RozPaste::existing(), nullptr);
+    EXPECT_EQ(windows.calls, Calls{"WinCopyLayer P " + std::to_string(editState().CUR_CHANNEL) + " 1"});
 }
 
 }  // namespace
