@@ -4,12 +4,9 @@
 
 namespace ActiveControl {
 
-void Take(StSVirPRGCont* control) {
-    parameterState().STSACT = control;
-    parameterState().ACT_READY = true;
-}
+void Take(StSVirPRGCont* control) { makeActive(control); }
 
-void TakeAgain() { parameterState().ACT_READY = true; }
+void TakeAgain() { makeActive(parameterState().STSACT); }
 
 void Release() { parameterState().ACT_READY = false; }
 

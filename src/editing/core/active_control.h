@@ -1,6 +1,7 @@
 #pragma once
 // The control the keys and the mouse wheel edit: the one the pointer is over. A window makes its
-// control the active one when the pointer enters it and lets it go when the pointer leaves.
+// control the active one when the pointer enters it and lets it go when the pointer leaves. The
+// control is active in the window the input went to then, and keys reach it only in that window.
 
 class StSVirPRGCont;
 

@@ -14,6 +14,11 @@ struct ControlState {
     std::array<StSVirPRGCont, New_ProgramModule::kProgramCommonControls> STSCOM{};
     StSVirPRGCont* STSACT = nullptr;  // the active control; valid while ACT_READY
     bool ACT_READY = false;
+    // The window the active control was made active in, and the window the user's input goes to
+    // now: tokens that the user interface gives (null where none does). A key works the active
+    // control only when it goes to the control's own window.
+    const void* STSACT_WINDOW = nullptr;
+    const void* INPUT_WINDOW = nullptr;
 
     // How a control of the effect panels and of the effect rack shows its value
     // (StSVirPRGCont::SetValueFXF, SetValueFXR): the effects' texts lie above this folder
@@ -26,6 +31,11 @@ struct ControlState {
     // Empty: the cell keeps its formats.
     void (StSVirPRGCont::*followModulationTarget)() = nullptr;
 };
+
+// `control` becomes the active control, in the window the input goes to now.
+void makeActive(StSVirPRGCont* control);
+// The active control when it is ready and lies in the window the input goes to now; else nullptr.
+StSVirPRGCont* activeInInputWindow();
 
 // The controls' part of parameterState(), which hands it over (platform/held_part.h).
 ControlState& controlState();

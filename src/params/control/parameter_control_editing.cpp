@@ -240,8 +240,7 @@ void StSVirPRGCont::releasePictureButton(int channel, int layer, int x, int y) {
 
 void StSVirPRGCont::EH_MouseMove(int /*channel*/, int /*layer*/, int /*x*/, int /*y*/) {
     if (!Visible) return;
-    controlState().STSACT = this;
-    controlState().ACT_READY = true;
+    makeActive(this);
 }
 
 bool StSVirPRGCont::EH_MouseWheel(int channel, int layer, int /*x*/, int /*y*/, int delta) {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "params/parameter_state.h"
 #include "widgets/windows/window_placement.h"
 
 namespace Widgets {
@@ -149,6 +150,19 @@ void focusMoved(QWidget& part, Qt::FocusReason reason) {
     if (!ring().isNull() && ring()->target() != &part) ring()->follow(nullptr);
 }
 
+// A key, a press, a wheel turn or the pointer moving: input that goes to the window of its part.
+bool isInput(QEvent::Type type) {
+    switch (type) {
+        case QEvent::KeyPress:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel: return true;
+        default: return false;
+    }
+}
+
 class KeysInEveryWindow final : public QObject {
 public:
     explicit KeysInEveryWindow(QObject& application) : QObject(&application) {
@@ -158,6 +172,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // The controls learn the window the input goes to before its part has it: a control made
+        // active by it belongs to that window.
+        if (isInput(event->type()) && watched->isWidgetType()) {
+            parameterState().INPUT_WINDOW = static_cast<QWidget*>(watched)->window();
+        }
         if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
             focusMoved(*static_cast<QWidget*>(watched), static_cast<QFocusEvent*>(event)->reason());
             return false;

@@ -9,7 +9,10 @@
 // - Return and Enter press the default button of a window that is not a dialog (a dialog presses
 //   its own) when nothing in the window used the key;
 // - the focus shows where Tab moves it: a ring around the part that took it, until the focus
-//   moves on by other means.
+//   moves on by other means;
+// - a key works a parameter control only in the window that has the keyboard: the watch tells the
+//   controls which window each key, press and pointer move goes to (params/control/control_state.h),
+//   so the control under the pointer in another window is not worked by a key of this one.
 
 class QWidget;
 

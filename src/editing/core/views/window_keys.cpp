@@ -55,10 +55,11 @@ bool Win_Key_Down(KeyWindow& window, int a, int b, const std::string& key, bool 
             if (auto* piano = Key_Piano_Module::installedKeyPiano()) piano->PlayNoteON(key);
             return true;
         default: {
-            StSVirPRGCont* active = parameterState().STSACT;
+            // The control under the pointer in another window is not this window's to work.
+            StSVirPRGCont* active = activeInInputWindow();
             if (active == nullptr) return true;
             // A key that goes to a control gives it the focus, as a press would.
-            if (parameterState().ACT_READY) ControlFocus::focus(*active, a, b, nullptr);
+            ControlFocus::focus(*active, a, b, nullptr);
             return active->EH_KeyDown(a, b, code);
         }
     }

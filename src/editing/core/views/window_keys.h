@@ -4,8 +4,8 @@
 // Keys are given as their text; its first byte is the key's code: 3 Enter, 13 Return, 27 Escape,
 // 28..31 the left, right, up and down arrows (control_keys.h), otherwise the character typed.
 // Escape and the close shortcut (Command+W; Ctrl+W where there is no Command key) close the window;
-// Return, Enter and the arrows work the active parameter control; every other key goes to the
-// computer-keyboard piano.
+// Return, Enter and the arrows work the active parameter control when it lies in the window that
+// got the key (params/control/control_state.h); every other key goes to the computer-keyboard piano.
 
 #include <string>
 
