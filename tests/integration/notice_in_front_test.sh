@@ -4,7 +4,8 @@
 # bank list opens Program Common, and selecting the program speaks its name, which fails for want
 # of an audio device: the notice telling so comes while Program Common opens. The Notices window
 # must end above Program Common, and Program Common, the window in use, must keep the keyboard. The
-# same once more for a notice that comes while Program Common is in use and no window opens.
+# same once more for a notice that comes while Program Common is in use and no window opens, and
+# for Master Settings, opened a moment later while the notice is still new.
 #   usage: notice_in_front_test.sh <zr5n-editor> <jack_ports_tool>
 # Needs Xvfb, openbox, xdotool and xprop (Debian: xvfb, openbox, xdotool, x11-utils) besides jackd,
 # and fails when one is missing.
@@ -107,5 +108,12 @@ sleep 0.5
 [ -z "$(window_named Notices)" ] || fail "a notice came as Program Common opened by its key"
 xdotool key Tab
 expect_notices_in_front_of "$common" "a notice while the user moves the focus in Program Common"
+
+# A second and a half after that notice, before the user has turned to the Notices window, the user
+# opens Master Settings by its key: it opens centred, where Notices lies, and must not cover it.
+sleep 0.5
+xdotool key F7
+master=$(await_window "Master Settings" 50) || fail "F7 opened no Master Settings"
+expect_notices_in_front_of "$master" "Master Settings opened while Notices shows a new line"
 stop_program
-echo "A notice shows in front of the window in use and of a window opening with it, without taking the keyboard: passed"
+echo "A notice shows in front of the window in use and of a window opening with it or while the notice is new, without taking the keyboard: passed"

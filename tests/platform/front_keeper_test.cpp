@@ -39,30 +39,42 @@ private:
     QWidget& other_;
 };
 
-// The kept window rises after a window that opens with it: one the same action shows before or
-// after, and one the next action shows soon after (the second click of a double click); a window
-// that opens later is the user's next window and stays in front. A call brings it to the front
-// once, however often it comes within a turn.
-TEST(FrontKeeperTest, TheWindowRisesAfterTheWindowsThatOpenWithIt) {
-    enum class Opens { BeforeInTheSameAction, AfterInTheSameAction, InTheNextAction, Later };
+// The kept window rises after a window that opens while it shows news: one the same action shows
+// before or after, one the next action shows soon after (the second click of a double click), and
+// one the user opens seconds later. Once the user has turned to the kept window, a window that opens
+// is the user's next window and stays in front; so do a frameless picker and a modal window, which
+// the user types into or must answer. A call brings it to the front once, however often it comes
+// within a turn.
+TEST(FrontKeeperTest, TheWindowRisesAfterTheWindowsThatOpenWhileItShowsNews) {
+    enum class Opens { BeforeInTheSameAction, AfterInTheSameAction, InTheNextAction, Later, AfterItWasSeen };
+    enum class Kind { Window, Picker, Modal };
     const struct {
         const char* what;
         Opens opens;
+        Kind kind;
         bool raisedAfter;
     } cases[] = {
-        {"shown before it in the same action", Opens::BeforeInTheSameAction, true},
-        {"shown after it in the same action", Opens::AfterInTheSameAction, true},
-        {"shown by the next action", Opens::InTheNextAction, true},
-        {"shown once the opening time is over", Opens::Later, false},
+        {"shown before it in the same action", Opens::BeforeInTheSameAction, Kind::Window, true},
+        {"shown after it in the same action", Opens::AfterInTheSameAction, Kind::Window, true},
+        {"shown by the next action", Opens::InTheNextAction, Kind::Window, true},
+        {"shown more than a second later", Opens::Later, Kind::Window, true},
+        {"shown after the user turned to it", Opens::AfterItWasSeen, Kind::Window, false},
+        {"a frameless picker", Opens::InTheNextAction, Kind::Picker, false},
+        {"a modal window", Opens::InTheNextAction, Kind::Modal, false},
     };
     for (const auto& c : cases) {
         QWidget kept;
         kept.setAttribute(Qt::WA_ShowWithoutActivating);
         kept.show();
+        QWidget inUse;  // the window the user works in, which has the keyboard
+        inUse.show();
+        inUse.activateWindow();
         platform_test::runEventsFor(10);
         FrontKeeper keeper(kept);
         QWidget other;
         other.resize(200, 100);
+        if (c.kind == Kind::Picker) other.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+        if (c.kind == Kind::Modal) other.setWindowModality(Qt::ApplicationModal);
         Raises raises(kept, other);
 
         if (c.opens == Opens::BeforeInTheSameAction) other.show();
@@ -71,7 +83,13 @@ TEST(FrontKeeperTest, TheWindowRisesAfterTheWindowsThatOpenWithIt) {
         platform_test::runEventsFor(20);
         if (c.opens == Opens::InTheNextAction) other.show();
         if (c.opens == Opens::Later) {
-            platform_test::runEventsFor(FrontKeeper::kOpeningMs + 100);
+            platform_test::runEventsFor(1200);
+            other.show();
+        }
+        if (c.opens == Opens::AfterItWasSeen) {
+            kept.activateWindow();
+            platform_test::runEventsFor(20);
+            ASSERT_TRUE(kept.isActiveWindow()) << c.what;
             other.show();
         }
         platform_test::runEventsFor(50);

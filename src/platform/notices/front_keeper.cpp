@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -18,24 +19,22 @@ bool ownWindow(const QWidget& widget, const QWidget& kept) {
            type != Qt::SplashScreen;
 }
 
+// A window that opens above the kept one: a frameless tool window (a picker the user types into)
+// or a modal window.
+bool opensAbove(const QWidget& widget) {
+    const bool picker = widget.windowType() == Qt::Tool && widget.windowFlags().testFlag(Qt::FramelessWindowHint);
+    return picker || widget.isModal();
+}
+
 }  // namespace
 
-FrontKeeper::FrontKeeper(QWidget& window) : window_(window) {
-    opening_.setSingleShot(true);
-    opening_.setInterval(kOpeningMs);
-    connect(&opening_, &QTimer::timeout, this, [this] { stopWatchingShows(); });
-}
+FrontKeeper::FrontKeeper(QWidget& window) : window_(window) {}
 
-FrontKeeper::~FrontKeeper() {
-    stopWatchingShows();
-    for (const QPointer<QWindow>& handle : exposing_)
-        if (handle) handle->removeEventFilter(this);
-}
+FrontKeeper::~FrontKeeper() { stopWatchingShows(); }
 
 void FrontKeeper::bringToFront() {
     if (!watchingShows_) qApp->installEventFilter(this);
     watchingShows_ = true;
-    opening_.start();
     if (raisePending_) return;
     raisePending_ = true;
     QTimer::singleShot(0, this, [this] {
@@ -43,7 +42,7 @@ void FrontKeeper::bringToFront() {
         raiseNow();
         // Windows that the action showed before the notice came and the window system has yet to show.
         for (QWidget* widget : QApplication::topLevelWidgets())
-            if (ownWindow(*widget, window_) && widget->isVisible()) watchWhileOpening(*widget);
+            if (ownWindow(*widget, window_) && !opensAbove(*widget) && widget->isVisible()) watchWhileOpening(*widget);
     });
 }
 
@@ -63,13 +62,18 @@ void FrontKeeper::watchWhileOpening(QWidget& widget) {
 void FrontKeeper::stopWatchingShows() {
     if (watchingShows_) qApp->removeEventFilter(this);
     watchingShows_ = false;
+    for (const QPointer<QWindow>& handle : exposing_)
+        if (handle) handle->removeEventFilter(this);
+    exposing_.clear();
 }
 
 bool FrontKeeper::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (type == QEvent::Show && watched->isWidgetType()) {
+    if (watched == &window_ && (type == QEvent::WindowActivate || type == QEvent::Hide)) {
+        stopWatchingShows();  // seen: the windows that open from now on are the user's next ones
+    } else if (type == QEvent::Show && watched->isWidgetType()) {
         auto& widget = *static_cast<QWidget*>(watched);
-        if (ownWindow(widget, window_)) watchWhileOpening(widget);
+        if (ownWindow(widget, window_) && !opensAbove(widget)) watchWhileOpening(widget);
     } else if ((type == QEvent::Expose || type == QEvent::Hide) && watched->isWindowType()) {
         auto* handle = static_cast<QWindow*>(watched);
         // An expose event also tells that a window went out of sight; only its coming counts.

@@ -1,17 +1,19 @@
 #pragma once
-// Brings a window to the front above the windows that open with it, without activating it.
+// Brings a window to the front above the windows that open while it shows news, without
+// activating it.
 //
 // A window system stacks a window on top when it maps it, and a window that asks to be activated
 // as it opens is activated (and raised) only once it is mapped, after the program's event loop has
 // turned. So a raise at once, or at the next turn alone, can end under a window that the same
-// user action opens, or the next click of a double click. bringToFront() raises the window when
-// the event loop next turns, after the windows the running action shows, and once more as each
-// window that is still opening then, or that opens within kOpeningMs, is first exposed. Several
-// calls within one turn raise it once.
+// user action opens, the next click of a double click, or the user's next window. bringToFront()
+// raises the window when the event loop next turns, after the windows the running action shows,
+// and once more as each window that is still opening then, or that opens later, is first exposed;
+// until the user has seen what the window shows: it was activated (the user turned to it) or it
+// hid. A frameless picker the user types into and a modal window, which the user must answer
+// first, open above it. Several calls within one turn raise it once.
 
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 #include <QWindow>
 
 #include <vector>
@@ -22,9 +24,6 @@ namespace platform {
 
 class FrontKeeper final : public QObject {
 public:
-    // How long after bringToFront() a window that opens still opens under the window.
-    static constexpr int kOpeningMs = 1000;
-
     explicit FrontKeeper(QWidget& window);
     ~FrontKeeper() override;
     FrontKeeper(const FrontKeeper&) = delete;
@@ -43,8 +42,7 @@ private:
 
     QWidget& window_;
     bool raisePending_ = false;
-    QTimer opening_;  // runs while windows that show are watched
-    bool watchingShows_ = false;
+    bool watchingShows_ = false;  // from bringToFront() until the user has seen the window
     std::vector<QPointer<QWindow>> exposing_;
 };
 
