@@ -16,6 +16,7 @@
 #include "midi/ports/midi_send.h"
 #include "midi/transport.h"
 #include "support/byte_literals.h"
+#include "support/paint_counter.h"
 #include "ui/range/range_receive.h"
 #include "ui/range_dialog_fixture.h"
 #include "widgets/grid/sts_grid_control.h"
@@ -23,15 +24,7 @@
 namespace bank_grid_repaint_test {
 namespace {
 
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-    int paints = 0;
-};
+using test_support::PaintCounter;
 
 class BankGridRepaint : public range_dialog_test::RangeDialogTest {
 protected:

@@ -34,6 +34,7 @@
 #include "model/core/change_hub.h"
 #include "params/labels/bank_number_text.h"
 #include "support/fakes/bank_grids.h"
+#include "support/paint_counter.h"
 #include "ui/range/range_receive.h"
 #include "ui/range_dialog_fixture.h"
 #include "widgets/grid/sts_grid_control.h"
@@ -59,15 +60,7 @@ ByteBuffer programBytes(int seed, const std::string& name) {
     return program.DATA;
 }
 
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-    int paints = 0;
-};
+using test_support::PaintCounter;
 
 // What a grid shows: its rows' ids in order, and the name in the row of each id (read as the grid
 // reads it when it paints).
