@@ -13,12 +13,14 @@
 
 #include <cctype>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/banks/program_bank_panel.h"
 #include "app/banks/program_panel_host.h"
 #include "app/main_window/main_window.h"
+#include "app/banks/setup_bank_panel.h"
 #include "app/panels/program_chooser_window.h"
 #include "codec/object_kinds.h"
 #include "editing/arrangement/setup_arrange.h"
@@ -26,6 +28,9 @@
 #include "editing/core/state/edit_context.h"
 #include "editing/files/stored_object_sending.h"
 #include "editing/program/commands/edit_commands.h"
+#include "editors/effects/box_dialogs/effect_chain_selector_window.h"
+#include "editors/patterns/pattern_chooser_window.h"
+#include "editors/setup/dialogs/song_chooser_window.h"
 #include "files/records/file_state.h"
 #include "files/records/record_readers.h"
 #include "library/program_librarian_window.h"
@@ -34,6 +39,7 @@
 #include "model/core/change_hub.h"
 #include "params/labels/bank_number_text.h"
 #include "support/fakes/bank_grids.h"
+#include "support/stored_chain_bytes.h"
 #include "support/paint_counter.h"
 #include "ui/range/range_receive.h"
 #include "ui/range_dialog_fixture.h"
@@ -92,6 +98,7 @@ struct Way {
     std::string shownName;    // otherwise the name it comes with
     std::vector<int> sorted;  // the A...Z list afterwards
 };
+void PrintTo(const Way& way, std::ostream* out) { *out << way.name; }
 
 class StoredObjectWindows : public range_dialog_test::RangeDialogTest, public ::testing::WithParamInterface<Way> {
 protected:
@@ -230,6 +237,67 @@ TEST_P(StoredObjectWindows, TheDestinationListShowsTheStoreAfterTheChange) {
         EXPECT_NE(after.find(way.shownName), std::string::npos) << way.name << ": " << after;
     }
     EXPECT_GE(changedRows, 1) << way.name << ": the view was told to read the cell again";
+}
+
+// A name in the first 20 bytes, then the body: the small kinds' and the setups' stored form.
+ByteBuffer namedObject(const std::string& name, std::size_t body) {
+    std::string bytes = name;
+    bytes.resize(20, '\0');
+    bytes += std::string(body, '\1');
+    return ByteBuffer::fromString(bytes);
+}
+
+// The windows of the other kinds, each open while one of its objects is renamed in the store:
+// the main window's setup grid, the song chooser, a pattern chooser and the effect chain chooser.
+TEST_F(StoredObjectWindows, TheWindowsOfEveryKindShowTheStoreAfterAChange) {
+    struct Case {
+        const char* window;
+        int id;
+        std::function<Widgets::StsGridControl&()> open;
+        std::function<void(const std::string& name)> write;
+    };
+    const std::vector<Case> cases{
+        {"the setup grid", 5,
+         []() -> Widgets::StsGridControl& {
+             auto& panel = *static_cast<SetupBankCon*>(app::VMAIN().SetupBank());
+             app::VMAIN().SetupBank()->move(app::VMAIN().BANKSPRG()->pos());
+             app::VMAIN().BANKSPRG()->hide();
+             panel.show();
+             return *panel.SpGrid();
+         },
+         [this](const std::string& name) { store->Setup(5).CopyFrom(namedObject(name, ObjSetupClass::kLeastLength)); }},
+        {"the song chooser", 3,
+         []() -> Widgets::StsGridControl& {
+             SetupEditor::SongSelect::ShowMe("MSTS", 0, 0, 0, 0);
+             return SetupEditor::SongSelect::instance().SnGrid();
+         },
+         [this](const std::string& name) { store->Song(3).CopyFrom(namedObject(name, 200)); }},
+        {"the shift pattern chooser", 9,
+         []() -> Widgets::StsGridControl& {
+             Patterns::PatShiftEdit::ShowMe(9, 2);
+             return Patterns::PatShiftEdit::instance().SnGrid();
+         },
+         [this](const std::string& name) { store->Patt_Shift(9).CopyFrom(namedObject(name, 11)); }},
+        {"the effect chain chooser", 12,
+         []() -> Widgets::StsGridControl& {
+             FXSelect().ShowMe(501, 0, 0, 0);
+             return FXSelect().FXGrid();
+         },
+         [this](const std::string& name) { store->FXXChain(12).CopyFrom(test_support::storedChain(name, {{22, 301}})); }},
+    };
+    for (const Case& c : cases) {
+        c.write("Before");
+        run();
+        Widgets::StsGridControl& grid = c.open();
+        QApplication::processEvents();
+        ASSERT_EQ(shownBy(grid, 1).nameOf(c.id), "Before") << c.window;
+        PaintCounter paints(grid);
+        c.write("After");
+        run();
+        QApplication::processEvents();
+        EXPECT_EQ(shownBy(grid, 1).nameOf(c.id), "After") << c.window;
+        EXPECT_GE(paints.paints, 1) << c.window << ": drawn again without being chosen again";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWay, StoredObjectWindows,
