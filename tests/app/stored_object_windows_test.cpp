@@ -115,6 +115,9 @@ protected:
     void TearDown() override {
         if (app::ProgSelect* chooser = app::ProgSelect::existing()) chooser->close();
         if (Librarian::Prg_LIB* manager = Librarian::Prg_LIB_Existing()) manager->close();
+        if (SetupEditor::SongSelect* songs = SetupEditor::SongSelect::existing()) songs->close();
+        delete Patterns::PatShiftEdit::existing();
+        releaseFXSelect();
         QApplication::processEvents();
         app::releaseVMAIN();
         RangeDialogTest::TearDown();

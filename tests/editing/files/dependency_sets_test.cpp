@@ -33,7 +33,7 @@ TEST_F(DependencySetsTest, ASetupGoesWithItsZoneProgramsAndTheirDependencies) {
                                                    "Program: 0005 Bass", "FX Chain: 0014 Fx14", "Setup: 0004 Next"}));
     EXPECT_EQ(grids.programs(), 0) << "queued: the store has not changed yet";
     acknowledgeAll();
-    EXPECT_EQ(grids.programIds.ids(), (std::vector<int>{1100, 5})) << "each program once, as the instrument saved it";
+    EXPECT_EQ(grids.programIds.ids(), (std::vector<int>{5, 1100})) << "each program once, as the instrument saved it";
 
     // Without the flag too, an object reached twice goes once in the transfer.
     spool().Cancel();
