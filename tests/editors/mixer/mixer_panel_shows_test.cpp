@@ -252,6 +252,26 @@ TEST_F(MixerWindowView, TheOpenWindowIsTheMixersViewAndHandsItsCallsToThePanel) 
     QApplication::processEvents();
 }
 
+// The open mixer's program buttons show a stored program as the store holds it: a rename or a
+// receive of the program on a channel reaches them by the store's own announcement, after the round.
+TEST_F(MixerWindowView, TheProgramButtonsFollowTheStoresChanges) {
+    ShowMixer();
+    QApplication::processEvents();
+    MixerZR5Class& mix = *MixerP().Mix();
+    storeProgram(1030, "Big Brass", 10);
+    editState().CUR_Prg[4] = 1030;
+    Mix_Module::ShowPrograms();
+    ASSERT_EQ(mix.ChanBut(4)->button().nCaption, "Big Brass");
+
+    objects.Program[1030].ReName(platform::ByteBuffer::fromString("Soft Brass"));
+    EXPECT_EQ(mix.ChanBut(4)->button().nCaption, "Big Brass") << "not before the round ends";
+    QApplication::processEvents();  // the store's round, then the mixer's redraw
+    QApplication::processEvents();
+    EXPECT_EQ(mix.ChanBut(4)->button().nCaption, "Soft Brass");
+    MixerP().close();
+    QApplication::processEvents();
+}
+
 TEST_F(MixerWindowView, Screenshot) {
     struct Loaded {
         int channel, id;
