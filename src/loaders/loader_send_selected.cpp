@@ -12,7 +12,6 @@
 #include "editing/core/spool_control.h"
 #include "editing/files/stored_object_sending.h"
 #include "editing/program/commands/navigation_commands.h"
-#include "files/records/record_readers.h"
 #include "loaders/loader_dependency_model.h"
 #include "loaders/loader_object_list_model.h"
 #include "model/core/name_fields.h"

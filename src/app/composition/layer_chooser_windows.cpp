@@ -9,7 +9,6 @@
 #include "editors/program/algorithm/algorithm_bank_window.h"
 #include "editors/program/common/key_map_chooser_window.h"
 #include "editors/setup/dialogs/song_chooser_window.h"
-#include "files/records/record_readers.h"
 #include "library/object_librarian_pane.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"

@@ -9,7 +9,6 @@
 #include "codec/decimal_text.h"
 #include "codec/object_kinds.h"
 #include "codec/sysex_frame.h"
-#include "files/records/record_readers.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/exchange/acknowledge_continuation.h"
 #include "midi/protocol/exchange/pending_delete.h"

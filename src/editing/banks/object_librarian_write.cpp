@@ -6,7 +6,6 @@
 #include "codec/decimal_text.h"
 #include "editing/files/stored_object_sending.h"
 #include "files/data_folder/data_folder.h"
-#include "files/records/record_readers.h"
 #include "midi/ports/midi_send.h"
 #include "midi/ports/midi_status.h"
 #include "midi/transfer/spool/send_spool.h"

@@ -9,7 +9,6 @@
 #include "editing/program/commands/stored_object_commands.h"
 #include "files/banks/bank_files.h"
 #include "files/records/record_readers.h"
-#include "model/core/change_hub.h"
 #include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"

@@ -7,9 +7,7 @@
 #include "codec/object_kinds.h"
 #include "editing/core/instrument/walk_progress.h"
 #include "editing/files/object_queueing.h"
-#include "files/records/record_readers.h"
 #include "midi/transfer/spool/send_spool.h"
-#include "model/core/change_hub.h"
 #include "model/objects/object_store.h"
 
 namespace Dependencies {

@@ -1,6 +1,5 @@
 #include "editing/files/stored_object_sending.h"
 
-#include <functional>
 #include <string>
 
 #include "codec/decimal_text.h"
@@ -8,7 +7,6 @@
 #include "midi/protocol/exchange/object_messages.h"
 #include "midi/transfer/spool/send_spool.h"
 #include "midi/transport.h"
-#include "model/core/change_hub.h"
 #include "model/core/object_name_field.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"

@@ -95,9 +95,9 @@ public:
     }
     // The cell of that id back to never written (its room stays in the blocks until they go).
     void unmake(int id) {
-        cells_.at(index(id));
+        Cell& cell = cells_.at(index(id));
         noteCell(id);
-        cells_[index(id)].reset();
+        cell.reset();
     }
     // Puts a fresh empty object into the cell of that id.
     void clear(int id) {

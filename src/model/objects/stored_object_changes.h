@@ -69,8 +69,6 @@ public:
     // order of the kinds and by ascending id, and ends the round. The event loop runs it; a caller
     // that must have the announcements at once may run it first (the posted one then finds nothing).
     void settle();
-    // Whether a round has cells noted and not settled.
-    bool pending() const { return notedCount_ > 0; }
 
 private:
     // What a noted cell held when it was not empty (an empty one is the common case of a load and

@@ -19,10 +19,6 @@ StoredObjectFollower::~StoredObjectFollower() {
     if (state_) state_->action = nullptr;
 }
 
-void StoredObjectFollower::flush() {
-    if (state_) flush(*state_);
-}
-
 void StoredObjectFollower::take(const std::shared_ptr<State>& state, const Change& change) {
     const std::vector<int>& kinds = state->kinds;
     if (!kinds.empty() && std::find(kinds.begin(), kinds.end(), change.parameter) == kinds.end()) return;

@@ -29,9 +29,6 @@ public:
     StoredObjectFollower& operator=(StoredObjectFollower&&) noexcept = default;
     ~StoredObjectFollower();
 
-    // Runs the action now for what was gathered (nothing when nothing was).
-    void flush();
-
 private:
     struct State {
         std::vector<int> kinds;

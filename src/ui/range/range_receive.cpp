@@ -8,7 +8,6 @@
 #include "editing/core/instrument_link.h"
 #include "editing/core/range_receive_engine.h"
 #include "files/data_folder/data_folder.h"
-#include "model/core/change_hub.h"
 #include "model/views/transaction_views.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/dialogs/problem.h"

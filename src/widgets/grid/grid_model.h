@@ -73,6 +73,9 @@ public:
     std::function<std::int64_t()> Clock;
 
     GridModel();
+    // The store's follower calls back into this grid, so it stays where it was made.
+    GridModel(const GridModel&) = delete;
+    GridModel& operator=(const GridModel&) = delete;
 
     // Data and selection.
     void Initialize(int w0, int w1, int w2, int cols);
@@ -94,9 +97,6 @@ public:
     // selected and the list keeps its place) and repaints, so every cell shows what the store
     // holds. A ChangeMode from elsewhere ends the refill; the kind stays followed.
     void ListsStoredObjects(int kind, std::function<void(GridModel&)> refill);
-    // Runs what a round of changes of the followed kind runs (tests, and a host that must show
-    // the store at once).
-    void ShowStoredAgain();
 
     // The height that shows whole rows within an offered height h; it becomes the control's height.
     int ResizeMe(int h, int w);
@@ -155,6 +155,8 @@ private:
     int pitch() const { return RowHeight > 0 ? RowHeight : 1; }
     std::int64_t now() const;
     void Increment(int d);
+    // What a round of changes of the followed kind runs.
+    void ShowStoredAgain();
 
     int IndexTop = 0;
     int ListsShown = 0;

@@ -4,7 +4,6 @@
 #include "codec/object_kinds.h"
 #include "editing/program/display/program_display.h"
 #include "editing/program/display/program_on_channel.h"
-#include "files/records/record_readers.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 

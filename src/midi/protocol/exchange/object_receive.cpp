@@ -12,7 +12,6 @@
 #include "midi/protocol/exchange/request_refusal.h"
 #include "midi/protocol/exchange/request_repeat.h"
 #include "midi/protocol/exchange/request_transaction.h"
-#include "model/core/change_hub.h"
 #include "platform/events/timer.h"
 #include "platform/notices/notices.h"
 
