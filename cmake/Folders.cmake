@@ -15,7 +15,7 @@ set(ZR5_PCH_QT <QApplication> <QImage> <QKeyEvent> <QMouseEvent> <QPainter> <QSt
 set(ZR5_PCH_TEST <gtest/gtest.h> <gmock/gmock.h>)
 # The folders whose files may include Qt (the layers above the core, and the platform layer).
 set(ZR5_QT_FOLDERS platform widgets editors/program editors/setup editors/effects editors/master editors/mixer editors/patterns
-    library loaders ui access devtools app)
+    library loaders ui access devtools app model_check)
 
 # Unity builds of the test binaries: each batch of test files is compiled as one file, so that the
 # headers and GoogleTest's templates they share are compiled once a batch. A name at file scope of a

@@ -8,6 +8,7 @@
 #include "model/objects/layer_map.h"
 #include "model/parameters/layer_block_map.h"
 #include "model/parameters/layer_parameter_description.h"
+#include "model/parameters/lfo_rate_coding.h"
 
 namespace layer_block_codec {
 
@@ -62,7 +63,7 @@ int decodeEnableMax(int byte) {
     return byte - 129;
 }
 
-int decodeLfoMinRate(int byte) { return byte <= 184 ? byte : byte - 189; }
+int decodeLfoMinRate(int byte) { return lfo_rate_coding::decodeMinRate(byte); }
 
 int encodeEnableMin(int value) {
     value = std::clamp(value, -128, 127);
@@ -79,10 +80,7 @@ int encodeEnableMax(int value) {
 }
 
 // Bytes 185..188 stand for -4..-1, so a stored rate above 184 would read back as another value.
-int encodeLfoMinRate(int value) {
-    value = std::clamp(value, -4, 184);
-    return value < 0 ? value + 189 : value;
-}
+int encodeLfoMinRate(int value) { return lfo_rate_coding::encodeMinRate(value); }
 
 int decodeRow(const LayerBlockRow& row, const platform::ByteBuffer& block) {
     const Offsets at = offsetsOf(row);

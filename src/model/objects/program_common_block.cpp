@@ -2,6 +2,7 @@
 
 #include "codec/object_kinds.h"
 #include "model/objects/program_in_edit.h"
+#include "model/parameters/lfo_rate_coding.h"
 #include "model/parameters/organ_parameter_description.h"
 #include "model/parameters/program_common_description.h"
 #include "model/parameters/program_sections.h"
@@ -60,6 +61,7 @@ int expandedValue(const pc::BytePlace& b, const ByteBuffer& c) {
     switch (b.encoding) {
         case Encoding::Signed:
         case Encoding::OutGain: return asSigned(byte);
+        case Encoding::LfoMinRate: return lfo_rate_coding::decodeMinRate(byte);
         case Encoding::LowBitOfByte: return byte % 2;
         case Encoding::Word16: return 256 * byte + byteAt(c, b.secondByte);
         case Encoding::Field: return (byte >> b.firstBit) & ((1 << b.width()) - 1);
@@ -83,6 +85,7 @@ void collectValue(const pc::BytePlace& b, int value, ByteBuffer& c) {
         case Encoding::LayerCount: setByte(c, b.byte, value); break;  // low 8 bits: +256 when negative
         case Encoding::NoneAble:
         case Encoding::LowBitOfByte: setByte(c, b.byte, value < 0 ? 255 : value); break;
+        case Encoding::LfoMinRate: setByte(c, b.byte, lfo_rate_coding::encodeMinRate(value)); break;
         case Encoding::OutGain:
             setByte(c, b.secondByte, value < 0 ? 255 : 0);
             setByte(c, b.byte, value);
@@ -167,6 +170,15 @@ void ZR5ProgClass::CollectCommon() {
         // The effect ids go from CMN_E into their named fields; the other members are written as they are.
         if (field && p.block.encoding == Encoding::Word16) this->*field = CMN_E[static_cast<std::size_t>(p.number)];
         collectValue(p.block, field ? this->*field : CMN_E[static_cast<std::size_t>(p.number)], c);
+    }
+}
+
+void ZR5ProgClass::SetCommonElement(int n, int held) {
+    if (n < 0 || n >= kCommonElements) return;
+    CMN_E[static_cast<std::size_t>(n)] = held;
+    const pc::ProgramCommonParameter* p = pc::find(n);
+    if (p != nullptr && p->block.encoding == Encoding::Word16) {
+        if (int ZR5ProgClass::*field = memberOf(n)) this->*field = held;
     }
 }
 

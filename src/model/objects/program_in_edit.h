@@ -81,6 +81,9 @@ public:
     // Writes CMN_E and the named fields back into DAT_C. Bytes beyond the end of a short block are
     // not written.
     void CollectCommon();
+    // Common parameter n takes the value the program holds: in CMN_E, and for an effect id in its
+    // named field too (ID_Insert, ID_Aux1, ID_Aux2), which the readers of the ids read.
+    void SetCommonElement(int n, int held);
     // Takes a received common section: the 20-byte name field, then the packed common block. A
     // section too short for the name field and a whole common block is refused and changes nothing;
     // the result is success or the problem.

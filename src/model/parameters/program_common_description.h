@@ -37,6 +37,7 @@ enum class Encoding {
     LowBitOfByte,   // value = bit 0; written as the whole byte (255 when negative)
     Word16,         // high byte at `byte`, low byte at `secondByte`
     OutGain,        // signed byte; its sign (255 or 0) also goes into `secondByte`, never read
+    LfoMinRate,     // an LFO's minimum rate: 0..184 as they are, -4..-1 as 185..188
     Field,          // value = bits firstBit..lastBit
     InvertedField,  // a one-bit switch that is on while its bit is clear
     Member,         // a named field of the program (the categories), written back
@@ -137,10 +138,12 @@ constexpr ProgramCommonParameter unshown(int number, BytePlace place, Address a 
 constexpr ProgramCommonParameter addressOnly(int number, Address a, unsigned windows = 0) {
     return unshown(number, kNoPlace, a, windows);
 }
-// A program-global row in the place of a layer parameter: its byte is its number.
+// A program-global row in the place of a layer parameter: its byte is its number, coded as the
+// layer's byte is (a minimum rate as the layer's LFO holds it).
 constexpr ProgramCommonParameter global(int number, const char* name, int layer, Address a) {
     const layer_parameters::LayerParameter& l = layer_parameters::at(layer);
-    return {number, name, l.range, byte(number, E::Unsigned), a, l.look, T::Layer, S::Value, layer};
+    const Encoding coding = l.block.encoding == layer_parameters::Encoding::LfoMinRate ? E::LfoMinRate : E::Unsigned;
+    return {number, name, l.range, byte(number, coding), a, l.look, T::Layer, S::Value, layer};
 }
 // A controller assignment: a none-able byte shown as a vertical slider.
 constexpr ProgramCommonParameter controller(int number, const char* name, Address a) {

@@ -7,6 +7,7 @@
 
 #include "model/objects/program_common_block.h"
 #include "model/objects/stored_program.h"
+#include "model/parameters/lfo_rate_coding.h"
 #include "model/parameters/organ_parameter_description.h"
 #include "model/parameters/program_common_description.h"
 
@@ -23,6 +24,7 @@ enum class Rule {
     InvertedBit,  // the bit, set while the value is not 1
     Switch2,      // write none-able on the whole byte, read bit 0
     OutGain,      // sign byte, then the value byte (signed)
+    MinRate,      // an LFO's minimum rate, -4..-1 as 185..188
     TypeBits,     // bits 2..7 from the value, bits 0..1 kept; read bit 2
     LayerCount,   // moved only by layer insertion and deletion
 };
@@ -38,6 +40,7 @@ std::optional<Rule> ruleOf(pc::Encoding e) {
         case pc::Encoding::LowBitOfByte: return Rule::Switch2;
         case pc::Encoding::Word16: return Rule::Word;
         case pc::Encoding::OutGain: return Rule::OutGain;
+        case pc::Encoding::LfoMinRate: return Rule::MinRate;
         case pc::Encoding::Field: return Rule::Field;
         case pc::Encoding::InvertedField: return Rule::InvertedBit;
         case pc::Encoding::LayerCount: return Rule::LayerCount;
@@ -96,6 +99,7 @@ void ObjProgramClass::PAR_SET_Common(int number, int value) {
     switch (place->rule) {
     case Rule::Plain: setByte(at, std::clamp(value, 0, 255)); break;
     case Rule::Signed: setByte(at, asSignedByte(value)); break;
+    case Rule::MinRate: setByte(at, lfo_rate_coding::encodeMinRate(value)); break;
     case Rule::NoneAble:
     case Rule::Switch2: setByte(at, noneAble(value)); break;
     case Rule::Word: setWord(at, std::clamp(value, 0, 65535)); break;
@@ -120,6 +124,7 @@ int ObjProgramClass::PAR_GET_Common(int number) const {
     case Rule::Plain:
     case Rule::LayerCount: return byte;
     case Rule::Signed: return signedByte(byte);
+    case Rule::MinRate: return lfo_rate_coding::decodeMinRate(byte);
     case Rule::NoneAble: return byte == 255 ? -1 : byte;
     case Rule::Word: return wordAt(at);
     case Rule::Field: return (byte >> place->bit) & ((1 << place->width) - 1);

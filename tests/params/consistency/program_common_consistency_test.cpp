@@ -53,10 +53,10 @@ std::set<int> elementsWithAPlace() {
 }
 
 // Every control row stands for its own element, has a place in the common block, and the block
-// holds both ends of its range. Three codings differ from the range, as the block is laid out: the
-// controller numbers (40 to 51) store "none" (-1) as 255 and read it back as 255; the global LFO's
-// "Min Rate" (72) is a plain byte, so -4 to -1 read back as 252 to 255; and the control and
+// holds both ends of its range. Two codings differ from the range, as the block is laid out: the
+// controller numbers (40 to 51) store "none" (-1) as 255 and read it back as 255; and the control and
 // modulation sources (up to 998 and 1000) keep the low 8 bits in their byte, as in the layer block.
+// The global LFO's "Min Rate" (72) is coded as the layer's LFO codes it, so -4 reads back as -4.
 TEST(ProgramCommonConsistency, ControlRowsHaveAPlaceThatHoldsTheirRange) {
     const std::set<int> placed = elementsWithAPlace();
     const std::map<int, int> readBack = {{-1, 255}, {-2, 254}, {-3, 253}, {-4, 252}};
@@ -66,7 +66,7 @@ TEST(ProgramCommonConsistency, ControlRowsHaveAPlaceThatHoldsTheirRange) {
         EXPECT_EQ(row.xIndex, row.element);
         controls.insert(row.element);
         EXPECT_EQ(placed.count(row.element), 1U) << "a control with no place in the common block";
-        const bool plainByte = (row.element >= 40 && row.element <= 51) || row.element == 72;
+        const bool plainByte = row.element >= 40 && row.element <= 51;
         for (const int value : {row.min, row.max}) {
             const bool sourceList = row.max == 998 || row.max == 1000;
             const int expected = plainByte && value < 0 ? readBack.at(value) : sourceList ? value % 256 : value;

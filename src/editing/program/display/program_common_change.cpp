@@ -46,7 +46,7 @@ void takeGlobals(ZR5ProgClass& program, int channel, int parameter, int value) {
 // One value into both stores: the editor's as shown, the program's as it holds it.
 void storeOne(int channel, ZR5ProgClass* program, int parameter, int value) {
     New_ProgramModule::PRG_COM_SET(channel, parameter, value);
-    if (program != nullptr) program->CMN_E[static_cast<std::size_t>(parameter)] = pc::heldValue(parameter, value);
+    if (program != nullptr) program->SetCommonElement(parameter, pc::heldValue(parameter, value));
 }
 
 }  // namespace

@@ -1,0 +1,169 @@
+// The agreements of the programs in edit: every copy of a value the editor keeps shows what the
+// store holds, and every block derived from the values reads back as the values.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "model/objects/edit_state.h"
+#include "model/objects/layer_object.h"
+#include "model/objects/program_common_block.h"
+#include "model/objects/program_in_edit.h"
+#include "model/parameters/layer_parameter_description.h"
+#include "model/parameters/organ_parameter_description.h"
+#include "model/parameters/parameter_keys.h"
+#include "model/parameters/parameter_store.h"
+#include "model/parameters/program_common_description.h"
+#include "model/parameters/program_sections.h"
+#include "model_check/program_world.h"
+#include "params/parameter_state.h"
+#include "params/tables/pages/received_program_sections.h"
+
+namespace model_check {
+
+namespace {
+
+namespace pc = program_common_parameters;
+using parameter_store::parameterStore;
+using Disagreement = std::optional<std::string>;
+
+std::string at(int channel, const std::string& what) { return "channel " + std::to_string(channel) + ", " + what; }
+std::string differ(int shown, int other) { return std::to_string(shown) + " against " + std::to_string(other); }
+
+const ZR5ProgClass* heldProgram(int channel) {
+    const ZR5ProgClass* program = editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
+    if (program == nullptr || program->DAT_C.size() < ProgramSections::kCommonBlockLength) return nullptr;
+    return program;
+}
+
+template <typename Check>
+Disagreement overPrograms(Check check) {
+    for (int channel = 0; channel < kCheckedChannels; ++channel) {
+        if (const ZR5ProgClass* program = heldProgram(channel)) {
+            if (Disagreement wrong = check(channel, *program)) return wrong;
+        }
+    }
+    return std::nullopt;
+}
+
+// A common value with a place in the block and a control: not one of the program's named members
+// (the categories, versions and layer count), which the page shows from the fields.
+bool checkedCommon(const pc::ProgramCommonParameter& p) {
+    return p.block.exists() && p.hasRange() &&
+           (p.block.encoding != pc::Encoding::Member && p.block.encoding != pc::Encoding::LayerCount &&
+            p.block.encoding != pc::Encoding::Version);
+}
+
+// The store's value of each common key is the program's value as the editor shows it.
+Disagreement commonValues(int channel, const ZR5ProgClass& program) {
+    for (const pc::ProgramCommonParameter& p : pc::kProgramCommonParameters) {
+        if (!checkedCommon(p)) continue;
+        const std::optional<int> stored = parameterStore().value(parameter_keys::commonKey(channel, p.number));
+        const int held = pc::shownValue(p.number, program.CMN_E[static_cast<std::size_t>(p.number)]);
+        if (stored != held)
+            return at(channel, "common " + std::to_string(p.number) + ": the store " + differ(stored.value_or(-9999), held) +
+                                   " in the program");
+    }
+    const std::pair<int, int> ids[] = {{program.ID_Insert, pc::kInsertFx}, {program.ID_Aux1, pc::kAux1Fx}, {program.ID_Aux2, pc::kAux2Fx}};
+    for (const auto& [field, number] : ids) {
+        if (field != program.CMN_E[static_cast<std::size_t>(number)])
+            return at(channel, "effect id " + std::to_string(number) + ": the field " +
+                                   differ(field, program.CMN_E[static_cast<std::size_t>(number)]) + " in the values");
+    }
+    return std::nullopt;
+}
+
+// The common block the values are collected into reads back as the values.
+Disagreement commonBlock(int channel, const ZR5ProgClass& program) {
+    ZR5ProgClass scratch;
+    scratch.DAT_C = program.DAT_C;
+    scratch.CMN_E = program.CMN_E;
+    scratch.ProgramCatM = program.ProgramCatM;
+    scratch.ProgramCatS = program.ProgramCatS;
+    scratch.P_VersionMj = program.P_VersionMj;
+    scratch.P_VersionMn = program.P_VersionMn;
+    scratch.ProgramLayerNo = program.ProgramLayerNo;
+    scratch.ID_Insert = program.ID_Insert;
+    scratch.ID_Aux1 = program.ID_Aux1;
+    scratch.ID_Aux2 = program.ID_Aux2;
+    scratch.CollectCommon();
+    scratch.SetCommonEXP();
+    for (const pc::ProgramCommonParameter& p : pc::kProgramCommonParameters) {
+        if (!checkedCommon(p)) continue;
+        const auto n = static_cast<std::size_t>(p.number);
+        const int before = pc::shownValue(p.number, program.CMN_E[n]);
+        const int after = pc::shownValue(p.number, scratch.CMN_E[n]);
+        if (before != after)
+            return at(channel, "common " + std::to_string(p.number) + " reads back from its block as " + differ(after, before));
+    }
+    return std::nullopt;
+}
+
+// XPose and Pitch Coarse are held in the block relative to Timbre Shift (byte = XPose - shift,
+// byte = Coarse + shift, each a signed byte), while their bounds are -128 - shift .. 127 - shift
+// (Coarse -128..127 in organ mode) and a new Timbre Shift leaves both as they are: a value the
+// byte cannot hold is saved clamped. The check takes them where the byte holds them.
+bool heldRelative(const LayerIntClass& layer, int number) {
+    const int shift = layer.DAT_L[layer_parameters::kTimbreShift];
+    const int value = layer.DAT_L[static_cast<std::size_t>(number)];
+    if (number == layer_parameters::kXPose) return value - shift >= -128 && value - shift <= 127;
+    if (number == layer_parameters::kPitchCoarse) return value + shift >= -128 && value + shift <= 127;
+    return true;
+}
+
+// The layers' blocks derived from their values read back as the values.
+Disagreement layerBlocks(int channel, const ZR5ProgClass& program) {
+    const int layers = std::min(program.ProgramLayerNo, ZR5ProgClass::kLayerSlots);
+    for (int k = 0; k < layers; ++k) {
+        const LayerIntClass* layer = program.LAY_X[static_cast<std::size_t>(k)].get();
+        if (layer == nullptr || layer->MLbL.empty()) continue;
+        LayerIntClass scratch;
+        scratch.SETLayer(k, program.LayerBlock(k));
+        for (const layer_parameters::LayerParameter& p : layer_parameters::kLayerParameters) {
+            if (!p.block.exists() || !p.hasRange() || p.number >= LayerIntClass::kParameterCount || !heldRelative(*layer, p.number))
+                continue;
+            const auto n = static_cast<std::size_t>(p.number);
+            if (scratch.DAT_L[n] != layer->DAT_L[n])
+                return at(channel, "layer " + std::to_string(k) + " parameter " + std::to_string(p.number) +
+                                       " reads back from its block as " + differ(scratch.DAT_L[n], layer->DAT_L[n]));
+        }
+    }
+    return std::nullopt;
+}
+
+// The organ values read from the program's organ block and its table's entries, as the organ
+// editor shows an organ-mode program, are the store's. (The reading writes the channel's organ
+// values, which are put back after it.) A parameter that an entry plays has two sources, the
+// block's byte and the entry, which the editor reads as they come (a drawbar edit goes to the
+// entry alone, as to the instrument): only the parameters no entry plays are checked.
+Disagreement organValues(int channel, const ZR5ProgClass& program) {
+    if (!program.QH7on || program.DAT_K.size() < ProgramSections::kOrganBlockLength) return std::nullopt;
+    auto& values = parameterState().PRG_QH7[static_cast<std::size_t>(channel)];
+    const auto kept = values;
+    const int keptBound = parameterState().PRG_QH7_MAX_8[static_cast<std::size_t>(channel)];
+    (void)New_ProgramModule::APL_QH7Layer_VP(channel, program.DAT_K);
+    const auto read = values;
+    values = kept;
+    parameterState().PRG_QH7_MAX_8[static_cast<std::size_t>(channel)] = keptBound;
+    for (const organ_parameters::OrganParameter& p : organ_parameters::kOrganParameters) {
+        if (!p.hasRange() || p.encoding == organ_parameters::Encoding::None || p.entry.exists()) continue;
+        const auto n = static_cast<std::size_t>(p.number);
+        if (read[n] != kept[n])
+            return at(channel, "organ " + std::to_string(p.number) + ": the block and entries read " + differ(read[n], kept[n]) +
+                                   " in the store");
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<Agreement> programAgreements(const ProgramBench& /*bench*/) {
+    return {
+        {"the store's common values are the program's", [] { return overPrograms(commonValues); }},
+        {"the common block reads back as the values", [] { return overPrograms(commonBlock); }},
+        {"the layer blocks read back as the values", [] { return overPrograms(layerBlocks); }},
+        {"the organ block reads back as the store's values", [] { return overPrograms(organValues); }},
+    };
+}
+
+}  // namespace model_check

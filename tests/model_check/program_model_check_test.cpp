@@ -1,0 +1,125 @@
+// The model check of the programs in edit: random sequences of edits by the controls, programs and
+// sections received from the simulated instrument, after each of which every copy of a value
+// agrees with the store. The sequences it found, shrunk, are kept as cases.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "app/main_window/composition_root.h"
+#include "model/objects/edit_state.h"
+#include "model_check/model_check.h"
+#include "model_check/program_world.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
+#include "params/tables/value_tables/program/organ_mode_table.h"
+#include "params/tables/value_tables/program/program_common_table.h"
+#include "protocol/protocol_fixture.h"
+#include "support/run_state.h"
+
+namespace program_model_check_test {
+namespace {
+
+using model_check::Action;
+using model_check::Checker;
+using model_check::Sequence;
+
+class ProgramModelCheck : public protocol_test::ProtocolTest {
+protected:
+    void SetUp() override { start(); }
+
+    // The run's start, as the editor starts: its tables, its handlers and its domains, on line with
+    // the instrument, whose edit buffers hold programs the editor has read.
+    void start() {
+        ProtocolTest::SetUp();
+        app::AttachProcessViews();
+        app::installValueSeams();
+        New_ProgramModule::Initialize_STSCOM_zr5();
+        New_ProgramModule::Initialize_STSLAY();
+        New_ProgramModule::Initialize_STSQH7();
+        app::installCoreHandlers();
+        MIDI_Module::Set_OnOffLine(true);
+        editState().offline = true;  // on line: edits are sent
+        for (int channel = 0; channel < model_check::kCheckedChannels; ++channel) {
+            instrument().store.editPrograms[static_cast<std::size_t>(channel)] =
+                sim::ProgramMemory(sim::sampleProgram(channel + 1, 2));
+            readWholeProgram(channel);
+        }
+    }
+    void again() {
+        ProtocolTest::TearDown();
+        test_support::resetRunState();
+        start();
+    }
+
+    bool readWholeProgram(int channel) {
+        protocol_test::CompletionTimer done;
+        fifo().StartRec(RequestTransaction::kWholeProgram, 0, channel, &label, &bar, done.get());
+        deliver();
+        clock.advance(1);
+        deliver();
+        return done.fired == 1;
+    }
+
+    model_check::ProgramBench bench() {
+        return {[this] { deliver(); }, [this]() -> sim::SimulatedInstrument& { return instrument(); },
+                [this](int channel) { return readWholeProgram(channel); }};
+    }
+    Checker checker() {
+        return Checker(model_check::programSteps(bench()), model_check::programAgreements(bench()), [this] { again(); });
+    }
+
+    // Runs a sequence; on a failure, shrinks it and says the short sequence as a case to keep.
+    void expectAgreement(const Checker& check, const Sequence& sequence, const std::string& what) {
+        const std::optional<model_check::Failure> failure = check.run(sequence);
+        if (!failure) return;
+        const Sequence shortest = check.shrink(sequence);
+        const std::optional<model_check::Failure> shrunk = check.run(shortest);
+        ADD_FAILURE() << what << ": after step " << failure->step << ", " << failure->what << "\nShrunk to "
+                      << shortest.size() << " steps: " << check.asCase(shortest) << "\n"
+                      << (shrunk ? shrunk->done + "then " + shrunk->what : std::string());
+    }
+
+    test_support::RecordingLabel label;
+    test_support::RecordingBar bar;
+};
+
+TEST_F(ProgramModelCheck, EveryCopyAgreesWithTheStoreAfterEveryStepOfARandomSequence) {
+    const Checker check = checker();
+    const std::size_t steps = model_check::stepsToRun(200);
+    for (std::uint32_t seed = 1; seed <= 3; ++seed)
+        expectAgreement(check, check.draw(seed, steps), "seed " + std::to_string(seed));
+}
+
+// The sequences the random runs found, shrunk, each with the words of what its steps did (so that
+// a changed table of rows, which would make the numbers choose another parameter, shows).
+struct KeptCase {
+    const char* what;
+    std::vector<std::pair<std::string, std::array<int, 4>>> steps;
+    const char* done;
+};
+
+TEST_F(ProgramModelCheck, TheSequencesFoundAgreeWithTheStore) {
+    const KeptCase cases[] = {
+        {"an effect chain chosen by its control reaches the id field the info window reads",
+         {{"common edit", {0, 498, 0, 0}}},
+         "channel 0 layer 0 parameter 108 = 0\n"},
+        {"a negative minimum rate of the program-global LFO is written as the layer's LFO writes it",
+         {{"common edit", {0, 981, 0, 0}}},
+         "channel 0 layer 0 parameter 72 = -4\n"},
+    };
+    const Checker check = checker();
+    for (const KeptCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sequence sequence;
+        for (const auto& [kind, n] : c.steps) sequence.push_back(check.named(kind, n));
+        EXPECT_EQ(check.replay(sequence), c.done);
+        expectAgreement(check, sequence, c.what);
+    }
+}
+
+}  // namespace
+}  // namespace program_model_check_test
