@@ -32,6 +32,8 @@
 
 #include "app/composition/views_while_open.h"
 #include "app/main_window/composition_root.h"
+#include "codec/midi_codec.h"
+#include "codec/sysex_frame.h"
 #include "midi/protocol/exchange/nrpn_encoder.h"
 #include "midi/protocol/exchange/protocol_state.h"
 #include "model/core/change_hub.h"
@@ -180,11 +182,23 @@ ToyPage& toyPage() {
 // The kind's install step, in the form of the core's handlers (app::installCoreHandlers).
 void installToyPage() { ParameterDomains::attachPage(&toyPage(), kToyDomain); }
 
-// ---- the received block: its decoder writes the object's bytes, and the store announces each of
-// its values without a set.
-void receiveToyBlock(const std::array<std::uint8_t, 3>& block) {
-    if (toyInEdit() == nullptr) return;
-    toyInEdit()->bytes = block;
+// ---- the received block: a dump frame of the kind's type carrying the object's bytes packed. Its
+// decoder, as the section receivers do, reads the frame's header and unpacks the section into the
+// object's bytes; then the store announces each of its values without a set.
+constexpr int kToyDumpType = 40;  // the type byte (4) of the kind's dump frames
+
+platform::ByteBuffer toyFrame(const std::array<std::uint8_t, 3>& bytes) {
+    const platform::ByteBuffer data(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    return Model_Module::Dump_Print(ObjectKinds::kEditBuffer, kToyDumpType, 0, 0, kUnit,
+                                    MIDI_codec_Module::Data_Pack(data), DumpFrame::kStatusData);
+}
+
+void receiveToyFrame(const platform::ByteBuffer& message) {
+    const std::optional<DumpFrame::Header> header = DumpFrame::ReadHeader(message);
+    if (!header || header->domain != kToyDumpType || header->instance != kUnit || toyInEdit() == nullptr) return;
+    const platform::ByteBuffer data = MIDI_codec_Module::Data_Unpack(DumpFrame::SectionText(message));
+    if (data.size() < toyInEdit()->bytes.size()) return;  // a short section changes nothing
+    for (std::size_t i = 0; i < toyInEdit()->bytes.size(); ++i) toyInEdit()->bytes[i] = data.u8(i);
     for (const ToyRow& row : kToyRows) parameterStore().announce(toyKey(row.number));
 }
 
@@ -420,7 +434,7 @@ TEST_F(NewDomainRecipe, AValueOutsideTheRangeIsRefusedAndNothingIsSent) {
 
 TEST_F(NewDomainRecipe, AReceivedBlockIsDrawnAndNotSentBack) {
     const std::uint64_t before = written();
-    receiveToyBlock({1, 2, 3});
+    receiveToyFrame(toyFrame({1, 2, 3}));
     EXPECT_EQ(window->model().drawn, (std::vector<std::string>{"0=1", "1=2", "2=3"}));
     for (std::size_t i = 0; i < kToyRows.size(); ++i) EXPECT_EQ(shown(i), std::to_string(i + 1)) << i;
     EXPECT_TRUE(midi.messages.empty());
