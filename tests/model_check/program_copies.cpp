@@ -73,20 +73,12 @@ Disagreement commonValues(int channel, const ZR5ProgClass& program) {
     return std::nullopt;
 }
 
+void collectInto(ZR5ProgClass& scratch, const ZR5ProgClass& program);
+
 // The common block the values are collected into reads back as the values.
 Disagreement commonBlock(int channel, const ZR5ProgClass& program) {
     ZR5ProgClass scratch;
-    scratch.DAT_C = program.DAT_C;
-    scratch.CMN_E = program.CMN_E;
-    scratch.ProgramCatM = program.ProgramCatM;
-    scratch.ProgramCatS = program.ProgramCatS;
-    scratch.P_VersionMj = program.P_VersionMj;
-    scratch.P_VersionMn = program.P_VersionMn;
-    scratch.ProgramLayerNo = program.ProgramLayerNo;
-    scratch.ID_Insert = program.ID_Insert;
-    scratch.ID_Aux1 = program.ID_Aux1;
-    scratch.ID_Aux2 = program.ID_Aux2;
-    scratch.CollectCommon();
+    collectInto(scratch, program);
     scratch.SetCommonEXP();
     for (const pc::ProgramCommonParameter& p : pc::kProgramCommonParameters) {
         if (!checkedCommon(p)) continue;
@@ -155,14 +147,66 @@ Disagreement organValues(int channel, const ZR5ProgClass& program) {
     return std::nullopt;
 }
 
+// The bytes the simulated instrument keeps of the parameter changes it is sent: the common block's
+// pitch-bend range up (37), portamento rate (38), the monophonic and portamento bits of 36 and the
+// output gain (55; its sign byte, 54, is never read), and each layer's level (208).
+struct KeptBits {
+    std::size_t byte;
+    int mask;
+};
+constexpr KeptBits kKeptCommon[] = {{36, 0x03}, {37, 0xFF}, {38, 0xFF}, {55, 0xFF}};
+constexpr std::size_t kKeptLayerByte = 208;
+
+// A program with the common values and block of `program`, its values collected into the block.
+void collectInto(ZR5ProgClass& scratch, const ZR5ProgClass& program) {
+    scratch.DAT_C = program.DAT_C;
+    scratch.CMN_E = program.CMN_E;
+    scratch.ProgramCatM = program.ProgramCatM;
+    scratch.ProgramCatS = program.ProgramCatS;
+    scratch.P_VersionMj = program.P_VersionMj;
+    scratch.P_VersionMn = program.P_VersionMn;
+    scratch.ProgramLayerNo = program.ProgramLayerNo;
+    scratch.ID_Insert = program.ID_Insert;
+    scratch.ID_Aux1 = program.ID_Aux1;
+    scratch.ID_Aux2 = program.ID_Aux2;
+    scratch.CollectCommon();
+}
+
+// What the edits sent the instrument: its bytes of the values it keeps are the editor's.
+Disagreement instrumentCopy(const ProgramBench& bench, int channel, const ZR5ProgClass& program) {
+    const sim::ProgramMemory& held = bench.instrument().store.editPrograms[static_cast<std::size_t>(channel)];
+    ZR5ProgClass scratch;
+    collectInto(scratch, program);
+    const platform::ByteBuffer& common = scratch.DAT_C;
+    const sim::Bytes theirs = held.common();
+    for (const KeptBits& kept : kKeptCommon) {
+        const int mine = common.u8(kept.byte) & kept.mask;
+        const int instrument = theirs.u8(kept.byte) & kept.mask;
+        if (mine != instrument)
+            return at(channel, "common byte " + std::to_string(kept.byte) + ": the instrument holds " + differ(instrument, mine));
+    }
+    const int layers = std::min({program.ProgramLayerNo, held.layerCount(), ZR5ProgClass::kLayerSlots});
+    for (int k = 0; k < layers; ++k) {
+        const platform::ByteBuffer mine = program.LayerBlock(k);
+        const sim::Bytes instrument = held.layer(k);
+        if (mine.size() <= kKeptLayerByte || instrument.size() <= kKeptLayerByte) continue;
+        if (mine.u8(kKeptLayerByte) != instrument.u8(kKeptLayerByte))
+            return at(channel, "layer " + std::to_string(k) + " level byte: the instrument holds " +
+                                   differ(instrument.u8(kKeptLayerByte), mine.u8(kKeptLayerByte)));
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-std::vector<Agreement> programAgreements(const ProgramBench& /*bench*/) {
+std::vector<Agreement> programAgreements(const ProgramBench& bench) {
     return {
         {"the store's common values are the program's", [] { return overPrograms(commonValues); }},
         {"the common block reads back as the values", [] { return overPrograms(commonBlock); }},
         {"the layer blocks read back as the values", [] { return overPrograms(layerBlocks); }},
         {"the organ block reads back as the store's values", [] { return overPrograms(organValues); }},
+        {"the instrument holds what the edits sent it",
+         [bench] { return overPrograms([&](int c, const ZR5ProgClass& p) { return instrumentCopy(bench, c, p); }); }},
     };
 }
 
