@@ -13,6 +13,7 @@
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/parameters/domain_binding.h"
+#include "model/setup/drum_pad_description.h"
 #include "model/setup/setup_in_edit.h"
 #include "model/setup/setup_parameter_description.h"
 #include "model/setup/setup_parameter_fields.h"
@@ -36,12 +37,10 @@ ZR5SetupClass& setup() { return editState().ZR5SET; }
 
 bool validZone(int zone) { return zone >= 0 && zone < ObjectKinds::kZones; }
 
-// A zone value: a zone row of the setup description, or a control of a zone group that a table
-// describes without a row (the drum pads).
+// A zone value: a zone row of the setup description, or a drum pad slot that a pad type uses.
 bool isZoneParameter(int parameter) {
     if (const sp::SetupParameter* row = sp::find(parameter)) return !row->isBase();
-    const StSVirPRGCont* d = New_SetupModule::describedSetupControl(parameter);
-    return d != nullptr && sp::SetupGroup::isZoneGroup(d->Group);
+    return drum_pads::IsPadValue(parameter);
 }
 
 int heldTo(std::optional<parameter_facts::Range> range, int value) {

@@ -24,9 +24,9 @@ inline constexpr int kRiffPositionSplit = 8192;
 void BindSetupValues();
 
 // The range a zone value kept in the setup values is held to (setup_zone_store::KeptRange; the riff
-// rules' positions and tempo, the drum pads): its row's, or for a number without a row (a drum pad)
-// its control's as the setup control table describes it; nothing for a single-valued row or a number
-// without either (its value is taken as given).
+// rules' positions and tempo, the drum pads): its row's, or for a drum pad slot every range a pad
+// type gives it; nothing for a single-valued row or a number without either (its value is taken as
+// given).
 std::optional<parameter_facts::Range> ZoneRange(int parameter);
 // Whether the store's range of zone z's parameter n holds `value`: true for a value taken as given,
 // false for a zone or number the zone values do not hold.

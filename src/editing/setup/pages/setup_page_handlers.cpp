@@ -50,8 +50,7 @@ std::optional<EffectOf> effectOf(int parameter) {
 std::optional<parameter_store::Key> editKeyOf(const StSVirPRGCont& control, int zone, int parameter);
 
 // The range an edit of a control is held to: the store's for the key the edit sets, else the one the
-// setup values hold the value to (its row's, or its control's as the setup control table describes
-// it); nothing for a value taken as given.
+// setup values hold the value to (its row's); nothing for a value taken as given.
 std::optional<parameter_facts::Range> editRange(const StSVirPRGCont& control, int zone, int parameter) {
     if (const std::optional<parameter_store::Key> key = editKeyOf(control, zone, parameter)) {
         if (const std::optional<parameter_facts::Range> range = parameter_store::parameterStore().range(*key)) return range;

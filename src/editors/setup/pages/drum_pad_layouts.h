@@ -1,45 +1,45 @@
 #pragma once
-// The layouts of a drum pad's twenty controls (setup parameters 4000 + 20p + k, k 0..19), one table
-// per pad type: none, note, chord, switch and riff. Applying a pad's layout defines each control the
-// type names (caption, range, formatter, address part), places it on the drum pad page and gives it
-// its appearance, then hides the slots the type does not use. Slot 0, the pad type chooser, is laid
-// out by the none layout only; the other types leave it as it is. The layouts keep no state: what
-// they write lives in the shared setup controls until the pad's next layout.
+// The layouts of a drum pad's twenty controls (setup parameters 4000 + 20p + k, k 0..19), one per
+// pad type: none, note, chord, switch and riff. Applying a pad's layout defines each control the
+// type names from the type's slot rows (model/setup/drum_pad_description.h: caption, range,
+// formatter, address part), places it on the drum pad page and gives it its appearance, then hides
+// the slots the type does not use. Slot 0, the pad type chooser, is laid out by the none layout
+// only; the other types leave it as it is. The layouts keep no state: what they write lives in the
+// shared setup controls until the pad's next layout.
 
-#include <array>
 #include <optional>
 #include <span>
 
+#include "model/setup/drum_pad_description.h"
+
 namespace Setup_MS_Module {
 
-inline constexpr int kPads = 8;
-inline constexpr int kSlotsPerPad = 20;
-inline constexpr int kFirstPadParameter = 4000;
-inline constexpr int kLastPadParameter = kFirstPadParameter + kPads * kSlotsPerPad - 1;  // 4159
+using drum_pads::IsPadParameter;
+using drum_pads::kFirstPadParameter;
+using drum_pads::kLastPadParameter;
+using drum_pads::kPadSection;
+using drum_pads::kPadTypes;
+using drum_pads::kPads;
+using drum_pads::kSlotsPerPad;
+using drum_pads::kSwitchDestinationType;
+using drum_pads::kSwitchOffControl;
+using drum_pads::kSwitchOnControl;
+using drum_pads::kTypeFormatter;
+using drum_pads::PadOf;
+using drum_pads::PadParameter;
+using drum_pads::PadType;
+using drum_pads::PadTypeOf;
+using drum_pads::SlotOf;
 inline constexpr int kPadGroup = 45;
-inline constexpr int kPadSection = 7;
-inline constexpr int kTypeFormatter = 121;
-
-enum class PadType { None = 0, Note = 1, Chord = 2, Switch = 3, Riff = 4 };
-inline constexpr int kPadTypes = 5;
-// The slot of a switch pad's "Destin. Type", which chooses the range of its ON and OFF controls.
-inline constexpr int kSwitchDestinationType = 12;
-inline constexpr int kSwitchOnControl = 4, kSwitchOffControl = 8;
 
 // Page geometry: the two lines of pad p, every shown control 20 high.
 inline constexpr int kPadRowStep = 49;
 inline constexpr int kLine1Top = 9, kLine2Top = 34;
 inline constexpr int kControlHeight = 20;
 
-// One control of a layout: its slot, definition, place and appearance. A control whose range
-// follows the pad's destination type has `followsDestination` set; its min, max and formatter are
-// then chosen when the layout is applied.
+// The place and appearance of one control of a layout, in the order its type's slot rows give.
 struct PadControl {
     int slot;
-    const char* caption;
-    int min, max;
-    int formatter;
-    int part;        // the address part NRPN_p
     int left;
     int line;        // 1 or 2
     int width;
@@ -50,7 +50,6 @@ struct PadControl {
     int align;
     bool bevel;
     bool captionShown;
-    bool followsDestination = false;
 };
 
 // A type's layout: its controls in the order they are applied, and the first slot it hides (the
@@ -60,23 +59,9 @@ struct PadLayout {
     int firstHidden;
 };
 const PadLayout& LayoutOf(PadType type);
-// The type of a stored value; none for one outside 0..4.
-std::optional<PadType> PadTypeOf(int value);
-
-// The range and formatter of a switch pad's ON and OFF controls for a destination type: 0
-// ("Parameter") the drum pad parameters -1..166, otherwise the controller destinations -1..177.
-struct ControlRange {
-    int min, max, formatter;
-};
-ControlRange SwitchControlRange(int destinationType);
 
 // The top of a line of pad p.
 inline constexpr int LineTop(int pad, int line) { return kPadRowStep * pad + (line == 1 ? kLine1Top : kLine2Top); }
-// The parameter of slot k of pad p, and the pad and slot of a pad parameter.
-inline constexpr int PadParameter(int pad, int slot) { return kFirstPadParameter + kSlotsPerPad * pad + slot; }
-inline constexpr bool IsPadParameter(int n) { return n >= kFirstPadParameter && n <= kLastPadParameter; }
-inline constexpr int PadOf(int n) { return (n - kFirstPadParameter) / kSlotsPerPad; }
-inline constexpr int SlotOf(int n) { return (n - kFirstPadParameter) % kSlotsPerPad; }
 
 // Applies a type's layout to pad p (0..7; another pad is ignored). The switch layout reads the
 // pad's "Destin. Type" in the current zone (editState().CUR_Zone).

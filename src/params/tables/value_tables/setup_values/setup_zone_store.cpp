@@ -6,10 +6,10 @@
 #include "model/objects/edit_state.h"
 #include "model/parameters/described_values.h"
 #include "model/parameters/parameter_keys.h"
+#include "model/setup/drum_pad_description.h"
 #include "model/setup/setup_in_edit.h"
 #include "model/setup/setup_parameter_description.h"
 #include "params/control/parameter_domains.h"
-#include "params/tables/value_tables/setup_controls/setup_control_table.h"
 #include "params/tables/value_tables/setup_values/setup_key_trigger_values.h"
 #include "params/tables/value_tables/setup_values/setup_values_state.h"
 #include "params/tables/value_tables/setup_values/setup_zone_riff_arp.h"
@@ -32,11 +32,22 @@ const sp::SetupParameter* placedRow(int parameter) {
 bool isKeyTrigger(int parameter, int first) { return parameter >= first && parameter < first + kKeyTriggerKeys; }
 
 // A zone value kept in the zone's row of the setup values: a zone row without a place in the zone
-// block, or a control of a zone group that no row describes (the drum pads).
+// block, or a drum pad slot that a pad type uses (drum_pad_description.h).
 bool isKeptZoneValue(int parameter) {
     if (const sp::SetupParameter* row = sp::find(parameter)) return !row->isBase();
-    const StSVirPRGCont* d = describedSetupControl(parameter);
-    return d != nullptr && sp::SetupGroup::isZoneGroup(d->Group);
+    return drum_pads::IsPadValue(parameter);
+}
+
+// A drum pad value of zone z is held to the range its pad's type in that zone gives the slot, a
+// switch pad's ON and OFF controls by the pad's destination type there.
+parameter_facts::Range padRange(int zone, int parameter) {
+    const int pad = drum_pads::PadOf(parameter);
+    const auto stored = [zone, pad](int slot) {
+        return static_cast<int>(setupValuesState().STP_PAR.get(zone, drum_pads::PadParameter(pad, slot)));
+    };
+    return drum_pads::PadRange(drum_pads::SlotOf(parameter), stored(drum_pads::kTypeSlot),
+                               stored(drum_pads::kSwitchDestinationType))
+        .value_or(kAnyValue);
 }
 
 bool isZoneValue(int parameter) {
@@ -66,6 +77,7 @@ std::optional<parameter_facts::Range> rangeOf(const ZonePlace& at) {
     }
     if (isKeyTrigger(at.parameter, kKeyTriggerDestinations)) return parameter_facts::Range{kNoKeyTrigger, kLastKeyTriggerDestination};
     if (isKeyTrigger(at.parameter, kKeyTriggerValues)) return parameter_facts::Range{0, kLastKeyTriggerValue};
+    if (drum_pads::IsPadValue(at.parameter)) return padRange(at.zone, at.parameter);
     return KeptRange(at.parameter).value_or(kAnyValue);
 }
 
@@ -110,9 +122,8 @@ std::optional<parameter_facts::Range> KeptRange(int parameter) {
         if (!row->hasRange() || row->range.max <= row->range.min) return std::nullopt;
         return row->range;
     }
-    const StSVirPRGCont* d = describedSetupControl(parameter);
-    if (d == nullptr || d->Max <= d->Min) return std::nullopt;
-    return parameter_facts::Range{d->Min, d->Max};
+    if (drum_pads::IsPadValue(parameter)) return drum_pads::WidestRange(drum_pads::SlotOf(parameter));
+    return std::nullopt;
 }
 
 parameter_store::DomainValues& values() {

@@ -10,8 +10,10 @@
 // those. Until that block reaches the place, and for every other zone value, the value is kept in
 // the zone's row of the setup values (setup_value_array.h), whose cells the block's decoders fill
 // too: the low halves the riff positions are sent as, the riff's tempo, tempo fraction and beats per
-// minute, the last switch row (no block in the zone), the drum pads (held to their controls' ranges,
-// KeptRange) and the key triggers (-1..177 and 0..127).
+// minute, the last switch row (no block in the zone), the drum pads (each slot a pad type uses, held
+// to the range its pad's type in the zone gives it, model/setup/drum_pad_description.h) and the key
+// triggers (-1..177 and 0..127). Every range and every membership comes from these descriptions;
+// none from a control.
 
 #include <optional>
 
@@ -24,9 +26,10 @@ parameter_store::Key keyOf(int zone, int parameter);
 // Whether n is a zone parameter that the description places in the zone block.
 bool placed(int parameter);
 
-// The range a zone value kept in the setup values is held to: its row's, or for a number without a
-// row (a drum pad) its control's as the setup control table describes it; nothing for a
-// single-valued row or a number without either (its value is taken as given).
+// The range a zone value kept in the setup values is held to, whatever the zone: its row's, or for a
+// drum pad slot every range a pad type gives it (drum_pads::WidestRange; the store's range of a zone's
+// pad value is its pad type's there); nothing for a single-valued row or a number without either (its
+// value is taken as given).
 std::optional<parameter_facts::Range> KeptRange(int parameter);
 
 // The zone values as the store reads and writes them, which the run binds to kSetup once, at its
