@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "editing/core/state/editing_state.h"
@@ -16,8 +17,10 @@
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/setup/setup_in_edit.h"
+#include "model/parameters/parameter_store.h"
 #include "model/setup_fields/master_object.h"
 #include "params/parameter_state.h"
+#include "params/tables/value_tables/setup_values/effect_block_values.h"
 #include "params/tables/value_tables/setup_controls/setup_control_table.h"
 #include "platform/events/timer.h"
 #include "support/sent_midi.h"
@@ -101,6 +104,20 @@ TEST_F(SetupAndMasterApply, AZoneValueIsHeldStoredWhereItsRowPlacesItAnnouncedAn
     EXPECT_EQ(takeNrpn(), expected);
 }
 
+// Upd_Zone sends one zone parameter change of the value it is given, under the parameter's address
+// (a MIDI Program as the instrument counts it), and stores, holds and announces nothing: the store
+// holds a value to its range before its listener sends it.
+TEST_F(SetupAndMasterApply, UpdZoneSendsTheValueGivenAndStoresNothing) {
+    const auto zones = setup().DAT_Z;
+    ASSERT_TRUE(SetupInEditDispatch::Upd_Zone(3, 17, 60));
+    ASSERT_TRUE(SetupInEditDispatch::Upd_Zone(1, 17, 200));  // past Key Zone Low's range: not its to hold
+    ASSERT_TRUE(SetupInEditDispatch::Upd_Zone(1, 12, 0));    // MIDI Program 0: no program change
+    EXPECT_EQ(takeNrpn(), (std::vector<SentNrpn>{nrpn(5, 3, 0, 0, 15, 60), nrpn(5, 1, 0, 0, 15, 200),
+                                                 nrpn(5, 1, 0, 0, 9, 255)}));
+    EXPECT_EQ(setup().DAT_Z, zones);
+    EXPECT_TRUE(takeChanges().empty());
+}
+
 // The Status and Program Assign commands store through the zone path: the block holds what was sent.
 TEST_F(SetupAndMasterApply, TheStatusAndProgramCommandsStoreThroughTheZonePath) {
     ZoneStatus::PutStatus(1, ZoneStatus::kSolo);
@@ -159,14 +176,41 @@ TEST_F(SetupAndMasterApply, AMasterValueIsHeldStoredAnnouncedAndSent) {
 
 TEST_F(SetupAndMasterApply, AMasterEffectValueIsStoredAnnouncedAndSentByItsPanel) {
     MasterClass master;
-    ASSERT_TRUE(MasterDispatch::ApplyMasterEffectValue(master, 191, -200));  // EQ Gain, a signed pair
+    ASSERT_TRUE(MasterDispatch::ApplyMasterEffectValue(master, 191, -100));  // EQ Gain, a signed pair
     ASSERT_TRUE(MasterDispatch::ApplyMasterEffectValue(master, 5, 1));
     EXPECT_EQ(master.DAT_F.u8(190), 255);
-    EXPECT_EQ(master.DAT_F.u8(191), 56);
+    EXPECT_EQ(master.DAT_F.u8(191), 156);
     EXPECT_EQ(master.DAT_F.u8(5), 1);
-    EXPECT_EQ(takeChanges(), (std::vector<Heard>{{Subject::MasterEffectValue, kAny, 191, -200},
+    EXPECT_EQ(takeChanges(), (std::vector<Heard>{{Subject::MasterEffectValue, kAny, 191, -100},
                                                  {Subject::MasterEffectValue, kAny, 5, 1}}));
-    EXPECT_EQ(takeNrpn(), (std::vector<SentNrpn>{nrpn(15, 0, 3, 0, 4, -200), nrpn(15, 0, 1, 3, 0, 1)}));
+    EXPECT_EQ(takeNrpn(), (std::vector<SentNrpn>{nrpn(15, 0, 3, 0, 4, -100), nrpn(15, 0, 1, 3, 0, 1)}));
+}
+
+// A master that is not in edit holds an effects value to the range the master in edit's store
+// gives it: both take the same value for every edit past either end of every field.
+TEST_F(SetupAndMasterApply, AMasterNotInEditHoldsAnEffectValueAsTheMasterInEdit) {
+    MasterClass inEdit;
+    MasterClass other;
+    editState().ZR5MASTER = &inEdit;
+    int checked = 0;
+    for (int position = 0; position < static_cast<int>(MasterClass::kEffectsBlockNeeded); ++position) {
+        const std::optional<int> number = effect_block_values::master().numberAt(position);
+        if (!number) continue;
+        const parameter_store::Key key = effect_block_values::master().keyOf(*number);
+        const std::optional<parameter_facts::Range> range = parameter_store::parameterStore().range(key);
+        ASSERT_TRUE(range) << position;
+        for (const int value : {range->min - 1000, range->max + 1000}) {
+            ASSERT_TRUE(MasterDispatch::ApplyMasterEffectValue(inEdit, position, value)) << position;
+            ASSERT_TRUE(MasterDispatch::ApplyMasterEffectValue(other, position, value)) << position;
+            const std::vector<Heard> heard = takeChanges();
+            ASSERT_EQ(heard.size(), 2U) << position;
+            EXPECT_EQ(heard[1].value, heard[0].value) << "position " << position << ", value " << value;
+            EXPECT_TRUE(range->contains(heard[1].value)) << "position " << position << ", value " << value;
+        }
+        ++checked;
+    }
+    editState().ZR5MASTER = nullptr;
+    EXPECT_GT(checked, 0);
 }
 
 // A number that is not a parameter of the domain, or a zone the setup cannot have, changes no store,

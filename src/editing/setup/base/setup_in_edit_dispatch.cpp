@@ -58,15 +58,6 @@ bool changed(bool taken) {
     return taken;
 }
 
-// A zone value already held to its range, sent under its control's address (nothing off line).
-bool sendZone(int zone, int parameter, int value) {
-    if (!MIDI_Module::OnLine()) {
-        return changed(validZone(zone) && New_SetupModule::describedSetupControl(parameter) != nullptr);
-    }
-    const int sent = parameter == sp::kMidiProgram ? sp::midiProgramSent(value) : value;
-    return changed(NRPN_Module::Send_NRPN_Setup_Zone(NRPN_Module::kSetupChannel, zone, parameter, sent));
-}
-
 // A key trigger's destination or value, sent as the store took it; false for any other zone value.
 bool sendKeyTrigger(int zone, int parameter, int value) {
     using namespace New_SetupModule;
@@ -98,12 +89,12 @@ void sendStoredZoneValue(const parameter_store::Key& key, int value) {
     changed(true);
     if (sendKeyTrigger(key.unit, key.parameter, value)) return;
     if (isRiffPosition(key.parameter)) {
-        (void)sendZone(key.unit, key.parameter, value / kRiffPositionSplit);
-        (void)sendZone(key.unit, key.parameter + 1, value % kRiffPositionSplit);
+        (void)Upd_Zone(key.unit, key.parameter, value / kRiffPositionSplit);
+        (void)Upd_Zone(key.unit, key.parameter + 1, value % kRiffPositionSplit);
         return;
     }
     if (key.parameter == sp::kRiffTempo && value == sp::kRiffTempoInBpm) return;
-    if (!setup_zone_store::placed(key.parameter)) return (void)sendZone(key.unit, key.parameter, value);
+    if (!setup_zone_store::placed(key.parameter)) return (void)Upd_Zone(key.unit, key.parameter, value);
     if (!MIDI_Module::OnLine() || New_SetupModule::describedSetupControl(key.parameter) == nullptr) return;
     const sp::SetupParameter& row = sp::at(key.parameter);
     const int sent = key.parameter == sp::kMidiProgram ? sp::midiProgramSent(value) : value;
@@ -228,8 +219,11 @@ bool ApplySetupEffectValue(int position, int value) { return applyEffect(positio
 bool EditSetupEffectValue(int position, int value) { return applyEffect(position, value, Fit::Refuse); }
 
 bool Upd_Zone(int zone, int parameter, int value) {
-    if (parameter == sp::kRiffTempo) value = sp::riffTempoUnscaled(value);
-    return sendZone(zone, parameter, heldTo(ZoneRange(parameter), value));
+    if (!MIDI_Module::OnLine()) {
+        return changed(validZone(zone) && New_SetupModule::describedSetupControl(parameter) != nullptr);
+    }
+    const int sent = parameter == sp::kMidiProgram ? sp::midiProgramSent(value) : value;
+    return changed(NRPN_Module::Send_NRPN_Setup_Zone(NRPN_Module::kSetupChannel, zone, parameter, sent));
 }
 
 bool UpdBase(int parameter, int value) {

@@ -72,9 +72,12 @@ bool InZoneRange(int zone, int parameter, int value);
 // range is refused (nothing changes, nothing is sent) rather than held.
 [[nodiscard]] bool EditSetupEffectValue(int position, int value);
 
-// The senders. Zone parameter n of zone z, object 5 with the zone as sub-object; nothing is stored
-// here. A riff tempo (276) above 1000 is scaled back by 100 first; a MIDI Program (12), held to
-// its range, goes out as setup_parameters::midiProgramSent of it (the shown value stays).
+// The senders. Zone parameter n of zone z as the store took it, object 5 with the zone as
+// sub-object under its control's address, and the setup marked changed: the send of the zone
+// values' listener for a value the zone block does not hold (and for each part of a riff position);
+// nothing is stored or held here. The sender scales a riff tempo (276) above 1000 back by 100; a
+// MIDI Program (12) goes out as setup_parameters::midiProgramSent of it (the shown value stays).
+// Off line nothing is sent, and a zone of the setup with a described control is still taken.
 [[nodiscard]] bool Upd_Zone(int zone, int parameter, int value);
 // Base parameter p, object 4; the tempo (444, 0..400) and its fraction (445, 0..99) as parameters
 // 24 and 25 of zone 0. Nothing is stored here.

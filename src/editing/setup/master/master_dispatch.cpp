@@ -1,5 +1,6 @@
 #include "editing/setup/master/master_dispatch.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "codec/sysex_frame.h"
@@ -62,9 +63,15 @@ bool applyEffect(int position, int value, parameter_store::Fit fit) {
 }
 
 // An effects value of a master object that is not in edit, whose values the store does not hold:
-// held to what its field holds, written into that master's effects block, announced and sent.
+// held to the range the master's effect rows give it (the store's range of its key, the same for
+// every master), written into that master's effects block, announced and sent.
 bool applyToObject(MasterClass& master, int position, int value) {
-    const std::optional<int> stored = master.StoreEffectValue(position, value);
+    const std::optional<int> number = effect_block_values::master().numberAt(position);
+    if (!number) return false;
+    const std::optional<parameter_facts::Range> range =
+        parameter_store::parameterStore().range(effect_block_values::master().keyOf(*number));
+    if (!range) return false;
+    const std::optional<int> stored = master.StoreEffectValue(position, std::clamp(value, range->min, range->max));
     if (!stored) return false;
     changeHub().notify({Subject::MasterEffectValue, kAny, kAny, position, *stored});
     if (!MIDI_Module::OnLine()) return true;
