@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
 #include "params/control/parameter_control.h"
 #include "params/effects/effect_model_tables.h"
 #include "params/parameter_state.h"
@@ -41,8 +42,10 @@ void updateModulationRow(const StSVirPRGCont& control, int row) {
 
 // The store's change of an effect value: its control repainted, and a change of a row's Box shows
 // or hides the row's other cells. A row's Adjust and Depth cells take the formats of its Parameter
-// themselves when they show.
+// themselves when they show. The rack shows the chain in edit: a change of another chain's value
+// (the change names its chain code) repaints nothing.
 void rackChangeHeard(const Change& change) {
+    if (change.channel != editState().Cur_Chain) return;
     if (const StSVirPRGCont* control = rackControl(change.layer, change.parameter))
         FX_Update(*control, change.layer, change.parameter);
 }

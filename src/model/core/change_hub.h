@@ -25,8 +25,9 @@
 //   DspValue          layer, parameter: a DSP block value, parameter = its layer parameter number
 //   SetupBase         parameter: a base parameter of a stored setup (channel kAny)
 //   SetupEffects      parameter: an effect parameter of a stored setup (channel kAny)
-//   EffectRack        layer = the box, parameter = the rack index: an effect rack value; the open
-//                     chain editor's panel of the box and the further-parameters panel redraw it
+//   EffectRack        channel = the chain code, layer = the box, parameter = the rack index: an
+//                     effect rack value of that chain; the open chain editor's panel of the box and
+//                     the further-parameters panel redraw it when the chain is the one in edit
 //                     (New_FXModule::FX_Update, as all three effect subjects)
 //   EffectPanel       parameter = the function or LFO/ASR index: an effect panel value; the open
 //                     function or LFO/ASR window redraws it

@@ -3,9 +3,18 @@
 // whether it comes from an edit (through the parameter store's rack domain) or from a box the
 // instrument sent.
 
+#include <optional>
+
 class FXChainClass;
 
 namespace New_FXModule {
+
+// The value of parameter `index` of box `box` that `chain` holds in its box's bytes (DAT_X), as the
+// box holds it; nothing where the chain has not received the box or its bytes do not reach the word.
+std::optional<int> ChainRackValue(const FXChainClass& chain, int box, int index);
+// Writes that value into the chain's box bytes alone (the rack values are left as they are); false,
+// nothing written, where ChainRackValue answers nothing.
+bool StoreChainRackValue(FXChainClass& chain, int box, int index, int value);
 
 // Writes parameter `index` (0..70) of box `box` (0..16) = `value`: where `chain` is given and has
 // received that box (ChainBox), into the box's bytes (DAT_X), the word its algorithm's offset places

@@ -41,22 +41,32 @@ bool inGrid(const Key& key) {
 
 int shownOn() { return editState().CUR_CHANNEL; }
 
-// A rack key holds a box's parameter of the chain in edit; the rack values and the chain's box
-// bytes take it together.
+bool inEdit(const Key& key) { return key.unit == editState().Cur_Chain; }
+
+// A rack key holds a box's parameter of the chain its code names. The chain in edit's value is the
+// rack's: the rack values and the chain's box bytes take it together. Another chain holds its value
+// in its box's bytes alone, where it has received the box; the rack values are not its. The change
+// names the key's chain code.
 parameter_store::Description<Key> rackCells() {
     using parameter_store::Names;
     return {
         .find = [](const Key& key) { return parameter_store::cellOf(key, inRack(key)); },
         .range = [](const Key& key) { return RackRange(key.unit, key.layer, key.parameter); },
         .read = [](const Key& key) -> std::optional<int> {
-            return editState().STS_FXR[at(key.layer)][at(key.parameter)];
+            if (inEdit(key)) return editState().STS_FXR[at(key.layer)][at(key.parameter)];
+            const FXChainClass* chain = chainOf(key.unit);
+            if (chain == nullptr) return std::nullopt;
+            return ChainRackValue(*chain, key.layer, key.parameter);
         },
         .write = [](const Key& key, int value) {
+            if (!inEdit(key)) {
+                FXChainClass* chain = chainOf(key.unit);
+                return chain != nullptr && StoreChainRackValue(*chain, key.layer, key.parameter, value);
+            }
             StoreRackValue(chainOf(key.unit), key.layer, key.parameter, value);
             return true;
         },
-        .announces = {Subject::EffectRack, Names::Shown, Names::Layer, Names::Parameter},
-        .shownOn = shownOn,
+        .announces = {Subject::EffectRack, Names::Unit, Names::Layer, Names::Parameter},
     };
 }
 

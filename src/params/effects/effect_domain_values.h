@@ -1,8 +1,10 @@
 #pragma once
 // The effect values of the chain in edit bound to the parameter store, as three domains:
 //  - the rack: key {kEffectRack, chain code, box 0..16, index 0..70}; range RackRange, what the box's
-//    algorithm gives the parameter; held in the rack values and the chain's received box bytes
-//    (StoreRackValue); announced as Change{Subject::EffectRack, CUR_CHANNEL, box, index, value}.
+//    algorithm gives the parameter in the chain of that code; for the chain in edit (Cur_Chain) held
+//    in the rack values and the chain's received box bytes (StoreRackValue), for another chain in
+//    its received box bytes alone (ChainRackValue, StoreChainRackValue: no place where it has not
+//    received the box); announced as Change{Subject::EffectRack, chain code, box, index, value}.
 //  - the function and LFO/ASR panels: key {kEffectPanels, chain code, 0, cell}; range PanelRange, the
 //    cell's chain parameter's; held in the panel value and the chain's base block byte
 //    (StorePanelValue; the panel value only without a chain model for the code); announced as

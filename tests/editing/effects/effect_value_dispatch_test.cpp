@@ -23,6 +23,7 @@
 #include "model/parameters/parameter_store.h"
 #include "model/parameters/effect_parameter_description.h"
 #include "params/effects/effect_base_application.h"
+#include "params/effects/effect_domain_values.h"
 #include "params/effects/fx_modulation_menu.h"
 #include "params/parameter_state.h"
 #include "support/effect_editing_fixture.h"
@@ -143,11 +144,11 @@ TEST_F(ValueDispatchTest, ARackControlFollowsTheRangeOfItsBoxsAlgorithm) {
 // before it is sent; one keyed on another box hears nothing.
 TEST_F(ValueDispatchTest, ARackEditIsHeardByTheSubscribersOfItsBoxBeforeItIsSent) {
     std::vector<std::string> heard;
-    auto mine = changeHub().subscribe({Subject::EffectRack, kChannel, 3, 12}, [&](const Change& c) {
+    auto mine = changeHub().subscribe({Subject::EffectRack, kAux2, 3, 12}, [&](const Change& c) {
         heard.push_back("value " + std::to_string(c.value) + ", table " + std::to_string(editState().STS_FXR[3][12]) +
                         ", sent " + std::to_string(sent.messages.size()));
     });
-    auto other = changeHub().subscribe({Subject::EffectRack, kChannel, 2, kAny},
+    auto other = changeHub().subscribe({Subject::EffectRack, kAux2, 2, kAny},
                                        [&](const Change&) { heard.push_back("other box"); });
     rack(3, 12).PutValue(0, 0, 50);
     EXPECT_EQ(heard, std::vector<std::string>{"value 50, table 50, sent 0"});
@@ -191,6 +192,69 @@ TEST_F(ValueDispatchTest, RackEditKeepsTheReceivedBoxBytesInStep) {
     editState().STS_FXR[1][4] = 0;
     ASSERT_TRUE(chain().SetChainBox(MIDI_codec_Module::Data_Pack(edited), 1));
     EXPECT_EQ(editState().STS_FXR[1][4], -5);
+}
+
+// A rack key of a chain that is not in edit reads and writes that chain's received box bytes, and
+// its change names that chain: the rack values, which show the chain in edit, and the chain in
+// edit's bytes stay as they are. A box that chain has not received holds no value of it.
+TEST_F(ValueDispatchTest, ARackKeyOfAnotherChainReadsWritesAndNamesThatChain) {
+    constexpr int kOther = 32;  // the program's Aux 1 chain; the chain in edit is Aux 2
+    ASSERT_EQ(editState().Cur_Chain, kAux2);
+    FX_Module::installDefinitions("", "");
+    const auto received = [](int word) {
+        ByteBuffer box(6 + 2 * 20 + 1);
+        box.setU16(2, 9999);
+        box.setU16(6 + 2 * 12, static_cast<std::uint16_t>(word));
+        return MIDI_codec_Module::Data_Pack(box);
+    };
+    FXChainClass& other = editState().ZR5Chain(kOther);
+    ASSERT_TRUE(other.SetChainBox(received(30), 2));
+    ASSERT_TRUE(other.SetChainBox(received(30), 3));
+    ASSERT_TRUE(chain().SetChainBox(received(11), 3));  // box 2 of the chain in edit is not received
+    ASSERT_TRUE(parameter_store::parameterStore().set(New_FXModule::RackKey(kAux2, 2, 12), 5) ==
+                parameter_store::Stored::Taken);
+    const ByteBuffer inEditBox3 = chain().DAT_X[3];
+    std::vector<Change> heard;
+    auto hearing = changeHub().subscribe({Subject::EffectRack}, [&](const Change& c) { heard.push_back(c); });
+    forgetRecorded();
+
+    for (const int box : {2, 3}) {
+        SCOPED_TRACE(box);
+        const parameter_store::Key key = New_FXModule::RackKey(kOther, box, 12);
+        EXPECT_EQ(parameter_store::parameterStore().value(key), 30) << "that chain's value, not the rack's";
+        const int shown = editState().STS_FXR[static_cast<std::size_t>(box)][12];
+        heard.clear();
+        ASSERT_TRUE(parameter_store::parameterStore().set(key, -20) == parameter_store::Stored::Taken);
+        EXPECT_EQ(other.DAT_X[static_cast<std::size_t>(box)].u16(6 + 2 * 12), 0xFFEC);
+        EXPECT_EQ(parameter_store::parameterStore().value(key), -20);
+        EXPECT_EQ(editState().STS_FXR[static_cast<std::size_t>(box)][12], shown) << "the rack shows the chain in edit";
+        ASSERT_EQ(heard.size(), 1U);
+        EXPECT_EQ(heard[0].channel, kOther);
+        EXPECT_EQ(heard[0].layer, box);
+        EXPECT_EQ(heard[0].parameter, 12);
+    }
+    EXPECT_EQ(chain().DAT_X[3], inEditBox3);
+    EXPECT_EQ(editState().STS_FXR[2][12], 5);
+    EXPECT_EQ(editState().STS_FXR[3][12], 11);
+
+    // Box 4 of that chain was never received: the key has no value and takes no edit.
+    const parameter_store::Key unreceived = New_FXModule::RackKey(kOther, 4, 12);
+    const int shown = editState().STS_FXR[4][12];
+    heard.clear();
+    EXPECT_FALSE(parameter_store::parameterStore().value(unreceived).has_value());
+    EXPECT_FALSE(parameter_store::parameterStore().set(unreceived, 7) == parameter_store::Stored::Taken);
+    EXPECT_EQ(editState().STS_FXR[4][12], shown);
+    EXPECT_TRUE(heard.empty());
+
+    // The open rack shows the chain in edit: that chain's change repaints it, the other's does not.
+    RecordedPanels panels;
+    panels.open({{3, "box3"}, {New_FXModule::kFurtherParametersPanel, "more"}});
+    ASSERT_TRUE(parameter_store::parameterStore().set(New_FXModule::RackKey(kOther, 3, 12), 9) ==
+                parameter_store::Stored::Taken);
+    EXPECT_TRUE(panels.calls.empty());
+    ASSERT_TRUE(parameter_store::parameterStore().set(New_FXModule::RackKey(kAux2, 3, 12), 9) ==
+                parameter_store::Stored::Taken);
+    EXPECT_EQ(panels.calls, (std::vector<std::string>{"box3 12", "more 12"}));
 }
 
 TEST_F(ValueDispatchTest, PanelEditWritesItsBaseBlockByteAndSendsIt) {
@@ -424,7 +488,7 @@ TEST_F(ValueDispatchTest, EachEditIsHeldEverywhereWhenHeardAndThenSentThroughIts
     ASSERT_TRUE(chain().SetChainBox(MIDI_codec_Module::Data_Pack(box), 3));
     const std::vector<Case> cases{
         {"rack", [] { return New_FXModule::ApplyRackValue(kAux2, 3, 12, -50); },
-         {Subject::EffectRack, kChannel, 3, 12},
+         {Subject::EffectRack, kAux2, 3, 12},
          [this] { return std::array<int, 2>{editState().STS_FXR[3][12], int(std::int16_t(chain().DAT_X[3].u16(6 + 2 * 12)))}; },
          {-50, -50}, aux2(4, 3, 12, -50)},
         {"function", [] { return New_FXModule::ApplyPanelValue(122, 2); },
