@@ -285,6 +285,7 @@ TEST_F(SetupInEditEditing, MasterEffectEditsWriteTheBlockAndSendTheValueStored) 
         {34, 5, 34, {0, 5}, nrpn(15, 0, 1, 0, 2, 5)},
         {66, -3, 66, {255, 255}, nrpn(15, 0, 1, 0, 3, -1)},
         {189, -6, 188, {0, 0}, nrpn(15, 0, 3, 0, 3, 0)},  // EQ In/Out 0..1: held to its row's range
+        {191, -6, 190, {255, 250}, nrpn(15, 0, 3, 0, 4, -6)},  // EQ Gain, a negative signed pair
         {217, 4, 216, {0, 4}, nrpn(15, 0, 3, 0, 17, 4)},
         {233, 7, 232, {0, 2}, nrpn(15, 0, 5, 0, 4, 2)},
         {162, 1000, 162, {3, 232}, nrpn(15, 0, 0, 0, 0, 1000)},
