@@ -50,6 +50,10 @@ struct Description {
     // holds it (the store then announces and sends nothing).
     std::function<bool(const Place&, int value)> write;
     Announcement announces;
+    // For a value the store takes otherwise than as an edit (ParameterStore::take): writes it into
+    // every holder of the place, where `write` keeps a check only an edit must pass; `write` when
+    // not given.
+    std::function<bool(const Place&, int value)> take = {};
     // For Names::Number: the number a change names for the place.
     std::function<int(const Place&)> number = {};
     // For Names::Shown: the channel a change names.
@@ -87,6 +91,10 @@ public:
     bool write(const Key& key, int value) override {
         const std::optional<Place> place = d_.find(key);
         return place && d_.write(*place, value);
+    }
+    bool taken(const Key& key, int value) override {
+        const std::optional<Place> place = d_.find(key);
+        return place && (d_.take ? d_.take(*place, value) : d_.write(*place, value));
     }
     Change changeOf(const Key& key, int value) const override {
         const std::optional<Place> place = d_.find(key);

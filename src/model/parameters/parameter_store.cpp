@@ -79,6 +79,15 @@ Stored ParameterStore::set(const Key& key, int value, Fit fit) {
     return Stored::Taken;
 }
 
+Stored ParameterStore::take(const Key& key, int value) {
+    DomainValues* values = bound(key.domain);
+    if (values == nullptr) return Stored::NoDomain;
+    if (!values->taken(key, value)) return Stored::NoPlace;
+    ++counts_.written;
+    changeHub().notify(values->changeOf(key, value));
+    return Stored::Taken;
+}
+
 void ParameterStore::announce(const Key& key) const {
     const DomainValues* values = bound(key.domain);
     if (values == nullptr) return;

@@ -52,6 +52,9 @@ public:
     virtual std::optional<int> read(const Key& key) const = 0;
     // Writes a value inside the range into the bytes; false when the object does not hold them.
     virtual bool write(const Key& key, int value) = 0;
+    // Writes a value that came otherwise than as an edit (ParameterStore::take) into every holder;
+    // the edit's write unless the domain keeps a check that only an edit passes.
+    virtual bool taken(const Key& key, int value) { return write(key, value); }
     // The change the hub announces for a key.
     virtual Change changeOf(const Key& key, int value) const = 0;
 };
@@ -91,6 +94,13 @@ public:
 
     // Announces keys whose bytes changed as a whole (a block received or loaded), without sending.
     void announce(const Key& key) const;
+
+    // A value that comes otherwise than as an edit (a controller received from the instrument, an id
+    // assigned to the object in edit, a value another domain's write hands to the domain that holds
+    // it): written into its place by the domain's description and announced on the hub as a set's
+    // value is, but heard by no listener, so nothing is sent. Its range is not checked: the value is
+    // the instrument's or the object's own. Taken, NoPlace or NoDomain.
+    Stored take(const Key& key, int value);
 
     // Hears every edit of a domain that was taken, after the hub announced it; the
     // subscription of the returned token ends when it is destroyed.

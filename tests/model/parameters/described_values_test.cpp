@@ -83,6 +83,29 @@ TEST(DescribedValues, AKeyReachesItsRowsCellThroughTheStoreOnceAndAKeyWithoutARo
     resetChangeHub();
 }
 
+// A description whose edit write keeps a check that only an edit must pass gives the store's take a
+// write of its own; one without takes through its edit write.
+TEST(DescribedValues, ATakeGoesThroughTheDescriptionsTakeWhereItHasOne) {
+    Cells cells;
+    parameter_store::Description<Place> guarded = describe(cells, {Subject::Layer});
+    guarded.write = [](const Place&, int) { return false; };  // an edit has no place now
+    guarded.take = [&cells](const Place& at, int value) {
+        cells.values[static_cast<std::size_t>(at.row - 10)] = value;
+        return true;
+    };
+    parameter_store::DescribedValues<Place> values{guarded};
+    EXPECT_FALSE(values.write({kDomain, 0, 0, 11}, 1));
+    EXPECT_TRUE(values.taken({kDomain, 0, 0, 11}, 1));
+    EXPECT_EQ(cells.values[1], 1);
+    EXPECT_FALSE(values.taken({kDomain, 0, 0, 9}, 1));  // no row
+
+    parameter_store::DescribedValues<Place> plain{describe(cells, {Subject::Layer})};
+    EXPECT_TRUE(plain.taken({kDomain, 0, 0, 12}, 5));
+    EXPECT_EQ(cells.values[2], 5);
+    cells.absent = true;
+    EXPECT_FALSE(plain.taken({kDomain, 0, 0, 13}, 1));
+}
+
 TEST(DescribedValues, AChangeNamesWhatTheAnnouncementSaysOfTheKeyAndThePlace) {
     struct Case {
         Announcement announces;

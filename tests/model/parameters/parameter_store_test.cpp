@@ -94,6 +94,23 @@ TEST_F(StoreFixture, BytesChangedAsAWholeAreShownButNotSentBack) {
     EXPECT_EQ(store.counts().checked, 0u);
 }
 
+// A value taken otherwise than as an edit (a controller received, an id assigned) is written and
+// shown, but not range-checked and not sent; a key without a place or a domain takes nothing.
+TEST_F(StoreFixture, AValueTakenIsWrittenAndShownButNeitherCheckedNorSent) {
+    EXPECT_EQ(store.take({kDomain, 0, 0, 1}, 12), Stored::Taken);  // past the range 0..10
+    EXPECT_EQ(domain.bytes[1], 12);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].parameter, 1);
+    EXPECT_EQ(shown[0].value, 12);
+    domain.held = 3;
+    EXPECT_EQ(store.take({kDomain, 0, 0, 3}, 1), Stored::NoPlace);
+    EXPECT_EQ(store.take({kDomain + 1, 0, 0, 1}, 1), Stored::NoDomain);
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(store.counts().checked, 0u);
+    EXPECT_EQ(store.counts().written, 1u);
+}
+
 TEST_F(StoreFixture, AListenerThatEndsItsListeningMeanwhileIsNotCalledAgain) {
     parameter_store::Listening second;
     int heardBySecond = 0;
