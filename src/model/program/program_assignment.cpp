@@ -1,8 +1,13 @@
 // Assigning effect chains and algorithms in the program in edit: the id goes into the named field
 // and into the block bytes the instrument receives, so that the two stay equal. Nothing is sent.
 
+#include <cstddef>
+
+#include "model/objects/edit_state.h"
 #include "model/objects/layer_object.h"
 #include "model/objects/program_in_edit.h"
+#include "model/parameters/parameter_keys.h"
+#include "model/parameters/parameter_store.h"
 
 namespace {
 
@@ -33,11 +38,16 @@ bool assignLayerId(LayerIntClass& object, int layer, std::size_t high, std::size
 
 }  // namespace
 
+// A program in edit shows the id in the editor's common values too: the store takes it into every
+// holder of the common parameter (the editor's values and CMN_E) and announces the key; nothing is
+// sent. Another program holds it in its own field, value and bytes alone.
 void ZR5ProgClass::assignCommonId(int element, int& field, int id) {
     const auto byte = static_cast<std::size_t>(element);
     if (!writeId(DAT_C, byte, byte + 1, id)) return;
     field = id;
     CMN_E[static_cast<std::size_t>(element)] = id;
+    if (channel_ && editState().ZR5EDIT[static_cast<std::size_t>(*channel_)].get() == this)
+        (void)parameter_store::parameterStore().take(parameter_keys::commonKey(*channel_, element), id);
 }
 
 void ZR5ProgClass::Change_Insert(int id) { assignCommonId(84, ID_Insert, id); }

@@ -124,4 +124,28 @@ TEST_F(ProgramCommonInStoreTest, AFreshStoreBoundAsTheStartUpDoesTakesTheCommonV
     EXPECT_EQ(test_support::readNrpn(sent.messages).size(), 1u);
 }
 
+// An effect chain assigned to the program in edit is taken by the store: the editor's value, the
+// program's value and its block agree, the key is announced once, and nothing is sent. A program
+// that is not in edit keeps the id to itself.
+TEST_F(ProgramCommonInStoreTest, AChainAssignedToTheProgramInEditIsTakenAndAnnouncedNotSent) {
+    editState().offline = false;
+    ZR5ProgClass& program = *editState().ZR5EDIT[kChannel];
+    program.CopyFrom_Common("Assign", platform::ByteBuffer(std::size_t{133}));
+    program.Change_AUX1(300);
+
+    EXPECT_EQ(parameterStore().value(New_ProgramModule::CommonKey(kChannel, pc::kAux1Fx)), 300);
+    EXPECT_EQ(parameterState().PRG_COM[kChannel][pc::kAux1Fx], 300);
+    EXPECT_EQ(held(pc::kAux1Fx), 300);
+    EXPECT_EQ(program.DAT_C.mid(96, 2), (platform::ByteBuffer{1, 44}));
+    EXPECT_EQ(heard, (std::map<std::pair<Subject, int>, int>{{{Subject::ProgramCommon, pc::kAux1Fx}, 1}}));
+    EXPECT_TRUE(sent.messages.empty());
+
+    ZR5ProgClass other;
+    other.CopyFrom_Common("Other", platform::ByteBuffer(std::size_t{133}));
+    other.Change_Insert(77);
+    EXPECT_EQ(other.CMN_E[pc::kInsertFx], 77);
+    EXPECT_EQ(parameterState().PRG_COM[kChannel][pc::kInsertFx], 0);
+    EXPECT_EQ(heard.size(), 1u);
+}
+
 }  // namespace program_common_in_store_test
