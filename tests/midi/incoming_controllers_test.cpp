@@ -7,8 +7,12 @@
 #include "midi/transport.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
+#include "model/objects/program_banks.h"
+#include "model/objects/program_in_edit.h"
+#include "model/parameters/organ_parameter_description.h"
 #include "model/setup_fields/master_parameter_description.h"
 #include "params/parameter_state.h"
+#include "params/tables/descriptions/drawbar_positions.h"
 #include "params/tables/value_tables/master/master_value_table.h"
 #include "support/byte_literals.h"
 #include "support/fakes/recording_transfer_windows.h"
@@ -115,14 +119,17 @@ TEST_F(IncomingControllersTest, DrawbarControllersMoveTheCurrentOrganProgramsDra
         {"another channel", true, 0, bytes({0xB2, 0x0C, 0x40}), -1, 0},
         {"a standard program", false, 0, bytes({0xB3, 0x0C, 0x40}), -1, 0},
     };
+    Program_Banks_Module::MakeEditPrograms();
+    ZR5ProgClass& program = *editState().ZR5EDIT[3];
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto& values = parameterState().PRG_QH7[3];
         values.fill(0);
         values[8] = c.steps;
+        program.DAT_K = ByteBuffer(std::size_t{92});
         editState().QH7_MODE[3] = c.organ;
         std::vector<Change> heard;
-        const Subscription s = changeHub().subscribe({Subject::OrganDrawbarReceived}, [&](const Change& x) { heard.push_back(x); });
+        const Subscription s = changeHub().subscribe({Subject::OrganParameter}, [&](const Change& x) { heard.push_back(x); });
         play(c.message);
         for (int p = 72; p <= 80; ++p) EXPECT_EQ(values[static_cast<std::size_t>(p)], p == c.drawbar ? c.stored : 0) << p;
         if (c.drawbar < 0 && c.steps != 2) {
@@ -131,6 +138,10 @@ TEST_F(IncomingControllersTest, DrawbarControllersMoveTheCurrentOrganProgramsDra
             ASSERT_EQ(heard.size(), 1u);
             EXPECT_EQ(heard[0].channel, 3);
             EXPECT_EQ(heard[0].parameter, c.drawbar);
+            EXPECT_EQ(heard[0].value, c.stored);
+            // The program's organ block holds the drawbar as an edit leaves it (upside down).
+            const int played = c.steps == 1 ? New_ProgramModule::Drawbar_8_Value_Set(c.stored) : c.stored;
+            EXPECT_EQ(program.DAT_K.u8(static_cast<std::size_t>(c.drawbar)), organ_parameters::kContinuousDrawbarTop - played);
         }
     }
     EXPECT_TRUE(views.calls.empty()) << "nothing goes to the sliders window while it is closed";

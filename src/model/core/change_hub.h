@@ -50,9 +50,8 @@
 //                     the user programs or setups again
 //   LayerSolo         layer, value: the layer's solo state as recorded (editingState().SoloL_ON)
 //   LayerMute         layer, value: the layer's mute state as recorded (editingState().MuteL_ON)
-//   OrganParameter    parameter: an organ-mode parameter of the program in edit (PRG_QH7)
-//   OrganDrawbarReceived parameter: a drawbar (72..80) of the current channel, moved on the
-//                     instrument, was stored (PRG_QH7); the organ-mode editor redraws it shortly
+//   OrganParameter    parameter: an organ-mode parameter of the program in edit (PRG_QH7), edited
+//                     or moved on the instrument (a drawbar controller)
 //   VirtualParameterEntry channel, parameter = the entry control (200 + entry), value: an entry
 //                     value of the channel's virtual parameter table was edited (vp_Value)
 //   ChannelCaption    the caption of the channel's button (editState().ChanCaption)
@@ -192,7 +191,6 @@ enum class Subject {
     LayerSolo,
     LayerMute,
     OrganParameter,
-    OrganDrawbarReceived,
     VirtualParameterEntry,
     ChannelCaption,
     SpokenChannel,

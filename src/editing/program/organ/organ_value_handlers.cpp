@@ -144,6 +144,11 @@ parameter_store::Description<parameter_store::Key> organCells() {
             return true;
         },
         .announces = {Subject::OrganParameter, Names::Unit, Names::Nothing, Names::Parameter},
+        // A drawbar the instrument moved was played: every holder takes it.
+        .take = [](const Key& key, int value) {
+            StoreOrganValue(key.unit, key.parameter, value);
+            return true;
+        },
     };
 }
 

@@ -404,8 +404,9 @@ void QH7EditWin::listen() {
     ChangeHub& hub = changeHub();
     WindowViews<QH7EditWin>::opened(*this);
     const auto current = [](const Change& c) { return c.channel == editState().CUR_CHANNEL; };
-    // A drawbar moved on the instrument is redrawn once the burst of its controllers has passed.
-    subscriptions_.push_back(hub.subscribe({Subject::OrganDrawbarReceived}, [this, current](const Change& c) {
+    // An organ value the store announces, edited or moved on the instrument, is redrawn once the
+    // burst of its changes (a drawbar's controllers) has passed.
+    subscriptions_.push_back(hub.subscribe({Subject::OrganParameter}, [this, current](const Change& c) {
         if (current(c)) model_.MarkDirty(c.parameter);
     }));
     // A common value the editor shows, whoever changed it, is drawn again from the values.

@@ -6,6 +6,8 @@
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/parameters/organ_parameter_description.h"
+#include "model/parameters/parameter_keys.h"
+#include "model/parameters/parameter_store.h"
 #include "model/setup_fields/master_parameter_description.h"
 #include "params/tables/value_tables/master/master_parameter_table.h"
 #include "params/parameter_state.h"
@@ -100,12 +102,21 @@ void UpdateQH7DrawBar(int parameter, int value) {
     const int channel = editState().CUR_CHANNEL;
     const auto c = static_cast<std::size_t>(channel);
     const auto p = static_cast<std::size_t>(parameter);
-    auto& values = parameterState().PRG_QH7[c];
+    const auto& values = parameterState().PRG_QH7[c];
     if (p >= values.size()) return;
+    // The drawbar is the organ domain's value: the store takes it into every holder (the editor's
+    // values and the program's organ block) and announces its key, which the windows that show it
+    // follow; nothing is sent back. A Steps that gives no value keeps the drawbar, still announced.
+    parameter_store::ParameterStore& store = parameter_store::parameterStore();
+    const parameter_store::Key key = parameter_keys::organKey(channel, parameter);
     const int steps = values[static_cast<std::size_t>(organ_parameters::kSteps)];
-    if (steps == 1) values[p] = New_ProgramModule::Drawbar_8_Value_Get(value);
-    if (steps == 0) values[p] = value;
-    changeHub().notify({Subject::OrganDrawbarReceived, channel, 0, parameter, values[p]});
+    if (steps == 1) {
+        (void)store.take(key, New_ProgramModule::Drawbar_8_Value_Get(value));
+    } else if (steps == 0) {
+        (void)store.take(key, value);
+    } else {
+        store.announce(key);
+    }
 }
 
 void PlayMessageHandlers::Accept_CC(const platform::ByteBuffer& message) { ZR5_MIDI_Module::Accept_CC(message); }

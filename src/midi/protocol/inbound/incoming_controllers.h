@@ -27,9 +27,10 @@ void UpdateCCcontrols(int channel, int controller, int value);
 // The organ-mode parameter (a drawbar, 72..80) that a controller moves; nothing for the others.
 std::optional<int> DrawbarOf(int controller);
 // A drawbar controller of the current channel: the drawbar (72..80) takes the value as it is while
-// Steps (organ parameter 8) is 0, its position 0..8 while Steps is 1, nothing for another Steps; the
-// change is announced (Subject::OrganDrawbarReceived) for the organ-mode editor to redraw, and
-// nothing is sent back. Only while the channel holds an organ-mode program.
+// Steps (organ parameter 8) is 0, its position 0..8 while Steps is 1, nothing for another Steps. The
+// store takes it as the organ domain's value (ParameterStore::take: the editor's values and the
+// program's organ block) and announces the organ key (Subject::OrganParameter), which the organ-mode
+// editor follows; nothing is sent back. Only while the channel holds an organ-mode program.
 void UpdateQH7win(int controller, int value);
 void UpdateQH7DrawBar(int parameter, int value);
 

@@ -12,6 +12,9 @@
 #include "editors/program/common/common_fx_panel.h"
 #include "editors/program/organ/organ_editor_window.h"
 #include "midi/ports/midi_send.h"
+#include "midi/protocol/inbound/incoming_controllers.h"
+#include "model/parameters/organ_parameter_description.h"
+#include "params/parameter_state.h"
 #include "midi/protocol/exchange/request_transaction.h"
 #include "organ_editor_fixture.h"
 #include "platform/events/timer.h"
@@ -162,14 +165,16 @@ TEST_F(OrganEditorWindowTest, AccessorMakesOneWindowAndAFreshOneAfterClose) {
     EXPECT_EQ(second.QHC_EQ()->geometry(), QRect(331, 62, 611, 210));
 }
 
-// A drawbar moved on the instrument raises the window's flag of that drawbar (the timer redraws it);
-// one of another channel does not.
+// A drawbar controller received on the current channel raises the window's flag of that drawbar
+// from the store's announcement of the organ key (the timer redraws it); one of another channel
+// does not.
 TEST_F(OrganEditorWindowTest, ADrawbarReceivedOnTheCurrentChannelIsFlaggedForRedraw) {
     QH7EditWin& window = QH7Win();
     const int channel = editState().CUR_CHANNEL;
-    changeHub().notify({Subject::OrganDrawbarReceived, channel + 1, 0, 73, 5});
+    parameterState().PRG_QH7[static_cast<std::size_t>(channel)][organ_parameters::kSteps] = 0;
+    changeHub().notify({Subject::OrganParameter, channel + 1, 0, 73, 5});
     EXPECT_FALSE(window.model().Dirty[73]);
-    changeHub().notify({Subject::OrganDrawbarReceived, channel, 0, 73, 5});
+    ZR5_MIDI_Module::UpdateQH7DrawBar(73, 5);
     EXPECT_TRUE(window.model().Dirty[73]);
     EXPECT_EQ(window.model().TimCC().mode(), platform::Timer::Mode::Single);
 }
