@@ -109,10 +109,6 @@ std::optional<parameter_facts::Range> DspFunctionRange(int channel, int layer, i
     return functionRangeOf(channel, layer, *cell);
 }
 
-bool PutDspValue(int channel, int layer, int element, int value) {
-    return dspValues().write(DspKey(channel, layer, element), value);
-}
-
 void ShowDspValue(int channel, int layer, int element) {
     if (const std::optional<int> held = HeldDspValue(channel, layer, element))
         New_ProgramModule::PRG_LAY_SET(channel, layer, element, *held);

@@ -36,10 +36,6 @@ std::optional<int> HeldDspValue(int channel, int layer, int element);
 // checks the slot's range instead (see above).
 std::optional<parameter_facts::Range> DspFunctionRange(int channel, int layer, int element);
 
-// Writes a value into the block table without a check or an announcement (a value taken apart
-// from an edit); false where HeldDspValue would answer nothing.
-bool PutDspValue(int channel, int layer, int element, int value);
-
 // The editor's value of an element (what the layer page draws) takes the held value; nothing where
 // HeldDspValue answers nothing.
 void ShowDspValue(int channel, int layer, int element);

@@ -15,6 +15,7 @@
 #include "model/objects/layer_object.h"
 #include "model/objects/program_banks.h"
 #include "model/parameters/organ_parameter_description.h"
+#include "model/parameters/parameter_store.h"
 #include "params/parameter_state.h"
 #include "params/tables/pages/program_layouts.h"
 #include "params/tables/pages/received_program_sections.h"
@@ -161,7 +162,9 @@ void StoreLayerValue(int channel, int layer, int parameter, int value) {
 }
 
 void StoreDspValue(int channel, int layer, int element, int value) {
-    (void)Alg_Fun_Module::PutDspValue(channel, layer, element, value);  // nothing for no element
+    // The DSP domain holds the value: its description writes the block table and the store
+    // announces the DSP key; the layer's sender sends the edit (nothing for no element).
+    (void)parameter_store::parameterStore().take(Alg_Fun_Module::DspKey(channel, layer, element), value);
 }
 
 void StoreReceivedLayer(int channel, int layer) {

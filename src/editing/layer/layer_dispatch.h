@@ -117,8 +117,9 @@ void StoreLayerValue(int channel, int layer, int parameter, int value);
 
 // Writes DSP element `element` (layer_parameters::dspElement of a block and slot) = `value` into the
 // block table of layer `layer` of `channel`, where the layer's DSP values live until its block is
-// rebuilt (Alg_Fun_Module::PutDspValue). Nothing for a number that is no DSP element with a value
-// (slots 11 and 12 hold none) or indices outside the tables.
+// rebuilt: the store's take of the DSP key, announced as its Subject::DspValue change and sent by
+// nothing (the layer's sender sends the layer's edit). Nothing for a number that is no DSP element
+// with a value (slots 11 and 12 hold none) or indices outside the tables.
 void StoreDspValue(int channel, int layer, int element, int value);
 
 // Takes a received layer of the program in edit on `channel` (its DAT_L, as decoded from the layer

@@ -14,6 +14,7 @@
 #include "editing/core/views/navigation_views.h"
 #include "editing/layer/dsp_dispatch.h"
 #include "editing/layer/layer_value_handlers.h"
+#include "editing/layer/layer_values_in_store.h"
 #include "model/core/change_hub.h"
 #include "model/objects/dsp_modulation_tables.h"
 #include "model/objects/edit_state.h"
@@ -115,6 +116,19 @@ TEST_F(DspValueInStoreTest, AnEditFromItsControlIsCheckedStoredAnnouncedRedrawnA
     }
 }
 
+// A layer key of a block value is written by the DSP description, and the store announces the DSP
+// key: the page redraws the value from that announcement as from a block edit.
+TEST_F(DspValueInStoreTest, ALayerKeyOfABlockValueIsTakenByTheDspDomainAndAnnouncedAsItsChange) {
+    const int element = Alg_Fun_Module::DspLayerParameter(0, 1);
+    ASSERT_EQ(parameterStore().set(Layer_Module::LayerKey(kChannel, kLayer, element), -20),
+              parameter_store::Stored::Taken);
+    EXPECT_EQ(box(0, 1), -20);
+    EXPECT_EQ(parameterStore().value(Alg_Fun_Module::DspKey(kChannel, kLayer, element)), -20);
+    EXPECT_EQ(shown(element), -20);
+    EXPECT_EQ(heard, (Heard{{{Subject::DspValue, element}, 1}}));
+    EXPECT_EQ(redrawn, (std::map<int, int>{{element, 1}}));
+}
+
 TEST_F(DspValueInStoreTest, AFunctionIdIsStoredOnceAndRepaintsTheDiagramsNotAControl) {
     const int element = Alg_Fun_Module::DspLayerParameter(2, ModToVP_module::kFunctionSlot);
     const auto before = parameterStore().counts();
@@ -165,7 +179,8 @@ TEST_F(DspValueInStoreTest, TheGapSlotsAreNoValues) {
     for (const int slot : {11, 12}) {
         const int element = Alg_Fun_Module::DspLayerParameter(0, slot);
         EXPECT_EQ(parameterStore().value(Alg_Fun_Module::DspKey(kChannel, kLayer, element)), std::nullopt);
-        EXPECT_FALSE(Alg_Fun_Module::PutDspValue(kChannel, kLayer, element, 1));
+        EXPECT_EQ(parameterStore().take(Alg_Fun_Module::DspKey(kChannel, kLayer, element), 1),
+                  parameter_store::Stored::NoPlace);
     }
 }
 

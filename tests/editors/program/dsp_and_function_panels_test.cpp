@@ -331,7 +331,8 @@ TEST_F(DspAndFunctionPanelsTest, ShownSourceRowsDrawTheLoadedValue) {
 TEST_F(DspAndFunctionPanelsTest, DspSingleValueRedraws) {
     // A DSP block value lies in its block table, any other layer value in the layer's values.
     const auto put = [](int id, int value) {
-        if (!Alg_Fun_Module::PutDspValue(kChannel, kLayer, id, value))
+        if (parameter_store::parameterStore().take(Alg_Fun_Module::DspKey(kChannel, kLayer, id), value) !=
+            parameter_store::Stored::Taken)
             New_ProgramModule::PRG_LAY_SET(kChannel, kLayer, id, value);
     };
     ModAlgCon dsp;
