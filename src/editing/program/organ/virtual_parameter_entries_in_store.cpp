@@ -5,6 +5,7 @@
 
 #include "editing/program/organ/virtual_parameter_dispatch.h"
 #include "model/objects/edit_state.h"
+#include "model/objects/program_banks.h"
 #include "model/objects/program_in_edit.h"
 #include "model/parameters/described_values.h"
 #include "model/parameters/domain_binding.h"
@@ -64,5 +65,16 @@ void sendEntryValue(const Key& key, int value) { EntryValueChanged(key.unit, key
 }  // namespace
 
 void BindEntryValues() { parameter_store::bindDomain(ParameterDomains::kInfoPage, entryValues(), sendEntryValue); }
+
+void TakeCollectedBlocks(int channel, const platform::ByteBuffer& info, const platform::ByteBuffer& table) {
+    if (channel < 0 || channel >= Program_Banks_Module::kEditChannels) return;
+    ZR5ProgClass* program = editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
+    if (program == nullptr) return;
+    program->DAT_I = info;
+    program->DAT_VPS = table;
+    const parameter_store::ParameterStore& store = parameter_store::parameterStore();
+    for (int entry = 0; entry < kEntryControls; ++entry)
+        store.announce(parameter_keys::entryKey(channel, kFirstEntryControl + entry));
+}
 
 }  // namespace VP_Module

@@ -10,11 +10,22 @@
 // edit and a save or copy of the program in edit writes that block. The hub announces a value as a
 // Subject::VirtualParameterEntry change (channel, parameter = the entry control); the domain's one
 // listener is the sender, EntryValueChanged.
+//
+// The program in edit's table block (and its info pages) is written here alone: by an entry's
+// write, and as a whole by TakeCollectedBlocks.
+
+#include "platform/data/byte_buffer.h"
 
 namespace VP_Module {
 
 // Binds the entries' values to the run's store with their sender; the composition root binds them
 // once, at the run's start.
 void BindEntryValues();
+
+// The program in edit on `channel` (0..15) takes the info pages and the table a holder collected
+// (the info window's step before a send or a write): its DAT_I and DAT_VPS are replaced whole, and
+// the store announces each entry the channel's holder holds; nothing is sent. Nothing for a channel
+// outside 0..15 or without a program in edit.
+void TakeCollectedBlocks(int channel, const platform::ByteBuffer& info, const platform::ByteBuffer& table);
 
 }  // namespace VP_Module

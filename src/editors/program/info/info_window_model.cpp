@@ -10,6 +10,7 @@
 #include "editing/core/state/editing_state.h"
 #include "editing/program/commands/stored_object_commands.h"
 #include "editing/program/info_window_place.h"
+#include "editing/program/organ/virtual_parameter_entries_in_store.h"
 #include "editing/program/pages/info_window_sends.h"
 #include "editors/program/info/info_window_receive.h"
 #include "model/core/change_hub.h"
@@ -122,7 +123,10 @@ VPTClass* VinfoPModel::holder() {
     return parameterState().INFOVP[static_cast<std::size_t>(channel)].get();
 }
 
-ZR5ProgClass* VinfoPModel::PRGp() const { return ownProgram_ ? ownProgram_.get() : editProgram_; }
+ZR5ProgClass* VinfoPModel::PRGp() const {
+    if (ownProgram_) return ownProgram_.get();
+    return showsEditBuffer_ && Typex == 0 ? editBufferOf(CHN) : nullptr;
+}
 
 ZR5ProgClass& VinfoPModel::freshProgram() {
     ownProgram_ = std::make_unique<ZR5ProgClass>();
@@ -162,7 +166,7 @@ void VinfoPModel::ShowMePrg(int channel, ZR5ProgClass* program) {
     PNO = 0;
     CHN = channel;
     Typex = 0;
-    editProgram_ = program;
+    showsEditBuffer_ = program != nullptr;
     ownProgram_.reset();
     PRGo = nullptr;
     answer_.Expect();  // on line; the common block taken ends the wait
@@ -182,7 +186,7 @@ void VinfoPModel::ShowMeObj(int id, const ObjProgramClass& program) {
     CHN = currentChannel();
     Typex = 1;
     PRGo = &program;
-    editProgram_ = nullptr;
+    showsEditBuffer_ = false;
     storedRepliesTaken_ = false;
     const platform::ByteBuffer info = program.GET_Info();
     const platform::ByteBuffer table = program.GET_VPS();
@@ -219,8 +223,9 @@ void VinfoPModel::CommonFromStored(int id, const platform::ByteBuffer& section) 
 
 void VinfoPModel::InfoFromEditBuffer(int channel) {
     const ZR5ProgClass* edit = editBufferOf(channel);
-    if (Typex == 0 && channel == CHN && edit != nullptr && PRGp() != nullptr) {
-        PRGp()->DAT_I = edit->DAT_I;
+    // The window's own copy takes the program in edit's block; the program in edit itself holds it.
+    if (Typex == 0 && channel == CHN && edit != nullptr && ownProgram_) {
+        ownProgram_->DAT_I = edit->DAT_I;
     } else if (Typex == 1 && channel == currentChannel() && PRGp() != nullptr) {
         // The current channel's edit buffer replaced the table shown: the stored program's comes back.
         if (VPTClass* h = holder()) tell(h->Decode_IP(PRGp()->DAT_I));
@@ -230,8 +235,8 @@ void VinfoPModel::InfoFromEditBuffer(int channel) {
 
 void VinfoPModel::TableFromEditBuffer(int channel) {
     const ZR5ProgClass* edit = editBufferOf(channel);
-    if (Typex == 0 && channel == CHN && edit != nullptr && PRGp() != nullptr) {
-        PRGp()->DAT_VPS = edit->DAT_VPS;
+    if (Typex == 0 && channel == CHN && edit != nullptr && ownProgram_) {
+        ownProgram_->DAT_VPS = edit->DAT_VPS;
     } else if (Typex == 1 && channel == currentChannel() && PRGp() != nullptr) {
         if (VPTClass* h = holder()) tell(h->Decode_VP(PRGp()->DAT_VPS));
     }
@@ -499,8 +504,14 @@ bool VinfoPModel::collect() {
         tell(table.outcome);
         return false;
     }
-    PRGp()->DAT_I = info.block;
-    PRGp()->DAT_VPS = table.block;
+    // The program in edit takes them by the core, beside its entries' values; the window's own
+    // copy here.
+    if (!ownProgram_) {
+        VP_Module::TakeCollectedBlocks(CHN, info.block, table.block);
+        return true;
+    }
+    ownProgram_->DAT_I = info.block;
+    ownProgram_->DAT_VPS = table.block;
     return true;
 }
 

@@ -147,8 +147,8 @@ public:
     const ObjProgramClass* PRGo = nullptr;  // the stored program shown (during ShowMeObj only)
     int Cur_R = 0;  // the row whose description the rename overlay edits
 
-    // The program object behind the sends: the channel's program in edit as ShowMePrg gave it, or
-    // the window's own copy; nullptr when there is none.
+    // The program object behind the sends: the window's own copy, else the program in edit of CHN
+    // after ShowMePrg gave one (looked up anew at each call, never held); nullptr when there is none.
     ZR5ProgClass* PRGp() const;
 
     // ---- opening
@@ -257,7 +257,7 @@ private:
     std::unique_ptr<InfoWindowReceive> receive_;
     Subscription entriesHeard_;  // the store's entry changes, while open
     bool open_ = false;
-    ZR5ProgClass* editProgram_ = nullptr;  // ShowMePrg's program in edit
+    bool showsEditBuffer_ = false;  // ShowMePrg gave CHN's program in edit
     std::unique_ptr<ZR5ProgClass> ownProgram_;
     bool storedRepliesTaken_ = false;  // the last stored common that arrived was PNO's
     AnswerWait::LatePlace place_{[this] { return screen_.AnswerStatus(); }};

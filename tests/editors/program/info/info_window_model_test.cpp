@@ -32,6 +32,7 @@
 #include "model/objects/program_in_edit.h"
 #include "model/objects/stored_effect_chain.h"
 #include "model/objects/stored_program.h"
+#include "model/parameters/program_common_description.h"
 #include "model/views/transaction_views.h"
 #include "params/control/parameter_control.h"
 #include "params/parameter_state.h"
@@ -498,6 +499,29 @@ TEST_F(InfoWindowModelTest, OffLineAWriteKeepsTheEditedCopyAndSaysNothingWasSent
     model->IPT_Mouse_Drag(0, kColSlider, -300, 10);
     EXPECT_TRUE(changes().empty());
     EXPECT_EQ(holder().vp_Value[0], 255);
+}
+
+// The program in edit takes the collected blocks by the core, which announces its entries through
+// the store; the window holds no pointer to it and finds the channel's program in edit at each use.
+TEST_F(InfoWindowModelTest, TheProgramInEditTakesTheCollectedBlocksByTheStoreAndIsFoundAnew) {
+    openOnProgramInEdit();
+    fill({{22, "Slider A text"}}, {{1, 22, 40, 22}});
+    std::vector<Change> heard;
+    const Subscription entries =
+        changeHub().subscribe({Subject::VirtualParameterEntry}, [&heard](const Change& c) { heard.push_back(c); });
+    editState().offline = false;  // nothing goes out
+    model->Function_SendBuffer();
+    const ZR5ProgClass& edit = *editState().ZR5EDIT[kChannel];
+    EXPECT_EQ(edit.DAT_VPS, holder().Collect_VP().block);
+    EXPECT_EQ(edit.DAT_I, holder().Collect_IP().block);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].channel, kChannel);
+    EXPECT_EQ(heard[0].parameter, program_common_parameters::kFirstEntryControl);
+    EXPECT_EQ(heard[0].value, 40);
+
+    const std::unique_ptr<ZR5ProgClass> old = std::move(editState().ZR5EDIT[kChannel]);
+    editState().ZR5EDIT[kChannel] = std::make_unique<ZR5ProgClass>();
+    EXPECT_EQ(model->PRGp(), editState().ZR5EDIT[kChannel].get());
 }
 
 // The description column edits the page of the row's entry control, whatever order the pages
