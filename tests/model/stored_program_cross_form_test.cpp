@@ -90,6 +90,44 @@ TEST_F(StoredProgramCrossForm, RecordOfTheProgramInEditIntoAStoredProgramAndBack
     EXPECT_EQ(again.Render_Obj(), edit.Render_Obj());
 }
 
+// A common value edited in the program in edit (CMN_E, not yet collected into DAT_C) is in both
+// forms the program writes, the record and the stored form, as are the effect ids; the program's
+// own block is left as it was.
+TEST_F(StoredProgramCrossForm, BothFormsCarryACommonValueEditedButNotYetCollected) {
+    ZR5ProgClass edit;
+    ASSERT_TRUE(edit.CopyFrom_Obj(programOf(wholeProgram({.name = "Edited", .layers = 1, .seed = 14}))));
+    const ByteBuffer block = edit.DAT_C;
+    constexpr int kPortamentoRate = 38;
+    constexpr int kAux2Fx = 108;
+    edit.SetCommonElement(kPortamentoRate, 77);
+    edit.SetCommonElement(kAux2Fx, 0x0102);
+    ASSERT_EQ(edit.DAT_C, block);
+
+    const ByteBuffer rendered = edit.Render_Obj();
+    ObjProgramClass stored;
+    ASSERT_TRUE(stored.U_Format_PRG(recordBody(edit.Format_PRG(7), 7)));
+    for (const ByteBuffer& form : {programOf(rendered).GET_Common(), stored.GET_Common()}) {
+        EXPECT_EQ(form.u8(kPortamentoRate), 77);
+        EXPECT_EQ(form.u8(kAux2Fx), 0x01);
+        EXPECT_EQ(form.u8(kAux2Fx + 1), 0x02);
+    }
+    EXPECT_EQ(edit.DAT_C, block);
+    EXPECT_EQ(edit.ID_Aux2, 0x0102);
+}
+
+// An organ block kept from an organ-mode program in edit does not make the record of the
+// standard program that follows it an organ-mode one: the marker both blocks hold is the common
+// block's.
+TEST_F(StoredProgramCrossForm, AnOrganBlockKeptFromAnEarlierProgramDoesNotMarkTheRecordOrganMode) {
+    ZR5ProgClass edit;
+    ASSERT_TRUE(edit.CopyFrom_Obj(programOf(wholeProgram({.name = "Standard", .layers = 1, .seed = 15}))));
+    ASSERT_FALSE(edit.QH7on);
+    edit.DAT_K.setU8(0, 120);  // as the organ block of the organ-mode program before it
+    ObjProgramClass stored;
+    ASSERT_TRUE(stored.U_Format_PRG(recordBody(edit.Format_PRG(7), 7)));
+    EXPECT_FALSE(stored.QH7on());
+}
+
 // The arpeggiator and pad parts of a record go into the stored program; a record without them
 // (as older files hold) keeps the new program's blocks, and a part too short for its block is
 // refused like any damaged section.

@@ -9,6 +9,7 @@
 #include "model/objects/layer_object.h"
 #include "model/objects/program_common_block.h"
 #include "model/objects/program_in_edit.h"
+#include "model/objects/stored_program.h"
 #include "model/parameters/layer_parameter_description.h"
 #include "model/parameters/organ_parameter_description.h"
 #include "model/parameters/parameter_keys.h"
@@ -197,7 +198,47 @@ Disagreement instrumentCopy(const ProgramBench& bench, int channel, const ZR5Pro
     return std::nullopt;
 }
 
+// The first byte that differs between two blocks, from `from` on, outside [skip, skipEnd).
+std::optional<std::size_t> firstDifference(const platform::ByteBuffer& a, const platform::ByteBuffer& b, std::size_t from,
+                                           std::size_t skip = 0, std::size_t skipEnd = 0) {
+    if (a.size() != b.size()) return std::min(a.size(), b.size());
+    for (std::size_t i = from; i < a.size(); ++i) {
+        if ((i < skip || i >= skipEnd) && a.u8(i) != b.u8(i)) return i;
+    }
+    return std::nullopt;
+}
+
+// A layer's name as a file holds it: the stored program's reading fills in a placeholder.
+constexpr std::size_t kLayerNameAt = LayerIntClass::kNameOffset;
+constexpr std::size_t kLayerNameEnd = kLayerNameAt + 20;
+
 }  // namespace
+
+std::optional<std::string> savedProgramDiffers(int channel, const ZR5ProgClass& program, const ObjProgramClass& saved,
+                                               bool readWhole) {
+    if (!readWhole) return at(channel, "the saved program file did not read back whole");
+    ZR5ProgClass back;
+    back.DAT_C = saved.GET_Common();
+    back.SetCommonEXP();
+    for (const pc::ProgramCommonParameter& p : pc::kProgramCommonParameters) {
+        if (!checkedCommon(p)) continue;
+        const auto n = static_cast<std::size_t>(p.number);
+        if (pc::shownValue(p.number, back.CMN_E[n]) != pc::shownValue(p.number, program.CMN_E[n]))
+            return at(channel, "common " + std::to_string(p.number) + " reads back from the saved file as " +
+                                   differ(pc::shownValue(p.number, back.CMN_E[n]), pc::shownValue(p.number, program.CMN_E[n])));
+    }
+    if (back.QH7on != program.QH7on) return at(channel, "the saved file reads back as another kind of program");
+    if (program.QH7on) {
+        if (std::optional<std::size_t> byte = firstDifference(saved.GET_QH7(), program.DAT_K, 1))
+            return at(channel, "the saved organ block differs at byte " + std::to_string(*byte));
+    }
+    const int layers = std::min(program.ProgramLayerNo, ZR5ProgClass::kLayerSlots);
+    for (int k = 0; k < layers; ++k) {
+        if (std::optional<std::size_t> byte = firstDifference(saved.GET_Layer(k), program.LayerBlock(k), 0, kLayerNameAt, kLayerNameEnd))
+            return at(channel, "the saved layer " + std::to_string(k) + " differs at byte " + std::to_string(*byte));
+    }
+    return std::nullopt;
+}
 
 std::vector<Agreement> programAgreements(const ProgramBench& bench) {
     return {
@@ -205,6 +246,12 @@ std::vector<Agreement> programAgreements(const ProgramBench& bench) {
         {"the common block reads back as the values", [] { return overPrograms(commonBlock); }},
         {"the layer blocks read back as the values", [] { return overPrograms(layerBlocks); }},
         {"the organ block reads back as the store's values", [] { return overPrograms(organValues); }},
+        {"the saved file is the store's",
+         [bench]() -> Disagreement {
+             Disagreement told = *bench.savedDisagreement;
+             bench.savedDisagreement->reset();
+             return told;
+         }},
         {"the instrument holds what the edits sent it",
          [bench] { return overPrograms([&](int c, const ZR5ProgClass& p) { return instrumentCopy(bench, c, p); }); }},
     };

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <unistd.h>
 #include <utility>
 #include <string>
 #include <vector>
@@ -65,11 +67,16 @@ protected:
     }
 
     model_check::ProgramBench bench() {
-        return {[this] { deliver(); }, [this]() -> sim::SimulatedInstrument& { return instrument(); },
-                [this](int channel) { return readWholeProgram(channel); }};
+        model_check::ProgramBench b{[this] { deliver(); }, [this]() -> sim::SimulatedInstrument& { return instrument(); },
+                                    [this](int channel) { return readWholeProgram(channel); }, folder()};
+        return b;
     }
     Checker checker() {
-        return Checker(model_check::programSteps(bench()), model_check::programAgreements(bench()), [this] { again(); });
+        const model_check::ProgramBench shared = bench();  // the steps and the agreements share its record
+        return Checker(model_check::programSteps(shared), model_check::programAgreements(shared), [this, shared] {
+            again();
+            shared.savedDisagreement->reset();
+        });
     }
 
     // Runs a sequence; on a failure, shrinks it and says the short sequence as a case to keep.
@@ -81,6 +88,18 @@ protected:
         ADD_FAILURE() << what << ": after step " << failure->step << ", " << failure->what << "\nShrunk to "
                       << shortest.size() << " steps: " << check.asCase(shortest) << "\n"
                       << (shrunk ? shrunk->done + "then " + shrunk->what : std::string());
+    }
+
+    // A folder of the test's own for the files the steps save.
+    static std::filesystem::path folder() {
+        const std::filesystem::path path = std::filesystem::temp_directory_path() / ("zr5n-model-check-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(path);
+        return path;
+    }
+    void TearDown() override {
+        ProtocolTest::TearDown();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder(), ignored);
     }
 
     test_support::RecordingLabel label;
@@ -110,6 +129,13 @@ TEST_F(ProgramModelCheck, TheSequencesFoundAgreeWithTheStore) {
         {"a negative minimum rate of the program-global LFO is written as the layer's LFO writes it",
          {{"common edit", {0, 981, 0, 0}}},
          "channel 0 layer 0 parameter 72 = -4\n"},
+        {"a common edit sent as a parameter change is in the program file saved after it",
+         {{"common edit", {0, 1, 7, 0}}, {"program file", {0, 0, 0, 0}}},
+         "channel 0 layer 0 parameter 37 = -116\nchannel 0 saved as a program file and read back\n"},
+        {"a program that follows an organ-mode program in edit is saved as a program, not as an organ-mode one",
+         {{"program change", {0, 0, 0, 0}}, {"program change", {0, 0, 0, 73}}, {"program file", {0, 0, 0, 0}}},
+         "channel 0 takes organ 0 of 1 layers\nchannel 0 takes program 0 of 1 layers\n"
+         "channel 0 saved as a program file and read back\n"},
     };
     const Checker check = checker();
     for (const KeptCase& c : cases) {

@@ -6,7 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "editing/layer/layer_edit_menu.h"
+#include "editing/layer/object_file_loading.h"
+#include "files/data_folder/algorithm_files.h"
+#include "files/data_folder/single_object_files.h"
+#include "files/records/record_readers.h"
 #include "midi/protocol/exchange/dump_requests.h"
+#include "model/objects/object_store.h"
+#include "platform/data/folders.h"
+#include "params/tables/value_tables/program/layer_parameter_table.h"
+#include "params/tables/value_tables/program/organ_mode_table.h"
+#include "params/control/program_page_controls.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/program_in_edit.h"
 #include "model/parameters/layer_parameter_description.h"
@@ -166,6 +176,77 @@ std::string sectionReceived(const ProgramBench& bench, const Action& a) {
     return "channel " + std::to_string(channel) + " receives the " + what + " of program " + std::to_string(a.n[1] % 64);
 }
 
+// A control of one of the program's tables, any of its slots that shows a value of the store
+// (the DSP block values and the parameter-table entries among them), edited within its store range.
+std::string anyControlEdit(const ProgramBench& bench, const Action& a) {
+    const int channel = channelOf(a);
+    const ZR5ProgClass* program = editProgram(channel);
+    const int layers = program != nullptr ? std::min(program->ProgramLayerNo, ZR5ProgClass::kLayerSlots) : 0;
+    const int layer = layers > 0 ? a.n[3] % layers : 0;
+    StSVirPRGCont* control = nullptr;
+    switch (a.n[3] / 10 % 3) {
+        case 0: control = parameterState().STSLAY[static_cast<std::size_t>(a.n[1]) % New_ProgramModule::kLayerControlSlots].get(); break;
+        case 1: control = &parameterState().STSCOM[static_cast<std::size_t>(a.n[1]) % New_ProgramModule::kProgramCommonControls]; break;
+        default: control = parameterState().STSQH7[static_cast<std::size_t>(a.n[1]) % New_ProgramModule::kOrganControlSlots].get(); break;
+    }
+    if (control == nullptr) return "no control";
+    const std::optional<Key> key = control->shownKey(channel, layer);
+    if (!key) return "a control of no key";
+    return edit(control, *key, a.n[2], kByteTop, bench.deliver) + " (domain " + std::to_string(key->domain) + ")";
+}
+
+struct Place {
+    int channel, layer;
+};
+std::optional<Place> layerOf(int n, int which) {
+    const int channel = n % kCheckedChannels;
+    const ZR5ProgClass* program = editProgram(channel);
+    if (program == nullptr || program->ProgramLayerNo <= 0) return std::nullopt;
+    return Place{channel, which % std::min(program->ProgramLayerNo, ZR5ProgClass::kLayerSlots)};
+}
+std::string said(const Place& p) { return "channel " + std::to_string(p.channel) + " layer " + std::to_string(p.layer); }
+
+// The layer menu's Copy on one layer and its Paste on another (of the same or another channel).
+std::string layerCopyPaste(const ProgramBench& bench, const Action& a) {
+    const std::optional<Place> from = layerOf(a.n[0], a.n[1]);
+    const std::optional<Place> to = layerOf(a.n[2], a.n[3]);
+    if (!from || !to) return "no layer";
+    const platform::Outcome copied = Layer_Menu_Module::HandlerPopUpEdit(from->channel, from->layer, Layer_Menu_Module::kCopy);
+    const platform::Outcome pasted = Layer_Menu_Module::HandlerPopUpEdit(to->channel, to->layer, Layer_Menu_Module::kPaste);
+    bench.deliver();
+    return said(*from) + " copied, pasted on " + said(*to) + (copied && pasted ? "" : " (" + copied.text() + pasted.text() + ")");
+}
+
+// A layer saved as a layer file and loaded into another layer.
+std::string layerFile(const ProgramBench& bench, const Action& a) {
+    const std::optional<Place> from = layerOf(a.n[0], a.n[1]);
+    const std::optional<Place> to = layerOf(a.n[2], a.n[3]);
+    if (!from || !to) return "no layer";
+    const std::string file = (bench.folder / "layer.5la").string();
+    const ZR5_File_Module::FileResult saved = ZR5_File_Module::Save_Single_Layer(*editProgram(from->channel), from->layer, false, file);
+    if (!saved.done) return said(*from) + " not saved: " + saved.outcome.text();
+    const ZR5_File_Module::FileResult loaded = ZR5_File_Module::LoadTo_Single_Layer_Edit(to->channel, to->layer, false, file);
+    bench.deliver();
+    return said(*from) + " saved, loaded into " + said(*to) + (loaded.done ? "" : " (" + loaded.outcome.text() + ")");
+}
+
+// The program in edit saved as a program file and read back as a stored program: its common
+// values (by the stored program's own reading), its layers and its organ block are the store's.
+std::string programFile(const ProgramBench& bench, const Action& a) {
+    const int channel = channelOf(a);
+    ZR5ProgClass* program = editProgram(channel);
+    if (program == nullptr || program->DAT_C.empty()) return "no program";
+    const std::filesystem::path file = bench.folder / "program.5pr";
+    const ZR5_File_Module::FileResult saved = ZR5_File_Module::Save_Single_Program(*program, channel, 0, false, file.string());
+    if (!saved.done) return "not saved: " + saved.outcome.text();
+    const std::optional<std::string> text = platform::readWholeFile(file);
+    ZR5Class image;
+    const Load_Obj_from_File_Module::WalkReport report =
+        Load_Obj_from_File_Module::loadRecords(ObjectKinds::Kind::Program, image, text.value_or(""), 0, 0);
+    *bench.savedDisagreement = savedProgramDiffers(channel, *program, image.Program[0], report.complete());
+    return "channel " + std::to_string(channel) + " saved as a program file and read back";
+}
+
 }  // namespace
 
 std::vector<StepKind> programSteps(const ProgramBench& bench) {
@@ -175,6 +256,10 @@ std::vector<StepKind> programSteps(const ProgramBench& bench) {
         {"organ edit", 4, [bench](const Action& a) { return organEdit(bench, a); }},
         {"program change", 2, [bench](const Action& a) { return programChange(bench, a); }},
         {"section received", 3, [bench](const Action& a) { return sectionReceived(bench, a); }},
+        {"any control edit", 6, [bench](const Action& a) { return anyControlEdit(bench, a); }},
+        {"layer copy and paste", 2, [bench](const Action& a) { return layerCopyPaste(bench, a); }},
+        {"layer file", 1, [bench](const Action& a) { return layerFile(bench, a); }},
+        {"program file", 1, [bench](const Action& a) { return programFile(bench, a); }},
     };
 }
 

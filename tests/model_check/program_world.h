@@ -4,11 +4,18 @@
 // received from the simulated instrument, and the copies that must agree with the store after
 // each step.
 
+#include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "model_check/model_check.h"
 #include "support/simulated_instrument.h"
+
+class ZR5ProgClass;
+class ObjProgramClass;
 
 namespace model_check {
 
@@ -20,7 +27,17 @@ struct ProgramBench {
     std::function<void()> deliver;                     // every message and answer arrives
     std::function<sim::SimulatedInstrument&()> instrument;
     std::function<bool(int channel)> readWholeProgram;  // as a window reads it; true when it ended
+    std::filesystem::path folder;                       // where the steps save their files
+    // What a step that saves found in the file read back, where it differs from the store; the
+    // agreement "the saved file is the store's" tells it once.
+    std::shared_ptr<std::optional<std::string>> savedDisagreement = std::make_shared<std::optional<std::string>>();
 };
+
+// Where a program read back from the file a program in edit was saved to differs from the
+// program's blocks (its common values collected into the common block, its layers' blocks derived
+// from their values, its organ block); nothing when the file is the program.
+std::optional<std::string> savedProgramDiffers(int channel, const ZR5ProgClass& program, const ObjProgramClass& saved,
+                                               bool readWhole);
 
 // The steps on the programs in edit.
 std::vector<StepKind> programSteps(const ProgramBench& bench);

@@ -81,6 +81,11 @@ public:
     // Writes CMN_E and the named fields back into DAT_C. Bytes beyond the end of a short block are
     // not written.
     void CollectCommon();
+    // DAT_C with each value of CMN_E and the named fields that its place does not hold written in
+    // (a bit-field byte composed again when one of its fields changed): the block as edited, byte
+    // for byte as it came where nothing was edited. The program stays as it is. The program's
+    // record and stored form carry this block.
+    platform::ByteBuffer CollectedCommon() const;
     // Common parameter n takes the value the program holds: in CMN_E, and for an effect id in its
     // named field too (ID_Insert, ID_Aux1, ID_Aux2), which the readers of the ids read.
     void SetCommonElement(int n, int held);
@@ -92,6 +97,8 @@ public:
     // is neither printable ASCII nor NUL goes as "?") followed by DAT_C packed 7-in-8 with its F7.
     // DAT_C is packed as it is (no collection).
     platform::ByteBuffer PackCommon() const;
+    // The same section with another common block in place of DAT_C.
+    platform::ByteBuffer PackCommonOf(const platform::ByteBuffer& block) const;
     // Sets the name (up to its first NUL) and a copy of the common block, then expands it.
     void CopyFrom_Common(const std::string& name, const platform::ByteBuffer& block);
 
@@ -161,7 +168,7 @@ public:
     platform::ByteBuffer Render_Obj() const;
     // The data-file record in the block form under the id (at least 4 digits). The layers are
     // packed as PackLayer packs them; the arpeggiator and pad blocks follow the table when they
-    // hold bytes.
+    // hold bytes. The common block is the collected one (CollectedCommon).
     std::string Format_PRG(int id);
     // Whether Format_PRG's record reads back as this program (a part its reader refuses, as info
     // pages that count more pages than they hold, would come back empty). The program file and
@@ -221,6 +228,10 @@ public:
 
 private:
     void assignCommonId(int element, int& field, int id);
+    platform::ByteBuffer organSharingItsFirstByte(const platform::ByteBuffer& common) const;
+    // DAT_C collected from CMN_E and the named fields: every value, or only the ones whose place
+    // holds another.
+    platform::ByteBuffer collected(bool changedOnly) const;
 
     std::optional<int> channel_;
 };

@@ -11,6 +11,7 @@
 #include "model/core/name_fields.h"
 #include "model/core/object_name_field.h"
 #include "model/objects/layer_object.h"
+#include "model/objects/program_common_block.h"
 #include "model/objects/program_in_edit.h"
 #include "model/objects/stored_program.h"
 #include "model/parameters/program_sections.h"
@@ -75,7 +76,7 @@ ByteBuffer ZR5ProgClass::Render_Obj() const {
     MacModule::NameStrN(name, ObjectKinds::kNameLength);
     ByteBuffer out = ByteBuffer::fromString(name);
     for (std::uint8_t byte : kProgramStamp) out.append(byte);
-    appendFixed(out, DAT_C, ObjProgramClass::kCommonLength);
+    appendFixed(out, CollectedCommon(), ObjProgramClass::kCommonLength);
     appendFixed(out, DAT_K, ObjProgramClass::kQH7Length - 1, 1);
     for (int n = 0; n < carriedLayers(ProgramLayerNo); ++n) {
         appendFixed(out, LayerBlock(n), ObjProgramClass::kLayerLength);
@@ -88,11 +89,25 @@ ByteBuffer ZR5ProgClass::Render_Obj() const {
     return out;
 }
 
+// The organ block's first byte is the common block's last (the organ-mode marker), as the stored
+// form lays the two blocks over each other: written from the common block, so that an organ block
+// kept from an earlier organ-mode program never marks a program as organ-mode.
+ByteBuffer ZR5ProgClass::organSharingItsFirstByte(const ByteBuffer& common) const {
+    ByteBuffer organ = DAT_K;
+    constexpr auto kMarker = static_cast<std::size_t>(ProgramCommonBlock::kOrganMarkerByte);
+    if (!organ.empty() && common.size() > kMarker) organ.setU8(0, common.u8(kMarker));
+    return organ;
+}
+
 std::string ZR5ProgClass::Format_PRG(int id) {
     const std::string digits = DecimalText::padded(id, 4);
     std::string record = std::string(RecordTags::kProgram.start) + digits;
-    record += std::string(RecordTags::kProgramCommon.start) + PackCommon().toString() + std::string(RecordTags::kProgramCommon.end);
-    if (!DAT_K.empty()) record += std::string(RecordTags::kProgramOrgan.start) + PackQH7().toString() + std::string(RecordTags::kProgramOrgan.end);
+    const ByteBuffer common = CollectedCommon();
+    record += std::string(RecordTags::kProgramCommon.start) + PackCommonOf(common).toString() + std::string(RecordTags::kProgramCommon.end);
+    if (!DAT_K.empty()) {
+        record += std::string(RecordTags::kProgramOrgan.start) + ProgramSections::PackPayload(organSharingItsFirstByte(common)).toString() +
+                  std::string(RecordTags::kProgramOrgan.end);
+    }
     for (int n = 0; n < carriedLayers(ProgramLayerNo); ++n) {
         record += std::string(RecordTags::kProgramLayer.start) + layerDigits(n) + PackLayer(n).toString() + std::string(RecordTags::kProgramLayer.end) + layerDigits(n);
     }
