@@ -90,29 +90,27 @@ TEST_F(StoredProgramCrossForm, RecordOfTheProgramInEditIntoAStoredProgramAndBack
     EXPECT_EQ(again.Render_Obj(), edit.Render_Obj());
 }
 
-// A common value edited in the program in edit (CMN_E, not yet collected into DAT_C) is in both
-// forms the program writes, the record and the stored form, as are the effect ids; the program's
-// own block is left as it was.
-TEST_F(StoredProgramCrossForm, BothFormsCarryACommonValueEditedButNotYetCollected) {
+// A common value the program in edit takes (as the store's write of an edit gives it) is in its
+// block at once, so both forms the program writes, the record and the stored form, carry it, as
+// they carry an effect id; no other byte of the block changes.
+TEST_F(StoredProgramCrossForm, ACommonValueTheProgramTakesIsInItsBlockAndBothForms) {
     ZR5ProgClass edit;
     ASSERT_TRUE(edit.CopyFrom_Obj(programOf(wholeProgram({.name = "Edited", .layers = 1, .seed = 14}))));
-    const ByteBuffer block = edit.DAT_C;
+    ByteBuffer expected = edit.DAT_C;
     constexpr int kPortamentoRate = 38;
     constexpr int kAux2Fx = 108;
     edit.SetCommonElement(kPortamentoRate, 77);
     edit.SetCommonElement(kAux2Fx, 0x0102);
-    ASSERT_EQ(edit.DAT_C, block);
+    expected.setU8(kPortamentoRate, 77);
+    expected.setU8(kAux2Fx, 0x01);
+    expected.setU8(kAux2Fx + 1, 0x02);
+    EXPECT_EQ(edit.DAT_C, expected);
+    EXPECT_EQ(edit.ID_Aux2, 0x0102);
 
-    const ByteBuffer rendered = edit.Render_Obj();
     ObjProgramClass stored;
     ASSERT_TRUE(stored.U_Format_PRG(recordBody(edit.Format_PRG(7), 7)));
-    for (const ByteBuffer& form : {programOf(rendered).GET_Common(), stored.GET_Common()}) {
-        EXPECT_EQ(form.u8(kPortamentoRate), 77);
-        EXPECT_EQ(form.u8(kAux2Fx), 0x01);
-        EXPECT_EQ(form.u8(kAux2Fx + 1), 0x02);
-    }
-    EXPECT_EQ(edit.DAT_C, block);
-    EXPECT_EQ(edit.ID_Aux2, 0x0102);
+    EXPECT_EQ(stored.GET_Common().mid(5, 128), expected.mid(5, 128));
+    EXPECT_EQ(programOf(edit.Render_Obj()).GET_Common().mid(5, 128), expected.mid(5, 128));
 }
 
 // An organ block kept from an organ-mode program in edit does not make the record of the

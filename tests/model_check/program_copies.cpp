@@ -17,6 +17,7 @@
 #include "model/parameters/program_common_description.h"
 #include "model/parameters/program_sections.h"
 #include "model_check/program_world.h"
+#include "params/labels/bank_number_text.h"
 #include "params/parameter_state.h"
 #include "params/tables/pages/received_program_sections.h"
 
@@ -124,6 +125,40 @@ Disagreement layerBlocks(int channel, const ZR5ProgClass& program) {
     return std::nullopt;
 }
 
+// Each layer's summary (its categories, effect mode, insert chain and algorithm) is what the
+// layer's block derived from its values holds. A layer edit of an organ-mode program refreshes no
+// summary, as its route gives; of its fields only the categories are shown (on the layer tiles),
+// and no organ-mode control edits them, so only they are checked there.
+Disagreement layerSummaries(int channel, const ZR5ProgClass& program) {
+    const auto byteOf = [](const platform::ByteBuffer& b, int at) { return static_cast<std::size_t>(at) < b.size() ? b.u8(static_cast<std::size_t>(at)) : 0; };
+    const auto pairOf = [&](const platform::ByteBuffer& b, int high, int low) { return 256 * byteOf(b, high) + byteOf(b, low); };
+    const int layers = std::min(program.ProgramLayerNo, ZR5ProgClass::kLayerSlots);
+    for (int k = 0; k < layers; ++k) {
+        const LayerIntClass* layer = program.LAY_X[static_cast<std::size_t>(k)].get();
+        if (layer == nullptr || layer->MLbL.empty()) continue;
+        const platform::ByteBuffer b = program.LayerBlock(k);
+        const auto n = static_cast<std::size_t>(k);
+        struct Field {
+            const char* what;
+            int summary, block;
+            bool shown;  // on the layer tiles
+        };
+        const Field fields[] = {
+            {"main category", program.LayerCatM[n], byteOf(b, LayerIntClass::kCategoryMainByte), true},
+            {"sub-category", program.LayerCatS[n], byteOf(b, LayerIntClass::kCategorySubByte), true},
+            {"effect mode", program.LayFXMode[n], byteOf(b, LayerIntClass::kFxModeByte), false},
+            {"insert chain", program.ID_LayInsert[n], pairOf(b, LayerIntClass::kInsertByte, LayerIntClass::kInsertByte + 1), false},
+            {"algorithm", program.ID_Alg[n], pairOf(b, LayerIntClass::kAlgHighByte, LayerIntClass::kAlgLowByte), false},
+        };
+        for (const Field& f : fields) {
+            if (program.QH7on && !f.shown) continue;
+            if (f.summary != f.block)
+                return at(channel, "layer " + std::to_string(k) + " summary's " + f.what + " " + differ(f.summary, f.block) + " in its block");
+        }
+    }
+    return std::nullopt;
+}
+
 // The organ values read from the program's organ block and its table's entries, as the organ
 // editor shows an organ-mode program, are the store's. (The reading writes the channel's organ
 // values, which are put back after it.) A parameter that an entry plays has two sources, the
@@ -212,6 +247,19 @@ std::optional<std::size_t> firstDifference(const platform::ByteBuffer& a, const 
 constexpr std::size_t kLayerNameAt = LayerIntClass::kNameOffset;
 constexpr std::size_t kLayerNameEnd = kLayerNameAt + 20;
 
+// The channel's title and caption, which the channel buttons, the spoken list and the mixer show,
+// name the program in edit as it is now.
+Disagreement channelTitles(int channel, const ZR5ProgClass& program) {
+    const std::string title = ZR5_Program_Setup_Module::BANKNOPROGNO(editState().CUR_Prg[static_cast<std::size_t>(channel)]) +
+                              program.ProgramName();
+    const std::string& shown = editState().ChanTitle[static_cast<std::size_t>(channel)];
+    if (shown != title) return at(channel, "the channel's title is \"" + shown + "\", the program \"" + title + "\"");
+    const std::string& caption = editState().ChanCaption[static_cast<std::size_t>(channel)];
+    if (caption.size() < title.size() || caption.compare(caption.size() - title.size(), title.size(), title) != 0)
+        return at(channel, "the channel's caption is \"" + caption + "\", the program \"" + title + "\"");
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> savedProgramDiffers(int channel, const ZR5ProgClass& program, const ObjProgramClass& saved,
@@ -246,6 +294,8 @@ std::vector<Agreement> programAgreements(const ProgramBench& bench) {
         {"the common block reads back as the values", [] { return overPrograms(commonBlock); }},
         {"the layer blocks read back as the values", [] { return overPrograms(layerBlocks); }},
         {"the organ block reads back as the store's values", [] { return overPrograms(organValues); }},
+        {"the layer summaries are the layers' blocks", [] { return overPrograms(layerSummaries); }},
+        {"the channel's title names the program in edit", [] { return overPrograms(channelTitles); }},
         {"the saved file is the store's",
          [bench]() -> Disagreement {
              Disagreement told = *bench.savedDisagreement;

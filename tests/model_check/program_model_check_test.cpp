@@ -38,6 +38,8 @@ protected:
     void start() {
         ProtocolTest::SetUp();
         app::AttachProcessViews();
+        app::modelCode();
+        app::objectMessageEngine();  // the object messages, and the off-line flag the start-up sets
         app::installValueSeams();
         New_ProgramModule::Initialize_STSCOM_zr5();
         New_ProgramModule::Initialize_STSLAY();

@@ -158,41 +158,18 @@ void ZR5ProgClass::SetCommonEXP() {
     GlobalsON = CMN_E[pc::kGlobals] != 0;
 }
 
-ByteBuffer ZR5ProgClass::collected(bool changedOnly) const {
-    ByteBuffer c = DAT_C;
-    const auto valueOf = [this](const pc::ProgramCommonParameter& p) {
-        int ZR5ProgClass::*field = memberOf(p.number);
-        // The effect ids are written from CMN_E, the other members from their fields.
-        const bool fromValues = !field || p.block.encoding == Encoding::Word16;
-        return fromValues ? CMN_E[static_cast<std::size_t>(p.number)] : this->*field;
-    };
-    const auto fieldChanged = [&](int byte) {
-        for (const pc::ProgramCommonParameter& q : pc::kProgramCommonParameters) {
-            if (q.block.byte == byte && isBitField(q.block.encoding) && expandedValue(q.block, DAT_C) != valueOf(q)) return true;
-        }
-        return false;
-    };
+void ZR5ProgClass::CollectCommon() {
+    ByteBuffer& c = DAT_C;
     for (const pc::ProgramCommonParameter& p : pc::kProgramCommonParameters) {
         if (!p.block.exists()) continue;
         if (isBitField(p.block.encoding)) {
-            if (firstFieldOfItsByte(p) && (!changedOnly || fieldChanged(p.block.byte)))
-                setByte(c, p.block.byte, ComposedByte(c, CMN_E, p.block.byte));
+            if (firstFieldOfItsByte(p)) setByte(c, p.block.byte, ComposedByte(c, CMN_E, p.block.byte));
             continue;
         }
-        const int value = valueOf(p);
-        if (!changedOnly || expandedValue(p.block, c) != value) collectValue(p.block, value, c);
-    }
-    return c;
-}
-
-ByteBuffer ZR5ProgClass::CollectedCommon() const { return collected(true); }
-
-void ZR5ProgClass::CollectCommon() {
-    DAT_C = collected(false);
-    // The effect ids' named fields follow CMN_E, as the block now does.
-    for (const pc::ProgramCommonParameter& p : pc::kProgramCommonParameters) {
-        if (!p.block.exists() || p.block.encoding != Encoding::Word16) continue;
-        if (int ZR5ProgClass::*field = memberOf(p.number)) this->*field = CMN_E[static_cast<std::size_t>(p.number)];
+        int ZR5ProgClass::*field = memberOf(p.number);
+        // The effect ids go from CMN_E into their named fields; the other members are written as they are.
+        if (field && p.block.encoding == Encoding::Word16) this->*field = CMN_E[static_cast<std::size_t>(p.number)];
+        collectValue(p.block, field ? this->*field : CMN_E[static_cast<std::size_t>(p.number)], c);
     }
 }
 
@@ -200,8 +177,14 @@ void ZR5ProgClass::SetCommonElement(int n, int held) {
     if (n < 0 || n >= kCommonElements) return;
     CMN_E[static_cast<std::size_t>(n)] = held;
     const pc::ProgramCommonParameter* p = pc::find(n);
-    if (p != nullptr && p->block.encoding == Encoding::Word16) {
-        if (int ZR5ProgClass::*field = memberOf(n)) this->*field = held;
+    if (p == nullptr || !p->block.exists()) return;
+    if (int ZR5ProgClass::*field = memberOf(n)) this->*field = held;
+    // The value's place in the block takes it too, as the block's collection would write it: a
+    // bit field with the other fields of its byte.
+    if (isBitField(p->block.encoding)) {
+        setByte(DAT_C, p->block.byte, ComposedByte(DAT_C, CMN_E, p->block.byte));
+    } else {
+        collectValue(p->block, held, DAT_C);
     }
 }
 
@@ -226,9 +209,7 @@ platform::Outcome ZR5ProgClass::Unpack_Common(const ByteBuffer& section) {
     return {};
 }
 
-ByteBuffer ZR5ProgClass::PackCommon() const { return PackCommonOf(DAT_C); }
-
-ByteBuffer ZR5ProgClass::PackCommonOf(const ByteBuffer& block) const {
+ByteBuffer ZR5ProgClass::PackCommon() const {
     using namespace ProgramSections;
     std::string field = pName.substr(0, std::min<std::size_t>(pName.size(), ObjectKinds::kNameCharacters));
     // The name travels as plain bytes inside SysEx: printable ASCII and NUL padding only.
@@ -237,7 +218,7 @@ ByteBuffer ZR5ProgClass::PackCommonOf(const ByteBuffer& block) const {
     }
     field.resize(ObjectKinds::kNameLength, '\0');
     ByteBuffer payload = ByteBuffer::fromString(field);
-    payload.append(PackPayload(block));
+    payload.append(PackPayload(DAT_C));
     return payload;
 }
 

@@ -97,8 +97,6 @@ public:
     // is neither printable ASCII nor NUL goes as "?") followed by DAT_C packed 7-in-8 with its F7.
     // DAT_C is packed as it is (no collection).
     platform::ByteBuffer PackCommon() const;
-    // The same section with another common block in place of DAT_C.
-    platform::ByteBuffer PackCommonOf(const platform::ByteBuffer& block) const;
     // Sets the name (up to its first NUL) and a copy of the common block, then expands it.
     void CopyFrom_Common(const std::string& name, const platform::ByteBuffer& block);
 
@@ -168,7 +166,7 @@ public:
     platform::ByteBuffer Render_Obj() const;
     // The data-file record in the block form under the id (at least 4 digits). The layers are
     // packed as PackLayer packs them; the arpeggiator and pad blocks follow the table when they
-    // hold bytes. The common block is the collected one (CollectedCommon).
+    // hold bytes. The organ block's first byte is written from the common block's last.
     std::string Format_PRG(int id);
     // Whether Format_PRG's record reads back as this program (a part its reader refuses, as info
     // pages that count more pages than they hold, would come back empty). The program file and
@@ -229,9 +227,6 @@ public:
 private:
     void assignCommonId(int element, int& field, int id);
     platform::ByteBuffer organSharingItsFirstByte(const platform::ByteBuffer& common) const;
-    // DAT_C collected from CMN_E and the named fields: every value, or only the ones whose place
-    // holds another.
-    platform::ByteBuffer collected(bool changedOnly) const;
 
     std::optional<int> channel_;
 };

@@ -76,7 +76,7 @@ ByteBuffer ZR5ProgClass::Render_Obj() const {
     MacModule::NameStrN(name, ObjectKinds::kNameLength);
     ByteBuffer out = ByteBuffer::fromString(name);
     for (std::uint8_t byte : kProgramStamp) out.append(byte);
-    appendFixed(out, CollectedCommon(), ObjProgramClass::kCommonLength);
+    appendFixed(out, DAT_C, ObjProgramClass::kCommonLength);
     appendFixed(out, DAT_K, ObjProgramClass::kQH7Length - 1, 1);
     for (int n = 0; n < carriedLayers(ProgramLayerNo); ++n) {
         appendFixed(out, LayerBlock(n), ObjProgramClass::kLayerLength);
@@ -102,10 +102,9 @@ ByteBuffer ZR5ProgClass::organSharingItsFirstByte(const ByteBuffer& common) cons
 std::string ZR5ProgClass::Format_PRG(int id) {
     const std::string digits = DecimalText::padded(id, 4);
     std::string record = std::string(RecordTags::kProgram.start) + digits;
-    const ByteBuffer common = CollectedCommon();
-    record += std::string(RecordTags::kProgramCommon.start) + PackCommonOf(common).toString() + std::string(RecordTags::kProgramCommon.end);
+    record += std::string(RecordTags::kProgramCommon.start) + PackCommon().toString() + std::string(RecordTags::kProgramCommon.end);
     if (!DAT_K.empty()) {
-        record += std::string(RecordTags::kProgramOrgan.start) + ProgramSections::PackPayload(organSharingItsFirstByte(common)).toString() +
+        record += std::string(RecordTags::kProgramOrgan.start) + ProgramSections::PackPayload(organSharingItsFirstByte(DAT_C)).toString() +
                   std::string(RecordTags::kProgramOrgan.end);
     }
     for (int n = 0; n < carriedLayers(ProgramLayerNo); ++n) {

@@ -288,8 +288,7 @@ TEST_F(CopyBuffersTest, APasteOverAFactoryProgramIsRefused) {
 }
 
 // The program in edit of one channel copied, then pasted off line on another channel and over a
-// stored program: both take the program whole, its category as the program holds it (in its field,
-// not yet in its block), also when its name holds the stored form's tag.
+// stored program: both take the program whole, also when its name holds the stored form's tag.
 TEST_F(CopyBuffersTest, AProgramInEditPastedOnAnotherChannelOrOverAStoredOneIsTheSameProgram) {
     using Win_Manage_Module::Editor_ROM_Functions;
     for (const std::string name : {"Brass", "Prog_Dat*>Tricky"}) {
@@ -303,8 +302,7 @@ TEST_F(CopyBuffersTest, AProgramInEditPastedOnAnotherChannelOrOverAStoredOneIsTh
         ASSERT_TRUE(Program_Menu_Module::PasteProgram(kOtherChannel));
         const ZR5ProgClass& target = programInEdit(kOtherChannel);
         EXPECT_EQ(target.ProgramName(), name);
-        EXPECT_EQ(target.DAT_C, source.CollectedCommon());
-        EXPECT_EQ(target.ProgramCatM, 10);
+        EXPECT_EQ(target.DAT_C, source.DAT_C);
         ASSERT_EQ(target.ProgramLayerNo, source.ProgramLayerNo);
         for (int k = 0; k < source.ProgramLayerNo; ++k) {
             EXPECT_EQ(target.LAY_X[static_cast<std::size_t>(k)]->MLbL, source.LAY_X[static_cast<std::size_t>(k)]->MLbL) << k;
