@@ -1,10 +1,12 @@
 #include "params/effects/effect_domain_values.h"
 
 #include <algorithm>
+#include <array>
 
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/effect_chain_slots.h"
+#include "model/objects/effect_rack_cells.h"
 #include "model/objects/effect_rack_store.h"
 #include "model/parameters/described_values.h"
 #include "model/parameters/effect_parameter_description.h"
@@ -43,6 +45,20 @@ int shownOn() { return editState().CUR_CHANNEL; }
 
 bool inEdit(const Key& key) { return key.unit == editState().Cur_Chain; }
 
+// The chain model a code names when it is not the chain in edit; nothing for the chain in edit or a
+// code naming no chain.
+FXChainClass* chainNotInEdit(int chainCode) {
+    FXChainClass* chain = chainOf(chainCode);
+    return chain != editedChain() ? chain : nullptr;
+}
+
+// A field of a chain's modulation row as the chain's row tables hold it (its base block decoded).
+int rowField(const FXChainClass& chain, int row, int column) {
+    const std::array<int, FXChainClass::kModTable>* const columns[] = {&chain.ModExists, &chain.ModNo, &chain.ModAdj,
+                                                                        &chain.ModSrc, &chain.ModDph};
+    return (*columns[at(column)])[at(row)];
+}
+
 // A rack key holds a box's parameter of the chain its code names. The chain in edit's value is the
 // rack's: the rack values and the chain's box bytes take it together. Another chain holds its value
 // in its box's bytes alone, where it has received the box; the rack values are not its. The change
@@ -71,7 +87,8 @@ parameter_store::Description<Key> rackCells() {
 }
 
 // A panel cell of a chain parameter: the panel value is kept without a chain model, and the panel
-// shows it until a chain is in edit.
+// shows it until a chain is in edit. A chain that is not in edit holds its value in its own base
+// block byte alone; the panel, which shows the chain in edit, is not its.
 struct PanelPlace {
     int chainCode;
     const ep::ChainParameter* parameter;
@@ -87,8 +104,16 @@ parameter_store::Description<PanelPlace> panelCells() {
             return PanelPlace{key.unit, p, key.parameter};
         },
         .range = [](const PanelPlace& cell) -> std::optional<Range> { return ep::range(*cell.parameter); },
-        .read = [](const PanelPlace& cell) -> std::optional<int> { return effectsState().STS_FXF[at(cell.cell)]; },
+        .read = [](const PanelPlace& cell) -> std::optional<int> {
+            if (const FXChainClass* chain = chainNotInEdit(cell.chainCode)) {
+                const auto byte = static_cast<std::size_t>(cell.parameter->number);
+                if (byte >= chain->DAT_C.size()) return std::nullopt;
+                return chain->DAT_C.u8(byte);
+            }
+            return effectsState().STS_FXF[at(cell.cell)];
+        },
         .write = [](const PanelPlace& cell, int value) {
+            if (FXChainClass* chain = chainNotInEdit(cell.chainCode)) return chain->StoreChainValue(cell.parameter->number, value);
             StorePanelValue(*cell.parameter, value, chainOf(cell.chainCode));
             return true;
         },
@@ -98,18 +123,25 @@ parameter_store::Description<PanelPlace> panelCells() {
 }
 
 // A modulation key holds a field of a row of the grid; only a chain model holds it, and a row
-// without a box holds only its box. The change names the field's cell.
+// without a box holds only its box. The grid (STS_FXM) shows the chain in edit; a chain that is not
+// in edit holds its fields in its own rows alone (its base block and its row tables). The change
+// names the field's cell.
 parameter_store::Description<Key> modulationCells() {
     using parameter_store::Names;
     return {
         .find = [](const Key& key) { return parameter_store::cellOf(key, inGrid(key)); },
         .range = [](const Key& key) { return ModulationRange(key.unit, key.layer, key.parameter); },
         .read = [](const Key& key) -> std::optional<int> {
+            if (const FXChainClass* chain = chainNotInEdit(key.unit)) return rowField(*chain, key.layer, key.parameter);
             return effectsState().STS_FXM[at(modulationCell(key.layer, key.parameter))];
         },
         .write = [](const Key& key, int value) {
             FXChainClass* chain = chainOf(key.unit);
             if (chain == nullptr) return false;
+            if (chain != editedChain()) {
+                if (key.parameter != ep::kBoxColumn && chain->ModExists[at(key.layer)] < 0) return false;
+                return chain->StoreChainValue(ep::modulationByte(key.layer, key.parameter), value);
+            }
             if (key.parameter != ep::kBoxColumn && effectsState().MOD_BoxNum[at(key.layer)] < 0) return false;
             StoreModulationValue(key.layer, key.parameter, value, chain);
             return true;
@@ -144,6 +176,9 @@ std::optional<Range> PanelRange(int cell) {
 std::optional<Range> ModulationRange(int chainCode, int row, int column) {
     if (row < 0 || row >= kModulationRows || column < 0 || column >= kModulationColumns) return std::nullopt;
     if (const std::optional<Range> parameter = ModulationParameterRange(chainCode, row, column)) return parameter;
+    // A row's box is one of the chain's boxes or none, as the Box control offers them.
+    const FXChainClass* chain = chainOf(chainCode);
+    if (column == ep::kBoxColumn && chain != nullptr) return Range{-1, chain->NoOfBoxes() - 1};
     const Range field = ep::fieldRange(ep::kModulationFields[column]);
     const std::optional<Range> amount = ModulationAmountRange(row, column);
     if (!amount) return field;

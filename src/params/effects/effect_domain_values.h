@@ -6,14 +6,16 @@
 //    its received box bytes alone (ChainRackValue, StoreChainRackValue: no place where it has not
 //    received the box); announced as Change{Subject::EffectRack, chain code, box, index, value}.
 //  - the function and LFO/ASR panels: key {kEffectPanels, chain code, 0, cell}; range PanelRange, the
-//    cell's chain parameter's; held in the panel value and the chain's base block byte
-//    (StorePanelValue; the panel value only without a chain model for the code); announced as
+//    cell's chain parameter's; for the chain in edit held in the panel value and the chain's base
+//    block byte (StorePanelValue; the panel value only without a chain model for the code), for
+//    another chain in its base block byte alone; announced as
 //    Change{Subject::EffectPanel, CUR_CHANNEL, kAny, cell, value}.
 //  - the modulation rows: key {kEffectModulation, chain code, row 0..14, column 0..4}; range
-//    ModulationRange, the field's or the row's parameter's; held in the modulation cell and the chain's row
-//    (StoreModulationValue); no place without a chain model for the code, nor for a field other than
-//    Box of a row without a box; announced as Change{Subject::EffectModulation, CUR_CHANNEL, row,
-//    cell, value}.
+//    ModulationRange, the field's or the row's parameter's; for the chain in edit held in the
+//    modulation cell and the chain's row (StoreModulationValue), for another chain in its row alone
+//    (its base block and row tables); no place without a chain model for the code, nor for a field
+//    other than Box of a row without a box; announced as Change{Subject::EffectModulation,
+//    CUR_CHANNEL, row, cell, value}.
 // Each value is written by its one store function, so every holder of it takes it together. The
 // sender of each domain is bound beside it in editing (editing/effects/effect_values_in_store.h).
 
@@ -32,7 +34,8 @@ std::optional<parameter_facts::Range> RackRange(int chainCode, int box, int inde
 // The range of the function or LFO/ASR value of a panel cell: its chain parameter's. Nothing for a
 // cell without one.
 std::optional<parameter_facts::Range> PanelRange(int cell);
-// The range of a modulation field of the chain of that code: a box of the chain or none, a
+// The range of a modulation field of the chain of that code: a box of the chain or none (-1 to its
+// highest box, as the Box control offers them; the field's -1..15 without a chain model), a
 // parameter, a signed pair; for the Parameter of a row with a box, the parameters that box has
 // (ModulationParameterRange); for its Adjust and Depth, the range its parameter gives them
 // (ModulationAmountRange) within the pair's. Nothing for a row (0..14) or column (0..4) outside

@@ -257,6 +257,45 @@ TEST_F(ValueDispatchTest, ARackKeyOfAnotherChainReadsWritesAndNamesThatChain) {
     EXPECT_EQ(panels.calls, (std::vector<std::string>{"box3 12", "more 12"}));
 }
 
+// A panel or modulation key of a chain that is not in edit reads and writes that chain's base block
+// and rows: the panels and the modulation grid, which show the chain in edit, and the chain in
+// edit's bytes stay as they are.
+TEST_F(ValueDispatchTest, APanelOrModulationKeyOfAnotherChainReadsAndWritesThatChain) {
+    constexpr int kOther = 32;  // the program's Aux 1 chain; the chain in edit is Aux 2
+    constexpr int kMinRate = 5;  // LFO 1 "Min Rate", a byte of the base block
+    ByteBuffer theirs = baseBlock(2);
+    theirs.setU8(kMinRate, 40);
+    setRow(theirs, 3, Row{1, 0, 7, 2, -9});
+    FXChainClass& other = editState().ZR5Chain(kOther);
+    ASSERT_TRUE(other.SetChain(baseSegment(theirs), kOther));
+    ByteBuffer mine = baseBlock(2);
+    mine.setU8(kMinRate, 11);
+    setRow(mine, 3, Row{0, 1, 3, 4, 5});
+    loadChain(mine, {3, 3});
+    ASSERT_EQ(editState().Cur_Chain, kAux2);
+    const ByteBuffer inEdit = chain().DAT_C;
+    const auto grid = parameterState().STS_FXM;
+    auto& store = parameter_store::parameterStore();
+    const int cell = effect_parameters::at(kMinRate).cell();
+
+    EXPECT_EQ(store.value(New_FXModule::PanelKey(kOther, cell)), 40) << "that chain's byte, not the panel's";
+    EXPECT_EQ(store.value(New_FXModule::PanelKey(kAux2, cell)), 11);
+    EXPECT_EQ(store.value(New_FXModule::ModulationKey(kOther, 3, 0)), 1);
+    EXPECT_EQ(store.value(New_FXModule::ModulationKey(kOther, 3, 4)), -9) << "that chain's row, not the grid's";
+    EXPECT_EQ(store.value(New_FXModule::ModulationKey(kAux2, 3, 4)), 5);
+
+    ASSERT_TRUE(store.set(New_FXModule::PanelKey(kOther, cell), 50) == parameter_store::Stored::Taken);
+    ASSERT_TRUE(store.set(New_FXModule::ModulationKey(kOther, 3, 3), -12) == parameter_store::Stored::Taken);
+    EXPECT_EQ(other.DAT_C.u8(kMinRate), 50);
+    EXPECT_EQ(store.value(New_FXModule::PanelKey(kOther, cell)), 50);
+    EXPECT_EQ(other.DAT_C.u8(50 + 10 * 3 + 6), 255);
+    EXPECT_EQ(other.DAT_C.u8(50 + 10 * 3 + 7), 256 - 12);
+    EXPECT_EQ(store.value(New_FXModule::ModulationKey(kOther, 3, 3)), -12);
+    EXPECT_EQ(chain().DAT_C, inEdit) << "the chain in edit keeps its bytes";
+    EXPECT_EQ(parameterState().STS_FXF[static_cast<std::size_t>(cell)], 11);
+    EXPECT_EQ(parameterState().STS_FXM, grid) << "the grid shows the chain in edit";
+}
+
 TEST_F(ValueDispatchTest, PanelEditWritesItsBaseBlockByteAndSendsIt) {
     // (control index, base block byte, address): FUN 3 function, FUN 1 input b, LFO 2 phase,
     // ASR 2 release.
@@ -531,6 +570,7 @@ TEST_F(ValueDispatchTest, AValueOutsideItsRangeIsRefusedWhole) {
         {"function below", [&] { return New_FXModule::ApplyPanelValue(122, function.min - 1); }},
         {"cell of no parameter", [] { return New_FXModule::ApplyPanelValue(100, 1); }},
         {"box 16", [] { return New_FXModule::ApplyModulationValue(4, ep::kBoxColumn, 16); }},
+        {"box 4 of a chain of four boxes", [] { return New_FXModule::ApplyModulationValue(4, ep::kBoxColumn, 4); }},
         {"box -2", [] { return New_FXModule::ApplyModulationValue(4, ep::kBoxColumn, -2); }},
         {"adjust 256", [] { return New_FXModule::ApplyModulationValue(4, ep::kAdjustColumn, 256); }},
         {"adjust past Mix's 10", [] { return New_FXModule::ApplyModulationValue(4, ep::kAdjustColumn, 11); }},
