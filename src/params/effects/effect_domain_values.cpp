@@ -176,9 +176,11 @@ std::optional<Range> PanelRange(int cell) {
 std::optional<Range> ModulationRange(int chainCode, int row, int column) {
     if (row < 0 || row >= kModulationRows || column < 0 || column >= kModulationColumns) return std::nullopt;
     if (const std::optional<Range> parameter = ModulationParameterRange(chainCode, row, column)) return parameter;
-    // A row's box is one of the chain's boxes or none, as the Box control offers them.
+    // A row's box is one of the chain's boxes or none, and its source one of 0..255, as their
+    // controls offer them.
     const FXChainClass* chain = chainOf(chainCode);
     if (column == ep::kBoxColumn && chain != nullptr) return Range{-1, chain->NoOfBoxes() - 1};
+    if (column == ep::kSourceColumn) return ep::kModulationFields[column].start;
     const Range field = ep::fieldRange(ep::kModulationFields[column]);
     const std::optional<Range> amount = ModulationAmountRange(row, column);
     if (!amount) return field;

@@ -36,7 +36,7 @@ std::optional<parameter_facts::Range> RackRange(int chainCode, int box, int inde
 std::optional<parameter_facts::Range> PanelRange(int cell);
 // The range of a modulation field of the chain of that code: a box of the chain or none (-1 to its
 // highest box, as the Box control offers them; the field's -1..15 without a chain model), a
-// parameter, a signed pair; for the Parameter of a row with a box, the parameters that box has
+// parameter, a source of 0..255 (as the Source control offers it), a signed pair; for the Parameter of a row with a box, the parameters that box has
 // (ModulationParameterRange); for its Adjust and Depth, the range its parameter gives them
 // (ModulationAmountRange) within the pair's. Nothing for a row (0..14) or column (0..4) outside
 // the grid.

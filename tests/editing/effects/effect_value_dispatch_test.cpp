@@ -285,12 +285,12 @@ TEST_F(ValueDispatchTest, APanelOrModulationKeyOfAnotherChainReadsAndWritesThatC
     EXPECT_EQ(store.value(New_FXModule::ModulationKey(kAux2, 3, 4)), 5);
 
     ASSERT_TRUE(store.set(New_FXModule::PanelKey(kOther, cell), 50) == parameter_store::Stored::Taken);
-    ASSERT_TRUE(store.set(New_FXModule::ModulationKey(kOther, 3, 3), -12) == parameter_store::Stored::Taken);
+    ASSERT_TRUE(store.set(New_FXModule::ModulationKey(kOther, 3, 3), 200) == parameter_store::Stored::Taken);
     EXPECT_EQ(other.DAT_C.u8(kMinRate), 50);
     EXPECT_EQ(store.value(New_FXModule::PanelKey(kOther, cell)), 50);
-    EXPECT_EQ(other.DAT_C.u8(50 + 10 * 3 + 6), 255);
-    EXPECT_EQ(other.DAT_C.u8(50 + 10 * 3 + 7), 256 - 12);
-    EXPECT_EQ(store.value(New_FXModule::ModulationKey(kOther, 3, 3)), -12);
+    EXPECT_EQ(other.DAT_C.u8(50 + 10 * 3 + 6), 0);
+    EXPECT_EQ(other.DAT_C.u8(50 + 10 * 3 + 7), 200);
+    EXPECT_EQ(store.value(New_FXModule::ModulationKey(kOther, 3, 3)), 200);
     EXPECT_EQ(chain().DAT_C, inEdit) << "the chain in edit keeps its bytes";
     EXPECT_EQ(parameterState().STS_FXF[static_cast<std::size_t>(cell)], 11);
     EXPECT_EQ(parameterState().STS_FXM, grid) << "the grid shows the chain in edit";
@@ -571,6 +571,7 @@ TEST_F(ValueDispatchTest, AValueOutsideItsRangeIsRefusedWhole) {
         {"cell of no parameter", [] { return New_FXModule::ApplyPanelValue(100, 1); }},
         {"box 16", [] { return New_FXModule::ApplyModulationValue(4, ep::kBoxColumn, 16); }},
         {"box 4 of a chain of four boxes", [] { return New_FXModule::ApplyModulationValue(4, ep::kBoxColumn, 4); }},
+        {"source -1", [] { return New_FXModule::ApplyModulationValue(4, ep::kSourceColumn, -1); }},
         {"box -2", [] { return New_FXModule::ApplyModulationValue(4, ep::kBoxColumn, -2); }},
         {"adjust 256", [] { return New_FXModule::ApplyModulationValue(4, ep::kAdjustColumn, 256); }},
         {"adjust past Mix's 10", [] { return New_FXModule::ApplyModulationValue(4, ep::kAdjustColumn, 11); }},
