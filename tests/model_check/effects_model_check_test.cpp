@@ -1,0 +1,171 @@
+// The model check of the master in edit and the effect chain in edit: random sequences of edits by
+// the controls, master sections and chains received from the simulated instrument, chains chosen,
+// boxes copied and pasted and chains saved and loaded, after each of which every copy of a value
+// agrees with the store. The sequences it found, shrunk, are kept as cases.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/main_window/composition_root.h"
+#include "editing/effects/box_transfer.h"
+#include "midi/protocol/exchange/dump_requests.h"
+#include "midi/ports/midi_send.h"
+#include "model/objects/edit_state.h"
+#include "model/setup_fields/master_object.h"
+#include "model_check/effects_world.h"
+#include "model_check/model_check.h"
+#include "params/effects/fx_definitions.h"
+#include "params/effects/effect_model_tables.h"
+#include "params/tables/value_tables/master/master_parameter_table.h"
+#include "protocol/protocol_fixture.h"
+#include "support/run_state.h"
+
+namespace effects_model_check_test {
+namespace {
+
+using model_check::Action;
+using model_check::Checker;
+using model_check::Sequence;
+namespace world = model_check::effects_world;
+
+// The box transfer dialog's window: shown and hidden at once.
+struct SilentHost : BoxTransfer::Host {
+    void ShowModal() override {}
+    void HideDialog() override {}
+};
+
+class EffectsModelCheck : public protocol_test::ProtocolTest {
+protected:
+    void SetUp() override { start(); }
+    void TearDown() override {
+        stop();
+        ProtocolTest::TearDown();
+    }
+
+    // The run's start, as the editor starts: its tables, its handlers and its domains, on line with
+    // the instrument, whose master and program chains the editor has read.
+    void start() {
+        ProtocolTest::SetUp();
+        app::AttachProcessViews();
+        app::installValueSeams();
+        const auto [names, parameters] = world::definitionTables();
+        FX_Module::installDefinitions(names, parameters);
+        New_FXModule::Initialize_STSFX();
+        New_MasterModule::Initialize_MSTPAR();
+        app::installCoreHandlers();
+        (void)world::takeLastEdit();  // an edit of the run before is none of this run's
+        MIDI_Module::Set_OnOffLine(true);
+        editState().offline = true;  // on line: edits are sent
+        transfer = std::make_unique<BoxTransfer::Transfer>(host);
+        master = std::make_unique<MasterClass>();
+        master->Constructor();
+        editState().ZR5MASTER = master.get();
+        readMaster();
+        for (int code = world::kFirstChain; code < world::kFirstChain + world::kChains; ++code)
+            sim::putEditChain(instrument().store, code, world::sampleChain(code));
+        editState().CUR_CHANNEL = 0;
+        editState().Cur_Chain = world::kFirstChain;
+        readChainInEdit();
+    }
+    void stop() {
+        transfer.reset();
+        editState().ZR5MASTER = nullptr;
+        master.reset();
+        std::error_code ignored;
+        std::filesystem::remove(scratchFile(), ignored);
+    }
+    void again() {
+        stop();
+        ProtocolTest::TearDown();
+        test_support::resetRunState();
+        start();
+    }
+
+    void readMaster() {
+        (void)DumpReq_Module::ASK_MASTER_MIDI();
+        deliver();
+        (void)DumpReq_Module::ASK_MASTER_FX();
+        deliver();
+    }
+    bool readChainInEdit() {
+        protocol_test::CompletionTimer done;
+        fifo().StartRec(RequestTransaction::kEditChainBase, 0, 0, &label, &bar, done.get());
+        deliver();
+        clock.advance(1);
+        deliver();
+        return done.fired == 1;
+    }
+    static std::string scratchFile() {
+        return (std::filesystem::temp_directory_path() / "zr5_effects_model_check_chain.txt").string();
+    }
+
+    world::EffectsBench bench() {
+        return {[this] { deliver(); }, [this]() -> sim::SimulatedInstrument& { return instrument(); },
+                [this] { return readChainInEdit(); }, [this] { readMaster(); }, [] { return scratchFile(); }};
+    }
+    Checker checker() { return Checker(world::effectsSteps(bench()), world::effectsAgreements(bench()), [this] { again(); }); }
+
+    // Runs a sequence; on a failure, shrinks it and says the short sequence as a case to keep.
+    void expectAgreement(const Checker& check, const Sequence& sequence, const std::string& what) {
+        const std::optional<model_check::Failure> failure = check.run(sequence);
+        if (!failure) return;
+        const Sequence shortest = check.shrink(sequence);
+        const std::optional<model_check::Failure> shrunk = check.run(shortest);
+        ADD_FAILURE() << what << ": after step " << failure->step << ", " << failure->what << "\nShrunk to "
+                      << shortest.size() << " steps: " << check.asCase(shortest) << "\n"
+                      << (shrunk ? shrunk->done + "then " + shrunk->what : std::string());
+    }
+
+    test_support::RecordingLabel label;
+    test_support::RecordingBar bar;
+    SilentHost host;
+    std::unique_ptr<BoxTransfer::Transfer> transfer;
+    std::unique_ptr<MasterClass> master;
+};
+
+TEST_F(EffectsModelCheck, EveryCopyAgreesWithTheStoreAfterEveryStepOfARandomSequence) {
+    const Checker check = checker();
+    const std::size_t steps = model_check::stepsToRun(200);
+    for (std::uint32_t seed = 1; seed <= 3; ++seed)
+        expectAgreement(check, check.draw(seed, steps), "seed " + std::to_string(seed));
+}
+
+// The sequences the random runs found, shrunk, each with the words of what its steps did (so that
+// a changed sample chain or table of rows, which would make the numbers choose another value, shows).
+struct KeptCase {
+    const char* what;
+    std::vector<std::pair<std::string, std::array<int, 4>>> steps;
+    const char* done;
+};
+
+TEST_F(EffectsModelCheck, TheSequencesFoundAgreeWithTheStore) {
+    const KeptCase cases[] = {
+        {"a panel key of a chain that is no longer in edit reads that chain's byte, not the panel's",
+         {{"chain change", {11, 0, 0, 0}}},
+         "chain 34 takes sample chain 0\n"},
+        {"a modulation row's Box takes the boxes its control offers",
+         {{"modulation edit", {0, 0, 1, 0}}},
+         "modulation row 0 column 0, parameter 0 = 0\n"},
+        {"a modulation row's Source takes the sources its control offers",
+         {{"modulation edit", {1, 3, 30, 0}}},
+         "modulation row 1 column 3, parameter 3 = 30\n"},
+    };
+    const Checker check = checker();
+    for (const KeptCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sequence sequence;
+        for (const auto& [kind, n] : c.steps) sequence.push_back(check.named(kind, n));
+        EXPECT_EQ(check.replay(sequence), c.done);
+        expectAgreement(check, sequence, c.what);
+    }
+}
+
+}  // namespace
+}  // namespace effects_model_check_test
