@@ -195,17 +195,26 @@ std::string boxCopyPaste(const EffectsBench& bench, const Action& a) {
            (pasted ? "" : " (" + pasted.text() + ")") + (ended ? "" : " (the read did not end)");
 }
 
-// The chain in edit saved as a chain file and the file loaded into the instrument's chain in edit
-// (as chain 0 of the send), then the chain read again.
-std::string chainSaveLoad(const EffectsBench& bench, const Action&) {
+// The chain in edit saved as a chain file, another of the program's chains (or the same) chosen and
+// read, and the file loaded: the loader sends it to the instrument as chain 0 and leaves the
+// editor's chain models as they are. It fills a chain model of its own from the file, and taking a
+// base shows its modulation rows in the modulation panel and taking a box shows the box in the
+// rack and the chain map, whatever model takes them: after the load the panel shows the file's rows
+// beside the chain in edit's bytes, as the loader is given to do, until the chain in edit is shown
+// again. So the chain in edit is read again, as the chain editor reads it when it is shown.
+std::string chainSaveLoad(const EffectsBench& bench, const Action& a) {
     const std::string file = bench.scratchFile();
-    const ZR5_File_Module::FileResult saved = ZR5_File_Module::Save_Single_FXChain(&chainInEdit(), 0, 0, false, file);
-    if (!saved.done) return "not saved: " + saved.outcome.text();
+    const int saved = editState().Cur_Chain;
+    const ZR5_File_Module::FileResult written = ZR5_File_Module::Save_Single_FXChain(&chainInEdit(), 0, 0, false, file);
+    if (!written.done) return "not saved: " + written.outcome.text();
+    editState().Cur_Chain = kFirstChain + a.n[0] % kChains;
+    const bool ended = readAgain(bench);
     const ZR5_File_Module::FileResult loaded = ZR5_File_Module::LoadTo_Single_FXChain_Edit(0, false, file);
     bench.deliver();
-    const bool ended = readAgain(bench);
-    return std::string("saved and ") + (loaded.done ? "loaded" : "not loaded: " + loaded.outcome.text()) +
-           (ended ? "" : " (the read did not end)");
+    const bool shown = readAgain(bench);
+    return "chain " + std::to_string(saved) + " saved, chain " + std::to_string(editState().Cur_Chain) + " chosen" +
+           (ended && shown ? "" : " (a read did not end)") + ", the file " +
+           (loaded.done ? std::string("loaded") : "not loaded: " + loaded.outcome.text());
 }
 
 }  // namespace
