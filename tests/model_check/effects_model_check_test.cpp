@@ -112,15 +112,9 @@ protected:
     }
     Checker checker() { return Checker(world::effectsSteps(bench()), world::effectsAgreements(bench()), [this] { again(); }); }
 
-    // Runs a sequence; on a failure, shrinks it and says the short sequence as a case to keep.
-    void expectAgreement(const Checker& check, const Sequence& sequence, const std::string& what) {
-        const std::optional<model_check::Failure> failure = check.run(sequence);
-        if (!failure) return;
-        const Sequence shortest = check.shrink(sequence);
-        const std::optional<model_check::Failure> shrunk = check.run(shortest);
-        ADD_FAILURE() << what << ": after step " << failure->step << ", " << failure->what << "\nShrunk to "
-                      << shortest.size() << " steps: " << check.asCase(shortest) << "\n"
-                      << (shrunk ? shrunk->done + "then " + shrunk->what : std::string());
+    // Runs a sequence; a failure is told with the sequence shrunk.
+    static void expectAgreement(const Checker& check, const Sequence& sequence, const std::string& what) {
+        if (const std::optional<std::string> wrong = model_check::disagreementOf(check, sequence)) ADD_FAILURE() << what << ": " << *wrong;
     }
 
     test_support::RecordingLabel label;
@@ -137,16 +131,9 @@ TEST_F(EffectsModelCheck, EveryCopyAgreesWithTheStoreAfterEveryStepOfARandomSequ
         expectAgreement(check, check.draw(seed, steps), "seed " + std::to_string(seed));
 }
 
-// The sequences the random runs found, shrunk, each with the words of what its steps did (so that
-// a changed sample chain or table of rows, which would make the numbers choose another value, shows).
-struct KeptCase {
-    const char* what;
-    std::vector<std::pair<std::string, std::array<int, 4>>> steps;
-    const char* done;
-};
-
+// The sequences the random runs found, shrunk, each with the words of what its steps did.
 TEST_F(EffectsModelCheck, TheSequencesFoundAgreeWithTheStore) {
-    const KeptCase cases[] = {
+    const model_check::KeptCase cases[] = {
         {"a panel key of a chain that is no longer in edit reads that chain's byte, not the panel's",
          {{"chain change", {11, 0, 0, 0}}},
          "chain 34 takes sample chain 0\n"},
@@ -158,10 +145,9 @@ TEST_F(EffectsModelCheck, TheSequencesFoundAgreeWithTheStore) {
          "modulation row 1 column 3, parameter 3 = 30\n"},
     };
     const Checker check = checker();
-    for (const KeptCase& c : cases) {
+    for (const model_check::KeptCase& c : cases) {
         SCOPED_TRACE(c.what);
-        Sequence sequence;
-        for (const auto& [kind, n] : c.steps) sequence.push_back(check.named(kind, n));
+        const Sequence sequence = model_check::sequenceOf(check, c);
         EXPECT_EQ(check.replay(sequence), c.done);
         expectAgreement(check, sequence, c.what);
     }

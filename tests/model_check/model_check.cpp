@@ -100,6 +100,22 @@ std::string Checker::replay(const Sequence& sequence) const {
     return done;
 }
 
+std::optional<std::string> disagreementOf(const Checker& check, const Sequence& sequence) {
+    const std::optional<Failure> failure = check.run(sequence);
+    if (!failure) return std::nullopt;
+    const Sequence shortest = check.shrink(sequence);
+    const std::optional<Failure> shrunk = check.run(shortest);
+    return "after step " + std::to_string(failure->step) + ", " + failure->what + "\nShrunk to " +
+           std::to_string(shortest.size()) + " steps: " + check.asCase(shortest) + "\n" +
+           (shrunk ? shrunk->done + "then " + shrunk->what : std::string());
+}
+
+Sequence sequenceOf(const Checker& check, const KeptCase& kept) {
+    Sequence sequence;
+    for (const auto& [kind, n] : kept.steps) sequence.push_back(check.named(kind, n));
+    return sequence;
+}
+
 std::size_t stepsToRun(std::size_t otherwise) {
     if (const char* text = std::getenv("ZR5_MODEL_CHECK_STEPS")) {
         char* end = nullptr;

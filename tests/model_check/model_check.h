@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace model_check {
@@ -71,6 +72,20 @@ private:
     std::vector<Agreement> agreements_;
     std::function<void()> fresh_;
 };
+
+// Runs a sequence from a fresh start; on a failure, answers where it failed and why, the sequence
+// shrunk and written as a case to keep, and what the short sequence's steps did.
+std::optional<std::string> disagreementOf(const Checker& check, const Sequence& sequence);
+
+// A sequence a random run found, shrunk and kept: what it shows, its steps by kind name and
+// numbers, and the words its steps answer (so that a changed table of rows, which would make the
+// numbers choose another parameter, shows).
+struct KeptCase {
+    const char* what;
+    std::vector<std::pair<std::string, std::array<int, 4>>> steps;
+    const char* done;
+};
+Sequence sequenceOf(const Checker& check, const KeptCase& kept);
 
 // The number of steps of a long run: ZR5_MODEL_CHECK_STEPS when set, else `otherwise`.
 std::size_t stepsToRun(std::size_t otherwise);

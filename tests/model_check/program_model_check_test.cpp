@@ -81,15 +81,9 @@ protected:
         });
     }
 
-    // Runs a sequence; on a failure, shrinks it and says the short sequence as a case to keep.
-    void expectAgreement(const Checker& check, const Sequence& sequence, const std::string& what) {
-        const std::optional<model_check::Failure> failure = check.run(sequence);
-        if (!failure) return;
-        const Sequence shortest = check.shrink(sequence);
-        const std::optional<model_check::Failure> shrunk = check.run(shortest);
-        ADD_FAILURE() << what << ": after step " << failure->step << ", " << failure->what << "\nShrunk to "
-                      << shortest.size() << " steps: " << check.asCase(shortest) << "\n"
-                      << (shrunk ? shrunk->done + "then " + shrunk->what : std::string());
+    // Runs a sequence; a failure is told with the sequence shrunk.
+    static void expectAgreement(const Checker& check, const Sequence& sequence, const std::string& what) {
+        if (const std::optional<std::string> wrong = model_check::disagreementOf(check, sequence)) ADD_FAILURE() << what << ": " << *wrong;
     }
 
     // A folder of the test's own for the files the steps save.
@@ -115,16 +109,9 @@ TEST_F(ProgramModelCheck, EveryCopyAgreesWithTheStoreAfterEveryStepOfARandomSequ
         expectAgreement(check, check.draw(seed, steps), "seed " + std::to_string(seed));
 }
 
-// The sequences the random runs found, shrunk, each with the words of what its steps did (so that
-// a changed table of rows, which would make the numbers choose another parameter, shows).
-struct KeptCase {
-    const char* what;
-    std::vector<std::pair<std::string, std::array<int, 4>>> steps;
-    const char* done;
-};
-
+// The sequences the random runs found, shrunk, each with the words of what its steps did.
 TEST_F(ProgramModelCheck, TheSequencesFoundAgreeWithTheStore) {
-    const KeptCase cases[] = {
+    const model_check::KeptCase cases[] = {
         {"an effect chain chosen by its control reaches the id field the info window reads",
          {{"common edit", {0, 498, 0, 0}}},
          "channel 0 layer 0 parameter 108 = 0\n"},
@@ -140,10 +127,9 @@ TEST_F(ProgramModelCheck, TheSequencesFoundAgreeWithTheStore) {
          "channel 0 saved as a program file and read back\n"},
     };
     const Checker check = checker();
-    for (const KeptCase& c : cases) {
+    for (const model_check::KeptCase& c : cases) {
         SCOPED_TRACE(c.what);
-        Sequence sequence;
-        for (const auto& [kind, n] : c.steps) sequence.push_back(check.named(kind, n));
+        const Sequence sequence = model_check::sequenceOf(check, c);
         EXPECT_EQ(check.replay(sequence), c.done);
         expectAgreement(check, sequence, c.what);
     }
