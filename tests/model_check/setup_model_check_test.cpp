@@ -1,0 +1,168 @@
+// The model check of the setup in edit: random sequences of edits by the setup controls, setups and
+// sections received from the simulated instrument, zones copied and pasted, and the setup saved to a
+// file and loaded back, after each of which every copy of a value agrees with the store. The
+// sequences it found, shrunk, are kept as cases.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+#include "app/main_window/composition_root.h"
+#include "editing/program/commands/zone_edit_menu_steps.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
+#include "model_check/model_check.h"
+#include "model_check/setup_world.h"
+#include "params/tables/value_tables/setup_controls/setup_control_table.h"
+#include "protocol/protocol_fixture.h"
+#include "support/run_state.h"
+
+namespace setup_model_check_test {
+namespace {
+
+using model_check::Action;
+using model_check::Checker;
+using model_check::Sequence;
+namespace world = model_check::setup_world;
+
+class SetupModelCheck : public protocol_test::ProtocolTest {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() / ("zr5_setup_model_check_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        start();
+    }
+    void TearDown() override {
+        editState().ZR5OBJ = nullptr;
+        ProtocolTest::TearDown();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    // The run's start, as the editor starts: its tables, its handlers and its domains, on line with
+    // the instrument, whose setup in edit the editor has read. No window is attached: the zone copy
+    // then takes the editor's copy of the zone at once, as it does without the progress window (on
+    // line the progress window reads it afresh in a modal loop of its own, which the test's event
+    // loop does not run; the instrument's copy of the zone is checked against the editor's).
+    void start() {
+        ProtocolTest::SetUp();
+        app::bindParameterDomains();
+        app::installValueSeams();
+        New_SetupModule::Initialize_STSSTP();
+        app::installCoreHandlers();
+        Setup_Menu_Module::handOverZoneEditSteps();
+        MIDI_Module::Set_OnOffLine(true);
+        editState().offline = true;  // on line: edits are sent
+        store = std::make_unique<ZR5Class>();
+        editState().ZR5OBJ = store.get();
+        world::savedValues().reset();
+        instrument().store.editSetup = sim::SetupMemory(sim::sampleSetup(1, 3));
+        readWholeSetup();
+    }
+    void again() {
+        editState().ZR5OBJ = nullptr;
+        ProtocolTest::TearDown();
+        test_support::resetRunState();
+        start();
+    }
+
+    bool readWholeSetup() {
+        protocol_test::CompletionTimer done;
+        fifo().StartRec(RequestTransaction::kWholeSetup, 0, 0, &label, &bar, done.get());
+        deliver();
+        clock.advance(1);
+        deliver();
+        return done.fired == 1;
+    }
+
+    world::SetupBench bench() {
+        return {[this] { deliver(); }, [this]() -> sim::SimulatedInstrument& { return instrument(); },
+                [this] { return readWholeSetup(); }, folder.string()};
+    }
+    Checker checker() {
+        return Checker(world::setupSteps(bench()), world::setupAgreements(bench()), [this] { again(); });
+    }
+
+    // Runs a sequence; on a failure, shrinks it and says the short sequence as a case to keep.
+    void expectAgreement(const Checker& check, const Sequence& sequence, const std::string& what) {
+        const std::optional<model_check::Failure> failure = check.run(sequence);
+        if (!failure) return;
+        const Sequence shortest = check.shrink(sequence);
+        const std::optional<model_check::Failure> shrunk = check.run(shortest);
+        ADD_FAILURE() << what << ": after step " << failure->step << ", " << failure->what << "\nShrunk to "
+                      << shortest.size() << " steps: " << check.asCase(shortest) << "\n"
+                      << (shrunk ? shrunk->done + "then " + shrunk->what : std::string());
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<ZR5Class> store;
+    test_support::RecordingLabel label;
+    test_support::RecordingBar bar;
+};
+
+// The seeds of a run: 1 to 3, or the range ZR5_MODEL_CHECK_SEEDS names ("first-last") for a long run.
+std::pair<std::uint32_t, std::uint32_t> seedsToRun() {
+    std::uint32_t first = 1;
+    std::uint32_t last = 3;
+    if (const char* text = std::getenv("ZR5_MODEL_CHECK_SEEDS")) {
+        unsigned a = 0;
+        unsigned b = 0;
+        if (std::sscanf(text, "%u-%u", &a, &b) == 2 && a <= b) std::tie(first, last) = std::pair{a, b};
+    }
+    return {first, last};
+}
+
+TEST_F(SetupModelCheck, EveryCopyAgreesWithTheStoreAfterEveryStepOfARandomSequence) {
+    const Checker check = checker();
+    const std::size_t steps = model_check::stepsToRun(200);
+    const auto [first, last] = seedsToRun();
+    for (std::uint32_t seed = first; seed <= last; ++seed)
+        expectAgreement(check, check.draw(seed, steps), "seed " + std::to_string(seed));
+}
+
+// The sequences the random runs found, shrunk, each with the words of what its steps did (so that
+// a changed table of rows, which would make the numbers choose another parameter, shows). Each was
+// a value the setup keeps apart from its blocks on purpose, which the agreements now leave out.
+struct KeptCase {
+    const char* what;
+    std::vector<std::pair<std::string, std::array<int, 4>>> steps;
+    const char* done;
+};
+
+TEST_F(SetupModelCheck, TheSequencesFoundAgreeWithTheStore) {
+    const KeptCase cases[] = {
+        {"a MIDI Program edited goes out one lower, which the instrument keeps as it came",
+         {{"zone edit", {0, 417, 0, 0}}},
+         "zone 0 parameter 12 = 0\n"},
+        {"a riff tempo in beats per minute edited stays in its cell, apart from the riff's tempo bytes",
+         {{"zone edit", {0, 470, 0, 0}}},
+         "zone 0 parameter 292 = 20\n"},
+        {"a riff tempo source edited, saved and loaded back: the tempo bytes give the tempo again",
+         {{"zone edit", {0, 868, 0, 0}}, {"save and load", {0, 0, 0, 0}}},
+         "zone 0 parameter 276 = -2\nsaved as multi 1 and loaded back\n"},
+        {"a key trigger set stays in its cell: the zone's key-trigger entries are the instrument's",
+         {{"key trigger edit", {0, 0, 198, 0}}},
+         "zone 0 key 0 destination 18\n"},
+    };
+    const Checker check = checker();
+    for (const KeptCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sequence sequence;
+        for (const auto& [kind, n] : c.steps) sequence.push_back(check.named(kind, n));
+        EXPECT_EQ(check.replay(sequence), c.done);
+        expectAgreement(check, sequence, c.what);
+    }
+}
+
+}  // namespace
+}  // namespace setup_model_check_test

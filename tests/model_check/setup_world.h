@@ -1,0 +1,56 @@
+#pragma once
+// The setup (Multi) in edit, driven as a user and the instrument drive it: edits of its zone, base
+// and effects values by their controls, a whole setup and single sections received from the
+// simulated instrument, a zone copied and pasted onto another, and the setup saved as a single
+// object file and loaded back; and the copies that must agree with the store after each step.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/parameters/parameter_store.h"
+#include "model_check/model_check.h"
+#include "support/simulated_instrument.h"
+
+namespace model_check::setup_world {
+
+// What the steps need of the test that runs them.
+struct SetupBench {
+    std::function<void()> deliver;  // every message and answer arrives
+    std::function<sim::SimulatedInstrument&()> instrument;
+    std::function<bool()> readWholeSetup;  // as the setup editor reads it; true when it ended
+    std::string folder;                    // where the saved files go
+};
+
+// The numbers of the setup in edit's values under the store's keys: the zone values (the zone rows,
+// the drum pads' slots and the key triggers), the base values and the effects values the setup's
+// effects block holds (each channel of a channel block once).
+const std::vector<int>& zoneNumbers();
+const std::vector<int>& baseNumbers();
+const std::vector<int>& effectNumbers();
+
+// The store's value of every zone key of the zones in use, every base key and every effects key, in
+// that order.
+using StoreValues = std::vector<std::pair<parameter_store::Key, std::optional<int>>>;
+StoreValues storeValues();
+// The first key whose value differs between two such lists, in words, leaving out the keys `skip`
+// names; nothing when they agree.
+std::optional<std::string> firstDifference(const StoreValues& before, const StoreValues& after, const char* what,
+                                           const std::function<bool(const parameter_store::Key&)>& skip = {});
+
+// The store's values when the setup was saved to a file and loaded back, until the agreement after
+// the step compares them with the store's; a fresh start empties it.
+std::optional<StoreValues>& savedValues();
+
+// The steps on the setup in edit.
+std::vector<StepKind> setupSteps(const SetupBench& bench);
+
+// Each copy of a setup value the editor keeps, against the store: the blocks a send derives from the
+// setup read back as the store's values; the values kept in cells are what the blocks say once they
+// hold them; the instrument holds the values it models as the editor does; a setup saved and loaded
+// back gives the store's values.
+std::vector<Agreement> setupAgreements(const SetupBench& bench);
+
+}  // namespace model_check::setup_world
