@@ -158,6 +158,23 @@ Disagreement instrumentCopy(const SetupBench& bench) {
     return std::nullopt;
 }
 
+// The EQ, compressor and their bar (effects bytes 188..284), which an edit sends as the whole
+// effects block once its timer runs: the instrument's effects block holds them as the editor's does.
+constexpr std::size_t kFirstEqByte = 188;
+constexpr std::size_t kLastBarByte = 284;
+
+Disagreement instrumentEffects(const SetupBench& bench) {
+    const ZR5SetupClass& mine = inEdit();
+    if (!mine.DAT_F.whole()) return std::nullopt;
+    const sim::Bytes theirs = bench.instrument().store.editSetup.effects();
+    for (std::size_t b = kFirstEqByte; b <= kLastBarByte && b < theirs.size() && b < mine.DAT_F.size(); ++b) {
+        if (mine.DAT_F.u8(b) != theirs.u8(b))
+            return "effects byte " + std::to_string(b) + ": the instrument holds " + std::to_string(theirs.u8(b)) +
+                   " against " + std::to_string(mine.DAT_F.u8(b));
+    }
+    return std::nullopt;
+}
+
 // The setup saved to a file and loaded back gives the store's values as they were before the save.
 Disagreement savedAndLoaded() {
     std::optional<StoreValues>& saved = savedValues();
@@ -175,6 +192,7 @@ std::vector<Agreement> setupAgreements(const SetupBench& bench) {
         {"the values kept in cells are the blocks' values", [] { return cellsAgreeWithBlocks(); }},
         {"the sections a send derives read back as the store's values", [] { return sentSectionsReadBack(); }},
         {"the instrument holds what the edits sent it", [bench] { return instrumentCopy(bench); }},
+        {"the instrument holds the EQ and compressor the editor sent it", [bench] { return instrumentEffects(bench); }},
     };
 }
 

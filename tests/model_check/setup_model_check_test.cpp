@@ -86,7 +86,12 @@ protected:
     }
 
     world::SetupBench bench() {
-        return {[this] { deliver(); }, [this]() -> sim::SimulatedInstrument& { return instrument(); },
+        return {[this] { deliver(); },
+                [this] {
+                    clock.advance(1000);
+                    deliver();
+                },
+                [this]() -> sim::SimulatedInstrument& { return instrument(); },
                 [this] { return readWholeSetup(); }, folder.string()};
     }
     Checker checker() {

@@ -135,7 +135,9 @@ std::string effectsEdit(const SetupBench& bench, const Action& a) {
     const fx::RowAtPosition at = fx::rowOfNumber(number);
     const std::optional<parameter_facts::Range> range =
         at.row != nullptr ? std::optional(fx::setupRange(*at.row)) : std::nullopt;
-    return edit(bench, number, 0, effect_block_values::setup().keyOf(number), range, a.n[2]);
+    std::string done = edit(bench, number, 0, effect_block_values::setup().keyOf(number), range, a.n[2]);
+    bench.later();  // an EQ, compressor or bar edit sends the whole effects block when its timer runs
+    return done;
 }
 
 // A key trigger of a zone set as the zone page's key trigger fields set it: its destination

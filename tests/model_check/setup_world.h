@@ -19,6 +19,7 @@ namespace model_check::setup_world {
 // What the steps need of the test that runs them.
 struct SetupBench {
     std::function<void()> deliver;  // every message and answer arrives
+    std::function<void()> later;    // a second passes (the timers due run) and every message arrives
     std::function<sim::SimulatedInstrument&()> instrument;
     std::function<bool()> readWholeSetup;  // as the setup editor reads it; true when it ended
     std::string folder;                    // where the saved files go
