@@ -6,12 +6,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/objects/edit_state.h"
+#include "model/parameters/domain_codes.h"
 #include "model/setup/setup_in_edit.h"
 #include "model/setup/setup_parameter_description.h"
 #include "model_check/setup_world.h"
-#include "model/parameters/domain_codes.h"
 #include "params/tables/value_tables/setup_values/setup_key_trigger_values.h"
 #include "params/tables/value_tables/setup_values/setup_value_array.h"
 #include "params/tables/value_tables/setup_values/setup_values_state.h"
@@ -138,11 +140,11 @@ Disagreement instrumentCopy(const SetupBench& bench) {
     for (int zone = 0; zone < zones; ++zone) {
         const platform::ByteBuffer& block = mine.DAT_Z[static_cast<std::size_t>(zone)];
         const sim::Bytes theirs = held.zone(zone);
-        const auto compare = [&](std::size_t byte, std::size_t width, const char* what) -> Disagreement {
+        const auto compare = [&](std::size_t byte, std::size_t width, const std::string& what) -> Disagreement {
             for (std::size_t b = byte; b < byte + width; ++b) {
                 if (b >= block.size() || b >= theirs.size()) return std::nullopt;
                 if (block.u8(b) != theirs.u8(b))
-                    return "zone " + std::to_string(zone) + " " + what + " byte " + std::to_string(b) + ": the instrument holds " +
+                    return "zone " + std::to_string(zone) + what + " byte " + std::to_string(b) + ": the instrument holds " +
                            std::to_string(theirs.u8(b)) + " against " + std::to_string(block.u8(b));
             }
             return std::nullopt;
@@ -152,7 +154,7 @@ Disagreement instrumentCopy(const SetupBench& bench) {
         }
         const int program = mine.x_Of_Zone_Program(zone);
         if (program > 0) {
-            if (Disagreement wrong = compare(static_cast<std::size_t>(program), 2, "program")) return wrong;
+            if (Disagreement wrong = compare(static_cast<std::size_t>(program), 2, " program")) return wrong;
         }
     }
     return std::nullopt;
