@@ -69,7 +69,9 @@ void decodeBlocks(const ZR5SetupClass& s) {
 //   decoder that is no inverse of a form an edit could write (a tempo in beats per minute reads as
 //   the tempo 12000 and the BPM 120, a tempo of 20 as the BPM 0);
 // - the key triggers, read from the zone's key-trigger entries, whose count sets the zone's length:
-//   an edit sends the trigger and keeps it in its cell, and never changes the zone's length.
+//   an edit sends the trigger and keeps it in its cell, and never changes the zone's length. (A
+//   stored setup chosen is brought into edit with the zone shown decoded, and every other zone when
+//   it is chosen, so until then its key-trigger cells are the setup's before.)
 bool keptApartFromTheBlock(const parameter_store::Key& key) {
     if (key.domain != ParameterDomains::kSetup) return false;
     const int n = key.parameter;

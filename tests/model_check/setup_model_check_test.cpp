@@ -158,6 +158,9 @@ TEST_F(SetupModelCheck, TheSequencesFoundAgreeWithTheStore) {
         {"a key trigger set stays in its cell: the zone's key-trigger entries are the instrument's",
          {{"key trigger edit", {0, 0, 198, 0}}},
          "zone 0 key 0 destination 18\n"},
+        {"a stored setup chosen decodes the zone shown; another zone's key triggers are decoded when it is chosen",
+         {{"stored setup chosen", {0, 0, 279, 0}}},
+         "multi 1 (setup 0 of 4 zones) chosen\n"},
     };
     const Checker check = checker();
     for (const KeptCase& c : cases) {
