@@ -1,6 +1,8 @@
 #include "model_check/model_check.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <tuple>
 #include <numeric>
 #include <random>
 #include <sstream>
@@ -123,6 +125,17 @@ std::size_t stepsToRun(std::size_t otherwise) {
         if (end != text && *end == '\0' && steps > 0) return static_cast<std::size_t>(steps);
     }
     return otherwise;
+}
+
+std::pair<std::uint32_t, std::uint32_t> seedsToRun() {
+    std::uint32_t first = 1;
+    std::uint32_t last = 3;
+    if (const char* text = std::getenv("ZR5_MODEL_CHECK_SEEDS")) {
+        unsigned a = 0;
+        unsigned b = 0;
+        if (std::sscanf(text, "%u-%u", &a, &b) == 2 && a <= b) std::tie(first, last) = std::pair{a, b};
+    }
+    return {first, last};
 }
 
 }  // namespace model_check

@@ -89,5 +89,7 @@ Sequence sequenceOf(const Checker& check, const KeptCase& kept);
 
 // The number of steps of a long run: ZR5_MODEL_CHECK_STEPS when set, else `otherwise`.
 std::size_t stepsToRun(std::size_t otherwise);
+// The seeds of a run: 1 to 3, or the range ZR5_MODEL_CHECK_SEEDS names ("first-last").
+std::pair<std::uint32_t, std::uint32_t> seedsToRun();
 
 }  // namespace model_check

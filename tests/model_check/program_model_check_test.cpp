@@ -105,7 +105,8 @@ protected:
 TEST_F(ProgramModelCheck, EveryCopyAgreesWithTheStoreAfterEveryStepOfARandomSequence) {
     const Checker check = checker();
     const std::size_t steps = model_check::stepsToRun(200);
-    for (std::uint32_t seed = 1; seed <= 3; ++seed)
+    const auto [first, last] = model_check::seedsToRun();
+    for (std::uint32_t seed = first; seed <= last; ++seed)
         expectAgreement(check, check.draw(seed, steps), "seed " + std::to_string(seed));
 }
 

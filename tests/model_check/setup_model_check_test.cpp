@@ -7,12 +7,9 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -98,15 +95,9 @@ protected:
         return Checker(world::setupSteps(bench()), world::setupAgreements(bench()), [this] { again(); });
     }
 
-    // Runs a sequence; on a failure, shrinks it and says the short sequence as a case to keep.
-    void expectAgreement(const Checker& check, const Sequence& sequence, const std::string& what) {
-        const std::optional<model_check::Failure> failure = check.run(sequence);
-        if (!failure) return;
-        const Sequence shortest = check.shrink(sequence);
-        const std::optional<model_check::Failure> shrunk = check.run(shortest);
-        ADD_FAILURE() << what << ": after step " << failure->step << ", " << failure->what << "\nShrunk to "
-                      << shortest.size() << " steps: " << check.asCase(shortest) << "\n"
-                      << (shrunk ? shrunk->done + "then " + shrunk->what : std::string());
+    // Runs a sequence; a failure is told with the sequence shrunk.
+    static void expectAgreement(const Checker& check, const Sequence& sequence, const std::string& what) {
+        if (const std::optional<std::string> wrong = model_check::disagreementOf(check, sequence)) ADD_FAILURE() << what << ": " << *wrong;
     }
 
     std::filesystem::path folder;
@@ -115,22 +106,10 @@ protected:
     test_support::RecordingBar bar;
 };
 
-// The seeds of a run: 1 to 3, or the range ZR5_MODEL_CHECK_SEEDS names ("first-last") for a long run.
-std::pair<std::uint32_t, std::uint32_t> seedsToRun() {
-    std::uint32_t first = 1;
-    std::uint32_t last = 3;
-    if (const char* text = std::getenv("ZR5_MODEL_CHECK_SEEDS")) {
-        unsigned a = 0;
-        unsigned b = 0;
-        if (std::sscanf(text, "%u-%u", &a, &b) == 2 && a <= b) std::tie(first, last) = std::pair{a, b};
-    }
-    return {first, last};
-}
-
 TEST_F(SetupModelCheck, EveryCopyAgreesWithTheStoreAfterEveryStepOfARandomSequence) {
     const Checker check = checker();
     const std::size_t steps = model_check::stepsToRun(200);
-    const auto [first, last] = seedsToRun();
+    const auto [first, last] = model_check::seedsToRun();
     for (std::uint32_t seed = first; seed <= last; ++seed)
         expectAgreement(check, check.draw(seed, steps), "seed " + std::to_string(seed));
 }
@@ -138,14 +117,8 @@ TEST_F(SetupModelCheck, EveryCopyAgreesWithTheStoreAfterEveryStepOfARandomSequen
 // The sequences the random runs found, shrunk, each with the words of what its steps did (so that
 // a changed table of rows, which would make the numbers choose another parameter, shows). Each was
 // a value the setup keeps apart from its blocks on purpose, which the agreements now leave out.
-struct KeptCase {
-    const char* what;
-    std::vector<std::pair<std::string, std::array<int, 4>>> steps;
-    const char* done;
-};
-
 TEST_F(SetupModelCheck, TheSequencesFoundAgreeWithTheStore) {
-    const KeptCase cases[] = {
+    const model_check::KeptCase cases[] = {
         {"a MIDI Program edited goes out one lower, which the instrument keeps as it came",
          {{"zone edit", {0, 417, 0, 0}}},
          "zone 0 parameter 12 = 0\n"},
@@ -163,10 +136,9 @@ TEST_F(SetupModelCheck, TheSequencesFoundAgreeWithTheStore) {
          "multi 1 (setup 0 of 4 zones) chosen\n"},
     };
     const Checker check = checker();
-    for (const KeptCase& c : cases) {
+    for (const model_check::KeptCase& c : cases) {
         SCOPED_TRACE(c.what);
-        Sequence sequence;
-        for (const auto& [kind, n] : c.steps) sequence.push_back(check.named(kind, n));
+        const Sequence sequence = model_check::sequenceOf(check, c);
         EXPECT_EQ(check.replay(sequence), c.done);
         expectAgreement(check, sequence, c.what);
     }
