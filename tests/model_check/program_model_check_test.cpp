@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <unistd.h>
 #include <utility>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "app/main_window/composition_root.h"
 #include "model/objects/edit_state.h"
+#include "model/objects/object_store.h"
 #include "model_check/model_check.h"
 #include "model_check/program_world.h"
 #include "params/tables/value_tables/program/layer_parameter_table.h"
@@ -37,6 +39,8 @@ protected:
     // the instrument, whose edit buffers hold programs the editor has read.
     void start() {
         ProtocolTest::SetUp();
+        store = std::make_unique<ZR5Class>();
+        editState().ZR5OBJ = store.get();
         app::AttachProcessViews();
         app::modelCode();
         app::objectMessageEngine();  // the object messages, and the off-line flag the start-up sets
@@ -54,6 +58,7 @@ protected:
         }
     }
     void again() {
+        editState().ZR5OBJ = nullptr;
         ProtocolTest::TearDown();
         test_support::resetRunState();
         start();
@@ -93,11 +98,13 @@ protected:
         return path;
     }
     void TearDown() override {
+        editState().ZR5OBJ = nullptr;
         ProtocolTest::TearDown();
         std::error_code ignored;
         std::filesystem::remove_all(folder(), ignored);
     }
 
+    std::unique_ptr<ZR5Class> store;
     test_support::RecordingLabel label;
     test_support::RecordingBar bar;
 };

@@ -9,6 +9,7 @@
 #include "editing/layer/layer_edit_menu.h"
 #include "editing/layer/object_file_loading.h"
 #include "files/data_folder/algorithm_files.h"
+#include "files/data_folder/data_folder.h"
 #include "files/data_folder/single_object_files.h"
 #include "files/records/record_readers.h"
 #include "midi/protocol/exchange/dump_requests.h"
@@ -37,6 +38,10 @@ using parameter_store::Key;
 using parameter_store::parameterStore;
 
 int channelOf(const Action& a) { return a.n[0] % kCheckedChannels; }
+
+// The user programs a step stores into: bank 8 and the ones after it.
+constexpr int kFirstUserProgram = 1025;
+constexpr int kUserPrograms = 64;
 
 ZR5ProgClass* editProgram(int channel) { return editState().ZR5EDIT[static_cast<std::size_t>(channel)].get(); }
 
@@ -247,6 +252,25 @@ std::string programFile(const ProgramBench& bench, const Action& a) {
     return "channel " + std::to_string(channel) + " saved as a program file and read back";
 }
 
+// The program in edit taken into a user program of the store (as the library's "Add" and the
+// loaders take it), the data folder saved as the quit saves it and loaded again as the start-up
+// loads it: the stored program read back is the program in edit.
+std::string dataFolder(const ProgramBench& bench, const Action& a) {
+    const int channel = channelOf(a);
+    ZR5ProgClass* program = editProgram(channel);
+    ZR5Class* store = editState().ZR5OBJ;
+    if (program == nullptr || program->DAT_C.empty() || store == nullptr) return "no program or no store";
+    const int id = kFirstUserProgram + a.n[1] % kUserPrograms;
+    if (platform::Outcome converted = store->Program[id].Convert(*program); !converted) return "not taken: " + converted.text();
+    const platform::Outcome saved = ZR5_File_Module::PreSave_App();
+    const platform::Outcome loaded = ZR5_File_Module::Load_ALL_ZR5("");
+    bench.deliver();
+    const ObjProgramClass& back = editState().ZR5OBJ->Program[id];
+    *bench.savedDisagreement = savedProgramDiffers(channel, *program, back, saved.ok() && loaded.ok() && back.OK());
+    return "channel " + std::to_string(channel) + " stored as program " + std::to_string(id) +
+           ", the data folder saved and loaded" + (saved && loaded ? "" : " (" + saved.text() + loaded.text() + ")");
+}
+
 }  // namespace
 
 std::vector<StepKind> programSteps(const ProgramBench& bench) {
@@ -260,6 +284,7 @@ std::vector<StepKind> programSteps(const ProgramBench& bench) {
         {"layer copy and paste", 2, [bench](const Action& a) { return layerCopyPaste(bench, a); }},
         {"layer file", 1, [bench](const Action& a) { return layerFile(bench, a); }},
         {"program file", 1, [bench](const Action& a) { return programFile(bench, a); }},
+        {"data folder", 1, [bench](const Action& a) { return dataFolder(bench, a); }},
     };
 }
 
