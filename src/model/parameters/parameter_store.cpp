@@ -84,14 +84,23 @@ Stored ParameterStore::take(const Key& key, int value) {
     if (values == nullptr) return Stored::NoDomain;
     if (!values->taken(key, value)) return Stored::NoPlace;
     ++counts_.written;
-    changeHub().notify(values->changeOf(key, value));
+    announceArrival(values->changeOf(key, value));
     return Stored::Taken;
 }
 
 void ParameterStore::announce(const Key& key) const {
     const DomainValues* values = bound(key.domain);
     if (values == nullptr) return;
-    if (const std::optional<int> v = values->read(key)) changeHub().notify(values->changeOf(key, *v));
+    if (const std::optional<int> v = values->read(key)) announceArrival(values->changeOf(key, *v));
+}
+
+void ParameterStore::announceArrival(const Change& change) const {
+    ++arrivals_;
+    struct Done {
+        int& count;
+        ~Done() { --count; }
+    } done{arrivals_};
+    changeHub().notify(change);
 }
 
 Listening ParameterStore::listen(int domain, Listener listener) {

@@ -102,6 +102,11 @@ public:
     // the instrument's or the object's own. Taken, NoPlace or NoDomain.
     Stored take(const Key& key, int value);
 
+    // True while the hub announces a change the store took or announced without a set (a value
+    // that came otherwise than as an edit): a window that redraws such a value apart from an edit's
+    // own redraw tells the two by it.
+    bool announcingArrival() const { return arrivals_ > 0; }
+
     // Hears every edit of a domain that was taken, after the hub announced it; the
     // subscription of the returned token ends when it is destroyed.
     [[nodiscard]] Listening listen(int domain, Listener listener);
@@ -134,6 +139,8 @@ private:
     std::vector<Heard> listeners_;
     std::uint64_t nextId_ = 1;
     Counts counts_;
+    mutable int arrivals_ = 0;  // announcements of take and announce under way
+    void announceArrival(const Change& change) const;
 };
 
 // The run's store (made on first use).

@@ -19,6 +19,7 @@
 #include "editors/program/organ/pitch_amp_panel.h"
 #include "editors/program/organ/tone_wheel_panel.h"
 #include "model/core/change_hub.h"
+#include "model/parameters/parameter_store.h"
 #include "model/core/window_views.h"
 #include "model/objects/edit_state.h"
 #include "widgets/buttons/drawn_button.h"
@@ -404,10 +405,10 @@ void QH7EditWin::listen() {
     ChangeHub& hub = changeHub();
     WindowViews<QH7EditWin>::opened(*this);
     const auto current = [](const Change& c) { return c.channel == editState().CUR_CHANNEL; };
-    // An organ value the store announces, edited or moved on the instrument, is redrawn once the
-    // burst of its changes (a drawbar's controllers) has passed.
+    // An organ value moved on the instrument (a drawbar's controllers, taken by the store) is redrawn
+    // once the burst of its changes has passed; an edit is redrawn by its own update at once.
     subscriptions_.push_back(hub.subscribe({Subject::OrganParameter}, [this, current](const Change& c) {
-        if (current(c)) model_.MarkDirty(c.parameter);
+        if (current(c) && parameter_store::parameterStore().announcingArrival()) model_.MarkDirty(c.parameter);
     }));
     // A common value the editor shows, whoever changed it, is drawn again from the values.
     subscriptions_.push_back(hub.subscribe({Subject::ProgramCommon}, [this, current](const Change& c) {

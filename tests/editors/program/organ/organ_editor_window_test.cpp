@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "model/parameters/parameter_keys.h"
+#include "model/parameters/parameter_store.h"
+
 #include <QCoreApplication>
 #include <QImage>
 
@@ -177,6 +180,12 @@ TEST_F(OrganEditorWindowTest, ADrawbarReceivedOnTheCurrentChannelIsFlaggedForRed
     ZR5_MIDI_Module::UpdateQH7DrawBar(73, 5);
     EXPECT_TRUE(window.model().Dirty[73]);
     EXPECT_EQ(window.model().TimCC().mode(), platform::Timer::Mode::Single);
+    // An edit is redrawn by its own update at once, not a second time by the deferred redraw.
+    const parameter_store::Key key = parameter_keys::organKey(channel, organ_parameters::kPreAmpResponse);
+    const std::optional<parameter_facts::Range> range = parameter_store::parameterStore().range(key);
+    ASSERT_TRUE(range.has_value());
+    ASSERT_EQ(parameter_store::parameterStore().set(key, range->max), parameter_store::Stored::Taken);
+    EXPECT_FALSE(window.model().Dirty[organ_parameters::kPreAmpResponse]);
 }
 
 // On line the program an activation asks for is awaited: one not shown within the answer time-out
