@@ -112,11 +112,6 @@ protected:
     }
     Checker checker() { return Checker(world::effectsSteps(bench()), world::effectsAgreements(bench()), [this] { again(); }); }
 
-    // Runs a sequence; a failure is told with the sequence shrunk.
-    static void expectAgreement(const Checker& check, const Sequence& sequence, const std::string& what) {
-        if (const std::optional<std::string> wrong = model_check::disagreementOf(check, sequence)) ADD_FAILURE() << what << ": " << *wrong;
-    }
-
     test_support::RecordingLabel label;
     test_support::RecordingBar bar;
     SilentHost host;
@@ -125,16 +120,12 @@ protected:
 };
 
 TEST_F(EffectsModelCheck, EveryCopyAgreesWithTheStoreAfterEveryStepOfARandomSequence) {
-    const Checker check = checker();
-    const std::size_t steps = model_check::stepsToRun(200);
-    const auto [first, last] = model_check::seedsToRun();
-    for (std::uint32_t seed = first; seed <= last; ++seed)
-        expectAgreement(check, check.draw(seed, steps), "seed " + std::to_string(seed));
+    for (const std::string& failure : model_check::randomRunFailures(checker())) ADD_FAILURE() << failure;
 }
 
 // The sequences the random runs found, shrunk, each with the words of what its steps did.
 TEST_F(EffectsModelCheck, TheSequencesFoundAgreeWithTheStore) {
-    const model_check::KeptCase cases[] = {
+    const std::vector<model_check::KeptCase> cases = {
         {"a panel key of a chain that is no longer in edit reads that chain's byte, not the panel's",
          {{"chain change", {11, 0, 0, 0}}},
          "chain 34 takes sample chain 0\n"},
@@ -145,13 +136,7 @@ TEST_F(EffectsModelCheck, TheSequencesFoundAgreeWithTheStore) {
          {{"modulation edit", {1, 3, 30, 0}}},
          "modulation row 1 column 3, parameter 3 = 30\n"},
     };
-    const Checker check = checker();
-    for (const model_check::KeptCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        const Sequence sequence = model_check::sequenceOf(check, c);
-        EXPECT_EQ(check.replay(sequence), c.done);
-        expectAgreement(check, sequence, c.what);
-    }
+    for (const std::string& failure : model_check::keptCaseFailures(checker(), cases)) ADD_FAILURE() << failure;
 }
 
 }  // namespace

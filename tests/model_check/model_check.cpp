@@ -118,6 +118,29 @@ Sequence sequenceOf(const Checker& check, const KeptCase& kept) {
     return sequence;
 }
 
+std::vector<std::string> randomRunFailures(const Checker& check) {
+    std::vector<std::string> failures;
+    const std::size_t steps = stepsToRun(200);
+    const auto [first, last] = seedsToRun();
+    for (std::uint32_t seed = first; seed <= last; ++seed) {
+        if (std::optional<std::string> wrong = disagreementOf(check, check.draw(seed, steps)))
+            failures.push_back("seed " + std::to_string(seed) + ": " + *wrong);
+    }
+    return failures;
+}
+
+std::vector<std::string> keptCaseFailures(const Checker& check, const std::vector<KeptCase>& cases) {
+    std::vector<std::string> failures;
+    for (const KeptCase& kept : cases) {
+        const Sequence sequence = sequenceOf(check, kept);
+        if (const std::string done = check.replay(sequence); done != kept.done)
+            failures.push_back(std::string(kept.what) + ": its steps did\n" + done + "not\n" + kept.done);
+        if (std::optional<std::string> wrong = disagreementOf(check, sequence))
+            failures.push_back(std::string(kept.what) + ": " + *wrong);
+    }
+    return failures;
+}
+
 std::size_t stepsToRun(std::size_t otherwise) {
     if (const char* text = std::getenv("ZR5_MODEL_CHECK_STEPS")) {
         char* end = nullptr;

@@ -87,6 +87,12 @@ struct KeptCase {
 };
 Sequence sequenceOf(const Checker& check, const KeptCase& kept);
 
+// The two runs every world's test makes, each answering its failures in words (none when all
+// agree): the seeds of seedsToRun through stepsToRun(200) steps each, and the kept cases, each
+// replayed (its steps' words compared with the kept ones) and checked.
+std::vector<std::string> randomRunFailures(const Checker& check);
+std::vector<std::string> keptCaseFailures(const Checker& check, const std::vector<KeptCase>& cases);
+
 // The number of steps of a long run: ZR5_MODEL_CHECK_STEPS when set, else `otherwise`.
 std::size_t stepsToRun(std::size_t otherwise);
 // The seeds of a run: 1 to 3, or the range ZR5_MODEL_CHECK_SEEDS names ("first-last").

@@ -86,11 +86,6 @@ protected:
         });
     }
 
-    // Runs a sequence; a failure is told with the sequence shrunk.
-    static void expectAgreement(const Checker& check, const Sequence& sequence, const std::string& what) {
-        if (const std::optional<std::string> wrong = model_check::disagreementOf(check, sequence)) ADD_FAILURE() << what << ": " << *wrong;
-    }
-
     // A folder of the test's own for the files the steps save.
     static std::filesystem::path folder() {
         const std::filesystem::path path = std::filesystem::temp_directory_path() / ("zr5n-model-check-" + std::to_string(::getpid()));
@@ -110,16 +105,12 @@ protected:
 };
 
 TEST_F(ProgramModelCheck, EveryCopyAgreesWithTheStoreAfterEveryStepOfARandomSequence) {
-    const Checker check = checker();
-    const std::size_t steps = model_check::stepsToRun(200);
-    const auto [first, last] = model_check::seedsToRun();
-    for (std::uint32_t seed = first; seed <= last; ++seed)
-        expectAgreement(check, check.draw(seed, steps), "seed " + std::to_string(seed));
+    for (const std::string& failure : model_check::randomRunFailures(checker())) ADD_FAILURE() << failure;
 }
 
 // The sequences the random runs found, shrunk, each with the words of what its steps did.
 TEST_F(ProgramModelCheck, TheSequencesFoundAgreeWithTheStore) {
-    const model_check::KeptCase cases[] = {
+    const std::vector<model_check::KeptCase> cases = {
         {"an effect chain chosen by its control reaches the id field the info window reads",
          {{"common edit", {0, 498, 0, 0}}},
          "channel 0 layer 0 parameter 108 = 0\n"},
@@ -134,13 +125,7 @@ TEST_F(ProgramModelCheck, TheSequencesFoundAgreeWithTheStore) {
          "channel 0 takes organ 0 of 1 layers\nchannel 0 takes program 0 of 1 layers\n"
          "channel 0 saved as a program file and read back\n"},
     };
-    const Checker check = checker();
-    for (const model_check::KeptCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        const Sequence sequence = model_check::sequenceOf(check, c);
-        EXPECT_EQ(check.replay(sequence), c.done);
-        expectAgreement(check, sequence, c.what);
-    }
+    for (const std::string& failure : model_check::keptCaseFailures(checker(), cases)) ADD_FAILURE() << failure;
 }
 
 }  // namespace

@@ -95,11 +95,6 @@ protected:
         return Checker(world::setupSteps(bench()), world::setupAgreements(bench()), [this] { again(); });
     }
 
-    // Runs a sequence; a failure is told with the sequence shrunk.
-    static void expectAgreement(const Checker& check, const Sequence& sequence, const std::string& what) {
-        if (const std::optional<std::string> wrong = model_check::disagreementOf(check, sequence)) ADD_FAILURE() << what << ": " << *wrong;
-    }
-
     std::filesystem::path folder;
     std::unique_ptr<ZR5Class> store;
     test_support::RecordingLabel label;
@@ -107,18 +102,14 @@ protected:
 };
 
 TEST_F(SetupModelCheck, EveryCopyAgreesWithTheStoreAfterEveryStepOfARandomSequence) {
-    const Checker check = checker();
-    const std::size_t steps = model_check::stepsToRun(200);
-    const auto [first, last] = model_check::seedsToRun();
-    for (std::uint32_t seed = first; seed <= last; ++seed)
-        expectAgreement(check, check.draw(seed, steps), "seed " + std::to_string(seed));
+    for (const std::string& failure : model_check::randomRunFailures(checker())) ADD_FAILURE() << failure;
 }
 
 // The sequences the random runs found, shrunk, each with the words of what its steps did (so that
 // a changed table of rows, which would make the numbers choose another parameter, shows). Each was
 // a value the setup keeps apart from its blocks on purpose, which the agreements now leave out.
 TEST_F(SetupModelCheck, TheSequencesFoundAgreeWithTheStore) {
-    const model_check::KeptCase cases[] = {
+    const std::vector<model_check::KeptCase> cases = {
         {"a MIDI Program edited goes out one lower, which the instrument keeps as it came",
          {{"zone edit", {0, 417, 0, 0}}},
          "zone 0 parameter 12 = 0\n"},
@@ -135,13 +126,7 @@ TEST_F(SetupModelCheck, TheSequencesFoundAgreeWithTheStore) {
          {{"stored setup chosen", {0, 0, 279, 0}}},
          "multi 1 (setup 0 of 4 zones) chosen\n"},
     };
-    const Checker check = checker();
-    for (const model_check::KeptCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        const Sequence sequence = model_check::sequenceOf(check, c);
-        EXPECT_EQ(check.replay(sequence), c.done);
-        expectAgreement(check, sequence, c.what);
-    }
+    for (const std::string& failure : model_check::keptCaseFailures(checker(), cases)) ADD_FAILURE() << failure;
 }
 
 }  // namespace
