@@ -15,6 +15,7 @@
 #include "midi/protocol/exchange/request_repeat.h"
 #include "midi/protocol/exchange/request_transaction.h"
 #include "midi/protocol/exchange/transfer_windows.h"
+#include "midi/protocol/inbound/inbound_router.h"
 #include "midi/transfer/sections/clock_win.h"
 #include "midi/transfer/spool/send_spool.h"
 #include "midi/transport.h"
@@ -198,15 +199,19 @@ TEST_F(ObjectReceiveEngineTest, ARefusalEmptiesTheLocalObjectOnlyWhenItDoesNotEx
         attach();
         io().REQUEST_ROM_BANK(kSong, 5, 6, 0, 0);
         io().Receive(refusal(c.reason));
-        EXPECT_EQ(store->Song(5).DATA.empty(), c.emptied);
         EXPECT_EQ(label.last(), c.status);
+        // The refused object is skipped; the transfer goes on with the next id.
+        EXPECT_EQ(sent(), (std::vector<std::string>{"open 112 5", "open 112 6"}));
+        EXPECT_EQ(io().Ob_ID, 6);
+        // Emptied once the transfer ends (here with an empty object 6), when no copy can have told it.
+        EXPECT_FALSE(store->Song(5).DATA.empty()) << "emptied before the transfer ended";
+        io().Receive(info(kSong, 6, 0, "Six"));
+        EXPECT_FALSE(io().Receive_ON);
+        EXPECT_EQ(store->Song(5).DATA.empty(), c.emptied);
         EXPECT_EQ(told().size(), c.toldByMessage ? 1u : 0u);
         if (c.toldByMessage) {
             EXPECT_NE(told()[0].find(ObjectMessages::NackWords(c.reason)), std::string::npos);
         }
-        // The refused object is skipped; the transfer goes on with the next id.
-        EXPECT_EQ(sent(), (std::vector<std::string>{"open 112 5", "open 112 6"}));
-        EXPECT_EQ(io().Ob_ID, 6);
     }
 }
 
@@ -360,28 +365,40 @@ TEST_F(ObjectReceiveEngineTest, AnObjectReadInStretchesIsAssembledInOrder) {
     EXPECT_EQ(label.texts, (std::vector<std::string>{receiving, receiving + "-", receiving + "--"}));
 }
 
-// The instrument answers each read twice: the stretch just taken, come again, is dropped, and the
-// time-out of the read in flight keeps running; only a stretch at an offset not asked for is damage.
+// Every answer arrives twice, through the input as the ports hand it over: the info that comes again
+// after its open was answered is a copy, which shows the route doubled and is told once; from then
+// on the copy of each stretch is taken for what it is, and the time-out of the read in flight keeps
+// running.
 TEST_F(ObjectReceiveEngineTest, AStretchThatComesTwiceIsTakenOnce) {
     const ByteBuffer body = repeated(3000, 'q');
     io().REQUEST_ROM_ONE(kSong, 9, 9, 0, 0);
-    io().Receive(info(kSong, 9, 3000, "Long"));
-    io().Receive(info(kSong, 9, 3000, "Long"));
-    for (int twice = 0; twice < 2; ++twice) io().Receive(data(kSong, 9, 0, body.mid(0, 2048)));
-    EXPECT_TRUE(io().RepeatReq) << "a repeat switched off the time-out of the read in flight";
-    for (int twice = 0; twice < 2; ++twice) io().Receive(data(kSong, 9, 2048, body.mid(2048, 952)));
+    for (int twice = 0; twice < 2; ++twice) ZR5_MIDI_Module::RouteInbound(info(kSong, 9, 3000, "Long"));
+    for (int twice = 0; twice < 2; ++twice) ZR5_MIDI_Module::RouteInbound(data(kSong, 9, 0, body.mid(0, 2048)));
+    EXPECT_TRUE(io().RepeatReq) << "a copy switched off the time-out of the read in flight";
+    for (int twice = 0; twice < 2; ++twice) ZR5_MIDI_Module::RouteInbound(data(kSong, 9, 2048, body.mid(2048, 952)));
     EXPECT_EQ(songData(9), join({bytes("Long" + std::string(16, ' ')), body}));
     EXPECT_EQ(sent(), (std::vector<std::string>{"open 112 9", "read 112 9 0 2048", "read 112 9 2048 952"}));
-    EXPECT_TRUE(told().empty());
+    EXPECT_EQ(told(), (std::vector<std::string>{
+                          "Every message from the instrument arrives twice: two routes connect it to the editor's input."}));
 }
 
-TEST_F(ObjectReceiveEngineTest, AStretchRepeatedOrOutOfOrderIsRefused) {
+// A stretch inside what was taken (a stale answer) is dropped: it answers nothing asked now and is no
+// reason to give the object up. On a route that delivers each message once, a stretch beyond the next
+// byte expected is damage.
+TEST_F(ObjectReceiveEngineTest, AStaleStretchIsDroppedAndOneOutOfOrderIsRefused) {
     const ByteBuffer body = repeated(3000, 'q');
     io().REQUEST_ROM_ONE(kSong, 9, 9, 0, 0);
     io().Receive(info(kSong, 9, 3000, "Long"));
     io().Receive(data(kSong, 9, 0, body.mid(0, 2048)));
-    io().Receive(data(kSong, 9, 0, body.mid(0, 952)));  // a stale repeat of the first offset
-    EXPECT_TRUE(store->Song(9).DATA.empty());
+    io().Receive(data(kSong, 9, 0, body.mid(0, 952)));  // a stale answer of the first offset
+    EXPECT_TRUE(io().Receive_ON);
+    io().Receive(data(kSong, 9, 2048, body.mid(2048, 952)));
+    EXPECT_EQ(songData(9), join({bytes("Long" + std::string(16, ' ')), body}));
+    EXPECT_TRUE(told().empty());
+
+    io().REQUEST_ROM_ONE(kSong, 9, 9, 0, 0);
+    io().Receive(info(kSong, 9, 3000, "Long"));
+    io().Receive(data(kSong, 9, 952, body.mid(0, 952)));  // ahead of the first byte expected
     EXPECT_EQ(told().size(), 1u);
     EXPECT_FALSE(io().Receive_ON);
 }

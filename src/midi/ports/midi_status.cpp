@@ -13,6 +13,7 @@
 #include "midi/ports/port_state.h"
 #include "model/core/change_hub.h"
 #include "platform/events/timer.h"
+#include "platform/notices/notices.h"
 
 namespace MIDI_OSX_Module {
 
@@ -78,6 +79,7 @@ std::string midiStatus() {
                        : std::any_of(all.begin(), all.end(), saved) ? "None of the saved MIDI ports was found:"
                                                                     : "No MIDI ports are chosen:";
     for (const Connection& connection : all) text += "\n" + connectionLine(connection);
+    if (const std::string copies = portState().routeCopies.words(); anyInUse && !copies.empty()) text += "\n" + copies;
     if (!anyInUse) {
         text += "\n" + std::string(kPortsChosenIn) + " and kept in the MIDI settings file " +
                 MIDI_Module::midiSettingsFile().string();
@@ -152,6 +154,14 @@ void checkConnections() {
     }
     // who is there now, as at start-up; asked after what was under way with the one gone has ended
     if (instrumentBack && portState().askIdentity) portState().askIdentity();
+    const std::string status = midiStatus();
+    if (status == portState().lastMidiStatus) return;
+    portState().lastMidiStatus = status;
+    changeHub().notify({Subject::MidiStatus});
+}
+
+void tellRouteCopies() {
+    if (const std::string words = portState().routeCopies.words(); !words.empty()) platform::notices().add(words);
     const std::string status = midiStatus();
     if (status == portState().lastMidiStatus) return;
     portState().lastMidiStatus = status;

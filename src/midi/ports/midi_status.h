@@ -13,9 +13,10 @@ inline constexpr int kConnectionCheckMs = 1000;
 // Line by line: "MIDI is off line: <why>" when the MIDI service is not there or went away.
 // Otherwise a first line ("MIDI ports in use:", "None of the saved MIDI ports was found:" or
 // "No MIDI ports are chosen:"), then one line for each connection: its port, or that its saved
-// port was not found, could not be opened or went away, or that none is chosen. While no port is
-// in use a last line tells where the ports are chosen (the menu item first, then the file that
-// keeps them).
+// port was not found, could not be opened or went away, or that none is chosen. While a port is in
+// use and every message from the instrument arrives more than once, a last line says so
+// (RouteCopies::words); while no port is in use a last line tells where the ports are chosen (the
+// menu item first, then the file that keeps them).
 std::string midiStatus();
 
 // Where the ports are chosen, a sentence without its full stop; the status and the off-line text
@@ -51,6 +52,11 @@ std::string offLineText(const std::string& consequence = {});
 // connected as at start (reopenLostService, midi_osx_ports.h). Then calls the status listener
 // when midiStatus() changed since the last check.
 void checkConnections();
+
+// The route was learnt to deliver every message more than once (route_copies.h): the notices say
+// so once, and the status, which has a line for it while the instrument's ports are in use, is
+// announced at once.
+void tellRouteCopies();
 
 // Runs checkConnections() every kConnectionCheckMs from now on (MIDI start-up); stop at shut-down.
 void startConnectionChecks();

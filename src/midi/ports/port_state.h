@@ -15,6 +15,7 @@
 #include "midi/ports/incoming_notes.h"
 #include "midi/ports/midi_input_ports.h"
 #include "midi/ports/midi_port_selection.h"
+#include "midi/ports/route_copies.h"
 #include "platform/data/byte_buffer.h"
 #include "platform/events/timer.h"
 #include "platform/held_part.h"
@@ -95,6 +96,9 @@ struct PortState {
     void (*routeInbound)(const platform::ByteBuffer& data) = nullptr;
     void (*askIdentity)() = nullptr;
     void (*instrumentGone)() = nullptr;
+    // How many times each message from the instrument arrives, and the copies still owed
+    // (route_copies.h): learnt by the protocol, shown in the MIDI status.
+    RouteCopies routeCopies;
     // Identity_Module: the connection text the windows show, none while off line.
     std::optional<std::string> connectionText;
 };

@@ -5,8 +5,10 @@
 
 #include "codec/sysex_frame.h"
 #include "midi/ports/midi_send.h"
+#include "midi/ports/port_state.h"
 #include "midi/protocol/exchange/protocol_state.h"
 #include "midi/protocol/exchange/request_transaction.h"
+#include "midi/protocol/exchange/route_learning.h"
 #include "model/core/change_hub.h"
 #include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
@@ -87,6 +89,8 @@ std::optional<Recognition> Recognise(const platform::ByteBuffer& reply) {
 void DeviceInq(const platform::ByteBuffer& reply) {
     const auto recognised = Recognise(reply);
     if (!recognised) return;  // not an identity reply of the family's maker
+    // The reply again, after the request was answered: the route delivers it more than once.
+    if (RouteLearning::Answered(RouteLearning::IdentityName(), reply)) return;
     if (!requestOutstanding()) return;  // nobody asked, or the request has been answered already
     protocolState().answerTime.reset();
     switch (recognised->outcome) {
@@ -114,6 +118,9 @@ void POLL() {
     Identity_Module::SetOffLine();
     Set_OnOffLine(false);
     Identity_Module::awaitReply();  // before sending, so that however fast the reply comes it is expected
+    // The route may have changed since the instrument was last asked: what its reply teaches holds.
+    portState().routeCopies.forget();
+    RouteLearning::Asked(RouteLearning::IdentityName());
     Send_sysex(true, Identity_Module::kIdentityRequest);
 }
 

@@ -70,7 +70,7 @@ void IOClass::Resp_Info(const ByteBuffer& message) {
         break;
     case OM::kActionListNames:
         if (Ob_Type == OM::kKindSong) renameSong(Ob_ID, Name(Ob_ID));
-        openNext(Ob_ID + 1);
+        openNext(nextId(Ob_ID));
         break;
     case OM::kActionDelete:
         if (const int code = readAgainCode(Ob_Type); code != 0) TransferWindows::view().ShowRecR(code, -1, 0, 0, Ob_ID);

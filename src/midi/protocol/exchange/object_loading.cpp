@@ -77,7 +77,6 @@ void IOClass::Receive_Load(const ByteBuffer& message) {
     const ByteBuffer decoded = MIDI_codec_Module::Data_Unpack(packed);
     const long taken = std::min(Ob_Len, static_cast<long>(decoded.size()));
     RecBlock.append(decoded.mid(0, static_cast<std::size_t>(taken)));
-    lastPieceOffset_ = Ob_Offs;
     const long assembled = static_cast<long>(RecBlock.size());
     if (assembled == Expected_Size || taken < Ob_Len) {
         // Whole, or the instrument sent less than it announced: the object ends here.

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -203,6 +204,15 @@ public:
     // Arms the repeat time-out (unless vetoed by RepeatReqCancel); disarms it.
     void RepeatReqest();
     void RepeatReqestCancel();
+    // The route was learnt to deliver every message more than once (route_copies.h) while a
+    // receive transfer runs: what it decided on an answer that names nothing (an id told empty, an
+    // object given up) may have been a copy's doing. It takes nothing for the answer time-out, while
+    // the copies still on their way come, then asks again for the object it waited for and, before
+    // it ends, for every object it told empty or gave up so far. An id told empty is emptied in the
+    // store only when the transfer ends.
+    void RouteLearnt();
+    // The wait for the copies is over: the transfer asks again (the copies' timer calls it).
+    void ResumeAfterCopies();
 
     // --- sending -------------------------------------------------------------------------------
     // The data message of one chunk of an object: kind, id, the chunk's offset in the object and
@@ -245,7 +255,6 @@ private:
     void refuseObject(const std::string& why);
     void continueTransfer();
     void endAtLastObject();
-    bool repeatsLastPiece(const platform::ByteBuffer& message) const;
     bool storeObject(const platform::ByteBuffer& data, long shortfall);
     void showInDebugWindow(const platform::ByteBuffer& received, bool stored) const;
     void showStatus(const std::string& text);
@@ -261,11 +270,25 @@ private:
     int deletedKind_ = -1;     // the object of the last delete message built, whose info reply
     int deletedId_ = -1;       // has it read again
     std::string statusText_;   // the text last shown in the attached status label
-    long lastPieceOffset_ = -1;  // the offset of the data reply last taken into RecBlock
     std::vector<int> takenIds_;  // the objects the running transfer put into the store
     std::vector<int> emptyIds_;  // the ids it found empty on the instrument
     bool cut_ = false;         // the running transfer was cut off before its end
     int otherAnswered_ = -1;   // an object answered for that no request of the transfer named
+    // The kind the transfer moves, the ids it gave up (refused for another reason than an empty
+    // slot, or damaged), and, once the route was learnt meanwhile, the ids to ask again before the
+    // end (and whether it is asking them now). While waitingForCopies_ it takes no answer.
+    int rangeKind_ = 0;
+    std::vector<int> givenUpIds_;
+    std::deque<int> revisit_;
+    bool revisiting_ = false;
+    bool waitingForCopies_ = false;
+    bool refusalsTaken_ = false;  // a refusal came while the transfer ran
+    // The id to open after `done`: the next of the range, then the ids to ask again; past Range_Hi
+    // when none is left.
+    int nextId(int done);
+    bool takenBefore(const platform::ByteBuffer& message) const;
+    bool copyOfNamed(const platform::ByteBuffer& message);
+    void emptyTheEmptyIds() const;
 };
 
 namespace ObjectModule {

@@ -1,17 +1,22 @@
 // The receiving side of the object-message engine: the router of received object messages, data
 // acknowledges and refusals, the repeat time-out, and the end of a receive transfer.
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "codec/object_kinds.h"
+#include "midi/ports/port_state.h"
 #include "midi/protocol/exchange/object_messages.h"
 #include "midi/protocol/exchange/pending_delete.h"
 #include "midi/protocol/exchange/protocol_state.h"
 #include "midi/protocol/exchange/request_refusal.h"
 #include "midi/protocol/exchange/request_repeat.h"
 #include "midi/protocol/exchange/request_transaction.h"
+#include "midi/protocol/exchange/route_learning.h"
 #include "platform/events/timer.h"
 #include "platform/notices/notices.h"
 
@@ -22,6 +27,7 @@ namespace {
 
 constexpr std::size_t kRefusalLength = 9;  // F0 07 model device 5A 03 00 reason F7
 constexpr std::size_t kInfoLength = OM::kInfoNameByte + ObjectKinds::kNameLength + 1;
+const char* const kWaitingForCopiesText = "Waiting for the copies of the instrument's answers, then asking again";
 
 // A data acknowledge or refusal, for the spool being sent.
 void handToSpool(const ByteBuffer& message) {
@@ -39,8 +45,9 @@ void IOClass::Receive(const ByteBuffer& message) {
     if (message.size() <= OM::kOpByte) return;
     switch (message.u8(OM::kOpByte)) {
     case OM::kOpData:
+        if (copyOfNamed(message)) return;
         if (!settleNamed(OM::kOpRead, message)) noteAnotherObject(message);
-        if (!answersReceive(message) || repeatsLastPiece(message)) return;
+        if (waitingForCopies_ || !answersReceive(message) || takenBefore(message)) return;
         RepeatReqestCancel();
         return Receive_Load(message);
     case OM::kOpDataAck:
@@ -52,8 +59,9 @@ void IOClass::Receive(const ByteBuffer& message) {
         return Resp_Dack(message);
     case OM::kOpRefusal: return refused(message);
     case OM::kOpInfo:
+        if (copyOfNamed(message)) return;
         if (!settleNamed(OM::kOpOpen, message)) noteAnotherObject(message);
-        if (!answersReceive(message)) return;
+        if (waitingForCopies_ || !answersReceive(message)) return;
         RepeatReqestCancel();
         return Resp_Info(message);
     default: return;  // other ops (among them what the editor itself sends) change nothing
@@ -68,6 +76,7 @@ void IOClass::refused(const ByteBuffer& message) {
     const bool spool = protocolState().SendSpoolON;
     if (spool) handToSpool(message);
     const int reason = message.size() >= kRefusalLength ? message.u8(OM::kReasonByte) : -1;
+    if (Receive_ON) refusalsTaken_ = true;
     const std::optional<OwedRequest> answered = protocolState().owedAnswers.settleOldest();
     if (answered && answered->op == OM::kOpDelete) {
         (void)PendingDelete::ObjectAnswer(message);
@@ -79,7 +88,7 @@ void IOClass::refused(const ByteBuffer& message) {
         if (!PendingDelete::ObjectAnswer(message) && !spool) RequestRefusal::Tell(OM::NackWords(reason));
         return;
     }
-    if (!answered || answered->serial != requestSerial_) return;
+    if (!answered || answered->serial != requestSerial_ || waitingForCopies_) return;
     RepeatReqestCancel();
     Resp_Nack(reason);
 }
@@ -134,12 +143,28 @@ bool IOClass::answersReceive(const ByteBuffer& message) const {
     return id == openedId_ && (openUnanswered_ || !reading);
 }
 
-// The data reply just taken, come again (the instrument answered a read twice): its offset is
-// that of the last stretch taken, and it ends where the object assembled so far ends.
-bool IOClass::repeatsLastPiece(const ByteBuffer& message) const {
+// A data reply of a stretch already taken (a copy, or the answer to a read asked twice): it is
+// taken once. Once the route is known to deliver every message more than once, a reply of a
+// stretch not asked for now may be the copy of an earlier reading of the object (one started over)
+// and is no reason to give the object up: the read waits for its own answer.
+bool IOClass::takenBefore(const ByteBuffer& message) const {
     const long offset = OM::readGroups(message, OM::kOffsetByte, 3);
     const long length = OM::readGroups(message, OM::kLengthByte, 3);
-    return !RecBlock.empty() && offset == lastPieceOffset_ && offset + length == static_cast<long>(RecBlock.size());
+    const auto received = static_cast<long>(RecBlock.size());
+    if (received > 0 && offset + length <= received) return true;
+    return offset != received && portState().routeCopies.times() > 1;
+}
+
+// An info or data reply that arrived again after its request was answered: a copy (route_learning.h).
+bool IOClass::copyOfNamed(const ByteBuffer& message) {
+    const bool data = message.u8(OM::kOpByte) == OM::kOpData;
+    if (message.size() < (data ? OM::kDataOverhead : kInfoLength)) return false;
+    const auto kind = static_cast<int>(OM::readGroups(message, OM::kKindByte, 2));
+    const auto id = static_cast<int>(OM::readGroups(message, OM::kIdByte, 2));
+    const std::string name =
+        data ? RouteLearning::DataName(kind, id, OM::readGroups(message, OM::kOffsetByte, 3), OM::readGroups(message, OM::kLengthByte, 3))
+             : RouteLearning::InfoName(kind, id);
+    return RouteLearning::Answered(name, message);
 }
 
 void IOClass::Resp_Dack(const ByteBuffer& message) {
@@ -155,20 +180,63 @@ void IOClass::Resp_Nack(int reason) {
     const int refused = openedId_;
     Expected_Size = 0;
     RecBlock.clear();
-    if (reason == OM::kNackObjectNotFound || reason == OM::kNackBadTypeOrId) {
-        emptyIds_.push_back(refused);
-        if (Controls_ON) {
-            char digits[16];
-            std::snprintf(digits, sizeof digits, "%04d", refused);
-            showStatus(std::string("Checking... ") + digits);
-            Clean_Object(Ob_Type, refused);
-            if (PBar != nullptr) PBar->SetValue(refused - Range_Lo);
-        }
+    const bool empty = reason == OM::kNackObjectNotFound || reason == OM::kNackBadTypeOrId;
+    (empty ? emptyIds_ : givenUpIds_).push_back(refused);
+    if (empty && Controls_ON) {
+        char digits[16];
+        std::snprintf(digits, sizeof digits, "%04d", refused);
+        showStatus(std::string("Checking... ") + digits);
+        if (PBar != nullptr) PBar->SetValue(refused - Range_Lo);
     }
     EndProblem = "Object ID# " + std::to_string(refused) + " was not read: " + OM::NackWords(reason);
-    if (reason != OM::kNackObjectNotFound && reason != OM::kNackBadTypeOrId) reportRefusal(EndProblem);
-    Ob_ID = refused + 1;
+    if (!empty) reportRefusal(EndProblem);
+    Ob_ID = nextId(refused);
     openNext(Ob_ID);
+}
+
+int IOClass::nextId(int done) {
+    if (!revisiting_ && Action_Type != OM::kActionReadOne && done < Range_Hi) return done + 1;
+    if (revisit_.empty()) return Range_Hi + 1;  // past the end: the open ends the transfer
+    revisiting_ = true;
+    const int id = revisit_.front();
+    revisit_.pop_front();
+    return id;
+}
+
+void IOClass::RouteLearnt() {
+    // Only an answer that names nothing can be taken for another request's: a transfer that has
+    // taken none decided nothing a copy could have made, and the copies of named answers are known
+    // by their names.
+    if (!Receive_ON || !refusalsTaken_) return;
+    for (const std::vector<int>* decided : {&emptyIds_, &givenUpIds_}) revisit_.insert(revisit_.end(), decided->begin(), decided->end());
+    emptyIds_.clear();
+    givenUpIds_.clear();
+    RecBlock.clear();
+    Expected_Size = 0;
+    RepeatReqestCancel();
+    ClockWin::StopTimerRR();
+    waitingForCopies_ = true;
+    if (Controls_ON) showStatus(kWaitingForCopiesText);
+    std::unique_ptr<platform::Timer>& timer = protocolState().copiesTimer;
+    timer = platform::makeTimer();
+    timer->setPeriod(RequestTransaction::kAnswerTimeoutMs);
+    timer->setAction([] { protocolState().I_O_I.ResumeAfterCopies(); });
+    timer->setMode(platform::Timer::Mode::Single);
+}
+
+void IOClass::ResumeAfterCopies() {
+    if (!std::exchange(waitingForCopies_, false) || !Receive_ON) return;
+    portState().routeCopies.forgetOwed();
+    openUnanswered_ = false;  // the open goes out as a request of its own
+    Ob_ID = openedId_ >= 0 ? openedId_ : Ob_ID;
+    openNext(Ob_ID);
+}
+
+// The ids the transfer told empty are emptied in the store at its end, once no copy can have told
+// them so: the ones the route's learning had asked again are among them only if they were empty again.
+void IOClass::emptyTheEmptyIds() const {
+    for (const int id : emptyIds_)
+        if (std::find(takenIds_.begin(), takenIds_.end(), id) == takenIds_.end()) Clean_Object(rangeKind_, id);
 }
 
 void IOClass::openNext(int id) {
@@ -177,9 +245,9 @@ void IOClass::openNext(int id) {
 }
 
 void IOClass::continueTransfer() {
-    if (Action_Type == OM::kActionReadOne) return endAtLastObject();
-    if (Action_Type == OM::kActionReadRange || Action_Type == OM::kActionListNames) {
-        Ob_ID += 1;
+    if (Action_Type == OM::kActionReadOne && revisit_.empty()) return endAtLastObject();
+    if (Action_Type == OM::kActionReadOne || Action_Type == OM::kActionReadRange || Action_Type == OM::kActionListNames) {
+        Ob_ID = nextId(Ob_ID);
         openNext(Ob_ID);
     }
 }
@@ -192,6 +260,7 @@ void IOClass::endAtLastObject() {
 
 void IOClass::refuseObject(const std::string& why) {
     EndProblem = "Object ID# " + std::to_string(Ob_ID) + " was not taken: " + why;
+    givenUpIds_.push_back(Ob_ID);
     reportRefusal(EndProblem);
     Expected_Size = 0;
     RecBlock.clear();
@@ -231,9 +300,11 @@ void IOClass::RepeatReqestCancel() {
 
 void IOClass::STOP_RECEIVE() {
     RepeatReqestCancel();
-    Receive_ON = false;
+    const bool wasReceiving = std::exchange(Receive_ON, false);
     ClockWin::StopTimerRR();
     Expected_Size = 0;
+    waitingForCopies_ = false;
+    if (wasReceiving && Controls_ON) emptyTheEmptyIds();
     if (TransactionResult* result = std::exchange(Result, nullptr)) {
         if (!takenIds_.empty() && !cut_) {
             result->TransactionSucceeded();

@@ -11,6 +11,7 @@
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/exchange/object_messages.h"
 #include "midi/protocol/exchange/request_transaction.h"
+#include "midi/protocol/exchange/route_learning.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/object_store.h"
 
@@ -67,6 +68,7 @@ std::string IOClass::Open_Object(int kind, int id) {
     openedKind_ = kind;
     openUnanswered_ = true;
     owe(ObjectMessages::kOpOpen, kind, id, again);
+    RouteLearning::Asked(RouteLearning::InfoName(kind, id));
     MIDI_Module::Send_sysex(true, openMessage(kind, id));
     return "";
 }
@@ -91,6 +93,7 @@ std::string IOClass::Get_Opened_Obj(long offset, long length) {
     appendThreeGroups(message, length);
     message.append(static_cast<std::uint8_t>(kSysexEnd));
     owe(ObjectMessages::kOpRead, Ob_Type, Ob_ID, false);
+    RouteLearning::Asked(RouteLearning::DataName(Ob_Type, Ob_ID, offset, length));
     MIDI_Module::Send_sysex(true, message);
     return "";
 }
@@ -107,6 +110,12 @@ void IOClass::startRange(int action, int kind, int first, int last, long offset,
     RecBlock.clear();
     takenIds_.clear();
     emptyIds_.clear();
+    givenUpIds_.clear();
+    revisit_.clear();
+    revisiting_ = false;
+    waitingForCopies_ = false;
+    refusalsTaken_ = false;
+    rangeKind_ = kind;
     cut_ = false;
     otherAnswered_ = -1;
     SlowAnswers = 0;

@@ -100,6 +100,9 @@ struct ProtocolState {
     // ask again while it stands (request_repeat.h).
     std::unique_ptr<platform::Timer> repeatTimer;
     std::unique_ptr<platform::StandingQuestion> repeatQuestion;
+    // ObjectModule: the wait of a receive transfer for the copies still on their way once the route
+    // was learnt to deliver every message more than once (IOClass::RouteLearnt).
+    std::unique_ptr<platform::Timer> copiesTimer;
 
     // Identity_Module: runs while an identity request waits for its answer.
     std::unique_ptr<platform::Timer> answerTime;

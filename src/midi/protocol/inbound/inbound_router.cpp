@@ -42,6 +42,7 @@ void dispatch(const platform::ByteBuffer& message) {
 
 // The message arrived again right after itself, nothing received or sent between the two: a copy
 // from a doubled route (a MIDI loop, a merger, a port connected twice). It is one answer, taken once.
+// A copy that comes later, after other traffic, is known once the route is (route_copies.h).
 bool copyOfTheLast(const platform::ByteBuffer& message) {
     ProtocolState& state = protocolState();
     const platform::MidiMoment arrived = platform::incomingMoment();
@@ -55,7 +56,10 @@ void complete() {
     protocolState().MINM = protocolState().MIDImex;
     protocolState().MIDImex.clear();
     MIDI_Module::TapSysexReceived(protocolState().MINM);
-    if (copyOfTheLast(protocolState().MINM)) return;
+    // Once the route is known to double, its own count of the copies owed says which is a copy.
+    const bool rightAfterItself = copyOfTheLast(protocolState().MINM);
+    RouteCopies& copies = portState().routeCopies;
+    if (copies.times() > 1 ? copies.isCopy(protocolState().MINM) : rightAfterItself) return;
     dispatch(protocolState().MINM);
 }
 

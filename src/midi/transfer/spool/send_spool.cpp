@@ -81,7 +81,9 @@ void SpoolClass::Acknowledge(const platform::ByteBuffer& reply) {
 }
 
 void SpoolClass::ObjectReply(const platform::ByteBuffer& message) {
-    if (!answersInFlight()) return;
+    // Once refused, the message in flight is answered: an acknowledgement after the refusal is a
+    // copy or a late answer of an earlier message, never its own.
+    if (!answersInFlight() || inFlightRefused_) return;
     const platform::ByteBuffer& sent = Item(*inFlight_);
     if (SpoolReplies::AnswersObject(sent, message)) return messageAnswered(*inFlight_);
     if (const auto other = SpoolReplies::OtherObjectAcknowledged(sent, message)) otherAcknowledged_ = *other;
