@@ -22,6 +22,7 @@
 #include "midi/ports/midi_send.h"
 #include "midi/ports/midi_status.h"
 #include "codec/object_kinds.h"
+#include "midi/protocol/exchange/identity.h"
 #include "midi/protocol/exchange/object_messages.h"
 #include "midi/protocol/exchange/received_words.h"
 #include "midi/protocol/exchange/request_repeat.h"
@@ -43,6 +44,12 @@ constexpr int kLongestRunMs = 600000;  // a bank of answers that each come late,
 constexpr int kSettleMs = 1000;        // the window's close delay, and then some
 // Every answer this late: past the repeat time-out, within the answer time-out.
 constexpr int kEveryAnswerLateMs = 2000;
+// Over a route of copies apart in time: each answer comes this late, its copy this much after it,
+// so that the copy comes after the editor's next request (one step of the clock later).
+constexpr int kAnswerMs = 1;
+constexpr int kCopyLagMs = 30;
+const std::string kDoubledRouteWords =
+    "Every message from the instrument arrives twice: two routes connect it to the editor's input.";
 // The ports' going away is found by the connection check; the transfer ends within this of it.
 constexpr int kEndsWithinMs = 2 * MIDI_OSX_Module::kConnectionCheckMs + kStepMs;
 // A question whether to ask again stands this long before the user answers it "No".
@@ -62,7 +69,20 @@ struct FaultRow {
     Where refusedAt = Where::Nowhere;
     // A receive: every info and data answer names the next id (a refusal names none).
     bool aboutAnother = false;
+    // Every message of the instrument arrives twice, the copy kCopyLagMs after its first, when the
+    // editor has sent its next request; and whether the editor learnt so as it connected (the
+    // identity reply came twice) or learns it only from the transfer's own copies.
+    bool copiesApart = false;
+    bool learntAtConnect = false;
 };
+
+// A row of copies apart in time, from a row of its faults.
+FaultRow copiesApart(FaultRow row, bool learntAtConnect) {
+    row.name += learntAtConnect ? "_CopiesApart" : "_CopiesApartOfAnUnknownRoute";
+    row.copiesApart = true;
+    row.learntAtConnect = learntAtConnect;
+    return row;
+}
 
 std::vector<FaultRow> receiveFaults() {
     std::vector<FaultRow> rows;
@@ -74,6 +94,8 @@ std::vector<FaultRow> receiveFaults() {
         rows.push_back({std::string("EveryAnswerLateAndTwice_EmptySlotsRefused_") + name, true, true, reason});
         rows.push_back({std::string("EveryAnswerAboutAnotherObject_EmptySlotsRefused_") + name, false, false, reason,
                         Where::Nowhere, std::nullopt, Where::Nowhere, true});
+        for (const bool atConnect : {true, false})
+            rows.push_back(copiesApart({std::string("EmptySlotsRefused_") + name, false, false, reason}, atConnect));
     }
     return rows;
 }
@@ -98,12 +120,17 @@ std::vector<FaultRow> sendFaults() {
                                         std::pair{MessageKind::ObjectSave, "Save"}}) {
         for (const auto& [where, object] : {std::pair{Where::First, "TheFirst"}, std::pair{Where::Middle, "AMiddle"},
                                             std::pair{Where::Last, "TheLast"}}) {
-            for (const bool twice : {false, true}) {
-                rows.push_back({std::string(message) + "RefusedAt" + object + "Object" + (twice ? "_EveryAnswerTwice" : ""),
-                                false, twice, sim::kNackBadTypeOrId, Where::Nowhere, kind, where});
-            }
+            const FaultRow refusedHere{std::string(message) + "RefusedAt" + object + "Object", false, false,
+                                       sim::kNackBadTypeOrId, Where::Nowhere, kind, where};
+            rows.push_back(refusedHere);
+            FaultRow twice = refusedHere;
+            twice.name += "_EveryAnswerTwice";
+            twice.twice = true;
+            rows.push_back(twice);
+            rows.push_back(copiesApart(refusedHere, true));
         }
     }
+    rows.push_back(copiesApart({"WellBehaved", false, false, sim::kNackBadTypeOrId}, true));
     return rows;
 }
 
@@ -113,6 +140,7 @@ std::vector<FaultRow> writeFaults() {
             {"EveryAnswerLate", true, false, kNoRefusal},
             {"EveryAnswerTwice", false, true, kNoRefusal},
             {"EveryAnswerLateAndTwice", true, true, kNoRefusal},
+            copiesApart({"WellBehaved", false, false, kNoRefusal}, true),
             {"PortsGoDuringTheWrite", false, false, kNoRefusal, Where::First},
             {"PortsGoDuringTheReadBack", false, false, kNoRefusal, Where::Last}};
 }
@@ -235,7 +263,13 @@ protected:
 
     void planFaults(const Cell& cell) {
         const RangeTransfer& t = cell.transfer;
-        instrument().doubledRoute = cell.fault.twice;
+        instrument().doubledRoute = cell.fault.twice || cell.fault.copiesApart;
+        if (cell.fault.copiesApart) {
+            instrument().copyLagMs = kCopyLagMs;
+            const Fault soon{.action = FaultAction::Late, .times = -1, .lateMs = kAnswerMs};
+            for (const sim::MessageKind kind : t.late) instrument().faults.set(kind, soon);
+        }
+        if (cell.fault.learntAtConnect) connectAsAtStart();
         if (cell.fault.late) {
             const Fault late{.action = FaultAction::Late, .times = -1, .lateMs = kEveryAnswerLateMs};
             for (const sim::MessageKind kind : t.late) instrument().faults.set(kind, late);
@@ -250,6 +284,16 @@ protected:
             const int skip = static_cast<int>(std::count(t.begins.begin(), begins, *begins));
             instrument().faults.set(*begins, Fault{.action = FaultAction::GoAway, .skip = skip});
         }
+    }
+
+    // The editor asks the instrument who it is, as it does when it connects, and takes the reply
+    // and its copy: the route is known to be doubled before the transfer starts.
+    void connectAsAtStart() {
+        MIDI_Module::POLL();
+        deliver();
+        for (int ms = 0; ms < 2 * kCopyLagMs; ms += kStepMs) step();
+        ASSERT_EQ(transport().routeCopies.times(), 2) << "the identity reply's copy did not show the doubled route";
+        ASSERT_TRUE(MIDI_Module::OnLine());
     }
 
     // The refusal of one object of a send, planned once the transfer knows what it sends.
@@ -296,7 +340,7 @@ protected:
             GetParam().transfer.direction == Direction::Receive ? receivedWords(GetParam()) : std::string();
         for (const platform::Notice& n : notices.log.notices()) {
             out.texts.push_back(n.text);
-            problem = problem || !(slowNote(n.text) || n.text == received);
+            problem = problem || !(slowNote(n.text) || n.text == received || n.text == kDoubledRouteWords);
         }
         for (const std::string& m : dialogs.messages) out.texts.push_back(m);
         out.success = !problem && dialogs.messages.empty();

@@ -79,7 +79,19 @@ void SimulatedInstrument::sendOut(const Bytes& message) {
     answers.push_back(message);
     if (!output_) return;
     output_(message);
-    if (doubledRoute) output_(message);
+    if (doubledRoute && (!doubles || doubles(message))) sendCopy(message);
+}
+
+// The copy goes on its way even once the instrument has gone: it was sent before.
+void SimulatedInstrument::sendCopy(const Bytes& message) {
+    if (copyLagMs <= 0) return output_(message);
+    std::unique_ptr<platform::Timer> timer = platform::makeTimer();
+    timer->setPeriod(copyLagMs);
+    timer->setAction([this, message] {
+        if (output_) output_(message);
+    });
+    timer->setMode(platform::Timer::Mode::Single);
+    copyTimers_.push_back(std::move(timer));
 }
 
 void SimulatedInstrument::releaseDelayed() {

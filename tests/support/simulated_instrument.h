@@ -197,9 +197,13 @@ public:
     InstrumentStore store;
     // The reason it refuses an open or a read of an object it does not hold (an empty slot).
     int absentReason = kNackObjectNotFound;
-    // The route to the editor delivers every message it sends twice, one right after the other (a
-    // MIDI loop, a merger, a port connected twice), whatever the faults.
+    // The route to the editor delivers every message it sends twice (a MIDI loop, a merger, a port
+    // connected twice), whatever the faults: the copy right after its first, or copyLagMs later on
+    // the timers' clock (a second route of another latency), when the editor may have sent its next
+    // request. Where `doubles` is set, only the messages it picks are doubled.
     bool doubledRoute = false;
+    int copyLagMs = 0;
+    std::function<bool(const Bytes& message)> doubles;
     FaultPlan faults;
     Identity identity;
     int deviceId = 0;       // the device byte frames must carry
@@ -233,6 +237,7 @@ private:
     void sendOut(const Bytes& message);
     void sendUnaskedObject(const Bytes& message, MessageKind kind);
     void sendLate(int milliseconds);
+    void sendCopy(const Bytes& message);
     void goAway();
 
     // Dump frames and commands (instrument_sections.cpp).
@@ -286,6 +291,7 @@ private:
     std::vector<Bytes> delayed_;
     std::vector<Bytes> late_;  // the answers of the message being handled, under FaultAction::Late
     std::vector<std::unique_ptr<platform::Timer>> lateTimers_;
+    std::vector<std::unique_ptr<platform::Timer>> copyTimers_;  // the copies on their way
     bool gone_ = false;
     std::optional<Prepared> prepared_;
     std::array<ParameterChange, kChannels> pendingChange_{};  // the parts received so far, by channel

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "codec/midi_codec.h"
+#include "codec/sysex_frame.h"
 #include "midi/ports/incoming_notes.h"
 #include "midi/ports/port_state.h"
 #include "midi/ports/sysex_traffic_tap.h"
@@ -52,12 +53,22 @@ bool copyOfTheLast(const platform::ByteBuffer& message) {
     return copy;
 }
 
+// An answer that names what it answers (the identity reply, an object's info, a stretch of its
+// data): its copy is known by the protocol, which counts the requests it answers and learns from it
+// how many routes lead here (route_learning.h), so it is not dropped before.
+bool namesItsRequest(const platform::ByteBuffer& message) {
+    if (DumpFrame::IsIdentityReply(message)) return true;
+    if (message.size() <= ObjectMessages::kOpByte || message.u8(4) != DumpFrame::kObjectMessage) return false;
+    const int op = message.u8(ObjectMessages::kOpByte);
+    return op == ObjectMessages::kOpInfo || op == ObjectMessages::kOpData;
+}
+
 void complete() {
     protocolState().MINM = protocolState().MIDImex;
     protocolState().MIDImex.clear();
     MIDI_Module::TapSysexReceived(protocolState().MINM);
     // Once the route is known to double, its own count of the copies owed says which is a copy.
-    const bool rightAfterItself = copyOfTheLast(protocolState().MINM);
+    const bool rightAfterItself = copyOfTheLast(protocolState().MINM) && !namesItsRequest(protocolState().MINM);
     RouteCopies& copies = portState().routeCopies;
     if (copies.times() > 1 ? copies.isCopy(protocolState().MINM) : rightAfterItself) return;
     dispatch(protocolState().MINM);
