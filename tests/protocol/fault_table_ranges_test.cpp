@@ -44,10 +44,12 @@ constexpr int kLongestRunMs = 600000;  // a bank of answers that each come late,
 constexpr int kSettleMs = 1000;        // the window's close delay, and then some
 // Every answer this late: past the repeat time-out, within the answer time-out.
 constexpr int kEveryAnswerLateMs = 2000;
-// Over a route of copies apart in time: each answer comes this late, its copy this much after it,
-// so that the copy comes after the editor's next request (one step of the clock later).
-constexpr int kAnswerMs = 1;
-constexpr int kCopyLagMs = 30;
+// Over a route of copies apart in time: each answer comes kAnswerMs after its request, its copy
+// kCopyLagMs after it. The table steps its clock 50 ms at a time and the editor sends its next
+// request at the end of a step, so each copy comes after the next request has gone and before that
+// request's answer: it could be taken for that answer.
+constexpr int kAnswerMs = 20;
+constexpr int kCopyLagMs = 40;
 const std::string kDoubledRouteWords =
     "Every message from the instrument arrives twice: two routes connect it to the editor's input.";
 // The ports' going away is found by the connection check; the transfer ends within this of it.
