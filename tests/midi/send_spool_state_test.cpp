@@ -257,6 +257,10 @@ TEST_F(SendSpoolStateTest, ObjectMessagesAreAnsweredByTheirOwnDataAcknowledge) {
     spool.ObjectReply(bytes({0xF0, 0x07, 0x18, 0x00, 0x5A, 0x03, 0x00, 0x02, 0xF7}));
     EXPECT_EQ(spool.Status(), "Refused by the instrument: the instrument found a bad checksum in the data it was sent");
     EXPECT_EQ(sent.messages.size(), 3u);
+    // The refusal answered the data at 4: an acknowledgement that says the same after it (a copy, or
+    // a late answer) does not take the refused object on.
+    spool.ObjectReply(dataAck(138, 300, 4, 4));
+    EXPECT_EQ(sent.messages.size(), 3u) << "a refused message was taken as acknowledged";
     clock.advance(RequestTransaction::kAnswerTimeoutMs);
     EXPECT_EQ(spool.Status(), "Refused by the instrument: the instrument found a bad checksum in the data it was sent");
     EXPECT_FALSE(transport().SendSpoolON);
