@@ -1,0 +1,141 @@
+// How many times each message from the instrument arrives: learnt from a named answer that comes
+// again after every asking was answered, then each copy owed taken once, by its bytes alone,
+// whenever it comes.
+
+#include "midi/ports/route_copies.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/events/timer.h"
+#include "support/byte_literals.h"
+
+namespace {
+
+using platform::ByteBuffer;
+using test_support::bytes;
+
+const ByteBuffer kInfo = bytes({0xF0, 0x07, 0x18, 0x00, 0x5A, 0x05, 0x00, 0x0A, 0x01, 0xF7});
+const ByteBuffer kRefusal = bytes({0xF0, 0x07, 0x18, 0x00, 0x5A, 0x03, 0x00, 0x04, 0xF7});
+const ByteBuffer kOther = bytes({0xF0, 0x07, 0x18, 0x00, 0x5A, 0x05, 0x00, 0x0B, 0x01, 0xF7});
+
+class RouteCopiesTest : public ::testing::Test {
+protected:
+    void SetUp() override { platform::setTimerFactory(&clock); }
+    void TearDown() override { platform::setTimerFactory(nullptr); }
+
+    // The route is learnt doubled: the info of one open came twice.
+    void learnTwice() {
+        copies.asked("info");
+        copies.answered("info", kInfo);
+        ASSERT_TRUE(copies.answered("info", kInfo));
+        ASSERT_EQ(copies.times(), 2);
+        ASSERT_TRUE(copies.takeLearnt());
+    }
+
+    // Which of the arrivals, in order, went on as answers (not copies).
+    std::vector<int> takenOf(const std::vector<ByteBuffer>& arrivals) {
+        std::vector<int> taken;
+        for (std::size_t i = 0; i < arrivals.size(); ++i)
+            if (!copies.isCopy(arrivals[i])) taken.push_back(static_cast<int>(i));
+        return taken;
+    }
+
+    platform::ManualClock clock;
+    RouteCopies copies;
+};
+
+// What shows a copy, and what does not: an answer again after every asking was answered, with the
+// bytes of the last answer, is a copy; a second asking's answer, an answer nobody asked for, or
+// one that says something else is not.
+TEST_F(RouteCopiesTest, ANamedAnswerThatComesMoreOftenThanAskedShowsTheRoute) {
+    struct Case {
+        const char* name;
+        int asked;
+        std::vector<ByteBuffer> answers;
+        bool copy;  // the last answer is a copy
+    };
+    const std::vector<Case> cases{
+        {"asked once, answered twice", 1, {kInfo, kInfo}, true},
+        {"asked twice (a repeat), answered twice", 2, {kInfo, kInfo}, false},
+        {"asked once, answered with other bytes again", 1, {kInfo, kOther}, false},
+        {"never asked", 0, {kInfo, kInfo}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        copies.forget();
+        for (int i = 0; i < c.asked; ++i) copies.asked("info");
+        bool last = false;
+        for (const ByteBuffer& answer : c.answers) last = copies.answered("info", answer);
+        EXPECT_EQ(last, c.copy);
+        EXPECT_EQ(copies.times(), c.copy ? 2 : 1);
+        EXPECT_EQ(copies.takeLearnt(), c.copy);
+        EXPECT_FALSE(copies.takeLearnt()) << "learnt told twice";
+    }
+}
+
+// Until a copy has shown the route, nothing is taken for a copy, however the messages come.
+TEST_F(RouteCopiesTest, ARouteNotKnownToDoubleTakesEverything) {
+    EXPECT_EQ(takenOf({kRefusal, kRefusal, kInfo, kInfo}), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(copies.words(), "");
+}
+
+// Once known, each message is owed one copy, taken once whenever it comes; two answers that say
+// the same are each taken, the second once the first one's copy has come, so every answer is taken
+// as often as it was sent and in its order.
+TEST_F(RouteCopiesTest, EachCopyOwedIsTakenOnceByItsBytesWheneverItComes) {
+    learnTwice();
+    struct Case {
+        const char* name;
+        std::vector<ByteBuffer> arrivals;
+        std::vector<int> taken;
+    };
+    const std::vector<Case> cases{
+        {"copy right after", {kRefusal, kRefusal, kInfo, kInfo}, {0, 2}},
+        {"copy after the next answer", {kRefusal, kInfo, kRefusal, kInfo}, {0, 1}},
+        {"two refusals, copies late", {kRefusal, kInfo, kRefusal, kRefusal, kInfo, kRefusal}, {0, 1, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        copies.forgetOwed();
+        EXPECT_EQ(takenOf(c.arrivals), c.taken);
+    }
+    EXPECT_EQ(copies.words(),
+              "Every message from the instrument arrives twice: two routes connect it to the editor's input.");
+}
+
+// A copy that does not come within the answer time-out is owed no longer (a route may double only
+// some messages), so the next answer that says the same is taken.
+TEST_F(RouteCopiesTest, ACopyNotComeWithinTheTimeOutIsOwedNoLonger) {
+    learnTwice();
+    EXPECT_FALSE(copies.isCopy(kRefusal));
+    clock.advance(2 * RouteCopies::kOwedMs + 1);
+    EXPECT_FALSE(copies.isCopy(kRefusal)) << "a copy still owed after two time-outs";
+    clock.advance(RouteCopies::kOwedMs / 2);
+    EXPECT_TRUE(copies.isCopy(kRefusal)) << "a copy forgotten within one time-out";
+}
+
+// A third route shows only by a copy more than the two owed of an answer that came while the
+// route was known doubled; the copies of an answer from before it was learnt show nothing. Asking
+// the instrument anew who it is forgets it all.
+TEST_F(RouteCopiesTest, AThirdRouteShowsOnlyByOneCopyMoreAndAskingAnewForgets) {
+    copies.asked("data");
+    copies.answered("data", kOther);  // came while the route was not known
+    learnTwice();
+    EXPECT_TRUE(copies.answered("data", kOther));
+    EXPECT_EQ(copies.times(), 2) << "a late copy of an answer from before the learning counted as a third route";
+    copies.asked("info");
+    EXPECT_FALSE(copies.answered("info", kInfo));
+    EXPECT_TRUE(copies.answered("info", kInfo));  // one more than the copy owed, which the router takes
+    EXPECT_EQ(copies.times(), 3);
+    EXPECT_EQ(copies.words(),
+              "Every message from the instrument arrives three times: three routes connect it to the editor's input.");
+    copies.forget();
+    EXPECT_EQ(copies.times(), 1);
+    EXPECT_EQ(copies.words(), "");
+    EXPECT_FALSE(copies.isCopy(kInfo));
+}
+
+}  // namespace
