@@ -3,15 +3,19 @@
 // spool, against the simulated instrument in another process. Exits 0 when every step passed. With
 // --probe it only tells, by its exit status, whether a JACK server answers.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/composition/open_window_views.h"
 #include "jack_editor.h"
 #include "jack_editor_midi.h"
 #include "manual_loop_session.h"
+#include "midi/ports/midi_status.h"
 #include "midi/protocol/exchange/request_transaction.h"
 #include "midi/transport.h"
 #include "model/objects/edit_state.h"
@@ -153,8 +157,10 @@ void cue(Session& session, const sim::Bytes& message) {
 }
 
 // Receives `first` to `last` through the receive dialog; answers its window once the engine has
-// stopped and the close delay has passed.
-void receiveRange(Session& session, ShownDialog& shown, int first, int last, bool answerQuestions) {
+// stopped and the close delay has passed. `eachTurn`, where given, looks at the editor at every turn
+// of the loop while the receive runs.
+void receiveRange(Session& session, ShownDialog& shown, int first, int last, bool answerQuestions,
+                  const std::function<void()>& eachTurn = {}) {
     RangeReceive::Dialog dialog(shown);
     dialog.ShowMe(3, 0);
     dialog.FromChanged(std::to_string(first));
@@ -165,6 +171,7 @@ void receiveRange(Session& session, ShownDialog& shown, int first, int last, boo
     auto asked = std::chrono::steady_clock::now();
     std::size_t questions = session.dialogs().questions.size();
     session.runUntil([&] {
+        if (eachTurn) eachTurn();
         const auto now = std::chrono::steady_clock::now();
         if (session.dialogs().questions.size() != questions) {
             questions = session.dialogs().questions.size();
@@ -240,9 +247,79 @@ bool receiveSlots(Session& session, ZR5Class& store, const sim::Bytes& how, cons
     return check(!toldSuccess || arrived, "a success is told only when nothing was lost") && passed;
 }
 
-// The bank sent again over the doubled route, the save of its middle program refused: the send
+// The sentence of the MIDI status and the notices while every message arrives twice.
+constexpr const char* kTwiceWords =
+    "Every message from the instrument arrives twice: two routes connect it to the editor's input.";
+
+bool statusSaysTwice() { return MIDI_OSX_Module::midiStatus().find(kTwiceWords) != std::string::npos; }
+
+// The instrument cued to send each copy kCopyLagMs after its first; the editor connects again as it
+// does at start (it asks the instrument who it is) and learns from the reply's copy that the route
+// delivers every message twice: the MIDI status says so.
+bool connectOverCopiesApart(Session& session, const sim::Bytes& how) {
+    cue(session, how);
+    MIDI_Module::POLL();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    session.runUntil([&] { return editState().offline || std::chrono::steady_clock::now() > end; });
+    jack_editor::runFor(session, std::chrono::milliseconds(kCopyLagMs + kAnswersSettleMs));  // the reply's copy comes
+    const bool online = check(editState().offline, "connected again over the route whose copies come 50 ms apart");
+    return check(statusSaysTwice(), "the MIDI status says that every message arrives twice") && online;
+}
+
+// Programs of the editor's own at kApartFirst to kApartLast, unlike the instrument's.
+sim::ProgramMemory editorsOwnProgram(int id) { return sim::ProgramMemory(sim::sampleProgram(id % 100 + 40, 1)); }
+
+// What the notices say the receive over that route took.
+constexpr const char* kApartReceived = "Received 3 programs: 1154, 1157, 1160. 5 IDs are empty on the instrument.";
+
+// Programs 1153 to 1160 over a route whose copies come 50 ms after their first, learnt at connect,
+// so that the copy of an empty slot's refusal comes after the next open has gone: the editor holds
+// programs of its own at every id, the instrument holds 1154, 1157 and 1160. The three arrive with
+// the instrument's bytes in place of the editor's, which are never emptied on the way; the five
+// empty ones are told empty and emptied; the dialog closes with no question standing; the notices
+// say what was taken and, once, that every message arrives twice.
+bool receiveSlotsApart(Session& session, ZR5Class& store) {
+    for (int id = kApartFirst; id <= kApartLast; ++id) store.Program(id).DATA = editorsOwnProgram(id).bytes();
+    session.notices().log.clear();
+    bool passed = connectOverCopiesApart(session, kSlotsApartCue);
+    std::vector<int> emptied;  // stored ids whose copy in the editor was empty at some turn
+    ShownDialog shown;
+    receiveRange(session, shown, kApartFirst, kApartLast, false, [&] {
+        for (int id : kApartHeld)
+            if (store.Program(id).DATA.empty() && std::find(emptied.begin(), emptied.end(), id) == emptied.end())
+                emptied.push_back(id);
+    });
+    jack_editor::runFor(session, std::chrono::milliseconds(kCopyLagMs + kAnswersSettleMs));  // the last copies come
+    bool arrived = true;
+    for (int id : kApartHeld) {
+        const bool same = bodyOf(store.Program(id).DATA) == bodyOf(apartProgram(id).bytes());
+        std::printf("editor: slots apart: ID# %d %s\n", id, same ? "arrived" : "did not arrive");
+        arrived = arrived && same;
+    }
+    bool emptyOnesEmpty = true;
+    for (int id = kApartFirst; id <= kApartLast; ++id)
+        if (std::find(kApartHeld.begin(), kApartHeld.end(), id) == kApartHeld.end())
+            emptyOnesEmpty = emptyOnesEmpty && store.Program(id).DATA.empty();
+    for (int id : emptied) std::printf("editor: slots apart: the editor's copy of ID# %d was emptied\n", id);
+    bool saysWhatCame = false;
+    int saysTwice = 0;
+    for (const platform::Notice& notice : session.notices().log.notices()) {
+        std::printf("editor: slots apart: notice: %s\n", notice.text.c_str());
+        saysWhatCame = saysWhatCame || notice.text == kApartReceived;
+        saysTwice += notice.text == kTwiceWords ? 1 : 0;
+    }
+    std::printf("editor: slots apart: status \"%s\", window %s\n", shown.status.c_str(), shown.closed ? "closed" : "open");
+    passed = check(arrived, "the stored programs 1154, 1157 and 1160 arrive with the instrument's bytes") && passed;
+    passed = check(emptied.empty(), "the editor's copies of them are replaced, never emptied") && passed;
+    passed = check(emptyOnesEmpty, "the five empty ones are emptied in the editor") && passed;
+    passed = check(shown.closed && session.dialogs().standing().empty(), "the dialog closes and no question stands") && passed;
+    passed = check(saysWhatCame, std::string("the notices say \"") + kApartReceived + "\"") && passed;
+    return check(saysTwice == 1, "the notices say once that every message arrives twice") && passed;
+}
+
+// The bank sent again over a doubled route, the save of its middle program refused: the send
 // stops at it, says the instrument refused it and why, and counts what reached the instrument.
-bool sendWithARefusedSave(Session& session, ZR5Class& store) {
+bool sendWithARefusedSave(Session& session, ZR5Class& store, const char* name) {
     // The bank's programs the editor holds by now go in rising order; those before the refused one
     // reach the instrument.
     int held = 0;
@@ -252,9 +329,9 @@ bool sendWithARefusedSave(Session& session, ZR5Class& store) {
         ++held;
         before += id < kRefusedSave ? 1 : 0;
     }
-    const std::string reached = std::to_string(before) + " of " + std::to_string(held) + " objects reached the instrument";
+    const std::string reached = std::to_string(before) + " of " + std::to_string(held) +
+                                " objects reached the instrument before the transfer stopped";
     session.notices().log.clear();
-    cue(session, kRefusedSaveCue);
     ShownDialog shown;
     RangeTransmit::Dialog dialog(shown);
     dialog.ShowMe(1, kBank);
@@ -263,7 +340,7 @@ bool sendWithARefusedSave(Session& session, ZR5Class& store) {
     jack_editor::runFor(session, std::chrono::milliseconds(kAnswersSettleMs));
     const Told told = toldBy(session, shown.status);
     const auto says = [&told](const std::string& text) { return told.has(text); };
-    for (const std::string& t : told.texts) std::printf("editor: refused save: told: %s\n", t.c_str());
+    for (const std::string& t : told.texts) std::printf("editor: %s: told: %s\n", name, t.c_str());
     bool passed = check(says("Refused by the instrument: the instrument has no memory free for it"),
                         "the send says the instrument refused the save, and why");
     return check(says(reached), "it counts what reached the instrument: " + reached) && passed;
@@ -317,7 +394,11 @@ int main(int argc, char** argv) {
     passed = receiveSlots(session, *store, kSlotsCue, "late") && passed;
     passed = receiveSlots(session, *store, kSlotsTwiceCue, "twice") && passed;
     passed = receiveSlots(session, *store, kSlotsLateTwiceCue, "late and twice") && passed;
-    passed = sendWithARefusedSave(session, *store) && passed;
+    cue(session, kRefusedSaveCue);  // copies right after their first
+    passed = sendWithARefusedSave(session, *store, "refused save") && passed;
+    passed = receiveSlotsApart(session, *store) && passed;
+    passed = connectOverCopiesApart(session, kRefusedSaveApartCue) && passed;
+    passed = sendWithARefusedSave(session, *store, "refused save, copies apart") && passed;
     passed = receiveUntilTheInstrumentGoes(session, *store) && passed;  // last: the instrument is gone
 
     jack_editor::stopInstrument(session);

@@ -1,12 +1,18 @@
 // The simulated instrument of the JACK range transfer test (see range_jack_session.h). It serves
 // until the editor sends MIDI Stop, or until it goes away as the editor cued it to (then it closes
-// its ports at once), answering late, twice or with empty slots once the editor cues it; then it
-// checks that the programs of the bank were saved back to it in rising order and nothing else.
+// its ports at once), answering late, twice (the copy at once or kCopyLagMs later) or with empty
+// slots once the editor cues it; then it checks that the programs of the bank were saved back to it
+// in rising order and nothing else, and that each send cued to have a save refused sent no save
+// after the refused one.
 // Exits 0 when so; 1 otherwise or when neither came in time.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "manual_loop.h"
 #include "range_jack_session.h"
@@ -24,25 +30,46 @@ bool isProgramSave(const sim::Bytes& m, int& id) {
     return true;
 }
 
+// One of the editor's cues.
+bool isCue(const sim::Bytes& m) {
+    for (const sim::Bytes* cue : {&kSlotsCue, &kSlotsTwiceCue, &kSlotsLateTwiceCue, &kRefusedSaveCue, &kSlotsApartCue,
+                                  &kRefusedSaveApartCue, &kGoneCue, &kLateCue, &kTwiceCue})
+        if (m == *cue) return true;
+    return false;
+}
+
+// With no faults, holds `held` of `first` to `last` and refuses the others as a bad type or id (as
+// the real instrument refuses an empty slot).
+void holdSlots(sim::SimulatedInstrument& instrument, int first, int last, const std::vector<int>& held,
+               sim::ProgramMemory (*program)(int)) {
+    instrument.faults.clear();
+    instrument.absentReason = sim::kNackBadTypeOrId;
+    for (int id = first; id <= last; ++id) instrument.store.objects.erase({sim::kKindProgram, id});
+    for (int id : held) instrument.store.putProgram(id, program(id));
+}
+
 // A cue of the editor, among what came since `seen`, sets the faults of what follows.
 void followCues(sim::InstrumentPorts& ports, std::size_t& seen) {
     sim::SimulatedInstrument& instrument = ports.instrument;
     for (; seen < instrument.received.size(); ++seen) {
         const sim::Bytes& m = instrument.received[seen];
-        const bool cue = m == kSlotsCue || m == kSlotsTwiceCue || m == kSlotsLateTwiceCue || m == kRefusedSaveCue ||
-                         m == kGoneCue || m == kLateCue || m == kTwiceCue;
-        if (cue) instrument.doubledRoute = m == kSlotsTwiceCue || m == kSlotsLateTwiceCue || m == kRefusedSaveCue;
+        const bool apart = m == kSlotsApartCue || m == kRefusedSaveApartCue;
+        if (isCue(m)) {
+            instrument.doubledRoute = m == kSlotsTwiceCue || m == kSlotsLateTwiceCue || m == kRefusedSaveCue || apart;
+            instrument.copyLagMs = apart ? kCopyLagMs : 0;
+        }
+        if (m == kSlotsApartCue) {
+            holdSlots(instrument, kApartFirst, kApartLast, kApartHeld, apartProgram);
+            continue;
+        }
         if (m == kSlotsCue || m == kSlotsTwiceCue || m == kSlotsLateTwiceCue) {
-            instrument.faults.clear();
-            instrument.absentReason = sim::kNackBadTypeOrId;
-            for (int id = kSlotsFirst; id <= kSlotsLast; ++id) instrument.store.objects.erase({sim::kKindProgram, id});
-            for (int id : kSlotsHeld) instrument.store.putProgram(id, slotProgram(id));
+            holdSlots(instrument, kSlotsFirst, kSlotsLast, kSlotsHeld, slotProgram);
             if (m == kSlotsTwiceCue) continue;
             const sim::Fault late{.action = sim::FaultAction::Late, .times = -1, .lateMs = kSlotsLateMs};
             for (const auto kind : {sim::MessageKind::ObjectOpen, sim::MessageKind::ObjectRead}) instrument.faults.set(kind, late);
             continue;
         }
-        if (m == kRefusedSaveCue) {
+        if (m == kRefusedSaveCue || m == kRefusedSaveApartCue) {
             instrument.faults.clear();
             instrument.faults.set(sim::MessageKind::ObjectSave, {.action = sim::FaultAction::Refuse,
                                                                  .code = sim::kNackNoMemToProcess,
@@ -68,6 +95,35 @@ void followCues(sim::InstrumentPorts& ports, std::size_t& seen) {
 bool check(bool ok, const char* what) {
     std::printf("instrument: %s: %s\n", what, ok ? "passed" : "FAILED");
     return ok;
+}
+
+// The programs saved from the message after `from` up to the next cue, in order.
+std::vector<int> savesAfter(const std::vector<sim::Bytes>& received, std::size_t from) {
+    std::vector<int> saved;
+    for (std::size_t i = from + 1; i < received.size() && !isCue(received[i]); ++i) {
+        int id = 0;
+        if (isProgramSave(received[i], id)) saved.push_back(id);
+    }
+    return saved;
+}
+
+// Each send cued to have the save of kRefusedSave refused sent the programs before it once each,
+// in rising order, then that save, and nothing after it.
+bool sendsStoppedAtTheRefusal(const std::vector<sim::Bytes>& received) {
+    bool stopped = true;
+    int sends = 0;
+    for (std::size_t i = 0; i < received.size(); ++i) {
+        if (received[i] != kRefusedSaveCue && received[i] != kRefusedSaveApartCue) continue;
+        ++sends;
+        const std::vector<int> saved = savesAfter(received, i);
+        std::string ids;
+        for (int id : saved) ids += " " + std::to_string(id);
+        std::printf("instrument: saves after the %s cue:%s\n", received[i] == kRefusedSaveCue ? "refused-save" : "refused-save-apart",
+                    ids.c_str());
+        const bool rising = std::adjacent_find(saved.begin(), saved.end(), std::greater_equal<int>()) == saved.end();
+        stopped = stopped && rising && !saved.empty() && saved.back() == kRefusedSave;
+    }
+    return stopped && sends == 2;
 }
 
 }  // namespace
@@ -112,6 +168,7 @@ int main() {
         passed = passed && program.has_value();
     }
     passed = check(passed, "the instrument holds them") && passed;
+    passed = check(sendsStoppedAtTheRefusal(received), "both sends with a refused save stopped at it") && passed;
     std::printf("instrument: %s\n", passed ? "passed" : "FAILED");
     return passed ? 0 : 1;
 }

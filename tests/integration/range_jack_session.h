@@ -11,10 +11,14 @@
 // others as empty slots, every answer late, then every answer twice, then late and twice; each time
 // both stored ones are taken, the empty ones stay empty and the notices say what was taken. Then
 // it sends the bank again over the doubled route, and the instrument refuses the save of its
-// middle program: the send stops there and names the refusal. Last, it receives the eight programs once more, and the instrument's program closes its
-// ports and ends at the open of the fifth: the receive ends at once, says that the port went away,
-// asks nothing, and keeps the four that came. The instrument program checks that the bank's
-// programs came back, one whole object after another.
+// middle program: the send stops there and names the refusal. Then the route's copies come 50 ms
+// after their first, and the editor connects again as at start, learning it from the identity
+// reply's copy: it receives eight programs of which the instrument holds three, and sends the bank
+// again with the same save refused. Last, it receives the eight programs once more, and the
+// instrument's program closes its ports and ends at the open of the fifth: the receive ends at
+// once, says that the port went away, asks nothing, and keeps the four that came. The instrument
+// program checks that the bank's programs came back, one whole object after another, and that each
+// send with the refused save sent nothing after it.
 
 #include <vector>
 
@@ -63,6 +67,19 @@ inline const sim::Bytes kSlotsLateTwiceCue{0xF0, sim::kTestMaker, 0x13, 0xF7};
 // there and says so. The saves of the first send of the bank are the ones the instrument checks.
 inline const sim::Bytes kRefusedSaveCue{0xF0, sim::kTestMaker, 0x14, 0xF7};
 inline constexpr int kRefusedSave = 1100;
+
+// From a copies-apart cue on every message of the instrument arrives twice, the copy kCopyLagMs
+// after its first (a second route of another latency), so that a copy may come after the editor's
+// next request. From the slots-apart cue it holds kApartHeld of kApartFirst to kApartLast and
+// refuses the others as empty slots; from the refused-save-apart cue it refuses the save of
+// kRefusedSave as at the refused-save cue.
+inline constexpr int kCopyLagMs = 50;
+inline constexpr int kApartFirst = 1153;
+inline constexpr int kApartLast = 1160;
+inline const std::vector<int> kApartHeld{1154, 1157, 1160};
+inline sim::ProgramMemory apartProgram(int id) { return sim::ProgramMemory(sim::sampleProgram(id % 100 + 20, 3)); }
+inline const sim::Bytes kSlotsApartCue{0xF0, sim::kTestMaker, 0x15, 0xF7};
+inline const sim::Bytes kRefusedSaveApartCue{0xF0, sim::kTestMaker, 0x16, 0xF7};
 
 // From the gone cue on the instrument answers at once, holds the eight programs, and at the open
 // of the fifth (kEightFirst + kGoneAtOpen) its program closes its ports and ends.

@@ -76,7 +76,16 @@ struct FaultRow {
     // identity reply came twice) or learns it only from the transfer's own copies.
     bool copiesApart = false;
     bool learntAtConnect = false;
+    // Only the answers that name what they answer (the identity reply, infos, data) are doubled:
+    // the copies of the refusals that the route was learnt to owe never come.
+    bool onlyNamedDoubled = false;
 };
+
+// The identity reply, an object's info or a stretch of its data.
+bool namesWhatItAnswers(const sim::Bytes& m) {
+    if (m.size() > 4 && m.u8(1) == 0x7E && m.u8(3) == 0x06 && m.u8(4) == 0x02) return true;
+    return m.size() > 5 && m.u8(4) == 0x5A && (m.u8(5) == sim::kOpInfo || m.u8(5) == sim::kOpData);
+}
 
 // A row of copies apart in time, from a row of its faults.
 FaultRow copiesApart(FaultRow row, bool learntAtConnect) {
@@ -98,6 +107,10 @@ std::vector<FaultRow> receiveFaults() {
                         Where::Nowhere, std::nullopt, Where::Nowhere, true});
         for (const bool atConnect : {true, false})
             rows.push_back(copiesApart({std::string("EmptySlotsRefused_") + name, false, false, reason}, atConnect));
+        FaultRow someDoubled = copiesApart({std::string("EmptySlotsRefused_") + name, false, false, reason}, true);
+        someDoubled.name += "_OnlyNamedAnswersDoubled";
+        someDoubled.onlyNamedDoubled = true;
+        rows.push_back(someDoubled);
     }
     return rows;
 }
@@ -268,6 +281,7 @@ protected:
         instrument().doubledRoute = cell.fault.twice || cell.fault.copiesApart;
         if (cell.fault.copiesApart) {
             instrument().copyLagMs = kCopyLagMs;
+            if (cell.fault.onlyNamedDoubled) instrument().doubles = [](const sim::Bytes& m) { return namesWhatItAnswers(m); };
             const Fault soon{.action = FaultAction::Late, .times = -1, .lateMs = kAnswerMs};
             for (const sim::MessageKind kind : t.late) instrument().faults.set(kind, soon);
         }

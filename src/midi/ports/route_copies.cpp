@@ -94,6 +94,7 @@ bool RouteCopies::takeLearnt() { return std::exchange(learnt_, false); }
 void RouteCopies::forget() {
     times_ = 1;
     learnt_ = false;
+    refusalsOnce_ = false;
     named_.clear();
     forgetOwed();
 }

@@ -51,6 +51,12 @@ public:
     bool answered(const std::string& name, const platform::ByteBuffer& message);
     // Whether answered() learnt more since the last call (asked once by whoever acts on it).
     bool takeLearnt();
+    // How many copies of a refusal are to come (times() - 1); none once a refusal's copies were
+    // awaited in vain (refusalsComeOnce: the route doubles only some messages). A refusal names
+    // nothing, so its copies are not taken by their bytes but by the transfer that waits for them
+    // before its next request.
+    int refusalCopies() const { return refusalsOnce_ ? 0 : times_ - 1; }
+    void refusalsComeOnce() { refusalsOnce_ = true; }
 
     // The instrument is asked anew who it is: the route may have changed. Each message once, and no
     // count kept, until a copy shows more.
@@ -86,6 +92,7 @@ private:
 
     int times_ = 1;
     bool learnt_ = false;
+    bool refusalsOnce_ = false;
     // The copies owed, in two generations: a copy owed since before the last tick of the aging timer
     // is in older_, and is forgotten at the next one (so after one to two answer time-outs).
     Owed owed_;

@@ -213,6 +213,9 @@ public:
     void RouteLearnt();
     // The wait for the copies is over: the transfer asks again (the copies' timer calls it).
     void ResumeAfterCopies();
+    // The copies of the refusal last taken did not come within the answer time-out: the transfer
+    // goes on (the copies' timer calls it).
+    void RefusalCopiesMissed();
 
     // --- sending -------------------------------------------------------------------------------
     // The data message of one chunk of an object: kind, id, the chunk's offset in the object and
@@ -283,6 +286,13 @@ private:
     bool revisiting_ = false;
     bool waitingForCopies_ = false;
     bool refusalsTaken_ = false;  // a refusal came while the transfer ran
+    // The refusal last taken, and how many of its copies are still to come before the next request.
+    platform::ByteBuffer refusalTaken_;
+    int refusalCopiesDue_ = 0;
+    int refusalCopiesAwaited_ = 0;
+    int sendsOfRequest_ = 0;  // how often the request waiting now went out
+    void openAfterRefusal();
+    void refusalCopiesCame();
     // The id to open after `done`: the next of the range, then the ids to ask again; past Range_Hi
     // when none is left.
     int nextId(int done);

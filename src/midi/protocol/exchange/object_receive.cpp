@@ -75,6 +75,11 @@ void IOClass::Receive(const ByteBuffer& message) {
 void IOClass::refused(const ByteBuffer& message) {
     const bool spool = protocolState().SendSpoolON;
     if (spool) handToSpool(message);
+    if (Receive_ON && refusalCopiesDue_ > 0 && message == refusalTaken_) {
+        (void)protocolState().owedAnswers.settleOldest();  // the asking of the request it answers
+        if (--refusalCopiesDue_ == 0) refusalCopiesCame();
+        return;
+    }
     const int reason = message.size() >= kRefusalLength ? message.u8(OM::kReasonByte) : -1;
     if (Receive_ON) refusalsTaken_ = true;
     const std::optional<OwedRequest> answered = protocolState().owedAnswers.settleOldest();
@@ -90,7 +95,37 @@ void IOClass::refused(const ByteBuffer& message) {
     }
     if (!answered || answered->serial != requestSerial_ || waitingForCopies_) return;
     RepeatReqestCancel();
+    refusalTaken_ = message;
     Resp_Nack(reason);
+}
+
+// A refusal names nothing: on a route that delivers every message more than once, one that came
+// after the next request could be taken for its answer. So the next request goes only once every
+// refusal owed to this one has come (each of its askings answered, each answer that many times), or
+// after the answer time-out: then, if not one copy came of a request asked once, the route is known
+// to deliver refusals once (it doubles only some messages) and nothing waits for them again.
+void IOClass::openAfterRefusal() {
+    const int times = portState().routeCopies.refusalCopies() + 1;
+    if (times <= 1) return openNext(Ob_ID);
+    refusalCopiesDue_ = sendsOfRequest_ * times - 1;
+    refusalCopiesAwaited_ = refusalCopiesDue_;
+    std::unique_ptr<platform::Timer>& timer = protocolState().copiesTimer;
+    timer = platform::makeTimer();
+    timer->setPeriod(RequestTransaction::kAnswerTimeoutMs);
+    timer->setAction([] { protocolState().I_O_I.RefusalCopiesMissed(); });
+    timer->setMode(platform::Timer::Mode::Single);
+}
+
+void IOClass::refusalCopiesCame() {
+    if (protocolState().copiesTimer) protocolState().copiesTimer->setMode(platform::Timer::Mode::Off);
+    openNext(Ob_ID);
+}
+
+void IOClass::RefusalCopiesMissed() {
+    if (refusalCopiesDue_ == 0 || !Receive_ON) return;
+    if (sendsOfRequest_ == 1 && refusalCopiesDue_ == refusalCopiesAwaited_) portState().routeCopies.refusalsComeOnce();
+    refusalCopiesDue_ = 0;
+    openNext(Ob_ID);
 }
 
 bool IOClass::settleNamed(int op, const ByteBuffer& message) {
@@ -116,6 +151,7 @@ std::string IOClass::UnansweredText() const {
 void IOClass::owe(int op, int kind, int id, bool again) {
     OwedAnswers& owed = protocolState().owedAnswers;
     if (!again) requestSerial_ = owed.nextSerial();
+    sendsOfRequest_ = again ? sendsOfRequest_ + 1 : 1;
     owed.sent({op, kind, id, requestSerial_});
 }
 
@@ -191,7 +227,7 @@ void IOClass::Resp_Nack(int reason) {
     EndProblem = "Object ID# " + std::to_string(refused) + " was not read: " + OM::NackWords(reason);
     if (!empty) reportRefusal(EndProblem);
     Ob_ID = nextId(refused);
-    openNext(Ob_ID);
+    openAfterRefusal();
 }
 
 int IOClass::nextId(int done) {
@@ -213,6 +249,7 @@ void IOClass::RouteLearnt() {
     givenUpIds_.clear();
     RecBlock.clear();
     Expected_Size = 0;
+    refusalCopiesDue_ = 0;
     RepeatReqestCancel();
     ClockWin::StopTimerRR();
     waitingForCopies_ = true;
@@ -304,6 +341,7 @@ void IOClass::STOP_RECEIVE() {
     ClockWin::StopTimerRR();
     Expected_Size = 0;
     waitingForCopies_ = false;
+    refusalCopiesDue_ = 0;
     if (wasReceiving && Controls_ON) emptyTheEmptyIds();
     if (TransactionResult* result = std::exchange(Result, nullptr)) {
         if (!takenIds_.empty() && !cut_) {

@@ -63,14 +63,21 @@ bool namesItsRequest(const platform::ByteBuffer& message) {
     return op == ObjectMessages::kOpInfo || op == ObjectMessages::kOpData;
 }
 
+bool isRefusal(const platform::ByteBuffer& message) {
+    return message.size() > ObjectMessages::kOpByte && message.u8(4) == DumpFrame::kObjectMessage &&
+           message.u8(ObjectMessages::kOpByte) == ObjectMessages::kOpRefusal;
+}
+
 void complete() {
     protocolState().MINM = protocolState().MIDImex;
     protocolState().MIDImex.clear();
     MIDI_Module::TapSysexReceived(protocolState().MINM);
-    // Once the route is known to double, its own count of the copies owed says which is a copy.
-    const bool rightAfterItself = copyOfTheLast(protocolState().MINM) && !namesItsRequest(protocolState().MINM);
+    // Once the route is known to double, its own count of the copies owed says which is a copy; the
+    // copies of a refusal, which names nothing, are taken by the transfer that waits for them.
+    const platform::ByteBuffer& message = protocolState().MINM;
+    const bool rightAfterItself = copyOfTheLast(message) && !namesItsRequest(message);
     RouteCopies& copies = portState().routeCopies;
-    if (copies.times() > 1 ? copies.isCopy(protocolState().MINM) : rightAfterItself) return;
+    if (copies.times() > 1 ? !isRefusal(message) && copies.isCopy(message) : rightAfterItself) return;
     dispatch(protocolState().MINM);
 }
 
