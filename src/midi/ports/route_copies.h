@@ -10,9 +10,11 @@
 // more often than it was asked for, shows that the route delivers every message that many times,
 // and the program learns it (the MIDI status says so, and the notices once). From then on every
 // message taken is owed that many copies less one: an arrival with the bytes of a message still owed
-// a copy is that copy and goes no further (isCopy). When two answers say the same (two refusals of
-// one reason) the second is taken once the first one's copies have come, so every answer is taken
-// as many times as the instrument sent it, in its order.
+// a copy is that copy and goes no further (isCopy). When two answers say the same (two
+// acknowledgements of one object) the second is taken once the first one's copies have come, so
+// every answer is taken as many times as the instrument sent it, in its order. A refusal names
+// nothing: the router leaves its copies to the transfer that took it, which waits for them before
+// its next request (refusalCopies).
 //
 // Copies owed are forgotten after the answer time-out (a route may double only some messages), and
 // what was learnt is forgotten when the instrument is asked anew who it is (the route may have
