@@ -22,7 +22,9 @@
 //                                  every message it sends arrives twice (a doubled route), and it
 //                                  refuses the save of program ID (it has no memory free for it)
 //
-// Before the fault, --programs ID,ID,... chooses the programs it holds in place of 1025 to 1032.
+// Before the fault, --programs ID,ID,... chooses the programs it holds in place of 1025 to 1032,
+// and --copies-apart MS has every message it sends arrive twice, the copy MS milliseconds after its
+// first (two routes of different latency to the program's input).
 //
 // Besides a person, the tests of the real program on an X server run it: with --silent-reads the
 // quit while the question about an unanswered request stands (quit_with_question_test.sh), and
@@ -143,17 +145,31 @@ void fill(sim::InstrumentStore& store, const std::vector<int>& programs) {
 
 }  // namespace
 
+// --copies-apart MS: the copies' distance, or 0 for none.
+int copiesApart(int& argc, char**& argv) {
+    if (argc < 3 || std::string(argv[1]) != "--copies-apart") return 0;
+    const int ms = std::atoi(argv[2]);
+    argc -= 2;
+    argv += 2;
+    return ms;
+}
+
 int main(int argc, char** argv) {
     const char* name = argv[0];
     const std::vector<int> programs = programIds(argc, argv);
+    const int copyLagMs = copiesApart(argc, argv);
     const Choice choice = chosen(argc, argv);
     if (!choice.valid) {
-        std::fprintf(stderr, "usage: %s [--programs ID,...] [--late MS | --twice | --silent | --silent-reads | --refuse CODE | --refuse-reads CODE | --other-id | --leave-after N | --doubled-refusing-save ID]\n", name);
+        std::fprintf(stderr, "usage: %s [--programs ID,...] [--copies-apart MS] [--late MS | --twice | --silent | --silent-reads | --refuse CODE | --refuse-reads CODE | --other-id | --leave-after N | --doubled-refusing-save ID]\n", name);
         return 2;
     }
     jack_instrument::Program program;
     if (!program.start()) return 1;
     fill(program.instrument().store, programs);
+    if (copyLagMs > 0) {
+        program.instrument().doubledRoute = true;
+        program.instrument().copyLagMs = copyLagMs;
+    }
     if (choice.savesOnly) {
         program.instrument().doubledRoute = true;
         program.instrument().faults.set(sim::MessageKind::ObjectSave, choice.fault);
