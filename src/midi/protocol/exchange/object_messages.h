@@ -54,6 +54,7 @@ constexpr std::size_t kLengthByte = 14;
 constexpr std::size_t kPackedByte = 17;
 constexpr std::size_t kDataOverhead = 20;  // a data message without its packed chunk
 constexpr std::size_t kInfoNameByte = 15;
+constexpr std::size_t kInfoLength = kInfoNameByte + ObjectKinds::kNameLength + 1;  // a whole info reply
 
 // Refusal reasons.
 constexpr int kNackBadChecksum = 2;

@@ -26,8 +26,6 @@ namespace OM = ObjectMessages;
 namespace {
 
 constexpr std::size_t kRefusalLength = 9;  // F0 07 model device 5A 03 00 reason F7
-constexpr std::size_t kInfoLength = OM::kInfoNameByte + ObjectKinds::kNameLength + 1;
-const char* const kWaitingForCopiesText = "Waiting for the copies of the instrument's answers, then asking again";
 
 // A data acknowledge or refusal, for the spool being sent.
 void handToSpool(const ByteBuffer& message) {
@@ -37,7 +35,6 @@ void handToSpool(const ByteBuffer& message) {
 }  // namespace
 
 namespace ObjectModule {
-
 
 }  // namespace ObjectModule
 
@@ -99,35 +96,6 @@ void IOClass::refused(const ByteBuffer& message) {
     Resp_Nack(reason);
 }
 
-// A refusal names nothing: on a route that delivers every message more than once, one that came
-// after the next request could be taken for its answer. So the next request goes only once every
-// refusal owed to this one has come (each of its askings answered, each answer that many times), or
-// after the answer time-out: then, if not one copy came of a request asked once, the route is known
-// to deliver refusals once (it doubles only some messages) and nothing waits for them again.
-void IOClass::openAfterRefusal() {
-    const int times = portState().routeCopies.refusalCopies() + 1;
-    if (times <= 1) return openNext(Ob_ID);
-    refusalCopiesDue_ = sendsOfRequest_ * times - 1;
-    refusalCopiesAwaited_ = refusalCopiesDue_;
-    std::unique_ptr<platform::Timer>& timer = protocolState().copiesTimer;
-    timer = platform::makeTimer();
-    timer->setPeriod(RequestTransaction::kAnswerTimeoutMs);
-    timer->setAction([] { protocolState().I_O_I.RefusalCopiesMissed(); });
-    timer->setMode(platform::Timer::Mode::Single);
-}
-
-void IOClass::refusalCopiesCame() {
-    if (protocolState().copiesTimer) protocolState().copiesTimer->setMode(platform::Timer::Mode::Off);
-    openNext(Ob_ID);
-}
-
-void IOClass::RefusalCopiesMissed() {
-    if (refusalCopiesDue_ == 0 || !Receive_ON) return;
-    if (sendsOfRequest_ == 1 && refusalCopiesDue_ == refusalCopiesAwaited_) portState().routeCopies.refusalsComeOnce();
-    refusalCopiesDue_ = 0;
-    openNext(Ob_ID);
-}
-
 bool IOClass::settleNamed(int op, const ByteBuffer& message) {
     if (message.size() <= OM::kIdByte + 1) return false;
     const auto kind = static_cast<int>(OM::readGroups(message, OM::kKindByte, 2));
@@ -166,7 +134,7 @@ bool IOClass::answersReceive(const ByteBuffer& message) const {
     const bool data = message.u8(OM::kOpByte) == OM::kOpData;
     const bool afterDelete = !Receive_ON && !data && Action_Type == OM::kActionDelete;
     if (!Receive_ON && !afterDelete) return false;
-    if (message.size() < (data ? OM::kDataOverhead : kInfoLength)) {
+    if (message.size() < (data ? OM::kDataOverhead : OM::kInfoLength)) {
         reportProblem("Object message too short: " + std::to_string(message.size()) + " bytes");
         return false;
     }
@@ -189,18 +157,6 @@ bool IOClass::takenBefore(const ByteBuffer& message) const {
     const auto received = static_cast<long>(RecBlock.size());
     if (received > 0 && offset + length <= received) return true;
     return offset != received && portState().routeCopies.times() > 1;
-}
-
-// An info or data reply that arrived again after its request was answered: a copy (route_learning.h).
-bool IOClass::copyOfNamed(const ByteBuffer& message) {
-    const bool data = message.u8(OM::kOpByte) == OM::kOpData;
-    if (message.size() < (data ? OM::kDataOverhead : kInfoLength)) return false;
-    const auto kind = static_cast<int>(OM::readGroups(message, OM::kKindByte, 2));
-    const auto id = static_cast<int>(OM::readGroups(message, OM::kIdByte, 2));
-    const std::string name =
-        data ? RouteLearning::DataName(kind, id, OM::readGroups(message, OM::kOffsetByte, 3), OM::readGroups(message, OM::kLengthByte, 3))
-             : RouteLearning::InfoName(kind, id);
-    return RouteLearning::Answered(name, message);
 }
 
 void IOClass::Resp_Dack(const ByteBuffer& message) {
@@ -237,43 +193,6 @@ int IOClass::nextId(int done) {
     const int id = revisit_.front();
     revisit_.pop_front();
     return id;
-}
-
-void IOClass::RouteLearnt() {
-    // Only an answer that names nothing can be taken for another request's: a transfer that has
-    // taken none decided nothing a copy could have made, and the copies of named answers are known
-    // by their names.
-    if (!Receive_ON || !refusalsTaken_) return;
-    for (const std::vector<int>* decided : {&emptyIds_, &givenUpIds_}) revisit_.insert(revisit_.end(), decided->begin(), decided->end());
-    emptyIds_.clear();
-    givenUpIds_.clear();
-    RecBlock.clear();
-    Expected_Size = 0;
-    refusalCopiesDue_ = 0;
-    RepeatReqestCancel();
-    ClockWin::StopTimerRR();
-    waitingForCopies_ = true;
-    if (Controls_ON) showStatus(kWaitingForCopiesText);
-    std::unique_ptr<platform::Timer>& timer = protocolState().copiesTimer;
-    timer = platform::makeTimer();
-    timer->setPeriod(RequestTransaction::kAnswerTimeoutMs);
-    timer->setAction([] { protocolState().I_O_I.ResumeAfterCopies(); });
-    timer->setMode(platform::Timer::Mode::Single);
-}
-
-void IOClass::ResumeAfterCopies() {
-    if (!std::exchange(waitingForCopies_, false) || !Receive_ON) return;
-    portState().routeCopies.forgetOwed();
-    openUnanswered_ = false;  // the open goes out as a request of its own
-    Ob_ID = openedId_ >= 0 ? openedId_ : Ob_ID;
-    openNext(Ob_ID);
-}
-
-// The ids the transfer told empty are emptied in the store at its end, once no copy can have told
-// them so: the ones the route's learning had asked again are among them only if they were empty again.
-void IOClass::emptyTheEmptyIds() const {
-    for (const int id : emptyIds_)
-        if (std::find(takenIds_.begin(), takenIds_.end(), id) == takenIds_.end()) Clean_Object(rangeKind_, id);
 }
 
 void IOClass::openNext(int id) {

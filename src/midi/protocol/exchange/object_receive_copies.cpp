@@ -1,0 +1,107 @@
+// How a receive transfer meets a route that delivers every message from the instrument more than
+// once (midi/ports/route_copies.h): a named answer that came again is a copy; a refusal's copies are
+// taken before the next request; what was decided on a refusal before the route was learnt is asked
+// again after the copies still on their way have come; and the ids told empty are emptied in the
+// store only at the end.
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "codec/object_kinds.h"
+#include "midi/ports/port_state.h"
+#include "midi/protocol/exchange/object_messages.h"
+#include "midi/protocol/exchange/protocol_state.h"
+#include "midi/protocol/exchange/request_repeat.h"
+#include "midi/protocol/exchange/request_transaction.h"
+#include "midi/protocol/exchange/route_learning.h"
+#include "platform/events/timer.h"
+
+using platform::ByteBuffer;
+namespace OM = ObjectMessages;
+
+namespace {
+
+const char* const kWaitingForCopiesText = "Waiting for the copies of the instrument's answers, then asking again";
+
+// The copies' timer runs once, for the answer time-out, then `action`.
+void armCopiesTimer(void (*action)()) {
+    std::unique_ptr<platform::Timer>& timer = protocolState().copiesTimer;
+    timer = platform::makeTimer();
+    timer->setPeriod(RequestTransaction::kAnswerTimeoutMs);
+    timer->setAction(action);
+    timer->setMode(platform::Timer::Mode::Single);
+}
+
+}  // namespace
+
+// An info or data reply that arrived again after its request was answered: a copy (route_learning.h).
+bool IOClass::copyOfNamed(const ByteBuffer& message) {
+    const bool data = message.u8(OM::kOpByte) == OM::kOpData;
+    if (message.size() < (data ? OM::kDataOverhead : OM::kInfoLength)) return false;
+    const auto kind = static_cast<int>(OM::readGroups(message, OM::kKindByte, 2));
+    const auto id = static_cast<int>(OM::readGroups(message, OM::kIdByte, 2));
+    const std::string name =
+        data ? RouteLearning::DataName(kind, id, OM::readGroups(message, OM::kOffsetByte, 3), OM::readGroups(message, OM::kLengthByte, 3))
+             : RouteLearning::InfoName(kind, id);
+    return RouteLearning::Answered(name, message);
+}
+
+// A refusal names nothing: on a route that delivers every message more than once, one that came
+// after the next request could be taken for its answer. So the next request goes only once every
+// refusal owed to this one has come (each of its askings answered, each answer that many times), or
+// after the answer time-out: then, if not one copy came of a request asked once, the route is known
+// to deliver refusals once (it doubles only some messages) and nothing waits for them again.
+void IOClass::openAfterRefusal() {
+    const int times = portState().routeCopies.refusalCopies() + 1;
+    if (times <= 1) return openNext(Ob_ID);
+    refusalCopiesDue_ = sendsOfRequest_ * times - 1;
+    refusalCopiesAwaited_ = refusalCopiesDue_;
+    armCopiesTimer([] { protocolState().I_O_I.RefusalCopiesMissed(); });
+}
+
+void IOClass::refusalCopiesCame() {
+    if (protocolState().copiesTimer) protocolState().copiesTimer->setMode(platform::Timer::Mode::Off);
+    openNext(Ob_ID);
+}
+
+void IOClass::RefusalCopiesMissed() {
+    if (refusalCopiesDue_ == 0 || !Receive_ON) return;
+    if (sendsOfRequest_ == 1 && refusalCopiesDue_ == refusalCopiesAwaited_) portState().routeCopies.refusalsComeOnce();
+    refusalCopiesDue_ = 0;
+    openNext(Ob_ID);
+}
+
+void IOClass::RouteLearnt() {
+    // Only an answer that names nothing can be taken for another request's: a transfer that has
+    // taken none decided nothing a copy could have made, and the copies of named answers are known
+    // by their names.
+    if (!Receive_ON || !refusalsTaken_) return;
+    for (const std::vector<int>* decided : {&emptyIds_, &givenUpIds_}) revisit_.insert(revisit_.end(), decided->begin(), decided->end());
+    emptyIds_.clear();
+    givenUpIds_.clear();
+    RecBlock.clear();
+    Expected_Size = 0;
+    refusalCopiesDue_ = 0;
+    RepeatReqestCancel();
+    ClockWin::StopTimerRR();
+    waitingForCopies_ = true;
+    if (Controls_ON) showStatus(kWaitingForCopiesText);
+    armCopiesTimer([] { protocolState().I_O_I.ResumeAfterCopies(); });
+}
+
+void IOClass::ResumeAfterCopies() {
+    if (!std::exchange(waitingForCopies_, false) || !Receive_ON) return;
+    portState().routeCopies.forgetOwed();
+    openUnanswered_ = false;  // the open goes out as a request of its own
+    Ob_ID = openedId_ >= 0 ? openedId_ : Ob_ID;
+    openNext(Ob_ID);
+}
+
+// The ids the transfer told empty are emptied in the store at its end, once no copy can have told
+// them so: the ones the route's learning had asked again are among them only if they were empty again.
+void IOClass::emptyTheEmptyIds() const {
+    for (const int id : emptyIds_)
+        if (std::find(takenIds_.begin(), takenIds_.end(), id) == takenIds_.end()) Clean_Object(rangeKind_, id);
+}
