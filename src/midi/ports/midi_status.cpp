@@ -161,7 +161,10 @@ void checkConnections() {
 }
 
 void tellRouteCopies() {
-    if (const std::string words = portState().routeCopies.words(); !words.empty()) platform::notices().add(words);
+    // Said once: learnt again at the next connect, the same words stay in the status alone.
+    const std::string words = portState().routeCopies.words();
+    if (!words.empty() && words != portState().toldRouteCopies) platform::notices().add(words);
+    portState().toldRouteCopies = words;
     const std::string status = midiStatus();
     if (status == portState().lastMidiStatus) return;
     portState().lastMidiStatus = status;

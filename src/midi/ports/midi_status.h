@@ -54,7 +54,7 @@ std::string offLineText(const std::string& consequence = {});
 void checkConnections();
 
 // The route was learnt to deliver every message more than once (route_copies.h): the notices say
-// so once, and the status, which has a line for it while the instrument's ports are in use, is
+// so once (not again when the same is learnt at the next connect), and the status, which has a line for it while the instrument's ports are in use, is
 // announced at once.
 void tellRouteCopies();
 

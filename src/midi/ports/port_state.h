@@ -99,6 +99,7 @@ struct PortState {
     // How many times each message from the instrument arrives, and the copies still owed
     // (route_copies.h): learnt by the protocol, shown in the MIDI status.
     RouteCopies routeCopies;
+    std::string toldRouteCopies;  // what the notices last said of it
     // Identity_Module: the connection text the windows show, none while off line.
     std::optional<std::string> connectionText;
 };
