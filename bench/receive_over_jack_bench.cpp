@@ -6,8 +6,9 @@
 // infos, refusals and data) take on the wire at USB-MIDI speed.
 //
 // Each open and each read waits for the instrument's answer; each such round trip takes the JACK
-// server's cycles, two when the instrument answers from its own thread (see send_bench.cpp): the
-// floor the cycles a request took are shown against.
+// server's cycles (see send_bench.cpp): one where the answer is short and makes its port's run in
+// the cycle the request came in, more where it is longer than the port's MIDI buffer takes in a
+// cycle, as a stretch of a program's data is. The cycles a request took are shown beside the row.
 //
 // A row fails when the store does not hold what the instrument holds (the stored programs with the
 // instrument's bytes, the empty slots emptied) or when what the instrument received is not what
@@ -25,8 +26,6 @@
 #include "wire_time.h"
 
 namespace {
-
-constexpr double kFloorCycles = 2;  // a request and its answer, answered from a thread
 
 void failRow(benchmark::State& state, const std::string& why) {
     std::fprintf(stderr, "%s\n", why.c_str());
@@ -52,8 +51,7 @@ void receiveRange(benchmark::State& state, const std::string& job, const std::ve
     const double cycleMs = figures["cycle_us"] / 1000;
     bench::reportPair(state, {job + ", jackd's defaults", "its bytes on the wire, USB-MIDI", figures["receive_ms"],
                               bench::usbWireMs(bytes)});
-    bench::reportPair(state, {"  cycles of the server a request took", "the floor, one round trip from a thread",
-                              figures["receive_ms"] / requests / cycleMs, kFloorCycles, 0, "cycles", "round_trip"});
+    bench::reportFigure("  cycles of the server a request took", figures["receive_ms"] / requests / cycleMs, "cycles");
     bench::reportFigure("  until the dialog closed (its close delay after the end)", figures["closed_ms"], "ms");
     bench::reportNote(job + ": " + std::to_string(static_cast<int>(figures["taken"])) + " programs taken, " +
                       std::to_string(static_cast<int>(figures["empty"])) + " ids empty; " +
