@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/composition/open_window_views.h"
+#include "codec/object_kinds.h"
 #include "jack_editor.h"
 #include "jack_editor_midi.h"
 #include "manual_loop_session.h"
@@ -36,16 +37,31 @@ namespace {
 constexpr auto kPatience = std::chrono::seconds(90);
 constexpr int kNoMoreAnswer = 1;    // do not ask the silent instrument once more
 
+// The sentence of the MIDI status and the notices while every message arrives twice.
+constexpr const char* kTwiceWords =
+    "Every message from the instrument arrives twice: two routes connect it to the editor's input.";
+
+// Records the notices, and counts over the whole run those that say every message arrives twice
+// (the steps clear the log).
+class RunNotices : public platform::RecordingNotices {
+public:
+    void add(const std::string& text) override {
+        twiceTold += text == kTwiceWords ? 1 : 0;
+        RecordingNotices::add(text);
+    }
+    int twiceTold = 0;
+};
+
 class Session : public jack_editor::ManualLoopSession {
 public:
     Session() : ManualLoopSession(kPatience) { platform::setNotices(&notices_); }
     ~Session() { platform::setNotices(nullptr); }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
-    platform::RecordingNotices& notices() { return notices_; }
+    RunNotices& notices() { return notices_; }
 
 private:
-    platform::RecordingNotices notices_;
+    RunNotices notices_;
 };
 
 // What a dialog showed.
@@ -247,23 +263,24 @@ bool receiveSlots(Session& session, ZR5Class& store, const sim::Bytes& how, cons
     return check(!toldSuccess || arrived, "a success is told only when nothing was lost") && passed;
 }
 
-// The sentence of the MIDI status and the notices while every message arrives twice.
-constexpr const char* kTwiceWords =
-    "Every message from the instrument arrives twice: two routes connect it to the editor's input.";
-
 bool statusSaysTwice() { return MIDI_OSX_Module::midiStatus().find(kTwiceWords) != std::string::npos; }
 
 // The instrument cued to send each copy kCopyLagMs after its first; the editor connects again as it
 // does at start (it asks the instrument who it is) and learns from the reply's copy that the route
-// delivers every message twice: the MIDI status says so.
+// delivers every message twice: the MIDI status says so. The notices said so when the run first
+// learnt it (the receive of every answer twice), and say it not again.
 bool connectOverCopiesApart(Session& session, const sim::Bytes& how) {
     cue(session, how);
     MIDI_Module::POLL();
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
     session.runUntil([&] { return editState().offline || std::chrono::steady_clock::now() > end; });
     jack_editor::runFor(session, std::chrono::milliseconds(kCopyLagMs + kAnswersSettleMs));  // the reply's copy comes
-    const bool online = check(editState().offline, "connected again over the route whose copies come 50 ms apart");
-    return check(statusSaysTwice(), "the MIDI status says that every message arrives twice") && online;
+    std::printf("editor: connected again: the notices said %d times in the run that every message arrives twice\n",
+                session.notices().twiceTold);
+    bool passed = check(editState().offline, "connected again over the route whose copies come 50 ms apart");
+    passed = check(statusSaysTwice(), "the MIDI status says that every message arrives twice") && passed;
+    return check(session.notices().twiceTold == 1, "the notices have said so once in the run, not again at this connect") &&
+           passed;
 }
 
 // Programs of the editor's own at kApartFirst to kApartLast, unlike the instrument's.
@@ -277,7 +294,7 @@ constexpr const char* kApartReceived = "Received 3 programs: 1154, 1157, 1160. 5
 // programs of its own at every id, the instrument holds 1154, 1157 and 1160. The three arrive with
 // the instrument's bytes in place of the editor's, which are never emptied on the way; the five
 // empty ones are told empty and emptied; the dialog closes with no question standing; the notices
-// say what was taken and, once, that every message arrives twice.
+// say what was taken.
 bool receiveSlotsApart(Session& session, ZR5Class& store) {
     for (int id = kApartFirst; id <= kApartLast; ++id) store.Program(id).DATA = editorsOwnProgram(id).bytes();
     session.notices().log.clear();
@@ -302,29 +319,26 @@ bool receiveSlotsApart(Session& session, ZR5Class& store) {
             emptyOnesEmpty = emptyOnesEmpty && store.Program(id).DATA.empty();
     for (int id : emptied) std::printf("editor: slots apart: the editor's copy of ID# %d was emptied\n", id);
     bool saysWhatCame = false;
-    int saysTwice = 0;
     for (const platform::Notice& notice : session.notices().log.notices()) {
         std::printf("editor: slots apart: notice: %s\n", notice.text.c_str());
         saysWhatCame = saysWhatCame || notice.text == kApartReceived;
-        saysTwice += notice.text == kTwiceWords ? 1 : 0;
     }
     std::printf("editor: slots apart: status \"%s\", window %s\n", shown.status.c_str(), shown.closed ? "closed" : "open");
     passed = check(arrived, "the stored programs 1154, 1157 and 1160 arrive with the instrument's bytes") && passed;
     passed = check(emptied.empty(), "the editor's copies of them are replaced, never emptied") && passed;
     passed = check(emptyOnesEmpty, "the five empty ones are emptied in the editor") && passed;
     passed = check(shown.closed && session.dialogs().standing().empty(), "the dialog closes and no question stands") && passed;
-    passed = check(saysWhatCame, std::string("the notices say \"") + kApartReceived + "\"") && passed;
-    return check(saysTwice == 1, "the notices say once that every message arrives twice") && passed;
+    return check(saysWhatCame, std::string("the notices say \"") + kApartReceived + "\"") && passed;
 }
 
-// The bank sent again over a doubled route, the save of its middle program refused: the send
+// The user programs sent again over a doubled route, the save of 1100 among them refused: the send
 // stops at it, says the instrument refused it and why, and counts what reached the instrument.
 bool sendWithARefusedSave(Session& session, ZR5Class& store, const char* name) {
-    // The bank's programs the editor holds by now go in rising order; those before the refused one
-    // reach the instrument.
+    // The send takes every user program the editor holds, in rising order; those before the refused
+    // one reach the instrument.
     int held = 0;
     int before = 0;
-    for (int id = 1025; id <= 1152; ++id) {
+    for (int id = Loader_declar::Bank_USER_Prg_start(); id <= Loader_declar::Bank_USER_Prg_end(); ++id) {
         if (store.Program(id).DATA.empty()) continue;
         ++held;
         before += id < kRefusedSave ? 1 : 0;
