@@ -123,6 +123,11 @@ TEST_F(ProgramCommonBlockTest, SpecialByteCodings) {
         {"16-bit song 7-8", {{7, 0x01}, {8, 0x02}}, {{8, 258}}, {{7, 0x01}, {8, 0x02}}},
         {"16-bit insert 84-85", {{84, 0x04}, {85, 0x01}}, {{84, 1025}}, {{84, 0x04}, {85, 0x01}}},
         {"255/255 pair", {{96, 0xFF}, {97, 0xFF}}, {{96, 65535}}, {{96, 0xFF}, {97, 0xFF}}},
+        // the global LFO's minimum rate: -4..-1 as their low 8 bits, any other byte as it is
+        {"min rate 72 of -4", {{72, 252}}, {{72, -4}}, {{72, 252}}},
+        {"min rate 72 of -1", {{72, 255}}, {{72, -1}}, {{72, 255}}},
+        {"min rate 72 of 184", {{72, 184}}, {{72, 184}}, {{72, 184}}},
+        {"min rate 72 beyond the range is held to 184", {{72, 200}}, {{72, 184}}, {{72, 184}}},
     };
     for (const Case& c : cases) {
         ByteBuffer block(133);

@@ -32,6 +32,9 @@ TEST(StoredProgramParameters, CommonWritesStoreTheirBytesAndReadBack) {
         // values beyond what the rule holds are clamped, never wrapped
         {37, -1, 300, 62, 127, 127},      {37, -1, -300, 62, 128, -128},  {86, 200, 200, 111, 255, 127},
         {84, -1, 70000, 109, 255, 65535}, {5, -1, 999, 30, 255, 255},     {41, -1, 255, 66, 254, 254},
+        // the global LFO's minimum rate: its low 8 bits, 252..255 read back as -4..-1
+        {72, -1, -4, 97, 252, -4},        {72, -1, -1, 97, 255, -1},      {72, -1, 184, 97, 184, 184},
+        {72, -1, -9, 97, 252, -4},        {72, 200, -1, 97, 255, -1},
     };
     for (const Case& c : cases) {
         ObjProgramClass p = program();

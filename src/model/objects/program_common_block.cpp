@@ -61,7 +61,7 @@ int expandedValue(const pc::BytePlace& b, const ByteBuffer& c) {
     switch (b.encoding) {
         case Encoding::Signed:
         case Encoding::OutGain: return asSigned(byte);
-        case Encoding::LfoMinRate: return lfo_rate_coding::decodeMinRate(byte);
+        case Encoding::LfoMinRate: return lfo_rate_coding::decodeCommonMinRate(byte);
         case Encoding::LowBitOfByte: return byte % 2;
         case Encoding::Word16: return 256 * byte + byteAt(c, b.secondByte);
         case Encoding::Field: return (byte >> b.firstBit) & ((1 << b.width()) - 1);
@@ -85,7 +85,7 @@ void collectValue(const pc::BytePlace& b, int value, ByteBuffer& c) {
         case Encoding::LayerCount: setByte(c, b.byte, value); break;  // low 8 bits: +256 when negative
         case Encoding::NoneAble:
         case Encoding::LowBitOfByte: setByte(c, b.byte, value < 0 ? 255 : value); break;
-        case Encoding::LfoMinRate: setByte(c, b.byte, lfo_rate_coding::encodeMinRate(value)); break;
+        case Encoding::LfoMinRate: setByte(c, b.byte, lfo_rate_coding::encodeCommonMinRate(value)); break;
         case Encoding::OutGain:
             setByte(c, b.secondByte, value < 0 ? 255 : 0);
             setByte(c, b.byte, value);

@@ -37,7 +37,7 @@ enum class Encoding {
     LowBitOfByte,   // value = bit 0; written as the whole byte (255 when negative)
     Word16,         // high byte at `byte`, low byte at `secondByte`
     OutGain,        // signed byte; its sign (255 or 0) also goes into `secondByte`, never read
-    LfoMinRate,     // an LFO's minimum rate: 0..184 as they are, -4..-1 as 185..188
+    LfoMinRate,     // an LFO's minimum rate: its low 8 bits, 252..255 read back as -4..-1
     Field,          // value = bits firstBit..lastBit
     InvertedField,  // a one-bit switch that is on while its bit is clear
     Member,         // a named field of the program (the categories), written back
@@ -139,7 +139,7 @@ constexpr ProgramCommonParameter addressOnly(int number, Address a, unsigned win
     return unshown(number, kNoPlace, a, windows);
 }
 // A program-global row in the place of a layer parameter: its byte is its number, coded as the
-// layer's byte is (a minimum rate as the layer's LFO holds it).
+// layer's byte is, but for a minimum rate, which the common block holds as its low 8 bits.
 constexpr ProgramCommonParameter global(int number, const char* name, int layer, Address a) {
     const layer_parameters::LayerParameter& l = layer_parameters::at(layer);
     const Encoding coding = l.block.encoding == layer_parameters::Encoding::LfoMinRate ? E::LfoMinRate : E::Unsigned;

@@ -99,7 +99,7 @@ void ObjProgramClass::PAR_SET_Common(int number, int value) {
     switch (place->rule) {
     case Rule::Plain: setByte(at, std::clamp(value, 0, 255)); break;
     case Rule::Signed: setByte(at, asSignedByte(value)); break;
-    case Rule::MinRate: setByte(at, lfo_rate_coding::encodeMinRate(value)); break;
+    case Rule::MinRate: setByte(at, lfo_rate_coding::encodeCommonMinRate(value)); break;
     case Rule::NoneAble:
     case Rule::Switch2: setByte(at, noneAble(value)); break;
     case Rule::Word: setWord(at, std::clamp(value, 0, 65535)); break;
@@ -124,7 +124,7 @@ int ObjProgramClass::PAR_GET_Common(int number) const {
     case Rule::Plain:
     case Rule::LayerCount: return byte;
     case Rule::Signed: return signedByte(byte);
-    case Rule::MinRate: return lfo_rate_coding::decodeMinRate(byte);
+    case Rule::MinRate: return lfo_rate_coding::decodeCommonMinRate(byte);
     case Rule::NoneAble: return byte == 255 ? -1 : byte;
     case Rule::Word: return wordAt(at);
     case Rule::Field: return (byte >> place->bit) & ((1 << place->width) - 1);

@@ -56,7 +56,7 @@ std::set<int> elementsWithAPlace() {
 // holds both ends of its range. Two codings differ from the range, as the block is laid out: the
 // controller numbers (40 to 51) store "none" (-1) as 255 and read it back as 255; and the control and
 // modulation sources (up to 998 and 1000) keep the low 8 bits in their byte, as in the layer block.
-// The global LFO's "Min Rate" (72) is coded as the layer's LFO codes it, so -4 reads back as -4.
+// The global LFO's "Min Rate" (72) keeps the low 8 bits of -4..-1 and reads them back as -4..-1.
 TEST(ProgramCommonConsistency, ControlRowsHaveAPlaceThatHoldsTheirRange) {
     const std::set<int> placed = elementsWithAPlace();
     const std::map<int, int> readBack = {{-1, 255}, {-2, 254}, {-3, 253}, {-4, 252}};
