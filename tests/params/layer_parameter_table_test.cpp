@@ -210,6 +210,11 @@ TEST_F(LayerParameterTableTest, FunctionSlotsAndDspBlocksGetTheirCodesAndNumbers
 // range that nothing has set.
 TEST_F(LayerParameterTableTest, LayerBoundsStartFromTheRowRanges) {
     using namespace New_ProgramModule;
+    const auto rowMax = [](int element) {
+        for (const ProgramTables::DescriptorRow& row : layerParameterRows())
+            if (row.element == element) return row.max;
+        return -1;
+    };
     for (int channel = 0; channel < 16; ++channel) {
         for (int layer = 0; layer <= 32; ++layer) {
             SCOPED_TRACE(std::to_string(channel) + "/" + std::to_string(layer));
@@ -217,8 +222,8 @@ TEST_F(LayerParameterTableTest, LayerBoundsStartFromTheRowRanges) {
             EXPECT_EQ(parameterState().PRG_LAY_MAX_2[channel][layer], 127);
             EXPECT_EQ(parameterState().PRG_LAY_MIN_218[channel][layer], -128);
             EXPECT_EQ(parameterState().PRG_LAY_MAX_218[channel][layer], 127);
-            EXPECT_EQ(parameterState().PRG_LAY_MAX_278[channel][layer], layerControl(278)->Max);
-            EXPECT_EQ(parameterState().PRG_LAY_MAX_279[channel][layer], layerControl(279)->Max);
+            EXPECT_EQ(parameterState().PRG_LAY_MAX_278[channel][layer], rowMax(278));
+            EXPECT_EQ(parameterState().PRG_LAY_MAX_279[channel][layer], rowMax(279));
         }
     }
 }

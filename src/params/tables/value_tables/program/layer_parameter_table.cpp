@@ -102,19 +102,19 @@ void numberBlocks() {
 // edited against a range that nothing has set yet. The coarse pitch starts where a timbre shift of 0
 // puts it, on the transposition's whole range: its row's own 0..127 would refuse a negative pitch
 // until a shift had been stored.
-void seedBounds() {
-    // The elements whose ranges the layer bounds start from.
-    const StSVirPRGCont& xpose = *layerControl(layer_parameters::kXPose);
-    const int aux1Max = layerControl(layer_parameters::kAux1Send)->Max;
-    const int aux2Max = layerControl(layer_parameters::kAux2Send)->Max;
+void seedBounds(const RowIndex& rows) {
+    // The rows whose ranges the layer bounds start from.
+    const DescriptorRow& xpose = *rows[layer_parameters::kXPose];
+    const int aux1Max = rows[layer_parameters::kAux1Send]->max;
+    const int aux2Max = rows[layer_parameters::kAux2Send]->max;
     for (int channel = 0; channel < kChannels; ++channel) {
         for (int layer = 0; layer < kLayerCells; ++layer) {
-            programTablesState().PRG_LAY_MIN_218[channel][layer] = xpose.Min;
-            programTablesState().PRG_LAY_MAX_218[channel][layer] = xpose.Max;
+            programTablesState().PRG_LAY_MIN_218[channel][layer] = xpose.min;
+            programTablesState().PRG_LAY_MAX_218[channel][layer] = xpose.max;
             programTablesState().PRG_LAY_MAX_278[channel][layer] = aux1Max;
             programTablesState().PRG_LAY_MAX_279[channel][layer] = aux2Max;
-            programTablesState().PRG_LAY_MIN_2[channel][layer] = xpose.Min;
-            programTablesState().PRG_LAY_MAX_2[channel][layer] = xpose.Max;
+            programTablesState().PRG_LAY_MIN_2[channel][layer] = xpose.min;
+            programTablesState().PRG_LAY_MAX_2[channel][layer] = xpose.max;
         }
     }
 }
@@ -137,7 +137,7 @@ void Initialize_STSLAY() {
     }
     for (const DirectStore& store : kFunctionSlotCodes) applyStore(*layerControl(store.element), store);
     numberBlocks();
-    seedBounds();
+    seedBounds(rows);
 }
 
 std::span<const ElementRun> layerControlRuns() { return kCreated; }

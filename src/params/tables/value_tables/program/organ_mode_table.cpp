@@ -70,7 +70,7 @@ void Initialize_STSQH7() {
     for (const DescriptorSection& section : kOrganSections) {
         defineSection(section, organControl, rowAt, ParameterDomains::kOrganMode);
     }
-    programTablesState().PRG_QH7_MAX_8.fill(organControl(kFirstDrawbar)->Max);
+    programTablesState().PRG_QH7_MAX_8.fill(rowAt(kFirstDrawbar)->max);  // the drawbars' row, not their control
 }
 
 std::span<const DescriptorSection> organSections() { return kOrganSections; }

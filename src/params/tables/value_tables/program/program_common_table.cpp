@@ -63,11 +63,10 @@ StSVirPRGCont* commonControl(int element) {
     return &controlState().STSCOM[static_cast<std::size_t>(element)];
 }
 
-void seedSendBounds() {
-    for (int channel = 0; channel < kChannels; ++channel) {
-        programTablesState().PRG_COM_MAX_86[static_cast<std::size_t>(channel)] = controlState().STSCOM[kAux1Send].Max;
-        programTablesState().PRG_COM_MAX_87[static_cast<std::size_t>(channel)] = controlState().STSCOM[kAux2Send].Max;
-    }
+// The aux sends' upper bounds start from their rows, whatever their controls hold.
+void seedSendBounds(const CommonRowIndex& rows) {
+    programTablesState().PRG_COM_MAX_86.fill(rows[kAux1Send]->max);
+    programTablesState().PRG_COM_MAX_87.fill(rows[kAux2Send]->max);
 }
 
 void defineEntryRows() {
@@ -95,7 +94,7 @@ void Initialize_STSCOM_zr5() {
     for (const DescriptorSection& section : kCommonSections) {
         defineSection(section, commonControl, rowAt, ParameterDomains::kProgramCommon);
     }
-    seedSendBounds();
+    seedSendBounds(rows);
     programTablesState().INFOVP.MakeEmpty();
     defineEntryRows();
 }
