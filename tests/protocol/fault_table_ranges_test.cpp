@@ -1,8 +1,10 @@
 // The transfers that move several stored objects one after another (or write an object and then
 // read it back), against the faults that only such a transfer meets: every answer later than the repeat time-out (so that a request goes
 // out twice and may be answered twice) while the range holds empty slots among stored programs (or,
-// for a send, while it sends), and the instrument's MIDI ports going away at the first, a middle or
-// the last object. The sends include the loaders', which send a file's objects and what they use.
+// for a send, while it sends), every answer's copy coming apart in time, after the editor's next
+// request (over a route the editor learnt as it connected, one it learns only from the transfer's
+// copies, and one that doubles only the answers that name what they answer), and the instrument's
+// MIDI ports going away at the first, a middle or the last object. The sends include the loaders', which send a file's objects and what they use.
 //
 // In every cell: each stored object the instrument holds arrives with the instrument's bytes
 // (up to the object where the ports went away), an empty slot is emptied in the editor (both
