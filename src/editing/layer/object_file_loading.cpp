@@ -5,6 +5,7 @@
 #include "codec/midi_codec.h"
 #include "codec/object_kinds.h"
 #include "editing/layer/dsp_dispatch.h"
+#include "editing/layer/dsp_values_in_store.h"
 #include "files/data_folder/algorithm_files.h"
 #include "files/data_folder/single_object_files.h"
 #include "files/opening/effect_chain_check.h"
@@ -13,6 +14,8 @@
 #include "model/core/change_hub.h"
 #include "model/objects/dsp_modulation_tables.h"
 #include "model/objects/effect_chain_model.h"
+#include "model/parameters/layer_parameter_description.h"
+#include "model/parameters/parameter_store.h"
 
 namespace ZR5_File_Module {
 
@@ -33,12 +36,19 @@ FileResult noLayer(int channel, int layer) {
 
 int slotValue(int byte, int slot) { return slot < kSignedSlots && byte >= 128 ? byte - 256 : byte; }
 
+// The file's DSP block values go into the layer's block table as the store takes a value that is
+// no edit (written through the DSP description and announced, sent by nothing: the layer goes out
+// whole after), each block's function first. Slots 11 and 12 hold no value.
 void takeSources(int channel, int layer, const std::array<const ModSources*, 4>& sources) {
-    ModToVP_module::LayerDspRow& row = ModToVP_module::Row(channel, layer);
+    parameter_store::ParameterStore& store = parameter_store::parameterStore();
     for (std::size_t box = 0; box < sources.size(); ++box) {
-        for (int slot = 0; slot < kModSlots; ++slot) {
-            row.Box[box][static_cast<std::size_t>(slot)] = slotValue((*sources[box])[static_cast<std::size_t>(slot)], slot);
-        }
+        const auto take = [&](int slot) {
+            const int element = layer_parameters::dspElement(static_cast<int>(box), slot);
+            (void)store.take(Alg_Fun_Module::DspKey(channel, layer, element), slotValue((*sources[box])[static_cast<std::size_t>(slot)], slot));
+        };
+        take(ModToVP_module::kFunctionSlot);
+        for (int slot = 0; slot < kModSlots; ++slot)
+            if (slot != ModToVP_module::kFunctionSlot && ModToVP_module::isValueSlot(slot)) take(slot);
     }
 }
 

@@ -18,6 +18,13 @@
 #include "model/objects/program_in_edit.h"
 #include "platform/dialogs/file_dialogs.h"
 
+#include <map>
+
+#include "editing/layer/dsp_values_in_store.h"
+#include "model/core/change_hub.h"
+#include "model/parameters/layer_parameter_description.h"
+#include "model/parameters/parameter_store.h"
+
 namespace spool_test {
 namespace {
 
@@ -97,12 +104,23 @@ TEST_F(ObjectFileLoading, AnAlgorithmFileSetsTheModulationSourcesAndSendsSection
     c[14] = 200;  // the function layout id stays unsigned
     d[10] = 128;
     const std::string file = write("a.5ag", Files::S_Format_zR5_AlgFun(section(), a, b, c, d));
+    // The values go in through the store's write, which announces each (the layer views follow it).
+    std::map<int, int> announced;
+    const Subscription heard = changeHub().subscribe({Subject::DspValue, 1, 0}, [&](const Change& change) {
+        const int element = change.parameter;
+        announced[element] = parameter_store::parameterStore().value(Alg_Fun_Module::DspKey(1, 0, element)).value_or(-999);
+    });
     const Files::FileResult loaded = Files::LoadTo_Single_Alg_Edit(1, 0, false, file);
     EXPECT_TRUE(loaded.done) << loaded.outcome.text();
     EXPECT_EQ(ModToVP_module::Mod_A_Box(1, 0, 0), 5);
     EXPECT_EQ(ModToVP_module::Mod_B_Box(1, 0, 13), -1);
     EXPECT_EQ(ModToVP_module::Mod_C_Box(1, 0, 14), 200);
     EXPECT_EQ(ModToVP_module::Mod_D_Box(1, 0, 10), -128);
+    using layer_parameters::dspElement;
+    EXPECT_EQ(announced[dspElement(0, 0)], 5);
+    EXPECT_EQ(announced[dspElement(1, 13)], -1);
+    EXPECT_EQ(announced[dspElement(2, 14)], 200);
+    EXPECT_EQ(announced[dspElement(3, 10)], -128);
     EXPECT_GE(sent.messages.size(), 2u);
 }
 
