@@ -130,9 +130,9 @@ long readGroups(const platform::ByteBuffer& message, std::size_t position, int c
 // ObjectModule::Chunk_Size_IN bytes, assembles the data replies and, once the object is whole,
 // puts it into the object store (editState().ZR5OBJ). Every data reply is checked before
 // it is taken: it must name the object being read, carry the offset of the next byte expected and
-// a correct checksum, and not overshoot the object's size; the reply just taken, come again, is a
-// repeat and is dropped. A damaged object is refused with a message and the store keeps what it
-// had. Every request sent arms the repeat time-out (ClockWin::TimerRR); a request left unanswered
+// a correct checksum, and not overshoot the object's size; a reply of a stretch already taken is a
+// repeat (or a copy) and is dropped. A damaged object is refused with a message and the store keeps
+// what it had; an id the instrument says it holds nothing under is emptied when the transfer ends. Every request sent arms the repeat time-out (ClockWin::TimerRR); a request left unanswered
 // is sent again, and after a second time-out the user is asked, until its answer comes, whether to
 // ask once more; declining ends the transfer with "No answer from the instrument".
 class IOClass {
