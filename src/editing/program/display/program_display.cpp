@@ -17,6 +17,8 @@
 #include "model/objects/layer_summary_view.h"
 #include "model/objects/program_banks.h"
 #include "model/objects/program_in_edit.h"
+#include "model/parameters/parameter_keys.h"
+#include "model/parameters/parameter_store.h"
 #include "model/program/program_categories.h"
 #include "params/labels/bank_number_text.h"
 #include "params/parameter_state.h"
@@ -120,6 +122,24 @@ void Display_Common(int channel) {
     }
     changeHub().notify({Subject::ProgramShown, channel});
     Mix_Module::ShowStrip(channel);
+}
+
+platform::Outcome TakeCommonSection(int channel, const platform::ByteBuffer& section) {
+    ZR5ProgClass* program = editProgram(channel);
+    if (program == nullptr) return {};
+    const auto& values = parameterState().PRG_COM[static_cast<std::size_t>(channel)];
+    const auto before = values;
+    if (platform::Outcome taken = program->Unpack_Common(section); !taken) return taken;
+    editState().QH7_MODE[static_cast<std::size_t>(channel)] = program->QH7on;
+    New_ProgramModule::APL_PrgCom(channel, program->CMN_E);
+    for (std::size_t n = 0; n < values.size(); ++n) {
+        if (values[n] != before[n]) parameter_store::parameterStore().announce(parameter_keys::commonKey(channel, static_cast<int>(n)));
+    }
+    const std::string title = programTitle(*program, channel);
+    ChanName(channel, title);
+    SetChannelCaption(channel, title);
+    changeHub().notify({Subject::ProgramShown, channel});
+    return {};
 }
 
 void Display_QH7(int channel) {

@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/byte_buffer.h"
+#include "platform/dialogs/problem.h"
+
 #include "model/objects/layer_object.h"
 #include "model/views/receive_display.h"
 
@@ -82,6 +85,14 @@ std::vector<std::string> CommonCaptions(const std::string& name, int mainCategor
 // refreshes the channel's strip (MixerView::UpChannel). A channel outside 0..15 or without a
 // program in edit shows nothing.
 void Display_Common(int channel);
+// A common section the editor gives the program in edit itself (the info window sends the program
+// it shows into the channel's edit buffer): the program takes it as a received one, the values
+// follow it, the store announces each common value that changed (as a block taken whole, nothing
+// sent), the channel's title follows the name, and the program is announced as shown
+// (Subject::ProgramShown). Nothing is asked of the instrument and no window opens or closes.
+// A section the program refuses changes nothing and is answered; a channel without a program in
+// edit takes nothing.
+platform::Outcome TakeCommonSection(int channel, const platform::ByteBuffer& section);
 // The organ-mode block of the program; on the current channel, asks for layer 0 of the channel.
 void Display_QH7(int channel);
 // An organ-mode program takes its parameter table and is announced as a Subject::OrganLayerShown

@@ -11,7 +11,7 @@
 #include "editing/program/commands/stored_object_commands.h"
 #include "editing/program/info_window_place.h"
 #include "editing/program/organ/virtual_parameter_entries_in_store.h"
-#include "editing/program/pages/info_window_sends.h"
+#include "editing/program/commands/info_window_sends.h"
 #include "editors/program/info/info_window_receive.h"
 #include "model/core/change_hub.h"
 #include "model/core/window_views.h"

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "editing/core/instrument_link.h"
 #include "editing/core/state/editing_state.h"
 #include "editing/program/commands/stored_object_commands.h"
+#include "editing/program/display/program_common_in_store.h"
 #include "editing/program/organ/virtual_parameter_dispatch.h"
 #include "editors/program/info/info_window_model.h"
 #include "midi/protocol/exchange/dump_requests.h"
@@ -32,6 +34,8 @@
 #include "model/objects/program_in_edit.h"
 #include "model/objects/stored_effect_chain.h"
 #include "model/objects/stored_program.h"
+#include "model/parameters/parameter_keys.h"
+#include "model/parameters/parameter_store.h"
 #include "model/parameters/program_common_description.h"
 #include "model/views/transaction_views.h"
 #include "params/control/parameter_control.h"
@@ -522,6 +526,42 @@ TEST_F(InfoWindowModelTest, TheProgramInEditTakesTheCollectedBlocksByTheStoreAnd
     const std::unique_ptr<ZR5ProgClass> old = std::move(editState().ZR5EDIT[kChannel]);
     editState().ZR5EDIT[kChannel] = std::make_unique<ZR5ProgClass>();
     EXPECT_EQ(model->PRGp(), editState().ZR5EDIT[kChannel].get());
+}
+
+// A stored program sent into the edit buffer: the program in edit takes its name and common block
+// as the store takes a block, so the values the store reads, the expanded values and the channel's
+// title agree, and each value that changed is announced; the three sections go out as before.
+TEST_F(InfoWindowModelTest, TheProgramInEditTakesASentCommonBlockThroughTheStore) {
+    New_ProgramModule::BindProgramCommonValues();
+    const int rate = program_common_parameters::kPortamentoRate;
+    ZR5ProgClass shown;
+    ByteBuffer common(133);
+    common.setU8(35, 1);
+    common.setU8(static_cast<std::size_t>(rate), 9);
+    shown.CopyFrom_Common("Warm Strings", common);
+    shown.DAT_I = pagesOf({{22, "Slider A text"}});
+    shown.DAT_VPS = tableOf({{1, 22, 40, 22}});
+    ObjProgramClass& stored = store->Program[1500];
+    ASSERT_TRUE(stored.Convert(shown).ok());
+    model->ShowMeObj(1500, stored);
+    model->Event_Open();
+    (void)frames();
+    std::vector<Change> heard;
+    const Subscription values =
+        changeHub().subscribe({Subject::ProgramCommon}, [&heard](const Change& c) { heard.push_back(c); });
+
+    model->Function_SendBuffer();
+
+    EXPECT_EQ(frames(), (std::vector<Frame>{{2, 0, kChannel, 4, 3}, {2, 0, kChannel, 5, 3}, {2, 0, kChannel, 0, 1}}));
+    const ZR5ProgClass& edit = *editState().ZR5EDIT[kChannel];
+    EXPECT_EQ(edit.CMN_E[rate], 9);
+    EXPECT_EQ(parameterState().PRG_COM[kChannel][rate], 9);
+    EXPECT_EQ(parameter_store::parameterStore().value(parameter_keys::commonKey(kChannel, rate)), 9);
+    const bool announced = std::any_of(heard.begin(), heard.end(), [&](const Change& c) {
+        return c.channel == kChannel && c.parameter == rate;
+    });
+    EXPECT_TRUE(announced) << heard.size() << " changes announced";
+    EXPECT_NE(editState().ChanTitle[kChannel].find("Warm Strings"), std::string::npos) << editState().ChanTitle[kChannel];
 }
 
 // The description column edits the page of the row's entry control, whatever order the pages

@@ -1,7 +1,8 @@
-#include "editing/program/pages/info_window_sends.h"
+#include "editing/program/commands/info_window_sends.h"
 
 #include "codec/object_kinds.h"
 #include "codec/sysex_frame.h"
+#include "editing/program/display/program_display.h"
 #include "midi/ports/midi_send.h"
 #include "midi/ports/midi_status.h"
 #include "midi/transfer/objects/object_writes.h"
@@ -55,6 +56,9 @@ platform::Outcome SendToEditBuffer(int channel, const ZR5ProgClass& program) {
     }
     const Sections sections = sectionsOf(program);
     if (platform::Outcome checked = sendable(program, sections); !checked) return checked;
+    // The program in edit takes the common section through the store first, so that every copy of
+    // its values and the windows follow; a section it refuses is not sent either.
+    if (platform::Outcome taken = ProgramDisplay::TakeCommonSection(channel, sections.common); !taken) return taken;
     Sent_Module::Send_Edit_Prog_Info(channel, sections.info, DumpFrame::kStatusStored, false);
     Sent_Module::Send_Edit_Prog_VPS(channel, sections.table, DumpFrame::kStatusStored, false);
     return Sent_Module::Send_Edit_ProgCom(channel, sections.common, DumpFrame::kStatusEdit, false);

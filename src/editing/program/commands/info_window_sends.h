@@ -16,10 +16,11 @@ class VPTClass;
 namespace InfoWindowSends {
 
 // The three edit-buffer sections of `channel` from `program`, in this order: info pages (op 3), the
-// table (op 3), the common section (op 1, not applied locally). All three are checked before the
-// first goes out: refused, with nothing sent, while no instrument answers, for a channel outside
-// 0..15, and when one of the sections cannot be sent whole (a common block shorter than the
-// instrument's, a damaged info-page or table block).
+// table (op 3), the common section (op 1), which the program in edit takes first as the store takes
+// a block (ProgramDisplay::TakeCommonSection; the receive routine's echo is not run). All three are
+// checked before the first goes out: refused, with nothing sent or taken, while no instrument
+// answers, for a channel outside 0..15, and when one of the sections cannot be sent whole (a common
+// block shorter than the instrument's, a damaged info-page or table block).
 [[nodiscard]] platform::Outcome SendToEditBuffer(int channel, const ZR5ProgClass& program);
 
 // The same three sections, in the same order, into stored program `id` (type 2, flag 32). Refused
