@@ -289,7 +289,7 @@ std::optional<std::string> savedProgramDiffers(int channel, const ZR5ProgClass& 
 }
 
 std::vector<Agreement> programAgreements(const ProgramBench& bench) {
-    return {
+    std::vector<Agreement> agreements = {
         {"the store's common values are the program's", [] { return overPrograms(commonValues); }},
         {"the common block reads back as the values", [] { return overPrograms(commonBlock); }},
         {"the layer blocks read back as the values", [] { return overPrograms(layerBlocks); }},
@@ -305,6 +305,8 @@ std::vector<Agreement> programAgreements(const ProgramBench& bench) {
         {"the instrument holds what the edits sent it",
          [bench] { return overPrograms([&](int c, const ZR5ProgClass& p) { return instrumentCopy(bench, c, p); }); }},
     };
+    for (Agreement& agreement : programViewAgreements(bench)) agreements.push_back(std::move(agreement));
+    return agreements;
 }
 
 }  // namespace model_check

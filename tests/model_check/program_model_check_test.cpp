@@ -83,6 +83,8 @@ protected:
         return Checker(model_check::programSteps(shared), model_check::programAgreements(shared), [this, shared] {
             again();
             shared.savedDisagreement->reset();
+            shared.lastEdit->reset();
+            model_check::followFromNow(*shared.shown);
         });
     }
 

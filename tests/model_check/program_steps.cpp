@@ -81,12 +81,13 @@ std::optional<int> valueIn(const Key& key, int n, int most) {
 constexpr int kByteTop = 255;
 constexpr int kNoTop = 1 << 20;
 
-std::string edit(StSVirPRGCont* control, const Key& key, int n, int most, const std::function<void()>& deliver) {
+std::string edit(StSVirPRGCont* control, const Key& key, int n, int most, const ProgramBench& bench) {
     if (control == nullptr) return "no control";
     const std::optional<int> value = valueIn(key, n, most);
     if (!value) return "no range";
     control->PutValue(key.unit, key.layer, *value);
-    deliver();
+    *bench.lastEdit = ProgramEdit{key, *value, parameterStore().value(key)};
+    bench.deliver();
     return "channel " + std::to_string(key.unit) + " layer " + std::to_string(key.layer) + " parameter " +
            std::to_string(key.parameter) + " = " + std::to_string(*value);
 }
@@ -96,7 +97,7 @@ std::string commonEdit(const ProgramBench& bench, const Action& a) {
     const int parameter = commonNumbers()[static_cast<std::size_t>(a.n[1]) % commonNumbers().size()];
     StSVirPRGCont& control = parameterState().STSCOM[static_cast<std::size_t>(parameter)];
     const bool word = program_common_parameters::at(parameter).block.encoding == program_common_parameters::Encoding::Word16;
-    return edit(&control, parameter_keys::commonKey(channel, parameter), a.n[2], word ? kNoTop : kByteTop, bench.deliver);
+    return edit(&control, parameter_keys::commonKey(channel, parameter), a.n[2], word ? kNoTop : kByteTop, bench);
 }
 
 std::string layerEdit(const ProgramBench& bench, const Action& a) {
@@ -107,7 +108,7 @@ std::string layerEdit(const ProgramBench& bench, const Action& a) {
     const int parameter = layerNumbers()[static_cast<std::size_t>(a.n[1]) % layerNumbers().size()];
     StSVirPRGCont* control = parameterState().STSLAY[static_cast<std::size_t>(parameter)].get();
     const bool word = layer_parameters::at(parameter).block.lowByte >= 0;
-    return edit(control, parameter_keys::layerKey(channel, layer, parameter), a.n[2], word ? kNoTop : kByteTop, bench.deliver);
+    return edit(control, parameter_keys::layerKey(channel, layer, parameter), a.n[2], word ? kNoTop : kByteTop, bench);
 }
 
 std::string organEdit(const ProgramBench& bench, const Action& a) {
@@ -116,7 +117,7 @@ std::string organEdit(const ProgramBench& bench, const Action& a) {
     if (program == nullptr || !program->QH7on) return "not an organ-mode program";
     const int parameter = organNumbers()[static_cast<std::size_t>(a.n[1]) % organNumbers().size()];
     StSVirPRGCont* control = parameterState().STSQH7[static_cast<std::size_t>(parameter)].get();
-    return edit(control, parameter_keys::organKey(channel, parameter), a.n[2], kNoTop, bench.deliver);
+    return edit(control, parameter_keys::organKey(channel, parameter), a.n[2], kNoTop, bench);
 }
 
 // As the organ-mode display asks: the organ section, then the parameter table whose entries play
@@ -197,7 +198,7 @@ std::string anyControlEdit(const ProgramBench& bench, const Action& a) {
     if (control == nullptr) return "no control";
     const std::optional<Key> key = control->shownKey(channel, layer);
     if (!key) return "a control of no key";
-    return edit(control, *key, a.n[2], kByteTop, bench.deliver) + " (domain " + std::to_string(key->domain) + ")";
+    return edit(control, *key, a.n[2], kByteTop, bench) + " (domain " + std::to_string(key->domain) + ")";
 }
 
 struct Place {
@@ -274,7 +275,7 @@ std::string dataFolder(const ProgramBench& bench, const Action& a) {
 }  // namespace
 
 std::vector<StepKind> programSteps(const ProgramBench& bench) {
-    return {
+    std::vector<StepKind> kinds = {
         {"common edit", 6, [bench](const Action& a) { return commonEdit(bench, a); }},
         {"layer edit", 6, [bench](const Action& a) { return layerEdit(bench, a); }},
         {"organ edit", 4, [bench](const Action& a) { return organEdit(bench, a); }},
@@ -286,6 +287,8 @@ std::vector<StepKind> programSteps(const ProgramBench& bench) {
         {"program file", 1, [bench](const Action& a) { return programFile(bench, a); }},
         {"data folder", 1, [bench](const Action& a) { return dataFolder(bench, a); }},
     };
+    for (StepKind& kind : programWriteSteps(bench)) kinds.push_back(std::move(kind));
+    return kinds;
 }
 
 }  // namespace model_check

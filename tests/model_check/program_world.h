@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "model/parameters/parameter_store.h"
 #include "model_check/model_check.h"
 #include "support/simulated_instrument.h"
 
@@ -22,6 +23,23 @@ namespace model_check {
 // The channels the sequences use: few, so that steps meet on the same programs.
 inline constexpr int kCheckedChannels = 3;
 
+// An edit a step made by a control or by the store's set: the key, the value, and what the store
+// held right after it (before any answer of the instrument came).
+struct ProgramEdit {
+    parameter_store::Key key;
+    int value = 0;
+    std::optional<int> held;
+};
+
+// What the windows would show of the programs in edit and of the stored programs
+// (program_views.cpp): each value as read from the store when the run starts and read again only
+// when the hub announces a change that names it, as a window redraws; each stored program as it was
+// when the store last announced it.
+struct ShownCopies;
+std::shared_ptr<ShownCopies> makeShownCopies();
+// Reads every value afresh and follows the hub from now on (a run's fresh start).
+void followFromNow(ShownCopies& shown);
+
 // What the steps need of the test that runs them.
 struct ProgramBench {
     std::function<void()> deliver;                     // every message and answer arrives
@@ -31,6 +49,9 @@ struct ProgramBench {
     // What a step that saves found in the file read back, where it differs from the store; the
     // agreement "the saved file is the store's" tells it once.
     std::shared_ptr<std::optional<std::string>> savedDisagreement = std::make_shared<std::optional<std::string>>();
+    // The last edit a step made, which the agreement "an edit is the value the store holds" takes.
+    std::shared_ptr<std::optional<ProgramEdit>> lastEdit = std::make_shared<std::optional<ProgramEdit>>();
+    std::shared_ptr<ShownCopies> shown = makeShownCopies();
 };
 
 // Where a program read back from the file a program in edit was saved to differs from the
@@ -41,6 +62,15 @@ std::optional<std::string> savedProgramDiffers(int channel, const ZR5ProgClass& 
 
 // The steps on the programs in edit.
 std::vector<StepKind> programSteps(const ProgramBench& bench);
+// The steps that write a program value otherwise than by a control of a page: a controller the
+// instrument sends, an effect chain id assigned, a DSP block value set by its layer key, the info
+// window's Send of another program, an algorithm file loaded into a layer (program_writes.cpp).
+std::vector<StepKind> programWriteSteps(const ProgramBench& bench);
+
+// The agreements of what the windows would show and of the edits (program_views.cpp): an edit is the
+// value the store holds; every value the windows follow and every stored program was announced as it
+// is; a drawbar's value and its byte in the organ block are one.
+std::vector<Agreement> programViewAgreements(const ProgramBench& bench);
 
 // Each copy of a program value the editor keeps, against the store: the common page's values, the
 // program's expanded common values and the bytes derived from them, the effect ids, the bounds

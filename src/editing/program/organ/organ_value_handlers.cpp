@@ -87,6 +87,15 @@ void send(int channel, int parameter, int value) {
     if (const ZR5ProgClass* program = editProgram(channel)) ZR5ProgEditing::SendQH7(*program, parameter, value);
 }
 
+// The entry that plays a drawbar takes its value as the instrument played it, where the table has
+// the entry: announced as the entry's change, sent nowhere.
+void takePlayedEntry(int channel, int parameter, int value) {
+    const std::optional<int> element = slotElement(parameter);
+    const std::optional<int> played = playedValue(channel, parameter, value);
+    if (!isDrawbar(parameter) || !element || !played || !VP_Module::HasEntry(channel, *element)) return;
+    (void)parameter_store::parameterStore().take(parameter_keys::entryKey(channel, *element), *played);
+}
+
 // Redraws organ parameter `parameter` on the open window that shows it, by its control's group: the
 // percussion window or the organ-mode editor.
 void redraw(int parameter) {
@@ -144,9 +153,12 @@ parameter_store::Description<parameter_store::Key> organCells() {
             return true;
         },
         .announces = {Subject::OrganParameter, Names::Unit, Names::Nothing, Names::Parameter},
-        // A drawbar the instrument moved was played: every holder takes it.
+        // A drawbar the instrument moved was played: every holder takes it, the entry of the table
+        // that plays it too (so that a save or a copy of the program in edit, whose drawbars are
+        // read back from the entries, keeps where the instrument moved it); nothing is sent.
         .take = [](const Key& key, int value) {
             StoreOrganValue(key.unit, key.parameter, value);
+            takePlayedEntry(key.unit, key.parameter, value);
             return true;
         },
     };

@@ -1,0 +1,146 @@
+// The steps that write a value of a program in edit otherwise than by a control of a page: what the
+// instrument plays on its panel, an effect chain id assigned to the program, a DSP block value set by
+// the layer key that names it, the info window's Send of another program into the edit buffer, and
+// an algorithm file loaded into a layer. Each reads its numbers modulo what it chooses from.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editing/layer/object_file_loading.h"
+#include "editing/program/commands/info_window_sends.h"
+#include "files/data_folder/algorithm_files.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/program_in_edit.h"
+#include "model/parameters/layer_parameter_description.h"
+#include "model/parameters/parameter_keys.h"
+#include "model/parameters/parameter_store.h"
+#include "model_check/program_world.h"
+#include "support/instrument_samples.h"
+
+namespace model_check {
+
+namespace {
+
+using parameter_store::Key;
+using parameter_store::parameterStore;
+
+ZR5ProgClass* programOn(int channel) { return editState().ZR5EDIT[static_cast<std::size_t>(channel)].get(); }
+
+int layerOf(const ZR5ProgClass& program, int n) {
+    return n % std::max(1, std::min(program.ProgramLayerNo, ZR5ProgClass::kLayerSlots));
+}
+
+std::string on(int channel) { return "channel " + std::to_string(channel); }
+
+// The controllers the instrument's panel sends: the nine that move the drawbars of an organ-mode
+// program (and the controller sliders), and others that only the sliders follow.
+constexpr int kPanelControllers[] = {12, 13, 22, 23, 24, 25, 26, 27, 28, 1, 7, 11, 64, 74};
+
+// A controller moved on the instrument, on the channel the editor has current (the one whose
+// organ-mode program the drawbars play).
+std::string controllerReceived(const ProgramBench& bench, const Action& a) {
+    const int channel = editState().CUR_CHANNEL;
+    const int controller = kPanelControllers[static_cast<std::size_t>(a.n[1]) % std::size(kPanelControllers)];
+    const int value = a.n[2] % 128;
+    const std::uint8_t status = static_cast<std::uint8_t>(0xB0 | (channel & 0x0F));
+    bench.instrument().sendUnasked(sim::Bytes{status, static_cast<std::uint8_t>(controller), static_cast<std::uint8_t>(value)});
+    bench.deliver();
+    return on(channel) + " controller " + std::to_string(controller) + " = " + std::to_string(value) + " from the instrument";
+}
+
+// An effect chain id assigned to the program in edit (its insert, aux 1 or aux 2 chain), as the
+// program's own operations assign one.
+std::string chainAssigned(const ProgramBench& bench, const Action& a) {
+    const int channel = a.n[0] % kCheckedChannels;
+    ZR5ProgClass* program = programOn(channel);
+    if (program == nullptr || program->DAT_C.empty()) return "no program";
+    const int id = a.n[2] % 400;
+    const char* what = "insert";
+    switch (a.n[1] % 3) {
+        case 0: program->Change_Insert(id); break;
+        case 1: program->Change_AUX1(id); what = "aux 1"; break;
+        default: program->Change_AUX2(id); what = "aux 2"; break;
+    }
+    bench.deliver();
+    return on(channel) + " " + what + " chain " + std::to_string(id);
+}
+
+// A DSP block value set through the store by the layer key that names it (the key a layer page's
+// control of the block gives), within the store's range.
+std::string blockValueByLayerKey(const ProgramBench& bench, const Action& a) {
+    const int channel = a.n[0] % kCheckedChannels;
+    const ZR5ProgClass* program = programOn(channel);
+    if (program == nullptr || program->ProgramLayerNo <= 0) return "no layer";
+    const int layer = layerOf(*program, a.n[3]);
+    const int element = layer_parameters::dspElement(a.n[1] % layer_parameters::kDspBlockCount,
+                                                     a.n[1] / 4 % layer_parameters::kDspValueSlots);
+    const Key key = parameter_keys::layerKey(channel, layer, element);
+    const std::optional<parameter_facts::Range> range = parameterStore().range(key);
+    if (!range || range->max < range->min) return "no range";
+    const int value = range->min + a.n[2] % (std::min(range->max, 255) - range->min + 1);
+    (void)parameterStore().set(key, value);
+    *bench.lastEdit = ProgramEdit{key, value, parameterStore().value(key)};
+    bench.deliver();
+    return on(channel) + " layer " + std::to_string(layer) + " block value " + std::to_string(element) + " = " +
+           std::to_string(value) + " by its layer key";
+}
+
+// The info window's Send of another program (a stored one it shows) into the channel's edit buffer:
+// its name and common block, which keep the layer count and the organ marker of the program in edit,
+// whose layers the send leaves as they are.
+std::string infoWindowSend(const ProgramBench& bench, const Action& a) {
+    const int channel = a.n[0] % kCheckedChannels;
+    const ZR5ProgClass* held = programOn(channel);
+    if (held == nullptr || held->DAT_C.size() < 133) return "no program";
+    const sim::ProgramMemory other(sim::sampleProgram(a.n[1] % 64, 2));
+    sim::Bytes common = other.common();
+    common.setU8(35, held->DAT_C.u8(35));
+    common.setU8(common.size() - 1, held->DAT_C.u8(held->DAT_C.size() - 1));
+    ZR5ProgClass shown;
+    shown.CopyFrom_Common(other.name(), common);
+    const platform::Outcome sent = InfoWindowSends::SendToEditBuffer(channel, shown);
+    bench.deliver();
+    return on(channel) + " takes \"" + other.name() + "\" from the info window" + (sent ? "" : " (" + sent.text() + ")");
+}
+
+// An algorithm file of a section and modulation sources chosen by the numbers, loaded into a layer.
+std::string algorithmFile(const ProgramBench& bench, const Action& a) {
+    const int channel = a.n[0] % kCheckedChannels;
+    const ZR5ProgClass* program = programOn(channel);
+    if (program == nullptr || program->ProgramLayerNo <= 0) return "no layer";
+    const int layer = layerOf(*program, a.n[3]);
+    platform::ByteBuffer section(ZR5_File_Module::kAlgSectionLength);
+    for (std::size_t i = 0; i + 1 < section.size(); ++i) section.setU8(i, static_cast<std::uint8_t>((a.n[1] + 7 * i) & 0x7F));
+    section.setU8(section.size() - 1, 0xF7);
+    std::array<ZR5_File_Module::ModSources, 4> sources{};
+    for (std::size_t box = 0; box < sources.size(); ++box) {
+        for (std::size_t slot = 0; slot < sources[box].size(); ++slot)
+            sources[box][slot] = static_cast<int>((static_cast<std::size_t>(a.n[2]) + 31 * box + 13 * slot) % 256);
+    }
+    const std::string file = (bench.folder / "algorithm.5ag").string();
+    std::ofstream(file, std::ios::binary)
+        << ZR5_File_Module::S_Format_zR5_AlgFun(section, sources[0], sources[1], sources[2], sources[3]);
+    const ZR5_File_Module::FileResult loaded = ZR5_File_Module::LoadTo_Single_Alg_Edit(channel, layer, false, file);
+    bench.deliver();
+    return on(channel) + " layer " + std::to_string(layer) + " loads an algorithm file" +
+           (loaded.done ? "" : " (" + loaded.outcome.text() + ")");
+}
+
+}  // namespace
+
+std::vector<StepKind> programWriteSteps(const ProgramBench& bench) {
+    return {
+        {"controller received", 3, [bench](const Action& a) { return controllerReceived(bench, a); }},
+        {"chain assigned", 1, [bench](const Action& a) { return chainAssigned(bench, a); }},
+        {"block value by layer key", 2, [bench](const Action& a) { return blockValueByLayerKey(bench, a); }},
+        {"info window send", 1, [bench](const Action& a) { return infoWindowSend(bench, a); }},
+        {"algorithm file", 1, [bench](const Action& a) { return algorithmFile(bench, a); }},
+    };
+}
+
+}  // namespace model_check
