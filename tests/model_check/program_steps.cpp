@@ -1,6 +1,7 @@
 // The steps on the programs in edit: each reads its numbers modulo what it chooses from when it
 // runs, so that every part of a sequence runs.
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -81,15 +82,19 @@ std::optional<int> valueIn(const Key& key, int n, int most) {
 constexpr int kByteTop = 255;
 constexpr int kNoTop = 1 << 20;
 
+std::string editTo(StSVirPRGCont& control, const Key& key, int value, const ProgramBench& bench) {
+    control.PutValue(key.unit, key.layer, value);
+    *bench.lastEdit = ProgramEdit{key, value, parameterStore().value(key)};
+    bench.deliver();
+    return "channel " + std::to_string(key.unit) + " layer " + std::to_string(key.layer) + " parameter " +
+           std::to_string(key.parameter) + " = " + std::to_string(value);
+}
+
 std::string edit(StSVirPRGCont* control, const Key& key, int n, int most, const ProgramBench& bench) {
     if (control == nullptr) return "no control";
     const std::optional<int> value = valueIn(key, n, most);
     if (!value) return "no range";
-    control->PutValue(key.unit, key.layer, *value);
-    *bench.lastEdit = ProgramEdit{key, *value, parameterStore().value(key)};
-    bench.deliver();
-    return "channel " + std::to_string(key.unit) + " layer " + std::to_string(key.layer) + " parameter " +
-           std::to_string(key.parameter) + " = " + std::to_string(*value);
+    return editTo(*control, key, *value, bench);
 }
 
 std::string commonEdit(const ProgramBench& bench, const Action& a) {
@@ -198,7 +203,14 @@ std::string anyControlEdit(const ProgramBench& bench, const Action& a) {
     if (control == nullptr) return "no control";
     const std::optional<Key> key = control->shownKey(channel, layer);
     if (!key) return "a control of no key";
-    return edit(control, *key, a.n[2], kByteTop, bench) + " (domain " + std::to_string(key->domain) + ")";
+    // A value the control offers too: a DSP block slot whose function gives it no range is a source
+    // row, whose control offers the sources of its row (0..998) and not the slot's signed range.
+    const std::optional<parameter_facts::Range> range = parameterStore().range(*key);
+    if (!range) return "no range";
+    const int low = std::max(range->min, control->Min);
+    const int high = std::min({range->max, control->Max, kByteTop});
+    if (high < low) return "no value the control offers";
+    return editTo(*control, *key, low + a.n[2] % (high - low + 1), bench) + " (domain " + std::to_string(key->domain) + ")";
 }
 
 struct Place {

@@ -181,7 +181,10 @@ void followFromNow(ShownCopies& shown) {
         if (organ_parameters::isDrawbar(c.parameter)) s->writtenDrawbars.insert({c.channel, c.parameter});
     });
     // A program, a layer or an organ-mode layer shown again: the page reads all of its values.
-    follow(Subject::ProgramShown, [s](const Change& c) { s->readNamed(Part::Common, c.channel, kAny, kAny); });
+    follow(Subject::ProgramShown, [s](const Change& c) {
+        s->forgetDrawbars(c.channel);
+        s->readNamed(Part::Common, c.channel, kAny, kAny);
+    });
     follow(Subject::OrganLayerShown, [s](const Change& c) {
         s->forgetDrawbars(c.channel);
         s->readNamed(Part::Organ, c.channel, kAny, kAny);
@@ -231,8 +234,9 @@ Disagreement shownValues(const ShownCopies& shown) {
         // The layer page and the organ-mode editor show the layers of the current channel only, and
         // read them all again when another channel becomes current.
         if (layered(part) && (channel != editState().CUR_CHANNEL || layer >= layersOf(channel))) continue;
-        // Only the organ-mode editor shows the organ values, of an organ-mode program.
-        if (part == Part::Organ && !organMode(channel)) continue;
+        // Only the organ-mode editor shows the organ values, of the current channel's organ-mode
+        // program.
+        if (part == Part::Organ && (channel != editState().CUR_CHANNEL || !organMode(channel))) continue;
         const std::optional<int> held = parameterStore().value(keyOf(part, channel, layer, number));
         if (held != value)
             return "channel " + std::to_string(channel) + (layered(part) ? " layer " + std::to_string(layer) : "") + ", " +
@@ -269,8 +273,9 @@ Disagreement editTaken(const ProgramBench& bench) {
 // A drawbar has two forms beside its value (the organ domain's, which the organ-mode editor shows):
 // the entry of the program's table that plays it, from which a program read again takes its
 // drawbars, and its byte in the organ block, kept upside down in the form the Steps setting plays
-// it. The entry is the value played whenever the table has it; the byte is the value played once
-// the editor wrote the drawbar (the block the instrument sent keeps its own bytes until then).
+// it. Once the editor wrote a drawbar (an edit, or a controller the instrument sent) both forms play
+// its value. Until then each holds what the instrument sent, which the editor reads as it comes
+// (the block's byte when the block comes alone, the entry when the table follows).
 Disagreement drawbarForms(const ShownCopies& shown) {
     constexpr int kTop = organ_parameters::kContinuousDrawbarTop;
     for (int channel = 0; channel < kCheckedChannels; ++channel) {
@@ -281,6 +286,7 @@ Disagreement drawbarForms(const ShownCopies& shown) {
         if (steps != 0 && steps != 1) continue;
         const std::string at = "channel " + std::to_string(channel) + ", drawbar ";
         for (int drawbar = organ_parameters::kFirstDrawbar; drawbar <= organ_parameters::kLastDrawbar; ++drawbar) {
+            if (!shown.writtenDrawbars.contains({channel, drawbar})) continue;
             const int value = values[static_cast<std::size_t>(drawbar)];
             const int played = steps == 1 ? New_ProgramModule::Drawbar_8_Value_Set(value) : value;
             const int slot = QH7_Module::VP_QH7_Map(drawbar);
@@ -291,7 +297,6 @@ Disagreement drawbarForms(const ShownCopies& shown) {
                     return at + std::to_string(drawbar) + " is " + std::to_string(value) + " (played as " +
                            std::to_string(played) + ") but the entry that plays it holds " + differ(entry, played);
             }
-            if (!shown.writtenDrawbars.contains({channel, drawbar})) continue;
             const int byte = program->DAT_K.u8(static_cast<std::size_t>(drawbar));
             if (byte != kTop - played)
                 return at + std::to_string(drawbar) + " is " + std::to_string(value) + " but its organ block byte " +
