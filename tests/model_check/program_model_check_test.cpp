@@ -126,6 +126,9 @@ TEST_F(ProgramModelCheck, TheSequencesFoundAgreeWithTheStore) {
          {{"program change", {0, 0, 0, 0}}, {"program change", {0, 0, 0, 73}}, {"program file", {0, 0, 0, 0}}},
          "channel 0 takes organ 0 of 1 layers\nchannel 0 takes program 0 of 1 layers\n"
          "channel 0 saved as a program file and read back\n"},
+        {"a drawbar the instrument moves is taken into the entry that plays it, from which the program read again takes it",
+         {{"program change", {0, 0, 0, 0}}, {"controller received", {0, 0, 0, 0}}},
+         "channel 0 takes organ 0 of 1 layers\nchannel 0 controller 12 = 0 from the instrument\n"},
     };
     for (const std::string& failure : model_check::keptCaseFailures(checker(), cases)) ADD_FAILURE() << failure;
 }

@@ -20,6 +20,7 @@
 #include "model/parameters/parameter_keys.h"
 #include "model/parameters/parameter_store.h"
 #include "params/parameter_state.h"
+#include "params/tables/descriptions/drawbar_positions.h"
 #include "params/tables/pages/received_program_sections.h"
 #include "params/tables/value_tables/program/layer_parameter_table.h"
 #include "params/tables/value_tables/program/organ_mode_table.h"
@@ -241,6 +242,30 @@ TEST_F(VirtualParameterEntriesTest, AnOrganEditOfASlotPlayedParameterSetsItsEntr
         EXPECT_EQ(parameterStore().value(entryKey(kFirst, *c.entry)), c.entryValue);
         EXPECT_EQ(parameterStore().value(entryKey(kSecond, *c.entry)), other) << "another channel's entry stays";
     }
+}
+
+// A drawbar the instrument moved (the store's take of the organ key, as a received controller
+// gives it) is taken into the entry that plays it too, announced and sent nowhere: a save or a copy
+// of the program in edit, whose drawbars are read back from the entries, keeps where it was moved.
+// A drawbar whose slot the table lacks takes no entry.
+TEST_F(VirtualParameterEntriesTest, ADrawbarTheInstrumentMovedIsTakenIntoItsEntryAndNothingIsSent) {
+    for (const int steps : {0, 1}) {
+        SCOPED_TRACE(steps);
+        parameterState().PRG_QH7[kFirst][New_ProgramModule::kOrganSteps] = steps;
+        clear();
+        const int value = steps == 1 ? 5 : 90;
+        const int played = steps == 1 ? New_ProgramModule::Drawbar_8_Value_Set(value) : value;
+        EXPECT_EQ(parameterStore().take(parameter_keys::organKey(kFirst, 72), value), Stored::Taken);
+        EXPECT_EQ(parameterStore().value(entryKey(kFirst, 201)), played);
+        EXPECT_EQ(tableByte(kFirst, 1), played) << "a save of the program in edit carries it";
+        ASSERT_EQ(announced.size(), 1u);
+        EXPECT_EQ(announced[0].parameter, 201);
+        EXPECT_TRUE(nothingSent());
+    }
+    clear();
+    EXPECT_EQ(parameterStore().take(parameter_keys::organKey(kNoTable, 72), 40), Stored::Taken);
+    EXPECT_TRUE(announced.empty());
+    EXPECT_TRUE(nothingSent());
 }
 
 }  // namespace
