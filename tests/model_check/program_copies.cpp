@@ -171,7 +171,7 @@ Disagreement organValues(int channel, const ZR5ProgClass& program) {
     const int keptBound = parameterState().PRG_QH7_MAX_8[static_cast<std::size_t>(channel)];
     (void)New_ProgramModule::APL_QH7Layer_VP(channel, program.DAT_K);
     const auto read = values;
-    values = kept;
+    for (std::size_t n = 0; n < kept.size(); ++n) New_ProgramModule::ProgramValueWrites::putOrgan(channel, static_cast<int>(n), kept[n]);
     parameterState().PRG_QH7_MAX_8[static_cast<std::size_t>(channel)] = keptBound;
     for (const organ_parameters::OrganParameter& p : organ_parameters::kOrganParameters) {
         if (!p.hasRange() || p.encoding == organ_parameters::Encoding::None || p.entry.exists()) continue;

@@ -37,7 +37,7 @@ TEST_F(ProgramValueArraysTest, TimbreShiftMovesTheXPoseAndCoarseBounds) {
     for (const ShiftCase& c : cases) {
         SCOPED_TRACE(c.what);
         editState().QH7_MODE[2] = c.organ;
-        parameterState().PRG_LAY[2][5][2] = 100;
+        ProgramValueWrites::putLayer(2, 5, 2, 100);
         PRG_LAY_SET(2, 5, 218, c.coarse);
         PRG_LAY_SET(2, 5, 7, c.shift);
         EXPECT_EQ(parameterState().PRG_LAY[2][5][7], c.shift);
@@ -81,6 +81,11 @@ TEST_F(ProgramValueArraysTest, IndicesOutsideTheArraysAreRefusedAndReadAsNothing
     EXPECT_THROW(PRG_LAY_SET(0, 0, 1001, 1), std::out_of_range);
     EXPECT_THROW(PRG_COM_SET(-1, 8, 1), std::out_of_range);
     EXPECT_THROW(PRG_COM_SET(0, 201, 1), std::out_of_range);
+    EXPECT_THROW(ProgramValueWrites::putLayer(0, 33, 7, 1), std::out_of_range);
+    EXPECT_THROW(ProgramValueWrites::putLayer(0, 0, 1001, 1), std::out_of_range);
+    EXPECT_THROW(ProgramValueWrites::putCommon(16, 8, 1), std::out_of_range);
+    EXPECT_THROW(ProgramValueWrites::putOrgan(0, 1001, 1), std::out_of_range);
+    EXPECT_THROW(ProgramValueWrites::fillOrgan(-1, 1), std::out_of_range);
 
     EXPECT_EQ(New_MasterModule::masterValue(4001), std::nullopt);
     test_support::setupSeed(15, 10000) = -12;  // the setup values, by zone and parameter

@@ -207,7 +207,7 @@ TEST_F(VirtualParameterEntriesTest, AnEntryEditIsWrittenAnnouncedAndSentOnce) {
 // parameter's own address unless it is a drawbar. A slot value the entry's range does not take sets
 // no entry; an organ value out of its range sets nothing at all.
 TEST_F(VirtualParameterEntriesTest, AnOrganEditOfASlotPlayedParameterSetsItsEntryOnce) {
-    parameterState().PRG_QH7[kFirst][New_ProgramModule::kOrganSteps] = 1;
+    New_ProgramModule::ProgramValueWrites::putOrgan(kFirst, New_ProgramModule::kOrganSteps, 1);
     struct Case {
         const char* what;
         int parameter, value;
