@@ -178,7 +178,7 @@ TEST_F(ProgramCommonDispatchTest, OnlyAnEditedAuxTypeResetsItsSendLevel) {
     EXPECT_EQ(prgCom(86), 90);
     EXPECT_EQ(parameterState().PRG_COM_MAX_86[kDispatchChannel], 100);
 
-    editState().ZR5EDIT[kDispatchChannel]->CMN_E[86] = 90;
+    ProgramInEditWrites::putCommonElement(*editState().ZR5EDIT[kDispatchChannel], 86, 90);
     New_ProgramModule::PCMN_ValueChanged(kDispatchChannel, 176, 0);
     EXPECT_EQ(prgCom(86), 0);
     EXPECT_EQ(cmnE(86), 0);

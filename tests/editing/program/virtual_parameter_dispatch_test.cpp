@@ -46,7 +46,7 @@ protected:
         editState().GONOT = false;
         Program_Banks_Module::MakeEditPrograms();
         parameterState().PRG_QH7 = {};
-        editState().ZR5EDIT[kChannel]->DAT_K = platform::ByteBuffer(92);
+        editState().ZR5EDIT[kChannel]->CopyFrom_QH7(platform::ByteBuffer(92));
         New_ProgramModule::Initialize_STSCOM_zr5();
         New_ProgramModule::Initialize_STSLAY();
         New_ProgramModule::Initialize_STSQH7();

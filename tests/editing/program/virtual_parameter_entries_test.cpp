@@ -64,7 +64,7 @@ protected:
         VP_Module::InstallVirtualParameterDispatch();
         for (const int channel : {kFirst, kSecond}) {
             ZR5ProgClass& program = *editState().ZR5EDIT[static_cast<std::size_t>(channel)];
-            program.DAT_K = platform::ByteBuffer(92);
+            program.CopyFrom_QH7(platform::ByteBuffer(92));
             program.DAT_VPS = test_support::synthEntryTable(entries(10 * channel, channel));
             received.Decode_VP(channel, program.DAT_VPS);
         }
