@@ -16,7 +16,7 @@ constexpr std::array<int, 2> kParameters{kOutGain, kOutPan};
 
 StSVirPRGCont& descriptor(int parameter) { return parameterState().STSCOM[static_cast<std::size_t>(parameter)]; }
 
-int& held(int channel, int parameter) {
+int held(int channel, int parameter) {
     return parameterState().PRG_COM[static_cast<std::size_t>(channel)][static_cast<std::size_t>(parameter)];
 }
 

@@ -143,7 +143,7 @@ TEST_F(RozParameterDisplayTest, EachFamilyShowsItsTablesDescriptorWithItsChannel
 // for the row's context, so a step moves on from it (a layer of the current channel, the current
 // zone's row, the setup-wide row 0).
 TEST_F(RozParameterDisplayTest, TheChooserStartsFromTheValueTheEditorHoldsNotTheOneShownLast) {
-    parameterState().PRG_LAY[kChannel][kLayer][kPan2] = 11;
+    New_ProgramModule::ProgramValueWrites::putLayer(kChannel, kLayer, kPan2, 11);
     test_support::setupSeed(kZone, 440) = 3;
     test_support::setupSeed(0, 1025) = 140;
     struct Case {
@@ -204,7 +204,7 @@ TEST_F(RozParameterDisplayTest, ARowThatNamesNoParameterChangesNothingAndSpeaksN
 }
 
 TEST_F(RozParameterDisplayTest, TheValueEntryStyleChoosesTheChooserThatIsFilledAndSpoken) {
-    parameterState().PRG_LAY[kChannel][kLayer][kPan2] = 0;
+    New_ProgramModule::ProgramValueWrites::putLayer(kChannel, kLayer, kPan2, 0);
     layerControl(kPan2)->mValue = 0;
     editState().Pref_Control[3] = 1;
     display(kLayerHeading, "Pan 2");
@@ -238,7 +238,7 @@ TEST_F(RozParameterDisplayTest, AValueChosenInTheListSendsExactlyWhatTheDescript
 
     // The same edit made through the descriptor itself, its full address forced again, leaves with
     // the same bytes.
-    parameterState().PRG_LAY[kChannel][kLayer][kPan2] = 0;
+    New_ProgramModule::ProgramValueWrites::putLayer(kChannel, kLayer, kPan2, 0);
     transport().NRPN_0 = transport().NRPN_1 = transport().NRPN_2 = 0;
     transport().NRPN_3 = transport().NRPN_4 = transport().NRPN_5 = 0;
     sent.messages.clear();
@@ -309,7 +309,7 @@ TEST_F(RozValueChooserRowsTest, TheListAppliesTheRowsOwnLabelAndDropsAValueOutOf
     EXPECT_TRUE(sent.messages.empty());
 
     // A current value without a row: nothing is selected and the display speaks the empty text.
-    parameterState().PRG_LAY[kChannel][kLayer][kPan2] = 40;  // the value the editor holds
+    New_ProgramModule::ProgramValueWrites::putLayer(kChannel, kLayer, kPan2, 40);  // the value the editor holds
     layerControl(kPan2)->mValue = 40;
     editState().SpeakText = "before";
     display(kLayerHeading, "Pan 2");
@@ -319,7 +319,7 @@ TEST_F(RozValueChooserRowsTest, TheListAppliesTheRowsOwnLabelAndDropsAValueOutOf
 
 TEST_F(RozValueChooserRowsTest, TheComboAppliesATypedTextOnlyWhenItEqualsARowAndAPickOnce) {
     editState().Pref_Control[3] = 1;
-    parameterState().PRG_LAY[kChannel][kLayer][kPan2] = 0;
+    New_ProgramModule::ProgramValueWrites::putLayer(kChannel, kLayer, kPan2, 0);
     layerControl(kPan2)->mValue = 0;
     display(kLayerHeading, "Pan 2");
     ROZValueCombo& combo = roz().ValueBoxC;

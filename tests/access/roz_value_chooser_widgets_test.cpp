@@ -123,7 +123,7 @@ TEST_F(RozValueChooserWidgetsTest, TakingTheFocusWithNoValueSelectedAppliesNothi
     StSVirPRGCont& pan = *New_ProgramModule::layerControl(kPanTwo);
     pan.mValue = pan.Max + 5;  // a value with no row, as the editor holds it
     const int held = pan.mValue;
-    parameterState().PRG_LAY[kWidgetChannel][kWidgetLayer][kPanTwo] = held;
+    New_ProgramModule::ProgramValueWrites::putLayer(kWidgetChannel, kWidgetLayer, kPanTwo, held);
     showPan2();
     ASSERT_EQ(list().currentRow(), -1);
     editState().SpeakText = "before";

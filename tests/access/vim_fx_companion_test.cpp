@@ -93,7 +93,7 @@ TEST(VimFxCompanionTest, EngineRecordsTheChainSlotOfTheParameterShown) {
     };
     editState().CUR_CHANNEL = 2;
     for (const Case& c : {Case{84, 503, 120}, Case{96, 501, 33}, Case{108, 502, 5}}) {
-        params.PRG_COM[2][static_cast<std::size_t>(c.parameter)] = c.chain;
+        New_ProgramModule::ProgramValueWrites::putCommon(2, c.parameter, c.chain);
         params.STSACT = &params.STSCOM[static_cast<std::size_t>(c.parameter)];
         EXPECT_TRUE(engine.EDIT_FXCHAIN()) << c.parameter;
         EXPECT_EQ(engine.VFX, made) << "made once";

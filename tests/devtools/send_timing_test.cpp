@@ -43,8 +43,8 @@ protected:
         New_ProgramModule::Initialize_STSCOM_zr5();
         New_ProgramModule::InstallProgramCommonDispatch();
         for (int c = 0; c < 16; ++c) {
-            held(c, 55) = -10 - c;
-            held(c, 58) = c;
+            setHeld(c, 55, -10 - c);
+            setHeld(c, 58, c);
         }
         made = std::make_unique<SendTimingModel>([this] { return clock.now(); });
     }
@@ -54,8 +54,11 @@ protected:
         platform::setTimerFactory(nullptr);
     }
 
-    static int& held(int channel, int parameter) {
+    static int held(int channel, int parameter) {
         return parameterState().PRG_COM[static_cast<std::size_t>(channel)][static_cast<std::size_t>(parameter)];
+    }
+    static void setHeld(int channel, int parameter, int value) {
+        New_ProgramModule::ProgramValueWrites::putCommon(channel, parameter, value);
     }
     bool start(SendTimingModel& model) {
         dialogs.questionAnswers.push_back(SendTiming::kAskStart);

@@ -46,7 +46,8 @@ Widgets::Mixer::MixComp& strip(int channel) { return *MixerP().Mix()->ChnV(chann
 int shownGain(int channel) { return strip(channel).strip().Par_Value[kGainSlider]; }
 int heldGain(int channel) { return editState().ZR5EDIT[static_cast<std::size_t>(channel)]->CMN_E[kGainParameter]; }
 // The gain the mixer's records are made of.
-int& recordedGain(int channel) { return parameterState().PRG_COM[static_cast<std::size_t>(channel)][kGainParameter]; }
+int recordedGain(int channel) { return parameterState().PRG_COM[static_cast<std::size_t>(channel)][kGainParameter]; }
+void setRecordedGain(int channel, int value) { New_ProgramModule::ProgramValueWrites::putCommon(channel, kGainParameter, value); }
 
 bool mixerActive() { return MixerP_Win() && MixerP().isVisible() && MixerP().isActiveWindow(); }
 
@@ -128,11 +129,11 @@ bool loadsAMixerFile(SentMessages& sent) {
     std::array<int, kChannels> before{};
     for (int channel = 0; channel < kChannels; ++channel) {
         before[static_cast<std::size_t>(channel)] = recordedGain(channel);
-        recordedGain(channel) = fileGainOf(channel);
+        setRecordedGain(channel, fileGainOf(channel));
     }
     const Mix_Module::FileAnswer saved = Mix_Module::SaveMixerFile(false, path);
     for (int channel = 0; channel < kChannels; ++channel)
-        recordedGain(channel) = before[static_cast<std::size_t>(channel)];
+        setRecordedGain(channel, before[static_cast<std::size_t>(channel)]);
     if (!check(saved.done, "the mixer is saved to a file")) return false;
 
     sent.messages.clear();

@@ -70,7 +70,7 @@ TEST_F(DeferredTimersTest, SecondZoneSelectionWaitsForTheTimer) {
 }
 
 TEST_F(DeferredTimersTest, ProgramCommonIsSentOnceAfterTheLastChangeAndOnlyOnLine) {
-    editState().ZR5EDIT[0]->DAT_C = commonBlock(1);
+    ProgramInEditWrites::putCommonBlock(*editState().ZR5EDIT[0], commonBlock(1));
     ClockWin::PrgCOMM_snd().setMode(platform::Timer::Mode::Single);
     clock.advance(300);
     EXPECT_TRUE(newlySent().empty());  // off line: nothing goes out

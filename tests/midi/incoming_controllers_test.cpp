@@ -123,10 +123,10 @@ TEST_F(IncomingControllersTest, DrawbarControllersMoveTheCurrentOrganProgramsDra
     ZR5ProgClass& program = *editState().ZR5EDIT[3];
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto& values = parameterState().PRG_QH7[3];
-        values.fill(0);
-        values[8] = c.steps;
-        program.DAT_K = ByteBuffer(std::size_t{92});
+        const auto& values = parameterState().PRG_QH7[3];
+        New_ProgramModule::ProgramValueWrites::fillOrgan(3, 0);
+        New_ProgramModule::ProgramValueWrites::putOrgan(3, 8, c.steps);
+        program.CopyFrom_QH7(ByteBuffer(std::size_t{92}));
         editState().QH7_MODE[3] = c.organ;
         std::vector<Change> heard;
         const Subscription s = changeHub().subscribe({Subject::OrganParameter}, [&](const Change& x) { heard.push_back(x); });

@@ -39,10 +39,11 @@ protected:
 
     void load(const CommonState& state) {
         ZR5ProgClass& p = *editState().ZR5EDIT[kCommonChannel];
-        p.CMN_E.fill(0);
-        p.DAT_C = platform::ByteBuffer(133);
-        for (auto [n, v] : state.values) p.CMN_E[static_cast<std::size_t>(n)] = v;
-        for (auto [k, b] : state.bytes) p.DAT_C.setU8(static_cast<std::size_t>(k), static_cast<std::uint8_t>(b));
+        ProgramInEditWrites::putCommonElements(p, {});
+        for (auto [n, v] : state.values) ProgramInEditWrites::putCommonElement(p, n, v);
+        platform::ByteBuffer block(133);
+        for (auto [k, b] : state.bytes) block.setU8(static_cast<std::size_t>(k), static_cast<std::uint8_t>(b));
+        ProgramInEditWrites::putCommonBlock(p, block);
     }
 
     std::vector<SentNrpn> take() { return test_support::takeNrpn(sent.messages); }

@@ -360,7 +360,7 @@ TEST_F(LayerBlock, ChannelsAndUnboundLayersNeverShareDspRows) {
     EXPECT_EQ(ModToVP_module::Mod_C_Box(3, 0), 22);
 
     // An editor changing the channel's table changes that channel's layer only.
-    ModToVP_module::Mod_C_Box(1, 3, 0) = 44;
+    ModToVP_module::Row(1, 3).Box[2][0] = 44;
     EXPECT_EQ(second.Collect_Layer(3).u8(230), 44);
     EXPECT_EQ(first.Collect_Layer(3).u8(230), 11);
 }
@@ -386,7 +386,7 @@ TEST_F(LayerBlock, CopiesCarryTheDspRowButNotTheChannel) {
     EXPECT_EQ(other.MLbL, bound.MLbL);
 
     bound.ClearChannel();
-    ModToVP_module::Mod_D_Box(2, 1, 0) = 50;
+    ModToVP_module::Row(2, 1).Box[3][0] = 50;
     EXPECT_EQ(bound.DspRow(1).Box[3][0], 9) << "an unbound layer keeps its own row";
 }
 

@@ -147,16 +147,16 @@ TEST_F(ProgramCommonBlockTest, SpecialByteCodings) {
 
 TEST_F(ProgramCommonBlockTest, CollectionWritesEditedValues) {
     p.CopyFrom_Common("x", ByteBuffer(133));
-    p.CMN_E[55] = 5;
-    p.CMN_E[41] = -1;
-    p.CMN_E[52] = -1;
-    p.CMN_E[84] = 300;
-    p.CMN_E[37] = -3;
-    p.CMN_E[103] = 1;  // Legato Play on: bit 4 clear
-    p.CMN_E[105] = 0;  // Attack off: bit 3 set
-    p.CMN_E[186] = 1;
-    p.CMN_E[86] = 10;
-    p.CMN_E[8] = 70000;  // beyond 16 bits: the low 16 bits are kept
+    ProgramInEditWrites::putCommonElement(p, 55, 5);
+    ProgramInEditWrites::putCommonElement(p, 41, -1);
+    ProgramInEditWrites::putCommonElement(p, 52, -1);
+    ProgramInEditWrites::putCommonElement(p, 84, 300);
+    ProgramInEditWrites::putCommonElement(p, 37, -3);
+    ProgramInEditWrites::putCommonElement(p, 103, 1);  // Legato Play on: bit 4 clear
+    ProgramInEditWrites::putCommonElement(p, 105, 0);  // Attack off: bit 3 set
+    ProgramInEditWrites::putCommonElement(p, 186, 1);
+    ProgramInEditWrites::putCommonElement(p, 86, 10);
+    ProgramInEditWrites::putCommonElement(p, 8, 70000);  // beyond 16 bits: the low 16 bits are kept
     p.ProgramLayerNo = 12;
     p.ProgramCatM = 2;
     p.P_VersionMj = 99;  // not written back
@@ -171,7 +171,7 @@ TEST_F(ProgramCommonBlockTest, OrganMarkerAndUnnamedElements) {
     for (auto [marker, on] : {std::pair{120, true}, {119, false}, {121, false}}) {
         ByteBuffer block(133);
         block.setU8(132, static_cast<std::uint8_t>(marker));
-        p.CMN_E[1] = 77;
+        ProgramInEditWrites::putCommonElement(p, 1, 77);
         p.CopyFrom_Common("x", block);
         EXPECT_EQ(p.QH7on, on) << marker;
         EXPECT_EQ(p.CMN_E[1], 77) << "elements the coding does not name keep their value";
@@ -199,7 +199,7 @@ TEST_F(ProgramCommonBlockTest, NameField) {
 
 TEST_F(ProgramCommonBlockTest, ShortSectionIsRefusedAndChangesNothing) {
     ASSERT_TRUE(p.Unpack_Common(join({nameField("Kept"), packed(canonicalCommon())})));
-    p.CMN_E[1] = 5;
+    ProgramInEditWrites::putCommonElement(p, 1, 5);
     const ByteBuffer before = p.DAT_C;
     const auto expandedBefore = p.CMN_E;
 
@@ -230,7 +230,7 @@ TEST_F(ProgramCommonBlockTest, ShortBlockIsNeverReadOrWrittenPastItsEnd) {
     EXPECT_EQ(p.ProgramLayerNo, 3);
     EXPECT_EQ(p.ID_Insert, 0) << "bytes beyond the end read as 0";
     EXPECT_FALSE(p.QH7on);
-    p.CMN_E[84] = 500;
+    ProgramInEditWrites::putCommonElement(p, 84, 500);
     p.CollectCommon();
     EXPECT_EQ(p.DAT_C.size(), 40u);
     EXPECT_EQ(p.DAT_C.u8(36), 0x18);

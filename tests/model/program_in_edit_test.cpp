@@ -129,7 +129,8 @@ TEST(ProgramInEdit, EditProgramsMadeAgainAreEmptiedInPlace) {
     EXPECT_FALSE(program.QH7on);
     EXPECT_FALSE(program.QH7_Data.has_value());
     EXPECT_TRUE(program.Alg_Data[2].empty());
-    for (const ByteBuffer* b : {&program.DAT_C, &program.DAT_K, &program.DAT_I, &program.DAT_ARP}) EXPECT_TRUE(b->empty());
+    const ZR5ProgClass& cleared = program;
+    for (const ByteBuffer* b : {&cleared.DAT_C, &cleared.DAT_K, &cleared.DAT_I, &cleared.DAT_ARP}) EXPECT_TRUE(b->empty());
     EXPECT_TRUE(layer->MLbL.empty());
     EXPECT_EQ(layer->DAT_L, fresh.LAY_X[2]->DAT_L);
     EXPECT_EQ(layer->Layer_Name, "");

@@ -82,7 +82,7 @@ TEST_F(ProgramRecord, AProgramWithoutInfoPagesOrTableIsTakenByAStoredProgram) {
 TEST_F(ProgramRecord, RecordReadOverAnotherProgramKeepsNothingOfIt) {
     ZR5ProgClass small;
     ASSERT_TRUE(small.CopyFrom_Obj(programOf(wholeProgram({.name = "Small", .layers = 1, .seed = 22}))));
-    small.DAT_K.clear();
+    small.CopyFrom_QH7({});
     small.DAT_ARP.clear();
     small.DAT_PAD.clear();
     const std::string record = body(small.Format_PRG(9), 9);

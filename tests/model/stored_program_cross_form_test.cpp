@@ -120,7 +120,9 @@ TEST_F(StoredProgramCrossForm, AnOrganBlockKeptFromAnEarlierProgramDoesNotMarkTh
     ZR5ProgClass edit;
     ASSERT_TRUE(edit.CopyFrom_Obj(programOf(wholeProgram({.name = "Standard", .layers = 1, .seed = 15}))));
     ASSERT_FALSE(edit.QH7on);
-    edit.DAT_K.setU8(0, 120);  // as the organ block of the organ-mode program before it
+    ByteBuffer organ = edit.DAT_K;
+    organ.setU8(0, 120);  // as the organ block of the organ-mode program before it
+    edit.CopyFrom_QH7(organ);
     ObjProgramClass stored;
     ASSERT_TRUE(stored.U_Format_PRG(recordBody(edit.Format_PRG(7), 7)));
     EXPECT_FALSE(stored.QH7on());

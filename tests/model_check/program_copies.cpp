@@ -171,7 +171,7 @@ Disagreement organValues(int channel, const ZR5ProgClass& program) {
     const int keptBound = parameterState().PRG_QH7_MAX_8[static_cast<std::size_t>(channel)];
     (void)New_ProgramModule::APL_QH7Layer_VP(channel, program.DAT_K);
     const auto read = values;
-    values = kept;
+    for (std::size_t n = 0; n < kept.size(); ++n) New_ProgramModule::ProgramValueWrites::putOrgan(channel, static_cast<int>(n), kept[n]);
     parameterState().PRG_QH7_MAX_8[static_cast<std::size_t>(channel)] = keptBound;
     for (const organ_parameters::OrganParameter& p : organ_parameters::kOrganParameters) {
         if (!p.hasRange() || p.encoding == organ_parameters::Encoding::None || p.entry.exists()) continue;
@@ -195,8 +195,8 @@ constexpr std::size_t kKeptLayerByte = 208;
 
 // A program with the common values and block of `program`, its values collected into the block.
 void collectInto(ZR5ProgClass& scratch, const ZR5ProgClass& program) {
-    scratch.DAT_C = program.DAT_C;
-    scratch.CMN_E = program.CMN_E;
+    ProgramInEditWrites::putCommonBlock(scratch, program.DAT_C);
+    ProgramInEditWrites::putCommonElements(scratch, program.CMN_E);
     scratch.ProgramCatM = program.ProgramCatM;
     scratch.ProgramCatS = program.ProgramCatS;
     scratch.P_VersionMj = program.P_VersionMj;
@@ -266,7 +266,7 @@ std::optional<std::string> savedProgramDiffers(int channel, const ZR5ProgClass& 
                                                bool readWhole) {
     if (!readWhole) return at(channel, "the saved program file did not read back whole");
     ZR5ProgClass back;
-    back.DAT_C = saved.GET_Common();
+    ProgramInEditWrites::putCommonBlock(back, saved.GET_Common());
     back.SetCommonEXP();
     for (const pc::ProgramCommonParameter& p : pc::kProgramCommonParameters) {
         if (!checkedCommon(p)) continue;

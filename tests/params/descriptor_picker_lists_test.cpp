@@ -152,7 +152,7 @@ TEST_F(DescriptorPickerListsTest, LayerListsForTheOpeningsChannelAndLayer) {
     EXPECT_EQ(rows({PD::kLayer, 0, 0, 999}), (Rows{{"Piano", 1}, {"Strings", 3}, {"1  Piano", 1}, {"3  Strings", 3}}));
 
     LabelDispatchers::installLabelDispatchers();
-    parameterState().PRG_LAY[4][6][291] = 1;  // aux 2 of channel 4, layer 6 counts in percent
+    New_ProgramModule::ProgramValueWrites::putLayer(4, 6, 291, 1);  // aux 2 of channel 4, layer 6 counts in percent
     EXPECT_EQ(rows({PD::kLayer, 279, 10, 11}), (Rows{{"10 %", 10}, {"11 %", 11}}));
 }
 

@@ -233,7 +233,7 @@ TEST_F(LayerParameterTableTest, LayerBoundsStartFromTheRowRanges) {
 TEST_F(LayerParameterTableTest, XPoseKeepsItsRangeBeforeAnyTimbreShiftIsStored) {
     EditLog page;
     test_support::AttachedPage open(page, ParameterDomains::kLayer);
-    parameterState().PRG_LAY[3][32][2] = -100;
+    New_ProgramModule::ProgramValueWrites::putLayer(3, 32, 2, -100);
 
     StSVirPRGCont& xpose = *layerControl(2);
     xpose.ImageX(3, 32);

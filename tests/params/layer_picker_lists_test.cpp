@@ -111,7 +111,7 @@ TEST_F(LayerPickerListsTest, NoneRowsOutsideTheTargetsRangeAreLeftOut) {
 
 TEST_F(LayerPickerListsTest, SendCaptionsFollowTheControlsOwnLayer) {
     LabelDispatchers::installLabelDispatchers();
-    parameterState().PRG_LAY[3][2][290] = 1;  // aux 1 of channel 3, layer 2 counts in percent
+    New_ProgramModule::ProgramValueWrites::putLayer(3, 2, 290, 1);  // aux 1 of channel 3, layer 2 counts in percent
     LayerControlFacts control = layerControl(49, 50);
     control.channel = 3;
     control.layer = 2;

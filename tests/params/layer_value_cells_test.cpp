@@ -14,10 +14,12 @@
 #include "model/objects/program_banks.h"
 #include "model/objects/program_in_edit.h"
 #include "model/parameters/layer_parameter_description.h"
+#include "params/tables/value_tables/program/program_value_arrays.h"
 
 namespace layer_value_cells_test {
 
 using New_ProgramModule::LayerValues;
+using New_ProgramModule::ProgramValueWrites;
 using layer_parameters::kLevel;
 
 struct Place {
@@ -48,8 +50,8 @@ TEST(LayerValueCells, EachCellReachesTheLayerOfItsOwnChannelAndSlotBeforeAndAfte
     Program_Banks_Module::MakeEditPrograms();
     LayerValues values;
     EXPECT_EQ(values[15][32][kPastTheLayer], 0);
-    for (const Place& place : kPlaces) values[at(place.channel)][at(place.layer)][kLevel] = valueOf(place);
-    values[15][32][kPastTheLayer] = -7;
+    for (const Place& place : kPlaces) ProgramValueWrites::putLayer(values, place.channel, place.layer, kLevel, valueOf(place));
+    ProgramValueWrites::putLayer(values, 15, 32, kPastTheLayer, -7);
     expectEveryPlaceReadsItsLayer(values);
 
     LayerValues moved(std::move(values));

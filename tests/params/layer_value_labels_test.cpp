@@ -120,7 +120,6 @@ TEST_F(LayerValueLabelsTest, UnnamedNumbersAreDecimalOrEmptyForTheCells) {
 
 TEST_F(LayerValueLabelsTest, LayerSendsFollowTheirUnitSwitch) {
     constexpr int ch = 5, layer = 7;
-    auto& values = parameterState().PRG_LAY[ch][layer];
     struct Case { int send, typeSwitch, value; const char* text; };
     const std::vector<Case> cases{
         {278, 1, 50, "50 %"}, {278, -2, 50, "50 %"}, {278, 0, 50, "-46 dB"}, {278, 0, 0, "OFF"},
@@ -128,10 +127,10 @@ TEST_F(LayerValueLabelsTest, LayerSendsFollowTheirUnitSwitch) {
         {279, 1, 0, "0 %"},
     };
     for (const Case& c : cases) {
-        values.fill(0);
-        values[static_cast<std::size_t>(c.send + 12)] = c.typeSwitch;
+        New_ProgramModule::ProgramValueWrites::fillLayer(ch, layer, 0);
+        New_ProgramModule::ProgramValueWrites::putLayer(ch, layer, c.send + 12, c.typeSwitch);
         // The other send's switch is set the other way, so a mixed-up switch shows.
-        values[static_cast<std::size_t>(c.send == 278 ? 291 : 290)] = c.typeSwitch == 0 ? 1 : 0;
+        New_ProgramModule::ProgramValueWrites::putLayer(ch, layer, c.send == 278 ? 291 : 290, c.typeSwitch == 0 ? 1 : 0);
         EXPECT_EQ(Layer_Module::Let_Layer_Label(ch, layer, c.send, c.value), c.text) << c.send << " " << c.value;
         EXPECT_EQ(Layer_Module::Let_Layer_Label(ch, layer + 1, c.send, 50), "-46 dB");  // another layer's switch
     }
@@ -216,16 +215,15 @@ TEST_F(LayerValueLabelsTest, ProgramLevelRowsShowTheirLayerTexts) {
 }
 
 TEST_F(LayerValueLabelsTest, ProgramSendsFollowTheirUnitSwitch) {
-    auto& common = parameterState().PRG_COM[6];
     struct Case { int send, typeSwitch, value; const char* text; };
     const std::vector<Case> cases{
         {86, 0, 0, "OFF"}, {86, 0, 1, "-95 dB"}, {86, 0, 96, "0 dB"}, {86, 0, 120, "24 dB"},
         {86, 1, 0, "0 %"}, {86, 2, 0, "0"}, {86, -1, 7, "7"}, {87, 0, 0, "OFF"}, {87, 1, 50, "50 %"},
     };
     for (const Case& c : cases) {
-        common.fill(0);
-        common[static_cast<std::size_t>(c.send + 90)] = c.typeSwitch;
-        common[static_cast<std::size_t>(c.send == 86 ? 177 : 176)] = 5;  // the other send's switch
+        New_ProgramModule::ProgramValueWrites::fillCommon(6, 0);
+        New_ProgramModule::ProgramValueWrites::putCommon(6, c.send + 90, c.typeSwitch);
+        New_ProgramModule::ProgramValueWrites::putCommon(6, c.send == 86 ? 177 : 176, 5);  // the other send's switch
         EXPECT_EQ(Layer_Module::Let_PrgCommon_Label(6, c.send, c.value), c.text) << c.send << " " << c.value;
     }
     EXPECT_EQ(Layer_Module::Let_PrgCommon_Label(-1, 86, 0), "0");

@@ -72,7 +72,7 @@ TEST_F(ParameterControlKeysTest, EachKindShowsTheStoresValueOfTheKeyItsMakerGive
 // A DSP block control shows its block table's value alone: the layer values' copy of it is not read.
 TEST_F(ParameterControlKeysTest, ADspBlockControlWithoutAStoreValueShowsNone) {
     storeDomains({D::kLayer, D::kDspBlocks});
-    parameterState().PRG_LAY[3][1][415] = 77;
+    New_ProgramModule::ProgramValueWrites::putLayer(3, 1, 415, 77);
     StSVirPRGCont control;
     setUp(control, D::kLayer, StSVirPRGCont::kKnob, 60, 80, 0, 127, "Value", 415);
     control.Group = D::kAlgorithmBlockGroup;

@@ -10,7 +10,7 @@ namespace {
 // state across a reset sees the fresh values, and nothing installed by a builder survives it.
 TEST(ParameterStateTest, ResetBringsEveryPartBackInPlace) {
     ParameterState& state = parameterState();
-    state.PRG_LAY[3][2][7] = 5;
+    New_ProgramModule::ProgramValueWrites::putLayer(3, 2, 7, 5);
     state.STP_PAR.keep(15, 10000, -3);
     state.PRG_COM_MAX_87[15] = 127;
     state.STSCOM[10].xIndex = 10;

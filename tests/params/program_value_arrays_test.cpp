@@ -4,8 +4,11 @@
 // (tests/editing/layer/layer_value_handlers_test.cpp).
 
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
+#include "model/objects/dsp_modulation_tables.h"
+#include "model/objects/program_in_edit.h"
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/master/master_parameter_table.h"
 #include "params/tables/value_tables/setup_values/setup_value_array.h"
@@ -19,6 +22,32 @@ namespace {
 
 using namespace New_ProgramModule;
 using ProgramValueArraysTest = ProgramTablesTest;
+
+// The copies of a program's values are read by their names and written only through their writers
+// (ProgramValueWrites, the program's own methods and ProgramInEditWrites, a DSP table's row): a write
+// through a name does not compile. The last checks show that the same test tells a writable copy.
+template <class State>
+constexpr bool programCellsTakeAValue =
+    requires(State& s) { s.PRG_LAY[0][0][0] = 1; } || requires(State& s) { s.PRG_LAY[0][0].fill(1); } ||
+    requires(State& s) { s.PRG_COM[0][0] = 1; } || requires(State& s) { s.PRG_COM[0].fill(1); } ||
+    requires(State& s) { s.PRG_QH7[0][0] = 1; };
+template <class Program>
+constexpr bool commonCopiesTakeAValue =
+    requires(Program& p) { p.CMN_E[0] = 1; } || requires(Program& p) { p.CMN_E.fill(1); } ||
+    requires(Program& p) { p.DAT_C = p.DAT_I; } || requires(Program& p) { p.DAT_C.setU8(0, 1); } ||
+    requires(Program& p) { p.DAT_K = p.DAT_I; } || requires(Program& p) { p.DAT_K.setU8(0, 1); };
+template <class State>
+constexpr bool boundsTakeAValue = requires(State& s) { s.PRG_LAY_MAX_2[0][0] = 1; };
+template <class Program>
+constexpr bool infoPagesTakeAValue = requires(Program& p) { p.DAT_I.setU8(0, 1); };
+
+static_assert(!programCellsTakeAValue<ProgramTablesState>);
+static_assert(!commonCopiesTakeAValue<ZR5ProgClass>);
+static_assert(!std::is_assignable_v<decltype(ModToVP_module::Mod_A_Box(0, 0, 0)), int>);
+static_assert(!std::is_assignable_v<decltype(ModToVP_module::Mod_D_Box(0, 0)), int>);
+static_assert(boundsTakeAValue<ProgramTablesState>);
+static_assert(infoPagesTakeAValue<ZR5ProgClass>);
+static_assert(std::is_assignable_v<decltype(ModToVP_module::Row(0, 0).Box[0][0]), int>);
 
 struct ShiftCase {
     const char* what;
@@ -37,7 +66,7 @@ TEST_F(ProgramValueArraysTest, TimbreShiftMovesTheXPoseAndCoarseBounds) {
     for (const ShiftCase& c : cases) {
         SCOPED_TRACE(c.what);
         editState().QH7_MODE[2] = c.organ;
-        parameterState().PRG_LAY[2][5][2] = 100;
+        ProgramValueWrites::putLayer(2, 5, 2, 100);
         PRG_LAY_SET(2, 5, 218, c.coarse);
         PRG_LAY_SET(2, 5, 7, c.shift);
         EXPECT_EQ(parameterState().PRG_LAY[2][5][7], c.shift);
@@ -81,6 +110,11 @@ TEST_F(ProgramValueArraysTest, IndicesOutsideTheArraysAreRefusedAndReadAsNothing
     EXPECT_THROW(PRG_LAY_SET(0, 0, 1001, 1), std::out_of_range);
     EXPECT_THROW(PRG_COM_SET(-1, 8, 1), std::out_of_range);
     EXPECT_THROW(PRG_COM_SET(0, 201, 1), std::out_of_range);
+    EXPECT_THROW(ProgramValueWrites::putLayer(0, 33, 7, 1), std::out_of_range);
+    EXPECT_THROW(ProgramValueWrites::putLayer(0, 0, 1001, 1), std::out_of_range);
+    EXPECT_THROW(ProgramValueWrites::putCommon(16, 8, 1), std::out_of_range);
+    EXPECT_THROW(ProgramValueWrites::putOrgan(0, 1001, 1), std::out_of_range);
+    EXPECT_THROW(ProgramValueWrites::fillOrgan(-1, 1), std::out_of_range);
 
     EXPECT_EQ(New_MasterModule::masterValue(4001), std::nullopt);
     test_support::setupSeed(15, 10000) = -12;  // the setup values, by zone and parameter

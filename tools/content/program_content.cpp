@@ -172,27 +172,27 @@ void buildLayer(ZR5ProgClass& program, int index, const LayerPlan& plan) {
 }
 
 void buildCommon(ZR5ProgClass& program, const ProgramPlan& plan) {
-    program.DAT_C = ByteBuffer(ObjProgramClass::kCommonLength);
-    program.SetCommonEXP();
+    program.CopyFrom_Common(program.pName, ByteBuffer(ObjProgramClass::kCommonLength));
     program.ProgramLayerNo = static_cast<int>(plan.layers.size());
     program.ProgramCatM = plan.category;
-    auto& e = program.CMN_E;
-    e[kSong] = kFactorySong;
-    e[kBendUp] = kBendRange;
-    e[kBendDown] = kBendRange;
-    e[kInsertChain] = plan.insertChain;
-    e[kAux1Chain] = plan.aux1Chain;
-    e[kAux2Chain] = plan.aux2Chain;
+    program.SetCommonElement(kSong, kFactorySong);
+    program.SetCommonElement(kBendUp, kBendRange);
+    program.SetCommonElement(kBendDown, kBendRange);
+    program.SetCommonElement(kInsertChain, plan.insertChain);
+    program.SetCommonElement(kAux1Chain, plan.aux1Chain);
+    program.SetCommonElement(kAux2Chain, plan.aux2Chain);
     program.CollectCommon();
     if (plan.organ) {
-        program.DAT_C.setU8(ProgramCommonBlock::kOrganMarkerByte, ProgramCommonBlock::kOrganMarker);
-        program.SetCommonEXP();
+        ByteBuffer common = program.DAT_C;
+        common.setU8(ProgramCommonBlock::kOrganMarkerByte, ProgramCommonBlock::kOrganMarker);
+        program.CopyFrom_Common(program.pName, common);
     }
 }
 
 void buildOrganBlock(ZR5ProgClass& program) {
-    program.DAT_K = ByteBuffer(ObjProgramClass::kQH7Length);
-    program.DAT_K.setU8(0, ProgramCommonBlock::kOrganMarker);
+    ByteBuffer organ(ObjProgramClass::kQH7Length);
+    organ.setU8(0, ProgramCommonBlock::kOrganMarker);
+    program.CopyFrom_QH7(organ);
     for (std::size_t i = 0; i < kDrawbars.size(); ++i) {
         program.SetQH7(kFirstDrawbar + static_cast<int>(i), kDrawbars[i]);
     }

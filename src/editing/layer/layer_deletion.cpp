@@ -80,8 +80,8 @@ std::array<bool, ObjectKinds::kLayers> repairReferences(Scratch& scratch, int co
 
 // The program without the layer, built in `result` from `program`.
 platform::Outcome buildWithout(const ZR5ProgClass& program, int removed, ZR5ProgClass& result) {
+    // The common block carries every common value the program took (SetCommonElement writes it there).
     result.CopyFrom_ZR5ProgClass(program);
-    result.CMN_E = program.CMN_E;  // edits of the common values not yet collected
     result.ProgramCatM = program.ProgramCatM;
     result.ProgramCatS = program.ProgramCatS;
     const int count = program.ProgramLayerNo;

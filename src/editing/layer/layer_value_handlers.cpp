@@ -62,7 +62,7 @@ bool inside(int channel, int layer, int parameter) {
            parameter < kLayerParameters;
 }
 
-int& layerValue(int channel, int layer, int parameter) {
+int layerValue(int channel, int layer, int parameter) {
     return parameterState().PRG_LAY[static_cast<std::size_t>(channel)][static_cast<std::size_t>(layer)]
                                    [static_cast<std::size_t>(parameter)];
 }

@@ -50,7 +50,7 @@ void fillSources(LayerDspRow& row, const platform::ByteBuffer& block) {
     }
 }
 
-int& cell(int channel, int layer, int box, int slot) {
+int cell(int channel, int layer, int box, int slot) {
     if (slot < 0 || slot >= kBoxSlots) throw std::out_of_range("DSP block slot " + std::to_string(slot));
     return Row(channel, layer).Box[static_cast<std::size_t>(box)][static_cast<std::size_t>(slot)];
 }
@@ -63,15 +63,15 @@ LayerDspRow& Row(int channel, int layer) {
     return editState().DspTables[static_cast<std::size_t>(channel)][static_cast<std::size_t>(layer)];
 }
 
-int& Mod_A_Box(int channel, int layer, int slot) { return cell(channel, layer, 0, slot); }
-int& Mod_B_Box(int channel, int layer, int slot) { return cell(channel, layer, 1, slot); }
-int& Mod_C_Box(int channel, int layer, int slot) { return cell(channel, layer, 2, slot); }
-int& Mod_D_Box(int channel, int layer, int slot) { return cell(channel, layer, 3, slot); }
+int Mod_A_Box(int channel, int layer, int slot) { return cell(channel, layer, 0, slot); }
+int Mod_B_Box(int channel, int layer, int slot) { return cell(channel, layer, 1, slot); }
+int Mod_C_Box(int channel, int layer, int slot) { return cell(channel, layer, 2, slot); }
+int Mod_D_Box(int channel, int layer, int slot) { return cell(channel, layer, 3, slot); }
 
-int& Mod_A_Box(int layer, int slot) { return Mod_A_Box(editState().CUR_CHANNEL, layer, slot); }
-int& Mod_B_Box(int layer, int slot) { return Mod_B_Box(editState().CUR_CHANNEL, layer, slot); }
-int& Mod_C_Box(int layer, int slot) { return Mod_C_Box(editState().CUR_CHANNEL, layer, slot); }
-int& Mod_D_Box(int layer, int slot) { return Mod_D_Box(editState().CUR_CHANNEL, layer, slot); }
+int Mod_A_Box(int layer, int slot) { return Mod_A_Box(editState().CUR_CHANNEL, layer, slot); }
+int Mod_B_Box(int layer, int slot) { return Mod_B_Box(editState().CUR_CHANNEL, layer, slot); }
+int Mod_C_Box(int layer, int slot) { return Mod_C_Box(editState().CUR_CHANNEL, layer, slot); }
+int Mod_D_Box(int layer, int slot) { return Mod_D_Box(editState().CUR_CHANNEL, layer, slot); }
 
 void Set_MODS(LayerDspRow& row, const platform::ByteBuffer& block) {
     if (block.empty()) return;

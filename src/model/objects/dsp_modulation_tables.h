@@ -9,7 +9,10 @@
 //
 // The tables are kept per MIDI channel, so that decoding a layer of one channel's program never
 // changes the values of another channel's program. `Mod_A_Box(channel, layer, slot)` and its
-// companions reach one cell; the two-argument forms reach the current channel's tables.
+// companions read one cell; the two-argument forms read the current channel's tables. A cell is
+// written only through its row (`Row`): by the layer object as it decodes a block (Set_MODS), by
+// the DSP description the parameter store writes a block value through, and by a restored or test
+// state.
 //
 // Beside the slots, a row remembers the function byte each block had in the layer block, so that a
 // block whose function was not changed is written back with the byte it came with (slot 14 holds
@@ -61,15 +64,15 @@ using ChannelTables = std::array<LayerDspRow, kLayerRows>;
 // layer outside 0..32.
 LayerDspRow& Row(int channel, int layer);
 
-int& Mod_A_Box(int channel, int layer, int slot);
-int& Mod_B_Box(int channel, int layer, int slot);
-int& Mod_C_Box(int channel, int layer, int slot);
-int& Mod_D_Box(int channel, int layer, int slot);
+int Mod_A_Box(int channel, int layer, int slot);
+int Mod_B_Box(int channel, int layer, int slot);
+int Mod_C_Box(int channel, int layer, int slot);
+int Mod_D_Box(int channel, int layer, int slot);
 // The same cells of the current channel (editState().CUR_CHANNEL).
-int& Mod_A_Box(int layer, int slot);
-int& Mod_B_Box(int layer, int slot);
-int& Mod_C_Box(int layer, int slot);
-int& Mod_D_Box(int layer, int slot);
+int Mod_A_Box(int layer, int slot);
+int Mod_B_Box(int layer, int slot);
+int Mod_C_Box(int layer, int slot);
+int Mod_D_Box(int layer, int slot);
 
 // Fills row `layer` of the tables of `channel` from a layer block: for each DSP block, slots 0 to
 // 10 and 13 from their signed bytes and slot 14 = Alg_Fun_Module::AlgFU of the function byte; then

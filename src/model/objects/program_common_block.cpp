@@ -152,14 +152,14 @@ void ZR5ProgClass::SetCommonEXP() {
         const int value = expandedValue(p.block, c);
         int ZR5ProgClass::*field = memberOf(p.number);
         if (field) this->*field = value;
-        if (!field || p.block.encoding == Encoding::Word16) CMN_E[static_cast<std::size_t>(p.number)] = value;
+        if (!field || p.block.encoding == Encoding::Word16) commonElements_[static_cast<std::size_t>(p.number)] = value;
     }
     QH7on = byteAt(c, kOrganMarkerByte) == kOrganMarker;
     GlobalsON = CMN_E[pc::kGlobals] != 0;
 }
 
 void ZR5ProgClass::CollectCommon() {
-    ByteBuffer& c = DAT_C;
+    ByteBuffer& c = commonBlock_;
     for (const pc::ProgramCommonParameter& p : pc::kProgramCommonParameters) {
         if (!p.block.exists()) continue;
         if (isBitField(p.block.encoding)) {
@@ -175,22 +175,22 @@ void ZR5ProgClass::CollectCommon() {
 
 void ZR5ProgClass::SetCommonElement(int n, int held) {
     if (n < 0 || n >= kCommonElements) return;
-    CMN_E[static_cast<std::size_t>(n)] = held;
+    commonElements_[static_cast<std::size_t>(n)] = held;
     const pc::ProgramCommonParameter* p = pc::find(n);
     if (p == nullptr || !p->block.exists()) return;
     if (int ZR5ProgClass::*field = memberOf(n)) this->*field = held;
     // The value's place in the block takes it too, as the block's collection would write it: a
     // bit field with the other fields of its byte.
     if (isBitField(p->block.encoding)) {
-        setByte(DAT_C, p->block.byte, ComposedByte(DAT_C, CMN_E, p->block.byte));
+        setByte(commonBlock_, p->block.byte, ComposedByte(DAT_C, CMN_E, p->block.byte));
     } else {
-        collectValue(p->block, held, DAT_C);
+        collectValue(p->block, held, commonBlock_);
     }
 }
 
 void ZR5ProgClass::CopyFrom_Common(const std::string& name, const ByteBuffer& block) {
     pName = name.substr(0, name.find('\0'));
-    DAT_C = block;
+    commonBlock_ = block;
     SetCommonEXP();
 }
 
@@ -204,7 +204,7 @@ platform::Outcome ZR5ProgClass::Unpack_Common(const ByteBuffer& section) {
         return taken;
     }
     pName = field.substr(0, field.find('\0'));
-    DAT_C = block;
+    commonBlock_ = block;
     SetCommonEXP();
     return {};
 }
@@ -226,7 +226,7 @@ platform::Outcome ZR5ProgClass::Unpack_QH7(const ByteBuffer& section) {
     using namespace ProgramSections;
     ByteBuffer block = UnpackPayload(section);
     if (platform::Outcome taken = LongEnough(block, kOrganBlockLength, "organ-mode section"); !taken) return taken;
-    DAT_K = std::move(block);
+    organBlock_ = std::move(block);
     return {};
 }
 
@@ -235,7 +235,7 @@ ByteBuffer ZR5ProgClass::PackQH7() const { return ProgramSections::PackPayload(D
 int ZR5ProgClass::SetQH7(int n, int v) {
     const OrganEdit edit = OrganCoding(n, v);
     if (n >= 0 && static_cast<std::size_t>(n) < DAT_K.size()) {
-        DAT_K.setU8(static_cast<std::size_t>(n), edit.stored);
+        organBlock_.setU8(static_cast<std::size_t>(n), edit.stored);
     }
     return edit.sent;
 }

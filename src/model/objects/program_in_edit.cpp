@@ -16,13 +16,13 @@ void ZR5ProgClass::Clear() {
     ProgramCatM = 0;
     LayerCatM = {};
     LayerCatS = {};
-    CMN_E = {};
-    DAT_C = {};
+    commonElements_ = {};
+    commonBlock_ = {};
     Alg_Data = {};
     QH7on = false;
     QH7_Data.reset();
     GlobalsON = false;
-    DAT_K = {};
+    organBlock_ = {};
     DAT_I = {};
     ID_Aux1 = 0;
     ID_Aux2 = 0;
@@ -43,7 +43,7 @@ std::string ZR5ProgClass::ProgramName() const { return pName.substr(0, pName.fin
 
 void ZR5ProgClass::Rename(const std::string& name) { pName = name; }
 
-void ZR5ProgClass::CopyFrom_QH7(const platform::ByteBuffer& block) { DAT_K = block; }
+void ZR5ProgClass::CopyFrom_QH7(const platform::ByteBuffer& block) { organBlock_ = block; }
 
 void ZR5ProgClass::CopyFrom_Info(const platform::ByteBuffer& block) { DAT_I = block; }
 
@@ -52,6 +52,19 @@ void ZR5ProgClass::CopyFrom_VPS(const platform::ByteBuffer& block) { DAT_VPS = b
 void ZR5ProgClass::CopyFrom_ARP(const platform::ByteBuffer& block) { DAT_ARP = block; }
 
 void ZR5ProgClass::CopyFrom_PAD(const platform::ByteBuffer& block) { DAT_PAD = block; }
+
+void ProgramInEditWrites::putCommonElement(ZR5ProgClass& program, int n, int value) {
+    if (n >= 0 && n < ZR5ProgClass::kCommonElements) program.commonElements_[static_cast<std::size_t>(n)] = value;
+}
+
+void ProgramInEditWrites::putCommonElements(ZR5ProgClass& program,
+                                            const std::array<int, ZR5ProgClass::kCommonElements>& values) {
+    program.commonElements_ = values;
+}
+
+void ProgramInEditWrites::putCommonBlock(ZR5ProgClass& program, const platform::ByteBuffer& block) {
+    program.commonBlock_ = block;
+}
 
 void ZR5ProgClass::BindChannel(int channel) {
     if (channel < 0 || channel > 15) throw std::out_of_range("MIDI channel out of range");

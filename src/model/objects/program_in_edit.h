@@ -47,13 +47,24 @@ public:
     int ProgramCatM = 0;     // common byte 5
     std::array<int, kLayerSlots> LayerCatM{};
     std::array<int, kLayerSlots> LayerCatS{};
-    std::array<int, kCommonElements> CMN_E{};  // expanded common parameters by parameter number
-    platform::ByteBuffer DAT_C;                 // common block
+
+private:
+    friend class ProgramInEditWrites;
+    // Read through CMN_E, DAT_C and DAT_K below; written by this class's own methods (expanding and
+    // collecting the common block, taking a received or copied block, a common value taken) and by
+    // ProgramInEditWrites.
+    std::array<int, kCommonElements> commonElements_{};
+    platform::ByteBuffer commonBlock_;
+    platform::ByteBuffer organBlock_;
+
+public:
+    const std::array<int, kCommonElements>& CMN_E = commonElements_;  // expanded common parameters by parameter number
+    const platform::ByteBuffer& DAT_C = commonBlock_;                  // common block
     std::array<platform::ByteBuffer, kLayerSlots> Alg_Data;
     bool QH7on = false;  // common byte 132 is the organ-mode marker
     std::optional<platform::ByteBuffer> QH7_Data;
     bool GlobalsON = false;
-    platform::ByteBuffer DAT_K;  // organ-mode block
+    const platform::ByteBuffer& DAT_K = organBlock_;  // organ-mode block
     platform::ByteBuffer DAT_I;  // info pages
     int ID_Aux1 = 0;             // common bytes 96-97
     int ID_Aux2 = 0;             // common bytes 108-109
@@ -229,4 +240,16 @@ private:
     platform::ByteBuffer organSharingItsFirstByte(const platform::ByteBuffer& common) const;
 
     std::optional<int> channel_;
+};
+
+// The writes of a program's common values (CMN_E) and common block (DAT_C) beside the program's own
+// methods: for a restored or test state. Each writes that copy alone: nothing is expanded,
+// collected or announced. An edit goes through the parameter store; a received or copied block
+// through the program's methods (Unpack_Common, CopyFrom_Common, CopyFrom_QH7, ...).
+class ProgramInEditWrites {
+public:
+    // Common value n (0..200) of the program; another n writes nothing.
+    static void putCommonElement(ZR5ProgClass& program, int n, int value);
+    static void putCommonElements(ZR5ProgClass& program, const std::array<int, ZR5ProgClass::kCommonElements>& values);
+    static void putCommonBlock(ZR5ProgClass& program, const platform::ByteBuffer& block);
 };

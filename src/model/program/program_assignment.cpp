@@ -43,9 +43,9 @@ bool assignLayerId(LayerIntClass& object, int layer, std::size_t high, std::size
 // sent. Another program holds it in its own field, value and bytes alone.
 void ZR5ProgClass::assignCommonId(int element, int& field, int id) {
     const auto byte = static_cast<std::size_t>(element);
-    if (!writeId(DAT_C, byte, byte + 1, id)) return;
+    if (!writeId(commonBlock_, byte, byte + 1, id)) return;
     field = id;
-    CMN_E[static_cast<std::size_t>(element)] = id;
+    commonElements_[static_cast<std::size_t>(element)] = id;
     if (channel_ && editState().ZR5EDIT[static_cast<std::size_t>(*channel_)].get() == this)
         (void)parameter_store::parameterStore().take(parameter_keys::commonKey(*channel_, element), id);
 }

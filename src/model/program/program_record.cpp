@@ -134,7 +134,7 @@ Taken ZR5ProgClass::U_Format_PRG(const std::string& record) {
     // empty, never holding the bytes of the program read before. A refused section is answered;
     // the other sections still load.
     platform::Outcome refused;
-    DAT_K.clear();
+    organBlock_.clear();
     if (!organ.empty()) refused += Unpack_QH7(ByteBuffer::fromString(organ));
     for (int n = 0; n < kLayerSlots; ++n) {
         const std::string layer = n < carriedLayers(ProgramLayerNo) ? sections.layer(n) : std::string();

@@ -4,12 +4,14 @@
 #include "editing/layer/layer_deletion.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "midi/send_spool_fixture.h"
 #include "model/objects/layer_object.h"
 #include "model/objects/program_in_edit.h"
 #include "model/objects/stored_program.h"
+#include "model/parameters/program_common_description.h"
 #include "support/instrument_objects.h"
 #include "support/instrument_samples.h"
 
@@ -90,6 +92,20 @@ TEST_F(LayerDeletionTest, LayersMoveDownWithTheirReferencesRepaired) {
         // Every other byte is the moved layer's own.
         EXPECT_EQ(withRefs(now, refsOf(before[from[j]])), before[from[j]]);
     }
+}
+
+// A common value the program took (a byte and a bit field) goes with the program without the
+// layer: the instrument is sent it, and the program in edit holds it once acknowledged.
+TEST_F(LayerDeletionTest, TheCommonValuesTheProgramTookGoWithIt) {
+    namespace pc = program_common_parameters;
+    load({{127, 0, 0}, {127, 0, 0}});
+    const std::pair<int, int> taken[] = {{pc::kPortamentoRate, 77},
+                                         {pc::kLegatoPlay, program().CMN_E[pc::kLegatoPlay] == 0 ? 1 : 0}};
+    for (const auto& [n, value] : taken) program().SetCommonElement(n, value);
+    ASSERT_TRUE(Paste_Module_Layer::DeleteLayer(program(), kChannel, 1));
+    acknowledgeAll();
+    EXPECT_EQ(program().ProgramLayerNo, 1);
+    for (const auto& [n, value] : taken) EXPECT_EQ(program().CMN_E[static_cast<std::size_t>(n)], value) << n;
 }
 
 // What goes out: the whole program to the channel's edit buffer, layer by layer, common last with

@@ -223,7 +223,7 @@ TEST_F(LayerDispatchTest, ClosedViewsAndOtherChannelsAreNotTouchedButStillSent) 
 }
 
 TEST_F(LayerDispatchTest, TimbreShiftRefreshesPitchCoarseFromTheEditorValues) {
-    parameterState().PRG_LAY[kChannel][kLayer][218] = -7;
+    New_ProgramModule::ProgramValueWrites::putLayer(kChannel, kLayer, 218, -7);
     Layer_Module::LAY_Parameter(kChannel, kLayer, 7, 3);
     EXPECT_EQ(layer().DAT_L[7], 3);
     EXPECT_EQ(layer().DAT_L[218], -7);
@@ -233,7 +233,7 @@ TEST_F(LayerDispatchTest, TimbreShiftRefreshesPitchCoarseFromTheEditorValues) {
 TEST_F(LayerDispatchTest, OrganModeStoresSendsThroughTheOrganSenderAndShowsNothing) {
     openAll();
     editState().QH7_MODE[kChannel] = true;
-    parameterState().PRG_LAY[kChannel][0][218] = 11;
+    New_ProgramModule::ProgramValueWrites::putLayer(kChannel, 0, 218, 11);
     Layer_Module::LAY_Parameter(kChannel, 0, 2, 5);
     Layer_Module::LAY_Parameter(kChannel, 0, 7, 2);
     Layer_Module::LAY_Parameter(kChannel, kLayer, 2, 5);
@@ -436,7 +436,7 @@ TEST_F(LayerDispatchTest, AValueOutsideItsEditRangeChangesNothing) {
         editState().QH7_MODE[kChannel] = c.organ;
         New_ProgramModule::PRG_LAY_SET(kChannel, c.layer, 7, 20);
         layer(kChannel, c.layer).DAT_L[static_cast<std::size_t>(c.parameter)] = 1;
-        parameterState().PRG_LAY[kChannel][c.layer][c.parameter] = 1;
+        New_ProgramModule::ProgramValueWrites::putLayer(kChannel, c.layer, c.parameter, 1);
         sent.messages.clear();
         organ.clear();
         int heard = 0;
@@ -469,8 +469,8 @@ TEST_F(LayerDispatchTest, AReceivedLayerIsStoredThroughTheEditStoreAndKeptAsRece
         SCOPED_TRACE(c.what);
         editState().QH7_MODE[kChannel] = c.organ;
         // The layer's values before the block comes, then what the block carries (150 it does not).
-        parameterState().PRG_LAY[kChannel][c.layer][218] = -7;
-        parameterState().PRG_LAY[kChannel][c.layer][150] = 3;
+        New_ProgramModule::ProgramValueWrites::putLayer(kChannel, c.layer, 218, -7);
+        New_ProgramModule::ProgramValueWrites::putLayer(kChannel, c.layer, 150, 3);
         auto& held = layer(kChannel, c.layer).DAT_L;
         held[2] = 52;
         held[7] = 60;

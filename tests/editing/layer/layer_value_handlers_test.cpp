@@ -273,7 +273,7 @@ TEST_F(LayerValueHandlersTest, MenuRequestTogglesSwitchesFromTheValuesAndOpensCh
     EXPECT_EQ(prgLay(41), 0);
     EXPECT_TRUE(menus.dialogs.menus.empty());
 
-    parameterState().PRG_LAY[kHandlerChannel][kHandlerLayer][1] = 17;
+    New_ProgramModule::ProgramValueWrites::putLayer(kHandlerChannel, kHandlerLayer, 1, 17);
     LAYR_ShowMenu(kHandlerChannel, kHandlerLayer, kAlgorithmId, 0, 0);
     LAYR_ShowMenu(kHandlerChannel, kHandlerLayer, 1, 0, 0);
     EXPECT_EQ(views.calls, (std::vector<std::string>{"algbank 3", "keymap 3 1 17"}));
@@ -385,7 +385,7 @@ TEST_F(LayerValueHandlersTest, ALayerControlShowsTheStoresValueAndTheRangeItsTim
     EXPECT_EQ(xpose.mValue, -20);
     EXPECT_EQ(std::make_pair(xpose.Min, xpose.Max), std::make_pair(-188, 67));
 
-    parameterState().PRG_LAY[kHandlerChannel][kHandlerLayer][kXPose] = 30;  // as a received block writes it
+    New_ProgramModule::ProgramValueWrites::putLayer(kHandlerChannel, kHandlerLayer, kXPose, 30);  // as a received block writes it
     store.announce(key);
     xpose.ImageX(kHandlerChannel, kHandlerLayer);
     EXPECT_EQ(xpose.mValue, 30);
@@ -401,7 +401,7 @@ TEST_F(LayerValueHandlersTest, PitchCoarseAndAnAuxSendDrawWithTheStoresRange) {
     const auto stored = [](int parameter) {
         return parameter_store::parameterStore().value(Layer_Module::LayerKey(kHandlerChannel, kHandlerLayer, parameter));
     };
-    parameterState().PRG_LAY[kHandlerChannel][kHandlerLayer][218] = -12;
+    New_ProgramModule::ProgramValueWrites::putLayer(kHandlerChannel, kHandlerLayer, 218, -12);
     StSVirPRGCont& coarse = *layerControl(218);
     coarse.ImageX(kHandlerChannel, kHandlerLayer);
     EXPECT_EQ(std::make_pair(coarse.Min, coarse.Max), std::make_pair(-128, 127));

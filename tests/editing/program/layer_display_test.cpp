@@ -56,8 +56,8 @@ TEST_F(LayerDisplayTest, AnotherChannelUpdatesValuesAndCaptionsButNoWindow) {
     test_support::DspFunctionFixture::model(0, 0, 0, 0);
     makeProgram(5, "Other", 2);
     layer(5, 1).DAT_L[76] = -6;
-    ModToVP_module::Mod_A_Box(5, 1, ModToVP_module::kFunctionSlot) = 70;
-    ModToVP_module::Mod_A_Box(2, 1, ModToVP_module::kFunctionSlot) = 116;
+    ModToVP_module::Row(5, 1).Box[0][ModToVP_module::kFunctionSlot] = 70;
+    ModToVP_module::Row(2, 1).Box[0][ModToVP_module::kFunctionSlot] = 116;
 
     ProgramDisplay::Display_Layer(5, 1);
 

@@ -71,7 +71,7 @@ protected:
         editState().CUR_CHANNEL = 0;  // another channel than the edited one
         Program_Banks_Module::MakeEditPrograms();
         parameterState().PRG_QH7 = {};
-        editState().ZR5EDIT[kChannel]->DAT_K = platform::ByteBuffer(92);
+        editState().ZR5EDIT[kChannel]->CopyFrom_QH7(platform::ByteBuffer(92));
         Initialize_STSCOM_zr5();
         Initialize_STSLAY();
         Initialize_STSQH7();
@@ -177,7 +177,7 @@ TEST_F(OrganValueHandlersTest, DrawbarFollowsStepsAndIsKeptInTheProgram) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.steps * 100 + c.value);
-        parameterState().PRG_QH7[kChannel][kOrganSteps] = c.steps;
+        New_ProgramModule::ProgramValueWrites::putOrgan(kChannel, kOrganSteps, c.steps);
         slots.slots.clear();
         const std::size_t before = nrpn().size();
         QH7L_ValueChanged(kChannel, 72, c.value);
@@ -187,7 +187,7 @@ TEST_F(OrganValueHandlersTest, DrawbarFollowsStepsAndIsKeptInTheProgram) {
         EXPECT_EQ(nrpn().size(), before + 1);
     }
     // Any other Steps value: no slot value and the program keeps its drawbar.
-    parameterState().PRG_QH7[kChannel][kOrganSteps] = 2;
+    New_ProgramModule::ProgramValueWrites::putOrgan(kChannel, kOrganSteps, 2);
     slots.slots.clear();
     QH7L_ValueChanged(kChannel, 72, 3);
     EXPECT_TRUE(slots.slots.empty());
@@ -306,7 +306,7 @@ TEST_F(OrganValueHandlersTest, AValueOutsideItsControlsRangeChangesNothing) {
                           {12, 193, false}, {70, 5, true}, {70, 6, false},   {12, 1000, false}, {13, -1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.parameter * 10000 + c.value);
-        parameterState().PRG_QH7[kChannel][c.parameter] = 1;
+        New_ProgramModule::ProgramValueWrites::putOrgan(kChannel, c.parameter, 1);
         sent.messages.clear();
         slots.slots.clear();
         calls.clear();
@@ -342,12 +342,12 @@ TEST_F(OrganValueHandlersTest, AnEditComesBackFromTheProgramAndFromTheSlots) {
         QH7L_ValueChanged(kChannel, kOrganSteps, c.steps);
         QH7L_ValueChanged(kChannel, c.parameter, c.value);
         const platform::ByteBuffer block = editState().ZR5EDIT[kChannel]->DAT_K;
-        auto& stored = parameterState().PRG_QH7[kChannel][c.parameter];
+        const auto& stored = parameterState().PRG_QH7[kChannel][c.parameter];
 
-        stored = 99;
+        ProgramValueWrites::putOrgan(kChannel, c.parameter, 99);
         ASSERT_TRUE(APL_QH7Layer(kChannel, block).ok());
         EXPECT_EQ(stored, c.value);
-        stored = 99;
+        ProgramValueWrites::putOrgan(kChannel, c.parameter, 99);
         ASSERT_TRUE(APL_QH7Layer_VP(kChannel, block).ok());
         EXPECT_EQ(stored, c.value);
     }

@@ -42,7 +42,7 @@ protected:
         editState().offline = true;  // on line
         Program_Banks_Module::MakeEditPrograms();
         parameterState().PRG_QH7 = {};
-        editState().ZR5EDIT[kChannel]->DAT_K = platform::ByteBuffer(92);
+        editState().ZR5EDIT[kChannel]->CopyFrom_QH7(platform::ByteBuffer(92));
         Initialize_STSCOM_zr5();
         Initialize_STSLAY();
         Initialize_STSQH7();

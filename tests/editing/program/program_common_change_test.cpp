@@ -59,7 +59,7 @@ protected:
         platform::setTimerFactory(&clock);
         editState().offline = true;  // on line: edits are sent
         Program_Banks_Module::MakeEditPrograms();
-        for (int c : {kChangeChannel, kOtherChannel}) program(c).DAT_C = platform::ByteBuffer(kCommonBlockSize);
+        for (int c : {kChangeChannel, kOtherChannel}) ProgramInEditWrites::putCommonBlock(program(c), platform::ByteBuffer(kCommonBlockSize));
         editState().CUR_CHANNEL = kChangeChannel;
     }
     void TearDown() override { platform::setTimerFactory(nullptr); }
@@ -203,7 +203,10 @@ TEST_F(ProgramCommonChangeTest, AuxTypeClearsTheSendLevelOfTheEditedProgram) {
         SCOPED_TRACE(c.what);
         page.close();
         organ.close();
-        for (int ch : {kChangeChannel, kOtherChannel}) program(ch).CMN_E[86] = program(ch).CMN_E[87] = 50;
+        for (int ch : {kChangeChannel, kOtherChannel}) {
+            ProgramInEditWrites::putCommonElement(program(ch), 86, 50);
+            ProgramInEditWrites::putCommonElement(program(ch), 87, 50);
+        }
         editState().QH7_MODE[kOtherChannel] = c.organProgram;
         open(c.open);
         takenValue(kOtherChannel, c.parameter, 1);  // not the current channel

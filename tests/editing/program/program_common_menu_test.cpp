@@ -57,7 +57,8 @@ protected:
         RemoveProgramCommonDispatch();
         platform::setTimerFactory(nullptr);
     }
-    static int& prgCom(int n) { return parameterState().PRG_COM[kMenuChannel][static_cast<std::size_t>(n)]; }
+    static int prgCom(int n) { return parameterState().PRG_COM[kMenuChannel][static_cast<std::size_t>(n)]; }
+    static void setPrgCom(int n, int value) { New_ProgramModule::ProgramValueWrites::putCommon(kMenuChannel, n, value); }
     static StSVirPRGCont& control(int n) { return parameterState().STSCOM[static_cast<std::size_t>(n)]; }
 
     platform::ManualClock clock;
@@ -73,7 +74,7 @@ TEST_F(ProgramCommonMenuTest, SwitchesAndThreeWayChoicesStepFromTheChannelsValue
     };
     for (const Case c : {Case{0, 1}, Case{1, 2}, Case{2, 0}, Case{5, 5}}) {
         SCOPED_TRACE(c.before);
-        prgCom(three) = c.before;
+        setPrgCom(three, c.before);
         PCMN_ShowMenu(kMenuChannel, three, 0, 0);
         EXPECT_EQ(prgCom(three), c.after);
     }
@@ -86,7 +87,7 @@ TEST_F(ProgramCommonMenuTest, SwitchesAndThreeWayChoicesStepFromTheChannelsValue
 }
 
 TEST_F(ProgramCommonMenuTest, ChoosersOpenForSongAndEffectChains) {
-    prgCom(96) = 12;
+    setPrgCom(96, 12);
     PCMN_ShowMenu(kMenuChannel, 8, 0, 0);
     PCMN_ShowMenu(kMenuChannel, 84, 0, 0);
     PCMN_ShowMenu(kMenuChannel, 96, 0, 0);

@@ -65,7 +65,7 @@ protected:
         VP_Module::InstallVirtualParameterDispatch();
         for (const int channel : {kFirst, kSecond}) {
             ZR5ProgClass& program = *editState().ZR5EDIT[static_cast<std::size_t>(channel)];
-            program.DAT_K = platform::ByteBuffer(92);
+            program.CopyFrom_QH7(platform::ByteBuffer(92));
             program.DAT_VPS = test_support::synthEntryTable(entries(10 * channel, channel));
             received.Decode_VP(channel, program.DAT_VPS);
         }
@@ -208,7 +208,7 @@ TEST_F(VirtualParameterEntriesTest, AnEntryEditIsWrittenAnnouncedAndSentOnce) {
 // parameter's own address unless it is a drawbar. A slot value the entry's range does not take sets
 // no entry; an organ value out of its range sets nothing at all.
 TEST_F(VirtualParameterEntriesTest, AnOrganEditOfASlotPlayedParameterSetsItsEntryOnce) {
-    parameterState().PRG_QH7[kFirst][New_ProgramModule::kOrganSteps] = 1;
+    New_ProgramModule::ProgramValueWrites::putOrgan(kFirst, New_ProgramModule::kOrganSteps, 1);
     struct Case {
         const char* what;
         int parameter, value;

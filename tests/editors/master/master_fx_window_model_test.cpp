@@ -203,8 +203,8 @@ TEST_F(MasterFxModel, AHoveredKnobTakesTheKeys) {
 TEST_F(MasterFxModel, AStripClickOpensTheChooserOfItsBusChain) {
     RecordingChoosers choosers;
     ScopedView<Choosers> attached(choosers);
-    parameterState().PRG_COM[4][96] = 130;
-    parameterState().PRG_COM[4][108] = 2049;
+    New_ProgramModule::ProgramValueWrites::putCommon(4, 96, 130);
+    New_ProgramModule::ProgramValueWrites::putCommon(4, 108, 2049);
     MasterFx::WindowModel::RowClickFX(SendRow::Aux1, 4);
     MasterFx::WindowModel::RowClickFX(SendRow::Aux2, 4);
     EXPECT_EQ(choosers.calls, (std::vector<ChooserCall>{{501, 4, 0, 130}, {502, 4, 0, 2049}}));

@@ -41,8 +41,8 @@ QRect inWindow(const QWidget& part, const QWidget& window) { return {part.mapTo(
 class MasterFxWindowTest : public master_effects_fixture::MasterEffectsTest {
 protected:
     MasterFxWindowTest() {
-        parameterState().PRG_COM[0][96] = 3;
-        parameterState().PRG_COM[1][108] = 5;
+        New_ProgramModule::ProgramValueWrites::putCommon(0, 96, 3);
+        New_ProgramModule::ProgramValueWrites::putCommon(1, 108, 5);
         ShowMasterFx();
         (void)Master_AFX().grab();
     }
@@ -128,7 +128,7 @@ TEST_F(MasterFxWindowTest, AReceivedSectionIsShownWhole) {
     master.DAT_F.setU8(98 + 2 * 4 + 1, 2);  // channel 5's Aux 1 send point: Pre
     master.DAT_F.setU8(167, 0);
     master.DAT_F.setU8(169, 1);
-    parameterState().PRG_COM[6][96] = 9;
+    New_ProgramModule::ProgramValueWrites::putCommon(6, 96, 9);
     New_MasterModule::MasterEffectsSectionTaken();
     EXPECT_EQ(w.ParAux1()->mValue[1], 100);
     EXPECT_EQ(w.ParAux2()->ValueLabel[9], "PRG");
@@ -148,7 +148,7 @@ TEST_F(MasterFxWindowTest, AReceivedSectionIsShownWhole) {
 // A program's Aux 2 chain edited on its channel renames that channel's strip.
 TEST_F(MasterFxWindowTest, TheStripsFollowTheProgramsChains) {
     MasterFxWindow& w = Master_AFX();
-    parameterState().PRG_COM[11][108] = 44;
+    New_ProgramModule::ProgramValueWrites::putCommon(11, 108, 44);
     changeHub().notify({Subject::ProgramCommon, 11, kAny, 108, 44});
     EXPECT_EQ(w.ParAux2()->FXVal[11], 44);
 }

@@ -64,7 +64,7 @@ TEST_F(MixerChannelShown, ARefreshShowsTheProgramInEditAndTakesItsOrganFlag) {
         {108, 0},    {83, 1},    {95, 0},   {107, 1},  {186, 1}, {187, 0},   {176, 1},
         {177, 0},
     };
-    for (const auto& [p, v] : held) program.CMN_E[static_cast<std::size_t>(p)] = v;
+    for (const auto& [p, v] : held) ProgramInEditWrites::putCommonElement(program, p, v);
     editState().CUR_Prg[3] = 1100;
 
     const std::optional<ChannelShown> shown = MixerChannels::refreshChannel(3);

@@ -37,8 +37,11 @@ protected:
         platform::setTimerFactory(nullptr);
     }
 
-    static int& held(int channel, int parameter) {
+    static int held(int channel, int parameter) {
         return parameterState().PRG_COM[static_cast<std::size_t>(channel)][static_cast<std::size_t>(parameter)];
+    }
+    static void setHeld(int channel, int parameter, int value) {
+        New_ProgramModule::ProgramValueWrites::putCommon(channel, parameter, value);
     }
     // The (channel, parameter, value) of every program-common change, in order.
     std::vector<std::array<int, 3>> takeChanges() {

@@ -37,7 +37,7 @@ protected:
     // Channel c holds program id, the send types and the 13 strip values.
     void hold(int channel, int id, const std::array<int, 13>& values) {
         editState().CUR_Prg[static_cast<std::size_t>(channel)] = id;
-        for (int k = 0; k < 13; ++k) held(channel, *MixerChannels::parameterOf(k)) = values[static_cast<std::size_t>(k)];
+        for (int k = 0; k < 13; ++k) setHeld(channel, *MixerChannels::parameterOf(k), values[static_cast<std::size_t>(k)]);
     }
 };
 
@@ -76,7 +76,7 @@ TEST_F(MixerCommands, ACopiedChannelCarriesTheProgramsValuesExactly) {
 
 TEST_F(MixerCommands, ARecordAppliedChangesTheProgramFirstThenEachValueInOrder) {
     hold(9, 1100, {1, 300, 1, 20, 90, 0, 1, 5, 40, 1, 0, -10, -6});
-    held(9, 176) = 1;
+    setHeld(9, 176, 1);
     const MixerRecords::Bytes r = Mix_Module::ChannelGet(9);
     const std::vector<int> change = programChange(3, 1100);
 
@@ -109,7 +109,7 @@ TEST_F(MixerCommands, InSetupModeARecordAssignsItsProgramToTheZoneNotAProgramCha
 }
 
 TEST_F(MixerCommands, AnEmptyOrDamagedRecordChangesNothing) {
-    held(5, 55) = -7;
+    setHeld(5, 55, -7);
     editState().QH7_MODE[5] = true;
     const std::string zeros(100, '\0');
     MixerRecords::Bytes zeroId = MixerRecords::encodeChannel(5, MixerRecords::ChannelValues{});
@@ -170,7 +170,7 @@ TEST_F(MixerCommands, PastingNeedsACopyAndGivesTheValuesOfTheMomentOfCopying) {
     Mix_Module::runMenuItem(static_cast<int>(Mix_Module::MenuAction::CopyChannel) + 1, {});
     EXPECT_EQ(Mix_Module::copyBuffers().COPY_MIXER_CH.size(), 100u);
     EXPECT_EQ(Mix_Module::copyBuffers().COPY_MIXER.size(), 1630u);
-    held(1, 86) = 99;
+    setHeld(1, 86, 99);
     Mix_Module::runMenuItem(pasteTo7, {});
     EXPECT_EQ(editState().CUR_Prg[6], 33);
     EXPECT_EQ(held(6, 86), 40);

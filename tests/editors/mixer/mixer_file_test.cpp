@@ -26,8 +26,8 @@ protected:
 
 TEST_F(MixerFile, ASavedMixerIsItsRecordAndLoadsBack) {
     editState().CUR_Prg[2] = 500;
-    held(2, 86) = 115;
-    held(2, 58) = -64;
+    setHeld(2, 86, 115);
+    setHeld(2, 58, -64);
     const std::string file = path("set.5mix");
     const Mix_Module::FileAnswer saved = Mix_Module::SaveMixerFile(false, file);
     ASSERT_TRUE(saved.done) << saved.outcome.text();
@@ -35,8 +35,8 @@ TEST_F(MixerFile, ASavedMixerIsItsRecordAndLoadsBack) {
     EXPECT_EQ(bytes, std::string(MixerRecords::asText(Mix_Module::PackMixer(0))));
     ASSERT_EQ(bytes.size(), 1630u);
 
-    held(2, 86) = 0;
-    held(2, 58) = 0;
+    setHeld(2, 86, 0);
+    setHeld(2, 58, 0);
     const Mix_Module::FileAnswer loaded = Mix_Module::LoadMixerFile(false, file);
     ASSERT_TRUE(loaded.done) << loaded.outcome.text();
     EXPECT_EQ(held(2, 86), 115);
@@ -50,7 +50,7 @@ TEST_F(MixerFile, AFileWithoutAWholeMixerChangesNothingAndSaysWhy) {
         std::ofstream out(file, std::ios::binary);
         out << whole.substr(0, 900);
     }
-    held(0, 55) = -12;
+    setHeld(0, 55, -12);
     forget();
     const Mix_Module::FileAnswer loaded = Mix_Module::LoadMixerFile(false, file);
     EXPECT_FALSE(loaded.done);

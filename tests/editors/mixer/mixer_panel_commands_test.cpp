@@ -48,7 +48,7 @@ TEST_F(MixerPanelCommands, TheToolbarCodesOpenTheirMenus) {
     test_support::ScriptedMenus menus;
     menus.dialogs.menuAnswers = {std::nullopt, std::nullopt, std::nullopt,
                                  static_cast<int>(Mix_Module::MenuAction::InitChannel)};
-    held(0, 86) = 30;
+    setHeld(0, 86, 30);
     for (int code : {82, 83, 84, 85, 86}) panel.handlers.ToolB_StsButAct(0, code, 0, 0);
     ASSERT_EQ(menus.dialogs.menus.size(), 4u);  // 86 is no toolbar code
     EXPECT_EQ(menus.dialogs.menus[0][17].text, "Copy All Channels ");

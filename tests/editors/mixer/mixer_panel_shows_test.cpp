@@ -151,9 +151,9 @@ TEST_F(MixerPanelShows, AValueSetOnTheStoreReachesItsStrip) {
 
 TEST_F(MixerPanelShows, UpChannelShowsTheProgramInEditRedrawsEveryControlAndMovesTheMarker) {
     ZR5ProgClass& program = inEdit(3, 1100, "Warm Pad", 6);
-    program.CMN_E[86] = 40;
-    program.CMN_E[55] = -12;
-    program.CMN_E[176] = 1;
+    ProgramInEditWrites::putCommonElement(program, 86, 40);
+    ProgramInEditWrites::putCommonElement(program, 55, -12);
+    ProgramInEditWrites::putCommonElement(program, 176, 1);
     program.QH7on = true;
     // The strip already shows 40 on the Aux 1 send, under a caption that went stale.
     strip(3).ValueChanged(4, 40);
@@ -238,7 +238,7 @@ TEST_F(MixerWindowView, TheOpenWindowIsTheMixersViewAndHandsItsCallsToThePanel) 
     storeProgram(1030, "Big Brass", 10);
     Mix_Module::ShowProgram(2, 1030);
     EXPECT_EQ(mix.ChanBut(2)->button().nCaption, "Big Brass");
-    inEdit(2, 1030, "Big Brass", 10).CMN_E[58] = 20;
+    ProgramInEditWrites::putCommonElement(inEdit(2, 1030, "Big Brass", 10), 58, 20);
     Mix_Module::ShowStrip(2);
     EXPECT_EQ(mix.ChnV(2)->strip().Par_Value[11], 20);
     EXPECT_EQ(mix.pbAR()->VAlue(), 3);
@@ -289,9 +289,9 @@ TEST_F(MixerWindowView, Screenshot) {
     MixerWindow& w = MixerP();
     for (const Loaded& l : loaded) {
         ZR5ProgClass& program = inEdit(l.channel, l.id, l.name, l.category);
-        program.CMN_E[55] = l.gain;
-        program.CMN_E[58] = l.pan;
-        program.CMN_E[86] = l.send1;
+        ProgramInEditWrites::putCommonElement(program, 55, l.gain);
+        ProgramInEditWrites::putCommonElement(program, 58, l.pan);
+        ProgramInEditWrites::putCommonElement(program, 86, l.send1);
         w.UpChannel(l.channel);
     }
     QApplication::processEvents();

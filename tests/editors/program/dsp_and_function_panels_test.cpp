@@ -561,7 +561,7 @@ TEST_F(DspAndFunctionPanelsTest, RedrawsMoveTheSlidersOfLayerInputsOnly) {
     fun.InitializeC();
     fun.grab();
     fun.SliD(113)->SetValue(140);
-    parameterState().PRG_COM[kChannel][68] = 200;
+    New_ProgramModule::ProgramValueWrites::putCommon(kChannel, 68, 200);
     New_ProgramModule::PRG_LAY_SET(kChannel, kLayer, 113, 220);
     const QImage before = fun.buffer();
     fun.Par_SetValueC(68);
@@ -647,7 +647,7 @@ TEST_F(DspAndFunctionPanelsTest, OrganEditorFunctionsFollowTheGlobalsSwitch) {
     // Redraws by the organ-mode codes reach the panel: a program cell of its set, a layer cell.
     fun.grab();
     QImage before = fun.buffer();
-    parameterState().PRG_COM[kChannel][77] = 12;
+    New_ProgramModule::ProgramValueWrites::putCommon(kChannel, 77, 12);
     organ.Par_SetValueC(77);
     EXPECT_TRUE(rectOf(com(77)).contains(changedArea(before, fun.buffer())));
     EXPECT_FALSE(changedArea(before, fun.buffer()).isNull());
@@ -692,7 +692,7 @@ TEST_F(DspAndFunctionPanelsTest, FunctionsPanelScreenshot) {
     const int values[] = {1, 140, 200, 251, 2, 133, 192, 7, 3, 10, 20, 33};
     for (std::size_t i = 0; i < std::size(kCells); ++i) {
         New_ProgramModule::PRG_LAY_SET(kChannel, kLayer, kCells[i].layerId, values[i]);
-        if (kCells[i].commonId != kCells[i].layerId) parameterState().PRG_COM[kChannel][kCells[i].commonId] = values[i] + 1;
+        if (kCells[i].commonId != kCells[i].layerId) New_ProgramModule::ProgramValueWrites::putCommon(kChannel, kCells[i].commonId, values[i] + 1);
     }
     FunWinCon fun;
     fun.resize(584, 210);

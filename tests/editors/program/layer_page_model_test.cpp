@@ -115,7 +115,8 @@ protected:
         StoreTest::TearDown();
     }
     static ZR5ProgClass& program() { return *editState().ZR5EDIT[2]; }
-    static int& stored(int n) { return parameterState().PRG_LAY[2][1][static_cast<std::size_t>(n)]; }
+    static int stored(int n) { return parameterState().PRG_LAY[2][1][static_cast<std::size_t>(n)]; }
+    static void setStored(int n, int value) { New_ProgramModule::ProgramValueWrites::putLayer(2, 1, n, value); }
     PageModel opened(int screen) {
         PageModel m(&layout);
         m.Event_Open(screen);
@@ -336,7 +337,9 @@ TEST_F(LayerPageModelTest, LevelGroupsMoveFromTheValuesSavedAtMouseDown) {
     Widgets::SmallSliderModel slider;
     slider.SetMinMax(-100, 100);
     slider.GroupON = true;
-    stored(51) = -90, stored(52) = 0, stored(53) = 80;
+    setStored(51, -90);
+    setStored(52, 0);
+    setStored(53, 80);
     slider.HSMem = m.GroupValues(1, true);
     ASSERT_EQ(slider.HSMem.size(), 7u);
     slider.HSMemX = 0;
@@ -356,9 +359,9 @@ TEST_F(LayerPageModelTest, ATimeGroupDragKeepsLongTimesInsteadOfClippingThemToTh
     Widgets::SmallSliderModel slider;
     slider.SetMinMax(0, 103);
     slider.GroupON = true;
-    for (int j = 0; j < 7; ++j) stored(28 + j) = 10 * j;
-    stored(30) = 200;
-    stored(31) = 250;
+    for (int j = 0; j < 7; ++j) setStored(28 + j, 10 * j);
+    setStored(30, 200);
+    setStored(31, 250);
     slider.HSMem = m.GroupValues(0, false);
     slider.HSMemX = 50;
     slider.mValue = 55;

@@ -208,7 +208,7 @@ TEST_F(LayerPageWindowTest, EnvelopeKeyZoneAndGroupSliderEditsReachTheLayerHandl
     EXPECT_EQ(handler.log, (Log{"1 2 144 55", "1 2 54 -60", "1 2 106 36", "1 2 107 96"}));
 
     handler.log.clear();
-    parameterState().PRG_LAY[1][2][60] = 180;
+    New_ProgramModule::ProgramValueWrites::putLayer(1, 2, 60, 180);
     Widgets::SMSlidVClass& slider = *page.EnvSlid(2);
     slider.SetGroups(slider);
     slider.slider().mValue += 10;
@@ -278,11 +278,11 @@ TEST_F(LayerPageWindowTest, TheOpenPageShowsTheCurrentLayerShownAgainAndAClosedO
 }
 
 TEST_F(LayerPageWindowTest, ScreenshotsOfTheWideAndTheNarrowPage) {
-    auto& values = parameterState().PRG_LAY[1][2];
-    for (std::size_t i = 28; i <= 34; ++i) values[i] = static_cast<int>(20 + 7 * (i - 28));
-    for (std::size_t i = 35; i <= 40; ++i) values[i] = static_cast<int>(90 - 8 * (i - 35));
-    values[106] = 36;
-    values[107] = 84;
+    const auto put = [](int id, int value) { New_ProgramModule::ProgramValueWrites::putLayer(1, 2, id, value); };
+    for (int i = 28; i <= 34; ++i) put(i, 20 + 7 * (i - 28));
+    for (int i = 35; i <= 40; ++i) put(i, 90 - 8 * (i - 35));
+    put(106, 36);
+    put(107, 84);
     for (const auto& [width, file] : {std::pair{1920, "/tmp/layer_page_wide.png"}, {1024, "/tmp/layer_page_narrow.png"}}) {
         screen = width;
         LayerPageWin& page = LAYR();

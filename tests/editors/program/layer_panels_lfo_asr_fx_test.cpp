@@ -399,7 +399,7 @@ TEST_F(LfoAsrFxPanelsTest, OrganEditorPlacesAndRoutesItsPanels) {
     organ.lfo2()->grab();
     const int globalShape = 75;
     const QImage lfo2Before = organ.lfo2()->buffer().copy(areaOf(commonRow(globalShape)));
-    parameterState().PRG_COM[kTestChannel][globalShape] = commonRow(globalShape).Max;
+    New_ProgramModule::ProgramValueWrites::putCommon(kTestChannel, globalShape, commonRow(globalShape).Max);
     organ.Par_SetValueC(globalShape);
     EXPECT_NE(organ.lfo2()->buffer().copy(areaOf(commonRow(globalShape))), lfo2Before);
 

@@ -429,7 +429,7 @@ TEST_F(OutputEnvelopePageTest, AmpEnvelopeModeOneHidesTheRest) {
     page.show();
     LayerPanel& amp = *page.panel(Panel::Env1);
     amp.grab();
-    auto& values = parameterState().PRG_LAY[kChannel][kLayer];
+    const auto put = [](int id, int value) { New_ProgramModule::ProgramValueWrites::putLayer(kChannel, kLayer, id, value); };
     std::vector<int> rest;
     for (int id = 28; id <= 40; ++id) rest.push_back(id);
     rest.push_back(42);
@@ -446,23 +446,23 @@ TEST_F(OutputEnvelopePageTest, AmpEnvelopeModeOneHidesTheRest) {
         EXPECT_TRUE(lay(144).Visible) << "the seventh level, off the panel, is left alone";
     };
 
-    values[41] = 1;
+    put(41, 1);
     page.Par_SetValueL(41);
     expectShown(false);
     const QRect attack1 = rectOf(lay(28));
     const QImage hidden = areaOf(amp.buffer(), attack1);
     widget_events::press(amp, centreOf(attack1));
     EXPECT_EQ(amp.model().Cur_Cnt, -1);
-    values[28] = 200;
+    put(28, 200);
     page.Par_SetValueL(28);
     amp.grab();
     EXPECT_EQ(areaOf(amp.buffer(), attack1), hidden);
 
-    values[41] = 2;
+    put(41, 2);
     page.Par_SetValueL(41);
     expectShown(false);
 
-    values[41] = 0;
+    put(41, 0);
     page.Par_SetValueL(41);
     expectShown(true);
     EXPECT_NE(areaOf(amp.buffer(), attack1), hidden);

@@ -65,7 +65,7 @@ protected:
         page.reset();
         platform::setTimerFactory(nullptr);
     }
-    static void setCommon(int p, int v) { parameterState().PRG_COM[static_cast<std::size_t>(editState().CUR_CHANNEL)][static_cast<std::size_t>(p)] = v; }
+    static void setCommon(int p, int v) { New_ProgramModule::ProgramValueWrites::putCommon(editState().CUR_CHANNEL, p, v); }
     static bool visible(int p) { return parameterState().STSCOM[static_cast<std::size_t>(p)].Visible; }
     Log panelsNow() { Log out = panels.log; panels.log.clear(); return out; }
 

@@ -85,8 +85,8 @@ TEST_F(OrganParameterDescription, TheAddressesEntriesAndBlockCodingFollowEachRow
 TEST_F(OrganParameterDescription, AReceivedSectionSetsEachCodedParameter) {
     constexpr int kUntouched = -999;
     for (const auto apply : {&New_ProgramModule::APL_QH7Layer, &New_ProgramModule::APL_QH7Layer_VP}) {
-        auto& organ = parameterState().PRG_QH7[2];
-        organ.fill(kUntouched);
+        const auto& organ = parameterState().PRG_QH7[2];
+        New_ProgramModule::ProgramValueWrites::fillOrgan(2, kUntouched);
         VP_Module::VPTClass& table = program_tables_test::entryTableOf(2);
         for (int m = 0; m < 30; ++m) table.vp_Value[static_cast<std::size_t>(m)] = 100;
         const platform::ByteBuffer section = test_support::repeated(New_ProgramModule::kOrganSectionBytesRead, 255);

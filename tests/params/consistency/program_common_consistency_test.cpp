@@ -29,15 +29,15 @@ constexpr int kElements = ZR5ProgClass::kCommonElements;
 // The block after collecting one element set to `value`, every other element 0, into a zero block.
 ByteBuffer collected(int element, int value) {
     ZR5ProgClass p;
-    p.DAT_C = ByteBuffer(ProgramSections::kCommonBlockLength);
-    p.CMN_E[static_cast<std::size_t>(element)] = value;
+    ProgramInEditWrites::putCommonBlock(p, ByteBuffer(ProgramSections::kCommonBlockLength));
+    ProgramInEditWrites::putCommonElement(p, element, value);
     p.CollectCommon();
     return p.DAT_C;
 }
 
 int expanded(const ByteBuffer& block, int element) {
     ZR5ProgClass p;
-    p.DAT_C = block;
+    ProgramInEditWrites::putCommonBlock(p, block);
     p.SetCommonEXP();
     return p.CMN_E[static_cast<std::size_t>(element)];
 }

@@ -54,8 +54,8 @@ Probe probeOf(E e) {
 
 ByteBuffer collected(const std::map<int, int>& values) {
     ZR5ProgClass p;
-    p.DAT_C = ByteBuffer(ProgramSections::kCommonBlockLength);
-    for (const auto& [n, v] : values) p.CMN_E[static_cast<std::size_t>(n)] = v;
+    ProgramInEditWrites::putCommonBlock(p, ByteBuffer(ProgramSections::kCommonBlockLength));
+    for (const auto& [n, v] : values) ProgramInEditWrites::putCommonElement(p, n, v);
     p.CollectCommon();
     return p.DAT_C;
 }
@@ -92,7 +92,7 @@ TEST(ProgramCommonDescription, TheCommonBlockHoldsEachValueAtItsRowsPlace) {
             EXPECT_EQ(bits & ~allowed.at(byte), 0) << "byte " << byte;
         }
         ZR5ProgClass read;
-        read.DAT_C = block;
+        ProgramInEditWrites::putCommonBlock(read, block);
         read.SetCommonEXP();
         EXPECT_EQ(read.CMN_E[static_cast<std::size_t>(p.number)], probe.read);
     }
@@ -111,12 +111,13 @@ TEST(ProgramCommonDescription, TheProgramsNamedFieldsReadTheirRowsBytes) {
         SCOPED_TRACE(number);
         const pc::BytePlace& b = pc::at(number).block;
         ZR5ProgClass p;
-        p.DAT_C = ByteBuffer(ProgramSections::kCommonBlockLength);
-        p.DAT_C.setU8(static_cast<std::size_t>(b.byte), 3);
+        ByteBuffer block(ProgramSections::kCommonBlockLength);
+        block.setU8(static_cast<std::size_t>(b.byte), 3);
+        ProgramInEditWrites::putCommonBlock(p, block);
         p.SetCommonEXP();
         const int expected = b.encoding == E::Word16 ? 3 * 256 : 3;
         EXPECT_EQ(p.*field, expected);
-        p.DAT_C = ByteBuffer(ProgramSections::kCommonBlockLength);
+        ProgramInEditWrites::putCommonBlock(p, ByteBuffer(ProgramSections::kCommonBlockLength));
         p.CollectCommon();
         EXPECT_EQ(p.DAT_C.u8(static_cast<std::size_t>(b.byte)), b.encoding == E::Version ? 0 : 3);
     }
@@ -128,12 +129,13 @@ TEST(ProgramCommonDescription, TheStoredProgramReadsEachRowsPlace) {
     ObjProgramClass stored;
     stored.DATA = ByteBuffer(ObjProgramClass::kCommonAt + ProgramSections::kCommonBlockLength + 40);
     ZR5ProgClass edit;
-    edit.DAT_C = ByteBuffer(ProgramSections::kCommonBlockLength);
+    ByteBuffer common(ProgramSections::kCommonBlockLength);
     for (int i = 0; i < static_cast<int>(ProgramSections::kCommonBlockLength); ++i) {
         const auto byte = static_cast<std::uint8_t>((i * 37 + 11) & 0xFF);
-        edit.DAT_C.setU8(static_cast<std::size_t>(i), byte);
+        common.setU8(static_cast<std::size_t>(i), byte);
         stored.DATA.setU8(ObjProgramClass::kCommonAt + static_cast<std::size_t>(i), byte);
     }
+    ProgramInEditWrites::putCommonBlock(edit, common);
     edit.SetCommonEXP();
     for (const pc::ProgramCommonParameter& p : pc::kProgramCommonParameters) {
         if (!p.block.exists() || !expandedIntoValues(p.block.encoding)) continue;

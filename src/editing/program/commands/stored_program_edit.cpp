@@ -34,7 +34,7 @@ platform::Outcome copyToEditProgram(const ObjProgramClass& program, int channel)
     edit->CopyFrom_Common(program.Name(), program.GET_Common());
     display.Display_Common(channel);
     if (program.QH7on()) {
-        edit->DAT_K = program.GET_QH7();
+        edit->CopyFrom_QH7(program.GET_QH7());
         display.Display_QH7(channel);
         platform::Outcome taken = edit->Set_Layer(0, program.GET_Layer(0));  // see below
         display.Display_Layer(channel, 0);

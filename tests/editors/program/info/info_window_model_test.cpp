@@ -460,7 +460,7 @@ TEST_F(InfoWindowModelTest, AProgramObjectWithoutAWholeCommonBlockIsRefusedAndCl
         for (const auto& [what, pno] : commands) {
             SCOPED_TRACE(std::string(what) + ", " + std::to_string(size) + " bytes");
             openOnProgramInEdit();
-            editState().ZR5EDIT[kChannel]->DAT_C = ByteBuffer(static_cast<std::size_t>(size));
+            ProgramInEditWrites::putCommonBlock(*editState().ZR5EDIT[kChannel], ByteBuffer(static_cast<std::size_t>(size)));
             model->PNO = pno;
             screen.closed = 0;
             dialogs.messages.clear();

@@ -35,7 +35,8 @@ using Table = PanelEntry::Table;
 
 constexpr int kChannel = 3;
 
-int& organValueOf(int n) { return parameterState().PRG_QH7[kChannel][static_cast<std::size_t>(n)]; }
+int organValueOf(int n) { return parameterState().PRG_QH7[kChannel][static_cast<std::size_t>(n)]; }
+void setOrganValue(int n, int value) { New_ProgramModule::ProgramValueWrites::putOrgan(kChannel, n, value); }
 StSVirPRGCont& organRow(int n) { return *New_ProgramModule::organControl(n); }
 
 class DrawBarPanelTest : public layer_panel_fixture::LayerPanelFixture {
@@ -122,7 +123,7 @@ TEST_F(DrawBarPanelTest, OutputControlsReachTheProgramCommonHandler) {
 // The drag, even far outside the panel, stays with the drawbar pressed and each change goes
 // through the organ edit path into the channel's organ values.
 TEST_F(DrawBarPanelTest, DragOnADrawbarChangesTheChannelsOrganValue) {
-    organValueOf(74) = 8;
+    setOrganValue(74, 8);
     panel.Par_SetValueK(74);
     const StSVirPRGCont& d = organRow(74);
     const QPoint at{d.Left + 20, d.Top + 120};
@@ -136,7 +137,7 @@ TEST_F(DrawBarPanelTest, DragOnADrawbarChangesTheChannelsOrganValue) {
 
 // The wheel steps the control under the last hover, not under the wheel event, and answers false.
 TEST_F(DrawBarPanelTest, WheelStepsTheControlUnderTheLastHover) {
-    organValueOf(16) = 0;
+    setOrganValue(16, 0);
     const StSVirPRGCont& knob = organRow(16);
     widget_events::hover(panel, {knob.Left + 25, knob.Top + 40});
     EXPECT_FALSE(widget_events::wheel(panel, {5, 5}, 120));
@@ -159,7 +160,7 @@ TEST_F(DrawBarPanelTest, WheelTakesTheTableOfTheControlUnderIt) {
     EXPECT_TRUE(commonPage.reached(55));
     EXPECT_EQ(organValueOf(55), percussionLevel);
 
-    organValueOf(72) = 4;
+    setOrganValue(72, 4);
     panel.Par_SetValueK(72);
     widget_events::press(panel, {50, 60});
     widget_events::release(panel, {50, 60});
@@ -173,9 +174,9 @@ TEST_F(DrawBarPanelTest, WheelTakesTheTableOfTheControlUnderIt) {
 // While "Mode" is 1 the dark field shows in the drawbars' place, through a full repaint too, and a
 // press or wheel there changes nothing; the knobs stay usable. Back at 0 the drawbars show again.
 TEST_F(DrawBarPanelTest, DrawbarsHideWhileModeIsOne) {
-    for (int n = 72; n <= 80; ++n) organValueOf(n) = 5;
+    for (int n = 72; n <= 80; ++n) setOrganValue(n, 5);
     const QImage before = shown();
-    organValueOf(7) = 1;
+    setOrganValue(7, 1);
     panel.ShowDrawbarsByMode();
     for (int n = 72; n <= 80; ++n) EXPECT_FALSE(organRow(n).Visible) << n;
 
@@ -194,7 +195,7 @@ TEST_F(DrawBarPanelTest, DrawbarsHideWhileModeIsOne) {
     EXPECT_EQ(organValueOf(76), 5);
     EXPECT_EQ(panel.FindControl(384, 230), 14);
 
-    organValueOf(7) = 0;
+    setOrganValue(7, 0);
     panel.ShowDrawbarsByMode();
     EXPECT_EQ(shown().copy(area), before.copy(area));
     EXPECT_EQ(panel.FindControl(d.Left + 20, d.Top + 100), 76);
@@ -204,10 +205,10 @@ TEST_F(DrawBarPanelTest, DrawbarsHideWhileModeIsOne) {
 TEST_F(DrawBarPanelTest, RedrawFollowsTheValueAndTheVisibility) {
     const StSVirPRGCont& d = organRow(73);
     const QRect area(d.Left, d.Top, d.width, d.Height);
-    organValueOf(73) = 0;
+    setOrganValue(73, 0);
     panel.Par_SetValueK(73);
     const QImage low = panel.buffer().copy(area);
-    organValueOf(73) = 8;
+    setOrganValue(73, 8);
     panel.Par_SetValueK(73);
     EXPECT_NE(panel.buffer().copy(area), low);
     panel.Par_SetVisibleK(73, false);
@@ -223,9 +224,9 @@ TEST_F(DrawBarPanelTest, SkinHasItsFramesFieldAndCaptions) {
     EXPECT_GT(widget_events::colourCount(skin.copy(20, 8, 70, 16)), 2U);  // "OUTPUT"
     EXPECT_GT(widget_events::colourCount(skin.copy(798, 5, 40, 14)), 2U);  // "1'"
 
-    for (int n = 72; n <= 80; ++n) organValueOf(n) = 2 * (n - 72) % 9;
-    for (const int n : {14, 15, 16}) organValueOf(n) = 3;
-    organValueOf(8) = 1;
+    for (int n = 72; n <= 80; ++n) setOrganValue(n, 2 * (n - 72) % 9);
+    for (const int n : {14, 15, 16}) setOrganValue(n, 3);
+    setOrganValue(8, 1);
     const QImage shot = shown();
     shot.save("/tmp/drawbar_panel.png");
     EXPECT_GT(widget_events::colourCount(shot), 50U);

@@ -68,7 +68,7 @@ TEST_F(MiscPanelTest, PressesAndTheWheelReachTheControlOfTheirTable) {
     EXPECT_EQ(panel.Cur_Cnt(), -1);
 
     // A drag on "Leakage" changes the organ value; then the wheel over "Sos Pedal" reaches layer 23.
-    organValue(12) = 100;
+    setOrganValue(12, 100);
     widget_events::press(panel, {145, 100});
     widget_events::drag(panel, {145, 20});
     widget_events::release(panel, {145, 20});
@@ -84,7 +84,7 @@ TEST_F(MiscPanelTest, PressesAndTheWheelReachTheControlOfTheirTable) {
     widget_events::press(panel, {530, 67});
     widget_events::release(panel, {530, 67});
     EXPECT_EQ(panel.Cur_Cnt(), 22);
-    organValue(24) = 0;
+    setOrganValue(24, 0);
     widget_events::hover(panel, {217, 100});
     widget_events::wheel(panel, {217, 100}, 120);
     EXPECT_NE(organValue(24), 0);
@@ -101,18 +101,18 @@ TEST_F(MiscPanelTest, HiddenControlsAreStillHitAndDrawn) {
     organ(24).Visible = false;
     EXPECT_EQ(panel.FindControl(217, 100), 24);
     const QRect area(187, 60, 60, 80);
-    organValue(24) = -96;
+    setOrganValue(24, -96);
     panel.Par_SetValueK(24);
     const QImage low = panel.buffer().copy(area);
-    organValue(24) = 96;
+    setOrganValue(24, 96);
     panel.Par_SetValueK(24);
     EXPECT_NE(panel.buffer().copy(area), low);
     organ(24).Visible = true;
 }
 
 TEST_F(MiscPanelTest, Screenshot) {
-    organValue(12) = 120;
-    organValue(70) = 2;
+    setOrganValue(12, 120);
+    setOrganValue(70, 2);
     const QImage shot = panel.grab().toImage();
     shot.save("/tmp/misc_panel.png");
     EXPECT_GT(widget_events::colourCount(shot.copy(28, 8, 130, 16)), 2U);  // "MISCELLANEOUS"
@@ -163,7 +163,7 @@ TEST_F(EqPanelTest, PressesAndTheWheelReachTheKnobUnderThem) {
         EXPECT_EQ(panel.FindControl(c.at.x(), c.at.y()), c.hit) << c.at.x() << "," << c.at.y();
     }
     // A drag on the low-shelf gain goes through the organ edit path.
-    organValue(28) = 0;
+    setOrganValue(28, 0);
     widget_events::press(panel, {80, 70});
     widget_events::drag(panel, {80, 10});
     widget_events::release(panel, {80, 10});
@@ -171,7 +171,7 @@ TEST_F(EqPanelTest, PressesAndTheWheelReachTheKnobUnderThem) {
     EXPECT_NE(organValue(28), 0);
 
     // The wheel turns the knob under the last hover, not the one pressed; over nothing it is passed on.
-    organValue(35) = 0;
+    setOrganValue(35, 0);
     widget_events::hover(panel, {420, 110});
     EXPECT_FALSE(widget_events::wheel(panel, {80, 70}, 120));
     EXPECT_NE(organValue(35), 0);
@@ -187,9 +187,9 @@ TEST_F(EqPanelTest, PressesAndTheWheelReachTheKnobUnderThem) {
 }
 
 TEST_F(EqPanelTest, Screenshot) {
-    organValue(28) = 60;
-    organValue(33) = -90;
-    organValue(65) = 30;
+    setOrganValue(28, 60);
+    setOrganValue(33, -90);
+    setOrganValue(65, 30);
     const QImage shot = panel.grab().toImage();
     shot.save("/tmp/eq_panel.png");
     EXPECT_GT(widget_events::colourCount(shot), 50U);

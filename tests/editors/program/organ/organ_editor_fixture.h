@@ -22,9 +22,8 @@ protected:
         New_ProgramModule::Initialize_STSLAY_QH7();
     }
 
-    static int& organValue(int n) {
-        return parameterState().PRG_QH7[kOrganChannel][static_cast<std::size_t>(n)];
-    }
+    static int organValue(int n) { return parameterState().PRG_QH7[kOrganChannel][static_cast<std::size_t>(n)]; }
+    static void setOrganValue(int n, int value) { New_ProgramModule::ProgramValueWrites::putOrgan(kOrganChannel, n, value); }
     static void setGlobals(bool on) { editState().ZR5EDIT[kOrganChannel]->GlobalsON = on; }
 };
 

@@ -74,11 +74,11 @@ TEST_F(OrganEditorModelTest, RedrawGoesToThePanelOfTheDescriptorsGroup) {
     const auto K = [](Panel p, int n) { return RecordingTargets::call("K", p, n); };
     const auto C = [](Panel p, int n) { return RecordingTargets::call("C", p, n); };
     const auto L = [](Panel p, int n) { return RecordingTargets::call("L", p, n); };
-    organValue(7) = 0;
-    organValue(72) = 4;
-    parameterState().PRG_COM[kOrganChannel][63] = 30;
-    parameterState().PRG_LAY[kOrganChannel][0][88] = 12;
-    parameterState().PRG_LAY[kOrganChannel][0][94] = 21;
+    setOrganValue(7, 0);
+    setOrganValue(72, 4);
+    New_ProgramModule::ProgramValueWrites::putCommon(kOrganChannel, 63, 30);
+    New_ProgramModule::ProgramValueWrites::putLayer(kOrganChannel, 0, 88, 12);
+    New_ProgramModule::ProgramValueWrites::putLayer(kOrganChannel, 0, 94, 21);
     const RouteCase cases[] = {
         {'K', 72, {K(Panel::DrawBar, 72)}},
         {'K', 28, {K(Panel::Eq, 28)}},
@@ -127,11 +127,11 @@ TEST_F(OrganEditorModelTest, ModeLiveHidesTheDrawbars) {
         hidden.push_back("visible " + std::to_string(n) + " off");
         shown.push_back("visible " + std::to_string(n) + " on");
     }
-    organValue(7) = 1;
+    setOrganValue(7, 1);
     model.Par_SetValueK(7);
     EXPECT_EQ(targets.calls, hidden);
     targets.calls.clear();
-    organValue(7) = 0;
+    setOrganValue(7, 0);
     model.Par_SetValueK(7);
     EXPECT_EQ(targets.calls, shown);
     targets.calls.clear();

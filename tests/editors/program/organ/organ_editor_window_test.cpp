@@ -174,7 +174,7 @@ TEST_F(OrganEditorWindowTest, AccessorMakesOneWindowAndAFreshOneAfterClose) {
 TEST_F(OrganEditorWindowTest, ADrawbarReceivedOnTheCurrentChannelIsFlaggedForRedraw) {
     QH7EditWin& window = QH7Win();
     const int channel = editState().CUR_CHANNEL;
-    parameterState().PRG_QH7[static_cast<std::size_t>(channel)][organ_parameters::kSteps] = 0;
+    New_ProgramModule::ProgramValueWrites::putOrgan(channel, organ_parameters::kSteps, 0);
     changeHub().notify({Subject::OrganParameter, channel + 1, 0, 73, 5});
     EXPECT_FALSE(window.model().Dirty[73]);
     ZR5_MIDI_Module::UpdateQH7DrawBar(73, 5);

@@ -35,7 +35,8 @@ protected:
     }
     ~OrganPagesFixture() override { New_ProgramModule::RemoveOrganValueHandlers(); }
 
-    static int& organValue(int n) { return parameterState().PRG_QH7[kOrganChannel][static_cast<std::size_t>(n)]; }
+    static int organValue(int n) { return parameterState().PRG_QH7[kOrganChannel][static_cast<std::size_t>(n)]; }
+    static void setOrganValue(int n, int value) { New_ProgramModule::ProgramValueWrites::putOrgan(kOrganChannel, n, value); }
     static StSVirPRGCont& organ(int n) { return *New_ProgramModule::organControl(n); }
     static QImage rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
 };

@@ -95,7 +95,7 @@ TEST_F(PercussionPanelTest, RowLabelsFollowThePercussionLevelKnobs) {
 // holds no organ-mode program the same drag and a wheel turn change nothing.
 TEST_F(PercussionPanelTest, EditsGoOutOnlyForAnOrganModeProgram) {
     open();
-    organValue(41) = 96;
+    setOrganValue(41, 96);
     panel.Par_SetValue(41);
     widget_events::press(panel, {670, 83});
     widget_events::drag(panel, {690, 83});
@@ -127,7 +127,7 @@ TEST_F(PercussionPanelTest, HiddenControlsGetNeitherGlassNorPicture) {
     open();
     const QRect area(74, 142, 60, 80);
     EXPECT_EQ(rgb(panel.buffer().copy(area)), rgb(panel.skin().copy(area)));
-    organValue(51) = 100;
+    setOrganValue(51, 100);
     panel.Par_SetValue(51);
     EXPECT_EQ(rgb(panel.buffer().copy(area)), rgb(panel.skin().copy(area)));
     organ(51).Visible = true;

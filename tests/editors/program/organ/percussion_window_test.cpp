@@ -89,7 +89,7 @@ TEST_F(PercussionWindowTest, ClosesWithTheOrganEditorAndStaysClosed) {
 TEST_F(PercussionWindowTest, FollowsTheProgramAndChannelItEdits) {
     const StSVirPRGCont& d = organ(60);
     const QRect area(d.Left, d.Top, d.width, d.Height);
-    parameterState().PRG_QH7[kOtherOrganChannel][60] = 120;
+    New_ProgramModule::ProgramValueWrites::putOrgan(kOtherOrganChannel, 60, 120);
     ASSERT_TRUE(New_ProgramModule::ApplyOrganValue(kOrganChannel, 60, -120));
     const QImage own = shownArea(area);
 
@@ -103,7 +103,7 @@ TEST_F(PercussionWindowTest, FollowsTheProgramAndChannelItEdits) {
     EXPECT_TRUE(PercWin_Win());
     // The current channel's organ-mode values shown again are drawn, though no edit announced them.
     const QImage other = shownArea(area);
-    parameterState().PRG_QH7[kOtherOrganChannel][60] = 0;
+    New_ProgramModule::ProgramValueWrites::putOrgan(kOtherOrganChannel, 60, 0);
     changeHub().notify({Subject::OrganLayerShown, kOtherOrganChannel});
     EXPECT_NE(shownArea(area), other);
 
@@ -123,7 +123,7 @@ TEST_F(PercussionWindowTest, FollowsTheProgramAndChannelItEdits) {
 // organ-mode program.
 TEST_F(PercussionWindowTest, KeysStepTheActiveControlOnlyForAnOrganModeProgram) {
     PercWin& window = PercWinWindow();
-    organValue(50) = 10;
+    setOrganValue(50, 10);
     window.Par_SetValueK(50);
     widget_events::hover(*window.QHC_Perc(), {670, 129});
     const auto pressUp = [&window] {

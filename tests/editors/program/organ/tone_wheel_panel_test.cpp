@@ -80,7 +80,7 @@ TEST_F(ToneWheelPanelTest, PressHitsStrictlyInsideTheFirstListedControl) {
 
 // A sideways drag on the value of "Num of Tone Wheels" changes the channel's organ value through the organ edit path.
 TEST_F(ToneWheelPanelTest, DragOnAnOrganControlChangesTheOrganValue) {
-    organValue(3) = 50;
+    setOrganValue(3, 50);
     panel.Par_SetValueK(3);
     widget_events::press(panel, {317, 74});
     widget_events::drag(panel, {337, 74});
@@ -142,9 +142,9 @@ TEST_F(ToneWheelPanelTest, RedrawOfAHiddenControlFollowsItsTable) {
 }
 
 TEST_F(ToneWheelPanelTest, Screenshot) {
-    organValue(3) = 91;
-    organValue(25) = -12;
-    organValue(85) = 3;
+    setOrganValue(3, 91);
+    setOrganValue(25, -12);
+    setOrganValue(85, 3);
     const QImage shot = panel.grab().toImage();
     shot.save("/tmp/tone_wheel_panel.png");
     EXPECT_GT(widget_events::colourCount(shot.copy(20, 8, 100, 16)), 2U);  // "TONE WHEEL"

@@ -37,7 +37,7 @@ int* LayerCells::heldValue(std::size_t parameter) const {
     return layerValue(parameter);
 }
 
-int& LayerCells::operator[](std::size_t parameter) {
+int& LayerCells::cell(std::size_t parameter) {
     const std::size_t p = cellOf(parameter);
     if (int* held = heldValue(p)) return *held;
     return cells_[p];

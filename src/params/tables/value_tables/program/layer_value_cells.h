@@ -9,6 +9,9 @@
 //    the layer holds it, and a value the editor shows but the layer does not take.
 // The output panel's second view of Level (layer_parameters::kOutputLevelView) is Level itself:
 // read or written under either number, the value lives once.
+//
+// Read-only outside its writer (ProgramValueWrites, program_value_arrays.h): a layer value is set
+// through the parameter store, whose layer and DSP descriptions store it with PRG_LAY_SET.
 
 #include <array>
 #include <bitset>
@@ -20,6 +23,8 @@
 
 namespace New_ProgramModule {
 
+class ProgramValueWrites;
+
 using ObjectKinds::kChannels;
 inline constexpr int kLayerCells = ObjectKinds::kLayerSlots;  // layer slots 0..32
 inline constexpr int kLayerParameters = 1001;                 // layer parameters 0..1000
@@ -27,11 +32,8 @@ inline constexpr int kLayerParameters = 1001;                 // layer parameter
 // The values of one layer of one channel, by layer parameter number.
 class LayerCells {
 public:
-    int& operator[](std::size_t parameter);
     const int& operator[](std::size_t parameter) const;
     static constexpr std::size_t size() { return kLayerParameters; }
-    // Every value of the layer becomes `value`, where it lives; nothing stays shown apart.
-    void fill(int value);
 
     // The values in number order, each read where it lives.
     class const_iterator {
@@ -61,6 +63,13 @@ public:
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, size()}; }
 
+private:
+    friend class LayerValues;
+    friend class ProgramValueWrites;
+    // The value where it lives now: the layer's own, or the cell (shown apart, or not held).
+    int& cell(std::size_t parameter);
+    // Every value of the layer becomes `value`, where it lives; nothing stays shown apart.
+    void fill(int value);
     // Stores `held` where the layer holds the parameter and shows `shown`: where the two differ and
     // the layer holds it, `shown` is kept apart; where the layer does not hold it, the cell takes
     // `shown`. A number outside 0..1000 is the caller's fault (not checked).
@@ -68,8 +77,6 @@ public:
     // Shows `shown` without changing what the layer holds.
     void showOnly(int parameter, int shown);
 
-private:
-    friend class LayerValues;
     // The layer's own value of a parameter it holds and does not show apart; nothing otherwise.
     int* heldValue(std::size_t parameter) const;
     int* layerValue(std::size_t parameter) const;  // the same, shown apart or not
@@ -81,7 +88,8 @@ private:
 };
 
 // PRG_LAY itself: every channel's layers. Made empty (cells 0, nothing shown apart); assigning a new
-// one (`= {}`) empties the cells again and leaves the programs in edit as they are.
+// one (`= {}`) empties the cells again and leaves the programs in edit as they are. Its cells are
+// written only through ProgramValueWrites.
 class LayerValues {
 public:
     using Channel = std::array<LayerCells, kLayerCells>;
@@ -91,11 +99,11 @@ public:
     LayerValues& operator=(LayerValues&&) noexcept = default;
     ~LayerValues();
 
-    Channel& operator[](std::size_t channel) { return made(channel); }
     const Channel& operator[](std::size_t channel) const { return made(channel); }
     static constexpr std::size_t size() { return kChannels; }
 
 private:
+    friend class ProgramValueWrites;
     // A channel's cells, made empty the first time they are reached, read or written: each channel
     // takes 130 kB, and a run seldom reaches every channel, the start-up none. Once made they stay
     // where they are until the table is replaced.

@@ -40,9 +40,9 @@ void followTimbreShift(int channel, int layer, int shift) {
     }
     programTablesState().PRG_LAY_MIN_218[channel][layer] = kLowest - shift;
     programTablesState().PRG_LAY_MAX_218[channel][layer] = kHighest - shift;
-    int& coarse = programTablesState().PRG_LAY[channel][layer][218];
-    if (coarse + shift > kHighest) coarse = kHighest - shift;
-    if (coarse + shift < kLowest) coarse = kLowest - shift;
+    const int coarse = programTablesState().PRG_LAY[channel][layer][218];
+    if (coarse + shift > kHighest) ProgramValueWrites::putLayer(channel, layer, 218, kHighest - shift);
+    if (coarse + shift < kLowest) ProgramValueWrites::putLayer(channel, layer, 218, kLowest - shift);
 }
 
 void setVisible(std::initializer_list<int> elements, bool visible, bool common) {
@@ -80,23 +80,73 @@ void followLayerValue(int channel, int layer, int parameter, int value) {
 
 }  // namespace
 
+LayerCells& ProgramValueWrites::layerCells(LayerValues& table, int channel, int layer) {
+    check(isIndex(channel, kChannels) && isIndex(layer, kLayerCells), "ProgramValueWrites");
+    return table.made(static_cast<std::size_t>(channel))[static_cast<std::size_t>(layer)];
+}
+
+void ProgramValueWrites::putLayer(LayerValues& table, int channel, int layer, int parameter, int value) {
+    check(isIndex(parameter, kLayerParameters), "ProgramValueWrites::putLayer");
+    layerCells(table, channel, layer).cell(static_cast<std::size_t>(parameter)) = value;
+}
+
+void ProgramValueWrites::putLayer(int channel, int layer, int parameter, int value) {
+    putLayer(programTablesState().PRG_LAY, channel, layer, parameter, value);
+}
+
+void ProgramValueWrites::fillLayer(int channel, int layer, int value) {
+    layerCells(programTablesState().PRG_LAY, channel, layer).fill(value);
+}
+
+void ProgramValueWrites::storeLayer(int channel, int layer, int parameter, int shown, int held) {
+    layerCells(programTablesState().PRG_LAY, channel, layer).store(parameter, shown, held);
+}
+
+void ProgramValueWrites::showLayer(int channel, int layer, int parameter, int shown) {
+    layerCells(programTablesState().PRG_LAY, channel, layer).showOnly(parameter, shown);
+}
+
+int& ProgramValueWrites::commonCell(int channel, int parameter) {
+    check(isIndex(channel, kChannels) && isIndex(parameter, kCommonParameters), "ProgramValueWrites::putCommon");
+    return programTablesState().PRG_COM.rows_[static_cast<std::size_t>(channel)][static_cast<std::size_t>(parameter)];
+}
+
+int& ProgramValueWrites::organCell(int channel, int parameter) {
+    check(isIndex(channel, kChannels) && isIndex(parameter, kOrganParameters), "ProgramValueWrites::putOrgan");
+    return programTablesState().PRG_QH7.rows_[static_cast<std::size_t>(channel)][static_cast<std::size_t>(parameter)];
+}
+
+void ProgramValueWrites::putCommon(int channel, int parameter, int value) { commonCell(channel, parameter) = value; }
+
+void ProgramValueWrites::fillCommon(int channel, int value) {
+    check(isIndex(channel, kChannels), "ProgramValueWrites::fillCommon");
+    programTablesState().PRG_COM.rows_[static_cast<std::size_t>(channel)].fill(value);
+}
+
+void ProgramValueWrites::putOrgan(int channel, int parameter, int value) { organCell(channel, parameter) = value; }
+
+void ProgramValueWrites::fillOrgan(int channel, int value) {
+    check(isIndex(channel, kChannels), "ProgramValueWrites::fillOrgan");
+    programTablesState().PRG_QH7.rows_[static_cast<std::size_t>(channel)].fill(value);
+}
+
 void PRG_LAY_SET(int channel, int layer, int parameter, int value) { PRG_LAY_SET(channel, layer, parameter, value, value); }
 
 void PRG_LAY_SET(int channel, int layer, int parameter, int shown, int held) {
     checkLayer(channel, layer, parameter, "PRG_LAY_SET");
-    programTablesState().PRG_LAY[channel][layer].store(parameter, shown, held);
+    ProgramValueWrites::storeLayer(channel, layer, parameter, shown, held);
     followLayerValue(channel, layer, parameter, shown);
 }
 
 void PRG_LAY_SHOW(int channel, int layer, int parameter, int shown) {
     checkLayer(channel, layer, parameter, "PRG_LAY_SHOW");
-    programTablesState().PRG_LAY[channel][layer].showOnly(parameter, shown);
+    ProgramValueWrites::showLayer(channel, layer, parameter, shown);
     followLayerValue(channel, layer, parameter, shown);
 }
 
 void PRG_COM_SET(int channel, int parameter, int value) {
     check(isIndex(channel, kChannels) && isIndex(parameter, kCommonParameters), "PRG_COM_SET");
-    programTablesState().PRG_COM[channel][parameter] = value;
+    ProgramValueWrites::commonCell(channel, parameter) = value;
     switch (parameter) {
         case program_common_parameters::kGlobals: followGlobals(value); break;
         case program_common_parameters::kAux1Type: setSendBound(programTablesState().PRG_COM_MAX_86[channel], value); break;
@@ -107,7 +157,7 @@ void PRG_COM_SET(int channel, int parameter, int value) {
 
 void PRG_QH7_SET(int channel, int parameter, int value) {
     check(isIndex(channel, kChannels) && isIndex(parameter, kOrganParameters), "PRG_QH7_SET");
-    programTablesState().PRG_QH7[channel][parameter] = value;
+    ProgramValueWrites::organCell(channel, parameter) = value;
     if (parameter != kOrganSteps) return;
     if (value == 1) programTablesState().PRG_QH7_MAX_8[channel] = organ_parameters::kStepDrawbarTop;
     if (value == 0) programTablesState().PRG_QH7_MAX_8[channel] = organ_parameters::kContinuousDrawbarTop;

@@ -19,12 +19,59 @@ inline constexpr int kCommonParameters = 201;  // program-common parameters 0..2
 inline constexpr int kOrganParameters = 1001;  // organ-mode parameters 0..1000
 
 using LayerBounds = std::array<std::array<int, kLayerCells>, kChannels>;
-using CommonValues = std::array<std::array<int, kCommonParameters>, kChannels>;
 using ChannelBounds = std::array<int, kChannels>;
-using OrganValues = std::array<std::array<int, kOrganParameters>, kChannels>;
+
+class ProgramValueWrites;
+
+// The values of one kind by (channel, parameter), read-only outside their writer
+// (ProgramValueWrites): PRG_COM and PRG_QH7 are set through the parameter store, whose program
+// common and organ descriptions store a value with PRG_COM_SET and PRG_QH7_SET, and by the decoders
+// of received sections. Made with every value 0.
+template <int Parameters>
+class ChannelValues {
+public:
+    using Row = std::array<int, Parameters>;
+    const Row& operator[](std::size_t channel) const { return rows_[channel]; }
+    static constexpr std::size_t size() { return kChannels; }
+
+private:
+    friend class ProgramValueWrites;
+    std::array<Row, kChannels> rows_{};
+};
+using CommonValues = ChannelValues<kCommonParameters>;
+using OrganValues = ChannelValues<kOrganParameters>;
 
 // The arrays themselves (PRG_LAY, PRG_COM and the bounds) are members of parameterState()
 // (params/parameter_state.h).
+
+// The writes of PRG_LAY, PRG_COM and PRG_QH7 beside the setters below (which keep the dependents):
+// for a restored or test state. Each writes the value where a read finds it and moves no bound;
+// an index outside the tables throws std::out_of_range and writes nothing. An edit goes through the
+// parameter store instead.
+class ProgramValueWrites {
+public:
+    // A layer value where it lives now: the layer's values, or the cell it is shown apart in, or
+    // the cell of a value no layer holds. Into `table` or into the run's PRG_LAY.
+    static void putLayer(LayerValues& table, int channel, int layer, int parameter, int value);
+    static void putLayer(int channel, int layer, int parameter, int value);
+    // Every value of the layer becomes `value`, where it lives; nothing stays shown apart.
+    static void fillLayer(int channel, int layer, int value);
+    static void putCommon(int channel, int parameter, int value);
+    static void fillCommon(int channel, int value);
+    static void putOrgan(int channel, int parameter, int value);
+    static void fillOrgan(int channel, int value);
+
+private:
+    friend void PRG_LAY_SET(int channel, int layer, int parameter, int shown, int held);
+    friend void PRG_LAY_SHOW(int channel, int layer, int parameter, int shown);
+    friend void PRG_COM_SET(int channel, int parameter, int value);
+    friend void PRG_QH7_SET(int channel, int parameter, int value);
+    static LayerCells& layerCells(LayerValues& table, int channel, int layer);
+    static void storeLayer(int channel, int layer, int parameter, int shown, int held);
+    static void showLayer(int channel, int layer, int parameter, int shown);
+    static int& commonCell(int channel, int parameter);
+    static int& organCell(int channel, int parameter);
+};
 
 // Stores a layer value where it lives (layer_value_cells.h) and keeps its dependents: 7 moves the
 // bounds of 2 and 218 (and pulls 218 back into them outside organ mode), 290 and 291 set the send
