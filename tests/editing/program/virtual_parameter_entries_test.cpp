@@ -25,6 +25,7 @@
 #include "params/tables/value_tables/program/layer_parameter_table.h"
 #include "params/tables/value_tables/program/organ_mode_table.h"
 #include "params/tables/value_tables/program/program_common_table.h"
+#include "params/tables/value_tables/program/program_value_arrays.h"
 #include "platform/events/timer.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
@@ -251,7 +252,7 @@ TEST_F(VirtualParameterEntriesTest, AnOrganEditOfASlotPlayedParameterSetsItsEntr
 TEST_F(VirtualParameterEntriesTest, ADrawbarTheInstrumentMovedIsTakenIntoItsEntryAndNothingIsSent) {
     for (const int steps : {0, 1}) {
         SCOPED_TRACE(steps);
-        parameterState().PRG_QH7[kFirst][New_ProgramModule::kOrganSteps] = steps;
+        New_ProgramModule::ProgramValueWrites::putOrgan(kFirst, New_ProgramModule::kOrganSteps, steps);
         clear();
         const int value = steps == 1 ? 5 : 90;
         const int played = steps == 1 ? New_ProgramModule::Drawbar_8_Value_Set(value) : value;
