@@ -45,7 +45,7 @@
 #include "loaders/loader_send_selected.h"
 #include "model/core/change_hub.h"
 #include "model/core/window_views.h"
-#include "model/objects/layer_summary_view.h"
+#include "model/objects/programs_in_edit/layer_summary_view.h"
 #include "model/setup/setup_summary_values.h"
 #include "model/views/paste_source_view.h"
 #include "model/views/receive_display.h"

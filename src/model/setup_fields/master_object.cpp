@@ -6,7 +6,7 @@
 #include "codec/object_kinds.h"
 #include "model/core/packed_payload.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/setup/setup_effect_description.h"
 #include "model/setup/setup_parameter_fields.h"
 
