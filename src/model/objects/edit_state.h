@@ -6,12 +6,12 @@
 // preferences file keeps. Which windows are open is which views are attached to the change hub
 // (model/core/change_hub.h).
 //
-// It composes the parts of its subfolders, the effect names' (effect_names_state.h), the programs in
-// edit's (programs_in_edit_state.h), the object store's (object_store_state.h) and the effect chains
-// in edit's (chains_in_edit_state.h), and adds what only the folders above use. Each subfolder
-// reaches its own part through its accessor (programsInEditState(), ...), which the state hands its
-// part to when it is made (platform/held_part.h); the rest of the program reaches every member
-// through editState().
+// It composes the parts of its subfolders, the effect names' (effect_names/effect_names_state.h), the
+// programs in edit's (programs_in_edit/programs_in_edit_state.h), the object store's
+// (store/object_store_state.h) and the effect chains in edit's (chains_in_edit/chains_in_edit_state.h),
+// and adds what only the folders above use. Each subfolder reaches its own part through its
+// accessor (programsInEditState(), ...), which the state hands its part to when it is made
+// (platform/held_part.h); the rest of the program reaches every member through editState().
 //
 // editState() reaches the one instance (made on first use); resetEditState() brings it back to its
 // start-up values, so a test gets fresh state by calling it.
