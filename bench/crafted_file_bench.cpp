@@ -12,7 +12,7 @@
 #include "files/banks/program_library_file.h"
 #include "files/data_folder/all_data_image.h"
 #include "files/opening/template_kit_file.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/program/program_library.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "midi/ports/midi_osx_output.h"
 #include "midi/protocol/inbound/inbound_router.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "on_the_display.h"
 #include "paired_ratio.h"
 #include "params/tables/value_tables/program/program_value_arrays.h"

@@ -10,7 +10,7 @@
 #include "files/data_folder/data_folder.h"
 #include "files/records/file_state.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 
 namespace bench {
 

@@ -4,7 +4,7 @@
 
 #include "codec/sysex_frame.h"
 #include "midi/protocol/receivers/object_receive_buffers.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 
 namespace bench {
 

@@ -9,7 +9,7 @@
 #include "instrument_messages.h"
 #include "midi/protocol/inbound/inbound_router.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/setup/setup_in_edit.h"
 #include "paired_ratio.h"
 #include "wire_time.h"

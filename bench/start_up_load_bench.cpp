@@ -18,7 +18,7 @@
 #include "files/records/file_state.h"
 #include "model/core/resource_texts.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "params/effects/fx_definitions.h"
 
 static void BM_FirstStartFactoryLoad(benchmark::State& state) {

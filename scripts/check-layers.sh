@@ -12,8 +12,10 @@
 #   midi:    ports <- protocol <- transfer <- .
 #   params:  text <- control <- effects <- tables <- dsp <- labels <- .
 #   editing: core <- preferences, files, effects <- setup <- layer <- program <- banks
-# and so do the subfolders of midi/protocol/, inside it:
+# and so do the subfolders of midi/protocol/ and of model/objects/, inside them (model/ itself has
+# no order; its subfolders may only not include each other in a circle):
 #   midi/protocol: exchange <- inbound, requests, views <- receivers <- .
+#   model/objects: effect_names, programs_in_edit <- store <- chains_in_edit <- .
 # Within these folders an include fails the same way: up that order, across to a sibling, or into a
 # subfolder the order does not name. A circle between subfolders always holds such an include.
 #
@@ -35,6 +37,7 @@ suborders="midi:ports protocol transfer .;"
 suborders+="params:text control effects tables dsp labels .;"
 suborders+="editing:core preferences,files,effects setup layer program banks arrangement;"
 suborders+="midi/protocol:exchange inbound,requests,views receivers .;"
+suborders+="model/objects:effect_names,programs_in_edit store chains_in_edit .;"
 
 found=$(cd "$src" && grep -rE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"' --include='*.h' --include='*.cpp' . |
   awk -v orders="$suborders" '

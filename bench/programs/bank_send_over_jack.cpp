@@ -34,7 +34,7 @@
 #include "midi/ports/midi_osx_output.h"
 #include "midi/transport.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "platform/data/folders.h"
 #include "process_figures.h"
 #include "program_frames.h"

@@ -16,7 +16,7 @@
 #include "app/shell/data_folder_load.h"
 #include "files/data_folder/data_folder.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "platform/data/folders.h"
 #include "platform/dialogs/dialogs.h"
 #include "print_dialogs.h"

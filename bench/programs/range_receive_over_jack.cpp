@@ -45,7 +45,7 @@
 #include "midi/protocol/exchange/object_messages.h"
 #include "midi/transport.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "platform/data/folders.h"
 #include "platform/notices/notices.h"
 #include "process_figures.h"

@@ -4,7 +4,8 @@
 Usage: folders.py SRC crowded           folders holding more than 40 files directly: "count folder"
        folders.py SRC circles           include circles between folders (a folder is the directory of
                                         a file): one line per circle, its folders joined by " "
-       folders.py SRC editstate         "members files": the members of EditState, the files naming it
+       folders.py SRC editstate         "members files": the members of EditState and of its parts, the
+                                        files naming it or a part's accessor
        folders.py DOC document          "lines longest-paragraph longest-table-cell" in characters
 """
 import os
@@ -81,10 +82,7 @@ def circles(src):
         print(' '.join(part))
 
 
-def editstate(src):
-    with open(os.path.join(src, 'model/objects/edit_state.h'), encoding='utf-8') as f:
-        text = f.read()
-    body = re.search(r'\nstruct EditState \{(.*?)\n\};', text, re.S).group(1)
+def struct_members(body):
     body = re.sub(r'//[^\n]*', '', body)
     members = 0
     for statement in body.split(';'):
@@ -94,10 +92,30 @@ def editstate(src):
         statement = re.sub(r'\{[^{}]*\}|=[^,]*', '', statement)
         if statement and '(' not in statement:
             members += len(statement.split(','))
+    return members
+
+
+def editstate(src):
+    """EditState's members with those of the parts it composes (the structs it derives from, each
+    declared in a header of model/objects/), and the files naming EditState, editState() or the
+    accessor of a part."""
+    objects = os.path.join(src, 'model/objects')
+    headers = ''
+    for path in sources(objects):
+        if path.endswith('.h'):
+            with open(os.path.join(objects, path), encoding='utf-8') as f:
+                headers += f.read()
+    found = re.search(r'\nstruct EditState(?:\s*:\s*([^{]*))? \{(.*?)\n\};', headers, re.S)
+    parts = [name.strip() for name in (found.group(1) or '').split(',') if name.strip()]
+    members = struct_members(found.group(2))
+    for name in parts:
+        members += struct_members(re.search(r'\nstruct ' + name + r' \{(.*?)\n\};', headers, re.S).group(1))
+    accessors = [name[0].lower() + name[1:] for name in parts]
+    naming = re.compile(r'\b(?:EditState|(?:' + '|'.join(['editState'] + accessors) + r')\s*\()')
     users = 0
     for path in sources(src):
         with open(os.path.join(src, path), encoding='utf-8', errors='replace') as f:
-            users += bool(re.search(r'\b(?:EditState|editState\s*\()', f.read()))
+            users += bool(naming.search(f.read()))
     print(members, users)
 
 

@@ -5,7 +5,7 @@
 #include "access/labels/roz_text.h"
 #include "codec/object_kinds.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/program_banks.h"
+#include "model/objects/programs_in_edit/program_banks.h"
 #include "model/program/program_categories.h"
 #include "model/program/program_library.h"
 

@@ -22,11 +22,13 @@
 #include "access/labels/roz_commands.h"
 #include "access/labels/roz_lists.h"
 #include "access/roz_value_choosers.h"
+#include "access/vim_menu/engine_refresh.h"
 
 class StSVirPRGCont;
 class VIMFXClass;
 
-class RozClass {
+// The run's engine (VIMS_Module::VIMC()) is also the refresh the list menu asks for data again.
+class RozClass : public VIMmenu::EngineRefresh {
 public:
     static constexpr int kTreeLists = 13;
     static constexpr const char* kSeparator = " :  ";
@@ -133,8 +135,8 @@ public:
     void Poke_SetupFX();
     // Ask again for the setup in edit (its base and current zone) and for the current channel's
     // program (its common block and layer summary).
-    void Poke_SetupWin();
-    void Poke_ProgCom();
+    void Poke_SetupWin() override;
+    void Poke_ProgCom() override;
 
     // ---- Top, selection and program-common pages --------------------------------------------------
     RozPage A_Start();

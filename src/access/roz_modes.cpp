@@ -13,7 +13,7 @@
 #include "access/roz_class.h"
 #include "codec/object_kinds.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/setup/setup_in_edit.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include "editing/setup/zone/zone_copy_dialog.h"
 #include "editing/setup/zone/zone_paste.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/layer_object.h"
-#include "model/objects/object_store.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/layer_object.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
+#include "model/objects/store/object_store.h"
 #include "model/setup/setup_in_edit.h"
 #include "model/setup/setup_parameter_description.h"
 

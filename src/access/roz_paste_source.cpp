@@ -10,7 +10,7 @@
 #include "codec/object_kinds.h"
 #include "editing/core/instrument_link.h"
 #include "editing/core/section_requests.h"
-#include "model/objects/stored_program.h"
+#include "model/objects/store/stored_program.h"
 #include "model/program/stored_object_lookup.h"
 
 namespace RozPaste {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "access/roz_class.h"
-#include "model/objects/layer_summary_view.h"
+#include "model/objects/programs_in_edit/layer_summary_view.h"
 #include "model/setup/setup_summary_values.h"
 
 class RozSummaryLists : public LayerSummary::SpokenLayerList, public SetupSummaryViews::SpokenZoneList {

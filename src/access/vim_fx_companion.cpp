@@ -9,8 +9,8 @@
 #include "editing/effects/effect_chain_choice.h"
 #include "editing/program/commands/navigation_commands.h"
 #include "model/core/change_hub.h"
+#include "model/objects/chains_in_edit/effect_chain_model.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/effect_chain_model.h"
 #include "model/parameters/program_common_description.h"
 #include "params/parameter_state.h"
 

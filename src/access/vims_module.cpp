@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "access/roz_class.h"
-#include "access/vim_menu/engine_refresh.h"
 #include "access/vim_menu/vims_commands.h"
 #include "model/core/change_hub.h"
+#include "model/core/window_views.h"
 
 namespace VIMS_Module {
 
@@ -28,18 +28,6 @@ Subscription& zoneDeletions() {
     return made;
 }
 
-// The engine's refreshes as the list menu reaches them.
-class Refresh final : public VIMmenu::EngineRefresh {
-public:
-    void Poke_ProgCom() override { VIMC().Poke_ProgCom(); }
-    void Poke_SetupWin() override { VIMC().Poke_SetupWin(); }
-};
-
-Refresh& refresh() {
-    static Refresh made;
-    return made;
-}
-
 bool setupListOpen(const RozClass& r) {
     for (const VIMSListClass& list : r.LBOX) {
         if (list.Visible && list.Mode == "Edit Setup") return true;
@@ -54,7 +42,8 @@ RozClass& VIMC() {
     if (!made) {
         made = std::make_unique<RozClass>();
         made->setCommands(&commands());
-        changeHub().attach<VIMmenu::EngineRefresh>(&refresh());
+        // From now on the engine is its views (the composition root says which).
+        WindowViews<RozClass>::opened(*made);
         // An open setup page list asks again for the setup whose zones moved.
         zoneDeletions() = changeHub().subscribe({Subject::SetupZoneDeleted}, [](const Change&) {
             RozClass& r = *engine();
@@ -65,7 +54,7 @@ RozClass& VIMC() {
 }
 
 void reset() {
-    changeHub().detach<VIMmenu::EngineRefresh>(&refresh());
+    if (engine()) WindowViews<RozClass>::closed(*engine());
     zoneDeletions().reset();
     engine().reset();
 }

@@ -6,9 +6,10 @@ class RozClass;
 
 namespace VIMS_Module {
 
-// The engine, made on first use and kept for the run.
+// The engine, made on first use and kept for the run; while it lives it is the views the composition
+// root installs for it (WindowViews<RozClass>).
 RozClass& VIMC();
-// Back to a fresh engine (tests): every list empty, nothing bound.
+// Back to a fresh engine (tests): every list empty, nothing bound, its views gone.
 void reset();
 
 }  // namespace VIMS_Module

@@ -7,7 +7,7 @@
 
 #include "editing/core/views/object_io_door.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "params/dsp/dsp_function_captions.h"
 #include "params/parameter_state.h"
 

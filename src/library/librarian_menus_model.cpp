@@ -4,7 +4,7 @@
 #include <new>
 #include <utility>
 
-#include "model/objects/stored_program.h"
+#include "model/objects/store/stored_program.h"
 
 namespace LibrarianMenus {
 

@@ -6,7 +6,7 @@
 #include "editing/banks/object_popup_menus.h"
 #include "files/banks/bank_files.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 
 namespace ObjectLibrarian {
 

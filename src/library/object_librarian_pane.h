@@ -12,7 +12,7 @@
 
 #include "library/object_librarian_model.h"
 #include "model/core/change_hub.h"
-#include "model/objects/stored_object_follower.h"
+#include "model/objects/store/stored_object_follower.h"
 #include "widgets/grid/object_grid_adapter.h"
 
 class Button_Class;

@@ -24,7 +24,7 @@
 #include "library/program_librarian_menu.h"
 #include "library/program_library_access.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/dialogs/problem.h"
 #include "platform/notices/notices.h"

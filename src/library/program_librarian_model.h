@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/objects/stored_program.h"
+#include "model/objects/store/stored_program.h"
 
 namespace Widgets {
 class GridModel;

@@ -22,7 +22,7 @@
 #include "library/program_library_access.h"
 #include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/program_banks.h"
+#include "model/objects/programs_in_edit/program_banks.h"
 #include "model/program/program_categories.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/dialogs/problem.h"

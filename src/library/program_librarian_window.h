@@ -17,7 +17,7 @@
 
 #include "library/program_librarian_model.h"
 #include "model/core/change_hub.h"
-#include "model/objects/stored_program.h"
+#include "model/objects/store/stored_program.h"
 #include "model/program/program_library.h"
 #include "widgets/grid/grid_host.h"
 

@@ -4,7 +4,7 @@
 
 #include "editing/program/display/program_property_view.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 
 namespace ProgramProperties {
 

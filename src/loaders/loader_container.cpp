@@ -13,7 +13,7 @@
 #include "loaders/loader_dependency_tables.h"
 #include "loaders/loader_object_list_model.h"
 #include "loaders/loader_send_selected.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "platform/data/qt_colour.h"
 #include "platform/data/qt_rect.h"
 #include "platform/dialogs/dialogs.h"

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "codec/object_kinds.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 
 namespace LoaderObjectList {
 

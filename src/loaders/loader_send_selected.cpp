@@ -17,7 +17,7 @@
 #include "model/core/name_fields.h"
 #include "model/core/window_views.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/views/spool_progress.h"
 #include "platform/dialogs/message_window.h"
 

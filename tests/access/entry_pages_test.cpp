@@ -9,7 +9,7 @@
 
 #include "access/roz_class.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/program_banks.h"
+#include "model/objects/programs_in_edit/program_banks.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "access/labels/roz_text.h"
 #include "access/roz_class.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/program_banks.h"
+#include "model/objects/programs_in_edit/program_banks.h"
 #include "model/program/program_categories.h"
 #include "params/tables/value_tables/setup_controls/setup_control_table.h"
 #include "params/tables/value_tables/tables_state.h"

@@ -11,7 +11,7 @@
 #include "access/roz_summary_lists.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/program_banks.h"
+#include "model/objects/programs_in_edit/program_banks.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "access/roz_class.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/program_banks.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/program_banks.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/setup/setup_in_edit.h"
 #include "params/tables/value_tables/setup_controls/setup_control_table.h"
 

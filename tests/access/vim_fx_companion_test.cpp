@@ -14,8 +14,8 @@
 #include "access/roz_class.h"
 #include "model/core/change_hub.h"
 #include "model/core/window_openers.h"
+#include "model/objects/chains_in_edit/effect_chain_model.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/effect_chain_model.h"
 #include "params/parameter_state.h"
 #include "support/sent_midi.h"
 

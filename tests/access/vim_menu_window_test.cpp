@@ -17,7 +17,7 @@
 #include "model/core/change_hub.h"
 #include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/program_banks.h"
+#include "model/objects/programs_in_edit/program_banks.h"
 #include "model/views/transfer_window_views.h"
 #include "platform/events/timer.h"
 #include "platform/notices/speech.h"

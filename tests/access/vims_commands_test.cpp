@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "access/roz_class.h"
+#include "access/vim_menu/engine_refresh.h"
 #include "access/vim_menu/vims_commands.h"
 #include "access/vims_module.h"
 #include "editing/layer/layer_value_handlers.h"
@@ -20,8 +21,8 @@
 #include "model/core/change_hub.h"
 #include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/layer_summary_view.h"
-#include "model/objects/program_banks.h"
+#include "model/objects/programs_in_edit/layer_summary_view.h"
+#include "model/objects/programs_in_edit/program_banks.h"
 #include "model/parameters/layer_parameter_description.h"
 #include "model/parameters/parameter_store.h"
 #include "model/setup/setup_parameter_description.h"
@@ -336,6 +337,22 @@ TEST_F(VimsCommandsTest, AZoneDeletedAsksAgainForTheSetupOnlyWhileTheSetupPageLi
     engine.LBOX[2].Mode = "Edit Setup";
     changeHub().notify({Subject::SetupZoneDeleted, kAny, 3});
     EXPECT_EQ(sentNow(), (Lines{"ask 11 0 0 0 0", "ask 11 0 0 2 1"}));
+}
+
+// The composition root attaches the run's engine as the list menu's refresh when it is made and
+// detaches it at its reset; an engine made again is attached again.
+TEST_F(VimsCommandsTest, TheRunsEngineIsTheListMenusRefreshFromItsMakingToItsReset) {
+    VIMS_Module::reset();
+    EXPECT_FALSE(changeHub().isOpen<VIMmenu::EngineRefresh>());
+    RozClass& engine = VIMS_Module::VIMC();
+    VIMmenu::EngineRefresh* refresh = changeHub().view<VIMmenu::EngineRefresh>();
+    ASSERT_EQ(refresh, &engine);
+    editState().CUR_Zone = 1;
+    refresh->Poke_SetupWin();
+    EXPECT_EQ(sentNow(), (Lines{"ask 11 0 0 0 0", "ask 11 0 0 2 1"}));
+    VIMS_Module::reset();
+    EXPECT_FALSE(changeHub().isOpen<VIMmenu::EngineRefresh>());
+    EXPECT_EQ(changeHub().view<VIMmenu::EngineRefresh>(), &VIMS_Module::VIMC());
 }
 
 TEST_F(VimsCommandsTest, TheModeSwitchReachesTheMainWindowsModeBarWhenOneIsAttached) {

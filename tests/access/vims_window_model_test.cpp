@@ -14,7 +14,7 @@
 #include "access/vims_module.h"
 #include "editing/banks/search_combo_model.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/program_banks.h"
+#include "model/objects/programs_in_edit/program_banks.h"
 #include "params/tables/value_tables/setup_controls/setup_control_table.h"
 #include "platform/dialogs/dialogs.h"
 
@@ -303,9 +303,9 @@ TEST_F(VimsWindowModelTest, AfterClosingTheListsReportToNobody) {
 
 #include "editing/banks/bank_grid_rows.h"
 #include "model/core/change_hub.h"
-#include "model/objects/object_store.h"
-#include "model/objects/program_banks.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/program_banks.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
+#include "model/objects/store/object_store.h"
 #include "model/stored_program_fixtures.h"
 #include "support/store_fixtures.h"
 

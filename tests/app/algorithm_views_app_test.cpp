@@ -6,7 +6,7 @@
 #include "app/composition/algorithm_views_app.h"
 #include "codec/midi_codec.h"
 #include "editors/program/algorithm/write_algorithm_dialog.h"
-#include "model/objects/layer_object.h"
+#include "model/objects/programs_in_edit/layer_object.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "app/banks/category_button_panel.h"
 #include "app/banks/program_panel_host.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/stored_program_fixtures.h"
 #include "support/store_fixtures.h"
 #include "widgets/buttons/drawn_button.h"

@@ -21,8 +21,8 @@
 #include "editors/setup/dialogs/rename_popup_window.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
-#include "model/objects/program_banks.h"
+#include "model/objects/programs_in_edit/program_banks.h"
+#include "model/objects/store/object_store.h"
 #include "recording_status_line.h"
 #include "ui/write/write_setup_dialog.h"
 

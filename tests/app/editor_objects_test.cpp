@@ -8,7 +8,7 @@
 #include <set>
 
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/setup_fields/master_object.h"
 
 namespace {

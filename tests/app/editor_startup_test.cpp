@@ -22,7 +22,7 @@
 #include "app_fixture.h"
 #include "codec/codec_state.h"
 #include "midi/transport.h"
-#include "model/objects/program_banks.h"
+#include "model/objects/programs_in_edit/program_banks.h"
 #include "params/control/parameter_control.h"
 #include "params/control/program_page_controls.h"
 #include "params/parameter_state.h"

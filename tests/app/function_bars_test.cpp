@@ -17,7 +17,7 @@
 #include "model/core/change_hub.h"
 #include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/program_banks.h"
+#include "model/objects/programs_in_edit/program_banks.h"
 #include "support/store_fixtures.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/widget_events.h"

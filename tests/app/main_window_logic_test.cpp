@@ -18,7 +18,7 @@
 #include "editing/banks/object_deleting.h"
 #include "editing/core/state/edit_context.h"
 #include "editing/program/display/mixer_channel_read.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "params/parameter_state.h"
 #include "support/sent_midi.h"
 

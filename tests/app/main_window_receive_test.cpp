@@ -17,7 +17,7 @@
 #include "editing/program/display/program_display.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/stored_program_fixtures.h"
 #include "params/labels/bank_number_text.h"
 #include "protocol/protocol_fixture.h"

@@ -21,7 +21,7 @@
 #include "app/start/qt_app_windows.h"
 #include "app_fixture.h"
 #include "editors/program/layer_page/layer_page_window.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "platform/data/folders.h"
 #include "platform/dialogs/file_dialogs.h"
 #include "ui/range/range_transfer_windows.h"

@@ -33,7 +33,7 @@
 #include "editors/program/algorithm/write_algorithm_dialog.h"
 #include "editors/program/organ/organ_editor_window.h"
 #include "files/data_folder_fixture.h"
-#include "model/objects/effect_names.h"
+#include "model/objects/effect_names/effect_names.h"
 #include "params/control/parameter_control.h"
 #include "params/effects/effect_model_tables.h"
 #include "params/effects/effects_state.h"

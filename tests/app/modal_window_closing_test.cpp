@@ -37,7 +37,7 @@
 #include "midi/protocol/exchange/transfer_windows.h"
 #include "midi/transport.h"
 #include "model/core/window_openers.h"
-#include "model/objects/program_banks.h"
+#include "model/objects/programs_in_edit/program_banks.h"
 #include "platform/data/folders.h"
 #include "platform/dialogs/file_dialogs.h"
 #include "platform/midi/loopback_midi.h"

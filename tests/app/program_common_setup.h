@@ -4,7 +4,7 @@
 // that takes an edit to the program.
 
 #include "editing/program/display/program_common_dispatch.h"
-#include "model/objects/program_banks.h"
+#include "model/objects/programs_in_edit/program_banks.h"
 #include "params/labels/label_dispatchers.h"
 #include "params/tables/value_tables/program/program_common_table.h"
 #include "params/tables/value_tables/program/program_value_arrays.h"

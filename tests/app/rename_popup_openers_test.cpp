@@ -12,7 +12,7 @@
 #include "editors/setup/dialogs/rename_popup_window.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/program_banks.h"
+#include "model/objects/programs_in_edit/program_banks.h"
 #include "widgets/panels/lcd_display.h"
 #include "widgets/widget_events.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "platform/data/byte_buffer.h"
 
 namespace setup_bank_panel_model_test {

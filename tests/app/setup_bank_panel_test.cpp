@@ -20,7 +20,7 @@
 #include "editing/banks/user_bank_listing.h"
 #include "editors/setup/zone/zone_summary_strip.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "platform/data/byte_buffer.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/grid/sts_grid_control.h"

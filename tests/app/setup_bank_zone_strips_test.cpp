@@ -14,7 +14,7 @@
 #include "editors/setup/zone/zone_summary_strip.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/setup/setup_summary_values.h"
 #include "ui/received_note_views.h"
 

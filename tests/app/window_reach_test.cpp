@@ -67,7 +67,7 @@
 #include "loaders/loader_window.h"
 #include "midi/protocol/exchange/transfer_windows.h"
 #include "midi/transport.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "ui/layer_paste_dialog.h"
 #include "ui/range/range_transfer_windows.h"
 #include "ui/transaction/progress_window.h"

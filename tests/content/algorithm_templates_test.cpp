@@ -7,7 +7,7 @@
 #include "codec/object_kinds.h"
 #include "content/generated_content.h"
 #include "model/algorithm/algorithm_connections.h"
-#include "model/objects/layer_object.h"
+#include "model/objects/programs_in_edit/layer_object.h"
 #include "model/small_objects/small_objects_alg.h"
 #include "model/small_objects/small_objects_base.h"
 

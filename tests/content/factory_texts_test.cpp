@@ -11,7 +11,7 @@
 #include "content/generated_content.h"
 #include "files/data_folder/factory_presets.h"
 #include "model/core/resource_texts.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 
 namespace generated_content {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "codec/record_tags.h"
 #include "model/core/resource_texts.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "params/effects/fx_definitions.h"
 #include "platform/dialogs/problem.h"
 #include "support/store_fixtures.h"

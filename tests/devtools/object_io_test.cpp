@@ -21,7 +21,7 @@
 #include "editing/core/views/main_status_field.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/stored_program_fixtures.h"
 #include "params/dsp_function_fixture.h"
 #include "support/sent_midi.h"

@@ -19,7 +19,7 @@
 #include "editing/program/display/program_common_dispatch.h"
 #include "midi/ports/port_state.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/program_banks.h"
+#include "model/objects/programs_in_edit/program_banks.h"
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/program/program_common_table.h"
 #include "platform/dialogs/dialogs.h"

@@ -17,7 +17,7 @@
 #include "editing/setup/master/master_page_handlers.h"
 #include "editing/setup/pages/setup_page_handlers.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/program_banks.h"
+#include "model/objects/programs_in_edit/program_banks.h"
 #include "model/parameters/effect_parameter_description.h"
 #include "model/parameters/layer_parameter_description.h"
 #include "model/parameters/parameter_store.h"

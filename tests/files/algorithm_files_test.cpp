@@ -8,7 +8,7 @@
 #include "codec/midi_codec.h"
 #include "file_folder_fixture.h"
 #include "files/data_folder/algorithm_files.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "support/byte_literals.h"
 
 namespace {

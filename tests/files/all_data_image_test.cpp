@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "files/records/file_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/stored_setup_fixture.h"
 #include "platform/dialogs/file_dialogs.h"
 #include "support/store_fixtures.h"

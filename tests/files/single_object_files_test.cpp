@@ -11,8 +11,8 @@
 #include "files/data_folder/single_object_files.h"
 #include "files/opening/effect_chain_check.h"
 #include "files/records/record_readers.h"
-#include "model/objects/effect_chain_model.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/chains_in_edit/effect_chain_model.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/stored_program_fixtures.h"
 #include "support/chain_segments.h"
 

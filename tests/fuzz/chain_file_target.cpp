@@ -25,8 +25,8 @@
 #include "files/data_folder/single_object_files.h"
 #include "files/opening/effect_chain_check.h"
 #include "fuzz_support.h"
+#include "model/objects/chains_in_edit/effect_chain_model.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/effect_chain_model.h"
 #include "platform/data/folders.h"
 #include "platform/dialogs/dialogs.h"
 

@@ -34,7 +34,7 @@
 #include "midi/transport.h"
 #include "midi_session.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/stored_setup_fixture.h"
 #include "params/tables/value_tables/program/info_page_holders.h"
 #include "platform/data/folders.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "midi/protocol/exchange/request_transaction.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/setup_fields/master_object.h"
 #include "platform/data/byte_buffer.h"
 #include "platform/dialogs/dialogs.h"

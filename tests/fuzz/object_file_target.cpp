@@ -26,9 +26,9 @@
 #include "files/opening/effect_chain_check.h"
 #include "files/records/file_state.h"
 #include "fuzz_support.h"
+#include "model/objects/chains_in_edit/effect_chain_model.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/effect_chain_model.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "platform/dialogs/dialogs.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "codec/record_tags.h"
 #include "files/data_folder/bank_texts.h"
 #include "files/records/record_readers.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 
 namespace fuzz {
 

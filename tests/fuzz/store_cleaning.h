@@ -4,7 +4,7 @@
 // gets its start bytes. Objects an input made go, so nothing may hold on to them.
 
 #include "codec/object_kinds.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 
 namespace fuzz {
 

@@ -19,8 +19,8 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "model/objects/program_in_edit.h"
-#include "model/objects/stored_program.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
+#include "model/objects/store/stored_program.h"
 #include "params/tables/value_tables/program/info_page_holders.h"
 
 namespace {

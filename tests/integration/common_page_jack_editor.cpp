@@ -18,7 +18,7 @@
 #include "jack_app_editor.h"
 #include "jack_sent_messages.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "params/parameter_state.h"
 #include "widgets/panels/lcd_display.h"
 #include "widgets/widget_events.h"

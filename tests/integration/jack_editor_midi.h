@@ -20,7 +20,7 @@
 #include "midi/transport.h"
 #include "midi_jack_exchange.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/program_banks.h"
+#include "model/objects/programs_in_edit/program_banks.h"
 #include "platform/data/folders.h"
 #include "platform/events/timer.h"
 #include "platform/midi/midi_client.h"

@@ -12,7 +12,7 @@
 #include "jack_app_editor.h"
 #include "main_window_jack_session.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/stored_program_fixtures.h"
 #include "params/labels/bank_number_text.h"
 #include "widgets/grid/sts_grid_control.h"

@@ -23,7 +23,7 @@
 #include "jack_sent_messages.h"
 #include "mixer_jack_session.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "params/parameter_state.h"
 #include "platform/notices/notices.h"
 #include "widgets/buttons/drawn_button.h"

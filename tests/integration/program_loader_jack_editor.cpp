@@ -29,7 +29,7 @@
 #include "loaders/load_all/select_load_dialog.h"
 #include "midi/transport.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "platform/dialogs/file_dialogs.h"
 #include "platform/notices/notices.h"
 #include "program_loader_jack_session.h"

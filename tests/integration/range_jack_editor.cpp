@@ -20,7 +20,7 @@
 #include "midi/protocol/exchange/request_transaction.h"
 #include "midi/transport.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "platform/data/byte_buffer.h"
 #include "platform/notices/notices.h"
 #include "support/instrument_objects.h"

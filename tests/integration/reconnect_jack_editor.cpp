@@ -29,7 +29,7 @@
 #include "jack_sent_messages.h"
 #include "app/main_window/main_window.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "reconnect_jack_session.h"
 #include "widgets/panels/drawn_labels.h"
 #include "midi/ports/midi_send.h"

@@ -33,7 +33,7 @@
 #include "jack_app_editor.h"
 #include "jack_sent_messages.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/setup/setup_in_edit.h"
 #include "model/stored_program_fixtures.h"
 #include "params/control/parameter_control.h"

@@ -27,7 +27,7 @@
 #include "jack_sent_messages.h"
 #include "midi/transport.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/setup/setup_in_edit.h"
 #include "params/tables/value_tables/setup_values/setup_value_array.h"
 #include "setup_zones_jack_session.h"

@@ -17,7 +17,7 @@
 #include "midi/transport.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "platform/events/timer.h"
 #include "support/fakes/transaction_display.h"
 #include "ui/write/write_program_model.h"

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/objects/stored_program.h"
+#include "model/objects/store/stored_program.h"
 
 namespace librarian_menus_test {
 

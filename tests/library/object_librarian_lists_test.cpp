@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "platform/data/byte_buffer.h"
 #include "support/recording_object_grid.h"
 

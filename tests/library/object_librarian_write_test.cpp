@@ -15,7 +15,7 @@
 #include "editing/banks/object_librarian_write.h"
 #include "midi/ports/midi_send.h"
 #include "midi/send_spool_fixture.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "platform/dialogs/message_window.h"
 #include "support/recording_object_grid.h"
 #include "support/fakes/bank_grids.h"

@@ -16,7 +16,7 @@
 #include "midi/transfer/spool/send_spool.h"
 #include "midi/transport.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/program/program_library.h"
 #include "support/run_state.h"
 #include "support/sent_midi.h"

@@ -10,7 +10,7 @@
 
 #include "library/program_librarian_layout.h"
 #include "library/program_librarian_menu.h"
-#include "model/objects/program_banks.h"
+#include "model/objects/programs_in_edit/program_banks.h"
 
 namespace program_librarian_tables_test {
 

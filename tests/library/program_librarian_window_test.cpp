@@ -23,7 +23,7 @@
 #include "files/records/file_state.h"
 #include "library/librarian_surface.h"
 #include "model/core/change_hub.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "support/program_browser_fixture.h"
 #include "support/sent_midi.h"
 #include "support/store_fixtures.h"

@@ -25,7 +25,7 @@
 #include "editing/program/display/program_selection_display.h"
 #include "library/program_properties_model.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/stored_program_fixtures.h"
 #include "model/stored_setup_fixture.h"
 #include "support/store_fixtures.h"

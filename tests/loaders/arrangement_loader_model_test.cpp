@@ -20,7 +20,7 @@
 #include "loaders/loader_fixture.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/stored_setup_fixture.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/dialogs/file_dialogs.h"

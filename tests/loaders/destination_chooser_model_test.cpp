@@ -9,7 +9,7 @@
 #include "codec/decimal_text.h"
 #include "editing/arrangement/arrangement_fixture.h"
 #include "editing/arrangement/setup_arrange.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 
 namespace destination_chooser_model_test {
 namespace {

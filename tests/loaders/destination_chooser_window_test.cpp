@@ -19,7 +19,7 @@
 #include "editing/arrangement/setup_arrange.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "support/window_clicks.h"
 
 namespace destination_chooser_window_test {

@@ -27,7 +27,7 @@
 #include "loaders/load_all/load_all_dialog_model.h"
 #include "midi/transport.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/dialogs/file_dialogs.h"
 #include "support/window_clicks.h"

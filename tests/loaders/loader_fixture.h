@@ -12,7 +12,7 @@
 #include "files/records/file_state.h"
 #include "loaders/arrangement/loader_view_state.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/stored_setup_fixture.h"
 
 namespace loader_fixture {

@@ -15,7 +15,7 @@
 #include "files/records/file_state.h"
 #include "loaders/arrangement/loader_container_model.h"
 #include "loaders/arrangement/loader_window_model.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/stored_setup_fixture.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/dialogs/file_dialogs.h"

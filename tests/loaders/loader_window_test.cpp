@@ -25,7 +25,7 @@
 #include "loaders/load_all/select_load_dialog.h"
 #include "loaders/loader_container.h"
 #include "loaders/loader_window.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/stored_setup_fixture.h"
 #include "platform/data/byte_buffer.h"
 #include "platform/dialogs/dialogs.h"

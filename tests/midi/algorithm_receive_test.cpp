@@ -6,9 +6,9 @@
 
 #include "midi/protocol/exchange/dump_requests.h"
 #include "midi/protocol/views/algorithm_views.h"
-#include "model/objects/layer_object.h"
-#include "model/objects/object_store.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/layer_object.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
+#include "model/objects/store/object_store.h"
 #include "receive_fixture.h"
 
 namespace receive_test {

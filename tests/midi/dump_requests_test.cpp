@@ -15,7 +15,7 @@
 #include "midi/protocol/exchange/transfer_windows.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "support/byte_literals.h"
 #include "support/fakes/recording_transfer_windows.h"
 #include "support/sent_midi.h"

@@ -7,10 +7,10 @@
 #include <functional>
 
 #include "midi/transport.h"
+#include "model/objects/chains_in_edit/effect_chain_slots.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/effect_chain_slots.h"
-#include "model/objects/layer_object.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/layer_object.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/setup_fields/master_object.h"
 #include "receive_fixture.h"
 

@@ -9,7 +9,7 @@
 #include "midi/protocol/exchange/effect_transfer_acks.h"
 #include "midi/protocol/exchange/effect_transfer_dialog.h"
 #include "midi/transport.h"
-#include "model/objects/effect_chain_model.h"
+#include "model/objects/chains_in_edit/effect_chain_model.h"
 #include "model/views/transfer_window_views.h"
 #include "receive_fixture.h"
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "midi/protocol/exchange/effect_transfer_dialog.h"
-#include "model/objects/effect_chain_model.h"
-#include "model/objects/object_store.h"
+#include "model/objects/chains_in_edit/effect_chain_model.h"
+#include "model/objects/store/object_store.h"
 #include "receive_fixture.h"
 
 namespace receive_test {

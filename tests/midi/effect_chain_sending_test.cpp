@@ -5,9 +5,9 @@
 
 #include "codec/midi_codec.h"
 #include "midi/transfer/objects/effect_chain_sending.h"
-#include "model/objects/effect_chain_model.h"
-#include "model/objects/effect_rack_store.h"
-#include "model/objects/stored_effect_chain.h"
+#include "model/objects/chains_in_edit/effect_chain_model.h"
+#include "model/objects/chains_in_edit/effect_rack_store.h"
+#include "model/objects/store/stored_effect_chain.h"
 #include "send_spool_fixture.h"
 
 namespace spool_test {

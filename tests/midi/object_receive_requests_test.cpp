@@ -13,7 +13,7 @@
 #include "midi/protocol/exchange/request_transaction.h"
 #include "midi/transport.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/events/timer.h"
 #include "support/fakes/transaction_display.h"

@@ -9,9 +9,9 @@
 
 #include "midi/transfer/sections/program_in_edit_sends.h"
 #include "midi/transfer/sections/section_sends.h"
-#include "model/objects/layer_object.h"
-#include "model/objects/program_in_edit.h"
-#include "model/objects/stored_program.h"
+#include "model/objects/programs_in_edit/layer_object.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
+#include "model/objects/store/stored_program.h"
 #include "platform/notices/notices.h"
 #include "send_spool_fixture.h"
 #include "support/instrument_objects.h"

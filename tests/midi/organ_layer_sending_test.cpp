@@ -11,8 +11,8 @@
 
 #include "midi/transport.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/layer_object.h"
-#include "model/objects/program_banks.h"
+#include "model/objects/programs_in_edit/layer_object.h"
+#include "model/objects/programs_in_edit/program_banks.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 

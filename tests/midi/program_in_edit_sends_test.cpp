@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "model/objects/layer_object.h"
-#include "model/objects/program_in_edit.h"
-#include "model/objects/stored_program.h"
+#include "model/objects/programs_in_edit/layer_object.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
+#include "model/objects/store/stored_program.h"
 #include "send_spool_fixture.h"
 #include "support/instrument_objects.h"
 #include "support/instrument_samples.h"

@@ -3,8 +3,8 @@
 // notice (never a message box per reply).
 
 #include "midi/transport.h"
+#include "model/objects/chains_in_edit/effect_chain_model.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/effect_chain_model.h"
 #include "receive_fixture.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "midi/transfer/spool/organ_addresses.h"
-#include "model/objects/object_store.h"
-#include "model/objects/program_in_edit.h"
-#include "model/objects/stored_program.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
+#include "model/objects/store/object_store.h"
+#include "model/objects/store/stored_program.h"
 #include "model/setup/stored_setup.h"
 #include "send_spool_fixture.h"
 #include "support/instrument_objects.h"

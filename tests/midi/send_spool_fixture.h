@@ -18,7 +18,7 @@
 #include "midi/transport.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/program_banks.h"
+#include "model/objects/programs_in_edit/program_banks.h"
 #include "model/setup/setup_in_edit.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/events/timer.h"

@@ -12,9 +12,9 @@
 #include "midi/transport.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/layer_object.h"
-#include "model/objects/object_store.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/layer_object.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
+#include "model/objects/store/object_store.h"
 #include "send_spool_fixture.h"
 
 namespace spool_test {

@@ -2,7 +2,7 @@
 // otherwise to the windows that asked, with the follow-up requests of the info-page window and of a
 // stored effect chain's boxes.
 
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "receive_fixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Layer and zone summaries: what lands in the program in edit and the setup browser, what the
 // program common page's tiles and the spoken lists show, and the summaries that are refused.
 
-#include "model/objects/layer_summary_view.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/layer_summary_view.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/setup/setup_summary_values.h"
 #include "receive_fixture.h"
 #include "support/fakes/tile_listener.h"

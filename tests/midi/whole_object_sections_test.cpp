@@ -3,7 +3,7 @@
 
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/setup_fields/master_object.h"
 #include "receive_fixture.h"
 

@@ -3,8 +3,8 @@
 // the counts and sections the instrument sends.
 
 #include "model/objects/edit_state.h"
-#include "model/objects/layer_object.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/layer_object.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "receive_fixture.h"
 
 namespace {

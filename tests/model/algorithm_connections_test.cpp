@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "model/objects/layer_object.h"
+#include "model/objects/programs_in_edit/layer_object.h"
 
 namespace ac = algorithm_connections;
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/objects/program_banks.h"
+#include "model/objects/programs_in_edit/program_banks.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The per-channel DSP block tables and the function layout mapping.
 
-#include "model/objects/dsp_modulation_tables.h"
+#include "model/objects/programs_in_edit/dsp_modulation_tables.h"
 
 #include <gtest/gtest.h>
 

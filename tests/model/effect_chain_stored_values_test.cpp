@@ -10,8 +10,8 @@
 #include "codec/midi_codec.h"
 #include "model/core/change_hub.h"
 #include "model/core/window_openers.h"
-#include "model/objects/effect_chain_model.h"
-#include "model/objects/effect_names.h"
+#include "model/objects/chains_in_edit/effect_chain_model.h"
+#include "model/objects/effect_names/effect_names.h"
 #include "support/store_fixtures.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The name of an effect preset looked up by id in the main store: the ids at both ends of the
 // presets, and no answer but the empty text for an id outside them or with no store.
 
-#include "model/objects/effect_preset_names.h"
+#include "model/objects/store/effect_preset_names.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "codec/midi_codec.h"
 #include "model/algorithm/algorithm_connections.h"
 #include "model/algorithm/algorithm_model.h"
-#include "model/objects/dsp_modulation_tables.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/layer_object.h"
+#include "model/objects/programs_in_edit/dsp_modulation_tables.h"
+#include "model/objects/programs_in_edit/layer_object.h"
 #include "support/byte_literals.h"
 
 using platform::ByteBuffer;

@@ -9,9 +9,9 @@
 #include <array>
 #include <set>
 
-#include "model/objects/dsp_modulation_tables.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/layer_map.h"
+#include "model/objects/programs_in_edit/dsp_modulation_tables.h"
+#include "model/objects/programs_in_edit/layer_map.h"
 
 using namespace layer_block_map;
 

@@ -7,10 +7,10 @@
 #include <stdexcept>
 
 #include "model/algorithm/algorithm_model.h"
-#include "model/objects/dsp_modulation_tables.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/layer_map.h"
-#include "model/objects/layer_object.h"
+#include "model/objects/programs_in_edit/dsp_modulation_tables.h"
+#include "model/objects/programs_in_edit/layer_map.h"
+#include "model/objects/programs_in_edit/layer_object.h"
 
 using platform::ByteBuffer;
 

@@ -2,7 +2,7 @@
 // checked against the layer block layout in params/consistency.
 
 #include "model/objects/edit_state.h"
-#include "model/objects/layer_map.h"
+#include "model/objects/programs_in_edit/layer_map.h"
 
 #include <gtest/gtest.h>
 

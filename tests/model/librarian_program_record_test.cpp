@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/program/librarian_program_record.h"
 #include "stored_program_fixtures.h"
 

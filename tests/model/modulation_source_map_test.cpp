@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "model/algorithm/modulation_destinations.h"
-#include "model/objects/dsp_modulation_tables.h"
+#include "model/objects/programs_in_edit/dsp_modulation_tables.h"
 
 using platform::ByteBuffer;
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model/objects/layer_object.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/layer_object.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/parameters/program_sections.h"
 #include "support/byte_literals.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "codec/midi_codec.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "platform/dialogs/dialogs.h"
 #include "support/byte_literals.h"
 

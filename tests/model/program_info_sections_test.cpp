@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/parameters/program_sections.h"
 #include "model/stored_program_fixtures.h"
 #include "support/byte_literals.h"

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "codec/midi_codec.h"
-#include "model/objects/dsp_modulation_tables.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/layer_object.h"
-#include "model/objects/object_store.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/dsp_modulation_tables.h"
+#include "model/objects/programs_in_edit/layer_object.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
+#include "model/objects/store/object_store.h"
 #include "platform/dialogs/dialogs.h"
 #include "support/byte_literals.h"
 

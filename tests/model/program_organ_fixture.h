@@ -11,7 +11,7 @@
 #include "midi/transport.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "platform/dialogs/dialogs.h"
 #include "support/sent_midi.h"
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "model/core/string_collection.h"
-#include "model/objects/layer_object.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/layer_object.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "support/store_fixtures.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "codec/tagged_records.h"
-#include "model/objects/layer_object.h"
-#include "model/objects/program_in_edit.h"
-#include "model/objects/stored_program.h"
+#include "model/objects/programs_in_edit/layer_object.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
+#include "model/objects/store/stored_program.h"
 #include "stored_program_fixtures.h"
 #include "support/store_fixtures.h"
 

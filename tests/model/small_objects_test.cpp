@@ -7,7 +7,7 @@
 #include "codec/midi_codec.h"
 #include "files/records/file_state.h"
 #include "files/records/record_readers.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "support/store_fixtures.h"
 
 namespace {

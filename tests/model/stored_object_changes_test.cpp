@@ -8,8 +8,8 @@
 #include "codec/object_kinds.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
-#include "model/objects/stored_object_follower.h"
+#include "model/objects/store/object_store.h"
+#include "model/objects/store/stored_object_follower.h"
 #include "platform/events/event_loop.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "codec/midi_codec.h"
-#include "model/objects/stored_program.h"
+#include "model/objects/store/stored_program.h"
 #include "platform/data/byte_buffer.h"
 
 namespace stored_program_fixtures {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "model/objects/stored_program.h"
+#include "model/objects/store/stored_program.h"
 #include "stored_program_fixtures.h"
 #include "support/store_fixtures.h"
 

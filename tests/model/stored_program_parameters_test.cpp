@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/objects/stored_program.h"
+#include "model/objects/store/stored_program.h"
 #include "stored_program_fixtures.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "codec/midi_codec.h"
 #include "codec/tagged_records.h"
-#include "model/objects/stored_program.h"
+#include "model/objects/store/stored_program.h"
 #include "stored_program_fixtures.h"
 #include "support/store_fixtures.h"
 

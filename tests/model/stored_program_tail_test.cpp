@@ -6,7 +6,7 @@
 #include <string>
 
 #include "codec/midi_codec.h"
-#include "model/objects/stored_program.h"
+#include "model/objects/store/stored_program.h"
 #include "stored_program_fixtures.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "codec/midi_codec.h"
+#include "model/objects/chains_in_edit/effect_chain_model.h"
+#include "model/objects/chains_in_edit/effect_chain_record.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/effect_chain_model.h"
-#include "model/objects/effect_chain_record.h"
-#include "model/objects/effect_names.h"
+#include "model/objects/effect_names/effect_names.h"
 #include "model/parameters/effect_parameter_description.h"
 #include "model/parameters/parameter_keys.h"
 #include "model/parameters/parameter_store.h"

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "model/objects/edit_state.h"
-#include "model/objects/layer_object.h"
-#include "model/objects/program_common_block.h"
-#include "model/objects/program_in_edit.h"
-#include "model/objects/stored_program.h"
+#include "model/objects/programs_in_edit/layer_object.h"
+#include "model/objects/programs_in_edit/program_common_block.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
+#include "model/objects/store/stored_program.h"
 #include "model/parameters/layer_parameter_description.h"
 #include "model/parameters/organ_parameter_description.h"
 #include "model/parameters/parameter_keys.h"

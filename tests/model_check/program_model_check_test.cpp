@@ -15,7 +15,7 @@
 
 #include "app/main_window/composition_root.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model_check/model_check.h"
 #include "model_check/program_world.h"
 #include "params/tables/value_tables/program/layer_parameter_table.h"

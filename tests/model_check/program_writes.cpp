@@ -15,7 +15,7 @@
 #include "editing/program/commands/info_window_sends.h"
 #include "files/data_folder/algorithm_files.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/parameters/layer_parameter_description.h"
 #include "model/parameters/parameter_keys.h"
 #include "model/parameters/parameter_store.h"

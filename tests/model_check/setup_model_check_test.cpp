@@ -17,7 +17,7 @@
 #include "app/main_window/composition_root.h"
 #include "editing/program/commands/zone_edit_menu_steps.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model_check/model_check.h"
 #include "model_check/setup_world.h"
 #include "params/tables/value_tables/setup_controls/setup_control_table.h"

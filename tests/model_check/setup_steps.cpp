@@ -19,7 +19,7 @@
 #include "midi/protocol/exchange/command_messages.h"
 #include "midi/protocol/exchange/dump_requests.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/parameters/parameter_keys.h"
 #include "model/parameters/parameter_store.h"
 #include "model/setup/drum_pad_description.h"

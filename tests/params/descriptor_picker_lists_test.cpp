@@ -5,7 +5,7 @@
 
 #include "picker_list_fixture.h"
 
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "params/control/parameter_control.h"
 #include "params/effects/fx_definitions.h"
 #include "params/effects/fx_modulation_labels.h"

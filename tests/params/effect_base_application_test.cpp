@@ -8,8 +8,8 @@
 #include <tuple>
 
 #include "midi/protocol/exchange/receive_hooks.h"
+#include "model/objects/chains_in_edit/effect_chain_model.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/effect_chain_model.h"
 #include "params/parameter_state.h"
 #include "support/effect_editing_fixture.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "model/objects/chains_in_edit/effect_chain_slots.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/effect_chain_slots.h"
 #include "params/effects/fx_definitions.h"
 #include "params/effects/fx_modulation_menu.h"
 #include "params/fx_definition_fixture.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "model/objects/edit_state.h"
-#include "model/objects/program_banks.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/program_banks.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "params/tables/layer/layer_parameter_catalogue.h"
 
 namespace layer_parameter_chooser_test {

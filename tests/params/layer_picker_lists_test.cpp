@@ -6,7 +6,7 @@
 
 #include "picker_list_fixture.h"
 
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "params/labels/label_dispatchers.h"
 #include "params/parameter_state.h"
 #include "params/text/scale_labels.h"

@@ -10,9 +10,9 @@
 #include <utility>
 
 #include "model/objects/edit_state.h"
-#include "model/objects/layer_object.h"
-#include "model/objects/program_banks.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/layer_object.h"
+#include "model/objects/programs_in_edit/program_banks.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/parameters/layer_parameter_description.h"
 #include "params/tables/value_tables/program/program_value_arrays.h"
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "model/objects/edit_state.h"
-#include "model/objects/layer_object.h"
-#include "model/objects/object_store.h"
-#include "model/objects/program_banks.h"
+#include "model/objects/programs_in_edit/layer_object.h"
+#include "model/objects/programs_in_edit/program_banks.h"
+#include "model/objects/store/object_store.h"
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/program/program_value_arrays.h"
 #include "params/text/control_source_lists.h"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "model/objects/edit_state.h"
-#include "model/objects/program_banks.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/program_banks.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "params/effects/effect_value_menus.h"
 #include "params/labels/menus/control_source_menu.h"
 #include "params/labels/menus/function_operation_menu.h"

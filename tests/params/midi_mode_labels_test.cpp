@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "params/labels/master_scale_labels.h"
 #include "platform/data/byte_buffer.h"
 #include "platform/dialogs/dialogs.h"

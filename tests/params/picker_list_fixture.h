@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
-#include "model/objects/program_banks.h"
+#include "model/objects/programs_in_edit/program_banks.h"
+#include "model/objects/store/object_store.h"
 #include "params/control/parameter_domains.h"
 #include "params/labels/pickers/picker_list_parts.h"
 #include "platform/data/byte_buffer.h"

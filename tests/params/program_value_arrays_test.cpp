@@ -7,8 +7,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "model/objects/dsp_modulation_tables.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/dsp_modulation_tables.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/master/master_parameter_table.h"
 #include "params/tables/value_tables/setup_values/setup_value_array.h"

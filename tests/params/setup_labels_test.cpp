@@ -15,7 +15,7 @@
 #include <utility>
 
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "params/effects/fx_formatters.h"
 #include "params/labels/master_scale_labels.h"
 #include "params/text/control_source_lists.h"

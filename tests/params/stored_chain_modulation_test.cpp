@@ -8,8 +8,8 @@
 
 #include "fx_definition_fixture.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/effect_names.h"
-#include "model/objects/object_store.h"
+#include "model/objects/effect_names/effect_names.h"
+#include "model/objects/store/object_store.h"
 #include "params/effects/fx_definitions.h"
 #include "params/effects/fx_modulation_labels.h"
 #include "params/effects/fx_value_labels.h"

@@ -11,7 +11,7 @@
 #include "midi/protocol/exchange/request_transaction.h"
 #include "midi/transport.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "protocol_fixture.h"
 #include "support/byte_literals.h"
 

@@ -2,7 +2,7 @@
 // the fetch of one chain, the preset scan, and replies of the wrong size.
 
 #include "codec/midi_codec.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "protocol_fixture.h"
 #include "support/byte_literals.h"
 

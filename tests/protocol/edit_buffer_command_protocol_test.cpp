@@ -6,7 +6,7 @@
 #include "midi/transfer/spool/edit_buffer_sends.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "protocol_fixture.h"
 #include "support/byte_literals.h"
 #include "support/installed.h"

@@ -6,7 +6,7 @@
 #include "midi/protocol/requests/dump_send.h"
 #include "midi/transport.h"
 #include "model/core/change_hub.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "protocol_fixture.h"
 #include "support/fakes/receive_hooks.h"
 #include "support/installed.h"

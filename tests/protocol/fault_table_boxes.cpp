@@ -10,8 +10,8 @@
 #include "midi/protocol/exchange/effect_transfer_dialog.h"
 #include "midi/protocol/exchange/receive_dispatcher.h"
 #include "midi/transport.h"
+#include "model/objects/chains_in_edit/effect_chain_model.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/effect_chain_model.h"
 #include "protocol/fault_table.h"
 #include "support/instrument_effect_chains.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/notices/notices.h"
 #include "support/simulated_instrument.h"

@@ -11,7 +11,7 @@
 #include "midi/protocol/exchange/object_messages.h"
 #include "midi/transport.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "protocol/protocol_fixture.h"
 
 namespace protocol_test::misbehaviour {

@@ -13,7 +13,7 @@
 #include "midi/transfer/spool/send_spool.h"
 #include "midi/transport.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "protocol_fixture.h"
 
 namespace protocol_test {

@@ -2,7 +2,7 @@
 // channel, compared byte for byte with what the instrument holds.
 
 #include "midi/protocol/exchange/dump_requests.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "protocol_fixture.h"
 
 namespace protocol_test {

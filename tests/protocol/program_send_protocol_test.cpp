@@ -7,7 +7,7 @@
 #include "midi/transfer/spool/send_spool.h"
 #include "midi/transport.h"
 #include "model/core/name_fields.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "protocol_fixture.h"
 #include "support/byte_literals.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "midi/protocol/exchange/dump_requests.h"
-#include "model/objects/layer_summary_view.h"
+#include "model/objects/programs_in_edit/layer_summary_view.h"
 #include "model/views/paste_source_view.h"
 #include "protocol_fixture.h"
 

@@ -9,7 +9,7 @@
 #include "midi/transfer/sections/section_sends.h"
 #include "midi/transfer/spool/send_spool.h"
 #include "model/core/change_hub.h"
-#include "model/objects/stored_program.h"
+#include "model/objects/store/stored_program.h"
 #include "protocol_fixture.h"
 #include "support/fakes/spool_progress.h"
 

@@ -17,7 +17,7 @@
 #include "model/core/change_hub.h"
 #include "model/core/name_fields.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "protocol_fixture.h"
 #include "support/byte_literals.h"
 #include "support/fakes/recording_transfer_windows.h"

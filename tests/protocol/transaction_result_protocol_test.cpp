@@ -9,7 +9,7 @@
 #include "midi/protocol/exchange/object_messages.h"
 #include "midi/transfer/sections/clock_win.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "protocol_fixture.h"
 
 namespace protocol_test {

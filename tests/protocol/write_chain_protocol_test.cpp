@@ -13,7 +13,7 @@
 #include "editing/effects/effect_chain_editor_sends.h"
 #include "editors/effects/write/write_chain_dialog_model.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "params/control/parameter_domains.h"
 #include "params/tables/value_tables/program/program_common_table.h"
 #include "protocol/protocol_fixture.h"

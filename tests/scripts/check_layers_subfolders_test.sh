@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The layer check on small source trees: within midi/, params/ and editing/ an include that goes up
-# the subfolders' order, across to a sibling subfolder, or into a subfolder the order does not name
-# fails; includes down the order, and from the state object on top, pass.
+# The layer check on small source trees: within midi/, params/, editing/ and model/objects/ an
+# include that goes up the subfolders' order, across to a sibling subfolder, or into a subfolder the
+# order does not name fails; includes down the order, and from the state object on top, pass.
 #
 # Usage: check_layers_subfolders_test.sh CHECK_SCRIPT
 set -uo pipefail
@@ -56,6 +56,14 @@ expect PASS "midi/protocol/receivers/a.cpp -> midi/protocol/exchange/b.h" \
 expect FAIL "midi/protocol/exchange/a.cpp -> midi/protocol/receivers/b.h"
 expect FAIL "midi/protocol/requests/a.cpp -> midi/protocol/views/b.h"
 expect FAIL "midi/protocol/exchange/a.cpp -> midi/protocol/c.h"
+# Inside model/objects/, though model/ has no order: down its order, and from the edit state on top,
+# passes (and so does a folder of model/ above it); up it, across, or to the edit state fails.
+expect PASS "model/objects/chains_in_edit/a.cpp -> model/objects/store/b.h" \
+            "model/objects/store/c.cpp -> model/objects/programs_in_edit/d.h" \
+            "model/objects/edit_state.h -> model/objects/chains_in_edit/e.h" "model/program/f.cpp -> model/objects/store/b.h"
+expect FAIL "model/objects/store/a.cpp -> model/objects/chains_in_edit/b.h"
+expect FAIL "model/objects/effect_names/a.cpp -> model/objects/programs_in_edit/b.h"
+expect FAIL "model/objects/programs_in_edit/a.cpp -> model/objects/edit_state.h"
 # A subfolder the order does not name, or a file directly in editing/.
 expect FAIL "editing/misc/a.cpp -> editing/core/b.h"
 expect FAIL "editing/a.cpp -> editing/core/b.h"

@@ -15,7 +15,7 @@
 #include "editing/program/display/program_selection_display.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/program/program_categories.h"
 #include "platform/data/byte_buffer.h"
 

@@ -20,7 +20,7 @@
 #include "files/records/record_readers.h"
 #include "model/core/resource_texts.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "platform/dialogs/dialogs.h"
 
 namespace store_fixtures {

@@ -8,9 +8,9 @@
 
 #include "midi/send_spool_fixture.h"
 #include "model/core/change_hub.h"
-#include "model/objects/object_store.h"
-#include "model/objects/program_in_edit.h"
-#include "model/objects/stored_program.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
+#include "model/objects/store/object_store.h"
+#include "model/objects/store/stored_program.h"
 #include "params/parameter_control_fixture.h"
 #include "params/parameter_state.h"
 #include "support/instrument_objects.h"

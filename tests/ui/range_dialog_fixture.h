@@ -8,7 +8,7 @@
 
 #include "files/data_folder_fixture.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "protocol/protocol_fixture.h"
 #include "support/instrument_samples.h"
 #include "ui/range/range_dialog_view.h"

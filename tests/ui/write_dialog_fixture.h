@@ -12,7 +12,7 @@
 #include "midi/protocol/exchange/transfer_windows.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "protocol/protocol_fixture.h"
 
 namespace write_dialog_test {

@@ -14,7 +14,7 @@
 
 #include "app/start/qt_app_windows.h"
 #include "midi/send_spool_fixture.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "ui/write/write_object_dialog.h"
 
 namespace {

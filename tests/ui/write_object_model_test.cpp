@@ -8,7 +8,7 @@
 
 #include "editing/core/views/pattern_editor_views.h"
 #include "midi/send_spool_fixture.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "ui/write/write_object_model.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "model/objects/edit_state.h"
-#include "model/objects/program_banks.h"
+#include "model/objects/programs_in_edit/program_banks.h"
 #include "platform/dialogs/dialogs.h"
 #include "widgets/controls/bevelled_value_control.h"
 #include "widgets/skin/skin.h"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/program/program_categories.h"
 #include "platform/data/byte_buffer.h"
 #include "widget_events.h"

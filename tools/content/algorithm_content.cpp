@@ -7,7 +7,7 @@
 #include "codec/midi_codec.h"
 #include "factory_ids.h"
 #include "model/algorithm/algorithm_connections.h"
-#include "model/objects/layer_object.h"
+#include "model/objects/programs_in_edit/layer_object.h"
 #include "model/small_objects/small_objects_base.h"
 
 namespace content {

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "model/objects/small_objects_fx_preset.h"
-#include "model/objects/stored_effect_chain.h"
+#include "model/objects/store/small_objects_fx_preset.h"
+#include "model/objects/store/stored_effect_chain.h"
 
 namespace content {
 

@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "factory_ids.h"
-#include "model/objects/layer_object.h"
-#include "model/objects/program_common_block.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/layer_object.h"
+#include "model/objects/programs_in_edit/program_common_block.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/parameters/layer_block_map.h"
 #include "model/parameters/layer_parameter_description.h"
 

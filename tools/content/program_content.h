@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/objects/stored_program.h"
+#include "model/objects/store/stored_program.h"
 
 namespace content {
 

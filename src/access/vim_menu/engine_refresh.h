@@ -1,7 +1,9 @@
 #pragma once
 // The refresh requests of the spoken interface's engine that its list menu makes as it closes after
 // a layer or zone command (RozClass::Poke_ProgCom, Poke_SetupWin). The run's engine
-// (VIMS_Module::VIMC()) is attached to the change hub as this view from its making on.
+// (VIMS_Module::VIMC()) is this view from its making until its reset: it says when it is made and
+// when it goes (WindowViews<RozClass>), and the composition root attaches it
+// (app/composition/open_window_views.cpp).
 
 namespace VIMmenu {
 

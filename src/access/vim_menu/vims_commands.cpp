@@ -14,7 +14,7 @@
 #include "editing/program/commands/stored_object_commands.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/layer_summary_view.h"
+#include "model/objects/programs_in_edit/layer_summary_view.h"
 #include "model/parameters/parameter_store.h"
 #include "model/setup/setup_parameter_description.h"
 #include "params/tables/value_tables/tables_state.h"

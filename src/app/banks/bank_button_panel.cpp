@@ -6,7 +6,7 @@
 #include "app/banks/panel_frame_painting.h"
 #include "app/banks/program_panel_host.h"
 #include "codec/object_kinds.h"
-#include "model/objects/program_banks.h"
+#include "model/objects/programs_in_edit/program_banks.h"
 #include "widgets/buttons/drawn_button.h"
 
 namespace app {

@@ -13,7 +13,7 @@
 #include "editing/program/display/program_display.h"
 #include "editing/program/display/program_selection_display.h"
 #include "model/core/change_hub.h"
-#include "model/objects/stored_object_follower.h"
+#include "model/objects/store/stored_object_follower.h"
 
 namespace app {
 

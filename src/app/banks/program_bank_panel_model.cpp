@@ -19,7 +19,7 @@
 #include "editing/program/pages/program_category_change.h"
 #include "editors/setup/dialogs/rename_popup_model.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/program/program_categories.h"
 #include "model/speech/speech_module.h"
 #include "platform/dialogs/dialogs.h"

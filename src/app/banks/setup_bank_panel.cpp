@@ -20,7 +20,7 @@
 #include "editors/setup/zone/zone_summary_strip.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/speech/speech_module.h"
 #include "platform/dialogs/problem.h"
 #include "widgets/buttons/drawn_button.h"

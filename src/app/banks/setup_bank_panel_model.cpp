@@ -9,7 +9,7 @@
 #include "editing/files/object_lists.h"
 #include "editors/setup/dialogs/rename_popup_model.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 
 namespace SetupBank {
 

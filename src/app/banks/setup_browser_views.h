@@ -7,7 +7,7 @@
 #include "codec/object_kinds.h"
 #include "editing/setup/base/setup_display.h"
 #include "model/core/change_hub.h"
-#include "model/objects/stored_object_follower.h"
+#include "model/objects/store/stored_object_follower.h"
 
 namespace Widgets {
 class StsGridControl;

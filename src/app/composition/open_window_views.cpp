@@ -1,6 +1,8 @@
 #include "app/composition/open_window_views.h"
 
+#include "access/roz_class.h"
 #include "access/roz_paste_window.h"
+#include "access/vim_menu/engine_refresh.h"
 #include "app/banks/bank_grid_rows_door.h"
 #include "app/banks/program_bank_display.h"
 #include "app/banks/setup_bank_zone_strips.h"
@@ -45,7 +47,7 @@
 #include "loaders/loader_send_selected.h"
 #include "model/core/change_hub.h"
 #include "model/core/window_views.h"
-#include "model/objects/layer_summary_view.h"
+#include "model/objects/programs_in_edit/layer_summary_view.h"
 #include "model/setup/setup_summary_values.h"
 #include "model/views/paste_source_view.h"
 #include "model/views/receive_display.h"
@@ -156,6 +158,8 @@ void editorViews() {
             changeHub().detach<SetupDisplay::ZoneCopyWindow>(&window.model(), SetupDisplay::kSpokenPaste);
             changeHub().detach<PasteSource::View>(&window.model());
         });
+    // The spoken interface's engine, while it lives, is the refresh its list menu asks for data again.
+    whileOpen<RozClass, VIMmenu::EngineRefresh>();
     whileOpen<AlgWin, AlgorithmEditor::Window>();
     whileOpen<CntCnt, ParamControls::LayerValuePicker>();
     VinfoP_Module::installInfoWindowViews();

@@ -18,7 +18,7 @@
 #include "files/opening/file_history.h"
 #include "model/algorithm/algorithm_model.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/layer_map.h"
+#include "model/objects/programs_in_edit/layer_map.h"
 #include "model/speech/speech_module.h"
 #include "params/tables/value_tables/master/master_parameter_table.h"
 #include "params/tables/value_tables/program/layer_parameter_table.h"

@@ -11,7 +11,7 @@
 #include "editing/program/commands/navigation_commands.h"
 #include "editing/setup/zone/zone_program.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/program/program_categories.h"
 #include "model/program/stored_object_lookup.h"
 #include "params/labels/bank_number_text.h"

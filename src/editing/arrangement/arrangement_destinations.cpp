@@ -13,7 +13,7 @@
 #include "files/records/file_state.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 
 namespace Arrangement {
 

@@ -8,7 +8,7 @@
 #include "codec/record_tags.h"
 #include "editing/arrangement/setup_arrange.h"
 #include "files/records/record_sequence.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 
 namespace Arrangement {
 

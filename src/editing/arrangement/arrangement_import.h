@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "model/core/taken.h"
-#include "model/objects/stored_program.h"
+#include "model/objects/store/stored_program.h"
 #include "model/setup/stored_setup.h"
 
 class SetupArrangeClass;

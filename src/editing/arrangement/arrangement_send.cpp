@@ -18,7 +18,7 @@
 #include "midi/transfer/sections/section_sends.h"
 #include "midi/transfer/spool/send_spool.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "platform/dialogs/message_window.h"
 
 namespace Arrangement {

@@ -25,7 +25,7 @@
 
 #include "codec/object_kinds.h"
 #include "editing/arrangement/dependency_rows.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 
 namespace Arrangement {
 

@@ -6,7 +6,7 @@
 #include "midi/ports/midi_send.h"
 #include "midi/ports/midi_status.h"
 #include "midi/transfer/spool/send_spool.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 
 namespace Loader_Functions {
 

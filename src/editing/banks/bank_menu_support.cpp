@@ -5,7 +5,7 @@
 #include "model/core/change_hub.h"
 #include "model/core/object_name_field.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "platform/dialogs/message_window.h"
 
 namespace Menu_Module {

@@ -11,8 +11,8 @@
 #include "midi/transfer/sections/program_in_edit_sends.h"
 #include "midi/transfer/sections/section_sends.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
+#include "model/objects/store/object_store.h"
 #include "model/program/librarian_program_record.h"
 #include "model/program/program_library.h"
 

@@ -19,7 +19,7 @@
 #include <optional>
 
 #include "editing/core/state/object_copy_buffers.h"
-#include "model/objects/stored_effect_chain.h"
+#include "model/objects/store/stored_effect_chain.h"
 #include "model/small_objects/small_objects.h"
 #include "model/small_objects/small_objects_song.h"
 #include "platform/dialogs/problem.h"

@@ -13,8 +13,8 @@
 #include "model/core/change_hub.h"
 #include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
-#include "model/objects/program_banks.h"
+#include "model/objects/programs_in_edit/program_banks.h"
+#include "model/objects/store/object_store.h"
 #include "model/views/transfer_window_views.h"
 #include "platform/dialogs/dialogs.h"
 

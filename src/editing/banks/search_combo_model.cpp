@@ -6,7 +6,7 @@
 #include "codec/object_kinds.h"
 #include "editing/files/object_lists.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/speech/speech_module.h"
 
 namespace BankSearch {

@@ -11,7 +11,7 @@
 #include "files/records/record_readers.h"
 #include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/views/transfer_window_views.h"
 #include "platform/dialogs/dialogs.h"
 

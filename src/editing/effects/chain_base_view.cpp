@@ -1,7 +1,7 @@
 #include "editing/effects/chain_base_view.h"
 
 #include "editing/effects/effect_modulation_editing.h"
-#include "model/objects/effect_chain_model.h"
+#include "model/objects/chains_in_edit/effect_chain_model.h"
 #include "params/effects/effect_base_application.h"
 #include "platform/data/byte_buffer.h"
 

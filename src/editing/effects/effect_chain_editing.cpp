@@ -1,8 +1,8 @@
 #include "editing/effects/effect_chain_editing.h"
 
 #include "midi/protocol/exchange/nrpn_encoder.h"
+#include "model/objects/chains_in_edit/effect_chain_model.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/effect_chain_model.h"
 #include "model/parameters/effect_chain_addresses.h"
 
 namespace FXChainEditing {

@@ -7,8 +7,8 @@
 #include "midi/protocol/exchange/dump_requests.h"
 #include "midi/protocol/exchange/effect_transfer_dialog.h"
 #include "model/core/change_hub.h"
+#include "model/objects/chains_in_edit/effect_chain_model.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/effect_chain_model.h"
 #include "model/parameters/effect_chain_addresses.h"
 
 namespace FX_Module {

@@ -6,8 +6,8 @@
 
 #include "codec/object_kinds.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
-#include "model/objects/stored_effect_chain.h"
+#include "model/objects/store/object_store.h"
+#include "model/objects/store/stored_effect_chain.h"
 
 namespace FXC_Sort_Module {
 

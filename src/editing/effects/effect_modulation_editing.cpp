@@ -10,7 +10,7 @@
 #include "midi/protocol/inbound/receive_declarations.h"
 #include "midi/transport.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/effect_chain_slots.h"
+#include "model/objects/chains_in_edit/effect_chain_slots.h"
 #include "model/parameters/effect_parameter_description.h"
 #include "model/parameters/parameter_store.h"
 #include "model/views/transfer_window_views.h"

@@ -1,8 +1,8 @@
 #include "editing/effects/effect_values_in_store.h"
 
 #include "editing/effects/effect_chain_editing.h"
+#include "model/objects/chains_in_edit/effect_chain_slots.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/effect_chain_slots.h"
 #include "model/parameters/domain_binding.h"
 #include "model/parameters/effect_parameter_description.h"
 #include "params/control/parameter_domains.h"

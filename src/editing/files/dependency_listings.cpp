@@ -6,7 +6,7 @@
 #include "codec/object_kinds.h"
 #include "editing/core/instrument/walk_progress.h"
 #include "editing/files/dependency_sets.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 
 namespace Write_Module {
 

@@ -8,7 +8,7 @@
 #include "editing/core/instrument/walk_progress.h"
 #include "editing/files/object_queueing.h"
 #include "midi/transfer/spool/send_spool.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 
 namespace Dependencies {
 

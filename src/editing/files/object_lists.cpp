@@ -7,8 +7,8 @@
 #include "codec/object_kinds.h"
 #include "files/banks/bank_files.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
-#include "model/objects/program_banks.h"
+#include "model/objects/programs_in_edit/program_banks.h"
+#include "model/objects/store/object_store.h"
 #include "model/program/program_categories.h"
 #include "platform/data/text_case.h"
 

@@ -4,7 +4,7 @@
 // cannot hold), none when it was queued or skipped (absent, or unchanged with changedOnly).
 
 #include "editing/files/stored_object_sending.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "platform/dialogs/problem.h"
 
 namespace ObjectQueueing {

@@ -5,7 +5,7 @@
 
 #include "editing/files/stored_object_sending.h"
 #include "midi/transfer/spool/send_spool.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 
 namespace Write_Module {
 

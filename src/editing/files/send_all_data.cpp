@@ -4,7 +4,7 @@
 
 #include "editing/files/object_queueing.h"
 #include "midi/transfer/spool/send_spool.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 
 namespace Write_Module {
 

@@ -9,7 +9,7 @@
 #include "midi/transport.h"
 #include "model/core/object_name_field.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 
 using platform::ByteBuffer;
 

@@ -6,8 +6,8 @@
 #include "codec/object_kinds.h"
 #include "midi/transfer/sections/program_in_edit_sends.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/layer_object.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/layer_object.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/parameters/layer_parameter_description.h"
 #include "platform/data/array_index.h"
 

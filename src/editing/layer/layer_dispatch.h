@@ -4,14 +4,14 @@
 // windows of that layer on the current channel show it, and it is sent to the instrument at once as
 // a parameter-change message.
 //
-// The summary tile takes the edit into the tile record (model/objects/layer_summary_view.h); every window
+// The summary tile takes the edit into the tile record (model/objects/programs_in_edit/layer_summary_view.h); every window
 // that shows layer parameters hears the edit as a Subject::Layer change.
 
 #include <array>
 #include <optional>
 
 #include "model/core/change_hub.h"
-#include "model/objects/layer_object.h"
+#include "model/objects/programs_in_edit/layer_object.h"
 #include "model/parameters/layer_parameter_description.h"
 #include "model/parameters/organ_parameter_description.h"
 #include "model/parameters/parameter_facts.h"

@@ -16,8 +16,8 @@
 #include "midi/transfer/spool/edit_buffer_sends.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/layer_object.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/layer_object.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "platform/dialogs/dialogs.h"
 
 namespace Layer_Menu_Module {

@@ -11,9 +11,9 @@
 #include "midi/protocol/exchange/transfer_windows.h"
 #include "midi/transfer/spool/edit_buffer_sends.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/layer_object.h"
-#include "model/objects/program_in_edit.h"
-#include "model/objects/stored_program.h"
+#include "model/objects/programs_in_edit/layer_object.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
+#include "model/objects/store/stored_program.h"
 #include "model/setup/setup_in_edit.h"
 
 namespace Paste_Module_Layer {

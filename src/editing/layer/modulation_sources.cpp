@@ -3,8 +3,8 @@
 #include <string>
 
 #include "editing/layer/layer_value_handlers.h"
-#include "model/objects/dsp_modulation_tables.h"
 #include "model/objects/edit_state.h"
+#include "model/objects/programs_in_edit/dsp_modulation_tables.h"
 #include "model/parameters/layer_parameter_description.h"
 #include "params/dsp/dsp_source_names.h"
 #include "params/parameter_state.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The texts and the edit of the layers' modulation-source map (model/objects/dsp_modulation_tables.h):
+// The texts and the edit of the layers' modulation-source map (model/objects/programs_in_edit/dsp_modulation_tables.h):
 // the name of a control source, the name of the source assigned to a destination of a layer, and
 // the choice of a new source for it. The choice opens the layer parameter's own value menu and
 // hands the value chosen to the parameter's descriptor, the one edit path of a layer value (stored

@@ -12,8 +12,8 @@
 #include "midi/transfer/objects/effect_chain_sending.h"
 #include "midi/transfer/spool/edit_buffer_sends.h"
 #include "model/core/change_hub.h"
-#include "model/objects/dsp_modulation_tables.h"
-#include "model/objects/effect_chain_model.h"
+#include "model/objects/chains_in_edit/effect_chain_model.h"
+#include "model/objects/programs_in_edit/dsp_modulation_tables.h"
 #include "model/parameters/layer_parameter_description.h"
 #include "model/parameters/parameter_store.h"
 

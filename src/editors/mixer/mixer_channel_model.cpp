@@ -5,7 +5,7 @@
 #include "editing/program/display/mixer_program_step.h"
 #include "editing/program/display/program_on_channel.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/parameters/program_common_description.h"
 #include "model/program/program_categories.h"
 #include "params/control/parameter_control.h"

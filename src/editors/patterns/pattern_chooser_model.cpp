@@ -6,7 +6,7 @@
 #include "editing/core/state/editing_state.h"
 #include "editing/setup/master/master_dispatch.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/setup/setup_parameter_description.h"
 #include "model/setup_fields/master_parameter_description.h"
 #include "params/control/parameter_control.h"

@@ -16,7 +16,7 @@
 
 #include "editors/patterns/pattern_chooser_model.h"
 #include "model/core/change_hub.h"
-#include "model/objects/stored_object_follower.h"
+#include "model/objects/store/stored_object_follower.h"
 #include "widgets/grid/grid_host.h"
 #include "widgets/grid/object_grid_adapter.h"
 

@@ -13,8 +13,8 @@
 #include "files/records/record_readers.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
-#include "model/objects/program_banks.h"
+#include "model/objects/programs_in_edit/program_banks.h"
+#include "model/objects/store/object_store.h"
 #include "model/views/transfer_window_views.h"
 #include "platform/dialogs/message_window.h"
 

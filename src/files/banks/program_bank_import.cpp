@@ -9,7 +9,7 @@
 #include "files/records/file_state.h"
 #include "files/records/id_list_text.h"
 #include "model/core/change_hub.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "platform/dialogs/dialogs.h"
 
 namespace ZR5_File_Module {

@@ -7,7 +7,7 @@
 #include "codec/tagged_records.h"
 #include "files/banks/bank_files.h"
 #include "files/records/all_or_nothing_records.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 
 namespace ZR5_File_Module {
 

@@ -7,7 +7,7 @@
 #include "codec/record_tags.h"
 #include "codec/tagged_records.h"
 #include "files/data_folder/single_object_files.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 
 namespace ZR5_File_Module {
 

@@ -16,7 +16,7 @@
 #include "files/records/file_state.h"
 #include "files/records/record_readers.h"
 #include "files/records/tag_places.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "platform/data/folders.h"
 
 namespace Loader_Functions {

@@ -12,7 +12,7 @@
 #include "codec/record_tags.h"
 #include "files/records/id_list_text.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 
 namespace ZR5_File_Module {
 

@@ -24,7 +24,7 @@
 #include "files/records/tag_finder.h"
 #include "model/core/resource_texts.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "platform/data/block_memory.h"
 #include "platform/data/chunked_file.h"
 #include "platform/data/folders.h"

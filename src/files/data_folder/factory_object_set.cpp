@@ -6,7 +6,7 @@
 #include "files/data_folder/factory_presets.h"
 #include "files/records/file_state.h"
 #include "files/records/record_readers.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 
 namespace ROM_Obj_Module {
 

@@ -9,7 +9,7 @@
 #include "files/records/record_readers.h"
 #include "model/core/resource_texts.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 
 namespace Preset_Module {
 

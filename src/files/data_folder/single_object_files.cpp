@@ -2,10 +2,10 @@
 
 #include "files/data_folder/data_folder.h"
 #include "files/opening/effect_chain_check.h"
+#include "model/objects/chains_in_edit/effect_chain_model.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/effect_chain_model.h"
-#include "model/objects/object_store.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
+#include "model/objects/store/object_store.h"
 
 namespace ZR5_File_Module {
 

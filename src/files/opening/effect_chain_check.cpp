@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "model/objects/effect_chain_model.h"
+#include "model/objects/chains_in_edit/effect_chain_model.h"
 #include "model/parameters/effect_parameter_description.h"
 
 namespace Check_Obj_Module {

@@ -6,7 +6,7 @@
 
 #include "files/records/id_list_text.h"
 #include "files/records/record_index.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 
 namespace ZR5_File_Module {
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "files/records/record_readers.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/program/program_library.h"
 
 struct FileState {

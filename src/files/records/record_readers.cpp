@@ -11,7 +11,7 @@
 #include "files/records/record_index.h"
 #include "files/records/record_payloads.h"
 #include "model/core/change_hub.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 
 namespace Load_Obj_from_File_Module {
 

@@ -22,7 +22,7 @@
 #include "model/core/window_openers.h"
 #include "model/core/window_views.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/program/program_categories.h"
 #include "platform/data/folders.h"
 

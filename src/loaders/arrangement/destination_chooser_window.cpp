@@ -17,7 +17,7 @@
 #include "loaders/destination/destination_chooser_layout.h"
 #include "codec/object_kinds.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/stored_object_follower.h"
+#include "model/objects/store/stored_object_follower.h"
 #include "platform/data/qt_rect.h"
 #include "platform/dialogs/qt_modal_loop.h"
 #include "widgets/windows/single_window.h"

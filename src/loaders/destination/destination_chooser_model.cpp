@@ -7,7 +7,7 @@
 #include "codec/record_tags.h"
 #include "editing/arrangement/destination_chooser.h"
 #include "editing/arrangement/setup_arrange.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 
 namespace {
 

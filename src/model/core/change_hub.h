@@ -44,7 +44,7 @@
 //   CurrentChannel    channel = the channel that became current, value = the one before it
 //   StoredObject      parameter = the object kind code, value = the id: a stored object of the run's
 //                     store changed, whoever changed it; the store announces it once a round
-//                     (model/objects/stored_object_changes.h), and every window that shows stored
+//                     (model/objects/store/stored_object_changes.h), and every window that shows stored
 //                     objects follows it
 //   UserBankLists     parameter = the editor mode (0 program, 1 setup): that mode's bank panel lists
 //                     the user programs or setups again

@@ -1,14 +1,14 @@
 // The boxes of a stored effect chain decoded for display: algorithm, parameter count, category and
 // parameter values, and the rack slot that shows a decoded box.
 
-#include "model/objects/stored_effect_chain.h"
+#include "model/objects/store/stored_effect_chain.h"
 
 #include <algorithm>
 
 #include "model/core/change_hub.h"
 #include "model/core/window_openers.h"
-#include "model/objects/effect_chain_model.h"
-#include "model/objects/effect_names.h"
+#include "model/objects/chains_in_edit/effect_chain_model.h"
+#include "model/objects/effect_names/effect_names.h"
 #include "model/parameters/effect_parameter_description.h"
 
 using platform::ByteBuffer;

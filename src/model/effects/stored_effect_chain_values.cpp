@@ -1,7 +1,7 @@
 // Single values of a stored effect chain's chain block: storing one edited value in the encoding of
 // its field, and reading one back.
 
-#include "model/objects/stored_effect_chain.h"
+#include "model/objects/store/stored_effect_chain.h"
 
 #include "codec/object_kinds.h"
 #include "model/core/object_name_field.h"

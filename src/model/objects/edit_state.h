@@ -6,6 +6,13 @@
 // preferences file keeps. Which windows are open is which views are attached to the change hub
 // (model/core/change_hub.h).
 //
+// It composes the parts of its subfolders, the effect names' (effect_names/effect_names_state.h), the
+// programs in edit's (programs_in_edit/programs_in_edit_state.h), the object store's
+// (store/object_store_state.h) and the effect chains in edit's (chains_in_edit/chains_in_edit_state.h),
+// and adds what only the folders above use. Each subfolder reaches its own part through its
+// accessor (programsInEditState(), ...), which the state hands its part to when it is made
+// (platform/held_part.h); the rest of the program reaches every member through editState().
+//
 // editState() reaches the one instance (made on first use); resetEditState() brings it back to its
 // start-up values, so a test gets fresh state by calling it.
 
@@ -16,26 +23,30 @@
 #include <vector>
 
 #include "model/algorithm/algorithm_model.h"
-#include "model/objects/dsp_modulation_tables.h"
-#include "model/objects/effect_chain_slots.h"
-#include "model/objects/effect_names.h"
-#include "model/objects/effect_rack_cells.h"
-#include "model/objects/layer_map.h"
-#include "model/objects/layer_summary_view.h"
-#include "model/objects/program_banks.h"
+#include "model/objects/chains_in_edit/chains_in_edit_state.h"
+#include "model/objects/chains_in_edit/effect_chain_slots.h"
+#include "model/objects/chains_in_edit/effect_rack_cells.h"
+#include "model/objects/effect_names/effect_names.h"
+#include "model/objects/effect_names/effect_names_state.h"
+#include "model/objects/programs_in_edit/dsp_modulation_tables.h"
+#include "model/objects/programs_in_edit/layer_map.h"
+#include "model/objects/programs_in_edit/layer_summary_view.h"
+#include "model/objects/programs_in_edit/program_banks.h"
+#include "model/objects/programs_in_edit/programs_in_edit_state.h"
+#include "model/objects/store/object_store_state.h"
 #include "model/parameters/effect_chain_tables.h"
 #include "model/setup/setup_in_edit.h"
 #include "platform/events/timer.h"
 
-class ZR5Class;
 class MasterClass;
 
-struct EditState {
-    // The object store and the master object: set by the app once it has built them.
-    ZR5Class* ZR5OBJ = nullptr;
+// The parts hold EffectNames (EffectNamesState); CUR_CHANNEL, LMN, ZR5EDIT and DspTables
+// (ProgramsInEditState); ZR5OBJ (ObjectStoreState); Cur_Chain, ZR5Chain, STS_FXR and ChainMapCaption
+// (ChainsInEditState).
+struct EditState : EffectNamesState, ProgramsInEditState, ObjectStoreState, ChainsInEditState {
+    // The master object: set by the app once it has built it.
     MasterClass* ZR5MASTER = nullptr;
 
-    int CUR_CHANNEL = 0;                // current MIDI channel 0..15
     int CUR_LAYER = 0;                  // current layer index
     std::array<int, 17> CUR_Prg{};      // id of the program selected on each MIDI channel
     std::array<bool, 17> QH7_MODE{};    // whether the channel's program in edit is an organ program
@@ -46,7 +57,6 @@ struct EditState {
     bool GONOT = false;                 // true while the MIDI set-up window updates its port lists: edits send nothing
     int MIDIVolume = 100;               // velocity of the notes the play tools send
     int Octave = 60;                    // note number the computer keyboard's z key plays: 0, 12, ..., 120
-    int Cur_Chain = 0;                  // the effect chain in edit that the effect editors work on
     int Cur_FXChain = 0;                // the effect chain chosen last for an effect slot
 
     // The connection flag: true while an instrument is known to answer, false while none has.
@@ -99,25 +109,11 @@ struct EditState {
     std::string Texttospeech;  // the text SpeakNow spoke last, trimmed
     std::unique_ptr<platform::Timer> speakTimer;  // the pending utterance's one-shot timer, made on first use
 
-    // The layer map, filled from the start (the layer object needs it before SetLayerMap runs).
-    std::array<int, Program_Banks_Module::kLayerMapSize> LMN = Program_Banks_Module::FilledLayerMap();
-    // The programs in edit: cells 0 to 15 hold the program in edit of each channel once
-    // MakeEditPrograms has run; cell 16 holds none.
-    std::array<std::unique_ptr<ZR5ProgClass>, Program_Banks_Module::kEditChannels + 1> ZR5EDIT;
     ZR5SetupClass ZR5SET;  // the single setup in edit
-    // The effect chain models, one per chain slot 0 to 500 (Cur_Chain names the one in edit); access by
-    // a slot outside 0..500 throws std::out_of_range.
-    ObjectArray<FXChainClass> ZR5Chain{Declaration_Module::kLastChainSlot};
     Alg_Fun_Module::AlgControl AlgCnt;  // the algorithm model the algorithm diagram shows and edits
-    // The DSP block tables of the layers of each channel's program in edit (ModToVP_module::Row).
-    std::array<ModToVP_module::ChannelTables, ModToVP_module::kChannels> DspTables{};
 
-    // The values of the effect rack controls, by box and parameter.
-    New_FXModule::RackCells STS_FXR;  // held in the chain in edit's boxes where they hold the value
-    std::array<std::string, 17> ChainMapCaption{};  // the caption of each box position of the chain map
     std::array<std::string, 17> ChanCaption{};      // the caption of each channel's button in the channel bar
     std::array<std::string, 17> ChanTitle{};        // each channel's program title in the spoken list interface
-    FX_Module::EffectNameState EffectNames;         // the effect name table in use
     // What the program common page's layer summary tiles show (LayerSummary::Set_*).
     std::array<LayerSummary::Tile, LayerSummary::kTiles> LayerTiles{};
     // Per channel: a layer edit was sent after the layer summary was last asked for.

@@ -10,7 +10,7 @@
 #include "model/algorithm/algorithm_connections.h"
 #include "model/algorithm/algorithm_model.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/layer_object.h"
+#include "model/objects/programs_in_edit/layer_object.h"
 #include "platform/data/array_index.h"
 
 namespace {

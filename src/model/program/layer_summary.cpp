@@ -6,9 +6,9 @@
 #include <string>
 
 #include "model/objects/edit_state.h"
-#include "model/objects/layer_object.h"
-#include "model/objects/layer_summary_view.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/layer_object.h"
+#include "model/objects/programs_in_edit/layer_summary_view.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/parameters/layer_parameter_description.h"
 
 namespace {

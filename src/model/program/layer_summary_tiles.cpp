@@ -4,7 +4,7 @@
 
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/layer_summary_view.h"
+#include "model/objects/programs_in_edit/layer_summary_view.h"
 #include "model/parameters/layer_parameter_description.h"
 
 namespace LayerSummary {

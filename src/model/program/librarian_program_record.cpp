@@ -6,7 +6,7 @@
 #include "codec/record_tags.h"
 #include "codec/tagged_records.h"
 #include "model/core/name_fields.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 
 namespace {
 

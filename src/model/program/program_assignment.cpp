@@ -4,8 +4,8 @@
 #include <cstddef>
 
 #include "model/objects/edit_state.h"
-#include "model/objects/layer_object.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/layer_object.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/parameters/parameter_keys.h"
 #include "model/parameters/parameter_store.h"
 

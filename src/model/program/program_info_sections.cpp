@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/parameters/program_sections.h"
 
 namespace {

@@ -5,10 +5,10 @@
 
 #include "codec/object_kinds.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/layer_map.h"
-#include "model/objects/layer_object.h"
-#include "model/objects/object_store.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/layer_map.h"
+#include "model/objects/programs_in_edit/layer_object.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
+#include "model/objects/store/object_store.h"
 #include "model/parameters/program_sections.h"
 
 namespace {

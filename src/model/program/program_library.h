@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "model/objects/stored_program.h"
+#include "model/objects/store/stored_program.h"
 #include "platform/dialogs/problem.h"
 
 namespace Lib_Prg_Module {

@@ -1,7 +1,7 @@
 #include "model/program/program_property_lines.h"
 
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 
 namespace ProgramPropertyLines {
 

@@ -5,9 +5,9 @@
 
 #include "model/core/string_collection.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/layer_object.h"
-#include "model/objects/object_store.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/layer_object.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
+#include "model/objects/store/object_store.h"
 #include "model/parameters/layer_parameter_description.h"
 #include "model/parameters/program_common_description.h"
 #include "model/program/program_property_lines.h"

@@ -1,7 +1,7 @@
 #include "model/program/stored_object_lookup.h"
 
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 
 namespace StoredObjects {
 

@@ -7,8 +7,8 @@
 #include "codec/object_kinds.h"
 #include "model/core/object_name_field.h"
 #include "model/core/packed_payload.h"
-#include "model/objects/layer_object.h"
-#include "model/objects/stored_program.h"
+#include "model/objects/programs_in_edit/layer_object.h"
+#include "model/objects/store/stored_program.h"
 #include "model/parameters/program_common_description.h"
 
 namespace {

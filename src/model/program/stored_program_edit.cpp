@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "model/objects/stored_program.h"
+#include "model/objects/store/stored_program.h"
 
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "model/objects/program_common_block.h"
-#include "model/objects/stored_program.h"
+#include "model/objects/programs_in_edit/program_common_block.h"
+#include "model/objects/store/stored_program.h"
 #include "model/parameters/lfo_rate_coding.h"
 #include "model/parameters/organ_parameter_description.h"
 #include "model/parameters/program_common_description.h"

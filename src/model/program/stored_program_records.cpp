@@ -12,8 +12,8 @@
 #include "model/core/object_name_field.h"
 #include "model/core/packed_payload.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
-#include "model/objects/stored_program.h"
+#include "model/objects/store/object_store.h"
+#include "model/objects/store/stored_program.h"
 #include "model/program/block_form_sections.h"
 
 namespace {

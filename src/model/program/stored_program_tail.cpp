@@ -12,8 +12,8 @@
 #include "codec/midi_codec.h"
 #include "model/algorithm/algorithm_model.h"
 #include "model/core/packed_payload.h"
-#include "model/objects/dsp_modulation_tables.h"
-#include "model/objects/stored_program.h"
+#include "model/objects/programs_in_edit/dsp_modulation_tables.h"
+#include "model/objects/store/stored_program.h"
 #include "model/parameters/program_sections.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "codec/object_kinds.h"
 #include "model/core/packed_payload.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/setup/setup_effect_description.h"
 #include "model/setup/setup_parameter_fields.h"
 
@@ -27,7 +27,7 @@ platform::Outcome longEnough(std::size_t size, std::size_t needed, const std::st
 }
 
 // A byte of the channel block read as 8-bit two's complement.
-int signedByte(int value) { return value > 127 ? value - 256 : value; }
+int signedRecordByte(int value) { return value > 127 ? value - 256 : value; }
 
 }  // namespace
 
@@ -92,8 +92,8 @@ void MasterClass::takeChannelRecord(int channel, std::string& refusedIds) {
         refusedIds += " channel " + std::to_string(channel + 1) + ": " + std::to_string(id) + ";";
     }
     MasterEnable[i] = V[record + 4];
-    MasterPan[i] = signedByte(V[record + 5]);
-    MasterVolume[i] = signedByte(V[record + 6]);
+    MasterPan[i] = signedRecordByte(V[record + 5]);
+    MasterVolume[i] = signedRecordByte(V[record + 6]);
 }
 
 int MasterClass::editByte(std::size_t n) const { return n < DAT_E.size() ? DAT_E.u8(n) : -1; }

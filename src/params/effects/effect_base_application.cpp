@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "model/objects/chains_in_edit/effect_chain_model.h"
+#include "model/objects/chains_in_edit/effect_chain_slots.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/effect_chain_model.h"
-#include "model/objects/effect_chain_slots.h"
 #include "model/parameters/effect_parameter_description.h"
 #include "params/effects/effect_model_tables.h"
 #include "params/effects/effect_value_store.h"

@@ -4,10 +4,10 @@
 #include <array>
 
 #include "model/core/change_hub.h"
+#include "model/objects/chains_in_edit/effect_chain_slots.h"
+#include "model/objects/chains_in_edit/effect_rack_cells.h"
+#include "model/objects/chains_in_edit/effect_rack_store.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/effect_chain_slots.h"
-#include "model/objects/effect_rack_cells.h"
-#include "model/objects/effect_rack_store.h"
 #include "model/parameters/described_values.h"
 #include "model/parameters/effect_parameter_description.h"
 #include "model/parameters/parameter_keys.h"

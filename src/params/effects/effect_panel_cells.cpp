@@ -1,7 +1,7 @@
 #include "params/effects/effect_panel_cells.h"
 
-#include "model/objects/effect_chain_model.h"
-#include "model/objects/effect_rack_cells.h"
+#include "model/objects/chains_in_edit/effect_chain_model.h"
+#include "model/objects/chains_in_edit/effect_rack_cells.h"
 #include "model/parameters/effect_parameter_description.h"
 
 namespace New_FXModule {

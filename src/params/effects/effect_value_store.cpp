@@ -1,7 +1,7 @@
 #include "params/effects/effect_value_store.h"
 
-#include "model/objects/effect_chain_model.h"
-#include "model/objects/effect_rack_cells.h"
+#include "model/objects/chains_in_edit/effect_chain_model.h"
+#include "model/objects/chains_in_edit/effect_rack_cells.h"
 #include "params/effects/effect_model_tables.h"
 #include "params/effects/effects_state.h"
 #include "platform/data/array_index.h"

@@ -21,7 +21,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/objects/effect_names.h"
+#include "model/objects/effect_names/effect_names.h"
 
 namespace FX_Module {
 
@@ -52,7 +52,7 @@ ParameterBlocks parseParameterBlocks(std::string_view text);
 
 // The parameter table in use, kept in the parameter state (ParameterState::FXDefinitions). Taken
 // from the resource texts, it is cut once and again only after the resource texts were reset (they
-// are then read again). The name table is kept beside the effect names (model/objects/effect_names.h).
+// are then read again). The name table is kept beside the effect names (model/objects/effect_names/effect_names.h).
 struct FXDefinitionState {
     bool installed = false;
     bool cut = false;

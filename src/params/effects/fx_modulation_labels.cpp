@@ -4,8 +4,8 @@
 #include <iterator>
 #include <string_view>
 
+#include "model/objects/chains_in_edit/effect_chain_slots.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/effect_chain_slots.h"
 #include "params/effects/fx_definitions.h"
 #include "params/effects/fx_value_labels.h"
 #include "params/text/control_source_lists.h"

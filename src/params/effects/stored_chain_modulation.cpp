@@ -1,7 +1,7 @@
 #include "params/effects/stored_chain_modulation.h"
 
 #include "model/objects/edit_state.h"
-#include "model/objects/stored_effect_chain.h"
+#include "model/objects/store/stored_effect_chain.h"
 #include "model/parameters/effect_parameter_description.h"
 #include "params/effects/fx_definitions.h"
 #include "params/effects/fx_modulation_labels.h"

@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "model/objects/edit_state.h"
-#include "model/objects/layer_object.h"
-#include "model/objects/object_store.h"
-#include "model/objects/program_banks.h"
+#include "model/objects/programs_in_edit/layer_object.h"
+#include "model/objects/programs_in_edit/program_banks.h"
+#include "model/objects/store/object_store.h"
 #include "model/parameters/layer_parameter_description.h"
 #include "model/parameters/program_common_description.h"
 #include "params/labels/object_name_labels.h"

@@ -7,7 +7,7 @@
 
 #include "codec/object_kinds.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/parameters/layer_parameter_description.h"
 #include "params/effects/effect_value_menus.h"
 #include "params/labels/layer_value_labels.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "params/labels/master_scale_labels.h"
 #include "params/labels/object_name_labels.h"
 #include "params/text/key_names.h"

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "params/text/label_formatting.h"
 
 namespace ZR5_Labels_Module {

@@ -6,7 +6,7 @@
 
 #include "codec/object_kinds.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "params/effects/fx_formatters.h"
 #include "params/labels/bank_number_text.h"
 #include "params/labels/master_scale_labels.h"

@@ -14,7 +14,7 @@
 #include "editing/files/stored_object_sending.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/views/spool_progress.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/events/timer.h"

@@ -15,7 +15,7 @@
 #include "files/opening/loader_write_targets.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "platform/dialogs/problem.h"
 #include "ui/write/write_dialog_common.h"
 

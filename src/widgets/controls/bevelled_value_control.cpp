@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "model/objects/edit_state.h"
-#include "model/objects/program_banks.h"
+#include "model/objects/programs_in_edit/program_banks.h"
 #include "model/program/layer_zone_popups.h"
 #include "params/control/control_arithmetic.h"
 #include "params/control/control_model.h"

@@ -2,7 +2,7 @@
 
 #include "codec/decimal_text.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "params/labels/bank_number_text.h"
 
 namespace ChannelCaption {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 
 namespace LayerTiles {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "model/objects/stored_object_follower.h"
+#include "model/objects/store/stored_object_follower.h"
 
 namespace Widgets {
 

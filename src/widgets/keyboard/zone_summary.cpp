@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/program/program_categories.h"
 #include "params/text/key_names.h"
 #include "widgets/controls/contextual_click.h"

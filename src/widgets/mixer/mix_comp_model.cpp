@@ -6,7 +6,7 @@
 #include <string>
 
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/parameters/program_common_description.h"
 #include "params/control/control_model.h"
 #include "params/control/parameter_control.h"

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "params/control/control_arithmetic.h"
 #include "params/control/control_model.h"
 #include "widgets/paramcontrols/shared/control_layout_constants.h"

@@ -10,7 +10,7 @@
 #include "editing/banks/user_bank_listing.h"
 #include "editing/core/instrument_link.h"
 #include "model/core/change_hub.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 
 namespace arrangement_send_test {
 namespace {

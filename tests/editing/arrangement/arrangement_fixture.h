@@ -11,7 +11,7 @@
 #include "codec/object_kinds.h"
 #include "editing/arrangement/setup_arrange.h"
 #include "files/records/file_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/stored_program_fixtures.h"
 #include "model/stored_setup_fixture.h"
 

@@ -15,7 +15,7 @@
 #include "midi/send_spool_fixture.h"
 #include "midi/transport.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "support/spool_objects.h"
 #include "support/store_fixtures.h"
 

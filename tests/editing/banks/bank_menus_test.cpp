@@ -19,7 +19,7 @@
 #include "midi/send_spool_fixture.h"
 #include "model/core/change_hub.h"
 #include "model/core/window_openers.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/views/transfer_window_views.h"
 #include "support/fakes/bank_grids.h"
 

@@ -12,7 +12,7 @@
 #include "midi/protocol/exchange/request_transaction.h"
 #include "midi/protocol/exchange/transfer_windows.h"
 #include "midi/send_spool_fixture.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "platform/notices/notices.h"
 #include "support/fakes/bank_grids.h"
 #include "support/fakes/recording_transfer_windows.h"

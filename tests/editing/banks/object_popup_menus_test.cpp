@@ -13,7 +13,7 @@
 #include "midi/ports/midi_send.h"
 #include "midi/send_spool_fixture.h"
 #include "midi/transport.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/views/transfer_window_views.h"
 
 namespace spool_test {

@@ -23,7 +23,7 @@
 #include "midi/ports/midi_send.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/views/transfer_window_views.h"
 #include "platform/data/folders.h"
 #include "platform/dialogs/dialogs.h"

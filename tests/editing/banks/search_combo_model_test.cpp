@@ -8,7 +8,7 @@
 
 #include "editing/banks/search_combo_model.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/stored_program_fixtures.h"
 #include "platform/data/byte_buffer.h"
 #include "support/store_fixtures.h"

@@ -12,7 +12,7 @@
 #include "midi/send_spool_fixture.h"
 #include "midi/transport.h"
 #include "model/core/change_hub.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/stored_program_fixtures.h"
 #include "model/stored_setup_fixture.h"
 #include "support/fakes/bank_grids.h"

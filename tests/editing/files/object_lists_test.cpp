@@ -12,7 +12,7 @@
 #include "codec/object_kinds.h"
 #include "files/banks/bank_files.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/program/program_categories.h"
 
 namespace {

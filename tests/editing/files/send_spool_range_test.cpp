@@ -13,7 +13,7 @@
 #include "midi/send_spool_fixture.h"
 #include "midi/transport.h"
 #include "model/core/change_hub.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "support/fakes/bank_grids.h"
 
 namespace spool_test {

@@ -11,7 +11,7 @@
 #include "editing/files/stored_object_sending.h"
 #include "midi/send_spool_fixture.h"
 #include "midi/transport.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 
 namespace spool_test {
 namespace {

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "platform/data/byte_buffer.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "editing/layer/layer_value_handlers.h"
-#include "model/objects/dsp_modulation_tables.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/program_banks.h"
+#include "model/objects/programs_in_edit/dsp_modulation_tables.h"
+#include "model/objects/programs_in_edit/program_banks.h"
 #include "params/dsp/dsp_source_names.h"
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/program/layer_parameter_table.h"

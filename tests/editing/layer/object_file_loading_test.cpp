@@ -12,10 +12,10 @@
 #include "codec/midi_codec.h"
 #include "files/data_folder/algorithm_files.h"
 #include "midi/send_spool_fixture.h"
-#include "model/objects/dsp_modulation_tables.h"
-#include "model/objects/effect_chain_model.h"
-#include "model/objects/layer_object.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/chains_in_edit/effect_chain_model.h"
+#include "model/objects/programs_in_edit/dsp_modulation_tables.h"
+#include "model/objects/programs_in_edit/layer_object.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "platform/dialogs/file_dialogs.h"
 
 #include <map>

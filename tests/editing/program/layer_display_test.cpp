@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "editing/program/program_display_fixture.h"
-#include "model/objects/dsp_modulation_tables.h"
+#include "model/objects/programs_in_edit/dsp_modulation_tables.h"
 #include "model/program/program_categories.h"
 #include "params/dsp_function_fixture.h"
 #include "params/parameter_state.h"

@@ -14,7 +14,7 @@
 #include "midi/protocol/exchange/dump_requests.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/program_banks.h"
+#include "model/objects/programs_in_edit/program_banks.h"
 #include "params/control/choosers.h"
 #include "params/labels/layer_value_menus.h"
 #include "params/parameter_state.h"

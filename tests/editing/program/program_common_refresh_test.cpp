@@ -19,7 +19,7 @@
 #include "midi/protocol/exchange/dump_requests.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/program_banks.h"
+#include "model/objects/programs_in_edit/program_banks.h"
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/program/program_common_table.h"
 #include "platform/events/timer.h"

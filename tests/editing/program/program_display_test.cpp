@@ -16,7 +16,7 @@
 #include "editing/program/program_display_fixture.h"
 #include "midi/ports/midi_send.h"
 #include "model/core/window_openers.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/program/program_categories.h"
 #include "model/setup_fields/master_object.h"
 #include "params/labels/bank_number_text.h"

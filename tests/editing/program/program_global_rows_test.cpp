@@ -12,8 +12,8 @@
 
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/program_banks.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/program_banks.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "midi/protocol/exchange/transfer_windows.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/program/program_categories.h"
 #include "model/setup/setup_summary_values.h"
 #include "model/setup/stored_setup.h"

@@ -18,7 +18,7 @@
 #include "midi/transport.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "platform/notices/notices.h"
 #include "platform/notices/speech.h"
 #include "support/program_browser_fixture.h"

@@ -5,7 +5,7 @@
 
 #include "editing/program/commands/stored_program_edit.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/stored_program.h"
+#include "model/objects/store/stored_program.h"
 #include "model/program_organ_fixture.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "model/core/change_hub.h"
 #include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/setup/setup_in_edit.h"
 #include "model/setup/stored_setup.h"
 #include "model/views/transfer_window_views.h"

@@ -12,7 +12,7 @@
 #include "editing/setup/zone/zone_program.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "params/tables/value_tables/setup_controls/setup_control_table.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"

@@ -24,10 +24,10 @@
 #include "editors/effects/effect_sends_fixture.h"
 #include "midi/protocol/exchange/receive_dispatcher.h"
 #include "midi/transport.h"
+#include "model/objects/chains_in_edit/effect_chain_model.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/effect_chain_model.h"
-#include "model/objects/effect_names.h"
-#include "model/objects/object_store.h"
+#include "model/objects/effect_names/effect_names.h"
+#include "model/objects/store/object_store.h"
 #include "support/byte_literals.h"
 #include "support/stored_chain_bytes.h"
 

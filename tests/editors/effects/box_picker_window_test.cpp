@@ -16,10 +16,10 @@
 
 #include "app/composition/run_doors.h"
 #include "editing/effects/box_operations.h"
+#include "model/objects/chains_in_edit/effect_chain_model.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/effect_chain_model.h"
-#include "model/objects/effect_names.h"
-#include "model/objects/object_store.h"
+#include "model/objects/effect_names/effect_names.h"
+#include "model/objects/store/object_store.h"
 #include "platform/dialogs/dialogs.h"
 #include "support/byte_literals.h"
 #include "support/stored_chain_bytes.h"

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "model/objects/edit_state.h"
-#include "model/objects/effect_names.h"
-#include "model/objects/object_store.h"
+#include "model/objects/effect_names/effect_names.h"
+#include "model/objects/store/object_store.h"
 #include "support/stored_chain_bytes.h"
 
 namespace effect_chain_sorting_test {

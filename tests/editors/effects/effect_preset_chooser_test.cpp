@@ -23,7 +23,7 @@
 #include "editing/effects/effect_chain_editor_sends.h"
 #include "model/objects/edit_state.h"
 #include "platform/dialogs/dialogs.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "platform/events/timer.h"
 #include "support/sent_midi.h"
 #include "support/store_fixtures.h"

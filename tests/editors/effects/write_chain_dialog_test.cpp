@@ -23,7 +23,7 @@
 #include "editors/effects/write/write_chain_dialog_window.h"
 #include "midi/protocol/inbound/receive_declarations.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/events/timer.h"
 #include "platform/notices/notices.h"

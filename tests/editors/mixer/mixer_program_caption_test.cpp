@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "editors/mixer/mixer_channel_model.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/program/program_categories.h"
 #include "support/store_fixtures.h"
 

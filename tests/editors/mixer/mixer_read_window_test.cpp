@@ -18,7 +18,7 @@
 #include "midi/protocol/exchange/dump_requests.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/setup_fields/master_object.h"
 #include "model/stored_program_fixtures.h"
 #include "params/labels/bank_number_text.h"

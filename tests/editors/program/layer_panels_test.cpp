@@ -17,10 +17,10 @@
 
 #include "editors/program/layer_panel_fixture.h"
 #include "model/core/change_hub.h"
-#include "model/objects/dsp_modulation_tables.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/program_banks.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/dsp_modulation_tables.h"
+#include "model/objects/programs_in_edit/program_banks.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
 #include "params/dsp/dsp_function_captions.h"

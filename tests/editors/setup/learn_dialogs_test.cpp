@@ -15,7 +15,7 @@
 #include "editors/setup/learn/velocity_learn_model.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/program_banks.h"
+#include "model/objects/programs_in_edit/program_banks.h"
 #include "model/setup/setup_in_edit.h"
 #include "params/tables/value_tables/program/layer_parameter_table.h"
 #include "params/tables/value_tables/setup_controls/setup_control_table.h"

@@ -9,7 +9,7 @@
 
 #include "editors/setup/zone/zone_summary_strip.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/program/program_categories.h"
 #include "params/labels/bank_number_text.h"
 #include "platform/data/byte_buffer.h"

@@ -18,8 +18,8 @@
 #include "codec/midi_codec.h"
 #include "codec/object_kinds.h"
 #include "model/core/object_name_field.h"
-#include "model/objects/effect_chain_model.h"
-#include "model/objects/stored_effect_chain.h"
+#include "model/objects/chains_in_edit/effect_chain_model.h"
+#include "model/objects/store/stored_effect_chain.h"
 #include "model/parameters/effect_chain_addresses.h"
 #include "params/consistency/source_file.h"
 #include "params/control/control_looks.h"
@@ -161,7 +161,7 @@ TEST(EffectParameterDescriptionSources, HoldNoSecondCopyOfAFact) {
     const std::vector<std::pair<std::string, bool>> readers = {
         {"model/parameters/effect_chain_addresses.cpp", true},       {"params/effects/effect_base_application.cpp", true},
         {"model/effects/stored_effect_chain_values.cpp", true},   {"model/effects/stored_effect_chain_boxes.cpp", false},
-        {"model/objects/effect_chain_model.cpp", false},          {"params/effects/stored_chain_modulation.cpp", false},
+        {"model/objects/chains_in_edit/effect_chain_model.cpp", false},          {"params/effects/stored_chain_modulation.cpp", false},
         {"params/effects/fx_modulation_labels.h", false},
     };
     for (const auto& [path, bytes] : readers) {

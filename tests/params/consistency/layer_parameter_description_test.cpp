@@ -15,7 +15,7 @@
 #include "midi/transfer/spool/layer_addresses.h"
 #include "midi/transport.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/layer_map.h"
+#include "model/objects/programs_in_edit/layer_map.h"
 #include "model/parameters/layer_block_map.h"
 #include "params/consistency/source_file.h"
 #include "params/program_tables_fixture.h"
@@ -276,7 +276,7 @@ TEST(LayerParameterDescriptionSources, HoldNoSecondCopyOfAFact) {
 
     // The address table and the layer map name no layer parameter by number.
     static const std::regex numbered(R"((?:one|consecutive)\((\d+),|\{(\d+), (?:\d+, ){0,6}\d+\})");
-    for (const std::string path : {"midi/transfer/spool/layer_addresses.cpp", "model/objects/layer_map.cpp"}) {
+    for (const std::string path : {"midi/transfer/spool/layer_addresses.cpp", "model/objects/programs_in_edit/layer_map.cpp"}) {
         const std::string text = source(path);
         for (auto it = std::sregex_iterator(text.begin(), text.end(), numbered); it != std::sregex_iterator(); ++it) {
             const std::string n = (*it)[1].matched ? (*it)[1].str() : (*it)[2].str();

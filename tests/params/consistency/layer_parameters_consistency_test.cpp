@@ -16,9 +16,9 @@
 #include "midi/transfer/sections/layer_sending.h"
 #include "midi/transfer/spool/layer_addresses.h"
 #include "midi/transport.h"
-#include "model/objects/dsp_modulation_tables.h"
-#include "model/objects/layer_map.h"
-#include "model/objects/layer_object.h"
+#include "model/objects/programs_in_edit/dsp_modulation_tables.h"
+#include "model/objects/programs_in_edit/layer_map.h"
+#include "model/objects/programs_in_edit/layer_object.h"
 #include "model/parameters/layer_block_map.h"
 #include "params/program_tables_fixture.h"
 

@@ -14,7 +14,7 @@
 
 #include "midi/transfer/spool/organ_addresses.h"
 #include "midi/transport.h"
-#include "model/objects/program_common_block.h"
+#include "model/objects/programs_in_edit/program_common_block.h"
 #include "params/consistency/source_file.h"
 #include "params/parameter_state.h"
 #include "params/program_tables_fixture.h"
@@ -140,7 +140,7 @@ TEST(OrganParameterDescriptionSources, HoldNoSecondCopyOfAFact) {
         {"params/labels/descriptor_picker_lists.cpp", R"(\b(?:k\w+|Param) ?=?= (?:18|25)\b)"},
         {"params/control/parameter_control_values.cpp", R"(Param == \d+)"},
         {"params/control/parameter_control_drawing.cpp", R"(case 7\d:|case 80:|xIndex >= 72)"},
-        {"model/objects/program_common_block.cpp", R"(\bn == \d+)"},
+        {"model/objects/programs_in_edit/program_common_block.cpp", R"(\bn == \d+)"},
         {"params/tables/value_tables/program/program_value_arrays.cpp", R"(DrawbarTop = \d+)"},
     };
     for (const Scan& scan : scans) {

@@ -18,9 +18,9 @@
 #include "midi/transfer/addresses/program_common_addresses.h"
 #include "midi/transport.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/program_banks.h"
-#include "model/objects/program_in_edit.h"
-#include "model/objects/stored_program.h"
+#include "model/objects/programs_in_edit/program_banks.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
+#include "model/objects/store/stored_program.h"
 #include "model/parameters/program_sections.h"
 #include "params/consistency/source_file.h"
 #include "params/tables/descriptions/described_common_rows.h"
@@ -273,7 +273,7 @@ TEST(ProgramCommonDescriptionSources, HoldNoSecondCopyOfAFact) {
     // by number: no table row, no case.
     static const std::regex tableRow(R"(\{(\d+), -?\d+)");
     static const std::regex caseLine(R"(case (\d+):)");
-    for (const std::string path : {"model/objects/program_common_block.cpp", "model/program/stored_program_parameters.cpp",
+    for (const std::string path : {"model/objects/programs_in_edit/program_common_block.cpp", "model/program/stored_program_parameters.cpp",
                                    "midi/transfer/addresses/program_common_addresses.cpp", "params/labels/layer_value_labels.cpp"}) {
         EXPECT_EQ(numbered(path, caseLine), std::vector<std::string>{}) << path;
         if (path != "params/labels/layer_value_labels.cpp") {

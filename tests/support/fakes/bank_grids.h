@@ -10,7 +10,7 @@
 #include "codec/object_kinds.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 
 namespace test_support {
 

@@ -19,8 +19,8 @@
 #include "editing/program/display/program_display.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/layer_summary_view.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/layer_summary_view.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "support/fakes/tile_listener.h"
 
 namespace test_support {

@@ -6,7 +6,7 @@
 
 #include "editors/program/common/layer_summary_edits.h"
 #include "model/core/change_hub.h"
-#include "model/objects/layer_summary_view.h"
+#include "model/objects/programs_in_edit/layer_summary_view.h"
 
 namespace test_support {
 

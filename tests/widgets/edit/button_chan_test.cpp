@@ -12,7 +12,7 @@
 #include <string>
 
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "widgets/edit/button_chan.h"
 #include "widgets/edit/channel_caption.h"
 #include "widgets/widget_events.h"

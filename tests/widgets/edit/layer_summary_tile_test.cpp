@@ -10,7 +10,7 @@
 
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "platform/data/byte_buffer.h"
 #include "widgets/edit/copy_layer_dialog_view.h"
 #include "widgets/edit/layer_summary_tile.h"

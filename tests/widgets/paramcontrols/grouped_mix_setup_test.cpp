@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "model/objects/edit_state.h"
-#include "model/objects/layer_object.h"
-#include "model/objects/program_banks.h"
+#include "model/objects/programs_in_edit/layer_object.h"
+#include "model/objects/programs_in_edit/program_banks.h"
 #include "params/tables/descriptions/grouped_control_looks.h"
 #include "params/tables/layer/grouped_mix_rules.h"
 #include "params/tables/layer/layer_parameter_catalogue.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "params/control/control_keys.h"
 #include "widgets/paramcontrols/shared/par_control_row_model.h"
 

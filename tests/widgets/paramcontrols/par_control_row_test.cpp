@@ -12,7 +12,7 @@
 
 #include "app/composition/run_doors.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "platform/events/timer.h"
 #include "widgets/paramcontrols/par_control_row.h"
 #include "widgets/pickers/picker_windows.h"

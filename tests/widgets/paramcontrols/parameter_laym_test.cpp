@@ -8,8 +8,8 @@
 
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/layer_object.h"
-#include "model/objects/program_banks.h"
+#include "model/objects/programs_in_edit/layer_object.h"
+#include "model/objects/programs_in_edit/program_banks.h"
 #include "params/tables/layer/layer_parameter_catalogue.h"
 #include "widgets/paramcontrols/parameter_lay.h"
 #include "widgets/paramcontrols/parameter_laym.h"

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "model/objects/stored_effect_chain.h"
+#include "model/objects/store/stored_effect_chain.h"
 #include "model/small_objects/small_objects.h"
 #include "model/small_objects/small_objects_song.h"
 

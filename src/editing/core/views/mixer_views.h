@@ -5,7 +5,7 @@
 // outside the mixer ever makes the window by asking.
 
 #include "model/core/change_hub.h"
-#include "model/objects/stored_object_follower.h"
+#include "model/objects/store/stored_object_follower.h"
 
 namespace Mix_Module {
 

@@ -9,8 +9,8 @@
 #include "midi/transfer/objects/write_checks.h"
 #include "midi/transfer/sections/virtual_parameter_sends.h"
 #include "midi/transfer/spool/edit_buffer_sends.h"
-#include "model/objects/object_store.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
+#include "model/objects/store/object_store.h"
 #include "model/parameters/program_sections.h"
 
 namespace InfoWindowSends {

@@ -15,8 +15,8 @@
 #include "model/core/change_hub.h"
 #include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/program_in_edit.h"
-#include "model/objects/stored_program.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
+#include "model/objects/store/stored_program.h"
 #include "platform/data/byte_buffer.h"
 #include "platform/dialogs/dialogs.h"
 

@@ -7,8 +7,8 @@
 #include "codec/decimal_text.h"
 #include "codec/object_kinds.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
-#include "model/objects/stored_program.h"
+#include "model/objects/store/object_store.h"
+#include "model/objects/store/stored_program.h"
 #include "model/parameters/program_common_description.h"
 
 namespace Property_Module {

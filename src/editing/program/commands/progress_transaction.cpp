@@ -16,10 +16,10 @@
 #include "midi/protocol/exchange/transfer_windows.h"
 #include "midi/transfer/spool/send_spool.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/layer_object.h"
-#include "model/objects/object_store.h"
-#include "model/objects/program_in_edit.h"
-#include "model/objects/stored_program.h"
+#include "model/objects/programs_in_edit/layer_object.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
+#include "model/objects/store/object_store.h"
+#include "model/objects/store/stored_program.h"
 
 namespace ProgressTransaction {
 

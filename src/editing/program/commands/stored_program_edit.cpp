@@ -8,10 +8,10 @@
 #include "midi/transfer/spool/organ_addresses.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/layer_summary_view.h"
-#include "model/objects/program_banks.h"
-#include "model/objects/program_in_edit.h"
-#include "model/objects/stored_program.h"
+#include "model/objects/programs_in_edit/layer_summary_view.h"
+#include "model/objects/programs_in_edit/program_banks.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
+#include "model/objects/store/stored_program.h"
 #include "model/views/receive_display.h"
 
 namespace ObjProgramEditing {

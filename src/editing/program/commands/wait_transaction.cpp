@@ -8,10 +8,10 @@
 #include "editing/layer/layer_dispatch.h"
 #include "files/data_folder/single_object_files.h"
 #include "model/core/change_hub.h"
+#include "model/objects/chains_in_edit/effect_chain_model.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/effect_chain_model.h"
-#include "model/objects/program_in_edit.h"
-#include "model/objects/stored_program.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
+#include "model/objects/store/stored_program.h"
 #include "params/tables/layer/layer_visibility_rules.h"
 
 namespace WaitTransaction {

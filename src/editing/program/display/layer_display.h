@@ -7,7 +7,7 @@
 //
 // The layer page listens while it is open: the current layer shown again is announced as a
 // Subject::LayerPageShown change, on which the page shows its display (LayerPageLcd), every control
-// and its algorithm cell; the summary tiles take the tile record of model/objects/layer_summary_view.h;
+// and its algorithm cell; the summary tiles take the tile record of model/objects/programs_in_edit/layer_summary_view.h;
 // last, the layer is announced as a Subject::LayerShown change, on which the rows of the layer
 // mixer and the layer table (editing/layer/layer_dispatch.h) show the layer and the layer maker
 // refreshes its controls. Rows show values without raising change events, so nothing is sent.

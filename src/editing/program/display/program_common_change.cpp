@@ -10,8 +10,8 @@
 #include "midi/transfer/sections/clock_win.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/program_banks.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/program_banks.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/parameters/program_common_description.h"
 #include "params/tables/value_tables/program/program_value_arrays.h"
 

@@ -16,7 +16,7 @@
 #include "platform/data/byte_buffer.h"
 #include "platform/dialogs/problem.h"
 
-#include "model/objects/layer_object.h"
+#include "model/objects/programs_in_edit/layer_object.h"
 #include "model/views/receive_display.h"
 
 class ZR5ProgClass;
@@ -40,7 +40,7 @@ void ChanName(int channel, const std::string& title);
 
 // The program common page, while open. It shows the program of a Subject::ProgramShown change when
 // CommonPageShows(channel): its LCD (ProgramLcd) and its common controls. The core only closes it.
-// Its layer summary is LayerSummary::View (model/objects/layer_summary_view.h).
+// Its layer summary is LayerSummary::View (model/objects/programs_in_edit/layer_summary_view.h).
 class CommonPage {
 public:
     virtual ~CommonPage() = default;

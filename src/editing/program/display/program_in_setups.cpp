@@ -6,7 +6,7 @@
 #include "codec/decimal_text.h"
 #include "codec/object_kinds.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/setup/stored_setup.h"
 
 namespace Property_Module {

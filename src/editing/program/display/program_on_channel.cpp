@@ -5,9 +5,9 @@
 #include "codec/object_kinds.h"
 #include "editing/core/state/editing_state.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
-#include "model/objects/program_in_edit.h"
-#include "model/objects/stored_program.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
+#include "model/objects/store/object_store.h"
+#include "model/objects/store/stored_program.h"
 #include "model/program/program_categories.h"
 #include "params/labels/bank_number_text.h"
 

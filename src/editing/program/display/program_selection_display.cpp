@@ -8,7 +8,7 @@
 #include "editing/program/display/program_on_channel.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/setup/stored_setup.h"
 #include "model/speech/speech_now.h"
 #include "params/labels/bank_number_text.h"

@@ -5,8 +5,8 @@
 #include "midi/protocol/views/parameter_monitor.h"
 #include "midi/transfer/spool/organ_addresses.h"
 #include "midi/transport.h"
-#include "model/objects/program_common_block.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/program_common_block.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/views/parameter_message_views.h"
 
 namespace ZR5ProgEditing {

@@ -10,7 +10,7 @@
 #include "midi/protocol/exchange/dump_requests.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/parameters/described_values.h"
 #include "model/parameters/domain_binding.h"
 #include "model/parameters/parameter_keys.h"

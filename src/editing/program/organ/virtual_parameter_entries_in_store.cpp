@@ -5,8 +5,8 @@
 
 #include "editing/program/organ/virtual_parameter_dispatch.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/program_banks.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/program_banks.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/parameters/described_values.h"
 #include "model/parameters/domain_binding.h"
 #include "model/parameters/parameter_keys.h"

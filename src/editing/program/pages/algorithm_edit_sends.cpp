@@ -7,7 +7,7 @@
 #include "midi/protocol/exchange/command_messages.h"
 #include "midi/protocol/exchange/dump_requests.h"
 #include "midi/transfer/spool/edit_buffer_sends.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 
 namespace AlgorithmEditSends {
 

@@ -4,7 +4,7 @@
 #include "midi/ports/midi_send.h"
 #include "midi/transfer/objects/write_checks.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 
 namespace Write_Module {
 

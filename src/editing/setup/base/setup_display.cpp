@@ -6,7 +6,7 @@
 #include "codec/object_kinds.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/program_banks.h"
+#include "model/objects/programs_in_edit/program_banks.h"
 #include "model/setup/setup_in_edit.h"
 #include "params/tables/value_tables/setup_values/setup_value_array.h"
 

@@ -1,7 +1,7 @@
 #include "editing/setup/base/setup_list_captions.h"
 
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/setup/stored_setup.h"
 
 namespace SetupListCaptions {

@@ -11,7 +11,7 @@
 #include "editing/setup/zone/zone_edit_menu.h"
 #include "midi/transfer/spool/edit_buffer_sends.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/setup/setup_effect_description.h"
 #include "model/setup/setup_in_edit.h"
 #include "model/setup/stored_setup.h"

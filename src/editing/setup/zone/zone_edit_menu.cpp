@@ -9,7 +9,7 @@
 #include "midi/transfer/sections/setup_in_edit_sends.h"
 #include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/setup/setup_in_edit.h"
 #include "model/setup/setup_parameter_description.h"
 #include "model/setup/stored_setup.h"

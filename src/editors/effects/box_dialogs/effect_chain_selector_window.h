@@ -21,7 +21,7 @@
 #include "editing/core/views/navigation_views.h"
 #include "editors/effects/choosers/effect_chain_selector_model.h"
 #include "model/core/change_hub.h"
-#include "model/objects/stored_object_follower.h"
+#include "model/objects/store/stored_object_follower.h"
 #include "widgets/grid/grid_host.h"
 #include "widgets/grid/object_grid_adapter.h"
 

@@ -4,8 +4,8 @@
 
 #include "editing/core/active_control.h"
 #include "editing/effects/effect_modulation_editing.h"
+#include "model/objects/chains_in_edit/effect_chain_model.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/effect_chain_model.h"
 #include "model/parameters/effect_parameter_description.h"
 #include "params/control/control_focus.h"
 #include "params/control/parameter_control.h"

@@ -7,7 +7,7 @@
 #include "editing/effects/box_operations.h"
 #include "editing/effects/effect_window_sends.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 
 namespace FXSelectPstIDModel {
 

@@ -2,10 +2,10 @@
 
 #include "editing/core/active_control.h"
 #include "editing/effects/effect_chain_editor_sends.h"
+#include "model/objects/chains_in_edit/effect_chain_model.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/effect_chain_model.h"
-#include "model/objects/effect_names.h"
-#include "model/objects/effect_preset_names.h"
+#include "model/objects/effect_names/effect_names.h"
+#include "model/objects/store/effect_preset_names.h"
 #include "params/control/control_focus.h"
 #include "params/control/parameter_control.h"
 #include "params/effects/effect_model_tables.h"

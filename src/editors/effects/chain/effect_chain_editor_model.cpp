@@ -6,8 +6,8 @@
 #include "editing/core/views/deferred_step_targets.h"
 #include "editing/effects/effect_chain_editor_sends.h"
 #include "model/core/change_hub.h"
+#include "model/objects/chains_in_edit/effect_chain_model.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/effect_chain_model.h"
 #include "params/effects/effect_base_application.h"
 #include "platform/dialogs/message_window.h"
 

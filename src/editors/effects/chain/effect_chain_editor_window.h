@@ -13,7 +13,7 @@
 #include "editing/effects/chain_editor_rack.h"
 #include "editing/effects/effect_chain_editor_sends.h"
 #include "editors/effects/chain/effect_chain_editor_model.h"
-#include "model/objects/effect_chain_model.h"
+#include "model/objects/chains_in_edit/effect_chain_model.h"
 #include "model/views/transaction_views.h"
 
 class AnswerStatusLabel;

@@ -9,7 +9,7 @@
 #include <QWidget>
 
 #include "editors/effects/chain/effect_box_panel_model.h"
-#include "model/objects/effect_chain_model.h"
+#include "model/objects/chains_in_edit/effect_chain_model.h"
 
 class Button_Class;
 class FXRackCon;

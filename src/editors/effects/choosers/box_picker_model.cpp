@@ -8,10 +8,10 @@
 #include "editing/effects/box_operations.h"
 #include "editing/effects/box_paste.h"
 #include "editing/effects/effect_chain_editor_sends.h"
+#include "model/objects/chains_in_edit/effect_chain_model.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/effect_chain_model.h"
-#include "model/objects/object_store.h"
-#include "model/objects/stored_effect_chain.h"
+#include "model/objects/store/object_store.h"
+#include "model/objects/store/stored_effect_chain.h"
 
 namespace BoxPickerModel {
 

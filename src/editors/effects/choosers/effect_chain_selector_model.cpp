@@ -10,8 +10,8 @@
 #include "editing/effects/effect_chain_sorting.h"
 #include "editing/program/commands/navigation_commands.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
-#include "model/objects/stored_effect_chain.h"
+#include "model/objects/store/object_store.h"
+#include "model/objects/store/stored_effect_chain.h"
 #include "model/parameters/program_common_description.h"
 
 namespace FXSelectModel {

@@ -10,7 +10,7 @@
 #include "editing/effects/effect_chain_choice.h"
 #include "editing/effects/effect_chain_editor_sends.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "platform/events/timer.h"
 
 namespace WriteChainDialog {

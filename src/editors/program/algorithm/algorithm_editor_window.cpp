@@ -16,7 +16,7 @@
 #include "editing/layer/dsp_dispatch.h"
 #include "editors/program/algorithm/algorithm_structure_faces.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/layer_object.h"
+#include "model/objects/programs_in_edit/layer_object.h"
 #include "params/control/control_keys.h"
 #include "platform/dialogs/problem.h"
 #include "widgets/algorithm/alg_cell.h"

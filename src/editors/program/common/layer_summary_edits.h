@@ -13,7 +13,7 @@
 #include "editing/layer/layer_values_in_store.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/layer_summary_view.h"
+#include "model/objects/programs_in_edit/layer_summary_view.h"
 #include "model/parameters/layer_parameter_description.h"
 #include "model/parameters/parameter_store.h"
 #include "params/text/value_lists.h"

@@ -10,7 +10,7 @@
 #include <array>
 
 #include "editors/program/common/program_common_page_model.h"
-#include "model/objects/layer_summary_view.h"
+#include "model/objects/programs_in_edit/layer_summary_view.h"
 #include "widgets/buttons/window_sizes.h"
 
 namespace LayerSummaryLayout {

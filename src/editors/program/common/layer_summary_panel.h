@@ -15,7 +15,7 @@
 
 #include "editors/program/common/layer_summary_layout.h"
 #include "model/core/change_hub.h"
-#include "model/objects/layer_summary_view.h"
+#include "model/objects/programs_in_edit/layer_summary_view.h"
 
 class ButtonLayerClass;
 class NoteIndClass;

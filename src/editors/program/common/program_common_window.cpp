@@ -13,7 +13,7 @@
 #include "model/core/change_hub.h"
 #include "model/core/window_views.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/layer_summary_view.h"
+#include "model/objects/programs_in_edit/layer_summary_view.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/buttons/window_sizes.h"
 #include "widgets/controls/panel_painting.h"

@@ -2,9 +2,9 @@
 
 #include "editing/layer/modulation_sources.h"
 #include "model/algorithm/modulation_destinations.h"
-#include "model/objects/dsp_modulation_tables.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/dsp_modulation_tables.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 
 namespace ProgramInfo {
 

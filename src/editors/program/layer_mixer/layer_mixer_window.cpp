@@ -21,7 +21,7 @@
 #include "editors/program/layer_mixer/layer_mixer_column_looks.h"
 #include "editors/program/layer_mixer/layer_table_model.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "params/control/parameter_domains.h"
 #include "params/labels/layer_value_menus.h"
 #include "params/tables/layer/layer_parameter_catalogue.h"

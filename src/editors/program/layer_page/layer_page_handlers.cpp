@@ -18,7 +18,7 @@
 #include "editors/program/layer_page/layer_page_model.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "params/parameter_state.h"
 #include "params/tables/descriptions/envelope_breakpoints.h"
 #include "params/tables/value_tables/program/layer_parameter_table.h"

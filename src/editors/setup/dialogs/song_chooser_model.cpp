@@ -4,7 +4,7 @@
 #include "editing/core/state/editing_state.h"
 #include "editors/setup/dialogs/setup_chooser_model.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "params/control/parameter_control.h"
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/setup_controls/setup_control_table.h"

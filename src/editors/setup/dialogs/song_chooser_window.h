@@ -15,7 +15,7 @@
 #include "editing/core/views/library_pane_state.h"
 #include "editors/setup/dialogs/song_chooser_model.h"
 #include "model/core/change_hub.h"
-#include "model/objects/stored_object_follower.h"
+#include "model/objects/store/stored_object_follower.h"
 #include "widgets/grid/grid_host.h"
 #include "widgets/grid/object_grid_adapter.h"
 

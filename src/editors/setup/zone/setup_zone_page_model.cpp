@@ -11,7 +11,7 @@
 #include "editors/setup/zone/setup_zone_page_calls.h"
 #include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "params/control/choosers.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"

@@ -6,7 +6,7 @@
 #include "codec/midi_codec.h"
 #include "codec/object_kinds.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/program/program_categories.h"
 #include "params/labels/bank_number_text.h"
 #include "params/text/key_names.h"

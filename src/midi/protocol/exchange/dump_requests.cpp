@@ -6,7 +6,7 @@
 #include "midi/protocol/exchange/object_messages.h"
 #include "midi/protocol/exchange/transfer_windows.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 
 namespace DumpReq_Module {
 

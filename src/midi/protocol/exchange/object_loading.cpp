@@ -12,7 +12,7 @@
 #include "midi/protocol/exchange/request_transaction.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 
 using platform::ByteBuffer;
 namespace OM = ObjectMessages;

@@ -13,7 +13,7 @@
 #include "midi/protocol/exchange/request_transaction.h"
 #include "midi/protocol/exchange/route_learning.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 
 using ObjectMessages::appendThreeGroups;
 using ObjectMessages::head;

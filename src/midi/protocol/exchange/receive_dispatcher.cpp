@@ -8,8 +8,8 @@
 #include "midi/protocol/exchange/dump_requests.h"
 #include "midi/protocol/exchange/protocol_state.h"
 #include "midi/protocol/exchange/receive_hooks.h"
+#include "model/objects/chains_in_edit/effect_chain_model.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/effect_chain_model.h"
 #include "platform/notices/notices.h"
 
 using platform::ByteBuffer;

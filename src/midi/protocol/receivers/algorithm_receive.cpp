@@ -10,11 +10,11 @@
 #include "midi/protocol/receivers/fifo_receivers.h"
 #include "midi/protocol/views/algorithm_views.h"
 #include "model/core/change_hub.h"
-#include "model/objects/dsp_modulation_tables.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/layer_object.h"
-#include "model/objects/object_store.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/dsp_modulation_tables.h"
+#include "model/objects/programs_in_edit/layer_object.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
+#include "model/objects/store/object_store.h"
 #include "params/dsp/dsp_function_captions.h"
 
 using platform::ByteBuffer;

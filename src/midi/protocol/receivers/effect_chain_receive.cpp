@@ -9,9 +9,9 @@
 #include "midi/protocol/exchange/effect_transfer_dialog.h"
 #include "midi/protocol/receivers/fifo_receivers.h"
 #include "model/core/change_hub.h"
+#include "model/objects/chains_in_edit/effect_chain_model.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/effect_chain_model.h"
-#include "model/objects/effect_preset_names.h"
+#include "model/objects/store/effect_preset_names.h"
 
 using platform::ByteBuffer;
 using platform::Outcome;

@@ -9,8 +9,8 @@
 #include "midi/protocol/receivers/fifo_receivers.h"
 #include "model/core/packed_payload.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/program_banks.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/program_banks.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/setup/setup_in_edit.h"
 #include "model/setup/setup_zone_layout.h"
 

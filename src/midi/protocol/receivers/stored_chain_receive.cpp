@@ -9,8 +9,8 @@
 #include "midi/protocol/exchange/receive_hooks.h"
 #include "midi/protocol/receivers/fifo_receivers.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
-#include "model/objects/stored_effect_chain.h"
+#include "model/objects/store/object_store.h"
+#include "model/objects/store/stored_effect_chain.h"
 
 using platform::ByteBuffer;
 using namespace RequestTransaction;

@@ -13,8 +13,8 @@
 #include "model/core/change_hub.h"
 #include "model/core/packed_payload.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
-#include "model/objects/stored_effect_chain.h"
+#include "model/objects/store/object_store.h"
+#include "model/objects/store/stored_effect_chain.h"
 #include "model/parameters/program_sections.h"
 #include "model/views/paste_source_view.h"
 

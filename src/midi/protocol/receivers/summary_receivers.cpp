@@ -19,8 +19,8 @@
 #include "midi/protocol/receivers/fifo_receivers.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/layer_summary_view.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/layer_summary_view.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/setup/setup_summary_values.h"
 #include "model/views/paste_source_view.h"
 

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "midi/protocol/exchange/effect_transfer_dialog.h"
+#include "model/objects/chains_in_edit/effect_chain_model.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/effect_chain_model.h"
 
 Subscription Listen(ModulationWindow& window) {
     return changeHub().subscribe({Subject::EffectChainModulation}, [&window](const Change&) { window.UpdateMeFM(); });

@@ -6,8 +6,8 @@
 #include "midi/protocol/exchange/nrpn_encoder.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/program_common_block.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/program_common_block.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/parameters/program_common_description.h"
 
 namespace NRPN_Module {

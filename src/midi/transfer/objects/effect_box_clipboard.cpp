@@ -14,8 +14,8 @@
 #include "midi/transfer/spool/edit_buffer_sends.h"
 #include "model/core/change_hub.h"
 #include "model/core/object_name_field.h"
+#include "model/objects/chains_in_edit/effect_chain_model.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/effect_chain_model.h"
 #include "model/parameters/effect_parameter_description.h"
 #include "model/views/transfer_window_views.h"
 

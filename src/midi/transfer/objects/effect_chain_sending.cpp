@@ -9,8 +9,8 @@
 #include "codec/sysex_frame.h"
 #include "midi/transfer/objects/write_checks.h"
 #include "midi/transfer/spool/send_spool.h"
-#include "model/objects/effect_chain_model.h"
-#include "model/objects/stored_effect_chain.h"
+#include "model/objects/chains_in_edit/effect_chain_model.h"
+#include "model/objects/store/stored_effect_chain.h"
 
 using platform::ByteBuffer;
 

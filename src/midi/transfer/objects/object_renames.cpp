@@ -10,9 +10,9 @@
 #include "midi/transfer/spool/edit_buffer_sends.h"
 #include "model/core/name_fields.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/layer_object.h"
-#include "model/objects/object_store.h"
-#include "model/objects/program_banks.h"
+#include "model/objects/programs_in_edit/layer_object.h"
+#include "model/objects/programs_in_edit/program_banks.h"
+#include "model/objects/store/object_store.h"
 #include "model/setup/setup_in_edit.h"
 
 using platform::ByteBuffer;

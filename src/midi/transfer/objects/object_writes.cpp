@@ -16,9 +16,9 @@
 #include "model/core/name_fields.h"
 #include "model/core/object_name_field.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/layer_object.h"
-#include "model/objects/object_store.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/layer_object.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
+#include "model/objects/store/object_store.h"
 #include "params/tables/value_tables/program/layer_parameter_table.h"
 
 using platform::ByteBuffer;

@@ -10,9 +10,9 @@
 #include "midi/transfer/spool/layer_addresses.h"
 #include "midi/transfer/spool/transfer_state.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/layer_map.h"
-#include "model/objects/layer_object.h"
-#include "model/objects/program_banks.h"
+#include "model/objects/programs_in_edit/layer_map.h"
+#include "model/objects/programs_in_edit/layer_object.h"
+#include "model/objects/programs_in_edit/program_banks.h"
 #include "model/parameters/layer_parameter_description.h"
 #include "params/dsp/dsp_block_parameters.h"
 

@@ -7,7 +7,7 @@
 #include "midi/transfer/sections/program_section_queue.h"
 #include "midi/transfer/sections/section_spooling.h"
 #include "midi/transfer/spool/send_spool.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/parameters/program_sections.h"
 
 namespace ProgramInEditSends {

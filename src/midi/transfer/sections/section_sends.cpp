@@ -15,9 +15,9 @@
 #include "midi/transfer/spool/edit_buffer_sends.h"
 #include "midi/transfer/spool/send_spool.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
-#include "model/objects/program_in_edit.h"
-#include "model/objects/stored_program.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
+#include "model/objects/store/object_store.h"
+#include "model/objects/store/stored_program.h"
 #include "model/setup/stored_setup.h"
 
 namespace SectionSends {

@@ -1,7 +1,7 @@
 #include "params/labels/pickers/layer_picker_lists.h"
 
 #include "model/objects/edit_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/parameters/layer_parameter_description.h"
 #include "params/control/parameter_domains.h"
 #include "params/effects/fx_modulation_labels.h"

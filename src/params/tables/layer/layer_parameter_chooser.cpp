@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "model/objects/edit_state.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/parameters/layer_parameter_description.h"
 #include "params/tables/layer/layer_parameter_catalogue.h"
 

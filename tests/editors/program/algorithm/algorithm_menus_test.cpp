@@ -12,7 +12,7 @@
 #include "files/banks/bank_files.h"
 #include "files/file_folder_fixture.h"
 #include "model/core/change_hub.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/views/transfer_window_views.h"
 #include "support/scripted_menus.h"
 

@@ -10,7 +10,7 @@
 
 #include "editors/program/layer_rows_window_fixture.h"
 #include "files/records/file_state.h"
-#include "model/objects/object_store.h"
+#include "model/objects/store/object_store.h"
 #include "model/stored_program_fixtures.h"
 #include "platform/dialogs/dialogs.h"
 #include "support/byte_literals.h"

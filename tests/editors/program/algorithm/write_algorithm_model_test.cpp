@@ -12,7 +12,7 @@
 #include "algorithm_windows_fixture.h"
 #include "codec/midi_codec.h"
 #include "editors/program/algorithm/write_algorithm_model.h"
-#include "model/objects/layer_object.h"
+#include "model/objects/programs_in_edit/layer_object.h"
 
 namespace write_algorithm_model_test {
 namespace {

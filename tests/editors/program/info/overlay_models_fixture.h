@@ -7,10 +7,10 @@
 
 #include <memory>
 
-#include "model/objects/dsp_modulation_tables.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/program_banks.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/dsp_modulation_tables.h"
+#include "model/objects/programs_in_edit/program_banks.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/program/info_page_holders.h"
 #include "platform/dialogs/dialogs.h"

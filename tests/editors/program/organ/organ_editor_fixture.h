@@ -6,7 +6,7 @@
 
 #include "../layer_panel_fixture.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/program_in_edit.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "params/tables/pages/program_layouts.h"
 #include "params/tables/value_tables/program/organ_mode_table.h"
 

@@ -1,0 +1,167 @@
+#include "model/objects/programs_in_edit/layer_object.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "codec/midi_codec.h"
+#include "codec/object_kinds.h"
+#include "model/core/name_fields.h"
+#include "model/objects/programs_in_edit/layer_block_codec.h"
+
+namespace {
+
+void checkLayer(int layer) {
+    if (layer < 0 || layer >= LayerIntClass::kLayerCount) {
+        throw std::out_of_range("layer " + std::to_string(layer) + " is outside 0..32");
+    }
+}
+
+void checkDecodable(const platform::ByteBuffer& block) {
+    if (block.size() < static_cast<std::size_t>(LayerIntClass::kDecodedSize)) {
+        throw std::length_error("layer block of " + std::to_string(block.size()) + " bytes is too short (" +
+                                std::to_string(LayerIntClass::kDecodedSize) + " needed)");
+    }
+}
+
+// The byte of a DSP slot value: a signed byte, or 128..255 as the byte's unsigned form (a control
+// source's code above 127 is sent that way and must be written back as the same byte); anything
+// else is held to a signed byte.
+std::uint8_t slotByte(int value) {
+    const int held = value >= 128 && value <= 255 ? value : std::clamp(value, -128, 127);
+    return static_cast<std::uint8_t>(held & 0xFF);
+}
+
+}  // namespace
+
+LayerIntClass::LayerIntClass(const LayerIntClass& other)
+    : ownRow_(other.DspRow(other.lastLayer_)), lastLayer_(other.lastLayer_) {
+    copyValuesFrom(other);
+}
+
+LayerIntClass& LayerIntClass::operator=(const LayerIntClass& other) {
+    if (this == &other) return *this;
+    const ModToVP_module::LayerDspRow row = other.DspRow(other.lastLayer_);
+    copyValuesFrom(other);
+    lastLayer_ = other.lastLayer_;
+    DspRow(lastLayer_) = row;
+    return *this;
+}
+
+void LayerIntClass::copyValuesFrom(const LayerIntClass& other) {
+    MLbL = other.MLbL;
+    DAT_L = other.DAT_L;
+    A = other.A;
+    NoIns = other.NoIns;
+    NoOuts = other.NoOuts;
+    AlgType = other.AlgType;
+    AP = other.AP;
+    ConnectIN = other.ConnectIN;
+    LayerTag = other.LayerTag;
+    L_VersionMj = other.L_VersionMj;
+    L_VersionMn = other.L_VersionMn;
+    Layer_Name = other.Layer_Name;
+}
+
+void LayerIntClass::Constructor() { MLbL = platform::ByteBuffer{}; }
+
+void LayerIntClass::Clear() {
+    static const LayerIntClass fresh;
+    copyValuesFrom(fresh);
+    ownRow_ = fresh.ownRow_;
+    lastLayer_ = fresh.lastLayer_;
+}
+
+void LayerIntClass::SetChannel(int channel) {
+    if (channel < 0 || channel >= ModToVP_module::kChannels) {
+        throw std::out_of_range("MIDI channel " + std::to_string(channel) + " is outside 0..15");
+    }
+    channel_ = channel;
+}
+
+void LayerIntClass::ClearChannel() {
+    if (!channel_) return;
+    ownRow_ = DspRow(lastLayer_);
+    channel_.reset();
+}
+
+ModToVP_module::LayerDspRow& LayerIntClass::DspRow(int layer) {
+    checkLayer(layer);
+    return channel_ ? ModToVP_module::Row(*channel_, layer) : ownRow_;
+}
+
+const ModToVP_module::LayerDspRow& LayerIntClass::DspRow(int layer) const {
+    checkLayer(layer);
+    return channel_ ? ModToVP_module::Row(*channel_, layer) : ownRow_;
+}
+
+void LayerIntClass::SETLayer(int layer, const platform::ByteBuffer& block) {
+    checkLayer(layer);
+    if (block.empty()) {
+        MLbL = platform::ByteBuffer{};
+        lastLayer_ = layer;
+        return;
+    }
+    checkDecodable(block);
+    layer_block_codec::Values values = DAT_L;
+    layer_block_codec::Decode(block, values);
+
+    MLbL = block;
+    lastLayer_ = layer;
+    // Fills the layer's DSP row: slots 0..10 and 13 signed, slot 14 the layout id of the function.
+    if (channel_) {
+        ModToVP_module::Set_MODS(*channel_, layer, MLbL);
+    } else {
+        ModToVP_module::Set_MODS(ownRow_, MLbL);
+    }
+    LayerTag = MLbL.u8(0);
+    L_VersionMj = MLbL.u8(14);
+    L_VersionMn = MLbL.u8(15);
+    DAT_L = values;
+}
+
+platform::ByteBuffer LayerIntClass::Block(int layer) const {
+    checkLayer(layer);
+    if (MLbL.empty()) return {};
+    checkDecodable(MLbL);
+    platform::ByteBuffer block = MLbL;
+    layer_block_codec::Encode(DAT_L, block);
+
+    const ModToVP_module::LayerDspRow& row = DspRow(layer);
+    for (int box = 0; box < ModToVP_module::kBoxes; ++box) {
+        const auto b = static_cast<std::size_t>(box);
+        const auto function = static_cast<std::size_t>(ModToVP_module::kFunctionByte[b]);
+        block.setU8(function, static_cast<std::uint8_t>(ModToVP_module::PackedFunctionByte(row, box)));
+        for (std::size_t slot = 0; slot < ModToVP_module::kBoxSlots; ++slot) {
+            if (slot == 11 || slot == 12 || slot == ModToVP_module::kFunctionSlot) continue;
+            block.setU8(function + 1 + slot, slotByte(row.Box[b][slot]));
+        }
+    }
+    block.setU8(0, static_cast<std::uint8_t>(std::clamp(LayerTag, 0, 255)));
+    return block;
+}
+
+platform::ByteBuffer& LayerIntClass::Collect_Layer(int layer) {
+    platform::ByteBuffer block = Block(layer);  // checks first: a refused layer changes nothing
+    if (MLbL.empty()) return MLbL;
+    lastLayer_ = layer;
+    ModToVP_module::LayerDspRow& row = DspRow(layer);
+    for (int box = 0; box < ModToVP_module::kBoxes; ++box)
+        row.FunctionByte[static_cast<std::size_t>(box)] = ModToVP_module::PackedFunctionByte(row, box);
+    MLbL = std::move(block);
+    return MLbL;
+}
+
+platform::ByteBuffer LayerIntClass::PackLayer(int layer) {
+    return MIDI_codec_Module::Data_Pack(Collect_Layer(layer));
+}
+
+bool LayerIntClass::RenameLayer(const std::string& name) {
+    if (MLbL.size() < static_cast<std::size_t>(kNameOffset + ObjectKinds::kNameLength)) return false;
+    std::string field = name;
+    MacModule::NameStrN(field, ObjectKinds::kNameLength);
+    MLbL.setStr(static_cast<std::size_t>(kNameOffset), field);
+    return true;
+}

@@ -1,0 +1,241 @@
+#include "model/objects/programs_in_edit/program_common_block.h"
+
+#include "codec/object_kinds.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
+#include "model/parameters/lfo_rate_coding.h"
+#include "model/parameters/organ_parameter_description.h"
+#include "model/parameters/program_common_description.h"
+#include "model/parameters/program_sections.h"
+
+namespace ProgramCommonBlock {
+
+namespace {
+
+using platform::ByteBuffer;
+namespace pc = program_common_parameters;
+using pc::Encoding;
+
+// The named fields of the program that hold a row's value, besides CMN_E for the effect ids.
+struct MemberRow {
+    int number;
+    int ZR5ProgClass::*field;
+};
+
+constexpr MemberRow kMembers[] = {
+    {pc::kMainCategory, &ZR5ProgClass::ProgramCatM}, {pc::kSubCategory, &ZR5ProgClass::ProgramCatS},
+    {pc::kVersionMajor, &ZR5ProgClass::P_VersionMj}, {pc::kVersionMinor, &ZR5ProgClass::P_VersionMn},
+    {pc::kLayerCount, &ZR5ProgClass::ProgramLayerNo}, {pc::kInsertFx, &ZR5ProgClass::ID_Insert},
+    {pc::kAux1Fx, &ZR5ProgClass::ID_Aux1},            {pc::kAux2Fx, &ZR5ProgClass::ID_Aux2},
+};
+
+int ZR5ProgClass::*memberOf(int number) {
+    for (const MemberRow& m : kMembers) {
+        if (m.number == number) return m.field;
+    }
+    return nullptr;
+}
+
+static_assert(std::tuple_size_v<CommonValues> == ZR5ProgClass::kCommonElements);
+
+constexpr bool isBitField(Encoding e) { return e == Encoding::Field || e == Encoding::InvertedField; }
+
+// ---- byte access that stays inside the block ---------------------------------------------------
+
+int byteAt(const ByteBuffer& block, int offset) {
+    return static_cast<std::size_t>(offset) < block.size() ? block.u8(static_cast<std::size_t>(offset)) : 0;
+}
+
+void setByte(ByteBuffer& block, int offset, int value) {
+    if (static_cast<std::size_t>(offset) < block.size()) {
+        block.setU8(static_cast<std::size_t>(offset), static_cast<std::uint8_t>(value & 0xFF));
+    }
+}
+
+int asSigned(int byte) { return byte > 127 ? byte - 256 : byte; }
+
+// ---- expansion ---------------------------------------------------------------------------------
+
+// The value a row's place holds.
+int expandedValue(const pc::BytePlace& b, const ByteBuffer& c) {
+    const int byte = byteAt(c, b.byte);
+    switch (b.encoding) {
+        case Encoding::Signed:
+        case Encoding::OutGain: return asSigned(byte);
+        case Encoding::LfoMinRate: return lfo_rate_coding::decodeCommonMinRate(byte);
+        case Encoding::LowBitOfByte: return byte % 2;
+        case Encoding::Word16: return 256 * byte + byteAt(c, b.secondByte);
+        case Encoding::Field: return (byte >> b.firstBit) & ((1 << b.width()) - 1);
+        case Encoding::InvertedField: return ((byte >> b.firstBit) & 1) == 0 ? 1 : 0;
+        default: return byte;  // Unsigned, NoneAble (255 stays 255), the members
+    }
+}
+
+// ---- collection --------------------------------------------------------------------------------
+
+void collectPair(ByteBuffer& c, int byte, int value) {
+    setByte(c, byte, value / 256);
+    setByte(c, byte + 1, value);  // value - 256 * (value div 256) keeps the same low 8 bits
+}
+
+void collectValue(const pc::BytePlace& b, int value, ByteBuffer& c) {
+    switch (b.encoding) {
+        case Encoding::Unsigned:
+        case Encoding::Signed:
+        case Encoding::Member:
+        case Encoding::LayerCount: setByte(c, b.byte, value); break;  // low 8 bits: +256 when negative
+        case Encoding::NoneAble:
+        case Encoding::LowBitOfByte: setByte(c, b.byte, value < 0 ? 255 : value); break;
+        case Encoding::LfoMinRate: setByte(c, b.byte, lfo_rate_coding::encodeCommonMinRate(value)); break;
+        case Encoding::OutGain:
+            setByte(c, b.secondByte, value < 0 ? 255 : 0);
+            setByte(c, b.byte, value);
+            break;
+        case Encoding::Word16: collectPair(c, b.byte, value); break;
+        case Encoding::Version:
+        case Encoding::Field:
+        case Encoding::InvertedField: break;  // read only; bit fields go with their byte
+    }
+}
+
+}  // namespace
+
+int ComposedByte(const ByteBuffer& block, const CommonValues& values, int byte) {
+    unsigned held = 0;
+    int sum = 0;
+    for (const pc::ProgramCommonParameter& p : pc::kProgramCommonParameters) {
+        if (p.block.byte != byte || !isBitField(p.block.encoding)) continue;
+        held |= p.block.mask();
+        const int value = values[static_cast<std::size_t>(p.number)];
+        const bool inverted = p.block.encoding == Encoding::InvertedField;
+        sum += (inverted ? (value != 1 ? 1 : 0) : value) * (1 << p.block.firstBit);
+    }
+    const int kept = byte == pc::kClearedSpareBitsByte ? 0 : static_cast<int>(~held & 0xFFu);
+    return (byteAt(block, byte) & kept) + sum;
+}
+
+namespace {
+
+// The bytes that hold bit fields, each once.
+bool firstFieldOfItsByte(const pc::ProgramCommonParameter& p) {
+    for (const pc::ProgramCommonParameter& q : pc::kProgramCommonParameters) {
+        if (&q == &p) return true;
+        if (isBitField(q.block.encoding) && q.block.byte == p.block.byte) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+OrganEdit OrganCoding(int n, int v) {
+    using organ_parameters::Encoding;
+    const organ_parameters::OrganParameter* p = organ_parameters::find(n);
+    const Encoding encoding = p != nullptr ? p->encoding : Encoding::None;
+    if (encoding == Encoding::InvertedSwitch) {  // on while the byte is 0
+        const std::uint8_t b = v == 0 ? 255 : 0;
+        return {b, b};
+    }
+    if (encoding == Encoding::Switch || encoding == Encoding::KeyClickSwitch) {
+        const std::uint8_t b = v == 1 ? 255 : 0;
+        return {b, b};
+    }
+    return {static_cast<std::uint8_t>(v & 0xFF), v};
+}
+
+}  // namespace ProgramCommonBlock
+
+using namespace ProgramCommonBlock;
+
+void ZR5ProgClass::SetCommonEXP() {
+    const ByteBuffer& c = DAT_C;
+    for (const pc::ProgramCommonParameter& p : pc::kProgramCommonParameters) {
+        if (!p.block.exists()) continue;
+        const int value = expandedValue(p.block, c);
+        int ZR5ProgClass::*field = memberOf(p.number);
+        if (field) this->*field = value;
+        if (!field || p.block.encoding == Encoding::Word16) commonElements_[static_cast<std::size_t>(p.number)] = value;
+    }
+    QH7on = byteAt(c, kOrganMarkerByte) == kOrganMarker;
+    GlobalsON = CMN_E[pc::kGlobals] != 0;
+}
+
+void ZR5ProgClass::CollectCommon() {
+    ByteBuffer& c = commonBlock_;
+    for (const pc::ProgramCommonParameter& p : pc::kProgramCommonParameters) {
+        if (!p.block.exists()) continue;
+        if (isBitField(p.block.encoding)) {
+            if (firstFieldOfItsByte(p)) setByte(c, p.block.byte, ComposedByte(c, CMN_E, p.block.byte));
+            continue;
+        }
+        int ZR5ProgClass::*field = memberOf(p.number);
+        // The effect ids go from CMN_E into their named fields; the other members are written as they are.
+        if (field && p.block.encoding == Encoding::Word16) this->*field = CMN_E[static_cast<std::size_t>(p.number)];
+        collectValue(p.block, field ? this->*field : CMN_E[static_cast<std::size_t>(p.number)], c);
+    }
+}
+
+void ZR5ProgClass::SetCommonElement(int n, int held) {
+    if (n < 0 || n >= kCommonElements) return;
+    commonElements_[static_cast<std::size_t>(n)] = held;
+    const pc::ProgramCommonParameter* p = pc::find(n);
+    if (p == nullptr || !p->block.exists()) return;
+    if (int ZR5ProgClass::*field = memberOf(n)) this->*field = held;
+    // The value's place in the block takes it too, as the block's collection would write it: a
+    // bit field with the other fields of its byte.
+    if (isBitField(p->block.encoding)) {
+        setByte(commonBlock_, p->block.byte, ComposedByte(DAT_C, CMN_E, p->block.byte));
+    } else {
+        collectValue(p->block, held, commonBlock_);
+    }
+}
+
+void ZR5ProgClass::CopyFrom_Common(const std::string& name, const ByteBuffer& block) {
+    pName = name.substr(0, name.find('\0'));
+    commonBlock_ = block;
+    SetCommonEXP();
+}
+
+platform::Outcome ZR5ProgClass::Unpack_Common(const ByteBuffer& section) {
+    using namespace ProgramSections;
+    const std::string field = section.str(0, std::min<std::size_t>(section.size(), ObjectKinds::kNameLength));
+    const ByteBuffer block = section.size() > ObjectKinds::kNameLength
+                                 ? UnpackPayload(section.mid(ObjectKinds::kNameLength, section.size() - ObjectKinds::kNameLength))
+                                 : ByteBuffer();
+    if (platform::Outcome taken = LongEnough(block, kCommonBlockLength, "program common section"); !taken) {
+        return taken;
+    }
+    pName = field.substr(0, field.find('\0'));
+    commonBlock_ = block;
+    SetCommonEXP();
+    return {};
+}
+
+ByteBuffer ZR5ProgClass::PackCommon() const {
+    using namespace ProgramSections;
+    std::string field = pName.substr(0, std::min<std::size_t>(pName.size(), ObjectKinds::kNameCharacters));
+    // The name travels as plain bytes inside SysEx: printable ASCII and NUL padding only.
+    for (char& ch : field) {
+        if (ch != '\0' && (ch < 0x20 || ch > 0x7E)) ch = '?';
+    }
+    field.resize(ObjectKinds::kNameLength, '\0');
+    ByteBuffer payload = ByteBuffer::fromString(field);
+    payload.append(PackPayload(DAT_C));
+    return payload;
+}
+
+platform::Outcome ZR5ProgClass::Unpack_QH7(const ByteBuffer& section) {
+    using namespace ProgramSections;
+    ByteBuffer block = UnpackPayload(section);
+    if (platform::Outcome taken = LongEnough(block, kOrganBlockLength, "organ-mode section"); !taken) return taken;
+    organBlock_ = std::move(block);
+    return {};
+}
+
+ByteBuffer ZR5ProgClass::PackQH7() const { return ProgramSections::PackPayload(DAT_K); }
+
+int ZR5ProgClass::SetQH7(int n, int v) {
+    const OrganEdit edit = OrganCoding(n, v);
+    if (n >= 0 && static_cast<std::size_t>(n) < DAT_K.size()) {
+        organBlock_.setU8(static_cast<std::size_t>(n), edit.stored);
+    }
+    return edit.sent;
+}
