@@ -11,6 +11,7 @@
 #include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/objects/store/stored_program.h"
 #include "model/parameters/layer_parameter_description.h"
+#include "model/parameters/lfo_rate_coding.h"
 #include "model/parameters/organ_parameter_description.h"
 #include "model/parameters/parameter_keys.h"
 #include "model/parameters/parameter_store.h"
@@ -184,13 +185,16 @@ Disagreement organValues(int channel, const ZR5ProgClass& program) {
 }
 
 // The bytes the simulated instrument keeps of the parameter changes it is sent: the common block's
-// pitch-bend range up (37), portamento rate (38), the monophonic and portamento bits of 36 and the
-// output gain (55; its sign byte, 54, is never read), and each layer's level (208).
+// pitch-bend range up (37), portamento rate (38), the monophonic and portamento bits of 36, the
+// output gain (55; its sign byte, 54, is never read) and the program-global LFO's minimum rate (72),
+// and each layer's level (208).
 struct KeptBits {
     std::size_t byte;
     int mask;
+    int (*value)(int byte) = nullptr;  // how the byte reads, where a byte beyond the range reads as its end
 };
-constexpr KeptBits kKeptCommon[] = {{36, 0x03}, {37, 0xFF}, {38, 0xFF}, {55, 0xFF}};
+constexpr KeptBits kKeptCommon[] = {
+    {36, 0x03}, {37, 0xFF}, {38, 0xFF}, {55, 0xFF}, {72, 0xFF, lfo_rate_coding::decodeCommonMinRate}};
 constexpr std::size_t kKeptLayerByte = 208;
 
 // A program with the common values and block of `program`, its values collected into the block.
@@ -216,8 +220,9 @@ Disagreement instrumentCopy(const ProgramBench& bench, int channel, const ZR5Pro
     const platform::ByteBuffer& common = scratch.DAT_C;
     const sim::Bytes theirs = held.common();
     for (const KeptBits& kept : kKeptCommon) {
-        const int mine = common.u8(kept.byte) & kept.mask;
-        const int instrument = theirs.u8(kept.byte) & kept.mask;
+        const auto read = [&kept](int byte) { return kept.value != nullptr ? kept.value(byte & kept.mask) : byte & kept.mask; };
+        const int mine = read(common.u8(kept.byte));
+        const int instrument = read(theirs.u8(kept.byte));
         if (mine != instrument)
             return at(channel, "common byte " + std::to_string(kept.byte) + ": the instrument holds " + differ(instrument, mine));
     }

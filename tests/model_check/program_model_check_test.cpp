@@ -116,7 +116,7 @@ TEST_F(ProgramModelCheck, TheSequencesFoundAgreeWithTheStore) {
         {"an effect chain chosen by its control reaches the id field the info window reads",
          {{"common edit", {0, 498, 0, 0}}},
          "channel 0 layer 0 parameter 108 = 0\n"},
-        {"a negative minimum rate of the program-global LFO is written as the layer's LFO writes it",
+        {"a negative minimum rate of the program-global LFO reads back as itself and goes into the common block as its low 8 bits, as the instrument keeps it",
          {{"common edit", {0, 981, 0, 0}}},
          "channel 0 layer 0 parameter 72 = -4\n"},
         {"a common edit sent as a parameter change is in the program file saved after it",

@@ -42,6 +42,7 @@ constexpr ModelledParameter kCommonParameters[] = {
     {1, 0, 24, 36, 0, 1},  // monophonic: bit 0 of the play-mode byte
     {1, 0, 25, 36, 1, 1},  // portamento: bit 1
     {1, 0, 20, 55, 0, 0xFF, true},  // output gain, in dB: signed, its sign in byte 54
+    {4, 0, 1, 72},         // the program-global LFO's minimum rate: its low 8 bits (-4 as 252)
 };
 
 // The layer parameters; the byte is one of the layer's 318.
