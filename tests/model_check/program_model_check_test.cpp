@@ -129,6 +129,21 @@ TEST_F(ProgramModelCheck, TheSequencesFoundAgreeWithTheStore) {
         {"a drawbar the instrument moves is taken into the entry that plays it, from which the program read again takes it",
          {{"program change", {0, 0, 0, 0}}, {"controller received", {0, 0, 0, 0}}},
          "channel 0 takes organ 0 of 1 layers\nchannel 0 controller 12 = 0 from the instrument\n"},
+        {"an effect chain id assigned to the program in edit is the store's value of its key too",
+         {{"chain assigned", {0, 0, 0, 0}}},
+         "channel 0 insert chain 0\n"},
+        {"a DSP block value set by its layer key is taken by the DSP domain and announced as its change",
+         {{"block value by layer key", {0, 0, 0, 0}}},
+         "channel 0 layer 0 block value 400 = -128 by its layer key\n"},
+        {"the info window's Send gives the program in edit the common block through the store",
+         {{"info window send", {0, 0, 0, 0}}},
+         "channel 0 takes \"Prog 0\" from the info window\n"},
+        {"a program taken into the store and the data folder loaded again are announced as stored objects",
+         {{"data folder", {0, 0, 0, 0}}},
+         "channel 0 stored as program 1025, the data folder saved and loaded\n"},
+        {"a minimum rate byte of 252..255 in a received common block reads back as -4..-1, as the instrument keeps it",
+         {{"section received", {0, 0, 0, 0}}},
+         "channel 0 receives the common block of program 0\n"},
     };
     for (const std::string& failure : model_check::keptCaseFailures(checker(), cases)) ADD_FAILURE() << failure;
 }

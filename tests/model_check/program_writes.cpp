@@ -71,7 +71,7 @@ std::string chainAssigned(const ProgramBench& bench, const Action& a) {
 }
 
 // A DSP block value set through the store by the layer key that names it (the key a layer page's
-// control of the block gives), within the store's range.
+// control of the block gives), within the range of the slot that holds it.
 std::string blockValueByLayerKey(const ProgramBench& bench, const Action& a) {
     const int channel = a.n[0] % kCheckedChannels;
     const ZR5ProgClass* program = programOn(channel);
@@ -80,10 +80,12 @@ std::string blockValueByLayerKey(const ProgramBench& bench, const Action& a) {
     const int element = layer_parameters::dspElement(a.n[1] % layer_parameters::kDspBlockCount,
                                                      a.n[1] / 4 % layer_parameters::kDspValueSlots);
     const Key key = parameter_keys::layerKey(channel, layer, element);
-    const std::optional<parameter_facts::Range> range = parameterStore().range(key);
+    if (!parameterStore().range(key)) return "no layer key of block value " + std::to_string(element);
+    // The value is one of the block's slot: of the range the DSP domain, which holds it, gives.
+    const std::optional<parameter_facts::Range> range = parameterStore().range(parameter_keys::dspKey(channel, layer, element));
     if (!range || range->max < range->min) return "no range";
     const int value = range->min + a.n[2] % (std::min(range->max, 255) - range->min + 1);
-    (void)parameterStore().set(key, value);
+    if (parameterStore().set(key, value) != parameter_store::Stored::Taken) return "block value " + std::to_string(element) + " refused";
     *bench.lastEdit = ProgramEdit{key, value, parameterStore().value(key)};
     bench.deliver();
     return on(channel) + " layer " + std::to_string(layer) + " block value " + std::to_string(element) + " = " +
