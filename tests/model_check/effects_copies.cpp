@@ -222,20 +222,14 @@ Disagreement modulationControlRanges() {
 // the first parameter at.
 Disagreement rackValues(int code, const FXChainClass& chain) {
     for (int b = 0; b < chain.NoOfBoxes(); ++b) {
-        const ByteBuffer segment = chain.BoxSegment(b);
-        if (segment.empty()) continue;
-        const ByteBuffer block = MIDI_codec_Module::Data_Unpack(segment);
-        if (block.size() < ep::kAlgorithmIdByte + 2) return "box " + std::to_string(b) + " is too short";
-        const std::optional<FX_Module::EffectNameEntry> entry = FX_Module::effectNameEntry(block.u16(ep::kAlgorithmIdByte));
-        if (!entry) continue;
-        auto at = static_cast<std::size_t>(ep::boxParameterByte(entry->parameterOffset));
-        for (int k = 0; k < entry->parameterCount && at + 3 <= block.size(); ++k, at += 2) {
-            const std::optional<int> stored = parameterStore().value(parameter_keys::rackKey(code, b, k));
-            const int read = ep::boxParameterValue(block.u16(at));
-            if (stored != read)
-                return "box " + std::to_string(b) + " parameter " + std::to_string(k) + ": the store " + differ(stored, read) +
-                       " in the box";
-        }
+        const ByteBuffer block = MIDI_codec_Module::Data_Unpack(chain.BoxSegment(b));
+        if (!block.empty() && block.size() < ep::kAlgorithmIdByte + 2) return "box " + std::to_string(b) + " is too short";
+    }
+    for (const RackPlace& place : rackPlaces(chain)) {
+        const std::optional<int> stored = parameterStore().value(parameter_keys::rackKey(code, place.box, place.index));
+        if (stored != place.value)
+            return "box " + std::to_string(place.box) + " parameter " + std::to_string(place.index) + ": the store " +
+                   differ(stored, place.value) + " in the box";
     }
     return std::nullopt;
 }
@@ -278,8 +272,27 @@ Disagreement editTaken() {
 
 }  // namespace
 
+std::vector<RackPlace> rackPlaces(const FXChainClass& chain) {
+    std::vector<RackPlace> places;
+    for (int b = 0; b < chain.NoOfBoxes(); ++b) {
+        const ByteBuffer segment = chain.BoxSegment(b);
+        if (segment.empty()) continue;
+        const ByteBuffer block = MIDI_codec_Module::Data_Unpack(segment);
+        if (block.size() < ep::kAlgorithmIdByte + 2) continue;
+        const std::optional<FX_Module::EffectNameEntry> entry = FX_Module::effectNameEntry(block.u16(ep::kAlgorithmIdByte));
+        if (!entry) continue;
+        auto at = static_cast<std::size_t>(ep::boxParameterByte(entry->parameterOffset));
+        for (int k = 0; k < entry->parameterCount && at + 3 <= block.size(); ++k, at += 2)
+            places.push_back({b, k, ep::boxParameterValue(block.u16(at))});
+    }
+    return places;
+}
+
 std::vector<Agreement> effectsAgreements(const EffectsBench& bench) {
     return {
+        // First: the chain models the later agreements read the blocks with announce their layout,
+        // which the rack would follow.
+        {"the chain editor's rack shows the store's values (each change announced)", [] { return shownRackDiffers(); }},
         {"an edit in the key's range is the value the store holds", [] { return editTaken(); }},
         {"the master block reads back as the store's master values", [] { return masterValues(); }},
         {"the master effects block reads back as the store's values", [] { return masterEffects(); }},

@@ -110,7 +110,12 @@ protected:
         return {[this] { deliver(); }, [this]() -> sim::SimulatedInstrument& { return instrument(); },
                 [this] { return readChainInEdit(); }, [this] { readMaster(); }, [] { return scratchFile(); }};
     }
-    Checker checker() { return Checker(world::effectsSteps(bench()), world::effectsAgreements(bench()), [this] { again(); }); }
+    Checker checker() {
+        return Checker(world::effectsSteps(bench()), world::effectsAgreements(bench()), [this] {
+            again();
+            world::followRackFromNow();
+        });
+    }
 
     test_support::RecordingLabel label;
     test_support::RecordingBar bar;
@@ -135,6 +140,9 @@ TEST_F(EffectsModelCheck, TheSequencesFoundAgreeWithTheStore) {
         {"a modulation row's Source takes the sources its control offers",
          {{"modulation edit", {1, 3, 30, 0}}},
          "modulation row 1 column 3, parameter 3 = 30\n"},
+        {"a rack edit of the chain in edit is announced under the chain's code, which the rack follows",
+         {{"rack edit", {0, 0, 0, 0}}},
+         "box 0 parameter 0 = 0\n"},
     };
     for (const std::string& failure : model_check::keptCaseFailures(checker(), cases)) ADD_FAILURE() << failure;
 }

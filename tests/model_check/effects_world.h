@@ -15,6 +15,8 @@
 #include "model_check/model_check.h"
 #include "support/simulated_instrument.h"
 
+class FXChainClass;
+
 namespace model_check::effects_world {
 
 // The program chains the sequences use: Aux 1, Aux 2 and Insert of the program in edit.
@@ -65,5 +67,21 @@ std::vector<StepKind> effectsSteps(const EffectsBench& bench);
 // from the chain's blocks, read back by the chain's decoders, the chain file's record against the
 // same segments, and the instrument's copy of the values it models.
 std::vector<Agreement> effectsAgreements(const EffectsBench& bench);
+
+// The rack values a chain's boxes hold (the box, the parameter's index, its value), read by the
+// chain's decoders from the segments a send derives.
+struct RackPlace {
+    int box;
+    int index;
+    int value;
+};
+std::vector<RackPlace> rackPlaces(const FXChainClass& chain);
+
+// What the chain editor's rack would show of the chain in edit (effects_views.cpp): each rack value
+// read from the store at the start and again only when the hub announces a change that names it,
+// as the rack repaints; followRackFromNow reads every value afresh (a run's fresh start), and
+// shownRackDiffers answers the first value of the chain in edit that the rack shows stale.
+void followRackFromNow();
+std::optional<std::string> shownRackDiffers();
 
 }  // namespace model_check::effects_world

@@ -294,7 +294,10 @@ std::optional<std::string> savedProgramDiffers(int channel, const ZR5ProgClass& 
 }
 
 std::vector<Agreement> programAgreements(const ProgramBench& bench) {
-    std::vector<Agreement> agreements = {
+    // What the windows would show first: the agreements after them read blocks back through the
+    // program's own readers, which would have to announce nothing for the views to stay as they are.
+    std::vector<Agreement> agreements = programViewAgreements(bench);
+    const std::vector<Agreement> copies = {
         {"the store's common values are the program's", [] { return overPrograms(commonValues); }},
         {"the common block reads back as the values", [] { return overPrograms(commonBlock); }},
         {"the layer blocks read back as the values", [] { return overPrograms(layerBlocks); }},
@@ -310,7 +313,7 @@ std::vector<Agreement> programAgreements(const ProgramBench& bench) {
         {"the instrument holds what the edits sent it",
          [bench] { return overPrograms([&](int c, const ZR5ProgClass& p) { return instrumentCopy(bench, c, p); }); }},
     };
-    for (Agreement& agreement : programViewAgreements(bench)) agreements.push_back(std::move(agreement));
+    agreements.insert(agreements.end(), copies.begin(), copies.end());
     return agreements;
 }
 
