@@ -294,6 +294,7 @@ std::vector<Agreement> effectsAgreements(const EffectsBench& bench) {
         // which the rack would follow.
         {"the chain editor's rack shows the store's values (each change announced)", [] { return shownRackDiffers(); }},
         {"an edit in the key's range is the value the store holds", [] { return editTaken(); }},
+        {"a value set for a chain not in edit leaves the chain in edit as it was", [] { return takeOtherChainTouched(); }},
         {"the master block reads back as the store's master values", [] { return masterValues(); }},
         {"the master effects block reads back as the store's values", [] { return masterEffects(); }},
         {"the instrument holds the master effects the edits sent it", [bench] { return instrumentMaster(bench); }},

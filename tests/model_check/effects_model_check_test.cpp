@@ -143,6 +143,9 @@ TEST_F(EffectsModelCheck, TheSequencesFoundAgreeWithTheStore) {
         {"a rack edit of the chain in edit is announced under the chain's code, which the rack follows",
          {{"rack edit", {0, 0, 0, 0}}},
          "box 0 parameter 0 = 0\n"},
+        {"a panel value set for a chain not in edit goes into that chain's base, not the panel of the chain in edit",
+         {{"panel of a chain not in edit", {0, 0, 7, 0}}},
+         "chain 33 (not in edit) panel byte 4 = 7\n"},
     };
     for (const std::string& failure : model_check::keptCaseFailures(checker(), cases)) ADD_FAILURE() << failure;
 }

@@ -55,6 +55,11 @@ std::optional<EditMade>& lastEdit() {
     return made;
 }
 
+std::optional<std::string>& otherChainTouched() {
+    static std::optional<std::string> touched;
+    return touched;
+}
+
 std::string edit(StSVirPRGCont* control, const Key& key, int n, int most, const EffectsBench& bench) {
     if (control == nullptr) return "no control";
     const std::optional<int> value = valueIn(key, n, most);
@@ -178,6 +183,30 @@ std::string chainChange(const EffectsBench& bench, const Action& a) {
     return what + (ended ? "" : " (the read did not end)");
 }
 
+// A panel value of a chain that is not the one in edit set through the store by its key, which names
+// the chain: the chain's own base takes it, the panels of the chain in edit keep theirs.
+std::string otherChainPanel(const EffectsBench& bench, const Action& a) {
+    const int chain = kFirstChain + (editState().Cur_Chain - kFirstChain + 1 + a.n[0] % (kChains - 1)) % kChains;
+    const ep::ChainParameter& p = ep::kChainParameters[static_cast<std::size_t>(a.n[1]) % ep::kChainParameters.size()];
+    const Key key = parameter_keys::panelKey(chain, p.cell());
+    const std::optional<int> value = valueIn(key, a.n[2], kMenuTop);
+    if (!value) return "chain " + std::to_string(chain) + " has no range for panel byte " + std::to_string(p.number);
+    const auto panelOfChainInEdit = [] {
+        std::vector<std::optional<int>> values;
+        for (const ep::ChainParameter& q : ep::kChainParameters)
+            values.push_back(parameterStore().value(parameter_keys::panelKey(editState().Cur_Chain, q.cell())));
+        return values;
+    };
+    const std::vector<std::optional<int>> before = panelOfChainInEdit();
+    if (parameterStore().set(key, *value) != parameter_store::Stored::Taken)
+        return "chain " + std::to_string(chain) + " panel byte " + std::to_string(p.number) + " refused";
+    lastEdit() = EditMade{key, *value, parameterStore().value(key)};
+    if (panelOfChainInEdit() != before) otherChainTouched() = "a panel value set for chain " + std::to_string(chain) +
+                                                              " changed the panel of the chain in edit";
+    bench.deliver();
+    return "chain " + std::to_string(chain) + " (not in edit) panel byte " + std::to_string(p.number) + " = " + std::to_string(*value);
+}
+
 // A box of the chain in edit copied by its box menu and pasted over another one (on line, through
 // the box transfer dialog), then the chain read again as its box panels ask for it.
 std::string boxCopyPaste(const EffectsBench& bench, const Action& a) {
@@ -220,6 +249,7 @@ std::string chainSaveLoad(const EffectsBench& bench, const Action& a) {
 }  // namespace
 
 std::optional<EditMade> takeLastEdit() { return std::exchange(lastEdit(), std::nullopt); }
+std::optional<std::string> takeOtherChainTouched() { return std::exchange(otherChainTouched(), std::nullopt); }
 
 // ---- the sample chains
 
@@ -301,6 +331,7 @@ std::vector<StepKind> effectsSteps(const EffectsBench& bench) {
         {"chain change", 2, [bench](const Action& a) { return chainChange(bench, a); }},
         {"box copy and paste", 1, [bench](const Action& a) { return boxCopyPaste(bench, a); }},
         {"chain saved and loaded", 1, [bench](const Action& a) { return chainSaveLoad(bench, a); }},
+        {"panel of a chain not in edit", 1, [bench](const Action& a) { return otherChainPanel(bench, a); }},
     };
 }
 

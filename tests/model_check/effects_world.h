@@ -48,6 +48,8 @@ struct EditMade {
     std::optional<int> held;
 };
 std::optional<EditMade> takeLastEdit();
+// What a value set for a chain not in edit changed of the chain in edit, until an agreement takes it.
+std::optional<std::string> takeOtherChainTouched();
 
 // What the steps need of the test that runs them.
 struct EffectsBench {
