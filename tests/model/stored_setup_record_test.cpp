@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "codec/decimal_text.h"
@@ -66,6 +67,39 @@ TEST_F(StoredSetupRecord, BlockFormReadsBackEqualInAnyOrder) {
         EXPECT_EQ(read.DATA, written.DATA);
     }
     EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// A section's packed bytes (7-bit, as an instrument's data can be) may spell a tag: each section is
+// read to its own end, so the bytes are its own and no other section is taken from them, in any
+// order of the sections. A zone spelling the effects' start tag keeps its bytes and the effects come
+// from their own section; a base spelling its own end tag is read whole, first or last.
+TEST_F(StoredSetupRecord, ASectionWhoseBytesSpellATagIsReadAsItselfInAnyOrder) {
+    const ObjSetupClass written = setupOf(wholeSetup());
+    const auto spelling = [](std::string packed, std::string_view tag) {
+        packed.replace(packed.size() - 1 - tag.size() - 2, tag.size(), tag);  // just before the F7
+        return packed;
+    };
+    const std::string base = spelling(written.EXPORT_Base().toString(), "<Set**BASE");
+    const std::string zone = spelling(written.EXPORT_Zone(1).toString(), "Set****FX>");
+    const std::string effects = "Set****FX>" + written.EXPORT_FXData().toString() + "<Set****FX";
+    const std::string baseSection = "Set**BASE>" + base + "<Set**BASE";
+    std::string zones;
+    for (int z = 0; z < 3; ++z) {
+        zones += "Set**Zone>" + zoneDigits(z) + (z == 1 ? zone : written.EXPORT_Zone(z).toString()) + "<Set**Zone" + zoneDigits(z);
+    }
+    const std::vector<std::string> orders = {baseSection + effects + zones, baseSection + zones + effects,
+                                             zones + effects + baseSection, effects + zones + baseSection};
+    ObjSetupClass first;
+    ASSERT_TRUE(first.U_Format_STP(ByteBuffer::fromString(orders[0])));
+    EXPECT_EQ(first.EXPORT_Base().toString(), base);
+    EXPECT_EQ(first.EXPORT_Zone(1).toString(), zone);
+    EXPECT_EQ(first.EXPORT_FXData(), written.EXPORT_FXData());
+    for (std::size_t k = 1; k < orders.size(); ++k) {
+        SCOPED_TRACE(k);
+        ObjSetupClass read;
+        ASSERT_TRUE(read.U_Format_STP(ByteBuffer::fromString(orders[k])));
+        EXPECT_EQ(read.DATA, first.DATA);
+    }
 }
 
 // The record's bytes would end at the first copy of the inner end tag, so such a setup is not

@@ -15,7 +15,7 @@
 #include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/objects/store/stored_program.h"
 #include "model/parameters/program_sections.h"
-#include "model/program/block_form_sections.h"
+#include "codec/block_form_sections.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
 #include "model/objects/store/stored_program.h"
-#include "model/program/block_form_sections.h"
+#include "codec/block_form_sections.h"
 
 namespace {
 

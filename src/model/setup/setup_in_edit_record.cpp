@@ -4,10 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "codec/codec_state.h"
+#include "codec/block_form_sections.h"
 #include "codec/decimal_text.h"
 #include "codec/record_tags.h"
-#include "codec/tagged_records.h"
 #include "model/setup/setup_in_edit.h"
 
 using platform::ByteBuffer;
@@ -42,22 +41,23 @@ std::optional<std::string> ZR5SetupClass::Format_STP(int id) {
 }
 
 // The record is read into a copy, which replaces the setup only when every part it holds was taken.
+// Its sections are found by walking the record, each read to its own end (BlockFormSections), so
+// that bytes spelling a tag are read as the section's own.
 Taken ZR5SetupClass::U_Format_STP(const ByteBuffer& record) {
-    const std::string text = record.toString();
-    const std::string base = ZR5_File_Module::GET_DATA_FROM_FILE(kBaseStart, kBaseEnd, text);
+    const BlockFormSections sections(record.toString(), BlockFormSections::setupKinds());
+    const std::string& base = sections.section(RecordTags::kSetupBase);
     if (base.empty()) return Taken::refused(platform::Outcome::failed("The setup record holds no base data."));
     ZR5SetupClass work = *this;
     Taken taken = work.Unpack_Base(ByteBuffer::fromString(base));
     if (!taken) return taken;
-    codecState().PosInString = 0;
     for (int z = 0; z < work.NoOfZones; ++z) {
-        const std::string zone = ZR5_File_Module::GET_DATA_FROM_FILE_fast(zoneTag(kZoneStart, z), zoneTag(kZoneEnd, z), text);
+        const std::string& zone = sections.numbered(RecordTags::kSetupZone, z);
         if (zone.empty()) continue;
         if (platform::Outcome zoneTaken = work.Unpack_Zone(z, ByteBuffer::fromString(zone)); !zoneTaken) {
             return Taken::refused(zoneTaken);
         }
     }
-    const std::string effects = ZR5_File_Module::GET_DATA_FROM_FILE(kEffectsStart, kEffectsEnd, text);
+    const std::string& effects = sections.section(RecordTags::kSetupEffects);
     if (!effects.empty()) {
         if (platform::Outcome effectsTaken = work.Unpack_FX(ByteBuffer::fromString(effects)); !effectsTaken) {
             return Taken::refused(effectsTaken);

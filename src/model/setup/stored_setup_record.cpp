@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "codec/block_form_sections.h"
 #include "codec/decimal_text.h"
 #include "codec/object_kinds.h"
 #include "codec/record_tags.h"
 #include "codec/record_text.h"
-#include "codec/tagged_records.h"
 #include "model/setup/stored_setup.h"
 
 namespace {
@@ -17,12 +17,6 @@ namespace {
 using platform::ByteBuffer;
 constexpr std::string_view kInnerStart = RecordTags::kSetupBytes.start;
 constexpr std::string_view kInnerEnd = RecordTags::kSetupBytes.end;
-
-using RecordTags::zoneTag;
-
-std::string section(std::string_view start, std::string_view end, const std::string& text) {
-    return ZR5_File_Module::GET_DATA_FROM_FILE(start, end, text);
-}
 
 }  // namespace
 
@@ -44,11 +38,14 @@ void ObjSetupClass::AppendRecord(std::string& text, int id) const {
                                     digits});
 }
 
-// Rebuilds the setup from packed sections on a fresh block of name, base and effects. Each zone
+// Rebuilds the setup from packed sections on a fresh block of name, base and effects. The sections
+// are found by walking the record, each read to its own end (BlockFormSections), so that a name or
+// a zone whose bytes spell a tag is read as itself and not taken for another section. Each zone
 // that the record holds is appended at the length its own pad types and key triggers give, and the
 // zone count rises with each zone appended (at most 16), so count and zones stay in step.
 Taken ObjSetupClass::readBlockForm(const std::string& text) {
-    const ByteBuffer base = ByteBuffer::fromString(section(RecordTags::kSetupBase.start, RecordTags::kSetupBase.end, text));
+    const BlockFormSections sections(text, BlockFormSections::setupKinds());
+    const ByteBuffer base = ByteBuffer::fromString(sections.section(RecordTags::kSetupBase));
     const std::optional<ByteBuffer> baseBlock = unpackBase(base);
     if (!baseBlock) return Taken::refused();
     ObjSetupClass work;
@@ -57,7 +54,7 @@ Taken ObjSetupClass::readBlockForm(const std::string& text) {
     work.Stamp_Version_FXData();
     if (!work.UNPACK_Base(base)) return Taken::refused();
 
-    const std::string effects = section(RecordTags::kSetupEffects.start, RecordTags::kSetupEffects.end, text);
+    const std::string& effects = sections.section(RecordTags::kSetupEffects);
     if (!effects.empty() && !work.UNPACK_FX(ByteBuffer::fromString(effects))) return Taken::refused();
 
     const int named = baseBlock->u8(kBaseLength - 1);
@@ -67,7 +64,7 @@ Taken ObjSetupClass::readBlockForm(const std::string& text) {
                                         " zones; only the first " + std::to_string(ObjectKinds::kZones) + " were read.");
     }
     for (int z = 0; z < std::min(named, ObjectKinds::kZones); ++z) {
-        const std::string packed = section(zoneTag(RecordTags::kSetupZone.start, z), zoneTag(RecordTags::kSetupZone.end, z), text);
+        const std::string& packed = sections.numbered(RecordTags::kSetupZone, z);
         if (packed.empty()) continue;
         if (!work.IMPORT_Zone(work.FUN_Zone_Count(), ByteBuffer::fromString(packed))) return Taken::refused();
     }

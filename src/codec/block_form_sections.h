@@ -1,0 +1,55 @@
+#pragma once
+// The sections of a record in the older block form: a program's (common, organ mode, the layers,
+// info pages, table, arpeggiator, pad) or a Multi's (base, effects, the zones). The record is
+// walked section by section from its first section on, each read to its own end: a section's bytes
+// (the plain name in front of a program's common block, packed bytes of any 7-bit text) may spell
+// a tag, which must neither end the section there nor be taken for another section. The sections
+// may stand in any order; bytes between them that begin no section are passed over to the next
+// start tag.
+//
+// The walk takes time that grows with the record's length times its logarithm, whatever its shape
+// (start tags without end tags, many F7 bytes): every tag and F7 is found once, before the walk.
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "codec/record_tags.h"
+
+// A kind of section: its tags, the plain bytes in front of its packed ones, and whether its tags
+// carry a number of RecordTags::kZoneDigits digits (a layer's, a zone's).
+struct BlockFormKind {
+    const RecordTags::TagPair* tags;
+    std::size_t plain;
+    bool numbered;
+};
+
+class BlockFormSections {
+public:
+    // A program's record.
+    explicit BlockFormSections(std::string_view record);
+    BlockFormSections(std::string_view record, std::span<const BlockFormKind> kinds);
+
+    // The sections of a program's record and of a Multi's.
+    static std::span<const BlockFormKind> programKinds();
+    static std::span<const BlockFormKind> setupKinds();
+
+    // The common section: the name field, then the packed block. Empty when the record has none.
+    const std::string& common() const { return section(RecordTags::kProgramCommon.start); }
+    // The section of layer n (its tags carry the number).
+    const std::string& layer(int n) const { return numbered(RecordTags::kProgramLayer, n); }
+    // The first section of a kind; empty when the record has none.
+    const std::string& section(const RecordTags::TagPair& tags) const { return section(tags.start); }
+    // The first section of a numbered kind with number n.
+    const std::string& numbered(const RecordTags::TagPair& tags, int n) const;
+
+private:
+    struct Section {
+        std::string start;  // its start tag, a numbered one's with its number
+        std::string bytes;
+    };
+    const std::string& section(std::string_view start) const;
+    std::vector<Section> sections_;
+};
