@@ -114,6 +114,7 @@ BlockFormSections::BlockFormSections(std::string_view record) : BlockFormSection
 BlockFormSections::BlockFormSections(std::string_view record, std::span<const BlockFormKind> kinds) {
     const RecordIndex index(record, kinds);
     std::size_t at = 0;
+    std::size_t placed = 0;
     while (at < record.size()) {
         // The next place a start tag stands; the first kind whose tag (and number) stands there.
         std::size_t next = npos;
@@ -140,8 +141,10 @@ BlockFormSections::BlockFormSections(std::string_view record, std::span<const Bl
             continue;
         }
         sections_.push_back({std::move(start), std::string(record.substr(body, stop - body))});
+        placed += stop + end.size() - next;
         at = stop + end.size();
     }
+    unplaced_ = record.size() - placed;
 }
 
 const std::string& BlockFormSections::numbered(const RecordTags::TagPair& tags, int n) const {

@@ -5,7 +5,7 @@
 // (the plain name in front of a program's common block, packed bytes of any 7-bit text) may spell
 // a tag, which must neither end the section there nor be taken for another section. The sections
 // may stand in any order; bytes between them that begin no section are passed over to the next
-// start tag.
+// start tag, and counted (allPlaced).
 //
 // The walk takes time that grows with the record's length times its logarithm, whatever its shape
 // (start tags without end tags, many F7 bytes): every tag and F7 is found once, before the walk.
@@ -44,6 +44,10 @@ public:
     const std::string& section(const RecordTags::TagPair& tags) const { return section(tags.start); }
     // The first section of a numbered kind with number n.
     const std::string& numbered(const RecordTags::TagPair& tags, int n) const;
+    // Whether every byte of the record lies in a section, its tags included: bytes in front of,
+    // between or behind the sections (a start tag that never ends among them) belong to no part of
+    // the object, and a record that holds them cannot be written again as it was read.
+    bool allPlaced() const { return unplaced_ == 0; }
 
 private:
     struct Section {
@@ -52,4 +56,5 @@ private:
     };
     const std::string& section(std::string_view start) const;
     std::vector<Section> sections_;
+    std::size_t unplaced_ = 0;
 };

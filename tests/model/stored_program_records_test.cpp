@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "codec/midi_codec.h"
+#include "codec/record_tags.h"
 #include "codec/tagged_records.h"
 #include "model/objects/store/stored_program.h"
 #include "stored_program_fixtures.h"
@@ -88,6 +91,45 @@ TEST_F(StoredProgramRecords, BlockFormRebuildsTheProgramOnTheTemplate) {
     stampedInfo.setU8(source.OF_Info(), 1);
     stampedInfo.setU8(source.OF_Info() + 1, 2);
     EXPECT_EQ(p.DATA, stampedInfo);
+}
+
+// The record is told apart by its structure: the byte form starts with its inner tag. A block-form
+// record whose layer bytes spell that tag (7-bit packed bytes can) is read as the block form, its
+// layer whole; a record with bytes outside every section (in front of, between or behind them, a
+// byte block behind the sections among them) is damaged, and the program keeps its bytes.
+TEST_F(StoredProgramRecords, ABlockFormRecordIsReadByItsStructureAndEveryByteIsPlaced) {
+    store->Program[999].CopyFrom(wholeProgram({.name = "Factory", .layers = 4, .seed = 9}));
+    const ObjProgramClass source = programOf(wholeProgram({.name = "Record", .layers = 3, .seed = 2}));
+    const std::string clean = blockForm(source);
+    ObjProgramClass reference;
+    ASSERT_TRUE(reference.U_Format_PRG(ByteBuffer::fromString(clean)));
+
+    std::string layer = source.EXPORT_Layer(1).toString();
+    const std::string_view innerTag = RecordTags::kProgramBytes.start;
+    layer.replace(layer.size() - 1 - innerTag.size() - 2, innerTag.size(), innerTag);  // just before the F7
+    const std::string oldLayer = "Layer*Dat>001" + source.EXPORT_Layer(1).toString() + "<Layer*Dat001";
+    std::string spelling = clean;
+    spelling.replace(spelling.find(oldLayer), oldLayer.size(), "Layer*Dat>001" + layer + "<Layer*Dat001");
+    ObjProgramClass spelled;
+    ASSERT_TRUE(spelled.U_Format_PRG(ByteBuffer::fromString(spelling)));
+    EXPECT_EQ(spelled.EXPORT_Layer(1).toString(), layer);
+    EXPECT_EQ(spelled.EXPORT_Layer(0), reference.EXPORT_Layer(0));
+
+    const std::string stray(26, 's');
+    const std::size_t between = clean.find("Layer*Dat>000");
+    const std::string bytes = source.DATA.toString();
+    const std::pair<const char*, std::string> damaged[] = {
+        {"in front", stray + clean},
+        {"between", clean.substr(0, between) + stray + clean.substr(between)},
+        {"behind", clean + stray},
+        {"a byte block behind", clean + std::string(innerTag) + bytes + std::string(RecordTags::kProgramBytes.end)},
+    };
+    for (const auto& [what, text] : damaged) {
+        SCOPED_TRACE(what);
+        ObjProgramClass p = programOf(ByteBuffer::fromString("kept"));
+        EXPECT_FALSE(p.U_Format_PRG(ByteBuffer::fromString(text)));
+        EXPECT_EQ(p.DATA.toString(), "kept");
+    }
 }
 
 TEST_F(StoredProgramRecords, BlockFormOfNoLayersOrTooManyLayers) {

@@ -102,6 +102,20 @@ TEST_F(StoredSetupRecord, ASectionWhoseBytesSpellATagIsReadAsItselfInAnyOrder) {
     }
 }
 
+// Bytes outside every section of a block-form Multi, in front of, between or behind them, belong to
+// no part of it: the record is damaged and the setup keeps its bytes.
+TEST_F(StoredSetupRecord, ABlockFormRecordWithBytesOutsideItsSectionsIsRefused) {
+    const ObjSetupClass written = setupOf(wholeSetup());
+    const std::string clean = blockForm(written, {0, 1, 2});
+    const std::string stray(26, 's');
+    const std::size_t between = clean.find("Set**Zone>001");
+    for (const std::string& text : {stray + clean, clean.substr(0, between) + stray + clean.substr(between), clean + stray}) {
+        ObjSetupClass read = setupOf(ByteBuffer::fromString("kept"));
+        EXPECT_FALSE(read.U_Format_STP(ByteBuffer::fromString(text)));
+        EXPECT_EQ(read.DATA.toString(), "kept");
+    }
+}
+
 // The record's bytes would end at the first copy of the inner end tag, so such a setup is not
 // written at all; the writer of the data file tells the user.
 TEST_F(StoredSetupRecord, DataHoldingTheEndTagIsNotWritten) {

@@ -33,21 +33,10 @@ bool holdsNoProgram(std::string_view text) {
            text.ends_with(inner.end);
 }
 
-// Where the bytes of the byte form begin: the first inner start tag that does not lie in the
-// common part of a block form, whose plain name may hold that tag. npos: the block form. A common
-// part matters only when it starts before that tag, so it is looked for only there, never in the
-// program's bytes.
-std::size_t byteFormAt(std::string_view text) {
-    constexpr auto npos = std::string_view::npos;
-    const std::size_t at = text.find(RecordTags::kProgramBytes.start);
-    if (at == npos) return at;
-    const std::string_view commonTag = RecordTags::kProgramCommon.start;
-    const std::size_t common = text.substr(0, at + commonTag.size() - 1).find(commonTag);
-    if (common == npos || at < common) return at;
-    const std::size_t commonEnd = text.find(RecordTags::kProgramCommon.end, common);
-    if (commonEnd == npos || at > commonEnd) return at;
-    return text.find(RecordTags::kProgramBytes.start, commonEnd);
-}
+// Whether a record is in the byte form: its inner tags and the program's bytes between them, by its
+// structure (it starts with the inner start tag), not by a search of its text, whose sections'
+// bytes may spell any tag. Every other record is read as the block form.
+bool byteForm(std::string_view text) { return text.starts_with(RecordTags::kProgramBytes.start); }
 
 ByteBuffer unpacked(const std::string& packed) { return PackedPayload::unpack(ByteBuffer::fromString(packed)); }
 
@@ -111,12 +100,7 @@ bool ObjProgramClass::U_Format_PRG(const ByteBuffer& record) {
 bool ObjProgramClass::U_Format_PRG(std::string_view record) {
     const std::string_view text = RecordText::insideRecord(record, RecordTags::kProgram.start, RecordTags::kProgram.end);
     if (holdsNoProgram(text)) return true;
-    const std::size_t bytes = byteFormAt(text);
-    if (bytes == std::string_view::npos) return readBlockForm(std::string(text));
-    // Bytes before the inner block (block-form sections among them) belong to no part of the
-    // program and would be lost when its record is written again: the record is damaged.
-    if (bytes != 0) return false;
-    return readByteForm(text);
+    return byteForm(text) ? readByteForm(text) : readBlockForm(std::string(text));
 }
 
 // The record is the inner tags and the bytes between them, so a program whose own bytes hold the
@@ -136,6 +120,9 @@ bool ObjProgramClass::readByteForm(std::string_view text) {
 // section keeps that copy (the template's layer 0 for layer 0).
 bool ObjProgramClass::readBlockForm(const std::string& text) {
     BlockFormSections sections(text);
+    // Bytes outside every section (an inner byte block behind the sections among them) belong to no
+    // part of the program and would be lost when its record is written again: the record is damaged.
+    if (!sections.allPlaced()) return false;
     const std::string& common = sections.common();
     if (common.size() < kLeastCommonSection) return false;
     ObjProgramClass work = oneLayerTemplate();
@@ -171,7 +158,7 @@ bool ObjProgramClass::readBlockForm(const std::string& text) {
 
 bool ObjProgramClass::U_Format_PRG_Old(const ByteBuffer& record) {
     const std::string text = record.toString();
-    if (byteFormAt(text) != std::string::npos) return true;
+    if (byteForm(text)) return true;
     BlockFormSections sections(text);
     const std::string& common = sections.common();
     if (common.size() < kLeastCommonSection) return false;

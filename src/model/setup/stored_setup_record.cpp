@@ -45,6 +45,9 @@ void ObjSetupClass::AppendRecord(std::string& text, int id) const {
 // zone count rises with each zone appended (at most 16), so count and zones stay in step.
 Taken ObjSetupClass::readBlockForm(const std::string& text) {
     const BlockFormSections sections(text, BlockFormSections::setupKinds());
+    // Bytes outside every section belong to no part of the Multi and would be lost when its record
+    // is written again: the record is damaged, and the file that holds it is kept as it is.
+    if (!sections.allPlaced()) return Taken::refused();
     const ByteBuffer base = ByteBuffer::fromString(sections.section(RecordTags::kSetupBase));
     const std::optional<ByteBuffer> baseBlock = unpackBase(base);
     if (!baseBlock) return Taken::refused();
