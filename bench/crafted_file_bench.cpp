@@ -1,18 +1,24 @@
 // Time to read crafted files of each kind that the program opens: texts full of start tags whose
 // end tags never come. Each reader must stay linear in its input: the rows run at 64 KB, 512 KB,
-// 4 MB and 8 MB, and the time should grow as the size does.
+// 4 MB and 8 MB (a record of the older block form at 1, 2 and 8 MB), and the time should grow as
+// the size does.
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 
+#include "codec/block_form_sections.h"
 #include "codec/decimal_text.h"
 #include "codec/record_tags.h"
 #include "files/banks/program_library_file.h"
 #include "files/data_folder/all_data_image.h"
 #include "files/opening/template_kit_file.h"
 #include "model/objects/store/object_store.h"
+#include "model/objects/store/stored_program.h"
+#include "model/setup/stored_setup.h"
 #include "model/program/program_library.h"
 
 namespace {
@@ -64,7 +70,39 @@ std::string craftedOverlappingTemplateKit(std::size_t bytes) {
         [](int i) { return "<Parameter" + TemplateKitFile::indexText(i % TemplateKitFile::kMaxParameters); }, tails);
 }
 
+// A record of the older block form whose sections start and never end: each kind's start tag in
+// turn (a layer's and a zone's with a number), inside the record's own tags.
+std::string craftedBlockForm(std::size_t bytes, const RecordTags::TagPair& record, std::span<const BlockFormKind> kinds) {
+    const auto startTag = [kinds](int i) {
+        const BlockFormKind& kind = kinds[static_cast<std::size_t>(i) % kinds.size()];
+        return std::string(kind.tags->start) + (kind.numbered ? DecimalText::padded(i % 32, RecordTags::kZoneDigits) : "");
+    };
+    return crafted(bytes, std::string(record.start) + "1024", startTag, std::string(record.end) + "1024");
+}
+
 }  // namespace
+
+static void BM_ReadCraftedBlockFormProgram(benchmark::State& state) {
+    const std::string text = craftedBlockForm(static_cast<std::size_t>(state.range(0) * kKilobyte), RecordTags::kProgram,
+                                              BlockFormSections::programKinds());
+    for (auto _ : state) {
+        ObjProgramClass program;
+        benchmark::DoNotOptimize(program.U_Format_PRG(std::string_view(text)));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ReadCraftedBlockFormProgram)->Arg(1024)->Arg(2048)->Arg(8192)->Unit(benchmark::kMillisecond);
+
+static void BM_ReadCraftedBlockFormMulti(benchmark::State& state) {
+    const std::string text = craftedBlockForm(static_cast<std::size_t>(state.range(0) * kKilobyte), RecordTags::kSetup,
+                                              BlockFormSections::setupKinds());
+    for (auto _ : state) {
+        ObjSetupClass multi;
+        benchmark::DoNotOptimize(multi.U_Format_STP(std::string_view(text)));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ReadCraftedBlockFormMulti)->Arg(1024)->Arg(2048)->Arg(8192)->Unit(benchmark::kMillisecond);
 
 static void BM_ReadCraftedLibraryFile(benchmark::State& state) {
     const std::string text = craftedLibrary(static_cast<std::size_t>(state.range(0) * kKilobyte));
