@@ -5,11 +5,13 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "codec/object_kinds.h"
 #include "data_folder_fixture.h"
 #include "files/data_folder/bank_texts.h"
+#include "model/objects/store/stored_program.h"
 
 namespace data_folder_test {
 namespace {
@@ -163,6 +165,37 @@ TEST_F(DataFolderDamagedFiles, ARecordWithoutItsInnerBlockAloneIsToldAndTheFileK
                       kIds[which], std::string(file.name) + ": " + what + " at record " + std::to_string(which + 1));
             }
         }
+    }
+}
+
+// A program record of the older block form with bytes outside its sections (in front of, between or
+// behind them) is damaged as a byte-form record with bytes outside its inner block is: told under
+// the file's name, the other records loaded, the file kept byte for byte at the quit.
+TEST_F(DataFolderDamagedFiles, ABlockFormRecordWithBytesOutsideItsSectionsIsToldAndTheFileKeepsItsBytes) {
+    ObjProgramClass program;
+    program.NEW_Program();
+    const auto sectionOf = [](std::string_view start, const ByteBuffer& payload, std::string_view end) {
+        return std::string(start) + payload.toString() + std::string(end);
+    };
+    std::string sections = sectionOf("Prog*Comm>", program.EXPORT_Common(), "<Prog*Comm");
+    for (int k = 0; k < program.FUN_Layer_Count(); ++k)
+        sections += sectionOf("Layer*Dat>" + id4(k).substr(1), program.EXPORT_Layer(k), "<Layer*Dat" + id4(k).substr(1));
+    ObjProgramClass clean;
+    ASSERT_TRUE(clean.U_Format_PRG(ByteBuffer::fromString(sections))) << "the record without them is taken";
+    const CloseFile& file = kCloseFiles[0];
+    const std::size_t between = sections.find("Layer*Dat>");
+    const std::string stray(26, 's');
+    const std::pair<const char*, std::string> damaged[] = {
+        {"in front", stray + sections},
+        {"between", sections.substr(0, between) + stray + sections.substr(between)},
+        {"behind", sections + stray},
+    };
+    for (const auto& [what, payload] : damaged) {
+        const Damage damage{"", [payload = payload](const CloseFile&, std::vector<std::string>& records, std::size_t k) {
+                                records[k] = "Prog*Dat*>" + id4(kIds[k]) + payload + "<Prog*Dat*" + id4(kIds[k]);
+                            }, ""};
+        check(file, damagedFile(file, &damage, 1), "Damaged records: " + std::to_string(kIds[1]) + ".", kIds[1],
+              std::string("bytes ") + what + " of the sections");
     }
 }
 
