@@ -8,17 +8,17 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <string_view>
 
 #include "codec/block_form_sections.h"
 #include "codec/decimal_text.h"
+#include "codec/object_kinds.h"
 #include "codec/record_tags.h"
 #include "files/banks/program_library_file.h"
 #include "files/data_folder/all_data_image.h"
+#include "files/data_folder/bank_texts.h"
 #include "files/opening/template_kit_file.h"
+#include "files/records/record_readers.h"
 #include "model/objects/store/object_store.h"
-#include "model/objects/store/stored_program.h"
-#include "model/setup/stored_setup.h"
 #include "model/program/program_library.h"
 
 namespace {
@@ -70,39 +70,40 @@ std::string craftedOverlappingTemplateKit(std::size_t bytes) {
         [](int i) { return "<Parameter" + TemplateKitFile::indexText(i % TemplateKitFile::kMaxParameters); }, tails);
 }
 
-// A record of the older block form whose sections start and never end: each kind's start tag in
-// turn (a layer's and a zone's with a number), inside the record's own tags.
-std::string craftedBlockForm(std::size_t bytes, const RecordTags::TagPair& record, std::span<const BlockFormKind> kinds) {
+// A data file of one record of the older block form whose sections start and never end: each
+// kind's start tag in turn (a layer's and a zone's with a number), inside the record's own tags and
+// the bank's.
+std::string craftedBlockForm(std::size_t bytes, ObjectKinds::Kind kind, std::span<const BlockFormKind> kinds) {
     const auto startTag = [kinds](int i) {
-        const BlockFormKind& kind = kinds[static_cast<std::size_t>(i) % kinds.size()];
-        return std::string(kind.tags->start) + (kind.numbered ? DecimalText::padded(i % 32, RecordTags::kZoneDigits) : "");
+        const BlockFormKind& section = kinds[static_cast<std::size_t>(i) % kinds.size()];
+        return std::string(section.tags->start) + (section.numbered ? DecimalText::padded(i % 32, RecordTags::kZoneDigits) : "");
     };
-    return crafted(bytes, std::string(record.start) + "1024", startTag, std::string(record.end) + "1024");
+    const ObjectKinds::KindRow& row = ObjectKinds::row(kind);
+    return crafted(bytes, std::string(row.bank.start) + std::string(row.record.start) + "1024", startTag,
+                   std::string(row.record.end) + "1024" + std::string(row.bank.end));
+}
+
+// The start-up's load of such a data file: its records walked and each read into the store.
+void loadCrafted(benchmark::State& state, ObjectKinds::Kind kind, std::span<const BlockFormKind> kinds) {
+    const std::string text = craftedBlockForm(static_cast<std::size_t>(state.range(0) * kKilobyte), kind, kinds);
+    for (auto _ : state) {
+        const auto image = std::make_unique<ZR5Class>();
+        benchmark::DoNotOptimize(Load_Obj_from_File_Module::loadRecords(kind, *image, text, 1, ZR5_File_Module::BankTextLastId(kind)));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
 }  // namespace
 
-static void BM_ReadCraftedBlockFormProgram(benchmark::State& state) {
-    const std::string text = craftedBlockForm(static_cast<std::size_t>(state.range(0) * kKilobyte), RecordTags::kProgram,
-                                              BlockFormSections::programKinds());
-    for (auto _ : state) {
-        ObjProgramClass program;
-        benchmark::DoNotOptimize(program.U_Format_PRG(std::string_view(text)));
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+static void BM_LoadCraftedBlockFormProgramFile(benchmark::State& state) {
+    loadCrafted(state, ObjectKinds::Kind::Program, BlockFormSections::programKinds());
 }
-BENCHMARK(BM_ReadCraftedBlockFormProgram)->Arg(1024)->Arg(2048)->Arg(8192)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadCraftedBlockFormProgramFile)->Arg(1024)->Arg(2048)->Arg(8192)->Unit(benchmark::kMillisecond);
 
-static void BM_ReadCraftedBlockFormMulti(benchmark::State& state) {
-    const std::string text = craftedBlockForm(static_cast<std::size_t>(state.range(0) * kKilobyte), RecordTags::kSetup,
-                                              BlockFormSections::setupKinds());
-    for (auto _ : state) {
-        ObjSetupClass multi;
-        benchmark::DoNotOptimize(multi.U_Format_STP(std::string_view(text)));
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+static void BM_LoadCraftedBlockFormMultiFile(benchmark::State& state) {
+    loadCrafted(state, ObjectKinds::Kind::Setup, BlockFormSections::setupKinds());
 }
-BENCHMARK(BM_ReadCraftedBlockFormMulti)->Arg(1024)->Arg(2048)->Arg(8192)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadCraftedBlockFormMultiFile)->Arg(1024)->Arg(2048)->Arg(8192)->Unit(benchmark::kMillisecond);
 
 static void BM_ReadCraftedLibraryFile(benchmark::State& state) {
     const std::string text = craftedLibrary(static_cast<std::size_t>(state.range(0) * kKilobyte));
