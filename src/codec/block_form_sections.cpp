@@ -141,7 +141,8 @@ BlockFormSections::BlockFormSections(std::string_view record, std::span<const Bl
             continue;
         }
         sections_.push_back({std::move(start), std::string(record.substr(body, stop - body))});
-        placed += stop + end.size() - next;
+        spans_.push_back({next, stop + end.size() - next});
+        placed += spans_.back().length;
         at = stop + end.size();
     }
     unplaced_ = record.size() - placed;

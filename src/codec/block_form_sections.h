@@ -49,6 +49,14 @@ public:
     // the object, and a record that holds them cannot be written again as it was read.
     bool allPlaced() const { return unplaced_ == 0; }
 
+    // Where a section found stands in the record: from its start tag to the end of its end tag.
+    struct Span {
+        std::size_t at;
+        std::size_t length;
+    };
+    // The sections found, in the order they stand in the record.
+    const std::vector<Span>& spans() const { return spans_; }
+
 private:
     struct Section {
         std::string start;  // its start tag, a numbered one's with its number
@@ -56,5 +64,6 @@ private:
     };
     const std::string& section(std::string_view start) const;
     std::vector<Section> sections_;
+    std::vector<Span> spans_;
     std::size_t unplaced_ = 0;
 };

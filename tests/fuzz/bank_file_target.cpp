@@ -15,6 +15,9 @@
 // The all-data file is read into an image against an empty factory set. An image read without
 // problems is written back as the bank texts of its four kinds over the ids its user objects hold,
 // and that text read again: it must be read without problems and give the same text.
+//
+// Each program or Multi record of a file in the block form (of a program or Multi bank, or of the
+// all-data file) is checked as block_form_check.h says, on the empty store the load starts from.
 
 #include <array>
 #include <cstddef>
@@ -22,6 +25,7 @@
 #include <string>
 #include <utility>
 
+#include "block_form_check.h"
 #include "codec/object_kinds.h"
 #include "codec/tagged_records.h"
 #include "files/banks/bank_files.h"
@@ -117,6 +121,7 @@ void checkBankKept(const BankFile& file, const std::string& bytes, const std::st
 }
 
 void runBankFile(Session& s, const BankFile& file, const std::string& bytes) {
+    fuzz::checkBlockForms(file.kind, bytes);
     const std::string path = (fuzz::privateFolder() / "bank").string();
     fuzz::check(MacModule::Save_File(path, bytes).ok(), "the input file was not written");
     const Files::FileResult first = load(s, file, path);
@@ -152,6 +157,8 @@ std::string allDataText(Session& s) {
 }
 
 void runAllData(Session& s, const std::string& bytes) {
+    fuzz::checkBlockForms(RecordKind::Program, bytes);
+    fuzz::checkBlockForms(RecordKind::Setup, bytes);
     // A file read with problems is not written back: its records that could not be taken may stand
     // inside the bytes of the records that were, where the second read meets them again.
     const Loader_Functions::AllDataLoad first = Loader_Functions::Load_ALL_User(s.image, bytes, s.factory);

@@ -19,6 +19,9 @@
 // beyond hold no object and are written as the never-written cells they are, which the bank text
 // tests cover; leaving them out keeps each input a cost of what it holds. The file under test is
 // brought back to an empty bank after the input.
+//
+// Each program or Multi record of the file in the block form is checked as block_form_check.h
+// says, on the empty store the load starts from.
 
 #include <algorithm>
 #include <cstddef>
@@ -30,6 +33,7 @@
 #include <string_view>
 #include <utility>
 
+#include "block_form_check.h"
 #include "codec/object_kinds.h"
 #include "files/data_folder/bank_texts.h"
 #include "files/data_folder/data_folder.h"
@@ -190,6 +194,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string folder = ZR5_File_Module::Get_Active_folder();
 
     const std::string file = input.rest();
+    fuzz::checkBlockForms(kind, file);
     fuzz::check(MacModule::SaveIntoFolder(folder, name, file).empty(), "the input file was not written");
     if (load(s, kind, name)) {
         checkSavedBack(s, kind, name, file);

@@ -4,6 +4,7 @@
 #include <array>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,15 @@ void fillStore(ZR5Class& store) {
     }
 }
 
+// The text with the record of object 1 of the kind in the older block form in place of the one
+// its writer wrote.
+std::string withBlockFormRecord(std::string text, RecordKind kind, const std::string& payload) {
+    const std::string written = fuzz::writtenRecord(*editState().ZR5OBJ, kind, 1);
+    const std::size_t at = text.find(written);
+    if (at == std::string::npos) throw std::runtime_error("a seed text lacks the record of its object 1");
+    return text.replace(at, written.size(), fuzz::recordAround(kind, 1, payload));
+}
+
 // --- library_file ------------------------------------------------------------------------------
 
 void librarySeeds(const fs::path& folder, const ZR5Class& store) {
@@ -98,10 +108,14 @@ void librarySeeds(const fs::path& folder, const ZR5Class& store) {
     const std::string text = ProgramLibraryFile::F_Collect_Library_Program(library).text;
     write(folder, "library", 0, text);
     write(folder, "library-older-form", 0, "<ZR5PrgLib00000" + store.Program[1].Format_PRG(1) + "ZR5PrgLib>00000");
+    const std::string blockForm = programBlockForm(store.Program[1]);
+    write(folder, "library-older-form-block-form", 0,
+          "<ZR5PrgLib00000" + recordAround(RecordKind::Program, 1, blockForm) + "ZR5PrgLib>00000");
     write(folder, "autosave", 1, text);
     const std::string bank = Files::S_Format_ZR5_Program_Bank(0).text;
     write(folder, "bank-import-sorted", 2, std::string(1, 0) + bank);
     write(folder, "bank-import-unsorted", 2, std::string(1, 1) + bank);
+    write(folder, "bank-import-block-form", 2, std::string(1, 0) + withBlockFormRecord(bank, RecordKind::Program, blockForm));
 }
 
 // --- bank_file -----------------------------------------------------------------------------------
@@ -122,6 +136,18 @@ void bankSeeds(const fs::path& folder) {
                                 Files::BankTextOfIds(Kind::Setup, kUserId, kUserId).text +
                                 Files::BankTextOfIds(Kind::FXChain, 5, 7).text + Files::BankTextOfIds(Kind::Alg, 1, 3).text;
     write(folder, "all-data", static_cast<char>(kinds.size()), allData);
+
+    // A program bank, a Multi bank and an all-data file whose program 1 and Multi 1 are in the older
+    // block form.
+    const ZR5Class& store = *editState().ZR5OBJ;
+    const std::string program = programBlockForm(store.Program[1]);
+    const std::string multi = setupBlockForm(store.Setup[1]);
+    write(folder, "Program-block-form", 2,
+          withBlockFormRecord(Files::S_Format_ZR5_Program_Bank(0).text, RecordKind::Program, program));
+    write(folder, "Setup-block-form", 3, withBlockFormRecord(Files::BankTextOfIds(Kind::Setup, 1, 2).text, RecordKind::Setup, multi));
+    const std::string blockForms = withBlockFormRecord(Files::BankTextOfIds(Kind::Program, 1, 1).text, RecordKind::Program, program) +
+                                   withBlockFormRecord(Files::BankTextOfIds(Kind::Setup, 1, 1).text, RecordKind::Setup, multi);
+    write(folder, "all-data-block-form", static_cast<char>(kinds.size()), blockForms);
 }
 
 // --- object_file ---------------------------------------------------------------------------------

@@ -10,6 +10,10 @@
 // in the present form is written with the bytes of every program it held (the written records,
 // sorted into their categories, hold the same program bytes). A damaged autosave file must be kept
 // as it is at quit; a sound one, saved at quit, must read back whole into the same library.
+//
+// The program records in the block form are checked as block_form_check.h says: those of a bank
+// imported, and the record bodies of a library or autosave file in the older form, which hold
+// program records.
 
 #include <cstddef>
 #include <algorithm>
@@ -19,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "block_form_check.h"
 #include "codec/record_tags.h"
 #include "files/banks/program_bank_import.h"
 #include "files/banks/program_library_file.h"
@@ -100,7 +105,27 @@ void checkProgramsKept(std::string_view text, bool whole, const ProgramLibrary& 
                 "a library text read whole is written with other program bytes");
 }
 
+// The older form of the library file, whose record bodies are program records.
+constexpr std::string_view kOlderStart = "<ZR5PrgLib";
+constexpr std::string_view kOlderEnd = "ZR5PrgLib>";
+
+// Each body of a text in the older form is checked as a program record, wherever a record stands:
+// from a start tag and its index to the first end tag with that index behind it.
+void checkOlderFormBodies(std::string_view text) {
+    if (!text.starts_with(kOlderStart)) return;
+    for (std::size_t at = text.find(kOlderStart); at != std::string_view::npos; at = text.find(kOlderStart, at + 1)) {
+        const std::size_t body = at + kOlderStart.size() + kIndexDigits;
+        if (body > text.size()) break;
+        const std::string end = std::string(kOlderEnd) + std::string(text.substr(at + kOlderStart.size(), kIndexDigits));
+        const std::size_t stop = text.find(end, body);
+        if (stop == std::string_view::npos) continue;
+        (void)fuzz::checkBlockForm(fuzz::RecordKind::Program, text.substr(body, stop - body));
+        at = stop + end.size() - 1;
+    }
+}
+
 void readLibraryFile(const std::string& text) {
+    checkOlderFormBodies(text);
     ProgramLibrary library;
     const File::LibraryRead read = File::F_Load_Library_Program(library, text);
     if (!read.taken.taken) {
@@ -112,6 +137,7 @@ void readLibraryFile(const std::string& text) {
 }
 
 void readAutosave(const std::string& text) {
+    checkOlderFormBodies(text);
     const std::string path = File::autosavePath();
     fuzz::check(MacModule::Save_File(path, text).ok(), "the autosave file was not written");
     ProgramLibrary library;
@@ -136,6 +162,7 @@ void readAutosave(const std::string& text) {
 void importBank(Session& s, fuzz::Input& input) {
     s.dialogs.questionAnswers.push_back(input.byte() % 2);
     fileState().FILEMANData = input.rest();
+    fuzz::checkBlockForms(fuzz::RecordKind::Program, fileState().FILEMANData);
     const ZR5_File_Module::FileResult imported = ZR5_File_Module::LoadTo_Bank_Program_Data_To_Lib();
     const ProgramLibrary& library = ZR5_File_Module::programLibrary();
     if (!imported.done) {

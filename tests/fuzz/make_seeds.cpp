@@ -4,7 +4,7 @@
 // - midi_input: each wait, answered by the simulated instrument as it answers the editor's
 //   requests (at most kMaxPackets units), with a few unasked messages of other kinds;
 // - stored_record and data_file: objects of every kind in every record form, and bank texts (for
-//   data_file also damaged ones);
+//   data_file also damaged ones, and ones of a program and a Multi in the older block form);
 // - settings: the MIDI settings and preferences files as the program writes them, and a
 //   recent-files list.
 // - info_blocks, info_window and section_replies: the sections the simulated instrument answers
@@ -35,6 +35,7 @@
 #include "midi_session.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/programs_in_edit/program_in_edit.h"
+#include "model/stored_program_fixtures.h"
 #include "model/stored_setup_fixture.h"
 #include "params/tables/value_tables/program/info_page_holders.h"
 #include "platform/data/folders.h"
@@ -212,6 +213,13 @@ ByteBuffer setupBytes() {
     return makeSetup("Seed Multi", {makeZone({{1, 0, 2, 0, 3, 0, 4, 0}, 1, 77, 2, 1})});
 }
 
+ByteBuffer zonedSetupBytes() {
+    using namespace stored_setup_fixture;
+    return makeSetup("Zoned Multi", {makeZone({{1, 1, 1, 1, 1, 1, 1, 1}, 2, 1025, 3, 1}),
+                                     makeZone({{3, 0, 2, 0, 3, 0, 4, 0}, 0, 77, 0, 2}),
+                                     makeZone({{4, 4, 4, 4, 4, 4, 4, 4}, 1, 2047, 15, 3})});
+}
+
 // Fills objects 1 and 2 of every kind into the store, as the writers would hold them.
 void fillStore(ZR5Class& store) {
     store.Program[1].CopyFrom(ObjProgramClass::MinimalProgram());
@@ -241,24 +249,6 @@ std::string payloadOf(RecordKind kind, const std::string& record) {
     return record.substr(front, record.size() - front - back);
 }
 
-// The older block form of a program: packed common block behind the name, layers, info and table.
-std::string programBlockForm(const ObjProgramClass& program) {
-    std::string name = program.Name();
-    name.resize(20, '\0');
-    std::string text = "Prog*Comm>" + name + MIDI_codec_Module::Data_Pack(program.GET_Common()).toString() + "<Prog*Comm";
-    text += "Layer*Dat>000" + MIDI_codec_Module::Data_Pack(program.GET_Layer(0)).toString() + "<Layer*Dat000";
-    const ByteBuffer empty{0, 0, 0, 0};
-    text += "<InfoPages" + MIDI_codec_Module::Data_Pack(empty).toString() + "InfoPages>";
-    text += "<VirParTab" + MIDI_codec_Module::Data_Pack(empty).toString() + "VirParTab>";
-    return text;
-}
-
-std::string setupBlockForm(const ObjSetupClass& setup) {
-    std::string text = "Set**BASE>" + setup.EXPORT_Base().toString() + "<Set**BASE";
-    text += "Set**Zone>000" + setup.EXPORT_Zone(0).toString() + "<Set**Zone000";
-    return text + "Set****FX>" + setup.EXPORT_FXData().toString() + "<Set****FX";
-}
-
 void recordSeeds(const fs::path& folder, ZR5Class& store) {
     for (int k = 0; k < ObjectKinds::kKindCount; ++k) {
         const auto kind = static_cast<RecordKind>(k);
@@ -268,8 +258,15 @@ void recordSeeds(const fs::path& folder, ZR5Class& store) {
     const auto seed = [](RecordKind kind, const std::string& payload) {
         return std::string(1, static_cast<char>(kind)) + payload;
     };
-    writeSeed(folder, "Program-block-form", seed(RecordKind::Program, programBlockForm(store.Program[1])));
-    writeSeed(folder, "Setup-block-form", seed(RecordKind::Setup, setupBlockForm(store.Setup[1])));
+    writeSeed(folder, "Program-block-form", seed(RecordKind::Program, fuzz::programBlockForm(store.Program[1])));
+    writeSeed(folder, "Setup-block-form", seed(RecordKind::Setup, fuzz::setupBlockForm(store.Setup[1])));
+    // Every section of a program of two layers, and a Multi of three zones.
+    ObjProgramClass program;
+    program.CopyFrom(stored_program_fixtures::wholeProgram({.name = "Block Form", .layers = 2}));
+    writeSeed(folder, "Program-block-form-every-section", seed(RecordKind::Program, fuzz::programInEditBlockForm(program)));
+    ObjSetupClass multi;
+    multi.CopyFrom(zonedSetupBytes());
+    writeSeed(folder, "Setup-block-form-three-zones", seed(RecordKind::Setup, fuzz::setupBlockForm(multi)));
     writeSeed(folder, "Alg-packed-form",
               seed(RecordKind::Alg, MIDI_codec_Module::Data_Pack(store.Alg[1].DATA).toString()));
 }
@@ -287,6 +284,15 @@ void dataFileSeeds(const fs::path& folder) {
         text += bank.end;
         writeSeed(folder, kindName(kind), std::string(1, static_cast<char>(k)) + text);
     }
+    // A program and a Multi file whose record is in the older block form.
+    const ZR5Class& store = *editState().ZR5OBJ;
+    const auto blockFormFile = [](RecordKind kind, const std::string& payload) {
+        const RecordTags::TagPair& bank = ObjectKinds::row(kind).bank;
+        return std::string(1, static_cast<char>(kind)) + std::string(bank.start) + fuzz::recordAround(kind, 1, payload) +
+               std::string(bank.end);
+    };
+    writeSeed(folder, "Program-block-form", blockFormFile(RecordKind::Program, fuzz::programBlockForm(store.Program[1])));
+    writeSeed(folder, "Setup-block-form", blockFormFile(RecordKind::Setup, fuzz::setupBlockForm(store.Setup[1])));
 }
 
 // Files of the kinds written at close, each with one of the damages the load must tell (a quit

@@ -8,13 +8,18 @@
 // one followed by bytes that belong to no record) is written as its record and loaded again into
 // an empty cell: it must be taken, and hold the same bytes. A record taken is written with the
 // payload it was read with, byte for byte, unless its reader converts its form
-// (kept_payloads.h).
+// (kept_payloads.h). A program or Multi record in the block form is checked as block_form_check.h
+// says, and the load must have taken what its reader takes of it.
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "block_form_check.h"
 #include "files/records/record_readers.h"
 #include "fuzz_support.h"
 #include "kept_payloads.h"
@@ -54,10 +59,23 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 namespace {
 
+// A block-form record of the cell's id holds up to the block form's check, and the load took of it
+// what its reader takes: its bytes, or nothing when the reader refuses it.
+void checkBlockFormTaken(RecordKind kind, const std::string& record, const platform::ByteBuffer& taken) {
+    const std::map<int, std::string_view> payloads = fuzz::payloadsOf(kind, record);
+    const auto payload = payloads.find(kId);
+    if (payload == payloads.end()) return;
+    const std::optional<fuzz::Reading> read = fuzz::checkBlockForm(kind, payload->second);
+    if (!read) return;
+    fuzz::check(read->taken ? taken == read->bytes : taken.empty(),
+                "the load took other bytes of a block-form record than its reader takes");
+}
+
 // Runs one input on an empty cell of its kind.
 void runOne(Session& s, RecordKind kind, const std::string& record) {
     const Loader::WalkReport first = Loader::loadRecords(kind, s.store, record, kId, kId);
     const platform::ByteBuffer taken = fuzz::dataOf(s.store, kind, kId);
+    checkBlockFormTaken(kind, record, taken);
     if (!first.allTaken()) {
         // The record itself refused leaves its cell empty. The record may also be taken whole with
         // bytes behind its end tag that belong to no record (a start tag without an id): the walk

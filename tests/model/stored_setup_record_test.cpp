@@ -102,6 +102,23 @@ TEST_F(StoredSetupRecord, ASectionWhoseBytesSpellATagIsReadAsItselfInAnyOrder) {
     }
 }
 
+// The record is told apart by its structure: the byte form starts with its inner tag. A block-form
+// record whose zone bytes spell that tag is read as the block form, the zone whole.
+TEST_F(StoredSetupRecord, ABlockFormRecordSpellingTheInnerTagIsReadAsTheBlockForm) {
+    const ObjSetupClass written = setupOf(wholeSetup());
+    std::string zone = written.EXPORT_Zone(1).toString();
+    const std::string_view innerTag = "Set*-Dat*>";
+    zone.replace(zone.size() - 1 - innerTag.size() - 2, innerTag.size(), innerTag);  // just before the F7
+    const std::string clean = blockForm(written, {0, 1, 2});
+    const std::string oldZone = "Set**Zone>001" + written.EXPORT_Zone(1).toString() + "<Set**Zone001";
+    std::string spelling = clean;
+    spelling.replace(spelling.find(oldZone), oldZone.size(), "Set**Zone>001" + zone + "<Set**Zone001");
+    ObjSetupClass read;
+    ASSERT_TRUE(read.U_Format_STP(ByteBuffer::fromString(spelling)));
+    EXPECT_EQ(read.EXPORT_Zone(1).toString(), zone);
+    EXPECT_EQ(read.EXPORT_Zone(0), written.EXPORT_Zone(0));
+}
+
 // Bytes outside every section of a block-form Multi, in front of, between or behind them, belong to
 // no part of it: the record is damaged and the setup keeps its bytes.
 TEST_F(StoredSetupRecord, ABlockFormRecordWithBytesOutsideItsSectionsIsRefused) {

@@ -87,7 +87,9 @@ Taken ObjSetupClass::U_Format_STP(std::string_view record) {
         text.ends_with(kInnerEnd)) {
         return Taken::accepted();
     }
-    if (text.find(kInnerStart) == std::string_view::npos) return readBlockForm(std::string(text));
+    // The byte form is told by its structure (it starts with the inner tag), not by a search of the
+    // text, whose sections' bytes may spell that tag. Every other record is read as the block form.
+    if (!text.starts_with(kInnerStart)) return readBlockForm(std::string(text));
     // A byte-form record is its inner tags and the bytes between them, which never hold the end tag
     // (the writer writes no such record). Anything else is damaged, as are bytes too short to be a
     // setup: the setup keeps its bytes, and a data file that holds the record stays as it is.
