@@ -154,5 +154,15 @@ const std::string& BlockFormSections::numbered(const RecordTags::TagPair& tags, 
 
 const std::string& BlockFormSections::section(std::string_view start) const {
     const auto it = std::find_if(sections_.begin(), sections_.end(), [start](const Section& s) { return s.start == start; });
-    return it == sections_.end() ? none() : it->bytes;
+    if (it == sections_.end()) return none();
+    it->taken = true;
+    return it->bytes;
+}
+
+std::vector<std::string> BlockFormSections::untaken() const {
+    std::vector<std::string> starts;
+    for (const Section& s : sections_) {
+        if (!s.taken) starts.push_back(s.start);
+    }
+    return starts;
 }

@@ -49,6 +49,11 @@ public:
     // the object, and a record that holds them cannot be written again as it was read.
     bool allPlaced() const { return unplaced_ == 0; }
 
+    // The start tags (with their numbers) of the sections no reading asked for so far: a section
+    // that stands twice (only the first is read), or one the object has no part for (a layer beyond
+    // its layer count). Their bytes are placed but taken by no part of the object.
+    std::vector<std::string> untaken() const;
+
     // Where a section found stands in the record: from its start tag to the end of its end tag.
     struct Span {
         std::size_t at;
@@ -61,6 +66,7 @@ private:
     struct Section {
         std::string start;  // its start tag, a numbered one's with its number
         std::string bytes;
+        mutable bool taken = false;  // a reading asked for it
     };
     const std::string& section(std::string_view start) const;
     std::vector<Section> sections_;

@@ -96,7 +96,8 @@ TEST_F(StoredProgramRecords, BlockFormRebuildsTheProgramOnTheTemplate) {
 // The record is told apart by its structure: the byte form starts with its inner tag. A block-form
 // record whose layer bytes spell that tag (7-bit packed bytes can) is read as the block form, its
 // layer whole; a record with bytes outside every section (in front of, between or behind them, a
-// byte block behind the sections among them) is damaged, and the program keeps its bytes.
+// byte block behind the sections among them) or with a section no part of the program takes is
+// damaged, and the program keeps its bytes.
 TEST_F(StoredProgramRecords, ABlockFormRecordIsReadByItsStructureAndEveryByteIsPlaced) {
     store->Program[999].CopyFrom(wholeProgram({.name = "Factory", .layers = 4, .seed = 9}));
     const ObjProgramClass source = programOf(wholeProgram({.name = "Record", .layers = 3, .seed = 2}));
@@ -123,6 +124,10 @@ TEST_F(StoredProgramRecords, ABlockFormRecordIsReadByItsStructureAndEveryByteIsP
         {"between", clean.substr(0, between) + stray + clean.substr(between)},
         {"behind", clean + stray},
         {"a byte block behind", clean + std::string(innerTag) + bytes + std::string(RecordTags::kProgramBytes.end)},
+        // Sections no part of the program takes: only the first of two is read, and the program has
+        // no layer 3.
+        {"a layer section twice", clean + oldLayer},
+        {"a layer beyond the count", clean + "Layer*Dat>003" + source.EXPORT_Layer(1).toString() + "<Layer*Dat003"},
     };
     for (const auto& [what, text] : damaged) {
         SCOPED_TRACE(what);

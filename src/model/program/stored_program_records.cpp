@@ -152,6 +152,10 @@ bool ObjProgramClass::readBlockForm(const std::string& text) {
     if (!arp.empty() && !work.writeUnpacked(work.OF_ARP(), Len_ARP(), ByteBuffer::fromString(arp))) return false;
     const std::string pad = sections.section(RecordTags::kProgramPad);
     if (!pad.empty() && !work.writeUnpacked(work.OF_PAD(), Len_PAD(), ByteBuffer::fromString(pad))) return false;
+    // A section no part of the program took (one that stands twice, a layer beyond the layer count)
+    // would be lost when its record is written again, and its reading would hang on the order of
+    // the sections: the record is damaged.
+    if (!sections.untaken().empty()) return false;
     DATA = std::move(work.DATA);
     return true;
 }

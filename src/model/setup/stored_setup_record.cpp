@@ -71,6 +71,13 @@ Taken ObjSetupClass::readBlockForm(const std::string& text) {
         if (packed.empty()) continue;
         if (!work.IMPORT_Zone(work.FUN_Zone_Count(), ByteBuffer::fromString(packed))) return Taken::refused();
     }
+    // A section no part of the Multi took (one that stands twice, a zone beyond the zone count) would
+    // be lost when its record is written again: the record is damaged. The zones past the sixteenth
+    // of a base that names more are told above instead.
+    for (const std::string& start : sections.untaken()) {
+        if (!cut.ok() && start.starts_with(RecordTags::kSetupZone.start)) continue;
+        return Taken::refused();
+    }
     DATA = std::move(work.DATA);
     return Taken::accepted(cut);
 }
