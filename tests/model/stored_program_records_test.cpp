@@ -94,8 +94,8 @@ TEST_F(StoredProgramRecords, BlockFormRebuildsTheProgramOnTheTemplate) {
 }
 
 // The record is told apart by its structure: the byte form starts with its inner tag. A block-form
-// record whose layer bytes spell that tag (7-bit packed bytes can) is read as the block form, its
-// layer whole; a record with bytes outside every section (in front of, between or behind them, a
+// record whose layer bytes spell that tag or the common section's start tag (7-bit packed bytes
+// can) is read as the block form, its layers whole; a record with bytes outside every section (in front of, between or behind them, a
 // byte block behind the sections among them) or with a section no part of the program takes is
 // damaged, and the program keeps its bytes.
 TEST_F(StoredProgramRecords, ABlockFormRecordIsReadByItsStructureAndEveryByteIsPlaced) {
@@ -111,10 +111,18 @@ TEST_F(StoredProgramRecords, ABlockFormRecordIsReadByItsStructureAndEveryByteIsP
     const std::string oldLayer = "Layer*Dat>001" + source.EXPORT_Layer(1).toString() + "<Layer*Dat001";
     std::string spelling = clean;
     spelling.replace(spelling.find(oldLayer), oldLayer.size(), "Layer*Dat>001" + layer + "<Layer*Dat001");
+    // Layer 2 spells the common section's start tag.
+    std::string layer2 = source.EXPORT_Layer(2).toString();
+    const std::string_view commonTag = RecordTags::kProgramCommon.start;
+    layer2.replace(layer2.size() - 1 - commonTag.size() - 2, commonTag.size(), commonTag);
+    const std::string oldLayer2 = "Layer*Dat>002" + source.EXPORT_Layer(2).toString() + "<Layer*Dat002";
+    spelling.replace(spelling.find(oldLayer2), oldLayer2.size(), "Layer*Dat>002" + layer2 + "<Layer*Dat002");
     ObjProgramClass spelled;
     ASSERT_TRUE(spelled.U_Format_PRG(ByteBuffer::fromString(spelling)));
     EXPECT_EQ(spelled.EXPORT_Layer(1).toString(), layer);
+    EXPECT_EQ(spelled.EXPORT_Layer(2).toString(), layer2);
     EXPECT_EQ(spelled.EXPORT_Layer(0), reference.EXPORT_Layer(0));
+    EXPECT_EQ(spelled.EXPORT_Common(), reference.EXPORT_Common());
 
     const std::string stray(26, 's');
     const std::size_t between = clean.find("Layer*Dat>000");
