@@ -102,13 +102,39 @@ TEST_F(SummaryReceive, LayerSummaryFillsTheTilesOfTheCurrentChannelInOrder) {
 
     EXPECT_EQ(editState().ZR5EDIT[2]->ProgramLayerNo, 2);
     EXPECT_EQ(tiles.calls, (std::vector<std::string>{
-                               "0 keymap0 300", "0 name    Strings" + std::string(10, '\0'), "0 keymap1 301",
+                               "0 keymap0 300", "0 name    Strings", "0 keymap1 301",
                                "0 gain -6 dB", "0 keys 36 96", "0 asr 28 29 31 36 37 38",
-                               "1 keymap0 300", "1 name Pad" + std::string(17, '\0'), "1 keymap1 0", "1 gain 6 dB",
+                               "1 keymap0 300", "1 name Pad", "1 keymap1 0", "1 gain 6 dB",
                                "1 keys 36 96", "1 asr 28 29 31 36 37 38"}));
     EXPECT_EQ(spokenLayers.last, 1);
     ASSERT_EQ(spokenLayers.names.size(), 2u) << "one name per layer, none past the count";
-    EXPECT_EQ(spokenLayers.names[1].substr(0, 3), "Pad");
+    EXPECT_EQ(spokenLayers.names[1], "Pad");
+}
+
+// A name is shown up to its padding, whatever bytes pad it, as a layer block's name is read: the
+// spoken rows and the tiles hold no byte of the fill.
+TEST_F(SummaryReceive, ALayerNameEndsWhereItsPaddingStarts) {
+    const Subscription page = test_support::listenToTiles(tiles);
+    editState().CUR_CHANNEL = 0;
+    const struct {
+        const char* what;
+        std::string field;  // the record's 20 name bytes
+        std::string shown;
+    } cases[] = {
+        {"NUL bytes", std::string("Hammer L") + std::string(12, '\0'), "Hammer L"},
+        {"control bytes", std::string("Hammer L") + std::string(12, '\x01'), "Hammer L"},
+        {"mixed fill", std::string("Hammer L\x14\x00\x07") + std::string(9, '\x10'), "Hammer L"},
+        {"blanks kept", std::string("Hammer L") + std::string(12, ' '), "Hammer L" + std::string(12, ' ')},
+        {"whole field", "Twenty Letters Name!", "Twenty Letters Name!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        tiles.calls.clear();
+        layerSummary(0, summary(1, layerRecord(c.field, 0, 0)));
+        ASSERT_EQ(spokenLayers.names.size(), 1u);
+        EXPECT_EQ(spokenLayers.names[0], c.shown);
+        EXPECT_NE(std::find(tiles.calls.begin(), tiles.calls.end(), "0 name " + c.shown), tiles.calls.end());
+    }
 }
 
 TEST_F(SummaryReceive, LayerSummaryOfAnotherChannelOrWithThePageClosedSetsOnlyCountAndSpokenRows) {

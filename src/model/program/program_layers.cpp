@@ -21,7 +21,6 @@ constexpr int kCategorySubByte = LayerIntClass::kCategorySubByte;
 constexpr int kInsertChainByte = LayerIntClass::kInsertByte;  // the low byte follows
 constexpr int kFxModeByte = LayerIntClass::kFxModeByte;
 constexpr int kNameByte = LayerIntClass::kNameOffset;
-constexpr int kLastNameEnd = 20;  // a name ends at its first byte of this value or below
 
 // Layer parameters whose offsets the summary takes from the layer map.
 constexpr int kKeyMapParameter = 0;   // key-map id, high byte; the low byte follows
@@ -42,18 +41,6 @@ platform::Outcome validLayer(int layer) {
     if (layer >= 0 && layer < ZR5ProgClass::kLayerSlots) return {};
     return platform::Outcome::failed("Layer " + std::to_string(layer + 1) +
                                      " does not exist in a program. Nothing was changed.");
-}
-
-// The layer's name: bytes 290..309 up to the first byte of 20 or below.
-std::string blockLayerName(const ByteBuffer& block) {
-    std::string name;
-    for (int i = kNameByte; i < kNameByte + ObjectKinds::kNameLength; ++i) {
-        if (static_cast<std::size_t>(i) >= block.size()) break;
-        const int byte = block.u8(static_cast<std::size_t>(i));
-        if (byte <= kLastNameEnd) break;
-        name.push_back(static_cast<char>(byte));
-    }
-    return name;
 }
 
 // The name of the key map with that id in the main store; the empty text when there is no store or
@@ -109,7 +96,7 @@ void ZR5ProgClass::Set_LayerDataEXP(int layer) {
 
     LayerCatM[n] = byteAt(b, kCategoryMainByte);
     LayerCatS[n] = byteAt(b, kCategorySubByte);
-    std::string name = blockLayerName(b);
+    std::string name = LayerIntClass::NameIn(b, static_cast<std::size_t>(kNameByte));
     if (!name.empty() && name.front() == ' ') {
         const int k = lmn[kKeyMapParameter];
         name = StoredKeyMapName(pairAt(b, k, k + 1));

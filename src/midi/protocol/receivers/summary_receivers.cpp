@@ -19,6 +19,7 @@
 #include "midi/protocol/receivers/fifo_receivers.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
+#include "model/objects/programs_in_edit/layer_object.h"
 #include "model/objects/programs_in_edit/layer_summary_view.h"
 #include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/setup/setup_summary_values.h"
@@ -66,12 +67,13 @@ Outcome readRecords(const ByteBuffer& section, std::size_t recordSize, int maxim
 
 int word(const ByteBuffer& data, std::size_t at) { return data.u8(at) * 256 + data.u8(at + 1); }
 
-// The name of each layer of a layer summary: the 20 bytes at offsets 2 to 21 of its record.
+// The name of each layer of a layer summary: the 20 bytes at offsets 2 to 21 of its record, up to
+// their padding, as a layer block's name is read.
 std::vector<std::string> layerNames(const Records& records) {
     std::vector<std::string> names;
     for (int j = 0; j < records.count; ++j) {
         const std::size_t r = static_cast<std::size_t>(j) * kLayerRecord;
-        names.push_back(records.data.mid(r + kLayerName, ObjectKinds::kNameLength).toString());
+        names.push_back(LayerIntClass::NameIn(records.data, r + kLayerName));
     }
     return names;
 }

@@ -165,3 +165,14 @@ bool LayerIntClass::RenameLayer(const std::string& name) {
     MLbL.setStr(static_cast<std::size_t>(kNameOffset), field);
     return true;
 }
+
+std::string LayerIntClass::NameIn(const platform::ByteBuffer& bytes, std::size_t at) {
+    constexpr int kLastPadding = 20;  // a name ends at its first byte of this value or below
+    std::string name;
+    for (std::size_t i = at; i < at + ObjectKinds::kNameLength && i < bytes.size(); ++i) {
+        const int byte = bytes.u8(i);
+        if (byte <= kLastPadding) break;
+        name.push_back(static_cast<char>(byte));
+    }
+    return name;
+}

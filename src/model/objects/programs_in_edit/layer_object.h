@@ -62,6 +62,11 @@ public:
     int L_VersionMn = 0;                              // layer block byte 15
     std::string Layer_Name;                           // display name, set by the layer summary
 
+    // A layer name as it stands in 20 bytes from `at` (of a layer block or a layer summary's
+    // record): its bytes up to the first of 20 or below, which pad the name (NUL, blanks' stand-ins
+    // and other control bytes); shorter where the bytes end first.
+    static std::string NameIn(const platform::ByteBuffer& bytes, std::size_t at);
+
     LayerIntClass() = default;
     // A copy has the values, algorithm and DSP row of the original but is bound to no channel.
     LayerIntClass(const LayerIntClass& other);
