@@ -3,6 +3,9 @@
 #include <QCloseEvent>
 #include <QPointer>
 
+#include <vector>
+
+#include "codec/object_kinds.h"
 #include "editors/master/master_panels.h"
 #include "widgets/paramcontrols/par_control_row.h"
 #include "widgets/windows/single_window.h"
@@ -39,6 +42,10 @@ MasterFxWindow::MasterFxWindow() : AuxEffectsWindow(MasterFx::kDesign) {
             showProgramChains();
         }
     }));
+    storedChains_ = StoredObjectFollower({ObjectKinds::kKindEffectChain}, [this](const std::vector<StoredObjectId>&) {
+        showProgramChains();
+        run(MasterFx::WindowModel::UpdateSteps());
+    });
 }
 
 MasterFxWindow::~MasterFxWindow() = default;
@@ -81,6 +88,7 @@ void MasterFxWindow::closeEvent(QCloseEvent* event) {
     // The window goes once the event loop deletes it: an opener called before then makes a new one.
     SingleMasterFxWindow::forget(this);
     programChains_.clear();
+    storedChains_ = StoredObjectFollower();
     AuxEffectsWindow::closeEvent(event);
 }
 

@@ -9,7 +9,8 @@
 // edited value through it, and a received master effects section redraws every value (UpdateAFX).
 //
 // The effect strips follow the aux chains of the programs in edit: a program shown again on a
-// channel, or its Aux 1 or Aux 2 chain edited, renames them.
+// channel, or its Aux 1 or Aux 2 chain edited, renames them. The chain names follow the store: its
+// announcement of changed chains (a receive, a load, a rename, a delete) shows them again.
 
 #include <memory>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "editing/setup/master/master_views.h"
 #include "editors/master/master_fx_window_model.h"
 #include "model/core/change_hub.h"
+#include "model/objects/store/stored_object_follower.h"
 #include "widgets/paramcontrols/aux_window.h"
 
 namespace MasterPanels {
@@ -51,6 +53,7 @@ private:
     MasterPanels::CMN_MSTfxallocCon* allocation_ = nullptr;
     Subscription attached_;
     std::vector<Subscription> programChains_;
+    StoredObjectFollower storedChains_;
 };
 
 // The open window, or a new one made (not shown).

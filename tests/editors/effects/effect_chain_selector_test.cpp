@@ -155,6 +155,40 @@ TEST_F(EffectChainSelectorTest, ARowClickedAppliesItsChainAndShowsItsBoxes) {
     EXPECT_EQ(existingFXSelect(), nullptr) << "closing discards the chooser";
 }
 
+// The name line and the box buttons show the LCD's chain as the store holds it: a receive that
+// renames or empties it is shown as soon as the store announces it, the library pane open or not,
+// and a change of another chain leaves them alone.
+TEST_F(EffectChainSelectorTest, TheNameLineAndTheBoxesFollowTheStoresChain) {
+    FXSelectWindow& chooser = FXSelect();
+    chooser.ShowMe(701, 0, 0, 7);
+    ASSERT_EQ(chooser.LCDfxc().Caption[0], "7   Big Hall");
+    const struct {
+        const char* what;
+        int id;
+        platform::ByteBuffer bytes;
+        const char* line;
+        int boxes;
+        const char* firstBox;
+    } cases[] = {
+        {"another chain renamed", 12, storedChain("Spring", {{22, 301}}), "7   Big Hall", 3, "Big Hall"},
+        {"renamed", 7, storedChain("Cathedral", {{22, 301}}), "7   Cathedral", 1, "Slap Back"},
+        {"emptied", 7, {}, "7   ", 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        store->FXXChain[c.id].CopyFrom(c.bytes);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(chooser.LCDfxc().Caption[0], c.line);
+        for (int box = 0; box < 4; ++box) {
+            EXPECT_EQ(chooser.FXBX(box).isVisible(), box < c.boxes) << box;
+        }
+        if (c.boxes > 0) {
+            EXPECT_EQ(chooser.FXBX(0).Caption(), c.firstBox);
+        }
+    }
+    chooser.close();
+}
+
 // A chain the slot cannot take is told once, changes nothing, and the selection goes back to the
 // chain chosen before.
 TEST_F(EffectChainSelectorTest, ARefusedChainIsToldAndNotShownAsChosen) {

@@ -16,8 +16,11 @@
 #include "editors/master/master_effects_show.h"
 #include "editors/master/master_panels.h"
 #include "master_effects_fixture.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/store/object_store.h"
 #include "params/control/choosers.h"
 #include "params/control/parameter_control.h"
+#include "support/stored_chain_bytes.h"
 #include "support/window_clicks.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/buttons/multi_state_button.h"
@@ -151,6 +154,52 @@ TEST_F(MasterFxWindowTest, TheStripsFollowTheProgramsChains) {
     New_ProgramModule::ProgramValueWrites::putCommon(11, 108, 44);
     changeHub().notify({Subject::ProgramCommon, 11, kAny, 108, 44});
     EXPECT_EQ(w.ParAux2()->FXVal[11], 44);
+}
+
+// Counts the paint events a widget takes.
+class PaintCount final : public QObject {
+public:
+    explicit PaintCount(QWidget& widget) { widget.installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// The store's round settles, its followers act and the repaints they ask for are made.
+void settleAndPaint() {
+    for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+}
+
+// The strips name each chain as the store holds it: the store's announcement that a receive
+// emptied or renamed a chain repaints both rows, and a round that changes no chain does not.
+TEST_F(MasterFxWindowTest, TheStripsShowTheStoresChainsAgainWhenTheStoreChangesThem) {
+    ZR5Class store;
+    editState().ZR5OBJ = &store;
+    store.FXXChain[3].CopyFrom(test_support::storedChain("Concert Hall", {}));
+    MasterFxWindow& w = Master_AFX();
+    settleAndPaint();
+    PaintCount aux1(*w.ParAux1()), aux2(*w.ParAux2());
+    store.Program[9].CopyFrom(platform::ByteBuffer::fromString("another kind"));
+    settleAndPaint();
+    EXPECT_EQ(aux1.paints + aux2.paints, 0) << "no chain changed";
+    for (const char* what : {"renamed", "emptied"}) {
+        SCOPED_TRACE(what);
+        aux1.paints = aux2.paints = 0;
+        if (std::string(what) == "renamed") {
+            store.FXXChain[3].CopyFrom(test_support::storedChain("Plate", {}));
+        } else {
+            store.FXXChain[3].Constructor();
+        }
+        settleAndPaint();
+        EXPECT_GT(aux1.paints, 0);
+        EXPECT_GT(aux2.paints, 0);
+    }
+    EXPECT_EQ(ParamControls::ParControlRowModel::effectChainName(w.ParAux1()->FXVal[0]), "");
+    editState().ZR5OBJ = nullptr;
 }
 
 // A click in the effect strip of Aux 2's knob 2 opens the chooser of channel 2's Aux 2 chain.

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <vector>
+
 #include "codec/object_kinds.h"
 #include "editors/effects/box_dialogs/effect_window_look.h"
 #include "editors/effects/choosers/chooser_buttons.h"
@@ -89,8 +91,13 @@ FXSelectWindow::FXSelectWindow()
     library_->raise();  // stays on top of the library pane
 
     model_.showUsage = [this](int chain) { usagePanel_->DisplayUsage(chain); };
-    storeShown_ = StoredObjectFollower({FXSelectModel::kChainKind},
-                                       [this](const std::vector<StoredObjectId>&) { grid_->reDraw(false); });
+    storeShown_ = StoredObjectFollower({FXSelectModel::kChainKind}, [this](const std::vector<StoredObjectId>& changed) {
+        std::vector<int> ids;
+        for (const StoredObjectId& object : changed) ids.push_back(object.id);
+        model_.StoredChainsChanged(ids);
+        model_.gridChanged = true;
+        refresh();
+    });
     WindowViews<FXSelectWindow>::opened(*this);
 
     model_.Event_Open();

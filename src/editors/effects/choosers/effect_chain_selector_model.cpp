@@ -187,7 +187,15 @@ void Chooser::HideBoxes() {
     for (BoxButton& button : boxes) button.visible = false;
 }
 
+void Chooser::StoredChainsChanged(const std::vector<int>& ids) {
+    if (std::find(ids.begin(), ids.end(), lcdChain_) == ids.end()) return;
+    HideBoxes();
+    if (lcdChain_ > 0) DisplayBoxes(lcdChain_);
+    showLcd(lcdChain_);
+}
+
 void Chooser::showLcd(int id) {
+    lcdChain_ = id;
     const std::string name = chainName(id);
     lcd = {name, std::to_string(id) + "   " + name};
 }

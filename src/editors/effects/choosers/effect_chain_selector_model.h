@@ -17,6 +17,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "codec/object_kinds.h"
 #include "editing/banks/object_popup_menus.h"
@@ -126,6 +127,10 @@ public:
     // 16 boxes shows none); the buttons beyond its boxes keep what they show.
     void DisplayBoxes(int id);
     void HideBoxes();
+    // The store announced new contents of these chains: when the LCD's chain is among them, the
+    // LCD and the box buttons show it as the store holds it now (a chain emptied shows no name
+    // and no boxes, a renamed one its new name).
+    void StoredChainsChanged(const std::vector<int>& ids);
 
     Context context;
     int Cur_Obj = 0;
@@ -147,6 +152,7 @@ private:
     void showLcd(int id);
 
     CommandModule::ObjectGrid& grid_;
+    int lcdChain_ = 0;  // the chain the LCD and the box buttons show
 };
 
 }  // namespace FXSelectModel
