@@ -8,11 +8,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@
 #include "access/vims_module.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
+#include "model/objects/programs_in_edit/layer_summary_view.h"
 #include "model/setup/setup_summary_values.h"
 #include "params/tables/value_tables/setup_controls/setup_control_table.h"
 #include "support/window_clicks.h"
@@ -131,6 +134,54 @@ TEST_F(VimsWindowTest, AModeItemAndAClickOnARowReachTheEngine) {
     EXPECT_EQ(application.actions, std::vector<std::string>{"MIDIMidiSetup"});
 }
 
+// The Menus menu as it pops up offers the items of the pages open: in Program Mode, in Edit
+// Program, and in a layer's Edit Layer, where its Layer Menu leads to the layer commands.
+TEST_F(VimsWindowTest, TheMenusMenuOffersTheItemsOfTheOpenPages) {
+    VIMS& w = window();
+    auto* menus = w.menuBar()->findChild<QMenu*>(QStringLiteral("MenusMenu"));
+    ASSERT_NE(menus, nullptr);
+    auto shown = [&] {
+        menus->popup(QPoint(0, 0));
+        QCoreApplication::processEvents();
+        std::vector<std::string> names;
+        for (QAction* action : menus->actions()) {
+            if (action->isVisible() && !menus->actionGeometry(action).isEmpty())
+                names.push_back(action->objectName().toStdString());
+        }
+        menus->hide();
+        return names;
+    };
+    auto chooseRow = [&](int list, const QString& text) {
+        SpokenListBox& box = *w.XList(list);
+        for (int row = 0; row < box.count(); ++row) {
+            if (box.item(row)->text() == text) return clickRow(box, row);
+        }
+        FAIL() << "no row " << text.toStdString() << " in list " << list;
+    };
+    const std::vector<std::string> program{"MenusProgramMenu", "MenusProgramInfo", "MenusWriteProgram"};
+    const std::vector<std::string> layer{"MenusProgramMenu", "MenusProgramInfo", "MenusLayerMenu", "MenusWriteProgram"};
+    const struct {
+        const char* state;
+        std::function<void()> open;
+        std::vector<std::string> items;
+    } cases[] = {
+        {"Program Mode", [&] { w.menuItem("ModePROGRAM")->trigger(); }, program},
+        {"Edit Program", [&] { chooseRow(1, QStringLiteral("Edit Program")); }, program},
+        {"Layer 1 > Edit Layer",
+         [&] {
+             LayerSummary::ShowSpokenLayers("", {"Hammer L"}, 0);
+             chooseRow(2, QStringLiteral("Layer 1 Hammer L"));
+             chooseRow(3, QStringLiteral("Edit Layer"));
+         },
+         layer},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        c.open();
+        EXPECT_EQ(shown(), c.items);
+    }
+}
+
 TEST_F(VimsWindowTest, ClosingUnbindsTheEngineAndTheNextOpeningStartsAfresh) {
     RozClass& engine = VIMS_Module::VIMC();
     window().menuItem("ModePROGRAM")->trigger();
@@ -172,3 +223,4 @@ TEST_F(VimsWindowTest, TheSpokenFlagIsSetWhileTheWindowOrItsPasteWindowIsOpen) {
 }
 
 }  // namespace
+
