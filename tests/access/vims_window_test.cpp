@@ -165,6 +165,8 @@ TEST_F(VimsWindowTest, TheMenusMenuOffersTheItemsOfTheOpenPages) {
         std::function<void()> open;
         std::vector<std::string> items;
     } cases[] = {
+        // The PROGRAM EDIT Common command opens the pages by the engine, choosing no row.
+        {"Edit Program by its Common command", [] { VIMS_Module::VIMC().CHANGE_TO_PROGRAM_COMMON(); }, program},
         {"Program Mode", [&] { w.menuItem("ModePROGRAM")->trigger(); }, program},
         {"Edit Program", [&] { chooseRow(1, QStringLiteral("Edit Program")); }, program},
         {"Layer 1 > Edit Layer",
