@@ -100,6 +100,7 @@ void Model::save(int id, int channel) {
     host_.ShowAndRaise();
     setTarget(channel, id);
     gatherAnew();
+    if (host_.Closed()) return;
     const FileResult saved = panel_.Save_Arrangement(true, arrangedName());
     if (!saved.done) {
         tell(saved.outcome);
@@ -125,7 +126,8 @@ void Model::setTarget(int channel, int id) {
 // ReloadAll keeps an arrangement read from a file; an entry point that gathers replaces it.
 void Model::gatherAnew() {
     panel_.ImpType = false;
-    tell(panel_.ReloadAll());
+    const platform::Outcome gathered = panel_.ReloadAll();
+    if (!host_.Closed()) tell(gathered);
 }
 
 const ObjProgramClass* Model::ArrangedProgram() const {
