@@ -4,6 +4,7 @@
 #include "codec/tagged_records.h"
 #include "editing/core/views/window_keys.h"
 #include "model/objects/edit_state.h"
+#include "platform/notices/notices.h"
 
 namespace ArrangementLoader {
 
@@ -126,8 +127,7 @@ void Model::setTarget(int channel, int id) {
 // ReloadAll keeps an arrangement read from a file; an entry point that gathers replaces it.
 void Model::gatherAnew() {
     panel_.ImpType = false;
-    const platform::Outcome gathered = panel_.ReloadAll();
-    if (!host_.Closed()) tell(gathered);
+    tell(panel_.ReloadAll());
 }
 
 const ObjProgramClass* Model::ArrangedProgram() const {
@@ -147,9 +147,14 @@ std::string Model::arrangedName() const {
     return {};
 }
 
+// A window closed meanwhile opens no box: its problem goes to the notice channel.
 bool Model::tell(const platform::Outcome& outcome) {
     if (outcome.ok()) return true;
-    host_.Message(outcome.text());
+    if (host_.Closed()) {
+        platform::notices().add(outcome.text());
+    } else {
+        host_.Message(outcome.text());
+    }
     return false;
 }
 

@@ -21,7 +21,8 @@
 // arrangement read from a file. A window closed while an entry point gathers (its transfer ended
 // with it) stops the entry point there: no save dialog, no chooser, no showing again.
 //
-// Every problem a panel operation answers is told once, through the Host.
+// Every problem a panel operation answers is told once, through the Host (on the notice channel
+// once the window has closed).
 
 #include <optional>
 #include <string>
