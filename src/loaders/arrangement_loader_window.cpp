@@ -72,7 +72,9 @@ void ArrangementLoaderWindow::buildMenuBar() {
                 action->setShortcut(QKeySequence(qtext(e.shortcut)));
                 action->setShortcutContext(Qt::WindowShortcut);
             }
-            if (!e.separator()) connect(action, &QAction::triggered, this, [this, name] { model_.RunCommand(name); });
+            if (!e.separator()) {
+                connect(action, &QAction::triggered, this, [this, name] { asOwner([&] { model_.RunCommand(name); }); });
+            }
             entries_.emplace(name, action);
         }
     }
@@ -131,9 +133,13 @@ void ArrangementLoaderWindow::ResizeMe() {
     if (panel_) panel_->resize(panel_->width(), PanelHeight(surface_->height()));
 }
 
-void ArrangementLoaderWindow::ButtF_Click(int index) { model_.ButtF_Click(index); }
+void ArrangementLoaderWindow::ButtF_Click(int index) {
+    asOwner([&] { model_.ButtF_Click(index); });
+}
 
-void ArrangementLoaderWindow::ButtonO_Click() { model_.ButtonO_Click(); }
+void ArrangementLoaderWindow::ButtonO_Click() {
+    asOwner([&] { model_.ButtonO_Click(); });
+}
 
 void ArrangementLoaderWindow::keyPressEvent(QKeyEvent* event) {
     if (!model_.layout().handlesKeys) {
@@ -163,6 +169,8 @@ void ArrangementLoaderWindow::Close() { close(); }
 int ArrangementLoaderWindow::SelectMode(int mode, const std::string& caption) { return SelectLoad::SelectMode(mode, caption); }
 
 void ArrangementLoaderWindow::Message(const std::string& text) { platform::dialogs().message(text); }
+
+bool ArrangementLoaderWindow::Closed() const { return Widgets::closedWhileNamed(this); }
 
 std::optional<int> ArrangementLoaderWindow::SelectedRow() const {
     return panel_ ? panel_->selectedRow() : std::nullopt;

@@ -8,6 +8,8 @@
 //
 // One window of each kind at a time, deleted when it closes; the next instance() builds a new,
 // hidden one with an empty panel. The Program loader hands its keys to the window key handler.
+// The transfers its entry points, buttons and menu commands start belong to the window
+// (Widgets::TransferOwner): closed while one waits, the window ends it and the entry point stops.
 
 #include <QMainWindow>
 #include <QPoint>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "loaders/arrangement/arrangement_loader_model.h"
+#include "widgets/windows/transfer_owner.h"
 
 class ArrangementCont;
 class Button_Class;
@@ -56,6 +59,7 @@ public:
     int SelectMode(int mode, const std::string& caption) override;
     void Message(const std::string& text) override;
     std::optional<int> SelectedRow() const override;
+    bool Closed() const override;
     // ArrangementPanel::Host
     std::optional<int> OptionsPopUp(const std::vector<platform::MenuItem>& entries) override;
     void OptionsButtonVisible(bool visible) override;
@@ -63,6 +67,13 @@ public:
 
 protected:
     explicit ArrangementLoaderWindow(ArrangementPanel::Kind kind);
+    // Runs an entry point, a button or a menu command with the transfers it starts belonging to
+    // this window: they end when it closes, and so does the entry point.
+    template <class Run>
+    void asOwner(Run&& run) {
+        const Widgets::TransferOwner owner(*this);
+        run();
+    }
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -91,9 +102,9 @@ public:
 
     ProgCont* ArrPrgC() const;
 
-    void ShowMeX(int channel, int id) { model().ShowMeX(channel, id); }
-    void LoadProgram(int id, int channel) { model().LoadProgram(id, channel); }
-    void SaveProgram(int id, int channel) { model().SaveProgram(id, channel); }
+    void ShowMeX(int channel, int id) { asOwner([&] { model().ShowMeX(channel, id); }); }
+    void LoadProgram(int id, int channel) { asOwner([&] { model().LoadProgram(id, channel); }); }
+    void SaveProgram(int id, int channel) { asOwner([&] { model().SaveProgram(id, channel); }); }
 
 private:
     ProgramLoader();
@@ -108,9 +119,9 @@ public:
 
     SetProgCont* SetPrgC() const;
 
-    void ShowMeX(int id) { model().ShowMeX(id); }
-    void LoadSetup(int id) { model().LoadSetup(id); }
-    void SaveSetup(int id) { model().SaveSetup(id); }
+    void ShowMeX(int id) { asOwner([&] { model().ShowMeX(id); }); }
+    void LoadSetup(int id) { asOwner([&] { model().LoadSetup(id); }); }
+    void SaveSetup(int id) { asOwner([&] { model().SaveSetup(id); }); }
 
 private:
     SetupLoader();

@@ -68,12 +68,14 @@ void startDialog(Bench& b, int mode, int a, int c) {
 std::optional<Ending> dialogEnding(Bench& b) {
     const auto* dialog = static_cast<const Dialog*>(b.running.get());
     if (!dialog || dialog->transfer.Running()) return std::nullopt;
-    if (dialog->transfer.Stat() == BoxTransfer::kFirstStatus) return Ending{true, ""};
+    const std::string& failure = dialog->transfer.Failure();
+    if (failure.empty()) return Ending{true, ""};
     // Without the editor's box panels a chain read again after a refusal gets no box requests and
-    // ends by the time-out: what the user was told is every line the dialog showed.
+    // ends by the time-out: what the user was told is every line the dialog showed, and the words
+    // its end gave the notices.
     std::string told;
     for (const std::string& line : dialog->host.shown) told += (told.empty() ? "" : " / ") + line;
-    return Ending{false, told};
+    return Ending{false, told + (told.empty() ? "" : " / ") + failure};
 }
 
 // The editor's boxes are its own or the instrument's; a success leaves them the instrument's.

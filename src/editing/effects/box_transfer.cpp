@@ -1,5 +1,6 @@
 #include "editing/effects/box_transfer.h"
 
+#include "editing/core/views/window_transaction.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/exchange/dump_requests.h"
 #include "model/core/change_hub.h"
@@ -58,6 +59,7 @@ void Transfer::ReceiveFX(int mode, int a, int b) {
     Exchange_B = b;
     if (!running_) WindowViews<Transfer, Waiting>::opened(*this);
     running_ = true;
+    failure_.clear();
     const bool wasShown = shown_;
     shown_ = true;
     // A paste names the box it goes over as the clipboard took it (SendCopy sets ToBX_A).
@@ -112,17 +114,20 @@ void Transfer::Event_KeyDown(int key) {
 
 void Transfer::Refused(const std::string& why) {
     if (!running_) return;
-    endWait();
-    stat_ = why;
-    host_.StatusChanged();
+    fail(why);
 }
 
 void Transfer::TimedOut() {
     if (!running_) return;
-    endWait();
-    stat_ = kNoAnswer;
-    host_.StatusChanged();
+    fail(kNoAnswer);
     askChain();
+}
+
+// The dialog closes at once and its words go to the notice channel, as every transfer box ends.
+void Transfer::fail(const std::string& why) {
+    Close();
+    failure_ = why;
+    TransactionWindows::TellEnded(platform::Outcome::failed(why));
 }
 
 void Transfer::armTimeout() {

@@ -13,12 +13,12 @@
 // host shows it modally only once, so no second event loop is nested.
 //
 // The instrument may stay silent: when no reply comes for kAnswerTimeoutMs after a request, a send
-// or a reply, the transfer ends with kNoAnswer in the status line, the chain in edit is asked for
-// once more as a plain request (its reply still reaches the chain model), and the dialog stays
-// shown with the text until the user closes it. A refused step ends the same way through the
-// refusal's text and a re-read (receive_hooks.cpp); a refused request of a box a copy or a re-read
-// asked for ends the wait with the refusal's text. The dialog leaves the receive object and its
-// pending transactions alone.
+// or a reply, the transfer ends: the dialog closes at once, kNoAnswer goes to the notice channel
+// (as every transfer box ends a failure, TransactionWindows::TellEnded), and the chain in edit is
+// asked for once more as a plain request (its reply still reaches the chain model). A refused step
+// shows the refusal's text while the chain is read again (receive_hooks.cpp); a refused request of
+// a box a copy or a re-read asked for, or a damaged box, ends the wait the way a silence does, with
+// the refusal's text. The dialog leaves the receive object and its pending transactions alone.
 //
 // The object lives for the run; the box clipboard and the exchange clipboard live in it.
 
@@ -70,6 +70,9 @@ public:
     // True while a mode waits for the instrument (false once it ended by a time-out).
     bool Running() const { return running_; }
     const std::string& Stat() const { return stat_; }
+    // Why the last transfer ended short of its end (the words the notices got); empty while one
+    // runs, and after one that reached its end or that the user closed.
+    const std::string& Failure() const { return failure_; }
     // The box clipboard, nothing until the first copy.
     const EffectTransfer::FXBoxObjClass* CopyBuffer() const { return copy_.get(); }
     // The time-out fired (tests run it through the timer).
@@ -78,11 +81,13 @@ public:
 private:
     void armTimeout();
     void endWait();
+    void fail(const std::string& why);
 
     Host& host_;
     bool shown_ = false;
     bool running_ = false;
     std::string stat_ = kFirstStatus;
+    std::string failure_;
     std::unique_ptr<EffectTransfer::FXBoxObjClass> copy_;
     std::unique_ptr<EffectTransfer::FXBoxObjClass> exchange_;
     std::unique_ptr<platform::Timer> timeout_;

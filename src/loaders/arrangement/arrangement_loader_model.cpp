@@ -4,6 +4,7 @@
 #include "codec/tagged_records.h"
 #include "editing/core/views/window_keys.h"
 #include "model/objects/edit_state.h"
+#include "platform/notices/notices.h"
 
 namespace ArrangementLoader {
 
@@ -100,6 +101,7 @@ void Model::save(int id, int channel) {
     host_.ShowAndRaise();
     setTarget(channel, id);
     gatherAnew();
+    if (host_.Closed()) return;
     const FileResult saved = panel_.Save_Arrangement(true, arrangedName());
     if (!saved.done) {
         tell(saved.outcome);
@@ -145,9 +147,14 @@ std::string Model::arrangedName() const {
     return {};
 }
 
+// A window closed meanwhile opens no box: its problem goes to the notice channel.
 bool Model::tell(const platform::Outcome& outcome) {
     if (outcome.ok()) return true;
-    host_.Message(outcome.text());
+    if (host_.Closed()) {
+        platform::notices().add(outcome.text());
+    } else {
+        host_.Message(outcome.text());
+    }
     return false;
 }
 

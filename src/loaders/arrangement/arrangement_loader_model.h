@@ -18,9 +18,11 @@
 //   SaveSetup    file; once saved the window closes (the Program loader first says so). A
 //                cancelled or failed save leaves the window open on the gathered arrangement.
 // The entry points that gather always gather anew from the store, also while the window shows an
-// arrangement read from a file.
+// arrangement read from a file. A window closed while an entry point gathers (its transfer ended
+// with it) stops the entry point there: no save dialog, no chooser, no showing again.
 //
-// Every problem a panel operation answers is told once, through the Host.
+// Every problem a panel operation answers is told once, through the Host (on the notice channel
+// once the window has closed).
 
 #include <optional>
 #include <string>
@@ -76,6 +78,9 @@ public:
     virtual void Message(const std::string& text) = 0;
     // The row selected in the dependency list, none when no row is.
     virtual std::optional<int> SelectedRow() const = 0;
+    // The window was closed while an entry point ran (a transfer of the entry point ended with it):
+    // nothing more runs for it.
+    virtual bool Closed() const { return false; }
 };
 
 class Model {

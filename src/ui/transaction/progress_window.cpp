@@ -71,7 +71,8 @@ void M_BAR_PN::showEvent(QShowEvent* event) {
 }
 
 M_BAR_PN* Begin(int code, int recType, int chanX, int layerX, int prNo) {
-    auto* window = TransactionWindowBase::freshWindow<M_BAR_PN>();
+    auto* window = TransactionWindowBase::freshWindow<M_BAR_PN>(TransactionWindowBase::Shown::Modal);
+    if (window == nullptr) return nullptr;
     const platform::Outcome started = window->logic().ShowRecR(code, recType, chanX, layerX, prNo);
     if (!started) {
         window->logic().Cancel();
@@ -88,7 +89,7 @@ void ShowRecR(int code, int recType, int chanX, int layerX, int prNo) {
 }
 
 M_BAR_PN* OpenSpool(int maximum) {
-    auto* window = TransactionWindowBase::freshWindow<M_BAR_PN>();
+    auto* window = TransactionWindowBase::replacingWindow<M_BAR_PN>();
     window->TakeSpoolProgress();
     window->logic().OpenSpool(maximum);
     window->PBar->setVisible(true);

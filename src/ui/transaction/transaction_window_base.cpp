@@ -1,6 +1,9 @@
 #include "ui/transaction/transaction_window_base.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QProgressBar>
 
@@ -86,10 +89,59 @@ void Base::SetBarMaximum(int maximum) { PBar->setMaximum(maximum); }
 
 void Base::SetBarValue(int value) { PBar->setValue(value); }
 
-void closeWithEnclosingDialog(QDialog& window, std::function<void()> cancel) {
-    auto* enclosing = qobject_cast<QDialog*>(platform::innermostModalLoop());
-    if (enclosing == nullptr || enclosing == &window) return;
-    QObject::connect(enclosing, &QDialog::finished, &window, [cancel = std::move(cancel)] { cancel(); });
+QWidget* ownerOfNewBox(Shown shown) {
+    if (QWidget* named = Widgets::namedTransferOwner()) return named;
+    if (shown == Shown::Modal) {
+        if (QWidget* enclosing = platform::innermostModalLoop()) return enclosing;
+    }
+    QWidget* active = QApplication::activeWindow();
+    if (active == nullptr || dynamic_cast<Base*>(active) != nullptr || qobject_cast<QMessageBox*>(active) != nullptr) {
+        return nullptr;
+    }
+    if (shown == Shown::Beside && qobject_cast<QDialog*>(active) != nullptr) return nullptr;
+    return active;
+}
+
+namespace {
+
+// Watches the owner for the box: a hide the program makes (a close, a dialog's end), not the
+// window system's (a minimised window), or the owner's end ends the box's transfer, once.
+class OwnerWatch final : public QObject {
+public:
+    OwnerWatch(QDialog& box, QWidget& owner, std::function<void()> end)
+        : QObject(&box), owner_(&owner), end_(std::move(end)) {
+        owner.installEventFilter(this);
+        connect(&owner, &QObject::destroyed, this, [this] { fire(); });
+    }
+    ~OwnerWatch() override {
+        if (owner_) owner_->removeEventFilter(this);
+    }
+    OwnerWatch(const OwnerWatch&) = delete;
+    OwnerWatch& operator=(const OwnerWatch&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == owner_ && event->type() == QEvent::Hide && !event->spontaneous()) fire();
+        return false;
+    }
+
+private:
+    void fire() {
+        if (!end_) return;
+        const std::function<void()> end = std::move(end_);
+        end_ = nullptr;
+        end();
+    }
+
+    QPointer<QWidget> owner_;
+    std::function<void()> end_;
+};
+
+}  // namespace
+
+void endWithOwner(QDialog& box, QWidget& owner, std::function<void()> end) {
+    if (&owner == &box) return;
+    new OwnerWatch(box, owner, std::move(end));
 }
 
 bool Base::startClosing() {

@@ -12,8 +12,10 @@ namespace {
 
 using SingleM_REC_SM = Widgets::SingleWindow<M_REC_SM>;
 
-M_REC_SM* started(const std::string& name, int code, int channel, int layer, int number, int spare1, int spare2) {
-    auto* window = TransactionWindowBase::freshWindow<M_REC_SM>();
+M_REC_SM* started(TransactionWindowBase::Shown shown, const std::string& name, int code, int channel, int layer,
+                  int number, int spare1, int spare2) {
+    auto* window = TransactionWindowBase::freshWindow<M_REC_SM>(shown);
+    if (window == nullptr) return nullptr;
     const platform::Outcome begun = window->logic().ShowMe(name, code, channel, layer, number, spare1, spare2);
     if (!begun) {
         window->logic().Cancel();
@@ -57,13 +59,14 @@ void M_REC_SM::keyPressEvent(QKeyEvent* event) {
 void M_REC_SM::reject() { logic_.CloseMe(); }
 
 M_REC_SM* ShowMe(const std::string& name, int code, int channel, int layer, int number, int spare1, int spare2) {
-    M_REC_SM* window = started(name, code, channel, layer, number, spare1, spare2);
+    M_REC_SM* window = started(TransactionWindowBase::Shown::Beside, name, code, channel, layer, number, spare1, spare2);
     if (window) window->show();
     return window;
 }
 
 void ShowMeModal(const std::string& name, int code, int channel, int layer, int number, int spare1, int spare2) {
-    TransactionWindowBase::runModal(started(name, code, channel, layer, number, spare1, spare2));
+    TransactionWindowBase::runModal(
+        started(TransactionWindowBase::Shown::Modal, name, code, channel, layer, number, spare1, spare2));
 }
 
 M_REC_SM* openWindow() { return SingleM_REC_SM::existing(); }

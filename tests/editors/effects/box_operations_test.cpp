@@ -284,8 +284,9 @@ TEST_F(BoxOperationsTest, InsertAndRemoveReadTheChainOnceTheInstrumentTookTheCom
 }
 
 // The receive object's own transaction (here the read of a stored setup's base) is left waiting
-// as it was, and the silence is told once, in the dialog.
-TEST_F(BoxOperationsTest, ASilentInstrumentEndsTheWaitWithTheReasonAndTheChainAskedForOnceMore) {
+// as it was. The silence closes the dialog at once (it blocks the chain editor no longer) and is
+// told in the notices; the chain is asked for once more.
+TEST_F(BoxOperationsTest, ASilentInstrumentClosesTheDialogTellsWhyAndAsksForTheChainOnceMore) {
     FIFOClass& fifo = *transport().FIFO;
     fifo.StartRec(RequestTransaction::kStoredSetupBase, 0, 5, nullptr, nullptr, nullptr);
     const int recType = fifo.RecType;
@@ -297,20 +298,26 @@ TEST_F(BoxOperationsTest, ASilentInstrumentEndsTheWaitWithTheReasonAndTheChainAs
     clock.advance(BoxTransfer::kAnswerTimeoutMs - 1);
     receive(baseReply(4));
     expectStep({"the base comes just in time", {boxRequest(0)}, "Base: Test Chain", true});
+    // The setup read says the same words when its own wait ends meanwhile.
+    const auto told = [this] { return notices.log.countOf(BoxTransfer::kNoAnswer).value_or(0); };
+    const std::uint64_t toldBefore = told();
+    const bool setupWaited = fifo.AwaitingReply();
     clock.advance(BoxTransfer::kAnswerTimeoutMs);
-    expectStep({"no box: the wait ends", {baseRequest()}, BoxTransfer::kNoAnswer, false});
-    EXPECT_TRUE(transfer.Shown());  // with the reason, until the user closes it
+    const std::uint64_t bySetupRead = setupWaited && !fifo.AwaitingReply() ? 1 : 0;
+    expectStep({"no box: the wait ends", {baseRequest()}, BoxTransfer::kFirstStatus, false});
+    EXPECT_FALSE(transfer.Shown()) << "the dialog stays after the silence";
+    EXPECT_EQ(host.hidden, 1);
+    EXPECT_EQ(transfer.Failure(), BoxTransfer::kNoAnswer);
+    EXPECT_EQ(told(), toldBefore + bySetupRead + 1) << "the dialog's silence is not in the notices";
     EXPECT_EQ(FX_menu_Module::ShownMode(), std::nullopt);
     receive(boxReply(0, 0));
-    expectStep({"a late box goes nowhere", {}, BoxTransfer::kNoAnswer, false});
-    transfer.Event_KeyDown(27);
-    EXPECT_FALSE(transfer.Shown());
-    EXPECT_EQ(host.hidden, 1);
+    expectStep({"a late box goes nowhere", {}, BoxTransfer::kFirstStatus, false});
     clock.advance(10 * BoxTransfer::kAnswerTimeoutMs);
     expectStep({"nothing more", {}, "", false});
-    // Only the setup read's own silence reached the notice channel.
+    EXPECT_EQ(host.hidden, 1);
+    // The dialog's silence and the setup read's own: one text, told once by each.
     EXPECT_EQ(notices.log.notices().size(), 1U);
-    EXPECT_EQ(notices.log.countOf(RequestTransaction::kNoAnswerText), 1U);
+    EXPECT_EQ(notices.log.countOf(RequestTransaction::kNoAnswerText), 2U);
 }
 
 TEST_F(BoxOperationsTest, OpeningTheDialogAgainWhileShownSwitchesItWithoutASecondModalShow) {

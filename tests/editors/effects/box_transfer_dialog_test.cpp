@@ -1,6 +1,6 @@
 // The box transfer status dialog's window ("Receiving", 302 x 36, one status line, no close box)
 // shown modally while a box copy waits for the instrument: the reply that ends the copy closes it,
-// Escape and a press close it at any time; and the box menu as the platform's menu builds it, with
+// Escape and a press close it at any time, a silence closes it with its words in the notices; and the box menu as the platform's menu builds it, with
 // one screenshot of each.
 
 #include "editors/effects/write/box_transfer_dialog.h"
@@ -32,6 +32,8 @@
 #include "model/objects/edit_state.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/dialogs/qt_menu.h"
+#include "platform/events/timer.h"
+#include "platform/notices/notices.h"
 #include "support/byte_literals.h"
 #include "support/sent_midi.h"
 #include "support/window_clicks.h"
@@ -100,6 +102,38 @@ TEST_F(BoxTransferDialogTest, EscapeAndAPressCloseItWhileItWaits) {
     FX_menu_Module::ReceiveFX(0, 0, 0);
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(FX_menu_Module::ShownMode(), std::nullopt);
+}
+
+// A silent instrument: the modal dialog ends by itself at the time-out, so the chain editor under
+// it takes input again, and the words go to the notices.
+TEST_F(BoxTransferDialogTest, ASilenceClosesTheDialogAndItsWordsGoToTheNotices) {
+    platform::ManualClock clock;
+    platform::setTimerFactory(&clock);
+    platform::RecordingNotices notices;
+    platform::setNotices(&notices);
+    RecFXWindow& window = BoxTransferDialog::RecFX();
+    bool shownWhileWaiting = false;
+    bool stayed = false;
+    QTimer::singleShot(0, [&] {
+        shownWhileWaiting = window.isVisible();
+        clock.advance(BoxTransfer::kAnswerTimeoutMs);
+    });
+    QTimer userCloses;  // a dialog left standing is closed as its user would
+    userCloses.setSingleShot(true);
+    QObject::connect(&userCloses, &QTimer::timeout, [&] {
+        if (!window.isVisible()) return;
+        stayed = true;
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&window, &escape);
+    });
+    userCloses.start(1000);
+    FX_menu_Module::ReceiveFX(115, 2, 0);  // returns once the dialog has closed
+    EXPECT_TRUE(shownWhileWaiting);
+    EXPECT_FALSE(stayed) << "the dialog stayed after the silence";
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(notices.log.countOf(BoxTransfer::kNoAnswer), 1U);
+    platform::setNotices(nullptr);
+    platform::setTimerFactory(nullptr);
 }
 
 TEST_F(BoxTransferDialogTest, TheBoxMenuBuildsAsItsItemsSay) {

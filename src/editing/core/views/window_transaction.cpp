@@ -8,6 +8,16 @@
 
 namespace TransactionWindows {
 
+std::string EndedWithItsWindowText(const std::string& status) {
+    const bool shown = !status.empty() && status != "-";
+    return std::string("A transfer with the instrument was ended because the window it ran for was closed") +
+           (shown ? " (" + status + ")" : std::string()) + ". Nothing was kept that had not come.";
+}
+
+void TellEnded(const platform::Outcome& outcome) {
+    if (!outcome) platform::notices().add(outcome.text());
+}
+
 WindowTransaction::WindowTransaction(WindowView& view, int closePeriodMs)
     : view_(view), timerClose_(platform::makeTimer()) {
     timerClose_->setPeriod(closePeriodMs);
@@ -56,6 +66,14 @@ void WindowTransaction::Cancel() {
     Close();
 }
 
+void WindowTransaction::OwnerClosed() {
+    if (state_ == State::Closed) return;
+    const bool unfinished = state_ == State::Waiting || state_ == State::Succeeded;
+    const std::string shown = status_;
+    Cancel();
+    if (unfinished) platform::notices().add(EndedWithItsWindowText(shown));
+}
+
 platform::Outcome WindowTransaction::BeginEngine() {
     const FIFOClass* fifo = transport().FIFO.get();
     if (fifo && fifo->AwaitingReply()) return platform::Outcome::failed(kBusyText);
@@ -96,7 +114,7 @@ void WindowTransaction::Close() {
 
 platform::Outcome WindowTransaction::End(platform::Outcome outcome) {
     Close();
-    if (!outcome) platform::notices().add(outcome.text());
+    TellEnded(outcome);
     return outcome;
 }
 

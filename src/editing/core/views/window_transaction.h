@@ -15,6 +15,10 @@
 //
 // A window that closes takes itself off both engines, so a late reply never reaches its controls;
 // an object read it still waited for ends then, with any question about its requests.
+//
+// The window that a transaction box runs for (the window that started it) may close while the box
+// waits: the box then ends its transaction as Escape does, no step runs for it, the box closes, and
+// the notice channel says in words that the transfer was ended (OwnerClosed).
 
 #include <memory>
 #include <string>
@@ -27,6 +31,15 @@ namespace TransactionWindows {
 
 inline const std::string kBusyText =
     "Another transfer with the instrument is still running. Please try again when it has ended.";
+
+// What the notice channel says of a transfer ended because the window it ran for closed; `status`
+// is what its box showed ("-" or empty: nothing yet).
+std::string EndedWithItsWindowText(const std::string& status);
+
+// A transfer window's transfer has ended short of its goal: the box that showed it has closed, and
+// why goes to the notice channel, so that nothing the box said stays on the screen without a
+// window of its own. Every transfer box ends a failure this way.
+void TellEnded(const platform::Outcome& outcome);
 
 // What the window shows; the Qt window implements it, tests record it.
 class WindowView {
@@ -53,6 +66,9 @@ public:
 
     // Escape, or a press on the status line: the window closes, no step runs.
     void Cancel();
+    // The window the transaction runs for has closed: as Cancel, and a transfer that had not ended
+    // (or whose step had not run) says so on the notice channel.
+    void OwnerClosed();
 
     State state() const { return state_; }
     const std::string& Status() const { return status_; }
