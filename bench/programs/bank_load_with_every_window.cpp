@@ -16,6 +16,9 @@
 // caused: "load_cpu_us=… load_wall_us=… parse_cpu_us=… parse_wall_us=… windows=… announced=…
 // paints_per_load=…".
 
+// Before Qt, whose "slots" keyword is a macro that the bank read's member of that name meets.
+#include "files/banks/program_bank_reading.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 
@@ -32,7 +35,6 @@
 #include "editor_application.h"
 #include "every_window.h"
 #include "files/banks/bank_files.h"
-#include "files/banks/program_bank_reading.h"
 #include "files/data_folder/bank_texts.h"
 #include "files/records/file_state.h"
 #include "model/core/change_hub.h"
