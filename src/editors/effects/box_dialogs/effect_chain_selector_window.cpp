@@ -90,7 +90,7 @@ FXSelectWindow::FXSelectWindow()
 
     model_.showUsage = [this](int chain) { usagePanel_->DisplayUsage(chain); };
     storeShown_ = StoredObjectFollower({FXSelectModel::kChainKind},
-                                       [this](const std::vector<StoredObjectId>&) { grid_->reDraw(false); });
+                                       [this](const std::vector<StoredObjectId>& changed) { grid_->model().PaintRowsOf(changed); });
     WindowViews<FXSelectWindow>::opened(*this);
 
     model_.Event_Open();
