@@ -36,7 +36,9 @@ std::optional<std::size_t> FollowedRows::placeOf(int id) {
     return found->second;
 }
 
-bool FollowedRows::samePlace(const WorkRow& a, const WorkRow& b) const { return !before(a, b) && !before(b, a); }
+bool FollowedRows::fitsAt(std::size_t at, const WorkRow& row) const {
+    return (at == 0 || before(rows_[at - 1], row)) && (at + 1 == rows_.size() || before(row, rows_[at + 1]));
+}
 
 RowChanges FollowedRows::follow(const std::vector<int>& changedIds) {
     RowChanges changes;
@@ -47,7 +49,7 @@ RowChanges FollowedRows::follow(const std::vector<int>& changedIds) {
         if (!seen.insert(id).second) continue;
         std::optional<WorkRow> now = rule_.rowOf(id);
         const std::optional<std::size_t> was = placeOf(id);
-        if (was && now && samePlace(rows_[*was], *now)) {
+        if (was && now && fitsAt(*was, *now)) {
             rows_[*was] = std::move(*now);
             changes.rewritten.push_back(static_cast<int>(*was));
             continue;

@@ -46,8 +46,8 @@ public:
 private:
     long rankOf(int id) const { return rule_.rank ? rule_.rank(id) : id; }
     bool before(const WorkRow& a, const WorkRow& b) const;
-    // Whether the two rows stand at one place of the order (a row written again in place).
-    bool samePlace(const WorkRow& a, const WorkRow& b) const;
+    // Whether the row belongs at position `at`, between the rows beside it (written again in place).
+    bool fitsAt(std::size_t at, const WorkRow& row) const;
     // The position of the row of the id, or none; the positions are listed again after a reorder.
     std::optional<std::size_t> placeOf(int id);
 
