@@ -191,7 +191,9 @@ void LibControl::InitializeLib(int kind) {
     if (model_->Loaded) return;
     model_->InitializeLib(kind);
     bankTitle_->setText(QString::fromStdString(model_->bLab));
-    bankShown_ = StoredObjectFollower({kind}, [this](const std::vector<StoredObjectId>&) { bankGrid_->PaintMe(); });
+    bankShown_ = StoredObjectFollower({kind}, [this](const std::vector<StoredObjectId>& changed) {
+        bankGrid_->model().PaintRowsOf(changed);
+    });
 }
 
 void LibControl::showModes() {

@@ -74,10 +74,15 @@ public:
     void ChangeMode(int mode, const std::vector<int>& ids, int n, const std::string& heading) override {
         grid_.ChangeMode(mode, ids, n, heading);
     }
-    // A list made again comes through the panel's grid as the first one did.
-    void Refills(int kind, std::function<void(CommandModule::ObjectGrid&)> fill) override {
-        if (!fill) return grid_.model().ListsStoredObjects(kind, nullptr);
-        grid_.model().ListsStoredObjects(kind, [this, fill = std::move(fill)](Widgets::GridModel&) { fill(*this); });
+    // A followed list's changed rows come through the panel's grid as the first list did.
+    void Follows(int kind, Follow follow) override {
+        if (!follow) return grid_.model().ListsStoredObjects(kind, nullptr);
+        grid_.model().ListsStoredObjects(kind, [this, follow = std::move(follow)](Widgets::GridModel&, const std::vector<int>& changed) {
+            follow(*this, changed);
+        });
+    }
+    void ChangeRows(const std::vector<int>& ids, int n, const std::string& /*heading*/) override {
+        grid_.model().ChangeRows(ids, n);
     }
     int ModeX() const override { return grid_.model().ModeX; }
 

@@ -15,4 +15,6 @@ void SetupBrowserViews::ShowBase() {
 
 void SetupBrowserViews::PaintMe() { panel_.SpGrid()->update(); }
 
+void SetupBrowserViews::PaintRows(const std::vector<StoredObjectId>& changed) { panel_.SpGrid()->model().PaintRowsOf(changed); }
+
 }  // namespace app

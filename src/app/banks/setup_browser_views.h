@@ -24,11 +24,13 @@ public:
 private:
     void ShowBase();
     void PaintMe();
+    // The visible rows of the setups announced.
+    void PaintRows(const std::vector<StoredObjectId>& changed);
 
     ::SetupBankCon& panel_;
     BrowserLcd lcd_;
     Subscription base_ = changeHub().subscribe({Subject::SetupInEditBase}, [this](const Change&) { ShowBase(); });
-    StoredObjectFollower gridShown_{{ObjectKinds::kKindSetup}, [this](const std::vector<StoredObjectId>&) { PaintMe(); }};
+    StoredObjectFollower gridShown_{{ObjectKinds::kKindSetup}, [this](const std::vector<StoredObjectId>& changed) { PaintRows(changed); }};
 };
 
 }  // namespace app

@@ -92,10 +92,16 @@ private:
             ids = list;
             inner.ChangeMode(m, list, n, heading);
         }
-        // A list made again comes through here too, so the ids recorded stay those shown.
-        void Refills(int kind, std::function<void(CommandModule::ObjectGrid&)> fill) override {
-            if (!fill) return inner.Refills(kind, nullptr);
-            inner.Refills(kind, [this, fill = std::move(fill)](CommandModule::ObjectGrid&) { fill(*this); });
+        // A followed list's changed rows come through here too, so the ids recorded stay those shown.
+        void Follows(int kind, Follow follow) override {
+            if (!follow) return inner.Follows(kind, nullptr);
+            inner.Follows(kind, [this, follow = std::move(follow)](CommandModule::ObjectGrid&, const std::vector<int>& changed) {
+                follow(*this, changed);
+            });
+        }
+        void ChangeRows(const std::vector<int>& list, int n, const std::string& heading) override {
+            ids = list;
+            inner.ChangeRows(list, n, heading);
         }
         CommandModule::ObjectGrid& inner;
         int mode = kPlainMode;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "codec/object_kinds.h"
@@ -110,11 +111,20 @@ ObjectList selectedList(const WorkList& rows) {
     return list;
 }
 
-WorkList objectRows(int kind, const ZR5Class& store, bool sortByName) {
+namespace {
+
+const ListedKind* listedKind(int kind) {
     const auto listed = std::find_if(kListedKinds.begin(), kListedKinds.end(),
                                      [kind](const ListedKind& k) { return k.code == kind; });
+    return listed == kListedKinds.end() ? nullptr : &*listed;
+}
+
+}  // namespace
+
+WorkList objectRows(int kind, const ZR5Class& store, bool sortByName) {
+    const ListedKind* listed = listedKind(kind);
     const std::optional<ObjectKinds::Kind> storeKind = ObjectKinds::kindOfObjectCode(kind);
-    if (listed == kListedKinds.end() || !storeKind) return {};
+    if (listed == nullptr || !storeKind) return {};
     WorkList rows;
     visitArray(store, *storeKind, [&](const auto& array) {
         const int last = std::min(listed->lastId, array.lastId());
@@ -126,51 +136,67 @@ WorkList objectRows(int kind, const ZR5Class& store, bool sortByName) {
     return rows;
 }
 
+std::optional<WorkRow> objectRow(int kind, const ZR5Class& store, int id) {
+    const ListedKind* listed = listedKind(kind);
+    const std::optional<ObjectKinds::Kind> storeKind = ObjectKinds::kindOfObjectCode(kind);
+    if (listed == nullptr || !storeKind || id < 1) return std::nullopt;
+    std::optional<WorkRow> row;
+    visitArray(store, *storeKind, [&](const auto& array) {
+        if (id <= std::min(listed->lastId, array.lastId()) && present(array(id))) row = WorkRow{id, array(id).Name()};
+    });
+    return row;
+}
+
 void SortByName(WorkList& rows) { std::stable_sort(rows.begin(), rows.end(), nameBefore); }
 
 void FillList_Bank(int bank, ObjectGrid& grid) {
     show(grid, bankList(bank));
-    grid.Refills(ObjectKinds::kKindProgram, nullptr);  // a bank's rows are its ids whatever they hold
+    grid.Follows(ObjectKinds::kKindProgram, nullptr);  // a bank's rows are its ids whatever they hold
+}
+
+void FollowRows(ObjectGrid& grid, int kind, ListRule rule, WorkList rows, const std::string& heading) {
+    auto list = std::make_shared<FollowedRows>(std::move(rule), std::move(rows));
+    grid.Follows(kind, [list, heading](ObjectGrid& shown, const std::vector<int>& changedIds) {
+        if (!list->follow(changedIds).reordered) return;
+        shown.ChangeRows(list->ids(), static_cast<int>(list->rows().size()), heading);
+    });
 }
 
 void FillList_Category(int category, ObjectGrid& grid) {
     const ZR5Class* objects = store();
-    if (objects == nullptr) {
-        ObjectList none;
-        none.heading = Program_Banks_Module::CategoryPrg_M(category);
-        show(grid, none);
-    } else {
-        show(grid, categoryList(category, *objects));
-    }
-    grid.Refills(ObjectKinds::kKindProgram, [category](ObjectGrid& again) { FillList_Category(category, again); });
+    ObjectList list;
+    list.heading = Program_Banks_Module::CategoryPrg_M(category);
+    if (objects != nullptr) list = categoryList(category, *objects);
+    show(grid, list);
+    WorkList rows;
+    for (std::size_t at = 1; at < list.ids.size(); ++at) rows.push_back({list.ids[at], {}});
+    ListRule rule;
+    rule.rowOf = [category](int id) -> std::optional<WorkRow> {
+        const ZR5Class* held = store();
+        if (held == nullptr || id < 1 || id > ObjectKinds::kListedLastId) return std::nullopt;
+        const ObjProgramClass& program = held->Program(id);
+        if (!program.OK() || program.CatM() != category) return std::nullopt;
+        return WorkRow{id, {}};
+    };
+    FollowRows(grid, ObjectKinds::kKindProgram, std::move(rule), std::move(rows), list.heading);
 }
 
 void FillList_Selected(ObjectGrid& grid, const WorkList& workList) { show(grid, selectedList(workList)); }
 
-namespace {
-
-void showObjects(int kind, ObjectGrid& grid, WorkList& workList, const std::string& heading, bool sortByName) {
+void FillList_Object(int kind, ObjectGrid& grid, WorkList& workList, const std::string& heading, bool sortByName) {
     workList.clear();
     if (const ZR5Class* objects = store()) workList = objectRows(kind, *objects, sortByName);
     ObjectList list = selectedList(workList);
     list.heading = heading;
     show(grid, list);
-}
-
-// The list made again into a work list of its own: the shared one belongs to its latest writer.
-void followObjects(int kind, ObjectGrid& grid, const std::string& heading, bool sortByName) {
-    grid.Refills(kind, [kind, heading, sortByName](ObjectGrid& again) {
-        WorkList own;
-        showObjects(kind, again, own, heading, sortByName);
-        followObjects(kind, again, heading, sortByName);
-    });
-}
-
-}  // namespace
-
-void FillList_Object(int kind, ObjectGrid& grid, WorkList& workList, const std::string& heading, bool sortByName) {
-    showObjects(kind, grid, workList, heading, sortByName);
-    followObjects(kind, grid, heading, sortByName);
+    // The list follows in rows of its own: the shared work list belongs to its latest writer.
+    ListRule rule;
+    rule.rowOf = [kind](int id) -> std::optional<WorkRow> {
+        const ZR5Class* held = store();
+        return held != nullptr ? objectRow(kind, *held, id) : std::nullopt;
+    };
+    rule.byName = sortByName;
+    FollowRows(grid, kind, std::move(rule), workList, heading);
 }
 
 std::string ProgramRowCaption(int id, int column) {

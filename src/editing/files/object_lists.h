@@ -19,27 +19,37 @@
 // (1 to 5120).
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "editing/core/state/work_list.h"
+#include "editing/files/followed_rows.h"
 
 class ZR5Class;
 
 namespace CommandModule {
 
 // The object grid a list goes to (StsGridControl in the windows).
-// Each fill also tells the grid which kind of stored object it lists, and how to make its list
-// again when the store announces a change of that kind (nothing where the rows are the same ids
-// whatever the store holds: a bank, a work list); the grid follows the store from then on.
+// Each fill also tells the grid which kind of stored object it lists, and how its list follows the
+// store's announcement of changes of that kind (nothing where the rows are the same ids whatever the
+// store holds: a bank, a work list); the grid follows the store from then on, and repaints the rows
+// of the objects announced.
 class ObjectGrid {
 public:
+    // Takes the ids of a round's announced objects; changes the rows through ChangeRows where rows
+    // were added, taken out or moved.
+    using Follow = std::function<void(ObjectGrid& grid, const std::vector<int>& changedIds)>;
+
     virtual ~ObjectGrid() = default;
     virtual void ChangeMode(int mode, const std::vector<int>& ids, int n, const std::string& heading) = 0;
-    virtual void Refills(int kind, std::function<void(ObjectGrid&)> fill) {
+    virtual void Follows(int kind, Follow follow) {
         (void)kind;
-        (void)fill;
+        (void)follow;
     }
+    // The rows of a followed list after a round that added, took out or moved some (ids as
+    // ChangeMode takes them): a grid keeps its selected object selected and its place.
+    virtual void ChangeRows(const std::vector<int>& ids, int n, const std::string& heading) { ChangeMode(1, ids, n, heading); }
 };
 
 // What a grid is given: the id list (placeholder 0 first), the row count and the heading.
@@ -65,8 +75,13 @@ ObjectList selectedList(const WorkList& rows);
 // the ids its kind's lists walk; sorted by name (letter case ignored; equal names keep id order)
 // when asked. Any other kind code, the algorithm's included, gives no rows.
 WorkList objectRows(int kind, const ZR5Class& store, bool sortByName);
+// The row of one id as objectRows would list it; none when that list has no row for it.
+std::optional<WorkRow> objectRow(int kind, const ZR5Class& store, int id);
 // Orders rows by name as the object lists do: letter case ignored, equal names keep their order.
 void SortByName(WorkList& rows);
+// Makes the grid follow the store with the rows it was given (in the rule's order) under the
+// heading: each round's announced objects are taken by one FollowedRows.
+void FollowRows(ObjectGrid& grid, int kind, ListRule rule, WorkList rows, const std::string& heading);
 
 // --- the fills: each sets the grid's rows in one ChangeMode(1, ...) ---
 // The store is editState().ZR5OBJ; without one, category and object lists have no rows.

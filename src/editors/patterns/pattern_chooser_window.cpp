@@ -80,8 +80,8 @@ PatternChooserWindow::PatternChooserWindow(const Design& design)
     libraryPane_->hide();
     makeButtons(design);
 
-    storeShown_ = StoredObjectFollower({design.kind}, [this](const std::vector<StoredObjectId>&) {
-        grid_->reDraw(false);
+    storeShown_ = StoredObjectFollower({design.kind}, [this](const std::vector<StoredObjectId>& changed) {
+        grid_->model().PaintRowsOf(changed);
         tellDeletedChoice();
     });
 

@@ -1,5 +1,8 @@
 #include "widgets/grid/found_program_list.h"
 
+#include <memory>
+#include <unordered_map>
+
 #include "codec/object_kinds.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
@@ -52,12 +55,38 @@ void FoundProgramList::writeRows() const {
     if (source_->byName) CommandModule::SortByName(sortList_);
 }
 
+CommandModule::ListRule FoundProgramList::rule() const {
+    CommandModule::ListRule rule;
+    rule.byName = source_->byName;
+    if (source_->everyId) {
+        rule.rowOf = [](int id) -> std::optional<CommandModule::WorkRow> {
+            const ZR5Class* store = editState().ZR5OBJ;
+            return store != nullptr ? CommandModule::objectRow(ObjectKinds::kKindProgram, *store, id) : std::nullopt;
+        };
+        return rule;
+    }
+    auto ranks = std::make_shared<std::unordered_map<int, long>>();
+    for (std::size_t at = 0; at < source_->ids.size(); ++at) ranks->emplace(source_->ids[at], static_cast<long>(at));
+    rule.rowOf = [ranks](int id) -> std::optional<CommandModule::WorkRow> {
+        const ZR5Class* store = editState().ZR5OBJ;
+        if (store == nullptr || ranks->count(id) == 0 || !store->Program.contains(id)) return std::nullopt;
+        const ObjProgramClass& program = store->Program(id);
+        if (!program.OK()) return std::nullopt;
+        return CommandModule::WorkRow{id, program.Name()};
+    };
+    rule.rank = [ranks](int id) {
+        const auto found = ranks->find(id);
+        return found != ranks->end() ? found->second : static_cast<long>(id);
+    };
+    return rule;
+}
+
 void FoundProgramList::fill() {
     writeRows();
     CommandModule::FillList_Selected(target_, sortList_);
     shownList_ = grid_.listsShown();
     // Renamed, received or deleted programs take their place in the list when the store says so.
-    grid_.ListsStoredObjects(ObjectKinds::kKindProgram, [this](GridModel&) { fill(); });
+    CommandModule::FollowRows(target_, ObjectKinds::kKindProgram, rule(), sortList_, {});
 }
 
 }  // namespace Widgets

@@ -6,7 +6,8 @@
 // the rows the grid shows would hold only the programs the list had when it was made.
 //
 // The rows are written into the panel's work list (its SortList, which other fills use as scratch
-// too): all its rows are deleted first, and the grid takes its ids from it.
+// too): all its rows are deleted first, and the grid takes its ids from it. Then the list follows
+// the store in rows of its own, row by row (CommandModule::FollowedRows).
 
 #include <optional>
 #include <vector>
@@ -38,6 +39,8 @@ private:
     // Deletes all rows of the work list and writes the present programs of the source into it.
     void writeRows() const;
     void fill();
+    // How the list follows the store: the present programs of the source, in its order.
+    CommandModule::ListRule rule() const;
 
     GridModel& grid_;
     CommandModule::ObjectGrid& target_;

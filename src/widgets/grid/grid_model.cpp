@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <unordered_set>
 
 #include "params/control/control_keys.h"
 #include "widgets/controls/drawn_control_input.h"
@@ -47,29 +48,63 @@ void GridModel::ChangeMode(int mode, const std::vector<int>& ids, int n, const s
     setRow(-1);
     IndexTop = 0;
     ++ListsShown;
-    refill_ = nullptr;
+    follow_ = nullptr;
     PaintMe();
 }
 
-void GridModel::ListsStoredObjects(int kind, std::function<void(GridModel&)> refill) {
-    refill_ = std::move(refill);
+void GridModel::ListsStoredObjects(int kind, StoredFollow follow) {
+    follow_ = std::move(follow);
     if (kind == storedKind_) return;
     storedKind_ = kind;
-    storeFollower_ = StoredObjectFollower({kind}, [this](const std::vector<StoredObjectId>&) { ShowStoredAgain(); });
+    storeFollower_ = StoredObjectFollower({kind}, [this](const std::vector<StoredObjectId>& changed) { ShowStoredAgain(changed); });
 }
 
-void GridModel::ShowStoredAgain() {
-    if (refill_) {
-        const std::vector<int> selected = Selected();
-        const int top = IndexTop;
-        const std::function<void(GridModel&)> refill = refill_;
-        refill(*this);
-        for (int i = 0; i < Rows && !selected.empty(); ++i) {
-            if (rowValue(i) == selected.front()) setRow(i);
-        }
-        IndexTop = std::clamp(top, 0, std::max(Rows - 1, 0));
+void GridModel::ShowStoredAgain(const std::vector<StoredObjectId>& changed) {
+    std::vector<int> ids;
+    ids.reserve(changed.size());
+    for (const StoredObjectId& object : changed) ids.push_back(object.id);
+    rowsChanged_ = false;
+    if (follow_) {
+        const StoredFollow follow = follow_;  // a step that ends the follow leaves its copy running
+        follow(*this, ids);
     }
+    if (!rowsChanged_) PaintRowsOf(ids);
+}
+
+void GridModel::ChangeRows(const std::vector<int>& ids, int n) {
+    const std::vector<int> selected = Selected();
+    const int given = std::max(static_cast<int>(ids.size()) - 1, 0);
+    n = std::clamp(n, 0, given);
+    UAU.assign(ids.begin() + (ids.empty() ? 0 : 1), ids.begin() + (ids.empty() ? 0 : 1) + n);
+    ModeX = 1;
+    Rows = n;
+    setRow(-1);
+    for (int i = 0; i < Rows && !selected.empty(); ++i) {
+        if (rowValue(i) == selected.front()) setRow(i);
+    }
+    IndexTop = std::clamp(IndexTop, 0, std::max(Rows - 1, 0));
+    rowsChanged_ = true;
     PaintMe();
+}
+
+void GridModel::PaintRowsOf(const std::vector<StoredObjectId>& objects) const {
+    std::vector<int> ids;
+    ids.reserve(objects.size());
+    for (const StoredObjectId& object : objects) ids.push_back(object.id);
+    PaintRowsOf(ids);
+}
+
+void GridModel::PaintRowsOf(const std::vector<int>& ids) const {
+    if (ids.empty()) return;
+    const std::unordered_set<int> wanted(ids.begin(), ids.end());
+    const int lastShown = lastSlot(Height - 1);
+    for (int slot = 0; slot <= lastShown; ++slot) {
+        const int row = IndexTop + slot;
+        if (row > Rows - 1) break;
+        if (wanted.count(rowValue(row)) == 0) continue;
+        if (!RowPaintRequest) return PaintMe();
+        RowPaintRequest(slot);
+    }
 }
 
 int GridModel::rowValue(int i) const {

@@ -69,6 +69,9 @@ public:
     std::function<void(int x, int y)> StartDrag;
     // The model changed what the control shows.
     std::function<void()> PaintRequest;
+    // The model changed what one visible row slot shows (slot 0 is the row at the top); without it
+    // a row's change asks for the whole control.
+    std::function<void(int slot)> RowPaintRequest;
     // Milliseconds of a steady clock; tests set their own.
     std::function<std::int64_t()> Clock;
 
@@ -92,11 +95,19 @@ public:
     std::vector<int> Selected() const;
     void SelectAll();
     // Stored objects: a grid that lists stored objects of a kind (by its object code) follows the
-    // store's announcement of them. After a round of changes it shows its list again where the
-    // rows depend on the objects (refill: a category, a sorted list; the selected ids stay
-    // selected and the list keeps its place) and repaints, so every cell shows what the store
-    // holds. A ChangeMode from elsewhere ends the refill; the kind stays followed.
-    void ListsStoredObjects(int kind, std::function<void(GridModel&)> refill);
+    // store's announcement of them. After a round of changes its list's follow step takes the ids
+    // announced (a category, a sorted list: CommandModule::FollowedRows; none where the rows are
+    // the same ids whatever the store holds) and hands back changed rows through ChangeRows; then
+    // the grid repaints the visible rows of the objects announced, or the whole control where rows
+    // moved. A ChangeMode from elsewhere ends the follow step; the kind stays followed.
+    using StoredFollow = std::function<void(GridModel& grid, const std::vector<int>& changedIds)>;
+    void ListsStoredObjects(int kind, StoredFollow follow);
+    // The rows of the followed list after rows were added, taken out or moved: the selected object
+    // stays selected (none when its row went) and the list keeps its place; the heading stays.
+    void ChangeRows(const std::vector<int>& ids, int n);
+    // Asks for a repaint of the visible rows that show one of the ids.
+    void PaintRowsOf(const std::vector<int>& ids) const;
+    void PaintRowsOf(const std::vector<StoredObjectId>& objects) const;
 
     // The height that shows whole rows within an offered height h; it becomes the control's height.
     int ResizeMe(int h, int w);
@@ -156,7 +167,7 @@ private:
     std::int64_t now() const;
     void Increment(int d);
     // What a round of changes of the followed kind runs.
-    void ShowStoredAgain();
+    void ShowStoredAgain(const std::vector<StoredObjectId>& changed);
 
     int IndexTop = 0;
     int ListsShown = 0;
@@ -167,7 +178,8 @@ private:
     bool clickArmed = false;
     std::int64_t clickAt = 0;
     int storedKind_ = -1;
-    std::function<void(GridModel&)> refill_;
+    StoredFollow follow_;
+    bool rowsChanged_ = false;  // ChangeRows ran in this round
     StoredObjectFollower storeFollower_;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // A grid's model as the target of the object lists: each fill's row map goes to the grid in one
-// ChangeMode, which also clears its selection and shows its first row at the top.
+// ChangeMode, which also clears its selection and shows its first row at the top; a followed list's
+// changed rows go in through ChangeRows, which keeps both.
 
 #include <functional>
 #include <string>
@@ -18,13 +19,14 @@ public:
     void ChangeMode(int mode, const std::vector<int>& ids, int n, const std::string& heading) override {
         model_.ChangeMode(mode, ids, n, heading);
     }
-    void Refills(int kind, std::function<void(CommandModule::ObjectGrid&)> fill) override {
-        if (!fill) return model_.ListsStoredObjects(kind, nullptr);
-        model_.ListsStoredObjects(kind, [fill = std::move(fill)](GridModel& model) {
+    void Follows(int kind, CommandModule::ObjectGrid::Follow follow) override {
+        if (!follow) return model_.ListsStoredObjects(kind, nullptr);
+        model_.ListsStoredObjects(kind, [follow = std::move(follow)](GridModel& model, const std::vector<int>& changed) {
             ObjectGridAdapter again(model);
-            fill(again);
+            follow(again, changed);
         });
     }
+    void ChangeRows(const std::vector<int>& ids, int n, const std::string& /*heading*/) override { model_.ChangeRows(ids, n); }
 
 private:
     GridModel& model_;

@@ -35,6 +35,10 @@ StsGridControl::StsGridControl(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     model_.ThumbHeight = Skin::naturalSize(Skin::picture(GridPainting::kThumbPicture)).height();
     model_.PaintRequest = [this] { update(); };
+    // A row slot's rectangle as the row area paints it, its lines below it included.
+    model_.RowPaintRequest = [this](int slot) {
+        update(QRect(0, model_.HeadHeight + slot * model_.RowHeight, width(), model_.RowHeight + 1));
+    };
     model_.ValueChanged = [this](int value, int column) { emit ValueChanged(value, column); };
     model_.Pop = [this](int value, int column, int x, int y) { emit Pop(value, column, x, y); };
     model_.PopHeader = [this](int row) { emit PopHeader(row); };

@@ -91,12 +91,13 @@ FXSelectWindow::FXSelectWindow()
     library_->raise();  // stays on top of the library pane
 
     model_.showUsage = [this](int chain) { usagePanel_->DisplayUsage(chain); };
+    // The grid repaints the rows of the chains announced; the name line and the box buttons follow
+    // when the chain they show is among them.
     storeShown_ = StoredObjectFollower({FXSelectModel::kChainKind}, [this](const std::vector<StoredObjectId>& changed) {
         std::vector<int> ids;
         for (const StoredObjectId& object : changed) ids.push_back(object.id);
-        model_.StoredChainsChanged(ids);
-        model_.gridChanged = true;
-        refresh();
+        grid_->model().PaintRowsOf(changed);
+        if (model_.StoredChainsChanged(ids)) refresh();
     });
     WindowViews<FXSelectWindow>::opened(*this);
 

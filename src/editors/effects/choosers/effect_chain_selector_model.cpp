@@ -187,11 +187,12 @@ void Chooser::HideBoxes() {
     for (BoxButton& button : boxes) button.visible = false;
 }
 
-void Chooser::StoredChainsChanged(const std::vector<int>& ids) {
-    if (std::find(ids.begin(), ids.end(), lcdChain_) == ids.end()) return;
+bool Chooser::StoredChainsChanged(const std::vector<int>& ids) {
+    if (std::find(ids.begin(), ids.end(), lcdChain_) == ids.end()) return false;
     HideBoxes();
     if (lcdChain_ > 0) DisplayBoxes(lcdChain_);
     showLcd(lcdChain_);
+    return true;
 }
 
 void Chooser::showLcd(int id) {

@@ -129,8 +129,8 @@ public:
     void HideBoxes();
     // The store announced new contents of these chains: when the LCD's chain is among them, the
     // LCD and the box buttons show it as the store holds it now (a chain emptied shows no name
-    // and no boxes, a renamed one its new name).
-    void StoredChainsChanged(const std::vector<int>& ids);
+    // and no boxes, a renamed one its new name); true when they did.
+    bool StoredChainsChanged(const std::vector<int>& ids);
 
     Context context;
     int Cur_Obj = 0;

@@ -97,7 +97,7 @@ SongSelect::SongSelect()
     };
 
     storeShown_ = StoredObjectFollower({SongChooser::kSongKind},
-                                       [this](const std::vector<StoredObjectId>&) { grid_->reDraw(false); });
+                                       [this](const std::vector<StoredObjectId>& changed) { grid_->model().PaintRowsOf(changed); });
 
     model_.Event_Open();
     refresh();

@@ -1,0 +1,152 @@
+// A program bank file of 128 programs taken into the store with every editor window open, against
+// the parse of the same bank text. The editor starts as it does for the user (the largest data
+// folder loaded, the main window shown), a 32-layer program comes in for channel 1, and every
+// editor window that can be open with the others is opened as the program opens it
+// (every_window.h). The main window's program list then shows the stored programs sorted A...Z, the
+// list that follows every stored program.
+//
+// Two bank texts are made with the program's own writer, of banks 1 and 2 of the folder (their
+// programs differ in bytes and names), and loaded in turn into bank 1 as the bank menu's load does
+// (LoadTo_Bank_Program_Data): so each load changes all 128 programs of the bank, and every
+// sorted list moves their rows. Each load is timed with the events it posted handled until none is
+// left: the store's announcement of the programs it changed, the windows following it, their
+// repaints. The baseline is the parse of the same text into a store of its own
+// (readProgramBank), timed in turns with the loads. Prints the median CPU and wall times of each,
+// the windows open, the programs the store announced for one load and the paint events one load
+// caused: "load_cpu_us=… load_wall_us=… parse_cpu_us=… parse_wall_us=… windows=… announced=…
+// paints_per_load=…".
+
+// Before Qt, whose "slots" keyword is a macro that the bank read's member of that name meets.
+#include "files/banks/program_bank_reading.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/banks/program_bank_panel.h"
+#include "app/shell/data_folder_load.h"
+#include "app/start/program_start.h"
+#include "editor_application.h"
+#include "every_window.h"
+#include "files/banks/bank_files.h"
+#include "files/data_folder/bank_texts.h"
+#include "files/records/file_state.h"
+#include "model/core/change_hub.h"
+#include "model/objects/store/object_store.h"
+#include "process_figures.h"
+
+namespace {
+
+using bench_child::EventCounter;
+using bench_child::handlePosted;
+using bench_child::median;
+using bench_child::threadCpuSeconds;
+
+constexpr int kBank = 0;  // bank 1 of the menus: ids 1 to 128
+constexpr std::array<int, 2> kTextBanks{0, 1};
+constexpr int kRuns = 41;
+
+struct Times {
+    std::vector<double> cpu, wall;
+    void add(double cpuFrom, std::chrono::steady_clock::time_point wallFrom) {
+        cpu.push_back(threadCpuSeconds() - cpuFrom);
+        wall.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - wallFrom).count());
+    }
+};
+
+std::string bankText(int bank) {
+    const ZR5_File_Module::BankTextResult text = ZR5_File_Module::S_Format_ZR5_Program_Bank(bank);
+    if (text.text.empty() || !text.refused.ok()) {
+        std::fprintf(stderr, "the bank text of bank %d could not be made\n", bank + 1);
+        std::_Exit(1);
+    }
+    return text.text;
+}
+
+// The main window's program list sorted by name, as its "A...Z" button shows it.
+void showSortedList() {
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (auto* panel = qobject_cast<app::ProgBankCon*>(widget)) {
+            panel->model().BOrgClick(app::kOrgByName);
+            return;
+        }
+    }
+    std::fprintf(stderr, "the main window's program panel is not there\n");
+    std::_Exit(1);
+}
+
+[[noreturn]] void measure(int /*windowsBefore*/) {
+    showSortedList();
+    bench_child::handleEvents();
+    const int windows = bench_child::visibleWindows();
+    bench_child::printWindows();
+    const std::array<std::string, 2> texts{bankText(kTextBanks[0]), bankText(kTextBanks[1])};
+    long announced = 0;
+    const Subscription counting =
+        changeHub().subscribe({Subject::StoredObject}, [&announced](const Change&) { ++announced; });
+    EventCounter counter;
+    handlePosted(counter);
+    QCoreApplication::instance()->installEventFilter(&counter);
+    Times load, parse;
+    long paints = 0;
+    bool loaded = true;
+    // Loads of the text that bank 1 does not hold, then its parse; the two in turns, each going
+    // first in every other run.
+    for (int run = 0; run < kRuns; ++run) {
+        const std::string& text = texts[static_cast<std::size_t>((run + 1) % 2)];
+        const auto loadOnce = [&] {
+            fileState().FILEMANData = text;
+            const long paintsFrom = counter.paints;
+            const double cpuFrom = threadCpuSeconds();
+            const auto wallFrom = std::chrono::steady_clock::now();
+            loaded = ZR5_File_Module::LoadTo_Bank_Program_Data(kBank, false).done && loaded;
+            handlePosted(counter);
+            load.add(cpuFrom, wallFrom);
+            paints += counter.paints - paintsFrom;
+        };
+        const auto parseOnce = [&] {
+            const double cpuFrom = threadCpuSeconds();
+            const auto wallFrom = std::chrono::steady_clock::now();
+            const ZR5_File_Module::ProgramBankRead read = ZR5_File_Module::readProgramBank(text);
+            loaded = read.taken && loaded;
+            parse.add(cpuFrom, wallFrom);
+        };
+        if (run % 2 == 0) {
+            loadOnce();
+            parseOnce();
+        } else {
+            parseOnce();
+            loadOnce();
+        }
+    }
+    QCoreApplication::instance()->removeEventFilter(&counter);
+    char figures[256];
+    std::snprintf(figures, sizeof figures,
+                  " load_cpu_us=%.3f load_wall_us=%.3f parse_cpu_us=%.3f parse_wall_us=%.3f windows=%d announced=%.1f"
+                  " paints_per_load=%.1f",
+                  median(load.cpu) * 1e6, median(load.wall) * 1e6, median(parse.cpu) * 1e6, median(parse.wall) * 1e6,
+                  windows, static_cast<double>(announced) / kRuns, static_cast<double>(paints) / kRuns);
+    bench_child::printFigures(figures);
+    std::_Exit(loaded && announced > 0 ? 0 : 1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bench_child::spawnedAt();
+    bench_child::EditorApplication application(argc, argv);
+    if (!AppStart::startProgram({})) return 1;
+    bench_child::handleEvents();
+    if (!bench_child::runSplashTicks()) return 1;
+    if (!app::dataFolderLoaded()) return 1;
+    bench_child::receiveProgramWithLayers();
+    bench_child::handleEvents();
+    bench_child::openEveryWindow(measure);
+    return 1;  // measure() ends the process
+}
