@@ -74,6 +74,34 @@ TEST(WindowPlacementRule, AWindowStandsWhereAskedWhereItsWholeFrameFitsElseJustI
     }
 }
 
+// A window the program makes larger after it showed (its rows filled in, its panel opened) stays
+// inside the screen, its title bar and bottom edge with it; the size it asked for is scrolled.
+TEST_F(WindowPlacementTest, AWindowMadeLargerAfterItShowedStaysInsideTheScreenAtAnyScale) {
+    QDialog dialog;
+    dialog.resize(300, 200);
+    dialog.show();
+    ASSERT_NE(dialog.screen(), nullptr);
+    const QRect area = dialog.screen()->availableGeometry();
+    dialog.move(area.left() + 40, area.bottom() - 260);
+    const struct {
+        const char* name;
+        QSize size;
+    } cases[] = {
+        {"taller, past the bottom", {300, 320}},
+        {"wider, past the right", {area.width() - 20, 240}},
+        {"larger than the screen", {area.width() + 200, area.height() + 100}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialog.resize(c.size);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(area.contains(dialog.frameGeometry()))
+            << dialog.frameGeometry().x() << "," << dialog.frameGeometry().y() << " " << dialog.width() << "x"
+            << dialog.height();
+        EXPECT_GT(dialog.geometry().top(), area.top()) << "room for the title bar";
+    }
+}
+
 TEST_F(WindowPlacementTest, APopUpIsLeftWhereItWasAsked) {
     QWidget popup(nullptr, Qt::Popup);
     popup.resize(300, 200);

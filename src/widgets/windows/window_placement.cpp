@@ -149,6 +149,9 @@ protected:
                 scrollWhenCutLater(window);
                 break;
             case QEvent::Resize:
+                // A window the program sizes anew once it shows stays inside the screen too (the
+                // window manager keeps a size the user gives it).
+                if (window.isVisible() && !event->spontaneous()) keepWhereItIs(window);
                 scrollWhenCut(window, false);
                 scrollWhenCutLater(window);
                 break;
