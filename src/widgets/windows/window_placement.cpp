@@ -31,6 +31,8 @@ bool frameKnown(const QWidget& window) { return window.frameGeometry() != window
 
 bool frameless(const QWidget& window) { return window.windowFlags().testFlag(Qt::FramelessWindowHint); }
 
+// The frame around the window's inside: none for a window without one, else the frame the window
+// manager drew, or room for one while it is not known.
 QMargins frameOf(const QWidget& window) {
     const QRect frame = window.frameGeometry();
     const QRect inner = window.geometry();
