@@ -82,6 +82,38 @@ TEST_F(AboutWindowTest, OpensAtThePictureSizeWithItsLabelsMovedAndTicksEvery120M
     if (const char* folder = std::getenv("ZR5_SHOTS")) shot.save(QString(folder) + "/aboutwin.png");
 }
 
+// Through a whole cycle of the scroll, no credit line is cut: the area's edges show the backdrop
+// only (a line comes in and goes out whole, and no name is wider than the area), while a name
+// always shows between them.
+TEST_F(AboutWindowTest, TheCreditsShowWholeLinesOnlyThroughTheWholeScroll) {
+    AboutWindow& window = opened();
+    const int cycle = AboutCredits::kWrapPerLine * 22 + 1;
+    for (int tick = 0; tick < cycle; ++tick) {
+        clock.advance(AboutWindow::kScrollMs);
+        const QImage& pic = window.PIC();
+        ASSERT_EQ(pic.size(), QSize(166, 138));
+        const QColor backdrop = pic.pixelColor(0, 0);
+        int cutAt = -1;
+        for (int x = 0; x < pic.width() && cutAt < 0; ++x) {
+            if (pic.pixelColor(x, 0) != backdrop || pic.pixelColor(x, pic.height() - 1) != backdrop) cutAt = x;
+        }
+        for (int y = 0; y < pic.height() && cutAt < 0; ++y) {
+            if (pic.pixelColor(pic.width() - 1, y) != backdrop) cutAt = y;
+        }
+        ASSERT_EQ(cutAt, -1) << "a line cut at the edge, offset " << window.credits().g3() - 1;
+        int rowsWithText = 0;
+        for (int y = 0; y < pic.height(); ++y) {
+            for (int x = 0; x < pic.width(); ++x) {
+                if (pic.pixelColor(x, y) != backdrop) {
+                    ++rowsWithText;
+                    break;
+                }
+            }
+        }
+        ASSERT_GT(rowsWithText, 0) << "offset " << window.credits().g3() - 1;
+    }
+}
+
 TEST_F(AboutWindowTest, WithoutThePictureItKeepsItsDesignSize) {
     EXPECT_EQ(opened().size(), QSize(AboutWindow::kDesignWidth, AboutWindow::kDesignHeight));
 }

@@ -5,7 +5,8 @@
 // - SharedMenuShortcuts: the bar's commands are added to every window that shows no bar of its own
 //   when it becomes active, so that their shortcuts (Ctrl+S Write, Ctrl+N Rename, ...) act in it.
 //   A window with a bar of its own (the loaders, the librarian, the template kit, the spoken
-//   interface) and every dialog keep to their own keys.
+//   interface) and every dialog keep to their own keys, but for the quit key, which every window
+//   answers (main_window/quit_key.h).
 // - MenuBarPress: a press on the main window's bar brings the main window to the front without
 //   the user working in it; the window asks whether the pointer stood on its bar when it became
 //   active, and while it waits for the user to work in it, the watch tells it of the first press

@@ -1,7 +1,5 @@
 #include "app/main_window/application.h"
 
-#include <QKeyEvent>
-
 #include <exception>
 #include <string>
 
@@ -14,42 +12,18 @@
 
 namespace app {
 
-namespace {
-
-// A key press in delivery. A window may hand a key on inside its own delivery: the quit key is
-// answered once, when the outermost delivery is over.
-class KeyDelivery {
-public:
-    KeyDelivery() { ++count(); }
-    ~KeyDelivery() { --count(); }
-    KeyDelivery(const KeyDelivery&) = delete;
-    KeyDelivery& operator=(const KeyDelivery&) = delete;
-    bool outermost() const { return count() == 1; }
-
-private:
-    static int& count() {
-        static int deliveries = 0;
-        return deliveries;
-    }
-};
-
-}  // namespace
-
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("ZR5N Editor");
     setOrganizationName("ZR5N Editor");
     AttachProcessViews();
     Widgets::keepEveryWindowOnScreen();
     Widgets::answerKeysInEveryWindow();
+    answerQuitKeyInEveryWindow();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {
-        if (event->type() != QEvent::KeyPress) return QApplication::notify(receiver, event);
-        const KeyDelivery delivery;
-        const bool handled = QApplication::notify(receiver, event);
-        if (delivery.outermost() && answerQuitKey(*static_cast<QKeyEvent*>(event))) return true;
-        return handled;
+        return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
         platform::dialogs().message(std::string("An error occurred: ") + error.what());
     } catch (...) {

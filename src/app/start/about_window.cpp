@@ -1,6 +1,7 @@
 #include "app/start/about_window.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -31,8 +32,10 @@ QLabel* label(QWidget* parent, const QRect& place, const QFont& font, const QStr
     return made;
 }
 
+// The window's sizes are points of a 72-dpi screen, one pixel each: the texts keep to their boxes
+// and the credits to their lines on every screen.
 QFont italic(QFont font, int points) {
-    font.setPointSize(points);
+    font.setPixelSize(points);
     font.setItalic(true);
     return font;
 }
@@ -67,6 +70,8 @@ void AboutWindow::open(const std::string& longVersion) {
     Timer2->setMode(platform::Timer::Mode::Multiple);
 }
 
+QFont AboutWindow::CreditsFont() { return italic(QFont("Arial"), 13); }
+
 void AboutWindow::TimerClose_Action() { close(); }
 
 void AboutWindow::Timer2_Action() {
@@ -75,14 +80,14 @@ void AboutWindow::Timer2_Action() {
     QPainter painter(&pic);
     if (!backdrop_.isNull()) painter.drawImage(QPoint(0, 0), backdrop_, credlab_);
     painter.setPen(Qt::white);
-    QFont font("Arial");
-    font.setPointSize(13);
-    font.setItalic(true);
+    const QFont font = CreditsFont();
     painter.setFont(font);
+    const QFontMetrics metrics(font);
     const std::vector<std::string>& lines = credits_.NSS();
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        painter.drawText(AboutCredits::kTextLeft, credits_.Baseline(static_cast<int>(i)),
-                         QString::fromStdString(lines[i]));
+        const int index = static_cast<int>(i);
+        if (!credits_.Whole(index, metrics.ascent(), metrics.descent(), credlab_.height())) continue;
+        painter.drawText(AboutCredits::kTextLeft, credits_.Baseline(index), QString::fromStdString(lines[i]));
     }
     painter.end();
     pic_ = std::move(pic);

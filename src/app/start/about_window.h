@@ -4,6 +4,7 @@
 // A mouse press closes it, and so does a 100 ms timer started when it stops being the active window;
 // its keys go to the shared window key handler. Each opening is a fresh instance.
 
+#include <QFont>
 #include <QImage>
 #include <QWidget>
 
@@ -35,7 +36,11 @@ public:
     const AboutCredits::Scroll& credits() const { return credits_; }
     const QImage& PIC() const { return pic_; }
 
-    // The scroll tick: draws the credits area anew, then moves the offset on.
+    // The credits' font: "Arial", 13 points of a 72-dpi screen, italic.
+    static QFont CreditsFont();
+
+    // The scroll tick: draws the credits area anew (the lines that stand whole in it), then moves
+    // the offset on.
     void Timer2_Action();
     // The close delay after the window stopped being the active one: closes it.
     void TimerClose_Action();

@@ -10,6 +10,7 @@
 #include "widgets/pickers/picker_placement.h"
 #include "widgets/windows/current_editor_window.h"
 #include "widgets/windows/single_window.h"
+#include "widgets/windows/window_placement.h"
 
 namespace {
 
@@ -54,8 +55,9 @@ void ValuePickerWindow::Event_Deactivate() {
     timer_->setMode(platform::Timer::Mode::Single);
 }
 
+// At the corner asked where the box fits on the screen, else just inside it.
 void ValuePickerWindow::place(int left, int top, int width, QWidget& combo) {
-    setGeometry(left, top, std::max(width, minimumWidth()), kHeight);
+    Widgets::placeFramelessOnScreen(*this, QRect(left, top, std::max(width, minimumWidth()), kHeight));
     combo.resize(this->width(), kHeight);
 }
 

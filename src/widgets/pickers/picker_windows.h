@@ -47,7 +47,8 @@ public:
 
 protected:
     virtual void Timer1_Action() = 0;
-    // Places the window and sizes its combo; the height stays 20.
+    // Places the window (its corner at (left, top) where it fits on the screen, else just inside
+    // it) and sizes its combo; the height stays 20.
     void place(int left, int top, int width, QWidget& combo);
     // The editor window the picker opens for (the window of `owner`) owns it from now on.
     void ownBy(QWidget* owner);
@@ -116,7 +117,8 @@ public:
     static Cnt_POP& instance();
     static Cnt_POP* existing();
 
-    // Opens the list of the descriptor's parameter with the window's top-left corner at (left, top);
+    // Opens the list of the descriptor's parameter with the window's top-left corner at (left, top)
+    // where it fits on the screen, else just inside the screen;
     // true when a list was built and the window is shown.
     bool Show_Me(DescriptorRef descriptor, int channel, int layer, int value, int left, int top, int width);
 

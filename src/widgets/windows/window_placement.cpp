@@ -29,9 +29,14 @@ const QScreen* screenOf(const QWidget& window) {
 // mapped, nor on a platform without frames).
 bool frameKnown(const QWidget& window) { return window.frameGeometry() != window.geometry(); }
 
+bool frameless(const QWidget& window) { return window.windowFlags().testFlag(Qt::FramelessWindowHint); }
+
+// The frame around the window's inside: none for a window without one, else the frame the window
+// manager drew, or room for one while it is not known.
 QMargins frameOf(const QWidget& window) {
     const QRect frame = window.frameGeometry();
     const QRect inner = window.geometry();
+    if (frameless(window)) return {};
     if (!frameKnown(window)) return kUnknownFrame;
     return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
             frame.bottom() - inner.bottom()};
@@ -40,6 +45,11 @@ QMargins frameOf(const QWidget& window) {
 // The area the window's inside may take: the available area less the frame around it.
 QRect innerArea(const QWidget& window, const QScreen& screen) {
     return screen.availableGeometry().marginsRemoved(frameOf(window));
+}
+
+QRect availableArea(const QWidget& window) {
+    const QScreen* screen = screenOf(window);
+    return screen != nullptr ? screen->availableGeometry() : QRect();
 }
 
 // The window's size made no larger than the area, its least size lowered to fit (what its layout
@@ -54,11 +64,10 @@ void fitSize(QWidget& window, const QRect& area) {
 
 // Moves the window (by its frame's corner, as move() places a top-level window) so that its inside
 // lies in the area, its corner at `inside` or as near as the area allows.
-void placeInside(QWidget& window, const QRect& area, QPoint inside) {
+void placeInside(QWidget& window, QPoint inside) {
     const QMargins frame = frameOf(window);
-    const int x = std::clamp(inside.x(), area.left(), std::max(area.left(), area.right() + 1 - window.width()));
-    const int y = std::clamp(inside.y(), area.top(), std::max(area.top(), area.bottom() + 1 - window.height()));
-    const QPoint corner(x - frame.left(), y - frame.top());
+    const QPoint placed = placedInside(availableArea(window), frame, inside, window.size());
+    const QPoint corner(placed.x() - frame.left(), placed.y() - frame.top());
     if (corner != window.pos()) window.move(corner);
 }
 
@@ -76,7 +85,7 @@ void keepWhereItIs(QWidget& window) {
     if (screen == nullptr || leftAlone(window)) return;
     const QRect area = innerArea(window, *screen);
     fitSize(window, area);
-    placeInside(window, area, window.geometry().topLeft());
+    placeInside(window, window.geometry().topLeft());
 }
 
 // A window manager may place a new window elsewhere than the program asked, after the window
@@ -142,6 +151,9 @@ protected:
                 scrollWhenCutLater(window);
                 break;
             case QEvent::Resize:
+                // A window the program sizes anew once it shows stays inside the screen too (the
+                // window manager keeps a size the user gives it).
+                if (window.isVisible() && !event->spontaneous()) keepWhereItIs(window);
                 scrollWhenCut(window, false);
                 scrollWhenCutLater(window);
                 break;
@@ -183,11 +195,25 @@ void keepOnScreen(QWidget& window) {
     const QRect area = innerArea(window, *screen);
     fitSize(window, area);
     const bool placed = window.testAttribute(Qt::WA_Moved);
-    placeInside(window, area, placed ? window.geometry().topLeft() : centred(window, area));
+    placeInside(window, placed ? window.geometry().topLeft() : centred(window, area));
     if (window.findChild<QObject*>(PlacementCheck::kName, Qt::FindDirectChildrenOnly) == nullptr) {
         new PlacementCheck(window);
     }
     scrollWhenCut(window);
+}
+
+QPoint placedInside(const QRect& area, const QMargins& frame, QPoint corner, QSize size) {
+    const QRect inner = area.marginsRemoved(frame);
+    const int x = std::clamp(corner.x(), inner.left(), std::max(inner.left(), inner.right() + 1 - size.width()));
+    const int y = std::clamp(corner.y(), inner.top(), std::max(inner.top(), inner.bottom() + 1 - size.height()));
+    return {x, y};
+}
+
+void placeFramelessOnScreen(QWidget& window, const QRect& place) {
+    const QScreen* screen = QGuiApplication::screenAt(place.topLeft());
+    if (screen == nullptr) screen = screenOf(window);
+    const QRect area = screen != nullptr ? screen->availableGeometry() : place;
+    window.setGeometry(QRect(placedInside(area, {}, place.topLeft(), place.size()), place.size()));
 }
 
 void centreOnScreen(QWidget& window) {
@@ -195,7 +221,7 @@ void centreOnScreen(QWidget& window) {
     if (screen == nullptr) return;
     const QRect area = innerArea(window, *screen);
     fitSize(window, area);
-    placeInside(window, area, centred(window, area));
+    placeInside(window, centred(window, area));
 }
 
 }  // namespace Widgets

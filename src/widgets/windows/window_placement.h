@@ -2,6 +2,11 @@
 // Where a window opens: inside the available area of its screen (the screen less its panels and
 // docks), whatever the screen's size and scale. Every window the program places goes through here.
 
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
 class QObject;
 class QWidget;
 
@@ -17,8 +22,9 @@ namespace Widgets {
 void keepOnScreen(QWidget& window);
 
 // From now on every window of the program (a window or a dialog, not a menu, tooltip or splash)
-// is kept on screen by keepOnScreen() whenever it shows, so that no window opens past an edge of
-// the screen, and scrolls whenever it is smaller than its layout. Installed once on the
+// is kept on screen by keepOnScreen() whenever it shows, and kept inside the screen whenever the
+// program sizes it anew while it shows, so that no window opens or grows past an edge of the
+// screen, and scrolls whenever it is smaller than its layout. Installed once on the
 // application; calling it again does nothing. The watch sees a
 // window before its own show event: a window that sets its size there (the main window, the
 // editor pages) calls keepOnScreen() itself once it has.
@@ -27,6 +33,16 @@ void keepEveryWindowOnScreen();
 // Whether the object is a window, a dialog or a tool window with a title bar of the program (not a
 // menu, tooltip, pop-up, frameless picker or splash).
 bool isOrdinaryWindow(const QObject& object);
+
+// The placement rule every window follows: where the inside of a window of `size`, with `frame`
+// around it, stands when asked to stand at `corner` in `area` (a screen's available area). At the
+// corner asked where the whole frame fits; else moved just inside the area, along each edge it
+// would cross; a window larger than the area stands at its top or left edge.
+QPoint placedInside(const QRect& area, const QMargins& frame, QPoint corner, QSize size);
+
+// Shows a window with no frame (a picker, a box at the pointer) at `place`: its top-left corner
+// where it fits on the screen under that corner, else moved just inside the screen's available area.
+void placeFramelessOnScreen(QWidget& window, const QRect& place);
 
 // Centres the top-level window in the available area of its screen, then keeps it inside.
 void centreOnScreen(QWidget& window);

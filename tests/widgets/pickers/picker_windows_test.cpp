@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QLineEdit>
 
 #include "model/objects/edit_state.h"
@@ -181,6 +184,35 @@ TEST_F(Cnt_POPTest, OpensAtThePlaceGivenAndTakesEachTextAndPickedRowThatEscapeLe
     EXPECT_GT(widget_events::colourCount(shot), 1U);
     typeAndPress(*Cnt_POP::existing()->Combo, "11", Qt::Key_Return);
     EXPECT_EQ(descriptor.mValue, 11);
+}
+
+// The box at the pointer near each edge of the screen's available area (an 800 x 600 screen in the
+// run on one): its corner where the box fits, else just inside, at the edge it would cross.
+TEST_F(Cnt_POPTest, TheValueBoxStandsAtThePointerWhereItFitsElseJustInsideTheScreenAtAnyScale) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const int right = area.right() + 1;
+    const int bottom = area.bottom() + 1;
+    const struct {
+        const char* name;
+        QPoint pointer;
+        QPoint corner;
+    } cases[] = {
+        {"room all round", {area.left() + 40, area.top() + 30}, {area.left() + 40, area.top() + 30}},
+        {"fits to the pixel", {right - 292, bottom - 20}, {right - 292, bottom - 20}},
+        {"near the right edge", {right - 100, area.top() + 30}, {right - 292, area.top() + 30}},
+        {"near the bottom edge", {area.left() + 40, bottom - 5}, {area.left() + 40, bottom - 20}},
+        {"in the bottom-right corner", {right - 1, bottom - 1}, {right - 292, bottom - 20}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QCursor::setPos(c.pointer);
+        ASSERT_EQ(QCursor::pos(), c.pointer);
+        Cnt_POP::instance().openAtPointer(descriptor, 0, 0, 2, 292);
+        const Cnt_POP* window = Cnt_POP::existing();
+        ASSERT_TRUE(window != nullptr && window->isVisible());
+        EXPECT_EQ(window->geometry(), QRect(c.corner, QSize(292, 20)));
+        EXPECT_TRUE(area.contains(window->frameGeometry()));
+    }
 }
 
 TEST_F(Cnt_POPTest, NoWindowWithoutADescriptorOrAList) {
