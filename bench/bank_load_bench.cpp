@@ -1,8 +1,8 @@
 // A program bank of 128 programs loaded from its bank file into the store with every editor window
 // open, the windows following the store's announcement with their repaints, against the parse of
-// the same bank text: in the editor started as a helper program
-// (programs/bank_load_with_every_window.cpp), its CPU time; also on the X display where one is
-// there (on_the_display.h).
+// the same bank text (the same load before the windows open is shown beside them): in the editor
+// started as a helper program (programs/bank_load_with_every_window.cpp), its CPU time; also on the
+// X display where one is there (on_the_display.h).
 
 #include <benchmark/benchmark.h>
 
@@ -41,6 +41,10 @@ void loadEveryWindow(benchmark::State& state, const std::vector<std::string>& en
                               "the parse of the same bank text", figures["load_cpu_us"] / 1000,
                               figures["parse_cpu_us"] / 1000, kTarget, "ms"});
     bench::reportFigure("  the load, wall" + where, figures["load_wall_us"] / 1000, "ms");
+    bench::reportFigure("  the load with no window open (only the main window), CPU" + where,
+                        figures["no_window_load_cpu_us"] / 1000, "ms");
+    bench::reportFigure("  the load with no window open (only the main window), wall" + where,
+                        figures["no_window_load_wall_us"] / 1000, "ms");
     bench::reportFigure("  the parse, wall" + where, figures["parse_wall_us"] / 1000, "ms");
     char counts[96];
     std::snprintf(counts, sizeof counts, "%.0f programs announced, %.1f widgets painted", figures["announced"],

@@ -10,11 +10,12 @@
 // (LoadTo_Bank_Program_Data): so each load changes all 128 programs of the bank, and every
 // sorted list moves their rows. Each load is timed with the events it posted handled until none is
 // left: the store's announcement of the programs it changed, the windows following it, their
-// repaints. The baseline is the parse of the same text into a store of its own
+// repaints. The same loads are timed first with only the main window shown, before the other
+// windows open: what is left of the load is the windows' share. The baseline is the parse of the same text into a store of its own
 // (readProgramBank), timed in turns with the loads. Prints the median CPU and wall times of each,
 // the windows open, the programs the store announced for one load and the paint events one load
 // caused: "load_cpu_us=… load_wall_us=… parse_cpu_us=… parse_wall_us=… windows=… announced=…
-// paints_per_load=…".
+// paints_per_load=… no_window_load_cpu_us=… no_window_load_wall_us=…".
 
 // Before Qt, whose "slots" keyword is a macro that the bank read's member of that name meets.
 #include "files/banks/program_bank_reading.h"
@@ -51,6 +52,7 @@ using bench_child::threadCpuSeconds;
 constexpr int kBank = 0;  // bank 1 of the menus: ids 1 to 128
 constexpr std::array<int, 2> kTextBanks{0, 1};
 constexpr int kRuns = 41;
+constexpr int kNoWindowRuns = 20;  // even: bank 1 holds the folder's bank 1 again after them
 
 struct Times {
     std::vector<double> cpu, wall;
@@ -81,12 +83,43 @@ void showSortedList() {
     std::_Exit(1);
 }
 
-[[noreturn]] void measure(int /*windowsBefore*/) {
+// One load of `text` into bank 1, timed with the events it posted handled until none is left.
+void loadOnce(const std::string& text, const EventCounter& counter, Times& load, bool& loaded) {
+    fileState().FILEMANData = text;
+    const double cpuFrom = threadCpuSeconds();
+    const auto wallFrom = std::chrono::steady_clock::now();
+    loaded = ZR5_File_Module::LoadTo_Bank_Program_Data(kBank, false).done && loaded;
+    handlePosted(counter);
+    load.add(cpuFrom, wallFrom);
+}
+
+// The text that bank 1 does not hold before load `run`: the folder's bank 1 is there first, and
+// every run count before the windows open is even, so each load changes all 128 programs.
+const std::string& textOfRun(const std::array<std::string, 2>& texts, int run) {
+    return texts[static_cast<std::size_t>((run + 1) % 2)];
+}
+
+// The same loads with only the main window shown, before the other windows open.
+struct NoWindowLoads {
+    Times times;
+    bool loaded = true;
+};
+
+NoWindowLoads loadWithNoWindow(const std::array<std::string, 2>& texts) {
+    NoWindowLoads loads;
+    EventCounter counter;
+    handlePosted(counter);
+    QCoreApplication::instance()->installEventFilter(&counter);
+    for (int run = 0; run < kNoWindowRuns; ++run) loadOnce(textOfRun(texts, run), counter, loads.times, loads.loaded);
+    QCoreApplication::instance()->removeEventFilter(&counter);
+    return loads;
+}
+
+[[noreturn]] void measure(const std::array<std::string, 2>& texts, const NoWindowLoads& noWindow) {
     showSortedList();
     bench_child::handleEvents();
     const int windows = bench_child::visibleWindows();
     bench_child::printWindows();
-    const std::array<std::string, 2> texts{bankText(kTextBanks[0]), bankText(kTextBanks[1])};
     long announced = 0;
     const Subscription counting =
         changeHub().subscribe({Subject::StoredObject}, [&announced](const Change&) { ++announced; });
@@ -95,19 +128,14 @@ void showSortedList() {
     QCoreApplication::instance()->installEventFilter(&counter);
     Times load, parse;
     long paints = 0;
-    bool loaded = true;
+    bool loaded = noWindow.loaded;
     // Loads of the text that bank 1 does not hold, then its parse; the two in turns, each going
     // first in every other run.
     for (int run = 0; run < kRuns; ++run) {
-        const std::string& text = texts[static_cast<std::size_t>((run + 1) % 2)];
-        const auto loadOnce = [&] {
-            fileState().FILEMANData = text;
+        const std::string& text = textOfRun(texts, run);
+        const auto loadCounted = [&] {
             const long paintsFrom = counter.paints;
-            const double cpuFrom = threadCpuSeconds();
-            const auto wallFrom = std::chrono::steady_clock::now();
-            loaded = ZR5_File_Module::LoadTo_Bank_Program_Data(kBank, false).done && loaded;
-            handlePosted(counter);
-            load.add(cpuFrom, wallFrom);
+            loadOnce(text, counter, load, loaded);
             paints += counter.paints - paintsFrom;
         };
         const auto parseOnce = [&] {
@@ -118,20 +146,21 @@ void showSortedList() {
             parse.add(cpuFrom, wallFrom);
         };
         if (run % 2 == 0) {
-            loadOnce();
+            loadCounted();
             parseOnce();
         } else {
             parseOnce();
-            loadOnce();
+            loadCounted();
         }
     }
     QCoreApplication::instance()->removeEventFilter(&counter);
-    char figures[256];
+    char figures[320];
     std::snprintf(figures, sizeof figures,
                   " load_cpu_us=%.3f load_wall_us=%.3f parse_cpu_us=%.3f parse_wall_us=%.3f windows=%d announced=%.1f"
-                  " paints_per_load=%.1f",
+                  " paints_per_load=%.1f no_window_load_cpu_us=%.3f no_window_load_wall_us=%.3f",
                   median(load.cpu) * 1e6, median(load.wall) * 1e6, median(parse.cpu) * 1e6, median(parse.wall) * 1e6,
-                  windows, static_cast<double>(announced) / kRuns, static_cast<double>(paints) / kRuns);
+                  windows, static_cast<double>(announced) / kRuns, static_cast<double>(paints) / kRuns,
+                  median(noWindow.times.cpu) * 1e6, median(noWindow.times.wall) * 1e6);
     bench_child::printFigures(figures);
     std::_Exit(loaded && announced > 0 ? 0 : 1);
 }
@@ -147,6 +176,10 @@ int main(int argc, char** argv) {
     if (!app::dataFolderLoaded()) return 1;
     bench_child::receiveProgramWithLayers();
     bench_child::handleEvents();
-    bench_child::openEveryWindow(measure);
+    const std::array<std::string, 2> texts{bankText(kTextBanks[0]), bankText(kTextBanks[1])};
+    showSortedList();
+    bench_child::handleEvents();
+    const NoWindowLoads noWindow = loadWithNoWindow(texts);
+    bench_child::openEveryWindow([&texts, &noWindow](int /*windowsBefore*/) { measure(texts, noWindow); });
     return 1;  // measure() ends the process
 }
