@@ -11,7 +11,7 @@
 #include <string>
 
 #include "widgets/buttons/drawn_button.h"
-#include "widgets/drawing/bevel_faces.h"
+#include "widgets/drawing/bevel_face_cache.h"
 #include "widgets/skin/skin.h"
 #include "widgets/skin/skin_painters.h"
 
@@ -50,14 +50,14 @@ void Button_Class::Draw_Normal_Up(QPainter& g) {
     if (rect().isEmpty()) return;
     const KeptState kept(g);
     const int lastRow = HasPicture ? height() : kCaptionRows;
-    Widgets::BevelFaces::raised(g, rect(), faceBase(), lastRow);
+    Widgets::BevelFaces::paint(g, rect(), faceBase(), Widgets::BevelFaces::raisedLook(lastRow));
     drawNormalContent(g, 0);
 }
 
 void Button_Class::Draw_Normal_Dn(QPainter& g) {
     if (rect().isEmpty()) return;
     const KeptState kept(g);
-    Widgets::BevelFaces::pressed(g, rect(), faceBase());
+    Widgets::BevelFaces::paint(g, rect(), faceBase(), Widgets::BevelFaces::pressedLook(false));
     drawNormalContent(g, 1);
 }
 

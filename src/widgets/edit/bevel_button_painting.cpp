@@ -2,17 +2,15 @@
 
 #include <QFont>
 
+#include "widgets/drawing/bevel_face_cache.h"
+
 #include <algorithm>
 
 namespace Widgets::BevelButtons {
 
 void paint(QPainter& p, QSize size, BevelFaces::Base base, const Face& face, const Caption& caption) {
     const QRect whole(QPoint(0, 0), size);
-    if (face.pressed) {
-        BevelFaces::pressed(p, whole, base);
-    } else {
-        BevelFaces::raised(p, whole, base);
-    }
+    BevelFaces::paint(p, whole, base, face.pressed ? BevelFaces::pressedLook(false) : BevelFaces::raisedLook());
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(std::max(caption.fontSize, 1));
     font.setBold(face.bold);

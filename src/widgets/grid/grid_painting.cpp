@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "widgets/drawing/bevel_faces.h"
+#include "widgets/drawing/bevel_face_cache.h"
 #include "widgets/skin/skin.h"
 
 namespace GridPainting {
@@ -168,14 +168,13 @@ void rowArea(QPainter& g, const GridModel& m, GridHost* host, RowCells cells) {
 // Both cells start with the shading; a raised cell has no inner top highlight.
 void PicUp(QPainter& g, const GridModel& m, int r, int x, int y, int w, int h) {
     const QRect cell(x, y, w, h);
-    Widgets::BevelFaces::shade(g, cell, faceBase(m, r));
-    Widgets::BevelFaces::raisedEdges(g, cell, faceBase(m, r), false);
+    using Widgets::BevelFaces::raisedLook;
+    Widgets::BevelFaces::paint(g, cell, faceBase(m, r), raisedLook(Widgets::BevelFaces::kShadedRows, false));
 }
 
 void PicDn(QPainter& g, const GridModel& m, int r, int x, int y, int w, int h) {
     const QRect cell(x, y, w, h);
-    Widgets::BevelFaces::shade(g, cell, faceBase(m, r));
-    Widgets::BevelFaces::pressed(g, cell, faceBase(m, r));
+    Widgets::BevelFaces::paint(g, cell, faceBase(m, r), Widgets::BevelFaces::pressedLook(true));
 }
 
 void HeaderPaint(QPainter& g, const GridModel& m) {

@@ -13,7 +13,7 @@
 #include "model/speech/speech_module.h"
 #include "widgets/controls/contextual_click.h"
 #include "widgets/controls/drawn_control_input.h"
-#include "widgets/drawing/bevel_faces.h"
+#include "widgets/drawing/bevel_face_cache.h"
 #include "widgets/grid/grid_painting.h"
 #include "widgets/skin/skin.h"
 #include "widgets/skin/skin_painters.h"
@@ -101,14 +101,12 @@ void VptGridControl::SuV_Drag(int y) {
 
 void VptGridControl::PicDn(QPainter& g, int set, int left, int top, int width, int height) const {
     const QRect cell(left, top, width, height);
-    BevelFaces::shade(g, cell, faceBase(model_, set));
-    BevelFaces::pressed(g, cell, faceBase(model_, set));
+    BevelFaces::paint(g, cell, faceBase(model_, set), BevelFaces::pressedLook(true));
 }
 
 void VptGridControl::PicUp(QPainter& g, int set, int left, int top, int width, int height) const {
     const QRect cell(left, top, width, height);
-    BevelFaces::shade(g, cell, faceBase(model_, set));
-    BevelFaces::raisedEdges(g, cell, faceBase(model_, set), false);
+    BevelFaces::paint(g, cell, faceBase(model_, set), BevelFaces::raisedLook(BevelFaces::kShadedRows, false));
 }
 
 QImage& VptGridControl::CellPic(int column) {
