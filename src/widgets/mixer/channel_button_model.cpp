@@ -2,6 +2,7 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 
 namespace Widgets::Mixer {
 
@@ -41,9 +42,12 @@ void ChannelButtonModel::InitializeMe(const std::string& /*caption*/, const std:
 }
 
 void ChannelButtonModel::SetCaptions(int number, const std::string& name) {
-    nCaption = trimmed(name);
+    std::string caption = trimmed(name);
+    std::string numberText = std::to_string(number);
+    if (caption == nCaption && numberText == xNum) return;  // it shows them already
+    nCaption = std::move(caption);
     std::tie(xCaptionT, xCaptionB) = FilterText(nCaption);
-    xNum = std::to_string(number);
+    xNum = std::move(numberText);
     call(reDraw);
 }
 

@@ -21,7 +21,8 @@ class ChannelButtonModel {
 public:
     void InitializeMe(const std::string& caption, const std::string& font, int size, unsigned colour, bool bold,
                       int justification);
-    // Stores the trimmed name, its two lines and the number's text, then asks for a repaint.
+    // Stores the trimmed name, its two lines and the number's text, then asks for a repaint; a
+    // number and name that the button shows already change nothing and repaint nothing.
     void SetCaptions(int number, const std::string& name);
 
     // Mouse on a button of width w and height h; the press is always taken.

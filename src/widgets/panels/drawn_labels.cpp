@@ -160,6 +160,7 @@ MixCatClass::MixCatClass(QWidget* parent) : QWidget(parent) {
 }
 
 void MixCatClass::SetCatCap(const QString& text) {
+    if (text == CatCap) return;  // the plate shows it already
     CatCap = text;
     reDraw(false);
 }

@@ -110,6 +110,7 @@ public:
 
     QString CatCap;
 
+    // Shows `text` on the plate; the text it shows already repaints nothing.
     void SetCatCap(const QString& text);
     void reDraw(bool erase);
     // The x at which the caption starts: centred by its measured width, negative when wider.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPaintEvent>
 #include <QTimer>
 
 #include <memory>
@@ -269,6 +270,70 @@ TEST_F(MixerWindowView, TheProgramButtonsFollowTheStoresChanges) {
     QApplication::processEvents();
     EXPECT_EQ(mix.ChanBut(4)->button().nCaption, "Soft Brass");
     MixerP().close();
+    QApplication::processEvents();
+}
+
+// The paint events the widgets of one window get while it lives, each with its widget and rect.
+class WindowPaints final : public QObject {
+public:
+    explicit WindowPaints(QWidget& window) : window_(window) { QApplication::instance()->installEventFilter(this); }
+    ~WindowPaints() override { QApplication::instance()->removeEventFilter(this); }
+    WindowPaints(const WindowPaints&) = delete;
+    WindowPaints& operator=(const WindowPaints&) = delete;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        const bool inWindow = widget != nullptr && (widget == &window_ || window_.isAncestorOf(widget));
+        if (event->type() == QEvent::Paint && inWindow) {
+            painted.push_back({widget, static_cast<QPaintEvent*>(event)->rect()});
+        }
+        return false;
+    }
+    struct Paint {
+        QWidget* widget;
+        QRect rect;
+    };
+    std::vector<Paint> painted;
+
+private:
+    QWidget& window_;
+};
+
+// A stored program that no channel shows repaints nothing in the mixer; a rename of the program on
+// one channel repaints that channel's button, the panel only behind it, and no other channel.
+TEST_F(MixerWindowView, AStoredProgramsChangeRepaintsOnlyTheChannelsThatShowIt) {
+    ShowMixer();
+    MixerWindow& w = MixerP();
+    MixerZR5Class& mix = *w.Mix();
+    storeProgram(1030, "Big Brass", 10);
+    storeProgram(1041, "Choir Aahs", 12);
+    editState().CUR_Prg[4] = 1030;
+    Mix_Module::ShowPrograms();
+    for (int round = 0; round < 3; ++round) QApplication::processEvents();
+    for (int c = 0; c < MixerPanelLayout::kChannels; ++c) {
+        ASSERT_NE(mix.ChanBut(c)->button().nCaption, "Choir Aahs") << c;
+    }
+
+    WindowPaints paints(w);
+    objects.Program[1041].ReName(platform::ByteBuffer::fromString("Boys Choir"));
+    for (int round = 0; round < 3; ++round) QApplication::processEvents();
+    EXPECT_TRUE(paints.painted.empty()) << paints.painted.front().widget->objectName().toStdString();
+
+    objects.Program[1030].ReName(platform::ByteBuffer::fromString("Soft Brass"));
+    for (int round = 0; round < 3; ++round) QApplication::processEvents();
+    ASSERT_EQ(mix.ChanBut(4)->button().nCaption, "Soft Brass");
+    const QRect channel = mix.ChanBut(4)->geometry();
+    bool buttonPainted = false;
+    for (const WindowPaints::Paint& p : paints.painted) {
+        SCOPED_TRACE(p.widget->objectName().toStdString());
+        buttonPainted = buttonPainted || p.widget == mix.ChanBut(4);
+        if (p.widget == mix.ChanBut(4)) continue;
+        // Behind the button: its rect in the painted widget's own coordinates.
+        const QRect behind(p.widget->mapFromGlobal(mix.mapToGlobal(channel.topLeft())), channel.size());
+        EXPECT_TRUE(behind.contains(p.rect)) << p.rect.x() << "," << p.rect.y() << " " << p.rect.width() << "x"
+                                             << p.rect.height();
+    }
+    EXPECT_TRUE(buttonPainted);
+    w.close();
     QApplication::processEvents();
 }
 
