@@ -1,6 +1,7 @@
 #include "widgets/grid/grid_painting.h"
 
 #include <algorithm>
+#include <array>
 
 #include "widgets/drawing/bevel_face_cache.h"
 #include "widgets/skin/skin.h"
@@ -36,21 +37,55 @@ void outline(QPainter& g, int x, int y, int w, int h, const QColor& c) {
     vline(g, x + w - 1, y, y + h - 1, c);
 }
 
-QFont rowFont(const GridModel& m, bool bold) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(std::max(m.TextSize, 1));
-    font.setBold(bold);
-    return font;
+// The row text's font, plain and bold, made once for each text size: a grid sets it for every cell
+// it writes, and a font made anew each time cost as much as the cell's text.
+const QFont& rowFont(const GridModel& m, bool bold) {
+    struct RowFonts {
+        int pixelSize = 0;
+        std::array<QFont, 2> plainAndBold;
+    };
+    // Never destroyed: a font must not outlive the font database that the application ends with.
+    static auto* made = new RowFonts;
+    const int pixelSize = std::max(m.TextSize, 1);
+    if (made->pixelSize != pixelSize) {
+        for (const bool b : {false, true}) {
+            QFont font(QStringLiteral("Arial"));
+            font.setPixelSize(pixelSize);
+            font.setBold(b);
+            made->plainAndBold[b ? 1 : 0] = font;
+        }
+        made->pixelSize = pixelSize;
+    }
+    return made->plainAndBold[bold ? 1 : 0];
 }
 
 QString caption(GridHost* host, int value, int column) {
     return host != nullptr ? host->GetCaption(value, column) : QString();
 }
 
+// Which row font the painter of the rows being painted has: a font set on a painter is made again
+// for its device each time, so it is set only when the row's weight or size differs. Only text()
+// sets fonts while rows are painted; a new painting of rows starts with none known.
+int& rowFontOnPainter() {
+    static int shown = -1;
+    return shown;
+}
+
+struct RowsPainted {
+    RowsPainted() { rowFontOnPainter() = -1; }
+    ~RowsPainted() { rowFontOnPainter() = -1; }
+    RowsPainted(const RowsPainted&) = delete;
+    RowsPainted& operator=(const RowsPainted&) = delete;
+};
+
 void text(QPainter& g, const GridModel& m, GridHost* host, int column, int value, int x, int y, const QColor& c,
           bool bold) {
     if (value < 0) return;
-    g.setFont(rowFont(m, bold));
+    const int font = std::max(m.TextSize, 1) * 2 + (bold ? 1 : 0);
+    if (rowFontOnPainter() != font) {
+        g.setFont(rowFont(m, bold));
+        rowFontOnPainter() = font;
+    }
     g.setPen(c);
     g.drawText(x, y, caption(host, value, column));
 }
@@ -143,6 +178,7 @@ void rowArea(QPainter& g, const GridModel& m, GridHost* host, RowCells cells) {
     const int w = m.Width - 24;
     const int h = m.Height - 1;
     Piece piece(g, 3, m.HeadHeight, w, h);
+    const RowsPainted rows;
     g.fillRect(QRect(0, 0, w, h), colour(m.ColorBack));
     g.fillRect(QRect(0, 0, m.ColWidth[0], h), colour(m.ColorFixBack));
     const auto X = m.textX();
@@ -241,6 +277,7 @@ void DrawMe(QPainter& g, GridModel& m, GridHost* host) {
 }
 
 void PaintRow(QPainter& g, const GridModel& m, GridHost* host, int value) {
+    const RowsPainted rows;
     const auto X = m.textX();
     const int count = m.lastSlot(m.Height - 1);
     for (int j = 0; j <= count; ++j) {

@@ -197,6 +197,26 @@ TEST(StsGridControl, ScrollStripShowsTheTrackOnlyWhenRowsDoNotFit) {
     EXPECT_EQ(many.at(track, 300 - 17 + 10, 420), 0x171720u);  // track line 10
 }
 
+// A row's font is set only where it differs from the row before: the selected row's bold reaches no
+// row after it, and a grid painted after another starts from its own font, not the other's.
+TEST(StsGridControl, EachRowIsWrittenInItsOwnWeight) {
+    constexpr int kTextSize = 16;  // not the painter's own font size
+    Canvas a(100, 0);
+    a.grid.model().TextSize = kTextSize;
+    const QImage plain = a.shot();
+    a.grid.SetValue(2, false);
+    const QImage selected = a.shot();
+    const int at = a.grid.model().Row - a.grid.model().indexTop();
+    const auto row = [](const QImage& image, int r) { return image.copy(0, 24 + r * 20, 280, 20); };
+    EXPECT_NE(row(selected, at), row(plain, at));
+    for (int r : {at - 1, at + 1, at + 2, at + 10}) EXPECT_EQ(row(selected, r), row(plain, r)) << r;
+
+    Canvas other(100, 0);
+    other.grid.model().TextSize = kTextSize;
+    (void)other.shot();
+    EXPECT_EQ(a.shot(), selected);
+}
+
 TEST(StsGridControl, PaintRowDrawsOnlyAVisibleRow) {
     Canvas c;
     QImage image(300, 424, QImage::Format_RGB32);
