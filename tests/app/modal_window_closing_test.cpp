@@ -186,10 +186,7 @@ protected:
         instrumentClient = program->peer(sim::kInstrumentClient);
         ports = std::make_unique<sim::InstrumentPorts>(*instrumentClient);
         platform::setMidiClient(std::move(program));
-        std::string settings = "0\n0\n0\n" + sim::instrumentPortName(sim::kInstrumentOutput) + "\n\n" +
-                               sim::instrumentPortName(sim::kInstrumentInput) + "\n";
-        for (int line = 7; line <= 24; ++line) settings += "off\n";
-        ASSERT_EQ(platform::writeFileAtomic(MIDI_Module::midiSettingsFile(), settings), "");
+        ASSERT_EQ(platform::writeFileAtomic(MIDI_Module::midiSettingsFile(), sim::instrumentPortChoice()), "");
         ASSERT_EQ(MIDI_OSX_Module::Initialize_MIDI_OSX().text(), "");
         QApplication::processEvents();
         editState().offline = true;  // on line

@@ -121,10 +121,7 @@ protected:
 
     // The settings file of an earlier run that chose the instrument's ports; every switch is off.
     static void saveInstrumentPorts() {
-        std::string text = "0\n0\n0\n" + sim::instrumentPortName(sim::kInstrumentOutput) + "\n\n" +
-                           sim::instrumentPortName(sim::kInstrumentInput) + "\n";
-        for (int line = 7; line <= 24; ++line) text += "off\n";
-        ASSERT_EQ(platform::writeFileAtomic(MIDI_Module::midiSettingsFile(), text), "");
+        ASSERT_EQ(platform::writeFileAtomic(MIDI_Module::midiSettingsFile(), sim::instrumentPortChoice()), "");
     }
 
     // Runs the event loop until every message and answer has arrived.

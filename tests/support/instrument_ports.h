@@ -20,6 +20,13 @@ inline constexpr const char* kInstrumentInput = "MIDI In";    // what the instru
 // "client:port", the name under which the editor lists a port of the instrument.
 std::string instrumentPortName(const std::string& port);
 
+// The MIDI settings file of an earlier run that chose the instrument's two ports, every switch off.
+inline std::string instrumentPortChoice() {
+    std::string text = "0\n0\n0\n" + instrumentPortName(kInstrumentOutput) + "\n\n" + instrumentPortName(kInstrumentInput) + "\n";
+    for (int line = 7; line <= 24; ++line) text += "off\n";
+    return text;
+}
+
 class InstrumentPorts {
 public:
     // The client's virtual ports carry the instrument; the client is not owned and must outlive
