@@ -31,8 +31,6 @@
 #include <vector>
 
 #include "app/banks/program_bank_panel.h"
-#include "app/shell/data_folder_load.h"
-#include "app/start/program_start.h"
 #include "editor_application.h"
 #include "every_window.h"
 #include "files/banks/bank_files.h"
@@ -170,12 +168,7 @@ NoWindowLoads loadWithNoWindow(const std::array<std::string, 2>& texts) {
 int main(int argc, char** argv) {
     bench_child::spawnedAt();
     bench_child::EditorApplication application(argc, argv);
-    if (!AppStart::startProgram({})) return 1;
-    bench_child::handleEvents();
-    if (!bench_child::runSplashTicks()) return 1;
-    if (!app::dataFolderLoaded()) return 1;
-    bench_child::receiveProgramWithLayers();
-    bench_child::handleEvents();
+    if (!bench_child::startWithProgramWithLayers()) return 1;
     const std::array<std::string, 2> texts{bankText(kTextBanks[0]), bankText(kTextBanks[1])};
     showSortedList();
     bench_child::handleEvents();

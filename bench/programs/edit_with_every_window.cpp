@@ -30,8 +30,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/shell/data_folder_load.h"
-#include "app/start/program_start.h"
 #include "codec/codec_state.h"
 #include "editor_application.h"
 #include "every_window.h"
@@ -127,12 +125,7 @@ struct EditTimes {
 int main(int argc, char** argv) {
     bench_child::spawnedAt();
     bench_child::EditorApplication application(argc, argv);
-    if (!AppStart::startProgram({})) return 1;
-    bench_child::handleEvents();
-    if (!bench_child::runSplashTicks()) return 1;
-    if (!app::dataFolderLoaded()) return 1;
-    bench_child::receiveProgramWithLayers();
-    bench_child::handleEvents();
+    if (!bench_child::startWithProgramWithLayers()) return 1;
     bench_child::openEveryWindow(measure);
     return 1;  // measure() ends the process
 }

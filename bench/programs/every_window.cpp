@@ -198,6 +198,15 @@ void receiveProgramWithLayers() {
     }
 }
 
+bool startWithProgramWithLayers() {
+    if (!AppStart::startProgram({})) return false;
+    handleEvents();
+    if (!runSplashTicks() || !app::dataFolderLoaded()) return false;
+    receiveProgramWithLayers();
+    handleEvents();
+    return true;
+}
+
 int visibleWindows() {
     int count = 0;
     for (const QWidget* window : QApplication::topLevelWidgets()) {

@@ -22,6 +22,11 @@ inline constexpr int kEveryWindowLayer = kEveryWindowLayers - 1;  // the layer p
 // instrument sends it.
 void receiveProgramWithLayers();
 
+// Starts the editor as the user does (the program and its splash, the largest data folder loaded,
+// the main window shown), then hands it the 32-layer program; the application object must exist.
+// False when the editor did not start or the folder was not loaded.
+bool startWithProgramWithLayers();
+
 // The windows shown with a title: the editor windows and the main window, not a passing progress
 // bar or pop-up.
 int visibleWindows();
