@@ -19,6 +19,7 @@
 #include "app/commands/arrangement_loader_opener.h"
 #include "app/composition/run_doors.h"
 #include "app_fixture.h"
+#include "loopback_instrument.h"
 #include "editing/core/views/deferred_step_targets.h"
 #include "library/program_librarian_window.h"
 #include "loaders/arrangement_loader_window.h"
@@ -69,14 +70,7 @@ public:
         app::attachProgressWindow();
         app::attachProgramLoaderImport();
         Program_Banks_Module::MakeEditPrograms();
-        auto program = std::make_unique<platform::LoopbackMidi>("ZR5N");
-        instrumentClient = program->peer(sim::kInstrumentClient);
-        ports = std::make_unique<sim::InstrumentPorts>(*instrumentClient);
-        platform::setMidiClient(std::move(program));
-        ASSERT_EQ(platform::writeFileAtomic(MIDI_Module::midiSettingsFile(), sim::instrumentPortChoice()), "");
-        ASSERT_EQ(MIDI_OSX_Module::Initialize_MIDI_OSX().text(), "");
-        QApplication::processEvents();
-        editState().offline = true;  // on line
+        ASSERT_NO_FATAL_FAILURE(app_test::plugInLoopbackInstrument(instrumentClient, ports));
         if (editState().ZR5OBJ == nullptr) editState().ZR5OBJ = &ownStore;
     }
     void TearDown() override {

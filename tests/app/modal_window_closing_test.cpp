@@ -24,6 +24,7 @@
 #include "app/composition/run_doors.h"
 #include "app/start/qt_app_windows.h"
 #include "app_fixture.h"
+#include "loopback_instrument.h"
 #include "editing/program/commands/stored_object_commands.h"
 #include "editing/program/commands/wait_transaction.h"
 #include "editors/effects/write/write_chain_dialog.h"
@@ -182,14 +183,7 @@ class RefusedReadBackTest : public ModalWindowClosingTest {
 protected:
     void SetUp() override {
         ModalWindowClosingTest::SetUp();
-        auto program = std::make_unique<platform::LoopbackMidi>("ZR5N");
-        instrumentClient = program->peer(sim::kInstrumentClient);
-        ports = std::make_unique<sim::InstrumentPorts>(*instrumentClient);
-        platform::setMidiClient(std::move(program));
-        ASSERT_EQ(platform::writeFileAtomic(MIDI_Module::midiSettingsFile(), sim::instrumentPortChoice()), "");
-        ASSERT_EQ(MIDI_OSX_Module::Initialize_MIDI_OSX().text(), "");
-        QApplication::processEvents();
-        editState().offline = true;  // on line
+        ASSERT_NO_FATAL_FAILURE(app_test::plugInLoopbackInstrument(instrumentClient, ports));
     }
     void TearDown() override {
         resetTransport();
