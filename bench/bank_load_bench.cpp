@@ -1,6 +1,7 @@
 // A program bank of 128 programs loaded from its bank file into the store with every editor window
 // open, the windows following the store's announcement with their repaints, against the parse of
-// the same bank text (the same load before the windows open is shown beside them): in the editor
+// the same bank text (the same load before the windows open, and the repaints of one load alone, are
+// shown beside them): in the editor
 // started as a helper program (programs/bank_load_with_every_window.cpp), its CPU time; also on the
 // X display where one is there (on_the_display.h).
 
@@ -46,9 +47,11 @@ void loadEveryWindow(benchmark::State& state, const std::vector<std::string>& en
     bench::reportFigure("  the load with no window open (only the main window), wall" + where,
                         figures["no_window_load_wall_us"] / 1000, "ms");
     bench::reportFigure("  the parse, wall" + where, figures["parse_wall_us"] / 1000, "ms");
-    char counts[96];
-    std::snprintf(counts, sizeof counts, "%.0f programs announced, %.1f widgets painted", figures["announced"],
-                  figures["paints_per_load"]);
+    bench::reportFigure("  the repaints of one load alone (the same regions, nothing changed), CPU" + where,
+                        figures["repaint_cpu_us"] / 1000, "ms");
+    char counts[160];
+    std::snprintf(counts, sizeof counts, "%.0f programs announced, %.1f widgets painted, %.0f pixels painted",
+                  figures["announced"], figures["paints_per_load"], figures["painted_pixels"]);
     bench::reportNote("a bank file load with every editor window open" + where + ": " + counts + " for one load");
     state.counters["windows"] = windows;
     state.counters["paints_per_load"] = figures["paints_per_load"];

@@ -14,14 +14,17 @@
 // windows open: what is left of the load is the windows' share. The baseline is the parse of the same text into a store of its own
 // (readProgramBank), timed in turns with the loads. Prints the median CPU and wall times of each,
 // the windows open, the programs the store announced for one load and the paint events one load
-// caused: "load_cpu_us=… load_wall_us=… parse_cpu_us=… parse_wall_us=… windows=… announced=…
-// paints_per_load=… no_window_load_cpu_us=… no_window_load_wall_us=…".
+// caused, then the repaints of one load alone (the same regions painted again) and the pixels they
+// cover: "load_cpu_us=… load_wall_us=… parse_cpu_us=… parse_wall_us=… windows=… announced=…
+// paints_per_load=… no_window_load_cpu_us=… no_window_load_wall_us=… repaint_cpu_us=…
+// repaint_wall_us=… painted_pixels=…".
 
 // Before Qt, whose "slots" keyword is a macro that the bank read's member of that name meets.
 #include "files/banks/program_bank_reading.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QWidget>
 
 #include <array>
 #include <chrono>
@@ -113,6 +116,36 @@ NoWindowLoads loadWithNoWindow(const std::array<std::string, 2>& texts) {
     return loads;
 }
 
+// Whether another widget painted lies inside `widget`: its paint asks the parents' again.
+bool holdsAnotherPainted(const EventCounter& counter, const QWidget* widget) {
+    for (const auto& [other, region] : counter.painted) {
+        if (other && other != widget && widget->isAncestorOf(other)) return true;
+    }
+    return false;
+}
+
+// The repaints of the last load alone: the regions the innermost widgets it painted covered are
+// asked for again (their parents paint under them as they did) and painted, with nothing in the
+// store changed. What a load costs beyond its parse, its store write and its follow, however the
+// windows find what to repaint.
+Times repaintAlone(const EventCounter& counter) {
+    std::vector<std::pair<QPointer<QWidget>, QRegion>> innermost;
+    for (const auto& painted : counter.painted) {
+        if (painted.first && !holdsAnotherPainted(counter, painted.first)) innermost.push_back(painted);
+    }
+    Times times;
+    for (int run = 0; run < kRuns; ++run) {
+        const double cpuFrom = threadCpuSeconds();
+        const auto wallFrom = std::chrono::steady_clock::now();
+        for (const auto& [widget, region] : innermost) {
+            if (widget) widget->update(region);
+        }
+        handlePosted(counter);
+        times.add(cpuFrom, wallFrom);
+    }
+    return times;
+}
+
 [[noreturn]] void measure(const std::array<std::string, 2>& texts, const NoWindowLoads& noWindow) {
     showSortedList();
     bench_child::handleEvents();
@@ -133,7 +166,9 @@ NoWindowLoads loadWithNoWindow(const std::array<std::string, 2>& texts) {
         const std::string& text = textOfRun(texts, run);
         const auto loadCounted = [&] {
             const long paintsFrom = counter.paints;
+            counter.recording = run == kRuns - 1;
             loadOnce(text, counter, load, loaded);
+            counter.recording = false;
             paints += counter.paints - paintsFrom;
         };
         const auto parseOnce = [&] {
@@ -151,14 +186,17 @@ NoWindowLoads loadWithNoWindow(const std::array<std::string, 2>& texts) {
             loadCounted();
         }
     }
+    const Times repaint = repaintAlone(counter);
     QCoreApplication::instance()->removeEventFilter(&counter);
-    char figures[320];
+    char figures[480];
     std::snprintf(figures, sizeof figures,
                   " load_cpu_us=%.3f load_wall_us=%.3f parse_cpu_us=%.3f parse_wall_us=%.3f windows=%d announced=%.1f"
-                  " paints_per_load=%.1f no_window_load_cpu_us=%.3f no_window_load_wall_us=%.3f",
+                  " paints_per_load=%.1f no_window_load_cpu_us=%.3f no_window_load_wall_us=%.3f"
+                  " repaint_cpu_us=%.3f repaint_wall_us=%.3f painted_pixels=%lld",
                   median(load.cpu) * 1e6, median(load.wall) * 1e6, median(parse.cpu) * 1e6, median(parse.wall) * 1e6,
                   windows, static_cast<double>(announced) / kRuns, static_cast<double>(paints) / kRuns,
-                  median(noWindow.times.cpu) * 1e6, median(noWindow.times.wall) * 1e6);
+                  median(noWindow.times.cpu) * 1e6, median(noWindow.times.wall) * 1e6, median(repaint.cpu) * 1e6,
+                  median(repaint.wall) * 1e6, counter.paintedPixels);
     bench_child::printFigures(figures);
     std::_Exit(loaded && announced > 0 ? 0 : 1);
 }

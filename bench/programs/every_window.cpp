@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -231,9 +232,14 @@ void openEveryWindow(const std::function<void(int windowsBefore)>& measure) {
              std::make_shared<const Measure>(measure));
 }
 
-bool EventCounter::eventFilter(QObject* /*receiver*/, QEvent* event) {
+bool EventCounter::eventFilter(QObject* receiver, QEvent* event) {
     ++events;
-    if (event->type() == QEvent::Paint) ++paints;
+    if (event->type() != QEvent::Paint) return false;
+    ++paints;
+    if (!recording) return false;
+    const QRegion& region = static_cast<QPaintEvent*>(event)->region();
+    for (const QRect& rect : region) paintedPixels += static_cast<long long>(rect.width()) * rect.height();
+    painted.emplace_back(qobject_cast<QWidget*>(receiver), region);
     return false;
 }
 

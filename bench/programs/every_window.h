@@ -6,8 +6,12 @@
 // delivers counted, and the posted events handed on until none is left.
 
 #include <QObject>
+#include <QPointer>
+#include <QRegion>
+#include <QWidget>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QEvent;
@@ -38,11 +42,15 @@ void printWindows();
 // `measure` included, runs in its loop, so `measure` ends the process rather than return.
 void openEveryWindow(const std::function<void(int windowsBefore)>& measure);
 
-// Counts the events the application delivers, and the paint events among them.
+// Counts the events the application delivers, and the paint events among them. While `recording`,
+// it also keeps the widget and the region of each paint event, and the pixels they cover.
 class EventCounter final : public QObject {
 public:
     long events = 0;
     long paints = 0;
+    bool recording = false;
+    std::vector<std::pair<QPointer<QWidget>, QRegion>> painted;
+    long long paintedPixels = 0;
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override;
