@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "codec/object_kinds.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
+#include "model/objects/store/stored_object_changes.h"
 #include "model/objects/store/stored_object_follower.h"
 #include "platform/events/event_loop.h"
 
@@ -124,6 +128,30 @@ TEST_F(StoredObjectChangesTest, AFollowerHearsARoundOfItsKindsAsOneAction) {
     }  // the window closes before its redraw runs
     loop.runPending();
     EXPECT_EQ(actions.size(), 2U) << "only the open follower acts";
+}
+
+// Objects of the same length are told apart by their hash: one byte changed anywhere (in each of
+// the four lanes of a 32-byte block, in a word after the blocks, in the tail) or a byte moved to
+// another place gives another hash.
+TEST(StoredObjectHash, OneByteChangedOrMovedAnywhereChangesTheHash) {
+    constexpr std::size_t kSize = 32 * 3 + 8 + 5;  // three blocks, a word, a tail of five
+    std::vector<std::uint8_t> bytes(kSize);
+    for (std::size_t at = 0; at < kSize; ++at) bytes[at] = static_cast<std::uint8_t>(at * 7 + 1);
+    const std::uint64_t base = StoredObjects::HashOf(ByteBuffer(bytes));
+    for (const std::size_t at : {0u, 8u, 16u, 24u, 31u, 40u, 95u, 96u, 103u, 104u, 108u}) {
+        std::vector<std::uint8_t> changed = bytes;
+        changed[at] ^= 0x01;
+        EXPECT_NE(StoredObjects::HashOf(ByteBuffer(changed)), base) << "byte " << at << " changed";
+    }
+    for (const std::size_t at : {0u, 8u, 30u, 100u, 107u}) {
+        std::vector<std::uint8_t> moved = bytes;
+        std::swap(moved[at], moved[at + 1]);
+        EXPECT_NE(StoredObjects::HashOf(ByteBuffer(moved)), base) << "bytes " << at << " and " << at + 1 << " swapped";
+    }
+    std::vector<std::uint8_t> lanesSwapped = bytes;  // lane 0 and lane 1 of the first block
+    std::swap_ranges(lanesSwapped.begin(), lanesSwapped.begin() + 8, lanesSwapped.begin() + 8);
+    EXPECT_NE(StoredObjects::HashOf(ByteBuffer(lanesSwapped)), base);
+    EXPECT_EQ(StoredObjects::HashOf(ByteBuffer(bytes)), base);
 }
 
 }  // namespace

@@ -72,6 +72,9 @@ void GridModel::ShowStoredAgain(const std::vector<StoredObjectId>& changed) {
 }
 
 void GridModel::ChangeRows(const std::vector<int>& ids, int n) {
+    // The scroll strip shows the row count and the scroll position; the header, the heading that
+    // stays. So with the same count only the row area changes.
+    const int rowsBefore = Rows;
     const std::vector<int> selected = Selected();
     const int given = std::max(static_cast<int>(ids.size()) - 1, 0);
     n = std::clamp(n, 0, given);
@@ -84,7 +87,11 @@ void GridModel::ChangeRows(const std::vector<int>& ids, int n) {
     }
     IndexTop = std::clamp(IndexTop, 0, std::max(Rows - 1, 0));
     rowsChanged_ = true;
-    PaintMe();
+    if (Rows == rowsBefore && RowAreaPaintRequest) {
+        RowAreaPaintRequest();
+    } else {
+        PaintMe();
+    }
 }
 
 void GridModel::PaintRowsOf(const std::vector<StoredObjectId>& objects) const {

@@ -27,6 +27,7 @@ class GridModel {
 public:
     static constexpr int kColumnCells = 51;  // ColWidth and the text-x table: cells 0 to 50
     static constexpr int kStripWidth = 18;   // the scroll strip at the right edge
+    static constexpr int kStripRight = 17;   // the strip is painted from this far left of the right edge
 
     // Design properties, set by the host.
     int Rows = 0;
@@ -72,6 +73,9 @@ public:
     // The model changed what one visible row slot shows (slot 0 is the row at the top); without it
     // a row's change asks for the whole control.
     std::function<void(int slot)> RowPaintRequest;
+    // The model changed what the row area shows and neither the header nor the scroll strip;
+    // without it such a change asks for the whole control.
+    std::function<void()> RowAreaPaintRequest;
     // Milliseconds of a steady clock; tests set their own.
     std::function<std::int64_t()> Clock;
 

@@ -174,7 +174,7 @@ using RowCells = void (*)(QPainter&, const GridModel&, GridHost*, int, int, int,
 
 // The row area: its background, each visible row (column 0 and then the style's cells) and the
 // style's lines.
-void rowArea(QPainter& g, const GridModel& m, GridHost* host, RowCells cells) {
+void rowArea(QPainter& g, const GridModel& m, GridHost* host, RowCells cells, const QRect& dirty) {
     const int w = m.Width - 24;
     const int h = m.Height - 1;
     Piece piece(g, 3, m.HeadHeight, w, h);
@@ -183,9 +183,13 @@ void rowArea(QPainter& g, const GridModel& m, GridHost* host, RowCells cells) {
     g.fillRect(QRect(0, 0, m.ColWidth[0], h), colour(m.ColorFixBack));
     const auto X = m.textX();
     const int count = m.lastSlot(h);
+    // The rows outside the region asked for are clipped away whole: they are not drawn. A row's
+    // text may reach a little past its slot, so a slot counts as asked for with half a row around it.
+    const QRect asked = dirty.translated(-3, -m.HeadHeight).adjusted(0, -m.RowHeight / 2, 0, m.RowHeight / 2);
     for (int j = 0; j <= count; ++j) {
         const int i = m.indexTop() + j;
         if (i > m.Rows - 1) break;
+        if (!asked.intersects(QRect(0, j * m.RowHeight, w, m.RowHeight + 1))) continue;
         const int v = m.rowValue(i);
         const int y = j * m.RowHeight + 14;
         const bool sel = m.paintsSelected(i);
@@ -231,22 +235,28 @@ void HeaderPaint(QPainter& g, const GridModel& m) {
 
 // Style 0: text columns with grid lines; 1: text and the host's pictures; 2: text and shaded
 // button cells.
-void RePaint0(QPainter& g, const GridModel& m, GridHost* host) { rowArea(g, m, host, textCells); }
-void RePaint1(QPainter& g, const GridModel& m, GridHost* host) { rowArea(g, m, host, pictureCells); }
-void RePaint2(QPainter& g, const GridModel& m, GridHost* host) { rowArea(g, m, host, buttonCells); }
+void RePaint0(QPainter& g, const GridModel& m, GridHost* host, const QRect& dirty) {
+    rowArea(g, m, host, textCells, dirty);
+}
+void RePaint1(QPainter& g, const GridModel& m, GridHost* host, const QRect& dirty) {
+    rowArea(g, m, host, pictureCells, dirty);
+}
+void RePaint2(QPainter& g, const GridModel& m, GridHost* host, const QRect& dirty) {
+    rowArea(g, m, host, buttonCells, dirty);
+}
 
-void RePaint(QPainter& g, const GridModel& m, GridHost* host) {
+void RePaint(QPainter& g, const GridModel& m, GridHost* host, const QRect& dirty) {
     switch (m.DisplayType) {
-    case 0: RePaint0(g, m, host); break;
-    case 1: RePaint1(g, m, host); break;
-    case 2: RePaint2(g, m, host); break;
+    case 0: RePaint0(g, m, host, dirty); break;
+    case 1: RePaint1(g, m, host, dirty); break;
+    case 2: RePaint2(g, m, host, dirty); break;
     default: break;
     }
 }
 
 void Paint_Scroll(QPainter& g, const GridModel& m) {
     const int h = m.Height - m.HeadHeight;
-    Piece piece(g, m.Width - 17, m.HeadHeight, GridModel::kStripWidth, h);
+    Piece piece(g, m.Width - GridModel::kStripRight, m.HeadHeight, GridModel::kStripWidth, h);
     if (!m.i_ScrollON()) {
         g.fillRect(QRect(0, 0, GridModel::kStripWidth, h), colour(m.ColorBack));
         return;
@@ -269,11 +279,19 @@ void ScrollThumb(QPainter& g, int top) {
     g.drawImage(QPoint(0, top), Skin::picture(kThumbPicture, g.device()->devicePixelRatioF()));
 }
 
-void DrawMe(QPainter& g, GridModel& m, GridHost* host) {
-    HeaderPaint(g, m);
+QRect headerRect(const GridModel& m) { return QRect(0, 0, m.Width, m.HeadHeight); }
+QRect rowAreaRect(const GridModel& m) {
+    return QRect(0, m.HeadHeight, m.Width - GridModel::kStripRight, m.Height - m.HeadHeight);
+}
+QRect stripRect(const GridModel& m) {
+    return QRect(m.Width - GridModel::kStripRight, m.HeadHeight, GridModel::kStripRight, m.Height - m.HeadHeight);
+}
+
+void DrawMe(QPainter& g, GridModel& m, GridHost* host, const QRect& dirty) {
+    if (dirty.intersects(headerRect(m))) HeaderPaint(g, m);
     m.SetMax(false);
-    RePaint(g, m, host);
-    Paint_Scroll(g, m);
+    if (dirty.intersects(rowAreaRect(m))) RePaint(g, m, host, dirty);
+    if (dirty.intersects(stripRect(m))) Paint_Scroll(g, m);
 }
 
 void PaintRow(QPainter& g, const GridModel& m, GridHost* host, int value) {

@@ -6,6 +6,7 @@
 // Computed colour components outside 0..255 are held to that range.
 
 #include <QPainter>
+#include <QRect>
 
 #include "widgets/grid/grid_host.h"
 #include "widgets/grid/grid_model.h"
@@ -15,14 +16,21 @@ namespace GridPainting {
 using Widgets::GridHost;
 using Widgets::GridModel;
 
-// The whole control; brings Max up to date first.
-void DrawMe(QPainter& g, GridModel& m, GridHost* host);
+// The control's pieces: the header, the row area (up to the scroll strip's left edge) and the
+// scroll strip, in control coordinates.
+QRect headerRect(const GridModel& m);
+QRect rowAreaRect(const GridModel& m);
+QRect stripRect(const GridModel& m);
+// The control's pieces that meet `dirty` (control coordinates), the rows of the row area that meet
+// it alone; brings Max up to date first.
+void DrawMe(QPainter& g, GridModel& m, GridHost* host, const QRect& dirty);
 void HeaderPaint(QPainter& g, const GridModel& m);
-// Only the row area of the model's style (RePaint0, RePaint1 or RePaint2).
-void RePaint(QPainter& g, const GridModel& m, GridHost* host);
-void RePaint0(QPainter& g, const GridModel& m, GridHost* host);
-void RePaint1(QPainter& g, const GridModel& m, GridHost* host);
-void RePaint2(QPainter& g, const GridModel& m, GridHost* host);
+// Only the row area of the model's style (RePaint0, RePaint1 or RePaint2), its rows that meet
+// `dirty`.
+void RePaint(QPainter& g, const GridModel& m, GridHost* host, const QRect& dirty);
+void RePaint0(QPainter& g, const GridModel& m, GridHost* host, const QRect& dirty);
+void RePaint1(QPainter& g, const GridModel& m, GridHost* host, const QRect& dirty);
+void RePaint2(QPainter& g, const GridModel& m, GridHost* host, const QRect& dirty);
 void Paint_Scroll(QPainter& g, const GridModel& m);
 // The scroll strip's track at the painter's origin, h pixels high: 17 shaded lines from (53, 53, 62)
 // at the left to (5, 5, 14) at the right under a rounded outline 16 pixels wide. Both grids share it.

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
@@ -37,8 +38,10 @@ StsGridControl::StsGridControl(QWidget* parent) : QWidget(parent) {
     model_.PaintRequest = [this] { update(); };
     // A row slot's rectangle as the row area paints it, its lines below it included.
     model_.RowPaintRequest = [this](int slot) {
-        update(QRect(0, model_.HeadHeight + slot * model_.RowHeight, width(), model_.RowHeight + 1));
+        const QRect rows = GridPainting::rowAreaRect(model_);
+        update(QRect(0, model_.HeadHeight + slot * model_.RowHeight, rows.width(), model_.RowHeight + 1));
     };
+    model_.RowAreaPaintRequest = [this] { update(GridPainting::rowAreaRect(model_)); };
     model_.ValueChanged = [this](int value, int column) { emit ValueChanged(value, column); };
     model_.Pop = [this](int value, int column, int x, int y) { emit Pop(value, column, x, y); };
     model_.PopHeader = [this](int row) { emit PopHeader(row); };
@@ -74,9 +77,9 @@ void StsGridControl::startDrag(int /*x*/, int /*y*/) {
     drag->deleteLater();
 }
 
-void StsGridControl::paintEvent(QPaintEvent* /*event*/) {
+void StsGridControl::paintEvent(QPaintEvent* event) {
     QPainter g(this);
-    GridPainting::DrawMe(g, model_, host_);
+    GridPainting::DrawMe(g, model_, host_, event->rect());
 }
 
 void StsGridControl::syncSize() {

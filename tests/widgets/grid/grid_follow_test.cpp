@@ -32,6 +32,7 @@ protected:
         grid.Initialize(40, 160, 100, 3);
         grid.PaintRequest = [this] { ++wholePaints; };
         grid.RowPaintRequest = [this](int slot) { repainted.push_back(slot); };
+        grid.RowAreaPaintRequest = [this] { ++rowAreaPaints; };
     }
     ~GridFollowTest() override {
         editState().ZR5OBJ = nullptr;
@@ -52,24 +53,28 @@ protected:
     ZR5Class store;
     Widgets::GridModel grid;
     int wholePaints = 0;
+    int rowAreaPaints = 0;
     std::vector<int> repainted;
 };
 
 TEST_F(GridFollowTest, ARoundRepaintsOnlyTheRowsItChangedOrMovesThemWhereTheyBelong) {
+    enum class Paint { Rows, RowArea, Whole };
     struct Case {
         const char* what;
         bool sorted;
-        std::vector<std::pair<int, std::string>> renamed;
+        std::vector<std::pair<int, std::string>> renamed;  // an empty name empties the program
         std::vector<int> repainted;  // repainted alone, when no row moved
-        bool moved;
+        Paint paint;  // rows moved: the row area alone while the count (the scroll strip) stays
     };
     // The grid shows rows 3 to 12 (ids 4 to 13 in either order), id 6 selected.
     const std::vector<Case> cases = {
-        {"a shown row renamed in place, by name", true, {{6, "P06 Soft"}}, {2}, false},
-        {"two shown rows, by id", false, {{5, "Zz"}, {13, "Aa"}}, {1, 9}, false},
-        {"a row not shown", true, {{20, "P20b"}}, {}, false},
-        {"a row renamed to the front, by name", true, {{20, "A Piano"}}, {}, true},
-        {"the selected row renamed past the end, by name", true, {{6, "Zz"}}, {}, true},
+        {"a shown row renamed in place, by name", true, {{6, "P06 Soft"}}, {2}, Paint::Rows},
+        {"two shown rows, by id", false, {{5, "Zz"}, {13, "Aa"}}, {1, 9}, Paint::Rows},
+        {"a row not shown", true, {{20, "P20b"}}, {}, Paint::Rows},
+        {"a row renamed to the front, by name", true, {{20, "A Piano"}}, {}, Paint::RowArea},
+        {"the selected row renamed past the end, by name", true, {{6, "Zz"}}, {}, Paint::RowArea},
+        {"a shown row emptied, by id", false, {{9, ""}}, {}, Paint::Whole},
+        {"a row not shown emptied, by name", true, {{25, ""}}, {}, Paint::Whole},
     };
     for (const Case& c : cases) {
         Widgets::ObjectGridAdapter adapter(grid);
@@ -78,8 +83,15 @@ TEST_F(GridFollowTest, ARoundRepaintsOnlyTheRowsItChangedOrMovesThemWhereTheyBel
         grid.setTopIndex_n(3, false);
         grid.SetValue(6, false);
         wholePaints = 0;
+        rowAreaPaints = 0;
         repainted.clear();
-        for (const auto& [id, name] : c.renamed) rename(id, name);
+        for (const auto& [id, name] : c.renamed) {
+            if (name.empty()) {
+                store.Program.clear(id);
+            } else {
+                rename(id, name);
+            }
+        }
         loop.runPending();
         const std::vector<int> fresh = [&] {
             std::vector<int> ids;
@@ -91,8 +103,9 @@ TEST_F(GridFollowTest, ARoundRepaintsOnlyTheRowsItChangedOrMovesThemWhereTheyBel
         EXPECT_EQ(shownIds(), fresh) << c.what;
         EXPECT_EQ(grid.GetValue(), 6) << c.what << ": the selected program stays selected";
         EXPECT_EQ(grid.indexTop(), 3) << c.what << ": the list keeps its place";
-        EXPECT_EQ(wholePaints, c.moved ? 1 : 0) << c.what;
-        if (!c.moved) {
+        EXPECT_EQ(wholePaints, c.paint == Paint::Whole ? 1 : 0) << c.what;
+        EXPECT_EQ(rowAreaPaints, c.paint == Paint::RowArea ? 1 : 0) << c.what;
+        if (c.paint == Paint::Rows) {
             EXPECT_EQ(repainted, c.repainted) << c.what;
         }
         for (const auto& [id, name] : c.renamed) {

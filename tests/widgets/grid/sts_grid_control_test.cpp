@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/objects/edit_state.h"
+#include "widgets/grid/grid_painting.h"
 #include "widgets/grid/sts_grid_control.h"
 #include "widgets/widget_events.h"
 
@@ -153,8 +154,9 @@ TEST(StsGridControl, RowStylesAskTheHostForWhatTheyShow) {
     text.grid.model().Cols = 4;
     text.grid.model().ColWidth[3] = 30;
     const QImage plain = text.shot();
-    // 22 slots (trunc(423 / 20) = 21), columns 0 to 2 only.
-    EXPECT_EQ(text.host.captions.size(), 22u * 3u);
+    // The slots within the control's 400 px of rows and the one half a row below them (the slot
+    // count of the area, trunc(423 / 20) + 1 = 22, reaches past the control), columns 0 to 2 only.
+    EXPECT_EQ(text.host.captions.size(), 21u * 3u);
     // Column lines at the right edges of columns 1, 2 and 3.
     for (int edge : {200, 300, 330}) EXPECT_EQ(text.at(plain, 3 + edge, 24 + 30), 0x4F4F4Fu) << edge;
 
@@ -232,6 +234,40 @@ TEST(StsGridControl, PaintRowDrawsOnlyAVisibleRow) {
         c.grid.PaintRow(g, 4);
     }
     EXPECT_EQ(c.host.captions, (std::vector<std::pair<int, int>>{{4, 0}, {4, 1}, {4, 2}}));
+}
+
+// A repaint of part of the grid (the row area when rows moved, a row slot when a row changed in
+// place) gives, in that part, the pixels a whole paint gives, and draws no row far from it.
+TEST(StsGridControl, APartRepaintedShowsWhatAWholePaintShows) {
+    constexpr int kRows = 100;
+    const auto idsFrom = [](int first) {
+        std::vector<int> ids{0};  // cell 0 holds no row
+        for (int n = 0; n < kRows; ++n) ids.push_back(first + n);
+        return ids;
+    };
+    for (const int style : {0, 1, 2}) {
+        Canvas c(kRows, style);
+        c.grid.ChangeMode(1, idsFrom(1), kRows, "All Programs:");
+        c.grid.SetValue(3, false);
+        for (const bool twoRows : {true, false}) {  // rows 4 and 5 swapped, then every row changed
+            QImage partial = c.shot();
+            std::vector<int> ids = idsFrom(twoRows ? 1 : 201);
+            if (twoRows) std::swap(ids[5], ids[6]);
+            c.grid.model().ChangeRows(ids, kRows);
+            const QImage whole = c.shot();
+            const QRect area = GridPainting::rowAreaRect(c.grid.model());
+            const QRect part = twoRows ? QRect(0, 24 + 4 * 20, area.width(), 2 * 20 + 1) : area;
+            c.host.captions.clear();
+            c.host.up.clear();
+            c.grid.render(&partial, part.topLeft(), QRegion(part));
+            EXPECT_EQ(partial, whole) << "style " << style << (twoRows ? ", two rows" : ", the row area");
+            if (!twoRows) continue;
+            for (const auto& [value, column] : c.host.captions) {
+                EXPECT_TRUE(value >= 4 && value <= 7) << "style " << style << ": row of " << value << " drawn";
+            }
+            EXPECT_FALSE(c.host.captions.empty() && c.host.up.empty()) << "style " << style;
+        }
+    }
 }
 
 TEST(StsGridControl, Screenshot) {

@@ -1,6 +1,7 @@
 #include "model/objects/store/stored_object_changes.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <utility>
 
@@ -11,19 +12,37 @@
 
 namespace StoredObjects {
 
+namespace {
+
+constexpr std::uint64_t kPrime = 1099511628211ULL;
+constexpr std::uint64_t kBasis = 14695981039346656037ULL;
+
+std::uint64_t mixed(std::uint64_t hash, std::uint64_t word) {
+    hash = (hash ^ word) * kPrime;
+    return hash ^ (hash >> 29);
+}
+
+std::uint64_t wordAt(const std::uint8_t* bytes) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, 8);
+    return word;
+}
+
+}  // namespace
+
 std::uint64_t HashOf(const platform::ByteBuffer& data) {
-    // FNV-1a over eight bytes at a time, then the tail and the length.
-    constexpr std::uint64_t kPrime = 1099511628211ULL;
-    std::uint64_t hash = 14695981039346656037ULL;
+    // FNV-1a with a shift, over four lanes of eight bytes at a time (the lanes do not wait on
+    // each other's multiply), then the lanes, the words left, the tail and the length.
     const std::uint8_t* bytes = data.data();
     const std::size_t size = data.size();
+    std::array<std::uint64_t, 4> lanes{kBasis, kBasis + 1, kBasis + 2, kBasis + 3};
     std::size_t at = 0;
-    for (; at + 8 <= size; at += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, bytes + at, 8);
-        hash = (hash ^ word) * kPrime;
-        hash ^= hash >> 29;
+    for (; at + 32 <= size; at += 32) {
+        for (std::size_t lane = 0; lane < lanes.size(); ++lane) lanes[lane] = mixed(lanes[lane], wordAt(bytes + at + 8 * lane));
     }
+    std::uint64_t hash = kBasis;
+    for (const std::uint64_t lane : lanes) hash = mixed(hash, lane);
+    for (; at + 8 <= size; at += 8) hash = mixed(hash, wordAt(bytes + at));
     for (; at < size; ++at) hash = (hash ^ bytes[at]) * kPrime;
     return (hash ^ size) * kPrime;
 }
