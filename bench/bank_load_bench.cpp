@@ -47,8 +47,12 @@ void loadEveryWindow(benchmark::State& state, const std::vector<std::string>& en
     bench::reportFigure("  the load with no window open (only the main window), wall" + where,
                         figures["no_window_load_wall_us"] / 1000, "ms");
     bench::reportFigure("  the parse, wall" + where, figures["parse_wall_us"] / 1000, "ms");
+    bench::reportFigure("  the load up to its repaints (the windows' follow done, no pixel painted), CPU" + where,
+                        figures["before_repaints_cpu_us"] / 1000, "ms");
     bench::reportFigure("  the repaints of one load alone (the same regions, nothing changed), CPU" + where,
                         figures["repaint_cpu_us"] / 1000, "ms");
+    bench::reportFigure("  one stored program changed (as its receive stores it), with its repaints, CPU" + where,
+                        figures["one_program_cpu_us"] / 1000, "ms");
     char counts[160];
     std::snprintf(counts, sizeof counts, "%.0f programs announced, %.1f widgets painted, %.0f pixels painted",
                   figures["announced"], figures["paints_per_load"], figures["painted_pixels"]);

@@ -15,15 +15,16 @@
 // (readProgramBank), timed in turns with the loads. Prints the median CPU and wall times of each,
 // the windows open, the programs the store announced for one load and the paint events one load
 // caused, then the repaints of one load alone (the same regions painted again) and the pixels they
-// cover: "load_cpu_us=… load_wall_us=… parse_cpu_us=… parse_wall_us=… windows=… announced=…
+// cover, the loads timed up to their repaints, and one stored program changed: "load_cpu_us=… load_wall_us=… parse_cpu_us=… parse_wall_us=… windows=… announced=…
 // paints_per_load=… no_window_load_cpu_us=… no_window_load_wall_us=… repaint_cpu_us=…
-// repaint_wall_us=… painted_pixels=…".
+// repaint_wall_us=… painted_pixels=… before_repaints_cpu_us=… one_program_cpu_us=…".
 
 // Before Qt, whose "slots" keyword is a macro that the bank read's member of that name meets.
 #include "files/banks/program_bank_reading.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QWidget>
 
 #include <array>
@@ -40,6 +41,7 @@
 #include "files/data_folder/bank_texts.h"
 #include "files/records/file_state.h"
 #include "model/core/change_hub.h"
+#include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
 #include "process_figures.h"
 
@@ -116,6 +118,55 @@ NoWindowLoads loadWithNoWindow(const std::array<std::string, 2>& texts) {
     return loads;
 }
 
+// The loads again, each timed until the work it posted (the store's announcement, the windows'
+// follow and the repaints they ask for) is done, the repaints themselves left out; they are
+// painted after the timing. The load's share before any pixel is painted.
+Times loadBeforeRepaints(const std::array<std::string, 2>& texts, const EventCounter& counter, bool& loaded) {
+    Times times;
+    for (int run = 0; run < kRuns; ++run) {
+        fileState().FILEMANData = textOfRun(texts, run + kRuns);  // goes on from the timed loads
+        const double cpuFrom = threadCpuSeconds();
+        const auto wallFrom = std::chrono::steady_clock::now();
+        loaded = ZR5_File_Module::LoadTo_Bank_Program_Data(kBank, false).done && loaded;
+        constexpr int kRounds = 8;  // a settled round posts its followers' redraw: rounds until none
+        for (int round = 0; round < kRounds; ++round) {
+            const long before = counter.events;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+            if (counter.events == before) break;
+        }
+        times.add(cpuFrom, wallFrom);
+        handlePosted(counter);
+    }
+    return times;
+}
+
+// One stored program changed, as the receive of one program stores it: the program of slot 5 of
+// the two texts written in turn into program 5 of bank 1, timed with the events it posted handled
+// (the announcement, every follower, the repaints).
+Times oneProgramStored(const std::array<std::string, 2>& texts, const EventCounter& counter, bool& loaded) {
+    constexpr int kSlot = 5;
+    const std::array<ZR5_File_Module::ProgramBankRead, 2> reads{ZR5_File_Module::readProgramBank(texts[0]),
+                                                                ZR5_File_Module::readProgramBank(texts[1])};
+    // A bank text's programs keep the ids of the bank it was made of.
+    std::array<int, 2> workIds{0, 0};
+    for (std::size_t text = 0; text < reads.size(); ++text) {
+        workIds[text] = ZR5_File_Module::programSlotId(kTextBanks[text], kSlot).value_or(0);
+        loaded = reads[text].taken && workIds[text] != 0 && reads[text].work->Program(workIds[text]).OK() && loaded;
+    }
+    Times times;
+    if (!loaded) return times;
+    const int target = *ZR5_File_Module::programSlotId(kBank, kSlot);
+    for (int run = 0; run < kRuns; ++run) {
+        const std::size_t text = static_cast<std::size_t>((run + 1) % 2);  // bank 1 holds the first text now
+        const double cpuFrom = threadCpuSeconds();
+        const auto wallFrom = std::chrono::steady_clock::now();
+        editState().ZR5OBJ->Program[target] = reads[text].work->Program[workIds[text]];
+        handlePosted(counter);
+        times.add(cpuFrom, wallFrom);
+    }
+    return times;
+}
+
 // Whether another widget painted lies inside `widget`: its paint asks the parents' again.
 bool holdsAnotherPainted(const EventCounter& counter, const QWidget* widget) {
     for (const auto& [other, region] : counter.painted) {
@@ -186,19 +237,24 @@ Times repaintAlone(const EventCounter& counter) {
             loadCounted();
         }
     }
+    const long announcedInLoads = announced;
     const Times repaint = repaintAlone(counter);
+    const Times beforeRepaints = loadBeforeRepaints(texts, counter, loaded);
+    const Times oneProgram = oneProgramStored(texts, counter, loaded);
     QCoreApplication::instance()->removeEventFilter(&counter);
     char figures[480];
     std::snprintf(figures, sizeof figures,
                   " load_cpu_us=%.3f load_wall_us=%.3f parse_cpu_us=%.3f parse_wall_us=%.3f windows=%d announced=%.1f"
                   " paints_per_load=%.1f no_window_load_cpu_us=%.3f no_window_load_wall_us=%.3f"
-                  " repaint_cpu_us=%.3f repaint_wall_us=%.3f painted_pixels=%lld",
+                  " repaint_cpu_us=%.3f repaint_wall_us=%.3f painted_pixels=%lld before_repaints_cpu_us=%.3f"
+                  " one_program_cpu_us=%.3f",
                   median(load.cpu) * 1e6, median(load.wall) * 1e6, median(parse.cpu) * 1e6, median(parse.wall) * 1e6,
-                  windows, static_cast<double>(announced) / kRuns, static_cast<double>(paints) / kRuns,
+                  windows, static_cast<double>(announcedInLoads) / kRuns, static_cast<double>(paints) / kRuns,
                   median(noWindow.times.cpu) * 1e6, median(noWindow.times.wall) * 1e6, median(repaint.cpu) * 1e6,
-                  median(repaint.wall) * 1e6, counter.paintedPixels);
+                  median(repaint.wall) * 1e6, counter.paintedPixels, median(beforeRepaints.cpu) * 1e6,
+                  median(oneProgram.cpu) * 1e6);
     bench_child::printFigures(figures);
-    std::_Exit(loaded && announced > 0 ? 0 : 1);
+    std::_Exit(loaded && announcedInLoads > 0 ? 0 : 1);
 }
 
 }  // namespace
