@@ -63,18 +63,31 @@ void GridModel::ShowStoredAgain(const std::vector<StoredObjectId>& changed) {
     std::vector<int> ids;
     ids.reserve(changed.size());
     for (const StoredObjectId& object : changed) ids.push_back(object.id);
-    rowsChanged_ = false;
     if (follow_) {
         const StoredFollow follow = follow_;  // a step that ends the follow leaves its copy running
         follow(*this, ids);
     }
-    if (!rowsChanged_) PaintRowsOf(ids);
+    // Rows that moved asked for their slots in ChangeRows; an object that changed where it stayed
+    // is asked for here.
+    PaintRowsOf(ids);
+}
+
+std::vector<GridModel::SlotLook> GridModel::shownSlots() const {
+    // The slots whose top lies within the control; the row area's last slots may lie below it.
+    std::vector<SlotLook> looks;
+    const int lastShown = lastSlot(Height - 1);
+    for (int slot = 0; slot <= lastShown && IndexTop + slot < Rows && HeadHeight + slot * RowHeight < Height; ++slot) {
+        looks.push_back({rowValue(IndexTop + slot), paintsSelected(IndexTop + slot)});
+    }
+    return looks;
 }
 
 void GridModel::ChangeRows(const std::vector<int>& ids, int n) {
-    // The scroll strip shows the row count and the scroll position; the header, the heading that
-    // stays. So with the same count only the row area changes.
+    // What the control shows before: the row count and scroll position (the scroll strip), the
+    // top row and each visible slot's row.
     const int rowsBefore = Rows;
+    const int topBefore = IndexTop;
+    const std::vector<SlotLook> slotsBefore = shownSlots();
     const std::vector<int> selected = Selected();
     const int given = std::max(static_cast<int>(ids.size()) - 1, 0);
     n = std::clamp(n, 0, given);
@@ -86,11 +99,14 @@ void GridModel::ChangeRows(const std::vector<int>& ids, int n) {
         if (rowValue(i) == selected.front()) setRow(i);
     }
     IndexTop = std::clamp(IndexTop, 0, std::max(Rows - 1, 0));
-    rowsChanged_ = true;
-    if (Rows == rowsBefore && RowAreaPaintRequest) {
-        RowAreaPaintRequest();
-    } else {
-        PaintMe();
+    PaintChangedSlots(rowsBefore, topBefore, slotsBefore);
+}
+
+void GridModel::PaintChangedSlots(int rowsBefore, int topBefore, const std::vector<SlotLook>& slotsBefore) const {
+    if (Rows != rowsBefore || IndexTop != topBefore || !RowPaintRequest) return PaintMe();
+    const std::vector<SlotLook> slotsNow = shownSlots();
+    for (std::size_t slot = 0; slot < slotsNow.size(); ++slot) {
+        if (slot >= slotsBefore.size() || !(slotsNow[slot] == slotsBefore[slot])) RowPaintRequest(static_cast<int>(slot));
     }
 }
 

@@ -73,9 +73,6 @@ public:
     // The model changed what one visible row slot shows (slot 0 is the row at the top); without it
     // a row's change asks for the whole control.
     std::function<void(int slot)> RowPaintRequest;
-    // The model changed what the row area shows and neither the header nor the scroll strip;
-    // without it such a change asks for the whole control.
-    std::function<void()> RowAreaPaintRequest;
     // Milliseconds of a steady clock; tests set their own.
     std::function<std::int64_t()> Clock;
 
@@ -102,12 +99,13 @@ public:
     // store's announcement of them. After a round of changes its list's follow step takes the ids
     // announced (a category, a sorted list: CommandModule::FollowedRows; none where the rows are
     // the same ids whatever the store holds) and hands back changed rows through ChangeRows; then
-    // the grid repaints the visible rows of the objects announced, or the whole control where rows
-    // moved. A ChangeMode from elsewhere ends the follow step; the kind stays followed.
+    // the grid repaints the visible rows of the objects announced and those that rows moved into. A ChangeMode from elsewhere ends the follow step; the kind stays followed.
     using StoredFollow = std::function<void(GridModel& grid, const std::vector<int>& changedIds)>;
     void ListsStoredObjects(int kind, StoredFollow follow);
     // The rows of the followed list after rows were added, taken out or moved: the selected object
     // stays selected (none when its row went) and the list keeps its place; the heading stays.
+    // Asks for a repaint of what that changed: the visible slots that show another row or
+    // selection while the row count (the scroll strip) and the top row stay, else the whole control.
     void ChangeRows(const std::vector<int>& ids, int n);
     // Asks for a repaint of the visible rows that show one of the ids.
     void PaintRowsOf(const std::vector<int>& ids) const;
@@ -182,8 +180,18 @@ private:
     bool clickArmed = false;
     std::int64_t clickAt = 0;
     int storedKind_ = -1;
+    // What a visible row slot shows: its row's object and whether it is painted selected.
+    struct SlotLook {
+        int value;
+        bool selected;
+        bool operator==(const SlotLook&) const = default;
+    };
+    std::vector<SlotLook> shownSlots() const;
+    // After ChangeRows: the whole control when the row count (the scroll strip) or the top row
+    // changed, else the visible slots that show another row or selection.
+    void PaintChangedSlots(int rowsBefore, int topBefore, const std::vector<SlotLook>& slotsBefore) const;
+
     StoredFollow follow_;
-    bool rowsChanged_ = false;  // ChangeRows ran in this round
     StoredObjectFollower storeFollower_;
 };
 

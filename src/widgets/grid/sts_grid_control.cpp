@@ -41,7 +41,6 @@ StsGridControl::StsGridControl(QWidget* parent) : QWidget(parent) {
         const QRect rows = GridPainting::rowAreaRect(model_);
         update(QRect(0, model_.HeadHeight + slot * model_.RowHeight, rows.width(), model_.RowHeight + 1));
     };
-    model_.RowAreaPaintRequest = [this] { update(GridPainting::rowAreaRect(model_)); };
     model_.ValueChanged = [this](int value, int column) { emit ValueChanged(value, column); };
     model_.Pop = [this](int value, int column, int x, int y) { emit Pop(value, column, x, y); };
     model_.PopHeader = [this](int row) { emit PopHeader(row); };

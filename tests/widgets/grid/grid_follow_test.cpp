@@ -1,9 +1,11 @@
 // A grid that lists stored objects follows the store's announcement row by row: a change that keeps
 // the order repaints only the visible rows of the objects announced, and one that moves a row hands
-// the grid its new rows with the selected object still selected and the list in its place.
+// the grid its new rows with the selected object still selected and the list in its place, and
+// repaints the visible rows that now show another object (all of it when the row count changed).
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,7 +34,6 @@ protected:
         grid.Initialize(40, 160, 100, 3);
         grid.PaintRequest = [this] { ++wholePaints; };
         grid.RowPaintRequest = [this](int slot) { repainted.push_back(slot); };
-        grid.RowAreaPaintRequest = [this] { ++rowAreaPaints; };
     }
     ~GridFollowTest() override {
         editState().ZR5OBJ = nullptr;
@@ -53,28 +54,28 @@ protected:
     ZR5Class store;
     Widgets::GridModel grid;
     int wholePaints = 0;
-    int rowAreaPaints = 0;
     std::vector<int> repainted;
 };
 
 TEST_F(GridFollowTest, ARoundRepaintsOnlyTheRowsItChangedOrMovesThemWhereTheyBelong) {
-    enum class Paint { Rows, RowArea, Whole };
     struct Case {
         const char* what;
         bool sorted;
         std::vector<std::pair<int, std::string>> renamed;  // an empty name empties the program
-        std::vector<int> repainted;  // repainted alone, when no row moved
-        Paint paint;  // rows moved: the row area alone while the count (the scroll strip) stays
+        std::set<int> repainted;  // the slots repainted alone, while the row count stays
+        bool whole;               // the row count changed: the whole control, its scroll strip with it
     };
-    // The grid shows rows 3 to 12 (ids 4 to 13 in either order), id 6 selected.
+    // The grid shows rows 3 to 12 (ids 4 to 13 in either order), id 6 selected in slot 2.
     const std::vector<Case> cases = {
-        {"a shown row renamed in place, by name", true, {{6, "P06 Soft"}}, {2}, Paint::Rows},
-        {"two shown rows, by id", false, {{5, "Zz"}, {13, "Aa"}}, {1, 9}, Paint::Rows},
-        {"a row not shown", true, {{20, "P20b"}}, {}, Paint::Rows},
-        {"a row renamed to the front, by name", true, {{20, "A Piano"}}, {}, Paint::RowArea},
-        {"the selected row renamed past the end, by name", true, {{6, "Zz"}}, {}, Paint::RowArea},
-        {"a shown row emptied, by id", false, {{9, ""}}, {}, Paint::Whole},
-        {"a row not shown emptied, by name", true, {{25, ""}}, {}, Paint::Whole},
+        {"a shown row renamed in place, by name", true, {{6, "P06 Soft"}}, {2}, false},
+        {"two shown rows, by id", false, {{5, "Zz"}, {13, "Aa"}}, {1, 9}, false},
+        {"a row not shown", true, {{20, "P20b"}}, {}, false},
+        {"a shown row moved two places, by name", true, {{8, "P10b"}}, {4, 5, 6}, false},
+        {"a row renamed to the front, by name", true, {{20, "A Piano"}}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, false},
+        {"the selected row renamed past the end, by name", true, {{6, "Zz"}}, {2, 3, 4, 5, 6, 7, 8, 9}, false},
+        {"a row moved among rows not shown, by name", true, {{25, "P26b"}}, {}, false},
+        {"a shown row emptied, by id", false, {{9, ""}}, {}, true},
+        {"a row not shown emptied, by name", true, {{25, ""}}, {}, true},
     };
     for (const Case& c : cases) {
         Widgets::ObjectGridAdapter adapter(grid);
@@ -83,7 +84,6 @@ TEST_F(GridFollowTest, ARoundRepaintsOnlyTheRowsItChangedOrMovesThemWhereTheyBel
         grid.setTopIndex_n(3, false);
         grid.SetValue(6, false);
         wholePaints = 0;
-        rowAreaPaints = 0;
         repainted.clear();
         for (const auto& [id, name] : c.renamed) {
             if (name.empty()) {
@@ -103,10 +103,9 @@ TEST_F(GridFollowTest, ARoundRepaintsOnlyTheRowsItChangedOrMovesThemWhereTheyBel
         EXPECT_EQ(shownIds(), fresh) << c.what;
         EXPECT_EQ(grid.GetValue(), 6) << c.what << ": the selected program stays selected";
         EXPECT_EQ(grid.indexTop(), 3) << c.what << ": the list keeps its place";
-        EXPECT_EQ(wholePaints, c.paint == Paint::Whole ? 1 : 0) << c.what;
-        EXPECT_EQ(rowAreaPaints, c.paint == Paint::RowArea ? 1 : 0) << c.what;
-        if (c.paint == Paint::Rows) {
-            EXPECT_EQ(repainted, c.repainted) << c.what;
+        EXPECT_EQ(wholePaints, c.whole ? 1 : 0) << c.what;
+        if (!c.whole) {
+            EXPECT_EQ(std::set<int>(repainted.begin(), repainted.end()), c.repainted) << c.what;
         }
         for (const auto& [id, name] : c.renamed) {
             rename(id, "P" + std::string(id < 10 ? "0" : "") + std::to_string(id));

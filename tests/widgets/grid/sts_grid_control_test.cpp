@@ -236,8 +236,8 @@ TEST(StsGridControl, PaintRowDrawsOnlyAVisibleRow) {
     EXPECT_EQ(c.host.captions, (std::vector<std::pair<int, int>>{{4, 0}, {4, 1}, {4, 2}}));
 }
 
-// A repaint of part of the grid (the row area when rows moved, a row slot when a row changed in
-// place) gives, in that part, the pixels a whole paint gives, and draws no row far from it.
+// A repaint of part of the grid (its row area, or the two row slots that show other rows) gives, in
+// that part, the pixels a whole paint gives, and draws no row far from it.
 TEST(StsGridControl, APartRepaintedShowsWhatAWholePaintShows) {
     constexpr int kRows = 100;
     const auto idsFrom = [](int first) {
