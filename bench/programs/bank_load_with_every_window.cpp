@@ -11,12 +11,14 @@
 // sorted list moves their rows. Each load is timed with the events it posted handled until none is
 // left: the store's announcement of the programs it changed, the windows following it, their
 // repaints. The same loads are timed first with only the main window shown, before the other
-// windows open: what is left of the load is the windows' share. The baseline is the parse of the same text into a store of its own
-// (readProgramBank), timed in turns with the loads. Prints the median CPU and wall times of each,
-// the windows open, the programs the store announced for one load and the paint events one load
-// caused, then the repaints of one load alone (the same regions painted again) and the pixels they
-// cover, the loads timed up to their repaints, and one stored program changed: "load_cpu_us=… load_wall_us=… parse_cpu_us=… parse_wall_us=… windows=… announced=…
-// paints_per_load=… no_window_load_cpu_us=… no_window_load_wall_us=… repaint_cpu_us=…
+// windows open: what is left of the load is the windows' share. The baseline is the parse of the
+// same text into a store of its own (readProgramBank), timed in turns with the loads.
+//
+// Prints the median CPU and wall times of each, the windows open, the programs the store announced
+// for one load and the paint events one load caused; then the repaints of one load alone (the same
+// regions painted again) and the pixels they cover, the loads timed up to their repaints, and one
+// stored program changed: "load_cpu_us=… load_wall_us=… parse_cpu_us=… parse_wall_us=… windows=…
+// announced=… paints_per_load=… no_window_load_cpu_us=… no_window_load_wall_us=… repaint_cpu_us=…
 // repaint_wall_us=… painted_pixels=… before_repaints_cpu_us=… one_program_cpu_us=…".
 
 // Before Qt, whose "slots" keyword is a macro that the bank read's member of that name meets.

@@ -106,7 +106,9 @@ void GridModel::PaintChangedSlots(int rowsBefore, int topBefore, const std::vect
     if (Rows != rowsBefore || IndexTop != topBefore || !RowPaintRequest) return PaintMe();
     const std::vector<SlotLook> slotsNow = shownSlots();
     for (std::size_t slot = 0; slot < slotsNow.size(); ++slot) {
-        if (slot >= slotsBefore.size() || !(slotsNow[slot] == slotsBefore[slot])) RowPaintRequest(static_cast<int>(slot));
+        if (slot >= slotsBefore.size() || !(slotsNow[slot] == slotsBefore[slot])) {
+            RowPaintRequest(static_cast<int>(slot));
+        }
     }
 }
 

@@ -99,7 +99,8 @@ public:
     // store's announcement of them. After a round of changes its list's follow step takes the ids
     // announced (a category, a sorted list: CommandModule::FollowedRows; none where the rows are
     // the same ids whatever the store holds) and hands back changed rows through ChangeRows; then
-    // the grid repaints the visible rows of the objects announced and those that rows moved into. A ChangeMode from elsewhere ends the follow step; the kind stays followed.
+    // the grid repaints the visible rows of the objects announced and those that rows moved into.
+    // A ChangeMode from elsewhere ends the follow step; the kind stays followed.
     using StoredFollow = std::function<void(GridModel& grid, const std::vector<int>& changedIds)>;
     void ListsStoredObjects(int kind, StoredFollow follow);
     // The rows of the followed list after rows were added, taken out or moved: the selected object

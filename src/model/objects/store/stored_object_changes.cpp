@@ -38,7 +38,9 @@ std::uint64_t HashOf(const platform::ByteBuffer& data) {
     std::array<std::uint64_t, 4> lanes{kBasis, kBasis + 1, kBasis + 2, kBasis + 3};
     std::size_t at = 0;
     for (; at + 32 <= size; at += 32) {
-        for (std::size_t lane = 0; lane < lanes.size(); ++lane) lanes[lane] = mixed(lanes[lane], wordAt(bytes + at + 8 * lane));
+        for (std::size_t lane = 0; lane < lanes.size(); ++lane) {
+            lanes[lane] = mixed(lanes[lane], wordAt(bytes + at + 8 * lane));
+        }
     }
     std::uint64_t hash = kBasis;
     for (const std::uint64_t lane : lanes) hash = mixed(hash, lane);
