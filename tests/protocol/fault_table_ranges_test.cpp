@@ -60,6 +60,8 @@ constexpr int kEndsWithinMs = 2 * MIDI_OSX_Module::kConnectionCheckMs + kStepMs;
 constexpr int kUserWaitsMs = 2 * sim::kPastTheTimeOutMs;
 
 enum class Where { Nowhere, First, Middle, Last };
+// Which of the instrument's messages a second route passes.
+enum class Picks { Every, OnlyRefusals, OnlyNameless, OnlyAcknowledgements, OnlyNamed, OnlyData, EveryOther, Under32Bytes };
 constexpr int kNoRefusal = -1;  // a transfer that meets no empty slot
 
 struct FaultRow {
@@ -78,9 +80,11 @@ struct FaultRow {
     // identity reply came twice) or learns it only from the transfer's own copies.
     bool copiesApart = false;
     bool learntAtConnect = false;
-    // Only the answers that name what they answer (the identity reply, infos, data) are doubled:
-    // the copies of the refusals that the route was learnt to owe never come.
-    bool onlyNamedDoubled = false;
+    // Which messages the second route passes (the others come once), how many routes there are,
+    // and whether the route turns single after the connect, before the transfer starts.
+    Picks picks = Picks::Every;
+    int routes = 2;
+    bool turnsSingle = false;
 };
 
 // The identity reply, an object's info or a stretch of its data.
@@ -89,12 +93,72 @@ bool namesWhatItAnswers(const sim::Bytes& m) {
     return m.size() > 5 && m.u8(4) == 0x5A && (m.u8(5) == sim::kOpInfo || m.u8(5) == sim::kOpData);
 }
 
+bool isOp(const sim::Bytes& m, int op) { return m.size() > 5 && m.u8(4) == 0x5A && m.u8(5) == op; }
+
+// What a route that passes some messages a second time picks, as a merger that drops what its
+// buffer cannot hold, or a loop that passes only some kinds, does.
+struct PickedRoute {
+    Picks picks;
+    const char* name;
+    bool doublesTheIdentityReply;
+};
+constexpr PickedRoute kPickedRoutes[] = {
+    {Picks::OnlyRefusals, "_OnlyRefusalsDoubled", false},
+    {Picks::OnlyNameless, "_OnlyAcknowledgementsAndRefusalsDoubled", false},
+    {Picks::OnlyAcknowledgements, "_OnlyAcknowledgementsDoubled", false},
+    {Picks::OnlyNamed, "_OnlyNamedAnswersDoubled", true},
+    {Picks::OnlyData, "_OnlyDataDoubled", false},
+    {Picks::EveryOther, "_EveryOtherMessageDoubled", true},
+    {Picks::Under32Bytes, "_EveryMessageUnder32BytesDoubled", true},
+};
+
+std::function<bool(const sim::Bytes&)> picker(Picks picks) {
+    switch (picks) {
+    case Picks::Every: return nullptr;
+    case Picks::OnlyRefusals: return [](const sim::Bytes& m) { return isOp(m, sim::kOpRefusal); };
+    case Picks::OnlyNameless: return [](const sim::Bytes& m) { return isOp(m, sim::kOpRefusal) || isOp(m, sim::kOpDataAck); };
+    case Picks::OnlyAcknowledgements: return [](const sim::Bytes& m) { return isOp(m, sim::kOpDataAck); };
+    case Picks::OnlyNamed: return namesWhatItAnswers;
+    case Picks::OnlyData: return [](const sim::Bytes& m) { return isOp(m, sim::kOpData); };
+    case Picks::EveryOther: {
+        auto count = std::make_shared<int>(0);
+        return [count](const sim::Bytes&) { return (*count)++ % 2 == 0; };
+    }
+    case Picks::Under32Bytes: return [](const sim::Bytes& m) { return m.size() < 32; };
+    }
+    return nullptr;
+}
+
 // A row of copies apart in time, from a row of its faults.
 FaultRow copiesApart(FaultRow row, bool learntAtConnect) {
     row.name += learntAtConnect ? "_CopiesApart" : "_CopiesApartOfAnUnknownRoute";
     row.copiesApart = true;
     row.learntAtConnect = learntAtConnect;
     return row;
+}
+
+// The routes that double some messages and not others, three routes (learnt at the connect and
+// learnt only from the transfer's copies), and a route that turns single after the connect, each
+// a row of the faults of `row`.
+std::vector<FaultRow> otherRoutes(const FaultRow& row) {
+    std::vector<FaultRow> rows;
+    for (const PickedRoute& route : kPickedRoutes) {
+        FaultRow picked = copiesApart(row, true);
+        picked.name += route.name;
+        picked.picks = route.picks;
+        rows.push_back(picked);
+    }
+    for (const bool atConnect : {true, false}) {
+        FaultRow three = copiesApart(row, atConnect);
+        three.name += "_ThreeRoutes";
+        three.routes = 3;
+        rows.push_back(three);
+    }
+    FaultRow single = copiesApart(row, true);
+    single.name += "_TurnsSingle";
+    single.turnsSingle = true;
+    rows.push_back(single);
+    return rows;
 }
 
 std::vector<FaultRow> receiveFaults() {
@@ -109,10 +173,8 @@ std::vector<FaultRow> receiveFaults() {
                         Where::Nowhere, std::nullopt, Where::Nowhere, true});
         for (const bool atConnect : {true, false})
             rows.push_back(copiesApart({std::string("EmptySlotsRefused_") + name, false, false, reason}, atConnect));
-        FaultRow someDoubled = copiesApart({std::string("EmptySlotsRefused_") + name, false, false, reason}, true);
-        someDoubled.name += "_OnlyNamedAnswersDoubled";
-        someDoubled.onlyNamedDoubled = true;
-        rows.push_back(someDoubled);
+        for (FaultRow& routed : otherRoutes({std::string("EmptySlotsRefused_") + name, false, false, reason}))
+            rows.push_back(std::move(routed));
     }
     return rows;
 }
@@ -145,6 +207,7 @@ std::vector<FaultRow> sendFaults() {
             twice.twice = true;
             rows.push_back(twice);
             rows.push_back(copiesApart(refusedHere, true));
+            for (FaultRow& routed : otherRoutes(refusedHere)) rows.push_back(std::move(routed));
         }
     }
     rows.push_back(copiesApart({"WellBehaved", false, false, sim::kNackBadTypeOrId}, true));
@@ -282,12 +345,14 @@ protected:
         const RangeTransfer& t = cell.transfer;
         instrument().doubledRoute = cell.fault.twice || cell.fault.copiesApart;
         if (cell.fault.copiesApart) {
-            instrument().copyLagMs = kCopyLagMs;
-            if (cell.fault.onlyNamedDoubled) instrument().doubles = [](const sim::Bytes& m) { return namesWhatItAnswers(m); };
+            instrument().copyLagMs = cell.fault.routes > 2 ? kCopyLagMs / 2 : kCopyLagMs;
+            instrument().copies = cell.fault.routes - 1;
+            instrument().doubles = picker(cell.fault.picks);
             const Fault soon{.action = FaultAction::Late, .times = -1, .lateMs = kAnswerMs};
             for (const sim::MessageKind kind : t.late) instrument().faults.set(kind, soon);
         }
-        if (cell.fault.learntAtConnect) connectAsAtStart();
+        if (cell.fault.learntAtConnect) connectAsAtStart(cell.fault);
+        if (cell.fault.turnsSingle) instrument().doubledRoute = false;
         if (cell.fault.late) {
             const Fault late{.action = FaultAction::Late, .times = -1, .lateMs = kEveryAnswerLateMs};
             for (const sim::MessageKind kind : t.late) instrument().faults.set(kind, late);
@@ -306,11 +371,15 @@ protected:
 
     // The editor asks the instrument who it is, as it does when it connects, and takes the reply
     // and its copy: the route is known to be doubled before the transfer starts.
-    void connectAsAtStart() {
+    void connectAsAtStart(const FaultRow& fault) {
         MIDI_Module::POLL();
         deliver();
         for (int ms = 0; ms < 2 * kCopyLagMs; ms += kStepMs) step();
-        ASSERT_EQ(transport().routeCopies.times(), 2) << "the identity reply's copy did not show the doubled route";
+        const auto picked = std::find_if(std::begin(kPickedRoutes), std::end(kPickedRoutes),
+                                         [&](const PickedRoute& r) { return r.picks == fault.picks; });
+        const bool shown = picked == std::end(kPickedRoutes) || picked->doublesTheIdentityReply;
+        ASSERT_EQ(transport().routeCopies.times(), shown ? fault.routes : 1)
+            << "the identity reply's copies did not show the routes";
         ASSERT_TRUE(MIDI_Module::OnLine());
     }
 

@@ -82,16 +82,21 @@ void SimulatedInstrument::sendOut(const Bytes& message) {
     if (doubledRoute && (!doubles || doubles(message))) sendCopy(message);
 }
 
-// The copy goes on its way even once the instrument has gone: it was sent before.
+// The copies go on their way even once the instrument has gone: they were sent before.
 void SimulatedInstrument::sendCopy(const Bytes& message) {
-    if (copyLagMs <= 0) return output_(message);
-    std::unique_ptr<platform::Timer> timer = platform::makeTimer();
-    timer->setPeriod(copyLagMs);
-    timer->setAction([this, message] {
-        if (output_) output_(message);
-    });
-    timer->setMode(platform::Timer::Mode::Single);
-    copyTimers_.push_back(std::move(timer));
+    for (int k = 1; k <= copies; ++k) {
+        if (copyLagMs <= 0) {
+            output_(message);
+            continue;
+        }
+        std::unique_ptr<platform::Timer> timer = platform::makeTimer();
+        timer->setPeriod(k * copyLagMs);
+        timer->setAction([this, message] {
+            if (output_) output_(message);
+        });
+        timer->setMode(platform::Timer::Mode::Single);
+        copyTimers_.push_back(std::move(timer));
+    }
 }
 
 void SimulatedInstrument::releaseDelayed() {

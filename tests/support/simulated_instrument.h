@@ -200,9 +200,12 @@ public:
     // The route to the editor delivers every message it sends twice (a MIDI loop, a merger, a port
     // connected twice), whatever the faults: the copy right after its first, or copyLagMs later on
     // the timers' clock (a second route of another latency), when the editor may have sent its next
-    // request. Where `doubles` is set, only the messages it picks are doubled.
+    // request. Where `doubles` is set, only the messages it picks are doubled. With more routes
+    // (`copies` above 1) each picked message comes copies + 1 times, the k-th copy k * copyLagMs
+    // after its first.
     bool doubledRoute = false;
     int copyLagMs = 0;
+    int copies = 1;
     std::function<bool(const Bytes& message)> doubles;
     FaultPlan faults;
     Identity identity;
