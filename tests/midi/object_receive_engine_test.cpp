@@ -206,6 +206,14 @@ TEST_F(ObjectReceiveEngineTest, ARefusalEmptiesTheLocalObjectOnlyWhenItDoesNotEx
         // Emptied once the transfer ends (here with an empty object 6), when no copy can have told it.
         EXPECT_FALSE(store->Song(5).DATA.empty()) << "emptied before the transfer ended";
         io().Receive(info(kSong, 6, 0, "Six"));
+        // The editor holds 5: told empty, it is asked twice more before the end, and emptied only
+        // when refused each time.
+        for (int again = 0; c.emptied && again < 2; ++again) {
+            EXPECT_TRUE(io().Receive_ON);
+            EXPECT_EQ(sent().back(), "open 112 5");
+            EXPECT_FALSE(store->Song(5).DATA.empty()) << "emptied before it was asked again";
+            io().Receive(refusal(c.reason));
+        }
         EXPECT_FALSE(io().Receive_ON);
         EXPECT_EQ(store->Song(5).DATA.empty(), c.emptied);
         EXPECT_EQ(told().size(), c.toldByMessage ? 1u : 0u);
@@ -378,6 +386,7 @@ TEST_F(ObjectReceiveEngineTest, AStretchThatComesTwiceIsTakenOnce) {
     for (int twice = 0; twice < 2; ++twice) ZR5_MIDI_Module::RouteInbound(data(kSong, 9, 2048, body.mid(2048, 952)));
     EXPECT_EQ(songData(9), join({bytes("Long" + std::string(16, ' ')), body}));
     EXPECT_EQ(sent(), (std::vector<std::string>{"open 112 9", "read 112 9 0 2048", "read 112 9 2048 952"}));
+    clock.advance(RouteCopies::kOwedMs);  // told once every copy of what taught it has come
     EXPECT_EQ(told(), (std::vector<std::string>{
                           "Every message from the instrument arrives twice: two routes connect it to the editor's input."}));
 }
@@ -407,7 +416,9 @@ TEST_F(ObjectReceiveEngineTest, AnEarlierLongerObjectLeavesNothingBehind) {
     io().REQUEST_ROM_BANK(kSong, 1, 2, 0, 0);
     io().Receive(info(kSong, 1, 3000, "One"));
     io().Receive(data(kSong, 1, 0, repeated(2048, 'a')));
-    io().Receive(refusal(8));  // the second stretch is refused: object 1 is dropped
+    // The second stretch is refused, and refused again when asked once more: object 1 is dropped.
+    io().Receive(refusal(8));
+    io().Receive(refusal(8));
     io().Receive(info(kSong, 2, 4, "Two"));
     io().Receive(data(kSong, 2, 0, bytes("bcde")));
     EXPECT_TRUE(store->Song(1).DATA.empty());

@@ -106,24 +106,53 @@ TEST_F(RouteCopiesTest, EachCopyOwedIsTakenOnceByItsBytesWheneverItComes) {
               "Every message from the instrument arrives twice: two routes connect it to the editor's input.");
 }
 
-// A copy that does not come within the answer time-out is owed no longer (a route may double only
-// some messages), so the next answer that says the same is taken.
-TEST_F(RouteCopiesTest, ACopyNotComeWithinTheTimeOutIsOwedNoLonger) {
+// A copy is owed for an answer time-out at least. When a whole time-out passes in which copies were
+// owed and not one came, the route has turned single: every message is taken as it comes, the
+// status line goes and the notices say that every message arrives once now.
+TEST_F(RouteCopiesTest, ACopyIsOwedForATimeOutAndARouteWhoseCopiesStopTurnsSingle) {
     learnTwice();
     EXPECT_FALSE(copies.isCopy(kRefusal));
-    clock.advance(2 * RouteCopies::kOwedMs + 1);
-    EXPECT_FALSE(copies.isCopy(kRefusal)) << "a copy still owed after two time-outs";
     clock.advance(RouteCopies::kOwedMs / 2);
     EXPECT_TRUE(copies.isCopy(kRefusal)) << "a copy forgotten within one time-out";
+    EXPECT_FALSE(copies.isCopy(kRefusal));  // another, owed a copy that never comes
+    clock.advance(2 * RouteCopies::kOwedMs + 1);
+    EXPECT_EQ(copies.times(), 1) << "a route whose copies stopped is still thought doubled";
+    EXPECT_FALSE(copies.isCopy(kRefusal)) << "a copy still owed after two time-outs";
+    EXPECT_EQ(copies.words(), "");
+    EXPECT_EQ(copies.noticeWords(),
+              "Every message from the instrument arrives once now: one route connects it to the editor's input.");
+}
+
+// A second route keeps the instrument's order: a copy of a message while one taken before it is
+// still owed its copy shows that the earlier one came once. Its copy is owed no longer (the next
+// message that says the same is taken), and the route is known to pass only some messages, which
+// the words say; refusals are then not awaited twice unless one is shown to come twice.
+TEST_F(RouteCopiesTest, ACopyOfALaterMessageShowsTheEarlierOneCameOnce) {
+    learnTwice();
+    EXPECT_EQ(copies.refusalCopies(), 1);
+    EXPECT_FALSE(copies.isCopy(kRefusal));
+    EXPECT_FALSE(copies.isCopy(kOther));
+    EXPECT_TRUE(copies.isCopy(kOther));
+    EXPECT_TRUE(copies.partial());
+    EXPECT_FALSE(copies.isCopy(kRefusal)) << "the copy of a message that came once is still owed";
+    EXPECT_EQ(copies.refusalCopies(), 0);
+    copies.refusalsComeMoreThanOnce();
+    copies.refusalsComeOnce();
+    EXPECT_EQ(copies.refusalCopies(), 1) << "a refusal without its copy undid one shown to come twice";
+    EXPECT_EQ(copies.words(),
+              "Some messages from the instrument arrive twice: another route to the editor's input passes some of them again.");
 }
 
 // A third route shows only by a copy more than the two owed of an answer that came while the
 // route was known doubled; the copies of an answer from before it was learnt show nothing. Asking
 // the instrument anew who it is forgets it all.
 TEST_F(RouteCopiesTest, AThirdRouteShowsOnlyByOneCopyMoreAndAskingAnewForgets) {
+    copies.asked("info");
+    copies.answered("info", kInfo);
     copies.asked("data");
-    copies.answered("data", kOther);  // came while the route was not known
-    learnTwice();
+    copies.answered("data", kOther);  // came while the route was not known, after the info
+    ASSERT_TRUE(copies.answered("info", kInfo));
+    ASSERT_EQ(copies.times(), 2);
     EXPECT_TRUE(copies.answered("data", kOther));
     EXPECT_EQ(copies.times(), 2) << "a late copy of an answer from before the learning counted as a third route";
     copies.asked("info");

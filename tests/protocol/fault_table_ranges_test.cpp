@@ -52,8 +52,11 @@ constexpr int kEveryAnswerLateMs = 2000;
 // request's answer: it could be taken for that answer.
 constexpr int kAnswerMs = 20;
 constexpr int kCopyLagMs = 40;
-const std::string kDoubledRouteWords =
-    "Every message from the instrument arrives twice: two routes connect it to the editor's input.";
+// What the notices say of the route (how many times messages arrive, or that they arrive once now)
+// tells no failure.
+bool routeNote(const std::string& text) {
+    return text.find(" from the instrument arrive") != std::string::npos;
+}
 // The ports' going away is found by the connection check; the transfer ends within this of it.
 constexpr int kEndsWithinMs = 2 * MIDI_OSX_Module::kConnectionCheckMs + kStepMs;
 // A question whether to ask again stands this long before the user answers it "No".
@@ -427,7 +430,7 @@ protected:
             GetParam().transfer.direction == Direction::Receive ? receivedWords(GetParam()) : std::string();
         for (const platform::Notice& n : notices.log.notices()) {
             out.texts.push_back(n.text);
-            problem = problem || !(slowNote(n.text) || n.text == received || n.text == kDoubledRouteWords);
+            problem = problem || !(slowNote(n.text) || n.text == received || routeNote(n.text));
         }
         for (const std::string& m : dialogs.messages) out.texts.push_back(m);
         out.success = !problem && dialogs.messages.empty();

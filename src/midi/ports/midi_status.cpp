@@ -160,11 +160,24 @@ void checkConnections() {
     changeHub().notify({Subject::MidiStatus});
 }
 
-void tellRouteCopies() {
-    // Said once: learnt again at the next connect, the same words stay in the status alone.
-    const std::string words = portState().routeCopies.words();
+namespace {
+
+void noticeRouteCopies() {
+    const std::string words = portState().routeCopies.noticeWords();
     if (!words.empty() && words != portState().toldRouteCopies) platform::notices().add(words);
-    portState().toldRouteCopies = words;
+    if (!words.empty()) portState().toldRouteCopies = words;
+}
+
+}  // namespace
+
+void tellRouteCopies() {
+    std::unique_ptr<platform::Timer>& notice = portState().routeNotice;
+    if (!notice) {
+        notice = platform::makeTimer();
+        notice->setPeriod(RouteCopies::kOwedMs);
+        notice->setAction(&noticeRouteCopies);
+    }
+    if (notice->mode() == platform::Timer::Mode::Off) notice->setMode(platform::Timer::Mode::Single);
     const std::string status = midiStatus();
     if (status == portState().lastMidiStatus) return;
     portState().lastMidiStatus = status;

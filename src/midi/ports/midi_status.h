@@ -53,9 +53,11 @@ std::string offLineText(const std::string& consequence = {});
 // when midiStatus() changed since the last check.
 void checkConnections();
 
-// The route was learnt to deliver every message more than once (route_copies.h): the notices say
-// so once (not again when the same is learnt at the next connect), and the status, which has a line for it while the instrument's ports are in use, is
-// announced at once.
+// What is known of the route from the instrument changed (route_copies.h): the status, which has a
+// line for it while the instrument's ports are in use, is announced at once; the notices say it
+// once the answer time-out has passed, when the copies of the answer that taught it have all come
+// (so three routes are told once, not as two and then three), and not again when the same is
+// learnt at the next connect.
 void tellRouteCopies();
 
 // Runs checkConnections() every kConnectionCheckMs from now on (MIDI start-up); stop at shut-down.

@@ -14,6 +14,7 @@
 
 #include "midi/ports/incoming_notes.h"
 #include "midi/ports/midi_input_ports.h"
+#include "midi/ports/midi_status.h"
 #include "midi/ports/midi_port_selection.h"
 #include "midi/ports/route_copies.h"
 #include "platform/data/byte_buffer.h"
@@ -98,8 +99,9 @@ struct PortState {
     void (*instrumentGone)() = nullptr;
     // How many times each message from the instrument arrives, and the copies still owed
     // (route_copies.h): learnt by the protocol, shown in the MIDI status.
-    RouteCopies routeCopies;
+    RouteCopies routeCopies{&MIDI_OSX_Module::tellRouteCopies};
     std::string toldRouteCopies;  // what the notices last said of it
+    std::unique_ptr<platform::Timer> routeNotice;  // runs once, then the notices say it
     // Identity_Module: the connection text the windows show, none while off line.
     std::optional<std::string> connectionText;
 };

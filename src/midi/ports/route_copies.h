@@ -16,22 +16,33 @@
 // nothing: the router leaves its copies to the transfer that took it, which waits for them before
 // its next request (refusalCopies).
 //
-// Copies owed are forgotten after the answer time-out (a route may double only some messages), and
-// what was learnt is forgotten when the instrument is asked anew who it is (the route may have
-// changed).
+// A route may pass some messages again and not others (a merger that drops what its buffer cannot
+// hold, a loop that passes only some kinds). A second route delivers in the order the instrument
+// sent, so a copy of a message that arrives while one taken before it is still owed a copy shows
+// that the earlier one came once: its copies are owed no longer, and the route is known as partial.
+// Copies owed are forgotten after the answer time-out; when a whole time-out passed in which copies
+// were owed and not one came, the route has turned single (a cable was pulled): every message is
+// taken as it comes again, and the notices say so. What was learnt is forgotten when the instrument
+// is asked anew who it is (the route may have changed).
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/data/byte_buffer.h"
 #include "platform/events/timer.h"
 
 class RouteCopies {
 public:
+    // `changed` is called whenever what is known of the route changes (how many times messages
+    // arrive, whether every message does, or that the copies stopped): the MIDI status follows.
+    explicit RouteCopies(std::function<void()> changed = {}) : changed_(std::move(changed)) {}
+
     // How long a copy is owed at least (and at most twice as long): the instrument's answer
     // time-out (RequestTransaction::kAnswerTimeoutMs, which the protocol holds equal to it).
     static constexpr int kOwedMs = 4000;
@@ -53,12 +64,18 @@ public:
     bool answered(const std::string& name, const platform::ByteBuffer& message);
     // Whether answered() learnt more since the last call (asked once by whoever acts on it).
     bool takeLearnt();
-    // How many copies of a refusal are to come (times() - 1); none once a refusal's copies were
-    // awaited in vain (refusalsComeOnce: the route doubles only some messages). A refusal names
-    // nothing, so its copies are not taken by their bytes but by the transfer that waits for them
-    // before its next request.
-    int refusalCopies() const { return refusalsOnce_ ? 0 : times_ - 1; }
-    void refusalsComeOnce() { refusalsOnce_ = true; }
+    // How many copies of a refusal are to come. A refusal names nothing, so its copies are not
+    // taken by their bytes but by the transfer that waits for them before its next request. As many
+    // as of every message while the route passes every message alike; none on a route that passes
+    // only some (partial()) or once a refusal's copies were awaited in vain (refusalsComeOnce), until
+    // a named answer contradicted what a refusal decided (refusalsComeMoreThanOnce): from then on the
+    // copies are awaited at every refusal, since some refusals come more than once.
+    int refusalCopies() const { return refusalTimes() - 1; }
+    void refusalsComeOnce();
+    void refusalsComeMoreThanOnce();
+    // The route passes some messages more often than others: a message taken before another got
+    // fewer copies than that other one.
+    bool partial() const { return partial_; }
 
     // The instrument is asked anew who it is: the route may have changed. Each message once, and no
     // count kept, until a copy shows more.
@@ -66,8 +83,11 @@ public:
     // The copies owed so far are owed no longer: a transfer waited the time-out for them.
     void forgetOwed();
 
-    // While the route delivers every message more than once, the sentence that says so; "" else.
+    // While the route delivers messages more than once, the sentence that says so; "" else.
     std::string words() const;
+    // What the notices say of the route: words(), or, once its copies stopped coming, that every
+    // message arrives once now.
+    std::string noticeWords() const;
 
 private:
     struct Key {
@@ -78,23 +98,41 @@ private:
     struct KeyHash {
         std::size_t operator()(const Key& key) const { return static_cast<std::size_t>(key.hash ^ key.size); }
     };
-    using Owed = std::unordered_map<Key, int, KeyHash>;
+    struct OwedCopies {
+        int count = 0;
+        std::uint64_t order = 0;  // when the oldest message still owed them was taken
+    };
+    using Owed = std::unordered_map<Key, OwedCopies, KeyHash>;
     struct Named {
         int asked = 0;
         int answered = 0;
         Key last;             // the bytes of the answer to the last asking
         int timesAtLast = 1;  // times() when that answer came
+        int run = 0;          // how many askings in a row these bytes answered
+        int copies = 0;       // the copies of them that came beyond what the route was known to bring
+        std::uint64_t order = 0;
     };
 
     static Key keyOf(const platform::ByteBuffer& message);
     void learn(int times);
+    bool cameOnceBefore(const Named& named) const;
+    void forgetOwedBefore(std::uint64_t order);
+    void turnSingle();
+    int refusalTimes() const;
+    void tell() const;
     void owe(const Key& key);
     void startAging();
     void age();
 
+    std::function<void()> changed_;
     int times_ = 1;
     bool learnt_ = false;
-    bool refusalsOnce_ = false;
+    bool partial_ = false;
+    bool turnedSingle_ = false;
+    int refusalTimes_ = 0;  // as learnt from refusals themselves; 0: as every message
+    bool refusalsMore_ = false;
+    std::uint64_t taken_ = 0;         // the messages taken so far, in order
+    int copiesSinceAging_ = 0;        // the copies that came since the aging timer last ticked
     // The copies owed, in two generations: a copy owed since before the last tick of the aging timer
     // is in older_, and is forgotten at the next one (so after one to two answer time-outs).
     Owed owed_;

@@ -46,6 +46,7 @@ void renameSong(int id, const std::string& name) {
 
 void IOClass::Resp_Info(const ByteBuffer& message) {
     openUnanswered_ = false;
+    rereadAsked_ = false;
     const int reading = Expected_Size > 0 ? Ob_ID : -1;  // the object whose stretches are on their way
     Ob_Type = static_cast<int>(OM::readGroups(message, OM::kKindByte, 2));
     Ob_ID = static_cast<int>(OM::readGroups(message, OM::kIdByte, 2));

@@ -120,7 +120,9 @@ bool IOClass::storeObject(const ByteBuffer& data, long shortfall) {
         reportProblem(stored.text());
         return false;
     }
-    takenIds_.push_back(Ob_ID);
+    // Each object is counted once, however often it was asked for, and is not empty.
+    if (std::find(takenIds_.begin(), takenIds_.end(), Ob_ID) == takenIds_.end()) takenIds_.push_back(Ob_ID);
+    forgetDecision(Ob_ID);
     return true;
 }
 

@@ -202,6 +202,8 @@ public:
     // Puts a new empty object of the kind at `id` of the object store (other kinds, and ids
     // outside the kind's array: nothing).
     void Clean_Object(int kind, int id) const;
+    // Whether the editor's store holds an object of the kind at `id`.
+    bool Holds(int kind, int id) const;
     // Arms the repeat time-out (unless vetoed by RepeatReqCancel); disarms it.
     void RepeatReqest();
     void RepeatReqestCancel();
@@ -212,6 +214,10 @@ public:
     // it ends, for every object it told empty or gave up so far. An id told empty is emptied in the
     // store only when the transfer ends.
     void RouteLearnt();
+    // An info or data reply named an object that a refusal of this transfer told empty or gave up:
+    // that refusal was a copy of another's (the route passes some refusals more than once). The
+    // route is known to, and the transfer does as when the route was learnt (RouteLearnt).
+    void Contradicted();
     // The wait for the copies is over: the transfer asks again (the copies' timer calls it).
     void ResumeAfterCopies();
     // The copies of the refusal last taken did not come within the answer time-out: the transfer
@@ -292,8 +298,23 @@ private:
     int refusalCopiesDue_ = 0;
     int refusalCopiesAwaited_ = 0;
     int sendsOfRequest_ = 0;  // how often the request waiting now went out
+    // The ids a refusal decided (told empty or given up) and not asked again since: a named answer
+    // of one of them contradicts that refusal.
+    std::vector<int> refusedIds_;
+    // Before the end, the ids told empty that the editor holds are asked again, twice at most
+    // (confirmRound_ counts it), so that its copy is emptied only on a refusal that is surely theirs.
+    int confirmRound_ = 0;
+    // The read of the object being read, whose info came, was refused once and is asked again (and
+    // goes out once the refusal's copies came).
+    bool rereadAsked_ = false;
+    bool rereadAfterCopies_ = false;
     void openAfterRefusal();
     void refusalCopiesCame();
+    void askAfterRefusal();
+    void revisitDecisions();
+    bool contradicts(const platform::ByteBuffer& message) const;
+    void confirmHeldEmpty();
+    void forgetDecision(int id);
     // The id to open after `done`: the next of the range, then the ids to ask again; past Range_Hi
     // when none is left.
     int nextId(int done);

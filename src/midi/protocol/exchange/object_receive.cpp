@@ -43,6 +43,7 @@ void IOClass::Receive(const ByteBuffer& message) {
     switch (message.u8(OM::kOpByte)) {
     case OM::kOpData:
         if (copyOfNamed(message)) return;
+        if (contradicts(message)) return Contradicted();
         if (!settleNamed(OM::kOpRead, message)) noteAnotherObject(message);
         if (waitingForCopies_ || !answersReceive(message) || takenBefore(message)) return;
         RepeatReqestCancel();
@@ -57,6 +58,7 @@ void IOClass::Receive(const ByteBuffer& message) {
     case OM::kOpRefusal: return refused(message);
     case OM::kOpInfo:
         if (copyOfNamed(message)) return;
+        if (contradicts(message)) return Contradicted();
         if (!settleNamed(OM::kOpOpen, message)) noteAnotherObject(message);
         if (waitingForCopies_ || !answersReceive(message)) return;
         RepeatReqestCancel();
@@ -93,6 +95,12 @@ void IOClass::refused(const ByteBuffer& message) {
     if (!answered || answered->serial != requestSerial_ || waitingForCopies_) return;
     RepeatReqestCancel();
     refusalTaken_ = message;
+    // The object's info came, so it exists: a refused read of it is asked once more (the refusal
+    // may be another request's copy), and a second refusal gives it up without telling it empty.
+    if (Expected_Size > 0 && !std::exchange(rereadAsked_, true)) {
+        rereadAfterCopies_ = true;
+        return openAfterRefusal();
+    }
     Resp_Nack(reason);
 }
 
@@ -165,15 +173,17 @@ void IOClass::Resp_Dack(const ByteBuffer& message) {
 }
 
 // A refused request of the receive transfer. The refused object is skipped and the transfer goes
-// on with the next id. The editor's copy is emptied only when the instrument says it holds no such
-// object (no object of that kind under that id, or no such object); for any other reason it stays
-// as it was and the reason is shown to the user.
+// on with the next id. The id is told empty only when the instrument says it holds no such object
+// (no object of that kind under that id, or no such object) and its info has not come; for any
+// other reason it stays as it was and the reason is shown to the user.
 void IOClass::Resp_Nack(int reason) {
     const int refused = openedId_;
+    const bool infoCame = Expected_Size > 0;
     Expected_Size = 0;
     RecBlock.clear();
-    const bool empty = reason == OM::kNackObjectNotFound || reason == OM::kNackBadTypeOrId;
+    const bool empty = !infoCame && (reason == OM::kNackObjectNotFound || reason == OM::kNackBadTypeOrId);
     (empty ? emptyIds_ : givenUpIds_).push_back(refused);
+    refusedIds_.push_back(refused);
     if (empty && Controls_ON) {
         char digits[16];
         std::snprintf(digits, sizeof digits, "%04d", refused);
@@ -188,6 +198,7 @@ void IOClass::Resp_Nack(int reason) {
 
 int IOClass::nextId(int done) {
     if (!revisiting_ && Action_Type != OM::kActionReadOne && done < Range_Hi) return done + 1;
+    if (revisit_.empty()) confirmHeldEmpty();
     if (revisit_.empty()) return Range_Hi + 1;  // past the end: the open ends the transfer
     revisiting_ = true;
     const int id = revisit_.front();
@@ -196,6 +207,8 @@ int IOClass::nextId(int done) {
 }
 
 void IOClass::openNext(int id) {
+    forgetDecision(id);
+    rereadAsked_ = false;
     MES = Open_Object(Ob_Type, id);
     if (Receive_ON) RepeatReqest();
 }

@@ -1,8 +1,9 @@
-// How a receive transfer meets a route that delivers every message from the instrument more than
-// once (midi/ports/route_copies.h): a named answer that came again is a copy; a refusal's copies are
-// taken before the next request; what was decided on a refusal before the route was learnt is asked
-// again after the copies still on their way have come; and the ids told empty are emptied in the
-// store only at the end.
+// How a receive transfer meets a route that delivers messages from the instrument more than once
+// (midi/ports/route_copies.h): a named answer that came again is a copy; a refusal's copies are
+// taken before the next request; what was decided on a refusal before the route was learnt, or
+// before a named answer contradicted a refusal, is asked again after the copies still on their way
+// have come; the ids told empty that the editor holds are asked again before the end; and the ids
+// told empty are emptied in the store only at the end.
 
 #include <algorithm>
 #include <memory>
@@ -55,7 +56,7 @@ bool IOClass::copyOfNamed(const ByteBuffer& message) {
 // to deliver refusals once (it doubles only some messages) and nothing waits for them again.
 void IOClass::openAfterRefusal() {
     const int times = portState().routeCopies.refusalCopies() + 1;
-    if (times <= 1) return openNext(Ob_ID);
+    if (times <= 1) return askAfterRefusal();
     refusalCopiesDue_ = sendsOfRequest_ * times - 1;
     refusalCopiesAwaited_ = refusalCopiesDue_;
     armCopiesTimer([] { protocolState().I_O_I.RefusalCopiesMissed(); });
@@ -63,13 +64,19 @@ void IOClass::openAfterRefusal() {
 
 void IOClass::refusalCopiesCame() {
     if (protocolState().copiesTimer) protocolState().copiesTimer->setMode(platform::Timer::Mode::Off);
-    openNext(Ob_ID);
+    askAfterRefusal();
 }
 
 void IOClass::RefusalCopiesMissed() {
     if (refusalCopiesDue_ == 0 || !Receive_ON) return;
     if (sendsOfRequest_ == 1 && refusalCopiesDue_ == refusalCopiesAwaited_) portState().routeCopies.refusalsComeOnce();
     refusalCopiesDue_ = 0;
+    askAfterRefusal();
+}
+
+// After a refusal: the refused read asked again, else the next object opened.
+void IOClass::askAfterRefusal() {
+    if (std::exchange(rereadAfterCopies_, false)) return readNextStretch();
     openNext(Ob_ID);
 }
 
@@ -78,9 +85,31 @@ void IOClass::RouteLearnt() {
     // taken none decided nothing a copy could have made, and the copies of named answers are known
     // by their names.
     if (!Receive_ON || !refusalsTaken_) return;
-    for (const std::vector<int>* decided : {&emptyIds_, &givenUpIds_}) revisit_.insert(revisit_.end(), decided->begin(), decided->end());
+    revisitDecisions();
+}
+
+bool IOClass::contradicts(const ByteBuffer& message) const {
+    if (!Receive_ON || message.size() <= OM::kIdByte + 1) return false;
+    const auto kind = static_cast<int>(OM::readGroups(message, OM::kKindByte, 2));
+    const auto id = static_cast<int>(OM::readGroups(message, OM::kIdByte, 2));
+    return kind == rangeKind_ && std::find(refusedIds_.begin(), refusedIds_.end(), id) != refusedIds_.end();
+}
+
+void IOClass::Contradicted() {
+    portState().routeCopies.refusalsComeMoreThanOnce();
+    revisitDecisions();
+}
+
+// What the transfer decided on refusals is asked again, once the copies still on their way came.
+void IOClass::revisitDecisions() {
+    for (const std::vector<int>* decided : {&emptyIds_, &givenUpIds_})
+        for (const int id : *decided)
+            if (std::find(revisit_.begin(), revisit_.end(), id) == revisit_.end()) revisit_.push_back(id);
     emptyIds_.clear();
     givenUpIds_.clear();
+    refusedIds_.clear();
+    confirmRound_ = 0;
+    rereadAfterCopies_ = false;
     RecBlock.clear();
     Expected_Size = 0;
     refusalCopiesDue_ = 0;
@@ -97,6 +126,19 @@ void IOClass::ResumeAfterCopies() {
     openUnanswered_ = false;  // the open goes out as a request of its own
     Ob_ID = openedId_ >= 0 ? openedId_ : Ob_ID;
     openNext(Ob_ID);
+}
+
+// The transfer has asked for every id: those told empty that the editor holds are asked again
+// (twice at most), lest a refusal that was another's copy empty the editor's good copy.
+void IOClass::confirmHeldEmpty() {
+    if (!Controls_ON || confirmRound_ >= 2) return;
+    for (const int id : emptyIds_)
+        if (Holds(rangeKind_, id)) revisit_.push_back(id);
+    if (!revisit_.empty()) ++confirmRound_;
+}
+
+void IOClass::forgetDecision(int id) {
+    for (std::vector<int>* decided : {&emptyIds_, &givenUpIds_, &refusedIds_}) std::erase(*decided, id);
 }
 
 // The ids the transfer told empty are emptied in the store at its end, once no copy can have told

@@ -111,6 +111,10 @@ void IOClass::startRange(int action, int kind, int first, int last, long offset,
     takenIds_.clear();
     emptyIds_.clear();
     givenUpIds_.clear();
+    refusedIds_.clear();
+    confirmRound_ = 0;
+    rereadAsked_ = false;
+    rereadAfterCopies_ = false;
     revisit_.clear();
     revisiting_ = false;
     waitingForCopies_ = false;
@@ -149,6 +153,13 @@ platform::ByteBuffer IOClass::DELETE_OBJECT(int kind, int id) {
     platform::ByteBuffer message = head(ObjectMessages::kOpDelete, kind, id);
     message.append(static_cast<std::uint8_t>(kSysexEnd));
     return message;
+}
+
+bool IOClass::Holds(int kind, int id) const {
+    const std::optional<ObjectKinds::Kind> found = ObjectKinds::kindOfObjectCode(kind);
+    ZR5Class* store = editState().ZR5OBJ;
+    if (!found || *found == ObjectKinds::Kind::FXPreset || store == nullptr) return false;
+    return visitArray(*store, *found, [id](auto& cells) { return cells.contains(id) && !cells(id).DATA.empty(); });
 }
 
 void IOClass::Clean_Object(int kind, int id) const {

@@ -1,6 +1,5 @@
 #include "midi/protocol/exchange/route_learning.h"
 
-#include "midi/ports/midi_status.h"
 #include "midi/ports/port_state.h"
 #include "midi/protocol/exchange/protocol_state.h"
 #include "midi/protocol/exchange/request_transaction.h"
@@ -24,10 +23,7 @@ void Asked(const std::string& name) { portState().routeCopies.asked(name); }
 bool Answered(const std::string& name, const platform::ByteBuffer& message) {
     RouteCopies& copies = portState().routeCopies;
     const bool copy = copies.answered(name, message);
-    if (copies.takeLearnt()) {
-        MIDI_OSX_Module::tellRouteCopies();
-        protocolState().I_O_I.RouteLearnt();
-    }
+    if (copies.takeLearnt()) protocolState().I_O_I.RouteLearnt();
     return copy;
 }
 
