@@ -170,7 +170,8 @@ TEST_F(TransactionWindowsTest, CopyingAStoredProgramAtABankEdgeUsesTheObjectEngi
 
 // The read-back after a write the instrument acknowledged: when it fails, the window says that the
 // object is stored under its id, why reading it back failed, and to receive it again; a plain read
-// of a stored object that fails says only why.
+// of a stored object that fails says only why. A refused read is asked once more (the object's info
+// came, so the refusal may be another request's copy): these refusals come every time.
 TEST_F(TransactionWindowsTest, AReadBackThatFailsSaysTheObjectIsStoredAndToReceiveItAgain) {
     struct Case {
         const char* name;
@@ -180,16 +181,16 @@ TEST_F(TransactionWindowsTest, AReadBackThatFailsSaysTheObjectIsStoredAndToRecei
         std::string says;
     };
     const Case cases[] = {
-        {"Multi refused", TransferWindows::kReadBackSetup, 1025, Fault{FaultAction::Refuse, ObjectMessages::kNackObjectBeingEdited},
+        {"Multi refused", TransferWindows::kReadBackSetup, 1025, Fault{FaultAction::Refuse, ObjectMessages::kNackObjectBeingEdited, -1, 0, -1},
          "The Multi is stored on the instrument under ID# 1025, but reading it back failed: Object ID# 1025 was not read: "
          "the object is being edited on the instrument. Receive it again to see it here (MIDI > Receive Data > Setups)."},
         {"Multi unanswered", TransferWindows::kReadBackSetup, 1025, Fault{FaultAction::Drop, 2, -1, 0, -1},
          "The Multi is stored on the instrument under ID# 1025, but reading it back failed: No answer from the instrument. "
          "Receive it again to see it here (MIDI > Receive Data > Setups)."},
-        {"program refused", TransferWindows::kReadBackProgram, 128, Fault{FaultAction::Refuse, ObjectMessages::kNackNoMemToProcess},
+        {"program refused", TransferWindows::kReadBackProgram, 128, Fault{FaultAction::Refuse, ObjectMessages::kNackNoMemToProcess, -1, 0, -1},
          "The Program is stored on the instrument under ID# 128, but reading it back failed: Object ID# 128 was not read: "
          "the instrument has no memory free for it. Receive it again to see it here (MIDI > Receive Data > Programs)."},
-        {"a plain read", TransferWindows::kReadSetup, 1025, Fault{FaultAction::Refuse, ObjectMessages::kNackObjectBeingEdited},
+        {"a plain read", TransferWindows::kReadSetup, 1025, Fault{FaultAction::Refuse, ObjectMessages::kNackObjectBeingEdited, -1, 0, -1},
          "Object ID# 1025 was not read: the object is being edited on the instrument"},
     };
     instrument().store.putSetup(1025, sim::SetupMemory(sim::sampleSetup(12, 2)));  // as the write stored them

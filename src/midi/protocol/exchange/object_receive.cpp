@@ -188,7 +188,7 @@ void IOClass::Resp_Nack(int reason) {
         char digits[16];
         std::snprintf(digits, sizeof digits, "%04d", refused);
         showStatus(std::string("Checking... ") + digits);
-        if (PBar != nullptr) PBar->SetValue(refused - Range_Lo);
+        if (PBar != nullptr && !revisiting_) PBar->SetValue(refused - Range_Lo);
     }
     EndProblem = "Object ID# " + std::to_string(refused) + " was not read: " + OM::NackWords(reason);
     if (!empty) reportRefusal(EndProblem);
