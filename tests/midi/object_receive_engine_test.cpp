@@ -412,6 +412,68 @@ TEST_F(ObjectReceiveEngineTest, AStaleStretchIsDroppedAndOneOutOfOrderIsRefused)
     EXPECT_FALSE(io().Receive_ON);
 }
 
+// A refusal names nothing, so on a route that passes some refusals twice the copy of one can come
+// as the next object's answer. The named answers of an object told empty show it: what refusals
+// decided is asked again once the copies on their way have come, and from then on each refusal's
+// copy is awaited before the next request.
+TEST_F(ObjectReceiveEngineTest, AnInfoOfAnObjectToldEmptyHasWhatRefusalsDecidedAskedAgain) {
+    attach();
+    io().REQUEST_ROM_BANK(kSong, 1, 3, 0, 0);
+    io().Receive(refusal(3));  // song 1 is empty
+    io().Receive(refusal(3));  // the copy of that refusal, taken for song 2's answer
+    io().Receive(info(kSong, 2, 4, "Two"));
+    EXPECT_EQ(sent(), (std::vector<std::string>{"open 112 1", "open 112 2", "open 112 3"}));
+    clock.advance(RequestTransaction::kAnswerTimeoutMs);
+    io().Receive(info(kSong, 3, 0, "Three"));  // song 3, asked again, is empty
+    io().Receive(refusal(3));                  // song 1 again, and its copy, awaited
+    EXPECT_EQ(sent().back(), "open 112 1") << "asked on before the refusal's copy came";
+    io().Receive(refusal(3));
+    io().Receive(info(kSong, 2, 4, "Two"));
+    io().Receive(data(kSong, 2, 0, bytes("bcde")));
+    EXPECT_FALSE(io().Receive_ON);
+    EXPECT_EQ(sent(), (std::vector<std::string>{"open 112 1", "open 112 2", "open 112 3", "open 112 3", "open 112 1",
+                                                "open 112 2", "read 112 2 0 4"}));
+    EXPECT_EQ(songData(2), bytes("Two" + std::string(17, ' ') + "bcde"));
+    EXPECT_EQ(io().TakenIds(), std::vector<int>{2});
+    EXPECT_EQ(io().EmptyIds(), std::vector<int>{1});
+}
+
+// An object whose info came exists: a refused read of it is asked once more, and a second refusal
+// gives it up without emptying the editor's copy. An object told empty that the editor holds is
+// asked again before the end, and kept when it answers.
+TEST_F(ObjectReceiveEngineTest, NoObjectThatShowedItselfIsEmptiedOnOneRefusal) {
+    struct Case {
+        const char* name;
+        std::vector<ByteBuffer> answers;
+        std::vector<std::string> sent;
+        ByteBuffer kept;
+    };
+    const ByteBuffer mine = bytes("Minemine");
+    const ByteBuffer theirs = bytes("One" + std::string(17, ' ') + "bcde");
+    const std::vector<Case> cases{
+        {"read refused once", {info(kSong, 1, 4, "One"), refusal(3), data(kSong, 1, 0, bytes("bcde"))},
+         {"open 112 1", "read 112 1 0 4", "read 112 1 0 4"}, theirs},
+        {"read refused twice", {info(kSong, 1, 4, "One"), refusal(3), refusal(3)},
+         {"open 112 1", "read 112 1 0 4", "read 112 1 0 4"}, mine},
+        {"open refused, then answered",
+         {refusal(3), info(kSong, 1, 4, "One"), data(kSong, 1, 0, bytes("bcde"))},
+         {"open 112 1", "open 112 1", "read 112 1 0 4"}, theirs},
+        {"open refused three times", {refusal(3), refusal(3), refusal(3)}, {"open 112 1", "open 112 1", "open 112 1"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetTransport();
+        midi.messages.clear();
+        store->Song(1).PUT(bytes("mine"), bytes("Mine"));
+        attach();
+        io().REQUEST_ROM_ONE(kSong, 1, 1, 0, 0);
+        for (const ByteBuffer& answer : c.answers) io().Receive(answer);
+        EXPECT_FALSE(io().Receive_ON);
+        EXPECT_EQ(sent(), c.sent);
+        EXPECT_EQ(songData(1), c.kept);
+    }
+}
+
 TEST_F(ObjectReceiveEngineTest, AnEarlierLongerObjectLeavesNothingBehind) {
     io().REQUEST_ROM_BANK(kSong, 1, 2, 0, 0);
     io().Receive(info(kSong, 1, 3000, "One"));
