@@ -22,6 +22,7 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
 #include "platform/data/byte_buffer.h"
+#include "midi/ports/route_copies.h"
 #include "platform/notices/notices.h"
 #include "support/instrument_objects.h"
 #include "range_jack_session.h"
@@ -274,7 +275,8 @@ bool connectOverCopiesApart(Session& session, const sim::Bytes& how) {
     MIDI_Module::POLL();
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
     session.runUntil([&] { return editState().offline || std::chrono::steady_clock::now() > end; });
-    jack_editor::runFor(session, std::chrono::milliseconds(kCopyLagMs + kAnswersSettleMs));  // the reply's copy comes
+    // The reply's copy comes; the notices say the route once its copies have all had time to come.
+    jack_editor::runFor(session, std::chrono::milliseconds(kCopyLagMs + kAnswersSettleMs + RouteCopies::kOwedMs));
     std::printf("editor: connected again: the notices said %d times in the run that every message arrives twice\n",
                 session.notices().twiceTold);
     bool passed = check(editState().offline, "connected again over the route whose copies come 50 ms apart");
@@ -295,10 +297,57 @@ constexpr const char* kApartReceived = "Received 3 programs: 1154, 1157, 1160. 5
 // the instrument's bytes in place of the editor's, which are never emptied on the way; the five
 // empty ones are told empty and emptied; the dialog closes with no question standing; the notices
 // say what was taken.
+bool receiveEightOverTheRoute(Session& session, ZR5Class& store, const char* name);
+
 bool receiveSlotsApart(Session& session, ZR5Class& store) {
     for (int id = kApartFirst; id <= kApartLast; ++id) store.Program(id).DATA = editorsOwnProgram(id).bytes();
     session.notices().log.clear();
-    bool passed = connectOverCopiesApart(session, kSlotsApartCue);
+    const bool connected = connectOverCopiesApart(session, kSlotsApartCue);
+    return receiveEightOverTheRoute(session, store, "slots apart") && connected;
+}
+
+// The editor connects again as at start over the route `how` cues.
+void connectAgain(Session& session, const sim::Bytes& how) {
+    cue(session, how);
+    MIDI_Module::POLL();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    session.runUntil([&] { return editState().offline || std::chrono::steady_clock::now() > end; });
+    jack_editor::runFor(session, std::chrono::milliseconds(2 * kCopyLagMs + kAnswersSettleMs));  // the reply's copies come
+}
+
+// The same over a route that passes only the refusals again (nothing shows it at the connect), the
+// editor holding the three from a clean receive and programs of its own at the others: the refusal
+// copies that come as the next program's answer are found out by that program's info, so the three
+// are taken and kept and never emptied, the five empty ones are told empty.
+bool receiveOverOnlyRefusalsDoubled(Session& session, ZR5Class& store) {
+    for (int id = kApartFirst; id <= kApartLast; ++id) store.Program(id).DATA = editorsOwnProgram(id).bytes();
+    for (int id : kApartHeld) store.Program(id).DATA = apartProgram(id).bytes();
+    connectAgain(session, kOnlyRefusalsApartCue);
+    session.notices().log.clear();
+    return receiveEightOverTheRoute(session, store, "only refusals doubled");
+}
+
+// The same over three routes, learnt at the connect from the identity reply's two copies: the
+// notices say three times, once, never twice, and the words count each program once.
+bool receiveOverThreeRoutes(Session& session, ZR5Class& store) {
+    for (int id = kApartFirst; id <= kApartLast; ++id) store.Program(id).DATA = editorsOwnProgram(id).bytes();
+    session.notices().log.clear();
+    connectAgain(session, kThreeRoutesCue);
+    bool passed = receiveEightOverTheRoute(session, store, "three routes");
+    jack_editor::runFor(session, std::chrono::milliseconds(RouteCopies::kOwedMs + kAnswersSettleMs));  // the route is told
+    int three = 0;
+    int twice = 0;
+    for (const platform::Notice& notice : session.notices().log.notices()) {
+        three += notice.text.find("arrives three times") != std::string::npos ? 1 : 0;
+        twice += notice.text.find("arrives twice") != std::string::npos ? 1 : 0;
+    }
+    std::printf("editor: three routes: told three times %d, twice %d\n", three, twice);
+    return check(three == 1 && twice == 0, "the notices say once that every message arrives three times") && passed;
+}
+
+// The receive of kApartFirst to kApartLast over the route cued last.
+bool receiveEightOverTheRoute(Session& session, ZR5Class& store, const char* name) {
+    bool passed = true;
     std::vector<int> emptied;  // stored ids whose copy in the editor was empty at some turn
     ShownDialog shown;
     receiveRange(session, shown, kApartFirst, kApartLast, false, [&] {
@@ -310,20 +359,20 @@ bool receiveSlotsApart(Session& session, ZR5Class& store) {
     bool arrived = true;
     for (int id : kApartHeld) {
         const bool same = bodyOf(store.Program(id).DATA) == bodyOf(apartProgram(id).bytes());
-        std::printf("editor: slots apart: ID# %d %s\n", id, same ? "arrived" : "did not arrive");
+        std::printf("editor: %s: ID# %d %s\n", name, id, same ? "arrived" : "did not arrive");
         arrived = arrived && same;
     }
     bool emptyOnesEmpty = true;
     for (int id = kApartFirst; id <= kApartLast; ++id)
         if (std::find(kApartHeld.begin(), kApartHeld.end(), id) == kApartHeld.end())
             emptyOnesEmpty = emptyOnesEmpty && store.Program(id).DATA.empty();
-    for (int id : emptied) std::printf("editor: slots apart: the editor's copy of ID# %d was emptied\n", id);
+    for (int id : emptied) std::printf("editor: %s: the editor's copy of ID# %d was emptied\n", name, id);
     bool saysWhatCame = false;
     for (const platform::Notice& notice : session.notices().log.notices()) {
-        std::printf("editor: slots apart: notice: %s\n", notice.text.c_str());
+        std::printf("editor: %s: notice: %s\n", name, notice.text.c_str());
         saysWhatCame = saysWhatCame || notice.text == kApartReceived;
     }
-    std::printf("editor: slots apart: status \"%s\", window %s\n", shown.status.c_str(), shown.closed ? "closed" : "open");
+    std::printf("editor: %s: status \"%s\", window %s\n", name, shown.status.c_str(), shown.closed ? "closed" : "open");
     passed = check(arrived, "the stored programs 1154, 1157 and 1160 arrive with the instrument's bytes") && passed;
     passed = check(emptied.empty(), "the editor's copies of them are replaced, never emptied") && passed;
     passed = check(emptyOnesEmpty, "the five empty ones are emptied in the editor") && passed;
@@ -413,6 +462,8 @@ int main(int argc, char** argv) {
     passed = receiveSlotsApart(session, *store) && passed;
     passed = connectOverCopiesApart(session, kRefusedSaveApartCue) && passed;
     passed = sendWithARefusedSave(session, *store, "refused save, copies apart") && passed;
+    passed = receiveOverOnlyRefusalsDoubled(session, *store) && passed;
+    passed = receiveOverThreeRoutes(session, *store) && passed;
     passed = receiveUntilTheInstrumentGoes(session, *store) && passed;  // last: the instrument is gone
 
     jack_editor::stopInstrument(session);

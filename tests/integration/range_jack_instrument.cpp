@@ -33,7 +33,8 @@ bool isProgramSave(const sim::Bytes& m, int& id) {
 // One of the editor's cues.
 bool isCue(const sim::Bytes& m) {
     for (const sim::Bytes* cue : {&kSlotsCue, &kSlotsTwiceCue, &kSlotsLateTwiceCue, &kRefusedSaveCue, &kSlotsApartCue,
-                                  &kRefusedSaveApartCue, &kGoneCue, &kLateCue, &kTwiceCue})
+                                  &kRefusedSaveApartCue, &kOnlyRefusalsApartCue, &kThreeRoutesCue, &kGoneCue, &kLateCue,
+                                  &kTwiceCue})
         if (m == *cue) return true;
     return false;
 }
@@ -53,12 +54,17 @@ void followCues(sim::InstrumentPorts& ports, std::size_t& seen) {
     sim::SimulatedInstrument& instrument = ports.instrument;
     for (; seen < instrument.received.size(); ++seen) {
         const sim::Bytes& m = instrument.received[seen];
-        const bool apart = m == kSlotsApartCue || m == kRefusedSaveApartCue;
+        const bool apart = m == kSlotsApartCue || m == kRefusedSaveApartCue || m == kOnlyRefusalsApartCue;
         if (isCue(m)) {
-            instrument.doubledRoute = m == kSlotsTwiceCue || m == kSlotsLateTwiceCue || m == kRefusedSaveCue || apart;
-            instrument.copyLagMs = apart ? kCopyLagMs : 0;
+            instrument.doubledRoute = m == kSlotsTwiceCue || m == kSlotsLateTwiceCue || m == kRefusedSaveCue || apart ||
+                                      m == kThreeRoutesCue;
+            instrument.copyLagMs = apart ? kCopyLagMs : m == kThreeRoutesCue ? kThreeRoutesLagMs : 0;
+            instrument.copies = m == kThreeRoutesCue ? 2 : 1;
+            instrument.doubles = nullptr;
+            if (m == kOnlyRefusalsApartCue)
+                instrument.doubles = [](const sim::Bytes& r) { return r.size() > 5 && r.u8(4) == 0x5A && r.u8(5) == sim::kOpRefusal; };
         }
-        if (m == kSlotsApartCue) {
+        if (m == kSlotsApartCue || m == kOnlyRefusalsApartCue || m == kThreeRoutesCue) {
             holdSlots(instrument, kApartFirst, kApartLast, kApartHeld, apartProgram);
             continue;
         }
@@ -142,7 +148,7 @@ int main() {
     ports.instrument.faults.set(sim::MessageKind::ObjectOpen, {sim::FaultAction::Drop, 2, -1, kBankSize, -1});
 
     const auto& received = ports.instrument.received;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(200);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(400);
     const auto stopped = [&] { return !received.empty() && received.back() == kStop; };
     std::size_t seen = 0;
     while (!stopped() && !ports.instrument.gone() && std::chrono::steady_clock::now() < deadline) {

@@ -14,7 +14,8 @@
 // middle program: the send stops there and names the refusal. Then the route's copies come 50 ms
 // after their first, and the editor connects again as at start, learning it from the identity
 // reply's copy: it receives eight programs of which the instrument holds three, and sends the bank
-// again with the same save refused. Last, it receives the eight programs once more, and the
+// again with the same save refused. It receives the same eight over a route that passes only the
+// refusals again, the editor holding the three already, and over three routes. Last, it receives the eight programs once more, and the
 // instrument's program closes its ports and ends at the open of the fifth: the receive ends at
 // once, says that the port went away, asks nothing, and keeps the four that came. The instrument
 // program checks that the bank's programs came back, one whole object after another, and that each
@@ -80,6 +81,12 @@ inline const std::vector<int> kApartHeld{1154, 1157, 1160};
 inline sim::ProgramMemory apartProgram(int id) { return sim::ProgramMemory(sim::sampleProgram(id % 100 + 20, 3)); }
 inline const sim::Bytes kSlotsApartCue{0xF0, sim::kTestMaker, 0x15, 0xF7};
 inline const sim::Bytes kRefusedSaveApartCue{0xF0, sim::kTestMaker, 0x16, 0xF7};
+// The same slots over a route that passes only the refusals again, each copy kCopyLagMs after its
+// first (the identity reply, the infos and the data come once); and over three routes, every
+// message three times, kThreeRoutesLagMs apart, the identity reply too.
+inline const sim::Bytes kOnlyRefusalsApartCue{0xF0, sim::kTestMaker, 0x17, 0xF7};
+inline const sim::Bytes kThreeRoutesCue{0xF0, sim::kTestMaker, 0x18, 0xF7};
+inline constexpr int kThreeRoutesLagMs = 20;
 
 // From the gone cue on the instrument answers at once, holds the eight programs, and at the open
 // of the fifth (kEightFirst + kGoneAtOpen) its program closes its ports and ends.
