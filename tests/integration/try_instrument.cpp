@@ -24,7 +24,8 @@
 //
 // Before the fault, --programs ID,ID,... chooses the programs it holds in place of 1025 to 1032,
 // and --copies-apart MS has every message it sends arrive twice, the copy MS milliseconds after its
-// first (two routes of different latency to the program's input).
+// first (two routes of different latency to the program's input); --copies-stop-after N after it
+// has the copies stop once it sent N messages (the second route unplugged while the program runs).
 //
 // Besides a person, the tests of the real program on an X server run it: with --silent-reads the
 // quit while the question about an unanswered request stands (quit_with_question_test.sh), and
@@ -36,6 +37,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -154,13 +156,23 @@ int copiesApart(int& argc, char**& argv) {
     return ms;
 }
 
+// --copies-stop-after N: how many messages arrive twice before the copies stop; -1: all.
+int copiesStopAfter(int& argc, char**& argv) {
+    if (argc < 3 || std::string(argv[1]) != "--copies-stop-after") return -1;
+    const int count = std::atoi(argv[2]);
+    argc -= 2;
+    argv += 2;
+    return count;
+}
+
 int main(int argc, char** argv) {
     const char* name = argv[0];
     const std::vector<int> programs = programIds(argc, argv);
     const int copyLagMs = copiesApart(argc, argv);
+    const int copiedCount = copiesStopAfter(argc, argv);
     const Choice choice = chosen(argc, argv);
     if (!choice.valid) {
-        std::fprintf(stderr, "usage: %s [--programs ID,...] [--copies-apart MS] [--late MS | --twice | --silent | --silent-reads | --refuse CODE | --refuse-reads CODE | --other-id | --leave-after N | --doubled-refusing-save ID]\n", name);
+        std::fprintf(stderr, "usage: %s [--programs ID,...] [--copies-apart MS [--copies-stop-after N]] [--late MS | --twice | --silent | --silent-reads | --refuse CODE | --refuse-reads CODE | --other-id | --leave-after N | --doubled-refusing-save ID]\n", name);
         return 2;
     }
     jack_instrument::Program program;
@@ -169,6 +181,10 @@ int main(int argc, char** argv) {
     if (copyLagMs > 0) {
         program.instrument().doubledRoute = true;
         program.instrument().copyLagMs = copyLagMs;
+        if (copiedCount >= 0) {
+            auto sent = std::make_shared<int>(0);
+            program.instrument().doubles = [sent, copiedCount](const sim::Bytes&) { return (*sent)++ < copiedCount; };
+        }
     }
     if (choice.savesOnly) {
         program.instrument().doubledRoute = true;
