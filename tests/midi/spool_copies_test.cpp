@@ -1,0 +1,89 @@
+// What the send spool makes of an arrival the router took for a copy: a copy when it answers
+// nothing in flight; the answer at once when the order of the copies shows it; else held back for
+// the answer time-out, which makes it the answer; and a transfer whose answers show no copy learns
+// that the route passes them once.
+
+#include "midi/transfer/spool/spool_copies.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "support/byte_literals.h"
+
+namespace {
+
+using platform::ByteBuffer;
+using test_support::bytes;
+
+// Acknowledgements of objects 9, 10 and 11 (a prepare's and a save's say the same).
+const ByteBuffer kAckA = bytes({0xF0, 0x07, 0x18, 0x00, 0x5A, 0x02, 0x00, 0x0A, 0x01, 0x09, 0x08, 0xF7});
+const ByteBuffer kAckB = bytes({0xF0, 0x07, 0x18, 0x00, 0x5A, 0x02, 0x00, 0x0A, 0x01, 0x0A, 0x08, 0xF7});
+const ByteBuffer kAckC = bytes({0xF0, 0x07, 0x18, 0x00, 0x5A, 0x02, 0x00, 0x0A, 0x01, 0x0B, 0x08, 0xF7});
+
+enum class Event {
+    Taken,     // the spool took it as an answer
+    Copy,      // taken for a copy, answering nothing in flight
+    Arrival,   // taken for a copy, with the bytes of the answer in flight: `answer` says whether it is
+    Sent,      // the next message left
+    TimedOut,  // the answer time-out passed: `answer` says whether an arrival was held back
+};
+
+struct Step {
+    Event event;
+    ByteBuffer bytes;
+    bool answer = false;
+};
+
+struct Case {
+    const char* name;
+    int times;
+    std::vector<Step> steps;
+};
+
+TEST(SpoolCopiesTest, AnArrivalIsTheAnswerOnlyWhenTheCopiesOrTheTimeOutShowIt) {
+    using enum Event;
+    const std::vector<Case> cases{
+        {"a copy answering nothing in flight is never an answer", 2,
+         {{Taken, kAckA}, {Copy, kAckA}, {TimedOut, {}, false}}},
+        {"nothing shows which it is: held back until the time-out makes it the answer", 2,
+         {{Taken, kAckA}, {Taken, kAckB}, {Copy, kAckB}, {Taken, kAckA}, {Arrival, kAckA, false}, {TimedOut, kAckA, true}}},
+        {"every copy of a later answer came first: the earlier one came once", 2,
+         {{Taken, kAckA}, {Taken, kAckB}, {Copy, kAckB}, {Arrival, kAckA, true}}},
+        {"a later answer's copy coming after the arrival shows nothing of it", 2,
+         {{Taken, kAckA}, {Taken, kAckB}, {Arrival, kAckA, false}, {Copy, kAckB}, {TimedOut, kAckA, true}}},
+        {"an answer taken, or a message sent, ends what was held back", 2,
+         {{Taken, kAckA}, {Arrival, kAckA, false}, {Taken, kAckA}, {TimedOut, {}, false}, {Arrival, kAckA, false},
+          {Sent, {}}, {TimedOut, {}, false}}},
+        {"over three routes one copy of a later answer is not every route's", 3,
+         {{Taken, kAckA}, {Taken, kAckB}, {Copy, kAckB}, {Arrival, kAckA, false}, {Copy, kAckB}, {Sent, {}},
+          {Arrival, kAckA, true}}},
+        {"answers that showed no copy by the time-out: the route passes them once", 2,
+         {{Taken, kAckA}, {Arrival, kAckA, false}, {TimedOut, kAckA, true}, {Taken, kAckA}, {Taken, kAckB},
+          {Arrival, kAckB, true}, {Taken, kAckB}, {Copy, kAckA}, {Arrival, kAckB, false}}},
+        {"an answer that showed a copy before the time-out teaches nothing", 2,
+         {{Taken, kAckA}, {Copy, kAckA}, {Taken, kAckB}, {Arrival, kAckB, false}, {TimedOut, kAckB, true}, {Taken, kAckB},
+          {Taken, kAckC}, {Arrival, kAckC, false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpoolCopies copies;
+        copies.start();
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            SCOPED_TRACE("step " + std::to_string(i));
+            const Step& step = c.steps[i];
+            switch (step.event) {
+            case Taken: copies.taken(step.bytes); break;
+            case Copy: EXPECT_FALSE(copies.takenForCopy(step.bytes, false, c.times)); break;
+            case Arrival: EXPECT_EQ(copies.takenForCopy(step.bytes, true, c.times), step.answer); break;
+            case Sent: copies.sent(); break;
+            case TimedOut:
+                EXPECT_EQ(copies.timedOut(), step.answer ? std::optional<ByteBuffer>(step.bytes) : std::nullopt);
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace
