@@ -14,7 +14,8 @@ Transport::Transport() : PortState(), ProtocolState(), TransferState() {
     routeInbound = &ZR5_MIDI_Module::RouteInbound;
     askIdentity = &MIDI_Module::POLL;
     instrumentGone = &TransfersCut::InstrumentGone;
-    spoolReplies = {&Write_Module::SpoolAcknowledged, &Write_Module::SpoolError, &Write_Module::SpoolObjectReply};
+    spoolReplies = {&Write_Module::SpoolAcknowledged, &Write_Module::SpoolError, &Write_Module::SpoolObjectReply,
+                    &Write_Module::SpoolTakenForCopy};
     makeFIFO = &MakeReceiveObject;
     FIFO = makeFIFO();
 }

@@ -9,12 +9,14 @@
 namespace Write_Module {
 
 // The replies the receive side hands to the current spool while it is being sent; anything else
-// changes nothing. A dump-family acknowledgement, error code, and an object message. An entry left
-// empty takes nothing.
+// changes nothing. A dump-family acknowledgement, error code, an object message, and a message the
+// inbound router took for a copy (the spool judges whether it answers what is in flight). An entry
+// left empty takes nothing.
 struct SpoolReplyEntries {
     void (*acknowledged)(const platform::ByteBuffer& reply) = nullptr;
     void (*error)(const platform::ByteBuffer& reply) = nullptr;
     void (*objectReply)(const platform::ByteBuffer& message) = nullptr;
+    void (*takenForCopy)(const platform::ByteBuffer& message) = nullptr;
 };
 
 }  // namespace Write_Module

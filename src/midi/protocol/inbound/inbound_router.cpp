@@ -68,6 +68,13 @@ bool isRefusal(const platform::ByteBuffer& message) {
            message.u8(ObjectMessages::kOpByte) == ObjectMessages::kOpRefusal;
 }
 
+// A message taken for a copy: a send spool judges whether it answers its message in flight after
+// all (a route may double some messages and not others, and two answers may say the same).
+void handCopyToSpool(const platform::ByteBuffer& message) {
+    if (!protocolState().SendSpoolON) return;
+    if (const auto entry = protocolState().spoolReplies.takenForCopy) entry(message);
+}
+
 void complete() {
     protocolState().MINM = protocolState().MIDImex;
     protocolState().MIDImex.clear();
@@ -77,8 +84,12 @@ void complete() {
     const platform::ByteBuffer& message = protocolState().MINM;
     const bool rightAfterItself = copyOfTheLast(message) && !namesItsRequest(message);
     RouteCopies& copies = portState().routeCopies;
-    if (copies.times() > 1 ? !isRefusal(message) && copies.isCopy(message) : rightAfterItself) return;
-    dispatch(protocolState().MINM);
+    if (copies.times() <= 1) {
+        if (!rightAfterItself) dispatch(message);
+        return;
+    }
+    if (isRefusal(message) || !copies.isCopy(message)) return dispatch(message);
+    handCopyToSpool(message);
 }
 
 // F0, F7 or a data byte, outside any short message.

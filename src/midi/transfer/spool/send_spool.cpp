@@ -3,6 +3,7 @@
 #include "codec/sysex_frame.h"
 #include "midi/ports/midi_send.h"
 #include "midi/ports/midi_status.h"
+#include "midi/ports/port_state.h"
 #include "midi/protocol/exchange/protocol_state.h"
 #include "midi/protocol/exchange/request_transaction.h"
 #include "midi/transfer/spool/spool_model_update.h"
@@ -29,6 +30,7 @@ void SpoolClass::Start(int kind) {
     pointer_ = 0;
     pause_ = false;
     paused_ = false;
+    copies_.start();
     protocolState().SendSpoolON = true;
     Write_Module::spoolProgress().Open(kind, Count());
     Write_Module::spoolProgress().SetValue(0);
@@ -59,6 +61,7 @@ void SpoolClass::sendItem(int index) {
     inFlight_ = index;
     inFlightRefused_ = false;
     otherAcknowledged_.reset();
+    copies_.sent();
     pointer_ = index + 1;
     if (!answerTimer_) {
         answerTimer_ = platform::makeTimer();
@@ -77,7 +80,7 @@ bool SpoolClass::answersInFlight() const { return Running() && inFlight_ && plat
 void SpoolClass::Acknowledge(const platform::ByteBuffer& reply) {
     if (!answersInFlight()) return;
     if (!SpoolReplies::AnswersFrame(Item(*inFlight_), reply)) return;
-    messageAnswered(*inFlight_);
+    answerTaken(reply);
 }
 
 void SpoolClass::ObjectReply(const platform::ByteBuffer& message) {
@@ -85,7 +88,7 @@ void SpoolClass::ObjectReply(const platform::ByteBuffer& message) {
     // copy or a late answer of an earlier message, never its own.
     if (!answersInFlight() || inFlightRefused_) return;
     const platform::ByteBuffer& sent = Item(*inFlight_);
-    if (SpoolReplies::AnswersObject(sent, message)) return messageAnswered(*inFlight_);
+    if (SpoolReplies::AnswersObject(sent, message)) return answerTaken(message);
     if (const auto other = SpoolReplies::OtherObjectAcknowledged(sent, message)) otherAcknowledged_ = *other;
     if (SpoolReplies::IsRefusal(message) && SpoolReplies::IsObjectMessage(sent)) {
         inFlightRefused_ = true;
@@ -98,6 +101,18 @@ void SpoolClass::ZR5ERRORMESS(const platform::ByteBuffer& reply) {
     if (!Running() || !header) return;
     if (answersInFlight() && SpoolReplies::AnswersFrame(Item(*inFlight_), reply)) inFlightRefused_ = true;
     showStatus(DumpFrame::ErrorReplyText(*header));
+}
+
+void SpoolClass::TakenForCopy(const platform::ByteBuffer& message) {
+    if (!Running()) return;
+    const bool answers = answersInFlight() && !inFlightRefused_ && SpoolReplies::Answers(Item(*inFlight_), message);
+    if (copies_.takenForCopy(message, answers, portState().routeCopies.times())) answerTaken(message);
+}
+
+// `answer` acknowledges the message in flight.
+void SpoolClass::answerTaken(const platform::ByteBuffer& answer) {
+    copies_.taken(answer);
+    messageAnswered(*inFlight_);
 }
 
 // Message `index` has been acknowledged: its work runs, then the spool goes on, pauses or completes.
@@ -118,6 +133,7 @@ void SpoolClass::messageAnswered(int index) {
 void SpoolClass::timedOut() {
     if (!Running() || !inFlight_) return;
     if (inFlightRefused_) return Halt(status_);
+    if (const auto heldBack = copies_.timedOut()) return answerTaken(*heldBack);
     if (otherAcknowledged_) {
         return Halt(RequestTransaction::AnsweredForAnotherText(*otherAcknowledged_, SpoolReplies::ObjectId(Item(*inFlight_))));
     }
@@ -273,6 +289,10 @@ void SpoolError(const platform::ByteBuffer& reply) {
 
 void SpoolObjectReply(const platform::ByteBuffer& message) {
     if (const auto spool = sendingSpool()) spool->ObjectReply(message);
+}
+
+void SpoolTakenForCopy(const platform::ByteBuffer& message) {
+    if (const auto spool = sendingSpool()) spool->TakenForCopy(message);
 }
 
 SpoolProgress& spoolProgress() {

@@ -12,8 +12,10 @@
 //
 // The receive side hands replies over while Write_Module::SendSpoolON is true: the dump-family
 // acknowledgements and error codes through Write_Module::SpoolAcknowledged and SpoolError (the
-// defaults of ReceiveHooks::AcknowledgementHandlers), and the object-message receiver its data
-// acknowledges and refusals through Write_Module::SpoolObjectReply.
+// defaults of ReceiveHooks::AcknowledgementHandlers), the object-message receiver its data
+// acknowledges and refusals through Write_Module::SpoolObjectReply, and the inbound router what it
+// took for copies through Write_Module::SpoolTakenForCopy (an answer may say what an earlier one
+// said, and a route may double some messages and not others: spool_copies.h).
 //
 // The spool counts as complete only when its last message has been acknowledged. A message that
 // gets no answer within RequestTransaction::kAnswerTimeoutMs ends the transfer with
@@ -40,6 +42,7 @@
 #include <string>
 #include <vector>
 
+#include "midi/transfer/spool/spool_copies.h"
 #include "model/views/spool_progress.h"
 #include "platform/data/byte_buffer.h"
 #include "platform/dialogs/problem.h"
@@ -105,6 +108,10 @@ public:
     // An error code of the dump family: the status line shows "Error  ID#" id " D: " ... " F: "
     // status. The spool does not advance; an acknowledgement may still follow.
     void ZR5ERRORMESS(const platform::ByteBuffer& reply);
+    // A message the inbound router took for a copy (the route delivers every message more than
+    // once). When it is the answer of the message in flight after all (spool_copies.h), it is taken
+    // as Acknowledge takes one; when that cannot be known yet, the answer time-out decides.
+    void TakenForCopy(const platform::ByteBuffer& message);
 
     // --- the user --------------------------------------------------------------------------------
     // The Stop button: the next acknowledgement sends nothing, and the spool waits for Contin.
@@ -149,6 +156,7 @@ private:
     void Send();
     void refuseOffLine(int kind);
     void sendItem(int index);
+    void answerTaken(const platform::ByteBuffer& answer);
     void messageAnswered(int index);
     void timedOut();
     bool answersInFlight() const;
@@ -167,6 +175,7 @@ private:
     // does not answer it (platform/midi/midi_moments.h).
     platform::MidiMoment inFlightSentAt_ = 0;
     std::optional<int> otherAcknowledged_;  // the id another object's acknowledge named meanwhile
+    SpoolCopies copies_;                    // what the answers taken for copies were
     std::string status_;
     std::string haltedText_;
     std::unique_ptr<platform::Timer> answerTimer_;
@@ -192,6 +201,8 @@ extern const char* const kSpoolStoppedText;
 void SpoolAcknowledged(const platform::ByteBuffer& reply);
 void SpoolError(const platform::ByteBuffer& reply);
 void SpoolObjectReply(const platform::ByteBuffer& message);
+// A message the inbound router took for a copy while the spool is being sent.
+void SpoolTakenForCopy(const platform::ByteBuffer& message);
 
 // The progress window that running spools show: the one attached to the change hub, else one that
 // shows nothing.

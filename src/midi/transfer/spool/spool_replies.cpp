@@ -51,6 +51,10 @@ bool AnswersObject(const platform::ByteBuffer& sent, const platform::ByteBuffer&
     return byteAt(sent, kOpByte) != kOpData || sameBytes(sent, reply, kOffsetByte, kSizeEnd);
 }
 
+bool Answers(const platform::ByteBuffer& sent, const platform::ByteBuffer& reply) {
+    return AnswersFrame(sent, reply) || AnswersObject(sent, reply);
+}
+
 std::optional<int> OtherObjectAcknowledged(const platform::ByteBuffer& sent, const platform::ByteBuffer& reply) {
     if (!objectFamily(sent) || !objectFamily(reply) || byteAt(reply, kOpByte) != kOpDataAck) return std::nullopt;
     if (reply.size() < kKindByte + 4 || sameBytes(sent, reply, kKindByte, kKindByte + 4)) return std::nullopt;

@@ -19,6 +19,8 @@ bool IsObjectMessage(const platform::ByteBuffer& message);
 bool AnswersFrame(const platform::ByteBuffer& sent, const platform::ByteBuffer& reply);
 // True when `reply` is a data acknowledge of the object message `sent`.
 bool AnswersObject(const platform::ByteBuffer& sent, const platform::ByteBuffer& reply);
+// True when `reply` acknowledges `sent`, a dump frame or an object message.
+bool Answers(const platform::ByteBuffer& sent, const platform::ByteBuffer& reply);
 // True for a refusal of the object-message family.
 bool IsRefusal(const platform::ByteBuffer& message);
 // The status line of a refusal: "Refused by the instrument: " and what its reason means.
