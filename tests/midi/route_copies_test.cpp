@@ -106,15 +106,22 @@ TEST_F(RouteCopiesTest, EachCopyOwedIsTakenOnceByItsBytesWheneverItComes) {
               "Every message from the instrument arrives twice: two routes connect it to the editor's input.");
 }
 
-// A copy is owed for an answer time-out at least. When a whole time-out passes in which copies were
-// owed and not one came, the route has turned single: every message is taken as it comes, the
-// status line goes and the notices say that every message arrives once now.
+// A copy is owed for an answer time-out at least. When a whole time-out passes in which a named
+// answer's copy was owed and not one copy came, the route has turned single: every message is
+// taken as it comes, the status line goes and the notices say that every message arrives once
+// now. Copies owed only to what names nothing (the copies of messages from before the route was
+// learnt come as messages of their own) show nothing.
 TEST_F(RouteCopiesTest, ACopyIsOwedForATimeOutAndARouteWhoseCopiesStopTurnsSingle) {
     learnTwice();
     EXPECT_FALSE(copies.isCopy(kRefusal));
     clock.advance(RouteCopies::kOwedMs / 2);
     EXPECT_TRUE(copies.isCopy(kRefusal)) << "a copy forgotten within one time-out";
     EXPECT_FALSE(copies.isCopy(kRefusal));  // another, owed a copy that never comes
+    clock.advance(2 * RouteCopies::kOwedMs + 1);
+    EXPECT_EQ(copies.times(), 2) << "turned single on copies owed only to what names nothing";
+    copies.asked("data");
+    EXPECT_FALSE(copies.isCopy(kOther));  // as the router takes it, then the protocol
+    EXPECT_FALSE(copies.answered("data", kOther));
     clock.advance(2 * RouteCopies::kOwedMs + 1);
     EXPECT_EQ(copies.times(), 1) << "a route whose copies stopped is still thought doubled";
     EXPECT_FALSE(copies.isCopy(kRefusal)) << "a copy still owed after two time-outs";

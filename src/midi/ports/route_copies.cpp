@@ -79,15 +79,24 @@ void RouteCopies::startAging() {
 }
 
 // A copy owed since before the last tick has not come within a time-out: it is owed no longer. When
-// not one copy came meanwhile on a route that passes every message again, its copies have stopped
-// coming (on one that passes only some, what it does not pass is never copied).
+// it is owed to a named answer taken since the route was learnt, and not one copy came meanwhile
+// on a route that passes every message again, its copies have stopped coming (on one that passes
+// only some, what it does not pass is never copied; the copies of what came before the learning
+// are taken as messages of their own and owed copies that never come).
 void RouteCopies::age() {
-    const bool uncopied = !older_.empty() && copiesSinceAging_ == 0;
+    const bool uncopied = copiesSinceAging_ == 0 && std::any_of(older_.begin(), older_.end(), [](const auto& entry) {
+        return entry.second.named;
+    });
     copiesSinceAging_ = 0;
     older_ = std::move(owed_);
     owed_.clear();
     if (older_.empty() && aging_) aging_->setMode(platform::Timer::Mode::Off);
     if (uncopied && times_ > 1 && !partial_) turnSingle();
+}
+
+void RouteCopies::markNamed(const Key& key) {
+    for (Owed* generation : {&owed_, &older_})
+        if (const auto found = generation->find(key); found != generation->end()) found->second.named = true;
 }
 
 void RouteCopies::turnSingle() {
@@ -112,6 +121,7 @@ bool RouteCopies::answered(const std::string& name, const platform::ByteBuffer& 
         named.timesAtLast = times_;
         named.copies = 0;
         named.order = ++taken_;
+        markNamed(key);
         return false;
     }
     if (named.answered == 0 || !(named.last == key)) return false;  // unasked, or another answer

@@ -20,8 +20,8 @@
 // hold, a loop that passes only some kinds). A second route delivers in the order the instrument
 // sent, so a copy of a message that arrives while one taken before it is still owed a copy shows
 // that the earlier one came once: its copies are owed no longer, and the route is known as partial.
-// Copies owed are forgotten after the answer time-out; when a whole time-out passed in which copies
-// were owed and not one came, the route has turned single (a cable was pulled): every message is
+// Copies owed are forgotten after the answer time-out; when a whole time-out passed in which a named
+// answer's copies were owed and not one copy came, the route has turned single (a cable was pulled): every message is
 // taken as it comes again, and the notices say so. What was learnt is forgotten when the instrument
 // is asked anew who it is (the route may have changed).
 
@@ -101,6 +101,7 @@ private:
     struct OwedCopies {
         int count = 0;
         std::uint64_t order = 0;  // when the oldest message still owed them was taken
+        bool named = false;       // owed to a named answer of a request
     };
     using Owed = std::unordered_map<Key, OwedCopies, KeyHash>;
     struct Named {
@@ -117,6 +118,7 @@ private:
     void learn(int times);
     bool cameOnceBefore(const Named& named) const;
     void forgetOwedBefore(std::uint64_t order);
+    void markNamed(const Key& key);
     void turnSingle();
     int refusalTimes() const;
     void tell() const;
