@@ -206,14 +206,6 @@ TEST_F(ObjectReceiveEngineTest, ARefusalEmptiesTheLocalObjectOnlyWhenItDoesNotEx
         // Emptied once the transfer ends (here with an empty object 6), when no copy can have told it.
         EXPECT_FALSE(store->Song(5).DATA.empty()) << "emptied before the transfer ended";
         io().Receive(info(kSong, 6, 0, "Six"));
-        // The editor holds 5: told empty, it is asked twice more before the end, and emptied only
-        // when refused each time.
-        for (int again = 0; c.emptied && again < 2; ++again) {
-            EXPECT_TRUE(io().Receive_ON);
-            EXPECT_EQ(sent().back(), "open 112 5");
-            EXPECT_FALSE(store->Song(5).DATA.empty()) << "emptied before it was asked again";
-            io().Receive(refusal(c.reason));
-        }
         EXPECT_FALSE(io().Receive_ON);
         EXPECT_EQ(store->Song(5).DATA.empty(), c.emptied);
         EXPECT_EQ(told().size(), c.toldByMessage ? 1u : 0u);

@@ -301,9 +301,20 @@ private:
     // The ids a refusal decided (told empty or given up) and not asked again since: a named answer
     // of one of them contradicts that refusal.
     std::vector<int> refusedIds_;
-    // Before the end, the ids told empty that the editor holds are asked again, twice at most
-    // (confirmRound_ counts it), so that its copy is emptied only on a refusal that is surely theirs.
+    // The id the last answer told empty (-1: the last answer was another): before the end, when the
+    // editor holds it, it is asked again, twice at most (confirmRound_ counts it), so that the
+    // editor's copy is emptied only on a refusal that is surely its own.
+    int lastRefused_ = -1;
     int confirmRound_ = 0;
+    // The requests the transfer sent (each repeat counted) and the answers that came to it: more
+    // answers than requests, or a request sent again, show that an answer may have come twice.
+    // Then, before the end, the answers still on their way are waited for and the ids told empty
+    // that the editor holds are asked again, once (settled_; settling_ while it waits).
+    int askedCount_ = 0;
+    int answerCount_ = 0;
+    bool settled_ = false;
+    bool settling_ = false;
+    bool settleBeforeTheEnd();
     // The read of the object being read, whose info came, was refused once and is asked again (and
     // goes out once the refusal's copies came).
     bool rereadAsked_ = false;

@@ -43,6 +43,7 @@ void IOClass::Receive(const ByteBuffer& message) {
     switch (message.u8(OM::kOpByte)) {
     case OM::kOpData:
         if (copyOfNamed(message)) return;
+        if (Receive_ON) ++answerCount_;
         if (contradicts(message)) return Contradicted();
         if (!settleNamed(OM::kOpRead, message)) noteAnotherObject(message);
         if (waitingForCopies_ || !answersReceive(message) || takenBefore(message)) return;
@@ -58,6 +59,7 @@ void IOClass::Receive(const ByteBuffer& message) {
     case OM::kOpRefusal: return refused(message);
     case OM::kOpInfo:
         if (copyOfNamed(message)) return;
+        if (Receive_ON) ++answerCount_;
         if (contradicts(message)) return Contradicted();
         if (!settleNamed(OM::kOpOpen, message)) noteAnotherObject(message);
         if (waitingForCopies_ || !answersReceive(message)) return;
@@ -80,7 +82,10 @@ void IOClass::refused(const ByteBuffer& message) {
         return;
     }
     const int reason = message.size() >= kRefusalLength ? message.u8(OM::kReasonByte) : -1;
-    if (Receive_ON) refusalsTaken_ = true;
+    if (Receive_ON) {
+        refusalsTaken_ = true;
+        ++answerCount_;
+    }
     const std::optional<OwedRequest> answered = protocolState().owedAnswers.settleOldest();
     if (answered && answered->op == OM::kOpDelete) {
         (void)PendingDelete::ObjectAnswer(message);
@@ -127,6 +132,7 @@ std::string IOClass::UnansweredText() const {
 void IOClass::owe(int op, int kind, int id, bool again) {
     OwedAnswers& owed = protocolState().owedAnswers;
     if (!again) requestSerial_ = owed.nextSerial();
+    ++askedCount_;
     sendsOfRequest_ = again ? sendsOfRequest_ + 1 : 1;
     owed.sent({op, kind, id, requestSerial_});
 }
@@ -184,6 +190,7 @@ void IOClass::Resp_Nack(int reason) {
     const bool empty = !infoCame && (reason == OM::kNackObjectNotFound || reason == OM::kNackBadTypeOrId);
     (empty ? emptyIds_ : givenUpIds_).push_back(refused);
     refusedIds_.push_back(refused);
+    lastRefused_ = refused;
     if (empty && Controls_ON) {
         char digits[16];
         std::snprintf(digits, sizeof digits, "%04d", refused);
@@ -209,6 +216,7 @@ int IOClass::nextId(int done) {
 void IOClass::openNext(int id) {
     forgetDecision(id);
     rereadAsked_ = false;
+    lastRefused_ = -1;
     MES = Open_Object(Ob_Type, id);
     if (Receive_ON) RepeatReqest();
 }
@@ -223,6 +231,7 @@ void IOClass::continueTransfer() {
 
 // The transfer has passed its last object: an instrument that was slow on the way is told of once.
 void IOClass::endAtLastObject() {
+    if (settleBeforeTheEnd()) return;
     if (SlowAnswers > 0) reportProblem(ClockWin::SlowAnswersText(SlowAnswers));
     STOP_RECEIVE();
 }
@@ -273,6 +282,7 @@ void IOClass::STOP_RECEIVE() {
     ClockWin::StopTimerRR();
     Expected_Size = 0;
     waitingForCopies_ = false;
+    settling_ = false;
     refusalCopiesDue_ = 0;
     if (wasReceiving && Controls_ON) emptyTheEmptyIds();
     if (TransactionResult* result = std::exchange(Result, nullptr)) {

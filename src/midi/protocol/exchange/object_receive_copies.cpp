@@ -124,17 +124,50 @@ void IOClass::ResumeAfterCopies() {
     if (!std::exchange(waitingForCopies_, false) || !Receive_ON) return;
     portState().routeCopies.forgetOwed();
     openUnanswered_ = false;  // the open goes out as a request of its own
+    if (std::exchange(settling_, false)) {
+        Ob_ID = nextId(Range_Hi);
+        return openNext(Ob_ID);
+    }
     Ob_ID = openedId_ >= 0 ? openedId_ : Ob_ID;
     openNext(Ob_ID);
 }
 
-// The transfer has asked for every id: those told empty that the editor holds are asked again
-// (twice at most), lest a refusal that was another's copy empty the editor's good copy.
-void IOClass::confirmHeldEmpty() {
-    if (!Controls_ON || confirmRound_ >= 2) return;
+// The transfer has asked for every id. When more answers came than it asked for, or it asked
+// again after a silence (so that one asking may be answered twice), a refusal may have told an id
+// empty in another's place: before the editor's copies of the ids told empty are emptied, the
+// answers still on their way are waited for (a named one among them has what the refusals decided
+// asked again), then those ids are asked again, once. On a route that delivered each answer once
+// to each request, nothing waits.
+bool IOClass::settleBeforeTheEnd() {
+    if (!Controls_ON || settled_ || (answerCount_ <= askedCount_ && SlowAnswers == 0)) return false;
+    std::vector<int> held;
     for (const int id : emptyIds_)
-        if (Holds(rangeKind_, id)) revisit_.push_back(id);
-    if (!revisit_.empty()) ++confirmRound_;
+        if (Holds(rangeKind_, id)) held.push_back(id);
+    if (held.empty()) return false;
+    settled_ = true;
+    for (const int id : held)
+        if (std::find(revisit_.begin(), revisit_.end(), id) == revisit_.end()) revisit_.push_back(id);
+    revisiting_ = true;
+    settling_ = true;
+    RepeatReqCancel = true;  // the open that found the end arms no time-out
+    RepeatReqestCancel();
+    ClockWin::StopTimerRR();
+    waitingForCopies_ = true;
+    if (Controls_ON) showStatus(kWaitingForCopiesText);
+    armCopiesTimer([] { protocolState().I_O_I.ResumeAfterCopies(); });
+    return true;
+}
+
+// The transfer has asked for every id, and the last answer told an id empty that the editor holds:
+// it is asked again (twice at most), lest a refusal that was another's copy empty the editor's good
+// copy. Only the last can be: the instrument answers in order, so the own answer of an id told
+// empty before came while the transfer ran, and a named one had it asked again (Contradicted).
+void IOClass::confirmHeldEmpty() {
+    const int last = std::exchange(lastRefused_, -1);
+    if (!Controls_ON || confirmRound_ >= 2 || last < 0) return;
+    if (std::find(emptyIds_.begin(), emptyIds_.end(), last) == emptyIds_.end() || !Holds(rangeKind_, last)) return;
+    revisit_.push_back(last);
+    ++confirmRound_;
 }
 
 void IOClass::forgetDecision(int id) {

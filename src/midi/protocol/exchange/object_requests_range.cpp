@@ -113,6 +113,11 @@ void IOClass::startRange(int action, int kind, int first, int last, long offset,
     givenUpIds_.clear();
     refusedIds_.clear();
     confirmRound_ = 0;
+    lastRefused_ = -1;
+    askedCount_ = 0;
+    answerCount_ = 0;
+    settled_ = false;
+    settling_ = false;
     rereadAsked_ = false;
     rereadAfterCopies_ = false;
     revisit_.clear();
