@@ -323,6 +323,8 @@ private:
     void refusalCopiesCame();
     void askAfterRefusal();
     void revisitDecisions();
+    void waitForCopies();
+    void askAgainLater(int id);
     bool contradicts(const platform::ByteBuffer& message) const;
     void confirmHeldEmpty();
     void forgetDecision(int id);

@@ -103,8 +103,7 @@ void IOClass::Contradicted() {
 // What the transfer decided on refusals is asked again, once the copies still on their way came.
 void IOClass::revisitDecisions() {
     for (const std::vector<int>* decided : {&emptyIds_, &givenUpIds_})
-        for (const int id : *decided)
-            if (std::find(revisit_.begin(), revisit_.end(), id) == revisit_.end()) revisit_.push_back(id);
+        for (const int id : *decided) askAgainLater(id);
     emptyIds_.clear();
     givenUpIds_.clear();
     refusedIds_.clear();
@@ -113,11 +112,20 @@ void IOClass::revisitDecisions() {
     RecBlock.clear();
     Expected_Size = 0;
     refusalCopiesDue_ = 0;
+    waitForCopies();
+}
+
+// Nothing is asked or taken for the answer time-out, while the copies still on their way come.
+void IOClass::waitForCopies() {
     RepeatReqestCancel();
     ClockWin::StopTimerRR();
     waitingForCopies_ = true;
     if (Controls_ON) showStatus(kWaitingForCopiesText);
     armCopiesTimer([] { protocolState().I_O_I.ResumeAfterCopies(); });
+}
+
+void IOClass::askAgainLater(int id) {
+    if (std::find(revisit_.begin(), revisit_.end(), id) == revisit_.end()) revisit_.push_back(id);
 }
 
 void IOClass::ResumeAfterCopies() {
@@ -145,16 +153,11 @@ bool IOClass::settleBeforeTheEnd() {
         if (Holds(rangeKind_, id)) held.push_back(id);
     if (held.empty()) return false;
     settled_ = true;
-    for (const int id : held)
-        if (std::find(revisit_.begin(), revisit_.end(), id) == revisit_.end()) revisit_.push_back(id);
+    for (const int id : held) askAgainLater(id);
     revisiting_ = true;
     settling_ = true;
     RepeatReqCancel = true;  // the open that found the end arms no time-out
-    RepeatReqestCancel();
-    ClockWin::StopTimerRR();
-    waitingForCopies_ = true;
-    if (Controls_ON) showStatus(kWaitingForCopiesText);
-    armCopiesTimer([] { protocolState().I_O_I.ResumeAfterCopies(); });
+    waitForCopies();
     return true;
 }
 
