@@ -441,6 +441,10 @@ bool saysWhatWasReceived(const std::string& text) {
            text.find("empty on the instrument.") != std::string::npos;
 }
 
+// What the notices say of the route from the instrument (how many times its messages arrive, or
+// that its copies stopped) tells no problem of the transfer.
+bool saysHowMessagesArrive(const std::string& text) { return text.find(" from the instrument arrive") != std::string::npos; }
+
 TEST_P(TransferFaultTest, KeepsWhatDidNotArriveTellsWhyAndTheNextOneGoes) {
     const Cell& cell = GetParam();
     const Transfer& t = *cell.transfer;
@@ -469,7 +473,9 @@ TEST_P(TransferFaultTest, KeepsWhatDidNotArriveTellsWhyAndTheNextOneGoes) {
         EXPECT_FALSE(aBoxIsOpen()) << "a box is left on screen";
         // A receive of stored objects also says what it took (received_words.h).
         const auto problems = std::count_if(notices.log.notices().begin(), notices.log.notices().end(),
-                                            [](const platform::Notice& n) { return !saysWhatWasReceived(n.text); });
+                                            [](const platform::Notice& n) {
+                                                return !saysWhatWasReceived(n.text) && !saysHowMessagesArrive(n.text);
+                                            });
         EXPECT_LE(problems, 1) << "more than one notice: " << notices.log.notices().front().text;
     }
     const bool arrived = t.arrived(*this);

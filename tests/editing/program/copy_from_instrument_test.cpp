@@ -134,7 +134,8 @@ TEST_F(CopyFromInstrument, AFetchThatFailsLeavesTheBuffersAsTheyWere) {
         {"layer duplicate, refused", 4011, 206, kCopyChannel, 1, 0, Fault{FaultAction::Refuse, 0x21}, MessageKind::SectionRequest},
         {"zone copy, no answer", 1012, 2006, 0, 1, 0, Fault{FaultAction::Drop, 2, -1, 0, -1}, MessageKind::SectionRequest},
         {"program copy, no answer", 1201, 205, 0, kCopyChannel, 0, Fault{FaultAction::Drop, 2, -1, 0, -1}, MessageKind::SectionRequest},
-        {"stored setup, refused", 2009, -1, 0, 0, kStoredSetup, Fault{FaultAction::Refuse, 2}, MessageKind::ObjectRead},
+        // A refused read of an object whose info came is asked once more: refused every time.
+        {"stored setup, refused", 2009, -1, 0, 0, kStoredSetup, Fault{FaultAction::Refuse, 2, -1, 0, -1}, MessageKind::ObjectRead},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
