@@ -18,6 +18,7 @@
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "platform/events/timer.h"
+#include "platform/notices/notices.h"
 
 namespace {
 
@@ -348,6 +349,28 @@ TEST_F(MidiStatusTest, AServiceThatComesBackIsFoundAgainAndTheSavedPortsConnecte
         EXPECT_EQ(savedAfterShutdown(), (std::vector<std::string>{"Dev:Out", "Keys:Out", "Dev:In"}));
         statusChanges = 0;
     }
+}
+
+// What the route teaches is said in the notices once the answer time-out has passed, when every
+// copy of the answer that taught it has come: three routes are told once, not as two and then
+// three, and not again when the same is learnt after the next connect.
+TEST_F(MidiStatusTest, TheRouteIsToldOnceTheCopiesOfWhatTaughtItHadTheTimeOutToCome) {
+    platform::RecordingNotices notices;
+    platform::setNotices(&notices);
+    const ByteBuffer reply = bytes({0xF0, 0x7E, 0x00, 0x06, 0x02, 0xF7});
+    RouteCopies& copies = transport().routeCopies;
+    for (int connect = 0; connect < 2; ++connect) {
+        copies.forget();
+        copies.asked("identity");
+        for (int arrival = 0; arrival < 3; ++arrival) (void)copies.answered("identity", reply);
+        EXPECT_EQ(copies.times(), 3);
+        EXPECT_EQ(notices.log.notices().size(), connect == 0 ? 0u : 1u) << "told before the copies had time to come";
+        clock.advance(RouteCopies::kOwedMs);
+    }
+    ASSERT_EQ(notices.log.notices().size(), 1u);
+    EXPECT_EQ(notices.log.notices()[0].text,
+              "Every message from the instrument arrives three times: three routes connect it to the editor's input.");
+    platform::setNotices(nullptr);
 }
 
 }  // namespace

@@ -148,6 +148,16 @@ TEST_F(RouteCopiesTest, ACopyOfALaterMessageShowsTheEarlierOneCameOnce) {
     EXPECT_EQ(copies.refusalCopies(), 1) << "a refusal without its copy undid one shown to come twice";
     EXPECT_EQ(copies.words(),
               "Some messages from the instrument arrive twice: another route to the editor's input passes some of them again.");
+
+    // Learnt from a named answer's copy while one taken before it had come once: the same.
+    copies.forget();
+    copies.asked("identity");
+    (void)copies.answered("identity", kOther);
+    copies.asked("info");
+    (void)copies.answered("info", kInfo);
+    EXPECT_TRUE(copies.answered("info", kInfo));
+    EXPECT_TRUE(copies.partial()) << "the identity reply came once, the info twice";
+    EXPECT_EQ(copies.refusalCopies(), 0);
 }
 
 // A third route shows only by a copy more than the two owed of an answer that came while the
