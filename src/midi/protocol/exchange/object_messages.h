@@ -223,6 +223,8 @@ public:
     // The copies of the refusal last taken did not come within the answer time-out: the transfer
     // goes on (the copies' timer calls it).
     void RefusalCopiesMissed();
+    // A receive transfer waits for the copies of the refusal it took before its next request.
+    bool AwaitsRefusalCopies() const { return Receive_ON && refusalCopiesDue_ > 0; }
 
     // --- sending -------------------------------------------------------------------------------
     // The data message of one chunk of an object: kind, id, the chunk's offset in the object and

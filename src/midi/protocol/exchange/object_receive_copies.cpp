@@ -109,6 +109,9 @@ void IOClass::revisitDecisions() {
     refusedIds_.clear();
     confirmRound_ = 0;
     rereadAfterCopies_ = false;
+    // The answers that came beyond the requests are explained: what they decided is asked again.
+    askedCount_ = 0;
+    answerCount_ = 0;
     RecBlock.clear();
     Expected_Size = 0;
     refusalCopiesDue_ = 0;

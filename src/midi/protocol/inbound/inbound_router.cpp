@@ -85,7 +85,9 @@ void complete() {
     const bool rightAfterItself = copyOfTheLast(message) && !namesItsRequest(message);
     RouteCopies& copies = portState().routeCopies;
     if (copies.times() <= 1) {
-        if (!rightAfterItself) dispatch(message);
+        // A refusal's copy that a receive awaits is its to take, however soon it comes.
+        const bool awaited = isRefusal(message) && protocolState().I_O_I.AwaitsRefusalCopies();
+        if (!rightAfterItself || awaited) dispatch(message);
         return;
     }
     if (isRefusal(message) || !copies.isCopy(message)) return dispatch(message);
