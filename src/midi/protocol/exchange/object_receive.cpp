@@ -185,7 +185,6 @@ void IOClass::Resp_Dack(const ByteBuffer& message) {
 void IOClass::Resp_Nack(int reason) {
     const int refused = openedId_;
     const bool infoCame = Expected_Size > 0;
-    openUnanswered_ = false;  // the refusal answered it: an open of the id again is a request of its own
     Expected_Size = 0;
     RecBlock.clear();
     const bool empty = !infoCame && (reason == OM::kNackObjectNotFound || reason == OM::kNackBadTypeOrId);

@@ -174,6 +174,9 @@ void IOClass::confirmHeldEmpty() {
     if (std::find(emptyIds_.begin(), emptyIds_.end(), last) == emptyIds_.end() || !Holds(rangeKind_, last)) return;
     revisit_.push_back(last);
     ++confirmRound_;
+    // Where each refusal's copies are awaited, the open asked again is a request of its own, owed
+    // its own copies; else it is the refused open sent again, whose late answers it takes.
+    if (portState().routeCopies.refusalCopies() > 0) openUnanswered_ = false;
 }
 
 void IOClass::forgetDecision(int id) {
