@@ -316,6 +316,7 @@ private:
     int answerCount_ = 0;
     bool settled_ = false;
     bool settling_ = false;
+    bool refusalCopyMissed_ = false;  // a refusal's copies were awaited in vain in this transfer
     bool settleBeforeTheEnd();
     // The read of the object being read, whose info came, was refused once and is asked again (and
     // goes out once the refusal's copies came).

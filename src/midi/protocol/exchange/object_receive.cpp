@@ -43,7 +43,7 @@ void IOClass::Receive(const ByteBuffer& message) {
     switch (message.u8(OM::kOpByte)) {
     case OM::kOpData:
         if (copyOfNamed(message)) return;
-        if (Receive_ON) ++answerCount_;
+        if (Receive_ON && !waitingForCopies_) ++answerCount_;
         if (contradicts(message)) return Contradicted();
         if (!settleNamed(OM::kOpRead, message)) noteAnotherObject(message);
         if (waitingForCopies_ || !answersReceive(message) || takenBefore(message)) return;
@@ -59,7 +59,7 @@ void IOClass::Receive(const ByteBuffer& message) {
     case OM::kOpRefusal: return refused(message);
     case OM::kOpInfo:
         if (copyOfNamed(message)) return;
-        if (Receive_ON) ++answerCount_;
+        if (Receive_ON && !waitingForCopies_) ++answerCount_;
         if (contradicts(message)) return Contradicted();
         if (!settleNamed(OM::kOpOpen, message)) noteAnotherObject(message);
         if (waitingForCopies_ || !answersReceive(message)) return;
@@ -84,7 +84,7 @@ void IOClass::refused(const ByteBuffer& message) {
     const int reason = message.size() >= kRefusalLength ? message.u8(OM::kReasonByte) : -1;
     if (Receive_ON) {
         refusalsTaken_ = true;
-        ++answerCount_;
+        if (!waitingForCopies_) ++answerCount_;
     }
     const std::optional<OwedRequest> answered = protocolState().owedAnswers.settleOldest();
     if (answered && answered->op == OM::kOpDelete) {

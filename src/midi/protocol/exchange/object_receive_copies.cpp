@@ -69,6 +69,7 @@ void IOClass::refusalCopiesCame() {
 
 void IOClass::RefusalCopiesMissed() {
     if (refusalCopiesDue_ == 0 || !Receive_ON) return;
+    refusalCopyMissed_ = true;
     if (sendsOfRequest_ == 1 && refusalCopiesDue_ == refusalCopiesAwaited_) portState().routeCopies.refusalsComeOnce();
     refusalCopiesDue_ = 0;
     askAfterRefusal();
@@ -144,13 +145,17 @@ void IOClass::ResumeAfterCopies() {
 }
 
 // The transfer has asked for every id. When more answers came than it asked for, or it asked
-// again after a silence (so that one asking may be answered twice), a refusal may have told an id
+// again after a silence over a route that passes answers more than once (so that one asking may
+// be answered twice), a refusal may have told an id
 // empty in another's place: before the editor's copies of the ids told empty are emptied, the
 // answers still on their way are waited for (a named one among them has what the refusals decided
 // asked again), then those ids are asked again, once. On a route that delivered each answer once
 // to each request, nothing waits.
 bool IOClass::settleBeforeTheEnd() {
-    if (!Controls_ON || settled_ || (answerCount_ <= askedCount_ && SlowAnswers == 0)) return false;
+    // Requests sent again after a silence are answered once each, unless the route passes answers
+    // more than once: then one asking may be answered twice.
+    const bool repeatsOverCopies = SlowAnswers > 0 && portState().routeCopies.times() > 1;
+    if (!Controls_ON || settled_ || (answerCount_ <= askedCount_ && !repeatsOverCopies)) return false;
     std::vector<int> held;
     for (const int id : emptyIds_)
         if (Holds(rangeKind_, id)) held.push_back(id);
@@ -171,11 +176,13 @@ bool IOClass::settleBeforeTheEnd() {
 void IOClass::confirmHeldEmpty() {
     const int last = std::exchange(lastRefused_, -1);
     if (!Controls_ON || confirmRound_ >= 2 || last < 0) return;
+    // Where every refusal's copies came before the next request, each refusal was surely its own.
+    if (portState().routeCopies.refusalCopies() > 0 && !refusalCopyMissed_) return;
     if (std::find(emptyIds_.begin(), emptyIds_.end(), last) == emptyIds_.end() || !Holds(rangeKind_, last)) return;
     revisit_.push_back(last);
     ++confirmRound_;
-    // Where each refusal's copies are awaited, the open asked again is a request of its own, owed
-    // its own copies; else it is the refused open sent again, whose late answers it takes.
+    // Where refusals' copies are awaited, the open asked again is a request of its own, owed its
+    // own copies; else it is the refused open sent again, whose late answers it takes.
     if (portState().routeCopies.refusalCopies() > 0) openUnanswered_ = false;
 }
 

@@ -118,6 +118,7 @@ void IOClass::startRange(int action, int kind, int first, int last, long offset,
     answerCount_ = 0;
     settled_ = false;
     settling_ = false;
+    refusalCopyMissed_ = false;
     rereadAsked_ = false;
     rereadAfterCopies_ = false;
     revisit_.clear();
