@@ -22,6 +22,16 @@ namespace {
 
 constexpr char kSysexEnd = static_cast<char>(0xF7);
 
+// The editor's store array of an object kind, handed to `visit`; false without it (no store, or
+// effect presets and unknown kinds, which the store does not keep by id).
+template <typename Visit>
+bool visitStoreCells(int kind, Visit visit) {
+    const std::optional<ObjectKinds::Kind> found = ObjectKinds::kindOfObjectCode(kind);
+    ZR5Class* store = editState().ZR5OBJ;
+    if (!found || *found == ObjectKinds::Kind::FXPreset || store == nullptr) return false;
+    return visitArray(*store, *found, visit);
+}
+
 platform::ByteBuffer openMessage(int kind, int id) {
     platform::ByteBuffer message = head(ObjectMessages::kOpOpen, kind, id);
     message.append(static_cast<std::uint8_t>(kSysexEnd));
@@ -162,19 +172,12 @@ platform::ByteBuffer IOClass::DELETE_OBJECT(int kind, int id) {
 }
 
 bool IOClass::Holds(int kind, int id) const {
-    const std::optional<ObjectKinds::Kind> found = ObjectKinds::kindOfObjectCode(kind);
-    ZR5Class* store = editState().ZR5OBJ;
-    if (!found || *found == ObjectKinds::Kind::FXPreset || store == nullptr) return false;
-    return visitArray(*store, *found, [id](auto& cells) { return cells.contains(id) && !cells(id).DATA.empty(); });
+    return visitStoreCells(kind, [id](auto& cells) { return cells.contains(id) && !cells(id).DATA.empty(); });
 }
 
 void IOClass::Clean_Object(int kind, int id) const {
-    const std::optional<ObjectKinds::Kind> found = ObjectKinds::kindOfObjectCode(kind);
-    // Effect presets and unknown kinds are left as they are.
-    if (!found || *found == ObjectKinds::Kind::FXPreset) return;
-    ZR5Class* store = editState().ZR5OBJ;
-    if (store == nullptr) return;
-    visitArray(*store, *found, [id](auto& cells) {
+    (void)visitStoreCells(kind, [id](auto& cells) {
         if (cells.contains(id)) cells.clear(id);
+        return true;
     });
 }
