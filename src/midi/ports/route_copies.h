@@ -21,9 +21,9 @@
 // sent, so a copy of a message that arrives while one taken before it is still owed a copy shows
 // that the earlier one came once: its copies are owed no longer, and the route is known as partial.
 // Copies owed are forgotten after the answer time-out; when a whole time-out passed in which a named
-// answer's copies were owed and not one copy came, the route has turned single (a cable was pulled): every message is
-// taken as it comes again, and the notices say so. What was learnt is forgotten when the instrument
-// is asked anew who it is (the route may have changed).
+// answer's copies were owed and not one copy came, the route has turned single (a cable was
+// pulled): every message is taken as it comes again, and the notices say so. What was learnt is
+// forgotten when the instrument is asked anew who it is (the route may have changed).
 
 #include <cstddef>
 #include <cstdint>

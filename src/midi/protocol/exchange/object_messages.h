@@ -214,10 +214,6 @@ public:
     // it ends, for every object it told empty or gave up so far. An id told empty is emptied in the
     // store only when the transfer ends.
     void RouteLearnt();
-    // An info or data reply named an object that a refusal of this transfer told empty or gave up:
-    // that refusal was a copy of another's (the route passes some refusals more than once). The
-    // route is known to, and the transfer does as when the route was learnt (RouteLearnt).
-    void Contradicted();
     // The wait for the copies is over: the transfer asks again (the copies' timer calls it).
     void ResumeAfterCopies();
     // The copies of the refusal last taken did not come within the answer time-out: the transfer
@@ -309,9 +305,10 @@ private:
     int lastRefused_ = -1;
     int confirmRound_ = 0;
     // The requests the transfer sent (each repeat counted) and the answers that came to it: more
-    // answers than requests, or a request sent again, show that an answer may have come twice.
-    // Then, before the end, the answers still on their way are waited for and the ids told empty
-    // that the editor holds are asked again, once (settled_; settling_ while it waits).
+    // answers than requests, or a request sent again over a route that passes answers more than
+    // once, show that an answer may have come twice. Then, before the end, the answers still on
+    // their way are waited for and the ids told empty that the editor holds are asked again, once
+    // (settled_; settling_ while it waits).
     int askedCount_ = 0;
     int answerCount_ = 0;
     bool settled_ = false;
@@ -324,6 +321,10 @@ private:
     bool rereadAfterCopies_ = false;
     void openAfterRefusal();
     void refusalCopiesCame();
+    // An info or data reply named an object that a refusal of this transfer told empty or gave up:
+    // that refusal was a copy of another's (the route passes some refusals more than once). The
+    // route is known to, and the transfer does as when the route was learnt (RouteLearnt).
+    void Contradicted();
     void askAfterRefusal();
     void revisitDecisions();
     void waitForCopies();

@@ -146,11 +146,10 @@ void IOClass::ResumeAfterCopies() {
 
 // The transfer has asked for every id. When more answers came than it asked for, or it asked
 // again after a silence over a route that passes answers more than once (so that one asking may
-// be answered twice), a refusal may have told an id
-// empty in another's place: before the editor's copies of the ids told empty are emptied, the
-// answers still on their way are waited for (a named one among them has what the refusals decided
-// asked again), then those ids are asked again, once. On a route that delivered each answer once
-// to each request, nothing waits.
+// be answered twice), a refusal may have told an id empty in another's place: before the editor's
+// copies of the ids told empty are emptied, the answers still on their way are waited for (a named
+// one among them has what the refusals decided asked again), then those ids are asked again, once.
+// On a route that delivered each answer once to each request, nothing waits.
 bool IOClass::settleBeforeTheEnd() {
     // Requests sent again after a silence are answered once each, unless the route passes answers
     // more than once: then one asking may be answered twice.
