@@ -18,6 +18,7 @@
 #include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/programs_in_edit/program_banks.h"
+#include "support/setup_in_edit_fixture.h"
 #include "support/store_fixtures.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/widget_events.h"
@@ -50,7 +51,9 @@ struct RecordingEditors : WindowOpeners {
 struct RecordingWriteDialogs : WindowOpeners {
     explicit RecordingWriteDialogs(Log& log) : log(log) {}
     void WritePRG_ShowMe(int id, int, const std::string&, int) override { log.add("write program " + std::to_string(id)); }
-    void WriteSTP_ShowMe(int id, int, const std::string&, int) override { log.add("write setup " + std::to_string(id)); }
+    void WriteSTP_ShowMe(int id, int, const std::string& name, int) override {
+        log.add("write setup " + std::to_string(id) + (name.empty() ? "" : " named \"" + name + "\""));
+    }
     void WriteAlg_ShowMe(int) override {}
     bool VinfoP_Open() const override { return false; }
     void VinfoP_Close() override {}
@@ -146,6 +149,17 @@ TEST_F(FunctionBarsTest, TheSetupBarActsByItsActionCodeAndWritesOnlyARealSetup) 
     editState().CUR_SetNo = 0;
     app::FunctionBars::SetupBarClick(setupHost(), 4, 7, 9);
     EXPECT_EQ(log.calls, Texts{"hide"}) << "no setup: no dialog";
+}
+
+// The Write dialog proposes the name of the setup in edit, the one it writes, not the name the
+// destination holds; with no setup received into edit that name is empty.
+TEST_F(FunctionBarsTest, TheSetupBarsWriteProposesTheNameOfTheSetupInEdit) {
+    editState().CUR_SetNo = 1;
+    editState().ZR5OBJ->Setup[1].DATA = setup_in_edit_fixture::storedSetup("Piano Over Strings", 1, 1);
+    app::FunctionBars::SetupBarClick(setupHost(), 4, 7, 9);
+    setup_in_edit_fixture::fill(editState().ZR5SET, "Warm Split", {setup_in_edit_fixture::zone(1)});
+    app::FunctionBars::SetupBarClick(setupHost(), 4, 7, 9);
+    EXPECT_EQ(log.calls, (Texts{"hide", "write setup 1", "hide", "write setup 1 named \"Warm Split\""}));
 }
 
 TEST_F(FunctionBarsTest, TheProgramBarsButtonsSitSideBySideWithTheirCodes) {
