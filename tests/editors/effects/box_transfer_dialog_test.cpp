@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QImage>
 #include <QKeyEvent>
@@ -38,6 +39,7 @@
 #include "support/sent_midi.h"
 #include "support/window_clicks.h"
 #include "widgets/widget_events.h"
+#include "widgets/windows/window_keys_everywhere.h"
 
 namespace box_transfer_dialog_test {
 
@@ -102,6 +104,35 @@ TEST_F(BoxTransferDialogTest, EscapeAndAPressCloseItWhileItWaits) {
     FX_menu_Module::ReceiveFX(0, 0, 0);
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(FX_menu_Module::ShownMode(), std::nullopt);
+}
+
+// The close shortcut while the dialog stands does what Escape does, every time: the transfer stops
+// and the window under the dialog stays.
+TEST_F(BoxTransferDialogTest, TheCloseShortcutStopsTheTransferAndLeavesTheWindowUnderItEachTime) {
+    Widgets::answerKeysInEveryWindow();
+    QDialog under;
+    under.setWindowTitle("Effect Chain");
+    under.show();
+    RecFXWindow& window = BoxTransferDialog::RecFX();
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        SCOPED_TRACE(attempt);
+        bool shownWhileWaiting = false;
+        bool stoppedByTheKey = false;
+        QTimer::singleShot(0, [&] {
+            shownWhileWaiting = window.isVisible();
+            QKeyEvent close(QEvent::KeyPress, Qt::Key_W, Qt::ControlModifier, "\x17");
+            QApplication::sendEvent(&window, &close);
+            stoppedByTheKey = !window.isVisible();
+            if (stoppedByTheKey) return;
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);  // as its user would
+            QApplication::sendEvent(&window, &escape);
+        });
+        FX_menu_Module::ReceiveFX(115, 2, 0);  // returns once the dialog has closed
+        EXPECT_TRUE(shownWhileWaiting);
+        EXPECT_TRUE(stoppedByTheKey);
+        EXPECT_EQ(FX_menu_Module::ShownMode(), std::nullopt);
+        EXPECT_TRUE(under.isVisible()) << "the window under the dialog closed";
+    }
 }
 
 // A silent instrument: the modal dialog ends by itself at the time-out, so the chain editor under
