@@ -3,7 +3,8 @@
 set -euo pipefail
 
 debian_packages=(g++ clang lld cmake ninja-build ccache pkg-config qt6-base-dev qt6-declarative-dev qt6-speech-dev
-  qt6-speech-flite-plugin librtmidi-dev jackd1 xvfb xdotool openbox x11-utils libgtest-dev libgmock-dev libbenchmark-dev)
+  qt6-speech-flite-plugin librtmidi-dev jackd1 xvfb xdotool openbox x11-utils libxcb1-dev libgtest-dev libgmock-dev
+  libbenchmark-dev)
 brew_formulae=(cmake ninja ccache pkg-config qt rtmidi jack googletest google-benchmark)
 
 if [ "$(uname)" = "Darwin" ]; then
