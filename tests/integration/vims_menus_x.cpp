@@ -1,9 +1,10 @@
 // The spoken window's Menus menu on an X server, where a menu must be mapped to be seen (the
 // offscreen platform shows whatever is visible): a click on its title while it has no item (the
 // window just opened, a page with no Menus item) drops nothing down, and Escape then leaves the bar
-// as it leaves a menu, keeping the window open; in Program Mode, Edit Program and a layer's Edit
-// Layer, after such a click, a click drops it down mapped with the items of the open pages. Run by
-// vims_menus_x_test.sh on Xvfb with a window manager.
+// as it leaves a menu, keeping the window open (another key reaches the list that had the keyboard);
+// in Program Mode, Edit Program and a layer's Edit Layer, after such a click, a click drops it down
+// mapped with the items of the open pages. Run by vims_menus_x_test.sh on Xvfb with a window
+// manager.
 
 #include <QAction>
 #include <QApplication>
@@ -122,15 +123,25 @@ TEST(VimsMenusOnX, TheMenusMenuDropsDownWithItsItemsWhateverWasOpenedBefore) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.state);
         c.open();
+        QWidget* const keyboard = QApplication::focusWidget();
         QTest::mouseClick(&bar, Qt::LeftButton, {}, title);
         if (c.items.empty()) {
             QTest::qWait(300);
             EXPECT_FALSE(menus->isVisible()) << "a menu with no item dropped down";
             EXPECT_FALSE(mappedOnX(*menus));
-            // Escape leaves the bar, as it leaves a menu that dropped down: the window stays open.
+            // Escape leaves the bar, as it leaves a menu that dropped down: the window stays open,
+            // and the keyboard is back where it was.
             escape();
             ASSERT_TRUE(open && open->isVisible()) << "Escape after the click closed the window";
-            EXPECT_NE(QApplication::focusWidget(), &bar);
+            EXPECT_EQ(QApplication::focusWidget(), keyboard);
+            // Another key after such a click goes on to the list that had the keyboard.
+            if (auto* list = qobject_cast<SpokenListBox*>(keyboard)) {
+                const int row = list->currentRow();
+                QTest::mouseClick(&bar, Qt::LeftButton, {}, title);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+                EXPECT_EQ(list->currentRow(), row + 1);
+                EXPECT_EQ(QApplication::focusWidget(), keyboard);
+            }
         } else {
             EXPECT_TRUE(within2s([&] { return mappedOnX(*menus); })) << "the menu was not mapped";
             EXPECT_EQ(shownItems(*menus), c.items);
