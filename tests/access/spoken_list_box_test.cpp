@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "model/objects/edit_state.h"
 #include "platform/events/timer.h"
 #include "platform/notices/speech.h"
+#include "support/window_clicks.h"
 
 namespace {
 
@@ -157,6 +159,39 @@ TEST_F(SpokenListTest, TheWidgetShowsItsListAndHandsItTheUsersEvents) {
     box.syncFromModel();
     EXPECT_FALSE(box.isVisible());
     EXPECT_EQ(box.count(), 0);
+}
+
+// A program's page ends in empty places for the layers the program does not have: the box shows
+// its rows up to the last with text (an empty program name before it stays), and neither a key nor
+// a click below the rows chooses an empty place; a layer row written later shows.
+TEST_F(SpokenListTest, TheWidgetShowsTheRowsUpToTheLastWithText) {
+    QWidget parent;
+    parent.resize(200, 400);
+    parent.show();
+    list.rows = {"", "Program Common", "Program FX", "Program Controls", "Layer 1 Hammer L", "Layer 2 Hammer R",
+                 "", "", ""};
+    list.Visible = true;
+    SpokenListBox box(list, &parent);
+    box.setGeometry(0, 0, 180, 300);  // room for every row
+    box.syncFromModel();
+    std::vector<bool> hidden;
+    for (int i = 0; i < box.count(); ++i) hidden.push_back(box.item(i)->isHidden());
+    EXPECT_EQ(hidden, (std::vector<bool>{false, false, false, false, false, false, true, true, true}));
+
+    box.setCurrentRow(4);
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_End, Qt::Key_PageDown}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(&box, &press);
+    }
+    const QRect last = box.visualItemRect(box.item(5));
+    window_clicks::clickAt(*box.viewport(), {last.center().x(), last.bottom() + last.height()});
+    EXPECT_EQ(list.ListIndex, 5);
+    EXPECT_EQ(reported, (std::vector<int>{4, 5}));
+
+    list.rows[6] = "Layer 3 Bells";
+    box.syncFromModel();
+    EXPECT_FALSE(box.item(6)->isHidden());
+    EXPECT_TRUE(box.item(7)->isHidden());
 }
 
 }  // namespace

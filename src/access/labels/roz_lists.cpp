@@ -35,4 +35,10 @@ std::string VIMSListClass::SelectedText() const {
     return rows[static_cast<std::size_t>(ListIndex)];
 }
 
+int VIMSListClass::shownRows() const {
+    int shown = static_cast<int>(rows.size());
+    while (shown > 0 && rows[static_cast<std::size_t>(shown - 1)].empty()) --shown;
+    return shown;
+}
+
 void ROZSearchCombo::PREPARESEARCH(int a, const std::string& kind) { prepared = Request{a, kind}; }

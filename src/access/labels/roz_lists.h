@@ -41,6 +41,9 @@ public:
     void GotFocus();
     // The text of the selected row, empty when none.
     std::string SelectedText() const;
+    // The rows the list has: up to its last row with text. The empty rows after it (a page's places
+    // for layers or zones its object does not have) are not shown.
+    int shownRows() const;
 };
 
 // A box of the window that the engine only shows and hides (the parameter display, the value

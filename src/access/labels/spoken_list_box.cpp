@@ -2,6 +2,8 @@
 
 #include <QFocusEvent>
 
+#include <algorithm>
+
 #include "access/labels/roz_lists.h"
 
 SpokenListBox::SpokenListBox(VIMSListClass& model, QWidget* parent) : QListWidget(parent), model_(model) {
@@ -24,6 +26,9 @@ void SpokenListBox::syncFromModel() {
         clear();
         for (const std::string& row : model_.rows) addItem(QString::fromStdString(row));
     }
+    // The empty rows after the rows the list has take no place and cannot be chosen.
+    const int shown = model_.shownRows();
+    for (int i = 0; i < count(); ++i) item(i)->setHidden(i >= shown);
     if (currentRow() != model_.ListIndex) setCurrentRow(model_.ListIndex);
     if (model_.ListIndex < 0) clearSelection();
     setVisible(model_.Visible);
@@ -38,6 +43,13 @@ void SpokenListBox::focusInEvent(QFocusEvent* event) {
     if (quietFocus_) return;
     model_.GotFocus();
     done();
+}
+
+QModelIndex SpokenListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const QModelIndex to = QListWidget::moveCursor(action, modifiers);
+    const int shown = std::min(model_.shownRows(), count());
+    if (!to.isValid() || to.row() < shown) return to;
+    return shown > 0 ? indexFromItem(item(shown - 1)) : QModelIndex();
 }
 
 void SpokenListBox::takeFocusQuietly() {

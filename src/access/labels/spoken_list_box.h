@@ -16,8 +16,8 @@ public:
     SpokenListBox(VIMSListClass& model, QWidget* parent);
 
     VIMSListClass& model() const { return model_; }
-    // Shows the model: its rows (rewritten only when they differ), its visibility and its selected
-    // row. Raises no selection event of its own.
+    // Shows the model: its rows (rewritten only when they differ) up to the last with text, its
+    // visibility and its selected row. Raises no selection event of its own.
     void syncFromModel();
 
     // Takes the keyboard focus without handing it to the model (the engine gave it already).
@@ -29,6 +29,8 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    // Qt's End and Page Down may land on a hidden row: the keys stop at the last row shown.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
     void userSelected(int row);

@@ -1,11 +1,14 @@
 #pragma once
 // The spoken interface window's Qt menu bar, built from the run's MenuBarAppROZ: one menu per top
 // menu and submenu holder, one action per item, named by its item. The actions follow the items'
-// visible and ticked states; choosing one (by mouse or by its shortcut while the window is active)
-// hands its name and index on.
+// visible and ticked states, and a menu whose items are all hidden has its title disabled; choosing
+// one (by mouse or by its shortcut while the window is active) hands its name and index on. A click
+// on a disabled title drops nothing down, and the next Escape leaves the bar as it leaves a menu
+// that dropped down: it does not reach the window.
 
 #include <QKeySequence>
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 #include <map>
@@ -17,6 +20,7 @@
 
 class QAction;
 class QMenuBar;
+class QWidget;
 
 class VimsQtMenuBar : public QObject {
     Q_OBJECT
@@ -31,10 +35,19 @@ public:
     // ignored; nullptr when the bar has none.
     QAction* action(std::string_view name, int index = 0) const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void apply(const MenuBarAppROZ::Item& item);
+    void enableByItems(QAction& holder);
+    void holdKeyboard();
+    void giveKeyboardBack();
 
     MenuBarAppROZ& model_;
+    QMenuBar& bar_;
+    QPointer<QWidget> keyboardBefore_;  // where the keyboard was before the bar held it
+    bool holding_ = false;              // the bar holds the keyboard after a click on a disabled title
     std::map<std::pair<std::string, int>, QAction*> actions_;  // by lower-case name and index
     int observer_ = 0;
 };
