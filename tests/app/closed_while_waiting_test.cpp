@@ -3,7 +3,8 @@
 // standing), the Program loader on the program in edit, and the librarian's Add Current Program
 // (a wait box shown beside the windows). Each window's close ends its transfer: no box or question
 // stays, nothing is asked or opened for the window afterwards, the store keeps what it had, and
-// the notices say in words that the transfer was ended.
+// the notices say in words that the transfer was ended, once: its request's time-out, later, tells
+// no second ending.
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@
 #include "loaders/loader_fixture.h"
 #include "midi/ports/midi_osx_ports.h"
 #include "midi/ports/midi_settings_file.h"
+#include "midi/protocol/exchange/request_transaction.h"
 #include "midi/transport.h"
 #include "model/objects/programs_in_edit/program_banks.h"
 #include "model/objects/programs_in_edit/program_in_edit.h"
@@ -97,6 +99,14 @@ public:
             if (notice.text.find("was ended because the window it ran for was closed") != std::string::npos) return true;
         }
         return false;
+    }
+    // A second ending told for the same transfer: the time-out of the request nobody waits for any
+    // more, which comes after the window has closed. Empty when none.
+    std::string toldUnanswered() const {
+        for (const platform::Notice& notice : notices.log.notices()) {
+            if (RequestTransaction::SaysUnanswered(notice.text)) return notice.text;
+        }
+        return {};
     }
 
     std::unique_ptr<platform::LoopbackMidi> instrumentClient;
@@ -217,6 +227,7 @@ TEST_F(ClosedWhileWaitingTest, TheWindowTakesItsTransferItsBoxAndItsQuestionWith
         EXPECT_EQ(c.kept(*this), before) << "the store took what did not come";
         EXPECT_EQ(library.added, 0) << "the step ran for the closed window";
         EXPECT_TRUE(toldEnded()) << "the notices do not say that the transfer was ended";
+        EXPECT_EQ(toldUnanswered(), "") << "the transfer ended a second time, after its window closed";
         delete window.data();
         flushDeletes();
     }

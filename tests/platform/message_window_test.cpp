@@ -118,6 +118,21 @@ TEST(MessageWindowBox, AButtonPressAnswersItsIndexAndEscapeAnswersCancel) {
     EXPECT_EQ(platform::showMessageWindow("Save?", true), std::nullopt);
 }
 
+// Through the program's own dialogs, as the callers ask.
+TEST(MessageWindowBox, TheBoxIsTitledAsItsCallerAsksElseAsDesigned) {
+    QString title;
+    const auto readTitle = [&title](platform::MessageWindowDialog& box) {
+        title = box.windowTitle();
+        box.PushB(0)->click();
+    };
+    whenShown(readTitle);
+    EXPECT_EQ(MsgWin::Ask("Initialize Bank User A?", "Initialize Bank"), MsgWin::kCancel);
+    EXPECT_EQ(title, "Initialize Bank");
+    whenShown(readTitle);
+    EXPECT_EQ(MsgWin::Message("Save?"), MsgWin::kCancel);
+    EXPECT_EQ(title, "-");
+}
+
 bool hasTwoColours(const QImage& image) {
     const QRgb first = image.pixel(0, 0);
     for (int y = 0; y < image.height(); ++y) {

@@ -227,7 +227,8 @@ TEST_F(TransactionWindowsTest, AddingTheProgramInEditToTheLibraryHandsOverItsSto
     EXPECT_EQ(added.Name().substr(0, editProgram(kWindowsChannel).ProgramName().size()), editProgram(kWindowsChannel).ProgramName());
     EXPECT_EQ(library.categories[0], added.CatM());
     EXPECT_EQ(view.closed, 1);
-    EXPECT_EQ(view.texts, std::vector<std::string>{}) << "the wait window's status line keeps its \"-\"";
+    EXPECT_EQ(view.texts, std::vector<std::string>{"Receiving Program..."})
+        << "the wait window's status line says what it waits for, and nothing else writes it";
 }
 
 // Once the program has arrived, the layer mixer hears which of its columns show an effect parameter

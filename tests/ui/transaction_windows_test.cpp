@@ -162,14 +162,26 @@ TEST_F(TransactionWindowsUiTest, TheSpoolShowsItsProgressInTheProgressWindowWith
     EXPECT_NE(&Write_Module::spoolProgress(), static_cast<SpoolProgress*>(window)) << "the window lets go of the spool";
 }
 
-TEST_F(TransactionWindowsUiTest, TheWaitWindowKeepsItsDashAndReturnOrEscapeCancelIt) {
-    for (int code : {Qt::Key_Return, Qt::Key_Escape}) {
-        SCOPED_TRACE(code);
+TEST_F(TransactionWindowsUiTest, TheWaitWindowSaysWhatItWaitsForAndReturnOrEscapeCancelIt) {
+    const struct {
+        const char* step;
+        int recType;
+        int key;
+        const char* caption;
+    } cases[] = {
+        {"AddLib", 205, Qt::Key_Return, "Receiving Program..."},
+        {"LMix", 205, Qt::Key_Escape, "Receiving Program..."},
+        {"saveas", 502, Qt::Key_Escape, "Receiving FX Chain..."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        const int code = c.key;
         ZR5_MIDI_Declarations_Module::Reset_FIFO();
-        WaitWindow::M_REC_SM* window = WaitWindow::ShowMe("AddLib", 205, 5, 0, 0);
+        WaitWindow::M_REC_SM* window = WaitWindow::ShowMe(c.step, c.recType, 5, 0, 0);
         ASSERT_NE(window, nullptr);
-        EXPECT_EQ(window->size(), QSize(397, 30));
-        EXPECT_EQ(window->Stat->text(), "-");
+        EXPECT_EQ(window->Stat->text(), c.caption);
+        EXPECT_EQ(window->width(), 397);
+        EXPECT_GE(window->Stat->height(), window->Stat->heightForWidth(292)) << "the caption shows whole";
         EXPECT_EQ(window->StartCom->geometry(), QRect(558, 4, 48, 22));
         EXPECT_TRUE(window->StartCom->isDefault());
         if (code == Qt::Key_Return) looked(*window, "/tmp/wait_window.png");

@@ -32,6 +32,6 @@ std::string CopiedName(const std::string& firstEntry) { return upToNul(firstEntr
 
 void SetMainNoDump() { changeHub().notify({Subject::MainWindowNoDump}); }
 
-bool AskYes(const std::string& text) { return MsgWin::Ask(text) == MsgWin::kYes; }
+bool AskYes(const std::string& text, const std::string& title) { return MsgWin::Ask(text, title) == MsgWin::kYes; }
 
 }  // namespace Menu_Module

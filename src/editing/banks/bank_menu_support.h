@@ -8,6 +8,7 @@
 
 #include "editing/banks/object_popup_menus.h"
 #include "platform/dialogs/dialogs.h"
+#include "platform/dialogs/message_window.h"
 #include "platform/dialogs/problem.h"
 
 namespace Menu_Module {
@@ -30,7 +31,7 @@ platform::Outcome showPopUp(const std::vector<platform::MenuItem>& items, Handle
     return handle(*chosen);
 }
 
-// Asks in the message window; whether the user answered "Yes".
-bool AskYes(const std::string& text);
+// Asks in the message window titled `title`; whether the user answered "Yes".
+bool AskYes(const std::string& text, const std::string& title = MsgWin::kDesignTitle);
 
 }  // namespace Menu_Module

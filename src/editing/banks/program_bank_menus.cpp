@@ -73,7 +73,7 @@ std::vector<platform::MenuItem> PrgFileItems(int bank) {
     };
     if (bank != kGeneralMidiBank) {
         items.push_back(platform::kMenuSeparator);
-        items.push_back({"Initialize Bank", kBankInitialize});
+        items.push_back({kInitializeBankText, kBankInitialize});
     }
     return items;
 }
@@ -135,7 +135,8 @@ platform::Outcome HandlerPopUpBank(int bank, int tag) {
             break;
         case kBankInitialize:
             if (AskYes("Initialize Bank " + Program_Banks_Module::BankNameLG(bank) +
-                       "?\rIts 128 programs are emptied in the editor.")) {
+                           "?\rIts 128 programs are emptied in the editor.",
+                       kInitializeBankText)) {
                 InitializeProgramBank(bank);
             }
             break;

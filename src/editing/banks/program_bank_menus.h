@@ -25,6 +25,9 @@ inline constexpr int kBankSaveFile = 600;
 inline constexpr int kBankInitialize = 700;
 inline constexpr int kBankObjectLoader = 900;
 
+// The File pop-up's entry that empties the bank; also the title of the question it asks first.
+inline const std::string kInitializeBankText = "Initialize Bank";
+
 // Tags of the per-program pop-up.
 inline constexpr int kPrgCopy = 1;
 inline constexpr int kPrgPaste = 2;

@@ -37,7 +37,7 @@ std::vector<platform::MenuItem> SetupFileItems() {
         {"Load Setup Bank Data", kSetupLoadBankFile},
         {"Save Setup Bank Data", kSetupSaveBankFile},
         platform::kMenuSeparator,
-        {"Initialize Setup Bank Data", kSetupInitialize},
+        {kInitializeSetupsText, kSetupInitialize},
     };
 }
 
@@ -92,7 +92,8 @@ platform::Outcome HandlerPopUpSetupBank(int tag) {
             static_cast<void>(ZR5_File_Module::Save_Bank_Obj(ZR5_File_Module::kSetupBankFile, true, ""));
             break;
         case kSetupInitialize:
-            if (AskYes("Initialize Setup Bank Data?\rAll Multis 1 to 2560 are emptied in the editor.")) {
+            if (AskYes(kInitializeSetupsText + "?\rAll Multis 1 to 2560 are emptied in the editor.",
+                       kInitializeSetupsText)) {
                 InitializeSetupBank();
             }
             break;

@@ -23,6 +23,9 @@ inline constexpr int kSetupSaveBankFile = 6;
 inline constexpr int kSetupInitialize = 7;
 inline constexpr int kSetupObjectLoader = 8;  // offered by no pop-up
 
+// The File pop-up's entry that empties every setup; also the title of the question it asks first.
+inline const std::string kInitializeSetupsText = "Initialize Setup Bank Data";
+
 // Tags of the per-setup pop-up.
 inline constexpr int kStpCopy = 1;
 inline constexpr int kStpPaste = 2;

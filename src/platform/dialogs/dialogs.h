@@ -49,6 +49,9 @@ public:
     // "No"; answers the index of the button pressed, nothing when it closed without one. By
     // default a question with those buttons in that order.
     virtual std::optional<int> messageWindow(const std::string& text, bool withNo);
+    // The same box with the title given in place of its design title. By default the box above:
+    // only a box on the screen has a title to show.
+    virtual std::optional<int> titledMessageWindow(const std::string& text, bool withNo, const std::string& title);
     // Asks like question() but returns at once, with the question standing: `answered` runs
     // later, from the event loop, unless the handle has been dropped first. For a question that
     // may stop standing by itself (its request answered meanwhile). By default question() asks
@@ -72,6 +75,8 @@ public:
     std::optional<int> popupMenu(const std::vector<MenuItem>& items) override;
     std::unique_ptr<StandingQuestion> ask(const std::string& text, const std::vector<std::string>& buttons,
                                           QuestionAnswer answered) override;
+    // Records the title, then asks as the untitled box does.
+    std::optional<int> titledMessageWindow(const std::string& text, bool withNo, const std::string& title) override;
 
     // The texts of the questions that stand, the oldest first.
     std::vector<std::string> standing() const;
@@ -81,6 +86,7 @@ public:
 
     std::vector<std::string> messages;
     std::vector<std::string> questions;
+    std::vector<std::string> messageWindowTitles;  // of each message window shown, in order
     std::vector<std::vector<MenuItem>> menus;
     std::deque<int> questionAnswers;
     std::deque<std::optional<int>> menuAnswers;

@@ -8,8 +8,8 @@ namespace MsgWin {
 
 namespace {
 
-int show(const std::string& text, bool withNo) {
-    const int answer = AnswerOf(platform::dialogs().messageWindow(text, withNo), withNo);
+int show(const std::string& text, bool withNo, const std::string& title) {
+    const int answer = AnswerOf(platform::dialogs().titledMessageWindow(text, withNo, title), withNo);
     Declaration_Module::OKSelect() = answer;
     return answer;
 }
@@ -27,9 +27,9 @@ int AnswerOf(std::optional<int> pressed, bool withNo) {
     return *pressed >= kCancel && *pressed <= last ? *pressed : kCancel;
 }
 
-int Message(const std::string& text) { return show(text, true); }
+int Message(const std::string& text, const std::string& title) { return show(text, true, title); }
 
-int Ask(const std::string& text) { return show(text, false); }
+int Ask(const std::string& text, const std::string& title) { return show(text, false, title); }
 
 }  // namespace MsgWin
 
@@ -37,6 +37,10 @@ namespace platform {
 
 std::optional<int> Dialogs::messageWindow(const std::string& text, bool withNo) {
     return question(text, MsgWin::Buttons(withNo));
+}
+
+std::optional<int> Dialogs::titledMessageWindow(const std::string& text, bool withNo, const std::string&) {
+    return messageWindow(text, withNo);
 }
 
 }  // namespace platform

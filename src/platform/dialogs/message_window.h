@@ -13,6 +13,9 @@
 
 namespace MsgWin {
 
+// The box's title as designed; a caller may give one that names what it asks.
+inline const std::string kDesignTitle = "-";
+
 // The answers, which are the indexes of the buttons.
 inline constexpr int kCancel = 0;
 inline constexpr int kYes = 1;
@@ -25,9 +28,10 @@ std::vector<std::string> Buttons(bool withNo);
 // button, or with one it does not offer.
 int AnswerOf(std::optional<int> pressed, bool withNo);
 
-// Show the box with all three buttons / with "Yes" and "Cancel"; return the answer once it has closed.
-int Message(const std::string& text);
-int Ask(const std::string& text);
+// Show the box with all three buttons / with "Yes" and "Cancel", titled `title`; return the answer
+// once it has closed.
+int Message(const std::string& text, const std::string& title = kDesignTitle);
+int Ask(const std::string& text, const std::string& title = kDesignTitle);
 
 }  // namespace MsgWin
 

@@ -40,8 +40,10 @@ QString shownText(const std::string& text) {
 
 }  // namespace
 
-MessageWindowDialog::MessageWindowDialog(const std::string& text, bool withNo, QWidget* parent) : QDialog(parent) {
-    setWindowTitle("-");
+MessageWindowDialog::MessageWindowDialog(const std::string& text, bool withNo, QWidget* parent,
+                                         const std::string& title)
+    : QDialog(parent) {
+    setWindowTitle(QString::fromStdString(title));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(453, 87);
     setModal(true);
@@ -85,9 +87,9 @@ void MessageWindowDialog::PushB_Action(int index) {
     accept();
 }
 
-std::optional<int> showMessageWindow(const std::string& text, bool withNo) {
+std::optional<int> showMessageWindow(const std::string& text, bool withNo, const std::string& title) {
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return std::nullopt;
-    ModalDialog<MessageWindowDialog> box(text, withNo, QApplication::activeWindow());
+    ModalDialog<MessageWindowDialog> box(text, withNo, QApplication::activeWindow(), title);
     if (!box.exec()) return std::nullopt;
     return box->pressed();
 }

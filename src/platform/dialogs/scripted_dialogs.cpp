@@ -65,6 +65,12 @@ std::unique_ptr<StandingQuestion> ScriptedDialogs::ask(const std::string& text, 
     return std::make_unique<ScriptedQuestion>(standing_, std::move(question));
 }
 
+std::optional<int> ScriptedDialogs::titledMessageWindow(const std::string& text, bool withNo,
+                                                        const std::string& title) {
+    messageWindowTitles.push_back(title);
+    return Dialogs::titledMessageWindow(text, withNo, title);
+}
+
 std::vector<std::string> ScriptedDialogs::standing() const {
     std::vector<std::string> texts;
     for (const auto& question : *standing_) texts.push_back(question->text);

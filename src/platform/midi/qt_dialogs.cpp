@@ -15,6 +15,7 @@
 // answered or withdrawn.
 
 #include "platform/dialogs/dialogs.h"
+#include "platform/dialogs/message_window.h"
 #include "platform/dialogs/qt_have_widgets.h"
 #include "platform/dialogs/qt_menu.h"
 #include "platform/dialogs/qt_message_window.h"
@@ -166,9 +167,13 @@ public:
     }
 
     std::optional<int> messageWindow(const std::string& text, bool withNo) override {
+        return titledMessageWindow(text, withNo, MsgWin::kDesignTitle);
+    }
+
+    std::optional<int> titledMessageWindow(const std::string& text, bool withNo, const std::string& title) override {
         if (!haveWidgets()) std::cerr << text << '\n';
         const OpenCount open(openBoxes_);
-        return showMessageWindow(text, withNo);
+        return showMessageWindow(text, withNo, title);
     }
 
     std::optional<int> popupMenu(const std::vector<MenuItem>& items) override {

@@ -1,6 +1,6 @@
 #pragma once
 // The wait window (M_REC_SM): a plain 397 x 30 box without title: a status line (292 x 13) that
-// reads "-", a progress bar (292 x 10) that follows the read, and the hidden default button "X"
+// says what the window waits for, a progress bar (292 x 10) that follows the read, and the hidden default button "X"
 // (at x 558, outside the window) that Return presses. Its logic is WaitTransaction::Window.
 // ShowMe returns at once; ShowMeModal returns when the window has closed. Escape or Return cancel
 // the wait. One window at a time; closing destroys it.

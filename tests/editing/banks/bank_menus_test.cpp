@@ -4,6 +4,7 @@
 
 #include "editing/banks/program_bank_menus.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -200,6 +201,26 @@ TEST_F(BankMenusTest, InitializeBankAsksAndEmptiesOnlyItsIds) {
     EXPECT_EQ(dialogs.questions.size(), 6u);
     // A bank beyond the store empties nothing and does not fail.
     InitializeProgramBank(200);
+}
+
+// The question before a bank is emptied is titled with the entry chosen, not the box's design "-".
+TEST_F(BankMenusTest, InitializeQuestionsAreTitledAsTheEntryChosen) {
+    const struct {
+        const char* entry;
+        std::vector<platform::MenuItem> menu;
+        std::function<platform::Outcome()> choose;
+    } cases[] = {
+        {"Initialize Bank", PrgFileItems(8), [] { return HandlerPopUpBank(8, kBankInitialize); }},
+        {"Initialize Setup Bank Data", SetupFileItems(), [] { return HandlerPopUpSetupBank(kSetupInitialize); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        EXPECT_EQ(c.menu.back().text, c.entry);
+        dialogs.messageWindowTitles.clear();
+        dialogs.questionAnswers = {0};
+        EXPECT_TRUE(c.choose().ok());
+        EXPECT_EQ(dialogs.messageWindowTitles, std::vector<std::string>{c.entry});
+    }
 }
 
 TEST_F(BankMenusTest, ProgramDeleteAsksFirst) {

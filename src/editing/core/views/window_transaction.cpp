@@ -124,6 +124,7 @@ void WindowTransaction::letGoOfEngines() {
     if (FIFOClass* fifo = transport().FIFO.get()) {
         const bool ours = fifo->TMR == timerClose_.get() || fifo->RESULT == this;
         if (ours) {
+            fifo->CallerGone();
             fifo->RecType = 0;
             fifo->TIMR_ON = false;
             fifo->FON = false;

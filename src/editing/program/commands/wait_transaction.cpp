@@ -5,8 +5,10 @@
 
 #include "codec/object_kinds.h"
 #include "editing/core/views/deferred_step_targets.h"
+#include "editing/program/commands/progress_transaction.h"
 #include "editing/layer/layer_dispatch.h"
 #include "files/data_folder/single_object_files.h"
+#include "midi/protocol/exchange/request_transaction.h"
 #include "model/core/change_hub.h"
 #include "model/objects/chains_in_edit/effect_chain_model.h"
 #include "model/objects/edit_state.h"
@@ -19,6 +21,24 @@ namespace WaitTransaction {
 namespace {
 
 constexpr int kClosePeriodMs = 200;
+
+struct Caption {
+    int recType;
+    const char* text;
+};
+
+// What the status line says the window waits for, by the record type it reads; the engine writes
+// nothing there for these reads, so the caption stays until the window closes.
+constexpr Caption kCaptions[] = {
+    {RequestTransaction::kWholeProgram, "Receiving Program..."},
+    {RequestTransaction::kEditChainBase, "Receiving FX Chain..."},
+};
+
+std::string captionOf(int recType) {
+    for (const Caption& caption : kCaptions)
+        if (caption.recType == recType) return caption.text;
+    return ProgressTransaction::kNoCaption;
+}
 
 ZR5ProgClass* programInEdit(int channel) {
     if (channel < 0 || channel >= ObjectKinds::kChannels) return nullptr;
@@ -78,6 +98,7 @@ platform::Outcome Window::ShowMe(const std::string& name, int code, int channel,
     ChanX = channel;
     LayerX = layer;
     FunctionX = name;
+    SetText(captionOf(RecType));
     StartRec(RecType, 0, ChanX);
     return {};
 }

@@ -6,6 +6,7 @@
 //                     layer (announced as Subject::LayerMixerColumn, one change per column);
 //   "saveas"          the chain in edit is saved to a file through the save dialog;
 //   "LoadToPrgLoader" the program in edit goes to the program loader's container.
+// The status line says what the window waits for ("Receiving Program...", "Receiving FX Chain...").
 // After a failure the step never runs, the window closes and why goes to the notice channel, as a
 // problem of the step does; Escape or Return (CloseMe) closes the window without the step. The Qt
 // window (ui/transaction/wait_window.h) shows it, modally for ShowMeModal.

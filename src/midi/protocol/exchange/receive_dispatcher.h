@@ -100,6 +100,10 @@ public:
     void FailTransaction(const std::string& text);
     // True while a request of this transaction waits for its reply.
     bool AwaitingReply() const;
+    // The caller that started the running transaction has let go of it (its window closed): the
+    // request still waits, so that its late answer is taken for no one else's, but its end is told
+    // nowhere; the caller has told how it ended. A transaction started afterwards is told again.
+    void CallerGone() { callerGone_ = true; }
     // The request most recently sent by this transaction.
     const platform::ByteBuffer& LastRequest() const { return lastRequest_; }
 
@@ -234,4 +238,5 @@ private:
     std::optional<int> otherAnswered_;
     void noteAnotherObject(const DumpFrame::Header& header);
     std::unique_ptr<platform::Timer> answerTimer_;
+    bool callerGone_ = false;
 };

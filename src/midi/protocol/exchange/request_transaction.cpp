@@ -58,6 +58,7 @@ bool answersRequest(const platform::ByteBuffer& request, const Header& header) {
 
 void FIFOClass::StartRec(int recType, int a, int b, StatusLabel* label, ProgressBar* bar, platform::Timer* timer,
                          TransactionResult* result) {
+    callerGone_ = false;
     RESULT = result;
     RecType = recType;
     STAT = label;
@@ -124,6 +125,7 @@ void FIFOClass::startScan(int maximum) {
 }
 
 void FIFOClass::RequestOne(int recType, int id) {
+    callerGone_ = false;
     RecType = recType;
     FON = true;
     if (recType == kSetupScan) Ask(DumpReq_Module::ASK_SETUP_BASE(id));
@@ -135,6 +137,7 @@ void FIFOClass::RequestOne(int recType, int id) {
 }
 
 void FIFOClass::StartRecNil(const std::string& actionName, int recType, int channel, int layer) {
+    callerGone_ = false;
     RecType = recType;
     Typex = actionName;
     FON = true;
@@ -276,10 +279,10 @@ void FIFOClass::FailTransaction(const std::string& text) {
     CheckSize = 0;
     // The caller that started the transaction has returned long ago (the end comes from a reply or
     // the answer timer), so the end is told where the caller looks: its status label, or, with none,
-    // the notice channel, like any other problem of a reply.
+    // the notice channel, like any other problem of a reply; a caller gone has said its own end.
     if (STAT) {
         STAT->SetText(text);
-    } else if (!RESULT) {
+    } else if (!RESULT && !callerGone_) {
         platform::notices().add(text);
     }
     tellResult(false, text);
