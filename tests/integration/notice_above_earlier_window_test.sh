@@ -5,7 +5,8 @@
 # goes unanswered until "Request object ID# 2 again?" stands, and No ends it with a notice. The
 # Program Loader was there before the notice: the Notices window must end above it, and the loader
 # must keep the keyboard. Once more with the Notices window already shown and looked at, the loader
-# closed and opened again above it: the new line brings Notices above the loader again.
+# closed and opened again above it: the new line brings Notices above the loader again; and the
+# loader activated again while that line is unseen leaves Notices above it.
 #   usage: notice_above_earlier_window_test.sh <zr5n-editor> <try_instrument> <jack_ports_tool>
 # Needs Xvfb, openbox, xdotool and xprop (Debian: xvfb, openbox, xdotool, x11-utils) besides jackd,
 # and fails when one is missing.
@@ -124,6 +125,14 @@ sleep 1
 loader=$(open_loader)
 answer_no
 expect_notices_above "$loader" "the read turned down again in a loader opened above Notices"
+
+# The main window and then the loader, both there before the line came, activated in turn while
+# the line is still unseen (as the window system activates the loader again when a question it ran
+# goes, or the user clicks it): the window manager raises each, and Notices must come back above.
+xdotool windowactivate --sync "$main_window"
+sleep 0.5
+xdotool windowactivate --sync "$loader"
+expect_notices_above "$loader" "the loader activated again while the line was unseen"
 
 kill -TERM "$program_pid"
 wait "$program_pid"

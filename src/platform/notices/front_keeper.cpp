@@ -71,6 +71,12 @@ bool FrontKeeper::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (watched == &window_ && (type == QEvent::WindowActivate || type == QEvent::Hide)) {
         stopWatchingShows();  // seen: the windows that open from now on are the user's next ones
+    } else if (type == QEvent::WindowActivate && watched->isWidgetType()) {
+        // A window that was there before comes to the front as it is activated again (a modal
+        // question it ran has gone, the user clicked it): the window system raises it on
+        // activation, so the unseen window is raised once more above it.
+        const auto& widget = *static_cast<QWidget*>(watched);
+        if (ownWindow(widget, window_) && !opensAbove(widget)) raiseNow();
     } else if (type == QEvent::Show && watched->isWidgetType()) {
         auto& widget = *static_cast<QWidget*>(watched);
         if (ownWindow(widget, window_) && !opensAbove(widget)) watchWhileOpening(widget);

@@ -7,9 +7,9 @@
 // turned. So a raise at once, or at the next turn alone, can end under a window that the same
 // user action opens, the next click of a double click, or the user's next window. bringToFront()
 // raises the window when the event loop next turns, after the windows the running action shows,
-// and once more as each window that is still opening then, or that opens later, is first exposed;
-// until the user has seen what the window shows: it was activated (the user turned to it) or it
-// hid. A frameless picker the user types into and a modal window, which the user must answer
+// and once more as each window that is still opening then, or that opens later, is first exposed,
+// and as each window that was there before is activated again; until the user has seen what the
+// window shows: it was activated (the user turned to it) or it hid. A frameless picker the user types into and a modal window, which the user must answer
 // first, open above it. Several calls within one turn raise it once.
 
 #include <QObject>
