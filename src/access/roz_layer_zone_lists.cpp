@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "access/roz_class.h"
+#include "model/core/shown_name.h"
 
 namespace {
 
@@ -67,9 +68,12 @@ void refill(RozClass& engine, VIMSListClass& list, const RozPage& page, const Ob
 
 }  // namespace
 
+// The layers come with their names' bytes; a zone's row names its program as the zone strip shows it.
 void RozClass::ADD_LAYERS(const std::string& name, const std::vector<std::string>& names, int last) {
     VIMSListClass* list = firstTagged(*this, kLayerKind.tag);
-    if (list != nullptr) refill(*this, *list, PRG_PROGRAMCOM(), kLayerKind, name, names, last);
+    std::vector<std::string> shown;
+    for (const std::string& layer : names) shown.push_back(ShownName::of(layer));
+    if (list != nullptr) refill(*this, *list, PRG_PROGRAMCOM(), kLayerKind, name, shown, last);
 }
 
 void RozClass::ADD_ZONES(const std::string& name, const std::vector<std::string>& names, int last) {
@@ -78,7 +82,8 @@ void RozClass::ADD_ZONES(const std::string& name, const std::vector<std::string>
 }
 
 void RozClass::ADD_upLAYER(const std::string& name, int layer) {
-    forEachTagged(*this, kLayerKind.tag, [&](VIMSListClass& list) { setObjectRow(list, kLayerKind, layer, name); });
+    const std::string shown = ShownName::of(name);
+    forEachTagged(*this, kLayerKind.tag, [&](VIMSListClass& list) { setObjectRow(list, kLayerKind, layer, shown); });
 }
 
 void RozClass::ADD_upZONE(const std::string& name, int zone) {

@@ -8,6 +8,7 @@
 #include "access/labels/roz_text.h"
 #include "access/roz_class.h"
 #include "codec/object_kinds.h"
+#include "model/core/shown_name.h"
 #include "model/objects/edit_state.h"
 
 namespace {
@@ -41,13 +42,14 @@ const CommonPage kCommonPages[] = {
       {"Slider H", 48}, {"Slider I", 49}}},
 };
 
-// The name of the program in edit of the current channel; a channel without one names none.
+// The name of the program in edit of the current channel as it shows; a channel without one names
+// none.
 std::string editProgramName() {
     const EditState& state = editState();
     const int channel = state.CUR_CHANNEL;
     if (channel < 0 || channel >= ObjectKinds::kChannels) return {};
     const auto& program = state.ZR5EDIT[static_cast<std::size_t>(channel)];
-    return program ? program->ProgramName() : std::string{};
+    return program ? ShownName::of(program->ProgramName()) : std::string{};
 }
 
 }  // namespace

@@ -7,18 +7,20 @@
 #include "access/labels/roz_label_map.h"
 #include "access/labels/roz_setup_labels.h"
 #include "access/roz_class.h"
+#include "model/core/shown_name.h"
 #include "model/objects/edit_state.h"
 
 namespace SL = RozSetupLabels;
 
 namespace {
 
-// The setup number padded with zeros to four digits (never cut), two blanks and the setup name.
+// The setup number padded with zeros to four digits (never cut), two blanks and the setup name as
+// it shows.
 std::string setupHeader(int setupNumber, const std::string& name) {
     std::string digits = std::to_string(setupNumber < 0 ? -setupNumber : setupNumber);
     if (digits.size() < SL::kHeaderDigits) digits.insert(0, SL::kHeaderDigits - digits.size(), '0');
     if (setupNumber < 0) digits.insert(0, 1, '-');
-    return digits + std::string(SL::kHeaderGap) + name;
+    return digits + std::string(SL::kHeaderGap) + ShownName::of(name);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <new>
 #include <utility>
 
+#include "model/core/shown_name.h"
 #include "model/objects/store/stored_program.h"
 
 namespace LibrarianMenus {
@@ -49,7 +50,9 @@ std::string Trim(std::string_view text) {
 
 namespace {
 
-std::string entryText(const Entry& entry) { return Trim(std::to_string(entry.number) + " " + entry.program->Name()); }
+std::string entryText(const Entry& entry) {
+    return Trim(std::to_string(entry.number) + " " + ShownName::of(entry.program->Name()));
+}
 
 // "first" alone, or "first ... last".
 std::string span(const std::string& first, const std::string& last) {
@@ -96,8 +99,8 @@ CopySummary SummarizeCopy(const std::vector<ObjProgramClass>& buffer) {
     CopySummary summary;
     summary.count = static_cast<int>(buffer.size());
     if (buffer.empty()) return summary;
-    summary.first = Trim(buffer.front().Name());
-    summary.last = Trim(buffer.back().Name());
+    summary.first = Trim(ShownName::of(buffer.front().Name()));
+    summary.last = Trim(ShownName::of(buffer.back().Name()));
     return summary;
 }
 

@@ -5,6 +5,7 @@
 
 #include "codec/object_kinds.h"
 #include "editing/files/object_lists.h"
+#include "model/core/shown_name.h"
 #include "model/objects/store/object_store.h"
 
 namespace ObjectLibrarian {
@@ -67,7 +68,7 @@ std::vector<int> presentIds(int kind, const ZR5Class& store, bool sortedByName) 
 std::string cellCaption(int kind, const ZR5Class* store, int id, int column) {
     if (!captionsKind(kind) || store == nullptr) return {};
     if (column == 0) return std::to_string(id);
-    if (column == 1) return entryAt(kind, *store, id).name;
+    if (column == 1) return ShownName::of(entryAt(kind, *store, id).name);
     return {};
 }
 

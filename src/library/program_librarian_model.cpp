@@ -10,6 +10,7 @@
 #include "files/records/file_state.h"
 #include "library/program_librarian_layout.h"
 #include "library/program_library_access.h"
+#include "model/core/shown_name.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/programs_in_edit/program_banks.h"
 #include "model/objects/store/object_store.h"
@@ -89,8 +90,8 @@ std::string ProgramLibrarianModel::BankCaption(int id, int column) {
 
 std::string ProgramLibrarianModel::LibraryCaption(int row, int column) {
     const auto& programs = categoryPrograms(library().Cur_LPrgCat);
-    const std::string name =
-        row >= 1 && row <= static_cast<int>(programs.size()) ? programs[static_cast<std::size_t>(row - 1)].Name() : std::string();
+    const bool held = row >= 1 && row <= static_cast<int>(programs.size());
+    const std::string name = held ? ShownName::of(programs[static_cast<std::size_t>(row - 1)].Name()) : std::string();
     return L::LibraryCaption(row, column, name);
 }
 
@@ -115,7 +116,7 @@ std::vector<int> ProgramLibrarianModel::selectedLibraryRows() const {
 
 std::string ProgramLibrarianModel::storedName(int id) {
     const ObjProgramClass* program = storedProgram(id);
-    return program != nullptr ? trimmed(program->Name()) : std::string();
+    return program != nullptr ? trimmed(ShownName::of(program->Name())) : std::string();
 }
 
 void ProgramLibrarianModel::redisplayLibrary() {
@@ -209,7 +210,7 @@ void ProgramLibrarianModel::Paste_ToBank() {
     const int n = LIB_COPY_COUNT();
     const int last = n == 1 ? first : std::min(first + n - 1, UpperLimit());
     const std::string text = n == 1 ? "Write/Replace Program: " + storedName(first) + " with " +
-                                          trimmed(LIB_COPY.front().Name()) + "?"
+                                          trimmed(ShownName::of(LIB_COPY.front().Name())) + "?"
                                     : "Write/Replace Programs: " + storedName(first) + "..." + storedName(last) +
                                           " in the Bank?";
     const Answer answer = ask(text);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "codec/object_kinds.h"
+#include "model/core/shown_name.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
 #include "model/program/program_categories.h"
@@ -71,7 +72,7 @@ void Internal_Load_SETUP(State& state, const ZR5Class& image) {
     arrangement.SetID = state.mSetID;
     if (image.Setup.contains(state.mSetID)) arrangement.ObjSet.CopyFrom(image.Setup[state.mSetID].DATA);
     if (!arrangement.ObjSet.OK()) return;
-    const std::string name = arrangement.ObjSet.Name();
+    const std::string name = ShownName::of(arrangement.ObjSet.Name());
     state.LCDs.caption = name;
     if (state.LCDs.labels.empty()) state.LCDs.labels.resize(1);
     state.LCDs.labels[0] = name;
@@ -96,8 +97,8 @@ void Internal_Load_PROGRAM(State& state, const ZR5Class& image) {
         program.ROM = source.ROM;
     }
     if (!program.OK()) return;
-    state.LCDp.caption = program.Name();
-    state.LCDp.labels = {program.Name(), Program_Banks_Module::CategoryPrg_M(program.CatM()), "",
+    state.LCDp.caption = ShownName::of(program.Name());
+    state.LCDp.labels = {state.LCDp.caption, Program_Banks_Module::CategoryPrg_M(program.CatM()), "",
                          program.QH7on() ? std::string("QH7") : "Layers:" + std::to_string(program.FUN_Layer_Count())};
     arrangement.Ad__ProgramEdit(image, channel);
     showList(state);

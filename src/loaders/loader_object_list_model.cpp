@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "codec/object_kinds.h"
+#include "model/core/shown_name.h"
 #include "model/objects/store/object_store.h"
 
 namespace LoaderObjectList {
@@ -23,7 +24,7 @@ void walk(const ObjectArray<Object>& objects, int last, Step&& step) {
 // Calls `step` (id, name shown) for each present user object of the kind.
 template <class Step>
 void walkKind(const ZR5Class& image, int kind, Step&& step) {
-    const auto named = [&](int id, const auto& object) { step(id, object.Name()); };
+    const auto named = [&](int id, const auto& object) { step(id, ShownName::of(object.Name())); };
     switch (kind) {
         case LoaderView::kMulti: walk(image.Setup, Loader_declar::OBJrange_Stp(), named); break;
         case LoaderView::kPrograms: walk(image.Program, Loader_declar::OBJrange_Prg(), named); break;

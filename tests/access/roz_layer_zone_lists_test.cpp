@@ -73,6 +73,22 @@ TEST_F(LayerZoneLists, RefillEdgeCases) {
     EXPECT_EQ(list(3).rows[5], "Layer 2 ");
 }
 
+// The top rows and the layer rows show names as every name shows: without a control byte and
+// without their fill (the "Ctl\x01Name\x02" showed a box for each control byte).
+TEST_F(LayerZoneLists, TopRowsAndLayerRowsShowNamesWithoutControlBytesOrFill) {
+    editState().ZR5EDIT[2]->Rename("Ctl\x01Name\x02");
+    editState().ZR5SET.Rename("Jazz Trio   ");
+    open(2, engine.PRG_PROGRAMCOM(), "Edit Program");
+    open(3, engine.STP_SETUP(), "Edit Setup");
+    engine.ADD_LAYERS("", {"Bell\x15\x16", "Strings" + std::string(13, ' ')}, 1);
+    engine.ADD_upLAYER("Pad\x7F" "Soft", 2);
+    EXPECT_EQ(list(2).rows[0], "Ctl");
+    EXPECT_EQ(list(2).rows[4], "Layer 1 Bell");
+    EXPECT_EQ(list(2).rows[5], "Layer 2 Strings");
+    EXPECT_EQ(list(2).rows[6], "Layer 3 Pad");
+    EXPECT_EQ(list(3).rows[0], "0007  Jazz Trio");
+}
+
 TEST_F(LayerZoneLists, ZoneRefillKeepsTheSetupHeaderOrTakesTheName) {
     open(2, engine.STP_SETUP(), "Edit Setup");
     engine.ADD_ZONES("", {"Piano", "Bass"}, 1);

@@ -148,6 +148,14 @@ TEST_F(ProgramBankPanelModelTest, CellsReadTheStoreEachTime) {
     EXPECT_EQ(panel.PRGGrid_GetCaption(12, 2), Program_Banks_Module::CategoryPrg_M(5));
 }
 
+// A name shows in the list as every name shows: without a control byte and without its fill.
+TEST_F(ProgramBankPanelModelTest, TheNameColumnShowsANameWithoutControlBytesOrFill) {
+    put(12, "Ctl\x01Name\x02");
+    put(13, "Instr Organ 003     ");
+    EXPECT_EQ(panel.PRGGrid_GetCaption(12, 1), "Ctl");
+    EXPECT_EQ(panel.PRGGrid_GetCaption(13, 1), "Instr Organ 003");
+}
+
 TEST_F(ProgramBankPanelModelTest, FoundAndByNameListTheWholeStoreOrTheShownList) {
     put(5, "Zither");
     put(1030, "Alto Pad");

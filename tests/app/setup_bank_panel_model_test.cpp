@@ -106,6 +106,14 @@ TEST_F(SetupBankPanelModelTest, OrganiseCommandsListTheStoredSetups) {
     EXPECT_TRUE(panel.SortList().empty());
 }
 
+// A Multi's name shows in the list as every name shows: without a control byte and without its fill.
+TEST_F(SetupBankPanelModelTest, TheNameColumnShowsANameWithoutControlBytesOrFill) {
+    store->Setup(6).CopyFrom(setupBytes("Split\x1B" "Bass"));
+    store->Setup(7).CopyFrom(setupBytes("Stage Multi         "));
+    EXPECT_EQ(SetupBankPanelModel::SpGrid_GetCaption(6, 1), "Split");
+    EXPECT_EQ(SetupBankPanelModel::SpGrid_GetCaption(7, 1), "Stage Multi");
+}
+
 TEST_F(SetupBankPanelModelTest, SearchReturnsAChosenListToAllSetupsAndShowsTheBox) {
     panel.BOrgClick(SetupBank::kFound);
     panel.BOrgClick(SetupBank::kSearchName);

@@ -58,6 +58,26 @@ TEST_F(FileDialogCalls, OfferedNamesLoseEveryCharacterThatCannotStandInAFileName
     for (const Case& c : cases) EXPECT_EQ(GetRidOdWildCh(c.given), c.offered) << c.given;
 }
 
+// The name a save proposes is the name as it shows, made fit for a file name: no control byte, no
+// fill, and 8-bit bytes as the characters they stand for.
+TEST_F(FileDialogCalls, ASaveProposesTheNameAsItShows) {
+    const struct {
+        std::string name;
+        std::string proposed;
+    } cases[] = {
+        {"Instr Organ 003     ", "Instr Organ 003"},
+        {"Ctl\x01Name\x02", "Ctl"},
+        {std::string("Pad\0\0\0", 6), "Pad"},
+        {"Caf\xE9 Pad.2", "Caf\xC3\xA9 Pad 2"},
+    };
+    for (const auto& c : cases) {
+        chooser.requests.clear();
+        (void)SetFileDial(13, kModeSave, c.name);
+        ASSERT_EQ(chooser.requests.size(), 1u);
+        EXPECT_EQ(chooser.requests[0].suggestedName, c.proposed) << c.name;
+    }
+}
+
 TEST_F(FileDialogCalls, SaveCompletesTheExtensionOfItsKind) {
     struct Case {
         int code;

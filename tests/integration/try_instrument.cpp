@@ -26,6 +26,9 @@
 // and --copies-apart MS has every message it sends arrive twice, the copy MS milliseconds after its
 // first (two routes of different latency to the program's input); --copies-stop-after N after it
 // has the copies stop once it sent N messages (the second route unplugged while the program runs).
+// --odd-names, first of all, names its first programs as a program renamed on the instrument may be
+// named: with control bytes, with an escape and a DEL, and filled with blanks (kOddNames). A name
+// byte above 127 cannot travel in a message: such names come from older files only.
 //
 // Besides a person, the tests of the real program on an X server run it: with --silent-reads the
 // quit while the question about an unanswered request stands (quit_with_question_test.sh), and
@@ -101,6 +104,21 @@ Choice chosen(int argc, char** argv) {
     return c;
 }
 
+// The names --odd-names gives the first programs (NUL padded to 20 bytes).
+const std::string kOddNames[] = {
+    "Ctl\x01Name\x02",
+    "Bell\x1B" "Pad\x7F" "End",
+    "Instr Organ 003     ",
+};
+
+// --odd-names: whether the first programs get the names of kOddNames.
+bool oddNames(int& argc, char**& argv) {
+    if (argc < 2 || std::string(argv[1]) != "--odd-names") return false;
+    argc -= 1;
+    argv += 1;
+    return true;
+}
+
 std::vector<int> programIds(int& argc, char**& argv) {
     std::vector<int> ids;
     if (argc >= 3 && std::string(argv[1]) == "--programs") {
@@ -130,10 +148,11 @@ sim::ProgramParts tryProgram(int id) {
     return parts;
 }
 
-void fill(sim::InstrumentStore& store, const std::vector<int>& programs) {
-    for (int id : programs) {
+void fill(sim::InstrumentStore& store, const std::vector<int>& programs, bool odd) {
+    for (std::size_t k = 0; k < programs.size(); ++k) {
+        const int id = programs[k];
         sim::ProgramMemory program(tryProgram(id));
-        program.setName("Try " + std::to_string(id));
+        program.setName(odd && k < std::size(kOddNames) ? kOddNames[k] : "Try " + std::to_string(id));
         store.putProgram(id, program);
     }
     for (int id = 1; id <= 8; ++id) store.putSetup(id, sim::SetupMemory(sim::sampleSetup(id, 4)));
@@ -167,17 +186,18 @@ int copiesStopAfter(int& argc, char**& argv) {
 
 int main(int argc, char** argv) {
     const char* name = argv[0];
+    const bool odd = oddNames(argc, argv);
     const std::vector<int> programs = programIds(argc, argv);
     const int copyLagMs = copiesApart(argc, argv);
     const int copiedCount = copiesStopAfter(argc, argv);
     const Choice choice = chosen(argc, argv);
     if (!choice.valid) {
-        std::fprintf(stderr, "usage: %s [--programs ID,...] [--copies-apart MS [--copies-stop-after N]] [--late MS | --twice | --silent | --silent-reads | --refuse CODE | --refuse-reads CODE | --other-id | --leave-after N | --doubled-refusing-save ID]\n", name);
+        std::fprintf(stderr, "usage: %s [--odd-names] [--programs ID,...] [--copies-apart MS [--copies-stop-after N]] [--late MS | --twice | --silent | --silent-reads | --refuse CODE | --refuse-reads CODE | --other-id | --leave-after N | --doubled-refusing-save ID]\n", name);
         return 2;
     }
     jack_instrument::Program program;
     if (!program.start()) return 1;
-    fill(program.instrument().store, programs);
+    fill(program.instrument().store, programs, odd);
     if (copyLagMs > 0) {
         program.instrument().doubledRoute = true;
         program.instrument().copyLagMs = copyLagMs;

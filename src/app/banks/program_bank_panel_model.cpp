@@ -18,6 +18,7 @@
 #include "editing/program/display/program_on_channel.h"
 #include "editing/program/pages/program_category_change.h"
 #include "editors/setup/dialogs/rename_popup_model.h"
+#include "model/core/shown_name.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
 #include "model/program/program_categories.h"
@@ -64,7 +65,7 @@ std::optional<int> chooseMainCategory(int current) {
 // the user confirms first.
 bool confirmCategoryWrite(int id, const ObjProgramClass& program) {
     const std::string text = "Change the category of program " + std::to_string(id) + " \"" +
-                             trimmed(program.Name()) +
+                             ShownName::of(program.Name()) +
                              "\"?\rThe editor's copy of the program is sent whole and replaces the "
                              "program stored in the instrument.";
     return platform::dialogs().question(text, {"Change", "Cancel"}) == 0;
@@ -103,7 +104,7 @@ std::string ProgramBankPanelModel::PRGGrid_GetCaption(int value, int column) con
     const bool present = program != nullptr && program->OK();
     switch (column) {
         case 0: return std::to_string(value);
-        case 1: return present ? program->Name() : std::string{};
+        case 1: return present ? ShownName::of(program->Name()) : std::string{};
         case 2: return Program_Banks_Module::CategoryPrg_M(present ? program->CatM() : 0);
         default: return {};
     }

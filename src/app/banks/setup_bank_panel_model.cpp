@@ -8,6 +8,7 @@
 #include "editing/core/object_saves.h"
 #include "editing/files/object_lists.h"
 #include "editors/setup/dialogs/rename_popup_model.h"
+#include "model/core/shown_name.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
 
@@ -28,7 +29,7 @@ bool storedSetup(int id) {
 
 std::string SetupBankPanelModel::SpGrid_GetCaption(int value, int column) {
     if (column == 0) return std::to_string(value);
-    if (column == 1 && storedSetup(value)) return store()->Setup(value).Name();
+    if (column == 1 && storedSetup(value)) return ShownName::of(store()->Setup(value).Name());
     return {};
 }
 

@@ -1,6 +1,7 @@
 #include "app/banks/setup_browser_views.h"
 
 #include "app/banks/setup_bank_panel.h"
+#include "model/core/shown_name.h"
 #include "model/objects/edit_state.h"
 #include "widgets/grid/sts_grid_control.h"
 
@@ -9,7 +10,7 @@ namespace app {
 SetupBrowserViews::SetupBrowserViews(::SetupBankCon& panel) : panel_(panel), lcd_(*panel.LCD()) {}
 
 void SetupBrowserViews::ShowBase() {
-    lcd_.setNameCap(editState().ZR5SET.SetupName());
+    lcd_.setNameCap(ShownName::of(editState().ZR5SET.SetupName()));
     lcd_.SetCaptions(SetupDisplay::SetupInEditLines());
 }
 

@@ -10,6 +10,7 @@
 #include "editing/core/section_requests.h"
 #include "editing/program/commands/navigation_commands.h"
 #include "editing/setup/zone/zone_program.h"
+#include "model/core/shown_name.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
 #include "model/program/program_categories.h"
@@ -74,7 +75,7 @@ bool ProgSelectModel::BOrg_Click(int index) {
         for (int id = 1; id <= ObjectKinds::kListedLastId; ++id) {
             const ObjProgramClass* program = StoredObjects::program(id);
             if (program == nullptr || !program->OK()) continue;
-            searchNames_.push_back(program->Name());
+            searchNames_.push_back(ShownName::of(program->Name()));
             SC_.push_back(id);
         }
         searchShown_ = !searchShown_;
@@ -115,7 +116,7 @@ void ProgSelectModel::SelectPRG(int id) {
     // The bank and number the id is sent as, not the list numbering of the other displays.
     status_ = "ID#: " + Program_Banks_Module::BankNameSM(ObjectIds::Bank(id)) + ":" +
               DecimalText::padded(ObjectIds::NumberInBank(id), 3) + "  " +
-              (program != nullptr ? program->Name() : "");
+              (program != nullptr ? ShownName::of(program->Name()) : "");
 }
 
 }  // namespace ProgramChooser

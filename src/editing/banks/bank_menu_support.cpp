@@ -4,31 +4,29 @@
 #include "editing/banks/object_deleting.h"
 #include "model/core/change_hub.h"
 #include "model/core/object_name_field.h"
+#include "model/core/shown_name.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
 #include "platform/dialogs/message_window.h"
 
 namespace Menu_Module {
 
-namespace {
-
-std::string upToNul(const std::string& text) { return text.substr(0, text.find('\0')); }
-
-}  // namespace
-
 std::string StoredProgramName(int id) {
     const ZR5Class* store = editState().ZR5OBJ;
     if (store == nullptr || !store->Program.contains(id)) return {};
-    return upToNul(store->Program(id).Name());
+    return ShownName::of(store->Program(id).Name());
 }
 
 std::string StoredSetupName(int id) {
     const ZR5Class* store = editState().ZR5OBJ;
     if (store == nullptr || !store->Setup.contains(id)) return {};
-    return upToNul(store->Setup(id).Name());
+    return ShownName::of(store->Setup(id).Name());
 }
 
-std::string CopiedName(const std::string& firstEntry) { return upToNul(firstEntry.substr(0, ObjectKinds::kNameLength)); }
+std::string CopiedName(const std::string& firstEntry) {
+    const std::string field = firstEntry.substr(0, ObjectKinds::kNameLength);
+    return field.substr(0, field.find('\0'));
+}
 
 void SetMainNoDump() { changeHub().notify({Subject::MainWindowNoDump}); }
 

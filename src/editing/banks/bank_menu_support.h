@@ -13,7 +13,7 @@
 
 namespace Menu_Module {
 
-// A stored program's or setup's name up to its first NUL byte; empty beyond the store.
+// A stored program's or setup's name as it shows (ShownName::of); empty beyond the store.
 std::string StoredProgramName(int id);
 std::string StoredSetupName(int id);
 

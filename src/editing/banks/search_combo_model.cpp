@@ -5,6 +5,7 @@
 
 #include "codec/object_kinds.h"
 #include "editing/files/object_lists.h"
+#include "model/core/shown_name.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
 #include "model/speech/speech_module.h"
@@ -45,7 +46,8 @@ std::string programName(const ZR5Class& store, int id) {
 }
 
 std::string rowText(int id, const std::string& name, bool nameOnly) {
-    return nameOnly ? name : std::to_string(id) + " " + name;
+    const std::string shown = ShownName::of(name);
+    return nameOnly ? shown : std::to_string(id) + " " + shown;
 }
 
 // Every stored program or setup of ids 1 to 2560 that holds data, ascending.

@@ -7,6 +7,7 @@
 
 #include "codec/object_kinds.h"
 #include "files/banks/bank_files.h"
+#include "model/core/shown_name.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/programs_in_edit/program_banks.h"
 #include "model/objects/store/object_store.h"
@@ -204,7 +205,7 @@ std::string ProgramRowCaption(int id, int column) {
     const ObjProgramClass* program = store != nullptr && store->Program.contains(id) ? &store->Program[id] : nullptr;
     switch (column) {
         case 0: return std::to_string(id);
-        case 1: return program != nullptr ? program->Name() : std::string();
+        case 1: return program != nullptr ? ShownName::of(program->Name()) : std::string();
         case 2: return Program_Banks_Module::CategoryPrg_M(program != nullptr ? program->CatM() : 0);
         default: return {};
     }

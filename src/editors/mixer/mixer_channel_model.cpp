@@ -4,6 +4,7 @@
 
 #include "editing/program/display/mixer_program_step.h"
 #include "editing/program/display/program_on_channel.h"
+#include "model/core/shown_name.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/parameters/program_common_description.h"
@@ -121,7 +122,7 @@ std::optional<ChannelShown> refreshChannel(int channel) {
     };
     ChannelShown out;
     out.programId = state.CUR_Prg[c];
-    out.caption = {program->ProgramName(), Program_Banks_Module::CategoryPrg_M(program->ProgramCatM)};
+    out.caption = {ShownName::of(program->ProgramName()), Program_Banks_Module::CategoryPrg_M(program->ProgramCatM)};
     out.aux1SendType = shown(kAux1SendType);
     out.aux2SendType = shown(kAux2SendType);
     out.organ = program->QH7on;

@@ -17,6 +17,7 @@
 #include "editing/setup/pages/setup_midi_menu.h"
 #include "editing/setup/zone/setup_zone_editing.h"
 #include "editing/setup/zone/zone_edit_menu.h"
+#include "model/core/shown_name.h"
 #include "model/objects/edit_state.h"
 #include "model/setup/setup_in_edit.h"
 #include "platform/dialogs/problem.h"
@@ -33,7 +34,9 @@ void tell(const platform::Outcome& outcome) { (void)platform::show(outcome); }
 
 }  // namespace
 
-std::string LcdLine() { return DecimalText::padded(editState().CUR_SetNo, 4) + "   " + setup().SetupName(); }
+std::string LcdLine() {
+    return DecimalText::padded(editState().CUR_SetNo, 4) + "   " + ShownName::of(setup().SetupName());
+}
 
 void EditorModel::Event_Open() {
     Setup_Win = 1;
@@ -116,7 +119,7 @@ void EditorModel::Select_Zone(int zone) {
 
 void EditorModel::Display_Base() {
     base_.Arrived();
-    targets_.ShowLcd(setup().SetupName(), LcdLine());
+    targets_.ShowLcd(ShownName::of(setup().SetupName()), LcdLine());
     SetNoofZones(setup().NoOfZones);
     const auto showing = [this](SetupDisplay::SetupPage page) { return pages_.showing(page); };
     for (const SetupDisplay::PageUpdate& update : SetupDisplay::PagesAfterBase(showing)) pages_.Refresh(update);

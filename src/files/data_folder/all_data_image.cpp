@@ -16,6 +16,7 @@
 #include "files/records/file_state.h"
 #include "files/records/record_readers.h"
 #include "files/records/tag_places.h"
+#include "model/core/shown_name.h"
 #include "model/objects/store/object_store.h"
 #include "platform/data/folders.h"
 
@@ -219,9 +220,9 @@ int CountPresentUser(const ZR5Class& image, int kindCode) {
 
 std::string ShownName(const ZR5Class& image, int kindCode, int id) {
     switch (kindCode) {
-        case kMultis: return image.Setup[id].Name();
-        case kPrograms: return image.Program[id].Name();
-        case kChains: return image.FXXChain[id].Name();
+        case kMultis: return ShownName::of(image.Setup[id].Name());
+        case kPrograms: return ShownName::of(image.Program[id].Name());
+        case kChains: return ShownName::of(image.FXXChain[id].Name());
         case kAlgorithms: return "Alg " + DecimalText::padded(id, static_cast<int>(kIdDigits));
         default: return {};
     }

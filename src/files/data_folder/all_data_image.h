@@ -63,8 +63,8 @@ inline constexpr int kAlgorithms = 149;
 // another code.
 std::vector<int> PresentUserIds(const ZR5Class& image, int kindCode);
 int CountPresentUser(const ZR5Class& image, int kindCode);
-// The name a list shows for a present object: its stored name, for an algorithm "Alg " and the id
-// in four digits.
+// The name a list shows for a present object: its stored name as it shows (ShownName::of), for an
+// algorithm "Alg " and the id in four digits.
 std::string ShownName(const ZR5Class& image, int kindCode, int id);
 
 }  // namespace Loader_Functions

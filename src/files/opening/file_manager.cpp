@@ -6,6 +6,7 @@
 #include <optional>
 #include <system_error>
 
+#include "model/core/shown_name.h"
 #include "platform/data/folders.h"
 #include "platform/dialogs/file_dialogs.h"
 
@@ -66,7 +67,7 @@ bool ShowMeOpen(int mode, const FileType& type, const std::string& name) {
     request.mode = saving ? platform::FileDialogMode::Save : platform::FileDialogMode::Open;
     request.title = fileState().FILEMANDialogTitle;
     request.filter = filterOf(type);
-    request.suggestedName = saving ? GetRidOdWildCh(name) : name;
+    request.suggestedName = saving ? GetRidOdWildCh(ShownName::of(name)) : name;
     const std::optional<std::string> chosen = platform::fileDialogs().choose(request);
     if (!chosen) return false;
     fileState().FILEMANFileName = *chosen;

@@ -44,8 +44,9 @@ FileDialResult SetFileDial(int code, int mode, const std::string& name);
 FileDialResult SetFileDial_ZRN(int code, int mode, const std::string& name);
 
 // Shows one dialog of the file type titled FILEMANDialogTitle and sets FILEMANFileName to the
-// chosen path; false when cancelled. A save offers GetRidOdWildCh(name) and, when the chosen path
-// does not end in a known extension as long as DefExt, appends DefExt.
+// chosen path; false when cancelled. A save offers the name as it shows (ShownName::of), made fit by
+// GetRidOdWildCh, and, when the chosen path does not end in a known extension as long as DefExt,
+// appends DefExt.
 [[nodiscard]] bool ShowMeOpen(int mode, const FileType& type, const std::string& name);
 
 // The name made fit to be offered as a file name: every "/", "\", ",", ".", ";", ":", "'", "?",

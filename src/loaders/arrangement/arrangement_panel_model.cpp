@@ -19,6 +19,7 @@
 #include "files/opening/file_open_save.h"
 #include "files/records/file_state.h"
 #include "model/core/name_fields.h"
+#include "model/core/shown_name.h"
 #include "model/core/window_openers.h"
 #include "model/core/window_views.h"
 #include "model/objects/edit_state.h"
@@ -150,7 +151,7 @@ Model::Model(Kind kind, Host& host) : kind_(kind), host_(host), hostAlive_(std::
 Model::~Model() = default;
 
 void Model::showProgramCaptions(const ObjProgramClass& program) {
-    const std::string name = program.Name();
+    const std::string name = ShownName::of(program.Name());
     const std::string layers =
         program.QH7on() ? std::string("QH7") : "Layers:" + std::to_string(program.FUN_Layer_Count());
     LCD.nameCap = name;
@@ -158,8 +159,8 @@ void Model::showProgramCaptions(const ObjProgramClass& program) {
 }
 
 void Model::showSetupCaptions(const ObjSetupClass& setup) {
-    LCD.nameCap = setup.Name();
-    LCD.lines = {setup.Name()};
+    LCD.nameCap = ShownName::of(setup.Name());
+    LCD.lines = {LCD.nameCap};
     LCD.visible = true;
 }
 

@@ -7,6 +7,7 @@
 #include "codec/record_tags.h"
 #include "editing/arrangement/destination_chooser.h"
 #include "editing/arrangement/setup_arrange.h"
+#include "model/core/shown_name.h"
 #include "model/objects/store/object_store.h"
 
 namespace {
@@ -17,10 +18,11 @@ using RecordTags::kIdDigits;
 
 std::string idText(int id) { return DecimalText::padded(id, kIdDigits); }
 
-// The name of the object at `id` of a store array, empty for an id the array does not hold.
+// The name of the object at `id` of a store array as it shows, empty for an id the array does not
+// hold.
 template <class Array>
 std::string storedName(const Array& objects, int id) {
-    return objects.contains(id) ? objects[id].Name() : std::string();
+    return objects.contains(id) ? ShownName::of(objects[id].Name()) : std::string();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "model/program/program_property_lines.h"
 
+#include "model/core/shown_name.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
 
@@ -8,7 +9,7 @@ namespace ProgramPropertyLines {
 std::string chainName(int id) {
     const ZR5Class* store = editState().ZR5OBJ;
     if (store == nullptr || !store->FXXChain.contains(id)) return "?";
-    return store->FXXChain[id].Name();
+    return ShownName::of(store->FXXChain[id].Name());
 }
 
 std::string chainLine(const std::string& caption, int id) {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/core/shown_name.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
 #include "params/labels/master_scale_labels.h"
@@ -58,12 +59,12 @@ constexpr Choices kChoices[] = {
 
 constexpr std::int64_t kControlMulti = 200;
 
-// The name of stored setup `id`; empty when there is no store or it has no cell for the id (the
+// The name of stored setup `id` as it shows; empty when there is no store or it has no cell for the id (the
 // id comes from received master data and is checked before the lookup).
 std::string setupName(std::int64_t id) {
     const ZR5Class* store = editState().ZR5OBJ;
     if (store == nullptr || id < 0 || id > store->Setup.lastId()) return {};
-    return store->Setup[static_cast<int>(id)].Name();
+    return ShownName::of(store->Setup[static_cast<int>(id)].Name());
 }
 
 // The "00" pattern: at least two digits, a sign before a negative value.

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "codec/object_kinds.h"
+#include "model/core/shown_name.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
 #include "params/effects/fx_formatters.h"
@@ -90,11 +91,11 @@ std::string songName(int id) {
     return store->Song[id].Name();
 }
 
-// The name of stored program v; empty when the store is not built or holds no such id.
+// The name of stored program v as it shows; empty when the store is not built or holds no such id.
 std::string programName(int id) {
     const ZR5Class* store = editState().ZR5OBJ;
     if (store == nullptr || !store->Program.contains(id)) return {};
-    return store->Program[id].Name();
+    return ShownName::of(store->Program[id].Name());
 }
 
 std::string numberOrWord(bool useWord, std::string_view word, int value, std::string_view unit) {

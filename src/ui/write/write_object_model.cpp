@@ -13,6 +13,7 @@
 #include "editing/core/views/pattern_editor_views.h"
 #include "editing/files/stored_object_sending.h"
 #include "model/core/change_hub.h"
+#include "model/core/shown_name.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
 #include "model/views/spool_progress.h"
@@ -109,7 +110,9 @@ std::vector<std::string> storedNames(int kind) {
     const auto storeKind = ObjectKinds::kindOfObjectCode(kind);
     if (store == nullptr || !storeKind || FindKind(kind) == nullptr) return names;
     visitArray(*store, *storeKind, [&names](const auto& array) {
-        for (int id = 1; id <= ObjectKinds::kListedLastId; ++id) names[static_cast<std::size_t>(id - 1)] = array(id).Name();
+        for (int id = 1; id <= ObjectKinds::kListedLastId; ++id) {
+            names[static_cast<std::size_t>(id - 1)] = ShownName::of(array(id).Name());
+        }
         return 0;
     });
     return names;

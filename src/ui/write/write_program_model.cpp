@@ -14,6 +14,7 @@
 #include "editing/program/display/program_in_setups.h"
 #include "files/opening/loader_write_targets.h"
 #include "model/core/change_hub.h"
+#include "model/core/shown_name.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/programs_in_edit/program_banks.h"
 #include "model/objects/programs_in_edit/program_in_edit.h"
@@ -42,7 +43,7 @@ Row rowOf(int bank, int slot) {
     if (store == nullptr || id > store->Program.lastId()) return row;
     const ObjProgramClass& program = store->Program[id];
     if (!program.OK()) return row;
-    row.cells[1] = program.Name();
+    row.cells[1] = ShownName::of(program.Name());
     row.cells[2] = Program_Banks_Module::CategoryPrg_M(program.CatM());
     row.cells[3] = Program_Banks_Module::CategoryPrg_S(program.CatM(), program.CatS());
     return row;

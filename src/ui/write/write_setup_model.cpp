@@ -14,6 +14,7 @@
 #include "editing/setup/setup_changes.h"
 #include "files/opening/loader_write_targets.h"
 #include "model/core/change_hub.h"
+#include "model/core/shown_name.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
 #include "platform/dialogs/problem.h"
@@ -29,7 +30,7 @@ std::string storedName(int id) {
     const ZR5Class* store = editState().ZR5OBJ;
     if (store == nullptr || id > store->Setup.lastId()) return {};
     const ObjSetupClass& setup = store->Setup[id];
-    return setup.OK() ? setup.Name() : std::string();
+    return setup.OK() ? ShownName::of(setup.Name()) : std::string();
 }
 
 }  // namespace

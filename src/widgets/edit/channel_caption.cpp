@@ -1,6 +1,7 @@
 #include "widgets/edit/channel_caption.h"
 
 #include "codec/decimal_text.h"
+#include "model/core/shown_name.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
 #include "params/labels/bank_number_text.h"
@@ -11,7 +12,7 @@ namespace {
 std::string programName(int id) {
     const ZR5Class* store = editState().ZR5OBJ;
     if (!store || !store->Program.contains(id)) return {};
-    return store->Program[id].Name();
+    return ShownName::of(store->Program[id].Name());
 }
 
 }  // namespace

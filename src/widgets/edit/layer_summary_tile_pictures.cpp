@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "model/core/shown_name.h"
 #include "widgets/drawing/pixel_drawing.h"
 #include "widgets/envelope/envelope_colours.h"
 #include "widgets/keyboard/bar_painting.h"
@@ -145,7 +146,7 @@ QImage MakeLayer(const ButtonLayerModel& tile, const QImage& bevel, int width, i
         const Rect r = elementRect(e);
         return QPointF(r.x - ButtonLayerModel::kMargin, r.y);
     };
-    p.drawImage(at(Element::NamePlate), SetNameCap(tile.CapName));
+    p.drawImage(at(Element::NamePlate), SetNameCap(ShownName::of(tile.CapName)));
     p.drawImage(at(Element::KeyMap1), SetKeyMap(tile.CapKeyMap[0]));
     p.drawImage(at(Element::KeyMap2), SetKeyMap(tile.CapKeyMap[1]));
     drawTextAt(p, 387, 11, 10, false, 0xAAAAAA, QStringLiteral("Level"));

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "model/core/shown_name.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
 #include "model/program/program_categories.h"
@@ -82,7 +83,7 @@ void ZoneSumClass::readProgram(int id) {
         return;
     }
     const ObjProgramClass& program = store->Program[id];
-    mProgName = QString::fromStdString(program.Name());
+    mProgName = QString::fromStdString(ShownName::of(program.Name()));
     mCatM = QString::fromStdString(Program_Banks_Module::CategoryPrg_M(program.CatM()));
 }
 

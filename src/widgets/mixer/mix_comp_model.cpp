@@ -1,3 +1,4 @@
+#include "model/core/shown_name.h"
 #include "platform/data/array_index.h"
 #include "widgets/mixer/mix_comp_model.h"
 
@@ -58,7 +59,7 @@ std::pair<int, int> rangeOf(const ControlRow& row) {
 std::string storedChainName(int id) {
     const ZR5Class* store = editState().ZR5OBJ;
     if (store == nullptr || !store->FXXChain.contains(id)) return {};
-    return store->FXXChain[id].Name();
+    return ShownName::of(store->FXXChain[id].Name());
 }
 
 MixCompModel::MixCompModel() : chainName(storedChainName) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "model/core/shown_name.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
 #include "params/control/control_arithmetic.h"
@@ -169,7 +170,7 @@ int ParControlRowModel::GetValueK(int i, int x, int y) const {
 std::string ParControlRowModel::effectChainName(int id) {
     const ZR5Class* store = editState().ZR5OBJ;
     if (!store || !store->FXXChain.contains(id)) return {};
-    return std::as_const(store->FXXChain)[id].Name();
+    return ShownName::of(std::as_const(store->FXXChain)[id].Name());
 }
 
 }  // namespace ParamControls

@@ -131,6 +131,23 @@ TEST_F(ProgramSelection, EveryPlaceShowsTheProgramInOrder) {
     EXPECT_EQ(speech.spoken, (Log{"1Soft Keys", "301Organ", "3200Choir", "5120"}));
 }
 
+// The name line, the channel's button and title and the spoken words show a name as every name
+// shows: without a control byte and without its fill.
+TEST_F(ProgramSelection, EveryPlaceShowsANameWithoutControlBytesOrFill) {
+    hold(2, "Ctl\x01Name\x02", 3);
+    hold(3, "Instr Organ 003     ", 3);
+    attachAll();
+    editState().SpeachON = true;
+    Select_Prg_Program(0, 2);
+    Select_Prg_Program(1, 3);
+    EXPECT_EQ(windows.log, (Log{"name Ctl", "line0 BS1: 002   Ctl|line3 Layers: 3", "button 0 01:  BS1: 002   Ctl",
+                                "spoken 0 BS1: 002   Ctl", "mixer 0 2", "row 2", "properties 2",
+                                "name Instr Organ 003", "line0 BS1: 003   Instr Organ 003|line3 Layers: 3",
+                                "button 1 02:  BS1: 003   Instr Organ 003", "spoken 1 BS1: 003   Instr Organ 003",
+                                "mixer 1 3", "row 3", "properties 3"}));
+    EXPECT_EQ(speech.spoken, (Log{"2Ctl", "3Instr Organ 003"}));
+}
+
 TEST_F(ProgramSelection, WithNoWindowsOpenOnlyTheSelectionChanges) {
     Select_Prg_Program(3, 301);
     EXPECT_EQ(editState().CUR_Prg[3], 301);

@@ -13,6 +13,7 @@
 #include "midi/transfer/sections/program_in_edit_sends.h"
 #include "midi/transfer/spool/edit_buffer_sends.h"
 #include "model/core/change_hub.h"
+#include "model/core/shown_name.h"
 #include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/programs_in_edit/program_in_edit.h"
@@ -38,7 +39,7 @@ std::string trimmed(const std::string& text) {
 
 std::string programName(int channel) {
     const ZR5ProgClass* program = programInEdit(channel);
-    return program ? trimmed(program->ProgramName()) : std::string{};
+    return program ? trimmed(ShownName::of(program->ProgramName())) : std::string{};
 }
 
 const std::string& bufferedProgram() {

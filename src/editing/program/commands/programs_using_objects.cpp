@@ -6,6 +6,7 @@
 
 #include "codec/decimal_text.h"
 #include "codec/object_kinds.h"
+#include "model/core/shown_name.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
 #include "model/objects/store/stored_program.h"
@@ -34,7 +35,7 @@ void walkPrograms(int id, STCollection& list, ProgressBar* progress, const SlotW
         const ObjProgramClass& program = store->Program[programId];
         if (!program.OK()) continue;
         slots(program, id, [&](const std::string& suffix) {
-            list.Add(DecimalText::padded(programId, 4) + "  " + program.Name() + suffix);
+            list.Add(DecimalText::padded(programId, 4) + "  " + ShownName::of(program.Name()) + suffix);
         });
     }
 }

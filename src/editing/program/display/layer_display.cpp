@@ -7,6 +7,7 @@
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/exchange/dump_requests.h"
 #include "model/core/change_hub.h"
+#include "model/core/shown_name.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/programs_in_edit/dsp_modulation_tables.h"
 #include "model/objects/programs_in_edit/layer_object.h"
@@ -44,7 +45,8 @@ LcdCaptions LayerPageLcd(int channel, int layer) {
     if (program == nullptr) return {};
     const LayerIntClass& l = *program->LAY_X[static_cast<std::size_t>(layer)];
     const std::string category = Program_Banks_Module::CategoryPrg_L(program->LayerCatM[static_cast<std::size_t>(layer)]);
-    return {l.Layer_Name, {LayerCaption(layer, l.Layer_Name), category, std::string()}};
+    const std::string name = ShownName::of(l.Layer_Name);
+    return {name, {LayerCaption(layer, name), category, std::string()}};
 }
 
 void Display_Layer(int channel, int layer) {

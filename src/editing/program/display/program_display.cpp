@@ -12,6 +12,7 @@
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/exchange/dump_requests.h"
 #include "model/core/change_hub.h"
+#include "model/core/shown_name.h"
 #include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/programs_in_edit/layer_summary_view.h"
@@ -38,7 +39,7 @@ ZR5ProgClass* editProgram(int channel) {
 
 std::string programTitle(const ZR5ProgClass& program, int channel) {
     return ZR5_Program_Setup_Module::BANKNOPROGNO(editState().CUR_Prg[static_cast<std::size_t>(channel)]) +
-           program.ProgramName();
+           ShownName::of(program.ProgramName());
 }
 
 void closeStandardPages() {
@@ -83,7 +84,7 @@ bool OrganEditorShows(int channel) { return currentProgramOfKind(channel, true);
 LcdCaptions ProgramLcd(int channel) {
     const ZR5ProgClass* program = editProgram(channel);
     if (program == nullptr) return {};
-    const std::string name = program->ProgramName();
+    const std::string name = ShownName::of(program->ProgramName());
     const int layers = program->QH7on ? -1 : program->ProgramLayerNo;
     return {name, CommonCaptions(name, program->ProgramCatM, program->ProgramCatS, layers)};
 }

@@ -5,6 +5,7 @@
 
 #include "codec/decimal_text.h"
 #include "codec/object_kinds.h"
+#include "model/core/shown_name.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
 #include "model/setup/stored_setup.h"
@@ -30,7 +31,8 @@ void FindProgamInSetups(int id, STCollection& list, ProgressBar* progress) {
         const int zones = std::min(setup.FUN_Zone_Count(), ObjectKinds::kZones);
         for (int zone = 0; zone < zones; ++zone) {
             if (setup.FUN_Zone_Program(zone) != id) continue;
-            list.Add(DecimalText::padded(setupId, 4) + "  " + setup.Name() + ":  Zone " + std::to_string(zone + 1));
+            list.Add(DecimalText::padded(setupId, 4) + "  " + ShownName::of(setup.Name()) + ":  Zone " +
+                     std::to_string(zone + 1));
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include "codec/object_kinds.h"
 #include "editing/core/state/editing_state.h"
+#include "model/core/shown_name.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/objects/store/object_store.h"
@@ -20,8 +21,8 @@ const std::string kOrganTitleMark = "     -QH7-";
 bool validChannel(int channel) { return channel >= 0 && channel < ObjectKinds::kChannels; }
 
 ShownProgram fromProgramInEdit(int id, const ZR5ProgClass& program) {
-    return {id, true, program.ProgramName(), program.ProgramCatM, program.ProgramCatS, program.ProgramLayerNo,
-            program.QH7on};
+    return {id, true, ShownName::of(program.ProgramName()), program.ProgramCatM, program.ProgramCatS,
+            program.ProgramLayerNo, program.QH7on};
 }
 
 }  // namespace
@@ -34,7 +35,8 @@ ShownProgram StoredProgram(int id) {
         return unknown;
     }
     const ObjProgramClass& program = store->Program[id];
-    return {id, true, program.Name(), program.CatM(), program.CatS(), program.FUN_Layer_Count(), program.QH7on()};
+    return {id, true, ShownName::of(program.Name()), program.CatM(), program.CatS(), program.FUN_Layer_Count(),
+            program.QH7on()};
 }
 
 ShownProgram ProgramOnChannel(int channel) {

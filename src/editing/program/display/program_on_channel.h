@@ -20,7 +20,7 @@ inline constexpr const char* kOrganMark = "-QH7-";
 struct ShownProgram {
     int id = 0;
     bool known = false;  // a program in edit or a stored program describes the id
-    std::string name;
+    std::string name;  // as it shows (ShownName::of)
     int mainCategory = 0;
     int subCategory = 0;
     int layers = 0;

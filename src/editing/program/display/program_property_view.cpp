@@ -2,6 +2,7 @@
 
 #include "editing/program/display/program_in_setups.h"
 #include "model/core/change_hub.h"
+#include "model/core/shown_name.h"
 #include "model/core/string_collection.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
@@ -73,10 +74,11 @@ ProgramPropertyContent PropertyContent(const ObjProgramClass& program, int id, P
     STCollection setups;
     if (id > 0) Property_Module::FindProgamInSetups(id, setups, progress);
     std::vector<std::string> captions(kCaptions);
-    captions[0] = id < 1 ? program.Name() : ZR5_Program_Setup_Module::BANKNOPROGNO(id) + program.Name();
+    const std::string name = ShownName::of(program.Name());
+    captions[0] = id < 1 ? name : ZR5_Program_Setup_Module::BANKNOPROGNO(id) + name;
     captions[2] = Program_Banks_Module::CategoryPrg_M(program.CatM());
     captions[1] = Program_Banks_Module::CategoryPrg_S(program.CatM(), program.CatS());
-    shown.lcd = {program.Name(), captions};
+    shown.lcd = {name, captions};
     std::vector<std::string> setupLines;
     for (int i = 0; i < setups.Count; ++i) setupLines.push_back(setups.Item[static_cast<std::size_t>(i)]);
     shown.setups = joined(setupLines);

@@ -5,6 +5,7 @@
 #include "codec/decimal_text.h"
 #include "codec/object_kinds.h"
 #include "model/core/change_hub.h"
+#include "model/core/shown_name.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/programs_in_edit/program_banks.h"
 #include "model/setup/setup_in_edit.h"
@@ -48,7 +49,7 @@ Displayer& displayer() {
 }  // namespace
 
 std::vector<std::string> BaseLines(int setupId, const std::string& name, int category, int zones) {
-    return {DecimalText::padded(setupId, 4) + "   " + name, Program_Banks_Module::CategorySet(category),
+    return {DecimalText::padded(setupId, 4) + "   " + ShownName::of(name), Program_Banks_Module::CategorySet(category),
             "Zones: " + std::to_string(zones)};
 }
 

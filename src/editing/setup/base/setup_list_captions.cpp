@@ -1,5 +1,6 @@
 #include "editing/setup/base/setup_list_captions.h"
 
+#include "model/core/shown_name.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
 #include "model/setup/stored_setup.h"
@@ -12,7 +13,7 @@ std::string caption(int id, int column) {
         case 1: {
             const ZR5Class* store = editState().ZR5OBJ;
             if (store == nullptr || !store->Setup.contains(id)) return {};
-            return store->Setup[id].Name();
+            return ShownName::of(store->Setup[id].Name());
         }
         default: return {};
     }

@@ -12,6 +12,7 @@
 #include "midi/protocol/exchange/acknowledge_continuation.h"
 #include "midi/protocol/exchange/dump_requests.h"
 #include "midi/protocol/exchange/protocol_state.h"
+#include "model/core/shown_name.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
 #include "model/objects/store/stored_program.h"
@@ -30,7 +31,7 @@ constexpr std::size_t kLeastCapture = 10;  // a captured zone gives its channel 
 std::string programName(int id) {
     const ZR5Class* store = editState().ZR5OBJ;
     if (store == nullptr || !store->Program.contains(id)) return {};
-    return store->Program[id].Name();
+    return ShownName::of(store->Program[id].Name());
 }
 
 platform::ByteBuffer targetZone(int zone) {
@@ -114,7 +115,7 @@ void WinCopyZoneModel::GridAction(int id) {
         for (ZoneButton& button : buttons) button.visible = false;
         return;
     }
-    spoken = "Setup " + std::to_string(id) + "  " + setup->Name();
+    spoken = "Setup " + std::to_string(id) + "  " + ShownName::of(setup->Name());
     Speech_Module::Talk(spoken);
     const int shown = OfferedZones(id);
     for (int l = 0; l < ObjectKinds::kZones; ++l) {

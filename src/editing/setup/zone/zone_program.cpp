@@ -10,6 +10,7 @@
 #include "editing/setup/zone/zone_channel.h"
 #include "midi/protocol/exchange/dump_requests.h"
 #include "model/core/change_hub.h"
+#include "model/core/shown_name.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
 #include "model/objects/store/stored_program.h"
@@ -48,7 +49,7 @@ namespace Setup_Menu_Module {
 
 std::array<std::string, 5> ZoneProgramLines(int id, bool currentZone) {
     const ObjProgramClass* program = StoredObjects::program(id);
-    const std::string name = program != nullptr ? program->Name() : std::string();
+    const std::string name = program != nullptr ? ShownName::of(program->Name()) : std::string();
     std::array<std::string, 5> lines{};
     lines[0] = ZR5_Program_Setup_Module::BANKNOPROGNO(id) + name;
     if (!currentZone) return lines;
@@ -85,7 +86,7 @@ std::string SelectPrgForSetup(int zone, int id) {
     const bool current = zone == editState().CUR_Zone;
     const std::array<std::string, 5> lines = ZoneProgramLines(id, current);
     const ObjProgramClass* program = StoredObjects::program(id);
-    const std::string name = program != nullptr ? program->Name() : std::string();
+    const std::string name = program != nullptr ? ShownName::of(program->Name()) : std::string();
     if (current) {
         const ZoneProgramShown shown{name, lines};
         const Passing<ZoneProgramShown> passing(shown);

@@ -8,6 +8,7 @@
 #include "editing/effects/box_operations.h"
 #include "editing/effects/box_paste.h"
 #include "editing/effects/effect_chain_editor_sends.h"
+#include "model/core/shown_name.h"
 #include "model/objects/chains_in_edit/effect_chain_model.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
@@ -51,7 +52,7 @@ std::string WinCopyFXBoxModel::FXGrid_GetCaption(int id, int column) {
     if (column == 0) return std::to_string(id);
     if (column != 1) return {};
     const ObjFXChainClass* chain = storedChain(id);
-    return chain != nullptr && chain->OK() ? chain->Name() : std::string();
+    return chain != nullptr && chain->OK() ? ShownName::of(chain->Name()) : std::string();
 }
 
 void WinCopyFXBoxModel::FXGrid_ValueChanged(int id, int /*column*/) {

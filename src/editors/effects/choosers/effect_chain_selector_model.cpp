@@ -9,6 +9,7 @@
 #include "editing/effects/effect_chain_choice.h"
 #include "editing/effects/effect_chain_sorting.h"
 #include "editing/program/commands/navigation_commands.h"
+#include "model/core/shown_name.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
 #include "model/objects/store/stored_effect_chain.h"
@@ -55,7 +56,7 @@ const ObjFXChainClass* storedChain(int id) {
 
 std::string chainName(int id) {
     const ObjFXChainClass* chain = storedChain(id);
-    return chain == nullptr ? std::string() : chain->Name();
+    return chain == nullptr ? std::string() : ShownName::of(chain->Name());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "codec/object_kinds.h"
 #include "editors/effects/write/write_chain_dialog.h"
+#include "model/core/shown_name.h"
 #include "platform/dialogs/qt_modal_loop.h"
 #include "widgets/windows/message_label.h"
 #include "widgets/windows/single_window.h"
@@ -138,7 +139,8 @@ void WriteFXWindow::fillList() {
     QList<QTreeWidgetItem*> rows;
     rows.reserve(static_cast<int>(model_->BankList.size()));
     for (const WriteChainDialog::Row& row : model_->BankList) {
-        rows.append(new QTreeWidgetItem(QStringList{QString::number(row.id), QString::fromStdString(row.name)}));
+        const QString name = QString::fromStdString(ShownName::of(row.name));
+        rows.append(new QTreeWidgetItem(QStringList{QString::number(row.id), name}));
     }
     BankList->addTopLevelItems(rows);
     BankList->setCurrentItem(nullptr);

@@ -14,6 +14,7 @@
 #include "editing/program/commands/info_window_sends.h"
 #include "editors/program/info/info_window_receive.h"
 #include "model/core/change_hub.h"
+#include "model/core/shown_name.h"
 #include "model/core/window_views.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/programs_in_edit/program_in_edit.h"
@@ -153,13 +154,13 @@ ZR5ProgClass* VinfoPModel::editBufferOf(int channel) const {
 // ---- opening -----------------------------------------------------------------------------------
 
 std::string VinfoPModel::TitleOfProgram(const std::string& name) {
-    return std::string(kTitleHead) + trimmed(name) + ")";
+    return std::string(kTitleHead) + trimmed(ShownName::of(name)) + ")";
 }
 
 std::string VinfoPModel::TitleOfStored(int id, const std::string& name) {
     char digits[16];
     std::snprintf(digits, sizeof digits, "%04d", id);
-    return std::string(kTitleHead) + digits + " " + trimmed(name) + ")";
+    return std::string(kTitleHead) + digits + " " + trimmed(ShownName::of(name)) + ")";
 }
 
 void VinfoPModel::ShowMePrg(int channel, ZR5ProgClass* program) {

@@ -20,6 +20,7 @@
 #include "editors/program/layer_mixer/layer_maker_model.h"
 #include "editors/program/layer_mixer/layer_mixer_column_looks.h"
 #include "editors/program/layer_mixer/layer_table_model.h"
+#include "model/core/shown_name.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/programs_in_edit/program_in_edit.h"
 #include "params/control/parameter_domains.h"
@@ -508,7 +509,9 @@ void LayMix::paintRows(QWidget& content) {
     for (int c = first, top = kRowPitch * first; top <= bottom; ++c, top += kRowPitch) {
         g.drawImage(0, top + kMixerBackgroundTop, GX);
         std::string name;
-        if (program != nullptr && c < count) name = program->LAY_X[static_cast<std::size_t>(c)]->Layer_Name;
+        if (program != nullptr && c < count) {
+            name = ShownName::of(program->LAY_X[static_cast<std::size_t>(c)]->Layer_Name);
+        }
         const std::string caption = "L." + std::to_string(c + 1) + ":       " + name;
         g.drawText(24, top + kMixerCaptionBaseline, QString::fromStdString(caption));
         if (c + 1 >= count) break;

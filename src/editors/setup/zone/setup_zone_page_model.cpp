@@ -9,6 +9,7 @@
 #include "editing/setup/zone/zone_key_triggers.h"
 #include "editors/setup/frame/setup_page_host.h"
 #include "editors/setup/zone/setup_zone_page_calls.h"
+#include "model/core/shown_name.h"
 #include "model/core/window_openers.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
@@ -36,7 +37,7 @@ int value(int zone, int n) { return New_SetupModule::SetupValue(zone, n); }
 std::string ProgramName(int id) {
     const ZR5Class* store = editState().ZR5OBJ;
     if (store == nullptr || !store->Program.contains(id)) return {};
-    return store->Program[id].Name();
+    return ShownName::of(store->Program[id].Name());
 }
 
 std::array<std::string, 4> LcdCaptions(int id) {

@@ -5,6 +5,7 @@
 
 #include "codec/midi_codec.h"
 #include "codec/object_kinds.h"
+#include "model/core/shown_name.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
 #include "model/program/program_categories.h"
@@ -50,7 +51,7 @@ ZoneTexts ReadZone(const std::array<int, 5>& values) {
     if (z.id < 0 || z.id > ObjectKinds::kStoreLastId || store == nullptr || !store->Program.contains(z.id)) return z;
     z.shown = true;
     const ObjProgramClass& program = store->Program[z.id];
-    z.mProgName = program.Name();
+    z.mProgName = ShownName::of(program.Name());
     z.mCatM = Program_Banks_Module::CategoryPrg_M(program.CatM());
     z.mChan = "Chn: " + std::to_string(channel);
     z.mBnPr = Program_Banks_Module::BankNameSM(z.id / 128) + ": " + digits(z.id % 128, 3);

@@ -1,6 +1,7 @@
 #include "params/labels/pickers/picker_list_parts.h"
 
 #include "codec/object_kinds.h"
+#include "model/core/shown_name.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/programs_in_edit/layer_object.h"
 #include "model/objects/programs_in_edit/program_in_edit.h"
@@ -58,7 +59,7 @@ void addPrograms(PickerValueList& rows) {
     if (!store) return;
     const int last = std::min(ObjectKinds::kListedLastId, store->Program.lastId());
     for (int i = 1; i <= last; ++i) {
-        if (store->Program[i].OK()) rows.add(std::to_string(i) + " " + store->Program[i].Name(), i);
+        if (store->Program[i].OK()) rows.add(std::to_string(i) + " " + ShownName::of(store->Program[i].Name()), i);
     }
 }
 

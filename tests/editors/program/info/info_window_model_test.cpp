@@ -229,6 +229,13 @@ protected:
     int requestOp = kRequest;
 };
 
+// The window's title shows the program's name as every name shows: without a control byte and
+// without its fill.
+TEST(InfoWindowLayoutTest, TitlesShowANameWithoutControlBytes) {
+    EXPECT_EQ(VinfoPModel::TitleOfStored(7, "Ctl\x01Name\x02"), "Vitrual Parameter Table:  (0007 Ctl)");
+    EXPECT_EQ(VinfoPModel::TitleOfProgram("Soft\x7FPad  "), "Vitrual Parameter Table:  (Soft)");
+}
+
 TEST(InfoWindowLayoutTest, TitlesAndLayoutAtTheDesignAndTheLeastSize) {
     EXPECT_EQ(VinfoPModel::TitleOfStored(7, "Soft Pad    "), "Vitrual Parameter Table:  (0007 Soft Pad)");
     EXPECT_EQ(VinfoPModel::TitleOfStored(1500, " Soft Pad"), "Vitrual Parameter Table:  (1500 Soft Pad)");
