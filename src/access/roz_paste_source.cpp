@@ -10,6 +10,7 @@
 #include "codec/object_kinds.h"
 #include "editing/core/instrument_link.h"
 #include "editing/core/section_requests.h"
+#include "model/core/shown_name.h"
 #include "model/objects/store/stored_program.h"
 #include "model/program/stored_object_lookup.h"
 
@@ -19,7 +20,8 @@ namespace {
 
 constexpr int kStoredOnly = 0;  // the channel of a request for a stored program
 
-std::string partRow(int index, const std::string& name) { return std::to_string(index + 1) + " " + name; }
+// A part's row: its number from 1, a blank and its name as names show.
+std::string partRow(int index, const std::string& name) { return std::to_string(index + 1) + " " + ShownName::of(name); }
 
 // A zone's row names the program it plays, as the editor's store names it.
 std::vector<std::string> zoneRows(const std::vector<int>& programs) {

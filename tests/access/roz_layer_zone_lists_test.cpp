@@ -82,10 +82,10 @@ TEST_F(LayerZoneLists, TopRowsAndLayerRowsShowNamesWithoutControlBytesOrFill) {
     open(3, engine.STP_SETUP(), "Edit Setup");
     engine.ADD_LAYERS("", {"Bell\x15\x16", "Strings" + std::string(13, ' ')}, 1);
     engine.ADD_upLAYER("Pad\x7F" "Soft", 2);
-    EXPECT_EQ(list(2).rows[0], "Ctl");
+    EXPECT_EQ(list(2).rows[0], "Ctl Name");
     EXPECT_EQ(list(2).rows[4], "Layer 1 Bell");
     EXPECT_EQ(list(2).rows[5], "Layer 2 Strings");
-    EXPECT_EQ(list(2).rows[6], "Layer 3 Pad");
+    EXPECT_EQ(list(2).rows[6], "Layer 3 Pad Soft");
     EXPECT_EQ(list(3).rows[0], "0007  Jazz Trio");
 }
 

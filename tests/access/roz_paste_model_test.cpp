@@ -202,7 +202,7 @@ TEST_F(RozPasteModelTest, OpeningModesSetTitleCancelAndRequest) {
 }
 
 // Tab in the source list asks the instrument for the program's layer summary; its reply lists the
-// layers: the layer number from 1, a blank and the record's 20 name bytes. Tab in that list asks
+// layers: the layer number from 1, a blank and the layer's name as names show. Tab in that list asks
 // for the layer of the stored program, and its reply becomes the destination layer and is sent.
 TEST_F(RozPasteModelTest, LayersAndTheLayerComeFromTheInstrumentAndCancelRestoresTheDestination) {
     model.ShowMeP("P", kChannel, kLayer);
@@ -220,8 +220,7 @@ TEST_F(RozPasteModelTest, LayersAndTheLayerComeFromTheInstrumentAndCancelRestore
     deliver();
     EXPECT_EQ(requests(), std::vector<std::string>{"2 5 32 3 0"});
     ASSERT_TRUE(model.searLVisible);
-    EXPECT_EQ(model.SearL, (std::vector<std::string>{"1 " + sim::summaryName("Strings"), "2 " + sim::summaryName("Brass"),
-                                                     "3 " + sim::summaryName("Choir")}));
+    EXPECT_EQ(model.SearL, (std::vector<std::string>{"1 Strings", "2 Brass", "3 Choir"})) << "the names as names show";
 
     model.SearL_Change(2);
     EXPECT_TRUE(model.SearL_Tab(true)) << "Shift-Tab pastes nothing";
@@ -257,7 +256,7 @@ TEST_F(RozPasteModelTest, AnotherSourceHidesTheListUntilTabListsItAgain) {
     EXPECT_EQ(model.SearL.size(), 3U) << "the rows stay until the next source replaces them";
     chooseSource(model, 1);
     EXPECT_TRUE(model.searLVisible);
-    EXPECT_EQ(model.SearL, std::vector<std::string>{"1 " + sim::summaryName("Pad")});
+    EXPECT_EQ(model.SearL, std::vector<std::string>{"1 Pad"});
     EXPECT_EQ(model.FromPN, 300);
 }
 

@@ -128,7 +128,7 @@ TEST_F(RozPasteWindowTest, OpensWithItsControlsWhereTheyStand) {
     deliver();
     EXPECT_TRUE(window.SearL()->isVisible());
     ASSERT_EQ(window.SearL()->count(), 3);
-    EXPECT_EQ(window.SearL()->itemText(1).toStdString(), "2 " + sim::summaryName("Brass"));
+    EXPECT_EQ(window.SearL()->itemText(1).toStdString(), "2 Brass");
     window.SearL()->setCurrentIndex(1);
     EXPECT_EQ(window.SearL()->lineEdit()->cursorPosition(), 0) << "the row shows from its start, not its blanks";
     EXPECT_TRUE(window.grab().save(window_clicks::shotPath("roz_paste_window.png")));

@@ -152,7 +152,7 @@ TEST_F(ProgramBankPanelModelTest, CellsReadTheStoreEachTime) {
 TEST_F(ProgramBankPanelModelTest, TheNameColumnShowsANameWithoutControlBytesOrFill) {
     put(12, "Ctl\x01Name\x02");
     put(13, "Instr Organ 003     ");
-    EXPECT_EQ(panel.PRGGrid_GetCaption(12, 1), "Ctl");
+    EXPECT_EQ(panel.PRGGrid_GetCaption(12, 1), "Ctl Name");
     EXPECT_EQ(panel.PRGGrid_GetCaption(13, 1), "Instr Organ 003");
 }
 

@@ -110,7 +110,7 @@ TEST_F(SetupBankPanelModelTest, OrganiseCommandsListTheStoredSetups) {
 TEST_F(SetupBankPanelModelTest, TheNameColumnShowsANameWithoutControlBytesOrFill) {
     store->Setup(6).CopyFrom(setupBytes("Split\x1B" "Bass"));
     store->Setup(7).CopyFrom(setupBytes("Stage Multi         "));
-    EXPECT_EQ(SetupBankPanelModel::SpGrid_GetCaption(6, 1), "Split");
+    EXPECT_EQ(SetupBankPanelModel::SpGrid_GetCaption(6, 1), "Split Bass");
     EXPECT_EQ(SetupBankPanelModel::SpGrid_GetCaption(7, 1), "Stage Multi");
 }
 

@@ -66,7 +66,7 @@ TEST_F(FileDialogCalls, ASaveProposesTheNameAsItShows) {
         std::string proposed;
     } cases[] = {
         {"Instr Organ 003     ", "Instr Organ 003"},
-        {"Ctl\x01Name\x02", "Ctl"},
+        {"Ctl\x01Name\x02", "Ctl Name"},
         {std::string("Pad\0\0\0", 6), "Pad"},
         {"Caf\xE9 Pad.2", "Caf\xC3\xA9 Pad 2"},
     };

@@ -96,7 +96,37 @@ TEST(FrontKeeperTest, TheWindowRisesAfterTheWindowsThatOpenWhileItShowsNews) {
         const auto& shown = raises.otherShown;
         EXPECT_EQ(std::find(shown.begin(), shown.end(), true) != shown.end(), c.raisedAfter) << c.what;
         EXPECT_GE(shown.size(), 1u) << c.what;
-        EXPECT_LE(shown.size(), 2u) << c.what << ": once at the turn, once when the other window showed";
+        EXPECT_LE(shown.size(), 3u) << c.what
+                                    << ": once at the turn, once when the other window showed, once as it was activated";
+    }
+}
+
+// A window that was there before the news comes to the front again as it is activated (the window
+// system raises it then): the kept window rises above it once more, until the user has turned to it.
+TEST(FrontKeeperTest, TheWindowRisesAgainAboveAnEarlierWindowActivatedWhileTheNewsIsUnseen) {
+    for (const bool seen : {false, true}) {
+        QWidget kept;
+        kept.setAttribute(Qt::WA_ShowWithoutActivating);
+        kept.show();
+        QWidget earlier;
+        earlier.show();
+        QWidget inUse;
+        inUse.show();
+        inUse.activateWindow();
+        platform_test::runEventsFor(20);
+        FrontKeeper keeper(kept);
+        Raises raises(kept, earlier);
+        keeper.bringToFront();
+        platform_test::runEventsFor(20);
+        if (seen) {
+            kept.activateWindow();
+            platform_test::runEventsFor(20);
+        }
+        const std::size_t before = raises.otherShown.size();
+        earlier.activateWindow();
+        platform_test::runEventsFor(20);
+        ASSERT_TRUE(earlier.isActiveWindow());
+        EXPECT_EQ(raises.otherShown.size() > before, !seen) << (seen ? "seen" : "unseen");
     }
 }
 

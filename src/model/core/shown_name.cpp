@@ -22,8 +22,10 @@ std::string of(std::string_view name) {
     std::string shown;
     for (const char c : name) {
         const auto byte = static_cast<unsigned char>(c);
-        if (isControl(byte)) break;
-        if (byte < kFirstControl8) {
+        if (byte == 0) break;  // the padding after the name
+        if (isControl(byte)) {
+            shown.push_back(' ');
+        } else if (byte < kFirstControl8) {
             shown.push_back(c);
         } else {
             appendLatin1(shown, byte);

@@ -8,9 +8,10 @@
 
 namespace ShownName {
 
-// The name as text to show (UTF-8): its bytes up to the first control byte (NUL, any other byte
-// below 32, 127, and 128 to 159, the control characters of the 8-bit set), so that neither its NUL
-// padding nor a control byte shows as a box; the bytes from 160 on read as ISO 8859-1 (Latin-1),
+// The name as text to show (UTF-8): its bytes up to its first NUL (the padding of its field), each
+// other control byte (below 32, 127, and 128 to 159, the control characters of the 8-bit set) shown
+// as a blank, as the stored copy of a received object holds it, so that none shows as a box and a
+// program reads alike in edit and in the lists; the bytes from 160 on read as ISO 8859-1 (Latin-1),
 // the 8-bit set of the instrument's names and of older files; the blanks that fill the name's field
 // after it dropped.
 std::string of(std::string_view name);

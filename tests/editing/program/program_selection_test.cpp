@@ -140,12 +140,13 @@ TEST_F(ProgramSelection, EveryPlaceShowsANameWithoutControlBytesOrFill) {
     editState().SpeachON = true;
     Select_Prg_Program(0, 2);
     Select_Prg_Program(1, 3);
-    EXPECT_EQ(windows.log, (Log{"name Ctl", "line0 BS1: 002   Ctl|line3 Layers: 3", "button 0 01:  BS1: 002   Ctl",
-                                "spoken 0 BS1: 002   Ctl", "mixer 0 2", "row 2", "properties 2",
+    EXPECT_EQ(windows.log, (Log{"name Ctl Name", "line0 BS1: 002   Ctl Name|line3 Layers: 3",
+                                "button 0 01:  BS1: 002   Ctl Name",
+                                "spoken 0 BS1: 002   Ctl Name", "mixer 0 2", "row 2", "properties 2",
                                 "name Instr Organ 003", "line0 BS1: 003   Instr Organ 003|line3 Layers: 3",
                                 "button 1 02:  BS1: 003   Instr Organ 003", "spoken 1 BS1: 003   Instr Organ 003",
                                 "mixer 1 3", "row 3", "properties 3"}));
-    EXPECT_EQ(speech.spoken, (Log{"2Ctl", "3Instr Organ 003"}));
+    EXPECT_EQ(speech.spoken, (Log{"2Ctl Name", "3Instr Organ 003"}));
 }
 
 TEST_F(ProgramSelection, WithNoWindowsOpenOnlyTheSelectionChanges) {

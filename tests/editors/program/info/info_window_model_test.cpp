@@ -232,8 +232,8 @@ protected:
 // The window's title shows the program's name as every name shows: without a control byte and
 // without its fill.
 TEST(InfoWindowLayoutTest, TitlesShowANameWithoutControlBytes) {
-    EXPECT_EQ(VinfoPModel::TitleOfStored(7, "Ctl\x01Name\x02"), "Vitrual Parameter Table:  (0007 Ctl)");
-    EXPECT_EQ(VinfoPModel::TitleOfProgram("Soft\x7FPad  "), "Vitrual Parameter Table:  (Soft)");
+    EXPECT_EQ(VinfoPModel::TitleOfStored(7, "Ctl\x01Name\x02"), "Vitrual Parameter Table:  (0007 Ctl Name)");
+    EXPECT_EQ(VinfoPModel::TitleOfProgram("Soft\x7FPad  "), "Vitrual Parameter Table:  (Soft Pad)");
 }
 
 TEST(InfoWindowLayoutTest, TitlesAndLayoutAtTheDesignAndTheLeastSize) {
