@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <optional>
 
 #include "codec/decimal_text.h"
@@ -50,17 +49,37 @@ std::size_t firstFrom(const std::vector<std::size_t>& places, std::size_t from) 
     return it == places.end() ? npos : *it;
 }
 
+// The number that kDigits digits at `at` spell, or nothing where the bytes there are not digits.
+std::optional<int> numberAt(std::string_view text, std::size_t at) {
+    if (!digitsAt(text, at)) return std::nullopt;
+    int number = 0;
+    for (std::size_t i = 0; i < kDigits; ++i) number = number * 10 + (text[at + i] - '0');
+    return number;
+}
+
+// An end tag of a kind: the number that follows it (0 for a kind without numbers) and its place.
+// Sorted by number, then place, the tags of one number lie together in the order they stand.
+struct EndTag {
+    int number;
+    std::size_t at;
+    auto operator<=>(const EndTag&) const = default;
+};
+
 // Where the tags and F7 bytes of a record stand, found once: each question of the walk is then a
-// search in a sorted list.
+// search in a sorted list. Every list holds at most one entry for each place of the record, so the
+// index grows with the record, whatever tags (and numbers) it holds.
 class RecordIndex {
 public:
     RecordIndex(std::string_view record, std::span<const BlockFormKind> kinds) {
         for (const BlockFormKind& kind : kinds) {
             starts_.push_back(placesOf(record, kind.tags->start));
+            std::vector<EndTag>& ends = ends_.emplace_back();
             for (const std::size_t at : placesOf(record, kind.tags->end)) {
-                const std::size_t length = kind.tags->end.size() + (kind.numbered ? kDigits : 0);
-                ends_[std::string(record.substr(at, length))].push_back(at);
+                // A numbered kind's end tag without digits behind it ends no section.
+                const std::optional<int> number = kind.numbered ? numberAt(record, at + kind.tags->end.size()) : 0;
+                if (number) ends.push_back({*number, at});
             }
+            std::sort(ends.begin(), ends.end());
         }
         for (std::size_t at = 0; at < record.size(); ++at) {
             const auto byte = static_cast<unsigned char>(record[at]);
@@ -71,9 +90,11 @@ public:
 
     // The first start tag of a kind at or after `from`.
     std::size_t start(std::size_t kind, std::size_t from) const { return firstFrom(starts_[kind], from); }
-    std::size_t end(const std::string& tag, std::size_t from) const {
-        const auto it = ends_.find(tag);
-        return it == ends_.end() ? npos : firstFrom(it->second, from);
+    // The first end tag of a kind with this number (0 for a kind without numbers) at or after `from`.
+    std::size_t end(std::size_t kind, int number, std::size_t from) const {
+        const std::vector<EndTag>& ends = ends_[kind];
+        const auto it = std::lower_bound(ends.begin(), ends.end(), EndTag{number, from});
+        return it == ends.end() || it->number != number ? npos : it->at;
     }
     std::size_t f7(std::size_t from) const { return firstFrom(f7s_, from); }
     // No byte above 0x7F in [from, to).
@@ -84,7 +105,7 @@ public:
 
 private:
     std::vector<std::vector<std::size_t>> starts_;
-    std::map<std::string, std::vector<std::size_t>> ends_;
+    std::vector<std::vector<EndTag>> ends_;
     std::vector<std::size_t> f7s_;
     std::vector<std::size_t> high_;  // the places of the bytes above 0x7F
 };
@@ -94,14 +115,14 @@ private:
 // that F7 right away (packed bytes are 7-bit, so their first F7 ends them whatever tags they
 // spell); else at the first end tag behind `body` (a section written without its F7). npos when
 // there is none.
-std::size_t sectionEnd(std::string_view record, const RecordIndex& index, std::size_t body, std::size_t plain,
-                       const std::string& end) {
+std::size_t sectionEnd(std::string_view record, const RecordIndex& index, std::size_t kind, int number, std::size_t body,
+                       std::size_t plain, const std::string& end) {
     const std::size_t packed = body + plain;
     if (packed <= record.size()) {
         const std::size_t f7 = index.f7(packed);
         if (f7 != npos && index.sevenBit(packed, f7) && record.substr(f7 + 1).starts_with(end)) return f7 + 1;
     }
-    return index.end(end, body);
+    return index.end(kind, number, body);
 }
 
 }  // namespace
@@ -135,7 +156,8 @@ BlockFormSections::BlockFormSections(std::string_view record, std::span<const Bl
         std::string start(record.substr(next, tagLength));
         const std::string end = std::string(found.tags->end) + start.substr(found.tags->start.size());
         const std::size_t body = next + tagLength;
-        const std::size_t stop = sectionEnd(record, index, body, found.plain, end);
+        const int number = found.numbered ? *numberAt(record, next + found.tags->start.size()) : 0;
+        const std::size_t stop = sectionEnd(record, index, *kind, number, body, found.plain, end);
         if (stop == npos) {
             at = body;
             continue;

@@ -8,7 +8,8 @@
 // start tag, and counted (allPlaced).
 //
 // The walk takes time that grows with the record's length times its logarithm, whatever its shape
-// (start tags without end tags, many F7 bytes): every tag and F7 is found once, before the walk.
+// (start tags without end tags, many F7 bytes, end tags of many numbers): every tag and F7 is found
+// once, before the walk, and kept as one entry of its place, so memory too grows with the record.
 
 #include <cstddef>
 #include <span>
