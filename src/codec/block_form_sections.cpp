@@ -23,7 +23,8 @@ const std::array<BlockFormKind, 7> kProgramKinds{{{&RecordTags::kProgramCommon, 
                                                   {&RecordTags::kProgramArp, 0, false},
                                                   {&RecordTags::kProgramPad, 0, false}}};
 
-const std::array<BlockFormKind, 3> kSetupKinds{{{&RecordTags::kSetupBase, 0, false},
+// A Multi's base section is its name field, then the packed base block, as a program's common is.
+const std::array<BlockFormKind, 3> kSetupKinds{{{&RecordTags::kSetupBase, ObjectKinds::kNameLength, false},
                                                 {&RecordTags::kSetupEffects, 0, false},
                                                 {&RecordTags::kSetupZone, 0, true}}};
 

@@ -2,10 +2,10 @@
 // The sections of a record in the older block form: a program's (common, organ mode, the layers,
 // info pages, table, arpeggiator, pad) or a Multi's (base, effects, the zones). The record is
 // walked section by section from its first section on, each read to its own end: a section's bytes
-// (the plain name in front of a program's common block, packed bytes of any 7-bit text) may spell
-// a tag, which must neither end the section there nor be taken for another section. The sections
-// may stand in any order; bytes between them that begin no section are passed over to the next
-// start tag, and counted (allPlaced).
+// (the plain name in front of a program's common block and of a Multi's base, packed bytes of any
+// 7-bit text) may spell a tag, which must neither end the section there nor be taken for another
+// section. The sections may stand in any order; bytes between them that begin no section are
+// passed over to the next start tag, and counted (allPlaced).
 //
 // The walk takes time that grows with the record's length times its logarithm, whatever its shape
 // (start tags without end tags, many F7 bytes, end tags of many numbers): every tag and F7 is found
