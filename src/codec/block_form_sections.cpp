@@ -66,64 +66,78 @@ struct EndTag {
     auto operator<=>(const EndTag&) const = default;
 };
 
-// Where the tags and F7 bytes of a record stand, found once: each question of the walk is then a
-// search in a sorted list. Every list holds at most one entry for each place of the record, so the
-// index grows with the record, whatever tags (and numbers) it holds.
+std::size_t firstOf(const std::vector<EndTag>& ends, int number, std::size_t from) {
+    const auto it = std::lower_bound(ends.begin(), ends.end(), EndTag{number, from});
+    return it == ends.end() || it->number != number ? npos : it->at;
+}
+
+// Where the tags of a record stand, found once: each question of the walk is then a search in a
+// sorted list. Every list holds at most one entry for each place of the record, so the index grows
+// with the record, whatever tags (and numbers) it holds.
 class RecordIndex {
 public:
-    RecordIndex(std::string_view record, std::span<const BlockFormKind> kinds) {
+    RecordIndex(std::string_view record, std::span<const BlockFormKind> kinds) : record_(record), kinds_(kinds) {
+        for (const BlockFormKind& kind : kinds) starts_.push_back(placesOf(record, kind.tags->start));
         for (const BlockFormKind& kind : kinds) {
-            starts_.push_back(placesOf(record, kind.tags->start));
-            std::vector<EndTag>& ends = ends_.emplace_back();
+            Ends& ends = ends_.emplace_back();
             for (const std::size_t at : placesOf(record, kind.tags->end)) {
                 // A numbered kind's end tag without digits behind it ends no section.
+                const std::size_t behind = at + kind.tags->end.size() + (kind.numbered ? kDigits : 0);
                 const std::optional<int> number = kind.numbered ? numberAt(record, at + kind.tags->end.size()) : 0;
-                if (number) ends.push_back({*number, at});
+                if (!number) continue;
+                ends.all.push_back({*number, at});
+                if (behind == record.size() || kindAt(behind)) ends.bounded.push_back({*number, at});
             }
-            std::sort(ends.begin(), ends.end());
-        }
-        for (std::size_t at = 0; at < record.size(); ++at) {
-            const auto byte = static_cast<unsigned char>(record[at]);
-            if (byte == MIDI_codec_Module::kEndOfExclusive) f7s_.push_back(at);
-            if (byte > 0x7F) high_.push_back(at);
+            std::sort(ends.all.begin(), ends.all.end());
+            std::sort(ends.bounded.begin(), ends.bounded.end());
         }
     }
 
     // The first start tag of a kind at or after `from`.
     std::size_t start(std::size_t kind, std::size_t from) const { return firstFrom(starts_[kind], from); }
-    // The first end tag of a kind with this number (0 for a kind without numbers) at or after `from`.
-    std::size_t end(std::size_t kind, int number, std::size_t from) const {
-        const std::vector<EndTag>& ends = ends_[kind];
-        const auto it = std::lower_bound(ends.begin(), ends.end(), EndTag{number, from});
-        return it == ends.end() || it->number != number ? npos : it->at;
+    // The kind of the section whose start tag (and number) stands at `at`: the first kind whose tag
+    // stands there; none where no section starts.
+    std::optional<std::size_t> kindAt(std::size_t at) const {
+        for (std::size_t k = 0; k < kinds_.size(); ++k) {
+            if (start(k, at) != at) continue;
+            if (kinds_[k].numbered && !digitsAt(record_, at + kinds_[k].tags->start.size())) continue;
+            return k;
+        }
+        return std::nullopt;
     }
-    std::size_t f7(std::size_t from) const { return firstFrom(f7s_, from); }
-    // No byte above 0x7F in [from, to).
-    bool sevenBit(std::size_t from, std::size_t to) const {
-        const std::size_t high = firstFrom(high_, from);
-        return high == npos || high >= to;
+    // The first end tag of a kind with this number (0 for a kind without numbers) at or after
+    // `from`, of those that the end of the record or a section's start tag follows, or of all.
+    std::size_t end(std::size_t kind, int number, std::size_t from, bool bounded) const {
+        const Ends& ends = ends_[kind];
+        return firstOf(bounded ? ends.bounded : ends.all, number, from);
     }
 
 private:
+    struct Ends {
+        std::vector<EndTag> all;
+        std::vector<EndTag> bounded;  // those behind which the record ends or a section starts
+    };
+    std::string_view record_;
+    std::span<const BlockFormKind> kinds_;
     std::vector<std::vector<std::size_t>> starts_;
-    std::vector<std::vector<EndTag>> ends_;
-    std::vector<std::size_t> f7s_;
-    std::vector<std::size_t> high_;  // the places of the bytes above 0x7F
+    std::vector<Ends> ends_;
 };
 
-// Where the bytes of a section that begin at `body` end, that is where its end tag stands: behind
-// `plain` plain bytes (a name field) and the packed bytes up to their F7, when the end tag follows
-// that F7 right away (packed bytes are 7-bit, so their first F7 ends them whatever tags they
-// spell); else at the first end tag behind `body` (a section written without its F7). npos when
-// there is none.
-std::size_t sectionEnd(std::string_view record, const RecordIndex& index, std::size_t kind, int number, std::size_t body,
-                       std::size_t plain, const std::string& end) {
-    const std::size_t packed = body + plain;
-    if (packed <= record.size()) {
-        const std::size_t f7 = index.f7(packed);
-        if (f7 != npos && index.sevenBit(packed, f7) && record.substr(f7 + 1).starts_with(end)) return f7 + 1;
-    }
-    return index.end(kind, number, body);
+// Where the bytes of a section that begin at `body` end, that is where its end tag stands: at the
+// first of its end tags behind its `plain` plain bytes (a name field) that the end of the record
+// or a section's start tag follows; else (a record that holds bytes outside its sections) at the
+// first of its end tags. npos when there is none.
+//
+// So a section's end never depends on the bytes of the section behind it: in a record whose
+// every byte lies in a section, each section's own end tag is followed by the next section's start
+// tag or by the record's end, whatever the order of the sections, and an end tag found before it
+// lies among its own bytes (no tag overlaps itself or is part of a start tag). The sections are
+// then read alike in every order. Packed bytes that spell the section's own end tag and a start
+// tag behind it end the section there: its reader then takes fewer bytes than it holds, or the
+// record holds bytes outside its sections, and it is damaged in every order.
+std::size_t sectionEnd(const RecordIndex& index, std::size_t kind, int number, std::size_t body, std::size_t plain) {
+    const std::size_t bounded = index.end(kind, number, body + plain, true);
+    return bounded != npos ? bounded : index.end(kind, number, body + plain, false);
 }
 
 }  // namespace
@@ -142,12 +156,7 @@ BlockFormSections::BlockFormSections(std::string_view record, std::span<const Bl
         std::size_t next = npos;
         for (std::size_t k = 0; k < kinds.size(); ++k) next = std::min(next, index.start(k, at));
         if (next == npos) break;
-        std::optional<std::size_t> kind;
-        for (std::size_t k = 0; k < kinds.size() && !kind; ++k) {
-            if (index.start(k, next) != next) continue;
-            if (kinds[k].numbered && !digitsAt(record, next + kinds[k].tags->start.size())) continue;
-            kind = k;
-        }
+        const std::optional<std::size_t> kind = index.kindAt(next);
         if (!kind) {
             at = next + 1;
             continue;
@@ -158,7 +167,7 @@ BlockFormSections::BlockFormSections(std::string_view record, std::span<const Bl
         const std::string end = std::string(found.tags->end) + start.substr(found.tags->start.size());
         const std::size_t body = next + tagLength;
         const int number = found.numbered ? *numberAt(record, next + found.tags->start.size()) : 0;
-        const std::size_t stop = sectionEnd(record, index, *kind, number, body, found.plain, end);
+        const std::size_t stop = sectionEnd(index, *kind, number, body, found.plain);
         if (stop == npos) {
             at = body;
             continue;
@@ -169,6 +178,13 @@ BlockFormSections::BlockFormSections(std::string_view record, std::span<const Bl
         at = stop + end.size();
     }
     unplaced_ = record.size() - placed;
+}
+
+bool BlockFormSections::takenWhole(std::string_view section, std::size_t plain, std::size_t taken) {
+    const std::string_view packed = section.substr(std::min(plain, section.size()));
+    const std::size_t f7 = packed.find(static_cast<char>(MIDI_codec_Module::kEndOfExclusive));
+    if (f7 != npos && f7 + 1 < packed.size()) return false;
+    return MIDI_codec_Module::UnpackedLength(std::min(f7, packed.size())) <= taken;
 }
 
 const std::string& BlockFormSections::numbered(const RecordTags::TagPair& tags, int n) const {

@@ -152,6 +152,24 @@ TEST_F(StoredSetupRecord, ABlockFormRecordWithBytesOutsideItsSectionsIsRefused) 
     }
 }
 
+// A section holding more than its reader takes (16 packed bytes more in front of the base's F7,
+// bytes between a zone's F7 and its end tag) would lose them when the Multi is written again: the
+// record is damaged and the setup keeps its bytes.
+TEST_F(StoredSetupRecord, ABlockFormRecordWhoseSectionHoldsMoreThanItsReaderTakesIsRefused) {
+    const ObjSetupClass written = setupOf(wholeSetup());
+    const std::string clean = blockForm(written, {0, 1, 2});
+    const std::string f7(1, '\xF7');
+    std::string longBase = clean;
+    longBase.insert(longBase.find(f7), std::string(16, 'p'));
+    std::string zoneTail = clean;
+    zoneTail.insert(zoneTail.find("<Set**Zone001"), "tail");
+    for (const std::string& text : {longBase, zoneTail}) {
+        ObjSetupClass read = setupOf(ByteBuffer::fromString("kept"));
+        EXPECT_FALSE(read.U_Format_STP(ByteBuffer::fromString(text)));
+        EXPECT_EQ(read.DATA.toString(), "kept");
+    }
+}
+
 // The record's bytes would end at the first copy of the inner end tag, so such a setup is not
 // written at all; the writer of the data file tells the user.
 TEST_F(StoredSetupRecord, DataHoldingTheEndTagIsNotWritten) {
