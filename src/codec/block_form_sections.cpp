@@ -76,8 +76,10 @@ std::size_t firstOf(const std::vector<EndTag>& ends, int number, std::size_t fro
 // with the record, whatever tags (and numbers) it holds.
 class RecordIndex {
 public:
-    RecordIndex(std::string_view record, std::span<const BlockFormKind> kinds) : record_(record), kinds_(kinds) {
+    RecordIndex(std::string_view record, std::span<const BlockFormKind> kinds, std::string_view recordEnd)
+        : record_(record), kinds_(kinds) {
         for (const BlockFormKind& kind : kinds) starts_.push_back(placesOf(record, kind.tags->start));
+        if (!recordEnd.empty()) recordEnds_ = placesOf(record, recordEnd);
         for (const BlockFormKind& kind : kinds) {
             Ends& ends = ends_.emplace_back();
             for (const std::size_t at : placesOf(record, kind.tags->end)) {
@@ -86,7 +88,7 @@ public:
                 const std::optional<int> number = kind.numbered ? numberAt(record, at + kind.tags->end.size()) : 0;
                 if (!number) continue;
                 ends.all.push_back({*number, at});
-                if (behind == record.size() || kindAt(behind)) ends.bounded.push_back({*number, at});
+                if (bounds(behind)) ends.bounded.push_back({*number, at});
             }
             std::sort(ends.all.begin(), ends.all.end());
             std::sort(ends.bounded.begin(), ends.bounded.end());
@@ -105,6 +107,11 @@ public:
         }
         return std::nullopt;
     }
+    // Whether a section may end in front of `at`: the text ends there, or a section's start tag or
+    // the record's end tag stands there.
+    bool bounds(std::size_t at) const {
+        return at == record_.size() || kindAt(at) || (!recordEnds_.empty() && firstFrom(recordEnds_, at) == at);
+    }
     // The first end tag of a kind with this number (0 for a kind without numbers) at or after
     // `from`, of those that the end of the record or a section's start tag follows, or of all.
     std::size_t end(std::size_t kind, int number, std::size_t from, bool bounded) const {
@@ -120,12 +127,13 @@ private:
     std::string_view record_;
     std::span<const BlockFormKind> kinds_;
     std::vector<std::vector<std::size_t>> starts_;
+    std::vector<std::size_t> recordEnds_;  // the places of the record's end tag
     std::vector<Ends> ends_;
 };
 
 // Where the bytes of a section that begin at `body` end, that is where its end tag stands: at the
 // first of its end tags behind its `plain` plain bytes (a name field) that the end of the record
-// or a section's start tag follows; else (a record that holds bytes outside its sections) at the
+// (the text's end or the record's end tag) or a section's start tag follows; else (a record that holds bytes outside its sections) at the
 // first of its end tags. npos when there is none.
 //
 // So a section's end never depends on the bytes of the section behind it: in a record whose
@@ -145,10 +153,12 @@ std::size_t sectionEnd(const RecordIndex& index, std::size_t kind, int number, s
 std::span<const BlockFormKind> BlockFormSections::programKinds() { return kProgramKinds; }
 std::span<const BlockFormKind> BlockFormSections::setupKinds() { return kSetupKinds; }
 
-BlockFormSections::BlockFormSections(std::string_view record) : BlockFormSections(record, programKinds()) {}
+BlockFormSections::BlockFormSections(std::string_view record)
+    : BlockFormSections(record, programKinds(), RecordTags::kProgram.end) {}
 
-BlockFormSections::BlockFormSections(std::string_view record, std::span<const BlockFormKind> kinds) {
-    const RecordIndex index(record, kinds);
+BlockFormSections::BlockFormSections(std::string_view record, std::span<const BlockFormKind> kinds,
+                                     std::string_view recordEnd) {
+    const RecordIndex index(record, kinds, recordEnd);
     std::size_t at = 0;
     std::size_t placed = 0;
     while (at < record.size()) {

@@ -119,7 +119,7 @@ bool ObjProgramClass::readByteForm(std::string_view text) {
 // layer 0) before its section is imported, so count and blocks stay in step. A layer without a
 // section keeps that copy (the template's layer 0 for layer 0).
 bool ObjProgramClass::readBlockForm(const std::string& text) {
-    BlockFormSections sections(text);
+    const BlockFormSections sections(text, BlockFormSections::programKinds());
     // Bytes outside every section (an inner byte block behind the sections among them) belong to no
     // part of the program and would be lost when its record is written again: the record is damaged.
     if (!sections.allPlaced()) return false;
@@ -172,7 +172,7 @@ bool ObjProgramClass::readBlockForm(const std::string& text) {
 bool ObjProgramClass::U_Format_PRG_Old(const ByteBuffer& record) {
     const std::string text = record.toString();
     if (byteForm(text)) return true;
-    BlockFormSections sections(text);
+    const BlockFormSections sections(text, BlockFormSections::programKinds());
     const std::string& common = sections.common();
     if (common.size() < kLeastCommonSection) return false;
     const ByteBuffer body = unpacked(common.substr(ObjectKinds::kNameLength));
