@@ -133,8 +133,8 @@ private:
 
 // Where the bytes of a section that begin at `body` end, that is where its end tag stands: at the
 // first of its end tags behind its `plain` plain bytes (a name field) that the end of the record
-// (the text's end or the record's end tag) or a section's start tag follows; else (a record that holds bytes outside its sections) at the
-// first of its end tags. npos when there is none.
+// (the text's end or the record's end tag) or a section's start tag follows; else (a record that
+// holds bytes outside its sections) at the first of its end tags. npos when there is none.
 //
 // So a section's end never depends on the bytes of the section behind it: in a record whose
 // every byte lies in a section, each section's own end tag is followed by the next section's start

@@ -62,9 +62,9 @@ public:
     // Whether a reader that took `taken` data bytes of a section's packed bytes (those behind its
     // `plain` plain bytes) took all that the section holds: no byte stands behind the first F7, and
     // the bytes in front of it unpack to no more data bytes than were taken (an absent section
-    // holds none). The packing's slack (the unused bits
-    // of the last group, a lone last byte that carries no whole data byte) may go; data may not: a
-    // section that holds more cannot be written again as it was read, and its record is damaged.
+    // holds none). The packing's slack (the unused bits of the last group, a lone last byte that
+    // carries no whole data byte) may go; data may not: a section that holds more cannot be
+    // written again as it was read, and its record is damaged.
     static bool takenWhole(std::string_view section, std::size_t plain, std::size_t taken);
 
     // Where a section found stands in the record: from its start tag to the end of its end tag.
