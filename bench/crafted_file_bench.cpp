@@ -1,10 +1,12 @@
 // Time to read crafted files of each kind that the program opens: texts full of start tags whose
 // end tags never come. Each reader must stay linear in its input: the rows run at 64 KB, 512 KB,
-// 4 MB and 8 MB (a record of the older block form at 1, 2 and 8 MB), and the time should grow as
-// the size does.
+// 4 MB and 8 MB (a record of the older block form at 1, 2, 8 and 32 MB, with the peak memory of its
+// load, also one of end tags of many numbers), and the time should grow as the size does.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <fstream>
 #include <memory>
 #include <span>
 #include <string>
@@ -83,27 +85,71 @@ std::string craftedBlockForm(std::size_t bytes, ObjectKinds::Kind kind, std::spa
                    std::string(row.record.end) + "1024" + std::string(row.bank.end));
 }
 
-// The start-up's load of such a data file: its records walked and each read into the store.
-void loadCrafted(benchmark::State& state, ObjectKinds::Kind kind, std::span<const BlockFormKind> kinds) {
-    const std::string text = craftedBlockForm(static_cast<std::size_t>(state.range(0) * kKilobyte), kind, kinds);
+// A data file of one record of the older block form: a section's start tag (a layer's or a zone's,
+// numbered), then the kind's end tag again and again, each followed by another 3 bytes, so that
+// the end tags carry as many numbers as the file's size gives.
+std::string craftedNumberedEnds(std::size_t bytes, ObjectKinds::Kind kind, const RecordTags::TagPair& tags) {
+    const auto endTag = [&tags](int i) {
+        const auto n = static_cast<unsigned>(i);
+        return std::string(tags.end) + static_cast<char>(n >> 16) + static_cast<char>(n >> 8) + static_cast<char>(n);
+    };
+    const ObjectKinds::KindRow& row = ObjectKinds::row(kind);
+    return crafted(bytes, std::string(row.bank.start) + std::string(row.record.start) + "1024" + std::string(tags.start) + "000",
+                   endTag, std::string(row.record.end) + "1024" + std::string(row.bank.end));
+}
+
+// A figure of /proc/self/status ("VmRSS:", "VmHWM:"), in kB.
+long statusKb(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field)) return std::stol(line.substr(field.size()));
+    }
+    return 0;
+}
+
+// The start-up's load of such a data file: its records walked and each read into the store. The
+// row also gives the peak memory of the loads above what the process held before them: the memory
+// freed before is given back to the system and the high-water mark set back to the present use
+// first. The store each load fills is counted, the text is not.
+void loadCrafted(benchmark::State& state, ObjectKinds::Kind kind, const std::string& text) {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const long before = statusKb("VmRSS:");
     for (auto _ : state) {
         const auto image = std::make_unique<ZR5Class>();
         benchmark::DoNotOptimize(Load_Obj_from_File_Module::loadRecords(kind, *image, text, 1, ZR5_File_Module::BankTextLastId(kind)));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    state.counters["peak_MB"] = static_cast<double>(statusKb("VmHWM:") - before) / 1024;
 }
+
+std::size_t bytesOf(const benchmark::State& state) { return static_cast<std::size_t>(state.range(0) * kKilobyte); }
 
 }  // namespace
 
 static void BM_LoadCraftedBlockFormProgramFile(benchmark::State& state) {
-    loadCrafted(state, ObjectKinds::Kind::Program, BlockFormSections::programKinds());
+    const ObjectKinds::Kind kind = ObjectKinds::Kind::Program;
+    loadCrafted(state, kind, craftedBlockForm(bytesOf(state), kind, BlockFormSections::programKinds()));
 }
-BENCHMARK(BM_LoadCraftedBlockFormProgramFile)->Arg(1024)->Arg(2048)->Arg(8192)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadCraftedBlockFormProgramFile)->Arg(1024)->Arg(2048)->Arg(8192)->Arg(32768)->Unit(benchmark::kMillisecond);
 
 static void BM_LoadCraftedBlockFormMultiFile(benchmark::State& state) {
-    loadCrafted(state, ObjectKinds::Kind::Setup, BlockFormSections::setupKinds());
+    const ObjectKinds::Kind kind = ObjectKinds::Kind::Setup;
+    loadCrafted(state, kind, craftedBlockForm(bytesOf(state), kind, BlockFormSections::setupKinds()));
 }
-BENCHMARK(BM_LoadCraftedBlockFormMultiFile)->Arg(1024)->Arg(2048)->Arg(8192)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadCraftedBlockFormMultiFile)->Arg(1024)->Arg(2048)->Arg(8192)->Arg(32768)->Unit(benchmark::kMillisecond);
+
+static void BM_LoadCraftedNumberedEndTagsProgramFile(benchmark::State& state) {
+    const ObjectKinds::Kind kind = ObjectKinds::Kind::Program;
+    loadCrafted(state, kind, craftedNumberedEnds(bytesOf(state), kind, RecordTags::kProgramLayer));
+}
+BENCHMARK(BM_LoadCraftedNumberedEndTagsProgramFile)->Arg(1024)->Arg(8192)->Arg(32768)->Unit(benchmark::kMillisecond);
+
+static void BM_LoadCraftedNumberedEndTagsMultiFile(benchmark::State& state) {
+    const ObjectKinds::Kind kind = ObjectKinds::Kind::Setup;
+    loadCrafted(state, kind, craftedNumberedEnds(bytesOf(state), kind, RecordTags::kSetupZone));
+}
+BENCHMARK(BM_LoadCraftedNumberedEndTagsMultiFile)->Arg(1024)->Arg(8192)->Arg(32768)->Unit(benchmark::kMillisecond);
 
 static void BM_ReadCraftedLibraryFile(benchmark::State& state) {
     const std::string text = craftedLibrary(static_cast<std::size_t>(state.range(0) * kKilobyte));

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <optional>
 
 #include "codec/decimal_text.h"
@@ -24,7 +23,8 @@ const std::array<BlockFormKind, 7> kProgramKinds{{{&RecordTags::kProgramCommon, 
                                                   {&RecordTags::kProgramArp, 0, false},
                                                   {&RecordTags::kProgramPad, 0, false}}};
 
-const std::array<BlockFormKind, 3> kSetupKinds{{{&RecordTags::kSetupBase, 0, false},
+// A Multi's base section is its name field, then the packed base block, as a program's common is.
+const std::array<BlockFormKind, 3> kSetupKinds{{{&RecordTags::kSetupBase, ObjectKinds::kNameLength, false},
                                                 {&RecordTags::kSetupEffects, 0, false},
                                                 {&RecordTags::kSetupZone, 0, true}}};
 
@@ -50,58 +50,102 @@ std::size_t firstFrom(const std::vector<std::size_t>& places, std::size_t from) 
     return it == places.end() ? npos : *it;
 }
 
-// Where the tags and F7 bytes of a record stand, found once: each question of the walk is then a
-// search in a sorted list.
+// The number that kDigits digits at `at` spell, or nothing where the bytes there are not digits.
+std::optional<int> numberAt(std::string_view text, std::size_t at) {
+    if (!digitsAt(text, at)) return std::nullopt;
+    int number = 0;
+    for (std::size_t i = 0; i < kDigits; ++i) number = number * 10 + (text[at + i] - '0');
+    return number;
+}
+
+// An end tag of a kind: the number that follows it (0 for a kind without numbers) and its place.
+// Sorted by number, then place, the tags of one number lie together in the order they stand.
+struct EndTag {
+    int number;
+    std::size_t at;
+    auto operator<=>(const EndTag&) const = default;
+};
+
+std::size_t firstOf(const std::vector<EndTag>& ends, int number, std::size_t from) {
+    const auto it = std::lower_bound(ends.begin(), ends.end(), EndTag{number, from});
+    return it == ends.end() || it->number != number ? npos : it->at;
+}
+
+// Where the tags of a record stand, found once: each question of the walk is then a search in a
+// sorted list. Every list holds at most one entry for each place of the record, so the index grows
+// with the record, whatever tags (and numbers) it holds.
 class RecordIndex {
 public:
-    RecordIndex(std::string_view record, std::span<const BlockFormKind> kinds) {
+    RecordIndex(std::string_view record, std::span<const BlockFormKind> kinds, std::string_view recordEnd)
+        : record_(record), kinds_(kinds) {
+        for (const BlockFormKind& kind : kinds) starts_.push_back(placesOf(record, kind.tags->start));
+        if (!recordEnd.empty()) recordEnds_ = placesOf(record, recordEnd);
         for (const BlockFormKind& kind : kinds) {
-            starts_.push_back(placesOf(record, kind.tags->start));
+            Ends& ends = ends_.emplace_back();
             for (const std::size_t at : placesOf(record, kind.tags->end)) {
-                const std::size_t length = kind.tags->end.size() + (kind.numbered ? kDigits : 0);
-                ends_[std::string(record.substr(at, length))].push_back(at);
+                // A numbered kind's end tag without digits behind it ends no section.
+                const std::size_t behind = at + kind.tags->end.size() + (kind.numbered ? kDigits : 0);
+                const std::optional<int> number = kind.numbered ? numberAt(record, at + kind.tags->end.size()) : 0;
+                if (!number) continue;
+                ends.all.push_back({*number, at});
+                if (bounds(behind)) ends.bounded.push_back({*number, at});
             }
-        }
-        for (std::size_t at = 0; at < record.size(); ++at) {
-            const auto byte = static_cast<unsigned char>(record[at]);
-            if (byte == MIDI_codec_Module::kEndOfExclusive) f7s_.push_back(at);
-            if (byte > 0x7F) high_.push_back(at);
+            std::sort(ends.all.begin(), ends.all.end());
+            std::sort(ends.bounded.begin(), ends.bounded.end());
         }
     }
 
     // The first start tag of a kind at or after `from`.
     std::size_t start(std::size_t kind, std::size_t from) const { return firstFrom(starts_[kind], from); }
-    std::size_t end(const std::string& tag, std::size_t from) const {
-        const auto it = ends_.find(tag);
-        return it == ends_.end() ? npos : firstFrom(it->second, from);
+    // The kind of the section whose start tag (and number) stands at `at`: the first kind whose tag
+    // stands there; none where no section starts.
+    std::optional<std::size_t> kindAt(std::size_t at) const {
+        for (std::size_t k = 0; k < kinds_.size(); ++k) {
+            if (start(k, at) != at) continue;
+            if (kinds_[k].numbered && !digitsAt(record_, at + kinds_[k].tags->start.size())) continue;
+            return k;
+        }
+        return std::nullopt;
     }
-    std::size_t f7(std::size_t from) const { return firstFrom(f7s_, from); }
-    // No byte above 0x7F in [from, to).
-    bool sevenBit(std::size_t from, std::size_t to) const {
-        const std::size_t high = firstFrom(high_, from);
-        return high == npos || high >= to;
+    // Whether a section may end in front of `at`: the text ends there, or a section's start tag or
+    // the record's end tag stands there.
+    bool bounds(std::size_t at) const {
+        return at == record_.size() || kindAt(at) || (!recordEnds_.empty() && firstFrom(recordEnds_, at) == at);
+    }
+    // The first end tag of a kind with this number (0 for a kind without numbers) at or after
+    // `from`, of those that the end of the record or a section's start tag follows, or of all.
+    std::size_t end(std::size_t kind, int number, std::size_t from, bool bounded) const {
+        const Ends& ends = ends_[kind];
+        return firstOf(bounded ? ends.bounded : ends.all, number, from);
     }
 
 private:
+    struct Ends {
+        std::vector<EndTag> all;
+        std::vector<EndTag> bounded;  // those behind which the record ends or a section starts
+    };
+    std::string_view record_;
+    std::span<const BlockFormKind> kinds_;
     std::vector<std::vector<std::size_t>> starts_;
-    std::map<std::string, std::vector<std::size_t>> ends_;
-    std::vector<std::size_t> f7s_;
-    std::vector<std::size_t> high_;  // the places of the bytes above 0x7F
+    std::vector<std::size_t> recordEnds_;  // the places of the record's end tag
+    std::vector<Ends> ends_;
 };
 
-// Where the bytes of a section that begin at `body` end, that is where its end tag stands: behind
-// `plain` plain bytes (a name field) and the packed bytes up to their F7, when the end tag follows
-// that F7 right away (packed bytes are 7-bit, so their first F7 ends them whatever tags they
-// spell); else at the first end tag behind `body` (a section written without its F7). npos when
-// there is none.
-std::size_t sectionEnd(std::string_view record, const RecordIndex& index, std::size_t body, std::size_t plain,
-                       const std::string& end) {
-    const std::size_t packed = body + plain;
-    if (packed <= record.size()) {
-        const std::size_t f7 = index.f7(packed);
-        if (f7 != npos && index.sevenBit(packed, f7) && record.substr(f7 + 1).starts_with(end)) return f7 + 1;
-    }
-    return index.end(end, body);
+// Where the bytes of a section that begin at `body` end, that is where its end tag stands: at the
+// first of its end tags behind its `plain` plain bytes (a name field) that the end of the record
+// (the text's end or the record's end tag) or a section's start tag follows; else (a record that
+// holds bytes outside its sections) at the first of its end tags. npos when there is none.
+//
+// So a section's end never depends on the bytes of the section behind it: in a record whose
+// every byte lies in a section, each section's own end tag is followed by the next section's start
+// tag or by the record's end, whatever the order of the sections, and an end tag found before it
+// lies among its own bytes (no tag overlaps itself or is part of a start tag). The sections are
+// then read alike in every order. Packed bytes that spell the section's own end tag and a start
+// tag behind it end the section there: its reader then takes fewer bytes than it holds, or the
+// record holds bytes outside its sections, and it is damaged in every order.
+std::size_t sectionEnd(const RecordIndex& index, std::size_t kind, int number, std::size_t body, std::size_t plain) {
+    const std::size_t bounded = index.end(kind, number, body + plain, true);
+    return bounded != npos ? bounded : index.end(kind, number, body + plain, false);
 }
 
 }  // namespace
@@ -109,10 +153,12 @@ std::size_t sectionEnd(std::string_view record, const RecordIndex& index, std::s
 std::span<const BlockFormKind> BlockFormSections::programKinds() { return kProgramKinds; }
 std::span<const BlockFormKind> BlockFormSections::setupKinds() { return kSetupKinds; }
 
-BlockFormSections::BlockFormSections(std::string_view record) : BlockFormSections(record, programKinds()) {}
+BlockFormSections::BlockFormSections(std::string_view record)
+    : BlockFormSections(record, programKinds(), RecordTags::kProgram.end) {}
 
-BlockFormSections::BlockFormSections(std::string_view record, std::span<const BlockFormKind> kinds) {
-    const RecordIndex index(record, kinds);
+BlockFormSections::BlockFormSections(std::string_view record, std::span<const BlockFormKind> kinds,
+                                     std::string_view recordEnd) {
+    const RecordIndex index(record, kinds, recordEnd);
     std::size_t at = 0;
     std::size_t placed = 0;
     while (at < record.size()) {
@@ -120,12 +166,7 @@ BlockFormSections::BlockFormSections(std::string_view record, std::span<const Bl
         std::size_t next = npos;
         for (std::size_t k = 0; k < kinds.size(); ++k) next = std::min(next, index.start(k, at));
         if (next == npos) break;
-        std::optional<std::size_t> kind;
-        for (std::size_t k = 0; k < kinds.size() && !kind; ++k) {
-            if (index.start(k, next) != next) continue;
-            if (kinds[k].numbered && !digitsAt(record, next + kinds[k].tags->start.size())) continue;
-            kind = k;
-        }
+        const std::optional<std::size_t> kind = index.kindAt(next);
         if (!kind) {
             at = next + 1;
             continue;
@@ -135,7 +176,8 @@ BlockFormSections::BlockFormSections(std::string_view record, std::span<const Bl
         std::string start(record.substr(next, tagLength));
         const std::string end = std::string(found.tags->end) + start.substr(found.tags->start.size());
         const std::size_t body = next + tagLength;
-        const std::size_t stop = sectionEnd(record, index, body, found.plain, end);
+        const int number = found.numbered ? *numberAt(record, next + found.tags->start.size()) : 0;
+        const std::size_t stop = sectionEnd(index, *kind, number, body, found.plain);
         if (stop == npos) {
             at = body;
             continue;
@@ -146,6 +188,13 @@ BlockFormSections::BlockFormSections(std::string_view record, std::span<const Bl
         at = stop + end.size();
     }
     unplaced_ = record.size() - placed;
+}
+
+bool BlockFormSections::takenWhole(std::string_view section, std::size_t plain, std::size_t taken) {
+    const std::string_view packed = section.substr(std::min(plain, section.size()));
+    const std::size_t f7 = packed.find(static_cast<char>(MIDI_codec_Module::kEndOfExclusive));
+    if (f7 != npos && f7 + 1 < packed.size()) return false;
+    return MIDI_codec_Module::UnpackedLength(std::min(f7, packed.size())) <= taken;
 }
 
 const std::string& BlockFormSections::numbered(const RecordTags::TagPair& tags, int n) const {

@@ -1,14 +1,17 @@
 #pragma once
 // The sections of a record in the older block form: a program's (common, organ mode, the layers,
 // info pages, table, arpeggiator, pad) or a Multi's (base, effects, the zones). The record is
-// walked section by section from its first section on, each read to its own end: a section's bytes
-// (the plain name in front of a program's common block, packed bytes of any 7-bit text) may spell
-// a tag, which must neither end the section there nor be taken for another section. The sections
-// may stand in any order; bytes between them that begin no section are passed over to the next
-// start tag, and counted (allPlaced).
+// walked section by section from its first section on, each read to its own end: the first of its
+// own end tags behind its plain bytes that the record's end or another section's start tag
+// follows. A section's bytes (the plain name in front of a program's common block and of a Multi's
+// base, packed bytes of any 7-bit text) may spell a tag, which then neither ends the section nor
+// is taken for another section. The sections may stand in any order and are read alike in every
+// order; bytes between them that begin no section are passed over to the next start tag, and
+// counted (allPlaced).
 //
 // The walk takes time that grows with the record's length times its logarithm, whatever its shape
-// (start tags without end tags, many F7 bytes): every tag and F7 is found once, before the walk.
+// (start tags without end tags, many F7 bytes, end tags of many numbers): every tag is found once,
+// before the walk, and kept as one entry of its place, so memory too grows with the record.
 
 #include <cstddef>
 #include <span>
@@ -30,7 +33,9 @@ class BlockFormSections {
 public:
     // A program's record.
     explicit BlockFormSections(std::string_view record);
-    BlockFormSections(std::string_view record, std::span<const BlockFormKind> kinds);
+    // A record of these kinds of section. The text may be the whole record, its outer tags around
+    // the sections: `recordEnd`, the record's end tag, then ends a section as the text's end does.
+    BlockFormSections(std::string_view record, std::span<const BlockFormKind> kinds, std::string_view recordEnd = {});
 
     // The sections of a program's record and of a Multi's.
     static std::span<const BlockFormKind> programKinds();
@@ -53,6 +58,14 @@ public:
     // that stands twice (only the first is read), or one the object has no part for (a layer beyond
     // its layer count). Their bytes are placed but taken by no part of the object.
     std::vector<std::string> untaken() const;
+
+    // Whether a reader that took `taken` data bytes of a section's packed bytes (those behind its
+    // `plain` plain bytes) took all that the section holds: no byte stands behind the first F7, and
+    // the bytes in front of it unpack to no more data bytes than were taken (an absent section
+    // holds none). The packing's slack (the unused bits of the last group, a lone last byte that
+    // carries no whole data byte) may go; data may not: a section that holds more cannot be
+    // written again as it was read, and its record is damaged.
+    static bool takenWhole(std::string_view section, std::size_t plain, std::size_t taken);
 
     // Where a section found stands in the record: from its start tag to the end of its end tag.
     struct Span {

@@ -29,6 +29,9 @@ ByteBuffer Data_Pack_NoF7(const ByteBuffer& data);
 // How many bytes Data_Pack_NoF7 makes of `bytes` data bytes: 8 for each 7, and one more than the
 // rest for a last group of fewer than 7.
 constexpr std::size_t PackedLength(std::size_t bytes) { return bytes / 7 * 8 + (bytes % 7 == 0 ? 0 : bytes % 7 + 1); }
+// How many data bytes Data_Unpack makes of `packed` bytes (without F7): 7 for each 8, and one less
+// than the rest for a last group of 2 or more; a lone last byte carries no whole data byte.
+constexpr std::size_t UnpackedLength(std::size_t packed) { return packed / 8 * 7 + (packed % 8 < 2 ? 0 : packed % 8 - 1); }
 // The data bytes of a packed buffer; a single F7 as its last byte is dropped first.
 ByteBuffer Data_Unpack(const ByteBuffer& packed);
 // The first n packed bytes of the array's whole leading groups, followed by F7. A group starting at

@@ -10,6 +10,7 @@
 
 #include "codec/midi_codec.h"
 #include "codec/object_kinds.h"
+#include "codec/record_tags.h"
 #include "editing/arrangement/arrangement_text.h"
 #include "editing/arrangement/setup_arrange.h"
 #include "editing/layer/layer_mixer_favourites.h"
@@ -213,12 +214,28 @@ std::string programArrangement(const ZR5Class& store) {
     return Arrangement::RenderPRG(record, 0).text;
 }
 
+// An arrangement text whose first record of the tags holds the payload in place of its own: a
+// program's or Multi's record in the older block form, as older arrangement files hold them.
+std::string withPayload(const std::string& text, const RecordTags::TagPair& tags, const std::string& payload) {
+    const std::size_t start = text.find(tags.start);
+    if (start == std::string::npos) return {};
+    const std::size_t body = start + tags.start.size() + RecordTags::kIdDigits;
+    const std::string end = std::string(tags.end) + text.substr(start + tags.start.size(), RecordTags::kIdDigits);
+    const std::size_t stop = text.find(end, body);
+    if (stop == std::string::npos) return {};
+    return text.substr(0, body) + payload + text.substr(stop);
+}
+
 void objectSeeds(const fs::path& folder, const ZR5Class& store) {
     write(folder, "algorithm", 0, algorithmFile());
     write(folder, "layer", 1, layerFile());
     write(folder, "chain", 2, chainFile());
     write(folder, "multi-arrangement", 3, multiArrangement(store));
     write(folder, "program-arrangement", 4, programArrangement(store));
+    write(folder, "multi-arrangement-block-form", 3,
+          withPayload(multiArrangement(store), RecordTags::kSetup, setupBlockForm(store.Setup[1])));
+    write(folder, "program-arrangement-block-form", 4,
+          withPayload(programArrangement(store), RecordTags::kProgram, programBlockForm(store.Program[kProgramId])));
 }
 
 // --- window_file ---------------------------------------------------------------------------------

@@ -7,6 +7,8 @@
 //   3  a Multi arrangement file (".5stp") and its import: the Multi, then every zone's program,
 //      chains and algorithms from the file's records;
 //   4  a program arrangement file (".5prg") and its import.
+// The program and Multi records of an arrangement file in the older block form are checked as
+// block_form_check.h says.
 // What a form reads as the load would take it is written again by the form's writer and read back:
 // it must give the same object (the same section and sources, the same layer block, the same chain
 // record, the same arrangement text).
@@ -17,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "block_form_check.h"
 #include "codec/midi_codec.h"
 #include "codec/object_kinds.h"
 #include "editing/arrangement/arrangement_import.h"
@@ -136,6 +139,9 @@ std::string rendered(const SetupArrangeClass& record, Form form) {
 }
 
 void readArrangement(const std::string& text, Form form) {
+    // The program and Multi records in the older block form that the import reads.
+    fuzz::checkBlockForms(fuzz::RecordKind::Program, text);
+    fuzz::checkBlockForms(fuzz::RecordKind::Setup, text);
     const auto import = [form](const std::string& from) {
         return form == kMultiArrangement ? importedMulti(from) : importedProgram(from);
     };

@@ -102,6 +102,25 @@ TEST_F(StoredSetupRecord, ASectionWhoseBytesSpellATagIsReadAsItselfInAnyOrder) {
     }
 }
 
+// A base section is the Multi's name field, then its packed bytes: a name of an older file with a
+// byte above 127 ("Seed \xC4ulti", a Latin-1 letter) is no part of the packed bytes, and a base
+// whose packed bytes spell its end tag is read whole with that name, first or last.
+TEST_F(StoredSetupRecord, AnEightBitNameDoesNotCutABaseSpellingItsEndTag) {
+    ByteBuffer data = wholeSetup();
+    const std::string name = "Seed \xC4ulti";
+    for (std::size_t i = 0; i < name.size(); ++i) data.setU8(i, static_cast<std::uint8_t>(name[i]));
+    const ObjSetupClass written = setupOf(data);
+    std::string base = written.EXPORT_Base().toString();
+    base.replace(base.size() - 1 - 10 - 2, 10, "<Set**BASE");  // just before the F7
+    const std::string baseSection = "Set**BASE>" + base + "<Set**BASE";
+    const std::string rest = blockForm(written, {0, 1, 2}).substr(("Set**BASE>" + written.EXPORT_Base().toString() + "<Set**BASE").size());
+    for (const std::string& text : {baseSection + rest, rest + baseSection}) {
+        ObjSetupClass read;
+        ASSERT_TRUE(read.U_Format_STP(ByteBuffer::fromString(text)));
+        EXPECT_EQ(read.EXPORT_Base().toString(), base);
+    }
+}
+
 // The record is told apart by its structure: the byte form starts with its inner tag. A block-form
 // record whose zone bytes spell that tag is read as the block form, the zone whole.
 TEST_F(StoredSetupRecord, ABlockFormRecordSpellingTheInnerTagIsReadAsTheBlockForm) {
@@ -127,6 +146,24 @@ TEST_F(StoredSetupRecord, ABlockFormRecordWithBytesOutsideItsSectionsIsRefused) 
     const std::string stray(26, 's');
     const std::size_t between = clean.find("Set**Zone>001");
     for (const std::string& text : {stray + clean, clean.substr(0, between) + stray + clean.substr(between), clean + stray}) {
+        ObjSetupClass read = setupOf(ByteBuffer::fromString("kept"));
+        EXPECT_FALSE(read.U_Format_STP(ByteBuffer::fromString(text)));
+        EXPECT_EQ(read.DATA.toString(), "kept");
+    }
+}
+
+// A section holding more than its reader takes (16 packed bytes more in front of the base's F7,
+// bytes between a zone's F7 and its end tag) would lose them when the Multi is written again: the
+// record is damaged and the setup keeps its bytes.
+TEST_F(StoredSetupRecord, ABlockFormRecordWhoseSectionHoldsMoreThanItsReaderTakesIsRefused) {
+    const ObjSetupClass written = setupOf(wholeSetup());
+    const std::string clean = blockForm(written, {0, 1, 2});
+    const std::string f7(1, '\xF7');
+    std::string longBase = clean;
+    longBase.insert(longBase.find(f7), std::string(16, 'p'));
+    std::string zoneTail = clean;
+    zoneTail.insert(zoneTail.find("<Set**Zone001"), "tail");
+    for (const std::string& text : {longBase, zoneTail}) {
         ObjSetupClass read = setupOf(ByteBuffer::fromString("kept"));
         EXPECT_FALSE(read.U_Format_STP(ByteBuffer::fromString(text)));
         EXPECT_EQ(read.DATA.toString(), "kept");

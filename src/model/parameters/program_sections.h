@@ -22,6 +22,8 @@ constexpr std::size_t kLayerBlockLength = 318;
 constexpr std::size_t kBlockHead = 4;
 constexpr std::size_t kInfoEntryHead = 8;
 constexpr std::size_t kTableEntry = 4;
+// In a section of the info pages or of the table the block follows a head of 4 bytes.
+constexpr std::size_t kTransferHead = 4;
 
 // The data bytes of a packed payload, read up to (not including) its first F7 byte.
 platform::ByteBuffer UnpackPayload(const platform::ByteBuffer& packed);

@@ -14,12 +14,12 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
 #include "model/objects/store/stored_program.h"
+#include "model/parameters/program_sections.h"
 #include "codec/block_form_sections.h"
 
 namespace {
 
 using platform::ByteBuffer;
-
 
 constexpr std::size_t kLeastCommonSection = 100;
 constexpr std::size_t kLayerCountInCommon = 35;
@@ -119,7 +119,7 @@ bool ObjProgramClass::readByteForm(std::string_view text) {
 // layer 0) before its section is imported, so count and blocks stay in step. A layer without a
 // section keeps that copy (the template's layer 0 for layer 0).
 bool ObjProgramClass::readBlockForm(const std::string& text) {
-    BlockFormSections sections(text);
+    const BlockFormSections sections(text, BlockFormSections::programKinds());
     // Bytes outside every section (an inner byte block behind the sections among them) belong to no
     // part of the program and would be lost when its record is written again: the record is damaged.
     if (!sections.allPlaced()) return false;
@@ -127,16 +127,21 @@ bool ObjProgramClass::readBlockForm(const std::string& text) {
     if (common.size() < kLeastCommonSection) return false;
     ObjProgramClass work = oneLayerTemplate();
     if (!work.IMPORT_Common(ByteBuffer::fromString(common))) return false;
+    // Each section's reader takes its block's bytes; a section that holds more (data behind them or
+    // behind its F7) would lose them when the program's record is written again: damaged.
+    if (!BlockFormSections::takenWhole(common, ObjectKinds::kNameLength, kCommonLength)) return false;
     const int layers = work.FUN_Layer_Count();
     if (layers > kMaxLayers) return false;
     work.Change_Layer_Count(1);
 
     const std::string organ = sections.section(RecordTags::kProgramOrgan);
     if (!organ.empty() && !work.IMPORT_QH7(ByteBuffer::fromString(organ))) return false;
+    if (!BlockFormSections::takenWhole(organ, 0, kQH7Length)) return false;
     for (int k = 0; k < layers; ++k) {
         if (k > 0) work.Layer_Insert(k);
         const std::string layer = sections.layer(k);
         if (!layer.empty() && !work.IMPORT_Layer(k, ByteBuffer::fromString(layer))) return false;
+        if (!BlockFormSections::takenWhole(layer, 0, kLayerLength)) return false;
     }
     if (layers == 0) {
         if (!work.replaceBlock(OF_Layer(0), kLayerLength, ByteBuffer())) return false;
@@ -144,14 +149,18 @@ bool ObjProgramClass::readBlockForm(const std::string& text) {
     }
     const std::string info = sections.section(RecordTags::kProgramInfo);
     if (!info.empty() && !work.IMPORT_Info(ByteBuffer::fromString(info))) return false;
+    if (!BlockFormSections::takenWhole(info, 0, ProgramSections::kTransferHead + work.Len_Info())) return false;
     const std::string table = sections.section(RecordTags::kProgramTable);
     if (!table.empty() && !work.IMPORT_VirPar(ByteBuffer::fromString(table))) return false;
+    if (!BlockFormSections::takenWhole(table, 0, ProgramSections::kTransferHead + work.Len_VPS())) return false;
     // The program in edit writes its arpeggiator and pad blocks as parts of their own; a record
     // without them keeps the new program's blocks.
     const std::string arp = sections.section(RecordTags::kProgramArp);
     if (!arp.empty() && !work.writeUnpacked(work.OF_ARP(), Len_ARP(), ByteBuffer::fromString(arp))) return false;
     const std::string pad = sections.section(RecordTags::kProgramPad);
     if (!pad.empty() && !work.writeUnpacked(work.OF_PAD(), Len_PAD(), ByteBuffer::fromString(pad))) return false;
+    if (!BlockFormSections::takenWhole(arp, 0, Len_ARP())) return false;
+    if (!BlockFormSections::takenWhole(pad, 0, Len_PAD())) return false;
     // A section no part of the program took (one that stands twice, a layer beyond the layer count)
     // would be lost when its record is written again, and its reading would hang on the order of
     // the sections: the record is damaged.
@@ -163,7 +172,7 @@ bool ObjProgramClass::readBlockForm(const std::string& text) {
 bool ObjProgramClass::U_Format_PRG_Old(const ByteBuffer& record) {
     const std::string text = record.toString();
     if (byteForm(text)) return true;
-    BlockFormSections sections(text);
+    const BlockFormSections sections(text, BlockFormSections::programKinds());
     const std::string& common = sections.common();
     if (common.size() < kLeastCommonSection) return false;
     const ByteBuffer body = unpacked(common.substr(ObjectKinds::kNameLength));

@@ -25,7 +25,7 @@ constexpr std::size_t kCountAt = 2;
 using ProgramSections::kInfoEntryHead;
 constexpr std::size_t kTextLengthAt = 6;
 using ProgramSections::kTableEntry;
-constexpr std::size_t kTransferHead = 4;
+using ProgramSections::kTransferHead;
 
 int wordIn(const ByteBuffer& block, std::size_t at) {
     const auto byte = [&block](std::size_t i) { return i < block.size() ? block.u8(i) : 0; };

@@ -44,7 +44,7 @@ std::optional<std::string> ZR5SetupClass::Format_STP(int id) {
 // Its sections are found by walking the record, each read to its own end (BlockFormSections), so
 // that bytes spelling a tag are read as the section's own.
 Taken ZR5SetupClass::U_Format_STP(const ByteBuffer& record) {
-    const BlockFormSections sections(record.toString(), BlockFormSections::setupKinds());
+    const BlockFormSections sections(record.toString(), BlockFormSections::setupKinds(), RecordTags::kSetup.end);
     const std::string& base = sections.section(RecordTags::kSetupBase);
     if (base.empty()) return Taken::refused(platform::Outcome::failed("The setup record holds no base data."));
     ZR5SetupClass work = *this;

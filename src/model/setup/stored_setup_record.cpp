@@ -48,7 +48,8 @@ Taken ObjSetupClass::readBlockForm(const std::string& text) {
     // Bytes outside every section belong to no part of the Multi and would be lost when its record
     // is written again: the record is damaged, and the file that holds it is kept as it is.
     if (!sections.allPlaced()) return Taken::refused();
-    const ByteBuffer base = ByteBuffer::fromString(sections.section(RecordTags::kSetupBase));
+    const std::string& baseSection = sections.section(RecordTags::kSetupBase);
+    const ByteBuffer base = ByteBuffer::fromString(baseSection);
     const std::optional<ByteBuffer> baseBlock = unpackBase(base);
     if (!baseBlock) return Taken::refused();
     ObjSetupClass work;
@@ -56,9 +57,13 @@ Taken ObjSetupClass::readBlockForm(const std::string& text) {
     work.New_Setup();
     work.Stamp_Version_FXData();
     if (!work.UNPACK_Base(base)) return Taken::refused();
+    // Each section's reader takes its block's bytes; a section that holds more (data behind them or
+    // behind its F7) would lose them when the Multi's record is written again: damaged.
+    if (!BlockFormSections::takenWhole(baseSection, ObjectKinds::kNameLength, kBaseLength)) return Taken::refused();
 
     const std::string& effects = sections.section(RecordTags::kSetupEffects);
     if (!effects.empty() && !work.UNPACK_FX(ByteBuffer::fromString(effects))) return Taken::refused();
+    if (!BlockFormSections::takenWhole(effects, 0, kFXLength)) return Taken::refused();
 
     const int named = baseBlock->u8(kBaseLength - 1);
     platform::Outcome cut;
@@ -69,7 +74,9 @@ Taken ObjSetupClass::readBlockForm(const std::string& text) {
     for (int z = 0; z < std::min(named, ObjectKinds::kZones); ++z) {
         const std::string& packed = sections.numbered(RecordTags::kSetupZone, z);
         if (packed.empty()) continue;
-        if (!work.IMPORT_Zone(work.FUN_Zone_Count(), ByteBuffer::fromString(packed))) return Taken::refused();
+        const int zone = work.FUN_Zone_Count();
+        if (!work.IMPORT_Zone(zone, ByteBuffer::fromString(packed))) return Taken::refused();
+        if (!BlockFormSections::takenWhole(packed, 0, work.Len_Zone(zone))) return Taken::refused();
     }
     // A section no part of the Multi took (one that stands twice, a zone beyond the zone count) would
     // be lost when its record is written again: the record is damaged. The zones past the sixteenth
