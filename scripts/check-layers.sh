@@ -12,17 +12,22 @@
 #   midi:    ports <- protocol <- transfer <- .
 #   params:  text <- control <- effects <- tables <- dsp <- labels <- .
 #   editing: core <- preferences, files, effects <- setup <- layer <- program <- banks
-# and so do the subfolders of midi/protocol/ and of model/objects/, inside them (model/ itself has
-# no order; its subfolders may only not include each other in a circle):
-#   midi/protocol: exchange <- inbound, requests, views <- receivers <- .
-#   model/objects: effect_names, programs_in_edit <- store <- chains_in_edit <- .
+# and so do the subfolders of midi/protocol/, of midi/protocol/exchange/ and of model/objects/, inside
+# them (model/ itself has no order; its subfolders may only not include each other in a circle):
+#   midi/protocol:          exchange <- inbound, requests, views <- receivers <- .
+#   midi/protocol/exchange: windows, notices <- .
+#   model/objects:          effect_names, programs_in_edit <- store <- chains_in_edit <- .
 # Within these folders an include fails the same way: up that order, across to a sibling, or into a
-# subfolder the order does not name. A circle between subfolders always holds such an include.
+# subfolder the order does not name; where two of them hold both files, the inner one's order
+# decides. A circle between subfolders always holds such an include.
 #
 # Headers include no circle of each other, in one folder or across folders; and no two folders
 # include each other in a circle, at any depth (a folder is the directory of a file: widgets/ and
 # widgets/grid are two folders, so a file directly in widgets/ that includes a header of
 # widgets/grid, while widgets/grid includes one of widgets/, fails).
+#
+# No folder of src/ holds more than 40 files directly (its README among them): a folder that grows
+# past that is split into subfolders by what the files hold.
 #
 # Usage: check-layers.sh [SRC_DIR] [TOLERATED_FILE]
 # TOLERATED_FILE lists "including-file -> included-header" lines that are accepted for now; a listed
@@ -37,6 +42,7 @@ suborders="midi:ports protocol transfer .;"
 suborders+="params:text control effects tables dsp labels .;"
 suborders+="editing:core preferences,files,effects setup layer program banks arrangement;"
 suborders+="midi/protocol:exchange inbound,requests,views receivers .;"
+suborders+="midi/protocol/exchange:windows,notices .;"
 suborders+="model/objects:effect_names,programs_in_edit store chains_in_edit .;"
 
 found=$(cd "$src" && grep -rE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"' --include='*.h' --include='*.cpp' . |
@@ -60,11 +66,13 @@ found=$(cd "$src" && grep -rE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"' -
       return n == 2 ? "." : parts[2]
     }
     function sublevelOf(top, u) { return ((top, u) in sublevel) ? sublevel[top, u] : -1 }
-    # The ordered folder inside a top folder that holds both paths ("" for none), and the
+    # The innermost ordered folder inside a top folder that holds both paths ("" for none), and the
     # subfolder of a path inside it ("." for a file directly in it).
-    function innerScope(f, h,  s) {
-      for (s in ordered) if (index(s, "/") && index(f, s "/") == 1 && index(h, s "/") == 1) return s
-      return ""
+    function innerScope(f, h,  s, found) {
+      found = ""
+      for (s in ordered)
+        if (index(s, "/") && index(f, s "/") == 1 && index(h, s "/") == 1 && length(s) > length(found)) found = s
+      return found
     }
     function innerUnit(p, s,  parts) { return split(substr(p, length(s) + 2), parts, "/") == 1 ? "." : parts[1] }
     function folder(p,  parts, n) {
@@ -142,6 +150,12 @@ folder_circles=$(cd "$src" && grep -rE '^[[:space:]]*#[[:space:]]*include[[:spac
     END { if (line != "") print line }' || true)
 if [[ -n "$folder_circles" ]]; then
   echo "Folders that include each other in a circle (each line: the folders of one circle):"; echo "$folder_circles"; status=1
+fi
+# Folders of src/ that hold more than 40 files directly.
+crowded=$(cd "$src" && find . -type f | sed -E 's|/[^/]*$||; s|^\./?||; s|^$|.|' | LC_ALL=C sort | uniq -c |
+  awk '$1 > 40 { print $2 " holds " $1 " files" }' || true)
+if [[ -n "$crowded" ]]; then
+  echo "Folders holding more than 40 files (split them into subfolders by what the files hold):"; echo "$crowded"; status=1
 fi
 # Windows reach the instrument through editing/ only: no window-level file names a name that a midi/
 # header declares in a namespace (midi-names.awk lists them), nor opens such a namespace whole.

@@ -35,7 +35,7 @@
 #include "loaders/load_all/select_load_dialog.h"
 #include "midi/ports/midi_osx_ports.h"
 #include "midi/ports/midi_settings_file.h"
-#include "midi/protocol/exchange/transfer_windows.h"
+#include "midi/protocol/exchange/windows/transfer_windows.h"
 #include "midi/transport.h"
 #include "model/core/window_openers.h"
 #include "model/objects/programs_in_edit/program_banks.h"

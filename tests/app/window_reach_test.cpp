@@ -65,7 +65,7 @@
 #include "loaders/load_all/load_all_dialog.h"
 #include "loaders/load_all/select_load_dialog.h"
 #include "loaders/loader_window.h"
-#include "midi/protocol/exchange/transfer_windows.h"
+#include "midi/protocol/exchange/windows/transfer_windows.h"
 #include "midi/transport.h"
 #include "model/objects/store/object_store.h"
 #include "ui/layer_paste_dialog.h"

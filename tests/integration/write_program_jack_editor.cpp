@@ -13,7 +13,7 @@
 #include "manual_loop_session.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/exchange/identity.h"
-#include "midi/protocol/exchange/transfer_windows.h"
+#include "midi/protocol/exchange/windows/transfer_windows.h"
 #include "midi/transport.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"

@@ -13,7 +13,7 @@
 #include "codec/sysex_frame.h"
 #include "midi/protocol/exchange/acknowledge_continuation.h"
 #include "midi/protocol/exchange/nrpn_encoder.h"
-#include "midi/protocol/exchange/transfer_windows.h"
+#include "midi/protocol/exchange/windows/transfer_windows.h"
 #include "midi/transport.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"

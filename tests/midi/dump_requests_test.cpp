@@ -12,7 +12,7 @@
 
 #include "codec/codec_state.h"
 #include "codec/sysex_frame.h"
-#include "midi/protocol/exchange/transfer_windows.h"
+#include "midi/protocol/exchange/windows/transfer_windows.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"

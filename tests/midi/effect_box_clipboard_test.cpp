@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "codec/midi_codec.h"
-#include "midi/protocol/exchange/effect_transfer_acks.h"
-#include "midi/protocol/exchange/effect_transfer_dialog.h"
+#include "midi/protocol/exchange/windows/effect_transfer_acks.h"
+#include "midi/protocol/exchange/windows/effect_transfer_dialog.h"
 #include "midi/transport.h"
 #include "model/objects/chains_in_edit/effect_chain_model.h"
 #include "model/views/transfer_window_views.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "midi/protocol/exchange/effect_transfer_dialog.h"
+#include "midi/protocol/exchange/windows/effect_transfer_dialog.h"
 #include "model/objects/chains_in_edit/effect_chain_model.h"
 #include "model/objects/store/object_store.h"
 #include "receive_fixture.h"

@@ -1,6 +1,6 @@
 // Acknowledgements of the steps of an effect box move or paste.
 
-#include "midi/protocol/exchange/effect_transfer_acks.h"
+#include "midi/protocol/exchange/windows/effect_transfer_acks.h"
 
 #include <gtest/gtest.h>
 

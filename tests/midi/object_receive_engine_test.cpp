@@ -14,7 +14,7 @@
 #include "midi/protocol/exchange/object_messages.h"
 #include "midi/protocol/exchange/request_repeat.h"
 #include "midi/protocol/exchange/request_transaction.h"
-#include "midi/protocol/exchange/transfer_windows.h"
+#include "midi/protocol/exchange/windows/transfer_windows.h"
 #include "midi/protocol/inbound/inbound_router.h"
 #include "midi/transfer/sections/clock_win.h"
 #include "midi/transfer/spool/send_spool.h"

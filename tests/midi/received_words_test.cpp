@@ -1,7 +1,7 @@
 // What a receive of stored objects says it took: the objects it put into the store, as runs of
 // ids, and the ids found empty, in the singular where there is one.
 
-#include "midi/protocol/exchange/received_words.h"
+#include "midi/protocol/exchange/notices/received_words.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "midi/protocol/exchange/dump_requests.h"
 #include "midi/protocol/exchange/receive_dispatcher.h"
 #include "midi/protocol/exchange/request_transaction.h"
-#include "midi/protocol/exchange/transfer_windows.h"
+#include "midi/protocol/exchange/windows/transfer_windows.h"
 #include "midi/transport.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"

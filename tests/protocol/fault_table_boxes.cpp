@@ -7,7 +7,7 @@
 
 #include "editing/effects/box_operations.h"
 #include "editing/effects/box_transfer.h"
-#include "midi/protocol/exchange/effect_transfer_dialog.h"
+#include "midi/protocol/exchange/windows/effect_transfer_dialog.h"
 #include "midi/protocol/exchange/receive_dispatcher.h"
 #include "midi/transport.h"
 #include "model/objects/chains_in_edit/effect_chain_model.h"

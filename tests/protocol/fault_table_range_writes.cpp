@@ -6,7 +6,7 @@
 #include "editing/effects/effect_chain_editor_sends.h"
 #include "editing/program/commands/progress_transaction.h"
 #include "editors/effects/write/write_chain_dialog_model.h"
-#include "midi/protocol/exchange/transfer_windows.h"
+#include "midi/protocol/exchange/windows/transfer_windows.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "editing/program/commands/stored_object_commands.h"

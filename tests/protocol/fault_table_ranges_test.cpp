@@ -26,7 +26,7 @@
 #include "codec/object_kinds.h"
 #include "midi/protocol/exchange/identity.h"
 #include "midi/protocol/exchange/object_messages.h"
-#include "midi/protocol/exchange/received_words.h"
+#include "midi/protocol/exchange/notices/received_words.h"
 #include "midi/protocol/exchange/request_repeat.h"
 #include "midi/protocol/exchange/request_transaction.h"
 #include "model/objects/edit_state.h"

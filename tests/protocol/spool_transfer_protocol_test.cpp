@@ -10,7 +10,7 @@
 #include "editing/files/range_spooling.h"
 #include "midi/protocol/exchange/object_messages.h"
 #include "midi/protocol/exchange/request_transaction.h"
-#include "midi/protocol/exchange/transfer_windows.h"
+#include "midi/protocol/exchange/windows/transfer_windows.h"
 #include "midi/transfer/objects/object_writes.h"
 #include "midi/transfer/spool/send_spool.h"
 #include "midi/transport.h"

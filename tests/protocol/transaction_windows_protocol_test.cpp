@@ -11,7 +11,7 @@
 #include "editing/program/commands/progress_transaction.h"
 #include "editing/program/commands/wait_transaction.h"
 #include "midi/protocol/exchange/object_messages.h"
-#include "midi/protocol/exchange/transfer_windows.h"
+#include "midi/protocol/exchange/windows/transfer_windows.h"
 #include "model/core/change_hub.h"
 #include "model/objects/store/object_store.h"
 #include "model/objects/store/stored_program.h"

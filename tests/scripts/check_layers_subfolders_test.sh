@@ -56,6 +56,14 @@ expect PASS "midi/protocol/receivers/a.cpp -> midi/protocol/exchange/b.h" \
 expect FAIL "midi/protocol/exchange/a.cpp -> midi/protocol/receivers/b.h"
 expect FAIL "midi/protocol/requests/a.cpp -> midi/protocol/views/b.h"
 expect FAIL "midi/protocol/exchange/a.cpp -> midi/protocol/c.h"
+# Inside midi/protocol/exchange/, its own order holds beside midi/protocol/'s: its files include its
+# subfolders; a subfolder includes neither them nor its sibling.
+expect PASS "midi/protocol/exchange/a.cpp -> midi/protocol/exchange/windows/b.h" \
+            "midi/protocol/exchange/c.h -> midi/protocol/exchange/notices/d.h" \
+            "midi/protocol/receivers/e.cpp -> midi/protocol/exchange/windows/b.h"
+expect FAIL "midi/protocol/exchange/windows/a.cpp -> midi/protocol/exchange/b.h"
+expect FAIL "midi/protocol/exchange/notices/a.cpp -> midi/protocol/exchange/windows/b.h"
+expect FAIL "midi/protocol/exchange/windows/a.cpp -> midi/protocol/receivers/b.h"
 # Inside model/objects/, though model/ has no order: down its order, and from the edit state on top,
 # passes (and so does a folder of model/ above it); up it, across, or to the edit state fails.
 expect PASS "model/objects/chains_in_edit/a.cpp -> model/objects/store/b.h" \
@@ -106,5 +114,26 @@ folders FAIL "ui/play" "ui/a.cpp -> ui/play/b.h" "ui/play/c.cpp -> ui/kit/d.h" "
 folders FAIL "model/parts" "model/parts/a.h -> model/b.h" "model/b.h -> model/parts/c.h"
 folders PASS "" "widgets/grid/a.cpp -> widgets/b.h" "widgets/edit/c.cpp -> widgets/grid/d.h" \
                 "ui/play/e.cpp -> ui/f.h"
+
+# A folder of more than 40 files directly fails, named with its count; 40, or more spread over its
+# subfolders, pass.
+crowd() {
+  local want="$1" folder="$2" count="$3" below="${4:-0}"
+  local tree; tree=$(mktemp -d)
+  mkdir -p "$tree/$folder/sub"
+  local i
+  for ((i = 0; i < count; i++)); do touch "$tree/$folder/f$i.h"; done
+  for ((i = 0; i < below; i++)); do touch "$tree/$folder/sub/g$i.h"; done
+  local out got
+  out=$(bash "$check" "$tree" /dev/null 2>&1); got=$([[ $? -eq 0 ]] && echo PASS || echo FAIL)
+  if [[ "$got" != "$want" || ( "$want" == FAIL && "$out" != *"$folder holds $count files"* ) ]]; then
+    echo "expected $want for $count files in $folder and $below below it, got $got:"; echo "$out"
+    failures=$((failures + 1))
+  fi
+  rm -rf "$tree"
+}
+crowd FAIL "midi/protocol/exchange" 41
+crowd FAIL "widgets" 46 40
+crowd PASS "midi/protocol/exchange" 40 40
 
 exit $(( failures > 0 ))

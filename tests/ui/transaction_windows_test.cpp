@@ -15,7 +15,7 @@
 #include <utility>
 
 #include "midi/protocol/exchange/receive_dispatcher.h"
-#include "midi/protocol/exchange/transfer_windows.h"
+#include "midi/protocol/exchange/windows/transfer_windows.h"
 #include "midi/protocol/inbound/receive_declarations.h"
 #include "midi/transfer/spool/send_spool.h"
 #include "midi/transport.h"

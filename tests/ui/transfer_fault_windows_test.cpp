@@ -39,7 +39,7 @@
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/exchange/object_messages.h"
 #include "midi/protocol/exchange/request_transaction.h"
-#include "midi/protocol/exchange/transfer_windows.h"
+#include "midi/protocol/exchange/windows/transfer_windows.h"
 #include "midi/transfer/spool/send_spool.h"
 #include "midi/transport.h"
 #include "model/core/change_hub.h"

@@ -9,7 +9,7 @@
 
 #include "files/opening/loader_write_targets.h"
 #include "midi/ports/midi_send.h"
-#include "midi/protocol/exchange/transfer_windows.h"
+#include "midi/protocol/exchange/windows/transfer_windows.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"

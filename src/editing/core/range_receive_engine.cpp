@@ -2,7 +2,7 @@
 
 #include "codec/object_kinds.h"
 #include "midi/protocol/exchange/object_messages.h"
-#include "midi/protocol/exchange/received_words.h"
+#include "midi/protocol/exchange/notices/received_words.h"
 #include "midi/transport.h"
 
 namespace RangeReceiveEngine {

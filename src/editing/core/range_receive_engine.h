@@ -23,7 +23,7 @@ void StopReceive();
 [[nodiscard]] bool HoldsAny(const ProgressBar* bar, const StatusLabel* label, const platform::Timer* timer);
 // The engine lets go of its controls: it writes into none from now on.
 void LetGoOfControls();
-// What the last receive took, in words (midi/protocol/exchange/received_words.h).
+// What the last receive took, in words (midi/protocol/exchange/notices/received_words.h).
 [[nodiscard]] std::string ReceivedText();
 
 }  // namespace RangeReceiveEngine

@@ -1,7 +1,7 @@
 #include "editing/core/section_requests.h"
 
 #include "midi/protocol/exchange/dump_requests.h"
-#include "midi/protocol/exchange/transfer_windows.h"
+#include "midi/protocol/exchange/windows/transfer_windows.h"
 
 namespace SectionRequests {
 

@@ -4,7 +4,7 @@
 
 #include "editing/effects/box_transfer.h"
 #include "editing/effects/effect_chain_editor_sends.h"
-#include "midi/protocol/exchange/effect_transfer_dialog.h"
+#include "midi/protocol/exchange/windows/effect_transfer_dialog.h"
 
 namespace BoxPaste {
 

@@ -28,7 +28,7 @@
 
 #include "editing/effects/box_transfer_host.h"
 #include "editing/effects/box_transfer_views.h"
-#include "midi/protocol/exchange/effect_transfer_dialog.h"
+#include "midi/protocol/exchange/windows/effect_transfer_dialog.h"
 #include "model/views/transfer_window_views.h"
 
 namespace platform {

@@ -5,7 +5,7 @@
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/exchange/command_messages.h"
 #include "midi/protocol/exchange/dump_requests.h"
-#include "midi/protocol/exchange/effect_transfer_dialog.h"
+#include "midi/protocol/exchange/windows/effect_transfer_dialog.h"
 #include "model/core/change_hub.h"
 #include "model/objects/chains_in_edit/effect_chain_model.h"
 #include "model/objects/edit_state.h"

@@ -6,7 +6,7 @@
 
 #include "codec/midi_codec.h"
 #include "codec/object_kinds.h"
-#include "midi/protocol/exchange/effect_transfer_dialog.h"
+#include "midi/protocol/exchange/windows/effect_transfer_dialog.h"
 #include "model/core/change_hub.h"
 #include "model/objects/chains_in_edit/effect_chain_model.h"
 #include "model/objects/edit_state.h"

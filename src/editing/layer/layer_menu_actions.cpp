@@ -12,7 +12,7 @@
 #include "files/data_folder/algorithm_files.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/exchange/dump_requests.h"
-#include "midi/protocol/exchange/transfer_windows.h"
+#include "midi/protocol/exchange/windows/transfer_windows.h"
 #include "midi/transfer/spool/edit_buffer_sends.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"

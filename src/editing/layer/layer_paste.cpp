@@ -8,7 +8,7 @@
 #include "editing/layer/layer_deletion.h"
 #include "editing/setup/zone/setup_zone_editing.h"
 #include "midi/ports/midi_send.h"
-#include "midi/protocol/exchange/transfer_windows.h"
+#include "midi/protocol/exchange/windows/transfer_windows.h"
 #include "midi/transfer/spool/edit_buffer_sends.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/programs_in_edit/layer_object.h"

@@ -10,7 +10,7 @@
 #include "files/records/record_readers.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/exchange/request_transaction.h"
-#include "midi/protocol/exchange/transfer_windows.h"
+#include "midi/protocol/exchange/windows/transfer_windows.h"
 #include "midi/send_spool_fixture.h"
 #include "model/objects/store/object_store.h"
 #include "platform/notices/notices.h"

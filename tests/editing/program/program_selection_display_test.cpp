@@ -9,7 +9,7 @@
 #include "editing/program/display/program_display.h"
 #include "editing/program/display/program_selection_display.h"
 #include "midi/protocol/exchange/dump_requests.h"
-#include "midi/protocol/exchange/transfer_windows.h"
+#include "midi/protocol/exchange/windows/transfer_windows.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"

@@ -13,7 +13,7 @@
 #include "editing/program/display/program_display.h"
 #include "editing/program/display/program_on_channel.h"
 #include "editing/program/display/program_selection_display.h"
-#include "midi/protocol/exchange/transfer_windows.h"
+#include "midi/protocol/exchange/windows/transfer_windows.h"
 #include "midi/protocol/inbound/incoming_controllers.h"
 #include "midi/transport.h"
 #include "model/core/change_hub.h"

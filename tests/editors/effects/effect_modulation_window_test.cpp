@@ -21,7 +21,7 @@
 
 #include "editing/effects/box_transfer.h"
 #include "editors/effects/box_dialogs/effect_modulation_model.h"
-#include "midi/protocol/exchange/effect_transfer_dialog.h"
+#include "midi/protocol/exchange/windows/effect_transfer_dialog.h"
 #include "model/parameters/parameter_store.h"
 #include "params/control/parameter_domains.h"
 #include "params/effects/effect_domain_values.h"

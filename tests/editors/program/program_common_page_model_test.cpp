@@ -9,7 +9,7 @@
 
 #include "editors/program/common/program_common_page_model.h"
 #include "midi/ports/midi_send.h"
-#include "midi/protocol/exchange/request_refusal.h"
+#include "midi/protocol/exchange/notices/request_refusal.h"
 #include "midi/protocol/exchange/request_transaction.h"
 #include "midi/transfer/addresses/program_common_addresses.h"
 #include "midi/transport.h"

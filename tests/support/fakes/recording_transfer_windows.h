@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "midi/protocol/exchange/transfer_windows.h"
+#include "midi/protocol/exchange/windows/transfer_windows.h"
 
 namespace test_support {
 

@@ -2,7 +2,7 @@
 
 #include "editing/core/instrument/instrument_sends.h"
 #include "midi/ports/midi_send.h"
-#include "midi/protocol/exchange/request_refusal.h"
+#include "midi/protocol/exchange/notices/request_refusal.h"
 #include "midi/protocol/exchange/request_transaction.h"
 #include "model/core/change_hub.h"
 #include "model/views/transaction_views.h"

@@ -3,7 +3,7 @@
 #include "midi/protocol/exchange/object_messages.h"
 #include "midi/protocol/exchange/request_transaction.h"
 #include "midi/protocol/exchange/store_answer.h"
-#include "midi/protocol/exchange/transfer_windows.h"
+#include "midi/protocol/exchange/windows/transfer_windows.h"
 #include "midi/protocol/inbound/receive_declarations.h"
 #include "midi/protocol/views/algorithm_views.h"
 #include "midi/transfer/spool/send_spool.h"

@@ -13,7 +13,7 @@
 #include "editing/layer/layer_edit_menu.h"
 #include "editing/layer/layer_paste.h"
 #include "editing/program/commands/stored_object_commands.h"
-#include "midi/protocol/exchange/transfer_windows.h"
+#include "midi/protocol/exchange/windows/transfer_windows.h"
 #include "midi/transfer/spool/send_spool.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/programs_in_edit/layer_object.h"

@@ -4,7 +4,7 @@
 
 #include "codec/object_kinds.h"
 #include "midi/protocol/exchange/command_messages.h"
-#include "midi/protocol/exchange/transfer_windows.h"
+#include "midi/protocol/exchange/windows/transfer_windows.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "midi/protocol/exchange/transfer_windows.h"
+#include "midi/protocol/exchange/windows/transfer_windows.h"
 
 namespace Setup_Menu_Module {
 

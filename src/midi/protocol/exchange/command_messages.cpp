@@ -13,7 +13,7 @@
 #include "midi/protocol/exchange/dump_requests.h"
 #include "midi/protocol/exchange/nrpn_encoder.h"
 #include "midi/protocol/exchange/protocol_state.h"
-#include "midi/protocol/exchange/transfer_windows.h"
+#include "midi/protocol/exchange/windows/transfer_windows.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
 

@@ -4,7 +4,7 @@
 #include "codec/sysex_frame.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/exchange/object_messages.h"
-#include "midi/protocol/exchange/transfer_windows.h"
+#include "midi/protocol/exchange/windows/transfer_windows.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
 

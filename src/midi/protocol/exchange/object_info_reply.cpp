@@ -11,7 +11,7 @@
 #include "midi/protocol/exchange/object_messages.h"
 #include "midi/protocol/exchange/protocol_state.h"
 #include "midi/protocol/exchange/request_transaction.h"
-#include "midi/protocol/exchange/transfer_windows.h"
+#include "midi/protocol/exchange/windows/transfer_windows.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
 

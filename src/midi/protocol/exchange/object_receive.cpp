@@ -13,7 +13,7 @@
 #include "midi/protocol/exchange/object_messages.h"
 #include "midi/protocol/exchange/pending_delete.h"
 #include "midi/protocol/exchange/protocol_state.h"
-#include "midi/protocol/exchange/request_refusal.h"
+#include "midi/protocol/exchange/notices/request_refusal.h"
 #include "midi/protocol/exchange/request_repeat.h"
 #include "midi/protocol/exchange/request_transaction.h"
 #include "midi/protocol/exchange/route_learning.h"

@@ -2,8 +2,8 @@
 
 #include "codec/sysex_frame.h"
 #include "midi/protocol/exchange/acknowledge_continuation.h"
-#include "midi/protocol/exchange/effect_transfer_acks.h"
-#include "midi/protocol/exchange/effect_transfer_dialog.h"
+#include "midi/protocol/exchange/windows/effect_transfer_acks.h"
+#include "midi/protocol/exchange/windows/effect_transfer_dialog.h"
 #include "midi/protocol/exchange/identity.h"
 #include "midi/protocol/exchange/object_messages.h"
 #include "midi/protocol/exchange/protocol_state.h"

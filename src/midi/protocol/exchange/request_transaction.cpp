@@ -11,7 +11,7 @@
 #include "midi/protocol/exchange/protocol_state.h"
 #include "midi/protocol/exchange/receive_dispatcher.h"
 #include "midi/protocol/exchange/receive_hooks.h"
-#include "midi/protocol/exchange/request_refusal.h"
+#include "midi/protocol/exchange/notices/request_refusal.h"
 #include "midi/protocol/exchange/store_answer.h"
 #include "model/objects/edit_state.h"
 #include "platform/notices/notices.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "midi/protocol/exchange/protocol_state.h"
-#include "midi/protocol/exchange/request_refusal.h"
+#include "midi/protocol/exchange/notices/request_refusal.h"
 #include "midi/protocol/exchange/request_transaction.h"
 
 namespace StoreAnswer {

@@ -1,7 +1,7 @@
 #include "midi/protocol/inbound/incoming_controllers.h"
 
 #include "midi/protocol/exchange/protocol_state.h"
-#include "midi/protocol/exchange/transfer_windows.h"
+#include "midi/protocol/exchange/windows/transfer_windows.h"
 #include "midi/protocol/inbound/inbound_router.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"

@@ -9,7 +9,7 @@
 #include "midi/protocol/exchange/command_messages.h"
 #include "midi/protocol/exchange/dump_requests.h"
 #include "midi/protocol/exchange/receive_hooks.h"
-#include "midi/protocol/exchange/transfer_windows.h"
+#include "midi/protocol/exchange/windows/transfer_windows.h"
 #include "midi/protocol/receivers/fifo_receivers.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/programs_in_edit/program_banks.h"

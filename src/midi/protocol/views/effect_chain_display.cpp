@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "midi/protocol/exchange/effect_transfer_dialog.h"
+#include "midi/protocol/exchange/windows/effect_transfer_dialog.h"
 #include "model/objects/chains_in_edit/effect_chain_model.h"
 #include "model/objects/edit_state.h"
 

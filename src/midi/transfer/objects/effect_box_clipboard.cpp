@@ -10,7 +10,7 @@
 #include "codec/object_kinds.h"
 #include "midi/ports/midi_send.h"
 #include "midi/ports/port_state.h"
-#include "midi/protocol/exchange/effect_transfer_dialog.h"
+#include "midi/protocol/exchange/windows/effect_transfer_dialog.h"
 #include "midi/transfer/spool/edit_buffer_sends.h"
 #include "model/core/change_hub.h"
 #include "model/core/object_name_field.h"

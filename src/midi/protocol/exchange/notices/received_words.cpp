@@ -1,4 +1,4 @@
-#include "midi/protocol/exchange/received_words.h"
+#include "midi/protocol/exchange/notices/received_words.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "midi/protocol/exchange/transfer_windows.h"
+#include "midi/protocol/exchange/windows/transfer_windows.h"
 
 #include "model/core/change_hub.h"
 

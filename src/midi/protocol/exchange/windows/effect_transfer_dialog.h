@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "midi/protocol/exchange/effect_transfer_acks.h"
+#include "midi/protocol/exchange/windows/effect_transfer_acks.h"
 #include "model/views/effect_chain_views.h"
 #include "platform/data/byte_buffer.h"
 

@@ -1,4 +1,4 @@
-#include "midi/protocol/exchange/request_refusal.h"
+#include "midi/protocol/exchange/notices/request_refusal.h"
 
 namespace RequestRefusal {
 

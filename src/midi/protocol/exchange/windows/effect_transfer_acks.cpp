@@ -1,4 +1,4 @@
-#include "midi/protocol/exchange/effect_transfer_acks.h"
+#include "midi/protocol/exchange/windows/effect_transfer_acks.h"
 
 #include <array>
 #include <cstddef>
