@@ -57,19 +57,6 @@ void RozClass::WritePath() {
     StatV = path;
 }
 
-void RozClass::openMode(const std::string& label) {
-    ResetBoxes(0);
-    Z_TREE(0, label);
-    GiveFocus(LBOX[1]);
-}
-
-void RozClass::CHANGE_MODE_PROGRAM() { openMode("Program Mode"); }
-void RozClass::CHANGE_MODE_SETUP() { openMode("Setup Mode"); }
-void RozClass::CHANGE_MODE_MASTER() { openMode("Master Config"); }
-void RozClass::CHANGE_MODE_EFFECTS() { openMode("Effect Config"); }
-void RozClass::CHANGE_MODE_EQCOMP() { openMode("EQ + Compressor"); }
-void RozClass::CHANGE_MODE_MIDI() { openMode("Midi Config"); }
-
 RozPage RozClass::PRG_CHANNEL_SEL(int channel) {
     // Channel indices come from row texts: one outside the channels names no channel.
     const bool known = channel >= 0 && channel < ObjectKinds::kChannels;

@@ -11,8 +11,11 @@
 // for a label the page does not hold. Labels are compared with RozText::LabelEquals.
 //
 // The definitions live in one file per page area: roz_class.cpp (lists, navigation support,
-// searches), roz_navigator.cpp (Z_TREE), roz_pages_entry.cpp (top, selection and program-common
-// pages), and the master, setup, zone, organ-mode, layer and resolution files beside them.
+// searches), roz_navigator.cpp (Z_TREE), roz_modes.cpp (the mode commands and steps),
+// roz_pages_entry.cpp (top, selection and program-common pages), and the master, setup, zone,
+// organ-mode, layer and resolution files beside them. Calls between them run one way: the modes
+// call the navigator, the navigator the pages, and every file the lists of roz_class.cpp, which
+// call none of them.
 
 #include <array>
 #include <optional>
@@ -72,6 +75,7 @@ public:
     // Writes the path of the open pages into StatV.
     void WritePath();
 
+    // ---- Modes, current layer and zone (roz_modes.cpp) -------------------------------------------
     // The mode commands: reset every list right of list 0 and open a mode as chosen in list 0.
     void CHANGE_MODE_PROGRAM();
     void CHANGE_MODE_SETUP();
@@ -79,8 +83,6 @@ public:
     void CHANGE_MODE_EFFECTS();
     void CHANGE_MODE_EQCOMP();
     void CHANGE_MODE_MIDI();
-
-    // ---- Modes, current layer and zone (roz_modes.cpp) -------------------------------------------
     // The index of the first visible tree list whose EditType equals the label, -1 for none; takes a
     // snapshot of every list's selected row into LBOXvalue and ParBoxValue.
     int FindMode(const std::string& label);
@@ -309,9 +311,9 @@ public:
     std::optional<int> Z_PAR(const std::string& label);
 
 private:
+    // The steps of a mode command, of CHANGE_TO_PROGRAM_COMMON and CHANGE_TO_SETUP_COMMON, and of
+    // the zone and layer steps after the new zone or layer is current (roz_modes.cpp).
     void openMode(const std::string& label);
-    // The steps of CHANGE_TO_PROGRAM_COMMON and CHANGE_TO_SETUP_COMMON, and of the zone and layer
-    // steps after the new zone or layer is current (roz_modes.cpp).
     void openCommon(const std::string& modeLabel, const std::string& pageLabel, void (RozClass::*modeChange)());
     void restoreFrom(int first);
     // The steps of Z_TREE after the exact labels (roz_navigator.cpp).

@@ -1,5 +1,5 @@
-// The mode lookups and steps of the spoken interface: find the tree list a label opened, open the
-// page list of the program or setup in edit directly, and step the current zone or layer while
+// The mode lookups and steps of the spoken interface: open a mode as chosen in list 0, find the tree
+// list a label opened, open the page list of the program or setup in edit directly, and step the current zone or layer while
 // keeping the page and parameter the user stands on.
 //
 // A step restores saved rows by clearing a list's selection and selecting the row again: that is an
@@ -49,6 +49,19 @@ void RozClass::GiveFocus(VIMSListClass& list) {
     LastControl = &list;
     list.GotFocus();
 }
+
+void RozClass::openMode(const std::string& label) {
+    ResetBoxes(0);
+    Z_TREE(0, label);
+    GiveFocus(LBOX[1]);
+}
+
+void RozClass::CHANGE_MODE_PROGRAM() { openMode("Program Mode"); }
+void RozClass::CHANGE_MODE_SETUP() { openMode("Setup Mode"); }
+void RozClass::CHANGE_MODE_MASTER() { openMode("Master Config"); }
+void RozClass::CHANGE_MODE_EFFECTS() { openMode("Effect Config"); }
+void RozClass::CHANGE_MODE_EQCOMP() { openMode("EQ + Compressor"); }
+void RozClass::CHANGE_MODE_MIDI() { openMode("Midi Config"); }
 
 int RozClass::FindMode(const std::string& label) {
     int found = -1;

@@ -67,6 +67,10 @@ bool isTab(const QEvent& event) {
 }  // namespace
 
 WinCopyROZ::WinCopyROZ() : QWidget(nullptr, Widgets::kListDialogFlags) {
+    VIMS_Module::AskSpokenWindowWith(VIMS_Module::SpokenWindow::Paste, [] {
+        const WinCopyROZ* window = existing();
+        return window != nullptr && window->isOpen();
+    });
     Widgets::makeListDialog(*this, QStringLiteral("-"), kWidth, kHeight);
     zoneCopy_ = std::make_unique<OpenViews<WinCopyROZ>>(*this);
     searC_ = makeList(this, kSearC);

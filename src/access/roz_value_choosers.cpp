@@ -1,8 +1,6 @@
 #include "access/roz_value_choosers.h"
 
 #include "access/labels/roz_text.h"
-#include "access/roz_class.h"
-#include "access/vims_module.h"
 #include "model/speech/speech_module.h"
 #include "params/control/parameter_control.h"
 
@@ -104,18 +102,3 @@ void ROZValueCombo::Changed(int row) {
     if (row < 0 || row >= static_cast<int>(rows.size())) return;
     applyLabel(Text);
 }
-
-// ---- the engine's choosers
-
-namespace ROZValueChoosers {
-
-void ShowMe(StSVirPRGCont& descriptor, bool combo, int channel, int layerOrZone, int value) {
-    RozClass& engine = VIMS_Module::VIMC();
-    if (combo) {
-        engine.ValueBoxC.Show_Me(descriptor, channel, layerOrZone, value);
-    } else {
-        engine.ValueBoxL.Show_Me(descriptor, channel, layerOrZone, value);
-    }
-}
-
-}  // namespace ROZValueChoosers

@@ -78,12 +78,3 @@ public:
     // Applies the row's value (the first row with the combo's text as its label).
     void Changed(int row);
 };
-
-namespace ROZValueChoosers {
-
-// Shows a descriptor in the value chooser of the single engine (VIMS_Module::VIMC): its value
-// combo when `combo`, else its value list. The descriptor's CEXE_ROZ reaches it through the
-// application's Choosers view.
-void ShowMe(StSVirPRGCont& descriptor, bool combo, int channel, int layerOrZone, int value);
-
-}  // namespace ROZValueChoosers

@@ -60,3 +60,16 @@ void reset() {
 }
 
 }  // namespace VIMS_Module
+
+namespace ROZValueChoosers {
+
+void ShowMe(StSVirPRGCont& descriptor, bool combo, int channel, int layerOrZone, int value) {
+    RozClass& engine = VIMS_Module::VIMC();
+    if (combo) {
+        engine.ValueBoxC.Show_Me(descriptor, channel, layerOrZone, value);
+    } else {
+        engine.ValueBoxL.Show_Me(descriptor, channel, layerOrZone, value);
+    }
+}
+
+}  // namespace ROZValueChoosers

@@ -107,6 +107,10 @@ void VIMS::ShowMe(VIMSApplication* application) {
 }
 
 VIMS::VIMS() : model_(VIMS_Module::VIMC(), MenuBarAppROZ::instance(), search_) {
+    VIMS_Module::AskSpokenWindowWith(VIMS_Module::SpokenWindow::Main, [] {
+        const VIMS* window = existing();
+        return window != nullptr && window->isOpen();
+    });
     setObjectName(QStringLiteral("VIMS"));
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();

@@ -10,7 +10,7 @@
 
 #include <utility>
 
-#include "access/roz_value_choosers.h"
+#include "access/vims_module.h"
 #include "app/banks/bank_button_panel.h"
 #include "app/banks/category_button_panel.h"
 #include "app/shell/app_windows.h"
