@@ -9,6 +9,7 @@
 #   params:  text <- control <- effects <- tables <- dsp <- labels <- .
 #   editing: core <- preferences, files, effects <- setup <- layer <- program <- banks <- arrangement
 #   midi/protocol: exchange <- inbound, requests, views <- receivers <- .   (inside midi/protocol/)
+# (the order inside midi/protocol/exchange/ is held by scripts/check-layers.sh, on includes, only).
 # A library's objects (static or shared) are the inputs of its link step in the build tree's build.ninja, so they keep
 # their source path (src/CMakeFiles/zr5_midi.dir/midi/protocol/x.cpp.o); symbols no library of the
 # program defines (the standard library, Qt, the sanitizers' runtime) are left alone.
