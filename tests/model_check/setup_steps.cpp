@@ -53,6 +53,7 @@ void chooseZone(int zone) {
     if (zone == editState().CUR_Zone) return;
     editState().CUR_Zone = zone;
     SetupDisplay::TakeOwnZone(zone);
+    zoneShown(zone);
 }
 int zonesInUse() { return std::clamp(setup().NoOfZones, 0, ZR5SetupClass::kMaxZones); }
 
