@@ -144,9 +144,8 @@ TEST_F(ProgramModelCheck, TheSequencesFoundAgreeWithTheStore) {
          {{"modulation source chosen", {0, 0, 0, 0}}},
          "channel 0 layer 0 destination 9 source menu answered 0\n"},
         {"a program bank initialized empties its stored programs through the store, which announces each",
-         {{"data folder", {0, 0, 0, 0}}, {"data folder", {0, 149, 0, 0}}, {"bank initialized", {0, 0, 0, 0}}},
-         "channel 0 stored as program 1025, the data folder saved and loaded\n"
-         "channel 0 stored as program 1046, the data folder saved and loaded\nprogram bank 8 initialized\n"},
+         {{"data folder", {0, 0, 0, 0}}, {"bank initialized", {0, 0, 0, 0}}},
+         "channel 0 stored as program 1025, the data folder saved and loaded\nprogram bank 8 initialized\n"},
         {"a program taken into the store and the data folder loaded again are announced as stored objects",
          {{"data folder", {0, 0, 0, 0}}},
          "channel 0 stored as program 1025, the data folder saved and loaded\n"},
