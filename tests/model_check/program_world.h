@@ -71,7 +71,8 @@ std::vector<StepKind> programSteps(const ProgramBench& bench);
 // The steps that write a program value otherwise than by a control of a page: a controller the
 // instrument sends, an effect chain id assigned, a DSP block value set by its layer key, the info
 // window's Send of another program, an algorithm file loaded into a layer, a modulation source
-// chosen in the modulation window, a program bank initialized (program_writes.cpp).
+// chosen in the modulation window, a program bank initialized or saved to a file and loaded
+// (program_writes.cpp).
 std::vector<StepKind> programWriteSteps(const ProgramBench& bench);
 
 // The agreements of what the windows would show and of the edits (program_views.cpp): an edit is the

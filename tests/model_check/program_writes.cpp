@@ -1,9 +1,9 @@
 // The steps that write a value of a program in edit otherwise than by a control of a page: what the
 // instrument plays on its panel, an effect chain id assigned to the program, a DSP block value set by
-// the layer key that names it, the info window's Send of another program into the edit buffer, and
-// an algorithm file loaded into a layer, a control source chosen for a modulation destination in the
-// modulation window, and a bank of stored programs initialized from the bank menu. Each reads its
-// numbers modulo what it chooses from.
+// the layer key that names it, the info window's Send of another program into the edit buffer, an
+// algorithm file loaded into a layer, and a control source chosen for a modulation destination in
+// the modulation window; and the bank menu's commands that write stored programs: a bank initialized,
+// a bank saved to a file and loaded. Each reads its numbers modulo what it chooses from.
 
 #include <array>
 #include <cstddef>
@@ -17,6 +17,7 @@
 #include "editing/layer/modulation_sources.h"
 #include "editing/layer/object_file_loading.h"
 #include "editing/program/commands/info_window_sends.h"
+#include "files/banks/bank_files.h"
 #include "files/data_folder/algorithm_files.h"
 #include "model/algorithm/modulation_destinations.h"
 #include "model/objects/edit_state.h"
@@ -185,6 +186,19 @@ std::string bankInitialized(const ProgramBench& bench, const Action& a) {
     return "program bank " + std::to_string(bank) + " initialized";
 }
 
+// A program bank saved to a bank file from its menu and the file loaded into the same bank or the
+// next, nothing sent.
+std::string bankFile(const ProgramBench& bench, const Action& a) {
+    const int from = kFirstCheckedBank + a.n[0] % 2;
+    const int to = kFirstCheckedBank + a.n[1] % 2;
+    const std::string file = (bench.folder / "programs.bank").string();
+    const ZR5_File_Module::FileResult saved = ZR5_File_Module::Save_Bank_Program(from, false, file);
+    const ZR5_File_Module::FileResult loaded = ZR5_File_Module::LoadTo_Bank_Program(to, false, file, false);
+    bench.deliver();
+    return "program bank " + std::to_string(from) + " saved to a file and loaded into bank " + std::to_string(to) +
+           (saved.done && loaded.done ? "" : " (" + saved.outcome.text() + loaded.outcome.text() + ")");
+}
+
 }  // namespace
 
 std::vector<StepKind> programWriteSteps(const ProgramBench& bench) {
@@ -196,6 +210,7 @@ std::vector<StepKind> programWriteSteps(const ProgramBench& bench) {
         {"algorithm file", 1, [bench](const Action& a) { return algorithmFile(bench, a); }},
         {"modulation source chosen", 2, [bench](const Action& a) { return modulationSourceChosen(bench, a); }},
         {"bank initialized", 1, [bench](const Action& a) { return bankInitialized(bench, a); }},
+        {"bank file", 1, [bench](const Action& a) { return bankFile(bench, a); }},
     };
 }
 
