@@ -2,18 +2,24 @@
 // read from the store at the start and read again only when the hub announces a change that names it
 // (its key, or the zone, the base or the effects block shown again), as the pages redraw: the common
 // page a tempo edit's change as its control's, the riff page a riff position stored as its bar,
-// beat and tick fields. The zone pages show the current zone, read afresh when a zone is chosen. A value written beside the store's
+// beat and tick fields. The zone pages show the current zone, read afresh when a zone is chosen. The
+// setup bank's list shows each stored setup as the store last announced it. A value written beside the store's
 // announcement stays stale in it and shows.
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
+#include "model/objects/store/object_store.h"
+#include "model/objects/store/stored_object_changes.h"
 #include "model/parameters/parameter_keys.h"
 #include "model/parameters/parameter_store.h"
 #include "model/setup/setup_in_edit.h"
@@ -35,6 +41,7 @@ using Cell = std::tuple<Part, int, int>;  // part, zone (0 for the base and the 
 
 struct ShownSetup {
     std::map<Cell, std::optional<int>> values;
+    std::vector<std::uint64_t> stored;  // each stored setup as the store last announced it, by id
     std::vector<Subscription> heard;
 };
 
@@ -116,6 +123,19 @@ void readEffectChange(const Change& c) {
         readNamed(Part::Effects, 0, *number);
 }
 
+const ZR5Class* runStore() { return editState().ZR5OBJ; }
+
+std::uint64_t fingerprint(const ObjSetupClass& setup) {
+    return setup.DATA.empty() ? 0 : StoredObjects::HashOf(setup.DATA) ^ setup.DATA.size();
+}
+
+void readStored(int id) {
+    const ZR5Class* store = runStore();
+    std::vector<std::uint64_t>& stored = shownSetup().stored;
+    if (store == nullptr || id < 0 || static_cast<std::size_t>(id) >= stored.size()) return;
+    stored[static_cast<std::size_t>(id)] = fingerprint(std::as_const(store->Setup)[id]);
+}
+
 std::string text(std::optional<int> v) { return v ? std::to_string(*v) : std::string("none"); }
 
 }  // namespace
@@ -127,6 +147,9 @@ void followSetupFromNow() {
     for (int zone = 0; zone < ZR5SetupClass::kMaxZones; ++zone) readNamed(Part::Zone, zone, kAny);
     readNamed(Part::Base, 0, kAny);
     readNamed(Part::Effects, 0, kAny);
+    const ZR5Class* store = runStore();
+    shown.stored.assign(store != nullptr ? static_cast<std::size_t>(store->Setup.lastId() + 1) : 0, 0);
+    for (std::size_t id = 0; id < shown.stored.size(); ++id) readStored(static_cast<int>(id));
     ChangeHub& hub = changeHub();
     const auto follow = [&](Subject subject, std::function<void(const Change&)> heard) {
         shown.heard.push_back(hub.subscribe({subject}, std::move(heard)));
@@ -139,6 +162,10 @@ void followSetupFromNow() {
     follow(Subject::SetupInEditZone, [](const Change& c) { readZoneChange({Subject::SetupInEditZone, kAny, c.layer, kAny}); });
     follow(Subject::SetupInEditBase, [](const Change&) { readNamed(Part::Base, 0, kAny); });
     follow(Subject::SetupInEditEffects, [](const Change&) { readNamed(Part::Effects, 0, kAny); });
+    // The setup bank's list follows the store's one announcement of a stored setup.
+    follow(Subject::StoredObject, [](const Change& c) {
+        if (c.parameter == ObjectKinds::kKindSetup) readStored(c.value);
+    });
 }
 
 void zoneShown(int zone) { readNamed(Part::Zone, zone, kAny); }
@@ -154,6 +181,17 @@ std::optional<std::string> shownSetupDiffers() {
             return (part == Part::Zone ? "zone " + std::to_string(zone) + ", " : std::string()) + partName(part) + " " +
                    std::to_string(number) + ": a page shows " + text(value) + " against " + text(held) +
                    " in the store (changed without its announcement)";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> shownStoredSetupDiffers() {
+    const ZR5Class* store = runStore();
+    if (store == nullptr) return std::nullopt;
+    const std::vector<std::uint64_t>& stored = shownSetup().stored;
+    for (std::size_t id = 0; id < stored.size(); ++id) {
+        if (stored[id] != fingerprint(std::as_const(store->Setup)[static_cast<int>(id)]))
+            return "stored setup " + std::to_string(id) + " changed without the store's announcement";
     }
     return std::nullopt;
 }

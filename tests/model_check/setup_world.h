@@ -1,8 +1,9 @@
 #pragma once
 // The setup (Multi) in edit, driven as a user and the instrument drive it: edits of its zone, base
 // and effects values by their controls, a whole setup and single sections received from the
-// simulated instrument, a zone copied and pasted onto another, and the setup saved as a single
-// object file and loaded back; and the copies that must agree with the store after each step.
+// simulated instrument, a zone copied and pasted onto another, the setup saved as a single object
+// file and loaded back, and the setup bank initialized; and the copies that must agree with the
+// store after each step.
 
 #include <functional>
 #include <optional>
@@ -53,6 +54,8 @@ std::optional<StoreValues>& savedValues();
 void followSetupFromNow();
 void zoneShown(int zone);
 std::optional<std::string> shownSetupDiffers();
+// The first stored setup that changed since the store last announced it, in words.
+std::optional<std::string> shownStoredSetupDiffers();
 
 // The steps on the setup in edit.
 std::vector<StepKind> setupSteps(const SetupBench& bench);
