@@ -144,7 +144,10 @@ std::string algorithmFile(const ProgramBench& bench, const Action& a) {
 // block's slot, a layer destination among the layer values.
 std::optional<int> destinationValue(int channel, int layer, int destination) {
     const layer_parameters::DspPlace box = layer_parameters::dspPlaceOf(destination, ModToVP_module::kBoxSlots);
-    if (box.exists()) return ModToVP_module::Row(channel, layer).Box[static_cast<std::size_t>(box.block)][static_cast<std::size_t>(box.slot)];
+    if (box.exists()) {
+        const ModToVP_module::LayerDspRow& row = ModToVP_module::Row(channel, layer);
+        return row.Box[static_cast<std::size_t>(box.block)][static_cast<std::size_t>(box.slot)];
+    }
     return parameterStore().value(parameter_keys::layerKey(channel, layer, destination));
 }
 
@@ -156,7 +159,8 @@ std::string modulationSourceChosen(const ProgramBench& bench, const Action& a) {
     const ZR5ProgClass* program = programOn(channel);
     if (program == nullptr || program->ProgramLayerNo <= 0) return "no layer";
     const int layer = layerOf(*program, a.n[0]);
-    const int destination = ModToVP_module::kModDestinations[static_cast<std::size_t>(a.n[1]) % ModToVP_module::kDestinationCount].number;
+    const auto chosen = static_cast<std::size_t>(a.n[1]) % ModToVP_module::kModDestinations.size();
+    const int destination = ModToVP_module::kModDestinations[chosen].number;
     const int answer = a.n[2] % 256;
     bench.dialogs().menuAnswers.push_back(answer);
     ModToVP_module::ChangeModValue(destination, channel, layer, 0, 0);
@@ -164,12 +168,11 @@ std::string modulationSourceChosen(const ProgramBench& bench, const Action& a) {
     bench.deliver();
     const std::optional<int> held = destinationValue(channel, layer, destination);
     const int shown = ModToVP_module::Mod_L_Src(channel, layer, destination);
+    const std::string at = on(channel) + " layer " + std::to_string(layer) + " destination " + std::to_string(destination);
     if (held != shown)
-        *bench.sourceDisagreement = on(channel) + " layer " + std::to_string(layer) + " destination " + std::to_string(destination) +
-                                    ": the window shows source " + std::to_string(shown) + " against " +
+        *bench.sourceDisagreement = at + ": the window shows source " + std::to_string(shown) + " against " +
                                     (held ? std::to_string(*held) : std::string("none")) + " in the program";
-    return on(channel) + " layer " + std::to_string(layer) + " destination " + std::to_string(destination) + " source menu answered " +
-           std::to_string(answer);
+    return at + " source menu answered " + std::to_string(answer);
 }
 
 // The program banks the steps that store programs use (the user programs from 1025 on), and the
