@@ -45,6 +45,7 @@ class EffectsModelCheck : public protocol_test::ProtocolTest {
 protected:
     void SetUp() override { start(); }
     void TearDown() override {
+        world::closeMasterWindows();
         stop();
         ProtocolTest::TearDown();
     }
@@ -112,8 +113,10 @@ protected:
     }
     Checker checker() {
         return Checker(world::effectsSteps(bench()), world::effectsAgreements(bench()), [this] {
+            world::closeMasterWindows();
             again();
             world::followRackFromNow();
+            world::openMasterWindowsNow();
         });
     }
 
@@ -131,6 +134,9 @@ TEST_F(EffectsModelCheck, EveryCopyAgreesWithTheStoreAfterEveryStepOfARandomSequ
 // The sequences the random runs found, shrunk, each with the words of what its steps did.
 TEST_F(EffectsModelCheck, TheSequencesFoundAgreeWithTheStore) {
     const std::vector<model_check::KeptCase> cases = {
+        {"a master effects value edited by its control is announced, so that its master window shows it",
+         {{"master edit", {39, 0, 0, 0}}},
+         "master parameter 193 = -11\n"},
         {"a panel key of a chain that is no longer in edit reads that chain's byte, not the panel's",
          {{"chain change", {11, 0, 0, 0}}},
          "chain 34 takes sample chain 0\n"},

@@ -86,4 +86,13 @@ std::vector<RackPlace> rackPlaces(const FXChainClass& chain);
 void followRackFromNow();
 std::optional<std::string> shownRackDiffers();
 
+// What the four master windows would show of the master in edit (master_views.cpp): views of each
+// kind, open while a run goes, that read a value from the store at the start and again only when the
+// master's announcements tell them to redraw it or a master section decoded redraws their window.
+// openMasterWindowsNow opens them afresh (a run's fresh start), closeMasterWindows closes them, and
+// shownMasterDiffers answers the first master value a window shows stale.
+void openMasterWindowsNow();
+void closeMasterWindows();
+std::optional<std::string> shownMasterDiffers();
+
 }  // namespace model_check::effects_world

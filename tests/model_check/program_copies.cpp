@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "model/objects/edit_state.h"
 #include "model/objects/programs_in_edit/layer_object.h"
@@ -310,6 +311,8 @@ std::vector<Agreement> programAgreements(const ProgramBench& bench) {
              bench.savedDisagreement->reset();
              return told;
          }},
+        {"the modulation sources shown are the chosen ones",
+         [bench]() -> Disagreement { return std::exchange(*bench.sourceDisagreement, std::nullopt); }},
         {"the instrument holds what the edits sent it",
          [bench] { return overPrograms([&](int c, const ZR5ProgClass& p) { return instrumentCopy(bench, c, p); }); }},
     };

@@ -75,7 +75,8 @@ protected:
 
     model_check::ProgramBench bench() {
         model_check::ProgramBench b{[this] { deliver(); }, [this]() -> sim::SimulatedInstrument& { return instrument(); },
-                                    [this](int channel) { return readWholeProgram(channel); }, folder()};
+                                    [this](int channel) { return readWholeProgram(channel); }, folder(),
+                                    [this]() -> platform::ScriptedDialogs& { return dialogs; }};
         return b;
     }
     Checker checker() {
@@ -84,6 +85,7 @@ protected:
             again();
             shared.savedDisagreement->reset();
             shared.lastEdit->reset();
+            shared.sourceDisagreement->reset();
             model_check::followFromNow(*shared.shown);
         });
     }
@@ -135,9 +137,15 @@ TEST_F(ProgramModelCheck, TheSequencesFoundAgreeWithTheStore) {
         {"a DSP block value set by its layer key is taken by the DSP domain and announced as its change",
          {{"block value by layer key", {0, 0, 0, 0}}},
          "channel 0 layer 0 block value 400 = -128 by its layer key\n"},
-        {"the info window's Send gives the program in edit the common block through the store",
+        {"the info window's Send gives the program in edit the common block through the store, each value announced by its key",
          {{"info window send", {0, 0, 0, 0}}},
          "channel 0 takes \"Prog 0\" from the info window\n"},
+        {"a control source chosen in the modulation window is the one the layer's modulation-source map shows",
+         {{"modulation source chosen", {0, 0, 0, 0}}},
+         "channel 0 layer 0 destination 9 source menu answered 0\n"},
+        {"a program bank initialized empties its stored programs through the store, which announces each",
+         {{"data folder", {0, 0, 0, 0}}, {"bank initialized", {0, 0, 0, 0}}},
+         "channel 0 stored as program 1025, the data folder saved and loaded\nprogram bank 8 initialized\n"},
         {"a program taken into the store and the data folder loaded again are announced as stored objects",
          {{"data folder", {0, 0, 0, 0}}},
          "channel 0 stored as program 1025, the data folder saved and loaded\n"},

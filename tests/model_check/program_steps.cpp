@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editing/layer/layer_edit_menu.h"
@@ -278,7 +279,9 @@ std::string dataFolder(const ProgramBench& bench, const Action& a) {
     const platform::Outcome saved = ZR5_File_Module::PreSave_App();
     const platform::Outcome loaded = ZR5_File_Module::Load_ALL_ZR5("");
     bench.deliver();
-    const ObjProgramClass& back = editState().ZR5OBJ->Program[id];
+    // Read through the const store: a writable reach would note the cell for the store's next
+    // announcement, which would then announce whatever a later step did to it beside the store.
+    const ObjProgramClass& back = std::as_const(*editState().ZR5OBJ).Program[id];
     *bench.savedDisagreement = savedProgramDiffers(channel, *program, back, saved.ok() && loaded.ok() && back.OK());
     return "channel " + std::to_string(channel) + " stored as program " + std::to_string(id) +
            ", the data folder saved and loaded" + (saved && loaded ? "" : " (" + saved.text() + loaded.text() + ")");

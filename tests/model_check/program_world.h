@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/parameters/parameter_store.h"
+#include "platform/dialogs/dialogs.h"
 #include "model_check/model_check.h"
 #include "support/simulated_instrument.h"
 
@@ -46,9 +47,14 @@ struct ProgramBench {
     std::function<sim::SimulatedInstrument&()> instrument;
     std::function<bool(int channel)> readWholeProgram;  // as a window reads it; true when it ended
     std::filesystem::path folder;                       // where the steps save their files
+    std::function<platform::ScriptedDialogs&()> dialogs;  // answers the menus a step opens
     // What a step that saves found in the file read back, where it differs from the store; the
     // agreement "the saved file is the store's" tells it once.
     std::shared_ptr<std::optional<std::string>> savedDisagreement = std::make_shared<std::optional<std::string>>();
+    // What the modulation window would show of a source a step chose there, where it is not the value
+    // the program in edit took; the agreement "the modulation sources shown are the chosen ones" tells
+    // it once.
+    std::shared_ptr<std::optional<std::string>> sourceDisagreement = std::make_shared<std::optional<std::string>>();
     // The last edit a step made, which the agreement "an edit is the value the store holds" takes.
     std::shared_ptr<std::optional<ProgramEdit>> lastEdit = std::make_shared<std::optional<ProgramEdit>>();
     std::shared_ptr<ShownCopies> shown = makeShownCopies();
@@ -64,12 +70,15 @@ std::optional<std::string> savedProgramDiffers(int channel, const ZR5ProgClass& 
 std::vector<StepKind> programSteps(const ProgramBench& bench);
 // The steps that write a program value otherwise than by a control of a page: a controller the
 // instrument sends, an effect chain id assigned, a DSP block value set by its layer key, the info
-// window's Send of another program, an algorithm file loaded into a layer (program_writes.cpp).
+// window's Send of another program, an algorithm file loaded into a layer, a modulation source
+// chosen in the modulation window, a program bank initialized or saved to a file and loaded
+// (program_writes.cpp).
 std::vector<StepKind> programWriteSteps(const ProgramBench& bench);
 
 // The agreements of what the windows would show and of the edits (program_views.cpp): an edit is the
 // value the store holds; every value the windows follow and every stored program was announced as it
-// is; a drawbar's value and its byte in the organ block are one.
+// is; every common value changed was announced by its key, for the windows that follow keys alone;
+// a drawbar's value and its byte in the organ block are one.
 std::vector<Agreement> programViewAgreements(const ProgramBench& bench);
 
 // Each copy of a program value the editor keeps, against the store: the common page's values, the

@@ -1,7 +1,9 @@
 // The steps that write a value of a program in edit otherwise than by a control of a page: what the
 // instrument plays on its panel, an effect chain id assigned to the program, a DSP block value set by
-// the layer key that names it, the info window's Send of another program into the edit buffer, and
-// an algorithm file loaded into a layer. Each reads its numbers modulo what it chooses from.
+// the layer key that names it, the info window's Send of another program into the edit buffer, an
+// algorithm file loaded into a layer, and a control source chosen for a modulation destination in
+// the modulation window; and the bank menu's commands that write stored programs: a bank initialized,
+// a bank saved to a file and loaded. Each reads its numbers modulo what it chooses from.
 
 #include <array>
 #include <cstddef>
@@ -11,10 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "editing/banks/program_bank_menus.h"
+#include "editing/layer/modulation_sources.h"
 #include "editing/layer/object_file_loading.h"
 #include "editing/program/commands/info_window_sends.h"
+#include "files/banks/bank_files.h"
 #include "files/data_folder/algorithm_files.h"
+#include "model/algorithm/modulation_destinations.h"
 #include "model/objects/edit_state.h"
+#include "model/objects/programs_in_edit/dsp_modulation_tables.h"
 #include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/parameters/layer_parameter_description.h"
 #include "model/parameters/parameter_keys.h"
@@ -133,6 +140,68 @@ std::string algorithmFile(const ProgramBench& bench, const Action& a) {
            (loaded.done ? "" : " (" + loaded.outcome.text() + ")");
 }
 
+// The value the program in edit holds for a modulation destination: a DSP block source in its
+// block's slot, a layer destination among the layer values.
+std::optional<int> destinationValue(int channel, int layer, int destination) {
+    const layer_parameters::DspPlace box = layer_parameters::dspPlaceOf(destination, ModToVP_module::kBoxSlots);
+    if (box.exists()) {
+        const ModToVP_module::LayerDspRow& row = ModToVP_module::Row(channel, layer);
+        return row.Box[static_cast<std::size_t>(box.block)][static_cast<std::size_t>(box.slot)];
+    }
+    return parameterStore().value(parameter_keys::layerKey(channel, layer, destination));
+}
+
+// A control source chosen for a modulation destination of a layer of the current channel, as the
+// modulation window's cell offers it: its menu opens and the step answers it. The window then shows
+// the source from the layer's modulation-source map, which must be the value the program took.
+std::string modulationSourceChosen(const ProgramBench& bench, const Action& a) {
+    const int channel = editState().CUR_CHANNEL;
+    const ZR5ProgClass* program = programOn(channel);
+    if (program == nullptr || program->ProgramLayerNo <= 0) return "no layer";
+    const int layer = layerOf(*program, a.n[0]);
+    const auto chosen = static_cast<std::size_t>(a.n[1]) % ModToVP_module::kModDestinations.size();
+    const int destination = ModToVP_module::kModDestinations[chosen].number;
+    const int answer = a.n[2] % 256;
+    bench.dialogs().menuAnswers.push_back(answer);
+    ModToVP_module::ChangeModValue(destination, channel, layer, 0, 0);
+    bench.dialogs().menuAnswers.clear();
+    bench.deliver();
+    const std::optional<int> held = destinationValue(channel, layer, destination);
+    const int shown = ModToVP_module::Mod_L_Src(channel, layer, destination);
+    const std::string at = on(channel) + " layer " + std::to_string(layer) + " destination " + std::to_string(destination);
+    if (held != shown)
+        *bench.sourceDisagreement = at + ": the window shows source " + std::to_string(shown) + " against " +
+                                    (held ? std::to_string(*held) : std::string("none")) + " in the program";
+    return at + " source menu answered " + std::to_string(answer);
+}
+
+// The program banks the steps that store programs use (the user programs from 1025 on), and the
+// one after them, of 128 programs each.
+constexpr int kProgramsPerBank = 128;
+constexpr int kFirstCheckedBank = (1025 - 1) / kProgramsPerBank;
+
+// A program bank's menu "Initialize Bank", its question answered yes: the bank's stored programs
+// are emptied in the editor.
+std::string bankInitialized(const ProgramBench& bench, const Action& a) {
+    const int bank = kFirstCheckedBank + a.n[0] % 2;
+    Menu_Module::InitializeProgramBank(bank);
+    bench.deliver();
+    return "program bank " + std::to_string(bank) + " initialized";
+}
+
+// A program bank saved to a bank file from its menu and the file loaded into the same bank or the
+// next, nothing sent.
+std::string bankFile(const ProgramBench& bench, const Action& a) {
+    const int from = kFirstCheckedBank + a.n[0] % 2;
+    const int to = kFirstCheckedBank + a.n[1] % 2;
+    const std::string file = (bench.folder / "programs.bank").string();
+    const ZR5_File_Module::FileResult saved = ZR5_File_Module::Save_Bank_Program(from, false, file);
+    const ZR5_File_Module::FileResult loaded = ZR5_File_Module::LoadTo_Bank_Program(to, false, file, false);
+    bench.deliver();
+    return "program bank " + std::to_string(from) + " saved to a file and loaded into bank " + std::to_string(to) +
+           (saved.done && loaded.done ? "" : " (" + saved.outcome.text() + loaded.outcome.text() + ")");
+}
+
 }  // namespace
 
 std::vector<StepKind> programWriteSteps(const ProgramBench& bench) {
@@ -142,6 +211,9 @@ std::vector<StepKind> programWriteSteps(const ProgramBench& bench) {
         {"block value by layer key", 2, [bench](const Action& a) { return blockValueByLayerKey(bench, a); }},
         {"info window send", 1, [bench](const Action& a) { return infoWindowSend(bench, a); }},
         {"algorithm file", 1, [bench](const Action& a) { return algorithmFile(bench, a); }},
+        {"modulation source chosen", 2, [bench](const Action& a) { return modulationSourceChosen(bench, a); }},
+        {"bank initialized", 1, [bench](const Action& a) { return bankInitialized(bench, a); }},
+        {"bank file", 1, [bench](const Action& a) { return bankFile(bench, a); }},
     };
 }
 

@@ -192,6 +192,8 @@ Disagreement savedAndLoaded() {
 
 std::vector<Agreement> setupAgreements(const SetupBench& bench) {
     return {
+        {"the setup editor's pages show the store's values (each change announced)", [] { return shownSetupDiffers(); }},
+        {"the stored setups are as the store announced them", [] { return shownStoredSetupDiffers(); }},
         {"a saved and loaded setup gives the store's values", [] { return savedAndLoaded(); }},
         {"the values kept in cells are the blocks' values", [] { return cellsAgreeWithBlocks(); }},
         {"the sections a send derives read back as the store's values", [] { return sentSectionsReadBack(); }},

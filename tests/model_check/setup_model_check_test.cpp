@@ -92,7 +92,10 @@ protected:
                 [this] { return readWholeSetup(); }, folder.string()};
     }
     Checker checker() {
-        return Checker(world::setupSteps(bench()), world::setupAgreements(bench()), [this] { again(); });
+        return Checker(world::setupSteps(bench()), world::setupAgreements(bench()), [this] {
+            again();
+            world::followSetupFromNow();
+        });
     }
 
     std::filesystem::path folder;
@@ -106,10 +109,17 @@ TEST_F(SetupModelCheck, EveryCopyAgreesWithTheStoreAfterEveryStepOfARandomSequen
 }
 
 // The sequences the random runs found, shrunk, each with the words of what its steps did (so that
-// a changed table of rows, which would make the numbers choose another parameter, shows). Each was
-// a value the setup keeps apart from its blocks on purpose, which the agreements now leave out.
+// a changed table of rows, which would make the numbers choose another parameter, shows). The first
+// two are a zone value and the stored setups written beside their announcements; each of the others
+// was a value the setup keeps apart from its blocks on purpose, which the agreements now leave out.
 TEST_F(SetupModelCheck, TheSequencesFoundAgreeWithTheStore) {
     const std::vector<model_check::KeptCase> cases = {
+        {"a zone value edited by its control is announced by its key, so that the zone page shows it",
+         {{"zone edit", {0, 419, 0, 0}}},
+         "zone 0 parameter 14 = 0\n"},
+        {"the setup bank initialized empties the stored setups through the store, which announces each",
+         {{"stored setup chosen", {0, 0, 0, 0}}, {"setup bank initialized", {0, 0, 0, 0}}},
+         "multi 1 (setup 0 of 1 zones) chosen\nthe setup bank initialized\n"},
         {"a MIDI Program edited goes out one lower, which the instrument keeps as it came",
          {{"zone edit", {0, 417, 0, 0}}},
          "zone 0 parameter 12 = 0\n"},

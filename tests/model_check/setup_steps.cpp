@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "editing/banks/setup_bank_menus.h"
 #include "editing/setup/base/setup_display.h"
 #include "editing/setup/zone/zone_edit_menu.h"
 #include "editing/setup/zone/zone_key_triggers.h"
@@ -53,6 +54,7 @@ void chooseZone(int zone) {
     if (zone == editState().CUR_Zone) return;
     editState().CUR_Zone = zone;
     SetupDisplay::TakeOwnZone(zone);
+    zoneShown(zone);
 }
 int zonesInUse() { return std::clamp(setup().NoOfZones, 0, ZR5SetupClass::kMaxZones); }
 
@@ -263,6 +265,14 @@ std::string saveAndLoad(const SetupBench& bench, const Action& a) {
     return "saved as multi " + std::to_string(id) + " and loaded back" + (brought.ok() ? "" : " (" + brought.text() + ")");
 }
 
+// The setup bank menu's "Initialize Setup Bank Data", its question answered yes: the stored setups
+// are emptied in the editor.
+std::string setupBankInitialized(const SetupBench& bench) {
+    Menu_Module::InitializeSetupBank();
+    bench.deliver();
+    return "the setup bank initialized";
+}
+
 template <typename Rows>
 void appendChannels(std::vector<int>& out, const Rows& rows) {
     for (const fx::EffectParameter& row : rows) {
@@ -354,6 +364,7 @@ std::vector<StepKind> setupSteps(const SetupBench& bench) {
         {"zone copy and paste", 2, [bench](const Action& a) { return zoneCopyPaste(bench, a); }},
         {"stored setup chosen", 1, [bench](const Action& a) { return storedSetupChosen(bench, a); }},
         {"save and load", 1, [bench](const Action& a) { return saveAndLoad(bench, a); }},
+        {"setup bank initialized", 1, [bench](const Action&) { return setupBankInitialized(bench); }},
     };
 }
 

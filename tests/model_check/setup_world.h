@@ -1,8 +1,9 @@
 #pragma once
 // The setup (Multi) in edit, driven as a user and the instrument drive it: edits of its zone, base
 // and effects values by their controls, a whole setup and single sections received from the
-// simulated instrument, a zone copied and pasted onto another, and the setup saved as a single
-// object file and loaded back; and the copies that must agree with the store after each step.
+// simulated instrument, a zone copied and pasted onto another, the setup saved as a single object
+// file and loaded back, and the setup bank initialized; and the copies that must agree with the
+// store after each step.
 
 #include <functional>
 #include <optional>
@@ -45,13 +46,24 @@ std::optional<std::string> firstDifference(const StoreValues& before, const Stor
 // the step compares them with the store's; a fresh start empties it.
 std::optional<StoreValues>& savedValues();
 
+// What the setup editor's pages would show of the setup in edit (setup_views.cpp): each value read
+// from the store at the start and again only when the hub announces a change that names it, as a
+// page redraws; followSetupFromNow reads every value afresh (a run's fresh start), zoneShown reads a
+// zone afresh as its pages show it when it is chosen, and shownSetupDiffers answers the first value
+// of the base, the effects or the current zone that a page shows stale.
+void followSetupFromNow();
+void zoneShown(int zone);
+std::optional<std::string> shownSetupDiffers();
+// The first stored setup that changed since the store last announced it, in words.
+std::optional<std::string> shownStoredSetupDiffers();
+
 // The steps on the setup in edit.
 std::vector<StepKind> setupSteps(const SetupBench& bench);
 
 // Each copy of a setup value the editor keeps, against the store: the blocks a send derives from the
 // setup read back as the store's values; the values kept in cells are what the blocks say once they
 // hold them; the instrument holds the values it models as the editor does; a setup saved and loaded
-// back gives the store's values.
+// back gives the store's values; and the pages show the store's values.
 std::vector<Agreement> setupAgreements(const SetupBench& bench);
 
 }  // namespace model_check::setup_world
