@@ -14,6 +14,12 @@
 #include "params/dsp/dsp_parameter_ranges.h"
 #include "params/tables/value_tables/program/program_value_arrays.h"
 
+// Holds the key to the program values' writers (model/core/value_write_keys.h).
+class value_writers::DspDescription {
+public:
+    static value_write_keys::ProgramValues key() { return {}; }
+};
+
 namespace Alg_Fun_Module {
 
 namespace {
@@ -111,7 +117,7 @@ std::optional<parameter_facts::Range> DspFunctionRange(int channel, int layer, i
 
 void ShowDspValue(int channel, int layer, int element) {
     if (const std::optional<int> held = HeldDspValue(channel, layer, element))
-        New_ProgramModule::PRG_LAY_SET(channel, layer, element, *held);
+        New_ProgramModule::PRG_LAY_SET(value_writers::DspDescription::key(), channel, layer, element, *held);
 }
 
 }  // namespace Alg_Fun_Module

@@ -23,6 +23,7 @@
 #include "platform/events/timer.h"
 #include "support/scripted_menus.h"
 #include "support/sent_midi.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ protected:
         platform::setTimerFactory(nullptr);
     }
     static int prgCom(int n) { return parameterState().PRG_COM[kMenuChannel][static_cast<std::size_t>(n)]; }
-    static void setPrgCom(int n, int value) { New_ProgramModule::ProgramValueWrites::putCommon(kMenuChannel, n, value); }
+    static void setPrgCom(int n, int value) { New_ProgramModule::ProgramValueWrites::putCommon(test_seam::key, kMenuChannel, n, value); }
     static StSVirPRGCont& control(int n) { return parameterState().STSCOM[static_cast<std::size_t>(n)]; }
 
     platform::ManualClock clock;

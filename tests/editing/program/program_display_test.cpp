@@ -22,6 +22,7 @@
 #include "params/labels/bank_number_text.h"
 #include "params/parameter_state.h"
 #include "platform/notices/notices.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ TEST_F(ProgramDisplayTest, StandardProgramOnTheCurrentChannelFillsTheCommonPage)
     editState().CUR_CHANNEL = 2;
     editState().CUR_Prg[2] = 129;
     ZR5ProgClass& program = makeProgram(2, "Strings", 4);
-    ProgramInEditWrites::putCommonElement(program, 84, 300);
+    ProgramInEditWrites::putCommonElement(test_seam::key, program, 84, 300);
 
     ProgramDisplay::Display_Common(2);
 
@@ -52,7 +53,7 @@ TEST_F(ProgramDisplayTest, StandardProgramOnTheCurrentChannelFillsTheCommonPage)
 TEST_F(ProgramDisplayTest, AnotherChannelsProgramLeavesTheCommonPageAlone) {
     editState().CUR_CHANNEL = 5;
     editState().QH7_MODE[2] = true;
-    ProgramInEditWrites::putCommonElement(makeProgram(2, "Strings", 4), 84, 300);
+    ProgramInEditWrites::putCommonElement(test_seam::key, makeProgram(2, "Strings", 4), 84, 300);
 
     ProgramDisplay::Display_Common(2);
 
@@ -221,7 +222,7 @@ TEST_F(ProgramDisplayTest, BringOrganProgramShowsLayerZeroOnly) {
 }
 
 TEST_F(ProgramDisplayTest, BringProgramWithoutACommonBlockShowsNothing) {
-    ProgramInEditWrites::putCommonBlock(edit(0), platform::ByteBuffer(9));
+    ProgramInEditWrites::putCommonBlock(test_seam::key, edit(0), platform::ByteBuffer(9));
     ProgramDisplay::Bring_Program(0);
     ProgramDisplay::Bring_Program(16);
     EXPECT_TRUE(views.calls.empty());

@@ -53,16 +53,16 @@ void ZR5ProgClass::CopyFrom_ARP(const platform::ByteBuffer& block) { DAT_ARP = b
 
 void ZR5ProgClass::CopyFrom_PAD(const platform::ByteBuffer& block) { DAT_PAD = block; }
 
-void ProgramInEditWrites::putCommonElement(ZR5ProgClass& program, int n, int value) {
+void ProgramInEditWrites::putCommonElement(Key, ZR5ProgClass& program, int n, int value) {
     if (n >= 0 && n < ZR5ProgClass::kCommonElements) program.commonElements_[static_cast<std::size_t>(n)] = value;
 }
 
-void ProgramInEditWrites::putCommonElements(ZR5ProgClass& program,
+void ProgramInEditWrites::putCommonElements(Key, ZR5ProgClass& program,
                                             const std::array<int, ZR5ProgClass::kCommonElements>& values) {
     program.commonElements_ = values;
 }
 
-void ProgramInEditWrites::putCommonBlock(ZR5ProgClass& program, const platform::ByteBuffer& block) {
+void ProgramInEditWrites::putCommonBlock(Key, ZR5ProgClass& program, const platform::ByteBuffer& block) {
     program.commonBlock_ = block;
 }
 

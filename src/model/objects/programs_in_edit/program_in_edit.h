@@ -17,6 +17,7 @@
 
 #include "codec/object_kinds.h"
 #include "model/core/taken.h"
+#include "model/core/value_write_keys.h"
 #include "model/objects/programs_in_edit/layer_slots.h"
 #include "platform/data/byte_buffer.h"
 #include "platform/dialogs/problem.h"
@@ -245,11 +246,13 @@ private:
 // The writes of a program's common values (CMN_E) and common block (DAT_C) beside the program's own
 // methods: for a restored or test state. Each writes that copy alone: nothing is expanded,
 // collected or announced. An edit goes through the parameter store; a received or copied block
-// through the program's methods (Unpack_Common, CopyFrom_Common, CopyFrom_QH7, ...).
+// through the program's methods (Unpack_Common, CopyFrom_Common, CopyFrom_QH7, ...). Each takes
+// the tests' key (model/core/value_write_keys.h).
 class ProgramInEditWrites {
 public:
+    using Key = value_write_keys::ProgramInEdit;
     // Common value n (0..200) of the program; another n writes nothing.
-    static void putCommonElement(ZR5ProgClass& program, int n, int value);
-    static void putCommonElements(ZR5ProgClass& program, const std::array<int, ZR5ProgClass::kCommonElements>& values);
-    static void putCommonBlock(ZR5ProgClass& program, const platform::ByteBuffer& block);
+    static void putCommonElement(Key, ZR5ProgClass& program, int n, int value);
+    static void putCommonElements(Key, ZR5ProgClass& program, const std::array<int, ZR5ProgClass::kCommonElements>& values);
+    static void putCommonBlock(Key, ZR5ProgClass& program, const platform::ByteBuffer& block);
 };

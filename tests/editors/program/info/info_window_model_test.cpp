@@ -48,6 +48,7 @@
 #include "support/fakes/transaction_display.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
+#include "support/write_seam.h"
 #include "widgets/controls/qt_control_picture.h"
 
 namespace info_window_model_test {
@@ -467,7 +468,7 @@ TEST_F(InfoWindowModelTest, AProgramObjectWithoutAWholeCommonBlockIsRefusedAndCl
         for (const auto& [what, pno] : commands) {
             SCOPED_TRACE(std::string(what) + ", " + std::to_string(size) + " bytes");
             openOnProgramInEdit();
-            ProgramInEditWrites::putCommonBlock(*editState().ZR5EDIT[kChannel], ByteBuffer(static_cast<std::size_t>(size)));
+            ProgramInEditWrites::putCommonBlock(test_seam::key, *editState().ZR5EDIT[kChannel], ByteBuffer(static_cast<std::size_t>(size)));
             model->PNO = pno;
             screen.closed = 0;
             dialogs.messages.clear();
