@@ -58,7 +58,7 @@ protected:
         editState().CUR_CHANNEL = kWidgetChannel;
         editState().CUR_LAYER = kWidgetLayer;
         Program_Banks_Module::MakeEditPrograms();
-        parameterState().PRG_LAY = {};
+        test_seam::renew(parameterState().PRG_LAY);
         New_ProgramModule::Initialize_STSLAY();
         New_ProgramModule::InstallLayerValueHandlers();
         changeHub().attach<Choosers>(&forward);

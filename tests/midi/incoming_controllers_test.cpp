@@ -127,7 +127,7 @@ TEST_F(IncomingControllersTest, DrawbarControllersMoveTheCurrentOrganProgramsDra
         const auto& values = parameterState().PRG_QH7[3];
         New_ProgramModule::ProgramValueWrites::fillOrgan(test_seam::key, 3, 0);
         New_ProgramModule::ProgramValueWrites::putOrgan(test_seam::key, 3, 8, c.steps);
-        program.CopyFrom_QH7(ByteBuffer(std::size_t{92}));
+        program.CopyFrom_QH7(test_seam::key, ByteBuffer(std::size_t{92}));
         editState().QH7_MODE[3] = c.organ;
         std::vector<Change> heard;
         const Subscription s = changeHub().subscribe({Subject::OrganParameter}, [&](const Change& x) { heard.push_back(x); });

@@ -122,7 +122,7 @@ TEST_F(ProgramInEditSendsTest, AProgramThatCannotTravelWholeIsRefusedWithNothing
         {"organ mode without its block", 0, 0,
          [](ZR5ProgClass& p) {
              p.QH7on = true;
-             p.CopyFrom_QH7(ByteBuffer());
+             p.CopyFrom_QH7(test_seam::key, ByteBuffer());
          },
          "Program \"Warm Pad\" was not sent to the edit buffer of channel 1: its organ-mode block has not been received."},
     };

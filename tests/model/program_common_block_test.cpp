@@ -135,7 +135,7 @@ TEST_F(ProgramCommonBlockTest, SpecialByteCodings) {
         for (auto [offset, byte] : c.in) {
             block.setU8(static_cast<std::size_t>(offset), static_cast<std::uint8_t>(byte));
         }
-        p.CopyFrom_Common("x", block);
+        p.CopyFrom_Common(test_seam::key, "x", block);
         for (auto [element, value] : c.expanded) {
             EXPECT_EQ(p.CMN_E[static_cast<std::size_t>(element)], value) << c.what << " element " << element;
         }
@@ -147,7 +147,7 @@ TEST_F(ProgramCommonBlockTest, SpecialByteCodings) {
 }
 
 TEST_F(ProgramCommonBlockTest, CollectionWritesEditedValues) {
-    p.CopyFrom_Common("x", ByteBuffer(133));
+    p.CopyFrom_Common(test_seam::key, "x", ByteBuffer(133));
     ProgramInEditWrites::putCommonElement(test_seam::key, p, 55, 5);
     ProgramInEditWrites::putCommonElement(test_seam::key, p, 41, -1);
     ProgramInEditWrites::putCommonElement(test_seam::key, p, 52, -1);
@@ -173,7 +173,7 @@ TEST_F(ProgramCommonBlockTest, OrganMarkerAndUnnamedElements) {
         ByteBuffer block(133);
         block.setU8(132, static_cast<std::uint8_t>(marker));
         ProgramInEditWrites::putCommonElement(test_seam::key, p, 1, 77);
-        p.CopyFrom_Common("x", block);
+        p.CopyFrom_Common(test_seam::key, "x", block);
         EXPECT_EQ(p.QH7on, on) << marker;
         EXPECT_EQ(p.CMN_E[1], 77) << "elements the coding does not name keep their value";
     }
@@ -194,7 +194,7 @@ TEST_F(ProgramCommonBlockTest, NameField) {
     EXPECT_EQ(p.PackCommon().mid(0, 20), nameField("Caf??A"))
         << "only printable ASCII goes into SysEx";
 
-    p.CopyFrom_Common(std::string("Eight ch") + std::string(12, '\0'), canonicalCommon());
+    p.CopyFrom_Common(test_seam::key, std::string("Eight ch") + std::string(12, '\0'), canonicalCommon());
     EXPECT_EQ(p.pName, "Eight ch");
 }
 
@@ -227,7 +227,7 @@ TEST_F(ProgramCommonBlockTest, ShortBlockIsNeverReadOrWrittenPastItsEnd) {
     ByteBuffer shortBlock(40);
     shortBlock.setU8(35, 3);
     shortBlock.setU8(36, 0x18);
-    p.CopyFrom_Common("x", shortBlock);
+    p.CopyFrom_Common(test_seam::key, "x", shortBlock);
     EXPECT_EQ(p.ProgramLayerNo, 3);
     EXPECT_EQ(p.ID_Insert, 0) << "bytes beyond the end read as 0";
     EXPECT_FALSE(p.QH7on);
@@ -236,7 +236,7 @@ TEST_F(ProgramCommonBlockTest, ShortBlockIsNeverReadOrWrittenPastItsEnd) {
     EXPECT_EQ(p.DAT_C.size(), 40u);
     EXPECT_EQ(p.DAT_C.u8(36), 0x18);
 
-    p.CopyFrom_Common("", ByteBuffer());
+    p.CopyFrom_Common(test_seam::key, "", ByteBuffer());
     EXPECT_EQ(p.ProgramLayerNo, 0);
     p.CollectCommon();
     EXPECT_TRUE(p.DAT_C.empty());

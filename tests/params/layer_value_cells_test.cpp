@@ -59,11 +59,11 @@ TEST(LayerValueCells, EachCellReachesTheLayerOfItsOwnChannelAndSlotBeforeAndAfte
     expectEveryPlaceReadsItsLayer(moved);
 
     LayerValues assigned;
-    assigned = std::move(moved);
+    test_seam::assign(assigned, std::move(moved));
     expectEveryPlaceReadsItsLayer(assigned);
 
     // A new table over the old one empties its own cells; the layers keep what they hold.
-    assigned = {};
+    test_seam::renew(assigned);
     EXPECT_EQ(assigned[15][32][kPastTheLayer], 0);
     EXPECT_EQ(assigned[9][17][kLevel], valueOf({9, 17}));
 }

@@ -48,7 +48,7 @@ static_assert(!std::is_assignable_v<decltype(ModToVP_module::Mod_A_Box(0, 0, 0))
 static_assert(!std::is_assignable_v<decltype(ModToVP_module::Mod_D_Box(0, 0)), int>);
 static_assert(boundsTakeAValue<ProgramTablesState>);
 static_assert(infoPagesTakeAValue<ZR5ProgClass>);
-static_assert(std::is_assignable_v<decltype(ModToVP_module::Row(0, 0).Box[0][0]), int>);
+static_assert(std::is_assignable_v<decltype(ModToVP_module::Row(test_seam::key, 0, 0).Box[0][0]), int>);
 
 struct ShiftCase {
     const char* what;

@@ -38,8 +38,26 @@ compiles() {  # <snippet> [definition]: succeeds when the snippet compiles
     "${flags[@]}" -iquote "$window_folder" ${2:+"-D$2"} -fsyntax-only -x c++ "$1" > "$out" 2>&1
 }
 
+# Every compile runs at once, a few at a time; the answers are read afterwards.
+jobs=$(nproc 2>/dev/null || echo 4)
+launch() {  # <snippet> [definition]: its answer lands in <log>.ok or <log>.no
+    local log="$work/$(basename "$1").${2:-plain}"
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n; done
+    ( if compiles "$@"; then touch "$log.ok"; else touch "$log.no"; fi ) &
+}
+compiled() { [ -e "$work/$(basename "$1").${2:-plain}.ok" ]; }
+
+launch "$snippets/control_reads.cpp"
+for snippet in "$snippets"/route_*.cpp; do
+    launch "$snippet"
+    for attempt in $(sed -n 's/^#\(el\)\{0,1\}if ZR5_ROUTE == \([0-9]*\).*/\2/p' "$snippet"); do
+        launch "$snippet" "ZR5_ROUTE=$attempt"
+    done
+done
+wait
+
 failed=0
-if ! compiles "$snippets/control_reads.cpp"; then
+if ! compiled "$snippets/control_reads.cpp"; then
     echo "FAIL control_reads.cpp: a snippet that only reads values does not compile"
     cat "$work/control_reads.cpp.plain.log"
     failed=1
@@ -50,14 +68,14 @@ for snippet in "$snippets"/route_*.cpp; do
     if [ ${#attempts[@]} -eq 0 ]; then
         echo "FAIL $name: no attempt (#if ZR5_ROUTE == n)"
         failed=1
-    elif ! compiles "$snippet"; then
+    elif ! compiled "$snippet"; then
         echo "FAIL $name: does not compile even without its writes"
         head -20 "$work/$name.plain.log"
         failed=1
     else
         open=()
         for attempt in "${attempts[@]}"; do
-            compiles "$snippet" "ZR5_ROUTE=$attempt" && open+=("$attempt")
+            compiled "$snippet" "ZR5_ROUTE=$attempt" && open+=("$attempt")
         done
         if [ ${#open[@]} -eq 0 ]; then
             echo "ok   $name: all ${#attempts[@]} writes refused"

@@ -18,6 +18,7 @@
 class value_writers::DspDescription {
 public:
     static value_write_keys::ProgramValues key() { return {}; }
+    static value_write_keys::DspRows rowKey() { return {}; }
 };
 
 namespace Alg_Fun_Module {
@@ -42,7 +43,7 @@ std::optional<BlockCell> blockCellOf(int channel, int layer, int element) {
 }
 
 int& tableCell(int channel, int layer, BlockCell cell) {
-    return ModToVP_module::Row(channel, layer).Box[static_cast<std::size_t>(cell.block)][static_cast<std::size_t>(cell.slot)];
+    return ModToVP_module::Row(value_writers::DspDescription::rowKey(), channel, layer).Box[static_cast<std::size_t>(cell.block)][static_cast<std::size_t>(cell.slot)];
 }
 
 // The store's listener of the DSP domain: the one sender of block value edits.

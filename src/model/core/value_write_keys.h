@@ -22,6 +22,12 @@ class SetupZoneDecoders;     // params/tables/value_tables/setup_values/setup_zo
 class SetupZoneDescription;  // params/tables/value_tables/setup_values/setup_zone_store.cpp: a zone value kept in its cell
 class SetupBaseDescription;  // params/tables/value_tables/setup_values/setup_base_store.cpp: a base value kept in its cell
 class EffectsDescription;    // params/tables/value_tables/setup_values/effect_block_values.cpp: an effects value kept in its cell
+class DspTableWrites;        // model/objects/programs_in_edit/dsp_modulation_tables.cpp: a block decoded,
+                             // a source chosen
+class LayerObject;           // model/objects/programs_in_edit/layer_object.cpp: a layer's values decoded and collected
+class StoredProgramCopy;     // editing/program/commands/stored_program_edit.cpp: a stored program into
+                             // the program in edit
+class ContentPrograms;       // tools/content/program_content.cpp: the generator's factory programs
 class TestSeam;              // tests/support/write_seam.h: a restored or test state
 }  // namespace value_writers
 
@@ -61,9 +67,23 @@ class SetupValues {
     friend class value_writers::TestSeam;
 };
 
-// A program's common values and blocks beside its own methods: ProgramInEditWrites.
+// The DSP block tables of the layers (editState().DspTables): the writable ModToVP_module::Row.
+class DspRows {
+    DspRows() = default;
+    friend class value_writers::DspTableWrites;
+    friend class value_writers::LayerObject;
+    friend class value_writers::DspDescription;
+    friend class value_writers::TestSeam;
+};
+
+// A program's common values and blocks: its common value and organ value setters (SetCommonElement,
+// SetQH7), its block copies (CopyFrom_Common, CopyFrom_QH7) and, beside them, ProgramInEditWrites.
 class ProgramInEdit {
     ProgramInEdit() = default;
+    friend class value_writers::CommonDescription;
+    friend class value_writers::OrganDescription;
+    friend class value_writers::StoredProgramCopy;
+    friend class value_writers::ContentPrograms;
     friend class value_writers::TestSeam;
 };
 

@@ -79,7 +79,7 @@ protected:
         editState().CUR_LAYER = kHandlerLayer;
         editState().QH7_MODE.fill(false);
         Program_Banks_Module::MakeEditPrograms();
-        parameterState().PRG_LAY = {};
+        test_seam::renew(parameterState().PRG_LAY);
         Initialize_STSLAY();
         InstallLayerValueHandlers();
     }

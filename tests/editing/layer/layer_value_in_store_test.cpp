@@ -57,7 +57,7 @@ protected:
         editState().CUR_LAYER = kLayer;
         editState().QH7_MODE.fill(false);
         Program_Banks_Module::MakeEditPrograms();
-        parameterState().PRG_LAY = {};
+        test_seam::renew(parameterState().PRG_LAY);
         Initialize_STSLAY();
         InstallLayerValueHandlers();
         editState().PARAMLAY = {kLevel, 3, 4, 5, 8};  // the mixer's first column shows Level

@@ -207,7 +207,7 @@ TEST_F(NavigationCommands, EditProgramOpensTheCommonPageOrTheOrganEditor) {
     // program, and nothing is asked for before it.
     ByteBuffer common(133);
     common.setU8(ProgramCommonBlock::kOrganMarkerByte, ProgramCommonBlock::kOrganMarker);
-    editState().ZR5EDIT[0]->CopyFrom_Common("Drawbars", common);
+    editState().ZR5EDIT[0]->CopyFrom_Common(test_seam::key, "Drawbars", common);
     editState().QH7_MODE[0] = true;
     EXPECT_TRUE(CommandModule::Edit_Program(0, true));
     EXPECT_EQ(windowsNow(), Log{"show QH7Win 0 0"});

@@ -71,8 +71,8 @@ protected:
         editState().offline = true;  // on line
         editState().CUR_CHANNEL = 0;  // another channel than the edited one
         Program_Banks_Module::MakeEditPrograms();
-        parameterState().PRG_QH7 = {};
-        editState().ZR5EDIT[kChannel]->CopyFrom_QH7(platform::ByteBuffer(92));
+        test_seam::renew(parameterState().PRG_QH7);
+        editState().ZR5EDIT[kChannel]->CopyFrom_QH7(test_seam::key, platform::ByteBuffer(92));
         Initialize_STSCOM_zr5();
         Initialize_STSLAY();
         Initialize_STSQH7();

@@ -47,7 +47,7 @@ protected:
         platform::setTimerFactory(&clock);
         editState().offline = true;  // on line
         Program_Banks_Module::MakeEditPrograms();
-        parameterState().PRG_COM = {};
+        test_seam::renew(parameterState().PRG_COM);
         Initialize_STSCOM_zr5();
         Initialize_STSLAY();
         InstallProgramCommonDispatch();

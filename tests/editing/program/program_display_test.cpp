@@ -166,10 +166,10 @@ TEST_F(ProgramDisplayTest, AMissingOrganSectionIsNoProblemAndAShortOneIsTold) {
     platform::RecordingNotices notices;
     platform::setNotices(&notices);
     ZR5ProgClass& program = makeProgram(3, "Drawbars", 1, true);
-    program.CopyFrom_QH7({});
+    program.CopyFrom_QH7(test_seam::key, {});
     ProgramDisplay::Display_QH7(3);
     EXPECT_TRUE(notices.log.notices().empty());
-    program.CopyFrom_QH7(platform::ByteBuffer(3));
+    program.CopyFrom_QH7(test_seam::key, platform::ByteBuffer(3));
     ProgramDisplay::Display_QH7(3);
     EXPECT_EQ(notices.log.notices().size(), 1u);
     platform::setNotices(nullptr);

@@ -46,8 +46,8 @@ protected:
         editState().offline = true;  // on line
         editState().GONOT = false;
         Program_Banks_Module::MakeEditPrograms();
-        parameterState().PRG_QH7 = {};
-        editState().ZR5EDIT[kChannel]->CopyFrom_QH7(platform::ByteBuffer(92));
+        test_seam::renew(parameterState().PRG_QH7);
+        editState().ZR5EDIT[kChannel]->CopyFrom_QH7(test_seam::key, platform::ByteBuffer(92));
         New_ProgramModule::Initialize_STSCOM_zr5();
         New_ProgramModule::Initialize_STSLAY();
         New_ProgramModule::Initialize_STSQH7();

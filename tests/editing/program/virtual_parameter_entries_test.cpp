@@ -59,7 +59,7 @@ protected:
         editState().offline = true;  // on line
         editState().GONOT = false;
         Program_Banks_Module::MakeEditPrograms();
-        parameterState().PRG_QH7 = {};
+        test_seam::renew(parameterState().PRG_QH7);
         New_ProgramModule::Initialize_STSCOM_zr5();
         New_ProgramModule::Initialize_STSLAY();
         New_ProgramModule::Initialize_STSQH7();
@@ -67,7 +67,7 @@ protected:
         VP_Module::InstallVirtualParameterDispatch();
         for (const int channel : {kFirst, kSecond}) {
             ZR5ProgClass& program = *editState().ZR5EDIT[static_cast<std::size_t>(channel)];
-            program.CopyFrom_QH7(platform::ByteBuffer(92));
+            program.CopyFrom_QH7(test_seam::key, platform::ByteBuffer(92));
             program.DAT_VPS = test_support::synthEntryTable(entries(10 * channel, channel));
             received.Decode_VP(channel, program.DAT_VPS);
         }

@@ -263,7 +263,7 @@ TEST_F(DspAndFunctionPanelsTest, DisplayFunctionFollowsEachBlocksFunction) {
     ModAlgCon dsp;
     dsp.show();
     dsp.grab();
-    auto& boxes = ModToVP_module::Row(kChannel, kLayer).Box;
+    auto& boxes = ModToVP_module::Row(test_seam::key, kChannel, kLayer).Box;
     constexpr int kStale = 77;
     for (int block = 0; block < 4; ++block) {
         Alg_Fun_Module::writeStageCells(block, cases[block].cells);
@@ -313,7 +313,7 @@ TEST_F(DspAndFunctionPanelsTest, ShownSourceRowsDrawTheLoadedValue) {
     dsp.grab();
     Alg_Fun_Module::writeStageCells(0, {"Mix", "", "", "", "", ""});
     for (int block = 1; block < 4; ++block) Alg_Fun_Module::writeStageCells(block, {});
-    auto& boxes = ModToVP_module::Row(kChannel, kLayer).Box;
+    auto& boxes = ModToVP_module::Row(test_seam::key, kChannel, kLayer).Box;
     boxes[0][6] = 1;
     New_ProgramModule::PRG_LAY_SET(test_seam::key, kChannel, kLayer, 406, 3);
     dsp.DisplayFunction(kChannel, kLayer);

@@ -401,7 +401,7 @@ TEST_F(LayerPanelsTest, DisplayFunctionStoresAndShowsTheRowsOfEachBlock) {
     cells.label = "Cutoff";
     Alg_Fun_Module::writeStageCells(0, cells);
     for (int block = 1; block < 4; ++block) Alg_Fun_Module::writeStageCells(block, {});
-    auto& boxes = ModToVP_module::Row(kChannel, kLayer).Box;
+    auto& boxes = ModToVP_module::Row(test_seam::key, kChannel, kLayer).Box;
     boxes[0][4] = 17;
     boxes[0][9] = -5;
     boxes[1][4] = 23;

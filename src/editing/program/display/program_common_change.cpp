@@ -19,6 +19,7 @@
 class value_writers::CommonDescription {
 public:
     static value_write_keys::ProgramValues key() { return {}; }
+    static value_write_keys::ProgramInEdit programKey() { return {}; }
 };
 
 namespace ProgComm_Module {
@@ -52,7 +53,7 @@ void takeGlobals(ZR5ProgClass& program, int channel, int parameter, int value) {
 // One value into both stores: the editor's as shown, the program's as it holds it.
 void storeOne(int channel, ZR5ProgClass* program, int parameter, int value) {
     New_ProgramModule::PRG_COM_SET(value_writers::CommonDescription::key(), channel, parameter, value);
-    if (program != nullptr) program->SetCommonElement(parameter, pc::heldValue(parameter, value));
+    if (program != nullptr) program->SetCommonElement(value_writers::CommonDescription::programKey(), parameter, pc::heldValue(parameter, value));
 }
 
 }  // namespace

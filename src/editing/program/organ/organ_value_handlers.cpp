@@ -29,6 +29,7 @@
 class value_writers::OrganDescription {
 public:
     static value_write_keys::ProgramValues key() { return {}; }
+    static value_write_keys::ProgramInEdit programKey() { return {}; }
 };
 
 namespace New_ProgramModule {
@@ -198,11 +199,11 @@ void StoreOrganValue(int channel, int parameter, int value) {
     ZR5ProgClass* program = editProgram(channel);
     if (program == nullptr) return;
     if (!isDrawbar(parameter)) {
-        (void)program->SetQH7(parameter, value);
+        (void)program->SetQH7(value_writers::OrganDescription::programKey(), parameter, value);
     } else if (played) {
         // The slot plays the drawbar; the program keeps it too, so that saving or copying the
         // program in edit carries the edit.
-        (void)program->SetQH7(parameter, kDrawbarTop - *played);
+        (void)program->SetQH7(value_writers::OrganDescription::programKey(), parameter, kDrawbarTop - *played);
     }
 }
 

@@ -43,7 +43,7 @@ std::string ZR5ProgClass::ProgramName() const { return pName.substr(0, pName.fin
 
 void ZR5ProgClass::Rename(const std::string& name) { pName = name; }
 
-void ZR5ProgClass::CopyFrom_QH7(const platform::ByteBuffer& block) { organBlock_ = block; }
+void ZR5ProgClass::CopyFrom_QH7(ProgramInEditKey, const platform::ByteBuffer& block) { organBlock_ = block; }
 
 void ZR5ProgClass::CopyFrom_Info(const platform::ByteBuffer& block) { DAT_I = block; }
 

@@ -29,18 +29,25 @@ class ProgramValueWrites;
 using ProgramValueKey = value_write_keys::ProgramValues;
 
 // The values of one kind by (channel, parameter), read-only outside their writer
-// (ProgramValueWrites): PRG_COM and PRG_QH7 are set through the parameter store, whose program
-// common and organ descriptions store a value with PRG_COM_SET and PRG_QH7_SET, and by the decoders
-// of received sections. Made with every value 0.
+// (ProgramValueWrites), and given a whole new table only by the tests' seam: PRG_COM and PRG_QH7
+// are set through the parameter store, whose program common and organ descriptions store a value
+// with PRG_COM_SET and PRG_QH7_SET, and by the decoders of received sections. Made with every
+// value 0.
 template <int Parameters>
 class ChannelValues {
 public:
     using Row = std::array<int, Parameters>;
+    ChannelValues() = default;
+    ChannelValues(const ChannelValues&) = default;
+    ~ChannelValues() = default;
     const Row& operator[](std::size_t channel) const { return rows_[channel]; }
     static constexpr std::size_t size() { return kChannels; }
 
 private:
     friend class ProgramValueWrites;
+    friend class value_writers::TestSeam;  // a fresh table in place of a whole one
+    ChannelValues& operator=(const ChannelValues&) = default;
+    ChannelValues& operator=(ChannelValues&&) = default;
     std::array<Row, kChannels> rows_{};
 };
 using CommonValues = ChannelValues<kCommonParameters>;
