@@ -28,6 +28,7 @@
 #include "params/tables/value_tables/program/program_value_arrays.h"
 #include "platform/events/timer.h"
 #include "wire_time.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ static void BM_LayerEditVsWire(benchmark::State& state) {
     int edits = 0;
     const auto edit = [&] {
         const int value = kGains[edits++ % 2];
-        New_ProgramModule::PRG_LAY_SET(kChannel, kLayer, kGain, value);
+        New_ProgramModule::PRG_LAY_SET(test_seam::key, kChannel, kLayer, kGain, value);
         Layer_Module::LAY_Parameter(kChannel, kLayer, kGain, value);
         QCoreApplication::sendPostedEvents();
     };

@@ -33,6 +33,7 @@
 #include "support/setup_in_edit_fixture.h"
 #include "widgets/pickers/picker_list_builders.h"
 #include "support/setup_value_seed.h"
+#include "support/write_seam.h"
 
 namespace roz_parameter_display_test {
 
@@ -61,7 +62,7 @@ protected:
         editState().CUR_LAYER = kLayer;
         editState().CUR_Zone = kZone;
         Program_Banks_Module::MakeEditPrograms();
-        parameterState().PRG_LAY = {};
+        test_seam::renew(parameterState().PRG_LAY);
         New_ProgramModule::Initialize_STSCOM_zr5();
         New_ProgramModule::Initialize_STSLAY();
         New_ProgramModule::Initialize_STSQH7();
@@ -143,7 +144,7 @@ TEST_F(RozParameterDisplayTest, EachFamilyShowsItsTablesDescriptorWithItsChannel
 // for the row's context, so a step moves on from it (a layer of the current channel, the current
 // zone's row, the setup-wide row 0).
 TEST_F(RozParameterDisplayTest, TheChooserStartsFromTheValueTheEditorHoldsNotTheOneShownLast) {
-    New_ProgramModule::ProgramValueWrites::putLayer(kChannel, kLayer, kPan2, 11);
+    New_ProgramModule::ProgramValueWrites::putLayer(test_seam::key, kChannel, kLayer, kPan2, 11);
     test_support::setupSeed(kZone, 440) = 3;
     test_support::setupSeed(0, 1025) = 140;
     struct Case {
@@ -204,7 +205,7 @@ TEST_F(RozParameterDisplayTest, ARowThatNamesNoParameterChangesNothingAndSpeaksN
 }
 
 TEST_F(RozParameterDisplayTest, TheValueEntryStyleChoosesTheChooserThatIsFilledAndSpoken) {
-    New_ProgramModule::ProgramValueWrites::putLayer(kChannel, kLayer, kPan2, 0);
+    New_ProgramModule::ProgramValueWrites::putLayer(test_seam::key, kChannel, kLayer, kPan2, 0);
     layerControl(kPan2)->mValue = 0;
     editState().Pref_Control[3] = 1;
     display(kLayerHeading, "Pan 2");
@@ -238,7 +239,7 @@ TEST_F(RozParameterDisplayTest, AValueChosenInTheListSendsExactlyWhatTheDescript
 
     // The same edit made through the descriptor itself, its full address forced again, leaves with
     // the same bytes.
-    New_ProgramModule::ProgramValueWrites::putLayer(kChannel, kLayer, kPan2, 0);
+    New_ProgramModule::ProgramValueWrites::putLayer(test_seam::key, kChannel, kLayer, kPan2, 0);
     transport().NRPN_0 = transport().NRPN_1 = transport().NRPN_2 = 0;
     transport().NRPN_3 = transport().NRPN_4 = transport().NRPN_5 = 0;
     sent.messages.clear();
@@ -309,7 +310,7 @@ TEST_F(RozValueChooserRowsTest, TheListAppliesTheRowsOwnLabelAndDropsAValueOutOf
     EXPECT_TRUE(sent.messages.empty());
 
     // A current value without a row: nothing is selected and the display speaks the empty text.
-    New_ProgramModule::ProgramValueWrites::putLayer(kChannel, kLayer, kPan2, 40);  // the value the editor holds
+    New_ProgramModule::ProgramValueWrites::putLayer(test_seam::key, kChannel, kLayer, kPan2, 40);  // the value the editor holds
     layerControl(kPan2)->mValue = 40;
     editState().SpeakText = "before";
     display(kLayerHeading, "Pan 2");
@@ -319,7 +320,7 @@ TEST_F(RozValueChooserRowsTest, TheListAppliesTheRowsOwnLabelAndDropsAValueOutOf
 
 TEST_F(RozValueChooserRowsTest, TheComboAppliesATypedTextOnlyWhenItEqualsARowAndAPickOnce) {
     editState().Pref_Control[3] = 1;
-    New_ProgramModule::ProgramValueWrites::putLayer(kChannel, kLayer, kPan2, 0);
+    New_ProgramModule::ProgramValueWrites::putLayer(test_seam::key, kChannel, kLayer, kPan2, 0);
     layerControl(kPan2)->mValue = 0;
     display(kLayerHeading, "Pan 2");
     ROZValueCombo& combo = roz().ValueBoxC;

@@ -28,6 +28,7 @@
 #include "params/tables/value_tables/program/layer_parameter_table.h"
 #include "platform/events/timer.h"
 #include "support/window_clicks.h"
+#include "support/write_seam.h"
 #include "widgets/widget_events.h"
 
 namespace roz_value_chooser_widgets_test {
@@ -57,7 +58,7 @@ protected:
         editState().CUR_CHANNEL = kWidgetChannel;
         editState().CUR_LAYER = kWidgetLayer;
         Program_Banks_Module::MakeEditPrograms();
-        parameterState().PRG_LAY = {};
+        test_seam::renew(parameterState().PRG_LAY);
         New_ProgramModule::Initialize_STSLAY();
         New_ProgramModule::InstallLayerValueHandlers();
         changeHub().attach<Choosers>(&forward);
@@ -123,7 +124,7 @@ TEST_F(RozValueChooserWidgetsTest, TakingTheFocusWithNoValueSelectedAppliesNothi
     StSVirPRGCont& pan = *New_ProgramModule::layerControl(kPanTwo);
     pan.mValue = pan.Max + 5;  // a value with no row, as the editor holds it
     const int held = pan.mValue;
-    New_ProgramModule::ProgramValueWrites::putLayer(kWidgetChannel, kWidgetLayer, kPanTwo, held);
+    New_ProgramModule::ProgramValueWrites::putLayer(test_seam::key, kWidgetChannel, kWidgetLayer, kPanTwo, held);
     showPan2();
     ASSERT_EQ(list().currentRow(), -1);
     editState().SpeakText = "before";

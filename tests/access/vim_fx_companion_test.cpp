@@ -18,6 +18,7 @@
 #include "model/objects/edit_state.h"
 #include "params/parameter_state.h"
 #include "support/sent_midi.h"
+#include "support/write_seam.h"
 
 namespace vim_fx_companion_test {
 namespace {
@@ -93,7 +94,7 @@ TEST(VimFxCompanionTest, EngineRecordsTheChainSlotOfTheParameterShown) {
     };
     editState().CUR_CHANNEL = 2;
     for (const Case& c : {Case{84, 503, 120}, Case{96, 501, 33}, Case{108, 502, 5}}) {
-        New_ProgramModule::ProgramValueWrites::putCommon(2, c.parameter, c.chain);
+        New_ProgramModule::ProgramValueWrites::putCommon(test_seam::key, 2, c.parameter, c.chain);
         params.STSACT = &params.STSCOM[static_cast<std::size_t>(c.parameter)];
         EXPECT_TRUE(engine.EDIT_FXCHAIN()) << c.parameter;
         EXPECT_EQ(engine.VFX, made) << "made once";

@@ -34,6 +34,7 @@
 #include "support/sent_midi.h"
 #include "support/store_fixtures.h"
 #include "support/setup_value_seed.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ TEST_F(VimsCommandsTest, EditProgramInProgramModeKeepsTheChannel) {
 }
 
 TEST_F(VimsCommandsTest, EditProgramUnderGeneralMidiShowsTheRefusal) {
-    New_MasterModule::MasterValueWrites::put(master_parameters::kGeneralMidi, 1);
+    New_MasterModule::MasterValueWrites::put(test_seam::key, master_parameters::kGeneralMidi, 1);
     commands.CMD_ProgramEdit();
     EXPECT_EQ(dialogs.messages, Lines{CommandModule::kGeneralMidiRefusal});
 }

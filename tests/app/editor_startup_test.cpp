@@ -29,6 +29,7 @@
 #include "params/tables/value_tables/program/program_value_arrays.h"
 #include "widgets/skin/widget_state.h"
 #include "widgets/windows/on_mac.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -107,8 +108,8 @@ TEST_F(EditorStartupTest, TheEditorsObjectsAndTablesExistAndMidiIsOpenedOffLine)
 // read nothing would start every drag and step from 0 and send a wrong value.
 TEST_F(EditorStartupTest, TheParameterControlsReadTheProgramsInEditValues) {
     start();
-    New_ProgramModule::PRG_COM_SET(2, 37, 9);
-    New_ProgramModule::PRG_LAY_SET(3, 1, 76, -6);
+    New_ProgramModule::PRG_COM_SET(test_seam::key, 2, 37, 9);
+    New_ProgramModule::PRG_LAY_SET(test_seam::key, 3, 1, 76, -6);
     StSVirPRGCont& common = parameterState().STSCOM[37];
     common.TakeStoredValue(2, 0);
     EXPECT_EQ(common.mValue, 9);

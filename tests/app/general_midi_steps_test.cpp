@@ -13,6 +13,7 @@
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "params/parameter_state.h"
+#include "support/write_seam.h"
 
 namespace general_midi_steps_test {
 
@@ -23,7 +24,7 @@ protected:
         app::NewAppInstance(false);
     }
     static void generalMidi(int on) {
-        New_MasterModule::MasterValueWrites::put(18, on);
+        New_MasterModule::MasterValueWrites::put(test_seam::key, 18, on);
         New_MasterModule::GM_Change();
         QApplication::processEvents();
     }

@@ -21,6 +21,7 @@
 #include "model/objects/store/object_store.h"
 #include "params/parameter_state.h"
 #include "support/sent_midi.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -238,7 +239,7 @@ TEST_F(AppTest, TheModeSwitchSendsTheModeAndItsRequestsEvenWhenTheModeStays) {
 
 TEST_F(AppTest, SetupModeUnderGeneralMidiAsksFirstAndNoLeavesEverything) {
     test_support::SentMidi sent;
-    New_MasterModule::MasterValueWrites::put(18, 1);
+    New_MasterModule::MasterValueWrites::put(test_seam::key, 18, 1);
     dialogs.questionAnswers = {1};
     Win_Manage_Module::Change_Mode(1);
     EXPECT_EQ(dialogs.questions, std::vector<std::string>{Win_Manage_Module::kLeaveGeneralMidiQuestion});
@@ -258,7 +259,7 @@ TEST_F(AppTest, SetupModeUnderGeneralMidiAsksFirstAndNoLeavesEverything) {
     EXPECT_EQ(hexes(sent), (std::vector<std::string>{kSetupMode, kAskMasterVolume}));
 
     sent.messages.clear();
-    New_MasterModule::MasterValueWrites::put(18, 1);
+    New_MasterModule::MasterValueWrites::put(test_seam::key, 18, 1);
     Win_Manage_Module::Change_Mode(0);
     EXPECT_EQ(dialogs.questions.size(), 2u) << "program mode asks nothing";
     EXPECT_EQ(transport().Accept_Note, 0);

@@ -38,6 +38,7 @@
 #include "ui/received_note_views.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/panels/note_indicator.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST_F(NavigationWindowsTest, EachEditorTheCommandsOpenReachesItsWindow) {
 }
 
 TEST_F(NavigationWindowsTest, TheProgramEditItemRefusesUnderGeneralMidiInAMessageBox) {
-    New_MasterModule::MasterValueWrites::put(master_parameters::kGeneralMidi, 1);
+    New_MasterModule::MasterValueWrites::put(test_seam::key, master_parameters::kGeneralMidi, 1);
     EXPECT_TRUE(app::App().HandleMenu("PROGRAMEDITCommon"));
     EXPECT_TRUE(windows.calls.empty());
     EXPECT_EQ(dialogs.messages, Calls{"Editing of programs General MIDI mode is not supported."});

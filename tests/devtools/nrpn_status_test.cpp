@@ -11,6 +11,8 @@
 #include "devtools/nrpn/nrpn_status_window.h"
 #include "editing/program/organ/organ_edit_sending.h"
 #include "model/program_organ_fixture.h"
+#include "support/organ_block_seam.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -64,7 +66,7 @@ class ParameterStatusWindowTest : public program_organ_fixture::ProgramOrganBloc
 protected:
     void SetUp() override {
         ProgramOrganBlockTest::SetUp();
-        p.CopyFrom_QH7(platform::ByteBuffer(92));
+        p.CopyFrom_QH7(test_seam::key, platform::ByteBuffer(92));
         p.BindChannel(0);
         Devtools::installParameterMonitor();  // as the start-up does
     }
@@ -75,18 +77,18 @@ protected:
 };
 
 TEST_F(ParameterStatusWindowTest, SwitchOffEditsOpenNothing) {
-    ZR5ProgEditing::UpDateQH7(p, 72, 10, true);
+    test_seam::storeAndSendQH7(p, 72, 10, true);
     EXPECT_FALSE(sent.messages.empty());
     EXPECT_EQ(Devtools::ParameterStatusWindow::existing(), nullptr);
 }
 
 TEST_F(ParameterStatusWindowTest, FirstSentEditOpensTheWindowAndLaterEditsWriteIt) {
     transport().DEBUGNRPN_WIN = true;
-    ZR5ProgEditing::UpDateQH7(p, 72, 10, false);  // not sent
-    ZR5ProgEditing::UpDateQH7(p, 88, 10, true);   // no address: not sent
+    test_seam::storeAndSendQH7(p, 72, 10, false);  // not sent
+    test_seam::storeAndSendQH7(p, 88, 10, true);   // no address: not sent
     EXPECT_EQ(Devtools::ParameterStatusWindow::existing(), nullptr);
 
-    ZR5ProgEditing::UpDateQH7(p, 72, 10, true);
+    test_seam::storeAndSendQH7(p, 72, 10, true);
     Devtools::ParameterStatusWindow* window = Devtools::ParameterStatusWindow::existing();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
@@ -94,19 +96,19 @@ TEST_F(ParameterStatusWindowTest, FirstSentEditOpensTheWindowAndLaterEditsWriteI
     EXPECT_EQ(shown("DatCI"), "72");
     for (const char* name : kValueLabels) EXPECT_EQ(shown(name), "-") << name;
 
-    ZR5ProgEditing::UpDateQH7(p, 73, 10, true);
+    test_seam::storeAndSendQH7(p, 73, 10, true);
     EXPECT_EQ(Devtools::ParameterStatusWindow::existing(), window) << "one window at most";
     EXPECT_EQ(shown("DatCI"), "73");
 
     transport().DEBUGNRPN_WIN = false;
-    ZR5ProgEditing::UpDateQH7(p, 74, 10, true);
+    test_seam::storeAndSendQH7(p, 74, 10, true);
     EXPECT_EQ(shown("DatCI"), "73") << "with the switch off the open window stays as it was";
     EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(ParameterStatusWindowTest, ClosedWindowIsMadeAfreshByTheNextWrite) {
     transport().DEBUGNRPN_WIN = true;
-    ZR5ProgEditing::UpDateQH7(p, 72, 10, true);
+    test_seam::storeAndSendQH7(p, 72, 10, true);
     Devtools::ParameterStatusWindow::existing()->ResetMe();
     EXPECT_EQ(shown("DatCI"), "-");
     Devtools::ParameterStatusWindow::existing()->ShowME(5);
@@ -116,7 +118,7 @@ TEST_F(ParameterStatusWindowTest, ClosedWindowIsMadeAfreshByTheNextWrite) {
     EXPECT_EQ(Devtools::ParameterStatusWindow::existing(), nullptr) << "closing discards the window";
     EXPECT_TRUE(transport().DEBUGNRPN_WIN) << "closing leaves the switch";
 
-    ZR5ProgEditing::UpDateQH7(p, 80, 10, true);
+    test_seam::storeAndSendQH7(p, 80, 10, true);
     ASSERT_NE(Devtools::ParameterStatusWindow::existing(), nullptr);
     EXPECT_EQ(shown("DatMT"), "NRPN ");
     EXPECT_EQ(shown("DatCI"), "80");

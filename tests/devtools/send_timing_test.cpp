@@ -27,6 +27,7 @@
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 #include "support/window_clicks.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ protected:
         return parameterState().PRG_COM[static_cast<std::size_t>(channel)][static_cast<std::size_t>(parameter)];
     }
     static void setHeld(int channel, int parameter, int value) {
-        New_ProgramModule::ProgramValueWrites::putCommon(channel, parameter, value);
+        New_ProgramModule::ProgramValueWrites::putCommon(test_seam::key, channel, parameter, value);
     }
     bool start(SendTimingModel& model) {
         dialogs.questionAnswers.push_back(SendTiming::kAskStart);

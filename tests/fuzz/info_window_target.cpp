@@ -31,6 +31,7 @@
 #include "params/tables/value_tables/program/program_common_table.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/events/timer.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ struct NoScreen final : VinfoP_Module::InfoWindowScreen {
 // A stored program with a page and two table entries, as the window opens it.
 void makeShown(ZR5ProgClass& program) {
     ByteBuffer common(133);
-    program.CopyFrom_Common("Shown", common);
+    program.CopyFrom_Common(test_seam::key, "Shown", common);
     program.DAT_I = ByteBuffer{0, 2, 0, 1, 0, 0, 0, 6, 0, 5, 0, 9, 'B', 'r', 'i', 'g', 'h', 't', 'n', 'e', 's'};
     program.DAT_VPS = ByteBuffer{0, 3, 0, 2, 1, 6, 64, 12, 4, 13, 255, 13};
 }

@@ -22,6 +22,7 @@
 #include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/objects/store/stored_program.h"
 #include "params/tables/value_tables/program/info_page_holders.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ void checkRefused(const ZR5ProgClass& program) {
 // The program's record in the block form, read as a program in edit and as a stored program. The
 // program gets a common block and no info pages.
 void checkRecord(ZR5ProgClass& program, const ByteBuffer& expected) {
-    program.CopyFrom_Common("Table", ByteBuffer(kCommonBlock));
+    program.CopyFrom_Common(test_seam::key, "Table", ByteBuffer(kCommonBlock));
     const std::string record = program.Format_PRG(0);
     ZR5ProgClass edited;
     const Taken read = edited.U_Format_PRG(record);

@@ -30,6 +30,7 @@
 #include "widgets/edit/progress_bar.h"
 #include "widgets/mixer/mix_comp.h"
 #include "widgets/widget_events.h"
+#include "support/write_seam.h"
 
 using namespace mixer_jack;
 using jack_app::check;
@@ -47,7 +48,7 @@ int shownGain(int channel) { return strip(channel).strip().Par_Value[kGainSlider
 int heldGain(int channel) { return editState().ZR5EDIT[static_cast<std::size_t>(channel)]->CMN_E[kGainParameter]; }
 // The gain the mixer's records are made of.
 int recordedGain(int channel) { return parameterState().PRG_COM[static_cast<std::size_t>(channel)][kGainParameter]; }
-void setRecordedGain(int channel, int value) { New_ProgramModule::ProgramValueWrites::putCommon(channel, kGainParameter, value); }
+void setRecordedGain(int channel, int value) { New_ProgramModule::ProgramValueWrites::putCommon(test_seam::key, channel, kGainParameter, value); }
 
 bool mixerActive() { return MixerP_Win() && MixerP().isVisible() && MixerP().isActiveWindow(); }
 

@@ -20,6 +20,7 @@
 #include "protocol_jack_session.h"
 #include "support/fakes/transaction_display.h"
 #include "support/instrument_ports.h"
+#include "support/write_seam.h"
 
 using namespace protocol_jack;
 using jack_editor::check;
@@ -66,7 +67,7 @@ bool meetErrorCode(Session& session) {
 bool sendAndReadBack(Session& session) {
     const sim::ProgramMemory program = sentProgram();
     ZR5ProgClass& edit = editProgram(kSendChannel);
-    edit.CopyFrom_Common(program.name(), program.common());
+    edit.CopyFrom_Common(test_seam::key, program.name(), program.common());
     for (int k = 0; k < program.layerCount(); ++k) {
         if (!edit.Set_Layer(k, program.layer(k))) {
             return check(false, "the program in edit takes the layers to send");

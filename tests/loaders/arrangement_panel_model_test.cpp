@@ -26,6 +26,7 @@
 #include "platform/dialogs/message_window.h"
 #include "support/setup_in_edit_fixture.h"
 #include "support/spool_objects.h"
+#include "support/write_seam.h"
 
 namespace arrangement_panel_model_test {
 namespace {
@@ -200,7 +201,7 @@ TEST_F(ArrangementPanelTest, AProgramFromTheStoreListsItsChainsAndLayersAndShows
 TEST_F(ArrangementPanelTest, TheProgramInEditIsAskedForOnThePanelsChannelAndConvertedIntoTheArrangement) {
     ByteBuffer common(133);
     common.setU8(35, 1);
-    editState().ZR5EDIT[5]->CopyFrom_Common("Soft Pad", common);
+    editState().ZR5EDIT[5]->CopyFrom_Common(test_seam::key, "Soft Pad", common);
     program.mPrgID = 0;
     ASSERT_TRUE(program.Internal_Load(true));
     EXPECT_EQ(asked, (std::vector<std::string>{"edit 5"}));

@@ -5,6 +5,7 @@
 #include "midi/protocol/exchange/dump_requests.h"
 #include "midi/transfer/sections/clock_win.h"
 #include "receive_fixture.h"
+#include "support/write_seam.h"
 
 namespace receive_test {
 namespace {
@@ -70,7 +71,7 @@ TEST_F(DeferredTimersTest, SecondZoneSelectionWaitsForTheTimer) {
 }
 
 TEST_F(DeferredTimersTest, ProgramCommonIsSentOnceAfterTheLastChangeAndOnlyOnLine) {
-    ProgramInEditWrites::putCommonBlock(*editState().ZR5EDIT[0], commonBlock(1));
+    ProgramInEditWrites::putCommonBlock(test_seam::key, *editState().ZR5EDIT[0], commonBlock(1));
     ClockWin::PrgCOMM_snd().setMode(platform::Timer::Mode::Single);
     clock.advance(300);
     EXPECT_TRUE(newlySent().empty());  // off line: nothing goes out

@@ -13,6 +13,7 @@
 #include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/setup_fields/master_object.h"
 #include "receive_fixture.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ protected:
         editState().offline = true;  // on line: edits are sent
         editState().ZR5MASTER = &master;
         ZR5ProgClass& p = program();
-        p.CopyFrom_Common("Warm Pad", commonBlock(2));
+        p.CopyFrom_Common(test_seam::key, "Warm Pad", commonBlock(2));
         ASSERT_TRUE(p.Set_Layer(0, layerBlock(1)));
         ASSERT_TRUE(p.Set_Layer(1, layerBlock(2)));
     }

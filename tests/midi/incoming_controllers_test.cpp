@@ -16,6 +16,7 @@
 #include "params/tables/value_tables/master/master_value_table.h"
 #include "support/byte_literals.h"
 #include "support/fakes/recording_transfer_windows.h"
+#include "support/write_seam.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ protected:
         editState().CUR_CHANNEL = 3;
     }
     void TearDown() override {
-        New_MasterModule::MasterValueWrites::put(kGeneralMidi, 0);
+        New_MasterModule::MasterValueWrites::put(test_seam::key, kGeneralMidi, 0);
         changeHub().detach<TransferWindows::View>(&windows);
         viewsOpen.reset();
     }
@@ -70,7 +71,7 @@ TEST_F(IncomingControllersTest, BankSelectSetsOnlyTheBankAndProgramChangeSelects
 }
 
 TEST_F(IncomingControllersTest, GeneralMidiModeIgnoresProgramChanges) {
-    New_MasterModule::MasterValueWrites::put(kGeneralMidi, 1);  // the master's General MIDI flag
+    New_MasterModule::MasterValueWrites::put(test_seam::key, kGeneralMidi, 1);  // the master's General MIDI flag
     play(bytes({0xC3, 0x05}));
     EXPECT_EQ(transport().MIDI_Pr[3], 0);
     EXPECT_TRUE(windows.calls.empty());
@@ -124,9 +125,9 @@ TEST_F(IncomingControllersTest, DrawbarControllersMoveTheCurrentOrganProgramsDra
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto& values = parameterState().PRG_QH7[3];
-        New_ProgramModule::ProgramValueWrites::fillOrgan(3, 0);
-        New_ProgramModule::ProgramValueWrites::putOrgan(3, 8, c.steps);
-        program.CopyFrom_QH7(ByteBuffer(std::size_t{92}));
+        New_ProgramModule::ProgramValueWrites::fillOrgan(test_seam::key, 3, 0);
+        New_ProgramModule::ProgramValueWrites::putOrgan(test_seam::key, 3, 8, c.steps);
+        program.CopyFrom_QH7(test_seam::key, ByteBuffer(std::size_t{92}));
         editState().QH7_MODE[3] = c.organ;
         std::vector<Change> heard;
         const Subscription s = changeHub().subscribe({Subject::OrganParameter}, [&](const Change& x) { heard.push_back(x); });

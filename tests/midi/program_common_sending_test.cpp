@@ -16,6 +16,7 @@
 #include "support/byte_literals.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -39,11 +40,11 @@ protected:
 
     void load(const CommonState& state) {
         ZR5ProgClass& p = *editState().ZR5EDIT[kCommonChannel];
-        ProgramInEditWrites::putCommonElements(p, {});
-        for (auto [n, v] : state.values) ProgramInEditWrites::putCommonElement(p, n, v);
+        ProgramInEditWrites::putCommonElements(test_seam::key, p, {});
+        for (auto [n, v] : state.values) ProgramInEditWrites::putCommonElement(test_seam::key, p, n, v);
         platform::ByteBuffer block(133);
         for (auto [k, b] : state.bytes) block.setU8(static_cast<std::size_t>(k), static_cast<std::uint8_t>(b));
-        ProgramInEditWrites::putCommonBlock(p, block);
+        ProgramInEditWrites::putCommonBlock(test_seam::key, p, block);
     }
 
     std::vector<SentNrpn> take() { return test_support::takeNrpn(sent.messages); }

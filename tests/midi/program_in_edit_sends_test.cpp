@@ -14,6 +14,7 @@
 #include "send_spool_fixture.h"
 #include "support/instrument_objects.h"
 #include "support/instrument_samples.h"
+#include "support/write_seam.h"
 
 namespace spool_test {
 namespace {
@@ -112,7 +113,7 @@ TEST_F(ProgramInEditSendsTest, AProgramThatCannotTravelWholeIsRefusedWithNothing
     const Case cases[] = {
         {"channel 16", 0, 16, [](ZR5ProgClass&) {}, "There is no MIDI channel 17."},
         {"id beyond the store", 5121, 0, [](ZR5ProgClass&) {}, "Cannot save object with ID# 5121!"},
-        {"no common block", 0, 1, [](ZR5ProgClass& p) { ProgramInEditWrites::putCommonBlock(p, ByteBuffer()); },
+        {"no common block", 0, 1, [](ZR5ProgClass& p) { ProgramInEditWrites::putCommonBlock(test_seam::key, p, ByteBuffer()); },
          "Program \"Warm Pad\" was not sent to the edit buffer of channel 2: its common block has not been received."},
         {"a counted layer missing", 12, 0, [](ZR5ProgClass& p) { (void)p.Set_Layer(1, ByteBuffer()); },
          "Program \"Warm Pad\" was not sent to ID# 12: its layer 2 has not been received."},
@@ -121,7 +122,7 @@ TEST_F(ProgramInEditSendsTest, AProgramThatCannotTravelWholeIsRefusedWithNothing
         {"organ mode without its block", 0, 0,
          [](ZR5ProgClass& p) {
              p.QH7on = true;
-             p.CopyFrom_QH7(ByteBuffer());
+             p.CopyFrom_QH7(test_seam::key, ByteBuffer());
          },
          "Program \"Warm Pad\" was not sent to the edit buffer of channel 1: its organ-mode block has not been received."},
     };

@@ -16,6 +16,7 @@
 #include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/objects/store/object_store.h"
 #include "send_spool_fixture.h"
+#include "support/write_seam.h"
 
 namespace spool_test {
 namespace {
@@ -182,7 +183,7 @@ TEST_F(SendSpoolWritesTest, StoredRenamesAndCategoriesChangeOnlyPresentObjects) 
 
 TEST_F(SendSpoolWritesTest, EditRenamesSendTheChangedSection) {
     ZR5ProgClass& program = *editState().ZR5EDIT[3];
-    program.CopyFrom_Common("Before", ByteBuffer(133));
+    program.CopyFrom_Common(test_seam::key, "Before", ByteBuffer(133));
     Write_Module::Change_ProgNameEdit(3, "A Name Of Twenty Ch");
     EXPECT_EQ(program.ProgramName(), "A Name Of Twenty");
     ASSERT_FALSE(sent.messages.empty());

@@ -8,6 +8,7 @@
 
 #include "model/algorithm/algorithm_model.h"
 #include "model/objects/edit_state.h"
+#include "support/write_seam.h"
 
 using platform::ByteBuffer;
 
@@ -51,12 +52,12 @@ TEST_F(DspTables, SetModsFillsTheRowOfOneChannelAndLayer) {
 
     editState().CUR_CHANNEL = 4;
     EXPECT_EQ(ModToVP_module::Mod_A_Box(32, 14), 3);
-    ModToVP_module::Row(4, 32).Box[1][2] = 9;
+    ModToVP_module::Row(test_seam::key, 4, 32).Box[1][2] = 9;
     EXPECT_EQ(ModToVP_module::Mod_B_Box(32, 2), 9);
 }
 
 TEST_F(DspTables, EmptyBlockChangesNothingAndShortBlockIsRefused) {
-    ModToVP_module::Row(0, 0).Box[2][5] = 12;
+    ModToVP_module::Row(test_seam::key, 0, 0).Box[2][5] = 12;
     ModToVP_module::Set_MODS(0, 0, ByteBuffer());
     EXPECT_EQ(ModToVP_module::Mod_C_Box(0, 0, 5), 12);
     EXPECT_THROW(ModToVP_module::Set_MODS(0, 0, ByteBuffer(282)), std::length_error);

@@ -11,6 +11,7 @@
 #include "model/objects/programs_in_edit/dsp_modulation_tables.h"
 #include "model/objects/programs_in_edit/layer_map.h"
 #include "model/objects/programs_in_edit/layer_object.h"
+#include "support/write_seam.h"
 
 using platform::ByteBuffer;
 
@@ -360,7 +361,7 @@ TEST_F(LayerBlock, ChannelsAndUnboundLayersNeverShareDspRows) {
     EXPECT_EQ(ModToVP_module::Mod_C_Box(3, 0), 22);
 
     // An editor changing the channel's table changes that channel's layer only.
-    ModToVP_module::Row(1, 3).Box[2][0] = 44;
+    ModToVP_module::Row(test_seam::key, 1, 3).Box[2][0] = 44;
     EXPECT_EQ(second.Collect_Layer(3).u8(230), 44);
     EXPECT_EQ(first.Collect_Layer(3).u8(230), 11);
 }
@@ -386,7 +387,7 @@ TEST_F(LayerBlock, CopiesCarryTheDspRowButNotTheChannel) {
     EXPECT_EQ(other.MLbL, bound.MLbL);
 
     bound.ClearChannel();
-    ModToVP_module::Row(2, 1).Box[3][0] = 50;
+    ModToVP_module::Row(test_seam::key, 2, 1).Box[3][0] = 50;
     EXPECT_EQ(bound.DspRow(1).Box[3][0], 9) << "an unbound layer keeps its own row";
 }
 

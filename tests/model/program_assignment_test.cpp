@@ -7,6 +7,7 @@
 #include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/parameters/program_sections.h"
 #include "support/byte_literals.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ using platform::ByteBuffer;
 class ProgramAssignment : public ::testing::Test {
 protected:
     void SetUp() override {
-        program.CopyFrom_Common("Assign", test_support::repeated(133, 0x55));
+        program.CopyFrom_Common(test_seam::key, "Assign", test_support::repeated(133, 0x55));
         for (int n : {0, 2}) ASSERT_TRUE(program.Set_Layer(n, test_support::repeated(318, 0x33)));
     }
     ZR5ProgClass program;

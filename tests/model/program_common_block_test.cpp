@@ -9,6 +9,7 @@
 #include "model/objects/programs_in_edit/program_in_edit.h"
 #include "platform/dialogs/dialogs.h"
 #include "support/byte_literals.h"
+#include "support/write_seam.h"
 
 using platform::ByteBuffer;
 
@@ -134,7 +135,7 @@ TEST_F(ProgramCommonBlockTest, SpecialByteCodings) {
         for (auto [offset, byte] : c.in) {
             block.setU8(static_cast<std::size_t>(offset), static_cast<std::uint8_t>(byte));
         }
-        p.CopyFrom_Common("x", block);
+        p.CopyFrom_Common(test_seam::key, "x", block);
         for (auto [element, value] : c.expanded) {
             EXPECT_EQ(p.CMN_E[static_cast<std::size_t>(element)], value) << c.what << " element " << element;
         }
@@ -146,17 +147,17 @@ TEST_F(ProgramCommonBlockTest, SpecialByteCodings) {
 }
 
 TEST_F(ProgramCommonBlockTest, CollectionWritesEditedValues) {
-    p.CopyFrom_Common("x", ByteBuffer(133));
-    ProgramInEditWrites::putCommonElement(p, 55, 5);
-    ProgramInEditWrites::putCommonElement(p, 41, -1);
-    ProgramInEditWrites::putCommonElement(p, 52, -1);
-    ProgramInEditWrites::putCommonElement(p, 84, 300);
-    ProgramInEditWrites::putCommonElement(p, 37, -3);
-    ProgramInEditWrites::putCommonElement(p, 103, 1);  // Legato Play on: bit 4 clear
-    ProgramInEditWrites::putCommonElement(p, 105, 0);  // Attack off: bit 3 set
-    ProgramInEditWrites::putCommonElement(p, 186, 1);
-    ProgramInEditWrites::putCommonElement(p, 86, 10);
-    ProgramInEditWrites::putCommonElement(p, 8, 70000);  // beyond 16 bits: the low 16 bits are kept
+    p.CopyFrom_Common(test_seam::key, "x", ByteBuffer(133));
+    ProgramInEditWrites::putCommonElement(test_seam::key, p, 55, 5);
+    ProgramInEditWrites::putCommonElement(test_seam::key, p, 41, -1);
+    ProgramInEditWrites::putCommonElement(test_seam::key, p, 52, -1);
+    ProgramInEditWrites::putCommonElement(test_seam::key, p, 84, 300);
+    ProgramInEditWrites::putCommonElement(test_seam::key, p, 37, -3);
+    ProgramInEditWrites::putCommonElement(test_seam::key, p, 103, 1);  // Legato Play on: bit 4 clear
+    ProgramInEditWrites::putCommonElement(test_seam::key, p, 105, 0);  // Attack off: bit 3 set
+    ProgramInEditWrites::putCommonElement(test_seam::key, p, 186, 1);
+    ProgramInEditWrites::putCommonElement(test_seam::key, p, 86, 10);
+    ProgramInEditWrites::putCommonElement(test_seam::key, p, 8, 70000);  // beyond 16 bits: the low 16 bits are kept
     p.ProgramLayerNo = 12;
     p.ProgramCatM = 2;
     p.P_VersionMj = 99;  // not written back
@@ -171,8 +172,8 @@ TEST_F(ProgramCommonBlockTest, OrganMarkerAndUnnamedElements) {
     for (auto [marker, on] : {std::pair{120, true}, {119, false}, {121, false}}) {
         ByteBuffer block(133);
         block.setU8(132, static_cast<std::uint8_t>(marker));
-        ProgramInEditWrites::putCommonElement(p, 1, 77);
-        p.CopyFrom_Common("x", block);
+        ProgramInEditWrites::putCommonElement(test_seam::key, p, 1, 77);
+        p.CopyFrom_Common(test_seam::key, "x", block);
         EXPECT_EQ(p.QH7on, on) << marker;
         EXPECT_EQ(p.CMN_E[1], 77) << "elements the coding does not name keep their value";
     }
@@ -193,13 +194,13 @@ TEST_F(ProgramCommonBlockTest, NameField) {
     EXPECT_EQ(p.PackCommon().mid(0, 20), nameField("Caf??A"))
         << "only printable ASCII goes into SysEx";
 
-    p.CopyFrom_Common(std::string("Eight ch") + std::string(12, '\0'), canonicalCommon());
+    p.CopyFrom_Common(test_seam::key, std::string("Eight ch") + std::string(12, '\0'), canonicalCommon());
     EXPECT_EQ(p.pName, "Eight ch");
 }
 
 TEST_F(ProgramCommonBlockTest, ShortSectionIsRefusedAndChangesNothing) {
     ASSERT_TRUE(p.Unpack_Common(join({nameField("Kept"), packed(canonicalCommon())})));
-    ProgramInEditWrites::putCommonElement(p, 1, 5);
+    ProgramInEditWrites::putCommonElement(test_seam::key, p, 1, 5);
     const ByteBuffer before = p.DAT_C;
     const auto expandedBefore = p.CMN_E;
 
@@ -226,16 +227,16 @@ TEST_F(ProgramCommonBlockTest, ShortBlockIsNeverReadOrWrittenPastItsEnd) {
     ByteBuffer shortBlock(40);
     shortBlock.setU8(35, 3);
     shortBlock.setU8(36, 0x18);
-    p.CopyFrom_Common("x", shortBlock);
+    p.CopyFrom_Common(test_seam::key, "x", shortBlock);
     EXPECT_EQ(p.ProgramLayerNo, 3);
     EXPECT_EQ(p.ID_Insert, 0) << "bytes beyond the end read as 0";
     EXPECT_FALSE(p.QH7on);
-    ProgramInEditWrites::putCommonElement(p, 84, 500);
+    ProgramInEditWrites::putCommonElement(test_seam::key, p, 84, 500);
     p.CollectCommon();
     EXPECT_EQ(p.DAT_C.size(), 40u);
     EXPECT_EQ(p.DAT_C.u8(36), 0x18);
 
-    p.CopyFrom_Common("", ByteBuffer());
+    p.CopyFrom_Common(test_seam::key, "", ByteBuffer());
     EXPECT_EQ(p.ProgramLayerNo, 0);
     p.CollectCommon();
     EXPECT_TRUE(p.DAT_C.empty());

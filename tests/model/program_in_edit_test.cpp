@@ -9,6 +9,7 @@
 #include "model/objects/programs_in_edit/dsp_modulation_tables.h"
 #include "model/objects/programs_in_edit/layer_object.h"
 #include "model/objects/programs_in_edit/program_banks.h"
+#include "support/write_seam.h"
 
 using platform::ByteBuffer;
 
@@ -30,7 +31,7 @@ TEST(ProgramInEdit, NewProgramIsEmpty) {
 
 TEST(ProgramInEdit, NameIsReadUpToFirstNulAndRenameKeepsItWhole) {
     ZR5ProgClass p;
-    p.CopyFrom_Common("", ByteBuffer(133));
+    p.CopyFrom_Common(test_seam::key, "", ByteBuffer(133));
     const ByteBuffer common = p.DAT_C;
     const struct {
         std::string stored;
@@ -53,7 +54,7 @@ TEST(ProgramInEdit, BlockSettersStoreACopyAndChangeNothingElse) {
     ZR5ProgClass p;
     ByteBuffer organ(92);
     organ.setU8(0, 120);
-    p.CopyFrom_QH7(organ);
+    p.CopyFrom_QH7(test_seam::key, organ);
     organ.setU8(1, 9);
     EXPECT_EQ(p.DAT_K.size(), 92u);
     EXPECT_EQ(p.DAT_K.u8(1), 0) << "the caller's buffer is not kept";
@@ -99,7 +100,7 @@ TEST(ProgramInEdit, EditProgramsMadeAgainAreEmptiedInPlace) {
     const LayerIntClass* const layer = program.LAY_X[2].get();
     ByteBuffer common(133);
     common.setU8(35, 3);
-    program.CopyFrom_Common("Full", common);
+    program.CopyFrom_Common(test_seam::key, "Full", common);
     ByteBuffer block(318);
     for (std::size_t i = 0; i < block.size(); ++i) block.setU8(i, static_cast<std::uint8_t>(1 + i % 90));
     ASSERT_TRUE(program.Set_Layer(2, block));
@@ -107,7 +108,7 @@ TEST(ProgramInEdit, EditProgramsMadeAgainAreEmptiedInPlace) {
     program.Notes = "notes";
     program.QH7on = true;
     program.QH7_Data = ByteBuffer(92);
-    program.CopyFrom_QH7(ByteBuffer(92));
+    program.CopyFrom_QH7(test_seam::key, ByteBuffer(92));
     program.CopyFrom_Info(ByteBuffer(8));
     program.CopyFrom_ARP(ByteBuffer(34));
     program.SetAlgData(2, ByteBuffer(24));

@@ -15,6 +15,7 @@
 #include "model/program_organ_fixture.h"
 #include "platform/dialogs/dialogs.h"
 #include "support/sent_midi.h"
+#include "support/write_seam.h"
 
 using platform::ByteBuffer;
 
@@ -42,7 +43,7 @@ TEST_F(ProgramOrganBlockTest, ReceivedSectionRoundTrips) {
 }
 
 TEST_F(ProgramOrganBlockTest, ShortSectionIsRefused) {
-    p.CopyFrom_QH7(organBlock());
+    p.CopyFrom_QH7(test_seam::key, organBlock());
     const ByteBuffer section = MIDI_codec_Module::Data_Pack(organBlock().mid(0, 91));
     EXPECT_EQ(p.Unpack_QH7(section).text(),
               "The organ-mode section received holds 91 bytes instead of 92. It was not taken; the program is unchanged.");

@@ -10,6 +10,7 @@
 #include "model/objects/programs_in_edit/layer_object.h"
 #include "model/objects/programs_in_edit/program_in_edit.h"
 #include "support/store_fixtures.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ protected:
             block.setU8(static_cast<std::size_t>(at) + 1, static_cast<std::uint8_t>(id % 256));
         }
         block.setU8(132, static_cast<std::uint8_t>(organ));
-        program.CopyFrom_Common("Report", block);
+        program.CopyFrom_Common(test_seam::key, "Report", block);
     }
 
     // Layer n with the given FX mode, insert chain, FX-from layer and algorithm id.

@@ -12,6 +12,7 @@
 #include "model/objects/store/stored_program.h"
 #include "stored_program_fixtures.h"
 #include "support/store_fixtures.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ TEST_F(ProgramRecord, AProgramWithoutInfoPagesOrTableIsTakenByAStoredProgram) {
 TEST_F(ProgramRecord, RecordReadOverAnotherProgramKeepsNothingOfIt) {
     ZR5ProgClass small;
     ASSERT_TRUE(small.CopyFrom_Obj(programOf(wholeProgram({.name = "Small", .layers = 1, .seed = 22}))));
-    small.CopyFrom_QH7({});
+    small.CopyFrom_QH7(test_seam::key, {});
     small.DAT_ARP.clear();
     small.DAT_PAD.clear();
     const std::string record = body(small.Format_PRG(9), 9);
@@ -118,7 +119,7 @@ TEST_F(ProgramRecord, CopyOfAnotherProgramInEditTakesItsLayersOnly) {
     EXPECT_EQ(copy.DAT_PAD, padBlock(24));
 
     ZR5ProgClass none;
-    none.CopyFrom_Common("None", ByteBuffer(133));
+    none.CopyFrom_Common(test_seam::key, "None", ByteBuffer(133));
     copy.CopyFrom_ZR5ProgClass(none);
     EXPECT_EQ(copy.ProgramLayerNo, 0);
     EXPECT_EQ(copy.LAY_X[0]->MLbL, source.LAY_X[0]->MLbL) << "a source of no layers copies none";

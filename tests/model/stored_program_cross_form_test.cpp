@@ -13,6 +13,7 @@
 #include "model/objects/store/stored_program.h"
 #include "stored_program_fixtures.h"
 #include "support/store_fixtures.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -99,8 +100,8 @@ TEST_F(StoredProgramCrossForm, ACommonValueTheProgramTakesIsInItsBlockAndBothFor
     ByteBuffer expected = edit.DAT_C;
     constexpr int kPortamentoRate = 38;
     constexpr int kAux2Fx = 108;
-    edit.SetCommonElement(kPortamentoRate, 77);
-    edit.SetCommonElement(kAux2Fx, 0x0102);
+    edit.SetCommonElement(test_seam::key, kPortamentoRate, 77);
+    edit.SetCommonElement(test_seam::key, kAux2Fx, 0x0102);
     expected.setU8(kPortamentoRate, 77);
     expected.setU8(kAux2Fx, 0x01);
     expected.setU8(kAux2Fx + 1, 0x02);
@@ -122,7 +123,7 @@ TEST_F(StoredProgramCrossForm, AnOrganBlockKeptFromAnEarlierProgramDoesNotMarkTh
     ASSERT_FALSE(edit.QH7on);
     ByteBuffer organ = edit.DAT_K;
     organ.setU8(0, 120);  // as the organ block of the organ-mode program before it
-    edit.CopyFrom_QH7(organ);
+    edit.CopyFrom_QH7(test_seam::key, organ);
     ObjProgramClass stored;
     ASSERT_TRUE(stored.U_Format_PRG(recordBody(edit.Format_PRG(7), 7)));
     EXPECT_FALSE(stored.QH7on());
@@ -180,7 +181,7 @@ TEST_F(StoredProgramCrossForm, ProgramInEditRendersEveryBlockAtItsPlace) {
     // Blocks never received render at their length, so the stored form keeps its layout.
     ByteBuffer common(133);
     common.setU8(35, 1);
-    edit.CopyFrom_Common("Short", common);
+    edit.CopyFrom_Common(test_seam::key, "Short", common);
     const ObjProgramClass rendered = programOf(edit.Render_Obj());
     EXPECT_EQ(rendered.Name(), "Short");
     EXPECT_EQ(rendered.FUN_Layer_Count(), 1);

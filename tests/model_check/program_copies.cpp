@@ -22,6 +22,7 @@
 #include "params/labels/bank_number_text.h"
 #include "params/parameter_state.h"
 #include "params/tables/pages/received_program_sections.h"
+#include "support/write_seam.h"
 
 namespace model_check {
 
@@ -173,7 +174,7 @@ Disagreement organValues(int channel, const ZR5ProgClass& program) {
     const int keptBound = parameterState().PRG_QH7_MAX_8[static_cast<std::size_t>(channel)];
     (void)New_ProgramModule::APL_QH7Layer_VP(channel, program.DAT_K);
     const auto read = values;
-    for (std::size_t n = 0; n < kept.size(); ++n) New_ProgramModule::ProgramValueWrites::putOrgan(channel, static_cast<int>(n), kept[n]);
+    for (std::size_t n = 0; n < kept.size(); ++n) New_ProgramModule::ProgramValueWrites::putOrgan(test_seam::key, channel, static_cast<int>(n), kept[n]);
     parameterState().PRG_QH7_MAX_8[static_cast<std::size_t>(channel)] = keptBound;
     for (const organ_parameters::OrganParameter& p : organ_parameters::kOrganParameters) {
         if (!p.hasRange() || p.encoding == organ_parameters::Encoding::None || p.entry.exists()) continue;
@@ -200,8 +201,8 @@ constexpr std::size_t kKeptLayerByte = 208;
 
 // A program with the common values and block of `program`, its values collected into the block.
 void collectInto(ZR5ProgClass& scratch, const ZR5ProgClass& program) {
-    ProgramInEditWrites::putCommonBlock(scratch, program.DAT_C);
-    ProgramInEditWrites::putCommonElements(scratch, program.CMN_E);
+    ProgramInEditWrites::putCommonBlock(test_seam::key, scratch, program.DAT_C);
+    ProgramInEditWrites::putCommonElements(test_seam::key, scratch, program.CMN_E);
     scratch.ProgramCatM = program.ProgramCatM;
     scratch.ProgramCatS = program.ProgramCatS;
     scratch.P_VersionMj = program.P_VersionMj;
@@ -272,7 +273,7 @@ std::optional<std::string> savedProgramDiffers(int channel, const ZR5ProgClass& 
                                                bool readWhole) {
     if (!readWhole) return at(channel, "the saved program file did not read back whole");
     ZR5ProgClass back;
-    ProgramInEditWrites::putCommonBlock(back, saved.GET_Common());
+    ProgramInEditWrites::putCommonBlock(test_seam::key, back, saved.GET_Common());
     back.SetCommonEXP();
     for (const pc::ProgramCommonParameter& p : pc::kProgramCommonParameters) {
         if (!checkedCommon(p)) continue;

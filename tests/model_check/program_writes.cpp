@@ -28,6 +28,7 @@
 #include "model/parameters/parameter_store.h"
 #include "model_check/program_world.h"
 #include "support/instrument_samples.h"
+#include "support/write_seam.h"
 
 namespace model_check {
 
@@ -111,7 +112,7 @@ std::string infoWindowSend(const ProgramBench& bench, const Action& a) {
     common.setU8(35, held->DAT_C.u8(35));
     common.setU8(common.size() - 1, held->DAT_C.u8(held->DAT_C.size() - 1));
     ZR5ProgClass shown;
-    shown.CopyFrom_Common(other.name(), common);
+    shown.CopyFrom_Common(test_seam::key, other.name(), common);
     const platform::Outcome sent = InfoWindowSends::SendToEditBuffer(channel, shown);
     bench.deliver();
     return on(channel) + " takes \"" + other.name() + "\" from the info window" + (sent ? "" : " (" + sent.text() + ")");

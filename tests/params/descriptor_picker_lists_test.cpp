@@ -12,6 +12,7 @@
 #include "params/fx_definition_fixture.h"
 #include "params/labels/label_dispatchers.h"
 #include "params/parameter_state.h"
+#include "support/write_seam.h"
 
 namespace picker_lists_test {
 namespace {
@@ -152,7 +153,7 @@ TEST_F(DescriptorPickerListsTest, LayerListsForTheOpeningsChannelAndLayer) {
     EXPECT_EQ(rows({PD::kLayer, 0, 0, 999}), (Rows{{"Piano", 1}, {"Strings", 3}, {"1  Piano", 1}, {"3  Strings", 3}}));
 
     LabelDispatchers::installLabelDispatchers();
-    New_ProgramModule::ProgramValueWrites::putLayer(4, 6, 291, 1);  // aux 2 of channel 4, layer 6 counts in percent
+    New_ProgramModule::ProgramValueWrites::putLayer(test_seam::key, 4, 6, 291, 1);  // aux 2 of channel 4, layer 6 counts in percent
     EXPECT_EQ(rows({PD::kLayer, 279, 10, 11}), (Rows{{"10 %", 10}, {"11 %", 11}}));
 }
 

@@ -16,6 +16,7 @@
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/master/master_value_table.h"
 #include "support/setup_value_seed.h"
+#include "support/write_seam.h"
 
 namespace effect_block_values_test {
 namespace {
@@ -134,7 +135,7 @@ TEST_F(EffectBlocks, AMasterAllocationIsKeptInItsCellAndItsFlagByteWritten) {
 // cells through the store, as their controls show them, and refuses to write them.
 TEST_F(EffectBlocks, TheUnshownAuxBlocksAreReadFromTheirCellsAndNeverWritten) {
     test_support::setupSeed(0, 3503) = 42;
-    New_MasterModule::MasterValueWrites::keep(3603, 17);
+    New_MasterModule::MasterValueWrites::keep(test_seam::key, 3603, 17);
     for (const auto& [side, number, held] : {std::tuple{&setup(), 3503, 42}, std::tuple{&master(), 3603, 17}}) {
         SCOPED_TRACE(number);
         EXPECT_TRUE(side->placed(number));

@@ -12,6 +12,7 @@
 #include "params/tables/layer/layer_visibility_rules.h"
 #include "program_tables_fixture.h"
 #include "support/installed.h"
+#include "support/write_seam.h"
 
 namespace program_tables_test {
 namespace {
@@ -290,7 +291,7 @@ TEST_F(LayerSectionsTest, RowsShowTheValueTextsOfTheirParameters) {
     };
     for (const auto& [element, parameter, value, text] : cases) {
         SCOPED_TRACE(element);
-        New_ProgramModule::PRG_LAY_SET(1, 4, parameter, value);
+        New_ProgramModule::PRG_LAY_SET(test_seam::key, 1, 4, parameter, value);
         layerControl(element)->ImageX(1, 4);
         EXPECT_EQ(layerControl(element)->ValueLabel, text);
     }

@@ -10,6 +10,7 @@
 #include "params/parameter_state.h"
 #include "program_tables_fixture.h"
 #include "support/installed.h"
+#include "support/write_seam.h"
 
 namespace program_tables_test {
 namespace {
@@ -233,7 +234,7 @@ TEST_F(LayerParameterTableTest, LayerBoundsStartFromTheRowRanges) {
 TEST_F(LayerParameterTableTest, XPoseKeepsItsRangeBeforeAnyTimbreShiftIsStored) {
     EditLog page;
     test_support::AttachedPage open(page, ParameterDomains::kLayer);
-    New_ProgramModule::ProgramValueWrites::putLayer(3, 32, 2, -100);
+    New_ProgramModule::ProgramValueWrites::putLayer(test_seam::key, 3, 32, 2, -100);
 
     StSVirPRGCont& xpose = *layerControl(2);
     xpose.ImageX(3, 32);

@@ -10,6 +10,7 @@
 #include "params/labels/label_dispatchers.h"
 #include "params/parameter_state.h"
 #include "params/text/scale_labels.h"
+#include "support/write_seam.h"
 
 namespace picker_lists_test {
 namespace {
@@ -111,7 +112,7 @@ TEST_F(LayerPickerListsTest, NoneRowsOutsideTheTargetsRangeAreLeftOut) {
 
 TEST_F(LayerPickerListsTest, SendCaptionsFollowTheControlsOwnLayer) {
     LabelDispatchers::installLabelDispatchers();
-    New_ProgramModule::ProgramValueWrites::putLayer(3, 2, 290, 1);  // aux 1 of channel 3, layer 2 counts in percent
+    New_ProgramModule::ProgramValueWrites::putLayer(test_seam::key, 3, 2, 290, 1);  // aux 1 of channel 3, layer 2 counts in percent
     LayerControlFacts control = layerControl(49, 50);
     control.channel = 3;
     control.layer = 2;

@@ -15,6 +15,7 @@
 #include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/parameters/layer_parameter_description.h"
 #include "params/tables/value_tables/program/program_value_arrays.h"
+#include "support/write_seam.h"
 
 namespace layer_value_cells_test {
 
@@ -50,19 +51,19 @@ TEST(LayerValueCells, EachCellReachesTheLayerOfItsOwnChannelAndSlotBeforeAndAfte
     Program_Banks_Module::MakeEditPrograms();
     LayerValues values;
     EXPECT_EQ(values[15][32][kPastTheLayer], 0);
-    for (const Place& place : kPlaces) ProgramValueWrites::putLayer(values, place.channel, place.layer, kLevel, valueOf(place));
-    ProgramValueWrites::putLayer(values, 15, 32, kPastTheLayer, -7);
+    for (const Place& place : kPlaces) ProgramValueWrites::putLayer(test_seam::key, values, place.channel, place.layer, kLevel, valueOf(place));
+    ProgramValueWrites::putLayer(test_seam::key, values, 15, 32, kPastTheLayer, -7);
     expectEveryPlaceReadsItsLayer(values);
 
     LayerValues moved(std::move(values));
     expectEveryPlaceReadsItsLayer(moved);
 
     LayerValues assigned;
-    assigned = std::move(moved);
+    test_seam::assign(assigned, std::move(moved));
     expectEveryPlaceReadsItsLayer(assigned);
 
     // A new table over the old one empties its own cells; the layers keep what they hold.
-    assigned = {};
+    test_seam::renew(assigned);
     EXPECT_EQ(assigned[15][32][kPastTheLayer], 0);
     EXPECT_EQ(assigned[9][17][kLevel], valueOf({9, 17}));
 }

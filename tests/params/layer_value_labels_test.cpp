@@ -21,6 +21,7 @@
 #include "params/text/scale_labels.h"
 #include "params/text/value_lists.h"
 #include "platform/data/byte_buffer.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -127,10 +128,10 @@ TEST_F(LayerValueLabelsTest, LayerSendsFollowTheirUnitSwitch) {
         {279, 1, 0, "0 %"},
     };
     for (const Case& c : cases) {
-        New_ProgramModule::ProgramValueWrites::fillLayer(ch, layer, 0);
-        New_ProgramModule::ProgramValueWrites::putLayer(ch, layer, c.send + 12, c.typeSwitch);
+        New_ProgramModule::ProgramValueWrites::fillLayer(test_seam::key, ch, layer, 0);
+        New_ProgramModule::ProgramValueWrites::putLayer(test_seam::key, ch, layer, c.send + 12, c.typeSwitch);
         // The other send's switch is set the other way, so a mixed-up switch shows.
-        New_ProgramModule::ProgramValueWrites::putLayer(ch, layer, c.send == 278 ? 291 : 290, c.typeSwitch == 0 ? 1 : 0);
+        New_ProgramModule::ProgramValueWrites::putLayer(test_seam::key, ch, layer, c.send == 278 ? 291 : 290, c.typeSwitch == 0 ? 1 : 0);
         EXPECT_EQ(Layer_Module::Let_Layer_Label(ch, layer, c.send, c.value), c.text) << c.send << " " << c.value;
         EXPECT_EQ(Layer_Module::Let_Layer_Label(ch, layer + 1, c.send, 50), "-46 dB");  // another layer's switch
     }
@@ -142,7 +143,7 @@ TEST_F(LayerValueLabelsTest, CellSendsReadTheCurrentChannelsProgramInEdit) {
     auto& dat = editState().ZR5EDIT[3]->LAY_X[2]->DAT_L;
     dat[290] = 1;
     dat[291] = 0;
-    New_ProgramModule::PRG_LAY_SHOW(3, 2, 290, 0);  // a value shown apart is not what the cells read
+    New_ProgramModule::PRG_LAY_SHOW(test_seam::key, 3, 2, 290, 0);  // a value shown apart is not what the cells read
     EXPECT_EQ(Layer_Module::Let_Layer_LabelX(2, 278, 50), "50 %");
     EXPECT_EQ(Layer_Module::Let_Layer_LabelX(2, 279, 50), "-46 dB");
     editState().CUR_CHANNEL = 4;
@@ -221,9 +222,9 @@ TEST_F(LayerValueLabelsTest, ProgramSendsFollowTheirUnitSwitch) {
         {86, 1, 0, "0 %"}, {86, 2, 0, "0"}, {86, -1, 7, "7"}, {87, 0, 0, "OFF"}, {87, 1, 50, "50 %"},
     };
     for (const Case& c : cases) {
-        New_ProgramModule::ProgramValueWrites::fillCommon(6, 0);
-        New_ProgramModule::ProgramValueWrites::putCommon(6, c.send + 90, c.typeSwitch);
-        New_ProgramModule::ProgramValueWrites::putCommon(6, c.send == 86 ? 177 : 176, 5);  // the other send's switch
+        New_ProgramModule::ProgramValueWrites::fillCommon(test_seam::key, 6, 0);
+        New_ProgramModule::ProgramValueWrites::putCommon(test_seam::key, 6, c.send + 90, c.typeSwitch);
+        New_ProgramModule::ProgramValueWrites::putCommon(test_seam::key, 6, c.send == 86 ? 177 : 176, 5);  // the other send's switch
         EXPECT_EQ(Layer_Module::Let_PrgCommon_Label(6, c.send, c.value), c.text) << c.send << " " << c.value;
     }
     EXPECT_EQ(Layer_Module::Let_PrgCommon_Label(-1, 86, 0), "0");

@@ -13,6 +13,7 @@
 #include "params/tables/value_tables/master/master_effect_table.h"
 #include "params/tables/value_tables/program/program_value_arrays.h"
 #include "params/text/control_source_lists.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -134,9 +135,9 @@ TEST_F(MasterEffectTable, RowsTakeTheTextsOfTheirFormatterCodes) {
 // The allocation flags and the override canvas show their values through the setup labels.
 TEST_F(MasterEffectTable, AllocationAndOverrideRowsShowTheirValues) {
     LabelDispatchers::installLabelDispatchers();
-    New_MasterModule::MasterValueWrites::put(3004, 2);  // a flag received as 2
-    New_MasterModule::MasterValueWrites::put(3169, 1);
-    New_MasterModule::MasterValueWrites::put(3175, 0);
+    New_MasterModule::MasterValueWrites::put(test_seam::key, 3004, 2);  // a flag received as 2
+    New_MasterModule::MasterValueWrites::put(test_seam::key, 3169, 1);
+    New_MasterModule::MasterValueWrites::put(test_seam::key, 3175, 0);
     EXPECT_EQ(at(3004).ValueText(0, 0), "Y");
     EXPECT_EQ(at(3169).ValueText(0, 0), "YES");
     EXPECT_EQ(at(3175).ValueText(0, 0), ZR5_Labels_Module::PEPModControl(0));

@@ -15,6 +15,7 @@
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/master/master_parameter_table.h"
 #include "params/tables/value_tables/program/program_value_arrays.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ protected:
 
     // The text a row shows for a value received into the master values.
     static std::string shown(int index, int value) {
-        New_MasterModule::MasterValueWrites::put(static_cast<std::size_t>(index), value);
+        New_MasterModule::MasterValueWrites::put(test_seam::key, static_cast<std::size_t>(index), value);
         return masterRow(index).ValueText(0, 0);
     }
 };
@@ -178,7 +179,7 @@ TEST_F(MasterParameterTable, RowsShowTheTextOfTheirFormatterCode) {
 }
 
 TEST_F(MasterParameterTable, ABuildLeavesTheValuesAndARebuildDescribesNewControls) {
-    New_MasterModule::MasterValueWrites::put(51, 2);
+    New_MasterModule::MasterValueWrites::put(test_seam::key, 51, 2);
     masterRow(51).mValue = 3;
     masterRow(51).nValue = 3;
     masterRow(0).caption = "stale";
@@ -219,8 +220,8 @@ TEST(MasterParameterTableOnFirstRead, TheFirstReadBuildsTheTableOnceAndAResetFor
 }
 
 TEST_F(MasterParameterTable, MasterValuesAreReadByIndexWithinTheTable) {
-    New_MasterModule::MasterValueWrites::put(18, 1);
-    New_MasterModule::MasterValueWrites::put(4000, -7);
+    New_MasterModule::MasterValueWrites::put(test_seam::key, 18, 1);
+    New_MasterModule::MasterValueWrites::put(test_seam::key, 4000, -7);
     EXPECT_EQ(New_MasterModule::masterValue(18), 1);
     EXPECT_EQ(New_MasterModule::masterValue(4000), -7);
     EXPECT_EQ(New_MasterModule::masterValue(4001), std::nullopt);

@@ -8,6 +8,7 @@
 #include "params/tables/value_tables/program/organ_mode_table.h"
 #include "program_tables_fixture.h"
 #include "support/installed.h"
+#include "support/write_seam.h"
 
 namespace program_tables_test {
 namespace {
@@ -103,16 +104,16 @@ TEST_F(OrganModeTableTest, DrawbarsStartAtEightStepsOnEveryChannelAndShowMaxMinu
     StoreKeyPage keys{ParameterDomains::kOrganMode};
     test_support::AttachedPage open{keys, ParameterDomains::kOrganMode};
     StSVirPRGCont& drawbar = *organControl(75);
-    New_ProgramModule::ProgramValueWrites::putOrgan(3, 75, 0);
+    New_ProgramModule::ProgramValueWrites::putOrgan(test_seam::key, 3, 75, 0);
     drawbar.ImageX(3, 0);
     EXPECT_EQ(drawbar.ValueLabel, "8");
-    New_ProgramModule::ProgramValueWrites::putOrgan(3, 75, 8);
+    New_ProgramModule::ProgramValueWrites::putOrgan(test_seam::key, 3, 75, 8);
     drawbar.ImageX(3, 0);
     EXPECT_EQ(drawbar.ValueLabel, "0");
 
     // A channel whose drawbars run 0..127 gives them that range when they are drawn for it.
     parameterState().PRG_QH7_MAX_8[5] = 127;
-    New_ProgramModule::ProgramValueWrites::putOrgan(5, 75, 27);
+    New_ProgramModule::ProgramValueWrites::putOrgan(test_seam::key, 5, 75, 27);
     drawbar.ImageX(5, 0);
     EXPECT_EQ(drawbar.Max, 127);
     EXPECT_EQ(drawbar.ValueLabel, "100");

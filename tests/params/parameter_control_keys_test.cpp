@@ -11,6 +11,7 @@
 #include "model/parameters/parameter_keys.h"
 #include "model/setup_fields/master_parameter_description.h"
 #include "params/parameter_state.h"
+#include "support/write_seam.h"
 
 namespace parameter_control_test {
 namespace {
@@ -72,7 +73,7 @@ TEST_F(ParameterControlKeysTest, EachKindShowsTheStoresValueOfTheKeyItsMakerGive
 // A DSP block control shows its block table's value alone: the layer values' copy of it is not read.
 TEST_F(ParameterControlKeysTest, ADspBlockControlWithoutAStoreValueShowsNone) {
     storeDomains({D::kLayer, D::kDspBlocks});
-    New_ProgramModule::ProgramValueWrites::putLayer(3, 1, 415, 77);
+    New_ProgramModule::ProgramValueWrites::putLayer(test_seam::key, 3, 1, 415, 77);
     StSVirPRGCont control;
     setUp(control, D::kLayer, StSVirPRGCont::kKnob, 60, 80, 0, 127, "Value", 415);
     control.Group = D::kAlgorithmBlockGroup;

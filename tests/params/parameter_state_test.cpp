@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "params/dsp/dsp_function_captions.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -10,8 +11,8 @@ namespace {
 // state across a reset sees the fresh values, and nothing installed by a builder survives it.
 TEST(ParameterStateTest, ResetBringsEveryPartBackInPlace) {
     ParameterState& state = parameterState();
-    New_ProgramModule::ProgramValueWrites::putLayer(3, 2, 7, 5);
-    state.STP_PAR.keep(15, 10000, -3);
+    New_ProgramModule::ProgramValueWrites::putLayer(test_seam::key, 3, 2, 7, 5);
+    state.STP_PAR.keep(test_seam::key, 15, 10000, -3);
     state.PRG_COM_MAX_87[15] = 127;
     state.STSCOM[10].xIndex = 10;
     state.STSACT = &state.STSCOM[10];

@@ -7,6 +7,7 @@
 
 #include "program_tables_fixture.h"
 #include "support/installed.h"
+#include "support/write_seam.h"
 #include "params/parameter_state.h"
 
 namespace program_tables_test {
@@ -200,13 +201,13 @@ TEST_F(ProgramCommonTableTest, SendRangeFollowsTheAuxTypeOfItsChannel) {
     const std::pair<int, int> sends[] = {{176, 86}, {177, 87}};
     for (const auto& [type, send] : sends) {
         SCOPED_TRACE(send);
-        New_ProgramModule::PRG_COM_SET(4, type, 1);
+        New_ProgramModule::PRG_COM_SET(test_seam::key, 4, type, 1);
         com(send).ImageX(4, 0);
         EXPECT_EQ(com(send).Min, 0);
         EXPECT_EQ(com(send).Max, 100);
         com(send).ImageX(5, 0);
         EXPECT_EQ(com(send).Max, 120);
-        New_ProgramModule::PRG_COM_SET(4, type, 0);
+        New_ProgramModule::PRG_COM_SET(test_seam::key, 4, type, 0);
         com(send).ImageX(4, 0);
         EXPECT_EQ(com(send).Max, 120);
     }
@@ -242,13 +243,13 @@ TEST_F(ProgramCommonTableTest, GlobalsSwitchShowsTheGlobalRowsInPlaceOfTheLayerR
         for (const int e : global) EXPECT_EQ(com(e).Visible, on) << e;
         for (const int e : layer) EXPECT_EQ(New_ProgramModule::layerControl(e)->Visible, !on) << e;
     };
-    New_ProgramModule::PRG_COM_SET(0, 100, 1);
+    New_ProgramModule::PRG_COM_SET(test_seam::key, 0, 100, 1);
     expectGlobals(true);
-    New_ProgramModule::PRG_COM_SET(0, 100, 0);
-    New_ProgramModule::PRG_COM_SET(0, 100, 2);  // any non-zero value is on, as GlobalsON reads it
+    New_ProgramModule::PRG_COM_SET(test_seam::key, 0, 100, 0);
+    New_ProgramModule::PRG_COM_SET(test_seam::key, 0, 100, 2);  // any non-zero value is on, as GlobalsON reads it
     expectGlobals(true);
-    New_ProgramModule::PRG_COM_SET(0, 100, 1);
-    New_ProgramModule::PRG_COM_SET(0, 100, 0);
+    New_ProgramModule::PRG_COM_SET(test_seam::key, 0, 100, 1);
+    New_ProgramModule::PRG_COM_SET(test_seam::key, 0, 100, 0);
     expectGlobals(false);
     EXPECT_EQ(parameterState().PRG_COM[0][100], 0);
 }

@@ -16,6 +16,7 @@
 #include "params/tables/descriptions/organ_virtual_entries.h"
 #include "program_tables_fixture.h"
 #include "support/setup_value_seed.h"
+#include "support/write_seam.h"
 
 namespace program_tables_test {
 namespace {
@@ -47,7 +48,7 @@ static_assert(!std::is_assignable_v<decltype(ModToVP_module::Mod_A_Box(0, 0, 0))
 static_assert(!std::is_assignable_v<decltype(ModToVP_module::Mod_D_Box(0, 0)), int>);
 static_assert(boundsTakeAValue<ProgramTablesState>);
 static_assert(infoPagesTakeAValue<ZR5ProgClass>);
-static_assert(std::is_assignable_v<decltype(ModToVP_module::Row(0, 0).Box[0][0]), int>);
+static_assert(std::is_assignable_v<decltype(ModToVP_module::Row(test_seam::key, 0, 0).Box[0][0]), int>);
 
 struct ShiftCase {
     const char* what;
@@ -66,9 +67,9 @@ TEST_F(ProgramValueArraysTest, TimbreShiftMovesTheXPoseAndCoarseBounds) {
     for (const ShiftCase& c : cases) {
         SCOPED_TRACE(c.what);
         editState().QH7_MODE[2] = c.organ;
-        ProgramValueWrites::putLayer(2, 5, 2, 100);
-        PRG_LAY_SET(2, 5, 218, c.coarse);
-        PRG_LAY_SET(2, 5, 7, c.shift);
+        ProgramValueWrites::putLayer(test_seam::key, 2, 5, 2, 100);
+        PRG_LAY_SET(test_seam::key, 2, 5, 218, c.coarse);
+        PRG_LAY_SET(test_seam::key, 2, 5, 7, c.shift);
         EXPECT_EQ(parameterState().PRG_LAY[2][5][7], c.shift);
         EXPECT_EQ(parameterState().PRG_LAY[2][5][218], c.wantCoarse);
         EXPECT_EQ(parameterState().PRG_LAY_MIN_218[2][5], c.wantCoarseMin);
@@ -82,39 +83,39 @@ TEST_F(ProgramValueArraysTest, TimbreShiftMovesTheXPoseAndCoarseBounds) {
 
 TEST_F(ProgramValueArraysTest, SendTypesSetTheSendBounds) {
     parameterState().PRG_LAY_MAX_278[1][3] = 7;
-    PRG_LAY_SET(1, 3, 290, 2);  // no such type: the bound stays
+    PRG_LAY_SET(test_seam::key, 1, 3, 290, 2);  // no such type: the bound stays
     EXPECT_EQ(parameterState().PRG_LAY_MAX_278[1][3], 7);
-    PRG_LAY_SET(1, 3, 290, 1);
+    PRG_LAY_SET(test_seam::key, 1, 3, 290, 1);
     EXPECT_EQ(parameterState().PRG_LAY_MAX_278[1][3], 100);
-    PRG_LAY_SET(1, 3, 291, 0);
+    PRG_LAY_SET(test_seam::key, 1, 3, 291, 0);
     EXPECT_EQ(parameterState().PRG_LAY_MAX_279[1][3], 120);
 
-    PRG_COM_SET(9, 176, 1);
-    PRG_COM_SET(9, 177, 0);
+    PRG_COM_SET(test_seam::key, 9, 176, 1);
+    PRG_COM_SET(test_seam::key, 9, 177, 0);
     EXPECT_EQ(parameterState().PRG_COM_MAX_86[9], 100);
     EXPECT_EQ(parameterState().PRG_COM_MAX_87[9], 120);
-    PRG_COM_SET(9, 176, 2);
+    PRG_COM_SET(test_seam::key, 9, 176, 2);
     EXPECT_EQ(parameterState().PRG_COM_MAX_86[9], 100);
     EXPECT_EQ(parameterState().PRG_COM[9][176], 2);
 }
 
 TEST_F(ProgramValueArraysTest, LayerLevelIsReadUnderItsSecondViewToo) {
-    PRG_LAY_SET(0, 31, 76, -12);
+    PRG_LAY_SET(test_seam::key, 0, 31, 76, -12);
     EXPECT_EQ(parameterState().PRG_LAY[0][31][76], -12);
     EXPECT_EQ(parameterState().PRG_LAY[0][31][302], -12);
 }
 
 TEST_F(ProgramValueArraysTest, IndicesOutsideTheArraysAreRefusedAndReadAsNothing) {
-    EXPECT_THROW(PRG_LAY_SET(16, 0, 7, 1), std::out_of_range);
-    EXPECT_THROW(PRG_LAY_SET(0, 33, 7, 1), std::out_of_range);
-    EXPECT_THROW(PRG_LAY_SET(0, 0, 1001, 1), std::out_of_range);
-    EXPECT_THROW(PRG_COM_SET(-1, 8, 1), std::out_of_range);
-    EXPECT_THROW(PRG_COM_SET(0, 201, 1), std::out_of_range);
-    EXPECT_THROW(ProgramValueWrites::putLayer(0, 33, 7, 1), std::out_of_range);
-    EXPECT_THROW(ProgramValueWrites::putLayer(0, 0, 1001, 1), std::out_of_range);
-    EXPECT_THROW(ProgramValueWrites::putCommon(16, 8, 1), std::out_of_range);
-    EXPECT_THROW(ProgramValueWrites::putOrgan(0, 1001, 1), std::out_of_range);
-    EXPECT_THROW(ProgramValueWrites::fillOrgan(-1, 1), std::out_of_range);
+    EXPECT_THROW(PRG_LAY_SET(test_seam::key, 16, 0, 7, 1), std::out_of_range);
+    EXPECT_THROW(PRG_LAY_SET(test_seam::key, 0, 33, 7, 1), std::out_of_range);
+    EXPECT_THROW(PRG_LAY_SET(test_seam::key, 0, 0, 1001, 1), std::out_of_range);
+    EXPECT_THROW(PRG_COM_SET(test_seam::key, -1, 8, 1), std::out_of_range);
+    EXPECT_THROW(PRG_COM_SET(test_seam::key, 0, 201, 1), std::out_of_range);
+    EXPECT_THROW(ProgramValueWrites::putLayer(test_seam::key, 0, 33, 7, 1), std::out_of_range);
+    EXPECT_THROW(ProgramValueWrites::putLayer(test_seam::key, 0, 0, 1001, 1), std::out_of_range);
+    EXPECT_THROW(ProgramValueWrites::putCommon(test_seam::key, 16, 8, 1), std::out_of_range);
+    EXPECT_THROW(ProgramValueWrites::putOrgan(test_seam::key, 0, 1001, 1), std::out_of_range);
+    EXPECT_THROW(ProgramValueWrites::fillOrgan(test_seam::key, -1, 1), std::out_of_range);
 
     EXPECT_EQ(New_MasterModule::masterValue(4001), std::nullopt);
     test_support::setupSeed(15, 10000) = -12;  // the setup values, by zone and parameter
@@ -123,19 +124,19 @@ TEST_F(ProgramValueArraysTest, IndicesOutsideTheArraysAreRefusedAndReadAsNothing
 
 TEST_F(ProgramValueArraysTest, StepsSetsTheDrawbarBound) {
     parameterState().PRG_QH7_MAX_8[4] = 8;
-    PRG_QH7_SET(4, 8, 0);
+    PRG_QH7_SET(test_seam::key, 4, 8, 0);
     EXPECT_EQ(parameterState().PRG_QH7_MAX_8[4], 127);
-    PRG_QH7_SET(4, 8, 2);  // no such mode: the bound stays
+    PRG_QH7_SET(test_seam::key, 4, 8, 2);  // no such mode: the bound stays
     EXPECT_EQ(parameterState().PRG_QH7_MAX_8[4], 127);
     EXPECT_EQ(parameterState().PRG_QH7[4][8], 2);
-    PRG_QH7_SET(4, 8, 1);
+    PRG_QH7_SET(test_seam::key, 4, 8, 1);
     EXPECT_EQ(parameterState().PRG_QH7_MAX_8[4], 8);
     EXPECT_EQ(parameterState().PRG_QH7_MAX_8[5], 0);  // another channel is not touched
-    PRG_QH7_SET(4, 72, 200);                          // stored unclamped
+    PRG_QH7_SET(test_seam::key, 4, 72, 200);                          // stored unclamped
     EXPECT_EQ(parameterState().PRG_QH7[4][72], 200);
 
-    EXPECT_THROW(PRG_QH7_SET(16, 8, 1), std::out_of_range);
-    EXPECT_THROW(PRG_QH7_SET(0, 1001, 1), std::out_of_range);
+    EXPECT_THROW(PRG_QH7_SET(test_seam::key, 16, 8, 1), std::out_of_range);
+    EXPECT_THROW(PRG_QH7_SET(test_seam::key, 0, 1001, 1), std::out_of_range);
 }
 
 TEST_F(ProgramValueArraysTest, DrawbarPositionsAndValues) {

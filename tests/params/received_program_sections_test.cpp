@@ -9,6 +9,7 @@
 #include "params/tables/pages/received_program_sections.h"
 #include "platform/data/byte_buffer.h"
 #include "program_tables_fixture.h"
+#include "support/write_seam.h"
 
 namespace program_tables_test {
 namespace {
@@ -26,7 +27,7 @@ TEST_F(ReceivedProgramSectionsTest, CommonBlockAppliesWhatItCarries) {
     values[176] = 1;
     values[1] = 9;    // not carried
     values[60] = 9;   // not carried
-    New_ProgramModule::ProgramValueWrites::putCommon(2, 1, 5);
+    New_ProgramModule::ProgramValueWrites::putCommon(test_seam::key, 2, 1, 5);
     APL_PrgCom(2, values);
     const auto& com = parameterState().PRG_COM[2];
     EXPECT_EQ(com[53], -12);
@@ -64,7 +65,7 @@ TEST_F(ReceivedProgramSectionsTest, LayerAppliesShiftFirstAndOrganXPose) {
         values[290] = 1;
         values[400] = 9;  // a DSP-block parameter: not carried here
         values[150] = 9;  // not carried
-        New_ProgramModule::ProgramValueWrites::putLayer(1, 4, 400, 3);
+        New_ProgramModule::ProgramValueWrites::putLayer(test_seam::key, 1, 4, 400, 3);
         APL_StdLayer(1, 4, values);
         const auto& lay = parameterState().PRG_LAY[1][4];
         EXPECT_EQ(lay[2], c.wantXPose);
@@ -106,8 +107,8 @@ TEST_F(ReceivedProgramSectionsTest, OrganSectionTurnsItsBytesIntoValues) {
         section.setU8(5, 0);     // pre-amp response is on unless 255
         section.setU8(9, 7);     // neither on nor off: key click stays
         section.setU8(87, 255);  // the last byte read
-        New_ProgramModule::ProgramValueWrites::putOrgan(6, 9, 1);
-        New_ProgramModule::ProgramValueWrites::putOrgan(6, 7, 1);
+        New_ProgramModule::ProgramValueWrites::putOrgan(test_seam::key, 6, 9, 1);
+        New_ProgramModule::ProgramValueWrites::putOrgan(test_seam::key, 6, 7, 1);
         ASSERT_TRUE(APL_QH7Layer(6, section).ok());
         const auto& organ = parameterState().PRG_QH7[6];
         EXPECT_EQ(organ[8], c.steps);

@@ -11,6 +11,7 @@
 #include "support/byte_literals.h"
 #include "support/installed.h"
 #include "support/fakes/receive_hooks.h"
+#include "support/write_seam.h"
 
 namespace protocol_test {
 namespace {
@@ -23,7 +24,7 @@ protected:
     void loadBothSides(int channel, const sim::ProgramMemory& program) {
         instrument().store.editPrograms[static_cast<std::size_t>(channel)] = program;
         ZR5ProgClass& edit = editProgram(channel);
-        edit.CopyFrom_Common(program.name(), program.common());
+        edit.CopyFrom_Common(test_seam::key, program.name(), program.common());
         for (int k = 0; k < program.layerCount(); ++k) {
             ASSERT_TRUE(edit.Set_Layer(k, program.layer(k)));
         }

@@ -10,6 +10,7 @@
 #include "protocol_fixture.h"
 #include "support/fakes/receive_hooks.h"
 #include "support/installed.h"
+#include "support/write_seam.h"
 
 namespace protocol_test {
 namespace {
@@ -28,7 +29,7 @@ protected:
         instrument().store.editPrograms[kChannel] = sim::ProgramMemory(sim::sampleProgram(40, 2));
         // What the editor held before the read.
         const sim::ProgramMemory before(sim::sampleProgram(7, 1));
-        editProgram(kChannel).CopyFrom_Common("Before", before.common());
+        editProgram(kChannel).CopyFrom_Common(test_seam::key, "Before", before.common());
         commonBefore = editProgram(kChannel).DAT_C;
         completion = std::make_unique<CompletionTimer>();  // a timer of the manual clock
     }

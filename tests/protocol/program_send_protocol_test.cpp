@@ -10,6 +10,7 @@
 #include "model/objects/programs_in_edit/program_in_edit.h"
 #include "protocol_fixture.h"
 #include "support/byte_literals.h"
+#include "support/write_seam.h"
 
 namespace protocol_test {
 namespace {
@@ -28,9 +29,9 @@ protected:
     // Puts a program into the editor's program in edit of a channel.
     void loadEditProgram(int channel, const sim::ProgramMemory& program) {
         ZR5ProgClass& edit = editProgram(channel);
-        edit.CopyFrom_Common(program.name(), program.common());
+        edit.CopyFrom_Common(test_seam::key, program.name(), program.common());
         for (int k = 0; k < program.layerCount(); ++k) ASSERT_TRUE(edit.Set_Layer(k, program.layer(k)));
-        edit.CopyFrom_QH7(program.organ());
+        edit.CopyFrom_QH7(test_seam::key, program.organ());
     }
 
     // Every answer of the instrument so far is an acknowledgement (status 0) of a dump frame.

@@ -6,6 +6,7 @@
 #include "params/tables/value_tables/setup_values/setup_value_array.h"
 #include "params/tables/value_tables/setup_values/setup_values_state.h"
 #include "params/tables/value_tables/setup_values/setup_zone_store.h"
+#include "support/write_seam.h"
 
 namespace test_support {
 
@@ -15,7 +16,7 @@ public:
     // NOLINTNEXTLINE(google-explicit-constructor): it stands for the value
     operator int() const { return setupValuesState().STP_PAR(zone_, parameter_); }
     SeededSetupValue& operator=(int value) {
-        if (!setup_zone_store::put(zone_, parameter_, value)) setupValuesState().STP_PAR.decoded(zone_, parameter_, value);
+        if (!setup_zone_store::put(zone_, parameter_, value)) setupValuesState().STP_PAR.decoded(test_seam::key, zone_, parameter_, value);
         return *this;
     }
     SeededSetupValue& operator=(const SeededSetupValue& other) { return *this = static_cast<int>(other); }

@@ -13,6 +13,13 @@
 #include "model/parameters/layer_block_map.h"
 #include "model/parameters/layer_parameter_description.h"
 
+// Holds the key to the program's writers (model/core/value_write_keys.h): the generator builds the
+// factory programs value by value.
+class value_writers::ContentPrograms {
+public:
+    static value_write_keys::ProgramInEdit key() { return {}; }
+};
+
 namespace content {
 
 namespace {
@@ -172,29 +179,29 @@ void buildLayer(ZR5ProgClass& program, int index, const LayerPlan& plan) {
 }
 
 void buildCommon(ZR5ProgClass& program, const ProgramPlan& plan) {
-    program.CopyFrom_Common(program.pName, ByteBuffer(ObjProgramClass::kCommonLength));
+    program.CopyFrom_Common(value_writers::ContentPrograms::key(), program.pName, ByteBuffer(ObjProgramClass::kCommonLength));
     program.ProgramLayerNo = static_cast<int>(plan.layers.size());
     program.ProgramCatM = plan.category;
-    program.SetCommonElement(kSong, kFactorySong);
-    program.SetCommonElement(kBendUp, kBendRange);
-    program.SetCommonElement(kBendDown, kBendRange);
-    program.SetCommonElement(kInsertChain, plan.insertChain);
-    program.SetCommonElement(kAux1Chain, plan.aux1Chain);
-    program.SetCommonElement(kAux2Chain, plan.aux2Chain);
+    program.SetCommonElement(value_writers::ContentPrograms::key(), kSong, kFactorySong);
+    program.SetCommonElement(value_writers::ContentPrograms::key(), kBendUp, kBendRange);
+    program.SetCommonElement(value_writers::ContentPrograms::key(), kBendDown, kBendRange);
+    program.SetCommonElement(value_writers::ContentPrograms::key(), kInsertChain, plan.insertChain);
+    program.SetCommonElement(value_writers::ContentPrograms::key(), kAux1Chain, plan.aux1Chain);
+    program.SetCommonElement(value_writers::ContentPrograms::key(), kAux2Chain, plan.aux2Chain);
     program.CollectCommon();
     if (plan.organ) {
         ByteBuffer common = program.DAT_C;
         common.setU8(ProgramCommonBlock::kOrganMarkerByte, ProgramCommonBlock::kOrganMarker);
-        program.CopyFrom_Common(program.pName, common);
+        program.CopyFrom_Common(value_writers::ContentPrograms::key(), program.pName, common);
     }
 }
 
 void buildOrganBlock(ZR5ProgClass& program) {
     ByteBuffer organ(ObjProgramClass::kQH7Length);
     organ.setU8(0, ProgramCommonBlock::kOrganMarker);
-    program.CopyFrom_QH7(organ);
+    program.CopyFrom_QH7(value_writers::ContentPrograms::key(), organ);
     for (std::size_t i = 0; i < kDrawbars.size(); ++i) {
-        program.SetQH7(kFirstDrawbar + static_cast<int>(i), kDrawbars[i]);
+        program.SetQH7(value_writers::ContentPrograms::key(), kFirstDrawbar + static_cast<int>(i), kDrawbars[i]);
     }
 }
 

@@ -14,6 +14,13 @@
 #include "params/dsp/dsp_parameter_ranges.h"
 #include "params/tables/value_tables/program/program_value_arrays.h"
 
+// Holds the key to the program values' writers (model/core/value_write_keys.h).
+class value_writers::DspDescription {
+public:
+    static value_write_keys::ProgramValues key() { return {}; }
+    static value_write_keys::DspRows rowKey() { return {}; }
+};
+
 namespace Alg_Fun_Module {
 
 namespace {
@@ -36,7 +43,7 @@ std::optional<BlockCell> blockCellOf(int channel, int layer, int element) {
 }
 
 int& tableCell(int channel, int layer, BlockCell cell) {
-    return ModToVP_module::Row(channel, layer).Box[static_cast<std::size_t>(cell.block)][static_cast<std::size_t>(cell.slot)];
+    return ModToVP_module::Row(value_writers::DspDescription::rowKey(), channel, layer).Box[static_cast<std::size_t>(cell.block)][static_cast<std::size_t>(cell.slot)];
 }
 
 // The store's listener of the DSP domain: the one sender of block value edits.
@@ -111,7 +118,7 @@ std::optional<parameter_facts::Range> DspFunctionRange(int channel, int layer, i
 
 void ShowDspValue(int channel, int layer, int element) {
     if (const std::optional<int> held = HeldDspValue(channel, layer, element))
-        New_ProgramModule::PRG_LAY_SET(channel, layer, element, *held);
+        New_ProgramModule::PRG_LAY_SET(value_writers::DspDescription::key(), channel, layer, element, *held);
 }
 
 }  // namespace Alg_Fun_Module

@@ -24,6 +24,12 @@
 #include "platform/data/byte_buffer.h"
 #include "platform/events/timer.h"
 
+// Holds the key to the program values' writers (model/core/value_write_keys.h).
+class value_writers::LayerDescription {
+public:
+    static value_write_keys::ProgramValues key() { return {}; }
+};
+
 namespace Layer_Module {
 
 namespace {
@@ -158,7 +164,7 @@ void StoreLayerValue(int channel, int layer, int parameter, int value) {
         Alg_Fun_Module::ShowDspValue(channel, layer, parameter);
         return;
     }
-    New_ProgramModule::PRG_LAY_SET(channel, layer, parameter, value, heldOnEdit(channel, layer, parameter, value));
+    New_ProgramModule::PRG_LAY_SET(value_writers::LayerDescription::key(), channel, layer, parameter, value, heldOnEdit(channel, layer, parameter, value));
 }
 
 void StoreDspValue(int channel, int layer, int element, int value) {

@@ -30,6 +30,12 @@
 #include "params/tables/value_tables/program/layer_parameter_table.h"
 #include "params/tables/value_tables/program/program_value_arrays.h"
 
+// Holds the key to the program values' writers (model/core/value_write_keys.h).
+class value_writers::LayerPage {
+public:
+    static value_write_keys::ProgramValues key() { return {}; }
+};
+
 namespace New_ProgramModule {
 
 namespace {
@@ -166,7 +172,7 @@ void LAYR_ValueChanged(int channel, int layer, int parameter, int value) {
     // A layer cannot be its own alternative input: the number is shown, the layer does not take it
     // and nothing is applied.
     if (parameter == kAltInput && value == editState().CUR_LAYER) {
-        PRG_LAY_SHOW(channel, layer, parameter, value);
+        PRG_LAY_SHOW(value_writers::LayerPage::key(), channel, layer, parameter, value);
         return;
     }
     Layer_Module::LAY_Parameter(channel, layer, parameter, value);

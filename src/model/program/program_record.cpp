@@ -59,8 +59,8 @@ ByteBuffer packedBlock(const std::string& part) {
 Taken ZR5ProgClass::CopyFrom_Obj(const ObjProgramClass& stored) {
     if (!stored.OK()) return Taken::refused();
     const ByteBuffer exported = stored.EXPORT_Common();
-    CopyFrom_Common(exported.str(0, std::min<std::size_t>(exported.size(), ObjectKinds::kNameLength)), stored.GET_Common());
-    CopyFrom_QH7(stored.GET_QH7());
+    takeCommon(exported.str(0, std::min<std::size_t>(exported.size(), ObjectKinds::kNameLength)), stored.GET_Common());
+    organBlock_ = stored.GET_QH7();
     // A layer block that is refused is answered; the other sections are still copied.
     platform::Outcome refused;
     for (int n = 0; n < carriedLayers(ProgramLayerNo); ++n) refused += CopyFrom_Layer(n, stored.GET_Layer(n));
@@ -158,8 +158,8 @@ Taken ZR5ProgClass::U_Format_PRG(const std::string& record) {
 
 void ZR5ProgClass::CopyFrom_ZR5ProgClass(const ZR5ProgClass& source) {
     if (&source == this) return;
-    CopyFrom_Common(source.pName, source.DAT_C);
-    CopyFrom_QH7(source.DAT_K);
+    takeCommon(source.pName, source.DAT_C);
+    organBlock_ = source.DAT_K;
     for (int n = 0; n < carriedLayers(ProgramLayerNo); ++n) {
         // The source's layer blocks were taken by the same checks, so none is refused here.
         (void)CopyFrom_Layer(n, source.LayerBlock(n));

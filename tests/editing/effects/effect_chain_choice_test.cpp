@@ -28,6 +28,7 @@
 #include "params/tables/value_tables/setup_controls/setup_control_table.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ TEST_F(EffectChainChoiceTest, ALayerChainIsSentAsTheLayerPageSendsItOnLineAndSto
     // The layer page's handling of an edit: the value into the channel's values, then applied.
     struct LayerPage : DomainPage {
         void ValueChanged(const ParameterEvent& e) override {
-            New_ProgramModule::ProgramValueWrites::putLayer(e.channel, e.layer, e.index, e.value);
+            New_ProgramModule::ProgramValueWrites::putLayer(test_seam::key, e.channel, e.layer, e.index, e.value);
             Layer_Module::LAY_Parameter(e.channel, e.layer, e.index, e.value);
         }
     } page;
@@ -212,7 +213,7 @@ TEST_F(EffectChainChoiceTest, TheChoiceAndTheCommonMenuTakeTheStoresRangeOfTheMa
     // A parameter whose range under its key is 0..1 toggles without a menu; one without a range
     // under its key does nothing.
     heard.clear();
-    New_ProgramModule::ProgramValueWrites::putCommon(3, 40, 0);
+    New_ProgramModule::ProgramValueWrites::putCommon(test_seam::key, 3, 40, 0);
     New_ProgramModule::PCMN_ShowMenu(3, 40, 0, 0);
     New_ProgramModule::PCMN_ShowMenu(4, 40, 0, 0);
     EXPECT_EQ(heard, (std::vector<Heard>{{ParameterDomains::kProgramCommon, 3, 0, 40, 1}}));

@@ -30,6 +30,7 @@
 #include "platform/dialogs/dialogs.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
+#include "support/write_seam.h"
 
 namespace dsp_dispatch_test {
 
@@ -92,7 +93,7 @@ protected:
         return *editState().ZR5EDIT[static_cast<std::size_t>(ch)]->LAY_X[static_cast<std::size_t>(l)];
     }
     static int& box(int block, int slot, int ch = kChannel, int l = kLayer) {
-        return ModToVP_module::Row(ch, l).Box[static_cast<std::size_t>(block)][static_cast<std::size_t>(slot)];
+        return ModToVP_module::Row(test_seam::key, ch, l).Box[static_cast<std::size_t>(block)][static_cast<std::size_t>(slot)];
     }
     void openLayerPage() { page.open(); }
     void openAlgorithmWindow() { window.open(); }

@@ -25,6 +25,7 @@
 #include "support/run_state.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
+#include "support/write_seam.h"
 
 namespace dsp_value_in_store_test {
 
@@ -47,8 +48,8 @@ protected:
         editState().CUR_CHANNEL = kChannel;
         editState().CUR_LAYER = kLayer;
         Program_Banks_Module::MakeEditPrograms();
-        ModToVP_module::Row(kChannel, kLayer) = {};
-        parameterState().PRG_LAY = {};
+        ModToVP_module::Row(test_seam::key, kChannel, kLayer) = {};
+        test_seam::renew(parameterState().PRG_LAY);
         New_ProgramModule::Initialize_STSLAY();
         New_ProgramModule::InstallLayerValueHandlers();
         changeHub().attach<CommandModule::LayerPageWindow>(&page);
@@ -68,7 +69,7 @@ protected:
         New_ProgramModule::RemoveLayerValueHandlers();
     }
     static int& box(int block, int slot) {
-        return ModToVP_module::Row(kChannel, kLayer).Box[static_cast<std::size_t>(block)][static_cast<std::size_t>(slot)];
+        return ModToVP_module::Row(test_seam::key, kChannel, kLayer).Box[static_cast<std::size_t>(block)][static_cast<std::size_t>(slot)];
     }
     static int shown(int element) { return parameterState().PRG_LAY[kChannel][kLayer][element]; }
     std::vector<test_support::SentNrpn> nrpn() const { return test_support::readNrpn(sent.messages); }

@@ -14,6 +14,7 @@
 #include "model/parameters/program_common_description.h"
 #include "support/instrument_objects.h"
 #include "support/instrument_samples.h"
+#include "support/write_seam.h"
 
 namespace spool_test {
 namespace {
@@ -101,7 +102,7 @@ TEST_F(LayerDeletionTest, TheCommonValuesTheProgramTookGoWithIt) {
     load({{127, 0, 0}, {127, 0, 0}});
     const std::pair<int, int> taken[] = {{pc::kPortamentoRate, 77},
                                          {pc::kLegatoPlay, program().CMN_E[pc::kLegatoPlay] == 0 ? 1 : 0}};
-    for (const auto& [n, value] : taken) program().SetCommonElement(n, value);
+    for (const auto& [n, value] : taken) program().SetCommonElement(test_seam::key, n, value);
     ASSERT_TRUE(Paste_Module_Layer::DeleteLayer(program(), kChannel, 1));
     acknowledgeAll();
     EXPECT_EQ(program().ProgramLayerNo, 1);

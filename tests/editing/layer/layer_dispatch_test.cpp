@@ -29,6 +29,7 @@
 #include "support/fakes/tile_listener.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
+#include "support/write_seam.h"
 
 namespace layer_dispatch_test {
 
@@ -223,7 +224,7 @@ TEST_F(LayerDispatchTest, ClosedViewsAndOtherChannelsAreNotTouchedButStillSent) 
 }
 
 TEST_F(LayerDispatchTest, TimbreShiftRefreshesPitchCoarseFromTheEditorValues) {
-    New_ProgramModule::ProgramValueWrites::putLayer(kChannel, kLayer, 218, -7);
+    New_ProgramModule::ProgramValueWrites::putLayer(test_seam::key, kChannel, kLayer, 218, -7);
     Layer_Module::LAY_Parameter(kChannel, kLayer, 7, 3);
     EXPECT_EQ(layer().DAT_L[7], 3);
     EXPECT_EQ(layer().DAT_L[218], -7);
@@ -233,7 +234,7 @@ TEST_F(LayerDispatchTest, TimbreShiftRefreshesPitchCoarseFromTheEditorValues) {
 TEST_F(LayerDispatchTest, OrganModeStoresSendsThroughTheOrganSenderAndShowsNothing) {
     openAll();
     editState().QH7_MODE[kChannel] = true;
-    New_ProgramModule::ProgramValueWrites::putLayer(kChannel, 0, 218, 11);
+    New_ProgramModule::ProgramValueWrites::putLayer(test_seam::key, kChannel, 0, 218, 11);
     Layer_Module::LAY_Parameter(kChannel, 0, 2, 5);
     Layer_Module::LAY_Parameter(kChannel, 0, 7, 2);
     Layer_Module::LAY_Parameter(kChannel, kLayer, 2, 5);
@@ -374,7 +375,7 @@ TEST_F(LayerDispatchTest, EveryValueALayerControlOffersIsInTheEditRange) {
         EXPECT_TRUE(accepts(kChannel, kLayer, row.xIndex, row.max)) << row.element << " " << row.xIndex << " " << row.min << ".." << row.max;
     }
     for (int shift : {-60, -1, 0, 60}) {
-        New_ProgramModule::PRG_LAY_SET(kChannel, kLayer, 7, shift);
+        New_ProgramModule::PRG_LAY_SET(test_seam::key, kChannel, kLayer, 7, shift);
         const auto& s = parameterState();
         EXPECT_EQ(Layer_Module::EditRange(kChannel, kLayer, 2),
                   (parameter_facts::Range{s.PRG_LAY_MIN_2[kChannel][kLayer], s.PRG_LAY_MAX_2[kChannel][kLayer]}))
@@ -384,7 +385,7 @@ TEST_F(LayerDispatchTest, EveryValueALayerControlOffersIsInTheEditRange) {
             << shift;
     }
     editState().QH7_MODE[kChannel] = true;
-    New_ProgramModule::PRG_LAY_SET(kChannel, 0, 7, 60);
+    New_ProgramModule::PRG_LAY_SET(test_seam::key, kChannel, 0, 7, 60);
     for (const auto& row : New_ProgramModule::organLayoutLayerRows()) {
         EXPECT_TRUE(accepts(kChannel, 0, row.xIndex, row.min)) << row.element << " " << row.xIndex << " " << row.min << ".." << row.max;
         EXPECT_TRUE(accepts(kChannel, 0, row.xIndex, row.max)) << row.element << " " << row.xIndex << " " << row.min << ".." << row.max;
@@ -399,7 +400,7 @@ TEST_F(LayerDispatchTest, AnAuxSendsEditRangeFollowsItsType) {
     const Case cases[] = {{290, 278, 120}, {290, 278, 100}, {291, 279, 120}, {291, 279, 100}};
     for (const Case& c : cases) {
         const int unit = c.top == 100 ? 1 : 0;
-        New_ProgramModule::PRG_LAY_SET(kChannel, kLayer, c.type, unit);
+        New_ProgramModule::PRG_LAY_SET(test_seam::key, kChannel, kLayer, c.type, unit);
         const auto& s = parameterState();
         const int shown = c.send == 278 ? s.PRG_LAY_MAX_278[kChannel][kLayer] : s.PRG_LAY_MAX_279[kChannel][kLayer];
         SCOPED_TRACE(testing::Message() << "send " << c.send << " unit " << unit);
@@ -434,9 +435,9 @@ TEST_F(LayerDispatchTest, AValueOutsideItsEditRangeChangesNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         editState().QH7_MODE[kChannel] = c.organ;
-        New_ProgramModule::PRG_LAY_SET(kChannel, c.layer, 7, 20);
+        New_ProgramModule::PRG_LAY_SET(test_seam::key, kChannel, c.layer, 7, 20);
         layer(kChannel, c.layer).DAT_L[static_cast<std::size_t>(c.parameter)] = 1;
-        New_ProgramModule::ProgramValueWrites::putLayer(kChannel, c.layer, c.parameter, 1);
+        New_ProgramModule::ProgramValueWrites::putLayer(test_seam::key, kChannel, c.layer, c.parameter, 1);
         sent.messages.clear();
         organ.clear();
         int heard = 0;
@@ -469,8 +470,8 @@ TEST_F(LayerDispatchTest, AReceivedLayerIsStoredThroughTheEditStoreAndKeptAsRece
         SCOPED_TRACE(c.what);
         editState().QH7_MODE[kChannel] = c.organ;
         // The layer's values before the block comes, then what the block carries (150 it does not).
-        New_ProgramModule::ProgramValueWrites::putLayer(kChannel, c.layer, 218, -7);
-        New_ProgramModule::ProgramValueWrites::putLayer(kChannel, c.layer, 150, 3);
+        New_ProgramModule::ProgramValueWrites::putLayer(test_seam::key, kChannel, c.layer, 218, -7);
+        New_ProgramModule::ProgramValueWrites::putLayer(test_seam::key, kChannel, c.layer, 150, 3);
         auto& held = layer(kChannel, c.layer).DAT_L;
         held[2] = 52;
         held[7] = 60;

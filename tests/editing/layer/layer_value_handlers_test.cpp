@@ -33,6 +33,7 @@
 #include "support/scripted_menus.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ protected:
         editState().CUR_LAYER = kHandlerLayer;
         editState().QH7_MODE.fill(false);
         Program_Banks_Module::MakeEditPrograms();
-        parameterState().PRG_LAY = {};
+        test_seam::renew(parameterState().PRG_LAY);
         Initialize_STSLAY();
         InstallLayerValueHandlers();
     }
@@ -273,7 +274,7 @@ TEST_F(LayerValueHandlersTest, MenuRequestTogglesSwitchesFromTheValuesAndOpensCh
     EXPECT_EQ(prgLay(41), 0);
     EXPECT_TRUE(menus.dialogs.menus.empty());
 
-    New_ProgramModule::ProgramValueWrites::putLayer(kHandlerChannel, kHandlerLayer, 1, 17);
+    New_ProgramModule::ProgramValueWrites::putLayer(test_seam::key, kHandlerChannel, kHandlerLayer, 1, 17);
     LAYR_ShowMenu(kHandlerChannel, kHandlerLayer, kAlgorithmId, 0, 0);
     LAYR_ShowMenu(kHandlerChannel, kHandlerLayer, 1, 0, 0);
     EXPECT_EQ(views.calls, (std::vector<std::string>{"algbank 3", "keymap 3 1 17"}));
@@ -327,7 +328,7 @@ TEST_F(LayerValueHandlersTest, AnAuxSendControlFollowsTheStoresRangeAsItsTypeCha
     };
     for (const Case c : {Case{1, 100}, Case{0, 120}, Case{1, 100}}) {
         SCOPED_TRACE(c.top);
-        PRG_LAY_SET(kHandlerChannel, kHandlerLayer, layer_parameters::kAux1Type, c.unit);
+        PRG_LAY_SET(test_seam::key, kHandlerChannel, kHandlerLayer, layer_parameters::kAux1Type, c.unit);
         ASSERT_EQ(parameter_store::parameterStore().range(key), (parameter_facts::Range{0, c.top}));
 
         send.PutValue(kHandlerChannel, kHandlerLayer, c.top);
@@ -359,7 +360,7 @@ TEST_F(LayerValueHandlersTest, AnAuxSendMenuOffersTheStoresRangeOfItsKey) {
     layerControl(kAux1Send)->SetMinMax(0, 5);
     for (const auto& [unit, top] : {std::pair{1, 100}, std::pair{0, 120}}) {
         SCOPED_TRACE(top);
-        PRG_LAY_SET(kHandlerChannel, kHandlerLayer, layer_parameters::kAux1Type, unit);
+        PRG_LAY_SET(test_seam::key, kHandlerChannel, kHandlerLayer, layer_parameters::kAux1Type, unit);
         menus.dialogs.menus.clear();
         menus.dialogs.menuAnswers.push_back(top);
         LAYR_ShowMenu(kHandlerChannel, kHandlerLayer, kAux1Send, 0, 0);
@@ -379,13 +380,13 @@ TEST_F(LayerValueHandlersTest, ALayerControlShowsTheStoresValueAndTheRangeItsTim
     auto& store = parameter_store::parameterStore();
     StSVirPRGCont& xpose = *layerControl(kXPose);
     const parameter_store::Key key = Layer_Module::LayerKey(kHandlerChannel, kHandlerLayer, kXPose);
-    PRG_LAY_SET(kHandlerChannel, kHandlerLayer, layer_parameters::kTimbreShift, 60);
+    PRG_LAY_SET(test_seam::key, kHandlerChannel, kHandlerLayer, layer_parameters::kTimbreShift, 60);
     ASSERT_EQ(store.set(key, -20), parameter_store::Stored::Taken);
     xpose.ImageX(kHandlerChannel, kHandlerLayer);
     EXPECT_EQ(xpose.mValue, -20);
     EXPECT_EQ(std::make_pair(xpose.Min, xpose.Max), std::make_pair(-188, 67));
 
-    New_ProgramModule::ProgramValueWrites::putLayer(kHandlerChannel, kHandlerLayer, kXPose, 30);  // as a received block writes it
+    New_ProgramModule::ProgramValueWrites::putLayer(test_seam::key, kHandlerChannel, kHandlerLayer, kXPose, 30);  // as a received block writes it
     store.announce(key);
     xpose.ImageX(kHandlerChannel, kHandlerLayer);
     EXPECT_EQ(xpose.mValue, 30);
@@ -401,7 +402,7 @@ TEST_F(LayerValueHandlersTest, PitchCoarseAndAnAuxSendDrawWithTheStoresRange) {
     const auto stored = [](int parameter) {
         return parameter_store::parameterStore().value(Layer_Module::LayerKey(kHandlerChannel, kHandlerLayer, parameter));
     };
-    New_ProgramModule::ProgramValueWrites::putLayer(kHandlerChannel, kHandlerLayer, 218, -12);
+    New_ProgramModule::ProgramValueWrites::putLayer(test_seam::key, kHandlerChannel, kHandlerLayer, 218, -12);
     StSVirPRGCont& coarse = *layerControl(218);
     coarse.ImageX(kHandlerChannel, kHandlerLayer);
     EXPECT_EQ(std::make_pair(coarse.Min, coarse.Max), std::make_pair(-128, 127));
@@ -412,7 +413,7 @@ TEST_F(LayerValueHandlersTest, PitchCoarseAndAnAuxSendDrawWithTheStoresRange) {
     }
 
     StSVirPRGCont& send = *layerControl(layer_parameters::kAux2Send);
-    PRG_LAY_SET(kHandlerChannel, kHandlerLayer, layer_parameters::kAux2Type, 0);
+    PRG_LAY_SET(test_seam::key, kHandlerChannel, kHandlerLayer, layer_parameters::kAux2Type, 0);
     send.ImageX(kHandlerChannel, kHandlerLayer);
     EXPECT_EQ(send.Max, 120);
     send.PutValue(kHandlerChannel, kHandlerLayer, 120);

@@ -36,6 +36,7 @@
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 #include "support/fakes/tile_listener.h"
+#include "support/write_seam.h"
 
 namespace layer_value_in_store_test {
 
@@ -56,7 +57,7 @@ protected:
         editState().CUR_LAYER = kLayer;
         editState().QH7_MODE.fill(false);
         Program_Banks_Module::MakeEditPrograms();
-        parameterState().PRG_LAY = {};
+        test_seam::renew(parameterState().PRG_LAY);
         Initialize_STSLAY();
         InstallLayerValueHandlers();
         editState().PARAMLAY = {kLevel, 3, 4, 5, 8};  // the mixer's first column shows Level
@@ -135,10 +136,10 @@ TEST_F(LayerValueInStoreTest, LevelLivesInOneCellThatEveryReaderSees) {
     // Both views of Level name one key of the store.
     EXPECT_EQ(Layer_Module::LayerKey(kChannel, kLayer, kOutputLevelView), key(kLevel));
     // Written under either number, read under both keys of the store.
-    New_ProgramModule::ProgramValueWrites::putLayer(kChannel, kLayer, kLevel, -33);
+    New_ProgramModule::ProgramValueWrites::putLayer(test_seam::key, kChannel, kLayer, kLevel, -33);
     EXPECT_EQ(parameterStore().value(key(kLevel)), -33);
     EXPECT_EQ(parameterStore().value(Layer_Module::LayerKey(kChannel, kLayer, kOutputLevelView)), -33);
-    New_ProgramModule::ProgramValueWrites::putLayer(kChannel, kLayer, kOutputLevelView, 12);
+    New_ProgramModule::ProgramValueWrites::putLayer(test_seam::key, kChannel, kLayer, kOutputLevelView, 12);
     EXPECT_EQ(cell(kLevel), 12);
     EXPECT_EQ(parameterStore().value(key(kLevel)), 12);
     // An edit named by the second view is Level's edit: held at Level's place, sent once.
@@ -170,7 +171,7 @@ TEST_F(LayerValueInStoreTest, ALayerValueIsHeldOnceAndPrgLayIsTheLayersOwnValue)
         const int held = layer_parameters::viewedParameter(c.parameter);
         EXPECT_EQ(&parameterState().PRG_LAY[kChannel][kLayer][c.parameter], &layer.DAT_L[held]);
 
-        New_ProgramModule::ProgramValueWrites::putLayer(kChannel, kLayer, c.parameter, 9);
+        New_ProgramModule::ProgramValueWrites::putLayer(test_seam::key, kChannel, kLayer, c.parameter, 9);
         EXPECT_EQ(layer.DAT_L[held], 9);
         layer.DAT_L[held] = 11;
         EXPECT_EQ(cell(c.parameter), 11);
@@ -233,7 +234,7 @@ TEST_F(LayerValueInStoreTest, OnlyAValueShownApartByDesignHasACellOfItsOwn) {
     // A channel without a program in edit holds no layer: the store says so and nothing changes,
     // nothing is announced, counted as written or sent.
     editState().ZR5EDIT[kChannel + 1].reset();
-    New_ProgramModule::ProgramValueWrites::putLayer(kChannel + 1, kLayer, kLevel, 8);
+    New_ProgramModule::ProgramValueWrites::putLayer(test_seam::key, kChannel + 1, kLayer, kLevel, 8);
     sent.messages.clear();
     const parameter_store::ParameterStore::Counts before = parameterStore().counts();
     int announced = 0;

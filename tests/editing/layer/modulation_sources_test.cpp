@@ -17,6 +17,7 @@
 #include "support/scripted_menus.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ protected:
         editState().CUR_CHANNEL = kModChannel;
         editState().CUR_LAYER = kModLayer;
         Program_Banks_Module::MakeEditPrograms();
-        parameterState().PRG_LAY = {};
+        test_seam::renew(parameterState().PRG_LAY);
         New_ProgramModule::Initialize_STSLAY();
         New_ProgramModule::InstallLayerValueHandlers();
         mv::Set_MODS(kModChannel, kModLayer, modBlock({{145, 1}, {168, 1}}));

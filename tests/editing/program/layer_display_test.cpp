@@ -14,6 +14,7 @@
 #include "model/program/program_categories.h"
 #include "params/dsp_function_fixture.h"
 #include "params/parameter_state.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -56,8 +57,8 @@ TEST_F(LayerDisplayTest, AnotherChannelUpdatesValuesAndCaptionsButNoWindow) {
     test_support::DspFunctionFixture::model(0, 0, 0, 0);
     makeProgram(5, "Other", 2);
     layer(5, 1).DAT_L[76] = -6;
-    ModToVP_module::Row(5, 1).Box[0][ModToVP_module::kFunctionSlot] = 70;
-    ModToVP_module::Row(2, 1).Box[0][ModToVP_module::kFunctionSlot] = 116;
+    ModToVP_module::Row(test_seam::key, 5, 1).Box[0][ModToVP_module::kFunctionSlot] = 70;
+    ModToVP_module::Row(test_seam::key, 2, 1).Box[0][ModToVP_module::kFunctionSlot] = 116;
 
     ProgramDisplay::Display_Layer(5, 1);
 

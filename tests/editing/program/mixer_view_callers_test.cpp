@@ -21,6 +21,7 @@
 #include "model/objects/store/object_store.h"
 #include "platform/data/byte_buffer.h"
 #include "platform/notices/notices.h"
+#include "support/write_seam.h"
 
 namespace mixer_view_callers_test {
 namespace {
@@ -46,7 +47,7 @@ protected:
         for (int channel : {0, 3, 15}) {
             platform::ByteBuffer common(133);
             common.setU8(35, 1);  // one layer
-            editState().ZR5EDIT[static_cast<std::size_t>(channel)]->CopyFrom_Common("P" + std::to_string(channel), common);
+            editState().ZR5EDIT[static_cast<std::size_t>(channel)]->CopyFrom_Common(test_seam::key, "P" + std::to_string(channel), common);
         }
     }
     ~MixerViewCallers() override {

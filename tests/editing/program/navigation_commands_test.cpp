@@ -35,6 +35,7 @@
 #include "support/sent_nrpn.h"
 #include "support/setup_in_edit_fixture.h"
 #include "support/store_fixtures.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -206,7 +207,7 @@ TEST_F(NavigationCommands, EditProgramOpensTheCommonPageOrTheOrganEditor) {
     // program, and nothing is asked for before it.
     ByteBuffer common(133);
     common.setU8(ProgramCommonBlock::kOrganMarkerByte, ProgramCommonBlock::kOrganMarker);
-    editState().ZR5EDIT[0]->CopyFrom_Common("Drawbars", common);
+    editState().ZR5EDIT[0]->CopyFrom_Common(test_seam::key, "Drawbars", common);
     editState().QH7_MODE[0] = true;
     EXPECT_TRUE(CommandModule::Edit_Program(0, true));
     EXPECT_EQ(windowsNow(), Log{"show QH7Win 0 0"});
@@ -228,7 +229,7 @@ TEST_F(NavigationCommands, EditProgramInPlaceSetsTheContextAndAsksForTheCommonBl
 }
 
 TEST_F(NavigationCommands, EditProgramUnderGeneralMidiChangesTheChannelThenRefuses) {
-    New_MasterModule::MasterValueWrites::put(master_parameters::kGeneralMidi, 1);
+    New_MasterModule::MasterValueWrites::put(test_seam::key, master_parameters::kGeneralMidi, 1);
     const platform::Outcome refused = CommandModule::Edit_Program(3, true);
     EXPECT_EQ(refused.text(), "Editing of programs General MIDI mode is not supported.");
     EXPECT_EQ(editState().CUR_CHANNEL, 3);

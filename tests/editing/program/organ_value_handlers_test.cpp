@@ -28,6 +28,7 @@
 #include "support/scripted_menus.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -70,8 +71,8 @@ protected:
         editState().offline = true;  // on line
         editState().CUR_CHANNEL = 0;  // another channel than the edited one
         Program_Banks_Module::MakeEditPrograms();
-        parameterState().PRG_QH7 = {};
-        editState().ZR5EDIT[kChannel]->CopyFrom_QH7(platform::ByteBuffer(92));
+        test_seam::renew(parameterState().PRG_QH7);
+        editState().ZR5EDIT[kChannel]->CopyFrom_QH7(test_seam::key, platform::ByteBuffer(92));
         Initialize_STSCOM_zr5();
         Initialize_STSLAY();
         Initialize_STSQH7();
@@ -177,7 +178,7 @@ TEST_F(OrganValueHandlersTest, DrawbarFollowsStepsAndIsKeptInTheProgram) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.steps * 100 + c.value);
-        New_ProgramModule::ProgramValueWrites::putOrgan(kChannel, kOrganSteps, c.steps);
+        New_ProgramModule::ProgramValueWrites::putOrgan(test_seam::key, kChannel, kOrganSteps, c.steps);
         slots.slots.clear();
         const std::size_t before = nrpn().size();
         QH7L_ValueChanged(kChannel, 72, c.value);
@@ -187,7 +188,7 @@ TEST_F(OrganValueHandlersTest, DrawbarFollowsStepsAndIsKeptInTheProgram) {
         EXPECT_EQ(nrpn().size(), before + 1);
     }
     // Any other Steps value: no slot value and the program keeps its drawbar.
-    New_ProgramModule::ProgramValueWrites::putOrgan(kChannel, kOrganSteps, 2);
+    New_ProgramModule::ProgramValueWrites::putOrgan(test_seam::key, kChannel, kOrganSteps, 2);
     slots.slots.clear();
     QH7L_ValueChanged(kChannel, 72, 3);
     EXPECT_TRUE(slots.slots.empty());
@@ -306,7 +307,7 @@ TEST_F(OrganValueHandlersTest, AValueOutsideItsControlsRangeChangesNothing) {
                           {12, 193, false}, {70, 5, true}, {70, 6, false},   {12, 1000, false}, {13, -1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.parameter * 10000 + c.value);
-        New_ProgramModule::ProgramValueWrites::putOrgan(kChannel, c.parameter, 1);
+        New_ProgramModule::ProgramValueWrites::putOrgan(test_seam::key, kChannel, c.parameter, 1);
         sent.messages.clear();
         slots.slots.clear();
         calls.clear();
@@ -344,10 +345,10 @@ TEST_F(OrganValueHandlersTest, AnEditComesBackFromTheProgramAndFromTheSlots) {
         const platform::ByteBuffer block = editState().ZR5EDIT[kChannel]->DAT_K;
         const auto& stored = parameterState().PRG_QH7[kChannel][c.parameter];
 
-        ProgramValueWrites::putOrgan(kChannel, c.parameter, 99);
+        ProgramValueWrites::putOrgan(test_seam::key, kChannel, c.parameter, 99);
         ASSERT_TRUE(APL_QH7Layer(kChannel, block).ok());
         EXPECT_EQ(stored, c.value);
-        ProgramValueWrites::putOrgan(kChannel, c.parameter, 99);
+        ProgramValueWrites::putOrgan(test_seam::key, kChannel, c.parameter, 99);
         ASSERT_TRUE(APL_QH7Layer_VP(kChannel, block).ok());
         EXPECT_EQ(stored, c.value);
     }

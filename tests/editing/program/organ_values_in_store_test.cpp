@@ -20,6 +20,7 @@
 #include "platform/events/timer.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
+#include "support/write_seam.h"
 
 namespace organ_values_in_store_test {
 
@@ -41,8 +42,8 @@ protected:
         platform::setTimerFactory(&clock);
         editState().offline = true;  // on line
         Program_Banks_Module::MakeEditPrograms();
-        parameterState().PRG_QH7 = {};
-        editState().ZR5EDIT[kChannel]->CopyFrom_QH7(platform::ByteBuffer(92));
+        test_seam::renew(parameterState().PRG_QH7);
+        editState().ZR5EDIT[kChannel]->CopyFrom_QH7(test_seam::key, platform::ByteBuffer(92));
         Initialize_STSCOM_zr5();
         Initialize_STSLAY();
         Initialize_STSQH7();

@@ -19,6 +19,7 @@
 #include "platform/events/timer.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ protected:
         platform::setTimerFactory(&clock);
         editState().offline = true;  // on line: edits are sent
         Program_Banks_Module::MakeEditPrograms();
-        for (int c : {kChangeChannel, kOtherChannel}) ProgramInEditWrites::putCommonBlock(program(c), platform::ByteBuffer(kCommonBlockSize));
+        for (int c : {kChangeChannel, kOtherChannel}) ProgramInEditWrites::putCommonBlock(test_seam::key, program(c), platform::ByteBuffer(kCommonBlockSize));
         editState().CUR_CHANNEL = kChangeChannel;
     }
     void TearDown() override { platform::setTimerFactory(nullptr); }
@@ -204,8 +205,8 @@ TEST_F(ProgramCommonChangeTest, AuxTypeClearsTheSendLevelOfTheEditedProgram) {
         page.close();
         organ.close();
         for (int ch : {kChangeChannel, kOtherChannel}) {
-            ProgramInEditWrites::putCommonElement(program(ch), 86, 50);
-            ProgramInEditWrites::putCommonElement(program(ch), 87, 50);
+            ProgramInEditWrites::putCommonElement(test_seam::key, program(ch), 86, 50);
+            ProgramInEditWrites::putCommonElement(test_seam::key, program(ch), 87, 50);
         }
         editState().QH7_MODE[kOtherChannel] = c.organProgram;
         open(c.open);

@@ -20,6 +20,7 @@
 #include "platform/events/timer.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -162,7 +163,7 @@ TEST_F(ProgramCommonDispatchTest, AnEditIsShownAgainUnchangedFromTheProgramItWen
         ASSERT_EQ(nrpn.size(), 1u);
         EXPECT_EQ(nrpn[0].value(), c.parameter == 53 ? c.held : c.value);
 
-        New_ProgramModule::ProgramValueWrites::putCommon(kDispatchChannel, c.parameter, 99);
+        New_ProgramModule::ProgramValueWrites::putCommon(test_seam::key, kDispatchChannel, c.parameter, 99);
         New_ProgramModule::APL_PrgCom(kDispatchChannel, editState().ZR5EDIT[kDispatchChannel]->CMN_E);
         EXPECT_EQ(prgCom(c.parameter), c.value);
     }
@@ -178,7 +179,7 @@ TEST_F(ProgramCommonDispatchTest, OnlyAnEditedAuxTypeResetsItsSendLevel) {
     EXPECT_EQ(prgCom(86), 90);
     EXPECT_EQ(parameterState().PRG_COM_MAX_86[kDispatchChannel], 100);
 
-    ProgramInEditWrites::putCommonElement(*editState().ZR5EDIT[kDispatchChannel], 86, 90);
+    ProgramInEditWrites::putCommonElement(test_seam::key, *editState().ZR5EDIT[kDispatchChannel], 86, 90);
     New_ProgramModule::PCMN_ValueChanged(kDispatchChannel, 176, 0);
     EXPECT_EQ(prgCom(86), 0);
     EXPECT_EQ(cmnE(86), 0);

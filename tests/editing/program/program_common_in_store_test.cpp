@@ -24,6 +24,7 @@
 #include "support/run_state.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
+#include "support/write_seam.h"
 
 namespace program_common_in_store_test {
 
@@ -130,7 +131,7 @@ TEST_F(ProgramCommonInStoreTest, AFreshStoreBoundAsTheStartUpDoesTakesTheCommonV
 TEST_F(ProgramCommonInStoreTest, AChainAssignedToTheProgramInEditIsTakenAndAnnouncedNotSent) {
     editState().offline = false;
     ZR5ProgClass& program = *editState().ZR5EDIT[kChannel];
-    program.CopyFrom_Common("Assign", platform::ByteBuffer(std::size_t{133}));
+    program.CopyFrom_Common(test_seam::key, "Assign", platform::ByteBuffer(std::size_t{133}));
     program.Change_AUX1(300);
 
     EXPECT_EQ(parameterStore().value(New_ProgramModule::CommonKey(kChannel, pc::kAux1Fx)), 300);
@@ -141,7 +142,7 @@ TEST_F(ProgramCommonInStoreTest, AChainAssignedToTheProgramInEditIsTakenAndAnnou
     EXPECT_TRUE(sent.messages.empty());
 
     ZR5ProgClass other;
-    other.CopyFrom_Common("Other", platform::ByteBuffer(std::size_t{133}));
+    other.CopyFrom_Common(test_seam::key, "Other", platform::ByteBuffer(std::size_t{133}));
     other.Change_Insert(77);
     EXPECT_EQ(other.CMN_E[pc::kInsertFx], 77);
     EXPECT_EQ(parameterState().PRG_COM[kChannel][pc::kInsertFx], 0);

@@ -23,6 +23,7 @@
 #include "platform/events/timer.h"
 #include "support/scripted_menus.h"
 #include "support/sent_midi.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ protected:
         platform::setTimerFactory(&clock);
         editState().offline = true;  // on line
         Program_Banks_Module::MakeEditPrograms();
-        parameterState().PRG_COM = {};
+        test_seam::renew(parameterState().PRG_COM);
         Initialize_STSCOM_zr5();
         Initialize_STSLAY();
         InstallProgramCommonDispatch();
@@ -58,7 +59,7 @@ protected:
         platform::setTimerFactory(nullptr);
     }
     static int prgCom(int n) { return parameterState().PRG_COM[kMenuChannel][static_cast<std::size_t>(n)]; }
-    static void setPrgCom(int n, int value) { New_ProgramModule::ProgramValueWrites::putCommon(kMenuChannel, n, value); }
+    static void setPrgCom(int n, int value) { New_ProgramModule::ProgramValueWrites::putCommon(test_seam::key, kMenuChannel, n, value); }
     static StSVirPRGCont& control(int n) { return parameterState().STSCOM[static_cast<std::size_t>(n)]; }
 
     platform::ManualClock clock;

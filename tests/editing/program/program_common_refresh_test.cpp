@@ -24,6 +24,7 @@
 #include "params/tables/value_tables/program/program_common_table.h"
 #include "platform/events/timer.h"
 #include "support/sent_midi.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ protected:
         editState().offline = true;  // on line
         editState().CUR_CHANNEL = kRefreshChannel;
         Program_Banks_Module::MakeEditPrograms();
-        parameterState().PRG_COM = {};
+        test_seam::renew(parameterState().PRG_COM);
         Initialize_STSCOM_zr5();
         commonRequest = DumpReq_Module::ASK_PROGRAM_COMM(0, kRefreshChannel);  // the request's bytes (sent here)
         sent.messages.clear();

@@ -15,6 +15,7 @@
 #include "platform/data/byte_buffer.h"
 #include "support/fakes/program_display_views.h"
 #include "support/sent_midi.h"
+#include "support/write_seam.h"
 
 namespace program_display_fixture {
 
@@ -42,7 +43,7 @@ protected:
         common.setU8(kSubCategoryByte, 3);
         if (organ) common.setU8(ProgramCommonBlock::kOrganMarkerByte, ProgramCommonBlock::kOrganMarker);
         ZR5ProgClass& program = edit(channel);
-        program.CopyFrom_Common(name, common);
+        program.CopyFrom_Common(test_seam::key, name, common);
         for (int n = 0; n < layers; ++n) layer(channel, n).Layer_Name = "L" + std::to_string(n);
         return program;
     }

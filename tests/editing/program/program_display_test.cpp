@@ -22,6 +22,7 @@
 #include "params/labels/bank_number_text.h"
 #include "params/parameter_state.h"
 #include "platform/notices/notices.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ TEST_F(ProgramDisplayTest, StandardProgramOnTheCurrentChannelFillsTheCommonPage)
     editState().CUR_CHANNEL = 2;
     editState().CUR_Prg[2] = 129;
     ZR5ProgClass& program = makeProgram(2, "Strings", 4);
-    ProgramInEditWrites::putCommonElement(program, 84, 300);
+    ProgramInEditWrites::putCommonElement(test_seam::key, program, 84, 300);
 
     ProgramDisplay::Display_Common(2);
 
@@ -52,7 +53,7 @@ TEST_F(ProgramDisplayTest, StandardProgramOnTheCurrentChannelFillsTheCommonPage)
 TEST_F(ProgramDisplayTest, AnotherChannelsProgramLeavesTheCommonPageAlone) {
     editState().CUR_CHANNEL = 5;
     editState().QH7_MODE[2] = true;
-    ProgramInEditWrites::putCommonElement(makeProgram(2, "Strings", 4), 84, 300);
+    ProgramInEditWrites::putCommonElement(test_seam::key, makeProgram(2, "Strings", 4), 84, 300);
 
     ProgramDisplay::Display_Common(2);
 
@@ -165,10 +166,10 @@ TEST_F(ProgramDisplayTest, AMissingOrganSectionIsNoProblemAndAShortOneIsTold) {
     platform::RecordingNotices notices;
     platform::setNotices(&notices);
     ZR5ProgClass& program = makeProgram(3, "Drawbars", 1, true);
-    program.CopyFrom_QH7({});
+    program.CopyFrom_QH7(test_seam::key, {});
     ProgramDisplay::Display_QH7(3);
     EXPECT_TRUE(notices.log.notices().empty());
-    program.CopyFrom_QH7(platform::ByteBuffer(3));
+    program.CopyFrom_QH7(test_seam::key, platform::ByteBuffer(3));
     ProgramDisplay::Display_QH7(3);
     EXPECT_EQ(notices.log.notices().size(), 1u);
     platform::setNotices(nullptr);
@@ -221,7 +222,7 @@ TEST_F(ProgramDisplayTest, BringOrganProgramShowsLayerZeroOnly) {
 }
 
 TEST_F(ProgramDisplayTest, BringProgramWithoutACommonBlockShowsNothing) {
-    ProgramInEditWrites::putCommonBlock(edit(0), platform::ByteBuffer(9));
+    ProgramInEditWrites::putCommonBlock(test_seam::key, edit(0), platform::ByteBuffer(9));
     ProgramDisplay::Bring_Program(0);
     ProgramDisplay::Bring_Program(16);
     EXPECT_TRUE(views.calls.empty());

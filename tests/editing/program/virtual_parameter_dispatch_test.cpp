@@ -25,6 +25,7 @@
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 #include "support/virtual_parameter_table_bytes.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -45,8 +46,8 @@ protected:
         editState().offline = true;  // on line
         editState().GONOT = false;
         Program_Banks_Module::MakeEditPrograms();
-        parameterState().PRG_QH7 = {};
-        editState().ZR5EDIT[kChannel]->CopyFrom_QH7(platform::ByteBuffer(92));
+        test_seam::renew(parameterState().PRG_QH7);
+        editState().ZR5EDIT[kChannel]->CopyFrom_QH7(test_seam::key, platform::ByteBuffer(92));
         New_ProgramModule::Initialize_STSCOM_zr5();
         New_ProgramModule::Initialize_STSLAY();
         New_ProgramModule::Initialize_STSQH7();
@@ -76,7 +77,7 @@ protected:
 };
 
 TEST_F(VirtualParameterDispatchTest, OrganSlotEditsReachTheInstrumentThroughTheirEntry) {
-    New_ProgramModule::ProgramValueWrites::putOrgan(kChannel, New_ProgramModule::kOrganSteps, 1);
+    New_ProgramModule::ProgramValueWrites::putOrgan(test_seam::key, kChannel, New_ProgramModule::kOrganSteps, 1);
     // Drawbar 72 (slot 1) at 5 with "Steps" 1: the slot value 77, and nothing else.
     New_ProgramModule::QH7L_ValueChanged(kChannel, 72, 5);
     EXPECT_EQ(changes(), (std::vector<SentNrpn>{{kChannel, 1, kSubsystem, 9, 1, 1, 64, 77}}));
@@ -126,8 +127,8 @@ TEST_F(VirtualParameterDispatchTest, ADrawbarWithoutItsEntryStaysWhereItWasAndTh
     const ScopedView<New_ProgramModule::OrganModeControls> open(&editor);
     std::vector<int>& redrawn = editor.redrawn;
     const auto refused = [&](int channel, int drawbar, int steps) {
-        New_ProgramModule::ProgramValueWrites::putOrgan(channel, New_ProgramModule::kOrganSteps, steps);
-        New_ProgramModule::ProgramValueWrites::putOrgan(channel, drawbar, 2);
+        New_ProgramModule::ProgramValueWrites::putOrgan(test_seam::key, channel, New_ProgramModule::kOrganSteps, steps);
+        New_ProgramModule::ProgramValueWrites::putOrgan(test_seam::key, channel, drawbar, 2);
         notices.log.clear();
         redrawn.clear();
         editor.channel = channel;
@@ -148,7 +149,7 @@ TEST_F(VirtualParameterDispatchTest, ADrawbarWithoutItsEntryStaysWhereItWasAndTh
     EXPECT_EQ(refused(kChannel, 72, 2), "The 16' drawbar stays: Steps 2 gives it no value to play.");
 
     editState().offline = false;  // off line
-    New_ProgramModule::ProgramValueWrites::putOrgan(kChannel, 80, 2);
+    New_ProgramModule::ProgramValueWrites::putOrgan(test_seam::key, kChannel, 80, 2);
     New_ProgramModule::QH7L_ValueChanged(kChannel, 80, 6);
     EXPECT_EQ(values[kChannel][80], 6);
     platform::setNotices(nullptr);

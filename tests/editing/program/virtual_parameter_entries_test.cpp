@@ -30,6 +30,7 @@
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 #include "support/virtual_parameter_table_bytes.h"
+#include "support/write_seam.h"
 
 namespace virtual_parameter_entries_test {
 namespace {
@@ -58,7 +59,7 @@ protected:
         editState().offline = true;  // on line
         editState().GONOT = false;
         Program_Banks_Module::MakeEditPrograms();
-        parameterState().PRG_QH7 = {};
+        test_seam::renew(parameterState().PRG_QH7);
         New_ProgramModule::Initialize_STSCOM_zr5();
         New_ProgramModule::Initialize_STSLAY();
         New_ProgramModule::Initialize_STSQH7();
@@ -66,7 +67,7 @@ protected:
         VP_Module::InstallVirtualParameterDispatch();
         for (const int channel : {kFirst, kSecond}) {
             ZR5ProgClass& program = *editState().ZR5EDIT[static_cast<std::size_t>(channel)];
-            program.CopyFrom_QH7(platform::ByteBuffer(92));
+            program.CopyFrom_QH7(test_seam::key, platform::ByteBuffer(92));
             program.DAT_VPS = test_support::synthEntryTable(entries(10 * channel, channel));
             received.Decode_VP(channel, program.DAT_VPS);
         }
@@ -209,7 +210,7 @@ TEST_F(VirtualParameterEntriesTest, AnEntryEditIsWrittenAnnouncedAndSentOnce) {
 // parameter's own address unless it is a drawbar. A slot value the entry's range does not take sets
 // no entry; an organ value out of its range sets nothing at all.
 TEST_F(VirtualParameterEntriesTest, AnOrganEditOfASlotPlayedParameterSetsItsEntryOnce) {
-    New_ProgramModule::ProgramValueWrites::putOrgan(kFirst, New_ProgramModule::kOrganSteps, 1);
+    New_ProgramModule::ProgramValueWrites::putOrgan(test_seam::key, kFirst, New_ProgramModule::kOrganSteps, 1);
     struct Case {
         const char* what;
         int parameter, value;
@@ -252,7 +253,7 @@ TEST_F(VirtualParameterEntriesTest, AnOrganEditOfASlotPlayedParameterSetsItsEntr
 TEST_F(VirtualParameterEntriesTest, ADrawbarTheInstrumentMovedIsTakenIntoItsEntryAndNothingIsSent) {
     for (const int steps : {0, 1}) {
         SCOPED_TRACE(steps);
-        New_ProgramModule::ProgramValueWrites::putOrgan(kFirst, New_ProgramModule::kOrganSteps, steps);
+        New_ProgramModule::ProgramValueWrites::putOrgan(test_seam::key, kFirst, New_ProgramModule::kOrganSteps, steps);
         clear();
         const int value = steps == 1 ? 5 : 90;
         const int played = steps == 1 ? New_ProgramModule::Drawbar_8_Value_Set(value) : value;

@@ -19,6 +19,7 @@
 #include "model/setup_fields/master_object.h"
 #include "params/parameter_state.h"
 #include "platform/notices/notices.h"
+#include "support/write_seam.h"
 
 namespace master_decoders_cases {
 namespace {
@@ -27,7 +28,7 @@ namespace mm = New_MasterModule;
 using platform::ByteBuffer;
 
 std::int64_t masterAt(int n) { return parameterState().MST_PAR[static_cast<std::size_t>(n)]; }
-void setMasterAt(int n, std::int64_t v) { New_MasterModule::MasterValueWrites::put(static_cast<std::size_t>(n), v); }
+void setMasterAt(int n, std::int64_t v) { New_MasterModule::MasterValueWrites::put(test_seam::key, static_cast<std::size_t>(n), v); }
 int setupAt(int n) { return parameterState().STP_PAR(0, n); }
 
 ByteBuffer block(std::size_t size, const std::vector<std::pair<int, int>>& bytes) {
@@ -45,7 +46,7 @@ struct Case {
 class MasterDecoders : public ::testing::Test {
 protected:
     void SetUp() override {
-        New_MasterModule::MasterValueWrites::fill(0);
+        New_MasterModule::MasterValueWrites::fill(test_seam::key, 0);
         editingState().Setup_mTempo = 0;
         platform::setNotices(&notices);
     }

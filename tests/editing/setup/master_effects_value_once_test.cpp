@@ -22,6 +22,7 @@
 #include "params/tables/value_tables/setup_values/effect_block_values.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
+#include "support/write_seam.h"
 
 namespace master_effects_value_once_test {
 namespace {
@@ -120,7 +121,7 @@ TEST_F(MasterEffectsValueOnce, TheBytesAreTheOneCopy) {
     block().setU8(34, 0);
     block().setU8(35, 77);
     EXPECT_EQ(shown(3300), 77);
-    New_MasterModule::MasterValueWrites::put(3300, -1);
+    New_MasterModule::MasterValueWrites::put(test_seam::key, 3300, -1);
     EXPECT_EQ(block().u8(34), 255);
     EXPECT_EQ(block().u8(35), 255);
 
@@ -130,7 +131,7 @@ TEST_F(MasterEffectsValueOnce, TheBytesAreTheOneCopy) {
     EXPECT_EQ(shown(191), 250 - 256);
     EXPECT_EQ(block().u8(190), 7);
 
-    New_MasterModule::MasterValueWrites::put(3000, 1);
+    New_MasterModule::MasterValueWrites::put(test_seam::key, 3000, 1);
     block().setU8(2, 0);
     EXPECT_EQ(shown(3000), 1);
 }

@@ -27,6 +27,7 @@
 #include "support/scripted_menus.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
+#include "support/write_seam.h"
 
 namespace master_handlers_cases {
 namespace {
@@ -141,7 +142,7 @@ protected:
         return out;
     }
     static std::int64_t value(int n) { return parameterState().MST_PAR[static_cast<std::size_t>(n)]; }
-    static void setValue(int n, std::int64_t v) { New_MasterModule::MasterValueWrites::put(static_cast<std::size_t>(n), v); }
+    static void setValue(int n, std::int64_t v) { New_MasterModule::MasterValueWrites::put(test_seam::key, static_cast<std::size_t>(n), v); }
     static StSVirPRGCont& control(int n) { return *mm::masterControl(n); }
     std::vector<int> fx(int at, int count) const {
         std::vector<int> out;

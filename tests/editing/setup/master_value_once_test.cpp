@@ -24,6 +24,7 @@
 #include "params/tables/value_tables/master/master_store.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
+#include "support/write_seam.h"
 
 namespace master_value_once_test {
 namespace {
@@ -114,7 +115,7 @@ TEST_F(MasterValueOnce, AnEditFromTheControlIsStoredCheckedRedrawnAndSentOnce) {
 TEST_F(MasterValueOnce, TheBytesAreTheOneCopy) {
     block().setU8(47, 9);
     EXPECT_EQ(shown(45), 9);
-    New_MasterModule::MasterValueWrites::put(62, -5);
+    New_MasterModule::MasterValueWrites::put(test_seam::key, 62, -5);
     EXPECT_EQ(block().u8(63), 0xFF);
     EXPECT_EQ(block().u8(64), 256 - 5);
     EXPECT_EQ(shown(62), -5);

@@ -24,6 +24,7 @@
 #include "platform/notices/notices.h"
 #include "support/effect_editing_fixture.h"
 #include "support/stored_chain_bytes.h"
+#include "support/write_seam.h"
 
 namespace offline_chain_editor_test {
 namespace {
@@ -102,7 +103,7 @@ protected:
     }
 
     static void nameChain(int parameter, int id) {
-        New_ProgramModule::ProgramValueWrites::putCommon(effect_editing_test::kChannel, parameter, id);
+        New_ProgramModule::ProgramValueWrites::putCommon(test_seam::key, effect_editing_test::kChannel, parameter, id);
     }
     static const FXChainClass& chainOf(int slot) { return editState().ZR5Chain(slot); }
     std::vector<std::string> noticeTexts() const {
@@ -161,11 +162,11 @@ TEST_F(OfflineChainEditor, EachSlotReadsItsOwnParameter) {
     nameChain(96, 7);
     nameChain(108, 7);
     nameChain(84, 7);
-    New_ProgramModule::ProgramValueWrites::putLayer(effect_editing_test::kChannel, 3, kLayerChainParameter, 7);
+    New_ProgramModule::ProgramValueWrites::putLayer(test_seam::key, effect_editing_test::kChannel, 3, kLayerChainParameter, 7);
     for (const Case& c : cases) {
         ASSERT_EQ(StoredChainInEdit::ChainNamedBySlot(c.slot), 7) << c.kind;
         nameChain(c.slot == 32 ? 96 : c.slot == 33 ? 108 : 84, kHall);
-        if (c.slot == 3) New_ProgramModule::ProgramValueWrites::putLayer(effect_editing_test::kChannel, 3, kLayerChainParameter, kHall);
+        if (c.slot == 3) New_ProgramModule::ProgramValueWrites::putLayer(test_seam::key, effect_editing_test::kChannel, 3, kLayerChainParameter, kHall);
         CommandModule::Edit_FXChain(c.kind, c.layer, false);
         EXPECT_EQ(chainOf(c.slot).NoOfBoxes(), 2) << c.kind;
         EXPECT_EQ(chainOf(c.slot).ChainName(), "Concert Hall") << c.kind;

@@ -20,6 +20,7 @@
 #include "support/byte_literals.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
+#include "support/write_seam.h"
 #include "widgets/controls/qt_control_picture.h"
 
 namespace master_effects_fixture {
@@ -51,7 +52,7 @@ protected:
         editState().ZR5MASTER = nullptr;
     }
     static std::int64_t value(int n) { return parameterState().MST_PAR[static_cast<std::size_t>(n)]; }
-    static void setValue(int n, std::int64_t v) { New_MasterModule::MasterValueWrites::put(static_cast<std::size_t>(n), v); }
+    static void setValue(int n, std::int64_t v) { New_MasterModule::MasterValueWrites::put(test_seam::key, static_cast<std::size_t>(n), v); }
     std::vector<test_support::SentNrpn> takeNrpn() { return test_support::takeNrpn(sent.messages); }
 
     MasterClass master;

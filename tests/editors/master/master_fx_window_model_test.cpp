@@ -14,6 +14,7 @@
 #include "params/control/choosers.h"
 #include "params/control/control_state.h"
 #include "params/control/parameter_control.h"
+#include "support/write_seam.h"
 
 namespace master_fx_model_test {
 
@@ -203,8 +204,8 @@ TEST_F(MasterFxModel, AHoveredKnobTakesTheKeys) {
 TEST_F(MasterFxModel, AStripClickOpensTheChooserOfItsBusChain) {
     RecordingChoosers choosers;
     ScopedView<Choosers> attached(choosers);
-    New_ProgramModule::ProgramValueWrites::putCommon(4, 96, 130);
-    New_ProgramModule::ProgramValueWrites::putCommon(4, 108, 2049);
+    New_ProgramModule::ProgramValueWrites::putCommon(test_seam::key, 4, 96, 130);
+    New_ProgramModule::ProgramValueWrites::putCommon(test_seam::key, 4, 108, 2049);
     MasterFx::WindowModel::RowClickFX(SendRow::Aux1, 4);
     MasterFx::WindowModel::RowClickFX(SendRow::Aux2, 4);
     EXPECT_EQ(choosers.calls, (std::vector<ChooserCall>{{501, 4, 0, 130}, {502, 4, 0, 2049}}));

@@ -22,6 +22,7 @@
 #include "params/control/parameter_control.h"
 #include "support/stored_chain_bytes.h"
 #include "support/window_clicks.h"
+#include "support/write_seam.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/buttons/multi_state_button.h"
 #include "widgets/paramcontrols/par_control_row.h"
@@ -44,8 +45,8 @@ QRect inWindow(const QWidget& part, const QWidget& window) { return {part.mapTo(
 class MasterFxWindowTest : public master_effects_fixture::MasterEffectsTest {
 protected:
     MasterFxWindowTest() {
-        New_ProgramModule::ProgramValueWrites::putCommon(0, 96, 3);
-        New_ProgramModule::ProgramValueWrites::putCommon(1, 108, 5);
+        New_ProgramModule::ProgramValueWrites::putCommon(test_seam::key, 0, 96, 3);
+        New_ProgramModule::ProgramValueWrites::putCommon(test_seam::key, 1, 108, 5);
         ShowMasterFx();
         (void)Master_AFX().grab();
     }
@@ -131,7 +132,7 @@ TEST_F(MasterFxWindowTest, AReceivedSectionIsShownWhole) {
     master.DAT_F.setU8(98 + 2 * 4 + 1, 2);  // channel 5's Aux 1 send point: Pre
     master.DAT_F.setU8(167, 0);
     master.DAT_F.setU8(169, 1);
-    New_ProgramModule::ProgramValueWrites::putCommon(6, 96, 9);
+    New_ProgramModule::ProgramValueWrites::putCommon(test_seam::key, 6, 96, 9);
     New_MasterModule::MasterEffectsSectionTaken();
     EXPECT_EQ(w.ParAux1()->mValue[1], 100);
     EXPECT_EQ(w.ParAux2()->ValueLabel[9], "PRG");
@@ -151,7 +152,7 @@ TEST_F(MasterFxWindowTest, AReceivedSectionIsShownWhole) {
 // A program's Aux 2 chain edited on its channel renames that channel's strip.
 TEST_F(MasterFxWindowTest, TheStripsFollowTheProgramsChains) {
     MasterFxWindow& w = Master_AFX();
-    New_ProgramModule::ProgramValueWrites::putCommon(11, 108, 44);
+    New_ProgramModule::ProgramValueWrites::putCommon(test_seam::key, 11, 108, 44);
     changeHub().notify({Subject::ProgramCommon, 11, kAny, 108, 44});
     EXPECT_EQ(w.ParAux2()->FXVal[11], 44);
 }

@@ -17,6 +17,7 @@
 #include "params/tables/value_tables/master/master_parameter_table.h"
 #include "params/tables/value_tables/program/program_value_arrays.h"
 #include "widgets/controls/qt_control_picture.h"
+#include "support/write_seam.h"
 
 namespace master_panels_fixture {
 
@@ -47,7 +48,7 @@ inline void installMasterControls() {
 
 inline StSVirPRGCont& control(int n) { return *New_MasterModule::masterControl(n); }
 inline std::int64_t masterValue(int n) { return parameterState().MST_PAR[static_cast<std::size_t>(n)]; }
-inline void setMasterValue(int n, std::int64_t v) { New_MasterModule::MasterValueWrites::put(static_cast<std::size_t>(n), v); }
+inline void setMasterValue(int n, std::int64_t v) { New_MasterModule::MasterValueWrites::put(test_seam::key, static_cast<std::size_t>(n), v); }
 inline QRect rectOf(const StSVirPRGCont& d) { return {d.Left, d.Top, d.width, d.Height}; }
 inline QPoint middleOf(const StSVirPRGCont& d) { return {d.Left + d.width / 2, d.Top + d.Height / 2}; }
 

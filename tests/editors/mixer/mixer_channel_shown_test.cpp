@@ -13,6 +13,7 @@
 #include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/objects/store/object_store.h"
 #include "support/store_fixtures.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST_F(MixerChannelShown, ARefreshShowsTheProgramInEditAndTakesItsOrganFlag) {
         {108, 0},    {83, 1},    {95, 0},   {107, 1},  {186, 1}, {187, 0},   {176, 1},
         {177, 0},
     };
-    for (const auto& [p, v] : held) ProgramInEditWrites::putCommonElement(program, p, v);
+    for (const auto& [p, v] : held) ProgramInEditWrites::putCommonElement(test_seam::key, program, p, v);
     editState().CUR_Prg[3] = 1100;
 
     const std::optional<ChannelShown> shown = MixerChannels::refreshChannel(3);

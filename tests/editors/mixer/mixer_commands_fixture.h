@@ -18,6 +18,7 @@
 #include "platform/events/timer.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
+#include "support/write_seam.h"
 
 namespace mixer_commands_fixture {
 
@@ -41,7 +42,7 @@ protected:
         return parameterState().PRG_COM[static_cast<std::size_t>(channel)][static_cast<std::size_t>(parameter)];
     }
     static void setHeld(int channel, int parameter, int value) {
-        New_ProgramModule::ProgramValueWrites::putCommon(channel, parameter, value);
+        New_ProgramModule::ProgramValueWrites::putCommon(test_seam::key, channel, parameter, value);
     }
     // The (channel, parameter, value) of every program-common change, in order.
     std::vector<std::array<int, 3>> takeChanges() {

@@ -24,6 +24,7 @@
 #include "model/objects/store/object_store.h"
 #include "model/parameters/parameter_store.h"
 #include "support/window_clicks.h"
+#include "support/write_seam.h"
 #include "widgets/edit/progress_bar.h"
 #include "widgets/mixer/channel_button.h"
 #include "widgets/mixer/mix_comp.h"
@@ -152,9 +153,9 @@ TEST_F(MixerPanelShows, AValueSetOnTheStoreReachesItsStrip) {
 
 TEST_F(MixerPanelShows, UpChannelShowsTheProgramInEditRedrawsEveryControlAndMovesTheMarker) {
     ZR5ProgClass& program = inEdit(3, 1100, "Warm Pad", 6);
-    ProgramInEditWrites::putCommonElement(program, 86, 40);
-    ProgramInEditWrites::putCommonElement(program, 55, -12);
-    ProgramInEditWrites::putCommonElement(program, 176, 1);
+    ProgramInEditWrites::putCommonElement(test_seam::key, program, 86, 40);
+    ProgramInEditWrites::putCommonElement(test_seam::key, program, 55, -12);
+    ProgramInEditWrites::putCommonElement(test_seam::key, program, 176, 1);
     program.QH7on = true;
     // The strip already shows 40 on the Aux 1 send, under a caption that went stale.
     strip(3).ValueChanged(4, 40);
@@ -239,7 +240,7 @@ TEST_F(MixerWindowView, TheOpenWindowIsTheMixersViewAndHandsItsCallsToThePanel) 
     storeProgram(1030, "Big Brass", 10);
     Mix_Module::ShowProgram(2, 1030);
     EXPECT_EQ(mix.ChanBut(2)->button().nCaption, "Big Brass");
-    ProgramInEditWrites::putCommonElement(inEdit(2, 1030, "Big Brass", 10), 58, 20);
+    ProgramInEditWrites::putCommonElement(test_seam::key, inEdit(2, 1030, "Big Brass", 10), 58, 20);
     Mix_Module::ShowStrip(2);
     EXPECT_EQ(mix.ChnV(2)->strip().Par_Value[11], 20);
     EXPECT_EQ(mix.pbAR()->VAlue(), 3);
@@ -354,9 +355,9 @@ TEST_F(MixerWindowView, Screenshot) {
     MixerWindow& w = MixerP();
     for (const Loaded& l : loaded) {
         ZR5ProgClass& program = inEdit(l.channel, l.id, l.name, l.category);
-        ProgramInEditWrites::putCommonElement(program, 55, l.gain);
-        ProgramInEditWrites::putCommonElement(program, 58, l.pan);
-        ProgramInEditWrites::putCommonElement(program, 86, l.send1);
+        ProgramInEditWrites::putCommonElement(test_seam::key, program, 55, l.gain);
+        ProgramInEditWrites::putCommonElement(test_seam::key, program, 58, l.pan);
+        ProgramInEditWrites::putCommonElement(test_seam::key, program, 86, l.send1);
         w.UpChannel(l.channel);
     }
     QApplication::processEvents();

@@ -36,6 +36,7 @@
 #include "params/tables/value_tables/program/program_value_arrays.h"
 #include "widgets/controls/thin_slider.h"
 #include "widgets/widget_events.h"
+#include "support/write_seam.h"
 
 namespace dsp_and_function_panels_test {
 namespace {
@@ -199,7 +200,7 @@ TEST_F(DspAndFunctionPanelsTest, DspPressDragAndMoveRouting) {
     EXPECT_TRUE(layerPage.edits.empty());
 
     const int fine = 219;
-    New_ProgramModule::PRG_LAY_SET(kChannel, kLayer, fine, 0);
+    New_ProgramModule::PRG_LAY_SET(test_seam::key, kChannel, kLayer, fine, 0);
     const QPoint at = centreOf(lay(fine));
     we::press(dsp, at);
     we::drag(dsp, at + QPoint(150, -60));  // well outside the field
@@ -214,7 +215,7 @@ TEST_F(DspAndFunctionPanelsTest, DspPressDragAndMoveRouting) {
     // The wheel steps the control under the pointer by one and is never taken; over no control it
     // changes nothing.
     forget();
-    New_ProgramModule::PRG_LAY_SET(kChannel, kLayer, 221, 10);
+    New_ProgramModule::PRG_LAY_SET(test_seam::key, kChannel, kLayer, 221, 10);
     dsp.Par_SetValueL(221);
     we::hover(dsp, centreOf(lay(221)));
     EXPECT_FALSE(we::wheel(dsp, centreOf(lay(221)), -120));
@@ -262,16 +263,16 @@ TEST_F(DspAndFunctionPanelsTest, DisplayFunctionFollowsEachBlocksFunction) {
     ModAlgCon dsp;
     dsp.show();
     dsp.grab();
-    auto& boxes = ModToVP_module::Row(kChannel, kLayer).Box;
+    auto& boxes = ModToVP_module::Row(test_seam::key, kChannel, kLayer).Box;
     constexpr int kStale = 77;
     for (int block = 0; block < 4; ++block) {
         Alg_Fun_Module::writeStageCells(block, cases[block].cells);
         for (const int r : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13}) {
             boxes[static_cast<std::size_t>(block)][static_cast<std::size_t>(r)] = -(10 * block + r + 1);
-            New_ProgramModule::PRG_LAY_SET(kChannel, kLayer, blockId(block, r), kStale);
+            New_ProgramModule::PRG_LAY_SET(test_seam::key, kChannel, kLayer, blockId(block, r), kStale);
         }
     }
-    for (const int id : {218, 210, 216}) New_ProgramModule::PRG_LAY_SET(kChannel, kLayer, id, 5);
+    for (const int id : {218, 210, 216}) New_ProgramModule::PRG_LAY_SET(test_seam::key, kChannel, kLayer, id, 5);
 
     dsp.DisplayFunction(kChannel, kLayer);
 
@@ -312,9 +313,9 @@ TEST_F(DspAndFunctionPanelsTest, ShownSourceRowsDrawTheLoadedValue) {
     dsp.grab();
     Alg_Fun_Module::writeStageCells(0, {"Mix", "", "", "", "", ""});
     for (int block = 1; block < 4; ++block) Alg_Fun_Module::writeStageCells(block, {});
-    auto& boxes = ModToVP_module::Row(kChannel, kLayer).Box;
+    auto& boxes = ModToVP_module::Row(test_seam::key, kChannel, kLayer).Box;
     boxes[0][6] = 1;
-    New_ProgramModule::PRG_LAY_SET(kChannel, kLayer, 406, 3);
+    New_ProgramModule::PRG_LAY_SET(test_seam::key, kChannel, kLayer, 406, 3);
     dsp.DisplayFunction(kChannel, kLayer);
     dsp.grab();
     const QImage shown = dsp.buffer();
@@ -333,7 +334,7 @@ TEST_F(DspAndFunctionPanelsTest, DspSingleValueRedraws) {
     const auto put = [](int id, int value) {
         if (parameter_store::parameterStore().take(Alg_Fun_Module::DspKey(kChannel, kLayer, id), value) !=
             parameter_store::Stored::Taken)
-            New_ProgramModule::PRG_LAY_SET(kChannel, kLayer, id, value);
+            New_ProgramModule::PRG_LAY_SET(test_seam::key, kChannel, kLayer, id, value);
     };
     ModAlgCon dsp;
     dsp.show();
@@ -367,7 +368,7 @@ TEST_F(DspAndFunctionPanelsTest, DspPanelLooks) {
     Alg_Fun_Module::writeStageCells(1, {"Gain", "db", "Fine", "", "", "ct"});
     Alg_Fun_Module::writeStageCells(2, {});
     Alg_Fun_Module::writeStageCells(3, {"Mix", "", "", "", "", ""});
-    for (int n = 210; n <= 228; ++n) New_ProgramModule::PRG_LAY_SET(kChannel, kLayer, n, (lay(n).Min + lay(n).Max) / 3);
+    for (int n = 210; n <= 228; ++n) New_ProgramModule::PRG_LAY_SET(test_seam::key, kChannel, kLayer, n, (lay(n).Min + lay(n).Max) / 3);
     ModAlgCon dsp;
     dsp.show();
     dsp.DisplayFunction(kChannel, kLayer);
@@ -551,7 +552,7 @@ TEST_F(DspAndFunctionPanelsTest, RedrawsMoveTheSlidersOfLayerInputsOnly) {
         int slider;
     };
     for (const Case& c : {Case{200, 200}, Case{5, 133}, Case{998, 251}, Case{133, 133}, Case{251, 251}}) {
-        New_ProgramModule::PRG_LAY_SET(kChannel, kLayer, 116, c.value);
+        New_ProgramModule::PRG_LAY_SET(test_seam::key, kChannel, kLayer, 116, c.value);
         fun.Par_SetValueL(116);
         EXPECT_EQ(fun.SliD(116)->Value(), c.slider) << c.value;
     }
@@ -561,8 +562,8 @@ TEST_F(DspAndFunctionPanelsTest, RedrawsMoveTheSlidersOfLayerInputsOnly) {
     fun.InitializeC();
     fun.grab();
     fun.SliD(113)->SetValue(140);
-    New_ProgramModule::ProgramValueWrites::putCommon(kChannel, 68, 200);
-    New_ProgramModule::PRG_LAY_SET(kChannel, kLayer, 113, 220);
+    New_ProgramModule::ProgramValueWrites::putCommon(test_seam::key, kChannel, 68, 200);
+    New_ProgramModule::PRG_LAY_SET(test_seam::key, kChannel, kLayer, 113, 220);
     const QImage before = fun.buffer();
     fun.Par_SetValueC(68);
     EXPECT_EQ(fun.SliD(113)->Value(), 140);
@@ -578,10 +579,10 @@ TEST_F(DspAndFunctionPanelsTest, FunctionSingleValueRedraws) {
     fun.grab();
     for (const int id : {112, 118, 123}) {
         SCOPED_TRACE(id);
-        New_ProgramModule::PRG_LAY_SET(kChannel, kLayer, id, 0);
+        New_ProgramModule::PRG_LAY_SET(test_seam::key, kChannel, kLayer, id, 0);
         fun.Par_SetValueL(id);
         const QImage before = fun.buffer();
-        New_ProgramModule::PRG_LAY_SET(kChannel, kLayer, id, id < 120 ? 1 : 5);
+        New_ProgramModule::PRG_LAY_SET(test_seam::key, kChannel, kLayer, id, id < 120 ? 1 : 5);
         fun.Par_SetValueL(id);
         const QRect changed = changedArea(before, fun.buffer());
         EXPECT_FALSE(changed.isNull());
@@ -647,12 +648,12 @@ TEST_F(DspAndFunctionPanelsTest, OrganEditorFunctionsFollowTheGlobalsSwitch) {
     // Redraws by the organ-mode codes reach the panel: a program cell of its set, a layer cell.
     fun.grab();
     QImage before = fun.buffer();
-    New_ProgramModule::ProgramValueWrites::putCommon(kChannel, 77, 12);
+    New_ProgramModule::ProgramValueWrites::putCommon(test_seam::key, kChannel, 77, 12);
     organ.Par_SetValueC(77);
     EXPECT_TRUE(rectOf(com(77)).contains(changedArea(before, fun.buffer())));
     EXPECT_FALSE(changedArea(before, fun.buffer()).isNull());
     before = fun.buffer();
-    New_ProgramModule::PRG_LAY_SET(kChannel, kLayer, 114, 180);
+    New_ProgramModule::PRG_LAY_SET(test_seam::key, kChannel, kLayer, 114, 180);
     organ.Par_SetValueL(114);
     EXPECT_FALSE(changedArea(before, fun.buffer()).isNull());
     EXPECT_EQ(fun.SliD(114)->Value(), 180);
@@ -681,7 +682,7 @@ TEST_F(DspAndFunctionPanelsTest, LayerPageFunctionsFollowTheSwitchAndMoveSliders
         EXPECT_EQ(fun->model().lists(commonEntry(79)), global);
         EXPECT_EQ(fun->labelText(3), global ? QStringLiteral("GLB FUN 4") : QStringLiteral("FUNCTION 4"));
     }
-    New_ProgramModule::PRG_LAY_SET(kChannel, kLayer, 115, 190);
+    New_ProgramModule::PRG_LAY_SET(test_seam::key, kChannel, kLayer, 115, 190);
     page.Par_SetValueL(115);
     EXPECT_EQ(fun->SliD(115)->Value(), 190);
 }
@@ -691,8 +692,8 @@ TEST_F(DspAndFunctionPanelsTest, LayerPageFunctionsFollowTheSwitchAndMoveSliders
 TEST_F(DspAndFunctionPanelsTest, FunctionsPanelScreenshot) {
     const int values[] = {1, 140, 200, 251, 2, 133, 192, 7, 3, 10, 20, 33};
     for (std::size_t i = 0; i < std::size(kCells); ++i) {
-        New_ProgramModule::PRG_LAY_SET(kChannel, kLayer, kCells[i].layerId, values[i]);
-        if (kCells[i].commonId != kCells[i].layerId) New_ProgramModule::ProgramValueWrites::putCommon(kChannel, kCells[i].commonId, values[i] + 1);
+        New_ProgramModule::PRG_LAY_SET(test_seam::key, kChannel, kLayer, kCells[i].layerId, values[i]);
+        if (kCells[i].commonId != kCells[i].layerId) New_ProgramModule::ProgramValueWrites::putCommon(test_seam::key, kChannel, kCells[i].commonId, values[i] + 1);
     }
     FunWinCon fun;
     fun.resize(584, 210);

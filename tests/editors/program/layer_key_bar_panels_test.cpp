@@ -15,6 +15,7 @@
 #include "editors/program/layer_page/layer_panels.h"
 #include "editors/program/layer_panel_fixture.h"
 #include "widgets/widget_events.h"
+#include "support/write_seam.h"
 
 namespace layer_key_bar_panels_test {
 
@@ -188,7 +189,7 @@ TEST_F(LayerKeyBarPanels, HiddenControlShowsTheSkinAndIgnoresRedraws) {
     EXPECT_FALSE(row(keyMap2).Visible);
     EXPECT_EQ(keys.buffer().copy(area), skin);
 
-    New_ProgramModule::PRG_LAY_SET(kKeyChannel, kKeyLayer, keyMap2, 5);
+    New_ProgramModule::PRG_LAY_SET(test_seam::key, kKeyChannel, kKeyLayer, keyMap2, 5);
     keys.Par_SetValueL(keyMap2);
     EXPECT_EQ(keys.buffer().copy(area), skin);
 

@@ -29,6 +29,7 @@
 #include "support/fakes/page_status_line.h"
 #include "support/sent_midi.h"
 #include "support/store_fixtures.h"
+#include "support/write_seam.h"
 #include "widgets/slider/small_slider_model.h"
 
 namespace {
@@ -116,7 +117,7 @@ protected:
     }
     static ZR5ProgClass& program() { return *editState().ZR5EDIT[2]; }
     static int stored(int n) { return parameterState().PRG_LAY[2][1][static_cast<std::size_t>(n)]; }
-    static void setStored(int n, int value) { New_ProgramModule::ProgramValueWrites::putLayer(2, 1, n, value); }
+    static void setStored(int n, int value) { New_ProgramModule::ProgramValueWrites::putLayer(test_seam::key, 2, 1, n, value); }
     PageModel opened(int screen) {
         PageModel m(&layout);
         m.Event_Open(screen);

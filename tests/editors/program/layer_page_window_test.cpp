@@ -26,6 +26,7 @@
 #include "platform/dialogs/dialogs.h"
 #include "platform/events/timer.h"
 #include "support/fakes/page_status_line.h"
+#include "support/write_seam.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/controls/bevelled_value_control.h"
 #include "widgets/controls/qt_control_picture.h"
@@ -208,7 +209,7 @@ TEST_F(LayerPageWindowTest, EnvelopeKeyZoneAndGroupSliderEditsReachTheLayerHandl
     EXPECT_EQ(handler.log, (Log{"1 2 144 55", "1 2 54 -60", "1 2 106 36", "1 2 107 96"}));
 
     handler.log.clear();
-    New_ProgramModule::ProgramValueWrites::putLayer(1, 2, 60, 180);
+    New_ProgramModule::ProgramValueWrites::putLayer(test_seam::key, 1, 2, 60, 180);
     Widgets::SMSlidVClass& slider = *page.EnvSlid(2);
     slider.SetGroups(slider);
     slider.slider().mValue += 10;
@@ -278,7 +279,7 @@ TEST_F(LayerPageWindowTest, TheOpenPageShowsTheCurrentLayerShownAgainAndAClosedO
 }
 
 TEST_F(LayerPageWindowTest, ScreenshotsOfTheWideAndTheNarrowPage) {
-    const auto put = [](int id, int value) { New_ProgramModule::ProgramValueWrites::putLayer(1, 2, id, value); };
+    const auto put = [](int id, int value) { New_ProgramModule::ProgramValueWrites::putLayer(test_seam::key, 1, 2, id, value); };
     for (int i = 28; i <= 34; ++i) put(i, 20 + 7 * (i - 28));
     for (int i = 35; i <= 40; ++i) put(i, 90 - 8 * (i - 35));
     put(106, 36);

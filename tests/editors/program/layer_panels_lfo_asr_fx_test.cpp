@@ -33,6 +33,7 @@
 #include "params/tables/value_tables/program/program_common_table.h"
 #include "params/tables/value_tables/program/program_value_arrays.h"
 #include "support/parameter_control_globals.h"
+#include "support/write_seam.h"
 #include "widgets/controls/qt_control_picture.h"
 #include "widgets/widget_events.h"
 
@@ -389,7 +390,7 @@ TEST_F(LfoAsrFxPanelsTest, OrganEditorPlacesAndRoutesItsPanels) {
     organ.lfo1()->grab();
     const QImage before = organ.lfo1()->buffer();
     const int shape = 99;
-    New_ProgramModule::PRG_LAY_SET(kTestChannel, kTestLayer, shape, layerRow(shape).Max);
+    New_ProgramModule::PRG_LAY_SET(test_seam::key, kTestChannel, kTestLayer, shape, layerRow(shape).Max);
     organ.Par_SetValueL(shape);
     EXPECT_NE(organ.lfo1()->buffer().copy(areaOf(layerRow(shape))), before.copy(areaOf(layerRow(shape))));
 
@@ -399,14 +400,14 @@ TEST_F(LfoAsrFxPanelsTest, OrganEditorPlacesAndRoutesItsPanels) {
     organ.lfo2()->grab();
     const int globalShape = 75;
     const QImage lfo2Before = organ.lfo2()->buffer().copy(areaOf(commonRow(globalShape)));
-    New_ProgramModule::ProgramValueWrites::putCommon(kTestChannel, globalShape, commonRow(globalShape).Max);
+    New_ProgramModule::ProgramValueWrites::putCommon(test_seam::key, kTestChannel, globalShape, commonRow(globalShape).Max);
     organ.Par_SetValueC(globalShape);
     EXPECT_NE(organ.lfo2()->buffer().copy(areaOf(commonRow(globalShape))), lfo2Before);
 
     // A standard layout's codes reach nothing here.
     New_ProgramModule::Initialize_STSLAY_STD();
     const QImage standard = organ.lfo1()->buffer();
-    New_ProgramModule::PRG_LAY_SET(kTestChannel, kTestLayer, shape, 0);
+    New_ProgramModule::PRG_LAY_SET(test_seam::key, kTestChannel, kTestLayer, shape, 0);
     organ.Par_SetValueL(shape);
     EXPECT_EQ(organ.lfo1()->buffer(), standard);
 }

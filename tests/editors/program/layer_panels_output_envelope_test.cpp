@@ -28,6 +28,7 @@
 #include "params/tables/value_tables/program/program_common_table.h"
 #include "params/tables/value_tables/program/program_value_arrays.h"
 #include "support/parameter_control_globals.h"
+#include "support/write_seam.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/controls/qt_control_picture.h"
 #include "widgets/envelope/envelope_editor.h"
@@ -251,7 +252,7 @@ TEST_F(OutputEnvelopePanelsTest, EnvelopePanelsRowsAndHits) {
     LRC_ENV1P amp;
     amp.grab();
     const QImage before = amp.buffer();
-    New_ProgramModule::PRG_LAY_SET(kChannel, kLayer, 144, 77);
+    New_ProgramModule::PRG_LAY_SET(test_seam::key, kChannel, kLayer, 144, 77);
     amp.Par_SetValueL(144);
     EXPECT_EQ(amp.buffer(), before);
 }
@@ -309,7 +310,7 @@ TEST_F(OutputEnvelopePanelsTest, HiddenControlsAreNeitherDrawnNorHit) {
         panel.grab();
         const QRect place = rectOf(d);
         const QImage hidden = areaOf(panel.buffer(), place);
-        New_ProgramModule::PRG_LAY_SET(kChannel, kLayer, c.id, d.Max);
+        New_ProgramModule::PRG_LAY_SET(test_seam::key, kChannel, kLayer, c.id, d.Max);
         panel.Par_SetValueL(c.id);
         panel.grab();
         EXPECT_EQ(areaOf(panel.buffer(), place), hidden);
@@ -429,7 +430,7 @@ TEST_F(OutputEnvelopePageTest, AmpEnvelopeModeOneHidesTheRest) {
     page.show();
     LayerPanel& amp = *page.panel(Panel::Env1);
     amp.grab();
-    const auto put = [](int id, int value) { New_ProgramModule::ProgramValueWrites::putLayer(kChannel, kLayer, id, value); };
+    const auto put = [](int id, int value) { New_ProgramModule::ProgramValueWrites::putLayer(test_seam::key, kChannel, kLayer, id, value); };
     std::vector<int> rest;
     for (int id = 28; id <= 40; ++id) rest.push_back(id);
     rest.push_back(42);

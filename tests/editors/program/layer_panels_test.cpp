@@ -29,6 +29,7 @@
 #include "params/tables/value_tables/program/program_common_table.h"
 #include "params/tables/value_tables/program/program_value_arrays.h"
 #include "support/parameter_control_globals.h"
+#include "support/write_seam.h"
 #include "widgets/controls/qt_control_picture.h"
 #include "widgets/widget_events.h"
 
@@ -257,10 +258,10 @@ TEST_F(LayerPanelsTest, SetValueDrawsTheListedControlOnly) {
     LRC_LayerCom layer;
     layer.grab();
     const int listed = 12;
-    New_ProgramModule::PRG_LAY_SET(kChannel, kLayer, listed, 0);
+    New_ProgramModule::PRG_LAY_SET(test_seam::key, kChannel, kLayer, listed, 0);
     layer.Par_SetValueL(listed);
     const QImage before = layer.buffer();
-    New_ProgramModule::PRG_LAY_SET(kChannel, kLayer, listed, lay(listed).Max);
+    New_ProgramModule::PRG_LAY_SET(test_seam::key, kChannel, kLayer, listed, lay(listed).Max);
     layer.Par_SetValueL(listed);
     EXPECT_NE(layer.buffer().copy(rectOf(lay(listed))), before.copy(rectOf(lay(listed))));
 
@@ -297,7 +298,7 @@ TEST_F(LayerPanelsTest, AValuePaintedAloneLeavesTheWholePicture) {
         panel.grab();
         const QImage before = panel.buffer();
         const int value = d.mValue == d.Max ? d.Min : d.Max;
-        New_ProgramModule::PRG_LAY_SET(kChannel, kLayer, c.stored, value);
+        New_ProgramModule::PRG_LAY_SET(test_seam::key, kChannel, kLayer, c.stored, value);
         panel.Par_SetValueL(c.control);
         EXPECT_EQ(d.mValue, value) << c.control << ": taken before any paint";
         panel.repaint(rectOf(d));
@@ -400,7 +401,7 @@ TEST_F(LayerPanelsTest, DisplayFunctionStoresAndShowsTheRowsOfEachBlock) {
     cells.label = "Cutoff";
     Alg_Fun_Module::writeStageCells(0, cells);
     for (int block = 1; block < 4; ++block) Alg_Fun_Module::writeStageCells(block, {});
-    auto& boxes = ModToVP_module::Row(kChannel, kLayer).Box;
+    auto& boxes = ModToVP_module::Row(test_seam::key, kChannel, kLayer).Box;
     boxes[0][4] = 17;
     boxes[0][9] = -5;
     boxes[1][4] = 23;
@@ -423,7 +424,7 @@ TEST_F(LayerPanelsTest, DisplayFunctionStoresAndShowsTheRowsOfEachBlock) {
 
 // Screenshots, looked at by hand: the layer panel and the amplitude envelope with values.
 TEST_F(LayerPanelsTest, Screenshots) {
-    for (int n = 12; n <= 43; ++n) New_ProgramModule::PRG_LAY_SET(kChannel, kLayer, n, lay(n).Max / 2);
+    for (int n = 12; n <= 43; ++n) New_ProgramModule::PRG_LAY_SET(test_seam::key, kChannel, kLayer, n, lay(n).Max / 2);
     LRC_LayerCom layer;
     LRC_ENV1P env;
     const QImage layerShot = layer.grab().toImage();
@@ -445,7 +446,7 @@ TEST_F(LayerPanelsTest, Screenshots) {
     // The other panels, each drawn with its rows at half their range: framed, captioned, not blank.
     for (int n = 0; n <= 340; ++n) {
         if (const StSVirPRGCont* d = New_ProgramModule::layerControl(n)) {
-            New_ProgramModule::PRG_LAY_SET(kChannel, kLayer, n, (d->Min + d->Max) / 2);
+            New_ProgramModule::PRG_LAY_SET(test_seam::key, kChannel, kLayer, n, (d->Min + d->Max) / 2);
         }
     }
     struct Shot {

@@ -21,6 +21,7 @@
 #include "support/fakes/page_status_line.h"
 #include "support/scripted_menus.h"
 #include "support/sent_midi.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ protected:
         page.reset();
         platform::setTimerFactory(nullptr);
     }
-    static void setCommon(int p, int v) { New_ProgramModule::ProgramValueWrites::putCommon(editState().CUR_CHANNEL, p, v); }
+    static void setCommon(int p, int v) { New_ProgramModule::ProgramValueWrites::putCommon(test_seam::key, editState().CUR_CHANNEL, p, v); }
     static bool visible(int p) { return parameterState().STSCOM[static_cast<std::size_t>(p)].Visible; }
     Log panelsNow() { Log out = panels.log; panels.log.clear(); return out; }
 

@@ -28,6 +28,7 @@
 #include "params/tables/value_tables/program/program_common_table.h"
 #include "platform/events/timer.h"
 #include "support/sent_midi.h"
+#include "support/write_seam.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/controls/qt_control_picture.h"
 #include "widgets/edit/layer_summary_tile.h"
@@ -124,7 +125,7 @@ TEST_F(ProgramCommonWindow, IsThePageTheProgramDisplayFillsWhileOpen) {
     Program_Banks_Module::MakeEditPrograms();
     platform::ByteBuffer common(kCommonBytes);
     common.setU8(kLayerCountByte, 2);
-    editState().ZR5EDIT[static_cast<std::size_t>(editState().CUR_CHANNEL)]->CopyFrom_Common("Warm Pad", common);
+    editState().ZR5EDIT[static_cast<std::size_t>(editState().CUR_CHANNEL)]->CopyFrom_Common(test_seam::key, "Warm Pad", common);
     ProgCommonWindow& page = PrgCOMM();
     page.show();
     ASSERT_EQ(changeHub().view<ProgramDisplay::CommonPage>(), &page);
@@ -222,7 +223,7 @@ TEST_F(ProgramCommonWindow, ItsNoAnswerStaysOnThePageThroughOtherRepliesUntilIts
     Program_Banks_Module::MakeEditPrograms();
     platform::ByteBuffer block(kCommonBytes);
     block.setU8(kLayerCountByte, 1);
-    for (const std::size_t channel : {0u, 1u}) editState().ZR5EDIT[channel]->CopyFrom_Common("Warm Pad", block);
+    for (const std::size_t channel : {0u, 1u}) editState().ZR5EDIT[channel]->CopyFrom_Common(test_seam::key, "Warm Pad", block);
     editState().CUR_CHANNEL = 0;
     MIDI_Module::Set_OnOffLine(true);
     ProgCommonWindow& page = PrgCOMM();

@@ -23,6 +23,7 @@
 #include "params/tables/pages/received_program_sections.h"
 #include "params/tables/value_tables/program/organ_mode_table.h"
 #include "support/byte_literals.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ TEST_F(OrganParameterDescription, AReceivedSectionSetsEachCodedParameter) {
     constexpr int kUntouched = -999;
     for (const auto apply : {&New_ProgramModule::APL_QH7Layer, &New_ProgramModule::APL_QH7Layer_VP}) {
         const auto& organ = parameterState().PRG_QH7[2];
-        New_ProgramModule::ProgramValueWrites::fillOrgan(2, kUntouched);
+        New_ProgramModule::ProgramValueWrites::fillOrgan(test_seam::key, 2, kUntouched);
         VP_Module::VPTClass& table = program_tables_test::entryTableOf(2);
         for (int m = 0; m < 30; ++m) table.vp_Value[static_cast<std::size_t>(m)] = 100;
         const platform::ByteBuffer section = test_support::repeated(New_ProgramModule::kOrganSectionBytesRead, 255);

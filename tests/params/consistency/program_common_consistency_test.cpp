@@ -19,6 +19,7 @@
 #include "model/parameters/program_sections.h"
 #include "params/labels/layer_value_labels.h"
 #include "params/tables/value_tables/program/program_common_table.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -29,15 +30,15 @@ constexpr int kElements = ZR5ProgClass::kCommonElements;
 // The block after collecting one element set to `value`, every other element 0, into a zero block.
 ByteBuffer collected(int element, int value) {
     ZR5ProgClass p;
-    ProgramInEditWrites::putCommonBlock(p, ByteBuffer(ProgramSections::kCommonBlockLength));
-    ProgramInEditWrites::putCommonElement(p, element, value);
+    ProgramInEditWrites::putCommonBlock(test_seam::key, p, ByteBuffer(ProgramSections::kCommonBlockLength));
+    ProgramInEditWrites::putCommonElement(test_seam::key, p, element, value);
     p.CollectCommon();
     return p.DAT_C;
 }
 
 int expanded(const ByteBuffer& block, int element) {
     ZR5ProgClass p;
-    ProgramInEditWrites::putCommonBlock(p, block);
+    ProgramInEditWrites::putCommonBlock(test_seam::key, p, block);
     p.SetCommonEXP();
     return p.CMN_E[static_cast<std::size_t>(element)];
 }

@@ -28,6 +28,7 @@
 #include "params/tables/value_tables/program/program_common_table.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -54,8 +55,8 @@ Probe probeOf(E e) {
 
 ByteBuffer collected(const std::map<int, int>& values) {
     ZR5ProgClass p;
-    ProgramInEditWrites::putCommonBlock(p, ByteBuffer(ProgramSections::kCommonBlockLength));
-    for (const auto& [n, v] : values) ProgramInEditWrites::putCommonElement(p, n, v);
+    ProgramInEditWrites::putCommonBlock(test_seam::key, p, ByteBuffer(ProgramSections::kCommonBlockLength));
+    for (const auto& [n, v] : values) ProgramInEditWrites::putCommonElement(test_seam::key, p, n, v);
     p.CollectCommon();
     return p.DAT_C;
 }
@@ -92,7 +93,7 @@ TEST(ProgramCommonDescription, TheCommonBlockHoldsEachValueAtItsRowsPlace) {
             EXPECT_EQ(bits & ~allowed.at(byte), 0) << "byte " << byte;
         }
         ZR5ProgClass read;
-        ProgramInEditWrites::putCommonBlock(read, block);
+        ProgramInEditWrites::putCommonBlock(test_seam::key, read, block);
         read.SetCommonEXP();
         EXPECT_EQ(read.CMN_E[static_cast<std::size_t>(p.number)], probe.read);
     }
@@ -113,11 +114,11 @@ TEST(ProgramCommonDescription, TheProgramsNamedFieldsReadTheirRowsBytes) {
         ZR5ProgClass p;
         ByteBuffer block(ProgramSections::kCommonBlockLength);
         block.setU8(static_cast<std::size_t>(b.byte), 3);
-        ProgramInEditWrites::putCommonBlock(p, block);
+        ProgramInEditWrites::putCommonBlock(test_seam::key, p, block);
         p.SetCommonEXP();
         const int expected = b.encoding == E::Word16 ? 3 * 256 : 3;
         EXPECT_EQ(p.*field, expected);
-        ProgramInEditWrites::putCommonBlock(p, ByteBuffer(ProgramSections::kCommonBlockLength));
+        ProgramInEditWrites::putCommonBlock(test_seam::key, p, ByteBuffer(ProgramSections::kCommonBlockLength));
         p.CollectCommon();
         EXPECT_EQ(p.DAT_C.u8(static_cast<std::size_t>(b.byte)), b.encoding == E::Version ? 0 : 3);
     }
@@ -135,7 +136,7 @@ TEST(ProgramCommonDescription, TheStoredProgramReadsEachRowsPlace) {
         common.setU8(static_cast<std::size_t>(i), byte);
         stored.DATA.setU8(ObjProgramClass::kCommonAt + static_cast<std::size_t>(i), byte);
     }
-    ProgramInEditWrites::putCommonBlock(edit, common);
+    ProgramInEditWrites::putCommonBlock(test_seam::key, edit, common);
     edit.SetCommonEXP();
     for (const pc::ProgramCommonParameter& p : pc::kProgramCommonParameters) {
         if (!p.block.exists() || !expandedIntoValues(p.block.encoding)) continue;

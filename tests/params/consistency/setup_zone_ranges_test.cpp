@@ -20,6 +20,7 @@
 #include "params/tables/value_tables/setup_values/setup_key_trigger_values.h"
 #include "params/tables/value_tables/setup_values/setup_values_state.h"
 #include "params/tables/value_tables/setup_values/setup_zone_store.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ protected:
         }
     }
 
-    static void keep(int zone, int parameter, int value) { setupValuesState().STP_PAR.keep(zone, parameter, value); }
+    static void keep(int zone, int parameter, int value) { setupValuesState().STP_PAR.keep(test_seam::key, zone, parameter, value); }
 
     static std::optional<Range> range(int zone, int parameter) {
         return setup_zone_store::values().range(setup_zone_store::keyOf(zone, parameter));

@@ -14,6 +14,12 @@
 #include "model/objects/store/stored_program.h"
 #include "model/views/receive_display.h"
 
+// Holds the key to the program in edit's writers (model/core/value_write_keys.h).
+class value_writers::StoredProgramCopy {
+public:
+    static value_write_keys::ProgramInEdit key() { return {}; }
+};
+
 namespace ObjProgramEditing {
 
 namespace {
@@ -31,10 +37,10 @@ platform::Outcome copyToEditProgram(const ObjProgramClass& program, int channel)
     ZR5ProgClass* edit = editProgram(channel);
     if (!program.OK() || edit == nullptr) return {};
     ReceiveDisplay& display = ReceiveHooks::receiveDisplay();
-    edit->CopyFrom_Common(program.Name(), program.GET_Common());
+    edit->CopyFrom_Common(value_writers::StoredProgramCopy::key(), program.Name(), program.GET_Common());
     display.Display_Common(channel);
     if (program.QH7on()) {
-        edit->CopyFrom_QH7(program.GET_QH7());
+        edit->CopyFrom_QH7(value_writers::StoredProgramCopy::key(), program.GET_QH7());
         display.Display_QH7(channel);
         platform::Outcome taken = edit->Set_Layer(0, program.GET_Layer(0));  // see below
         display.Display_Layer(channel, 0);

@@ -15,6 +15,13 @@
 #include "model/parameters/program_common_description.h"
 #include "params/tables/value_tables/program/program_value_arrays.h"
 
+// Holds the key to the program values' writers (model/core/value_write_keys.h).
+class value_writers::CommonDescription {
+public:
+    static value_write_keys::ProgramValues key() { return {}; }
+    static value_write_keys::ProgramInEdit programKey() { return {}; }
+};
+
 namespace ProgComm_Module {
 
 namespace {
@@ -45,8 +52,8 @@ void takeGlobals(ZR5ProgClass& program, int channel, int parameter, int value) {
 
 // One value into both stores: the editor's as shown, the program's as it holds it.
 void storeOne(int channel, ZR5ProgClass* program, int parameter, int value) {
-    New_ProgramModule::PRG_COM_SET(channel, parameter, value);
-    if (program != nullptr) program->SetCommonElement(parameter, pc::heldValue(parameter, value));
+    New_ProgramModule::PRG_COM_SET(value_writers::CommonDescription::key(), channel, parameter, value);
+    if (program != nullptr) program->SetCommonElement(value_writers::CommonDescription::programKey(), parameter, pc::heldValue(parameter, value));
 }
 
 }  // namespace

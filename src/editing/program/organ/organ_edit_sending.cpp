@@ -18,9 +18,4 @@ void SendQH7(const ZR5ProgClass& program, int n, int v) {
     Debug_Module::ShowParameterMessage(n);
 }
 
-void UpDateQH7(ZR5ProgClass& program, int n, int v, bool send) {
-    (void)program.SetQH7(n, v);
-    if (send) SendQH7(program, n, v);
-}
-
 }  // namespace ZR5ProgEditing

@@ -10,8 +10,4 @@ namespace ZR5ProgEditing {
 // switch DEBUGNRPN_WIN is on, a message that went out is shown in the parameter monitor.
 void SendQH7(const ZR5ProgClass& program, int n, int v);
 
-// Sets organ-mode parameter n to v in the program's organ block (every parameter that has a byte
-// there) and, when send is true, sends it (SendQH7).
-void UpDateQH7(ZR5ProgClass& program, int n, int v, bool send);
-
 }  // namespace ZR5ProgEditing

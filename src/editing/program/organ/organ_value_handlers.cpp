@@ -25,6 +25,13 @@
 #include "params/tables/value_tables/program/program_value_arrays.h"
 #include "platform/dialogs/problem.h"
 
+// Holds the key to the program values' writers (model/core/value_write_keys.h).
+class value_writers::OrganDescription {
+public:
+    static value_write_keys::ProgramValues key() { return {}; }
+    static value_write_keys::ProgramInEdit programKey() { return {}; }
+};
+
 namespace New_ProgramModule {
 
 namespace {
@@ -187,16 +194,16 @@ parameter_facts::Range OrganEditRange(int channel, int parameter) {
 
 void StoreOrganValue(int channel, int parameter, int value) {
     if (!insideOrgan(channel, parameter)) return;
-    PRG_QH7_SET(channel, parameter, value);
+    PRG_QH7_SET(value_writers::OrganDescription::key(), channel, parameter, value);
     const std::optional<int> played = playedValue(channel, parameter, value);
     ZR5ProgClass* program = editProgram(channel);
     if (program == nullptr) return;
     if (!isDrawbar(parameter)) {
-        (void)program->SetQH7(parameter, value);
+        (void)program->SetQH7(value_writers::OrganDescription::programKey(), parameter, value);
     } else if (played) {
         // The slot plays the drawbar; the program keeps it too, so that saving or copying the
         // program in edit carries the edit.
-        (void)program->SetQH7(parameter, kDrawbarTop - *played);
+        (void)program->SetQH7(value_writers::OrganDescription::programKey(), parameter, kDrawbarTop - *played);
     }
 }
 

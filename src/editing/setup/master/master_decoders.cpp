@@ -14,6 +14,13 @@
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/setup_values/effect_block_values.h"
 
+// Holds the key to the master values' writers (model/core/value_write_keys.h).
+class value_writers::MasterDecoders {
+public:
+    static value_write_keys::MasterValues key() { return {}; }
+    static value_write_keys::SetupValues setupKey() { return {}; }
+};
+
 using platform::ByteBuffer;
 
 namespace New_MasterModule {
@@ -26,7 +33,7 @@ constexpr int kClockSourceParameter = 24;
 
 std::int64_t heldValue(int parameter) { return parameterState().MST_PAR[static_cast<std::size_t>(parameter)]; }
 
-void decoded(int parameter, int value) { MasterValueWrites::put(static_cast<std::size_t>(parameter), value); }
+void decoded(int parameter, int value) { MasterValueWrites::put(value_writers::MasterDecoders::key(), static_cast<std::size_t>(parameter), value); }
 
 // Whether the block is the MIDI-mode block of the master in edit, where the values it holds live.
 bool masterInEditHolds(const ByteBuffer& block) {
@@ -35,7 +42,7 @@ bool masterInEditHolds(const ByteBuffer& block) {
 }
 
 // A setup value the master's block also says, stored as a decoded one.
-void decodedSetupValue(int parameter, int value) { parameterState().STP_PAR.decoded(0, parameter, value); }
+void decodedSetupValue(int parameter, int value) { parameterState().STP_PAR.decoded(value_writers::MasterDecoders::setupKey(), 0, parameter, value); }
 
 platform::Outcome missing(int fields, const char* section) {
     if (fields == 0) return {};

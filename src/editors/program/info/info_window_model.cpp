@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <memory>
 
 #include "codec/object_kinds.h"
 #include "editing/core/instrument/instrument_sends.h"
@@ -191,8 +192,9 @@ void VinfoPModel::ShowMeObj(int id, const ObjProgramClass& program) {
     storedRepliesTaken_ = false;
     const platform::ByteBuffer info = program.GET_Info();
     const platform::ByteBuffer table = program.GET_VPS();
-    ZR5ProgClass& own = freshProgram();
-    if (program.OK()) own.CopyFrom_Common(program.Name(), program.GET_Common());
+    ownProgram_ = program.OK() ? ZR5ProgClass::WithCommon(program.Name(), program.GET_Common())
+                               : std::make_unique<ZR5ProgClass>();
+    ZR5ProgClass& own = *ownProgram_;
     own.DAT_I = info;
     own.DAT_VPS = table;
     if (VPTClass* h = holder()) {

@@ -9,6 +9,12 @@
 #include "model/objects/programs_in_edit/programs_in_edit_state.h"
 #include "model/parameters/layer_parameter_description.h"
 
+// Holds the key to the DSP tables' rows (model/core/value_write_keys.h).
+class value_writers::DspTableWrites {
+public:
+    static value_write_keys::DspRows key() { return {}; }
+};
+
 namespace ModToVP_module {
 
 namespace {
@@ -57,7 +63,9 @@ int cell(int channel, int layer, int box, int slot) {
 
 }  // namespace
 
-LayerDspRow& Row(int channel, int layer) {
+const LayerDspRow& Row(int channel, int layer) { return Row(value_writers::DspTableWrites::key(), channel, layer); }
+
+LayerDspRow& Row(DspRowKey, int channel, int layer) {
     if (channel < 0 || channel >= kChannels) throw std::out_of_range("MIDI channel " + std::to_string(channel));
     if (layer < 0 || layer >= kLayerRows) throw std::out_of_range("layer " + std::to_string(layer));
     return programsInEditState().DspTables[static_cast<std::size_t>(channel)][static_cast<std::size_t>(layer)];
@@ -90,7 +98,7 @@ void Set_MODS(LayerDspRow& row, const platform::ByteBuffer& block) {
     fillSources(row, block);
 }
 
-void Set_MODS(int channel, int layer, const platform::ByteBuffer& block) { Set_MODS(Row(channel, layer), block); }
+void Set_MODS(int channel, int layer, const platform::ByteBuffer& block) { Set_MODS(Row(value_writers::DspTableWrites::key(), channel, layer), block); }
 
 int PackedFunctionByte(const LayerDspRow& row, int box) {
     const auto b = static_cast<std::size_t>(box);
@@ -111,7 +119,7 @@ int Mod_L_Src(int channel, int layer, int destination) {
 void SetModSource(int channel, int layer, int destination, int source) {
     Mod_L_Src(channel, layer, destination);  // checks the ranges
     const int index = destinationIndex(destination);
-    if (index >= 0) Row(channel, layer).Sources[static_cast<std::size_t>(index)] = source;
+    if (index >= 0) Row(value_writers::DspTableWrites::key(), channel, layer).Sources[static_cast<std::size_t>(index)] = source;
 }
 
 int Mod_L_Src(int layer, int destination) { return Mod_L_Src(programsInEditState().CUR_CHANNEL, layer, destination); }

@@ -10,9 +10,9 @@
 // The tables are kept per MIDI channel, so that decoding a layer of one channel's program never
 // changes the values of another channel's program. `Mod_A_Box(channel, layer, slot)` and its
 // companions read one cell; the two-argument forms read the current channel's tables. A cell is
-// written only through its row (`Row`): by the layer object as it decodes a block (Set_MODS), by
-// the DSP description the parameter store writes a block value through, and by a restored or test
-// state.
+// written only through its writable row (`Row` with its key, model/core/value_write_keys.h): by the
+// layer object as it decodes a block (Set_MODS), by the DSP description the parameter store writes a
+// block value through, and by a restored or test state. Anyone reads a row.
 //
 // Beside the slots, a row remembers the function byte each block had in the layer block, so that a
 // block whose function was not changed is written back with the byte it came with (slot 14 holds
@@ -23,6 +23,7 @@
 
 #include "codec/object_kinds.h"
 #include "model/algorithm/modulation_destinations.h"
+#include "model/core/value_write_keys.h"
 #include "model/parameters/parameter_facts.h"
 #include "platform/data/byte_buffer.h"
 
@@ -60,9 +61,11 @@ struct LayerDspRow {
 // The tables of one channel, a row per layer; the tables of channels 0..15 are editState().DspTables.
 using ChannelTables = std::array<LayerDspRow, kLayerRows>;
 
-// Row `layer` of the tables of `channel`. Throws std::out_of_range for a channel outside 0..15 or a
-// layer outside 0..32.
-LayerDspRow& Row(int channel, int layer);
+// Row `layer` of the tables of `channel`, to read, or with its key to write. Throws
+// std::out_of_range for a channel outside 0..15 or a layer outside 0..32.
+using DspRowKey = value_write_keys::DspRows;
+const LayerDspRow& Row(int channel, int layer);
+LayerDspRow& Row(DspRowKey, int channel, int layer);
 
 int Mod_A_Box(int channel, int layer, int slot);
 int Mod_B_Box(int channel, int layer, int slot);

@@ -11,6 +11,12 @@
 #include "model/core/name_fields.h"
 #include "model/objects/programs_in_edit/layer_block_codec.h"
 
+// Holds the key to the DSP tables' rows (model/core/value_write_keys.h).
+class value_writers::LayerObject {
+public:
+    static value_write_keys::DspRows key() { return {}; }
+};
+
 namespace {
 
 void checkLayer(int layer) {
@@ -89,7 +95,7 @@ void LayerIntClass::ClearChannel() {
 
 ModToVP_module::LayerDspRow& LayerIntClass::DspRow(int layer) {
     checkLayer(layer);
-    return channel_ ? ModToVP_module::Row(*channel_, layer) : ownRow_;
+    return channel_ ? ModToVP_module::Row(value_writers::LayerObject::key(), *channel_, layer) : ownRow_;
 }
 
 const ModToVP_module::LayerDspRow& LayerIntClass::DspRow(int layer) const {

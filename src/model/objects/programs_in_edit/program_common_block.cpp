@@ -1,5 +1,7 @@
 #include "model/objects/programs_in_edit/program_common_block.h"
 
+#include <memory>
+
 #include "codec/object_kinds.h"
 #include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/parameters/lfo_rate_coding.h"
@@ -173,7 +175,7 @@ void ZR5ProgClass::CollectCommon() {
     }
 }
 
-void ZR5ProgClass::SetCommonElement(int n, int held) {
+void ZR5ProgClass::SetCommonElement(ProgramInEditKey, int n, int held) {
     if (n < 0 || n >= kCommonElements) return;
     commonElements_[static_cast<std::size_t>(n)] = held;
     const pc::ProgramCommonParameter* p = pc::find(n);
@@ -188,10 +190,20 @@ void ZR5ProgClass::SetCommonElement(int n, int held) {
     }
 }
 
-void ZR5ProgClass::CopyFrom_Common(const std::string& name, const ByteBuffer& block) {
+void ZR5ProgClass::CopyFrom_Common(ProgramInEditKey, const std::string& name, const ByteBuffer& block) {
+    takeCommon(name, block);
+}
+
+void ZR5ProgClass::takeCommon(const std::string& name, const ByteBuffer& block) {
     pName = name.substr(0, name.find('\0'));
     commonBlock_ = block;
     SetCommonEXP();
+}
+
+std::unique_ptr<ZR5ProgClass> ZR5ProgClass::WithCommon(const std::string& name, const ByteBuffer& block) {
+    auto program = std::make_unique<ZR5ProgClass>();
+    program->takeCommon(name, block);
+    return program;
 }
 
 platform::Outcome ZR5ProgClass::Unpack_Common(const ByteBuffer& section) {
@@ -232,7 +244,7 @@ platform::Outcome ZR5ProgClass::Unpack_QH7(const ByteBuffer& section) {
 
 ByteBuffer ZR5ProgClass::PackQH7() const { return ProgramSections::PackPayload(DAT_K); }
 
-int ZR5ProgClass::SetQH7(int n, int v) {
+int ZR5ProgClass::SetQH7(ProgramInEditKey, int n, int v) {
     const OrganEdit edit = OrganCoding(n, v);
     if (n >= 0 && static_cast<std::size_t>(n) < DAT_K.size()) {
         organBlock_.setU8(static_cast<std::size_t>(n), edit.stored);

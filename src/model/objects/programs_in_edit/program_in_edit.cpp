@@ -43,7 +43,7 @@ std::string ZR5ProgClass::ProgramName() const { return pName.substr(0, pName.fin
 
 void ZR5ProgClass::Rename(const std::string& name) { pName = name; }
 
-void ZR5ProgClass::CopyFrom_QH7(const platform::ByteBuffer& block) { organBlock_ = block; }
+void ZR5ProgClass::CopyFrom_QH7(ProgramInEditKey, const platform::ByteBuffer& block) { organBlock_ = block; }
 
 void ZR5ProgClass::CopyFrom_Info(const platform::ByteBuffer& block) { DAT_I = block; }
 
@@ -53,16 +53,16 @@ void ZR5ProgClass::CopyFrom_ARP(const platform::ByteBuffer& block) { DAT_ARP = b
 
 void ZR5ProgClass::CopyFrom_PAD(const platform::ByteBuffer& block) { DAT_PAD = block; }
 
-void ProgramInEditWrites::putCommonElement(ZR5ProgClass& program, int n, int value) {
+void ProgramInEditWrites::putCommonElement(Key, ZR5ProgClass& program, int n, int value) {
     if (n >= 0 && n < ZR5ProgClass::kCommonElements) program.commonElements_[static_cast<std::size_t>(n)] = value;
 }
 
-void ProgramInEditWrites::putCommonElements(ZR5ProgClass& program,
+void ProgramInEditWrites::putCommonElements(Key, ZR5ProgClass& program,
                                             const std::array<int, ZR5ProgClass::kCommonElements>& values) {
     program.commonElements_ = values;
 }
 
-void ProgramInEditWrites::putCommonBlock(ZR5ProgClass& program, const platform::ByteBuffer& block) {
+void ProgramInEditWrites::putCommonBlock(Key, ZR5ProgClass& program, const platform::ByteBuffer& block) {
     program.commonBlock_ = block;
 }
 

@@ -17,6 +17,7 @@
 
 #include "codec/object_kinds.h"
 #include "model/core/taken.h"
+#include "model/core/value_write_keys.h"
 #include "model/objects/programs_in_edit/layer_slots.h"
 #include "platform/data/byte_buffer.h"
 #include "platform/dialogs/problem.h"
@@ -24,6 +25,9 @@
 class LayerIntClass;
 class ObjProgramClass;
 class STCollection;
+
+// The key of the program's writers beside its own methods (model/core/value_write_keys.h).
+using ProgramInEditKey = value_write_keys::ProgramInEdit;
 
 class ZR5ProgClass {
 public:
@@ -98,8 +102,9 @@ public:
     // record and stored form carry this block.
     platform::ByteBuffer CollectedCommon() const;
     // Common parameter n takes the value the program holds: in CMN_E, and for an effect id in its
-    // named field too (ID_Insert, ID_Aux1, ID_Aux2), which the readers of the ids read.
-    void SetCommonElement(int n, int held);
+    // named field too (ID_Insert, ID_Aux1, ID_Aux2), which the readers of the ids read. The program
+    // common description's write.
+    void SetCommonElement(ProgramInEditKey, int n, int held);
     // Takes a received common section: the 20-byte name field, then the packed common block. A
     // section too short for the name field and a whole common block is refused and changes nothing;
     // the result is success or the problem.
@@ -109,7 +114,10 @@ public:
     // DAT_C is packed as it is (no collection).
     platform::ByteBuffer PackCommon() const;
     // Sets the name (up to its first NUL) and a copy of the common block, then expands it.
-    void CopyFrom_Common(const std::string& name, const platform::ByteBuffer& block);
+    void CopyFrom_Common(ProgramInEditKey, const std::string& name, const platform::ByteBuffer& block);
+    // A new program, bound to no channel, that holds the name and common block as CopyFrom_Common
+    // sets them: a window's own copy of a stored program.
+    static std::unique_ptr<ZR5ProgClass> WithCommon(const std::string& name, const platform::ByteBuffer& block);
 
     // Takes a received organ-mode section (packed block); a block shorter than 92 bytes is refused
     // (the result is the problem) and changes nothing.
@@ -117,8 +125,8 @@ public:
     // DAT_K packed 7-in-8 with its F7.
     platform::ByteBuffer PackQH7() const;
     // Sets organ-mode parameter n to v in DAT_K (every parameter that has a byte there) and answers
-    // the value that a send of it carries (ZR5ProgEditing::UpDateQH7 sends it).
-    int SetQH7(int n, int v);
+    // the value that a send of it carries. The organ description's write.
+    int SetQH7(ProgramInEditKey, int n, int v);
 
     // --- layer blocks -------------------------------------------------------------------------
     // The layer index n is 0..32; another index is refused with a message (nothing changes) and
@@ -143,7 +151,7 @@ public:
     void Set_LayerDataEXP(int layer);
 
     // --- other block setters (each stores a copy; nothing else changes) -------------------------
-    void CopyFrom_QH7(const platform::ByteBuffer& block);
+    void CopyFrom_QH7(ProgramInEditKey, const platform::ByteBuffer& block);
     void CopyFrom_Info(const platform::ByteBuffer& block);
     void CopyFrom_VPS(const platform::ByteBuffer& block);
     void CopyFrom_ARP(const platform::ByteBuffer& block);
@@ -236,6 +244,7 @@ public:
     std::optional<int> EditChannel() const { return channel_; }
 
 private:
+    void takeCommon(const std::string& name, const platform::ByteBuffer& block);
     void assignCommonId(int element, int& field, int id);
     platform::ByteBuffer organSharingItsFirstByte(const platform::ByteBuffer& common) const;
 
@@ -245,11 +254,13 @@ private:
 // The writes of a program's common values (CMN_E) and common block (DAT_C) beside the program's own
 // methods: for a restored or test state. Each writes that copy alone: nothing is expanded,
 // collected or announced. An edit goes through the parameter store; a received or copied block
-// through the program's methods (Unpack_Common, CopyFrom_Common, CopyFrom_QH7, ...).
+// through the program's methods (Unpack_Common, CopyFrom_Common, CopyFrom_QH7, ...). Each takes
+// the tests' key (model/core/value_write_keys.h).
 class ProgramInEditWrites {
 public:
+    using Key = ProgramInEditKey;
     // Common value n (0..200) of the program; another n writes nothing.
-    static void putCommonElement(ZR5ProgClass& program, int n, int value);
-    static void putCommonElements(ZR5ProgClass& program, const std::array<int, ZR5ProgClass::kCommonElements>& values);
-    static void putCommonBlock(ZR5ProgClass& program, const platform::ByteBuffer& block);
+    static void putCommonElement(Key, ZR5ProgClass& program, int n, int value);
+    static void putCommonElements(Key, ZR5ProgClass& program, const std::array<int, ZR5ProgClass::kCommonElements>& values);
+    static void putCommonBlock(Key, ZR5ProgClass& program, const platform::ByteBuffer& block);
 };

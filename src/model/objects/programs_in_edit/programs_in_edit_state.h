@@ -19,7 +19,11 @@ struct ProgramsInEditState {
     // The programs in edit: cells 0 to 15 hold the program in edit of each channel once
     // MakeEditPrograms has run; cell 16 holds none.
     std::array<std::unique_ptr<ZR5ProgClass>, Program_Banks_Module::kEditChannels + 1> ZR5EDIT;
-    // The DSP block tables of the layers of each channel's program in edit (ModToVP_module::Row).
+
+private:
+    // The DSP block tables of the layers of each channel's program in edit, reached only through
+    // ModToVP_module::Row (written with its key).
+    friend ModToVP_module::LayerDspRow& ModToVP_module::Row(ModToVP_module::DspRowKey, int, int);
     std::array<ModToVP_module::ChannelTables, ModToVP_module::kChannels> DspTables{};
 };
 

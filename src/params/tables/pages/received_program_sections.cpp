@@ -16,6 +16,12 @@
 #include "params/tables/value_tables/program/program_common_table.h"
 #include "params/tables/value_tables/tables_state.h"
 
+// Holds the key to the program values' writers (model/core/value_write_keys.h).
+class value_writers::ReceivedSections {
+public:
+    static value_write_keys::ProgramValues key() { return {}; }
+};
+
 namespace New_ProgramModule {
 
 namespace {
@@ -87,7 +93,7 @@ private:
     int byte(int n) const { return section_.u8(static_cast<std::size_t>(n)); }
     int signedByte(int n) const { return byte(n) >= 128 ? byte(n) - 256 : byte(n); }
     // Through the setter the edit path stores with too.
-    void set(int n, int value) const { PRG_QH7_SET(channel_, n, value); }
+    void set(int n, int value) const { PRG_QH7_SET(value_writers::ReceivedSections::key(), channel_, n, value); }
     int steps() const { return tablesState().PRG_QH7[channel_][organ_parameters::kSteps]; }
 
     // The byte by the parameter's encoding.
@@ -154,7 +160,7 @@ void APL_PrgCom(int channel, const std::array<int, kCommonParameters>& values) {
     // type resets its send level here: the block carries both.
     for (const Run& run : kCommonOrder) {
         for (int n = run.first; n <= run.last; ++n)
-            PRG_COM_SET(channel, n, program_common_parameters::shownValue(n, values[static_cast<std::size_t>(n)]));
+            PRG_COM_SET(value_writers::ReceivedSections::key(), channel, n, program_common_parameters::shownValue(n, values[static_cast<std::size_t>(n)]));
     }
 }
 
@@ -163,7 +169,7 @@ void APL_StdLayer(int channel, int layer, const std::array<int, 501>& values) {
     const bool organ = editState().QH7_MODE[static_cast<std::size_t>(channel)];
     const auto apply = [&](int n) {
         const int held = values[static_cast<std::size_t>(n)];
-        PRG_LAY_SET(channel, layer, n, organ && n == kXPose ? held - organ_parameters::kLayerXPoseOffset : held, held);
+        PRG_LAY_SET(value_writers::ReceivedSections::key(), channel, layer, n, organ && n == kXPose ? held - organ_parameters::kLayerXPoseOffset : held, held);
     };
     apply(kTimbreShift);
     for (int n = kLayerHead.first; n <= kLayerHead.last; ++n) apply(n);

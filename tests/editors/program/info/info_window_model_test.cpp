@@ -48,6 +48,7 @@
 #include "support/fakes/transaction_display.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
+#include "support/write_seam.h"
 #include "widgets/controls/qt_control_picture.h"
 
 namespace info_window_model_test {
@@ -165,7 +166,7 @@ protected:
         editState().offline = true;  // an instrument answers
         editState().ZR5OBJ = store.get();
         ZR5ProgClass& edit = *editState().ZR5EDIT[kChannel];
-        edit.CopyFrom_Common("Soft Pad  ", ByteBuffer(133));
+        edit.CopyFrom_Common(test_seam::key, "Soft Pad  ", ByteBuffer(133));
         requestOp = probeRequestOp();
     }
     ~InfoWindowModelTest() override {
@@ -207,7 +208,7 @@ protected:
         ZR5ProgClass program;
         ByteBuffer common(133);
         common.setU8(35, 1);
-        program.CopyFrom_Common(name, common);
+        program.CopyFrom_Common(test_seam::key, name, common);
         program.DAT_I = pagesOf(pages);
         program.DAT_VPS = tableOf(entries);
         ObjProgramClass& stored = store->Program[id];
@@ -310,7 +311,7 @@ TEST_F(InfoWindowModelTest, OnlyTheSectionsOfTheShownProgramReplaceItsProgramObj
     model->Event_Open();
     ZR5ProgClass* before = model->PRGp();
     ZR5ProgClass other;
-    other.CopyFrom_Common("Other", ByteBuffer(133));
+    other.CopyFrom_Common(test_seam::key, "Other", ByteBuffer(133));
     model->CommonFromEditBuffer(kChannel, other.PackCommon());
     model->CommonFromStored(1501, other.PackCommon());
     EXPECT_EQ(model->PRGp(), before);
@@ -325,7 +326,7 @@ TEST_F(InfoWindowModelTest, OnlyTheSectionsOfTheShownProgramReplaceItsProgramObj
     EXPECT_EQ(holder().vp_control_id[0], 22);
 
     ZR5ProgClass mine;
-    mine.CopyFrom_Common("Soft Pad new", ByteBuffer(133));
+    mine.CopyFrom_Common(test_seam::key, "Soft Pad new", ByteBuffer(133));
     model->CommonFromStored(1500, mine.PackCommon());
     EXPECT_EQ(model->PRGp()->ProgramName(), "Soft Pad new");
 }
@@ -337,7 +338,7 @@ TEST_F(InfoWindowModelTest, AnOpeningThatStaysUnansweredIsToldUntilItsCommonBloc
     platform::ManualClock clock;
     platform::setTimerFactory(&clock);
     ZR5ProgClass answer;
-    answer.CopyFrom_Common("Soft Pad", ByteBuffer(133));
+    answer.CopyFrom_Common(test_seam::key, "Soft Pad", ByteBuffer(133));
     const ObjProgramClass& stored = storedProgram(1500, "Soft Pad", {}, {});
     const std::vector<std::pair<std::function<void()>, std::function<void()>>> cases{
         {[&] { model->ShowMePrg(kChannel, editState().ZR5EDIT[kChannel].get()); },
@@ -360,7 +361,7 @@ TEST_F(InfoWindowModelTest, AnOpeningThatStaysUnansweredIsToldUntilItsCommonBloc
 TEST_F(InfoWindowModelTest, EditBufferModeTakesOnlyItsChannelsSections) {
     openOnProgramInEdit();
     ZR5ProgClass other;
-    other.CopyFrom_Common("Channel 9", ByteBuffer(133));
+    other.CopyFrom_Common(test_seam::key, "Channel 9", ByteBuffer(133));
     model->CommonFromEditBuffer(9, other.PackCommon());
     EXPECT_EQ(model->PRGp(), editState().ZR5EDIT[kChannel].get());
     model->CommonFromEditBuffer(kChannel, other.PackCommon());
@@ -385,7 +386,7 @@ TEST_F(InfoWindowModelTest, EditBufferModeTakesOnlyItsChannelsSections) {
 TEST_F(InfoWindowModelTest, RepliesReachTheOpenWindowByTheirChannelOrStoredId) {
     const auto commonReply = [](int id, int mode, const std::string& name) {
         ZR5ProgClass program;
-        program.CopyFrom_Common(name, ByteBuffer(133));
+        program.CopyFrom_Common(test_seam::key, name, ByteBuffer(133));
         return Model_Module::Dump_Print(id, 2, mode, 0, 0, program.PackCommon(), 1);
     };
     openOnProgramInEdit();
@@ -467,7 +468,7 @@ TEST_F(InfoWindowModelTest, AProgramObjectWithoutAWholeCommonBlockIsRefusedAndCl
         for (const auto& [what, pno] : commands) {
             SCOPED_TRACE(std::string(what) + ", " + std::to_string(size) + " bytes");
             openOnProgramInEdit();
-            ProgramInEditWrites::putCommonBlock(*editState().ZR5EDIT[kChannel], ByteBuffer(static_cast<std::size_t>(size)));
+            ProgramInEditWrites::putCommonBlock(test_seam::key, *editState().ZR5EDIT[kChannel], ByteBuffer(static_cast<std::size_t>(size)));
             model->PNO = pno;
             screen.closed = 0;
             dialogs.messages.clear();
@@ -545,7 +546,7 @@ TEST_F(InfoWindowModelTest, TheProgramInEditTakesASentCommonBlockThroughTheStore
     ByteBuffer common(133);
     common.setU8(35, 1);
     common.setU8(static_cast<std::size_t>(rate), 9);
-    shown.CopyFrom_Common("Warm Strings", common);
+    shown.CopyFrom_Common(test_seam::key, "Warm Strings", common);
     shown.DAT_I = pagesOf({{22, "Slider A text"}});
     shown.DAT_VPS = tableOf({{1, 22, 40, 22}});
     ObjProgramClass& stored = store->Program[1500];

@@ -31,6 +31,7 @@
 #include "platform/dialogs/dialogs.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
+#include "support/write_seam.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/controls/qt_control_picture.h"
 #include "widgets/grid/vpt_grid_control.h"
@@ -71,7 +72,7 @@ protected:
         editState().offline = true;
         editState().Loaded_PN = true;
         editState().ZR5OBJ = &store;
-        editState().ZR5EDIT[kInfoChannel]->CopyFrom_Common("Warm Strings", ByteBuffer(133));
+        editState().ZR5EDIT[kInfoChannel]->CopyFrom_Common(test_seam::key, "Warm Strings", ByteBuffer(133));
         auto& holder = *parameterState().INFOVP[kInfoChannel];
         (void)holder.Decode_IP(infoPages());
         (void)holder.Decode_VP(infoTable());
@@ -121,7 +122,7 @@ TEST_F(InfoWindowTest, OpensFromItsOpenersAsOneInstance) {
     ZR5ProgClass source;
     ByteBuffer common(133);
     common.setU8(35, 1);
-    source.CopyFrom_Common("Soft Pad", common);
+    source.CopyFrom_Common(test_seam::key, "Soft Pad", common);
     source.DAT_I = infoPages();
     source.DAT_VPS = infoTable();
     ASSERT_TRUE(stored.Convert(source).ok());

@@ -22,6 +22,7 @@
 #include "params/tables/value_tables/program/program_common_table.h"
 #include "protocol/protocol_fixture.h"
 #include "widgets/controls/qt_control_picture.h"
+#include "support/write_seam.h"
 
 namespace info_window_title_receive_test {
 namespace {
@@ -45,7 +46,7 @@ protected:
         editState().CUR_Prg[kChannel] = kId;
         editState().ZR5OBJ = store.get();
         store->Program[kId].CopyFrom(stored_program_fixtures::wholeProgram({.name = "Saw Lead"}));
-        editProgram(kChannel).CopyFrom_Common("Saw Lead", store->Program[kId].GET_Common());
+        editProgram(kChannel).CopyFrom_Common(test_seam::key, "Saw Lead", store->Program[kId].GET_Common());
         sim::ProgramMemory program(sim::sampleProgram(kId, 2));
         program.setName(kArrived);
         instrument().store.putProgram(kId, program);

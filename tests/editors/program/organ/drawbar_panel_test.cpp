@@ -25,6 +25,7 @@
 #include "params/tables/pages/program_layouts.h"
 #include "params/tables/value_tables/program/organ_mode_table.h"
 #include "widgets/widget_events.h"
+#include "support/write_seam.h"
 
 namespace drawbar_panel_test {
 
@@ -36,7 +37,7 @@ using Table = PanelEntry::Table;
 constexpr int kChannel = 3;
 
 int organValueOf(int n) { return parameterState().PRG_QH7[kChannel][static_cast<std::size_t>(n)]; }
-void setOrganValue(int n, int value) { New_ProgramModule::ProgramValueWrites::putOrgan(kChannel, n, value); }
+void setOrganValue(int n, int value) { New_ProgramModule::ProgramValueWrites::putOrgan(test_seam::key, kChannel, n, value); }
 StSVirPRGCont& organRow(int n) { return *New_ProgramModule::organControl(n); }
 
 class DrawBarPanelTest : public layer_panel_fixture::LayerPanelFixture {

@@ -9,6 +9,7 @@
 #include "model/objects/programs_in_edit/program_in_edit.h"
 #include "params/tables/pages/program_layouts.h"
 #include "params/tables/value_tables/program/organ_mode_table.h"
+#include "support/write_seam.h"
 
 namespace organ_editor_fixture {
 
@@ -23,7 +24,7 @@ protected:
     }
 
     static int organValue(int n) { return parameterState().PRG_QH7[kOrganChannel][static_cast<std::size_t>(n)]; }
-    static void setOrganValue(int n, int value) { New_ProgramModule::ProgramValueWrites::putOrgan(kOrganChannel, n, value); }
+    static void setOrganValue(int n, int value) { New_ProgramModule::ProgramValueWrites::putOrgan(test_seam::key, kOrganChannel, n, value); }
     static void setGlobals(bool on) { editState().ZR5EDIT[kOrganChannel]->GlobalsON = on; }
 };
 

@@ -14,6 +14,7 @@
 #include "organ_editor_fixture.h"
 #include "platform/events/timer.h"
 #include "support/sent_midi.h"
+#include "support/write_seam.h"
 
 namespace organ_editor_model_test {
 namespace {
@@ -76,9 +77,9 @@ TEST_F(OrganEditorModelTest, RedrawGoesToThePanelOfTheDescriptorsGroup) {
     const auto L = [](Panel p, int n) { return RecordingTargets::call("L", p, n); };
     setOrganValue(7, 0);
     setOrganValue(72, 4);
-    New_ProgramModule::ProgramValueWrites::putCommon(kOrganChannel, 63, 30);
-    New_ProgramModule::ProgramValueWrites::putLayer(kOrganChannel, 0, 88, 12);
-    New_ProgramModule::ProgramValueWrites::putLayer(kOrganChannel, 0, 94, 21);
+    New_ProgramModule::ProgramValueWrites::putCommon(test_seam::key, kOrganChannel, 63, 30);
+    New_ProgramModule::ProgramValueWrites::putLayer(test_seam::key, kOrganChannel, 0, 88, 12);
+    New_ProgramModule::ProgramValueWrites::putLayer(test_seam::key, kOrganChannel, 0, 94, 21);
     const RouteCase cases[] = {
         {'K', 72, {K(Panel::DrawBar, 72)}},
         {'K', 28, {K(Panel::Eq, 28)}},

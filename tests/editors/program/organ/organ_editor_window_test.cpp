@@ -27,6 +27,7 @@
 #include "widgets/panels/punched_panel.h"
 #include "widgets/widget_events.h"
 #include "widgets/windows/answer_status_label.h"
+#include "support/write_seam.h"
 
 namespace organ_editor_window_test {
 namespace {
@@ -174,7 +175,7 @@ TEST_F(OrganEditorWindowTest, AccessorMakesOneWindowAndAFreshOneAfterClose) {
 TEST_F(OrganEditorWindowTest, ADrawbarReceivedOnTheCurrentChannelIsFlaggedForRedraw) {
     QH7EditWin& window = QH7Win();
     const int channel = editState().CUR_CHANNEL;
-    New_ProgramModule::ProgramValueWrites::putOrgan(channel, organ_parameters::kSteps, 0);
+    New_ProgramModule::ProgramValueWrites::putOrgan(test_seam::key, channel, organ_parameters::kSteps, 0);
     changeHub().notify({Subject::OrganParameter, channel + 1, 0, 73, 5});
     EXPECT_FALSE(window.model().Dirty[73]);
     ZR5_MIDI_Module::UpdateQH7DrawBar(73, 5);

@@ -16,6 +16,7 @@
 #include "params/parameter_state.h"
 #include "params/tables/pages/program_layouts.h"
 #include "params/tables/value_tables/program/organ_mode_table.h"
+#include "support/write_seam.h"
 
 namespace organ_pages_fixture {
 
@@ -36,7 +37,7 @@ protected:
     ~OrganPagesFixture() override { New_ProgramModule::RemoveOrganValueHandlers(); }
 
     static int organValue(int n) { return parameterState().PRG_QH7[kOrganChannel][static_cast<std::size_t>(n)]; }
-    static void setOrganValue(int n, int value) { New_ProgramModule::ProgramValueWrites::putOrgan(kOrganChannel, n, value); }
+    static void setOrganValue(int n, int value) { New_ProgramModule::ProgramValueWrites::putOrgan(test_seam::key, kOrganChannel, n, value); }
     static StSVirPRGCont& organ(int n) { return *New_ProgramModule::organControl(n); }
     static QImage rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
 };

@@ -16,6 +16,7 @@
 #include "editors/program/organ/percussion_window_model.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/widget_events.h"
+#include "support/write_seam.h"
 
 namespace percussion_window_test {
 
@@ -89,7 +90,7 @@ TEST_F(PercussionWindowTest, ClosesWithTheOrganEditorAndStaysClosed) {
 TEST_F(PercussionWindowTest, FollowsTheProgramAndChannelItEdits) {
     const StSVirPRGCont& d = organ(60);
     const QRect area(d.Left, d.Top, d.width, d.Height);
-    New_ProgramModule::ProgramValueWrites::putOrgan(kOtherOrganChannel, 60, 120);
+    New_ProgramModule::ProgramValueWrites::putOrgan(test_seam::key, kOtherOrganChannel, 60, 120);
     ASSERT_TRUE(New_ProgramModule::ApplyOrganValue(kOrganChannel, 60, -120));
     const QImage own = shownArea(area);
 
@@ -103,7 +104,7 @@ TEST_F(PercussionWindowTest, FollowsTheProgramAndChannelItEdits) {
     EXPECT_TRUE(PercWin_Win());
     // The current channel's organ-mode values shown again are drawn, though no edit announced them.
     const QImage other = shownArea(area);
-    New_ProgramModule::ProgramValueWrites::putOrgan(kOtherOrganChannel, 60, 0);
+    New_ProgramModule::ProgramValueWrites::putOrgan(test_seam::key, kOtherOrganChannel, 60, 0);
     changeHub().notify({Subject::OrganLayerShown, kOtherOrganChannel});
     EXPECT_NE(shownArea(area), other);
 

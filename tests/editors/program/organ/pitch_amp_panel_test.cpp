@@ -14,6 +14,7 @@
 #include "params/tables/value_tables/program/program_value_arrays.h"
 #include "widgets/skin/skin.h"
 #include "widgets/widget_events.h"
+#include "support/write_seam.h"
 
 namespace pitch_amp_panel_test {
 
@@ -110,18 +111,18 @@ TEST_F(PitchAmpPanelTest, BufferCoversThePanelAsShown) {
     EXPECT_EQ(Skin::naturalSize(panel.buffer()), QSize(611, 210));
     EXPECT_EQ(Skin::naturalSize(panel.skin()), QSize(611, 210));
     const QRect area(468, 181, 130, 24);
-    New_ProgramModule::PRG_LAY_SET(kOrganChannel, kOrganLayer, 216, -90);
+    New_ProgramModule::PRG_LAY_SET(test_seam::key, kOrganChannel, kOrganLayer, 216, -90);
     panel.Par_SetValueL(216);
     const QImage low = panel.buffer().copy(area);
-    New_ProgramModule::PRG_LAY_SET(kOrganChannel, kOrganLayer, 216, 90);
+    New_ProgramModule::PRG_LAY_SET(test_seam::key, kOrganChannel, kOrganLayer, 216, 90);
     panel.Par_SetValueL(216);
     EXPECT_NE(panel.buffer().copy(area), low);
     EXPECT_NE(rgb(panel.grab().toImage().copy(area)), rgb(panel.skin().copy(area)));
 }
 
 TEST_F(PitchAmpPanelTest, Screenshot) {
-    New_ProgramModule::PRG_LAY_SET(kOrganChannel, kOrganLayer, 218, 12);
-    New_ProgramModule::PRG_LAY_SET(kOrganChannel, kOrganLayer, 76, -6);
+    New_ProgramModule::PRG_LAY_SET(test_seam::key, kOrganChannel, kOrganLayer, 218, 12);
+    New_ProgramModule::PRG_LAY_SET(test_seam::key, kOrganChannel, kOrganLayer, 76, -6);
     const QImage shot = panel.grab().toImage();
     shot.save("/tmp/pitch_amp_panel.png");
     EXPECT_GT(widget_events::colourCount(shot.copy(22, 27, 60, 16)), 2U);  // "Pitch"

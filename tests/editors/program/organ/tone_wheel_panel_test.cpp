@@ -12,6 +12,7 @@
 #include "editors/program/organ/organ_pages_fixture.h"
 #include "params/tables/value_tables/program/program_value_arrays.h"
 #include "widgets/widget_events.h"
+#include "support/write_seam.h"
 
 namespace tone_wheel_panel_test {
 
@@ -125,9 +126,9 @@ TEST_F(ToneWheelPanelTest, RedrawOfAHiddenControlFollowsItsTable) {
         StSVirPRGCont& d = *ProgramCommonPanels::controlOf(c.entry);
         const QRect area(d.Left, d.Top, d.width, d.Height);
         const auto set = [&](int value) {
-            if (c.entry.table == PanelEntry::Table::Organ) New_ProgramModule::PRG_QH7_SET(kOrganChannel, c.entry.number, value);
-            if (c.entry.table == PanelEntry::Table::Layer) New_ProgramModule::PRG_LAY_SET(kOrganChannel, kOrganLayer, c.entry.number, value);
-            if (c.entry.table == PanelEntry::Table::Common) New_ProgramModule::PRG_COM_SET(kOrganChannel, c.entry.number, value);
+            if (c.entry.table == PanelEntry::Table::Organ) New_ProgramModule::PRG_QH7_SET(test_seam::key, kOrganChannel, c.entry.number, value);
+            if (c.entry.table == PanelEntry::Table::Layer) New_ProgramModule::PRG_LAY_SET(test_seam::key, kOrganChannel, kOrganLayer, c.entry.number, value);
+            if (c.entry.table == PanelEntry::Table::Common) New_ProgramModule::PRG_COM_SET(test_seam::key, kOrganChannel, c.entry.number, value);
             if (c.entry.table == PanelEntry::Table::Organ) panel.Par_SetValueK(c.entry.number);
             if (c.entry.table == PanelEntry::Table::Layer) panel.Par_SetValueL(c.entry.number);
             if (c.entry.table == PanelEntry::Table::Common) panel.Par_SetValueC(c.entry.number);

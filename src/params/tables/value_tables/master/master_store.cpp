@@ -11,6 +11,12 @@
 #include "params/control/parameter_domains.h"
 #include "params/tables/value_tables/master/master_tables_state.h"
 
+// Holds the key to the master values' writers (model/core/value_write_keys.h).
+class value_writers::MasterDescription {
+public:
+    static value_write_keys::MasterValues key() { return {}; }
+};
+
 namespace master_store {
 
 namespace {
@@ -45,7 +51,7 @@ parameter_store::Description<MasterRow> masterRows() {
         },
         .write = [](MasterRow row, int value) {
             if (platform::ByteBuffer* block = blockOf(row)) return mp::writePlace(*block, row->place, value);
-            New_MasterModule::MasterValueWrites::keep(cellOf(row), value);
+            New_MasterModule::MasterValueWrites::keep(value_writers::MasterDescription::key(), cellOf(row), value);
             return true;
         },
         .announces = {Subject::MasterValue},

@@ -7,6 +7,12 @@
 #include "params/tables/value_tables/master/master_store.h"
 #include "params/tables/value_tables/master/master_tables_state.h"
 
+// Holds the key to the master values' writers (model/core/value_write_keys.h).
+class value_writers::MasterEffectsCells {
+public:
+    static value_write_keys::MasterValues key() { return {}; }
+};
+
 namespace New_MasterModule {
 
 namespace {
@@ -25,7 +31,7 @@ bool putBound(std::size_t index, int value) {
 }
 
 std::int64_t effectsCellOf(int number) { return masterTablesState().MST_PAR.cell(static_cast<std::size_t>(number)); }
-void keepEffectsCell(int number, int value) { MasterValueWrites::keep(static_cast<std::size_t>(number), value); }
+void keepEffectsCell(int number, int value) { MasterValueWrites::keep(value_writers::MasterEffectsCells::key(), static_cast<std::size_t>(number), value); }
 
 bool fitsInt(std::int64_t value) {
     return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
@@ -63,12 +69,12 @@ MasterValueTable::Values MasterValueTable::snapshot() const {
     return values;
 }
 
-void MasterValueWrites::put(std::size_t index, std::int64_t value) { masterTablesState().MST_PAR.set(index, value); }
+void MasterValueWrites::put(MasterValueKey, std::size_t index, std::int64_t value) { masterTablesState().MST_PAR.set(index, value); }
 
-void MasterValueWrites::keep(std::size_t index, std::int64_t value) {
+void MasterValueWrites::keep(MasterValueKey, std::size_t index, std::int64_t value) {
     masterTablesState().MST_PAR.setCell(index, value);
 }
 
-void MasterValueWrites::fill(std::int64_t value) { masterTablesState().MST_PAR.fill(value); }
+void MasterValueWrites::fill(MasterValueKey, std::int64_t value) { masterTablesState().MST_PAR.fill(value); }
 
 }  // namespace New_MasterModule

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "model/core/value_write_keys.h"
 #include "params/tables/value_tables/master/master_parameter_table.h"
 
 namespace New_MasterModule {
@@ -42,16 +43,18 @@ private:
 
 // The writes of the master values, beside the store's checks and announcements: for the master
 // descriptions (the cell they keep a value in), the decoders of received master data and a restored
-// or test state. An edit goes through the parameter store instead.
+// or test state, each with its key (model/core/value_write_keys.h). An edit goes through the
+// parameter store instead.
+using MasterValueKey = value_write_keys::MasterValues;
 class MasterValueWrites {
 public:
     // A decoded or restored value: into its block where one holds it (in the form an edit writes
     // it), else into its cell. A number outside the table takes no value.
-    static void put(std::size_t index, std::int64_t value);
+    static void put(MasterValueKey, std::size_t index, std::int64_t value);
     // Into the cell alone (a description's place for a value its block does not hold).
-    static void keep(std::size_t index, std::int64_t value);
+    static void keep(MasterValueKey, std::size_t index, std::int64_t value);
     // Every value set to one (a test's fresh start).
-    static void fill(std::int64_t value);
+    static void fill(MasterValueKey, std::int64_t value);
 };
 
 // Hands the master effects description (effect_block_values.h, a folder below this one) the cells

@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "codec/object_kinds.h"
+#include "model/core/value_write_keys.h"
 
 namespace New_ProgramModule {
 
@@ -87,16 +88,15 @@ private:
     std::bitset<kLayerParameters> apart_;
 };
 
-// PRG_LAY itself: every channel's layers. Made empty (cells 0, nothing shown apart); assigning a new
-// one (`= {}`) empties the cells again and leaves the programs in edit as they are. Its cells are
-// written only through ProgramValueWrites.
+// PRG_LAY itself: every channel's layers. Made empty (cells 0, nothing shown apart); a new one in
+// its place (the tests' seam, `test_seam::renew`) empties the cells again and leaves the programs in
+// edit as they are. Its cells are written only through ProgramValueWrites.
 class LayerValues {
 public:
     using Channel = std::array<LayerCells, kLayerCells>;
 
     LayerValues();
     LayerValues(LayerValues&&) noexcept = default;
-    LayerValues& operator=(LayerValues&&) noexcept = default;
     ~LayerValues();
 
     const Channel& operator[](std::size_t channel) const { return made(channel); }
@@ -104,6 +104,8 @@ public:
 
 private:
     friend class ProgramValueWrites;
+    friend class value_writers::TestSeam;  // a fresh table in place of a whole one
+    LayerValues& operator=(LayerValues&&) noexcept = default;
     // A channel's cells, made empty the first time they are reached, read or written: each channel
     // takes 130 kB, and a run seldom reaches every channel, the start-up none. Once made they stay
     // where they are until the table is replaced.

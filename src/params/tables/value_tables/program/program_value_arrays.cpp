@@ -30,7 +30,7 @@ void setSendBound(int& bound, int type) {
     if (const auto max = layer_parameters::auxSendMax(type)) bound = *max;
 }
 
-void followTimbreShift(int channel, int layer, int shift) {
+void followTimbreShift(ProgramValueKey key, int channel, int layer, int shift) {
     programTablesState().PRG_LAY_MIN_2[channel][layer] = kLowest - shift;
     programTablesState().PRG_LAY_MAX_2[channel][layer] = kHighest - shift;
     if (editState().QH7_MODE[static_cast<std::size_t>(channel)]) {
@@ -41,8 +41,8 @@ void followTimbreShift(int channel, int layer, int shift) {
     programTablesState().PRG_LAY_MIN_218[channel][layer] = kLowest - shift;
     programTablesState().PRG_LAY_MAX_218[channel][layer] = kHighest - shift;
     const int coarse = programTablesState().PRG_LAY[channel][layer][218];
-    if (coarse + shift > kHighest) ProgramValueWrites::putLayer(channel, layer, 218, kHighest - shift);
-    if (coarse + shift < kLowest) ProgramValueWrites::putLayer(channel, layer, 218, kLowest - shift);
+    if (coarse + shift > kHighest) ProgramValueWrites::putLayer(key, channel, layer, 218, kHighest - shift);
+    if (coarse + shift < kLowest) ProgramValueWrites::putLayer(key, channel, layer, 218, kLowest - shift);
 }
 
 void setVisible(std::initializer_list<int> elements, bool visible, bool common) {
@@ -69,9 +69,9 @@ void checkLayer(int channel, int layer, int parameter, const char* what) {
 }
 
 // The bounds that follow a layer value.
-void followLayerValue(int channel, int layer, int parameter, int value) {
+void followLayerValue(ProgramValueKey key, int channel, int layer, int parameter, int value) {
     switch (parameter) {
-        case layer_parameters::kTimbreShift: followTimbreShift(channel, layer, value); break;
+        case layer_parameters::kTimbreShift: followTimbreShift(key, channel, layer, value); break;
         case layer_parameters::kAux1Type: setSendBound(programTablesState().PRG_LAY_MAX_278[channel][layer], value); break;
         case layer_parameters::kAux2Type: setSendBound(programTablesState().PRG_LAY_MAX_279[channel][layer], value); break;
         default: break;
@@ -85,16 +85,16 @@ LayerCells& ProgramValueWrites::layerCells(LayerValues& table, int channel, int 
     return table.made(static_cast<std::size_t>(channel))[static_cast<std::size_t>(layer)];
 }
 
-void ProgramValueWrites::putLayer(LayerValues& table, int channel, int layer, int parameter, int value) {
+void ProgramValueWrites::putLayer(ProgramValueKey, LayerValues& table, int channel, int layer, int parameter, int value) {
     check(isIndex(parameter, kLayerParameters), "ProgramValueWrites::putLayer");
     layerCells(table, channel, layer).cell(static_cast<std::size_t>(parameter)) = value;
 }
 
-void ProgramValueWrites::putLayer(int channel, int layer, int parameter, int value) {
-    putLayer(programTablesState().PRG_LAY, channel, layer, parameter, value);
+void ProgramValueWrites::putLayer(ProgramValueKey key, int channel, int layer, int parameter, int value) {
+    putLayer(key, programTablesState().PRG_LAY, channel, layer, parameter, value);
 }
 
-void ProgramValueWrites::fillLayer(int channel, int layer, int value) {
+void ProgramValueWrites::fillLayer(ProgramValueKey, int channel, int layer, int value) {
     layerCells(programTablesState().PRG_LAY, channel, layer).fill(value);
 }
 
@@ -116,35 +116,37 @@ int& ProgramValueWrites::organCell(int channel, int parameter) {
     return programTablesState().PRG_QH7.rows_[static_cast<std::size_t>(channel)][static_cast<std::size_t>(parameter)];
 }
 
-void ProgramValueWrites::putCommon(int channel, int parameter, int value) { commonCell(channel, parameter) = value; }
+void ProgramValueWrites::putCommon(ProgramValueKey, int channel, int parameter, int value) { commonCell(channel, parameter) = value; }
 
-void ProgramValueWrites::fillCommon(int channel, int value) {
+void ProgramValueWrites::fillCommon(ProgramValueKey, int channel, int value) {
     check(isIndex(channel, kChannels), "ProgramValueWrites::fillCommon");
     programTablesState().PRG_COM.rows_[static_cast<std::size_t>(channel)].fill(value);
 }
 
-void ProgramValueWrites::putOrgan(int channel, int parameter, int value) { organCell(channel, parameter) = value; }
+void ProgramValueWrites::putOrgan(ProgramValueKey, int channel, int parameter, int value) { organCell(channel, parameter) = value; }
 
-void ProgramValueWrites::fillOrgan(int channel, int value) {
+void ProgramValueWrites::fillOrgan(ProgramValueKey, int channel, int value) {
     check(isIndex(channel, kChannels), "ProgramValueWrites::fillOrgan");
     programTablesState().PRG_QH7.rows_[static_cast<std::size_t>(channel)].fill(value);
 }
 
-void PRG_LAY_SET(int channel, int layer, int parameter, int value) { PRG_LAY_SET(channel, layer, parameter, value, value); }
+void PRG_LAY_SET(ProgramValueKey key, int channel, int layer, int parameter, int value) {
+    PRG_LAY_SET(key, channel, layer, parameter, value, value);
+}
 
-void PRG_LAY_SET(int channel, int layer, int parameter, int shown, int held) {
+void PRG_LAY_SET(ProgramValueKey key, int channel, int layer, int parameter, int shown, int held) {
     checkLayer(channel, layer, parameter, "PRG_LAY_SET");
     ProgramValueWrites::storeLayer(channel, layer, parameter, shown, held);
-    followLayerValue(channel, layer, parameter, shown);
+    followLayerValue(key, channel, layer, parameter, shown);
 }
 
-void PRG_LAY_SHOW(int channel, int layer, int parameter, int shown) {
+void PRG_LAY_SHOW(ProgramValueKey key, int channel, int layer, int parameter, int shown) {
     checkLayer(channel, layer, parameter, "PRG_LAY_SHOW");
     ProgramValueWrites::showLayer(channel, layer, parameter, shown);
-    followLayerValue(channel, layer, parameter, shown);
+    followLayerValue(key, channel, layer, parameter, shown);
 }
 
-void PRG_COM_SET(int channel, int parameter, int value) {
+void PRG_COM_SET(ProgramValueKey, int channel, int parameter, int value) {
     check(isIndex(channel, kChannels) && isIndex(parameter, kCommonParameters), "PRG_COM_SET");
     ProgramValueWrites::commonCell(channel, parameter) = value;
     switch (parameter) {
@@ -155,7 +157,7 @@ void PRG_COM_SET(int channel, int parameter, int value) {
     }
 }
 
-void PRG_QH7_SET(int channel, int parameter, int value) {
+void PRG_QH7_SET(ProgramValueKey, int channel, int parameter, int value) {
     check(isIndex(channel, kChannels) && isIndex(parameter, kOrganParameters), "PRG_QH7_SET");
     ProgramValueWrites::organCell(channel, parameter) = value;
     if (parameter != kOrganSteps) return;

@@ -8,6 +8,7 @@
 #include <cstddef>
 
 #include "codec/object_kinds.h"
+#include "model/core/value_write_keys.h"
 #include "model/parameters/layer_parameter_description.h"
 #include "model/parameters/organ_parameter_description.h"
 #include "params/control/parameter_domains.h"
@@ -23,19 +24,30 @@ using ChannelBounds = std::array<int, kChannels>;
 
 class ProgramValueWrites;
 
+// The key every writer below takes first: only the store's descriptions, the decoders of received
+// sections and the tests' seam make one (model/core/value_write_keys.h).
+using ProgramValueKey = value_write_keys::ProgramValues;
+
 // The values of one kind by (channel, parameter), read-only outside their writer
-// (ProgramValueWrites): PRG_COM and PRG_QH7 are set through the parameter store, whose program
-// common and organ descriptions store a value with PRG_COM_SET and PRG_QH7_SET, and by the decoders
-// of received sections. Made with every value 0.
+// (ProgramValueWrites), and given a whole new table only by the tests' seam: PRG_COM and PRG_QH7
+// are set through the parameter store, whose program common and organ descriptions store a value
+// with PRG_COM_SET and PRG_QH7_SET, and by the decoders of received sections. Made with every
+// value 0.
 template <int Parameters>
 class ChannelValues {
 public:
     using Row = std::array<int, Parameters>;
+    ChannelValues() = default;
+    ChannelValues(const ChannelValues&) = default;
+    ~ChannelValues() = default;
     const Row& operator[](std::size_t channel) const { return rows_[channel]; }
     static constexpr std::size_t size() { return kChannels; }
 
 private:
     friend class ProgramValueWrites;
+    friend class value_writers::TestSeam;  // a fresh table in place of a whole one
+    ChannelValues& operator=(const ChannelValues&) = default;
+    ChannelValues& operator=(ChannelValues&&) = default;
     std::array<Row, kChannels> rows_{};
 };
 using CommonValues = ChannelValues<kCommonParameters>;
@@ -52,20 +64,20 @@ class ProgramValueWrites {
 public:
     // A layer value where it lives now: the layer's values, or the cell it is shown apart in, or
     // the cell of a value no layer holds. Into `table` or into the run's PRG_LAY.
-    static void putLayer(LayerValues& table, int channel, int layer, int parameter, int value);
-    static void putLayer(int channel, int layer, int parameter, int value);
+    static void putLayer(ProgramValueKey, LayerValues& table, int channel, int layer, int parameter, int value);
+    static void putLayer(ProgramValueKey, int channel, int layer, int parameter, int value);
     // Every value of the layer becomes `value`, where it lives; nothing stays shown apart.
-    static void fillLayer(int channel, int layer, int value);
-    static void putCommon(int channel, int parameter, int value);
-    static void fillCommon(int channel, int value);
-    static void putOrgan(int channel, int parameter, int value);
-    static void fillOrgan(int channel, int value);
+    static void fillLayer(ProgramValueKey, int channel, int layer, int value);
+    static void putCommon(ProgramValueKey, int channel, int parameter, int value);
+    static void fillCommon(ProgramValueKey, int channel, int value);
+    static void putOrgan(ProgramValueKey, int channel, int parameter, int value);
+    static void fillOrgan(ProgramValueKey, int channel, int value);
 
 private:
-    friend void PRG_LAY_SET(int channel, int layer, int parameter, int shown, int held);
-    friend void PRG_LAY_SHOW(int channel, int layer, int parameter, int shown);
-    friend void PRG_COM_SET(int channel, int parameter, int value);
-    friend void PRG_QH7_SET(int channel, int parameter, int value);
+    friend void PRG_LAY_SET(ProgramValueKey, int channel, int layer, int parameter, int shown, int held);
+    friend void PRG_LAY_SHOW(ProgramValueKey, int channel, int layer, int parameter, int shown);
+    friend void PRG_COM_SET(ProgramValueKey, int channel, int parameter, int value);
+    friend void PRG_QH7_SET(ProgramValueKey, int channel, int parameter, int value);
     static LayerCells& layerCells(LayerValues& table, int channel, int layer);
     static void storeLayer(int channel, int layer, int parameter, int shown, int held);
     static void showLayer(int channel, int layer, int parameter, int shown);
@@ -76,22 +88,22 @@ private:
 // Stores a layer value where it lives (layer_value_cells.h) and keeps its dependents: 7 moves the
 // bounds of 2 and 218 (and pulls 218 back into them outside organ mode), 290 and 291 set the send
 // bounds. Throws std::out_of_range, storing nothing, when an index lies outside the arrays.
-void PRG_LAY_SET(int channel, int layer, int parameter, int value);
+void PRG_LAY_SET(ProgramValueKey, int channel, int layer, int parameter, int value);
 // The same where the layer holds another value than the editor shows: `held` into the layer's
 // values, `shown` kept apart (the dependents follow `shown`).
-void PRG_LAY_SET(int channel, int layer, int parameter, int shown, int held);
+void PRG_LAY_SET(ProgramValueKey, int channel, int layer, int parameter, int shown, int held);
 // Shows a value the layer does not take: what the layer holds stays as it is.
-void PRG_LAY_SHOW(int channel, int layer, int parameter, int shown);
+void PRG_LAY_SHOW(ProgramValueKey, int channel, int layer, int parameter, int shown);
 
 inline constexpr int kOrganSteps = organ_parameters::kSteps;  // 0 drawbars 0..127, 1 nine positions 0..8
 
 // Stores an organ-mode value and keeps its dependents: 8 (Steps) gives the drawbars the range 0..8
 // when 1 and 0..127 when 0. Throws std::out_of_range, storing nothing, when an index lies outside.
-void PRG_QH7_SET(int channel, int parameter, int value);
+void PRG_QH7_SET(ProgramValueKey, int channel, int parameter, int value);
 
 // Stores a program-common value and keeps its dependents: 100 (Globals, on when non-zero) shows
 // the program-global rows and hides the layer rows they replace, or the other way round; 176 and 177
 // set the send bounds. Throws std::out_of_range, storing nothing, when an index lies outside the arrays.
-void PRG_COM_SET(int channel, int parameter, int value);
+void PRG_COM_SET(ProgramValueKey, int channel, int parameter, int value);
 
 }  // namespace New_ProgramModule

@@ -15,6 +15,12 @@
 #include "model/setup_fields/setup_effect_values.h"
 #include "params/tables/value_tables/setup_values/setup_values_state.h"
 
+// Holds the key to the setup values' writers (model/core/value_write_keys.h).
+class value_writers::EffectsDescription {
+public:
+    static value_write_keys::SetupValues key() { return {}; }
+};
+
 namespace effect_block_values {
 
 namespace fx = setup_effects;
@@ -156,7 +162,7 @@ platform::ByteBuffer* masterBlock() {
 
 // The setup values' cell of a number (setup_value_array.h, row 0).
 std::int64_t setupCell(int number) { return setupValuesState().STP_PAR.get(0, number); }
-void keepInSetupCell(int number, int value) { setupValuesState().STP_PAR.keep(0, number, value); }
+void keepInSetupCell(int number, int value) { setupValuesState().STP_PAR.keep(value_writers::EffectsDescription::key(), 0, number, value); }
 
 // The master values' cell of a number (master_value_table.h): the place of a value until its block
 // comes, and always an allocation's.

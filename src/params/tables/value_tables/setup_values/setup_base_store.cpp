@@ -15,6 +15,12 @@
 #include "params/tables/value_tables/setup_values/setup_values_state.h"
 #include "params/tables/value_tables/setup_values/setup_zone_store.h"
 
+// Holds the key to the setup values' writers (model/core/value_write_keys.h).
+class value_writers::SetupBaseDescription {
+public:
+    static value_write_keys::SetupValues key() { return {}; }
+};
+
 namespace setup_base_store {
 
 namespace {
@@ -79,13 +85,13 @@ parameter_facts::Range keptRange(int number) {
 
 bool writePlace(const BasePlace& at, int value) {
     if (at.tempo != nullptr) {
-        setupValuesState().STP_PAR.keep(0, cellOf(at), value);
+        setupValuesState().STP_PAR.keep(value_writers::SetupBaseDescription::key(), 0, cellOf(at), value);
         return true;
     }
     if (at.row != nullptr && writeByte(*at.row, value)) return true;
     const int held = std::clamp(value, 0, fields::kLargestBaseValue);
     (void)editState().ZR5SET.StoreBaseValue(at.number - sp::kFirstBaseNumber, held);
-    setupValuesState().STP_PAR.keep(0, at.number, held);
+    setupValuesState().STP_PAR.keep(value_writers::SetupBaseDescription::key(), 0, at.number, held);
     return true;
 }
 

@@ -14,6 +14,12 @@
 #include "params/tables/value_tables/setup_values/setup_zone_riff_arp.h"
 #include "params/tables/value_tables/setup_values/setup_values_state.h"
 
+// Holds the key to the setup values' writers (model/core/value_write_keys.h).
+class value_writers::SetupDecoders {
+public:
+    static value_write_keys::SetupValues key() { return {}; }
+};
+
 using platform::ByteBuffer;
 
 namespace New_SetupModule {
@@ -23,7 +29,7 @@ namespace {
 bool isZone(int zone) { return zone >= 0 && zone < kSetupValueRows; }
 
 void store(int zone, int parameter, std::optional<int> value) {
-    if (value) setupValuesState().STP_PAR.decoded(zone, parameter, *value);
+    if (value) setupValuesState().STP_PAR.decoded(value_writers::SetupDecoders::key(), zone, parameter, *value);
 }
 
 // A block byte; nothing when the block does not hold it.

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "codec/object_kinds.h"
+#include "model/core/value_write_keys.h"
 #include "platform/data/byte_buffer.h"
 
 namespace New_SetupModule {
@@ -28,7 +29,9 @@ using SetupValues = std::array<std::array<int, kSetupValueCells>, kSetupValueRow
 // this table. A zone or parameter outside the table reads as 0 and takes no value.
 //
 // A cell takes a value by two ways only: the zone, base and effects descriptions keep an edit set
-// through the parameter store (`keep`), and the block decoders store what a block says (`decoded`).
+// through the parameter store (`keep`), and the block decoders store what a block says (`decoded`);
+// each passes its key (model/core/value_write_keys.h).
+using SetupValueKey = value_write_keys::SetupValues;
 class SetupValueTable {
 public:
     int operator()(int zone, int parameter) const { return get(zone, parameter); }
@@ -36,11 +39,11 @@ public:
     int get(int zone, int parameter) const;
     // A value a decoder read from a block: a base or effects value into its block in edit; a zone value a
     // cell of its own, unless the zone in edit holds the bytes (then they already say it).
-    void decoded(int zone, int parameter, int value);
+    void decoded(SetupValueKey, int zone, int parameter, int value);
     // A zone, base or effects value kept in its cell until its block comes, or for good where the
     // block does not read it back as written: the descriptions of the zone, base and effects values
     // write it (setup_zone_store.h, setup_base_store.h, effect_block_values.h).
-    void keep(int zone, int parameter, int value);
+    void keep(SetupValueKey, int zone, int parameter, int value);
 
 private:
     static bool inside(int zone, int parameter);

@@ -35,7 +35,7 @@ int SetupValueTable::get(int zone, int parameter) const {
     return cells_[static_cast<std::size_t>(zone)][static_cast<std::size_t>(parameter)];
 }
 
-void SetupValueTable::decoded(int zone, int parameter, int value) {
+void SetupValueTable::decoded(SetupValueKey, int zone, int parameter, int value) {
     if (!inside(zone, parameter)) return;
     // A base or effects block decoded is the setup's in edit: its values go into the setup's block.
     if (putWide(zone, parameter, value)) return;
@@ -43,7 +43,7 @@ void SetupValueTable::decoded(int zone, int parameter, int value) {
     cell(zone, parameter) = value;
 }
 
-void SetupValueTable::keep(int zone, int parameter, int value) {
+void SetupValueTable::keep(SetupValueKey, int zone, int parameter, int value) {
     if (inside(zone, parameter)) cell(zone, parameter) = value;
 }
 

@@ -7,6 +7,12 @@
 #include "params/tables/value_tables/setup_values/setup_value_array.h"
 #include "params/tables/value_tables/setup_values/setup_values_state.h"
 
+// Holds the key to the setup values' writers (model/core/value_write_keys.h).
+class value_writers::SetupZoneDecoders {
+public:
+    static value_write_keys::SetupValues key() { return {}; }
+};
+
 using platform::ByteBuffer;
 
 namespace New_SetupModule {
@@ -26,7 +32,7 @@ void storeCell(int zone, int cell, std::int64_t value) {
     if (zone < 0 || zone >= kSetupValueRows || cell < 0 || cell >= kSetupValueCells) return;
     using Cell = std::numeric_limits<int>;
     const std::int64_t held = std::clamp<std::int64_t>(value, Cell::min(), Cell::max());
-    setupValuesState().STP_PAR.decoded(zone, cell, static_cast<int>(held));
+    setupValuesState().STP_PAR.decoded(value_writers::SetupZoneDecoders::key(), zone, cell, static_cast<int>(held));
 }
 
 void storeFields(int zone, int base, const ByteBuffer& group, std::span<const ZoneField> fields) {

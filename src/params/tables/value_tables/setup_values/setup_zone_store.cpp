@@ -14,6 +14,12 @@
 #include "params/tables/value_tables/setup_values/setup_values_state.h"
 #include "params/tables/value_tables/setup_values/setup_zone_riff_arp.h"
 
+// Holds the key to the setup values' writers (model/core/value_write_keys.h).
+class value_writers::SetupZoneDescription {
+public:
+    static value_write_keys::SetupValues key() { return {}; }
+};
+
 namespace setup_zone_store {
 
 namespace {
@@ -92,7 +98,7 @@ void keepRiffFields(const ZonePlace& at, int value) {
 
 bool writePlace(const ZonePlace& at, int value) {
     if (at.row != nullptr && editState().ZR5SET.StoreZoneValue(at.zone, at.parameter, value)) return true;
-    setupValuesState().STP_PAR.keep(at.zone, at.parameter, value);
+    setupValuesState().STP_PAR.keep(value_writers::SetupZoneDescription::key(), at.zone, at.parameter, value);
     keepRiffFields(at, value);
     return true;
 }

@@ -1,0 +1,90 @@
+#pragma once
+// Who may write a value beside the parameter store. Each writer of a copy the store keeps in step
+// (a program's values, its blocks, the setup's and the master's cells) takes a key as its first
+// argument, and a key is made only by the classes it names: the store's descriptions, the decoders
+// of what the instrument sends, and the tests' seam (tests/support/write_seam.h), which gives a
+// restored or test state. Each holder is a class defined in its one source file, so any other
+// code, a window above all, has no way to a key, and its call of a writer does not compile.
+// An edit goes through the parameter store (parameterStore().set or take).
+
+namespace value_writers {
+class LayerDescription;      // editing/layer/layer_dispatch.cpp: a layer value stored
+class LayerPage;             // editing/layer/layer_value_handlers.cpp: a value the layer does not take, shown
+class DspDescription;        // editing/layer/dsp_values_in_store.cpp: a DSP block value shown in its layer cell
+class CommonDescription;     // editing/program/display/program_common_change.cpp: a program common value stored
+class OrganDescription;      // editing/program/organ/organ_value_handlers.cpp: an organ value stored
+class ReceivedSections;      // params/tables/pages/received_program_sections.cpp: received sections taken
+class MasterDecoders;        // editing/setup/master/master_decoders.cpp: a received master block's values
+class MasterDescription;     // params/tables/value_tables/master/master_store.cpp: a value kept in its cell
+class MasterEffectsCells;    // params/tables/value_tables/master/master_value_table.cpp: the same for an effects value
+class SetupDecoders;         // params/tables/value_tables/setup_values/setup_value_array.cpp: received setup blocks
+class SetupZoneDecoders;     // params/tables/value_tables/setup_values/setup_zone_fields.cpp: a received zone's fields
+class SetupZoneDescription;  // params/tables/value_tables/setup_values/setup_zone_store.cpp: a zone value kept in its cell
+class SetupBaseDescription;  // params/tables/value_tables/setup_values/setup_base_store.cpp: a base value kept in its cell
+class EffectsDescription;    // params/tables/value_tables/setup_values/effect_block_values.cpp: an effects value kept in its cell
+class DspTableWrites;        // model/objects/programs_in_edit/dsp_modulation_tables.cpp: a block decoded,
+                             // a source chosen
+class LayerObject;           // model/objects/programs_in_edit/layer_object.cpp: a layer's values decoded and collected
+class StoredProgramCopy;     // editing/program/commands/stored_program_edit.cpp: a stored program into
+                             // the program in edit
+class ContentPrograms;       // tools/content/program_content.cpp: the generator's factory programs
+class TestSeam;              // tests/support/write_seam.h: a restored or test state
+}  // namespace value_writers
+
+namespace value_write_keys {
+
+// PRG_LAY, PRG_COM and PRG_QH7: their setters (PRG_LAY_SET, PRG_LAY_SHOW, PRG_COM_SET,
+// PRG_QH7_SET) and ProgramValueWrites.
+class ProgramValues {
+    ProgramValues() = default;
+    friend class value_writers::LayerDescription;
+    friend class value_writers::LayerPage;
+    friend class value_writers::DspDescription;
+    friend class value_writers::CommonDescription;
+    friend class value_writers::OrganDescription;
+    friend class value_writers::ReceivedSections;
+    friend class value_writers::TestSeam;
+};
+
+// MST_PAR's cells beside the parameter store: MasterValueWrites.
+class MasterValues {
+    MasterValues() = default;
+    friend class value_writers::MasterDecoders;
+    friend class value_writers::MasterDescription;
+    friend class value_writers::MasterEffectsCells;
+    friend class value_writers::TestSeam;
+};
+
+// STP_PAR's cells beside the parameter store: SetupValueTable::keep and decoded.
+class SetupValues {
+    SetupValues() = default;
+    friend class value_writers::MasterDecoders;
+    friend class value_writers::SetupDecoders;
+    friend class value_writers::SetupZoneDecoders;
+    friend class value_writers::SetupZoneDescription;
+    friend class value_writers::SetupBaseDescription;
+    friend class value_writers::EffectsDescription;
+    friend class value_writers::TestSeam;
+};
+
+// The DSP block tables of the layers (editState().DspTables): the writable ModToVP_module::Row.
+class DspRows {
+    DspRows() = default;
+    friend class value_writers::DspTableWrites;
+    friend class value_writers::LayerObject;
+    friend class value_writers::DspDescription;
+    friend class value_writers::TestSeam;
+};
+
+// A program's common values and blocks: its common value and organ value setters (SetCommonElement,
+// SetQH7), its block copies (CopyFrom_Common, CopyFrom_QH7) and, beside them, ProgramInEditWrites.
+class ProgramInEdit {
+    ProgramInEdit() = default;
+    friend class value_writers::CommonDescription;
+    friend class value_writers::OrganDescription;
+    friend class value_writers::StoredProgramCopy;
+    friend class value_writers::ContentPrograms;
+    friend class value_writers::TestSeam;
+};
+
+}  // namespace value_write_keys

@@ -1,0 +1,32 @@
+#pragma once
+// The tests' seam to the writers beside the parameter store (model/core/value_write_keys.h): a
+// restored or test state written where a read finds it. `test_seam::key` turns into every key, so
+// a test passes it first to the writer it uses, as the store's own holders pass theirs.
+
+#include <utility>
+
+#include "model/core/value_write_keys.h"
+
+class value_writers::TestSeam {
+public:
+    operator value_write_keys::ProgramValues() const { return {}; }
+    operator value_write_keys::MasterValues() const { return {}; }
+    operator value_write_keys::SetupValues() const { return {}; }
+    operator value_write_keys::ProgramInEdit() const { return {}; }
+    operator value_write_keys::DspRows() const { return {}; }
+
+    // A fresh table in place of a whole one (PRG_LAY, PRG_COM, PRG_QH7), as a fresh state makes it.
+    template <class Table>
+    static void renew(Table& table) { table = Table{}; }
+    template <class Table>
+    static void assign(Table& table, Table&& from) { table = std::move(from); }
+};
+
+namespace test_seam {
+inline constexpr value_writers::TestSeam key{};
+
+template <class Table>
+void renew(Table& table) { value_writers::TestSeam::renew(table); }
+template <class Table>
+void assign(Table& table, Table&& from) { value_writers::TestSeam::assign(table, std::move(from)); }
+}  // namespace test_seam
