@@ -11,7 +11,6 @@
 #include "devtools/nrpn/nrpn_status_window.h"
 #include "editing/program/organ/organ_edit_sending.h"
 #include "model/program_organ_fixture.h"
-#include "support/organ_block_seam.h"
 #include "support/write_seam.h"
 
 namespace {
@@ -77,18 +76,18 @@ protected:
 };
 
 TEST_F(ParameterStatusWindowTest, SwitchOffEditsOpenNothing) {
-    test_seam::storeAndSendQH7(p, 72, 10, true);
+    ZR5ProgEditing::UpDateQH7(test_seam::key, p, 72, 10, true);
     EXPECT_FALSE(sent.messages.empty());
     EXPECT_EQ(Devtools::ParameterStatusWindow::existing(), nullptr);
 }
 
 TEST_F(ParameterStatusWindowTest, FirstSentEditOpensTheWindowAndLaterEditsWriteIt) {
     transport().DEBUGNRPN_WIN = true;
-    test_seam::storeAndSendQH7(p, 72, 10, false);  // not sent
-    test_seam::storeAndSendQH7(p, 88, 10, true);   // no address: not sent
+    ZR5ProgEditing::UpDateQH7(test_seam::key, p, 72, 10, false);  // not sent
+    ZR5ProgEditing::UpDateQH7(test_seam::key, p, 88, 10, true);   // no address: not sent
     EXPECT_EQ(Devtools::ParameterStatusWindow::existing(), nullptr);
 
-    test_seam::storeAndSendQH7(p, 72, 10, true);
+    ZR5ProgEditing::UpDateQH7(test_seam::key, p, 72, 10, true);
     Devtools::ParameterStatusWindow* window = Devtools::ParameterStatusWindow::existing();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
@@ -96,19 +95,19 @@ TEST_F(ParameterStatusWindowTest, FirstSentEditOpensTheWindowAndLaterEditsWriteI
     EXPECT_EQ(shown("DatCI"), "72");
     for (const char* name : kValueLabels) EXPECT_EQ(shown(name), "-") << name;
 
-    test_seam::storeAndSendQH7(p, 73, 10, true);
+    ZR5ProgEditing::UpDateQH7(test_seam::key, p, 73, 10, true);
     EXPECT_EQ(Devtools::ParameterStatusWindow::existing(), window) << "one window at most";
     EXPECT_EQ(shown("DatCI"), "73");
 
     transport().DEBUGNRPN_WIN = false;
-    test_seam::storeAndSendQH7(p, 74, 10, true);
+    ZR5ProgEditing::UpDateQH7(test_seam::key, p, 74, 10, true);
     EXPECT_EQ(shown("DatCI"), "73") << "with the switch off the open window stays as it was";
     EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(ParameterStatusWindowTest, ClosedWindowIsMadeAfreshByTheNextWrite) {
     transport().DEBUGNRPN_WIN = true;
-    test_seam::storeAndSendQH7(p, 72, 10, true);
+    ZR5ProgEditing::UpDateQH7(test_seam::key, p, 72, 10, true);
     Devtools::ParameterStatusWindow::existing()->ResetMe();
     EXPECT_EQ(shown("DatCI"), "-");
     Devtools::ParameterStatusWindow::existing()->ShowME(5);
@@ -118,7 +117,7 @@ TEST_F(ParameterStatusWindowTest, ClosedWindowIsMadeAfreshByTheNextWrite) {
     EXPECT_EQ(Devtools::ParameterStatusWindow::existing(), nullptr) << "closing discards the window";
     EXPECT_TRUE(transport().DEBUGNRPN_WIN) << "closing leaves the switch";
 
-    test_seam::storeAndSendQH7(p, 80, 10, true);
+    ZR5ProgEditing::UpDateQH7(test_seam::key, p, 80, 10, true);
     ASSERT_NE(Devtools::ParameterStatusWindow::existing(), nullptr);
     EXPECT_EQ(shown("DatMT"), "NRPN ");
     EXPECT_EQ(shown("DatCI"), "80");

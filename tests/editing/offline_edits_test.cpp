@@ -39,7 +39,6 @@
 #include "support/instrument_objects.h"
 #include "support/instrument_samples.h"
 #include "support/setup_in_edit_fixture.h"
-#include "support/organ_block_seam.h"
 #include "support/write_seam.h"
 
 namespace spool_test {
@@ -172,7 +171,7 @@ TEST_F(OfflineEditsTest, AnEditOffLineChangesTheLocalCopyAndSendsNothing) {
          [&] { return program.PAR_GET_QH7(24) == 246; }},
         {"channel program organ parameter",
          [&] {
-             test_seam::storeAndSendQH7(channel3(), 30, 5, true);
+             ZR5ProgEditing::UpDateQH7(test_seam::key, channel3(), 30, 5, true);
              return true;
          },
          [] { return true; }},

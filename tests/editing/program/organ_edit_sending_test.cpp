@@ -17,7 +17,6 @@
 #include "model/program_organ_fixture.h"
 #include "platform/dialogs/dialogs.h"
 #include "support/sent_midi.h"
-#include "support/organ_block_seam.h"
 #include "support/write_seam.h"
 
 using platform::ByteBuffer;
@@ -52,7 +51,7 @@ TEST_F(ProgramOrganBlockTest, EditsAreKeptInTheBlockAndSentCoded) {
     for (const Case& c : cases) {
         p.CopyFrom_QH7(test_seam::key, ByteBuffer(92));
         sent.messages.clear();
-        test_seam::storeAndSendQH7(p, c.n, c.v, true);
+        ZR5ProgEditing::UpDateQH7(test_seam::key, p, c.n, c.v, true);
         EXPECT_EQ(p.DAT_K.u8(static_cast<std::size_t>(c.n)), c.stored) << c.n << " " << c.v;
         if (c.sent) {
             ASSERT_FALSE(sent.messages.empty()) << c.n;
@@ -66,35 +65,35 @@ TEST_F(ProgramOrganBlockTest, EditsAreKeptInTheBlockAndSentCoded) {
 
 TEST_F(ProgramOrganBlockTest, SendFlagChannelAndMonitor) {
     p.CopyFrom_QH7(test_seam::key, ByteBuffer(92));
-    test_seam::storeAndSendQH7(p, 72, 100, true);
+    ZR5ProgEditing::UpDateQH7(test_seam::key, p, 72, 100, true);
     EXPECT_EQ(p.DAT_K.u8(72), 100);
     EXPECT_TRUE(sent.messages.empty()) << "a program that is no channel's program in edit sends nothing";
 
     p.BindChannel(0);
-    test_seam::storeAndSendQH7(p, 73, 5, false);
+    ZR5ProgEditing::UpDateQH7(test_seam::key, p, 73, 5, false);
     EXPECT_EQ(p.DAT_K.u8(73), 5);
     EXPECT_TRUE(sent.messages.empty());
 
     RecordingMonitor monitor;
     const Subscription open = Listen(monitor);
-    test_seam::storeAndSendQH7(p, 72, 1, true);
+    ZR5ProgEditing::UpDateQH7(test_seam::key, p, 72, 1, true);
     EXPECT_TRUE(monitor.shown.empty()) << "with the status switch off the monitor is left alone";
 
     transport().DEBUGNRPN_WIN = true;
-    test_seam::storeAndSendQH7(p, 72, 1, true);
-    test_seam::storeAndSendQH7(p, 90, 1, true);   // no address: nothing shown
-    test_seam::storeAndSendQH7(p, 74, 1, false);  // not sent: nothing shown
-    test_seam::storeAndSendQH7(p, 73, 1, true);
+    ZR5ProgEditing::UpDateQH7(test_seam::key, p, 72, 1, true);
+    ZR5ProgEditing::UpDateQH7(test_seam::key, p, 90, 1, true);   // no address: nothing shown
+    ZR5ProgEditing::UpDateQH7(test_seam::key, p, 74, 1, false);  // not sent: nothing shown
+    ZR5ProgEditing::UpDateQH7(test_seam::key, p, 73, 1, true);
     EXPECT_EQ(monitor.shown, (std::vector<std::string>{"NRPN 72", "NRPN 73"}));
 }
 
 TEST_F(ProgramOrganBlockTest, ParametersOutsideTheBlockWriteNothing) {
     p.BindChannel(0);
-    test_seam::storeAndSendQH7(p, 40, 7, true);  // no organ block yet
+    ZR5ProgEditing::UpDateQH7(test_seam::key, p, 40, 7, true);  // no organ block yet
     EXPECT_TRUE(p.DAT_K.empty());
     EXPECT_FALSE(sent.messages.empty()) << "the edit still reaches the instrument";
     p.CopyFrom_QH7(test_seam::key, ByteBuffer(92));
-    test_seam::storeAndSendQH7(p, 120, 7, true);
-    test_seam::storeAndSendQH7(p, -1, 7, true);
+    ZR5ProgEditing::UpDateQH7(test_seam::key, p, 120, 7, true);
+    ZR5ProgEditing::UpDateQH7(test_seam::key, p, -1, 7, true);
     EXPECT_EQ(p.DAT_K, ByteBuffer(92));
 }

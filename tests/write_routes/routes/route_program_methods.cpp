@@ -25,5 +25,7 @@ void windowWrites() {
     (void)program.SetQH7({}, 8, 1);
 #elif ZR5_ROUTE == 9
     ZR5ProgEditing::UpDateQH7(program, 8, 1, true);
+#elif ZR5_ROUTE == 10
+    ZR5ProgEditing::UpDateQH7({}, program, 8, 1, true);
 #endif
 }

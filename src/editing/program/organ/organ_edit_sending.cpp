@@ -18,4 +18,9 @@ void SendQH7(const ZR5ProgClass& program, int n, int v) {
     Debug_Module::ShowParameterMessage(n);
 }
 
+void UpDateQH7(value_write_keys::ProgramInEdit key, ZR5ProgClass& program, int n, int v, bool send) {
+    (void)program.SetQH7(key, n, v);
+    if (send) SendQH7(program, n, v);
+}
+
 }  // namespace ZR5ProgEditing
