@@ -106,28 +106,60 @@ TEST_F(RouteCopiesTest, EachCopyOwedIsTakenOnceByItsBytesWheneverItComes) {
               "Every message from the instrument arrives twice: two routes connect it to the editor's input.");
 }
 
-// A copy is owed for an answer time-out at least. When a whole time-out passes in which a named
-// answer's copy was owed and not one copy came, the route has turned single: every message is
-// taken as it comes, the status line goes and the notices say that every message arrives once
-// now. Copies owed only to what names nothing (the copies of messages from before the route was
-// learnt come as messages of their own) show nothing.
-TEST_F(RouteCopiesTest, ACopyIsOwedForATimeOutAndARouteWhoseCopiesStopTurnsSingle) {
-    learnTwice();
+// A copy is awaited as long as this route's copies have been seen to take (the longest distance
+// between a message and its copy, with a margin), not the answer time-out: it is owed for one
+// such wait and forgotten after two. A copy that does not come shows nothing by itself (the route
+// may pass only some messages again); once many messages went uncopied and no copy came for an
+// answer time-out, the route has turned single, whether it passed every message or some.
+TEST_F(RouteCopiesTest, ACopyIsOwedAsLongAsCopiesTakeAndARouteWhoseCopiesStopTurnsSingle) {
+    constexpr int kDistanceMs = 50;
+    copies.asked("info");
+    copies.answered("info", kInfo);
+    clock.advance(kDistanceMs);
+    ASSERT_TRUE(copies.answered("info", kInfo));
+    ASSERT_EQ(copies.times(), 2);
+    const int wait = copies.copyWaitMs();
+    EXPECT_GE(wait, kDistanceMs + RouteCopies::kMarginMs) << "awaited no longer than the copy took";
+    EXPECT_LT(wait, RouteCopies::kOwedMs) << "a copy of a known distance awaited the whole answer time-out";
     EXPECT_FALSE(copies.isCopy(kRefusal));
-    clock.advance(RouteCopies::kOwedMs / 2);
-    EXPECT_TRUE(copies.isCopy(kRefusal)) << "a copy forgotten within one time-out";
+    clock.advance(wait - 1);
+    EXPECT_TRUE(copies.isCopy(kRefusal)) << "a copy forgotten within one copy wait";
     EXPECT_FALSE(copies.isCopy(kRefusal));  // another, owed a copy that never comes
-    clock.advance(2 * RouteCopies::kOwedMs + 1);
-    EXPECT_EQ(copies.times(), 2) << "turned single on copies owed only to what names nothing";
+    clock.advance(2 * wait + 1);
+    EXPECT_FALSE(copies.isCopy(kRefusal)) << "a copy still owed after two copy waits";
     copies.asked("data");
     EXPECT_FALSE(copies.isCopy(kOther));  // as the router takes it, then the protocol
     EXPECT_FALSE(copies.answered("data", kOther));
-    clock.advance(2 * RouteCopies::kOwedMs + 1);
-    EXPECT_EQ(copies.times(), 1) << "a route whose copies stopped is still thought doubled";
-    EXPECT_FALSE(copies.isCopy(kRefusal)) << "a copy still owed after two time-outs";
-    EXPECT_EQ(copies.words(), "");
-    EXPECT_EQ(copies.noticeWords(),
-              "Every message from the instrument arrives once now: one route connects it to the editor's input.");
+    clock.advance(2 * wait + 1);
+    EXPECT_EQ(copies.times(), 2) << "turned single on a few copies that did not come";
+}
+
+TEST_F(RouteCopiesTest, ARouteWhoseCopiesStopTurnsSingleOnceNoCopyCameForATimeOut) {
+    for (const bool partial : {false, true}) {
+        SCOPED_TRACE(partial ? "a route that passes some messages again" : "a route that passes every message again");
+        copies.forget();
+        learnTwice();
+        if (partial) {
+            EXPECT_FALSE(copies.isCopy(kRefusal));
+            EXPECT_FALSE(copies.isCopy(kOther));
+            EXPECT_TRUE(copies.isCopy(kOther));
+            ASSERT_TRUE(copies.partial());
+        }
+        for (int i = 0; i < 20; ++i) {
+            copies.asked("data");
+            EXPECT_FALSE(copies.isCopy(kInfo));
+            (void)copies.answered("data", kInfo);
+            clock.advance(2 * copies.copyWaitMs() + 1);
+            if (i == 0) {
+                EXPECT_EQ(copies.times(), 2) << "turned single on one copy that did not come";
+            }
+        }
+        clock.advance(RouteCopies::kOwedMs);
+        EXPECT_EQ(copies.times(), 1) << "a route whose copies stopped is still thought to pass them";
+        EXPECT_EQ(copies.words(), "");
+        EXPECT_EQ(copies.noticeWords(),
+                  "Every message from the instrument arrives once now: one route connects it to the editor's input.");
+    }
 }
 
 // A second route keeps the instrument's order: a copy of a message while one taken before it is
@@ -173,8 +205,12 @@ TEST_F(RouteCopiesTest, AThirdRouteShowsOnlyByOneCopyMoreAndAskingAnewForgets) {
     EXPECT_TRUE(copies.answered("data", kOther));
     EXPECT_EQ(copies.times(), 2) << "a late copy of an answer from before the learning counted as a third route";
     copies.asked("info");
+    EXPECT_FALSE(copies.isCopy(kInfo));
     EXPECT_FALSE(copies.answered("info", kInfo));
-    EXPECT_TRUE(copies.answered("info", kInfo));  // one more than the copy owed, which the router takes
+    EXPECT_TRUE(copies.isCopy(kInfo)) << "the copy owed";
+    EXPECT_EQ(copies.times(), 2) << "a copy owed counted as a third route";
+    EXPECT_FALSE(copies.isCopy(kInfo));
+    EXPECT_TRUE(copies.answered("info", kInfo));  // one more than the copy owed
     EXPECT_EQ(copies.times(), 3);
     EXPECT_EQ(copies.words(),
               "Every message from the instrument arrives three times: three routes connect it to the editor's input.");

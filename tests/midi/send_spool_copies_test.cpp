@@ -2,7 +2,9 @@
 // object's prepare, data and save say the same, so the router takes the data's for a copy of the
 // prepare's. The spool moves on only once the instrument has answered: a refusal that follows ends
 // the transfer at that object; when nothing follows, the answer time-out shows the arrival was the
-// answer.
+// answer. An acknowledgement that names a data piece already sent is that piece's, never the
+// save's: over a route that passes acknowledgements again, its late copy does not end the send
+// before the save's own answer (a refusal) comes.
 
 #include <string>
 #include <vector>
@@ -63,11 +65,40 @@ TEST_F(SendSpoolCopiesTest, ARefusalThatFollowsEndsTheTransferAtTheRefusedMessag
 TEST_F(SendSpoolCopiesTest, WhenNothingFollowsTheTimeOutTakesTheArrivalAsTheAnswer) {
     clock.advance(RequestTransaction::kAnswerTimeoutMs);
     EXPECT_EQ(sent.messages.size(), 3u) << "the save did not leave";
-    // The save's acknowledgement.
+    // The save's acknowledgement, which says what the data piece's said.
     ZR5_MIDI_Module::RouteInbound(kAck);
+    EXPECT_EQ(saved, 0) << "an acknowledgement naming the data piece taken at once for the save's";
+    clock.advance(RequestTransaction::kAnswerTimeoutMs);
     EXPECT_EQ(saved, 1);
     EXPECT_FALSE(spool().Running());
     EXPECT_EQ(progress.calls.back(), "close");
+}
+
+TEST_F(SendSpoolCopiesTest, ThePiecesAcknowledgementIsNotTheSaves) {
+    clock.advance(RequestTransaction::kAnswerTimeoutMs);
+    ASSERT_EQ(sent.messages.size(), 3u) << "the save did not leave";
+    // The late copy of the data piece's acknowledgement, then the instrument refuses the save.
+    ZR5_MIDI_Module::RouteInbound(kAck);
+    ZR5_MIDI_Module::RouteInbound(kRefusal);
+    clock.advance(RequestTransaction::kAnswerTimeoutMs);
+    EXPECT_EQ(saved, 0) << "a refused save told as saved";
+    EXPECT_NE(spool().HaltedText().find("Refused by the instrument"), std::string::npos) << spool().HaltedText();
+    EXPECT_EQ(progress.calls.back(), "halted");
+
+    // A save acknowledged with what names no piece (no offset, no size) is taken at once.
+    transport().routeCopies.forget();
+    spool().Clear();
+    io.SPOOL_OBJECT(ByteBuffer::fromString("abcdefgh"), "Pad", ObjectMessages::kKindProgram, kId, "Program");
+    spool().OnAcknowledged(2, [this] { ++saved; });
+    spool().Start(SpoolClass::kStartLarge);
+    ZR5_MIDI_Module::RouteInbound(kAck);
+    ZR5_MIDI_Module::RouteInbound(kAck);
+    ASSERT_EQ(sent.messages.size(), 6u);
+    ByteBuffer own = kAck;
+    own.setU8(14, 0);
+    ZR5_MIDI_Module::RouteInbound(own);
+    EXPECT_EQ(saved, 1) << "the save's own acknowledgement was not taken at once";
+    EXPECT_FALSE(spool().Running());
 }
 
 }  // namespace

@@ -47,16 +47,6 @@ platform::ByteBuffer chainBody(int seed) {
     return sim::slice(chain, sim::kNameLength);
 }
 
-// A stored Multi (what follows its name) of two zones, marked by the seed.
-platform::ByteBuffer setupBody(int seed) {
-    return sim::slice(sim::SetupMemory(sim::sampleSetup(seed % 100, 2)).bytes(), sim::kNameLength);
-}
-
-MovedKind setups() {
-    return {sim::kKindSetup, [](ZR5Class& store, int id) -> platform::ByteBuffer& { return store.Setup(id).DATA; },
-            setupBody};
-}
-
 // The patterns of stored and empty slots a receive of four ids meets, by the ids' places: the
 // first mixed one (empty first) keeps the transfer's own name.
 struct SlotPattern {
@@ -79,7 +69,18 @@ MovedKind chains() {
             chainBody};
 }
 
-// The receive range dialog, shown for the kind (and bank), its range typed in when one is given.
+// A stored Multi (what follows its name) of two zones, marked by the seed.
+platform::ByteBuffer setupBody(int seed) {
+    return sim::slice(sim::SetupMemory(sim::sampleSetup(seed % 100, 2)).bytes(), sim::kNameLength);
+}
+
+}  // namespace
+
+MovedKind setups() {
+    return {sim::kKindSetup, [](ZR5Class& store, int id) -> platform::ByteBuffer& { return store.Setup(id).DATA; },
+            setupBody};
+}
+
 std::function<void(RangeBench&)> receiveFrom(int kind, int bank, std::optional<std::pair<int, int>> range) {
     return [kind, bank, range](RangeBench& b) {
         auto dialog = std::make_shared<RangeReceive::Dialog>(b.view);
@@ -105,8 +106,6 @@ std::function<void(RangeBench&)> sendFrom(int kind, std::optional<std::pair<int,
         dialog->StartSending();
     };
 }
-
-}  // namespace
 
 MovedKind programs() {
     return {sim::kKindProgram, [](ZR5Class& store, int id) -> platform::ByteBuffer& { return store.Program(id).DATA; },

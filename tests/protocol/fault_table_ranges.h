@@ -53,6 +53,12 @@ struct MovedKind {
     std::function<platform::ByteBuffer(int seed)> body;
 };
 MovedKind programs();
+MovedKind setups();
+
+// The receive range dialog and the transmit range dialog, shown for the kind (and bank), the
+// range typed in when one is given, and started.
+std::function<void(RangeBench&)> receiveFrom(int kind, int bank, std::optional<std::pair<int, int>> range);
+std::function<void(RangeBench&)> sendFrom(int kind, std::optional<std::pair<int, int>> range);
 
 // An object a send of a file moves: the instrument's kind, the id it goes to, its bytes (name first).
 struct SentObject {

@@ -155,7 +155,8 @@ void SimulatedInstrument::saveObject(int kind, int id, const std::optional<std::
     if (kind == kKindAlgorithm) object.name.clear();  // an algorithm keeps no name
     store.objects[{kind, id}] = object;
     prepared_.reset();
-    acknowledgeObject(kind, id, 0, static_cast<int>(object.body.size()));
+    // The save's acknowledgement names the object only: no offset, no size.
+    acknowledgeObject(kind, id, 0, 0);
 }
 
 void SimulatedInstrument::deleteObject(int kind, int id) {

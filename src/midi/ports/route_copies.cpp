@@ -4,10 +4,15 @@
 #include <array>
 #include <utility>
 
+#include "platform/events/timer.h"
+
 namespace {
 
 constexpr std::uint64_t kFnvOffset = 14695981039346656037ULL;
 constexpr std::uint64_t kFnvPrime = 1099511628211ULL;
+// A route's copies have stopped once this many messages' copies did not come, and none came for an
+// answer time-out.
+constexpr int kQuietMessages = 8;
 
 std::string timesWord(int times) {
     static const std::array<const char*, 4> words{"once", "once", "twice", "three times"};
@@ -30,28 +35,50 @@ RouteCopies::Key RouteCopies::keyOf(const platform::ByteBuffer& message) {
 }
 
 bool RouteCopies::isCopy(const platform::ByteBuffer& message) {
+    lastOwed_.reset();
     if (times_ <= 1) return false;
     const Key key = keyOf(message);
     for (Owed* generation : {&older_, &owed_}) {
         const auto found = generation->find(key);
         if (found == generation->end()) continue;
-        ++copiesSinceAging_;
         const std::uint64_t order = found->second.order;
+        const int came = ++found->second.came;
+        copyCame(found->second.takenAt);
+        if (!found->second.name.empty()) ++named_[found->second.name].arrivals;
         if (--found->second.count == 0) generation->erase(found);
-        forgetOwedBefore(order);
+        forgetOwedBefore(order, came);
         return true;
     }
     owe(key);
     return false;
 }
 
-// A copy of the message taken at `order` came: the messages taken before it that are still owed
-// copies came fewer times than it (a second route keeps the instrument's order).
-void RouteCopies::forgetOwedBefore(std::uint64_t order) {
+// A copy of a message taken at `takenAt` came now: the route's copies take at least that long.
+void RouteCopies::copyCame(std::int64_t takenAt) {
+    ++copiesSinceAging_;
+    uncopied_ = 0;
+    lastCopyAt_ = platform::nowMs();
+    longestCopyMs_ = std::max(longestCopyMs_, lastCopyAt_ - takenAt);
+}
+
+void RouteCopies::copyCameWithin(std::int64_t ms) {
+    if (longestCopyMs_ < 0) longestCopyMs_ = ms;
+}
+
+int RouteCopies::copyWaitMs() const {
+    if (longestCopyMs_ < 0) return kOwedMs;
+    const std::int64_t wait = longestCopyMs_ + kMarginMs + longestCopyMs_ / 4;
+    return static_cast<int>(std::min<std::int64_t>(wait, kOwedMs));
+}
+
+// The `came`-th copy of the message taken at `order` came: the messages taken before it that had
+// fewer copies came fewer times than it (each route keeps the instrument's order, so the route that
+// brought this copy brought theirs before).
+void RouteCopies::forgetOwedBefore(std::uint64_t order, int came) {
     bool fewer = false;
     for (Owed* generation : {&older_, &owed_}) {
         for (auto it = generation->begin(); it != generation->end();) {
-            if (it->second.order >= order) {
+            if (it->second.order >= order || it->second.came >= came) {
                 ++it;
                 continue;
             }
@@ -64,39 +91,54 @@ void RouteCopies::forgetOwedBefore(std::uint64_t order) {
 
 void RouteCopies::owe(const Key& key) {
     OwedCopies& owed = owed_[key];
-    if (owed.count == 0) owed.order = ++taken_;
+    if (owed.count == 0) {
+        owed.order = ++taken_;
+        owed.takenAt = platform::nowMs();
+    }
     owed.count += times_ - 1;
+    lastOwed_ = {key, times_ - 1};
     startAging();
+}
+
+// The arrival isCopy has just taken, and owed copies, was a copy after all: it owes none.
+void RouteCopies::unowe(const Key& key) {
+    if (!lastOwed_ || !(lastOwed_->first == key)) return;
+    if (const auto found = owed_.find(key); found != owed_.end()) {
+        found->second.count -= lastOwed_->second;
+        if (found->second.count <= 0) owed_.erase(found);
+    }
+    lastOwed_.reset();
 }
 
 void RouteCopies::startAging() {
     if (!aging_) {
         aging_ = platform::makeTimer();
-        aging_->setPeriod(kOwedMs);
         aging_->setAction([this] { age(); });
     }
-    if (aging_->mode() == platform::Timer::Mode::Off) aging_->setMode(platform::Timer::Mode::Multiple);
+    if (aging_->mode() != platform::Timer::Mode::Off) return;
+    aging_->setPeriod(copyWaitMs());
+    aging_->setMode(platform::Timer::Mode::Multiple);
 }
 
-// A copy owed since before the last tick has not come within a time-out: it is owed no longer. When
-// it is owed to a named answer taken since the route was learnt, and not one copy came meanwhile
-// on a route that passes every message again, its copies have stopped coming (on one that passes
-// only some, what it does not pass is never copied; the copies of what came before the learning
-// are taken as messages of their own and owed copies that never come).
+// A copy owed since before the last tick has not come within a copy wait: it is owed no longer.
+// One that does not come shows nothing by itself (a route may pass only some messages again, and
+// which is told only by a later copy): the copies have stopped once many messages went uncopied
+// and no copy came for a whole answer time-out.
 void RouteCopies::age() {
-    const bool uncopied = copiesSinceAging_ == 0 && std::any_of(older_.begin(), older_.end(), [](const auto& entry) {
-        return entry.second.named;
-    });
+    uncopied_ += static_cast<int>(older_.size());
     copiesSinceAging_ = 0;
     older_ = std::move(owed_);
     owed_.clear();
-    if (older_.empty() && aging_) aging_->setMode(platform::Timer::Mode::Off);
-    if (uncopied && times_ > 1 && !partial_) turnSingle();
+    if (aging_) aging_->setPeriod(copyWaitMs());
+    const bool manyUncopied = times_ > 1 && uncopied_ >= kQuietMessages;
+    // With many messages uncopied the route is watched on until a copy comes or the time-out passes.
+    if (older_.empty() && !manyUncopied && aging_) aging_->setMode(platform::Timer::Mode::Off);
+    if (manyUncopied && platform::nowMs() - lastCopyAt_ >= kOwedMs) turnSingle();
 }
 
-void RouteCopies::markNamed(const Key& key) {
+void RouteCopies::markNamed(const Key& key, const std::string& name) {
     for (Owed* generation : {&owed_, &older_})
-        if (const auto found = generation->find(key); found != generation->end()) found->second.named = true;
+        if (const auto found = generation->find(key); found != generation->end()) found->second.name = name;
 }
 
 void RouteCopies::turnSingle() {
@@ -105,7 +147,7 @@ void RouteCopies::turnSingle() {
     refusalTimes_ = 0;
     refusalsMore_ = false;
     turnedSingle_ = true;
-    forgetOwed();
+    resetOwed();
     tell();
 }
 
@@ -116,32 +158,41 @@ bool RouteCopies::answered(const std::string& name, const platform::ByteBuffer& 
     const Key key = keyOf(message);
     if (named.answered < named.asked) {
         ++named.answered;
-        named.run = named.copies == 0 && named.last == key ? named.run + 1 : 1;
+        const bool again = !named.copied && named.last == key;
+        named.run = again ? named.run + 1 : 1;
+        named.arrivals = again ? named.arrivals + 1 : 1;
         named.last = key;
         named.timesAtLast = times_;
-        named.copies = 0;
+        named.copied = false;
+        named.takenAt = platform::nowMs();
         named.order = ++taken_;
-        markNamed(key);
+        markNamed(key, name);
         return false;
     }
     if (named.answered == 0 || !(named.last == key)) return false;  // unasked, or another answer
-    // The copies the router takes by their bytes never come here: those that do are more than the
-    // route was known to bring when the answers came, shared among the askings that these bytes
-    // answered in a row. A late copy of an answer from before the route was learnt is only a copy.
-    ++named.copies;
-    const int times = named.timesAtLast + (named.copies + named.run - 1) / named.run;
+    // Every arrival of these bytes is counted, the copies the router took by their bytes too: the
+    // routes are as many as the arrivals that the askings these bytes answered in a row share.
+    // A late copy of an answer from before the route was learnt is only a copy.
+    ++named.arrivals;
+    named.copied = true;
+    copyCame(named.takenAt);
+    unowe(key);
+    const int times = (named.arrivals + named.run - 1) / named.run;
     if (times <= times_) return true;
     if (named.timesAtLast == 1 && cameOnceBefore(named)) partial_ = true;
     learn(times);
     return true;
 }
 
-// A named answer taken before `named`, while every message was thought to come once, came once
-// where `named` came again.
+// A named answer taken shortly before `named` (no longer before it than its copy took, so that the
+// route that brought the copy was there already), while every message was thought to come once,
+// came once where `named` came again.
 bool RouteCopies::cameOnceBefore(const Named& named) const {
-    return std::any_of(named_.begin(), named_.end(), [&named](const auto& entry) {
+    const std::int64_t since = 2 * named.takenAt - platform::nowMs();
+    return std::any_of(named_.begin(), named_.end(), [&named, since](const auto& entry) {
         const Named& other = entry.second;
-        return other.answered > 0 && other.order < named.order && other.timesAtLast == 1 && other.copies == 0;
+        return other.answered > 0 && other.order < named.order && other.takenAt >= since && other.timesAtLast == 1 &&
+               !other.copied && other.arrivals <= other.run;
     });
 }
 
@@ -151,9 +202,8 @@ void RouteCopies::learn(int times) {
     learnt_ = true;
     turnedSingle_ = false;
     if (refusalsMore_) refusalTimes_ = times_;
-    // The copies of what came before are not known one by one: whoever decided on them waits the
-    // time-out and asks again (the protocol's transfers do), and nothing is owed meanwhile.
-    forgetOwed();
+    // The copies of what came before are not owed one by one: a named one's arrivals are counted
+    // by its name, and whoever decided on a nameless one asks again (the protocol's transfers do).
     tell();
 }
 
@@ -182,14 +232,26 @@ void RouteCopies::forget() {
     refusalTimes_ = 0;
     refusalsMore_ = false;
     named_.clear();
-    forgetOwed();
+    longestCopyMs_ = -1;
+    resetOwed();
     if (known) tell();
 }
 
+// A transfer waited for the copies owed: those that did not come count as uncopied, and the route
+// is watched on while many went so.
 void RouteCopies::forgetOwed() {
+    uncopied_ += static_cast<int>(owed_.size() + older_.size());
     owed_.clear();
     older_.clear();
     copiesSinceAging_ = 0;
+    if (aging_ && !(times_ > 1 && uncopied_ >= kQuietMessages)) aging_->setMode(platform::Timer::Mode::Off);
+}
+
+void RouteCopies::resetOwed() {
+    owed_.clear();
+    older_.clear();
+    copiesSinceAging_ = 0;
+    uncopied_ = 0;
     if (aging_) aging_->setMode(platform::Timer::Mode::Off);
 }
 

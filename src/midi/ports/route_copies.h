@@ -20,9 +20,15 @@
 // hold, a loop that passes only some kinds). A second route delivers in the order the instrument
 // sent, so a copy of a message that arrives while one taken before it is still owed a copy shows
 // that the earlier one came once: its copies are owed no longer, and the route is known as partial.
-// Copies owed are forgotten after the answer time-out; when a whole time-out passed in which a named
-// answer's copies were owed and not one copy came, the route has turned single (a cable was
-// pulled): every message is taken as it comes again, and the notices say so. What was learnt is
+// Copies are awaited no longer than this route's copies have been seen to take since the connect
+// (the longest distance seen between a message and its copy, with a margin of a few server
+// cycles): a copy owed is forgotten once that has passed twice. A copy that does not come shows
+// nothing by itself, since a route may pass only some messages again; when many messages went
+// uncopied and not one copy came for a whole answer time-out, the route has turned single (a
+// cable was pulled): every message is taken as it comes again, and the notices say so. The number of routes is learnt only from
+// the arrivals of a named answer that no repeat of its asking explains (an asking sent twice is
+// answered twice on each route), counted whether the router took them for copies or not, so that
+// a copy that comes after its debt was forgotten teaches nothing. What was learnt is
 // forgotten when the instrument is asked anew who it is (the route may have changed).
 
 #include <cstddef>
@@ -30,6 +36,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -43,9 +50,21 @@ public:
     // arrive, whether every message does, or that the copies stopped): the MIDI status follows.
     explicit RouteCopies(std::function<void()> changed = {}) : changed_(std::move(changed)) {}
 
-    // How long a copy is owed at least (and at most twice as long): the instrument's answer
-    // time-out (RequestTransaction::kAnswerTimeoutMs, which the protocol holds equal to it).
+    // The longest a copy is awaited: the instrument's answer time-out
+    // (RequestTransaction::kAnswerTimeoutMs, which the protocol holds equal to it).
     static constexpr int kOwedMs = 4000;
+    // What a copy may come later than the latest copy seen so far: a few server cycles, and a
+    // quarter of that distance.
+    static constexpr int kMarginMs = 30;
+
+    // How long a copy is awaited: the longest distance seen between a message and its copy since
+    // the connect, with its margin; the answer time-out while no copy has been seen.
+    int copyWaitMs() const;
+    // A transfer took a copy of a message taken at `takenAt` (a refusal's, which names nothing).
+    void copySeen(std::int64_t takenAt) { copyCame(takenAt); }
+    // A copy came no later than `ms` after its first, though which arrival it was is not known:
+    // the longest distance while none is known.
+    void copyCameWithin(std::int64_t ms);
 
     // How many times each message arrives: 1 until a copy shows more.
     int times() const { return times_; }
@@ -80,7 +99,7 @@ public:
     // The instrument is asked anew who it is: the route may have changed. Each message once, and no
     // count kept, until a copy shows more.
     void forget();
-    // The copies owed so far are owed no longer: a transfer waited the time-out for them.
+    // The copies owed so far are owed no longer: a transfer waited as long as copies take.
     void forgetOwed();
 
     // While the route delivers messages more than once, the sentence that says so; "" else.
@@ -101,7 +120,9 @@ private:
     struct OwedCopies {
         int count = 0;
         std::uint64_t order = 0;  // when the oldest message still owed them was taken
-        bool named = false;       // owed to a named answer of a request
+        std::int64_t takenAt = 0; // and at what time
+        int came = 0;             // the copies of it that came
+        std::string name;         // the named answer of a request it is, if any
     };
     using Owed = std::unordered_map<Key, OwedCopies, KeyHash>;
     struct Named {
@@ -110,19 +131,24 @@ private:
         Key last;             // the bytes of the answer to the last asking
         int timesAtLast = 1;  // times() when that answer came
         int run = 0;          // how many askings in a row these bytes answered
-        int copies = 0;       // the copies of them that came beyond what the route was known to bring
+        int arrivals = 0;     // how often these bytes arrived in that run, copies included
+        bool copied = false;  // a copy of them came beyond what the route was known to bring
+        std::int64_t takenAt = 0;
         std::uint64_t order = 0;
     };
 
     static Key keyOf(const platform::ByteBuffer& message);
     void learn(int times);
     bool cameOnceBefore(const Named& named) const;
-    void forgetOwedBefore(std::uint64_t order);
-    void markNamed(const Key& key);
+    void forgetOwedBefore(std::uint64_t order, int came);
+    void markNamed(const Key& key, const std::string& name);
+    void copyCame(std::int64_t takenAt);
     void turnSingle();
     int refusalTimes() const;
     void tell() const;
     void owe(const Key& key);
+    void unowe(const Key& key);
+    void resetOwed();
     void startAging();
     void age();
 
@@ -135,8 +161,12 @@ private:
     bool refusalsMore_ = false;
     std::uint64_t taken_ = 0;         // the messages taken so far, in order
     int copiesSinceAging_ = 0;        // the copies that came since the aging timer last ticked
+    int uncopied_ = 0;                // the messages whose copies did not come since the last copy
+    std::int64_t lastCopyAt_ = 0;
+    std::int64_t longestCopyMs_ = -1; // the longest distance seen since the connect; -1: none
+    std::optional<std::pair<Key, int>> lastOwed_;  // the arrival isCopy last owed copies, and how many
     // The copies owed, in two generations: a copy owed since before the last tick of the aging timer
-    // is in older_, and is forgotten at the next one (so after one to two answer time-outs).
+    // is in older_, and is forgotten at the next one (so after one to two copy waits).
     Owed owed_;
     Owed older_;
     std::unique_ptr<platform::Timer> aging_;

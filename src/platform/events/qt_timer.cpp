@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 
 namespace platform {
 
@@ -33,6 +34,9 @@ private:
 class QtTimerFactory final : public TimerFactory {
 public:
     std::unique_ptr<Timer> makeTimer() override { return std::make_unique<QtTimer>(); }
+    std::int64_t now() const override {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
 };
 
 TimerFactory* installedFactory = nullptr;
@@ -51,5 +55,7 @@ void setTimerFactory(TimerFactory* factory) {
 std::unique_ptr<Timer> makeTimer() {
     return timerFactory().makeTimer();
 }
+
+std::int64_t nowMs() { return timerFactory().now(); }
 
 }  // namespace platform

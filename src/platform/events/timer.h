@@ -33,11 +33,15 @@ class TimerFactory {
 public:
     virtual ~TimerFactory() = default;
     virtual std::unique_ptr<Timer> makeTimer() = 0;
+    // The time its timers run by, in milliseconds from a start of its own: a steady clock.
+    virtual std::int64_t now() const = 0;
 };
 
 TimerFactory& timerFactory();
 void setTimerFactory(TimerFactory* factory);  // nullptr restores the default (Qt) factory
 std::unique_ptr<Timer> makeTimer();
+// The installed factory's time: how far apart two moments of the run are.
+std::int64_t nowMs();
 
 // A clock for tests: timers made by it fire only inside advance(), in order of their due time
 // (timers due together fire in the order they were started). A periodic timer fires each period
@@ -49,7 +53,7 @@ public:
     ~ManualClock() override;
     std::unique_ptr<Timer> makeTimer() override;
     void advance(int milliseconds);
-    std::int64_t now() const;
+    std::int64_t now() const override;
 
 private:
     struct State;

@@ -270,6 +270,7 @@ private:
     // send many, and none opens a box.
     static void reportProblem(const std::string& text);
     void reportRefusal(const std::string& text) const;
+    void tellNotRead();
 
     int openedId_ = -1;        // the id of the last open sent
     int openedKind_ = -1;      // and its kind
@@ -293,12 +294,17 @@ private:
     bool refusalsTaken_ = false;  // a refusal came while the transfer ran
     // The refusal last taken, and how many of its copies are still to come before the next request.
     platform::ByteBuffer refusalTaken_;
+    std::int64_t refusalTakenAt_ = 0;
     int refusalCopiesDue_ = 0;
     int refusalCopiesAwaited_ = 0;
     int sendsOfRequest_ = 0;  // how often the request waiting now went out
     // The ids a refusal decided (told empty or given up) and not asked again since: a named answer
     // of one of them contradicts that refusal.
     std::vector<int> refusedIds_;
+    std::int64_t firstRefusedAt_ = 0;  // when the first of them was decided
+    // Why the ids refused for another reason than an empty slot were not read: told at the end,
+    // for the ids not taken by then (a refusal may have been another request's copy).
+    std::vector<std::pair<int, std::string>> notRead_;
     // The id the last answer told empty (-1: the last answer was another): before the end, when the
     // editor holds it, it is asked again, twice at most (confirmRound_ counts it), so that the
     // editor's copy is emptied only on a refusal that is surely its own.

@@ -78,6 +78,7 @@ void IOClass::refused(const ByteBuffer& message) {
     if (spool) handToSpool(message);
     if (Receive_ON && refusalCopiesDue_ > 0 && message == refusalTaken_) {
         (void)protocolState().owedAnswers.settleOldest();  // the asking of the request it answers
+        portState().routeCopies.copySeen(refusalTakenAt_);
         if (--refusalCopiesDue_ == 0) refusalCopiesCame();
         return;
     }
@@ -100,6 +101,7 @@ void IOClass::refused(const ByteBuffer& message) {
     if (!answered || answered->serial != requestSerial_ || waitingForCopies_) return;
     RepeatReqestCancel();
     refusalTaken_ = message;
+    refusalTakenAt_ = platform::nowMs();
     // The object's info came, so it exists: a refused read of it is asked once more (the refusal
     // may be another request's copy), and a second refusal gives it up without telling it empty.
     if (Expected_Size > 0 && !std::exchange(rereadAsked_, true)) {
@@ -189,6 +191,7 @@ void IOClass::Resp_Nack(int reason) {
     RecBlock.clear();
     const bool empty = !infoCame && (reason == OM::kNackObjectNotFound || reason == OM::kNackBadTypeOrId);
     (empty ? emptyIds_ : givenUpIds_).push_back(refused);
+    if (refusedIds_.empty()) firstRefusedAt_ = platform::nowMs();
     refusedIds_.push_back(refused);
     lastRefused_ = refused;
     if (empty && Controls_ON) {
@@ -198,7 +201,7 @@ void IOClass::Resp_Nack(int reason) {
         if (PBar != nullptr && !revisiting_) PBar->SetValue(refused - Range_Lo);
     }
     EndProblem = "Object ID# " + std::to_string(refused) + " was not read: " + OM::NackWords(reason);
-    if (!empty) reportRefusal(EndProblem);
+    if (!empty) notRead_.emplace_back(refused, EndProblem);
     Ob_ID = nextId(refused);
     openAfterRefusal();
 }
@@ -247,6 +250,17 @@ void IOClass::refuseObject(const std::string& why) {
 
 void IOClass::reportProblem(const std::string& text) { platform::notices().add(text); }
 
+// Each id refused for another reason than an empty slot and not taken by the end, told once.
+void IOClass::tellNotRead() {
+    std::vector<int> told;
+    for (const auto& [id, text] : std::exchange(notRead_, {})) {
+        const bool taken = std::find(takenIds_.begin(), takenIds_.end(), id) != takenIds_.end();
+        if (taken || std::find(told.begin(), told.end(), id) != told.end()) continue;
+        told.push_back(id);
+        reportRefusal(text);
+    }
+}
+
 // A read of one object whose window stays open with the reason tells it there: a notice as well
 // would say it twice, and after a write, whose window says that the object is stored and only its
 // read-back failed, would tell the write as failed.
@@ -285,6 +299,7 @@ void IOClass::STOP_RECEIVE() {
     settling_ = false;
     refusalCopiesDue_ = 0;
     if (wasReceiving && Controls_ON) emptyTheEmptyIds();
+    if (wasReceiving) tellNotRead();
     if (TransactionResult* result = std::exchange(Result, nullptr)) {
         if (!takenIds_.empty() && !cut_) {
             result->TransactionSucceeded();

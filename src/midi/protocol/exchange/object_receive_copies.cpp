@@ -26,11 +26,11 @@ namespace {
 
 const char* const kWaitingForCopiesText = "Waiting for the copies of the instrument's answers, then asking again";
 
-// The copies' timer runs once, for the answer time-out, then `action`.
+// The copies' timer runs once, as long as this route's copies have been seen to take, then `action`.
 void armCopiesTimer(void (*action)()) {
     std::unique_ptr<platform::Timer>& timer = protocolState().copiesTimer;
     timer = platform::makeTimer();
-    timer->setPeriod(RequestTransaction::kAnswerTimeoutMs);
+    timer->setPeriod(portState().routeCopies.copyWaitMs());
     timer->setAction(action);
     timer->setMode(platform::Timer::Mode::Single);
 }
@@ -52,8 +52,9 @@ bool IOClass::copyOfNamed(const ByteBuffer& message) {
 // A refusal names nothing: on a route that delivers every message more than once, one that came
 // after the next request could be taken for its answer. So the next request goes only once every
 // refusal owed to this one has come (each of its askings answered, each answer that many times), or
-// after the answer time-out: then, if not one copy came of a request asked once, the route is known
-// to deliver refusals once (it doubles only some messages) and nothing waits for them again.
+// after the copy wait (as long as the route's copies take): then, if not one copy came of a request
+// asked once, the route is known to deliver refusals once (it doubles only some messages) and
+// nothing waits for them again.
 void IOClass::openAfterRefusal() {
     const int times = portState().routeCopies.refusalCopies() + 1;
     if (times <= 1) return askAfterRefusal();
@@ -96,7 +97,10 @@ bool IOClass::contradicts(const ByteBuffer& message) const {
     return kind == rangeKind_ && std::find(refusedIds_.begin(), refusedIds_.end(), id) != refusedIds_.end();
 }
 
+// A refusal decided since the first of refusedIds_ was a copy, which came by now: the route's copies
+// take no longer than that, which bounds the wait for the copies still on their way.
 void IOClass::Contradicted() {
+    portState().routeCopies.copyCameWithin(platform::nowMs() - firstRefusedAt_);
     portState().routeCopies.refusalsComeMoreThanOnce();
     revisitDecisions();
 }
@@ -119,7 +123,7 @@ void IOClass::revisitDecisions() {
     waitForCopies();
 }
 
-// Nothing is asked or taken for the answer time-out, while the copies still on their way come.
+// Nothing is asked or taken for the copy wait, while the copies still on their way come.
 void IOClass::waitForCopies() {
     RepeatReqestCancel();
     ClockWin::StopTimerRR();
@@ -148,17 +152,22 @@ void IOClass::ResumeAfterCopies() {
 // again after a silence over a route that passes answers more than once (so that one asking may
 // be answered twice), a refusal may have told an id empty in another's place: before the editor's
 // copies of the ids told empty are emptied, the answers still on their way are waited for (a named
-// one among them has what the refusals decided asked again), then those ids are asked again, once.
-// On a route that delivered each answer once to each request, nothing waits.
+// one among them has what the refusals decided asked again), then the ones the editor holds are
+// asked again, once. Over a route that passes answers more than once the last ids told empty may
+// have been told so by a copy whose object's own answer is still on its way: the answers on their
+// way are waited for all the same (as long as copies take), and asked again only if one of them
+// contradicts a refusal. On a route that delivered each answer once to each request, nothing waits.
 bool IOClass::settleBeforeTheEnd() {
+    const RouteCopies& copies = portState().routeCopies;
     // Requests sent again after a silence are answered once each, unless the route passes answers
     // more than once: then one asking may be answered twice.
-    const bool repeatsOverCopies = SlowAnswers > 0 && portState().routeCopies.times() > 1;
-    if (!Controls_ON || settled_ || (answerCount_ <= askedCount_ && !repeatsOverCopies)) return false;
+    const bool answeredMore = answerCount_ > askedCount_ || (SlowAnswers > 0 && copies.times() > 1);
+    const bool copiesOnTheirWay = copies.times() > 1 || copies.refusalCopies() > 0;
+    if (!Controls_ON || settled_ || emptyIds_.empty() || !(answeredMore || copiesOnTheirWay)) return false;
     std::vector<int> held;
     for (const int id : emptyIds_)
-        if (Holds(rangeKind_, id)) held.push_back(id);
-    if (held.empty()) return false;
+        if (answeredMore && Holds(rangeKind_, id)) held.push_back(id);
+    if (held.empty() && !copiesOnTheirWay) return false;
     settled_ = true;
     for (const int id : held) askAgainLater(id);
     revisiting_ = true;

@@ -122,6 +122,7 @@ void IOClass::startRange(int action, int kind, int first, int last, long offset,
     emptyIds_.clear();
     givenUpIds_.clear();
     refusedIds_.clear();
+    notRead_.clear();
     confirmRound_ = 0;
     lastRefused_ = -1;
     askedCount_ = 0;

@@ -88,7 +88,12 @@ void SpoolClass::ObjectReply(const platform::ByteBuffer& message) {
     // copy or a late answer of an earlier message, never its own.
     if (!answersInFlight() || inFlightRefused_) return;
     const platform::ByteBuffer& sent = Item(*inFlight_);
-    if (SpoolReplies::AnswersObject(sent, message)) return answerTaken(message);
+    if (SpoolReplies::AnswersObject(sent, message)) {
+        // A late copy of a data piece's acknowledgement names the object too: the piece's own, not
+        // the save's. Its bytes tell it apart unless the message in flight is answered with the same.
+        if (acknowledgesAnEarlierPiece(message)) return copies_.holdBack(message);
+        return answerTaken(message);
+    }
     if (const auto other = SpoolReplies::OtherObjectAcknowledged(sent, message)) otherAcknowledged_ = *other;
     if (SpoolReplies::IsRefusal(message) && SpoolReplies::IsObjectMessage(sent)) {
         inFlightRefused_ = true;
@@ -105,8 +110,19 @@ void SpoolClass::ZR5ERRORMESS(const platform::ByteBuffer& reply) {
 
 void SpoolClass::TakenForCopy(const platform::ByteBuffer& message) {
     if (!Running()) return;
-    const bool answers = answersInFlight() && !inFlightRefused_ && SpoolReplies::Answers(Item(*inFlight_), message);
+    const bool answers = answersInFlight() && !inFlightRefused_ && SpoolReplies::Answers(Item(*inFlight_), message) &&
+                         !acknowledgesAnEarlierPiece(message);
     if (copies_.takenForCopy(message, answers, portState().routeCopies.times())) answerTaken(message);
+}
+
+// `reply` names a data piece of the object in flight sent before the message in flight (other than
+// that message itself, when it is a piece with the same place).
+bool SpoolClass::acknowledgesAnEarlierPiece(const platform::ByteBuffer& reply) const {
+    const platform::ByteBuffer& sent = Item(*inFlight_);
+    if (SpoolReplies::NamesPiece(sent, reply)) return false;
+    for (int index = *inFlight_ - 1; index >= 0 && !SpoolReplies::OtherObjectAcknowledged(Item(index), reply); --index)
+        if (SpoolReplies::NamesPiece(Item(index), reply)) return true;
+    return false;
 }
 
 // `answer` acknowledges the message in flight.

@@ -160,6 +160,7 @@ private:
     void messageAnswered(int index);
     void timedOut();
     bool answersInFlight() const;
+    bool acknowledgesAnEarlierPiece(const platform::ByteBuffer& reply) const;
     void end();
     void showStatus(const std::string& text);
     void tellReached() const;

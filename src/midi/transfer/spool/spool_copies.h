@@ -38,6 +38,9 @@ public:
     // message in flight and came after that message left; `times`: how many times the route
     // delivers each message. True when it is that answer, to be taken now.
     bool takenForCopy(const platform::ByteBuffer& message, bool answersInFlight, int times);
+    // `message` may answer the message in flight or be a copy of an earlier answer, and its bytes
+    // cannot tell which: it is held back as takenForCopy holds one back.
+    void holdBack(const platform::ByteBuffer& message) { heldBack_ = message; }
     // The answer time-out of the message in flight passed. The arrival held back for it, if any:
     // that was the answer.
     std::optional<platform::ByteBuffer> timedOut();

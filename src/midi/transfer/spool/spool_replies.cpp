@@ -51,6 +51,11 @@ bool AnswersObject(const platform::ByteBuffer& sent, const platform::ByteBuffer&
     return byteAt(sent, kOpByte) != kOpData || sameBytes(sent, reply, kOffsetByte, kSizeEnd);
 }
 
+bool NamesPiece(const platform::ByteBuffer& piece, const platform::ByteBuffer& reply) {
+    if (!objectFamily(piece) || byteAt(piece, kOpByte) != kOpData || byteAt(reply, kOpByte) != kOpDataAck) return false;
+    return sameBytes(piece, reply, kKindByte, kSizeEnd);
+}
+
 bool Answers(const platform::ByteBuffer& sent, const platform::ByteBuffer& reply) {
     return AnswersFrame(sent, reply) || AnswersObject(sent, reply);
 }

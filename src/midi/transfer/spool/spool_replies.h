@@ -19,6 +19,9 @@ bool IsObjectMessage(const platform::ByteBuffer& message);
 bool AnswersFrame(const platform::ByteBuffer& sent, const platform::ByteBuffer& reply);
 // True when `reply` is a data acknowledge of the object message `sent`.
 bool AnswersObject(const platform::ByteBuffer& sent, const platform::ByteBuffer& reply);
+// True when `reply` names what the data message `piece` named (kind, id, offset and size): the
+// acknowledgement of that piece, which a later message of the same object never gets.
+bool NamesPiece(const platform::ByteBuffer& piece, const platform::ByteBuffer& reply);
 // True when `reply` acknowledges `sent`, a dump frame or an object message.
 bool Answers(const platform::ByteBuffer& sent, const platform::ByteBuffer& reply);
 // True for a refusal of the object-message family.

@@ -1,0 +1,412 @@
+// Stored objects moved one after another over routes whose copies come at a distance, against an
+// instrument paced as on the wire: each answer leaves kRoundTripMs after its request, and programs
+// of four layers are read in pieces of 300 bytes, so that a copy 50 ms behind its first comes after
+// the next four or five answers. The routes: every message twice or three times (learnt from the
+// identity reply at the connect, or only from the transfer's own copies), only some messages
+// again (the refusals, the nameless answers, the named ones, the data, every other message, the
+// short ones), copies that stop coming part of the way, and a route that turns single after the
+// connect; the copies 5, 50 and 300 ms behind their first.
+//
+// In every cell: each stored object arrives with the instrument's bytes and each empty slot is
+// emptied; a send leaves on the instrument what it took, and a refused save is told as a refusal;
+// no notice says an object taken was not read; what the program says of the route is true of it;
+// and the transfer takes no longer than on a clean route plus twice the copy distance for each of
+// the instrument's messages plus one round trip.
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "codec/object_kinds.h"
+#include "editing/core/spool_control.h"
+#include "midi/ports/midi_send.h"
+#include "midi/protocol/exchange/notices/received_words.h"
+#include "midi/protocol/exchange/object_messages.h"
+#include "midi/transport.h"
+#include "model/objects/edit_state.h"
+#include "protocol/fault_table_ranges.h"
+#include "protocol/protocol_fixture.h"
+#include "support/instrument_samples.h"
+#include "support/patient_user.h"
+
+namespace protocol_test::copies_table {
+namespace {
+
+using namespace range_faults;
+using sim::Fault;
+using sim::FaultAction;
+
+constexpr int kStepMs = 1;
+constexpr int kRoundTripMs = 10;
+constexpr int kPieceBytes = 300;
+constexpr int kLongestRunMs = 1200000;
+constexpr int kSettleMs = 1000;
+constexpr int kKindAllPrograms = 3;  // the range dialogs' code of programs of any id
+constexpr int kKindOneBank = 1;      // a program bank's receive
+constexpr int kKindSetups = 8;       // the range dialogs' code of Multis
+constexpr int kUserA = 9;            // the bank of ids 1153 to 1280
+
+// Which of the instrument's messages the other routes pass again.
+enum class Picks { None, Every, OnlyRefusals, OnlyNameless, OnlyNamed, OnlyData, EveryOther, Under64, Under400 };
+
+struct Route {
+    std::string name;
+    Picks picks = Picks::None;
+    int routes = 1;
+    bool learntAtConnect = true;        // the editor connects (asks who the instrument is) before
+    int stopsAfterMs = -1;              // the copies stop this long after the transfer starts
+    bool singleBeforeTransfer = false;  // doubled at the connect, single from the transfer on
+};
+
+const std::vector<Route>& routes() {
+    static const std::vector<Route> all{
+        {"EveryMessageTwice", Picks::Every, 2},
+        {"EveryMessageTwiceLearntMidTransfer", Picks::Every, 2, false},
+        {"OnlyRefusalsTwice", Picks::OnlyRefusals, 2},
+        {"OnlyNamelessTwice", Picks::OnlyNameless, 2},
+        {"OnlyNamedTwice", Picks::OnlyNamed, 2},
+        {"OnlyDataTwice", Picks::OnlyData, 2},
+        {"EveryOtherTwice", Picks::EveryOther, 2},
+        {"Under64BytesTwice", Picks::Under64, 2},
+        {"Under400BytesTwice", Picks::Under400, 2},
+        {"EveryMessageTwiceForAFifthOfASecond", Picks::Every, 2, true, 200},
+        {"TurnsSingleWithoutReconnect", Picks::Every, 2, true, -1, true},
+        {"EveryMessageThrice", Picks::Every, 3},
+        {"EveryOtherThrice", Picks::EveryOther, 3},
+    };
+    return all;
+}
+
+bool isOp(const sim::Bytes& m, int op) { return m.size() > 5 && m.u8(4) == 0x5A && m.u8(5) == op; }
+bool isIdentityReply(const sim::Bytes& m) { return m.size() > 4 && m.u8(1) == 0x7E && m.u8(3) == 0x06 && m.u8(4) == 0x02; }
+
+std::function<bool(const sim::Bytes&)> picker(Picks picks) {
+    switch (picks) {
+    case Picks::None:
+    case Picks::Every: return nullptr;
+    case Picks::OnlyRefusals: return [](const sim::Bytes& m) { return isOp(m, sim::kOpRefusal); };
+    case Picks::OnlyNameless: return [](const sim::Bytes& m) { return isOp(m, sim::kOpRefusal) || isOp(m, sim::kOpDataAck); };
+    case Picks::OnlyNamed:
+        return [](const sim::Bytes& m) { return isIdentityReply(m) || isOp(m, sim::kOpInfo) || isOp(m, sim::kOpData); };
+    case Picks::OnlyData: return [](const sim::Bytes& m) { return isOp(m, sim::kOpData); };
+    case Picks::EveryOther: {
+        auto count = std::make_shared<int>(0);
+        return [count](const sim::Bytes&) { return (*count)++ % 2 == 0; };
+    }
+    case Picks::Under64: return [](const sim::Bytes& m) { return m.size() < 64; };
+    case Picks::Under400: return [](const sim::Bytes& m) { return m.size() < 400; };
+    }
+    return nullptr;
+}
+
+platform::ByteBuffer fourLayerBody(int seed) {
+    return sim::slice(sim::ProgramMemory(sim::sampleProgram(seed, 4)).bytes(), sim::kNameLength);
+}
+
+MovedKind fourLayerPrograms() {
+    MovedKind kind = programs();
+    kind.body = fourLayerBody;
+    return kind;
+}
+
+std::vector<int> idsFrom(int first, int last) {
+    std::vector<int> ids;
+    for (int id = first; id <= last; ++id) ids.push_back(id);
+    return ids;
+}
+
+std::set<int> everyThird(int first, int last) {
+    std::set<int> ids;
+    for (int id = first; id <= last; id += 3) ids.insert(id);
+    return ids;
+}
+
+struct Transfer {
+    std::string name;
+    Direction direction;
+    std::vector<int> ids;
+    std::set<int> held;         // a receive: what the instrument holds; a send: what is sent
+    std::set<int> editorHolds;  // a receive: the editor's own objects before it
+    MovedKind kind;
+    std::function<void(RangeBench&)> start;
+    std::optional<int> refusedSave = std::nullopt;  // the save the instrument refuses
+};
+
+std::vector<Transfer> transfers() {
+    const std::vector<int> range = idsFrom(1153, 1216);
+    const std::vector<int> bank = idsFrom(1153, 1280);
+    const std::vector<int> sent = idsFrom(1153, 1168);
+    const std::set<int> ownEmpty{1154, 1160, 1172, 1190, 1214};
+    return {
+        {"Programs1153To1216", Direction::Receive, range, everyThird(1153, 1216), ownEmpty, fourLayerPrograms(),
+         receiveFrom(kKindAllPrograms, 0, std::pair{1153, 1216})},
+        {"BankUserA", Direction::Receive, bank, everyThird(1153, 1280), ownEmpty, fourLayerPrograms(),
+         receiveFrom(kKindOneBank, kUserA, std::nullopt)},
+        {"Multis1To8", Direction::Receive, idsFrom(1, 8), {1, 3, 4, 6, 8}, {2, 7}, setups(),
+         receiveFrom(kKindSetups, 0, std::pair{1, 8})},
+        {"Send1153To1168", Direction::Send, sent, {sent.begin(), sent.end()}, {}, fourLayerPrograms(),
+         sendFrom(kKindAllPrograms, std::pair{1153, 1168})},
+        {"Send1153To1168LastSaveRefused", Direction::Send, sent, {sent.begin(), sent.end()}, {}, fourLayerPrograms(),
+         sendFrom(kKindAllPrograms, std::pair{1153, 1168}), 1168},
+    };
+}
+
+struct Cell {
+    Transfer transfer;
+    Route route;
+    int distanceMs = 0;
+};
+
+void PrintTo(const Cell& c, std::ostream* out) { *out << c.transfer.name << " x " << c.route.name << " " << c.distanceMs; }
+
+std::vector<Cell> cells() {
+    std::vector<Cell> out;
+    for (const Transfer& t : transfers())
+        for (const Route& r : routes())
+            for (const int distance : {5, 50, 300}) out.push_back({t, r, distance});
+    return out;
+}
+
+// A clean route's run of a transfer: how long it took, and how many messages the instrument sent.
+struct CleanRun {
+    std::int64_t ms = 0;
+    std::size_t answers = 0;
+};
+
+const std::string kEvery2 = "Every message from the instrument arrives twice: two routes connect it to the editor's input.";
+const std::string kEvery3 =
+    "Every message from the instrument arrives three times: three routes connect it to the editor's input.";
+const std::string kSome2 =
+    "Some messages from the instrument arrive twice: another route to the editor's input passes some of them again.";
+const std::string kSome3 =
+    "Some messages from the instrument arrive three times: another route to the editor's input passes some of them again.";
+const std::string kOnceNow = "Every message from the instrument arrives once now: one route connects it to the editor's input.";
+
+bool routeNote(const std::string& text) { return text.find(" from the instrument arrive") != std::string::npos; }
+
+class CopiesAtADistanceTest : public ProtocolTest, public ::testing::WithParamInterface<Cell> {
+protected:
+    void SetUp() override {
+        ProtocolTest::SetUp();
+        MIDI_Module::Set_OnOffLine(true);
+        editState().ZR5OBJ = store.get();
+        transport().Chunk_Size_IN = kPieceBytes;
+        bench = std::make_unique<RangeBench>(RangeBench{instrument(), *store, dialogs, notices, {}, {}});
+    }
+    void TearDown() override {
+        bench.reset();
+        editState().ZR5OBJ = nullptr;
+        ProtocolTest::TearDown();
+    }
+
+    void step() {
+        user.look();
+        clock.advance(kStepMs);
+        deliver();
+    }
+
+    bool running() const { return transport().I_O_I.Receive_ON || SpoolControl::Running(); }
+
+    void holdObjects(const Transfer& t) {
+        instrument().absentReason = sim::kNackBadTypeOrId;
+        const std::set<int>& editorOwn = t.direction == Direction::Receive ? t.editorHolds : t.held;
+        if (t.direction == Direction::Receive) {
+            for (const int id : t.held)
+                instrument().store.objects[{t.kind.instrumentKind, id}] =
+                    sim::StoredObject{"Held " + std::to_string(id), t.kind.body(instrumentSeed(id))};
+        }
+        for (const int id : editorOwn) {
+            std::string name = "Mine " + std::to_string(id);
+            name.resize(sim::kNameLength, '\0');
+            platform::ByteBuffer data = platform::ByteBuffer::fromString(name);
+            data.append(t.kind.body(editorSeed(id)));
+            t.kind.editorData(*store, id) = data;
+        }
+        // Each answer leaves a round trip after its request, as over USB MIDI through a server.
+        const Fault paced{.action = FaultAction::Late, .times = -1, .lateMs = kRoundTripMs};
+        for (const sim::MessageKind kind : {sim::MessageKind::ObjectOpen, sim::MessageKind::ObjectRead,
+                                            sim::MessageKind::ObjectPrepare, sim::MessageKind::ObjectData,
+                                            sim::MessageKind::ObjectSave})
+            instrument().faults.set(kind, paced);
+    }
+
+    void planRoute(const Route& route, int distanceMs) {
+        // A while passes between the connect and the transfer, as it does for a user.
+        for (int ms = 0; ms < kSettleMs; ms += kStepMs) step();
+        if (route.picks == Picks::None) return;
+        instrument().doubledRoute = true;
+        instrument().copyLagMs = distanceMs;
+        instrument().copies = route.routes - 1;
+        instrument().doubles = picker(route.picks);
+        if (!route.learntAtConnect) return;
+        MIDI_Module::POLL();
+        deliver();
+        for (int ms = 0; ms < route.routes * distanceMs + 2 * kRoundTripMs; ms += kStepMs) step();
+        if (route.singleBeforeTransfer) instrument().doubledRoute = false;
+    }
+
+    // The copies stop coming once the transfer has run this long.
+    void stopCopiesAfter(int ms) {
+        const std::int64_t until = clock.now() + ms;
+        const platform::ManualClock* time = &clock;
+        instrument().doubles = [time, until](const sim::Bytes&) { return time->now() < until; };
+    }
+
+    void planRefusal(const Transfer& t) {
+        if (!t.refusedSave) return;
+        instrument().faults.set(sim::MessageKind::ObjectSave,
+                                Fault{.action = FaultAction::Refuse, .code = sim::kNackNoMemToProcess, .times = 1,
+                                      .onlyKind = t.kind.instrumentKind, .onlyId = *t.refusedSave});
+    }
+
+    // Runs the transfer to its end; answers how long it ran.
+    std::int64_t run(const Transfer& t, int stopsAfterMs) {
+        const std::int64_t startedAt = clock.now();
+        t.start(*bench);
+        if (stopsAfterMs >= 0) stopCopiesAfter(stopsAfterMs);
+        deliver();
+        for (int ms = 0; ms < kLongestRunMs && running(); ms += kStepMs) step();
+        const std::int64_t took = clock.now() - startedAt;
+        for (int ms = 0; ms < kSettleMs; ms += kStepMs) step();
+        return took;
+    }
+
+    // The same transfer on a clean route, in a world of its own, once a run.
+    CleanRun clean(const Transfer& t) {
+        static std::map<std::string, CleanRun> runs;
+        if (const auto found = runs.find(t.name); found != runs.end()) return found->second;
+        holdObjects(t);
+        planRefusal(t);
+        CleanRun measured;
+        measured.ms = run(t, -1);
+        measured.answers = instrument().answers.size();
+        TearDown();
+        store = std::make_unique<ZR5Class>();
+        SetUp();
+        return runs[t.name] = measured;
+    }
+
+    platform::ByteBuffer editorBody(const Transfer& t, int id) {
+        const platform::ByteBuffer& data = t.kind.editorData(*store, id);
+        return data.size() <= sim::kNameLength ? platform::ByteBuffer() : sim::slice(data, sim::kNameLength);
+    }
+
+    std::string receiveProblems(const Transfer& t) {
+        std::string problems;
+        for (const int id : t.ids) {
+            const bool empty = t.kind.editorData(*store, id).empty();
+            if (t.held.contains(id) && (empty || editorBody(t, id) != t.kind.body(instrumentSeed(id))))
+                problems += "ID# " + std::to_string(id) + " held on the instrument did not arrive with its bytes; ";
+            if (!t.held.contains(id) && !empty) problems += "ID# " + std::to_string(id) + " is empty on the instrument but kept; ";
+        }
+        return problems;
+    }
+
+    std::string sendProblems(const Transfer& t) {
+        std::string problems;
+        for (const int id : t.ids) {
+            const sim::StoredObject* held = instrument().store.object(t.kind.instrumentKind, id);
+            const bool refused = t.refusedSave && id == *t.refusedSave;
+            if (!refused && (!held || held->body != editorBody(t, id)))
+                problems += "ID# " + std::to_string(id) + " did not reach the instrument whole; ";
+            if (refused && held) problems += "ID# " + std::to_string(id) + " is on the instrument though it refused it; ";
+        }
+        return problems;
+    }
+
+    // What the program may say of this route, in the notices and the bottom bar.
+    static std::vector<std::string> trueWords(const Route& route) {
+        const std::string& every = route.routes == 3 ? kEvery3 : kEvery2;
+        const std::string& some = route.routes == 3 ? kSome3 : kSome2;
+        if (route.picks == Picks::Every && route.stopsAfterMs < 0 && !route.singleBeforeTransfer) return {every};
+        if (route.picks == Picks::Every) return {every, kOnceNow};
+        return {every, some, kOnceNow};
+    }
+
+    std::string receivedWords(const Transfer& t) const {
+        std::vector<int> taken;
+        std::vector<int> empty;
+        for (const int id : t.ids) (t.held.contains(id) ? taken : empty).push_back(id);
+        const auto kind = ObjectKinds::kindOfObjectCode(t.kind.instrumentKind);
+        return ReceivedWords::ReceivedText(kind ? ObjectKinds::row(*kind).objects : "objects", taken, empty);
+    }
+
+    std::unique_ptr<ZR5Class> store = std::make_unique<ZR5Class>();
+    std::unique_ptr<RangeBench> bench;
+    test_support::PatientUser user{dialogs, clock, 2 * sim::kPastTheTimeOutMs, 1};  // "No"
+};
+
+TEST_P(CopiesAtADistanceTest, TakesWhatIsHeldAsFastAsTheCopiesComeAndSaysWhatHappened) {
+    const Cell& cell = GetParam();
+    const Transfer& t = cell.transfer;
+    const CleanRun cleanRun = clean(t);
+    holdObjects(t);
+    planRoute(cell.route, cell.distanceMs);
+    planRefusal(t);
+    const std::int64_t took = run(t, cell.route.stopsAfterMs);
+    ASSERT_FALSE(running()) << "still running after " << took << " ms";
+
+    std::vector<std::string> texts;
+    for (const platform::Notice& n : notices.log.notices()) texts.push_back(n.text);
+    if (bench->view.closed == 0 && !bench->view.status.empty()) texts.push_back(bench->view.status.back());
+    std::string all;
+    for (const std::string& text : texts) all += "[" + text + "] ";
+    SCOPED_TRACE("told: " + all);
+    EXPECT_EQ(dialogs.questions, std::vector<std::string>{}) << "asked again of an instrument that answers";
+
+    if (t.direction == Direction::Receive) {
+        EXPECT_EQ(receiveProblems(t), "");
+        EXPECT_NE(all.find(receivedWords(t)), std::string::npos) << "did not say what it took: " << receivedWords(t);
+        for (const int id : t.held) {
+            const std::string notRead = "Object ID# " + std::to_string(id) + " was not read";
+            EXPECT_EQ(all.find(notRead), std::string::npos) << "said that ID# " << id << ", which it took, was not read";
+        }
+    } else {
+        EXPECT_EQ(sendProblems(t), "");
+        const bool refused = t.refusedSave.has_value();
+        EXPECT_EQ(bench->view.closed == 0, refused) << (refused ? "a refused save told as a success" : "a send told as failed");
+        if (refused) {
+            EXPECT_NE(all.find("Refused by the instrument: " + ObjectMessages::NackWords(sim::kNackNoMemToProcess)),
+                      std::string::npos)
+                << "did not say the instrument refused the save, and why";
+        }
+    }
+
+    const std::vector<std::string> allowed = trueWords(cell.route);
+    for (const std::string& text : texts) {
+        if (!routeNote(text)) continue;
+        EXPECT_NE(std::find(allowed.begin(), allowed.end(), text), allowed.end()) << "said of the route: " << text;
+    }
+    // The bottom bar says what the editor could learn: a send's answers name nothing it can count.
+    const bool learnable = cell.route.learntAtConnect || t.direction == Direction::Receive;
+    if (cell.route.picks == Picks::Every && cell.route.stopsAfterMs < 0 && !cell.route.singleBeforeTransfer && learnable) {
+        EXPECT_EQ(transport().routeCopies.words(), allowed.front());
+    }
+    if (cell.route.stopsAfterMs >= 0 || cell.route.singleBeforeTransfer) {
+        // Copies that stopped show once many messages went without theirs for an answer time-out.
+        for (int ms = 0; ms < 2 * RouteCopies::kOwedMs; ms += kStepMs) step();
+        EXPECT_EQ(transport().routeCopies.words(), "") << "the bottom bar still says the copies come after they stopped";
+    }
+
+    const std::int64_t bound = cleanRun.ms + 2LL * cell.distanceMs * static_cast<std::int64_t>(cleanRun.answers) + kRoundTripMs;
+    std::printf("[ time     ] %s x %s %d ms: %lld ms (clean %lld ms, bound %lld ms)\n", t.name.c_str(),
+                cell.route.name.c_str(), cell.distanceMs, static_cast<long long>(took),
+                static_cast<long long>(cleanRun.ms), static_cast<long long>(bound));
+    EXPECT_LE(took, bound) << "slower than clean (" << cleanRun.ms << " ms) by more than the copies explain";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, CopiesAtADistanceTest, ::testing::ValuesIn(cells()),
+                         [](const ::testing::TestParamInfo<Cell>& tested) {
+                             return tested.param.transfer.name + "_" + tested.param.route.name + "_" +
+                                    std::to_string(tested.param.distanceMs) + "ms";
+                         });
+
+}  // namespace
+}  // namespace protocol_test::copies_table
