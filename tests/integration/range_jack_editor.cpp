@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -409,6 +410,78 @@ bool sendWithARefusedSave(Session& session, ZR5Class& store, const char* name) {
     return check(says(reached), "it counts what reached the instrument: " + reached) && passed;
 }
 
+// The 64 slots of four-layer programs, read in pieces of 300 bytes, over the route `how` cues (the
+// editor connects again as at start): every stored one arrives with the instrument's bytes, the
+// empty ones are empty, no question stands. Answers how long the receive took.
+bool receiveWide(Session& session, ZR5Class& store, const sim::Bytes& how, const char* name, long long& tookMs) {
+    for (int id = kWideFirst; id <= kWideLast; ++id) store.Program(id).DATA.clear();
+    connectAgain(session, how);
+    session.notices().log.clear();
+    const int pieces = transport().Chunk_Size_IN;
+    transport().Chunk_Size_IN = kWidePieceBytes;
+    ShownDialog shown;
+    const auto start = std::chrono::steady_clock::now();
+    receiveRange(session, shown, kWideFirst, kWideLast, false);
+    tookMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    transport().Chunk_Size_IN = pieces;
+    int taken = 0;
+    int held = 0;
+    bool emptyOnesEmpty = true;
+    for (int id = kWideFirst; id <= kWideLast; ++id) {
+        const bool stored = (id - kWideFirst) % 3 == 0;
+        held += stored ? 1 : 0;
+        if (stored) taken += bodyOf(store.Program(id).DATA) == bodyOf(wideProgram(id).bytes()) ? 1 : 0;
+        if (!stored) emptyOnesEmpty = emptyOnesEmpty && store.Program(id).DATA.empty();
+    }
+    for (const platform::Notice& notice : session.notices().log.notices())
+        std::printf("editor: %s: notice: %s\n", name, notice.text.c_str());
+    std::printf("editor: %s: %d of %d taken in %lld ms, window %s\n", name, taken, held, tookMs, shown.closed ? "closed" : "open");
+    bool passed = check(taken == held, "every stored program of the 64 slots arrives with the instrument's bytes");
+    passed = check(emptyOnesEmpty, "the empty slots stay empty") && passed;
+    return check(shown.closed && session.dialogs().standing().empty(), "the dialog closes and no question stands") && passed;
+}
+
+// The 64 slots over a clean route, then over one that passes every message twice 50 ms apart: the
+// doubled receive is at most kWideSlowerAtMost times as slow.
+bool receiveWideCleanAndDoubled(Session& session, ZR5Class& store) {
+    long long clean = 0;
+    long long doubled = 0;
+    bool passed = receiveWide(session, store, kWideCleanCue, "64 slots, clean route", clean);
+    passed = receiveWide(session, store, kWideDoubledCue, "64 slots, every message twice 50 ms apart", doubled) && passed;
+    std::printf("editor: 64 slots: clean %lld ms, doubled %lld ms (%.2f times)\n", clean, doubled,
+                clean > 0 ? static_cast<double>(doubled) / static_cast<double>(clean) : 0.0);
+    return check(static_cast<double>(doubled) <= kWideSlowerAtMost * static_cast<double>(clean),
+                 "the doubled receive takes at most 2.5 times the clean one") &&
+           passed;
+}
+
+// Sixteen programs sent over a route that passes the acknowledgements and refusals again 10 ms
+// behind their first, the instrument refusing the last one's save: the send is not told as a
+// success, it says the instrument refused the save and why, and counts the fifteen that reached it.
+bool sendOverDoubledAcknowledgements(Session& session, ZR5Class& store) {
+    for (int id = kAckSendFirst; id <= kAckSendLast; ++id) store.Program(id).DATA = wideProgram(id).bytes();
+    connectAgain(session, kAckCopiesCue);
+    session.notices().log.clear();
+    ShownDialog shown;
+    RangeTransmit::Dialog dialog(shown);
+    dialog.ShowMe(3, kBank);
+    dialog.FromChanged(std::to_string(kAckSendFirst));
+    dialog.ToChanged(std::to_string(kAckSendLast));
+    dialog.StartSending();
+    session.runUntil([&] { return !transport().SendSpoolON; });
+    jack_editor::runFor(session, std::chrono::milliseconds(kAnswersSettleMs));
+    const Told told = toldBy(session, shown.status);
+    for (const std::string& t : told.texts) std::printf("editor: doubled acknowledgements: told: %s\n", t.c_str());
+    const int sent = kAckSendLast - kAckSendFirst + 1;
+    const std::string reached = std::to_string(sent - 1) + " of " + std::to_string(sent) +
+                                " objects reached the instrument before the transfer stopped";
+    bool passed = check(!shown.closed, "the window stays open: a refused save is not told as a success");
+    passed = check(told.has("Refused by the instrument: the instrument has no memory free for it"),
+                   "the send says the instrument refused the save, and why") &&
+             passed;
+    return check(told.has(reached), "it counts what reached the instrument: " + reached) && passed;
+}
+
 // The eight programs again; the instrument's program closes its ports at the open of the fifth:
 // the receive ends within a few seconds, says that the port went away, asks nothing, and keeps
 // the four that came.
@@ -449,6 +522,15 @@ int main(int argc, char** argv) {
 
     // A receive starts only once the instrument is identified (on line).
     bool passed = jack_editor::startMidi(session) && jack_editor::identify(session);
+    // The copies part: a wide receive over a clean and a doubled route, a send over doubled
+    // acknowledgements with a refused save (copies_jack_test.sh).
+    if (const char* part = std::getenv("RANGE_JACK_PART"); part != nullptr && std::string(part) == "copies") {
+        passed = passed && receiveWideCleanAndDoubled(session, *store);
+        passed = sendOverDoubledAcknowledgements(session, *store) && passed;
+        jack_editor::stopInstrument(session);
+        editState().ZR5OBJ = nullptr;
+        return jack_editor::report(session, passed);
+    }
     passed = passed && receiveBank(session, *store);
     passed = passed && transmitBank(session);
     passed = passed && receiveFromSilence(session, *store);

@@ -34,7 +34,7 @@ bool isProgramSave(const sim::Bytes& m, int& id) {
 bool isCue(const sim::Bytes& m) {
     for (const sim::Bytes* cue : {&kSlotsCue, &kSlotsTwiceCue, &kSlotsLateTwiceCue, &kRefusedSaveCue, &kSlotsApartCue,
                                   &kRefusedSaveApartCue, &kOnlyRefusalsApartCue, &kThreeRoutesCue, &kGoneCue, &kLateCue,
-                                  &kTwiceCue})
+                                  &kTwiceCue, &kWideCleanCue, &kWideDoubledCue, &kAckCopiesCue})
         if (m == *cue) return true;
     return false;
 }
@@ -63,6 +63,27 @@ void followCues(sim::InstrumentPorts& ports, std::size_t& seen) {
             instrument.doubles = nullptr;
             if (m == kOnlyRefusalsApartCue)
                 instrument.doubles = [](const sim::Bytes& r) { return r.size() > 5 && r.u8(4) == 0x5A && r.u8(5) == sim::kOpRefusal; };
+        }
+        if (m == kWideCleanCue || m == kWideDoubledCue) {
+            instrument.doubledRoute = m == kWideDoubledCue;
+            instrument.copyLagMs = kCopyLagMs;
+            std::vector<int> held;
+            for (int id = kWideFirst; id <= kWideLast; id += 3) held.push_back(id);
+            holdSlots(instrument, kWideFirst, kWideLast, held, wideProgram);
+            continue;
+        }
+        if (m == kAckCopiesCue) {
+            instrument.doubledRoute = true;
+            instrument.copyLagMs = kAckCopyLagMs;
+            instrument.doubles = [](const sim::Bytes& r) {
+                return r.size() > 5 && r.u8(4) == 0x5A && (r.u8(5) == sim::kOpDataAck || r.u8(5) == sim::kOpRefusal);
+            };
+            instrument.faults.clear();
+            instrument.faults.set(sim::MessageKind::ObjectSave, {.action = sim::FaultAction::Refuse,
+                                                                 .code = sim::kNackNoMemToProcess,
+                                                                 .onlyKind = sim::kKindProgram,
+                                                                 .onlyId = kAckSendLast});
+            continue;
         }
         if (m == kSlotsApartCue || m == kOnlyRefusalsApartCue || m == kThreeRoutesCue) {
             holdSlots(instrument, kApartFirst, kApartLast, kApartHeld, apartProgram);
@@ -161,6 +182,18 @@ int main() {
     std::printf("instrument: %zu messages received, %zu answered\n", received.size(), ports.instrument.answers.size());
     if (!check(stopped() || ports.instrument.gone(), "the editor said stop, or cued the instrument to go away")) return 1;
 
+    // The copies part (copies_jack_test.sh) sends no bank: its send over doubled acknowledgements
+    // saved the programs before the refused one in rising order, then that one, and nothing after.
+    if (std::find(received.begin(), received.end(), kRefusedSaveCue) == received.end()) {
+        const auto ackCue = std::find(received.begin(), received.end(), kAckCopiesCue);
+        const std::vector<int> saved =
+            ackCue == received.end() ? std::vector<int>{} : savesAfter(received, static_cast<std::size_t>(ackCue - received.begin()));
+        std::vector<int> expected;
+        for (int id = kAckSendFirst; id <= kAckSendLast; ++id) expected.push_back(id);
+        const bool passed = check(saved == expected, "the send over doubled acknowledgements stopped at the refused save");
+        std::printf("instrument: %s\n", passed ? "passed" : "FAILED");
+        return passed ? 0 : 1;
+    }
     // The saves of the first send of the bank: those before the refused-save cue.
     std::vector<int> saved;
     for (const sim::Bytes& m : received) {

@@ -88,6 +88,24 @@ inline const sim::Bytes kOnlyRefusalsApartCue{0xF0, sim::kTestMaker, 0x17, 0xF7}
 inline const sim::Bytes kThreeRoutesCue{0xF0, sim::kTestMaker, 0x18, 0xF7};
 inline constexpr int kThreeRoutesLagMs = 20;
 
+// A receive of 64 slots of programs of four layers, every third one stored, read in pieces of
+// kWidePieceBytes: first over a clean route, then over one that passes every message twice, each
+// copy kCopyLagMs after its first, learnt at the connect. The doubled receive takes no longer than
+// kWideSlowerAtMost times the clean one.
+inline constexpr int kWideFirst = 1281;
+inline constexpr int kWideLast = 1344;
+inline constexpr int kWidePieceBytes = 300;
+inline constexpr double kWideSlowerAtMost = 2.5;
+inline sim::ProgramMemory wideProgram(int id) { return sim::ProgramMemory(sim::sampleProgram(id % 100 + 60, 4)); }
+inline const sim::Bytes kWideCleanCue{0xF0, sim::kTestMaker, 0x19, 0xF7};
+inline const sim::Bytes kWideDoubledCue{0xF0, sim::kTestMaker, 0x1A, 0xF7};
+// Sixteen programs sent over a route that passes only the acknowledgements and refusals again,
+// each copy kAckCopyLagMs after its first, the save of the last refused: the send says so.
+inline constexpr int kAckSendFirst = 1345;
+inline constexpr int kAckSendLast = 1360;
+inline constexpr int kAckCopyLagMs = 10;
+inline const sim::Bytes kAckCopiesCue{0xF0, sim::kTestMaker, 0x1B, 0xF7};
+
 // From the gone cue on the instrument answers at once, holds the eight programs, and at the open
 // of the fifth (kEightFirst + kGoneAtOpen) its program closes its ports and ends.
 inline const sim::Bytes kGoneCue{0xF0, sim::kTestMaker, 0x11, 0xF7};

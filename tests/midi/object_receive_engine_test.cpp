@@ -418,8 +418,8 @@ TEST_F(ObjectReceiveEngineTest, AnInfoOfAnObjectToldEmptyHasWhatRefusalsDecidedA
     EXPECT_EQ(sent(), (std::vector<std::string>{"open 112 1", "open 112 2", "open 112 3"}));
     const int wait = transport().routeCopies.copyWaitMs();
     EXPECT_LT(wait, RequestTransaction::kAnswerTimeoutMs) << "the copies on their way awaited the answer time-out";
+    io().Receive(info(kSong, 3, 0, "Three"));  // song 3 is empty: the answer to its open, on its way
     clock.advance(wait);
-    io().Receive(info(kSong, 3, 0, "Three"));  // song 3 is empty: the answer to its first open,
     io().Receive(info(kSong, 3, 0, "Three"));  // and to the open asked again
     io().Receive(refusal(3));                  // song 1 again, and its copy, awaited
     EXPECT_EQ(sent().back(), "open 112 1") << "asked on before the refusal's copy came";
@@ -427,7 +427,7 @@ TEST_F(ObjectReceiveEngineTest, AnInfoOfAnObjectToldEmptyHasWhatRefusalsDecidedA
     io().Receive(info(kSong, 2, 4, "Two"));
     io().Receive(data(kSong, 2, 0, bytes("bcde")));
     EXPECT_TRUE(io().Receive_ON) << "ended before the answers on their way could come";
-    clock.advance(transport().routeCopies.copyWaitMs());
+    clock.advance(wait);
     EXPECT_FALSE(io().Receive_ON);
     EXPECT_EQ(sent(), (std::vector<std::string>{"open 112 1", "open 112 2", "open 112 3", "open 112 3", "open 112 1",
                                                 "open 112 2", "read 112 2 0 4"}));

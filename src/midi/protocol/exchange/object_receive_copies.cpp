@@ -26,12 +26,17 @@ namespace {
 
 const char* const kWaitingForCopiesText = "Waiting for the copies of the instrument's answers, then asking again";
 
-// The copies' timer runs once, as long as this route's copies have been seen to take, then `action`.
+// The copies' timer runs as long as this route's copies have been seen to take, then `action`;
+// while answers are still owed to requests sent (a request asked again after a silence may be
+// answered late), it runs on until they came or their time-out passed.
 void armCopiesTimer(void (*action)()) {
     std::unique_ptr<platform::Timer>& timer = protocolState().copiesTimer;
     timer = platform::makeTimer();
     timer->setPeriod(portState().routeCopies.copyWaitMs());
-    timer->setAction(action);
+    timer->setAction([action] {
+        if (protocolState().owedAnswers.size() > 0) return protocolState().copiesTimer->setMode(platform::Timer::Mode::Single);
+        action();
+    });
     timer->setMode(platform::Timer::Mode::Single);
 }
 
