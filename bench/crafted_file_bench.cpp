@@ -115,9 +115,9 @@ std::string inRecord(ObjectKinds::Kind kind, const std::string& sections) {
 }
 
 // A data file of one record of the older block form made of many complete tiny sections: each
-// kind's in turn, holding a few packed bytes and their F7.
+// kind's in turn, holding only the F7 that ends its (no) packed bytes.
 std::string craftedTinySections(std::size_t bytes, ObjectKinds::Kind kind, std::span<const BlockFormKind> kinds) {
-    const auto section = [kinds](int i) { return turnTag(kinds, i, true) + "ab\xF7" + turnTag(kinds, i, false); };
+    const auto section = [kinds](int i) { return turnTag(kinds, i, true) + "\xF7" + turnTag(kinds, i, false); };
     return inRecord(kind, crafted(bytes, "", section, ""));
 }
 
