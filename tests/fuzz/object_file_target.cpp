@@ -96,11 +96,12 @@ void readLayer(Session& s, const std::string& text) {
 
 void readChain(const std::string& text) {
     FXChainClass chain;
-    if (!chain.U_Format_FXC(text).taken || !Check_Obj_Module::Check_FXChain(&chain).empty()) return;
+    if (!chain.U_Format_FXC(text).taken) return;
     const std::string base = chain.Chain.toString();
     bool sevenBit = fuzz::packedBytesSevenBit(base.substr(std::min<std::size_t>(base.size(), 20)));
     for (const ByteBuffer& box : chain.ChainBox) sevenBit = sevenBit && fuzz::packedBytesSevenBit(box.toString());
     fuzz::check(sevenBit, "a chain file was taken with a packed byte that has bit 7 set");
+    if (!Check_Obj_Module::Check_FXChain(&chain).empty()) return;
     const std::string written = chain.Format_FXC(0);
     FXChainClass again;
     const Taken read = again.U_Format_FXC(written);
