@@ -103,7 +103,8 @@ std::vector<Cell> cells() {
     sections(Kind::Setup, "Multi", multiParts(multi("Record Multi")));
     all.push_back({"algorithm, packed form, no byte with bit 7", Kind::Alg, packedAlgorithm(), false});
     for (const Place& place : kPlaces) {
-        all.push_back({std::string("algorithm, packed form, ") + place.what, Kind::Alg, withBitSeven(packedAlgorithm(), 0, place), true});
+        all.push_back({std::string("algorithm, packed form, ") + place.what, Kind::Alg,
+                       withBitSeven(packedAlgorithm(), 0, place), true});
     }
     return all;
 }
@@ -208,7 +209,8 @@ TEST_F(PackedBitSevenRecords, ABankFileIsRefusedAndTold) {
         SCOPED_TRACE(c.what);
         restart();
         const std::string records = record(ObjectKinds::row(c.kind).record, kId, c.payload);
-        const std::string text = c.kind == Kind::Program ? bankOf(c.kind, records, DecimalText::padded(kBank, 3)) : bankOf(c.kind, records);
+        const std::string text =
+            c.kind == Kind::Program ? bankOf(c.kind, records, DecimalText::padded(kBank, 3)) : bankOf(c.kind, records);
         ASSERT_TRUE(MacModule::Save_File(path, text));
         const Files::FileResult loaded = c.kind == Kind::Program ? Files::LoadTo_Bank_Program(kBank, false, path, false)
                                          : c.kind == Kind::Setup ? Files::LoadTo_Bank_Setup(false, path, false)

@@ -58,7 +58,8 @@ ByteBuffer packedBlock(const std::string& part) {
 // bit 7 set is damaged, and is refused with its name.
 platform::Outcome sevenBit(const std::string& section, std::size_t plain, const std::string& what) {
     if (BlockFormSections::sevenBit(section, plain)) return {};
-    return platform::Outcome::failed("The " + what + " of the program record holds bytes that are not MIDI data. It was not taken.");
+    return platform::Outcome::failed("The " + what +
+                                     " of the program record holds bytes that are not MIDI data. It was not taken.");
 }
 
 // The block of the arpeggiator's or the pad's part, when its bytes are whole; a refusal is answered.

@@ -26,7 +26,8 @@ using RecordTags::zoneTag;
 // bit 7 set is damaged, and so is the record.
 platform::Outcome sevenBit(const std::string& section, std::size_t plain, const std::string& what) {
     if (BlockFormSections::sevenBit(section, plain)) return {};
-    return platform::Outcome::failed("The " + what + " of the setup record holds bytes that are not MIDI data. The record was not taken.");
+    return platform::Outcome::failed("The " + what +
+                                     " of the setup record holds bytes that are not MIDI data. The record was not taken.");
 }
 
 std::string tagged(std::string_view start, const ByteBuffer& payload, std::string_view end) {
