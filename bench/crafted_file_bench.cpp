@@ -1,7 +1,9 @@
 // Time to read crafted files of each kind that the program opens: texts full of start tags whose
 // end tags never come. Each reader must stay linear in its input: the rows run at 64 KB, 512 KB,
 // 4 MB and 8 MB (a record of the older block form at 1, 2, 8 and 32 MB, with the peak memory of its
-// load, also one of end tags of many numbers), and the time should grow as the size does.
+// load; also, at 1, 8 and 32 MB, one of end tags of many numbers, one of many complete tiny
+// sections, one whose every end tag a start tag follows and one of nested sections), and the time
+// should grow as the size does. Every block-form row holds its peak under 300 MB at 32 MB.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -98,6 +100,48 @@ std::string craftedNumberedEnds(std::size_t bytes, ObjectKinds::Kind kind, const
                    endTag, std::string(row.record.end) + "1024" + std::string(row.bank.end));
 }
 
+// A section's start or end tag of the kind that comes i-th in turn (a layer's or a zone's with a
+// number that turns too).
+std::string turnTag(std::span<const BlockFormKind> kinds, int i, bool start) {
+    const BlockFormKind& section = kinds[static_cast<std::size_t>(i) % kinds.size()];
+    const std::string_view tag = start ? section.tags->start : section.tags->end;
+    return std::string(tag) + (section.numbered ? DecimalText::padded(i % 32, RecordTags::kZoneDigits) : "");
+}
+
+std::string inRecord(ObjectKinds::Kind kind, const std::string& sections) {
+    const ObjectKinds::KindRow& row = ObjectKinds::row(kind);
+    return std::string(row.bank.start) + std::string(row.record.start) + "1024" + sections + std::string(row.record.end) +
+           "1024" + std::string(row.bank.end);
+}
+
+// A data file of one record of the older block form made of many complete tiny sections: each
+// kind's in turn, holding only the F7 that ends its (no) packed bytes.
+std::string craftedTinySections(std::size_t bytes, ObjectKinds::Kind kind, std::span<const BlockFormKind> kinds) {
+    const auto section = [kinds](int i) { return turnTag(kinds, i, true) + "\xF7" + turnTag(kinds, i, false); };
+    return inRecord(kind, crafted(bytes, "", section, ""));
+}
+
+// One record whose sections hold nothing: each end tag is followed by the next section's start tag.
+std::string craftedEndThenStart(std::size_t bytes, ObjectKinds::Kind kind, std::span<const BlockFormKind> kinds) {
+    const auto endThenStart = [kinds](int i) { return turnTag(kinds, i, false) + turnTag(kinds, i + 1, true); };
+    return inRecord(kind, crafted(bytes, turnTag(kinds, 0, true), endThenStart, ""));
+}
+
+// One record of nested sections: start tags of each kind in turn, then their end tags in the
+// reverse order, the whole nesting again and again.
+std::string craftedNestedStarts(std::size_t bytes, ObjectKinds::Kind kind, std::span<const BlockFormKind> kinds) {
+    constexpr int kDepth = 64;
+    const auto nest = [kinds](int) {
+        std::string starts, ends;
+        for (int d = 0; d < kDepth; ++d) {
+            starts += turnTag(kinds, d, true);
+            ends = turnTag(kinds, d, false) + ends;
+        }
+        return starts + ends;
+    };
+    return inRecord(kind, crafted(bytes, "", nest, ""));
+}
+
 // A figure of /proc/self/status ("VmRSS:", "VmHWM:"), in kB.
 long statusKb(const std::string& field) {
     std::ifstream status("/proc/self/status");
@@ -150,6 +194,42 @@ static void BM_LoadCraftedNumberedEndTagsMultiFile(benchmark::State& state) {
     loadCrafted(state, kind, craftedNumberedEnds(bytesOf(state), kind, RecordTags::kSetupZone));
 }
 BENCHMARK(BM_LoadCraftedNumberedEndTagsMultiFile)->Arg(1024)->Arg(8192)->Arg(32768)->Unit(benchmark::kMillisecond);
+
+static void BM_LoadCraftedTinySectionsProgramFile(benchmark::State& state) {
+    const ObjectKinds::Kind kind = ObjectKinds::Kind::Program;
+    loadCrafted(state, kind, craftedTinySections(bytesOf(state), kind, BlockFormSections::programKinds()));
+}
+BENCHMARK(BM_LoadCraftedTinySectionsProgramFile)->Arg(1024)->Arg(8192)->Arg(32768)->Unit(benchmark::kMillisecond);
+
+static void BM_LoadCraftedTinySectionsMultiFile(benchmark::State& state) {
+    const ObjectKinds::Kind kind = ObjectKinds::Kind::Setup;
+    loadCrafted(state, kind, craftedTinySections(bytesOf(state), kind, BlockFormSections::setupKinds()));
+}
+BENCHMARK(BM_LoadCraftedTinySectionsMultiFile)->Arg(1024)->Arg(8192)->Arg(32768)->Unit(benchmark::kMillisecond);
+
+static void BM_LoadCraftedEndThenStartProgramFile(benchmark::State& state) {
+    const ObjectKinds::Kind kind = ObjectKinds::Kind::Program;
+    loadCrafted(state, kind, craftedEndThenStart(bytesOf(state), kind, BlockFormSections::programKinds()));
+}
+BENCHMARK(BM_LoadCraftedEndThenStartProgramFile)->Arg(1024)->Arg(8192)->Arg(32768)->Unit(benchmark::kMillisecond);
+
+static void BM_LoadCraftedEndThenStartMultiFile(benchmark::State& state) {
+    const ObjectKinds::Kind kind = ObjectKinds::Kind::Setup;
+    loadCrafted(state, kind, craftedEndThenStart(bytesOf(state), kind, BlockFormSections::setupKinds()));
+}
+BENCHMARK(BM_LoadCraftedEndThenStartMultiFile)->Arg(1024)->Arg(8192)->Arg(32768)->Unit(benchmark::kMillisecond);
+
+static void BM_LoadCraftedNestedStartsProgramFile(benchmark::State& state) {
+    const ObjectKinds::Kind kind = ObjectKinds::Kind::Program;
+    loadCrafted(state, kind, craftedNestedStarts(bytesOf(state), kind, BlockFormSections::programKinds()));
+}
+BENCHMARK(BM_LoadCraftedNestedStartsProgramFile)->Arg(1024)->Arg(8192)->Arg(32768)->Unit(benchmark::kMillisecond);
+
+static void BM_LoadCraftedNestedStartsMultiFile(benchmark::State& state) {
+    const ObjectKinds::Kind kind = ObjectKinds::Kind::Setup;
+    loadCrafted(state, kind, craftedNestedStarts(bytesOf(state), kind, BlockFormSections::setupKinds()));
+}
+BENCHMARK(BM_LoadCraftedNestedStartsMultiFile)->Arg(1024)->Arg(8192)->Arg(32768)->Unit(benchmark::kMillisecond);
 
 static void BM_ReadCraftedLibraryFile(benchmark::State& state) {
     const std::string text = craftedLibrary(static_cast<std::size_t>(state.range(0) * kKilobyte));

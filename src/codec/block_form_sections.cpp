@@ -4,9 +4,9 @@
 #include <array>
 #include <optional>
 
-#include "codec/decimal_text.h"
 #include "codec/midi_codec.h"
 #include "codec/object_kinds.h"
+#include "codec/record_text.h"
 
 namespace {
 
@@ -27,11 +27,6 @@ const std::array<BlockFormKind, 7> kProgramKinds{{{&RecordTags::kProgramCommon, 
 const std::array<BlockFormKind, 3> kSetupKinds{{{&RecordTags::kSetupBase, ObjectKinds::kNameLength, false},
                                                 {&RecordTags::kSetupEffects, 0, false},
                                                 {&RecordTags::kSetupZone, 0, true}}};
-
-const std::string& none() {
-    static const std::string empty;
-    return empty;
-}
 
 bool digitsAt(std::string_view text, std::size_t at) {
     const std::string_view digits = text.substr(std::min(at, text.size()), kDigits);
@@ -157,7 +152,8 @@ BlockFormSections::BlockFormSections(std::string_view record)
     : BlockFormSections(record, programKinds(), RecordTags::kProgram.end) {}
 
 BlockFormSections::BlockFormSections(std::string_view record, std::span<const BlockFormKind> kinds,
-                                     std::string_view recordEnd) {
+                                     std::string_view recordEnd)
+    : record_(record), kinds_(kinds) {
     const RecordIndex index(record, kinds, recordEnd);
     std::size_t at = 0;
     std::size_t placed = 0;
@@ -172,46 +168,69 @@ BlockFormSections::BlockFormSections(std::string_view record, std::span<const Bl
             continue;
         }
         const BlockFormKind& found = kinds[*kind];
-        const std::size_t tagLength = found.tags->start.size() + (found.numbered ? kDigits : 0);
-        std::string start(record.substr(next, tagLength));
-        const std::string end = std::string(found.tags->end) + start.substr(found.tags->start.size());
-        const std::size_t body = next + tagLength;
+        const std::size_t digits = found.numbered ? kDigits : 0;
+        const std::size_t body = next + found.tags->start.size() + digits;
         const int number = found.numbered ? *numberAt(record, next + found.tags->start.size()) : 0;
         const std::size_t stop = sectionEnd(index, *kind, number, body, found.plain);
         if (stop == npos) {
             at = body;
             continue;
         }
-        sections_.push_back({std::move(start), std::string(record.substr(body, stop - body))});
-        spans_.push_back({next, stop + end.size() - next});
-        placed += spans_.back().length;
-        at = stop + end.size();
+        const std::size_t behind = stop + found.tags->end.size() + digits;
+        sections_.push_back({next, behind - next, static_cast<std::uint16_t>(*kind), static_cast<std::uint16_t>(number)});
+        placed += behind - next;
+        at = behind;
     }
     unplaced_ = record.size() - placed;
 }
 
-bool BlockFormSections::takenWhole(std::string_view section, std::size_t plain, std::size_t taken) {
+namespace {
+
+// The packed bytes of a section: behind its plain bytes, in front of its first F7.
+std::string_view packedOf(std::string_view section, std::size_t plain) {
     const std::string_view packed = section.substr(std::min(plain, section.size()));
-    const std::size_t f7 = packed.find(static_cast<char>(MIDI_codec_Module::kEndOfExclusive));
-    if (f7 != npos && f7 + 1 < packed.size()) return false;
-    return MIDI_codec_Module::UnpackedLength(std::min(f7, packed.size())) <= taken;
+    return packed.substr(0, packed.find(static_cast<char>(MIDI_codec_Module::kEndOfExclusive)));
 }
 
-const std::string& BlockFormSections::numbered(const RecordTags::TagPair& tags, int n) const {
-    return section(std::string(tags.start) + DecimalText::padded(n, static_cast<int>(kDigits)));
+}  // namespace
+
+bool BlockFormSections::takenWhole(std::string_view section, std::size_t plain, std::size_t taken) {
+    const std::string_view packed = packedOf(section, plain);
+    const std::size_t behind = std::min(plain, section.size()) + packed.size();
+    if (behind + 1 < section.size()) return false;
+    return RecordText::sevenBit(packed) && MIDI_codec_Module::UnpackedLength(packed.size()) <= taken;
 }
 
-const std::string& BlockFormSections::section(std::string_view start) const {
-    const auto it = std::find_if(sections_.begin(), sections_.end(), [start](const Section& s) { return s.start == start; });
-    if (it == sections_.end()) return none();
-    it->taken = true;
-    return it->bytes;
+bool BlockFormSections::sevenBit(std::string_view section, std::size_t plain) {
+    return RecordText::sevenBit(packedOf(section, plain));
 }
 
-std::vector<std::string> BlockFormSections::untaken() const {
-    std::vector<std::string> starts;
+std::string BlockFormSections::section(const RecordTags::TagPair& tags) const { return find(tags, false, 0); }
+
+std::string BlockFormSections::numbered(const RecordTags::TagPair& tags, int n) const { return find(tags, true, n); }
+
+// The bytes of the first section of the kind of these tags (and of number n), between its tags.
+std::string BlockFormSections::find(const RecordTags::TagPair& tags, bool numbered, int n) const {
     for (const Section& s : sections_) {
-        if (!s.taken) starts.push_back(s.start);
+        const BlockFormKind& kind = kinds_[s.kind];
+        if (kind.tags->start != tags.start || kind.numbered != numbered || s.number != n) continue;
+        s.taken = true;
+        const std::size_t digits = numbered ? kDigits : 0;
+        const std::size_t head = kind.tags->start.size() + digits;
+        return std::string(record_.substr(s.at + head, s.length - head - kind.tags->end.size() - digits));
     }
-    return starts;
+    return {};
+}
+
+bool BlockFormSections::allTaken(const RecordTags::TagPair* besides) const {
+    return std::all_of(sections_.begin(), sections_.end(), [this, besides](const Section& s) {
+        return s.taken || (besides != nullptr && kinds_[s.kind].tags->start == besides->start);
+    });
+}
+
+std::vector<BlockFormSections::Span> BlockFormSections::spans() const {
+    std::vector<Span> spans;
+    spans.reserve(sections_.size());
+    for (const Section& s : sections_) spans.push_back({s.at, s.length});
+    return spans;
 }

@@ -11,9 +11,11 @@
 //
 // The walk takes time that grows with the record's length times its logarithm, whatever its shape
 // (start tags without end tags, many F7 bytes, end tags of many numbers): every tag is found once,
-// before the walk, and kept as one entry of its place, so memory too grows with the record.
+// before the walk, and kept as one entry of its place, so memory too grows with the record: a few
+// words for each tag and each section found, the sections' bytes read where they stand.
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,41 +33,50 @@ struct BlockFormKind {
 
 class BlockFormSections {
 public:
-    // A program's record.
+    // A program's record. The sections are read where they stand: the record must outlive the
+    // object (a temporary text is refused at compile time).
     explicit BlockFormSections(std::string_view record);
-    // A record of these kinds of section. The text may be the whole record, its outer tags around
-    // the sections: `recordEnd`, the record's end tag, then ends a section as the text's end does.
+    // A record of these kinds of section (`kinds` outlives the object too). The text may be the
+    // whole record, its outer tags around the sections: `recordEnd`, the record's end tag, then
+    // ends a section as the text's end does.
     BlockFormSections(std::string_view record, std::span<const BlockFormKind> kinds, std::string_view recordEnd = {});
+    explicit BlockFormSections(std::string&&) = delete;
+    BlockFormSections(std::string&&, std::span<const BlockFormKind>, std::string_view = {}) = delete;
 
     // The sections of a program's record and of a Multi's.
     static std::span<const BlockFormKind> programKinds();
     static std::span<const BlockFormKind> setupKinds();
 
     // The common section: the name field, then the packed block. Empty when the record has none.
-    const std::string& common() const { return section(RecordTags::kProgramCommon.start); }
+    std::string common() const { return section(RecordTags::kProgramCommon); }
     // The section of layer n (its tags carry the number).
-    const std::string& layer(int n) const { return numbered(RecordTags::kProgramLayer, n); }
-    // The first section of a kind; empty when the record has none.
-    const std::string& section(const RecordTags::TagPair& tags) const { return section(tags.start); }
+    std::string layer(int n) const { return numbered(RecordTags::kProgramLayer, n); }
+    // The first section of a kind without numbers; empty when the record has none.
+    std::string section(const RecordTags::TagPair& tags) const;
     // The first section of a numbered kind with number n.
-    const std::string& numbered(const RecordTags::TagPair& tags, int n) const;
+    std::string numbered(const RecordTags::TagPair& tags, int n) const;
     // Whether every byte of the record lies in a section, its tags included: bytes in front of,
     // between or behind the sections (a start tag that never ends among them) belong to no part of
     // the object, and a record that holds them cannot be written again as it was read.
     bool allPlaced() const { return unplaced_ == 0; }
 
-    // The start tags (with their numbers) of the sections no reading asked for so far: a section
-    // that stands twice (only the first is read), or one the object has no part for (a layer beyond
-    // its layer count). Their bytes are placed but taken by no part of the object.
-    std::vector<std::string> untaken() const;
+    // Whether a reading asked for every section found, but those of the kind `besides` (none when
+    // null). A section no reading asked for stands twice (only the first is read), or is one the
+    // object has no part for (a layer beyond its layer count): its bytes are placed but taken by no
+    // part of the object.
+    bool allTaken(const RecordTags::TagPair* besides = nullptr) const;
 
     // Whether a reader that took `taken` data bytes of a section's packed bytes (those behind its
-    // `plain` plain bytes) took all that the section holds: no byte stands behind the first F7, and
-    // the bytes in front of it unpack to no more data bytes than were taken (an absent section
-    // holds none). The packing's slack (the unused bits of the last group, a lone last byte that
-    // carries no whole data byte) may go; data may not: a section that holds more cannot be
-    // written again as it was read, and its record is damaged.
+    // `plain` plain bytes) took all that the section holds: no byte stands behind the first F7, the
+    // bytes in front of it carry 7 bits each (sevenBit), and they unpack to no more data bytes than
+    // were taken (an absent section holds none). The packing's slack (the unused bits of the last
+    // group, a lone last byte that carries no whole data byte) may go; data may not: a section that
+    // holds more cannot be written again as it was read, and its record is damaged.
     static bool takenWhole(std::string_view section, std::size_t plain, std::size_t taken);
+    // Whether a section's packed bytes (behind its `plain` plain bytes, in front of its first F7)
+    // carry 7 bits each. A packed byte with bit 7 set holds a bit that no data byte takes (the 8th
+    // byte of a group) or that is added into the data byte before: the section is damaged.
+    static bool sevenBit(std::string_view section, std::size_t plain);
 
     // Where a section found stands in the record: from its start tag to the end of its end tag.
     struct Span {
@@ -73,16 +84,22 @@ public:
         std::size_t length;
     };
     // The sections found, in the order they stand in the record.
-    const std::vector<Span>& spans() const { return spans_; }
+    std::vector<Span> spans() const;
 
 private:
+    // A section found: where it stands, its kind (its place in the kinds) and the number its tags
+    // carry. Its bytes are read from the record when asked for, so that a record of many small
+    // sections takes a few words of memory for each.
     struct Section {
-        std::string start;  // its start tag, a numbered one's with its number
-        std::string bytes;
+        std::size_t at;
+        std::size_t length;
+        std::uint16_t kind;
+        std::uint16_t number;
         mutable bool taken = false;  // a reading asked for it
     };
-    const std::string& section(std::string_view start) const;
+    std::string find(const RecordTags::TagPair& tags, bool numbered, int n) const;
+    std::string_view record_;
+    std::span<const BlockFormKind> kinds_;
     std::vector<Section> sections_;
-    std::vector<Span> spans_;
     std::size_t unplaced_ = 0;
 };

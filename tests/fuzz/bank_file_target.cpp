@@ -159,6 +159,7 @@ std::string allDataText(Session& s) {
 void runAllData(Session& s, const std::string& bytes) {
     fuzz::checkBlockForms(RecordKind::Program, bytes);
     fuzz::checkBlockForms(RecordKind::Setup, bytes);
+    fuzz::checkBlockForms(RecordKind::Alg, bytes);
     // A file read with problems is not written back: its records that could not be taken may stand
     // inside the bytes of the records that were, where the second read meets them again.
     const Loader_Functions::AllDataLoad first = Loader_Functions::Load_ALL_User(s.image, bytes, s.factory);

@@ -8,14 +8,20 @@
 //   placed in the object nor told as damage, and is lost when the object is written;
 // - stops on a record the reader took with a section that holds more than the reader took of it:
 //   the section is no longer than what the object's writer makes of the part it filled, but for a
-//   lone last packed byte where one fits (a byte that carries no whole data byte);
+//   lone last packed byte where one fits (a byte that carries no whole data byte), and its packed
+//   bytes carry 7 bits each (a byte with bit 7 set holds a bit that no data byte takes, or that is
+//   added into the data byte before);
 // - reads the record of the same sections in every rotation of their order and in the reverse order
 //   (each section with its start tag, bytes and end tag), since the sections may stand in any
 //   order: every reading takes it or every one refuses it, and when taken the objects hold the same
 //   bytes.
 // Both readings are made on fresh objects at the same moment, so that what the reader draws from
 // the store (a program's template) is the same for both.
+//
+// An algorithm record in the older packed form (any payload but the 24 bytes) is checked alike: its
+// reader takes it only when its packed bytes carry 7 bits each.
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <string>
@@ -109,11 +115,11 @@ inline std::optional<BlockFormReader> blockFormReaderOf(RecordKind kind) {
 }
 
 // The sections of a record, each from its start tag to its end tag, in the order of `order`.
-inline std::string joinedSections(std::string_view text, const BlockFormSections& sections,
+inline std::string joinedSections(std::string_view text, const std::vector<BlockFormSections::Span>& spans,
                                   const std::vector<std::size_t>& order) {
     std::string joined;
     joined.reserve(text.size());
-    for (const std::size_t k : order) joined.append(text.substr(sections.spans()[k].at, sections.spans()[k].length));
+    for (const std::size_t k : order) joined.append(text.substr(spans[k].at, spans[k].length));
     return joined;
 }
 
@@ -127,6 +133,13 @@ inline std::vector<std::vector<std::size_t>> otherOrders(std::size_t n) {
     std::vector<std::size_t>& reversed = orders.emplace_back();
     for (std::size_t k = n; k-- > 0;) reversed.push_back(k);
     return orders;
+}
+
+// Whether packed bytes (a section's behind its plain bytes, an algorithm's older form) carry 7 bits
+// each, but for the F7 that ends them and what stands behind it (which the checks above see).
+inline bool packedBytesSevenBit(std::string_view packed) {
+    const std::string_view before = packed.substr(0, packed.find('\xF7'));
+    return std::none_of(before.begin(), before.end(), [](char c) { return static_cast<unsigned char>(c) & 0x80; });
 }
 
 // A section found: its kind (its place in the kind list), the number its tags carry, and its bytes.
@@ -156,9 +169,9 @@ inline std::optional<FoundSection> foundAt(std::string_view text, const BlockFor
 // Each section of a taken record is no longer than its part as the object's writer writes it (its
 // plain bytes, packed bytes and F7), but for a lone last packed byte where one fits.
 inline void checkSectionsTakenWhole(const BlockFormReader& reader, std::string_view text,
-                                    const BlockFormSections& sections, const Reading& read) {
+                                    const std::vector<BlockFormSections::Span>& spans, const Reading& read) {
     std::vector<FoundSection> found;
-    for (const BlockFormSections::Span& span : sections.spans()) {
+    for (const BlockFormSections::Span& span : spans) {
         const std::optional<FoundSection> section = foundAt(text, span, reader.sections());
         check(section.has_value(), "a section found in a block-form record starts with no section's tag");
         found.push_back(*section);
@@ -173,12 +186,26 @@ inline void checkSectionsTakenWhole(const BlockFormReader& reader, std::string_v
         const std::size_t slack = packed % 8 == 0 ? 1 : 0;
         check(section.bytes.size() <= part->size() + slack,
               "a block-form record was taken with a section that holds more than its reader took");
+        check(packedBytesSevenBit(section.bytes.substr(std::min(plain, section.bytes.size()))),
+              "a block-form record was taken with a packed byte that has bit 7 set");
     }
 }
 
-// Checks one payload of the kind when it is in the block form, and gives what the reader made of
-// it; nothing for another form or kind.
+// An algorithm's payload in the older packed form, as its reader reads it: taken only with packed
+// bytes of 7 bits. Nothing for the 24 bytes of the present form.
+inline std::optional<Reading> checkPackedAlgorithm(std::string_view payload) {
+    if (payload.size() == ObjAlgClass::kLength) return std::nullopt;
+    ObjAlgClass alg;
+    const bool taken = alg.CopyFrom(platform::ByteBuffer::fromString(payload));
+    check(!taken || packedBytesSevenBit(payload),
+          "an algorithm record in the packed form was taken with a packed byte that has bit 7 set");
+    return Reading{taken, alg.DATA};
+}
+
+// Checks one payload of the kind when it is in the block form (or an algorithm's in its packed
+// form), and gives what the reader made of it; nothing for another form or kind.
 inline std::optional<Reading> checkBlockForm(RecordKind kind, std::string_view payload) {
+    if (kind == RecordKind::Alg) return checkPackedAlgorithm(payload);
     const std::optional<BlockFormReader> reader = blockFormReaderOf(kind);
     if (!reader) return std::nullopt;
     const std::string_view text = RecordText::insideRecord(payload, reader->record->start, reader->record->end);
@@ -187,13 +214,14 @@ inline std::optional<Reading> checkBlockForm(RecordKind kind, std::string_view p
     const Reading read = reader->read(payload);
     check(!read.taken || sections.allPlaced(), "a block-form record was taken with bytes outside every section");
     if (!sections.allPlaced()) return read;
-    std::vector<std::size_t> inOrder(sections.spans().size());
+    const std::vector<BlockFormSections::Span> spans = sections.spans();
+    std::vector<std::size_t> inOrder(spans.size());
     for (std::size_t k = 0; k < inOrder.size(); ++k) inOrder[k] = k;
-    check(joinedSections(text, sections, inOrder) == text, "the sections of a block-form record do not make it up");
-    if (read.taken) checkSectionsTakenWhole(*reader, text, sections, read);
-    if (sections.spans().size() < 2) return read;
-    for (const std::vector<std::size_t>& order : otherOrders(sections.spans().size())) {
-        const Reading other = reader->read(joinedSections(text, sections, order));
+    check(joinedSections(text, spans, inOrder) == text, "the sections of a block-form record do not make it up");
+    if (read.taken) checkSectionsTakenWhole(*reader, text, spans, read);
+    if (spans.size() < 2) return read;
+    for (const std::vector<std::size_t>& order : otherOrders(spans.size())) {
+        const Reading other = reader->read(joinedSections(text, spans, order));
         check(other.taken == read.taken, std::string("a block-form record was ") + (read.taken ? "taken" : "refused") +
                                              ", its sections in another order were not");
         check(!read.taken || other.bytes == read.bytes,
@@ -204,7 +232,7 @@ inline std::optional<Reading> checkBlockForm(RecordKind kind, std::string_view p
 
 // Checks every record of the kind in a text (the first of each id, as the loads take them).
 inline void checkBlockForms(RecordKind kind, std::string_view text) {
-    if (!blockFormReaderOf(kind)) return;
+    if (kind != RecordKind::Alg && !blockFormReaderOf(kind)) return;
     for (const auto& [id, payload] : payloadsOf(kind, text)) (void)checkBlockForm(kind, payload);
 }
 

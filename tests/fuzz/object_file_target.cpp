@@ -7,8 +7,9 @@
 //   3  a Multi arrangement file (".5stp") and its import: the Multi, then every zone's program,
 //      chains and algorithms from the file's records;
 //   4  a program arrangement file (".5prg") and its import.
-// The program and Multi records of an arrangement file in the older block form are checked as
-// block_form_check.h says.
+// The program and Multi records of an arrangement file in the older block form, and its algorithm
+// records in the packed form, are checked as block_form_check.h says; a layer or chain file is taken
+// only with packed bytes of 7 bits each.
 // What a form reads as the load would take it is written again by the form's writer and read back:
 // it must give the same object (the same section and sources, the same layer block, the same chain
 // record, the same arrangement text).
@@ -78,7 +79,8 @@ void readAlgorithm(const std::string& text) {
 // The layer block of a layer file as the layer load takes it; empty when it is refused.
 ByteBuffer layerBlockOf(const std::string& text) {
     const std::string packed = Files::U_Format_ZR5_Layer(text, -1);
-    if (packed.size() < kLeastLayerPayload) return {};
+    if (packed.size() < kLeastLayerPayload || !Files::checkLayerPacked(ByteBuffer::fromString(packed)).ok()) return {};
+    fuzz::check(fuzz::packedBytesSevenBit(packed), "a layer file was taken with a packed byte that has bit 7 set");
     ByteBuffer block = MIDI_codec_Module::Data_Unpack(ByteBuffer::fromString(packed));
     return Files::checkLayerBlock(block).ok() ? block : ByteBuffer();
 }
@@ -94,7 +96,12 @@ void readLayer(Session& s, const std::string& text) {
 
 void readChain(const std::string& text) {
     FXChainClass chain;
-    if (!chain.U_Format_FXC(text).taken || !Check_Obj_Module::Check_FXChain(&chain).empty()) return;
+    if (!chain.U_Format_FXC(text).taken) return;
+    const std::string base = chain.Chain.toString();
+    bool sevenBit = fuzz::packedBytesSevenBit(base.substr(std::min<std::size_t>(base.size(), 20)));
+    for (const ByteBuffer& box : chain.ChainBox) sevenBit = sevenBit && fuzz::packedBytesSevenBit(box.toString());
+    fuzz::check(sevenBit, "a chain file was taken with a packed byte that has bit 7 set");
+    if (!Check_Obj_Module::Check_FXChain(&chain).empty()) return;
     const std::string written = chain.Format_FXC(0);
     FXChainClass again;
     const Taken read = again.U_Format_FXC(written);
@@ -139,9 +146,11 @@ std::string rendered(const SetupArrangeClass& record, Form form) {
 }
 
 void readArrangement(const std::string& text, Form form) {
-    // The program and Multi records in the older block form that the import reads.
+    // The program and Multi records in the older block form, and the algorithms' in the packed
+    // form, that the import reads.
     fuzz::checkBlockForms(fuzz::RecordKind::Program, text);
     fuzz::checkBlockForms(fuzz::RecordKind::Setup, text);
+    fuzz::checkBlockForms(fuzz::RecordKind::Alg, text);
     const auto import = [form](const std::string& from) {
         return form == kMultiArrangement ? importedMulti(from) : importedProgram(from);
     };

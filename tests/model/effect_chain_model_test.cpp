@@ -493,6 +493,14 @@ TEST_F(EffectChainModelTest, RecordsThatAreNotChainsOrDamagedLeaveTheModel) {
         EXPECT_EQ(cut.problems.text(), "The effect chain data is damaged and was not taken: " + c.told + ".") << c.what;
         EXPECT_EQ(model.ChainName(), "Kept") << c.what;
     }
+    // The base's packed bytes likewise; its name field may hold any byte.
+    const ByteBuffer base = baseSegment("Se\xC4" "d", chainBlock({1, 2}));
+    EXPECT_TRUE(FXChainClass().U_Format_FXC("FXCh*Data>" + base.toString() + "<FXCh*Data"));
+    const Taken eightBit = model.U_Format_FXC("FXCh*Data>" + spelling(base, 27, "\x80").toString() + "<FXCh*Data");
+    EXPECT_FALSE(eightBit);
+    EXPECT_EQ(eightBit.problems.text(),
+              "The effect chain data is damaged and was not taken: the base holds bytes that are not MIDI data.");
+    EXPECT_EQ(model.ChainName(), "Kept");
     EXPECT_TRUE(dialogs.messages.empty()) << "the caller tells it";
 }
 

@@ -101,6 +101,40 @@ TEST_F(ProgramRecord, RecordReadOverAnotherProgramKeepsNothingOfIt) {
     EXPECT_EQ(edit.Render_Obj(), small.Render_Obj());
 }
 
+// A packed byte with bit 7 set (here the 8th of a section's first group, whose bit no data byte
+// takes) makes its section damaged: a common section refuses the record, any other is refused in
+// words and left out while the other sections still load.
+TEST_F(ProgramRecord, APackedByteWithBitSevenIsRefusedInWords) {
+    ZR5ProgClass source;
+    ASSERT_TRUE(source.CopyFrom_Obj(programOf(wholeProgram({.name = "Bit Seven", .layers = 2, .organFlag = 120, .seed = 26}))));
+    const std::string record = body(source.Format_PRG(5), 5);
+    struct Case {
+        std::string tag;
+        std::size_t plain;
+        std::string what;
+    };
+    const Case cases[] = {
+        {"Prog*Comm>", 20, "common section"},      {"QH7**Data>000", 0, "organ-mode section"},
+        {"Layer*Dat>001", 0, "section of layer 2"}, {"<InfoPages", 0, "info pages section"},
+        {"<VirParTab", 0, "parameter table section"}, {"Arp**Data>", 0, "arpeggiator section"},
+        {"Pad**Data>", 0, "pad section"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        std::string crafted = record;
+        ASSERT_NE(crafted.find(c.tag), std::string::npos);
+        char& byte = crafted[crafted.find(c.tag) + c.tag.size() + c.plain + 7];
+        ASSERT_NE(byte, '\xF7');
+        byte = static_cast<char>(byte | 0x80);
+        ZR5ProgClass read;
+        const Taken taken = read.U_Format_PRG(crafted);
+        EXPECT_EQ(taken.taken, c.plain == 0);
+        EXPECT_NE(taken.problems.text().find("The " + c.what + " of the program record holds bytes that are not MIDI data."),
+                  std::string::npos)
+            << taken.problems.text();
+    }
+}
+
 TEST_F(ProgramRecord, CopyOfAnotherProgramInEditTakesItsLayersOnly) {
     ZR5ProgClass source;
     ASSERT_TRUE(source.CopyFrom_Obj(programOf(wholeProgram({.name = "Three", .layers = 3, .organFlag = 120, .seed = 24}))));

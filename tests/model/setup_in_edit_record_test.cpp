@@ -79,6 +79,31 @@ TEST(SetupInEditRecord, DamagedRecordIsRefusedAndChangesNothing) {
     }
 }
 
+// A packed byte with bit 7 set (the 8th of a section's first group, whose bit no data byte takes)
+// makes the record damaged: refused with the section named, and the setup keeps what it held.
+TEST(SetupInEditRecord, APackedByteWithBitSevenIsRefusedAndChangesNothing) {
+    ZR5SetupClass source;
+    fill(source, "Source", {zone(1), zone(2)});
+    const std::string whole = *source.Format_STP(3);
+    const std::pair<std::string, std::string> cases[] = {
+        {"Set**BASE>", "base section"}, {"Set**Zone>001", "section of zone 2"}, {"Set****FX>", "effects section"}};
+    for (const auto& [tag, what] : cases) {
+        SCOPED_TRACE(tag);
+        std::string crafted = whole;
+        char& byte = crafted[crafted.find(tag) + tag.size() + (what == "base section" ? 20 : 0) + 7];
+        ASSERT_NE(byte, '\xF7');
+        byte = static_cast<char>(byte | 0x80);
+        ZR5SetupClass target;
+        fill(target, "Target", {zone(5)});
+        const auto before = snapshot(target);
+        const Taken taken = target.U_Format_STP(ByteBuffer::fromString(crafted));
+        EXPECT_FALSE(taken);
+        EXPECT_EQ(taken.problems.text(),
+                  "The " + what + " of the setup record holds bytes that are not MIDI data. The record was not taken.");
+        EXPECT_EQ(snapshot(target), before);
+    }
+}
+
 TEST(SetupInEditRecord, ZonesTheRecordLacksStayAsTheyWere) {
     ZR5SetupClass source;
     fill(source, "Source", {zone(1), zone(2)});

@@ -101,6 +101,7 @@ FileResult LoadTo_Single_Layer_Edit(int channel, int layer, bool withDialog, con
     if (!opened.text) return {false, std::move(opened.outcome)};
     const std::string packed = U_Format_ZR5_Layer(*opened.text, -1);
     if (packed.size() < kLeastLayerPayload) return refused("The file holds no layer.");
+    if (platform::Outcome whole = checkLayerPacked(ByteBuffer::fromString(packed)); !whole) return {false, std::move(whole)};
     const ByteBuffer block = MIDI_codec_Module::Data_Unpack(ByteBuffer::fromString(packed));
     platform::Outcome fits = checkLayerBlock(block);
     if (!fits) return {false, std::move(fits)};

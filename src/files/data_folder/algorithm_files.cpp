@@ -5,6 +5,7 @@
 #include "codec/decimal_text.h"
 #include "codec/object_kinds.h"
 #include "codec/record_tags.h"
+#include "codec/record_text.h"
 #include "codec/tagged_records.h"
 #include "files/data_folder/single_object_files.h"
 #include "model/objects/programs_in_edit/program_in_edit.h"
@@ -27,6 +28,7 @@ constexpr std::size_t kLayerDigits = 3;
 constexpr std::size_t kIdAndSection = 33;
 constexpr std::size_t kOlderSection = 24;
 constexpr std::uint8_t kEndByte = 0xF7;
+constexpr const char* kLayerDamaged = "The layer in the file is damaged: nothing was loaded.";
 
 void appendSources(std::string& text, const ModSources& sources) {
     for (int value : sources) text.push_back(static_cast<char>(value & 0xFF));
@@ -124,9 +126,16 @@ platform::Outcome checkAlgSection(const ByteBuffer& section) {
     return platform::Outcome::failed("The algorithm in the file is damaged: nothing was loaded.");
 }
 
+platform::Outcome checkLayerPacked(const ByteBuffer& packed) {
+    std::string_view bytes = RecordText::bytesOf(packed.data(), packed.size());
+    if (!bytes.empty() && static_cast<std::uint8_t>(bytes.back()) == kEndByte) bytes.remove_suffix(1);
+    if (RecordText::sevenBit(bytes)) return {};
+    return platform::Outcome::failed(kLayerDamaged);
+}
+
 platform::Outcome checkLayerBlock(const ByteBuffer& block) {
     if (block.size() == kLayerBlockLength) return {};
-    return platform::Outcome::failed("The layer in the file is damaged: nothing was loaded.");
+    return platform::Outcome::failed(kLayerDamaged);
 }
 
 }  // namespace ZR5_File_Module

@@ -7,8 +7,8 @@
 // Layer record: "Layer*Dat>", the layer as three digits, the packed layer section, "<Layer*Dat" and
 // the digits again.
 //
-// What a file gives is checked before it may reach the instrument: checkAlgSection and
-// checkLayerBlock answer why it cannot.
+// What a file gives is checked before it may reach the instrument: checkAlgSection,
+// checkLayerPacked and checkLayerBlock answer why it cannot.
 
 #include <array>
 #include <string>
@@ -53,6 +53,9 @@ FileResult Save_Single_Layer(ZR5ProgClass& program, int layer, bool withDialog, 
 
 // Whether a section may be sent as an algorithm: 29 bytes, 28 of them 0..127, then F7.
 platform::Outcome checkAlgSection(const platform::ByteBuffer& section);
+// Whether a layer file's packed bytes may be unpacked: each carries 7 bits, but for a last F7 (a
+// byte with bit 7 set holds a bit that no data byte takes, or that is added into the one before).
+platform::Outcome checkLayerPacked(const platform::ByteBuffer& packed);
 // Whether unpacked bytes may become a layer: exactly one layer block.
 platform::Outcome checkLayerBlock(const platform::ByteBuffer& block);
 

@@ -5,13 +5,26 @@
 #include <vector>
 
 #include "codec/midi_codec.h"
+#include "codec/record_text.h"
 
 namespace PackedPayload {
 
+namespace {
+
+auto payloadEnd(const platform::ByteBuffer::Bytes& bytes) {
+    return std::find(bytes.begin(), bytes.end(), MIDI_codec_Module::kEndOfExclusive);
+}
+
+}  // namespace
+
 platform::ByteBuffer unpack(const platform::ByteBuffer& packed) {
     const auto& bytes = packed.bytes();
-    const auto end = std::find(bytes.begin(), bytes.end(), MIDI_codec_Module::kEndOfExclusive);
-    return MIDI_codec_Module::Data_Unpack(platform::ByteBuffer(std::vector<std::uint8_t>(bytes.begin(), end)));
+    return MIDI_codec_Module::Data_Unpack(platform::ByteBuffer(std::vector<std::uint8_t>(bytes.begin(), payloadEnd(bytes))));
+}
+
+bool sevenBit(const platform::ByteBuffer& packed) {
+    const auto& bytes = packed.bytes();
+    return RecordText::sevenBit(RecordText::bytesOf(bytes.data(), static_cast<std::size_t>(payloadEnd(bytes) - bytes.begin())));
 }
 
 }  // namespace PackedPayload

@@ -54,6 +54,24 @@ ByteBuffer packedBlock(const std::string& part) {
     return part.empty() ? ByteBuffer() : ProgramSections::UnpackPayload(ByteBuffer::fromString(part));
 }
 
+// Packed bytes carry 7 bits each: a section of the record (named by `what`) with a byte that has
+// bit 7 set is damaged, and is refused with its name.
+platform::Outcome sevenBit(const std::string& section, std::size_t plain, const std::string& what) {
+    if (BlockFormSections::sevenBit(section, plain)) return {};
+    return platform::Outcome::failed("The " + what +
+                                     " of the program record holds bytes that are not MIDI data. It was not taken.");
+}
+
+// The block of the arpeggiator's or the pad's part, when its bytes are whole; a refusal is answered.
+ByteBuffer packedBlock(const std::string& part, const std::string& what, platform::Outcome& refused) {
+    platform::Outcome whole = sevenBit(part, 0, what);
+    if (!whole) {
+        refused += whole;
+        return {};
+    }
+    return packedBlock(part);
+}
+
 }  // namespace
 
 Taken ZR5ProgClass::CopyFrom_Obj(const ObjProgramClass& stored) {
@@ -126,8 +144,11 @@ bool ZR5ProgClass::RecordReadsBack() {
 
 Taken ZR5ProgClass::U_Format_PRG(const std::string& record) {
     BlockFormSections sections(record);
-    const std::string& common = sections.common();
+    const std::string common = sections.common();
     if (common.empty()) return Taken::refused();
+    if (platform::Outcome whole = sevenBit(common, ObjectKinds::kNameLength, "common section"); !whole) {
+        return Taken::refused(whole);
+    }
     if (platform::Outcome taken = Unpack_Common(ByteBuffer::fromString(common)); !taken) return Taken::refused(taken);
     const std::string organ = sections.section(RecordTags::kProgramOrgan);
     // The record is the whole program: a block it lacks (or a section that is refused) is left
@@ -135,12 +156,16 @@ Taken ZR5ProgClass::U_Format_PRG(const std::string& record) {
     // the other sections still load.
     platform::Outcome refused;
     organBlock_.clear();
-    if (!organ.empty()) refused += Unpack_QH7(ByteBuffer::fromString(organ));
+    if (!organ.empty()) {
+        const platform::Outcome whole = sevenBit(organ, 0, "organ-mode section");
+        refused += whole ? Unpack_QH7(ByteBuffer::fromString(organ)) : whole;
+    }
     for (int n = 0; n < kLayerSlots; ++n) {
         const std::string layer = n < carriedLayers(ProgramLayerNo) ? sections.layer(n) : std::string();
         platform::Outcome taken;
         if (!layer.empty()) {
-            taken = Unpack_Layer(n, ByteBuffer::fromString(layer));
+            taken = sevenBit(layer, 0, "section of layer " + std::to_string(n + 1));
+            if (taken) taken = Unpack_Layer(n, ByteBuffer::fromString(layer));
             refused += taken;
         }
         if (layer.empty() || !taken) (void)Set_Layer(n, {});  // emptying a layer of the program cannot be refused
@@ -149,10 +174,16 @@ Taken ZR5ProgClass::U_Format_PRG(const std::string& record) {
     const std::string table = sections.section(RecordTags::kProgramTable);
     DAT_I.clear();
     DAT_VPS.clear();
-    if (!info.empty()) refused += Unpack_Info(ByteBuffer::fromString(info));
-    if (!table.empty()) refused += Unpack_VPTB(ByteBuffer::fromString(table));
-    DAT_ARP = packedBlock(sections.section(RecordTags::kProgramArp));
-    DAT_PAD = packedBlock(sections.section(RecordTags::kProgramPad));
+    if (!info.empty()) {
+        const platform::Outcome whole = sevenBit(info, 0, "info pages section");
+        refused += whole ? Unpack_Info(ByteBuffer::fromString(info)) : whole;
+    }
+    if (!table.empty()) {
+        const platform::Outcome whole = sevenBit(table, 0, "parameter table section");
+        refused += whole ? Unpack_VPTB(ByteBuffer::fromString(table)) : whole;
+    }
+    DAT_ARP = packedBlock(sections.section(RecordTags::kProgramArp), "arpeggiator section", refused);
+    DAT_PAD = packedBlock(sections.section(RecordTags::kProgramPad), "pad section", refused);
     return Taken::accepted(refused);
 }
 

@@ -95,12 +95,11 @@ bool ObjProgramClass::U_Format_PRG(const ByteBuffer& record) {
     return U_Format_PRG(RecordText::bytesOf(record.data(), record.size()));
 }
 
-// Reads the record text where it stands: only the bytes kept are copied (the block form, which
-// rebuilds the program from its sections, reads a copy).
+// Reads the record text where it stands: only the bytes kept are copied.
 bool ObjProgramClass::U_Format_PRG(std::string_view record) {
     const std::string_view text = RecordText::insideRecord(record, RecordTags::kProgram.start, RecordTags::kProgram.end);
     if (holdsNoProgram(text)) return true;
-    return byteForm(text) ? readByteForm(text) : readBlockForm(std::string(text));
+    return byteForm(text) ? readByteForm(text) : readBlockForm(text);
 }
 
 // The record is the inner tags and the bytes between them, so a program whose own bytes hold the
@@ -118,12 +117,12 @@ bool ObjProgramClass::readByteForm(std::string_view text) {
 // how many layer blocks the program ends with: each layer after the first is inserted (a copy of
 // layer 0) before its section is imported, so count and blocks stay in step. A layer without a
 // section keeps that copy (the template's layer 0 for layer 0).
-bool ObjProgramClass::readBlockForm(const std::string& text) {
+bool ObjProgramClass::readBlockForm(std::string_view text) {
     const BlockFormSections sections(text, BlockFormSections::programKinds());
     // Bytes outside every section (an inner byte block behind the sections among them) belong to no
     // part of the program and would be lost when its record is written again: the record is damaged.
     if (!sections.allPlaced()) return false;
-    const std::string& common = sections.common();
+    const std::string common = sections.common();
     if (common.size() < kLeastCommonSection) return false;
     ObjProgramClass work = oneLayerTemplate();
     if (!work.IMPORT_Common(ByteBuffer::fromString(common))) return false;
@@ -164,7 +163,7 @@ bool ObjProgramClass::readBlockForm(const std::string& text) {
     // A section no part of the program took (one that stands twice, a layer beyond the layer count)
     // would be lost when its record is written again, and its reading would hang on the order of
     // the sections: the record is damaged.
-    if (!sections.untaken().empty()) return false;
+    if (!sections.allTaken()) return false;
     DATA = std::move(work.DATA);
     return true;
 }
@@ -173,7 +172,7 @@ bool ObjProgramClass::U_Format_PRG_Old(const ByteBuffer& record) {
     const std::string text = record.toString();
     if (byteForm(text)) return true;
     const BlockFormSections sections(text, BlockFormSections::programKinds());
-    const std::string& common = sections.common();
+    const std::string common = sections.common();
     if (common.size() < kLeastCommonSection) return false;
     const ByteBuffer body = unpacked(common.substr(ObjectKinds::kNameLength));
     if (body.size() < kCommonLength) return false;

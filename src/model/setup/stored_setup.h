@@ -222,7 +222,7 @@ private:
     void spliceZone(std::size_t offset, std::size_t oldLength, const platform::ByteBuffer& zone);
     [[nodiscard]] static std::optional<platform::ByteBuffer> unpackBase(const platform::ByteBuffer& section);
     [[nodiscard]] static std::optional<platform::ByteBuffer> unpackZone(const platform::ByteBuffer& section);
-    Taken readBlockForm(const std::string& text);
+    Taken readBlockForm(std::string_view text);
 
     GatheredSend eqSend_{kEQSendDelayMs};
 };

@@ -43,12 +43,12 @@ void ObjSetupClass::AppendRecord(std::string& text, int id) const {
 // a zone whose bytes spell a tag is read as itself and not taken for another section. Each zone
 // that the record holds is appended at the length its own pad types and key triggers give, and the
 // zone count rises with each zone appended (at most 16), so count and zones stay in step.
-Taken ObjSetupClass::readBlockForm(const std::string& text) {
+Taken ObjSetupClass::readBlockForm(std::string_view text) {
     const BlockFormSections sections(text, BlockFormSections::setupKinds());
     // Bytes outside every section belong to no part of the Multi and would be lost when its record
     // is written again: the record is damaged, and the file that holds it is kept as it is.
     if (!sections.allPlaced()) return Taken::refused();
-    const std::string& baseSection = sections.section(RecordTags::kSetupBase);
+    const std::string baseSection = sections.section(RecordTags::kSetupBase);
     const ByteBuffer base = ByteBuffer::fromString(baseSection);
     const std::optional<ByteBuffer> baseBlock = unpackBase(base);
     if (!baseBlock) return Taken::refused();
@@ -61,7 +61,7 @@ Taken ObjSetupClass::readBlockForm(const std::string& text) {
     // behind its F7) would lose them when the Multi's record is written again: damaged.
     if (!BlockFormSections::takenWhole(baseSection, ObjectKinds::kNameLength, kBaseLength)) return Taken::refused();
 
-    const std::string& effects = sections.section(RecordTags::kSetupEffects);
+    const std::string effects = sections.section(RecordTags::kSetupEffects);
     if (!effects.empty() && !work.UNPACK_FX(ByteBuffer::fromString(effects))) return Taken::refused();
     if (!BlockFormSections::takenWhole(effects, 0, kFXLength)) return Taken::refused();
 
@@ -72,7 +72,7 @@ Taken ObjSetupClass::readBlockForm(const std::string& text) {
                                         " zones; only the first " + std::to_string(ObjectKinds::kZones) + " were read.");
     }
     for (int z = 0; z < std::min(named, ObjectKinds::kZones); ++z) {
-        const std::string& packed = sections.numbered(RecordTags::kSetupZone, z);
+        const std::string packed = sections.numbered(RecordTags::kSetupZone, z);
         if (packed.empty()) continue;
         const int zone = work.FUN_Zone_Count();
         if (!work.IMPORT_Zone(zone, ByteBuffer::fromString(packed))) return Taken::refused();
@@ -81,10 +81,7 @@ Taken ObjSetupClass::readBlockForm(const std::string& text) {
     // A section no part of the Multi took (one that stands twice, a zone beyond the zone count) would
     // be lost when its record is written again: the record is damaged. The zones past the sixteenth
     // of a base that names more are told above instead.
-    for (const std::string& start : sections.untaken()) {
-        if (!cut.ok() && start.starts_with(RecordTags::kSetupZone.start)) continue;
-        return Taken::refused();
-    }
+    if (!sections.allTaken(cut.ok() ? nullptr : &RecordTags::kSetupZone)) return Taken::refused();
     DATA = std::move(work.DATA);
     return Taken::accepted(cut);
 }
@@ -103,7 +100,7 @@ Taken ObjSetupClass::U_Format_STP(std::string_view record) {
     }
     // The byte form is told by its structure (it starts with the inner tag), not by a search of the
     // text, whose sections' bytes may spell that tag. Every other record is read as the block form.
-    if (!text.starts_with(kInnerStart)) return readBlockForm(std::string(text));
+    if (!text.starts_with(kInnerStart)) return readBlockForm(text);
     // A byte-form record is its inner tags and the bytes between them, which never hold the end tag
     // (the writer writes no such record). Anything else is damaged, as are bytes too short to be a
     // setup: the setup keeps its bytes, and a data file that holds the record stays as it is.

@@ -9,7 +9,8 @@ bool ObjAlgClass::CopyFrom(const platform::ByteBuffer& block) {
         DATA = block;
         return true;
     }
-    if (PackedPayload::unpack(block).size() != kLength) return false;
+    // The older packed form: its packed bytes give the 24 bytes exactly, and carry 7 bits each.
+    if (!PackedPayload::sevenBit(block) || PackedPayload::unpack(block).size() != kLength) return false;
     Import_Old(block);
     return true;
 }

@@ -34,7 +34,8 @@ public:
     // Does nothing: an algorithm has no name.
     void ReName(const platform::ByteBuffer& name);
     // A block of exactly 24 bytes is copied into DATA; any other length is read as the older packed
-    // form, which is taken only when it unpacks to 24 bytes. Anything else is damaged: false, and
+    // form, which is taken only when it unpacks to 24 bytes and its packed bytes carry 7 bits each
+    // (a byte with bit 7 set holds a bit no data byte takes). Anything else is damaged: false, and
     // DATA stays as it was (an algorithm is always 24 bytes; taking other lengths made one shrink at
     // every load).
     [[nodiscard]] bool CopyFrom(const platform::ByteBuffer& block);

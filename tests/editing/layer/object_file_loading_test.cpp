@@ -81,9 +81,14 @@ TEST_F(ObjectFileLoading, ALayerSavedFromOneLayerLoadsIntoAnotherChannelsLayer) 
 TEST_F(ObjectFileLoading, DamagedOrEmptyLayerFilesAreRefusedAndSendNothing) {
     ASSERT_TRUE(program(2).Unpack_Layer(7, MIDI_codec_Module::Data_Pack(layerBlock(9))));
     const ByteBuffer shortBlock = MIDI_codec_Module::Data_Pack(ByteBuffer(200));
+    // A whole layer whose packed bytes hold one with bit 7 set (the 8th of a group: its bit goes to
+    // no data byte).
+    ByteBuffer bitSeven = MIDI_codec_Module::Data_Pack(layerBlock(5));
+    bitSeven.setU8(7, static_cast<std::uint8_t>(bitSeven.u8(7) | 0x80));
     const std::string texts[] = {
         "Layer*Dat>003<Layer*Dat003",
         "Layer*Dat>003" + shortBlock.toString() + "<Layer*Dat003",
+        "Layer*Dat>003" + bitSeven.toString() + "<Layer*Dat003",
         "no layer here",
     };
     for (const std::string& text : texts) {

@@ -122,6 +122,13 @@ Read read(std::string_view text) {
         result.why = damaged("");
         return result;
     }
+    // Packed bytes are 7-bit: a byte above 127 among the base's (its F7 aside) is damage.
+    std::string_view packed = text.substr(std::min(body + kNameLength, end), end - std::min(body + kNameLength, end));
+    if (packed.ends_with(kF7)) packed.remove_suffix(1);
+    if (!RecordText::sevenBit(packed)) {
+        result.why = damaged("the base holds bytes that are not MIDI data");
+        return result;
+    }
     Sections sections;
     sections.base = std::string(text.substr(body, end - body));
     std::size_t from = end + kBaseEnd.size();

@@ -262,5 +262,5 @@ private:
     // Whether an info block's counts give exactly its length.
     static bool wholeInfoBlock(const platform::ByteBuffer& block);
     [[nodiscard]] bool readByteForm(std::string_view text);
-    [[nodiscard]] bool readBlockForm(const std::string& text);
+    [[nodiscard]] bool readBlockForm(std::string_view text);
 };
