@@ -25,7 +25,9 @@
 // Before the fault, --programs ID,ID,... chooses the programs it holds in place of 1025 to 1032,
 // and --copies-apart MS has every message it sends arrive twice, the copy MS milliseconds after its
 // first (two routes of different latency to the program's input); --copies-stop-after N after it
-// has the copies stop once it sent N messages (the second route unplugged while the program runs).
+// has the copies stop once it sent N messages (the second route unplugged while the program runs);
+// --copies-of refusals|nameless|every-other after it has only those messages arrive again (a
+// merger that passes only some of them), --routes N has them arrive over N routes (each N times).
 // --odd-names, first of all, names its first programs as a program renamed on the instrument may be
 // named: with control bytes, with an escape and a DEL, and filled with blanks (kOddNames). A name
 // byte above 127 cannot travel in a message: such names come from older files only.
@@ -35,11 +37,13 @@
 // the quit after the windows that start a transfer were closed while it waited or was refused
 // (quit_after_transfer_windows_test.sh).
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -184,15 +188,39 @@ int copiesStopAfter(int& argc, char**& argv) {
     return count;
 }
 
+// --copies-of WHICH: the messages that arrive again; everything when not given.
+std::function<bool(const sim::Bytes&)> copiesOf(int& argc, char**& argv) {
+    if (argc < 3 || std::string(argv[1]) != "--copies-of") return nullptr;
+    const std::string which = argv[2];
+    argc -= 2;
+    argv += 2;
+    const auto op = [](const sim::Bytes& m) { return m.size() > 5 && m.u8(4) == 0x5A ? m.u8(5) : -1; };
+    if (which == "refusals") return [op](const sim::Bytes& m) { return op(m) == sim::kOpRefusal; };
+    if (which == "nameless") return [op](const sim::Bytes& m) { return op(m) == sim::kOpRefusal || op(m) == sim::kOpDataAck; };
+    auto count = std::make_shared<int>(0);
+    return [count](const sim::Bytes&) { return (*count)++ % 2 == 0; };
+}
+
+// --routes N: how many routes deliver each message copied.
+int routesOf(int& argc, char**& argv) {
+    if (argc < 3 || std::string(argv[1]) != "--routes") return 2;
+    const int routes = std::atoi(argv[2]);
+    argc -= 2;
+    argv += 2;
+    return routes;
+}
+
 int main(int argc, char** argv) {
     const char* name = argv[0];
     const bool odd = oddNames(argc, argv);
     const std::vector<int> programs = programIds(argc, argv);
     const int copyLagMs = copiesApart(argc, argv);
     const int copiedCount = copiesStopAfter(argc, argv);
+    const std::function<bool(const sim::Bytes&)> copied = copiesOf(argc, argv);
+    const int routes = routesOf(argc, argv);
     const Choice choice = chosen(argc, argv);
     if (!choice.valid) {
-        std::fprintf(stderr, "usage: %s [--odd-names] [--programs ID,...] [--copies-apart MS [--copies-stop-after N]] [--late MS | --twice | --silent | --silent-reads | --refuse CODE | --refuse-reads CODE | --other-id | --leave-after N | --doubled-refusing-save ID]\n", name);
+        std::fprintf(stderr, "usage: %s [--odd-names] [--programs ID,...] [--copies-apart MS [--copies-stop-after N] [--copies-of refusals|nameless|every-other] [--routes N]] [--late MS | --twice | --silent | --silent-reads | --refuse CODE | --refuse-reads CODE | --other-id | --leave-after N | --doubled-refusing-save ID]\n", name);
         return 2;
     }
     jack_instrument::Program program;
@@ -201,6 +229,8 @@ int main(int argc, char** argv) {
     if (copyLagMs > 0) {
         program.instrument().doubledRoute = true;
         program.instrument().copyLagMs = copyLagMs;
+        program.instrument().copies = std::max(1, routes - 1);
+        program.instrument().doubles = copied;
         if (copiedCount >= 0) {
             auto sent = std::make_shared<int>(0);
             program.instrument().doubles = [sent, copiedCount](const sim::Bytes&) { return (*sent)++ < copiedCount; };
