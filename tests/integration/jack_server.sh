@@ -61,8 +61,11 @@ answers() {
 # sets midi_events empty before it starts the server runs on that default, as a user's server does.
 # timeout ends the server even if the script is killed before its clean-up runs.
 midi_events=${midi_events-8192}
+# The frames of a cycle: 2048 (43 ms) leaves a busy machine time for each cycle; a test of timing as
+# a user's server has it sets period=256 (jackd's default, 5 ms) before it starts the server.
+period=${period-2048}
 start_jackd() {
-    timeout 280 jackd -r -t 5000 ${midi_events:+-M "$midi_events"} -d dummy -p 2048 >"$work/jackd.log" 2>&1 &
+    timeout 280 jackd -r -t 5000 ${midi_events:+-M "$midi_events"} -d dummy -p "$period" >"$work/jackd.log" 2>&1 &
     jack_pid=$!
     for _ in $(seq 100); do
         kill -0 "$jack_pid" 2>/dev/null || break
