@@ -230,11 +230,7 @@ protected:
             t.kind.editorData(*store, id) = data;
         }
         // Each answer leaves a round trip after its request, as over USB MIDI through a server.
-        const Fault paced{.action = FaultAction::Late, .times = -1, .lateMs = kRoundTripMs};
-        for (const sim::MessageKind kind : {sim::MessageKind::ObjectOpen, sim::MessageKind::ObjectRead,
-                                            sim::MessageKind::ObjectPrepare, sim::MessageKind::ObjectData,
-                                            sim::MessageKind::ObjectSave})
-            instrument().faults.set(kind, paced);
+        instrument().answerLagMs = kRoundTripMs;
     }
 
     void planRoute(const Route& route, int distanceMs) {

@@ -76,6 +76,18 @@ Bytes SimulatedInstrument::namingAnother(Bytes m) const {
 
 void SimulatedInstrument::sendOut(const Bytes& message) {
     if (gone_) return;
+    if (answerLagMs <= 0) return sendNow(message);
+    std::erase_if(lateTimers_, [](const std::unique_ptr<platform::Timer>& t) { return t->mode() == platform::Timer::Mode::Off; });
+    std::unique_ptr<platform::Timer> timer = platform::makeTimer();
+    timer->setPeriod(answerLagMs);
+    timer->setAction([this, message] {
+        if (!gone_) sendNow(message);
+    });
+    timer->setMode(platform::Timer::Mode::Single);
+    lateTimers_.push_back(std::move(timer));
+}
+
+void SimulatedInstrument::sendNow(const Bytes& message) {
     answers.push_back(message);
     if (!output_) return;
     output_(message);

@@ -204,6 +204,9 @@ public:
     // (`copies` above 1) each picked message comes copies + 1 times, the k-th copy k * copyLagMs
     // after its first.
     bool doubledRoute = false;
+    // Every answer leaves this long after the message it answers, on the timers' clock (a wire
+    // and a server between), refusals and copies alike; 0: at once.
+    int answerLagMs = 0;
     int copyLagMs = 0;
     int copies = 1;
     std::function<bool(const Bytes& message)> doubles;
@@ -238,6 +241,7 @@ private:
     Bytes misshapen(Bytes message) const;
     Bytes namingAnother(Bytes message) const;
     void sendOut(const Bytes& message);
+    void sendNow(const Bytes& message);
     void sendUnaskedObject(const Bytes& message, MessageKind kind);
     void sendLate(int milliseconds);
     void sendCopy(const Bytes& message);
