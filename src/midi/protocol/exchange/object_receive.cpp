@@ -100,6 +100,11 @@ void IOClass::refused(const ByteBuffer& message) {
     }
     if (!answered || answered->serial != requestSerial_ || waitingForCopies_) return;
     RepeatReqestCancel();
+    // A refusal of a read of an object whose info came, saying what the last refusal said, is
+    // likely that refusal's copy: the route's copies take no longer than it took, while no
+    // distance is known.
+    if (Expected_Size > 0 && message == refusalTaken_)
+        portState().routeCopies.copyCameWithin(platform::nowMs() - refusalTakenAt_);
     refusalTaken_ = message;
     refusalTakenAt_ = platform::nowMs();
     // The object's info came, so it exists: a refused read of it is asked once more (the refusal
