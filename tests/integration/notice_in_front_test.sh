@@ -26,7 +26,7 @@ missing=$(require_window_tools) || fail "$missing"
 start_private_server || exit 1
 
 start_x_server || fail "Xvfb did not start"
-start_window_manager
+start_window_manager || fail "the window manager did not manage the screen"
 
 # Preferences with speech on (line 42) and the rest as at a first start; no audio device: the sound
 # service is one that is not there, and ALSA has no configuration.
