@@ -141,7 +141,7 @@ TEST(ArrangementLoaderCaptions, SavedIdsAndTheLoadModeCaptions) {
 
     EXPECT_EQ(AL::ProgramCaption("Grand", 0), "Grand     (0)");
     EXPECT_EQ(AL::ProgramCaption("Grand", 42), "Grand     ( Org ID 42 )");
-    EXPECT_EQ(AL::ProgramCaption("  Grand ", 1024), "  Grand      ( Org ID 1024 )") << "a program's name as stored";
+    EXPECT_EQ(AL::ProgramCaption("  Grand ", 1024), "  Grand     ( Org ID 1024 )") << "a program's name as it shows";
 
     struct Case {
         int id;
