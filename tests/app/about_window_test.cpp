@@ -8,6 +8,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QRegion>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <cstdlib>
 #include <string>
@@ -16,6 +20,7 @@
 #include "app/start/about_window.h"
 #include "app/start/qt_app_windows.h"
 #include "app_fixture.h"
+#include "widgets/windows/window_scrolling.h"
 
 namespace {
 
@@ -111,6 +116,42 @@ TEST_F(AboutWindowTest, TheCreditsShowWholeLinesOnlyThroughTheWholeScroll) {
             }
         }
         ASSERT_GT(rowsWithText, 0) << "offset " << window.credits().g3() - 1;
+    }
+}
+
+// The region the window is asked to paint again.
+class PaintedRegion : public QObject {
+public:
+    QRegion region;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+// On a screen smaller than the window, the window scrolls, and each tick repaints the credits area
+// where it stands in the scrolled window, whole: a tick that repaints the area's unscrolled place
+// leaves fragments of earlier lines on the screen beside the new ones.
+TEST_F(AboutWindowTest, ScrolledEachTickRepaintsTheCreditsAreaWhereItStands) {
+    AboutWindow& window = opened();
+    window.setFixedSize(300, 200);  // as a screen of 800 x 600 pixels at scale 2 gives it
+    Widgets::scrollWhenCut(window);
+    QScrollArea* scroll = Widgets::windowScroll(window);
+    ASSERT_NE(scroll, nullptr);
+    for (const QPoint by : {QPoint(0, 0), QPoint(100, 0), QPoint(60, 14), QPoint(30, 7)}) {
+        scroll->horizontalScrollBar()->setValue(by.x());
+        scroll->verticalScrollBar()->setValue(by.y());
+        ASSERT_EQ(Widgets::scrolledBy(window), by);
+        QApplication::processEvents();
+        PaintedRegion painted;
+        window.installEventFilter(&painted);
+        clock.advance(AboutWindow::kScrollMs);
+        QApplication::processEvents();
+        window.removeEventFilter(&painted);
+        const QRect shown = window.Credlab().translated(-by) & window.rect();
+        EXPECT_EQ(painted.region.intersected(shown), QRegion(shown)) << "scrolled by " << by.x() << ", " << by.y();
     }
 }
 

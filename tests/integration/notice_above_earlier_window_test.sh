@@ -29,7 +29,7 @@ fail() {
 missing=$(require_window_tools) || fail "$missing"
 start_private_server || exit 1
 start_x_server || fail "Xvfb did not start"
-start_window_manager
+start_window_manager || fail "the window manager did not manage the screen"
 start_try_instrument "$instrument" --silent-reads || fail "the instrument's ports did not appear"
 prefs="$work/prefs"
 write_instrument_settings "$prefs"

@@ -26,7 +26,7 @@ missing=$(require_window_tools) || fail "$missing"
 start_private_server || exit 1
 
 start_x_server || fail "Xvfb did not start"
-start_window_manager
+start_window_manager || fail "the window manager did not manage the screen"
 
 # Preferences with speech on (line 42) and the rest as at a first start; no audio device: the sound
 # service is one that is not there, and ALSA has no configuration.
@@ -75,6 +75,19 @@ stop_program() {
 
 hex() { printf '0x%x' "$1"; }
 
+# True once window $1 is the active window and has the keyboard, within $2 tenths of a second: the
+# window manager activates a window some time after it maps it.
+await_active() {
+    local window=$1 active
+    for _ in $(seq "$2"); do
+        active=$(xprop -root _NET_ACTIVE_WINDOW | grep -o '0x[0-9a-f]*' | head -n 1)
+        [ "$active" = "$(hex "$window")" ] && [ "$(hex "$(xdotool getwindowfocus)")" = "$(hex "$window")" ] && return 0
+        kill -0 "$program_pid" 2>/dev/null || fail "the program ended"
+        sleep 0.1
+    done
+    return 1
+}
+
 # The Notices window is the topmost window, and the window in use is the active one and has the
 # keyboard; once the window manager has finished opening them.
 expect_notices_in_front_of() {
@@ -104,7 +117,7 @@ stop_program
 start_program
 xdotool key --window "$main_window" ctrl+F5
 common=$(await_window "Program Common" 50) || fail "Mode > Program Edit > Common opened no Program Common"
-sleep 0.5
+await_active "$common" 100 || fail "Program Common, opened by its key, did not become the active window with the keyboard"
 [ -z "$(window_named Notices)" ] || fail "a notice came as Program Common opened by its key"
 xdotool key Tab
 expect_notices_in_front_of "$common" "a notice while the user moves the focus in Program Common"

@@ -35,7 +35,7 @@ fail() {
 missing=$(require_window_tools) || fail "$missing"
 start_private_server || exit 1
 start_x_server || fail "Xvfb did not start"
-start_window_manager
+start_window_manager || fail "the window manager did not manage the screen"
 # The processes of the whole test; a run adds its instrument and program after them.
 session_pids=${#extra_pids[@]}
 

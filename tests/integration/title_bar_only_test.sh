@@ -21,7 +21,7 @@ fail() {
 
 missing=$(require_window_tools) || fail "$missing"
 start_x_server || fail "Xvfb did not start"
-start_window_manager
+start_window_manager || fail "the window manager did not manage the screen"
 
 # The D-Bus library that Qt's xcb platform loads leaks a block in every run.
 env QT_QPA_PLATFORM=xcb LSAN_OPTIONS="suppressions=$(dirname "$0")/x_session_leaks.supp" \
@@ -29,10 +29,11 @@ env QT_QPA_PLATFORM=xcb LSAN_OPTIONS="suppressions=$(dirname "$0")/x_session_lea
 program_pid=$!
 extra_pids+=("$program_pid")
 
-# The visible window whose title is exactly $1, once the window manager has framed it.
+# The visible window whose title is exactly $1, once the window manager has framed it; within
+# 30 s, the limit of a loaded machine (a sanitizer build, tests side by side).
 framed_window() {
     local window
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         for window in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
             [ "$(xdotool getwindowname "$window" 2>/dev/null)" = "$1" ] || continue
             xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '=' && { echo "$window"; return 0; }

@@ -29,8 +29,10 @@
 // --copies-of refusals|nameless|every-other after it has only those messages arrive again (a
 // merger that passes only some of them), --routes N has them arrive over N routes (each N times).
 // --odd-names, first of all, names its first programs as a program renamed on the instrument may be
-// named: with control bytes, with an escape and a DEL, and filled with blanks (kOddNames). A name
-// byte above 127 cannot travel in a message: such names come from older files only.
+// named: with control bytes, with an escape and a DEL, and filled with blanks (kOddNames); Multi 1
+// is named as the fourth, the first layer of the first program "Lyr", 01, "Ctl", and the setup in
+// edit holds four zones (those of Multi 2), as a setup the user edits may. A name byte
+// above 127 cannot travel in a message: such names come from older files only.
 //
 // Besides a person, the tests of the real program on an X server run it: with --silent-reads the
 // quit while the question about an unanswered request stands (quit_with_question_test.sh), and
@@ -113,7 +115,9 @@ const std::string kOddNames[] = {
     "Ctl\x01Name\x02",
     "Bell\x1B" "Pad\x7F" "End",
     "Instr Organ 003     ",
+    "Ctl\x01Name\x7F           ",
 };
+const std::string kOddLayerName = "Lyr\x01" "Ctl";
 
 // --odd-names: whether the first programs get the names of kOddNames.
 bool oddNames(int& argc, char**& argv) {
@@ -155,11 +159,21 @@ sim::ProgramParts tryProgram(int id) {
 void fill(sim::InstrumentStore& store, const std::vector<int>& programs, bool odd) {
     for (std::size_t k = 0; k < programs.size(); ++k) {
         const int id = programs[k];
-        sim::ProgramMemory program(tryProgram(id));
+        sim::ProgramParts parts = tryProgram(id);
+        if (odd && k == 0) {
+            for (std::size_t i = 0; i < sim::kNameLength; ++i)
+                parts.layers[0].setU8(290 + i, i < kOddLayerName.size() ? static_cast<std::uint8_t>(kOddLayerName[i]) : 0);
+        }
+        sim::ProgramMemory program(parts);
         program.setName(odd && k < std::size(kOddNames) ? kOddNames[k] : "Try " + std::to_string(id));
         store.putProgram(id, program);
     }
-    for (int id = 1; id <= 8; ++id) store.putSetup(id, sim::SetupMemory(sim::sampleSetup(id, 4)));
+    for (int id = 1; id <= 8; ++id) {
+        sim::SetupMemory setup(sim::sampleSetup(id, 4));
+        if (odd && id == 1) setup.setName(kOddNames[3]);
+        if (odd && id == 2) store.editSetup = setup;
+        store.putSetup(id, setup);
+    }
     // Master effects that a person can tell from none: each channel's Aux 1 send level (the low
     // byte of its pair from byte 34 on) rises with the channel.
     sim::Bytes& effects = store.master[sim::kMasterEffects];

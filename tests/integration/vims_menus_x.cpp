@@ -51,11 +51,32 @@ bool mappedOnX(const QWidget& widget) {
     return viewable;
 }
 
-// Runs the event loop until `done` holds, two seconds at most; answers whether it held.
-bool within2s(const std::function<bool()>& done) {
+// Whether the window manager has taken the widget's window: it sets WM_STATE on the windows it
+// manages. Asked on Qt's own connection, as mappedOnX.
+bool managedOnX(const QWidget& widget) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || widget.internalWinId() == 0) return false;
+    xcb_connection_t* connection = x11->connection();
+    constexpr char kWmState[] = "WM_STATE";
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 1, sizeof kWmState - 1, kWmState), nullptr);
+    if (atom == nullptr) return false;
+    const auto window = static_cast<xcb_window_t>(widget.internalWinId());
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, atom->atom, XCB_GET_PROPERTY_TYPE_ANY, 0, 2), nullptr);
+    const bool managed = reply != nullptr && reply->type != XCB_NONE;
+    std::free(reply);
+    std::free(atom);
+    return managed;
+}
+
+// Runs the event loop until `done` holds; answers whether it held within the limit. A loaded
+// machine (a sanitizer build, tests side by side) takes its time: the limit only ends a wait that
+// would never end.
+bool within(const std::function<bool()>& done, int limitMs = 20000) {
     QElapsedTimer clock;
     clock.start();
-    while (!done() && clock.elapsed() < 2000) QTest::qWait(20);
+    while (!done() && clock.elapsed() < limitMs) QTest::qWait(20);
     return done();
 }
 
@@ -84,7 +105,11 @@ TEST(VimsMenusOnX, TheMenusMenuDropsDownWithItsItemsWhateverWasOpenedBefore) {
     NoApplication application;
     VIMS::ShowMe(&application);
     VIMS& w = VIMS::instance();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    // The clicks and keys below need the window framed by the window manager, shown and active.
+    const auto exposed = [&w] { return w.windowHandle() != nullptr && w.windowHandle()->isExposed(); };
+    ASSERT_TRUE(within([&] { return managedOnX(w) && exposed() && w.isActiveWindow(); }, 60000))
+        << "the window manager did not take, show and activate the spoken window within 60 s (managed "
+        << managedOnX(w) << ", exposed " << exposed() << ", active " << w.isActiveWindow() << ")";
     const QPointer<VIMS> open(&w);  // the window is deleted as it closes
     QMenuBar& bar = *w.menuBar();
     auto* menus = bar.findChild<QMenu*>(QStringLiteral("MenusMenu"));
@@ -143,10 +168,10 @@ TEST(VimsMenusOnX, TheMenusMenuDropsDownWithItsItemsWhateverWasOpenedBefore) {
                 EXPECT_EQ(QApplication::focusWidget(), keyboard);
             }
         } else {
-            EXPECT_TRUE(within2s([&] { return mappedOnX(*menus); })) << "the menu was not mapped";
+            EXPECT_TRUE(within([&] { return mappedOnX(*menus); })) << "the menu was not mapped";
             EXPECT_EQ(shownItems(*menus), c.items);
             escape();
-            EXPECT_TRUE(within2s([&] { return !mappedOnX(*menus); })) << "Escape left the menu on the screen";
+            EXPECT_TRUE(within([&] { return !mappedOnX(*menus); })) << "Escape left the menu on the screen";
             escape();  // lets go of the title the first Escape kept
         }
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);

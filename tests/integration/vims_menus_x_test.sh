@@ -18,7 +18,7 @@ fail() {
 
 missing=$(require_window_tools) || fail "$missing"
 start_x_server || fail "Xvfb did not start"
-start_window_manager
+start_window_manager || fail "the window manager did not manage the screen"
 
 # The D-Bus library that Qt's xcb platform loads leaks a block in every run.
 env QT_QPA_PLATFORM=xcb LSAN_OPTIONS="suppressions=$(dirname "$0")/x_session_leaks.supp" "$program" ||

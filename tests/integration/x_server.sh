@@ -50,8 +50,43 @@ require_window_tools() {
     done
 }
 
-# A window manager (openbox) on the X server start_x_server started, stopped by the clean-up.
+# A window manager (openbox) on the X server start_x_server started, stopped by the clean-up; true
+# once it manages the screen, else it says why on the standard error. A window mapped before then
+# is never framed: the window manager has taken the screen once the root names its check window
+# (_NET_SUPPORTING_WM_CHECK) and that window names itself and the window manager, which openbox
+# does after it has taken the root's window management and before it takes the windows already
+# there. An openbox that ends at once (seen: "Failed to open the display" from a server that
+# serves xdpyinfo) is started again, three times at most.
+#   start_window_manager || fail "..."
 start_window_manager() {
-    openbox >"$work/openbox.log" 2>&1 &
-    extra_pids+=($!)
+    local attempt pid check
+    for attempt in 1 2 3; do
+        openbox >"$work/openbox.log" 2>&1 &
+        pid=$!
+        extra_pids+=("$pid")
+        for _ in $(seq 300); do
+            check=$(supporting_wm_check root)
+            if [ -n "$check" ] && [ "$(supporting_wm_check "$check")" = "$check" ] &&
+                xprop -id "$check" _NET_WM_NAME 2>/dev/null | grep -q '= "'; then
+                return 0
+            fi
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        if kill -0 "$pid" 2>/dev/null; then
+            echo "the window manager (openbox) did not manage the screen within 30 s (no check window named on the root):" >&2
+            cat "$work/openbox.log" >&2
+            return 1
+        fi
+        echo "the window manager (openbox, attempt $attempt) ended before it managed the screen:" >&2
+        cat "$work/openbox.log" >&2
+    done
+    return 1
+}
+
+# The window that window $1 (or "root") names as _NET_SUPPORTING_WM_CHECK, none while it names none.
+supporting_wm_check() {
+    local where=(-root)
+    [ "$1" = root ] || where=(-id "$1")
+    xprop "${where[@]}" _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/^.*window id # \(0x[0-9a-f]*\).*$/\1/p'
 }

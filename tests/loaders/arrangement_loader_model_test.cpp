@@ -21,6 +21,7 @@
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
+#include "model/setup/setup_summary_values.h"
 #include "model/stored_setup_fixture.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/dialogs/file_dialogs.h"
@@ -141,7 +142,7 @@ TEST(ArrangementLoaderCaptions, SavedIdsAndTheLoadModeCaptions) {
 
     EXPECT_EQ(AL::ProgramCaption("Grand", 0), "Grand     (0)");
     EXPECT_EQ(AL::ProgramCaption("Grand", 42), "Grand     ( Org ID 42 )");
-    EXPECT_EQ(AL::ProgramCaption("  Grand ", 1024), "  Grand      ( Org ID 1024 )") << "a program's name as stored";
+    EXPECT_EQ(AL::ProgramCaption("  Grand ", 1024), "  Grand     ( Org ID 1024 )") << "a program's name as it shows";
 
     struct Case {
         int id;
@@ -440,6 +441,45 @@ TEST_F(ArrangementLoaderEntries, SavesCloseOnSuccessAndStayOpenWhenCancelled) {
         EXPECT_EQ(window.calls, (std::vector<std::string>{"show", "show"}))
             << "cancelled: the window stays open, in front again";
     }
+}
+
+// The setup browser's zone strips, as the loader's reloads draw them.
+class RecordingZoneStrips : public SetupSummaryViews::ZoneStrips {
+public:
+    RecordingZoneStrips() { changeHub().attach<ZoneStrips>(this); }
+    ~RecordingZoneStrips() override { changeHub().detach<ZoneStrips>(this); }
+    void SetZone(int strip, const std::array<int, 5>&) override { calls.push_back("zone " + std::to_string(strip)); }
+    std::string mProgName(int) const override { return {}; }
+    void setVisible(int strip, bool visible) override {
+        calls.push_back((visible ? "show " : "hide ") + std::to_string(strip));
+    }
+    std::vector<std::string> calls;
+};
+
+// "Save Setup Arrangement As..." cancelled in its dialog: the loader has read the Multi and asked
+// again for its user program, and the setup in edit, of which only the first zone has come (the
+// setup page read it), is as it was; the strips, which showed the instrument's summary of it, are
+// not drawn again from the zones it lacks. Once it holds each of its zones, a reload shows them.
+TEST_F(ArrangementLoaderEntries, ACancelledMultiSaveLeavesTheSetupInEditAndItsStripsAsTheyWere) {
+    putProgram(1024, {.name = "Grand"});  // a user program: the reload asks for it again
+    image->Setup(1100).CopyFrom(loader_fixture::multiBytes("Stage", {1024}));
+    ZR5SetupClass& edit = editState().ZR5SET;
+    stored_setup_fixture::ZoneShape shape;
+    shape.program = 1024;
+    edit.DAT_Z[0] = stored_setup_fixture::makeZone(shape);
+    edit.NoOfZones = 4;
+    const ZR5SetupClass before = edit;
+    RecordingZoneStrips strips;
+
+    loader(Kind::Multi).SaveSetup(1100);  // no path chosen: the dialog is cancelled
+    EXPECT_EQ(window.calls, (std::vector<std::string>{"show", "show"}));
+    EXPECT_TRUE(strips.calls.empty()) << "the strips were drawn again from zones the setup in edit lacks";
+    EXPECT_EQ(edit.NoOfZones, before.NoOfZones);
+    for (std::size_t z = 0; z < edit.DAT_Z.size(); ++z) EXPECT_EQ(edit.DAT_Z[z], before.DAT_Z[z]) << "zone " << z;
+
+    edit.NoOfZones = 1;
+    loader(Kind::Multi).SaveSetup(1100);
+    EXPECT_EQ(strips.calls.front(), "zone 0");
 }
 
 TEST_F(ArrangementLoaderEntries, AnEntryThatGathersReplacesAnArrangementReadFromAFile) {

@@ -1,6 +1,7 @@
 // Layer and zone summaries: what lands in the program in edit and the setup browser, what the
 // program common page's tiles and the spoken lists show, and the summaries that are refused.
 
+#include "model/core/shown_name.h"
 #include "model/objects/programs_in_edit/layer_summary_view.h"
 #include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/setup/setup_summary_values.h"
@@ -11,9 +12,10 @@ namespace {
 
 using namespace receive_test;
 
+// The tiles and the spoken rows as they show: a name by the one rule of names.
 struct Tiles {
     std::vector<std::string> calls;
-    void Set_NameCap(int l, const std::string& name) { add(l, "name " + name); }
+    void Set_NameCap(int l, const std::string& name) { add(l, "name " + ShownName::of(name)); }
     void Set_KeyMap(int l, int which, int id) { add(l, "keymap" + std::to_string(which) + " " + std::to_string(id)); }
     void Set_Gain(int l, const std::string& text) { add(l, "gain " + text); }
     void Set_KeyZone(int l, int first, int second) { add(l, "keys " + numbers({first, second})); }
@@ -27,7 +29,8 @@ struct SpokenLayers : LayerSummary::SpokenLayerList {
     std::vector<std::string> names;
     int last = -2;
     void ADD_LAYERS(const std::string&, const std::vector<std::string>& n, int l) override {
-        names = n;
+        names.clear();
+        for (const std::string& name : n) names.push_back(ShownName::of(name));
         last = l;
     }
 };
@@ -111,9 +114,10 @@ TEST_F(SummaryReceive, LayerSummaryFillsTheTilesOfTheCurrentChannelInOrder) {
     EXPECT_EQ(spokenLayers.names[1], "Pad");
 }
 
-// A name is shown up to its padding, whatever bytes pad it, as a layer block's name is read: the
-// spoken rows and the tiles hold no byte of the fill.
-TEST_F(SummaryReceive, ALayerNameEndsWhereItsPaddingStarts) {
+// The record's 20 name bytes reach the tiles and the spoken rows as they are, and show as every
+// name shows: without the fill, whatever bytes fill it, and with a control byte inside the name as
+// a blank, as a program's name shows it (it does not end the name).
+TEST_F(SummaryReceive, ALayerNameShowsWithoutItsFillAndWithAControlByteAsABlank) {
     const Subscription page = test_support::listenToTiles(tiles);
     editState().CUR_CHANNEL = 0;
     const struct {
@@ -124,7 +128,9 @@ TEST_F(SummaryReceive, ALayerNameEndsWhereItsPaddingStarts) {
         {"NUL bytes", std::string("Hammer L") + std::string(12, '\0'), "Hammer L"},
         {"control bytes", std::string("Hammer L") + std::string(12, '\x01'), "Hammer L"},
         {"mixed fill", std::string("Hammer L\x14\x00\x07") + std::string(9, '\x10'), "Hammer L"},
-        {"blanks kept", std::string("Hammer L") + std::string(12, ' '), "Hammer L" + std::string(12, ' ')},
+        {"blank fill", std::string("Hammer L") + std::string(12, ' '), "Hammer L"},
+        {"control byte inside", std::string("Lyr\x01" "Ctl") + std::string(13, '\0'), "Lyr Ctl"},
+        {"DEL inside, blanks in front", std::string("  Lyr\x7F" "Ctl") + std::string(11, ' '), "  Lyr Ctl"},
         {"whole field", "Twenty Letters Name!", "Twenty Letters Name!"},
     };
     for (const auto& c : cases) {

@@ -109,7 +109,7 @@ TEST(SetupSummaryValues, TheSetupInEditShowsItsZonesTheSameWay) {
     for (const Case c : {Case{3, 2}, Case{0, -1}, Case{16, 15}, Case{-4, -1}, Case{40, 15}}) {
         ZR5SetupClass setup;
         setup.Rename("Edit");
-        for (int z = 0; z < 3; ++z) {
+        for (int z = 0; z < 16; ++z) {
             ZoneShape shape;
             shape.program = 1025 + z;
             shape.channel = z + 1;
@@ -134,6 +134,35 @@ TEST(SetupSummaryValues, TheSetupInEditShowsItsZonesTheSameWay) {
             EXPECT_EQ(spoken.zoneNames, ZoneNames{});
         }
     }
+}
+
+// A setup in edit that lacks a zone it counts (only its first zone received, as when the setup page
+// opened on it) has no summary of its own: the strips and the spoken rows keep what they showed
+// (the instrument's summary), rather than showing the missing zones as program 0 on channel 0
+// from C-1 to C-1. The refresh a loader's reload makes is such a call.
+TEST(SetupSummaryValues, ASetupInEditLackingAZoneLeavesTheStripsAsTheyWere) {
+    ZR5SetupClass setup;
+    setup.Rename("Edit");
+    ZoneShape shape;
+    shape.program = 1025;
+    shape.pads = {1, 2, 3, 4, 0, 0, 0, 0};
+    setup.DAT_Z[0] = makeZone(shape);
+    for (const int count : {4, 2}) {
+        setup.NoOfZones = count;
+        RecordingStrips strips;
+        RecordingSpokenList spoken;
+        Off_Line_Module::SetV_SetupSum(setup);
+        EXPECT_EQ(strips.shown, (std::array<int, 16>{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}))
+            << count << " zones counted";
+        EXPECT_EQ(spoken.calls, 0) << count << " zones counted";
+    }
+    setup.NoOfZones = 1;  // it holds every zone it counts
+    RecordingStrips strips;
+    RecordingSpokenList spoken;
+    Off_Line_Module::SetV_SetupSum(setup);
+    EXPECT_EQ(strips.shown[0], 1);
+    EXPECT_EQ(strips.shown[1], 0);
+    EXPECT_EQ(spoken.calls, 1);
 }
 
 }  // namespace

@@ -41,6 +41,9 @@ ShownLayer shownLayer(const std::string& kind, int k) {
     return {kind + " " + std::to_string(k + 1), k, 127 - k, k % 2 == 0 ? 6 - k : -k};
 }
 
+// A name's 20-byte field as a summary record carries it: the receivers take its bytes as they are.
+std::string field(const std::string& name) { return name + std::string(20 - name.size(), '\0'); }
+
 // A program of `layers` layers, each layer block holding its name, key range and level where the
 // instrument keeps them, and nothing else.
 sim::ProgramMemory programOf(const std::string& kind, int layers) {
@@ -94,10 +97,10 @@ TEST_F(ProgramSummaryTest, TheSummaryOfAHeldProgramShowsEachOfItsLayers) {
             SCOPED_TRACE("layer " + std::to_string(k));
             const ShownLayer edit = shownLayer("Edit", k);
             const LayerSummary::Tile& tile = LayerSummary::tile(k);
-            EXPECT_EQ(tile.name, edit.name);
+            EXPECT_EQ(tile.name, field(edit.name));
             EXPECT_EQ(tile.zone, (std::array<int, 2>{edit.low, edit.high}));
             EXPECT_EQ(tile.gain, edit.level);
-            storedNames.push_back(shownLayer("Stored", k).name);
+            storedNames.push_back(field(shownLayer("Stored", k).name));
         }
         EXPECT_EQ(paste.id, kStoredId);
         EXPECT_EQ(paste.names, storedNames);
@@ -121,7 +124,7 @@ TEST_F(ProgramSummaryTest, AStoredProgramsLayerNamesReachThePasteWindowOncePerSp
         deliver();
         EXPECT_EQ(paste.told, c.told) << c.vm << c.vv;
         if (c.told > 0) {
-            EXPECT_EQ(paste.names, (std::vector<std::string>{"Stored 1", "Stored 2"}));
+            EXPECT_EQ(paste.names, (std::vector<std::string>{field("Stored 1"), field("Stored 2")}));
         }
     }
 }

@@ -128,14 +128,14 @@ TEST_F(WriteProgramTest, ReceivedNameReplacesTypedOneAndCategoryChangeKeepsIt) {
     open(1025, 2, "Piano", 0);
     model.NameText_Change("Typed early");
     model.Prog_Set("From the instrument", 3);
-    EXPECT_EQ(model.NameText, "From the instrument");
+    EXPECT_EQ(model.NameText(), "From the instrument");
     EXPECT_EQ(model.catIndex, 3);
     EXPECT_GT(changes, 0);
 
     model.NameText_Change("Typed later");
     model.CatMainMenu_Change(2);
     run();
-    EXPECT_EQ(model.NameText, "Typed later");
+    EXPECT_EQ(model.NameText(), "Typed later");
     EXPECT_EQ(editState().ZR5EDIT[0]->ProgramCatM, 2);
     EXPECT_EQ(received(), (Strings{"common 0"}));  // the channel's edit buffer takes the category
 }

@@ -78,7 +78,8 @@ TEST_F(WriteSetupTest, ListShowsStoredNamesAndEditsMoveTheDestination) {
 TEST_F(WriteSetupTest, WriteStoresWaitsThenSelectsReadsBackAndShowsIt) {
     editState().CUR_SetNo = 1100;
     editState().SetupHasChanged = 1;
-    model.ShowMe(0, 11, "Gr\xC3\xBC" "ne Multi 123456", 0);  // 16 characters
+    model.ShowMe(0, 11, "Stage", 0);
+    model.NameText_Change("Gr\xC3\xBC" "ne Multi 123456");  // 16 characters
     model.WriteB_Action();
     EXPECT_TRUE(writeShownHeld);
     EXPECT_TRUE(grid.empty());

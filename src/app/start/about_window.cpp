@@ -91,7 +91,8 @@ void AboutWindow::Timer2_Action() {
     }
     painter.end();
     pic_ = std::move(pic);
-    update(credlab_);
+    // The area as it stands in the window: moved back by the scroll while the window scrolls.
+    update(credlab_.translated(-Widgets::scrolledBy(*this)));
     credits_.Advance();
 }
 

@@ -3,6 +3,7 @@
 #include "codec/object_kinds.h"
 #include "codec/tagged_records.h"
 #include "editing/core/views/window_keys.h"
+#include "model/core/shown_name.h"
 #include "model/objects/edit_state.h"
 #include "platform/notices/notices.h"
 
@@ -36,7 +37,7 @@ int ShowMeXId(Kind kind, int id) {
 
 std::string ProgramCaption(const std::string& name, int savedId) {
     const std::string id = std::to_string(savedId);
-    return name + (savedId < 1 ? "     (" + id + ")" : "     ( Org ID " + id + " )");
+    return ShownName::of(name) + (savedId < 1 ? "     (" + id + ")" : "     ( Org ID " + id + " )");
 }
 
 std::string MultiCaption(const std::string& name, int savedId) {
@@ -47,7 +48,7 @@ std::string MultiCaption(const std::string& name, int savedId) {
     } else if (savedId >= Loader_declar::Bank_USER_Mlt_start() && savedId <= Loader_declar::Bank_USER_Mlt_end()) {
         suffix = "     ( USER ID# " + id + " )";
     }
-    return trimmed(name) + suffix;
+    return trimmed(ShownName::of(name)) + suffix;
 }
 
 std::string LoadCaption(Kind kind, const std::string& name, int savedId) {

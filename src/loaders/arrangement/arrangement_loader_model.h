@@ -56,7 +56,7 @@ int SavedId(Kind kind, std::string_view fileText);
 // The id ShowMeX gathers: a program id below 0 becomes 1 (0, the program in edit, stays); a Multi
 // id below 1 becomes 1.
 int ShowMeXId(Kind kind, int id);
-// The load-mode chooser's caption. Program: the name, then "     (" + id + ")" for an id below 1,
+// The load-mode chooser's caption, the name as it shows (ShownName::of). Program: the name, then "     (" + id + ")" for an id below 1,
 // else "     ( Org ID " + id + " )". Multi: the name without leading and trailing blanks, then
 // "     ( ROM ID# " + id + " )" for 1-1023, "     ( USER ID# " + id + " )" for 1024-2047, else
 // "     ( ID# " + id + " )".

@@ -110,6 +110,8 @@ public:
     // Program id high and low byte (at x_Of_Zone_Program), low key (18), high key (19) and MIDI
     // channel (3) of a zone; all 0 for a zone whose block does not hold its whole layout.
     std::array<int, 5> ZoneSumValues(int zone) const;
+    // Whether the setup holds zone `zone`'s whole block (a zone not yet received holds none).
+    bool HoldsZone(int zone) const;
     // Appends a copy of a complete zone block as zone NoOfZones, with its MIDI channel (byte 3)
     // set to `channel`, and counts it. Refused with the problem, and nothing changes, when the
     // setup holds 16 zones ("Cannot insert more zones!") or the block is not a complete zone.

@@ -22,6 +22,8 @@ std::string zoneNumber(int zone) { return "Zone " + std::to_string(zone + 1); }
 
 }  // namespace
 
+bool ZR5SetupClass::HoldsZone(int zone) const { return setup_zone_layout::isComplete(zoneOrEmpty(zone)); }
+
 std::array<int, 5> ZR5SetupClass::ZoneSumValues(int zone) const {
     const ByteBuffer& block = zoneOrEmpty(zone);
     if (!setup_zone_layout::isComplete(block)) return {0, 0, 0, 0, 0};

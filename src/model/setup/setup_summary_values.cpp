@@ -45,7 +45,15 @@ void ObjSetupClass::SetV_SetupSum() const {
     SetupSummaryViews::ShowZones(Name(), FUN_Zone_Count(), [this](int zone) { return ZoneSumValues(zone); });
 }
 
+// A setup in edit that does not hold each zone it counts (zones not yet received, as after the
+// setup page had only its first zone read) has no summary of its own to show: the strips and the
+// spoken zone list keep what they showed (the instrument's summary of it), rather than showing
+// the missing zones as zeros.
 void Off_Line_Module::SetV_SetupSum(const ZR5SetupClass& setup) {
+    const int last = std::clamp(setup.NoOfZones, 0, SetupSummaryViews::kStrips) - 1;
+    for (int zone = 0; zone <= last; ++zone) {
+        if (!setup.HoldsZone(zone)) return;
+    }
     SetupSummaryViews::ShowZones(setup.SetupName(), setup.NoOfZones,
                                  [&setup](int zone) { return setup.ZoneSumValues(zone); });
 }

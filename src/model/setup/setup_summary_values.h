@@ -57,7 +57,8 @@ class ZR5SetupClass;
 
 namespace Off_Line_Module {
 
-// The same for the setup in edit, from the setup itself, without asking the instrument.
+// The same for the setup in edit, from the setup itself, without asking the instrument; nothing
+// changes while it does not hold every zone it counts.
 void SetV_SetupSum(const ZR5SetupClass& setup);
 
 }  // namespace Off_Line_Module

@@ -5,6 +5,7 @@
 #include "editing/core/instrument/instrument_sends.h"
 #include "editing/core/object_saves.h"
 #include "model/core/name_fields.h"
+#include "model/core/shown_name.h"
 #include "params/labels/bank_number_text.h"
 
 namespace WriteDialogCommon {
@@ -29,6 +30,24 @@ std::optional<int> TypedId(const std::string& text, int last) {
 
 std::string StoredName(const std::string& typed) {
     std::string name = ObjectSaves::TypedName(typed);
+    MacModule::NameStrN(name, ObjectKinds::kNameLength);
+    return name;
+}
+
+void NameField::Give(const std::string& bytes) {
+    given_ = bytes;
+    shown_ = ShownName::of(bytes);
+    edited_ = false;
+}
+
+void NameField::Edit(const std::string& typed) {
+    shown_ = typed;
+    edited_ = true;
+}
+
+std::string NameField::Stored() const {
+    if (edited_) return StoredName(shown_);
+    std::string name = given_;
     MacModule::NameStrN(name, ObjectKinds::kNameLength);
     return name;
 }

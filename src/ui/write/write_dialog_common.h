@@ -19,6 +19,24 @@ std::optional<int> TypedId(const std::string& text, int last);
 // The typed name as printable ASCII, one byte per character, cut or NUL padded to 20 bytes.
 std::string StoredName(const std::string& typed);
 
+// A write dialog's name field: it shows the name it was given by the one rule (ShownName::of), and
+// what Write stores is the given bytes themselves, cut or NUL padded to 20 bytes, until the user
+// edits the field; from then on the typed text (StoredName).
+class NameField {
+public:
+    void Give(const std::string& bytes);
+    void Edit(const std::string& typed);
+    const std::string& Shown() const { return shown_; }
+    const std::string& Given() const { return given_; }
+    bool Edited() const { return edited_; }
+    std::string Stored() const;
+
+private:
+    std::string given_;
+    std::string shown_;
+    bool edited_ = false;
+};
+
 // True for an id in one of the user banks ("User A" onwards, as the bank and number text names
 // it); every other id holds a factory object.
 bool IsUserId(int id);

@@ -156,7 +156,7 @@ void Dialog::ShowMe(int id, int kind, int target, const ByteBuffer& data, const 
     oTypeX_ = kind;
     typeX_ = target;
     pnx_ = id;
-    nameText_ = name;
+    name_.Give(name);
     dataX_ = data;
     Set_O_Type();
 }
@@ -201,9 +201,14 @@ bool Dialog::WriteArmed() const { return timerStart_->mode() != platform::Timer:
 
 void Dialog::TimerStart_Action() { WriteComn(); }
 
+std::string Dialog::writtenName() const {
+    if (name_.Edited()) return ObjectName(name_.Shown());
+    return name_.Given().substr(0, ObjectKinds::kNameLength);
+}
+
 void Dialog::WriteComn() {
     if (pnx_ < 1) return;
-    const platform::Outcome written = writeKind(oTypeX_, dataX_, ObjectName(nameText_), pnx_);
+    const platform::Outcome written = writeKind(oTypeX_, dataX_, writtenName(), pnx_);
     platform::show(written);
     view_.CloseWindow();
 }

@@ -21,6 +21,7 @@
 #include "codec/object_kinds.h"
 #include "platform/data/byte_buffer.h"
 #include "platform/dialogs/problem.h"
+#include "ui/write/write_dialog_common.h"
 
 namespace platform {
 class Timer;
@@ -68,7 +69,7 @@ public:
     // Each change of the typed-id field.
     void EFT_TextChange(const std::string& text);
     // Each change of the name field.
-    void NameText_Change(const std::string& text) { nameText_ = text; }
+    void NameText_Change(const std::string& text) { name_.Edit(text); }
     // The Write button (or Return): arms the start timer when the destination is 1 to 2560.
     void WriteBut();
     // The write itself (the start timer's action); closes the dialog.
@@ -83,7 +84,7 @@ public:
     const std::string& WindowTitle() const { return title_; }
     const std::string& DestID() const { return destID_; }
     const std::string& EFT() const { return eft_; }
-    const std::string& NameText() const { return nameText_; }
+    const std::string& NameText() const { return name_.Shown(); }
     const platform::ByteBuffer& DataX() const { return dataX_; }
     // The selected row, none at opening.
     std::optional<int> SelectedRow() const { return selectedRow_; }
@@ -95,6 +96,9 @@ public:
 
 private:
     void showDestination();
+    // The name Write gives the object: the bytes the field was given (cut to 20) while it is not
+    // edited, else the typed text as ObjectName makes it.
+    std::string writtenName() const;
 
     View& view_;
     int typeX_ = 0;
@@ -106,7 +110,7 @@ private:
     std::string title_;
     std::string destID_ = "-";
     std::string eft_;
-    std::string nameText_;
+    WriteDialogCommon::NameField name_;  // the field not edited, Write takes its bytes
     std::optional<int> selectedRow_;
     std::vector<std::string> rowNames_;
     std::unique_ptr<platform::Timer> timerStart_;

@@ -103,7 +103,7 @@ void Dialog::sync() {
     fillCombo(BankMenu, model_.BankMenu, model_.bankIndex);
     fillCombo(CatMainMenu, model_.CatMainMenu, model_.catIndex);
     if (shownRows_ != model_.rowsVersion) fillList();
-    showDestination(model_.selectedRow, model_.EFT, model_.NameText, model_.DestID, model_.writing);
+    showDestination(model_.selectedRow, model_.EFT, model_.NameText(), model_.DestID, model_.writing);
     EditF->setPlainText(QString::fromStdString(model_.EditF));
     pbAR->setMaximum(std::max(model_.barMaximum, 1));
     pbAR->setValue(std::min(model_.barValue, pbAR->maximum()));

@@ -63,7 +63,7 @@ void Model::ShowMe(int id, int type, const std::string& name, int category) {
     BankX = d == 0 ? 0 : (d - 1) / ObjectKinds::kBankSize;
     ProgX = d == 0 ? 0 : (d - 1) % ObjectKinds::kBankSize + 1;
     C_Cat = category;
-    NameText = name;
+    name_.Give(name);
     // Only the instrument target follows the current channel's program in edit: a loader's
     // program is not the one the channel plays.
     if (TypeX == Win_Manage_Module::kWriteProgramToInstrument && !listening_) {
@@ -146,18 +146,18 @@ void Model::CatMainMenu_Change(int index) {
     if (gon || index < 0) return;
     catIndex = index;
     C_Cat = index;
-    const std::string kept = NameText;
+    const WriteDialogCommon::NameField kept = name_;
     if (Loader_Targets::IsLoaderTarget(TypeX)) {
         if (auto* arrangements = loaders()) arrangements->ProgramCategory(TypeX, index);
     } else {
         ObjectSaves::ChangeProgramCategoryInEdit(editState().CUR_CHANNEL, index);
     }
-    NameText = kept;
+    name_ = kept;
 }
 
 void Model::Prog_Set(const std::string& name, int mainCategory) {
     C_Cat = mainCategory;
-    NameText = name;
+    name_.Give(name);
     gon = true;
     selectCategory(mainCategory);
     gon = false;
@@ -194,7 +194,7 @@ void Model::WriteB_Action() { Write_Action(); }
 void Model::Write_Action() {
     const int d = Destination();
     if (d < 1 || writing) return;
-    const std::string name = WriteDialogCommon::StoredName(NameText);
+    const std::string name = name_.Stored();
     if (Loader_Targets::IsLoaderTarget(TypeX)) {
         if (auto* arrangements = loaders()) arrangements->ConfirmProgram(TypeX, d, name);
         if (hooks_.close) hooks_.close();

@@ -66,7 +66,7 @@ public:
     void BankMenu_Change(int index);
     void BankList_Change(int row);
     void EFT_TextChange(const std::string& text);
-    void NameText_Change(const std::string& text) { NameText = text; }
+    void NameText_Change(const std::string& text) { name_.Edit(text); }
     void CatMainMenu_Change(int index);
     void MoreB_Action();
     void RefreshB_Action();
@@ -90,7 +90,7 @@ public:
     int selectedRow = -1;
     std::string EFT;
     std::string DestID = "-";
-    std::string NameText;
+    const std::string& NameText() const { return name_.Shown(); }  // the name field
     std::string EditF;       // the where-used list
     int height = kHeight;
     int barMaximum = 0;
@@ -109,6 +109,7 @@ private:
     void notify();
 
     Hooks hooks_;
+    WriteDialogCommon::NameField name_;
     bool gon = false;
     bool gonX = false;
     bool listening_ = false;

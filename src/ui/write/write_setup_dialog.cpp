@@ -81,7 +81,7 @@ void Dialog::ShowMe(int id, int type, const std::string& name, int category) {
 
 void Dialog::sync() {
     syncing_ = true;
-    showDestination(model_.selectedRow, model_.EFT, model_.NameText, model_.DestID, model_.writing);
+    showDestination(model_.selectedRow, model_.EFT, model_.NameText(), model_.DestID, model_.writing);
     syncing_ = false;
 }
 

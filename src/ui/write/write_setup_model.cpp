@@ -41,7 +41,7 @@ Model::~Model() { Event_Close(); }
 
 void Model::ShowMe(int id, int type, const std::string& name, int /*category*/) {
     TypeX = type;
-    NameText = name;
+    name_.Give(name);
     names.clear();
     for (int n = 1; n <= ObjectKinds::kListedLastId; ++n) names.push_back(storedName(n));
     ZR5_Program_Setup_Module::EnsureCurrentSetup();
@@ -71,7 +71,7 @@ void Model::EFT_TextChange(const std::string& text) {
 
 void Model::WriteB_Action() {
     if (C_SetNo < 1 || writing) return;
-    const std::string name = WriteDialogCommon::StoredName(NameText);
+    const std::string name = name_.Stored();
     if (Loader_Targets::IsLoaderTarget(TypeX)) {
         if (auto* arrangements = changeHub().view<Loader_Targets::Arrangements>())
             arrangements->ConfirmSetup(TypeX, C_SetNo, name);

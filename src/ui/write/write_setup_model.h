@@ -47,7 +47,7 @@ public:
 
     void BankList_Change(int row);
     void EFT_TextChange(const std::string& text);
-    void NameText_Change(const std::string& text) { NameText = text; }
+    void NameText_Change(const std::string& text) { name_.Edit(text); }
     void WriteB_Action();
     void Event_Close();
 
@@ -58,7 +58,7 @@ public:
     int selectedRow = -1;
     std::string EFT;
     std::string DestID = "-";
-    std::string NameText;
+    const std::string& NameText() const { return name_.Shown(); }  // the name field
     bool writing = false;
 
 private:
@@ -66,6 +66,7 @@ private:
     void notify();
 
     Hooks hooks_;
+    WriteDialogCommon::NameField name_;
     bool gonX = false;
     StoreAnswerWait wait_;
 };

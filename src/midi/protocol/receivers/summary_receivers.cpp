@@ -67,13 +67,14 @@ Outcome readRecords(const ByteBuffer& section, std::size_t recordSize, int maxim
 
 int word(const ByteBuffer& data, std::size_t at) { return data.u8(at) * 256 + data.u8(at + 1); }
 
-// The name of each layer of a layer summary: the 20 bytes at offsets 2 to 21 of its record, up to
-// their padding, as a layer block's name is read.
+// The name of each layer of a layer summary: the 20 bytes at offsets 2 to 21 of its record, taken
+// as they are (padding and control bytes included); the tiles and the spoken rows show them by the
+// one rule of names.
 std::vector<std::string> layerNames(const Records& records) {
     std::vector<std::string> names;
     for (int j = 0; j < records.count; ++j) {
         const std::size_t r = static_cast<std::size_t>(j) * kLayerRecord;
-        names.push_back(LayerIntClass::NameIn(records.data, r + kLayerName));
+        names.push_back(records.data.str(r + kLayerName, ObjectKinds::kNameLength));
     }
     return names;
 }
