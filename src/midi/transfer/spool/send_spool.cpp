@@ -110,8 +110,10 @@ void SpoolClass::ZR5ERRORMESS(const platform::ByteBuffer& reply) {
 
 void SpoolClass::TakenForCopy(const platform::ByteBuffer& message) {
     if (!Running()) return;
-    const bool answers = answersInFlight() && !inFlightRefused_ && SpoolReplies::Answers(Item(*inFlight_), message) &&
-                         !acknowledgesAnEarlierPiece(message);
+    const bool answers = answersInFlight() && !inFlightRefused_ && SpoolReplies::Answers(Item(*inFlight_), message);
+    // What names an earlier piece of the object is that piece's copy or, when the message in flight
+    // is answered with the same bytes, its answer: only what follows, or the time-out, tells.
+    if (answers && acknowledgesAnEarlierPiece(message)) return copies_.holdBack(message);
     if (copies_.takenForCopy(message, answers, portState().routeCopies.times())) answerTaken(message);
 }
 
