@@ -125,12 +125,13 @@ TEST_F(RouteCopiesTest, ACopyIsOwedAsLongAsCopiesTakeAndARouteWhoseCopiesStopTur
     clock.advance(wait - 1);
     EXPECT_TRUE(copies.isCopy(kRefusal)) << "a copy forgotten within one copy wait";
     EXPECT_FALSE(copies.isCopy(kRefusal));  // another, owed a copy that never comes
-    clock.advance(2 * wait + 1);
+    EXPECT_GT(copies.copyWaitMs(), wait) << "a copy that took longer did not lengthen the wait";
+    clock.advance(2 * copies.copyWaitMs() + 1);
     EXPECT_FALSE(copies.isCopy(kRefusal)) << "a copy still owed after two copy waits";
     copies.asked("data");
     EXPECT_FALSE(copies.isCopy(kOther));  // as the router takes it, then the protocol
     EXPECT_FALSE(copies.answered("data", kOther));
-    clock.advance(2 * wait + 1);
+    clock.advance(2 * copies.copyWaitMs() + 1);
     EXPECT_EQ(copies.times(), 2) << "turned single on a few copies that did not come";
 }
 

@@ -67,7 +67,9 @@ void RouteCopies::copyCameWithin(std::int64_t ms) {
 
 int RouteCopies::copyWaitMs() const {
     if (longestCopyMs_ < 0) return kOwedMs;
-    const std::int64_t wait = longestCopyMs_ + kMarginMs + longestCopyMs_ / 4;
+    // A server delivers in cycles: a copy may come a cycle later than the one seen, and two that
+    // came in one cycle show no distance at all.
+    const std::int64_t wait = longestCopyMs_ + std::max<std::int64_t>(longestCopyMs_, kMarginMs) + kMarginMs;
     return static_cast<int>(std::min<std::int64_t>(wait, kOwedMs));
 }
 

@@ -53,8 +53,8 @@ public:
     // The longest a copy is awaited: the instrument's answer time-out
     // (RequestTransaction::kAnswerTimeoutMs, which the protocol holds equal to it).
     static constexpr int kOwedMs = 4000;
-    // What a copy may come later than the latest copy seen so far: a few server cycles, and a
-    // quarter of that distance.
+    // What a copy may come later than the latest copy seen so far: that distance again (at least
+    // kMarginMs), and a few server cycles more.
     static constexpr int kMarginMs = 30;
 
     // How long a copy is awaited: the longest distance seen between a message and its copy since
