@@ -222,13 +222,7 @@ protected:
                 instrument().store.objects[{t.kind.instrumentKind, id}] =
                     sim::StoredObject{"Held " + std::to_string(id), t.kind.body(instrumentSeed(id))};
         }
-        for (const int id : editorOwn) {
-            std::string name = "Mine " + std::to_string(id);
-            name.resize(sim::kNameLength, '\0');
-            platform::ByteBuffer data = platform::ByteBuffer::fromString(name);
-            data.append(t.kind.body(editorSeed(id)));
-            t.kind.editorData(*store, id) = data;
-        }
+        for (const int id : editorOwn) putEditorObject(*store, t.kind, id);
         // Each answer leaves a round trip after its request, as over USB MIDI through a server.
         instrument().answerLagMs = kRoundTripMs;
     }
@@ -289,10 +283,7 @@ protected:
         return runs[t.name] = measured;
     }
 
-    platform::ByteBuffer editorBody(const Transfer& t, int id) {
-        const platform::ByteBuffer& data = t.kind.editorData(*store, id);
-        return data.size() <= sim::kNameLength ? platform::ByteBuffer() : sim::slice(data, sim::kNameLength);
-    }
+    platform::ByteBuffer editorBody(const Transfer& t, int id) { return range_faults::editorBody(*store, t.kind, id); }
 
     std::string receiveProblems(const Transfer& t) {
         std::string problems;

@@ -116,6 +116,19 @@ platform::ByteBuffer programBody(int seed) {
     return sim::slice(sim::ProgramMemory(sim::sampleProgram(seed, 2)).bytes(), sim::kNameLength);
 }
 
+void putEditorObject(ZR5Class& store, const MovedKind& kind, int id) {
+    std::string name = "Mine " + std::to_string(id);
+    name.resize(sim::kNameLength, '\0');
+    platform::ByteBuffer data = platform::ByteBuffer::fromString(name);
+    data.append(kind.body(editorSeed(id)));
+    kind.editorData(store, id) = data;
+}
+
+platform::ByteBuffer editorBody(ZR5Class& store, const MovedKind& kind, int id) {
+    const platform::ByteBuffer& data = kind.editorData(store, id);
+    return data.size() <= sim::kNameLength ? platform::ByteBuffer() : sim::slice(data, sim::kNameLength);
+}
+
 int instrumentSeed(int id) { return 300 + id % 200; }
 int editorSeed(int id) { return 20 + id % 200; }
 

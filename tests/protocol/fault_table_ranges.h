@@ -100,6 +100,12 @@ std::vector<RangeTransfer> rangeWriteTransfers();
 
 std::vector<RangeTransfer> loaderSendTransfers();
 
+// Puts an object of the editor's own at `id` of the store: named "Mine <id>", its bytes of the
+// editor's seed.
+void putEditorObject(ZR5Class& store, const MovedKind& kind, int id);
+// What follows the name of the editor's object at `id`; empty when it holds none.
+platform::ByteBuffer editorBody(ZR5Class& store, const MovedKind& kind, int id);
+
 // The bytes of a program (what follows its name), of the seed.
 platform::ByteBuffer programBody(int seed);
 // The seeds of what the instrument, and the editor before a receive, hold at an id.

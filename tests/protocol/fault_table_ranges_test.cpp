@@ -336,13 +336,7 @@ protected:
         if (cell.fault.emptyReason != kNoRefusal) instrument().absentReason = cell.fault.emptyReason;
     }
 
-    void putEditorObject(const RangeTransfer& t, int id) {
-        std::string name = "Mine " + std::to_string(id);
-        name.resize(sim::kNameLength, '\0');
-        platform::ByteBuffer data = platform::ByteBuffer::fromString(name);
-        data.append(t.kind.body(editorSeed(id)));
-        t.kind.editorData(*store, id) = data;
-    }
+    void putEditorObject(const RangeTransfer& t, int id) { range_faults::putEditorObject(*store, t.kind, id); }
 
     void planFaults(const Cell& cell) {
         const RangeTransfer& t = cell.transfer;
@@ -437,10 +431,7 @@ protected:
         return out;
     }
 
-    platform::ByteBuffer editorBody(int id) {
-        const platform::ByteBuffer& data = GetParam().transfer.kind.editorData(*store, id);
-        return data.size() <= sim::kNameLength ? platform::ByteBuffer() : sim::slice(data, sim::kNameLength);
-    }
+    platform::ByteBuffer editorBody(int id) { return range_faults::editorBody(*store, GetParam().transfer.kind, id); }
     bool editorEmpty(int id) { return GetParam().transfer.kind.editorData(*store, id).empty(); }
 
     // What is wrong with what the editor took, against what the instrument holds; "" when right.

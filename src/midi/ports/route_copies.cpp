@@ -55,7 +55,6 @@ bool RouteCopies::isCopy(const platform::ByteBuffer& message) {
 
 // A copy of a message taken at `takenAt` came now: the route's copies take at least that long.
 void RouteCopies::copyCame(std::int64_t takenAt) {
-    ++copiesSinceAging_;
     uncopied_ = 0;
     lastCopyAt_ = platform::nowMs();
     longestCopyMs_ = std::max(longestCopyMs_, lastCopyAt_ - takenAt);
@@ -128,13 +127,12 @@ void RouteCopies::startAging() {
 // and no copy came for a whole answer time-out.
 void RouteCopies::age() {
     uncopied_ += static_cast<int>(older_.size());
-    copiesSinceAging_ = 0;
     older_ = std::move(owed_);
     owed_.clear();
-    if (aging_) aging_->setPeriod(copyWaitMs());
+    aging_->setPeriod(copyWaitMs());
     const bool manyUncopied = times_ > 1 && uncopied_ >= kQuietMessages;
     // With many messages uncopied the route is watched on until a copy comes or the time-out passes.
-    if (older_.empty() && !manyUncopied && aging_) aging_->setMode(platform::Timer::Mode::Off);
+    if (older_.empty() && !manyUncopied) aging_->setMode(platform::Timer::Mode::Off);
     if (manyUncopied && platform::nowMs() - lastCopyAt_ >= kOwedMs) turnSingle();
 }
 
@@ -245,14 +243,12 @@ void RouteCopies::forgetOwed() {
     uncopied_ += static_cast<int>(owed_.size() + older_.size());
     owed_.clear();
     older_.clear();
-    copiesSinceAging_ = 0;
     if (aging_ && !(times_ > 1 && uncopied_ >= kQuietMessages)) aging_->setMode(platform::Timer::Mode::Off);
 }
 
 void RouteCopies::resetOwed() {
     owed_.clear();
     older_.clear();
-    copiesSinceAging_ = 0;
     uncopied_ = 0;
     if (aging_) aging_->setMode(platform::Timer::Mode::Off);
 }

@@ -25,11 +25,12 @@
 // cycles): a copy owed is forgotten once that has passed twice. A copy that does not come shows
 // nothing by itself, since a route may pass only some messages again; when many messages went
 // uncopied and not one copy came for a whole answer time-out, the route has turned single (a
-// cable was pulled): every message is taken as it comes again, and the notices say so. The number of routes is learnt only from
-// the arrivals of a named answer that no repeat of its asking explains (an asking sent twice is
-// answered twice on each route), counted whether the router took them for copies or not, so that
-// a copy that comes after its debt was forgotten teaches nothing. What was learnt is
-// forgotten when the instrument is asked anew who it is (the route may have changed).
+// cable was pulled): every message is taken as it comes again, and the notices say so. The number
+// of routes is learnt only from the arrivals of a named answer that no repeat of its asking
+// explains (an asking sent twice is answered twice on each route), counted whether the router took
+// them for copies or not, so that a copy that comes after its debt was forgotten teaches nothing.
+// What was learnt is forgotten when the instrument is asked anew who it is (the route may have
+// changed).
 
 #include <cstddef>
 #include <cstdint>
@@ -160,7 +161,6 @@ private:
     int refusalTimes_ = 0;  // as learnt from refusals themselves; 0: as every message
     bool refusalsMore_ = false;
     std::uint64_t taken_ = 0;         // the messages taken so far, in order
-    int copiesSinceAging_ = 0;        // the copies that came since the aging timer last ticked
     int uncopied_ = 0;                // the messages whose copies did not come since the last copy
     std::int64_t lastCopyAt_ = 0;
     std::int64_t longestCopyMs_ = -1; // the longest distance seen since the connect; -1: none

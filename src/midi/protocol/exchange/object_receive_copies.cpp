@@ -34,7 +34,8 @@ void armCopiesTimer(void (*action)()) {
     timer = platform::makeTimer();
     timer->setPeriod(portState().routeCopies.copyWaitMs());
     timer->setAction([action] {
-        if (protocolState().owedAnswers.size() > 0) return protocolState().copiesTimer->setMode(platform::Timer::Mode::Single);
+        std::unique_ptr<platform::Timer>& copies = protocolState().copiesTimer;
+        if (protocolState().owedAnswers.size() > 0) return copies->setMode(platform::Timer::Mode::Single);
         action();
     });
     timer->setMode(platform::Timer::Mode::Single);
