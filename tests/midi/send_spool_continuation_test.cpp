@@ -8,6 +8,7 @@
 #include "midi/protocol/exchange/receive_dispatcher.h"
 #include "midi/protocol/exchange/request_transaction.h"
 #include "midi/protocol/exchange/windows/transfer_windows.h"
+#include "midi/protocol/inbound/inbound_router.h"
 #include "midi/transport.h"
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
@@ -45,7 +46,7 @@ protected:
         SpoolTest::TearDown();
     }
     void receive(const ByteBuffer& message) {
-        transport().FIFO->Receive(message);
+        ZR5_MIDI_Module::RouteInbound(message);
     }
     Targets targets;
     Subscription targetsOpen;

@@ -11,6 +11,7 @@
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/exchange/request_transaction.h"
 #include "midi/protocol/exchange/windows/transfer_windows.h"
+#include "midi/protocol/inbound/inbound_router.h"
 #include "midi/send_spool_fixture.h"
 #include "model/objects/store/object_store.h"
 #include "platform/notices/notices.h"
@@ -50,7 +51,7 @@ protected:
         editState().ZR5OBJ = nullptr;
         SpoolTest::TearDown();
     }
-    void receive(const ByteBuffer& message) { transport().FIFO->Receive(message); }
+    void receive(const ByteBuffer& message) { ZR5_MIDI_Module::RouteInbound(message); }
     std::vector<std::string> noticesShown() const {
         std::vector<std::string> out;
         for (const auto& notice : notices.log.notices()) out.push_back(notice.text);

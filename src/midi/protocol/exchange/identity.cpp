@@ -89,8 +89,6 @@ std::optional<Recognition> Recognise(const platform::ByteBuffer& reply) {
 void DeviceInq(const platform::ByteBuffer& reply) {
     const auto recognised = Recognise(reply);
     if (!recognised) return;  // not an identity reply of the family's maker
-    // The reply again, after the request was answered: the route delivers it more than once.
-    if (RouteLearning::Answered(RouteLearning::IdentityName(), reply)) return;
     if (!requestOutstanding()) return;  // nobody asked, or the request has been answered already
     protocolState().answerTime.reset();
     switch (recognised->outcome) {

@@ -135,6 +135,8 @@ long readGroups(const platform::ByteBuffer& message, std::size_t position, int c
 // what it had; an id the instrument says it holds nothing under is emptied when the transfer ends. Every request sent arms the repeat time-out (ClockWin::TimerRR); a request left unanswered
 // is sent again, and after a second time-out the user is asked, until its answer comes, whether to
 // ask once more; declining ends the transfer with "No answer from the instrument".
+struct Arrival;
+
 class IOClass {
 public:
     // --- the receive transfer ------------------------------------------------------------------
@@ -219,8 +221,6 @@ public:
     // The copies of the refusal last taken did not come within the answer time-out: the transfer
     // goes on (the copies' timer calls it).
     void RefusalCopiesMissed();
-    // A receive transfer waits for the copies of the refusal it took before its next request.
-    bool AwaitsRefusalCopies() const { return Receive_ON && refusalCopiesDue_ > 0; }
 
     // --- sending -------------------------------------------------------------------------------
     // The data message of one chunk of an object: kind, id, the chunk's offset in the object and
@@ -247,9 +247,7 @@ private:
     void Resp_Dack(const platform::ByteBuffer& message);
     void Resp_Nack(int reason);
     void Resp_Info(const platform::ByteBuffer& message);
-    void refused(const platform::ByteBuffer& message);
-    // The owed answer (owed_answers.h) an answer naming its object settles.
-    bool settleNamed(int op, const platform::ByteBuffer& message);
+    void refused(const platform::ByteBuffer& message, const Arrival& arrival);
     void noteAnotherObject(const platform::ByteBuffer& message);
     // A request has gone out: owed an answer, as a new request or as the current one sent again.
     void owe(int op, int kind, int id, bool again);
@@ -292,11 +290,6 @@ private:
     bool revisiting_ = false;
     bool waitingForCopies_ = false;
     bool refusalsTaken_ = false;  // a refusal came while the transfer ran
-    // The refusal last taken, and how many of its copies are still to come before the next request.
-    platform::ByteBuffer refusalTaken_;
-    std::int64_t refusalTakenAt_ = 0;
-    int refusalCopiesDue_ = 0;
-    int refusalCopiesAwaited_ = 0;
     int sendsOfRequest_ = 0;  // how often the request waiting now went out
     // The ids a refusal decided (told empty or given up) and not asked again since: a named answer
     // of one of them contradicts that refusal.
@@ -342,7 +335,6 @@ private:
     // when none is left.
     int nextId(int done);
     bool takenBefore(const platform::ByteBuffer& message) const;
-    bool copyOfNamed(const platform::ByteBuffer& message);
     void emptyTheEmptyIds() const;
 };
 

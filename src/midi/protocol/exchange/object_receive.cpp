@@ -16,7 +16,6 @@
 #include "midi/protocol/exchange/notices/request_refusal.h"
 #include "midi/protocol/exchange/request_repeat.h"
 #include "midi/protocol/exchange/request_transaction.h"
-#include "midi/protocol/exchange/route_learning.h"
 #include "platform/events/timer.h"
 #include "platform/notices/notices.h"
 
@@ -38,14 +37,17 @@ namespace ObjectModule {
 
 }  // namespace ObjectModule
 
+// What the message means was read where it arrived (arrival_reading.h): a copy goes no further but
+// a refusal's copy, which the transfer counts.
 void IOClass::Receive(const ByteBuffer& message) {
     if (message.size() <= OM::kOpByte) return;
+    const Arrival arrival = protocolState().arrivals.take(message);
+    if (arrival.meaning == ArrivalMeaning::Copy || arrival.meaning == ArrivalMeaning::OwedCopy) return;
     switch (message.u8(OM::kOpByte)) {
     case OM::kOpData:
-        if (copyOfNamed(message)) return;
         if (Receive_ON && !waitingForCopies_) ++answerCount_;
         if (contradicts(message)) return Contradicted();
-        if (!settleNamed(OM::kOpRead, message)) noteAnotherObject(message);
+        if (!arrival.request) noteAnotherObject(message);
         if (waitingForCopies_ || !answersReceive(message) || takenBefore(message)) return;
         RepeatReqestCancel();
         return Receive_Load(message);
@@ -53,15 +55,13 @@ void IOClass::Receive(const ByteBuffer& message) {
         // A receive transfer keeps its time-out: an acknowledge answers a sent object, never a
         // request of the transfer.
         if (!Receive_ON) RepeatReqestCancel();
-        settleNamed(OM::kOpDelete, message);
         if (PendingDelete::ObjectAnswer(message)) return;
         return Resp_Dack(message);
-    case OM::kOpRefusal: return refused(message);
+    case OM::kOpRefusal: return refused(message, arrival);
     case OM::kOpInfo:
-        if (copyOfNamed(message)) return;
         if (Receive_ON && !waitingForCopies_) ++answerCount_;
         if (contradicts(message)) return Contradicted();
-        if (!settleNamed(OM::kOpOpen, message)) noteAnotherObject(message);
+        if (!arrival.request) noteAnotherObject(message);
         if (waitingForCopies_ || !answersReceive(message)) return;
         RepeatReqestCancel();
         return Resp_Info(message);
@@ -73,13 +73,12 @@ void IOClass::Receive(const ByteBuffer& message) {
 // the request the transfer waits for now does it end that object; a refusal of an earlier request
 // (one sent again and so answered twice, or one of a transfer that has ended) changes nothing, and
 // the time-out of the request waiting now runs on.
-void IOClass::refused(const ByteBuffer& message) {
+void IOClass::refused(const ByteBuffer& message, const Arrival& arrival) {
     const bool spool = protocolState().SendSpoolON;
     if (spool) handToSpool(message);
-    if (Receive_ON && refusalCopiesDue_ > 0 && message == refusalTaken_) {
-        (void)protocolState().owedAnswers.settleOldest();  // the asking of the request it answers
-        portState().routeCopies.copySeen(refusalTakenAt_);
-        if (--refusalCopiesDue_ == 0) refusalCopiesCame();
+    ArrivalReading& arrivals = protocolState().arrivals;
+    if (arrival.meaning == ArrivalMeaning::RefusalCopy) {
+        if (Receive_ON && arrivals.refusalCopiesOwed() == 0) refusalCopiesCame();
         return;
     }
     const int reason = message.size() >= kRefusalLength ? message.u8(OM::kReasonByte) : -1;
@@ -87,7 +86,7 @@ void IOClass::refused(const ByteBuffer& message) {
         refusalsTaken_ = true;
         if (!waitingForCopies_) ++answerCount_;
     }
-    const std::optional<OwedRequest> answered = protocolState().owedAnswers.settleOldest();
+    const std::optional<OwedRequest>& answered = arrival.request;
     if (answered && answered->op == OM::kOpDelete) {
         (void)PendingDelete::ObjectAnswer(message);
         return;
@@ -103,10 +102,9 @@ void IOClass::refused(const ByteBuffer& message) {
     // A refusal of a read of an object whose info came, saying what the last refusal said, is
     // likely that refusal's copy: the route's copies take no longer than it took, while no
     // distance is known.
-    if (Expected_Size > 0 && message == refusalTaken_)
-        portState().routeCopies.copyCameWithin(platform::nowMs() - refusalTakenAt_);
-    refusalTaken_ = message;
-    refusalTakenAt_ = platform::nowMs();
+    if (Expected_Size > 0 && message == arrivals.lastRefusal())
+        portState().routeCopies.copyCameWithin(platform::nowMs() - arrivals.lastRefusalAt());
+    arrivals.refusalTaken(message, platform::nowMs());
     // The object's info came, so it exists: a refused read of it is asked once more (the refusal
     // may be another request's copy), and a second refusal gives it up without telling it empty.
     if (Expected_Size > 0 && !std::exchange(rereadAsked_, true)) {
@@ -114,13 +112,6 @@ void IOClass::refused(const ByteBuffer& message) {
         return openAfterRefusal();
     }
     Resp_Nack(reason);
-}
-
-bool IOClass::settleNamed(int op, const ByteBuffer& message) {
-    if (message.size() <= OM::kIdByte + 1) return false;
-    const auto kind = static_cast<int>(OM::readGroups(message, OM::kKindByte, 2));
-    const auto id = static_cast<int>(OM::readGroups(message, OM::kIdByte, 2));
-    return protocolState().owedAnswers.settle(op, kind, id).has_value();
 }
 
 // An answer no request owes, naming another object than the one being asked for: if the request
@@ -137,11 +128,11 @@ std::string IOClass::UnansweredText() const {
 }
 
 void IOClass::owe(int op, int kind, int id, bool again) {
-    OwedAnswers& owed = protocolState().owedAnswers;
-    if (!again) requestSerial_ = owed.nextSerial();
+    ArrivalReading& arrivals = protocolState().arrivals;
+    if (!again) requestSerial_ = arrivals.nextSerial();
     ++askedCount_;
     sendsOfRequest_ = again ? sendsOfRequest_ + 1 : 1;
-    owed.sent({op, kind, id, requestSerial_});
+    arrivals.owe({op, kind, id, requestSerial_});
 }
 
 // A data or info reply counts only while a transfer runs, when it is whole and names the object
@@ -302,7 +293,7 @@ void IOClass::STOP_RECEIVE() {
     Expected_Size = 0;
     waitingForCopies_ = false;
     settling_ = false;
-    refusalCopiesDue_ = 0;
+    protocolState().arrivals.forgetRefusalCopies();
     if (wasReceiving && Controls_ON) emptyTheEmptyIds();
     if (wasReceiving) tellNotRead();
     if (TransactionResult* result = std::exchange(Result, nullptr)) {

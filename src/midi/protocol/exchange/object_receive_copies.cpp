@@ -16,7 +16,6 @@
 #include "midi/protocol/exchange/protocol_state.h"
 #include "midi/protocol/exchange/request_repeat.h"
 #include "midi/protocol/exchange/request_transaction.h"
-#include "midi/protocol/exchange/route_learning.h"
 #include "platform/events/timer.h"
 
 using platform::ByteBuffer;
@@ -35,25 +34,13 @@ void armCopiesTimer(void (*action)()) {
     timer->setPeriod(portState().routeCopies.copyWaitMs());
     timer->setAction([action] {
         std::unique_ptr<platform::Timer>& copies = protocolState().copiesTimer;
-        if (protocolState().owedAnswers.size() > 0) return copies->setMode(platform::Timer::Mode::Single);
+        if (protocolState().arrivals.answersOwed() > 0) return copies->setMode(platform::Timer::Mode::Single);
         action();
     });
     timer->setMode(platform::Timer::Mode::Single);
 }
 
 }  // namespace
-
-// An info or data reply that arrived again after its request was answered: a copy (route_learning.h).
-bool IOClass::copyOfNamed(const ByteBuffer& message) {
-    const bool data = message.u8(OM::kOpByte) == OM::kOpData;
-    if (message.size() < (data ? OM::kDataOverhead : OM::kInfoLength)) return false;
-    const auto kind = static_cast<int>(OM::readGroups(message, OM::kKindByte, 2));
-    const auto id = static_cast<int>(OM::readGroups(message, OM::kIdByte, 2));
-    const std::string name =
-        data ? RouteLearning::DataName(kind, id, OM::readGroups(message, OM::kOffsetByte, 3), OM::readGroups(message, OM::kLengthByte, 3))
-             : RouteLearning::InfoName(kind, id);
-    return RouteLearning::Answered(name, message);
-}
 
 // A refusal names nothing: on a route that delivers every message more than once, one that came
 // after the next request could be taken for its answer. So the next request goes only once every
@@ -64,8 +51,7 @@ bool IOClass::copyOfNamed(const ByteBuffer& message) {
 void IOClass::openAfterRefusal() {
     const int times = portState().routeCopies.refusalCopies() + 1;
     if (times <= 1) return askAfterRefusal();
-    refusalCopiesDue_ = sendsOfRequest_ * times - 1;
-    refusalCopiesAwaited_ = refusalCopiesDue_;
+    protocolState().arrivals.oweRefusalCopies(sendsOfRequest_ * times - 1);
     armCopiesTimer([] { protocolState().I_O_I.RefusalCopiesMissed(); });
 }
 
@@ -75,10 +61,11 @@ void IOClass::refusalCopiesCame() {
 }
 
 void IOClass::RefusalCopiesMissed() {
-    if (refusalCopiesDue_ == 0 || !Receive_ON) return;
+    ArrivalReading& arrivals = protocolState().arrivals;
+    if (arrivals.refusalCopiesOwed() == 0 || !Receive_ON) return;
     refusalCopyMissed_ = true;
-    if (sendsOfRequest_ == 1 && refusalCopiesDue_ == refusalCopiesAwaited_) portState().routeCopies.refusalsComeOnce();
-    refusalCopiesDue_ = 0;
+    if (sendsOfRequest_ == 1 && arrivals.noRefusalCopyCame()) portState().routeCopies.refusalsComeOnce();
+    arrivals.forgetRefusalCopies();
     askAfterRefusal();
 }
 
@@ -125,7 +112,7 @@ void IOClass::revisitDecisions() {
     answerCount_ = 0;
     RecBlock.clear();
     Expected_Size = 0;
-    refusalCopiesDue_ = 0;
+    protocolState().arrivals.forgetRefusalCopies();
     waitForCopies();
 }
 

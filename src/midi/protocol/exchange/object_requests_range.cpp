@@ -136,7 +136,7 @@ void IOClass::startRange(int action, int kind, int first, int last, long offset,
     revisiting_ = false;
     waitingForCopies_ = false;
     refusalsTaken_ = false;
-    refusalCopiesDue_ = 0;
+    protocolState().arrivals.transferStarts();
     rangeKind_ = kind;
     cut_ = false;
     otherAnswered_ = -1;

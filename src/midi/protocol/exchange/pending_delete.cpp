@@ -46,8 +46,8 @@ void Send(Awaited awaited, const platform::ByteBuffer& message) {
     protocolState().deleteTimer->setMode(platform::Timer::Mode::Single);
     // An object delete is answered by an acknowledge or a refusal, which names nothing: owed.
     if (protocolState().pendingDelete->objectFamily) {
-        OwedAnswers& owed = protocolState().owedAnswers;
-        owed.sent({OM::kOpDelete, protocolState().pendingDelete->code, protocolState().pendingDelete->id, owed.nextSerial()});
+        ArrivalReading& arrivals = protocolState().arrivals;
+        arrivals.owe({OM::kOpDelete, protocolState().pendingDelete->code, protocolState().pendingDelete->id, arrivals.nextSerial()});
     }
     MIDI_Module::Send_sysex(true, message);
 }

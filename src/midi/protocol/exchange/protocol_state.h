@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "midi/protocol/exchange/object_messages.h"
-#include "midi/protocol/exchange/owed_answers.h"
+#include "midi/protocol/exchange/arrival_reading.h"
 #include "midi/protocol/exchange/pending_delete.h"
 #include "midi/protocol/exchange/receive_dispatcher.h"
 #include "midi/protocol/exchange/spool_reply_entries.h"
@@ -33,10 +33,6 @@ struct ProtocolState {
     platform::ByteBuffer MIDImex;
     platform::ByteBuffer MINM;
     int Accept_Note = 0;
-    // The last SysEx message completed and the moment it arrived at (platform/midi/midi_moments.h):
-    // the same bytes at the next moment are its copy.
-    platform::ByteBuffer lastSysex;
-    platform::MidiMoment lastSysexMoment = 0;
     // The last value of each controller (0..127) on each channel, and the bank (controller 32) and
     // program of the last program change on each channel.
     std::array<std::array<int, 128>, 16> CC_DATA{};
@@ -56,9 +52,10 @@ struct ProtocolState {
     // ObjectModule: the single object-message engine, the object bytes per outgoing data message,
     // and the largest length one read asks for.
     IOClass I_O_I;
-    // The engine's opens and reads still owed an answer (owed_answers.h): kept when the engine is
-    // replaced, so that the late answers of a transfer are never taken for the next one's.
-    OwedAnswers owedAnswers;
+    // What each message from the instrument means, and the answers and copies owed
+    // (arrival_reading.h): kept when the engine is replaced, so that the late answers of a transfer
+    // are never taken for the next one's.
+    ArrivalReading arrivals;
     int Chunk_Size_OUT = ObjectModule::kDefaultChunkSizeOut;
     int Chunk_Size_IN = ObjectModule::kDefaultChunkSizeIn;
 

@@ -4,9 +4,7 @@
 #include <memory>
 
 #include "codec/midi_codec.h"
-#include "codec/sysex_frame.h"
 #include "midi/ports/incoming_notes.h"
-#include "midi/ports/port_state.h"
 #include "midi/ports/sysex_traffic_tap.h"
 #include "midi/protocol/exchange/protocol_state.h"
 #include "midi/protocol/exchange/receive_dispatcher.h"
@@ -41,33 +39,6 @@ void dispatch(const platform::ByteBuffer& message) {
     fifo->Receive(message);
 }
 
-// The message arrived again right after itself, nothing received or sent between the two: a copy
-// from a doubled route (a MIDI loop, a merger, a port connected twice). It is one answer, taken once.
-// A copy that comes later, after other traffic, is known once the route is (route_copies.h).
-bool copyOfTheLast(const platform::ByteBuffer& message) {
-    ProtocolState& state = protocolState();
-    const platform::MidiMoment arrived = platform::incomingMoment();
-    const bool copy = arrived != 0 && arrived == state.lastSysexMoment + 1 && message == state.lastSysex;
-    state.lastSysex = message;
-    state.lastSysexMoment = arrived;
-    return copy;
-}
-
-// An answer that names what it answers (the identity reply, an object's info, a stretch of its
-// data): its copy is known by the protocol, which counts the requests it answers and learns from it
-// how many routes lead here (route_learning.h), so it is not dropped before.
-bool namesItsRequest(const platform::ByteBuffer& message) {
-    if (DumpFrame::IsIdentityReply(message)) return true;
-    if (message.size() <= ObjectMessages::kOpByte || message.u8(4) != DumpFrame::kObjectMessage) return false;
-    const int op = message.u8(ObjectMessages::kOpByte);
-    return op == ObjectMessages::kOpInfo || op == ObjectMessages::kOpData;
-}
-
-bool isRefusal(const platform::ByteBuffer& message) {
-    return message.size() > ObjectMessages::kOpByte && message.u8(4) == DumpFrame::kObjectMessage &&
-           message.u8(ObjectMessages::kOpByte) == ObjectMessages::kOpRefusal;
-}
-
 // A message taken for a copy: a send spool judges whether it answers its message in flight after
 // all (a route may double some messages and not others, and two answers may say the same).
 void handCopyToSpool(const platform::ByteBuffer& message) {
@@ -79,19 +50,13 @@ void complete() {
     protocolState().MINM = protocolState().MIDImex;
     protocolState().MIDImex.clear();
     MIDI_Module::TapSysexReceived(protocolState().MINM);
-    // Once the route is known to double, its own count of the copies owed says which is a copy; the
-    // copies of a refusal, which names nothing, are taken by the transfer that waits for them.
+    // What the message means is read once, here (arrival_reading.h); whoever handles it asks.
     const platform::ByteBuffer& message = protocolState().MINM;
-    const bool rightAfterItself = copyOfTheLast(message) && !namesItsRequest(message);
-    RouteCopies& copies = portState().routeCopies;
-    if (copies.times() <= 1) {
-        // A refusal's copy that a receive awaits is its to take, however soon it comes.
-        const bool awaited = isRefusal(message) && protocolState().I_O_I.AwaitsRefusalCopies();
-        if (!rightAfterItself || awaited) dispatch(message);
-        return;
+    switch (protocolState().arrivals.read(message).meaning) {
+    case ArrivalMeaning::Copy: return;
+    case ArrivalMeaning::OwedCopy: return handCopyToSpool(message);
+    default: return dispatch(message);
     }
-    if (isRefusal(message) || !copies.isCopy(message)) return dispatch(message);
-    handCopyToSpool(message);
 }
 
 // F0, F7 or a data byte, outside any short message.

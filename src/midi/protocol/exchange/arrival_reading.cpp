@@ -1,0 +1,138 @@
+#include "midi/protocol/exchange/arrival_reading.h"
+
+#include <string>
+
+#include "codec/sysex_frame.h"
+#include "midi/ports/port_state.h"
+#include "midi/protocol/exchange/identity.h"
+#include "midi/protocol/exchange/object_messages.h"
+#include "midi/protocol/exchange/route_learning.h"
+
+using platform::ByteBuffer;
+namespace OM = ObjectMessages;
+
+namespace {
+
+int opOf(const ByteBuffer& message) {
+    if (message.size() <= OM::kOpByte || message.u8(4) != DumpFrame::kObjectMessage) return -1;
+    return message.u8(OM::kOpByte);
+}
+
+// An answer that names what it answers (the identity reply, an object's info, a stretch of its
+// data): its copy is known by its name, however soon it comes, so that the route is learnt from it.
+bool namesItsRequest(const ByteBuffer& message) {
+    const int op = opOf(message);
+    return DumpFrame::IsIdentityReply(message) || op == OM::kOpInfo || op == OM::kOpData;
+}
+
+bool ourIdentityReply(const ByteBuffer& message) {
+    return DumpFrame::IsIdentityReply(message) && DumpFrame::IdentityReplyMaker(message) == Model_Module::kMakerId &&
+           Identity_Module::Recognise(message).has_value();
+}
+
+int kindOf(const ByteBuffer& message) { return static_cast<int>(OM::readGroups(message, OM::kKindByte, 2)); }
+int idOf(const ByteBuffer& message) { return static_cast<int>(OM::readGroups(message, OM::kIdByte, 2)); }
+bool namesAnObject(const ByteBuffer& message) { return message.size() > OM::kIdByte + 1; }
+
+Arrival answering(std::optional<OwedRequest> request) {
+    return {request ? ArrivalMeaning::Answer : ArrivalMeaning::NotOwed, request};
+}
+
+}  // namespace
+
+const Arrival& ArrivalReading::read(const ByteBuffer& message) {
+    current_ = readNow(message, true);
+    currentBytes_ = message;
+    fresh_ = true;
+    return current_;
+}
+
+const Arrival& ArrivalReading::readEcho(const ByteBuffer& message) {
+    current_ = readNow(message, false);
+    currentBytes_ = message;
+    fresh_ = true;
+    return current_;
+}
+
+Arrival ArrivalReading::take(const ByteBuffer& message) {
+    if (!fresh_ || message != currentBytes_) (void)readEcho(message);
+    fresh_ = false;
+    return current_;
+}
+
+Arrival ArrivalReading::readNow(const ByteBuffer& message, bool fromInstrument) {
+    const bool again = fromInstrument && rightAfterItself(message);
+    const int op = opOf(message);
+    if (op == OM::kOpRefusal) return readRefusal(message, again);
+    RouteCopies& copies = portState().routeCopies;
+    if (fromInstrument && copies.times() > 1) {
+        if (copies.isCopy(message)) return {ArrivalMeaning::OwedCopy, {}};
+    } else if (again) {
+        return {ArrivalMeaning::Copy, {}};
+    }
+    if (ourIdentityReply(message)) {
+        const bool copy = RouteLearning::Answered(RouteLearning::IdentityName(), message);
+        return {copy ? ArrivalMeaning::Copy : ArrivalMeaning::Answer, {}};
+    }
+    if (op == OM::kOpInfo || op == OM::kOpData) return readNamed(message);
+    if (op == OM::kOpDataAck) return readAcknowledgement(message);
+    return {};
+}
+
+// The same bytes right after themselves, nothing received or sent between the two: a copy from a
+// doubled route (a MIDI loop, a merger, a port connected twice), unless the message names what it
+// answers (its copy is known by its name).
+bool ArrivalReading::rightAfterItself(const ByteBuffer& message) {
+    const platform::MidiMoment arrived = platform::incomingMoment();
+    const bool copy = arrived != 0 && arrived == lastMoment_ + 1 && message == last_;
+    last_ = message;
+    lastMoment_ = arrived;
+    return copy && !namesItsRequest(message);
+}
+
+// An info or data reply: a copy when it arrived again after its request was answered, else the
+// answer of the oldest open or read of its object still owed one.
+Arrival ArrivalReading::readNamed(const ByteBuffer& message) {
+    const bool data = opOf(message) == OM::kOpData;
+    if (message.size() >= (data ? OM::kDataOverhead : OM::kInfoLength)) {
+        const std::string name = data ? RouteLearning::DataName(kindOf(message), idOf(message),
+                                                                OM::readGroups(message, OM::kOffsetByte, 3),
+                                                                OM::readGroups(message, OM::kLengthByte, 3))
+                                      : RouteLearning::InfoName(kindOf(message), idOf(message));
+        if (RouteLearning::Answered(name, message)) return {ArrivalMeaning::Copy, {}};
+    }
+    if (!namesAnObject(message)) return {};
+    return answering(owed_.settle(data ? OM::kOpRead : OM::kOpOpen, kindOf(message), idOf(message)));
+}
+
+// A refusal names nothing: one with the bytes of the refusal taken last while its copies are owed is
+// one of them (and answers an asking of the request that refusal answered); else it answers the
+// oldest request owed. Until the route is known to deliver every message more than once, one right
+// after itself that no transfer awaits is a copy.
+Arrival ArrivalReading::readRefusal(const ByteBuffer& message, bool rightAfterItself) {
+    if (refusalCopiesOwed_ > 0 && message == refusal_) {
+        (void)owed_.settleOldest();
+        portState().routeCopies.copySeen(refusalAt_);
+        --refusalCopiesOwed_;
+        return {ArrivalMeaning::RefusalCopy, {}};
+    }
+    if (rightAfterItself && portState().routeCopies.times() <= 1) return {ArrivalMeaning::Copy, {}};
+    return answering(owed_.settleOldest());
+}
+
+// A data acknowledgement answers a delete of the object it names; any other is the send spool's.
+Arrival ArrivalReading::readAcknowledgement(const ByteBuffer& message) {
+    if (!namesAnObject(message)) return {};
+    return answering(owed_.settle(OM::kOpDelete, kindOf(message), idOf(message)));
+}
+
+void ArrivalReading::refusalTaken(const ByteBuffer& refusal, std::int64_t at) {
+    refusal_ = refusal;
+    refusalAt_ = at;
+}
+
+void ArrivalReading::transferStarts() {
+    refusal_.clear();
+    refusalAt_ = 0;
+    forgetRefusalCopies();
+}
