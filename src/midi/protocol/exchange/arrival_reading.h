@@ -16,7 +16,8 @@
 // - An answer to a request still owed one (owed_answers.h): an info or data of the object opened or
 //   read, the acknowledgement or refusal of a delete, the refusal of the oldest request owed.
 // - Neither: a late answer of a transfer that has ended, an answer for another object, an
-//   acknowledgement of what the spool sent (the spool owes its own answers), a dump frame.
+//   acknowledgement of what the send spool sent, a dump frame. What these mean to the message the
+//   spool has in flight is read by its part, send() (acknowledgement_reading.h).
 //
 // What is owed outlives the receive engine (a receive replaces the engine at its start), so the late
 // answers of one transfer are known as such while the next one runs.
@@ -24,6 +25,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "midi/protocol/exchange/acknowledgement_reading.h"
 #include "midi/protocol/exchange/owed_answers.h"
 #include "platform/data/byte_buffer.h"
 #include "platform/midi/midi_moments.h"
@@ -52,6 +54,9 @@ public:
     // What `message`, being handled now, means: what read() found, once; a message handed over
     // without passing the input (a local echo) is read now, as readEcho reads it.
     Arrival take(const platform::ByteBuffer& message);
+
+    // What an arrival means to the message the send spool has in flight.
+    AcknowledgementReading& send() { return send_; }
 
     // The requests owed an answer (owed_answers.h).
     std::uint64_t nextSerial() { return owed_.nextSerial(); }
@@ -82,6 +87,7 @@ private:
     platform::ByteBuffer currentBytes_;
     bool fresh_ = false;  // current_ is the meaning of currentBytes_, not taken yet
     OwedAnswers owed_;
+    AcknowledgementReading send_;
     // The last message arrived and the moment it arrived at (platform/midi/midi_moments.h): the same
     // bytes at the next moment are its copy.
     platform::ByteBuffer last_;

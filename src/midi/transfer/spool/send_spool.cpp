@@ -7,7 +7,7 @@
 #include "midi/protocol/exchange/protocol_state.h"
 #include "midi/protocol/exchange/request_transaction.h"
 #include "midi/transfer/spool/spool_model_update.h"
-#include "midi/transfer/spool/spool_replies.h"
+#include "midi/protocol/exchange/spool_replies.h"
 #include "midi/transfer/spool/transfer_state.h"
 #include "model/core/change_hub.h"
 #include "platform/events/timer.h"
@@ -30,7 +30,7 @@ void SpoolClass::Start(int kind) {
     pointer_ = 0;
     pause_ = false;
     paused_ = false;
-    copies_.start();
+    protocolState().arrivals.send().start();
     protocolState().SendSpoolON = true;
     Write_Module::spoolProgress().Open(kind, Count());
     Write_Module::spoolProgress().SetValue(0);
@@ -59,9 +59,6 @@ void SpoolClass::Send() {
 
 void SpoolClass::sendItem(int index) {
     inFlight_ = index;
-    inFlightRefused_ = false;
-    otherAcknowledged_.reset();
-    copies_.sent();
     pointer_ = index + 1;
     if (!answerTimer_) {
         answerTimer_ = platform::makeTimer();
@@ -69,67 +66,41 @@ void SpoolClass::sendItem(int index) {
         answerTimer_->setAction([this] { timedOut(); });
     }
     answerTimer_->setMode(platform::Timer::Mode::Single);
-    inFlightSentAt_ = platform::lastMidiMoment();
+    protocolState().arrivals.send().sent(Item(index));
     MIDI_Module::Send_sysex(true, Item(index));
     showStatus(ItemDesc(index));
 }
 
-// An answer that arrived before the message in flight left answers something earlier, not it.
-bool SpoolClass::answersInFlight() const { return Running() && inFlight_ && platform::arrivedAfter(inFlightSentAt_); }
-
+// What a reply means to the message in flight is read by the arrival reading's part for the send
+// (acknowledgement_reading.h); the spool acts on it.
 void SpoolClass::Acknowledge(const platform::ByteBuffer& reply) {
-    if (!answersInFlight()) return;
-    if (!SpoolReplies::AnswersFrame(Item(*inFlight_), reply)) return;
-    answerTaken(reply);
+    if (Running() && inFlight_) act(protocolState().arrivals.send().frameReply(reply, false), reply);
 }
 
 void SpoolClass::ObjectReply(const platform::ByteBuffer& message) {
-    // Once refused, the message in flight is answered: an acknowledgement after the refusal is a
-    // copy or a late answer of an earlier message, never its own.
-    if (!answersInFlight() || inFlightRefused_) return;
-    const platform::ByteBuffer& sent = Item(*inFlight_);
-    if (SpoolReplies::AnswersObject(sent, message)) {
-        // A late copy of a data piece's acknowledgement names the object too: the piece's own, not
-        // the save's. Its bytes tell it apart unless the message in flight is answered with the same.
-        if (acknowledgesAnEarlierPiece(message)) return copies_.holdBack(message);
-        return answerTaken(message);
-    }
-    if (const auto other = SpoolReplies::OtherObjectAcknowledged(sent, message)) otherAcknowledged_ = *other;
-    if (SpoolReplies::IsRefusal(message) && SpoolReplies::IsObjectMessage(sent)) {
-        inFlightRefused_ = true;
-        showStatus(SpoolReplies::RefusalText(message));
-    }
+    if (Running() && inFlight_) act(protocolState().arrivals.send().objectReply(message), message);
 }
 
 void SpoolClass::ZR5ERRORMESS(const platform::ByteBuffer& reply) {
     const auto header = DumpFrame::ReadHeader(reply);
     if (!Running() || !header) return;
-    if (answersInFlight() && SpoolReplies::AnswersFrame(Item(*inFlight_), reply)) inFlightRefused_ = true;
+    if (inFlight_) (void)protocolState().arrivals.send().frameReply(reply, true);
     showStatus(DumpFrame::ErrorReplyText(*header));
 }
 
 void SpoolClass::TakenForCopy(const platform::ByteBuffer& message) {
-    if (!Running()) return;
-    const bool answers = answersInFlight() && !inFlightRefused_ && SpoolReplies::Answers(Item(*inFlight_), message);
-    // What names an earlier piece of the object is that piece's copy or, when the message in flight
-    // is answered with the same bytes, its answer: only what follows, or the time-out, tells.
-    if (answers && acknowledgesAnEarlierPiece(message)) return copies_.holdBack(message);
-    if (copies_.takenForCopy(message, answers, portState().routeCopies.times())) answerTaken(message);
+    if (!Running() || !inFlight_) return;
+    act(protocolState().arrivals.send().takenForCopy(message, portState().routeCopies.times()), message);
 }
 
-// `reply` names a data piece of the object in flight sent before the message in flight (other than
-// that message itself, when it is a piece with the same place).
-bool SpoolClass::acknowledgesAnEarlierPiece(const platform::ByteBuffer& reply) const {
-    const platform::ByteBuffer& sent = Item(*inFlight_);
-    if (SpoolReplies::NamesPiece(sent, reply)) return false;
-    for (int index = *inFlight_ - 1; index >= 0 && !SpoolReplies::OtherObjectAcknowledged(Item(index), reply); --index)
-        if (SpoolReplies::NamesPiece(Item(index), reply)) return true;
-    return false;
+void SpoolClass::act(SendReply reply, const platform::ByteBuffer& message) {
+    if (reply == SendReply::Answer) return answerTaken(message);
+    if (reply == SendReply::Refusal) showStatus(SpoolReplies::RefusalText(message));
 }
 
 // `answer` acknowledges the message in flight.
 void SpoolClass::answerTaken(const platform::ByteBuffer& answer) {
-    copies_.taken(answer);
+    protocolState().arrivals.send().answered(answer);
     messageAnswered(*inFlight_);
 }
 
@@ -150,10 +121,11 @@ void SpoolClass::messageAnswered(int index) {
 
 void SpoolClass::timedOut() {
     if (!Running() || !inFlight_) return;
-    if (inFlightRefused_) return Halt(status_);
-    if (const auto heldBack = copies_.timedOut()) return answerTaken(*heldBack);
-    if (otherAcknowledged_) {
-        return Halt(RequestTransaction::AnsweredForAnotherText(*otherAcknowledged_, SpoolReplies::ObjectId(Item(*inFlight_))));
+    AcknowledgementReading& reading = protocolState().arrivals.send();
+    if (reading.refused()) return Halt(status_);
+    if (const auto heldBack = reading.timedOut()) return answerTaken(*heldBack);
+    if (const auto other = reading.otherAcknowledged()) {
+        return Halt(RequestTransaction::AnsweredForAnotherText(*other, SpoolReplies::ObjectId(Item(*inFlight_))));
     }
     Halt(RequestTransaction::kNoAnswerText);
 }

@@ -15,7 +15,7 @@
 // defaults of ReceiveHooks::AcknowledgementHandlers), the object-message receiver its data
 // acknowledges and refusals through Write_Module::SpoolObjectReply, and the inbound router what it
 // took for copies through Write_Module::SpoolTakenForCopy (an answer may say what an earlier one
-// said, and a route may double some messages and not others: spool_copies.h).
+// said, and a route may double some messages and not others: acknowledgement_reading.h).
 //
 // The spool counts as complete only when its last message has been acknowledged. A message that
 // gets no answer within RequestTransaction::kAnswerTimeoutMs ends the transfer with
@@ -42,11 +42,10 @@
 #include <string>
 #include <vector>
 
-#include "midi/transfer/spool/spool_copies.h"
+#include "midi/protocol/exchange/acknowledgement_reading.h"
 #include "model/views/spool_progress.h"
 #include "platform/data/byte_buffer.h"
 #include "platform/dialogs/problem.h"
-#include "platform/midi/midi_moments.h"
 
 namespace platform {
 class Timer;
@@ -109,7 +108,7 @@ public:
     // status. The spool does not advance; an acknowledgement may still follow.
     void ZR5ERRORMESS(const platform::ByteBuffer& reply);
     // A message the inbound router took for a copy (the route delivers every message more than
-    // once). When it is the answer of the message in flight after all (spool_copies.h), it is taken
+    // once). When it is the answer of the message in flight after all (acknowledgement_reading.h), it is taken
     // as Acknowledge takes one; when that cannot be known yet, the answer time-out decides.
     void TakenForCopy(const platform::ByteBuffer& message);
 
@@ -159,8 +158,8 @@ private:
     void answerTaken(const platform::ByteBuffer& answer);
     void messageAnswered(int index);
     void timedOut();
-    bool answersInFlight() const;
-    bool acknowledgesAnEarlierPiece(const platform::ByteBuffer& reply) const;
+    // What the arrival reading made of a reply to the message in flight is done.
+    void act(SendReply reply, const platform::ByteBuffer& message);
     void end();
     void showStatus(const std::string& text);
     void tellReached() const;
@@ -171,12 +170,6 @@ private:
     std::optional<int> inFlight_;
     bool pause_ = false;            // pause requested
     bool paused_ = false;           // pause in force
-    bool inFlightRefused_ = false;  // the message in flight got an error reply or a refusal
-    // The last moment of the MIDI traffic before the message in flight left: what arrived by then
-    // does not answer it (platform/midi/midi_moments.h).
-    platform::MidiMoment inFlightSentAt_ = 0;
-    std::optional<int> otherAcknowledged_;  // the id another object's acknowledge named meanwhile
-    SpoolCopies copies_;                    // what the answers taken for copies were
     std::string status_;
     std::string haltedText_;
     std::unique_ptr<platform::Timer> answerTimer_;

@@ -1,4 +1,4 @@
-#include "midi/transfer/spool/spool_replies.h"
+#include "midi/protocol/exchange/spool_replies.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-// What the send spool makes of an arrival the router took for a copy: a copy when it answers
-// nothing in flight; the answer at once when the order of the copies shows it; else held back for
-// the answer time-out, which makes it the answer; and a transfer whose answers show no copy learns
-// that the route passes them once.
+// What an arrival the router took for a copy means to the message the send spool has in flight: a
+// copy when it answers nothing in flight; the answer at once when the order of the copies shows it;
+// else held back for the answer time-out, which makes it the answer; and a transfer whose answers
+// show no copy learns that the route passes them once.
 
-#include "midi/transfer/spool/spool_copies.h"
+#include "midi/protocol/exchange/acknowledgement_reading.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +22,18 @@ const ByteBuffer kAckA = bytes({0xF0, 0x07, 0x18, 0x00, 0x5A, 0x02, 0x00, 0x0A, 
 const ByteBuffer kAckB = bytes({0xF0, 0x07, 0x18, 0x00, 0x5A, 0x02, 0x00, 0x0A, 0x01, 0x0A, 0x08, 0xF7});
 const ByteBuffer kAckC = bytes({0xF0, 0x07, 0x18, 0x00, 0x5A, 0x02, 0x00, 0x0A, 0x01, 0x0B, 0x08, 0xF7});
 
+// The save of the object an acknowledgement names: that acknowledgement answers it.
+ByteBuffer saveAnsweredBy(const ByteBuffer& ack) {
+    ByteBuffer save = ack;
+    save.setU8(5, 0x21);
+    return save;
+}
+
 enum class Event {
-    Taken,     // the spool took it as an answer
-    Copy,      // taken for a copy, answering nothing in flight
-    Arrival,   // taken for a copy, with the bytes of the answer in flight: `answer` says whether it is
-    Sent,      // the next message left
+    Taken,     // the message it answers left, and the spool took it as the answer
+    Copy,      // taken for a copy while nothing is in flight
+    Arrival,   // taken for a copy, with the bytes of the answer in flight (sent first if nothing is): `answer` says whether it is
+    Sent,      // the message it answers left
     TimedOut,  // the answer time-out passed: `answer` says whether an arrival was held back
 };
 
@@ -42,7 +49,7 @@ struct Case {
     std::vector<Step> steps;
 };
 
-TEST(SpoolCopiesTest, AnArrivalIsTheAnswerOnlyWhenTheCopiesOrTheTimeOutShowIt) {
+TEST(AcknowledgementReadingTest, AnArrivalIsTheAnswerOnlyWhenTheCopiesOrTheTimeOutShowIt) {
     using enum Event;
     const std::vector<Case> cases{
         {"a copy answering nothing in flight is never an answer", 2,
@@ -55,9 +62,9 @@ TEST(SpoolCopiesTest, AnArrivalIsTheAnswerOnlyWhenTheCopiesOrTheTimeOutShowIt) {
          {{Taken, kAckA}, {Taken, kAckB}, {Arrival, kAckA, false}, {Copy, kAckB}, {TimedOut, kAckA, true}}},
         {"an answer taken, or a message sent, ends what was held back", 2,
          {{Taken, kAckA}, {Arrival, kAckA, false}, {Taken, kAckA}, {TimedOut, {}, false}, {Arrival, kAckA, false},
-          {Sent, {}}, {TimedOut, {}, false}}},
+          {Sent, kAckA}, {TimedOut, {}, false}}},
         {"over three routes one copy of a later answer is not every route's", 3,
-         {{Taken, kAckA}, {Taken, kAckB}, {Copy, kAckB}, {Arrival, kAckA, false}, {Copy, kAckB}, {Sent, {}},
+         {{Taken, kAckA}, {Taken, kAckB}, {Copy, kAckB}, {Arrival, kAckA, false}, {Copy, kAckB}, {Sent, kAckA},
           {Arrival, kAckA, true}}},
         {"answers that showed no copy by the time-out: the route passes them once", 2,
          {{Taken, kAckA}, {Arrival, kAckA, false}, {TimedOut, kAckA, true}, {Taken, kAckA}, {Taken, kAckB},
@@ -68,18 +75,30 @@ TEST(SpoolCopiesTest, AnArrivalIsTheAnswerOnlyWhenTheCopiesOrTheTimeOutShowIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SpoolCopies copies;
-        copies.start();
+        AcknowledgementReading reading;
+        reading.start();
+        bool inFlight = false;
         for (std::size_t i = 0; i < c.steps.size(); ++i) {
             SCOPED_TRACE("step " + std::to_string(i));
             const Step& step = c.steps[i];
+            const auto send = [&] {
+                reading.sent(saveAnsweredBy(step.bytes));
+                inFlight = true;
+            };
             switch (step.event) {
-            case Taken: copies.taken(step.bytes); break;
-            case Copy: EXPECT_FALSE(copies.takenForCopy(step.bytes, false, c.times)); break;
-            case Arrival: EXPECT_EQ(copies.takenForCopy(step.bytes, true, c.times), step.answer); break;
-            case Sent: copies.sent(); break;
+            case Taken:
+                send();
+                reading.answered(step.bytes);
+                inFlight = false;
+                break;
+            case Copy: EXPECT_EQ(reading.takenForCopy(step.bytes, c.times), SendReply::Nothing); break;
+            case Arrival:
+                if (!inFlight) send();
+                EXPECT_EQ(reading.takenForCopy(step.bytes, c.times), step.answer ? SendReply::Answer : SendReply::HeldBack);
+                break;
+            case Sent: send(); break;
             case TimedOut:
-                EXPECT_EQ(copies.timedOut(), step.answer ? std::optional<ByteBuffer>(step.bytes) : std::nullopt);
+                EXPECT_EQ(reading.timedOut(), step.answer ? std::optional<ByteBuffer>(step.bytes) : std::nullopt);
                 break;
             }
         }

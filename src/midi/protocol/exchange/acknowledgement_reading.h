@@ -1,0 +1,98 @@
+#pragma once
+// What an arrival means to the message the send spool has in flight (arrival_reading.h reads what it
+// means to everything else). The spool sends one message at a time and waits for its answer: a dump
+// frame is answered by a reply that repeats its header (an error reply refuses it), an object message
+// by a data acknowledgement that names what it named (spool_replies.h), or refused.
+//
+// - What arrived before the message left answers something earlier, never it.
+// - An acknowledgement that names a data piece of the object sent before the message in flight is
+//   that piece's (a late copy), never the answer of a later message of the object. When the
+//   message in flight is answered with those same bytes (a save acknowledged as a piece is), the
+//   arrival is held back (below).
+// - Once the route is known to deliver every message more than once, the router takes an arrival
+//   that has the bytes of a message still owed a copy for that copy (midi/ports/route_copies.h).
+//   The acknowledgements of an object's prepare and of its save say the same, so over a route that
+//   doubles only some messages the save's own acknowledgement may be taken for the copy of the
+//   prepare's, which the route never doubled. Every such arrival is judged here:
+//   - one that does not answer the message in flight is a copy: it is counted against the earliest
+//     answer taken with its bytes that still misses copies;
+//   - one that answers the message in flight is either the late copy of an earlier answer with the
+//     same bytes or the answer itself. Each route delivers in the order the instrument sent, so once
+//     every copy of an answer taken after that earlier one has come, the earlier one's missing
+//     copies will never come: the arrival is the answer. The same holds once this transfer has shown
+//     that the route passes acknowledgements once (below);
+//   - otherwise it is held back: the instrument's own answer (an acknowledgement the router lets
+//     through, or a refusal) may still follow. If none has come when the answer time-out passes, the
+//     arrival was the answer and the earlier one came once. When, by then, no answer of the
+//     transfer has shown a copy, the route passes acknowledgements once, and further arrivals of
+//     this kind are taken at once; a copy of any of its answers shows otherwise for the rest of the
+//     transfer.
+// - Once refused, the message in flight is answered: an acknowledgement after the refusal is a copy
+//   or a late answer of an earlier message, never its own.
+
+#include <optional>
+#include <vector>
+
+#include "platform/data/byte_buffer.h"
+#include "platform/midi/midi_moments.h"
+
+enum class SendReply {
+    Nothing,        // answers nothing in flight
+    Answer,         // the answer of the message in flight
+    HeldBack,       // may be its answer or an earlier one's copy: the answer time-out decides
+    Refusal,        // the instrument refused the message in flight
+    AnotherObject,  // an acknowledgement of another object than the one in flight (otherAcknowledged)
+};
+
+class AcknowledgementReading {
+public:
+    // A send starts: nothing is known of the route's copies of its answers.
+    void start();
+    // `message` left now: its answer is awaited, and nothing is held back for it.
+    void sent(const platform::ByteBuffer& message);
+    // The answer of the message in flight was taken: nothing is in flight until the next sent().
+    void answered(const platform::ByteBuffer& answer);
+
+    // A reply of the dump family (an acknowledgement, or an error reply when `error`).
+    SendReply frameReply(const platform::ByteBuffer& reply, bool error);
+    // A data acknowledgement or refusal the router let through.
+    SendReply objectReply(const platform::ByteBuffer& message);
+    // An arrival the router took for a copy; `times`: how many times the route delivers each message.
+    SendReply takenForCopy(const platform::ByteBuffer& message, int times);
+    // The answer time-out of the message in flight passed. The arrival held back for it, if any:
+    // that was the answer.
+    std::optional<platform::ByteBuffer> timedOut();
+
+    // The message in flight was refused (a refusal, or an error reply of its frame).
+    bool refused() const { return refused_; }
+    // The id another object's acknowledgement named while the message in flight waited.
+    std::optional<int> otherAcknowledged() const { return other_; }
+
+private:
+    struct Answer {
+        platform::ByteBuffer bytes;
+        int copies = 0;  // the copies of it that came
+    };
+    // The answers of a transfer kept to judge by: the current object's, and some before.
+    static constexpr std::size_t kKept = 64;
+
+    bool answersInFlight() const;
+    bool acknowledgesAnEarlierPiece(const platform::ByteBuffer& reply) const;
+    void copyCame(const platform::ByteBuffer& message, int times);
+    bool earlierCameOnce(const platform::ByteBuffer& message, int times) const;
+    SendReply holdBack(const platform::ByteBuffer& message);
+
+    std::optional<platform::ByteBuffer> inFlight_;
+    // The last moment of the MIDI traffic before the message in flight left: what arrived by then
+    // does not answer it (platform/midi/midi_moments.h).
+    platform::MidiMoment sentAt_ = 0;
+    bool refused_ = false;
+    std::optional<int> other_;
+    // The data pieces of the object in flight sent before the message in flight, as far as they name
+    // their place (up to their size).
+    std::vector<platform::ByteBuffer> pieces_;
+    std::vector<Answer> taken_;
+    std::optional<platform::ByteBuffer> heldBack_;
+    bool copiesShown_ = false;  // an answer of this transfer showed a copy
+    bool passedOnce_ = false;   // the route passes this transfer's acknowledgements once
+};
