@@ -84,12 +84,3 @@ void IOClass::Resp_Info(const ByteBuffer& message) {
     showStatus(std::string("Receiving... ") + digits + "  " + Name(answered));
     if (PBar != nullptr) PBar->SetValue(answered - Range_Lo);
 }
-
-// Asks for the next stretch of the object being read, from the first byte not yet received, and
-// arms the repeat time-out for it.
-void IOClass::readNextStretch() {
-    const long chunk = protocolState().Chunk_Size_IN > 0 ? protocolState().Chunk_Size_IN : ObjectModule::kDefaultChunkSizeIn;
-    const long received = static_cast<long>(RecBlock.size());
-    MES = Get_Opened_Obj(received, std::min(chunk, Expected_Size - received));
-    RepeatReqest();
-}

@@ -141,3 +141,12 @@ void IOClass::showInDebugWindow(const ByteBuffer& received, bool stored) const {
     const Passing<ByteBuffer> held(received);
     changeHub().notify({Subject::DebugObjectReceived, kAny, kAny, kAny, stored ? 1 : 0});
 }
+
+void IOClass::refuseObject(const std::string& why) {
+    EndProblem = "Object ID# " + std::to_string(Ob_ID) + " was not taken: " + why;
+    givenUpIds_.push_back(Ob_ID);
+    reportRefusal(EndProblem);
+    Expected_Size = 0;
+    RecBlock.clear();
+    continueTransfer();
+}

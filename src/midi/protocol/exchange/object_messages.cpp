@@ -110,18 +110,3 @@ platform::ByteBuffer IOClass::SAVE_OBJECT_AS(int kind, int id, const std::string
     message.append(static_cast<std::uint8_t>(MIDI_codec_Module::kEndOfExclusive));
     return message;
 }
-
-namespace ObjectModule {
-
-void Reset_IOI() {
-    protocolState().I_O_I.RepeatReqestCancel();
-    protocolState().I_O_I = IOClass();
-}
-
-void resetObjectMessages() {
-    Reset_IOI();
-    protocolState().repeatQuestion.reset();
-    protocolState().repeatTimer.reset();
-}
-
-}  // namespace ObjectModule

@@ -249,6 +249,8 @@ private:
     void Resp_Info(const platform::ByteBuffer& message);
     void refused(const platform::ByteBuffer& message, const Arrival& arrival);
     void noteAnotherObject(const platform::ByteBuffer& message);
+    // Runs the copies' timer for as long as the route's copies take, then `action`.
+    static void armCopiesTimer(void (*action)());
     // A request has gone out: owed an answer, as a new request or as the current one sent again.
     void owe(int op, int kind, int id, bool again);
     void Receive_Load(const platform::ByteBuffer& message);

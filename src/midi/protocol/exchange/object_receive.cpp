@@ -1,5 +1,5 @@
-// The receiving side of the object-message engine: the router of received object messages, data
-// acknowledges and refusals, the repeat time-out, and the end of a receive transfer.
+// The receiving side of the object-message engine: the router of received object messages (infos,
+// data, data acknowledges and refusals), by what the arrival reading made of each.
 
 #include <algorithm>
 #include <cstdio>
@@ -32,10 +32,6 @@ void handToSpool(const ByteBuffer& message) {
 }
 
 }  // namespace
-
-namespace ObjectModule {
-
-}  // namespace ObjectModule
 
 // What the message means was read where it arrived (arrival_reading.h): a copy goes no further but
 // a refusal's copy, which the transfer counts.
@@ -122,19 +118,6 @@ void IOClass::noteAnotherObject(const ByteBuffer& message) {
     if (id != openedId_) otherAnswered_ = id;
 }
 
-std::string IOClass::UnansweredText() const {
-    if (otherAnswered_ < 0) return RequestTransaction::kNoAnswerText;
-    return RequestTransaction::AnsweredForAnotherText(otherAnswered_, openedId_);
-}
-
-void IOClass::owe(int op, int kind, int id, bool again) {
-    ArrivalReading& arrivals = protocolState().arrivals;
-    if (!again) requestSerial_ = arrivals.nextSerial();
-    ++askedCount_;
-    sendsOfRequest_ = again ? sendsOfRequest_ + 1 : 1;
-    arrivals.owe({op, kind, id, requestSerial_});
-}
-
 // A data or info reply counts only while a transfer runs, when it is whole and names the object
 // the transfer is waiting for. Anything else (a late reply to an earlier request, another
 // object) is dropped and leaves the time-out running. So is an info that no open still waits for
@@ -202,123 +185,3 @@ void IOClass::Resp_Nack(int reason) {
     openAfterRefusal();
 }
 
-int IOClass::nextId(int done) {
-    if (!revisiting_ && Action_Type != OM::kActionReadOne && done < Range_Hi) return done + 1;
-    if (revisit_.empty()) confirmHeldEmpty();
-    if (revisit_.empty()) return Range_Hi + 1;  // past the end: the open ends the transfer
-    revisiting_ = true;
-    const int id = revisit_.front();
-    revisit_.pop_front();
-    return id;
-}
-
-void IOClass::openNext(int id) {
-    forgetDecision(id);
-    rereadAsked_ = false;
-    lastRefused_ = -1;
-    MES = Open_Object(Ob_Type, id);
-    if (Receive_ON) RepeatReqest();
-}
-
-void IOClass::continueTransfer() {
-    if (Action_Type == OM::kActionReadOne && revisit_.empty()) return endAtLastObject();
-    if (Action_Type == OM::kActionReadOne || Action_Type == OM::kActionReadRange || Action_Type == OM::kActionListNames) {
-        Ob_ID = nextId(Ob_ID);
-        openNext(Ob_ID);
-    }
-}
-
-// The transfer has passed its last object: an instrument that was slow on the way is told of once.
-void IOClass::endAtLastObject() {
-    if (settleBeforeTheEnd()) return;
-    if (SlowAnswers > 0) reportProblem(ClockWin::SlowAnswersText(SlowAnswers));
-    STOP_RECEIVE();
-}
-
-void IOClass::refuseObject(const std::string& why) {
-    EndProblem = "Object ID# " + std::to_string(Ob_ID) + " was not taken: " + why;
-    givenUpIds_.push_back(Ob_ID);
-    reportRefusal(EndProblem);
-    Expected_Size = 0;
-    RecBlock.clear();
-    continueTransfer();
-}
-
-void IOClass::reportProblem(const std::string& text) { platform::notices().add(text); }
-
-// Each id refused for another reason than an empty slot and not taken by the end, told once.
-void IOClass::tellNotRead() {
-    std::vector<int> told;
-    for (const auto& [id, text] : std::exchange(notRead_, {})) {
-        const bool taken = std::find(takenIds_.begin(), takenIds_.end(), id) != takenIds_.end();
-        if (taken || std::find(told.begin(), told.end(), id) != told.end()) continue;
-        told.push_back(id);
-        reportRefusal(text);
-    }
-}
-
-// A read of one object whose window stays open with the reason tells it there: a notice as well
-// would say it twice, and after a write, whose window says that the object is stored and only its
-// read-back failed, would tell the write as failed.
-void IOClass::reportRefusal(const std::string& text) const {
-    if (Action_Type == OM::kActionReadOne && Result != nullptr) return;
-    reportProblem(text);
-}
-
-void IOClass::showStatus(const std::string& text) {
-    statusText_ = text;
-    if (StatLab != nullptr) StatLab->SetText(text);
-}
-
-void IOClass::RepeatReqest() {
-    RepeatReq = true;
-    if (RepeatReqCancel) {
-        RepeatReqCancel = false;
-        RepeatReq = false;
-        return;
-    }
-    ClockWin::TimerRR().setMode(platform::Timer::Mode::Single);
-}
-
-void IOClass::RepeatReqestCancel() {
-    if (!RepeatReq) return;
-    RepeatReq = false;
-    ClockWin::StopTimerRR();
-}
-
-void IOClass::STOP_RECEIVE() {
-    RepeatReqestCancel();
-    const bool wasReceiving = std::exchange(Receive_ON, false);
-    ClockWin::StopTimerRR();
-    Expected_Size = 0;
-    waitingForCopies_ = false;
-    settling_ = false;
-    protocolState().arrivals.forgetRefusalCopies();
-    if (wasReceiving && Controls_ON) emptyTheEmptyIds();
-    if (wasReceiving) tellNotRead();
-    if (TransactionResult* result = std::exchange(Result, nullptr)) {
-        if (!takenIds_.empty() && !cut_) {
-            result->TransactionSucceeded();
-        } else {
-            result->TransactionFailed(EndProblem.empty() ? "The object was not received." : EndProblem);
-        }
-    }
-    if (!Controls_ON) return;
-    Controls_ON = false;
-    if (TimerTM != nullptr) TimerTM->setMode(platform::Timer::Mode::Single);
-}
-
-void IOClass::Cut(const std::string& why) {
-    if (!Receive_ON) return;
-    cut_ = true;
-    EndProblem = why;
-    if (Controls_ON) showStatus(why);
-    STOP_RECEIVE();
-}
-
-void IOClass::PREPARE_CONTROLS(ProgressBar* bar, StatusLabel* label, platform::Timer* timer) {
-    Controls_ON = true;
-    PBar = bar;
-    StatLab = label;
-    TimerTM = timer;
-}
