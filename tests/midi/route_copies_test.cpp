@@ -177,7 +177,7 @@ TEST_F(RouteCopiesTest, ACopyOfALaterMessageShowsTheEarlierOneCameOnce) {
     EXPECT_FALSE(copies.isCopy(kRefusal)) << "the copy of a message that came once is still owed";
     EXPECT_EQ(copies.refusalCopies(), 0);
     copies.refusalsComeMoreThanOnce();
-    copies.refusalsComeOnce();
+    copies.refusalsCome(1);
     EXPECT_EQ(copies.refusalCopies(), 1) << "a refusal without its copy undid one shown to come twice";
     EXPECT_EQ(copies.words(),
               "Some messages from the instrument arrive twice: another route to the editor's input passes some of them again.");
@@ -219,6 +219,43 @@ TEST_F(RouteCopiesTest, AThirdRouteShowsOnlyByOneCopyMoreAndAskingAnewForgets) {
     EXPECT_EQ(copies.times(), 1);
     EXPECT_EQ(copies.words(), "");
     EXPECT_FALSE(copies.isCopy(kInfo));
+}
+
+// Of three routes one goes (a cable pulled, a merger switched off): every message now comes short
+// of one copy. Once many did and not one got every copy for an answer time-out, the count falls to
+// what the messages brought, the words say it, and the copies that still come are taken as such.
+// While some messages still come three times (a route that passes only some), it stays.
+TEST_F(RouteCopiesTest, ARouteOfSeveralThatGoesIsToldAndTheCountFalls) {
+    for (const bool someStillThrice : {false, true}) {
+        SCOPED_TRACE(someStillThrice ? "every fourth message still comes three times" : "every message comes twice");
+        copies.forget();
+        learnTwice();
+        copies.asked("info");
+        EXPECT_FALSE(copies.isCopy(kInfo));
+        EXPECT_FALSE(copies.answered("info", kInfo));
+        EXPECT_TRUE(copies.isCopy(kInfo));
+        EXPECT_TRUE(copies.answered("info", kInfo));
+        ASSERT_EQ(copies.times(), 3);
+        for (int i = 0; i < 40; ++i) {
+            const ByteBuffer message = bytes({0xF0, 0x07, 0x18, 0x00, 0x5A, 0x05, 0x00, 0x0C, static_cast<std::uint8_t>(i), 0xF7});
+            EXPECT_FALSE(copies.isCopy(message));
+            clock.advance(5);
+            EXPECT_TRUE(copies.isCopy(message)) << "the copy of the route that stays";
+            if (someStillThrice && i % 4 == 0) {
+                EXPECT_TRUE(copies.isCopy(message));
+            }
+            clock.advance(2 * copies.copyWaitMs() + 1);
+            if (i < 7) {
+                EXPECT_EQ(copies.times(), 3) << "fell on a few messages that came short";
+            }
+        }
+        EXPECT_EQ(copies.times(), someStillThrice ? 3 : 2);
+        if (someStillThrice) continue;
+        EXPECT_EQ(copies.words(), "Every message from the instrument arrives twice: two routes connect it to the editor's input.");
+        EXPECT_FALSE(copies.isCopy(kOther));
+        EXPECT_TRUE(copies.isCopy(kOther)) << "the copy of the route that stays";
+        EXPECT_FALSE(copies.isCopy(kOther)) << "a third arrival taken for a copy after the count fell";
+    }
 }
 
 }  // namespace

@@ -63,6 +63,7 @@ struct Route {
     bool learntAtConnect = true;        // the editor connects (asks who the instrument is) before
     int stopsAfterMs = -1;              // the copies stop this long after the transfer starts
     bool singleBeforeTransfer = false;  // doubled at the connect, single from the transfer on
+    int oneGoesAfterMs = -1;            // one of the routes goes this long after the transfer starts
 };
 
 const std::vector<Route>& routes() {
@@ -80,6 +81,7 @@ const std::vector<Route>& routes() {
         {"TurnsSingleWithoutReconnect", Picks::Every, 2, true, -1, true},
         {"EveryMessageThrice", Picks::Every, 3},
         {"EveryOtherThrice", Picks::EveryOther, 3},
+        {"ThreeRoutesThenTwo", Picks::Every, 3, true, -1, false, 300},
     };
     return all;
 }
@@ -256,13 +258,16 @@ protected:
                                       .onlyKind = t.kind.instrumentKind, .onlyId = *t.refusedSave});
     }
 
-    // Runs the transfer to its end; answers how long it ran.
-    std::int64_t run(const Transfer& t, int stopsAfterMs) {
+    // Runs the transfer to its end over `route`; answers how long it ran.
+    std::int64_t run(const Transfer& t, const Route& route) {
         const std::int64_t startedAt = clock.now();
         t.start(*bench);
-        if (stopsAfterMs >= 0) stopCopiesAfter(stopsAfterMs);
+        if (route.stopsAfterMs >= 0) stopCopiesAfter(route.stopsAfterMs);
         deliver();
-        for (int ms = 0; ms < kLongestRunMs && running(); ms += kStepMs) step();
+        for (int ms = 0; ms < kLongestRunMs && running(); ms += kStepMs) {
+            if (ms == route.oneGoesAfterMs) instrument().copies = route.routes - 2;
+            step();
+        }
         const std::int64_t took = clock.now() - startedAt;
         for (int ms = 0; ms < kSettleMs; ms += kStepMs) step();
         return took;
@@ -275,7 +280,7 @@ protected:
         holdObjects(t);
         planRefusal(t);
         CleanRun measured;
-        measured.ms = run(t, -1);
+        measured.ms = run(t, Route{});
         measured.answers = instrument().answers.size();
         TearDown();
         store = std::make_unique<ZR5Class>();
@@ -312,6 +317,7 @@ protected:
     static std::vector<std::string> trueWords(const Route& route) {
         const std::string& every = route.routes == 3 ? kEvery3 : kEvery2;
         const std::string& some = route.routes == 3 ? kSome3 : kSome2;
+        if (route.oneGoesAfterMs >= 0) return {kEvery3, kEvery2};
         if (route.picks == Picks::Every && route.stopsAfterMs < 0 && !route.singleBeforeTransfer) return {every};
         if (route.picks == Picks::Every) return {every, kOnceNow};
         return {every, some, kOnceNow};
@@ -337,7 +343,7 @@ TEST_P(CopiesAtADistanceTest, TakesWhatIsHeldAsFastAsTheCopiesComeAndSaysWhatHap
     holdObjects(t);
     planRoute(cell.route, cell.distanceMs);
     planRefusal(t);
-    const std::int64_t took = run(t, cell.route.stopsAfterMs);
+    const std::int64_t took = run(t, cell.route);
     ASSERT_FALSE(running()) << "still running after " << took << " ms";
 
     std::vector<std::string> texts;
@@ -373,8 +379,17 @@ TEST_P(CopiesAtADistanceTest, TakesWhatIsHeldAsFastAsTheCopiesComeAndSaysWhatHap
     }
     // The bottom bar says what the editor could learn: a send's answers name nothing it can count.
     const bool learnable = cell.route.learntAtConnect || t.direction == Direction::Receive;
-    if (cell.route.picks == Picks::Every && cell.route.stopsAfterMs < 0 && !cell.route.singleBeforeTransfer && learnable) {
+    const bool routesStay = cell.route.stopsAfterMs < 0 && !cell.route.singleBeforeTransfer && cell.route.oneGoesAfterMs < 0;
+    if (cell.route.picks == Picks::Every && routesStay && learnable) {
         EXPECT_EQ(transport().routeCopies.words(), allowed.front());
+    }
+    if (cell.route.oneGoesAfterMs >= 0 && learnable) {
+        // One route of three went: told once many messages came short for an answer time-out.
+        for (int ms = 0; ms < 2 * RouteCopies::kOwedMs; ms += kStepMs) step();
+        EXPECT_EQ(transport().routeCopies.words(), kEvery2) << "the bottom bar still counts a route that went";
+        int told = 0;
+        for (const platform::Notice& n : notices.log.notices()) told += n.text == kEvery2 ? 1 : 0;
+        EXPECT_EQ(told, 1) << "the notices did not say once that two routes are left";
     }
     if (cell.route.stopsAfterMs >= 0 || cell.route.singleBeforeTransfer) {
         // Copies that stopped show once many messages went without theirs for an answer time-out.

@@ -45,7 +45,10 @@ bool RouteCopies::isCopy(const platform::ByteBuffer& message) {
         const int came = ++found->second.came;
         copyCame(found->second.takenAt);
         if (!found->second.name.empty()) ++named_[found->second.name].arrivals;
-        if (--found->second.count == 0) generation->erase(found);
+        if (--found->second.count == 0) {
+            generation->erase(found);
+            allCopiesCame();
+        }
         forgetOwedBefore(order, came);
         return true;
     }
@@ -124,16 +127,51 @@ void RouteCopies::startAging() {
 // A copy owed since before the last tick has not come within a copy wait: it is owed no longer.
 // One that does not come shows nothing by itself (a route may pass only some messages again, and
 // which is told only by a later copy): the copies have stopped once many messages went uncopied
-// and no copy came for a whole answer time-out.
+// and no copy came for a whole answer time-out. Likewise one route of several has gone once many
+// messages came short of their copies and not one got them all for an answer time-out: every
+// message arrives as often as the most of them did.
 void RouteCopies::age() {
-    uncopied_ += static_cast<int>(older_.size());
+    forgetCopiesOwed(older_);
     older_ = std::move(owed_);
     owed_.clear();
     aging_->setPeriod(copyWaitMs());
     const bool manyUncopied = times_ > 1 && uncopied_ >= kQuietMessages;
-    // With many messages uncopied the route is watched on until a copy comes or the time-out passes.
-    if (older_.empty() && !manyUncopied) aging_->setMode(platform::Timer::Mode::Off);
-    if (manyUncopied && platform::nowMs() - lastCopyAt_ >= kOwedMs) turnSingle();
+    const bool manyShort = times_ > 2 && short_ >= kQuietMessages;
+    // With many messages uncopied or short the route is watched on until a copy comes, or all of a
+    // message's, or the time-out passes.
+    if (older_.empty() && !manyUncopied && !manyShort) aging_->setMode(platform::Timer::Mode::Off);
+    const std::int64_t now = platform::nowMs();
+    if (manyUncopied && now - lastCopyAt_ >= kOwedMs) return turnSingle();
+    if (manyShort && now - lastFullAt_ >= kOwedMs) fallTo(mostCame_ + 1);
+}
+
+// The copies still owed in `owed` are owed no longer: a message none of whose copies came is
+// uncopied, one that got some of them came short.
+void RouteCopies::forgetCopiesOwed(Owed& owed) {
+    for (const auto& [key, copies] : owed) {
+        if (copies.came == 0) {
+            ++uncopied_;
+            continue;
+        }
+        ++short_;
+        mostCame_ = std::max(mostCame_, copies.came);
+    }
+    owed.clear();
+}
+
+// A message got every copy owed: the route passes it as often as it is known to.
+void RouteCopies::allCopiesCame() {
+    short_ = 0;
+    mostCame_ = 0;
+    lastFullAt_ = platform::nowMs();
+}
+
+// One route of several went: every message arrives `times` times now, and the words say so.
+void RouteCopies::fallTo(int times) {
+    times_ = times;
+    if (refusalTimes_ > times_) refusalTimes_ = times_;
+    resetOwed();
+    tell();
 }
 
 void RouteCopies::markNamed(const Key& key, const std::string& name) {
@@ -200,6 +238,7 @@ void RouteCopies::learn(int times) {
     if (times <= times_) return;
     times_ = times;
     learnt_ = true;
+    allCopiesCame();
     turnedSingle_ = false;
     if (refusalsMore_) refusalTimes_ = times_;
     // The copies of what came before are not owed one by one: a named one's arrivals are counted
@@ -214,8 +253,10 @@ int RouteCopies::refusalTimes() const {
     return partial_ ? 1 : times_;
 }
 
-void RouteCopies::refusalsComeOnce() {
-    if (!refusalsMore_) refusalTimes_ = 1;
+void RouteCopies::refusalsCome(int times) {
+    // Once refusals were shown to come more than once, one that came once teaches nothing.
+    if (refusalsMore_ && times < 2) return;
+    refusalTimes_ = times;
 }
 
 void RouteCopies::refusalsComeMoreThanOnce() {
@@ -240,16 +281,18 @@ void RouteCopies::forget() {
 // A transfer waited for the copies owed: those that did not come count as uncopied, and the route
 // is watched on while many went so.
 void RouteCopies::forgetOwed() {
-    uncopied_ += static_cast<int>(owed_.size() + older_.size());
-    owed_.clear();
-    older_.clear();
-    if (aging_ && !(times_ > 1 && uncopied_ >= kQuietMessages)) aging_->setMode(platform::Timer::Mode::Off);
+    forgetCopiesOwed(owed_);
+    forgetCopiesOwed(older_);
+    const bool watched = (times_ > 1 && uncopied_ >= kQuietMessages) || (times_ > 2 && short_ >= kQuietMessages);
+    if (aging_ && !watched) aging_->setMode(platform::Timer::Mode::Off);
 }
 
 void RouteCopies::resetOwed() {
     owed_.clear();
     older_.clear();
     uncopied_ = 0;
+    short_ = 0;
+    mostCame_ = 0;
     if (aging_) aging_->setMode(platform::Timer::Mode::Off);
 }
 

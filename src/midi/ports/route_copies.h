@@ -25,7 +25,9 @@
 // cycles): a copy owed is forgotten once that has passed twice. A copy that does not come shows
 // nothing by itself, since a route may pass only some messages again; when many messages went
 // uncopied and not one copy came for a whole answer time-out, the route has turned single (a
-// cable was pulled): every message is taken as it comes again, and the notices say so. The number
+// cable was pulled): every message is taken as it comes again, and the notices say so. So one of
+// several routes has gone when many messages came short of their copies and not one got them all
+// for an answer time-out: the count falls to what the messages brought. The number
 // of routes is learnt only from the arrivals of a named answer that no repeat of its asking
 // explains (an asking sent twice is answered twice on each route), counted whether the router took
 // them for copies or not, so that a copy that comes after its debt was forgotten teaches nothing.
@@ -87,11 +89,12 @@ public:
     // How many copies of a refusal are to come. A refusal names nothing, so its copies are not
     // taken by their bytes but by the transfer that waits for them before its next request. As many
     // as of every message while the route passes every message alike; none on a route that passes
-    // only some (partial()) or once a refusal's copies were awaited in vain (refusalsComeOnce), until
+    // only some (partial()) or once a refusal's copies were awaited in vain (refusalsCome), until
     // a named answer contradicted what a refusal decided (refusalsComeMoreThanOnce): from then on the
     // copies are awaited at every refusal, since some refusals come more than once.
     int refusalCopies() const { return refusalTimes() - 1; }
-    void refusalsComeOnce();
+    // A refusal's copies were awaited, and it came `times` times in all (fewer than awaited).
+    void refusalsCome(int times);
     void refusalsComeMoreThanOnce();
     // The route passes some messages more often than others: a message taken before another got
     // fewer copies than that other one.
@@ -145,6 +148,9 @@ private:
     void markNamed(const Key& key, const std::string& name);
     void copyCame(std::int64_t takenAt);
     void turnSingle();
+    void forgetCopiesOwed(Owed& owed);
+    void allCopiesCame();
+    void fallTo(int times);
     int refusalTimes() const;
     void tell() const;
     void owe(const Key& key);
@@ -162,6 +168,9 @@ private:
     bool refusalsMore_ = false;
     std::uint64_t taken_ = 0;         // the messages taken so far, in order
     int uncopied_ = 0;                // the messages whose copies did not come since the last copy
+    int short_ = 0;                   // the messages that got some of their copies since one got all
+    int mostCame_ = 0;                // and the most copies one of them got
+    std::int64_t lastFullAt_ = 0;     // when a message last got every copy owed
     std::int64_t lastCopyAt_ = 0;
     std::int64_t longestCopyMs_ = -1; // the longest distance seen since the connect; -1: none
     std::optional<std::pair<Key, int>> lastOwed_;  // the arrival isCopy last owed copies, and how many

@@ -70,8 +70,8 @@ public:
     // `count` copies of the refusal taken last are to come before the transfer asks on.
     void oweRefusalCopies(int count) { refusalCopiesOwed_ = refusalCopiesAwaited_ = count; }
     int refusalCopiesOwed() const { return refusalCopiesOwed_; }
-    // Not one of the copies owed came.
-    bool noRefusalCopyCame() const { return refusalCopiesOwed_ == refusalCopiesAwaited_; }
+    // How many of the copies owed came.
+    int refusalCopiesCame() const { return refusalCopiesAwaited_ - refusalCopiesOwed_; }
     void forgetRefusalCopies() { refusalCopiesOwed_ = refusalCopiesAwaited_ = 0; }
     // A receive transfer starts: no refusal of it was taken yet.
     void transferStarts();

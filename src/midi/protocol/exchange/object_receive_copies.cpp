@@ -36,7 +36,8 @@ void IOClass::RefusalCopiesMissed() {
     ArrivalReading& arrivals = protocolState().arrivals;
     if (arrivals.refusalCopiesOwed() == 0 || !Receive_ON) return;
     refusalCopyMissed_ = true;
-    if (sendsOfRequest_ == 1 && arrivals.noRefusalCopyCame()) portState().routeCopies.refusalsComeOnce();
+    // A refusal of a request asked once came as often as its copies that came, and once more.
+    if (sendsOfRequest_ == 1) portState().routeCopies.refusalsCome(arrivals.refusalCopiesCame() + 1);
     arrivals.forgetRefusalCopies();
     askAfterRefusal();
 }
