@@ -63,6 +63,38 @@ TEST_F(OwedAnswersTest, ANamedAnswerSettlesItsOwnObjectAndForgetsTheLostOnesBefo
     EXPECT_FALSE(owed.settle(OM::kOpRead, OM::kKindProgram, 3)) << "a data reply answers a read, not an open";
 }
 
+// A read refused by a late copy of another refusal is asked again just after its own answer
+// arrived: that answer settles nothing, and the next stretch settles the read of the place it
+// names, not the repeat, so no read is left owed for the next object's refusal to settle.
+TEST_F(OwedAnswersTest, AStretchOfDataSettlesTheReadOfItsPlace) {
+    const auto read = [this](long offset) {
+        const std::uint64_t serial = owed.nextSerial();
+        owed.sent({OM::kOpRead, OM::kKindProgram, 7, serial, 0, offset});
+        (void)platform::nextMidiMoment();  // the read leaves
+        return serial;
+    };
+    const std::uint64_t first = read(900);
+    const platform::MidiMoment refusal = platform::nextMidiMoment();
+    const platform::MidiMoment stretch = platform::nextMidiMoment();
+    {
+        const platform::IncomingMoment handling(refusal);
+        EXPECT_EQ(owed.settleOldest()->serial, first);  // the late copy of another refusal
+    }
+    (void)read(900);
+    {
+        const platform::IncomingMoment handling(stretch);
+        EXPECT_FALSE(owed.settle(OM::kOpRead, OM::kKindProgram, 7, 900)) << "settled a read sent after it arrived";
+    }
+    const std::uint64_t next = read(1200);
+    {
+        const platform::IncomingMoment handling(platform::nextMidiMoment());
+        const std::optional<OwedRequest> settled = owed.settle(OM::kOpRead, OM::kKindProgram, 7, 1200);
+        ASSERT_TRUE(settled);
+        EXPECT_EQ(settled->serial, next) << "a stretch settled the read of another place";
+    }
+    EXPECT_EQ(refusalSettles(), std::nullopt) << "a read is left owed after every stretch came";
+}
+
 // The refusal of 1033 and its copy arrive together; the open of 1034 leaves as the first is handled.
 // The copy, handled next, arrived before that open went out: it answers nothing.
 TEST_F(OwedAnswersTest, AnAnswerNeverSettlesARequestSentAfterItArrived) {

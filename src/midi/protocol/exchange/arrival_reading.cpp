@@ -102,7 +102,8 @@ Arrival ArrivalReading::readNamed(const ByteBuffer& message) {
         if (RouteLearning::Answered(name, message)) return {ArrivalMeaning::Copy, {}};
     }
     if (!namesAnObject(message)) return {};
-    return answering(owed_.settle(data ? OM::kOpRead : OM::kOpOpen, kindOf(message), idOf(message)));
+    const long offset = data && message.size() > OM::kOffsetByte + 2 ? OM::readGroups(message, OM::kOffsetByte, 3) : -1;
+    return answering(owed_.settle(data ? OM::kOpRead : OM::kOpOpen, kindOf(message), idOf(message), offset));
 }
 
 // A refusal names nothing: one with the bytes of the refusal taken last while its copies are owed is

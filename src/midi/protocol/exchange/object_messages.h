@@ -252,7 +252,7 @@ private:
     // Runs the copies' timer for as long as the route's copies take, then `action`.
     static void armCopiesTimer(void (*action)());
     // A request has gone out: owed an answer, as a new request or as the current one sent again.
-    void owe(int op, int kind, int id, bool again);
+    void owe(int op, int kind, int id, bool again, long offset = -1);
     void Receive_Load(const platform::ByteBuffer& message);
 
     void startRange(int action, int kind, int first, int last, long offset, long length);

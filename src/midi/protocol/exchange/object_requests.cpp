@@ -57,12 +57,12 @@ std::string IOClass::Name(int id) const {
     return found == oName.end() ? std::string() : found->second;
 }
 
-void IOClass::owe(int op, int kind, int id, bool again) {
+void IOClass::owe(int op, int kind, int id, bool again, long offset) {
     ArrivalReading& arrivals = protocolState().arrivals;
     if (!again) requestSerial_ = arrivals.nextSerial();
     ++askedCount_;
     sendsOfRequest_ = again ? sendsOfRequest_ + 1 : 1;
-    arrivals.owe({op, kind, id, requestSerial_});
+    arrivals.owe({op, kind, id, requestSerial_, 0, offset});
 }
 
 std::string IOClass::Get_Opened_Obj(long offset, long length) {
@@ -71,7 +71,7 @@ std::string IOClass::Get_Opened_Obj(long offset, long length) {
     appendThreeGroups(message, offset);
     appendThreeGroups(message, length);
     message.append(static_cast<std::uint8_t>(kSysexEnd));
-    owe(ObjectMessages::kOpRead, Ob_Type, Ob_ID, false);
+    owe(ObjectMessages::kOpRead, Ob_Type, Ob_ID, false, offset);
     RouteLearning::Asked(RouteLearning::DataName(Ob_Type, Ob_ID, offset, length));
     MIDI_Module::Send_sysex(true, message);
     return "";

@@ -30,9 +30,11 @@ std::optional<OwedRequest> OwedAnswers::settleOldest() {
     return take(owed_->begin());
 }
 
-std::optional<OwedRequest> OwedAnswers::settle(int op, int kind, int id) {
+std::optional<OwedRequest> OwedAnswers::settle(int op, int kind, int id, long offset) {
     const auto found = std::find_if(owed_->begin(), owed_->end(), [&](const Owed& owed) {
-        return owed.request.op == op && owed.request.kind == kind && owed.request.id == id && answerable(owed.request);
+        const OwedRequest& request = owed.request;
+        const bool place = offset < 0 || request.offset < 0 || request.offset == offset;
+        return request.op == op && request.kind == kind && request.id == id && place && answerable(request);
     });
     if (found == owed_->end()) return std::nullopt;
     // The instrument answers in the order it was asked: a request sent before the one answered

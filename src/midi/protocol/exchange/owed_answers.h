@@ -2,7 +2,7 @@
 // The object requests still owed an answer, oldest first. Every open and read the object-message
 // engine sends is owed one answer, a request sent again one more; each stays owed until its answer
 // comes or RequestTransaction::kAnswerTimeoutMs have passed. An answer that names its object (an
-// info, data) settles the oldest owed request of that object; one that names nothing (a refusal)
+// info, data) settles the oldest owed request of that object (data: of that place); one that names nothing (a refusal)
 // settles the oldest owed request of all. So an answer is matched to the request it answers: a
 // request sent twice may be answered twice, and the second answer settles the repeat instead of
 // being taken for the request sent after it. The instrument answers in order, so an answer naming
@@ -27,6 +27,7 @@ struct OwedRequest {
     int id = 0;
     std::uint64_t serial = 0;  // the request it belongs to: a repeat keeps the serial of the first
     platform::MidiMoment sentAt = 0;  // the last moment of the MIDI traffic before it went out
+    long offset = -1;                 // the place a read asks for (-1: an open or a delete)
 };
 
 class OwedAnswers {
@@ -37,9 +38,10 @@ public:
     void sent(const OwedRequest& request);
     // A refusal came: the oldest owed request sent before it arrived, which it answers, if any.
     std::optional<OwedRequest> settleOldest();
-    // An answer naming `kind` and `id` came to a request `op`: the oldest such request owed and sent
-    // before it arrived, and the requests owed from before that one are forgotten.
-    std::optional<OwedRequest> settle(int op, int kind, int id);
+    // An answer naming `kind` and `id` (and, for a read, the place `offset`) came to a request `op`:
+    // the oldest such request owed and sent before it arrived, and the requests owed from before
+    // that one are forgotten.
+    std::optional<OwedRequest> settle(int op, int kind, int id, long offset = -1);
     // How many answers are owed.
     std::size_t size() const { return owed_->size(); }
 
