@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "app/main_window/composition_root.h"
@@ -76,6 +77,7 @@ protected:
         platform::setFileDialogs(&files);
         store = std::make_unique<ZR5Class>();
         editState().ZR5OBJ = store.get();
+        emptyAgain();
         app::AttachProcessViews();
         app::modelCode();
         app::objectMessageEngine();
@@ -92,7 +94,23 @@ protected:
         writeAutosave();
         deliver();
         Librarian::ShowPrg_LIB();
+        showUserBank();
         deliver();
+    }
+    // The librarian opens on the factory bank; the user shows user bank A, which the steps write.
+    void showUserBank() {
+        dialogs.menuAnswers = {model_check::kFirstLibrarianBank + 1};
+        Librarian::Prg_LIB_Existing()->ButBankF_Click();
+        dialogs.menuAnswers.clear();
+    }
+    // A cell never written reads as the one empty program all stores share: a write beside the
+    // store through it (a fault the check is there to find) would reach every run after it, so each
+    // run starts with it empty again.
+    void emptyAgain() {
+        const int id = store->Program.lastId();
+        ASSERT_FALSE(store->Program.made(id));
+        const ObjProgramClass& shared = std::as_const(store->Program)[id];
+        if (shared.OK()) const_cast<ObjProgramClass&>(shared) = ObjProgramClass();
     }
     static void writeAutosave() {
         Lib_Prg_Module::ProgramLibrary seeded;
@@ -138,6 +156,7 @@ protected:
     void reopen(const model_check::LibraryBench& bench) {
         delete Librarian::Prg_LIB_Existing();
         Librarian::ShowPrg_LIB();
+        showUserBank();
         settle();
         model_check::followLibrarianFromNow(*bench.shown, *Librarian::Prg_LIB_Existing());
     }
@@ -183,7 +202,17 @@ TEST_F(LibraryModelCheck, TheWindowTheFilesAndTheInstrumentAgreeWithTheStoreAndT
 
 // The sequences the random runs found, shrunk, each with the words of what its steps did.
 TEST_F(LibraryModelCheck, TheSequencesFoundAgree) {
-    const std::vector<model_check::KeptCase> cases = {};
+    const std::vector<model_check::KeptCase> cases = {
+        {"a library program moved to a bank slot off line is taken by the store, which announces it",
+         {{"line changed", {1, 0, 0, 0}}, {"library to bank", {0, 0, 0, 0}}},
+         "off line\nlibrary row 0 moved to bank row 0 off line\n"},
+        {"a program deleted on line is read again once the instrument took the delete, and the store follows",
+         {{"bank deleted", {0, 0, 0, 0}}},
+         "bank row 0 deleted on line\n"},
+        {"a bank file loaded over a bank that was pasted into on line gives each saved program its slot",
+         {{"copied", {0, 0, 2, 0}}, {"pasted to bank", {4, 0, 0, 0}}, {"bank file", {0, 1, 0, 0}}},
+         "bank rows 0-2 copied\n3 copied pasted to bank row 4 on line\nbank 8 saved to a bank file and loaded into bank 9\n"},
+    };
     for (const std::string& failure : model_check::keptCaseFailures(checker(), cases)) ADD_FAILURE() << failure;
 }
 

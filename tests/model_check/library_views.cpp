@@ -31,6 +31,7 @@
 #include "library/program_librarian_model.h"
 #include "library/program_librarian_window.h"
 #include "model/core/change_hub.h"
+#include "model/core/shown_name.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
 #include "model/objects/store/stored_object_changes.h"
@@ -111,12 +112,14 @@ struct LibraryShown {
     Librarian::Prg_LIB* window = nullptr;
     LibrarianPaintedGrid bank;
     LibrarianPaintedGrid library;
-    std::map<int, std::uint64_t> stored;  // by program id
+    // By program id: its fingerprint and shown name as the store last announced it.
+    std::map<int, std::pair<std::uint64_t, std::string>> stored;
     Subscription heard;
 
     void readStored(int id) {
         if (id < kFirstId || id > kLastId || editState().ZR5OBJ == nullptr) return;
-        stored[id] = libraryFingerprint(std::as_const(editState().ZR5OBJ->Program)[id]);
+        const ObjProgramClass& program = std::as_const(editState().ZR5OBJ->Program)[id];
+        stored[id] = {libraryFingerprint(program), ShownName::of(program.Name())};
     }
 };
 
@@ -188,8 +191,10 @@ Disagreement countsShown(const LibraryShown& shown) {
 
 Disagreement storedAsAnnounced(const LibraryShown& shown) {
     for (const auto& [id, was] : shown.stored) {
-        if (was != libraryFingerprint(std::as_const(editState().ZR5OBJ->Program)[id]))
-            return "stored program " + std::to_string(id) + " changed without the store's announcement";
+        const ObjProgramClass& now = std::as_const(editState().ZR5OBJ->Program)[id];
+        if (was.first != libraryFingerprint(now))
+            return "stored program " + std::to_string(id) + " is \"" + ShownName::of(now.Name()) + "\" but was last announced as \"" +
+                   was.second + "\": the windows that follow the store (the bank lists, the choosers, the name line) show it as it was";
     }
     return std::nullopt;
 }
