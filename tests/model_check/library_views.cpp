@@ -170,10 +170,11 @@ Disagreement bankGridShown(const LibraryShown& shown) {
 Disagreement libraryGridShown(const LibraryShown& shown) {
     const int category = fileState().Library.Cur_LPrgCat;
     const int rows = shown.library.grid->model().getRows();
-    if (rows != fileState().Library.LIB_PRG_SIZE(category))
+    const int held = fileState().Library.LIB_PRG_SIZE(category);
+    if (rows != held)
         return "the librarian's library grid lists " + std::to_string(rows) + " rows of category " + std::to_string(category) +
-               ", which holds " + std::to_string(fileState().Library.LIB_PRG_SIZE(category)) +
-               " programs (the category changed without being shown again)";
+               ", which holds " + std::to_string(held) + (held == 1 ? " program" : " programs") +
+               " (the category changed without being shown again)";
     return paintedRows(shown.library, "the librarian's library grid",
                        "the category (a category written without being shown again)");
 }
