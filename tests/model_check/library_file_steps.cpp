@@ -37,8 +37,8 @@ std::optional<std::string> libraryDiffers(const Categories& saved, const Categor
     for (std::size_t c = 0; c < saved.size() && c < read.size(); ++c) {
         const std::string at = what + ", category " + std::to_string(c);
         if (saved[c].size() != read[c].size())
-            return at + " holds " + std::to_string(read[c].size()) + " programs, not the " + std::to_string(saved[c].size()) +
-                   " saved";
+            return at + " holds " + std::to_string(read[c].size()) + (read[c].size() == 1 ? " program" : " programs") +
+                   ", not the " + std::to_string(saved[c].size()) + " saved";
         for (std::size_t row = 0; row < saved[c].size(); ++row) {
             if (saved[c][row].DATA != read[c][row].DATA)
                 return at + " row " + std::to_string(row + 1) + " is \"" + ShownName::of(read[c][row].Name()) + "\", not \"" +

@@ -3,6 +3,8 @@
 // numbers modulo what it chooses from: a row among the first rows of a grid, a category among
 // the few the steps use, the answer to the question it asks.
 
+#include <QLineEdit>
+
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -17,6 +19,7 @@
 #include "model/program/program_library.h"
 #include "model_check/library_world.h"
 #include "widgets/grid/sts_grid_control.h"
+#include "widgets/rename/rename_container.h"
 
 namespace model_check {
 
@@ -185,6 +188,15 @@ std::string categoryCleared(const LibraryBench& bench, const Action& a) {
 // A name of the step's numbers, in printable letters.
 std::string nameOf(int n) { return "Named " + std::to_string(n % 100); }
 
+// The rename bar the menu item opened takes the name, and its OK; false when no bar opened.
+bool renamedInBar(Prg_LIB& window, const std::string& name) {
+    Widgets::RenameContainer& bar = *window.RenameCon();
+    if (!bar.isVisible()) return false;
+    bar.field()->setText(QString::fromStdString(name));
+    bar.ExecuteMe();
+    return true;
+}
+
 std::string bankRenamed(const LibraryBench& bench, const Action& a) {
     Prg_LIB& window = bench.window();
     const std::string row = selectBank(window, a.n[0], 0);
@@ -192,7 +204,7 @@ std::string bankRenamed(const LibraryBench& bench, const Action& a) {
     const bool held = std::as_const(editState().ZR5OBJ->Program)[id].OK();
     window.chooseMenuItem("mnuBankRename");
     const std::string name = nameOf(a.n[1]);
-    window.RenameCon_RenameObj("Bank", id, name);
+    if (!renamedInBar(window, name)) return row + " offers no rename";
     if (held) written(bench, 1);
     bench.deliver();
     return row + " renamed " + quoted(name) + " " + onOrOffLine();
@@ -204,7 +216,7 @@ std::string libraryRenamed(const LibraryBench& bench, const Action& a) {
     if (!rows) return "no library rows";
     window.chooseMenuItem("mnuLibRename");
     const std::string name = nameOf(a.n[1]);
-    window.RenameCon_RenameObj("Lib", window.LIBGrid()->GetValue() - 1, name);
+    if (!renamedInBar(window, name)) return *rows + " offers no rename";
     bench.deliver();
     return *rows + " renamed " + quoted(name);
 }
