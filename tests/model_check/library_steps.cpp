@@ -201,11 +201,13 @@ std::string bankRenamed(const LibraryBench& bench, const Action& a) {
     Prg_LIB& window = bench.window();
     const std::string row = selectBank(window, a.n[0], 0);
     const int id = window.PRGGrid()->GetValue();
-    const bool held = std::as_const(editState().ZR5OBJ->Program)[id].OK();
-    window.chooseMenuItem("mnuBankRename");
+    const ObjProgramClass& program = std::as_const(editState().ZR5OBJ->Program)[id];
     const std::string name = nameOf(a.n[1]);
+    // The bar renames nothing when it is given the name it showed.
+    const bool renames = program.OK() && program.Name() != name;
+    window.chooseMenuItem("mnuBankRename");
     if (!renamedInBar(window, name)) return row + " offers no rename";
-    if (held) written(bench, 1);
+    if (renames) written(bench, 1);
     bench.deliver();
     return row + " renamed " + quoted(name) + " " + onOrOffLine();
 }
