@@ -21,6 +21,7 @@
 
 namespace model_check {
 
+namespace library_file_steps {
 namespace {
 
 using Librarian::Prg_LIB;
@@ -135,8 +136,10 @@ std::string quitAndStart(const LibraryBench& bench, const Action&) {
 }
 
 }  // namespace
+}  // namespace library_file_steps
 
 std::vector<StepKind> libraryFileSteps(const LibraryBench& bench) {
+    using namespace library_file_steps;
     return {
         {"library file", 1, [bench](const Action& a) { return libraryFile(bench, a); }},
         {"bank file", 1, [bench](const Action& a) { return bankFile(bench, a); }},

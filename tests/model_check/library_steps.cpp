@@ -23,6 +23,7 @@
 
 namespace model_check {
 
+namespace library_steps {
 namespace {
 
 using Librarian::Prg_LIB;
@@ -254,8 +255,10 @@ std::string lineChanged(const LibraryBench& bench, const Action& a) {
 }
 
 }  // namespace
+}  // namespace library_steps
 
 std::vector<StepKind> librarySteps(const LibraryBench& bench) {
+    using namespace library_steps;
     return {
         {"bank shown", 2, [bench](const Action& a) { return bankShown(bench, a); }},
         {"category shown", 3, [bench](const Action& a) { return categoryShown(bench, a); }},

@@ -41,6 +41,7 @@
 
 namespace model_check {
 
+namespace library_views {
 namespace {
 
 constexpr int kFirstId = kFirstLibrarianBank * ObjectKinds::kBankSize + 1;
@@ -52,11 +53,12 @@ std::uint64_t libraryFingerprint(const ObjProgramClass& program) {
 }
 
 }  // namespace
+}  // namespace library_views
 
 // A grid's row as it was painted: the value it stood for and its texts.
 struct LibrarianPaintedRow {
     int value = -1;
-    std::array<std::string, kShownColumns> texts;
+    std::array<std::string, library_views::kShownColumns> texts;
 };
 
 // The rows of a grid as painted, by row index, read as the grid's canvas paints them: a paint
@@ -101,7 +103,7 @@ private:
             if (region.intersected(shownPart) != QRegion(shownPart)) continue;
             const int value = m.rowValue(row);
             LibrarianPaintedRow read{value, {}};
-            for (int column = 0; column < kShownColumns; ++column)
+            for (int column = 0; column < library_views::kShownColumns; ++column)
                 read.texts[static_cast<std::size_t>(column)] = grid->host()->GetCaption(value, column).toStdString();
             rows[row] = read;
         }
@@ -117,9 +119,9 @@ struct LibraryShown {
     Subscription heard;
 
     void readStored(int id) {
-        if (id < kFirstId || id > kLastId || editState().ZR5OBJ == nullptr) return;
+        if (id < library_views::kFirstId || id > library_views::kLastId || editState().ZR5OBJ == nullptr) return;
         const ObjProgramClass& program = std::as_const(editState().ZR5OBJ->Program)[id];
-        stored[id] = {libraryFingerprint(program), ShownName::of(program.Name())};
+        stored[id] = {library_views::libraryFingerprint(program), ShownName::of(program.Name())};
     }
 };
 
@@ -130,7 +132,7 @@ void followLibrarianFromNow(LibraryShown& shown, Librarian::Prg_LIB& window) {
     shown.bank.follow(*window.PRGGrid());
     shown.library.follow(*window.LIBGrid());
     shown.stored.clear();
-    for (int id = kFirstId; id <= kLastId; ++id) shown.readStored(id);
+    for (int id = library_views::kFirstId; id <= library_views::kLastId; ++id) shown.readStored(id);
     LibraryShown* s = &shown;
     shown.heard = changeHub().subscribe({Subject::StoredObject}, [s](const Change& c) {
         if (c.parameter == ObjectKinds::kKindProgram) s->readStored(c.value);
@@ -138,6 +140,7 @@ void followLibrarianFromNow(LibraryShown& shown, Librarian::Prg_LIB& window) {
     QCoreApplication::processEvents();  // the grids paint
 }
 
+namespace library_views {
 namespace {
 
 using Disagreement = std::optional<std::string>;
@@ -222,8 +225,10 @@ Disagreement instrumentHolds(const LibraryBench& bench) {
 }
 
 }  // namespace
+}  // namespace library_views
 
 std::vector<Agreement> libraryAgreements(const LibraryBench& bench) {
+    using namespace library_views;
     return {
         {"the librarian's bank grid shows the store's programs", [bench] { return bankGridShown(*bench.shown); }},
         {"the stored programs are as the store announced them", [bench] { return storedAsAnnounced(*bench.shown); }},
