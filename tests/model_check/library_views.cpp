@@ -1,0 +1,242 @@
+// What the program librarian window would show, and the agreements that read it: the bank grid
+// shows the store's programs, the library grid and the count labels the library's categories,
+// every stored program is what the store's last announcement said, the files a step saved read
+// back as what was saved, and the instrument holds what the librarian wrote to it.
+//
+// A grid paints the texts its host gives for the rows it asks to paint, when it asks: a bank grid
+// row is painted again when the store announces its program, the library grid when a librarian
+// command shows the category again. LibraryShown keeps each row's texts as read when its grid last
+// asked to paint it, so a program written beside the store's announcement, or a category changed
+// without its redraw, stays stale there and shows.
+
+#include <QEvent>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPointer>
+#include <QCoreApplication>
+#include <QRegion>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "codec/object_kinds.h"
+#include "files/records/file_state.h"
+#include "library/program_librarian_model.h"
+#include "library/program_librarian_window.h"
+#include "model/core/change_hub.h"
+#include "model/core/shown_name.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/store/object_store.h"
+#include "model/objects/store/stored_object_changes.h"
+#include "model/program/program_library.h"
+#include "model_check/library_world.h"
+#include "widgets/grid/sts_grid_control.h"
+
+namespace model_check {
+
+namespace library_views {
+namespace {
+
+constexpr int kFirstId = kFirstLibrarianBank * ObjectKinds::kBankSize + 1;
+constexpr int kLastId = (kFirstLibrarianBank + kLibrarianBanks) * ObjectKinds::kBankSize;
+constexpr int kShownColumns = 3;  // the id or row, the name, the category
+
+std::uint64_t libraryFingerprint(const ObjProgramClass& program) {
+    return program.DATA.empty() ? 0 : StoredObjects::HashOf(program.DATA) ^ program.DATA.size();
+}
+
+}  // namespace
+}  // namespace library_views
+
+// A grid's row as it was painted: the value it stood for and its texts.
+struct LibrarianPaintedRow {
+    int value = -1;
+    std::array<std::string, library_views::kShownColumns> texts;
+};
+
+// The rows of a grid as painted, by row index, read as the grid's canvas paints them: a paint
+// event's region that covers a row's whole slot paints the texts its host gives then.
+class LibrarianPaintedGrid final : public QObject {
+public:
+    QPointer<Widgets::StsGridControl> grid;
+    std::map<int, LibrarianPaintedRow> rows;
+
+    // The row indices the grid shows now: the slots from its top row down to its height.
+    std::vector<int> visibleRows() const {
+        const Widgets::GridModel& m = grid->model();
+        std::vector<int> out;
+        for (int slot = 0; slot <= m.lastSlot(m.Height - 1) && m.indexTop() + slot < m.getRows() &&
+                            m.HeadHeight + slot * m.RowHeight < m.Height;
+             ++slot)
+            out.push_back(m.indexTop() + slot);
+        return out;
+    }
+    void follow(Widgets::StsGridControl& shown) {
+        if (grid != nullptr) grid->removeEventFilter(this);
+        grid = &shown;
+        rows.clear();
+        shown.installEventFilter(this);
+        shown.update();
+    }
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == grid && event->type() == QEvent::Paint) painted(static_cast<QPaintEvent&>(*event).region());
+        return false;
+    }
+
+private:
+    void painted(const QRegion& region) {
+        const Widgets::GridModel& m = grid->model();
+        for (int row : visibleRows()) {
+            const int slot = row - m.indexTop();
+            const QRect place(0, m.HeadHeight + slot * m.RowHeight, std::max(m.Width - Widgets::GridModel::kStripRight, 1),
+                              m.RowHeight);
+            const QRect shownPart = place.intersected(grid->rect());  // the last slot may be cut
+            if (shownPart.isEmpty()) continue;
+            if (region.intersected(shownPart) != QRegion(shownPart)) continue;
+            const int value = m.rowValue(row);
+            LibrarianPaintedRow read{value, {}};
+            for (int column = 0; column < library_views::kShownColumns; ++column)
+                read.texts[static_cast<std::size_t>(column)] = grid->host()->GetCaption(value, column).toStdString();
+            rows[row] = read;
+        }
+    }
+};
+
+struct LibraryShown {
+    Librarian::Prg_LIB* window = nullptr;
+    LibrarianPaintedGrid bank;
+    LibrarianPaintedGrid library;
+    // By program id: its fingerprint and shown name as the store last announced it.
+    std::map<int, std::pair<std::uint64_t, std::string>> stored;
+    Subscription heard;
+
+    void readStored(int id) {
+        if (id < library_views::kFirstId || id > library_views::kLastId || editState().ZR5OBJ == nullptr) return;
+        const ObjProgramClass& program = std::as_const(editState().ZR5OBJ->Program)[id];
+        stored[id] = {library_views::libraryFingerprint(program), ShownName::of(program.Name())};
+    }
+};
+
+std::shared_ptr<LibraryShown> makeLibraryShown() { return std::make_shared<LibraryShown>(); }
+
+void followLibrarianFromNow(LibraryShown& shown, Librarian::Prg_LIB& window) {
+    shown.window = &window;
+    shown.bank.follow(*window.PRGGrid());
+    shown.library.follow(*window.LIBGrid());
+    shown.stored.clear();
+    for (int id = library_views::kFirstId; id <= library_views::kLastId; ++id) shown.readStored(id);
+    LibraryShown* s = &shown;
+    shown.heard = changeHub().subscribe({Subject::StoredObject}, [s](const Change& c) {
+        if (c.parameter == ObjectKinds::kKindProgram) s->readStored(c.value);
+    });
+    QCoreApplication::processEvents();  // the grids paint
+}
+
+namespace library_views {
+namespace {
+
+using Disagreement = std::optional<std::string>;
+using Librarian::ProgramLibrarianModel;
+
+// The texts a grid shows now of the rows it painted, against what its host gives now.
+Disagreement paintedRows(const LibrarianPaintedGrid& painted, const char* grid, const char* holder) {
+    for (int row : painted.visibleRows()) {
+        const auto at = painted.rows.find(row);
+        const int value = painted.grid->model().rowValue(row);
+        if (at == painted.rows.end() || at->second.value != value)
+            return std::string(grid) + " row " + std::to_string(row) + " stands for " + std::to_string(value) +
+                   " but was not painted again";
+        for (int column = 0; column < kShownColumns; ++column) {
+            const std::string held = painted.grid->host()->GetCaption(value, column).toStdString();
+            const std::string& shown = at->second.texts[static_cast<std::size_t>(column)];
+            if (shown != held)
+                return std::string(grid) + " row " + std::to_string(row) + " (" + std::to_string(value) + ") column " +
+                       std::to_string(column) + " shows \"" + shown + "\" against \"" + held + "\" in " + holder;
+        }
+    }
+    return std::nullopt;
+}
+
+Disagreement bankGridShown(const LibraryShown& shown) {
+    return paintedRows(shown.bank, "the librarian's bank grid",
+                       "the store (a bank program written without the store's announcement)");
+}
+
+Disagreement libraryGridShown(const LibraryShown& shown) {
+    const int category = fileState().Library.Cur_LPrgCat;
+    const int rows = shown.library.grid->model().getRows();
+    const int held = fileState().Library.LIB_PRG_SIZE(category);
+    if (rows != held)
+        return "the librarian's library grid lists " + std::to_string(rows) + " rows of category " + std::to_string(category) +
+               ", which holds " + std::to_string(held) + (held == 1 ? " program" : " programs") +
+               " (the category changed without being shown again)";
+    return paintedRows(shown.library, "the librarian's library grid",
+                       "the category (a category written without being shown again)");
+}
+
+Disagreement countsShown(const LibraryShown& shown) {
+    for (int category = 0; category < Librarian::kLibraryCategories; ++category) {
+        const std::string label = shown.window->CatNu(category)->text().toStdString();
+        const std::string held = ProgramLibrarianModel::CountText(category);
+        if (label != held)
+            return "the librarian's count label of category " + std::to_string(category) + " shows \"" + label +
+                   "\" against \"" + held + "\" in the library (its count not shown again)";
+    }
+    return std::nullopt;
+}
+
+Disagreement storedAsAnnounced(const LibraryShown& shown) {
+    for (const auto& [id, was] : shown.stored) {
+        const ObjProgramClass& now = std::as_const(editState().ZR5OBJ->Program)[id];
+        if (was.first != libraryFingerprint(now))
+            return "stored program " + std::to_string(id) + " is \"" + ShownName::of(now.Name()) + "\" but was last announced as \"" +
+                   was.second + "\": the windows that follow the store (the bank lists, the choosers, the name line) show it as it was";
+    }
+    return std::nullopt;
+}
+
+// The instrument held every program of the banks as the store did at the start; each program the
+// librarian has written, renamed or deleted on line since is what the store holds, byte for byte
+// (the store takes a write once the instrument acknowledged it). Programs the editor changed
+// alone are left out.
+Disagreement instrumentHolds(const LibraryBench& bench) {
+    for (int id = kFirstId; id <= kLastId; ++id) {
+        if (bench.keptInEditor->contains(id)) continue;
+        const ObjProgramClass& held = std::as_const(editState().ZR5OBJ->Program)[id];
+        const std::optional<sim::ProgramMemory> there = bench.instrument().store.program(id);
+        if (!held.OK() && !there) continue;
+        if (!held.OK() || !there) {
+            return "program " + std::to_string(id) + (held.OK() ? " is in the store but not" : " is not in the store but") +
+                   " in the instrument";
+        }
+        if (there->bytes() != held.DATA)
+            return "program " + std::to_string(id) + " \"" + there->name() + "\" in the instrument is not the store's \"" +
+                   held.Name() + "\"";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+}  // namespace library_views
+
+std::vector<Agreement> libraryAgreements(const LibraryBench& bench) {
+    using namespace library_views;
+    return {
+        {"the librarian's bank grid shows the store's programs", [bench] { return bankGridShown(*bench.shown); }},
+        {"the stored programs are as the store announced them", [bench] { return storedAsAnnounced(*bench.shown); }},
+        {"the librarian's library grid shows the category's programs", [bench] { return libraryGridShown(*bench.shown); }},
+        {"the librarian's count labels show the categories' sizes", [bench] { return countsShown(*bench.shown); }},
+        {"the files read back as what was saved", [bench] { return *bench.savedDisagreement; }},
+        {"the instrument holds what the librarian wrote to it", [bench] { return instrumentHolds(bench); }},
+    };
+}
+
+}  // namespace model_check
