@@ -1,5 +1,6 @@
 // The modulation-source map of the layers: which byte of a layer block each of the 39 destinations
-// takes, signed or not, the names table, and the assignment search.
+// takes, signed or not, the names table, and the assignment search. The blocks are installed as a
+// received layer is, in the layer of the channel's program in edit, whose values the map reads.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,10 @@
 #include <vector>
 
 #include "model/algorithm/modulation_destinations.h"
+#include "model/objects/edit_state.h"
 #include "model/objects/programs_in_edit/dsp_modulation_tables.h"
+#include "model/objects/programs_in_edit/program_banks.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 
 using platform::ByteBuffer;
 
@@ -41,13 +45,20 @@ ByteBuffer layerBlockWith(std::initializer_list<std::pair<int, int>> bytes) {
     return block;
 }
 
-class ModulationSourceMap : public ::testing::Test {};
+class ModulationSourceMap : public ::testing::Test {
+protected:
+    void SetUp() override { Program_Banks_Module::MakeEditPrograms(); }
+    // The layer of the channel's program in edit takes the block.
+    static void install(int channel, int layer, const ByteBuffer& block) {
+        ASSERT_TRUE(editState().ZR5EDIT[static_cast<std::size_t>(channel)]->Set_Layer(layer, block).ok());
+    }
+};
 
 TEST_F(ModulationSourceMap, EachDestinationTakesItsOwnByteAndNoOther) {
     ASSERT_EQ(std::size(kSourceBytes), static_cast<std::size_t>(mv::kDestinationCount));
     for (const SourceByte& s : kSourceBytes) {
         SCOPED_TRACE(s.destination);
-        mv::Set_MODS(2, 7, layerBlockWith({{s.byte, 200}}));
+        install(2, 7, layerBlockWith({{s.byte, 200}}));
         for (const SourceByte& other : kSourceBytes) {
             const int expected = other.destination != s.destination ? 0 : fromDspBlock(s.destination) ? 200 - 256 : 200;
             EXPECT_EQ(mv::Mod_L_Src(2, 7, other.destination), expected) << "destination " << other.destination;
@@ -67,11 +78,11 @@ TEST_F(ModulationSourceMap, BlockSourcesAreSignedAndLayerSourcesUnsigned) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.byte);
-        mv::Set_MODS(0, 0, layerBlockWith({{c.byte, c.value}}));
+        install(0, 0, layerBlockWith({{c.byte, c.value}}));
         EXPECT_EQ(mv::Mod_L_Src(0, 0, c.destination), c.stored);
     }
     // The block source equals its box slot; slot 13 of every block comes from its own byte.
-    mv::Set_MODS(0, 1, layerBlockWith({{190, 0x80}, {177, 1}, {199, 2}, {243, 3}, {265, 4}, {229, 5}}));
+    install(0, 1, layerBlockWith({{190, 0x80}, {177, 1}, {199, 2}, {243, 3}, {265, 4}, {229, 5}}));
     EXPECT_EQ(mv::Mod_B_Box(0, 1, 4), mv::Mod_L_Src(0, 1, 504));
     EXPECT_EQ(mv::Mod_A_Box(0, 1, 13), 1);
     EXPECT_EQ(mv::Mod_B_Box(0, 1, 13), 2);
@@ -81,7 +92,7 @@ TEST_F(ModulationSourceMap, BlockSourcesAreSignedAndLayerSourcesUnsigned) {
 }
 
 TEST_F(ModulationSourceMap, OtherColumnsReadOffAndOutOfRangeIsRefused) {
-    mv::Set_MODS(0, 0, layerBlockWith({{145, 9}}));
+    install(0, 0, layerBlockWith({{145, 9}}));
     for (int column : {0, 400, 405, 1000}) EXPECT_EQ(mv::Mod_L_Src(0, 0, column), 0) << column;
     EXPECT_THROW(mv::Mod_L_Src(0, 0, 1001), std::out_of_range);
     EXPECT_THROW(mv::Mod_L_Src(0, 0, -1), std::out_of_range);
@@ -90,25 +101,42 @@ TEST_F(ModulationSourceMap, OtherColumnsReadOffAndOutOfRangeIsRefused) {
 }
 
 TEST_F(ModulationSourceMap, ShortBlockIsRefusedWithoutChangingTheRow) {
-    mv::Set_MODS(1, 4, layerBlockWith({{145, 6}, {164, 3}}));
+    install(1, 4, layerBlockWith({{145, 6}, {164, 3}}));
     ByteBuffer shortBlock(282);  // byte 282, Layer FX send, missing
     shortBlock.setU8(145, 1);
+    shortBlock.setU8(164, 1);
     EXPECT_THROW(mv::Set_MODS(1, 4, shortBlock), std::length_error);
     EXPECT_EQ(mv::Mod_L_Src(1, 4, 9), 6);
     EXPECT_EQ(mv::Mod_A_Box(1, 4, 0), 3);
     EXPECT_NO_THROW(mv::Set_MODS(1, 4, ByteBuffer(283)));
-    EXPECT_EQ(mv::Mod_L_Src(1, 4, 9), 0);
+    EXPECT_EQ(mv::Mod_A_Box(1, 4, 0), 0);
+}
+
+// A layer the instrument has not sent (its program's common block and summary came, its block not)
+// holds no source: the map names none of it "OFF" and the search finds nothing in it.
+TEST_F(ModulationSourceMap, ALayerThatHoldsNoBlockHasNoSources) {
+    install(0, 0, layerBlockWith({{145, 3}}));
+    EXPECT_TRUE(mv::HoldsModSources(0, 0));
+    EXPECT_FALSE(mv::HoldsModSources(0, 1));
+    std::vector<int> destinations;
+    std::vector<int> layers;
+    mv::isAssigned(0, 0, 1, destinations, layers);
+    EXPECT_EQ(std::count(layers.begin(), layers.end(), 1), 0) << "no source of layer 2 is known";
+    EXPECT_EQ(destinations.size(), 38u) << "every destination of layer 1 but Alt Control is free";
+    install(0, 0, ByteBuffer());
+    EXPECT_FALSE(mv::HoldsModSources(0, 0)) << "an emptied layer holds none";
+    EXPECT_EQ(mv::Mod_L_Src(0, 0, 9), 0);
 }
 
 TEST_F(ModulationSourceMap, ChannelsKeepTheirOwnRows) {
-    mv::Set_MODS(1, 3, layerBlockWith({{145, 1}, {168, 2}}));
-    mv::Set_MODS(5, 3, layerBlockWith({{145, 64}, {168, 22}}));
+    install(1, 3, layerBlockWith({{145, 1}, {168, 2}}));
+    install(5, 3, layerBlockWith({{145, 64}, {168, 22}}));
     EXPECT_EQ(mv::Mod_L_Src(1, 3, 9), 1);
     EXPECT_EQ(mv::Mod_L_Src(1, 3, 404), 2);
     EXPECT_EQ(mv::Mod_A_Box(1, 3, 4), 2);
     EXPECT_EQ(mv::Mod_L_Src(5, 3, 9), 64);
     mv::Set_MODS(1, 3, ByteBuffer());
-    EXPECT_EQ(mv::Mod_L_Src(1, 3, 9), 1) << "an empty block keeps the row";
+    EXPECT_EQ(mv::Mod_L_Src(1, 3, 404), 2) << "an empty block keeps the row";
 }
 
 TEST(ModulationDestinations, NamesAreSortedUniqueAndFollowTheirBlocks) {
@@ -144,11 +172,11 @@ TEST(ModulationDestinations, NamesAreSortedUniqueAndFollowTheirBlocks) {
 TEST_F(ModulationSourceMap, AssignmentsComeByDestinationThenLayer) {
     // Source 1 drives Enable in layers 0 and 2, Alt Control in layer 1 and DSP Source 1 Block 1 in
     // layer 2; layer 3 (beyond the last layer asked) has it too.
-    mv::Set_MODS(3, 0, layerBlockWith({{5, 1}}));
-    mv::Set_MODS(3, 1, layerBlockWith({{145, 1}, {5, 128}}));
-    mv::Set_MODS(3, 2, layerBlockWith({{5, 1}, {168, 1}, {154, 128}}));
-    mv::Set_MODS(3, 3, layerBlockWith({{145, 1}}));
-    mv::Set_MODS(3, 4, layerBlockWith({{173, 128}}));
+    install(3, 0, layerBlockWith({{5, 1}}));
+    install(3, 1, layerBlockWith({{145, 1}, {5, 128}}));
+    install(3, 2, layerBlockWith({{5, 1}, {168, 1}, {154, 128}}));
+    install(3, 3, layerBlockWith({{145, 1}}));
+    install(3, 4, layerBlockWith({{173, 128}}));
     struct Case {
         const char* what;
         int source, last;
@@ -173,8 +201,8 @@ TEST_F(ModulationSourceMap, AssignmentsComeByDestinationThenLayer) {
 }
 
 TEST_F(ModulationSourceMap, OffListsEveryFreeDestinationAndRepeatsAppend) {
-    mv::Set_MODS(0, 0, layerBlockWith({{145, 2}}));
-    mv::Set_MODS(0, 1, layerBlockWith({}));
+    install(0, 0, layerBlockWith({{145, 2}}));
+    install(0, 1, layerBlockWith({}));
     std::vector<int> destinations{-5};
     std::vector<int> layers{-5};
     mv::isAssigned(0, 0, 1, destinations, layers);

@@ -1,12 +1,16 @@
 // The agreements of the programs in edit: every copy of a value the editor keeps shows what the
 // store holds, and every block derived from the values reads back as the values.
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "editing/layer/modulation_sources.h"
+#include "model/algorithm/modulation_destinations.h"
 #include "model/objects/edit_state.h"
+#include "model/objects/programs_in_edit/dsp_modulation_tables.h"
 #include "model/objects/programs_in_edit/layer_object.h"
 #include "model/objects/programs_in_edit/program_common_block.h"
 #include "model/objects/programs_in_edit/program_in_edit.h"
@@ -295,6 +299,32 @@ std::optional<std::string> savedProgramDiffers(int channel, const ZR5ProgClass& 
     return std::nullopt;
 }
 
+// The modulation window's layer list (Edit Mod Sources) names, for each destination of each layer of
+// the program, the source the store holds for the layer's key (a DSP block source under its DSP
+// key), whichever window or message set it; a layer whose block has not come names none.
+Disagreement modulationSources(int channel, const ZR5ProgClass& program) {
+    const int layers = std::min(program.ProgramLayerNo, ZR5ProgClass::kLayerSlots);
+    for (int layer = 0; layer < layers; ++layer) {
+        const bool held = !program.LAY_X[static_cast<std::size_t>(layer)]->MLbL.empty();
+        for (const ModToVP_module::ModDestination& d : ModToVP_module::kModDestinations) {
+            const bool box = layer_parameters::dspPlaceOf(d.number, ModToVP_module::kBoxSlots).exists();
+            const parameter_store::Key key = box ? parameter_keys::dspKey(channel, layer, d.number)
+                                                 : parameter_keys::layerKey(channel, layer, d.number);
+            const std::optional<int> value = parameterStore().value(key);
+            const std::string holds = held && value ? ModToVP_module::GetMIDIContr(*value) : std::string();
+            const std::string shown = ModToVP_module::Get_ModAssignedValue(channel, d.number, layer);
+            const bool sameSource = !held || !value || ModToVP_module::Mod_L_Src(channel, layer, d.number) == *value;
+            if (shown != holds || !sameSource)
+                return at(channel, "layer " + std::to_string(layer) + ", " + d.name + " (" + std::to_string(d.number) +
+                                       "): the modulation window shows \"" + shown + "\" (source " +
+                                       std::to_string(ModToVP_module::Mod_L_Src(channel, layer, d.number)) + ") against \"" + holds +
+                                       "\" (source " + (value ? std::to_string(*value) : std::string("none")) +
+                                       ") the layer holds");
+        }
+    }
+    return std::nullopt;
+}
+
 std::vector<Agreement> programAgreements(const ProgramBench& bench) {
     // What the windows would show first: the agreements after them read blocks back through the
     // program's own readers, which would have to announce nothing for the views to stay as they are.
@@ -312,8 +342,7 @@ std::vector<Agreement> programAgreements(const ProgramBench& bench) {
              bench.savedDisagreement->reset();
              return told;
          }},
-        {"the modulation sources shown are the chosen ones",
-         [bench]() -> Disagreement { return std::exchange(*bench.sourceDisagreement, std::nullopt); }},
+        {"the modulation window shows the source each layer holds", [] { return overPrograms(modulationSources); }},
         {"the instrument holds what the edits sent it",
          [bench] { return overPrograms([&](int c, const ZR5ProgClass& p) { return instrumentCopy(bench, c, p); }); }},
     };

@@ -85,7 +85,6 @@ protected:
             again();
             shared.savedDisagreement->reset();
             shared.lastEdit->reset();
-            shared.sourceDisagreement->reset();
             model_check::followFromNow(*shared.shown);
         });
     }
@@ -143,6 +142,9 @@ TEST_F(ProgramModelCheck, TheSequencesFoundAgreeWithTheStore) {
         {"a control source chosen in the modulation window is the one the layer's modulation-source map shows",
          {{"modulation source chosen", {0, 0, 0, 0}}},
          "channel 0 layer 0 destination 9 source menu answered 0\n"},
+        {"a wheel step on the layer page's control of a modulation destination is the source the modulation window shows",
+         {{"modulation destination on the layer page", {0, 0, 0, 0}}},
+         "channel 0 layer 0 Alt Control (9) stepped up on the layer page from 89 to 90\n"},
         {"a program bank initialized empties its stored programs through the store, which announces each",
          {{"data folder", {0, 0, 0, 0}}, {"bank initialized", {0, 0, 0, 0}}},
          "channel 0 stored as program 1025, the data folder saved and loaded\nprogram bank 8 initialized\n"},

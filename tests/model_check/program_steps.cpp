@@ -15,6 +15,7 @@
 #include "files/data_folder/single_object_files.h"
 #include "files/records/record_readers.h"
 #include "midi/protocol/exchange/dump_requests.h"
+#include "model/algorithm/modulation_destinations.h"
 #include "model/objects/store/object_store.h"
 #include "platform/data/folders.h"
 #include "params/tables/value_tables/program/layer_parameter_table.h"
@@ -214,6 +215,30 @@ std::string anyControlEdit(const ProgramBench& bench, const Action& a) {
     return editTo(*control, *key, low + a.n[2] % (high - low + 1), bench) + " (domain " + std::to_string(key->domain) + ")";
 }
 
+// A wheel step on the layer page's control of a modulation destination (a layer destination or a
+// DSP block source), up or down, on a layer of the current channel, whose program the page shows.
+std::string destinationWheelStep(const ProgramBench& bench, const Action& a) {
+    const int channel = editState().CUR_CHANNEL;
+    const ZR5ProgClass* program = editProgram(channel);
+    if (program == nullptr || program->ProgramLayerNo <= 0) return "no layer";
+    const int layer = a.n[3] % std::min(program->ProgramLayerNo, ZR5ProgClass::kLayerSlots);
+    const ModToVP_module::ModDestination& destination =
+        ModToVP_module::kModDestinations[static_cast<std::size_t>(a.n[1]) % ModToVP_module::kModDestinations.size()];
+    StSVirPRGCont* control = New_ProgramModule::layerControl(destination.number);
+    if (control == nullptr) return "no control";
+    const std::optional<Key> key = control->shownKey(channel, layer);
+    if (!key) return "a control of no key";
+    control->TakeStoredValue(channel, layer);  // the page shows the layer
+    const int from = control->mValue;
+    const bool up = a.n[2] % 2 == 0;
+    (void)control->EH_MouseWheel(channel, layer, 0, 0, up ? 1 : -1);
+    *bench.lastEdit = ProgramEdit{*key, control->mValue, parameterStore().value(*key)};
+    bench.deliver();
+    return "channel " + std::to_string(channel) + " layer " + std::to_string(layer) + " " + destination.name + " (" +
+           std::to_string(destination.number) + ") stepped " + (up ? "up" : "down") + " on the layer page from " +
+           std::to_string(from) + " to " + std::to_string(control->mValue);
+}
+
 struct Place {
     int channel, layer;
 };
@@ -297,6 +322,7 @@ std::vector<StepKind> programSteps(const ProgramBench& bench) {
         {"program change", 2, [bench](const Action& a) { return programChange(bench, a); }},
         {"section received", 3, [bench](const Action& a) { return sectionReceived(bench, a); }},
         {"any control edit", 6, [bench](const Action& a) { return anyControlEdit(bench, a); }},
+        {"modulation destination on the layer page", 3, [bench](const Action& a) { return destinationWheelStep(bench, a); }},
         {"layer copy and paste", 2, [bench](const Action& a) { return layerCopyPaste(bench, a); }},
         {"layer file", 1, [bench](const Action& a) { return layerFile(bench, a); }},
         {"program file", 1, [bench](const Action& a) { return programFile(bench, a); }},

@@ -51,10 +51,6 @@ struct ProgramBench {
     // What a step that saves found in the file read back, where it differs from the store; the
     // agreement "the saved file is the store's" tells it once.
     std::shared_ptr<std::optional<std::string>> savedDisagreement = std::make_shared<std::optional<std::string>>();
-    // What the modulation window would show of a source a step chose there, where it is not the value
-    // the program in edit took; the agreement "the modulation sources shown are the chosen ones" tells
-    // it once.
-    std::shared_ptr<std::optional<std::string>> sourceDisagreement = std::make_shared<std::optional<std::string>>();
     // The last edit a step made, which the agreement "an edit is the value the store holds" takes.
     std::shared_ptr<std::optional<ProgramEdit>> lastEdit = std::make_shared<std::optional<ProgramEdit>>();
     std::shared_ptr<ShownCopies> shown = makeShownCopies();

@@ -21,7 +21,6 @@
 #include "files/data_folder/algorithm_files.h"
 #include "model/algorithm/modulation_destinations.h"
 #include "model/objects/edit_state.h"
-#include "model/objects/programs_in_edit/dsp_modulation_tables.h"
 #include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/parameters/layer_parameter_description.h"
 #include "model/parameters/parameter_keys.h"
@@ -141,20 +140,10 @@ std::string algorithmFile(const ProgramBench& bench, const Action& a) {
            (loaded.done ? "" : " (" + loaded.outcome.text() + ")");
 }
 
-// The value the program in edit holds for a modulation destination: a DSP block source in its
-// block's slot, a layer destination among the layer values.
-std::optional<int> destinationValue(int channel, int layer, int destination) {
-    const layer_parameters::DspPlace box = layer_parameters::dspPlaceOf(destination, ModToVP_module::kBoxSlots);
-    if (box.exists()) {
-        const ModToVP_module::LayerDspRow& row = ModToVP_module::Row(channel, layer);
-        return row.Box[static_cast<std::size_t>(box.block)][static_cast<std::size_t>(box.slot)];
-    }
-    return parameterStore().value(parameter_keys::layerKey(channel, layer, destination));
-}
-
 // A control source chosen for a modulation destination of a layer of the current channel, as the
 // modulation window's cell offers it: its menu opens and the step answers it. The window then shows
-// the source from the layer's modulation-source map, which must be the value the program took.
+// the source from the layer's modulation-source map, which the agreement "the modulation window
+// shows the source each layer holds" reads.
 std::string modulationSourceChosen(const ProgramBench& bench, const Action& a) {
     const int channel = editState().CUR_CHANNEL;
     const ZR5ProgClass* program = programOn(channel);
@@ -167,13 +156,8 @@ std::string modulationSourceChosen(const ProgramBench& bench, const Action& a) {
     ModToVP_module::ChangeModValue(destination, channel, layer, 0, 0);
     bench.dialogs().menuAnswers.clear();
     bench.deliver();
-    const std::optional<int> held = destinationValue(channel, layer, destination);
-    const int shown = ModToVP_module::Mod_L_Src(channel, layer, destination);
-    const std::string at = on(channel) + " layer " + std::to_string(layer) + " destination " + std::to_string(destination);
-    if (held != shown)
-        *bench.sourceDisagreement = at + ": the window shows source " + std::to_string(shown) + " against " +
-                                    (held ? std::to_string(*held) : std::string("none")) + " in the program";
-    return at + " source menu answered " + std::to_string(answer);
+    return on(channel) + " layer " + std::to_string(layer) + " destination " + std::to_string(destination) +
+           " source menu answered " + std::to_string(answer);
 }
 
 // The program banks the steps that store programs use (the user programs from 1025 on), and the

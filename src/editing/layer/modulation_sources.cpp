@@ -5,9 +5,7 @@
 #include "editing/layer/layer_value_handlers.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/programs_in_edit/dsp_modulation_tables.h"
-#include "model/parameters/layer_parameter_description.h"
 #include "params/dsp/dsp_source_names.h"
-#include "params/parameter_state.h"
 
 namespace ModToVP_module {
 
@@ -19,15 +17,6 @@ bool isDspDestination(int destination) {
     return index >= 0 && std::string(kModDestinations[static_cast<std::size_t>(index)].name).starts_with("DSP");
 }
 
-// The value the program in edit holds for a destination: a DSP block source in its block's table,
-// a layer destination among the layer values.
-int editedValue(int channel, int layer, int destination) {
-    const layer_parameters::DspPlace box = layer_parameters::dspPlaceOf(destination, kBoxSlots);
-    if (box.exists()) return Row(channel, layer).Box[static_cast<std::size_t>(box.block)][static_cast<std::size_t>(box.slot)];
-    return parameterState().PRG_LAY[static_cast<std::size_t>(channel)][static_cast<std::size_t>(layer)]
-                                   [static_cast<std::size_t>(destination)];
-}
-
 }  // namespace
 
 std::string GetMIDIContr(int source) { return ALg_DSPModule::PEDModControl(source); }
@@ -35,6 +24,9 @@ std::string GetMIDIContr(int source) { return ALg_DSPModule::PEDModControl(sourc
 std::string GetDspBlockDesc() { return {}; }
 
 std::string Get_ModAssignedValue(int channel, int destination, int layer) {
+    // A layer the instrument has not sent yet has no source to name: "OFF" would be a value the
+    // editor does not hold.
+    if (!HoldsModSources(channel, layer)) return {};
     const std::string source = GetMIDIContr(Mod_L_Src(channel, layer, destination));
     return isDspDestination(destination) ? GetDspBlockDesc() + source : source;
 }
@@ -44,16 +36,7 @@ std::string Get_ModAssignedValue(int destination, int layer) {
 }
 
 void ChangeModValue(int destination, int channel, int layer, int dx, int dy) {
-    const bool mapped = destinationIndex(destination) >= 0 && channel >= 0 && channel < kChannels && layer >= 0 &&
-                        layer < kLayerRows;
-    if (!mapped) {
-        New_ProgramModule::LAYR_ShowMenu(channel, layer, destination, dx, dy);
-        return;
-    }
-    const int before = editedValue(channel, layer, destination);
     New_ProgramModule::LAYR_ShowMenu(channel, layer, destination, dx, dy);
-    const int after = editedValue(channel, layer, destination);
-    if (after != before) SetModSource(channel, layer, destination, after);
 }
 
 }  // namespace ModToVP_module

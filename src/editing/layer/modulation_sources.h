@@ -3,8 +3,8 @@
 // the name of a control source, the name of the source assigned to a destination of a layer, and
 // the choice of a new source for it. The choice opens the layer parameter's own value menu and
 // hands the value chosen to the parameter's descriptor, the one edit path of a layer value (stored
-// in the program in edit and sent); the value it stored then becomes the destination's source in
-// the map, so that the lists that show the map show the new source at once.
+// in the program in edit and sent); the map reads the source where the layer holds it, so the
+// lists that show the map show the new source at once, as they show an edit on the layer page.
 
 #include <string>
 
@@ -17,14 +17,15 @@ std::string GetMIDIContr(int source);
 std::string GetDspBlockDesc();
 
 // The name of the control source assigned to `destination` of `layer` in the tables of `channel`
-// (the current channel for the two-argument form). A number that is no destination names source 0.
+// (the current channel for the two-argument form). A number that is no destination names source 0;
+// a layer that holds no block yet (ModToVP_module::HoldsModSources) names none: the empty text.
 std::string Get_ModAssignedValue(int channel, int destination, int layer);
 std::string Get_ModAssignedValue(int destination, int layer);
 
 // Lets the user choose a new source for `destination` of `layer` of the program on `channel`: the
 // value menu of the layer parameter opens at the pointer moved by (dx, dy); a DSP block source
 // offers the control-source menu within its range. A value chosen goes through the parameter's
-// descriptor and, once applied, into the map; a dismissed menu or a refused value changes nothing.
+// descriptor, which applies it to the layer; a dismissed menu or a refused value changes nothing.
 void ChangeModValue(int destination, int channel, int layer, int dx, int dy);
 
 }  // namespace ModToVP_module

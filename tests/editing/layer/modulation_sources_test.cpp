@@ -10,6 +10,10 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/programs_in_edit/dsp_modulation_tables.h"
 #include "model/objects/programs_in_edit/program_banks.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
+#include "model/parameters/parameter_keys.h"
+#include "model/parameters/parameter_store.h"
+#include "params/control/parameter_control.h"
 #include "params/dsp/dsp_source_names.h"
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/program/layer_parameter_table.h"
@@ -32,6 +36,11 @@ platform::ByteBuffer modBlock(std::initializer_list<std::pair<int, int>> bytes) 
     return block;
 }
 
+// The layer of the program in edit takes the block, as a received layer does.
+void install(int channel, int layer, const platform::ByteBuffer& block) {
+    ASSERT_TRUE(editState().ZR5EDIT[static_cast<std::size_t>(channel)]->Set_Layer(layer, block).ok());
+}
+
 TEST(ModulationSourceTexts, AssignedSourcesAreNamedByTheControlSourceList) {
     EXPECT_EQ(mv::GetMIDIContr(0), "OFF");
     EXPECT_EQ(mv::GetMIDIContr(1), "Mod Wheel");
@@ -39,7 +48,10 @@ TEST(ModulationSourceTexts, AssignedSourcesAreNamedByTheControlSourceList) {
     EXPECT_EQ(mv::GetMIDIContr(128), "-ON");
     EXPECT_EQ(mv::GetDspBlockDesc(), "");
 
-    mv::Set_MODS(kModChannel, kModLayer, modBlock({{145, 128}, {168, 128}, {152, 2}}));
+    Program_Banks_Module::MakeEditPrograms();
+    EXPECT_EQ(mv::Get_ModAssignedValue(kModChannel, 9, kModLayer), "")
+        << "a layer the instrument has not sent names no source, not OFF";
+    install(kModChannel, kModLayer, modBlock({{145, 128}, {168, 128}, {152, 2}}));
     struct Case {
         int destination;
         std::string text;
@@ -67,7 +79,7 @@ protected:
         test_seam::renew(parameterState().PRG_LAY);
         New_ProgramModule::Initialize_STSLAY();
         New_ProgramModule::InstallLayerValueHandlers();
-        mv::Set_MODS(kModChannel, kModLayer, modBlock({{145, 1}, {168, 1}}));
+        install(kModChannel, kModLayer, modBlock({{145, 1}, {168, 1}}));
     }
     void TearDown() override {
         New_ProgramModule::RemoveLayerValueHandlers();
@@ -98,7 +110,7 @@ TEST_F(ModSourceChoice, ADismissedMenuChangesNothing) {
     mv::ChangeModValue(9, kModChannel, kModLayer, 0, 0);
     menus.dialogs.menuAnswers.push_back(999);
     mv::ChangeModValue(404, kModChannel, kModLayer, 0, 0);
-    EXPECT_EQ(stored(9), 0);
+    EXPECT_EQ(stored(9), 1);
     EXPECT_EQ(mv::Mod_A_Box(kModChannel, kModLayer, 4), 1);
     EXPECT_EQ(sends(), 0u);
     EXPECT_EQ(mv::Mod_L_Src(kModChannel, kModLayer, 9), 1) << "the map keeps the installed source";
@@ -112,6 +124,27 @@ TEST_F(ModSourceChoice, ABlockSourceOffersTheControlSourceMenuAndEditsItsSlot) {
     EXPECT_EQ(mv::Mod_A_Box(kModChannel, kModLayer, 4), 2);
     EXPECT_EQ(sends(), 1u);
     EXPECT_EQ(mv::Mod_L_Src(kModChannel, kModLayer, 404), 2);
+}
+
+// A wheel step on the layer page's control of a destination, and an edit of a DSP block source by
+// its key (as the block panel's control makes it): the map, and so the modulation window and the
+// assignment search, name the source the layer holds now, not the one its block came with.
+TEST_F(ModSourceChoice, AnEditOnTheLayerPageIsTheMapsSourceAtOnce) {
+    StSVirPRGCont& trigger = *New_ProgramModule::layerControl(86);  // ASR 1 Trigger
+    trigger.TakeStoredValue(kModChannel, kModLayer);  // the page shows the layer
+    (void)trigger.EH_MouseWheel(kModChannel, kModLayer, 0, 0, 1);
+    ASSERT_NE(stored(86), 0) << "the wheel step was taken";
+    EXPECT_EQ(mv::Mod_L_Src(kModChannel, kModLayer, 86), stored(86));
+    EXPECT_EQ(mv::Get_ModAssignedValue(kModChannel, 86, kModLayer), mv::GetMIDIContr(stored(86)));
+
+    ASSERT_EQ(parameter_store::parameterStore().set(parameter_keys::layerKey(kModChannel, kModLayer, 404), 7),
+              parameter_store::Stored::Taken);
+    EXPECT_EQ(mv::Mod_L_Src(kModChannel, kModLayer, 404), 7);
+    std::vector<int> destinations;
+    std::vector<int> layers;
+    mv::isAssigned(kModChannel, 1, kModLayer, destinations, layers);
+    EXPECT_EQ(destinations, (std::vector<int>{9, 86}))
+        << "the trigger stepped from OFF has source 1, DSP Source 1 Block 1 no longer";
 }
 
 }  // namespace

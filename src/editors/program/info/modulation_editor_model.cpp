@@ -68,6 +68,25 @@ void ModulationEditorModel::ShowMe(const std::string& kind, int /*a*/, int /*b*/
     AmtDim = amtDim;
     TypeX = kind;
     panel.Open();
+    followSources();
+}
+
+void ModulationEditorModel::followSources() {
+    if (!following_.empty()) return;
+    for (const Subject subject : {Subject::Layer, Subject::DspValue, Subject::LayerShown, Subject::ProgramShown,
+                                  Subject::OrganLayerShown, Subject::CurrentChannel}) {
+        following_.push_back(changeHub().subscribe({subject}, [this](const Change& change) { sourceChanged(change); }));
+    }
+}
+
+void ModulationEditorModel::sourceChanged(const Change& change) {
+    if (!panel.isOpen()) {
+        following_.clear();
+        return;
+    }
+    const bool shownChannel = change.subject == Subject::CurrentChannel || change.channel == kAny ||
+                              change.channel == editState().CUR_CHANNEL;
+    if (shownChannel && parGrid_.Rows >= 1 && ParGridRepaint) ParGridRepaint();
 }
 
 void ModulationEditorModel::ExecuteMe() { HideMe(); }

@@ -9,6 +9,12 @@
 // and reads their captions. The layer list is hidden until a parameter is chosen and keeps the
 // last chosen parameter and its row count across hiding and showing: only choosing a parameter
 // reads the program's layer count again.
+//
+// The layer list reads each source from the layers' modulation-source map, which reads it where the
+// layer holds it. While the overlay is open it listens for every change that may change a source
+// it lists (a layer or DSP block value of the current channel, a layer or program shown again,
+// another channel made current) and paints the layer list anew, so that an edit made in another
+// window, the layer page's above all, shows here at once. Heard while closed, it stops listening.
 
 #include <array>
 #include <functional>
@@ -16,6 +22,7 @@
 #include <vector>
 
 #include "editors/program/info/overlay_lists_model.h"
+#include "model/core/change_hub.h"
 
 namespace ProgramInfo {
 
@@ -71,6 +78,13 @@ public:
     void ShowMe(const std::string& kind, int a, int b, int width, int height, int amtDim);
     // The close action.
     void ExecuteMe();
+
+private:
+    // Listens, from the first ShowMe, for the changes of the sources the layer list shows.
+    void followSources();
+    void sourceChanged(const Change& change);
+
+    std::vector<Subscription> following_;
 };
 
 // The layer count of the program in edit on the current channel; 0 when there is none.

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "model/algorithm/algorithm_model.h"
+#include "model/objects/programs_in_edit/layer_object.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/objects/programs_in_edit/programs_in_edit_state.h"
 #include "model/parameters/layer_parameter_description.h"
 
@@ -47,13 +49,21 @@ constexpr bool everyDestinationHasAPlace() {
 }
 static_assert(everyDestinationHasAPlace());
 
-void fillSources(LayerDspRow& row, const platform::ByteBuffer& block) {
-    for (std::size_t i = 0; i < kModDestinations.size(); ++i) {
-        const int number = kModDestinations[i].number;
-        const layer_parameters::DspPlace box = boxPlaceOf(number);
-        row.Sources[i] = box.exists() ? row.Box[static_cast<std::size_t>(box.block)][static_cast<std::size_t>(box.slot)]
-                                      : block.u8(static_cast<std::size_t>(layerByteOf(number)));
-    }
+// The layer `layer` of the channel's program in edit; none on a channel without one.
+const LayerIntClass* layerInEdit(int channel, int layer) {
+    const auto& program = programsInEditState().ZR5EDIT[static_cast<std::size_t>(channel)];
+    if (!program) return nullptr;
+    return program->LAY_X[static_cast<std::size_t>(layer)].get();
+}
+
+// The source a layer that holds a block holds for destination `index` of the table: a DSP block
+// source in its slot of the row, a layer destination among the layer's values, where every edit
+// of it is written.
+int heldSource(int channel, int layer, const LayerIntClass& held, std::size_t index) {
+    const int number = kModDestinations[index].number;
+    const layer_parameters::DspPlace box = boxPlaceOf(number);
+    if (box.exists()) return Row(channel, layer).Box[static_cast<std::size_t>(box.block)][static_cast<std::size_t>(box.slot)];
+    return held.DAT_L[static_cast<std::size_t>(number)];
 }
 
 int cell(int channel, int layer, int box, int slot) {
@@ -95,7 +105,6 @@ void Set_MODS(LayerDspRow& row, const platform::ByteBuffer& block) {
         row.FunctionByte[box] = block.u8(function);
         slots[kFunctionSlot] = Alg_Fun_Module::AlgFU(row.FunctionByte[box]);
     }
-    fillSources(row, block);
 }
 
 void Set_MODS(int channel, int layer, const platform::ByteBuffer& block) { Set_MODS(Row(value_writers::DspTableWrites::key(), channel, layer), block); }
@@ -107,19 +116,19 @@ int PackedFunctionByte(const LayerDspRow& row, int box) {
     return std::clamp(layout, kFunctionRange.min, kFunctionRange.max);
 }
 
+bool HoldsModSources(int channel, int layer) {
+    Row(channel, layer);  // checks the ranges
+    const LayerIntClass* held = layerInEdit(channel, layer);
+    return held != nullptr && !held->MLbL.empty();
+}
+
 int Mod_L_Src(int channel, int layer, int destination) {
     if (destination < 0 || destination > kLastDestinationColumn) {
         throw std::out_of_range("modulation destination " + std::to_string(destination));
     }
-    const LayerDspRow& row = Row(channel, layer);
     const int index = destinationIndex(destination);
-    return index < 0 ? 0 : row.Sources[static_cast<std::size_t>(index)];
-}
-
-void SetModSource(int channel, int layer, int destination, int source) {
-    Mod_L_Src(channel, layer, destination);  // checks the ranges
-    const int index = destinationIndex(destination);
-    if (index >= 0) Row(value_writers::DspTableWrites::key(), channel, layer).Sources[static_cast<std::size_t>(index)] = source;
+    if (!HoldsModSources(channel, layer) || index < 0) return 0;
+    return heldSource(channel, layer, *layerInEdit(channel, layer), static_cast<std::size_t>(index));
 }
 
 int Mod_L_Src(int layer, int destination) { return Mod_L_Src(programsInEditState().CUR_CHANNEL, layer, destination); }
@@ -128,7 +137,8 @@ void isAssigned(int channel, int source, int lastLayer, std::vector<int>& destin
     const int last = std::min(lastLayer, kLayerRows - 1);
     for (std::size_t i = 0; i < kModDestinations.size(); ++i) {
         for (int layer = 0; layer <= last; ++layer) {
-            if (Row(channel, layer).Sources[i] != source) continue;
+            if (!HoldsModSources(channel, layer) || heldSource(channel, layer, *layerInEdit(channel, layer), i) != source)
+                continue;
             destinations.push_back(kModDestinations[i].number);
             layers.push_back(layer);
         }

@@ -3,9 +3,13 @@
 // DSP blocks A to D (slots 0 to 10 and 13 signed, slot 14 the function layout id) as the layer
 // block carries them. They are the working copy of those values for the editors: the layer object
 // fills a row when it decodes a layer block and writes the row back when it rebuilds the block.
-// Beside them a row keeps the modulation-source map of the layer: the control source assigned to
-// each of its 39 modulation destinations (model/algorithm/modulation_destinations.h) when the block was
-// installed, and the source chosen since for a destination through ChangeModValue.
+//
+// The modulation-source map of a layer (Mod_L_Src, isAssigned: the control source assigned to each
+// of its 39 modulation destinations, model/algorithm/modulation_destinations.h) has no cells of its
+// own: it reads each source where the layer holds it, a DSP block source in its block's slot of the
+// row, a layer destination among the values of the layer of the channel's program in edit (DAT_L).
+// So the map shows an edit at once, whichever window or message made it: a layer page's control,
+// the modulation window's menu, a block received, a layer pasted or loaded.
 //
 // The tables are kept per MIDI channel, so that decoding a layer of one channel's program never
 // changes the values of another channel's program. `Mod_A_Box(channel, layer, slot)` and its
@@ -55,7 +59,6 @@ using BoxRow = std::array<int, kBoxSlots>;
 struct LayerDspRow {
     std::array<BoxRow, kBoxes> Box{};           // Box[0] is the Mod_A_Box row ... Box[3] Mod_D_Box
     std::array<int, kBoxes> FunctionByte{};     // function byte of each block in the last block read
-    std::array<int, kDestinationCount> Sources{};  // control source of each destination, table order
 };
 
 // The tables of one channel, a row per layer; the tables of channels 0..15 are editState().DspTables.
@@ -78,10 +81,10 @@ int Mod_C_Box(int layer, int slot);
 int Mod_D_Box(int layer, int slot);
 
 // Fills row `layer` of the tables of `channel` from a layer block: for each DSP block, slots 0 to
-// 10 and 13 from their signed bytes and slot 14 = Alg_Fun_Module::AlgFU of the function byte; then
-// the source of each modulation destination: the unsigned byte of a layer destination, the signed
-// slot of a DSP block source. An empty block changes nothing; a block too short to hold every byte
-// read (283 bytes) throws std::length_error and changes nothing.
+// 10 and 13 from their signed bytes and slot 14 = Alg_Fun_Module::AlgFU of the function byte. The
+// block's layer destinations are the layer's own values, which the layer object decodes beside it.
+// An empty block changes nothing; a block too short to hold every byte the map reads (283 bytes)
+// throws std::length_error and changes nothing.
 void Set_MODS(int channel, int layer, const platform::ByteBuffer& block);
 // The same for a row that is not part of the channel tables (a layer object of no channel).
 void Set_MODS(LayerDspRow& row, const platform::ByteBuffer& block);
@@ -90,21 +93,23 @@ void Set_MODS(LayerDspRow& row, const platform::ByteBuffer& block);
 // slot 14 still holds that byte's layout id, otherwise slot 14 itself (clamped to 0..255).
 int PackedFunctionByte(const LayerDspRow& row, int box);
 
+// Whether the program in edit on `channel` holds a block of layer `layer` (received, copied, pasted
+// or loaded), so that the layer's sources are known. A layer that the instrument has not yet sent
+// (a program whose common block and layer summary came, its layers not) holds none: its sources
+// are unknown, not "OFF". Throws std::out_of_range for a channel or layer outside its range.
+bool HoldsModSources(int channel, int layer);
+
 // The control source assigned to modulation destination `destination` (a layer parameter number,
-// 0..1000) of row `layer` of `channel`: 0 ("OFF") for a number that is no destination. Throws
+// 0..1000) of layer `layer` of `channel`, where the layer holds it now: 0 ("OFF") for a number that
+// is no destination and for a layer that holds no block (HoldsModSources). Throws
 // std::out_of_range for a channel, layer or destination outside its range.
 int Mod_L_Src(int channel, int layer, int destination);
 int Mod_L_Src(int layer, int destination);  // of the current channel
 
-// Records `source` as the control source of `destination` in row `layer` of `channel`, after an
-// edit of that destination was applied to the program in edit; nothing for a number that is no
-// destination. Throws std::out_of_range like Mod_L_Src.
-void SetModSource(int channel, int layer, int destination, int source);
-
-// Appends, for every assignment of control source `source` in layers 0..lastLayer of `channel`,
-// the destination to `destinations` and the layer to `layers`: grouped by destination in table
-// order, layers ascending. The lists are not emptied first. A last layer below 0 appends nothing;
-// one above 32 scans every row.
+// Appends, for every assignment of control source `source` in layers 0..lastLayer of `channel`
+// that hold a block, the destination to `destinations` and the layer to `layers`: grouped by
+// destination in table order, layers ascending. The lists are not emptied first. A last layer
+// below 0 appends nothing; one above 32 scans every row.
 void isAssigned(int channel, int source, int lastLayer, std::vector<int>& destinations, std::vector<int>& layers);
 void isAssigned(int source, int lastLayer, std::vector<int>& destinations, std::vector<int>& layers);
 

@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "model/core/change_hub.h"
 #include "overlay_models_fixture.h"
 
 namespace modulation_editor_model_test {
@@ -86,6 +87,7 @@ TEST_F(ModulationEditor, TheLayerListHasARowPerLayerUpTo16Shown) {
         EXPECT_EQ(model.parGridHeight, c.height) << c.layers;
     }
     setLayers(5);
+    assign(0, 9, 0);
     assign(1, 9, 1);
     assign(4, 9, 2);
     choose(2);  // Alt Control
@@ -93,6 +95,7 @@ TEST_F(ModulationEditor, TheLayerListHasARowPerLayerUpTo16Shown) {
     EXPECT_EQ(model.ParGrid_GetCaption(5, 0), "Layer 5");
     EXPECT_EQ(model.ParGrid_GetCaption(1, 1), "  OFF");
     EXPECT_EQ(model.ParGrid_GetCaption(2, 1), "  Mod Wheel");
+    EXPECT_EQ(model.ParGrid_GetCaption(3, 1), "  ") << "a layer the instrument has not sent names no source";
     EXPECT_EQ(model.ParGrid_GetCaption(5, 1), "  Breath");
     EXPECT_EQ(model.ParGrid_GetCaption(2, 2), "");
     EXPECT_EQ(model.ParGrid_GetCaption(0, 1), "");
@@ -157,6 +160,41 @@ TEST_F(ModulationEditor, AnyClosingEndsInOneHide) {
     model.ExecuteMe();
     EXPECT_EQ(hides, 4);
     EXPECT_FALSE(model.panel.isOpen());
+}
+
+// A source changed in another window (the layer page's wheel, a layer received) while the overlay
+// is open: the change of the current channel's layer paints the layer list again, which reads the
+// new source; a change of another channel's program is not shown here, and a closed overlay paints
+// nothing.
+TEST_F(ModulationEditor, WhileOpenItPaintsTheLayerListAgainOnAChangeOfTheChannelsSources) {
+    setLayers(2);
+    assign(0, 86, 1);
+    model.ShowMe("VirDesc", 0, 0, 955, 600, 0);
+    choose(3);  // ASR 1 Trigger
+    ASSERT_EQ(model.ParGrid_GetCaption(1, 1), "  Mod Wheel");
+    assign(0, 86, 2);
+    struct Case {
+        Change change;
+        int repaints;
+    };
+    const Case cases[] = {
+        {{Subject::Layer, kChannel, 0, 86}, 1},       {{Subject::DspValue, kChannel, 1, 404}, 1},
+        {{Subject::LayerShown, kChannel, 0}, 1},      {{Subject::ProgramShown, kChannel}, 1},
+        {{Subject::CurrentChannel, 3, kAny, kAny, kChannel}, 1}, {{Subject::Layer, kChannel + 1, 0, 86}, 0},
+        {{Subject::ProgramCommon, kChannel, kAny, 40}, 0},
+    };
+    for (const Case& c : cases) {
+        const int before = repaints;
+        changeHub().notify(c.change);
+        EXPECT_EQ(repaints - before, c.repaints) << static_cast<int>(c.change.subject) << " on channel " << c.change.channel;
+    }
+    EXPECT_EQ(model.ParGrid_GetCaption(1, 1), "  Breath");
+
+    model.HideMe();
+    const int closed = repaints;
+    changeHub().notify({Subject::Layer, kChannel, 0, 86});
+    changeHub().notify({Subject::Layer, kChannel, 0, 86});
+    EXPECT_EQ(repaints, closed) << "a closed overlay paints nothing";
 }
 
 }  // namespace

@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "model/objects/edit_state.h"
 #include "model/objects/programs_in_edit/dsp_modulation_tables.h"
+#include "model/objects/programs_in_edit/layer_object.h"
 #include "model/objects/programs_in_edit/program_banks.h"
 #include "model/objects/programs_in_edit/program_in_edit.h"
+#include "model/parameters/layer_parameter_description.h"
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/program/info_page_holders.h"
 #include "platform/dialogs/dialogs.h"
@@ -31,8 +34,17 @@ protected:
     static void setLayers(int count, int channel = kChannel) {
         editState().ZR5EDIT[static_cast<std::size_t>(channel)]->ProgramLayerNo = count;
     }
+    // The layer takes a block that assigns `source` to `destination`, beside what it held: the
+    // destination's byte of the layer block (a DSP block source in its block's slot).
     static void assign(int layer, int destination, int source, int channel = kChannel) {
-        ModToVP_module::SetModSource(channel, layer, destination, source);
+        ZR5ProgClass& program = *editState().ZR5EDIT[static_cast<std::size_t>(channel)];
+        platform::ByteBuffer block = program.LayerBlock(layer);
+        if (block.empty()) block = platform::ByteBuffer(static_cast<std::size_t>(LayerIntClass::kBlockSize));
+        const layer_parameters::DspPlace box = layer_parameters::dspPlaceOf(destination, ModToVP_module::kBoxSlots);
+        const int byte = box.exists() ? ModToVP_module::kFunctionByte[static_cast<std::size_t>(box.block)] + 1 + box.slot
+                                      : layer_parameters::at(destination).block.byte;
+        block.setU8(static_cast<std::size_t>(byte), static_cast<std::uint8_t>(source & 0xFF));
+        ASSERT_TRUE(program.Set_Layer(layer, block).ok());
     }
     // Gives `channel` a holder whose info pages use the controllers given.
     static void usePages(std::initializer_list<int> controllers, int channel = kChannel) {
