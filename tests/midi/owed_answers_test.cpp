@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "midi/protocol/exchange/object_messages.h"
-#include "midi/protocol/exchange/owed_answers.h"
+#include "midi/protocol/exchange/arrival_reading.h"
 #include "midi/protocol/exchange/request_transaction.h"
 #include "platform/events/timer.h"
 #include "platform/midi/midi_moments.h"

@@ -7,7 +7,7 @@
 #include "midi/protocol/exchange/protocol_state.h"
 #include "midi/protocol/exchange/request_transaction.h"
 #include "midi/transfer/spool/spool_model_update.h"
-#include "midi/protocol/exchange/spool_replies.h"
+#include "midi/protocol/exchange/acknowledgement_reading.h"
 #include "midi/transfer/spool/transfer_state.h"
 #include "model/core/change_hub.h"
 #include "platform/events/timer.h"
