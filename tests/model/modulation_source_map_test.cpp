@@ -12,6 +12,7 @@
 
 #include "model/algorithm/modulation_destinations.h"
 #include "model/objects/programs_in_edit/dsp_modulation_tables.h"
+#include "support/write_seam.h"
 
 using platform::ByteBuffer;
 
@@ -47,7 +48,7 @@ TEST_F(ModulationSourceMap, EachDestinationTakesItsOwnByteAndNoOther) {
     ASSERT_EQ(std::size(kSourceBytes), static_cast<std::size_t>(mv::kDestinationCount));
     for (const SourceByte& s : kSourceBytes) {
         SCOPED_TRACE(s.destination);
-        mv::Set_MODS(2, 7, layerBlockWith({{s.byte, 200}}));
+        mv::Set_MODS(test_seam::key, 2, 7, layerBlockWith({{s.byte, 200}}));
         for (const SourceByte& other : kSourceBytes) {
             const int expected = other.destination != s.destination ? 0 : fromDspBlock(s.destination) ? 200 - 256 : 200;
             EXPECT_EQ(mv::Mod_L_Src(2, 7, other.destination), expected) << "destination " << other.destination;
@@ -67,11 +68,11 @@ TEST_F(ModulationSourceMap, BlockSourcesAreSignedAndLayerSourcesUnsigned) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.byte);
-        mv::Set_MODS(0, 0, layerBlockWith({{c.byte, c.value}}));
+        mv::Set_MODS(test_seam::key, 0, 0, layerBlockWith({{c.byte, c.value}}));
         EXPECT_EQ(mv::Mod_L_Src(0, 0, c.destination), c.stored);
     }
     // The block source equals its box slot; slot 13 of every block comes from its own byte.
-    mv::Set_MODS(0, 1, layerBlockWith({{190, 0x80}, {177, 1}, {199, 2}, {243, 3}, {265, 4}, {229, 5}}));
+    mv::Set_MODS(test_seam::key, 0, 1, layerBlockWith({{190, 0x80}, {177, 1}, {199, 2}, {243, 3}, {265, 4}, {229, 5}}));
     EXPECT_EQ(mv::Mod_B_Box(0, 1, 4), mv::Mod_L_Src(0, 1, 504));
     EXPECT_EQ(mv::Mod_A_Box(0, 1, 13), 1);
     EXPECT_EQ(mv::Mod_B_Box(0, 1, 13), 2);
@@ -81,7 +82,7 @@ TEST_F(ModulationSourceMap, BlockSourcesAreSignedAndLayerSourcesUnsigned) {
 }
 
 TEST_F(ModulationSourceMap, OtherColumnsReadOffAndOutOfRangeIsRefused) {
-    mv::Set_MODS(0, 0, layerBlockWith({{145, 9}}));
+    mv::Set_MODS(test_seam::key, 0, 0, layerBlockWith({{145, 9}}));
     for (int column : {0, 400, 405, 1000}) EXPECT_EQ(mv::Mod_L_Src(0, 0, column), 0) << column;
     EXPECT_THROW(mv::Mod_L_Src(0, 0, 1001), std::out_of_range);
     EXPECT_THROW(mv::Mod_L_Src(0, 0, -1), std::out_of_range);
@@ -90,24 +91,24 @@ TEST_F(ModulationSourceMap, OtherColumnsReadOffAndOutOfRangeIsRefused) {
 }
 
 TEST_F(ModulationSourceMap, ShortBlockIsRefusedWithoutChangingTheRow) {
-    mv::Set_MODS(1, 4, layerBlockWith({{145, 6}, {164, 3}}));
+    mv::Set_MODS(test_seam::key, 1, 4, layerBlockWith({{145, 6}, {164, 3}}));
     ByteBuffer shortBlock(282);  // byte 282, Layer FX send, missing
     shortBlock.setU8(145, 1);
-    EXPECT_THROW(mv::Set_MODS(1, 4, shortBlock), std::length_error);
+    EXPECT_THROW(mv::Set_MODS(test_seam::key, 1, 4, shortBlock), std::length_error);
     EXPECT_EQ(mv::Mod_L_Src(1, 4, 9), 6);
     EXPECT_EQ(mv::Mod_A_Box(1, 4, 0), 3);
-    EXPECT_NO_THROW(mv::Set_MODS(1, 4, ByteBuffer(283)));
+    EXPECT_NO_THROW(mv::Set_MODS(test_seam::key, 1, 4, ByteBuffer(283)));
     EXPECT_EQ(mv::Mod_L_Src(1, 4, 9), 0);
 }
 
 TEST_F(ModulationSourceMap, ChannelsKeepTheirOwnRows) {
-    mv::Set_MODS(1, 3, layerBlockWith({{145, 1}, {168, 2}}));
-    mv::Set_MODS(5, 3, layerBlockWith({{145, 64}, {168, 22}}));
+    mv::Set_MODS(test_seam::key, 1, 3, layerBlockWith({{145, 1}, {168, 2}}));
+    mv::Set_MODS(test_seam::key, 5, 3, layerBlockWith({{145, 64}, {168, 22}}));
     EXPECT_EQ(mv::Mod_L_Src(1, 3, 9), 1);
     EXPECT_EQ(mv::Mod_L_Src(1, 3, 404), 2);
     EXPECT_EQ(mv::Mod_A_Box(1, 3, 4), 2);
     EXPECT_EQ(mv::Mod_L_Src(5, 3, 9), 64);
-    mv::Set_MODS(1, 3, ByteBuffer());
+    mv::Set_MODS(test_seam::key, 1, 3, ByteBuffer());
     EXPECT_EQ(mv::Mod_L_Src(1, 3, 9), 1) << "an empty block keeps the row";
 }
 
@@ -144,11 +145,11 @@ TEST(ModulationDestinations, NamesAreSortedUniqueAndFollowTheirBlocks) {
 TEST_F(ModulationSourceMap, AssignmentsComeByDestinationThenLayer) {
     // Source 1 drives Enable in layers 0 and 2, Alt Control in layer 1 and DSP Source 1 Block 1 in
     // layer 2; layer 3 (beyond the last layer asked) has it too.
-    mv::Set_MODS(3, 0, layerBlockWith({{5, 1}}));
-    mv::Set_MODS(3, 1, layerBlockWith({{145, 1}, {5, 128}}));
-    mv::Set_MODS(3, 2, layerBlockWith({{5, 1}, {168, 1}, {154, 128}}));
-    mv::Set_MODS(3, 3, layerBlockWith({{145, 1}}));
-    mv::Set_MODS(3, 4, layerBlockWith({{173, 128}}));
+    mv::Set_MODS(test_seam::key, 3, 0, layerBlockWith({{5, 1}}));
+    mv::Set_MODS(test_seam::key, 3, 1, layerBlockWith({{145, 1}, {5, 128}}));
+    mv::Set_MODS(test_seam::key, 3, 2, layerBlockWith({{5, 1}, {168, 1}, {154, 128}}));
+    mv::Set_MODS(test_seam::key, 3, 3, layerBlockWith({{145, 1}}));
+    mv::Set_MODS(test_seam::key, 3, 4, layerBlockWith({{173, 128}}));
     struct Case {
         const char* what;
         int source, last;
@@ -173,8 +174,8 @@ TEST_F(ModulationSourceMap, AssignmentsComeByDestinationThenLayer) {
 }
 
 TEST_F(ModulationSourceMap, OffListsEveryFreeDestinationAndRepeatsAppend) {
-    mv::Set_MODS(0, 0, layerBlockWith({{145, 2}}));
-    mv::Set_MODS(0, 1, layerBlockWith({}));
+    mv::Set_MODS(test_seam::key, 0, 0, layerBlockWith({{145, 2}}));
+    mv::Set_MODS(test_seam::key, 0, 1, layerBlockWith({}));
     std::vector<int> destinations{-5};
     std::vector<int> layers{-5};
     mv::isAssigned(0, 0, 1, destinations, layers);

@@ -115,7 +115,7 @@ Disagreement layerBlocks(int channel, const ZR5ProgClass& program) {
         const LayerIntClass* layer = program.LAY_X[static_cast<std::size_t>(k)].get();
         if (layer == nullptr || layer->MLbL.empty()) continue;
         LayerIntClass scratch;
-        scratch.SETLayer(k, program.LayerBlock(k));
+        scratch.SETLayer(test_seam::key, k, program.LayerBlock(k));
         for (const layer_parameters::LayerParameter& p : layer_parameters::kLayerParameters) {
             if (!p.block.exists() || !p.hasRange() || p.number >= LayerIntClass::kParameterCount || !heldRelative(*layer, p.number))
                 continue;

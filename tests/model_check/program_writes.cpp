@@ -164,7 +164,7 @@ std::string modulationSourceChosen(const ProgramBench& bench, const Action& a) {
     const int destination = ModToVP_module::kModDestinations[chosen].number;
     const int answer = a.n[2] % 256;
     bench.dialogs().menuAnswers.push_back(answer);
-    ModToVP_module::ChangeModValue(destination, channel, layer, 0, 0);
+    ModToVP_module::ChangeModValue(test_seam::key, destination, channel, layer, 0, 0);
     bench.dialogs().menuAnswers.clear();
     bench.deliver();
     const std::optional<int> held = destinationValue(channel, layer, destination);

@@ -14,12 +14,18 @@ public:
     operator value_write_keys::SetupValues() const { return {}; }
     operator value_write_keys::ProgramInEdit() const { return {}; }
     operator value_write_keys::DspRows() const { return {}; }
+    operator value_write_keys::SetupBlocks() const { return {}; }
+    operator value_write_keys::LayerValues() const { return {}; }
+    operator value_write_keys::ModulationChoice() const { return {}; }
 
-    // A fresh table in place of a whole one (PRG_LAY, PRG_COM, PRG_QH7), as a fresh state makes it.
+    // A fresh table in place of a whole one (PRG_LAY, PRG_COM, PRG_QH7, STP_PAR, MST_PAR), as a fresh
+    // state makes it.
     template <class Table>
     static void renew(Table& table) { table = Table{}; }
     template <class Table>
     static void assign(Table& table, Table&& from) { table = std::move(from); }
+    template <class Table>
+    static void copy(Table& table, const Table& from) { table = from; }
 };
 
 namespace test_seam {
@@ -29,4 +35,7 @@ template <class Table>
 void renew(Table& table) { value_writers::TestSeam::renew(table); }
 template <class Table>
 void assign(Table& table, Table&& from) { value_writers::TestSeam::assign(table, std::move(from)); }
+// A table put back as it was kept (STP_PAR, MST_PAR), in place.
+template <class Table>
+void copy(Table& table, const Table& from) { value_writers::TestSeam::copy(table, from); }
 }  // namespace test_seam

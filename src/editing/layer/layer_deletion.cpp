@@ -11,6 +11,13 @@
 #include "model/parameters/layer_parameter_description.h"
 #include "platform/data/array_index.h"
 
+// Holds the key to the layers' values (model/core/value_write_keys.h): the scratch layers' references
+// repaired.
+class value_writers::LayerDeletion {
+public:
+    static value_write_keys::LayerValues key() { return {}; }
+};
+
 namespace Paste_Module_Layer {
 
 namespace {
@@ -57,7 +64,7 @@ int movedAltInput(int value, int removed) {
 std::array<bool, ObjectKinds::kLayers> repairReferences(Scratch& scratch, int count, int removed) {
     std::array<bool, ObjectKinds::kLayers> changed{};
     for (int i = 0; i < count; ++i) {
-        int& input = scratch[at(i)].DAT_L[kAlgAltInput];
+        int& input = scratch[at(i)].DAT_L.write(value_writers::LayerDeletion::key())[kAlgAltInput];
         const int moved = movedAltInput(input, removed);
         if (moved != input) {
             input = moved;
@@ -65,7 +72,7 @@ std::array<bool, ObjectKinds::kLayers> repairReferences(Scratch& scratch, int co
         }
     }
     for (int i = 0; i < count; ++i) {
-        auto& values = scratch[at(i)].DAT_L;
+        auto& values = scratch[at(i)].DAT_L.write(value_writers::LayerDeletion::key());
         if (values[kLayerFxMode] != kAnotherLayersFx) continue;
         if (values[kUseFxFromLayer] == removed) {
             values[kLayerFxMode] = kOwnEffects;
@@ -86,7 +93,7 @@ platform::Outcome buildWithout(const ZR5ProgClass& program, int removed, ZR5Prog
     result.ProgramCatS = program.ProgramCatS;
     const int count = program.ProgramLayerNo;
     Scratch scratch;
-    for (int i = 0; i < count; ++i) scratch[at(i)].SETLayer(i, program.LayerBlock(i));
+    for (int i = 0; i < count; ++i) scratch[at(i)].SETLayer(value_writers::LayerDeletion::key(), i, program.LayerBlock(i));
     const auto changed = repairReferences(scratch, count, removed);
     platform::Outcome outcome;
     for (int j = 0; j < count; ++j) {

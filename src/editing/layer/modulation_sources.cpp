@@ -9,6 +9,12 @@
 #include "params/dsp/dsp_source_names.h"
 #include "params/parameter_state.h"
 
+// Holds the key to the modulation-source map (model/core/value_write_keys.h).
+class value_writers::ModulationSources {
+public:
+    static value_write_keys::DspRows key() { return {}; }
+};
+
 namespace ModToVP_module {
 
 namespace {
@@ -43,7 +49,7 @@ std::string Get_ModAssignedValue(int destination, int layer) {
     return Get_ModAssignedValue(editState().CUR_CHANNEL, destination, layer);
 }
 
-void ChangeModValue(int destination, int channel, int layer, int dx, int dy) {
+void ChangeModValue(value_write_keys::ModulationChoice, int destination, int channel, int layer, int dx, int dy) {
     const bool mapped = destinationIndex(destination) >= 0 && channel >= 0 && channel < kChannels && layer >= 0 &&
                         layer < kLayerRows;
     if (!mapped) {
@@ -53,7 +59,7 @@ void ChangeModValue(int destination, int channel, int layer, int dx, int dy) {
     const int before = editedValue(channel, layer, destination);
     New_ProgramModule::LAYR_ShowMenu(channel, layer, destination, dx, dy);
     const int after = editedValue(channel, layer, destination);
-    if (after != before) SetModSource(channel, layer, destination, after);
+    if (after != before) SetModSource(value_writers::ModulationSources::key(), channel, layer, destination, after);
 }
 
 }  // namespace ModToVP_module

@@ -7,6 +7,8 @@
 // code, a window above all, has no way to a key, and its call of a writer does not compile.
 // An edit goes through the parameter store (parameterStore().set or take).
 
+class ZR5ProgClass;  // model/objects/programs_in_edit/program_in_edit.h: the program in edit's own methods
+
 namespace value_writers {
 class LayerDescription;      // editing/layer/layer_dispatch.cpp: a layer value stored
 class LayerPage;             // editing/layer/layer_value_handlers.cpp: a value the layer does not take, shown
@@ -28,6 +30,13 @@ class LayerObject;           // model/objects/programs_in_edit/layer_object.cpp:
 class StoredProgramCopy;     // editing/program/commands/stored_program_edit.cpp: a stored program into
                              // the program in edit
 class ContentPrograms;       // tools/content/program_content.cpp: the generator's factory programs
+class MasterObjectEffects;   // editing/setup/master/master_dispatch.cpp: an effects value of a master not in edit
+class LayerValueCells;       // params/tables/value_tables/program/layer_value_cells.cpp: PRG_LAY's place in a layer
+class LayerDeletion;         // editing/layer/layer_deletion.cpp: the references of the layers left, repaired
+class LayerValuesInStore;    // editing/layer/layer_values_in_store.cpp: the layer description's write
+class ProgramDisplay;        // editing/program/display/program_display.cpp: a received common section shown
+class ModulationSources;     // editing/layer/modulation_sources.cpp: the source an edit of a destination chose
+class ModulationWindow;      // editors/program/info/modulation_editor_model.cpp: a source chosen by the user
 class TestSeam;              // tests/support/write_seam.h: a restored or test state
 }  // namespace value_writers
 
@@ -43,6 +52,8 @@ class ProgramValues {
     friend class value_writers::CommonDescription;
     friend class value_writers::OrganDescription;
     friend class value_writers::ReceivedSections;
+    friend class value_writers::LayerValuesInStore;
+    friend class value_writers::ProgramDisplay;
     friend class value_writers::TestSeam;
 };
 
@@ -67,12 +78,14 @@ class SetupValues {
     friend class value_writers::TestSeam;
 };
 
-// The DSP block tables of the layers (editState().DspTables): the writable ModToVP_module::Row.
+// The DSP block tables of the layers (editState().DspTables): the writable ModToVP_module::Row and
+// LayerIntClass::DspRow, Set_MODS of a channel's row and SetModSource.
 class DspRows {
     DspRows() = default;
     friend class value_writers::DspTableWrites;
     friend class value_writers::LayerObject;
     friend class value_writers::DspDescription;
+    friend class value_writers::ModulationSources;
     friend class value_writers::TestSeam;
 };
 
@@ -84,6 +97,36 @@ class ProgramInEdit {
     friend class value_writers::OrganDescription;
     friend class value_writers::StoredProgramCopy;
     friend class value_writers::ContentPrograms;
+    friend class value_writers::TestSeam;
+};
+
+// The blocks of the setup in edit and of a master object beside the parameter store: a zone, base
+// or effects value put into its block (ZR5SetupClass::StoreZoneValue, StoreBaseValue,
+// StoreEffectValue, MasterClass::StoreEffectValue) and a zone block itself (DAT_Z's write).
+class SetupBlocks {
+    SetupBlocks() = default;
+    friend class value_writers::SetupZoneDescription;
+    friend class value_writers::SetupBaseDescription;
+    friend class value_writers::MasterObjectEffects;
+    friend class value_writers::TestSeam;
+};
+
+// A layer object's values and block beside the parameter store: LayerIntClass::SETLayer and the
+// write of DAT_L. The program in edit's own methods take a layer's block; a fresh layer to read a
+// block is LayerIntClass::Decoded.
+class LayerValues {
+    LayerValues() = default;
+    friend class ::ZR5ProgClass;
+    friend class value_writers::LayerValueCells;
+    friend class value_writers::LayerDeletion;
+    friend class value_writers::ContentPrograms;
+    friend class value_writers::TestSeam;
+};
+
+// The user's choice of a modulation source in the modulation window (ModToVP_module::ChangeModValue).
+class ModulationChoice {
+    ModulationChoice() = default;
+    friend class value_writers::ModulationWindow;
     friend class value_writers::TestSeam;
 };
 

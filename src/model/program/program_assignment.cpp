@@ -29,10 +29,10 @@ bool existingLayer(int layer) { return layer >= 0 && layer < ZR5ProgClass::kLaye
 
 // Writes the id into the layer's block derived from its values and takes the block back, so that
 // the layer's values hold the id: a later block, derived from them, keeps it.
-bool assignLayerId(LayerIntClass& object, int layer, std::size_t high, std::size_t low, int id) {
+bool assignLayerId(value_write_keys::LayerValues key, LayerIntClass& object, int layer, std::size_t high, std::size_t low, int id) {
     ByteBuffer block = object.Block(layer);
     if (!writeId(block, high, low, id)) return false;
-    object.SETLayer(layer, block);
+    object.SETLayer(key, layer, block);
     return true;
 }
 
@@ -59,13 +59,13 @@ void ZR5ProgClass::Change_AUX2(int id) { assignCommonId(108, ID_Aux2, id); }
 void ZR5ProgClass::Change_LayAlg(int layer, int id) {
     if (!existingLayer(layer)) return;
     const auto n = static_cast<std::size_t>(layer);
-    if (assignLayerId(*LAY_X[n], layer, LayerIntClass::kAlgHighByte, LayerIntClass::kAlgLowByte, id)) ID_Alg[n] = id;
+    if (assignLayerId(value_write_keys::LayerValues{}, *LAY_X[n], layer, LayerIntClass::kAlgHighByte, LayerIntClass::kAlgLowByte, id)) ID_Alg[n] = id;
 }
 
 void ZR5ProgClass::Change_LayInsert(int layer, int id) {
     if (!existingLayer(layer)) return;
     const auto n = static_cast<std::size_t>(layer);
-    if (assignLayerId(*LAY_X[n], layer, kLayerInsertHigh, kLayerInsertHigh + 1, id)) ID_LayInsert[n] = id;
+    if (assignLayerId(value_write_keys::LayerValues{}, *LAY_X[n], layer, kLayerInsertHigh, kLayerInsertHigh + 1, id)) ID_LayInsert[n] = id;
 }
 
 void ZR5ProgClass::SetAlgData(int layer, const ByteBuffer& data) {

@@ -70,7 +70,7 @@ platform::Outcome ZR5ProgClass::Set_Layer(int layer, const ByteBuffer& block) {
         platform::Outcome taken = ProgramSections::LongEnough(block, ProgramSections::kLayerBlockLength, "layer block");
         if (!taken) return taken;
     }
-    LAY_X[static_cast<std::size_t>(layer)]->SETLayer(layer, block);
+    LAY_X[static_cast<std::size_t>(layer)]->SETLayer(value_write_keys::LayerValues{}, layer, block);
     Set_LayerDataEXP(layer);
     return {};
 }
@@ -82,7 +82,7 @@ platform::Outcome ZR5ProgClass::Unpack_Layer(int layer, const ByteBuffer& sectio
     const ByteBuffer block = ProgramSections::UnpackPayload(section);
     platform::Outcome taken = ProgramSections::LongEnough(block, ProgramSections::kLayerBlockLength, "layer section");
     if (!taken) return taken;
-    LAY_X[static_cast<std::size_t>(layer)]->SETLayer(layer, block);
+    LAY_X[static_cast<std::size_t>(layer)]->SETLayer(value_write_keys::LayerValues{}, layer, block);
     Set_LayerDataEXP(layer);
     return {};
 }

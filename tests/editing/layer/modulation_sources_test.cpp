@@ -39,7 +39,7 @@ TEST(ModulationSourceTexts, AssignedSourcesAreNamedByTheControlSourceList) {
     EXPECT_EQ(mv::GetMIDIContr(128), "-ON");
     EXPECT_EQ(mv::GetDspBlockDesc(), "");
 
-    mv::Set_MODS(kModChannel, kModLayer, modBlock({{145, 128}, {168, 128}, {152, 2}}));
+    mv::Set_MODS(test_seam::key, kModChannel, kModLayer, modBlock({{145, 128}, {168, 128}, {152, 2}}));
     struct Case {
         int destination;
         std::string text;
@@ -67,7 +67,7 @@ protected:
         test_seam::renew(parameterState().PRG_LAY);
         New_ProgramModule::Initialize_STSLAY();
         New_ProgramModule::InstallLayerValueHandlers();
-        mv::Set_MODS(kModChannel, kModLayer, modBlock({{145, 1}, {168, 1}}));
+        mv::Set_MODS(test_seam::key, kModChannel, kModLayer, modBlock({{145, 1}, {168, 1}}));
     }
     void TearDown() override {
         New_ProgramModule::RemoveLayerValueHandlers();
@@ -83,7 +83,7 @@ protected:
 
 TEST_F(ModSourceChoice, AChosenSourceIsEditedSentAndShownByTheMap) {
     menus.dialogs.menuAnswers.push_back(128);
-    mv::ChangeModValue(9, kModChannel, kModLayer, 0, 0);
+    mv::ChangeModValue(test_seam::key, 9, kModChannel, kModLayer, 0, 0);
     EXPECT_EQ(stored(9), 128);
     EXPECT_EQ(sends(), 1u);
     EXPECT_EQ(mv::Get_ModAssignedValue(kModChannel, 9, kModLayer), "-ON");
@@ -95,9 +95,9 @@ TEST_F(ModSourceChoice, AChosenSourceIsEditedSentAndShownByTheMap) {
 
 TEST_F(ModSourceChoice, ADismissedMenuChangesNothing) {
     menus.dialogs.menuAnswers.push_back(999);
-    mv::ChangeModValue(9, kModChannel, kModLayer, 0, 0);
+    mv::ChangeModValue(test_seam::key, 9, kModChannel, kModLayer, 0, 0);
     menus.dialogs.menuAnswers.push_back(999);
-    mv::ChangeModValue(404, kModChannel, kModLayer, 0, 0);
+    mv::ChangeModValue(test_seam::key, 404, kModChannel, kModLayer, 0, 0);
     EXPECT_EQ(stored(9), 0);
     EXPECT_EQ(mv::Mod_A_Box(kModChannel, kModLayer, 4), 1);
     EXPECT_EQ(sends(), 0u);
@@ -107,7 +107,7 @@ TEST_F(ModSourceChoice, ADismissedMenuChangesNothing) {
 
 TEST_F(ModSourceChoice, ABlockSourceOffersTheControlSourceMenuAndEditsItsSlot) {
     menus.dialogs.menuAnswers.push_back(2);
-    mv::ChangeModValue(404, kModChannel, kModLayer, 0, 0);
+    mv::ChangeModValue(test_seam::key, 404, kModChannel, kModLayer, 0, 0);
     ASSERT_EQ(menus.dialogs.menus.size(), 1u);
     EXPECT_EQ(mv::Mod_A_Box(kModChannel, kModLayer, 4), 2);
     EXPECT_EQ(sends(), 1u);

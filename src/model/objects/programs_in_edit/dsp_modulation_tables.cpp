@@ -98,7 +98,7 @@ void Set_MODS(LayerDspRow& row, const platform::ByteBuffer& block) {
     fillSources(row, block);
 }
 
-void Set_MODS(int channel, int layer, const platform::ByteBuffer& block) { Set_MODS(Row(value_writers::DspTableWrites::key(), channel, layer), block); }
+void Set_MODS(DspRowKey key, int channel, int layer, const platform::ByteBuffer& block) { Set_MODS(Row(key, channel, layer), block); }
 
 int PackedFunctionByte(const LayerDspRow& row, int box) {
     const auto b = static_cast<std::size_t>(box);
@@ -116,10 +116,10 @@ int Mod_L_Src(int channel, int layer, int destination) {
     return index < 0 ? 0 : row.Sources[static_cast<std::size_t>(index)];
 }
 
-void SetModSource(int channel, int layer, int destination, int source) {
+void SetModSource(DspRowKey key, int channel, int layer, int destination, int source) {
     Mod_L_Src(channel, layer, destination);  // checks the ranges
     const int index = destinationIndex(destination);
-    if (index >= 0) Row(value_writers::DspTableWrites::key(), channel, layer).Sources[static_cast<std::size_t>(index)] = source;
+    if (index >= 0) Row(key, channel, layer).Sources[static_cast<std::size_t>(index)] = source;
 }
 
 int Mod_L_Src(int layer, int destination) { return Mod_L_Src(programsInEditState().CUR_CHANNEL, layer, destination); }

@@ -82,7 +82,7 @@ int Mod_D_Box(int layer, int slot);
 // the source of each modulation destination: the unsigned byte of a layer destination, the signed
 // slot of a DSP block source. An empty block changes nothing; a block too short to hold every byte
 // read (283 bytes) throws std::length_error and changes nothing.
-void Set_MODS(int channel, int layer, const platform::ByteBuffer& block);
+void Set_MODS(DspRowKey, int channel, int layer, const platform::ByteBuffer& block);
 // The same for a row that is not part of the channel tables (a layer object of no channel).
 void Set_MODS(LayerDspRow& row, const platform::ByteBuffer& block);
 
@@ -99,7 +99,7 @@ int Mod_L_Src(int layer, int destination);  // of the current channel
 // Records `source` as the control source of `destination` in row `layer` of `channel`, after an
 // edit of that destination was applied to the program in edit; nothing for a number that is no
 // destination. Throws std::out_of_range like Mod_L_Src.
-void SetModSource(int channel, int layer, int destination, int source);
+void SetModSource(DspRowKey, int channel, int layer, int destination, int source);
 
 // Appends, for every assignment of control source `source` in layers 0..lastLayer of `channel`,
 // the destination to `destinations` and the layer to `layers`: grouped by destination in table

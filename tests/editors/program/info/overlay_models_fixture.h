@@ -14,6 +14,7 @@
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/program/info_page_holders.h"
 #include "platform/dialogs/dialogs.h"
+#include "support/write_seam.h"
 
 namespace overlay_models_fixture {
 
@@ -32,7 +33,7 @@ protected:
         editState().ZR5EDIT[static_cast<std::size_t>(channel)]->ProgramLayerNo = count;
     }
     static void assign(int layer, int destination, int source, int channel = kChannel) {
-        ModToVP_module::SetModSource(channel, layer, destination, source);
+        ModToVP_module::SetModSource(test_seam::key, channel, layer, destination, source);
     }
     // Gives `channel` a holder whose info pages use the controllers given.
     static void usePages(std::initializer_list<int> controllers, int channel = kChannel) {
